@@ -1,7 +1,11 @@
 #include "FunctionCommands.h"
 
 #include "DialogService.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "IniFile.h"
+#include "IntSrvLink.h"
+#include "IntSrvQuery.h"
 #include "ModuleFiles.h"
 #include "RegExpEval.h"
 #include "ScriptControl.h"
@@ -118,6 +122,34 @@ bool FitsType(const QString& value, const QString& type)
 
 } // namespace
 
+QStringList DelimitedItems(const QString& text)
+{
+    QStringList items;
+    QString item;
+    bool quoted = false;
+    bool pending = false;
+    for (const QChar c : text) {
+        if (quoted) {
+            if (c == u'"')
+                quoted = false;
+            else
+                item += c;
+        } else if (c == u'"') {
+            quoted = pending = true;
+        } else if (c == u',' || c.isSpace()) {
+            if (pending)
+                items.append(std::exchange(item, QString()));
+            pending = false;
+        } else {
+            item += c;
+            pending = true;
+        }
+    }
+    if (pending)
+        items.append(item);
+    return items;
+}
+
 TZVFunctionCommands::TZVFunctionCommands(XmlNode functions, TModuleVariables& variables, bool miniMode,
                                          IIntSrvLink* link)
     : m_functions(functions), m_variables(variables), m_miniMode(miniMode), m_link(link)
@@ -148,7 +180,7 @@ const QList<std::pair<QString, TZVFunctionCommands::Command>>& TZVFunctionComman
         {QStringLiteral("_NOT"), &C::Not},
         {QStringLiteral("_HTTPENCODE"), &C::HttpEncode},
         {QStringLiteral("_REPORTQUERY"), &C::ReportQuery},
-        {QStringLiteral("_REPORTQUERY_ADDTOVARIABLE"), &C::ReportQuery},
+        {QStringLiteral("_REPORTQUERY_ADDTOVARIABLE"), &C::ReportQueryAddToVariable},
         {QStringLiteral("_FILEEXISTS"), &C::FileExists},
         {QStringLiteral("_REPEAT"), &C::Repeat},
     };
@@ -337,11 +369,47 @@ void TZVFunctionCommands::HttpEncode(TZVVirtualTree&, int, TZVVirtualFunctionIte
     call.CallValue = UrlEncoded(call.CallArgs);
 }
 
-// Report queries need the report plug-in facade, which this server does not offer.
+// Arguments 1 query id, 2 query name, 4 parameter list.
+FacadeDataSet TZVFunctionCommands::RunReportQuery(const TZVVirtualFunctionItem& call) const
+{
+    if (!m_link)
+        throw std::runtime_error("Report queries need the integration server.");
+    FacadeDataSet rows = m_link->ExecuteQuery(GuidInBraces(ArgumentField(call.CallArgs, 1)), ArgumentField(call.CallArgs, 2),
+                                              ArgumentField(call.CallArgs, 4));
+    if (rows)
+        rows->First();
+    return rows;
+}
+
+// The field named by argument 3 (the first without one) of the first record, else argument 5.
 void TZVFunctionCommands::ReportQuery(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
 {
     call.Condition = true;
-    throw std::runtime_error("Report queries are not available.");
+    const FacadeDataSet rows = RunReportQuery(call);
+    if (!rows || rows->IsEmpty()) {
+        call.CallValue = ArgumentField(call.CallArgs, 5);
+        return;
+    }
+    const QString field = ArgumentField(call.CallArgs, 3);
+    call.CallValue = field.isEmpty() ? rows->FieldByIndex(0).AsString() : rows->FieldByName(field).AsString();
+}
+
+// The fields named in argument 3 of the first record into the variables of their names; a
+// failing query or field only stops the copying.
+void TZVFunctionCommands::ReportQueryAddToVariable(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
+{
+    call.Condition = true;
+    try {
+        const FacadeDataSet rows = RunReportQuery(call);
+        if (!rows || rows->IsEmpty())
+            return;
+        for (const QString& name : DelimitedItems(ArgumentField(call.CallArgs, 3))) {
+            const QString value = rows->FieldByName(name).AsString();
+            if (!m_variables.Declare(name, value))
+                m_variables.Set(name, value);
+        }
+    } catch (const std::exception&) {
+    }
 }
 
 void TZVFunctionCommands::FileExists(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)

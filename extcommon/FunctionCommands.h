@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeOp.h"
 #include "XmlNode.h"
 
 #include <QString>
@@ -66,6 +67,8 @@ private:
     void Not(TZVVirtualTree& tree, int position, TZVVirtualFunctionItem& call);
     void HttpEncode(TZVVirtualTree&, int, TZVVirtualFunctionItem& call);
     void ReportQuery(TZVVirtualTree&, int, TZVVirtualFunctionItem& call);
+    void ReportQueryAddToVariable(TZVVirtualTree&, int, TZVVirtualFunctionItem& call);
+    FacadeDataSet RunReportQuery(const TZVVirtualFunctionItem& call) const;
     void FileExists(TZVVirtualTree&, int, TZVVirtualFunctionItem& call);
     void Repeat(TZVVirtualTree& tree, int position, TZVVirtualFunctionItem& call);
 
@@ -79,5 +82,7 @@ private:
 
 // Field n (from 1) of a call's arguments split at "|"; not trimmed, empty when missing.
 QString ArgumentField(const QString& arguments, int number);
+// The items of a list separated by "," and blanks; double quotes enclose an item holding either.
+QStringList DelimitedItems(const QString& text);
 
 } // namespace qor

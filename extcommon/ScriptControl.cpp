@@ -1,6 +1,9 @@
 #include "ScriptControl.h"
 
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "DialogService.h"
+#include "IntSrvQuery.h"
 #include "IntSrvLink.h"
 
 #include <QJSEngine>
@@ -22,6 +25,7 @@ var Failed = function () { return SCCalback.Failed(); };
 var Succeeded = function () { return SCCalback.Succeeded(); };
 var Parse = function (s) { return SCCalback.Parse(String(s)); };
 var QorExecute = function (v) { return SCCalback.QorExecute(String(v)); };
+var ExecuteQuery = function (g, n, p) { return SCCalback.ExecuteQuery(String(g), String(n), String(p)); };
 )";
 
 // The code without the language marker element and its closing tag.
@@ -82,6 +86,19 @@ private:
     std::thread m_thread;
 };
 
+// The rows as a list of objects, each field's text under its name.
+QVariantList RowsAsList(DataSet& rows)
+{
+    QVariantList list;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        QVariantMap row;
+        for (const Field* field : rows.Fields())
+            row.insert(field->FieldName(), field->AsString());
+        list.append(row);
+    }
+    return list;
+}
+
 } // namespace
 
 bool TScriptCalback::CheckConnected()
@@ -115,6 +132,26 @@ QString TScriptCalback::Parse(const QString& s)
 int TScriptCalback::QorExecute(const QString& Value)
 {
     return Guarded<int>([this, &Value] { return m_link->Execute(Value); }, -1);
+}
+
+// Lines "name=value"; a line without "=" gives an empty name and the line without its first
+// character as value.
+QVariant TScriptCalback::ExecuteQuery(const QString& aGUID, const QString& aQueryName, const QString& aParamList)
+{
+    return Guarded<QVariant>(
+        [this, &aGUID, &aQueryName, &aParamList] {
+            TIntSrvQuery query(GuidInBraces(aGUID), aQueryName);
+            for (const QString& line : aParamList.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+                const qsizetype equals = line.indexOf(u'=');
+                if (equals < 0)
+                    query.AddParam(QString(), line.mid(1));
+                else
+                    query.AddParam(line.left(equals), line.mid(equals + 1));
+            }
+            const FacadeDataSet rows = query.Execute(*m_link);
+            return rows ? QVariant(RowsAsList(*rows)) : QVariant::fromValue(nullptr);
+        },
+        QVariant::fromValue(nullptr));
 }
 
 void TZVScriptControl::SetScript(const QString& script)

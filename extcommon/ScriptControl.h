@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace qor {
 
@@ -11,8 +12,8 @@ class IIntSrvLink;
 inline constexpr auto kQorNotConnectedMessage = "Qor Not Connected!";
 
 // The object a module script is given as "SCCalback" (and whose members are also global names):
-// it reports the script's outcome, fills templates and sends commands through the integration
-// server. Nothing else of the program is reachable from a script.
+// it reports the script's outcome, fills templates, sends commands and runs report queries through
+// the integration server. Nothing else of the program is reachable from a script.
 class TScriptCalback : public QObject {
     Q_OBJECT
 
@@ -27,6 +28,9 @@ public:
     Q_INVOKABLE void Succeeded() { m_succeeded = true; }
     Q_INVOKABLE QString Parse(const QString& s);
     Q_INVOKABLE int QorExecute(const QString& Value);
+    // The report query's rows as a list of objects (each field's text under its name); null
+    // when the client's state names no server.
+    Q_INVOKABLE QVariant ExecuteQuery(const QString& aGUID, const QString& aQueryName, const QString& aParamList);
 
 private:
     // Shows "Qor Not Connected!" and gives false when no client is there.

@@ -1,11 +1,15 @@
 #include "IntSrvObjects.h"
 
 #include "IntegrationBus.h"
+#include "DataSet.h"
 #include "MainForm.h"
+#include "QorReportPlugin.h"
 #include "XmlError.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QUuid>
 
 namespace qor {
 
@@ -167,13 +171,94 @@ bool TQorServer::QorLoggedIn()
     return Form().IsQorLoggedIn();
 }
 
+// --- QorReportPlugin ---
+
+namespace {
+
+QUuid GuidArgument(const QString& text)
+{
+    const QUuid guid = QUuid::fromString(text);
+    if (guid.isNull() || !text.startsWith(u'{'))
+        throw EIntSrvError("The id is not a GUID in braces.");
+    return guid;
+}
+
+} // namespace
+
+TQorReportPluginObject::TQorReportPluginObject(TMainForm& form, const QDBusConnection& bus, QObject* parent)
+    : TIntSrvBusObject(form, parent),
+      m_watcher(new QDBusServiceWatcher(QString(), bus, QDBusServiceWatcher::WatchForUnregistration, this))
+{
+    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, &TQorReportPluginObject::Forget);
+}
+
+TQorReportPluginObject::~TQorReportPluginObject() = default;
+
+TQorReportPlugin& TQorReportPluginObject::CallersPlugin()
+{
+    std::unique_ptr<TQorReportPlugin>& plugin = m_plugins[Caller()];
+    if (!plugin) {
+        plugin = std::make_unique<TQorReportPlugin>(Form());
+        if (!Caller().isEmpty())
+            m_watcher->addWatchedService(Caller());
+    }
+    return *plugin;
+}
+
+void TQorReportPluginObject::Forget(const QString& caller)
+{
+    m_watcher->removeWatchedService(caller);
+    m_plugins.erase(caller);
+}
+
+QString TQorReportPluginObject::Parse(const QString& Template)
+{
+    if (!CheckSize(Template))
+        return QString();
+    return Guarded<QString>([this, &Template] { return CallersPlugin().Parse(Template); });
+}
+
+QByteArray TQorReportPluginObject::ExecuteQuery(const QString& aGUID, const QString& aName, const QString& aParamList)
+{
+    if (!CheckSize(aName) || !CheckSize(aParamList))
+        return QByteArray();
+    return Guarded<QByteArray>([&] {
+        const FacadeDataSet rows = CallersPlugin().ExecuteQuery(GuidArgument(aGUID), aName, aParamList);
+        return rows ? rows->ToCbor(MarshalOptions::AllRecords) : QByteArray();
+    });
+}
+
+int TQorReportPluginObject::SendMessage(const QString& Body, int AddressID)
+{
+    if (!CheckSize(Body))
+        return 0;
+    return Guarded<int>([&] { return CallersPlugin().SendMessage(Body, AddressID).value_or(0); });
+}
+
+void TQorReportPluginObject::SaveCustomSetting(const QString& PluginReportID, const QString& CustomSetting)
+{
+    if (!CheckSize(CustomSetting))
+        return;
+    Guarded<bool>([&] {
+        CallersPlugin().SaveCustomSetting(GuidArgument(PluginReportID), CustomSetting);
+        return true;
+    });
+}
+
+void TQorReportPluginObject::Release()
+{
+    Forget(Caller());
+}
+
 bool RegisterIntSrvObjects(QDBusConnection& bus, TMainForm& form, QObject* owner)
 {
     const auto options = QDBusConnection::ExportAllSlots;
     bool registered = bus.registerObject(QLatin1String(intbus::kMainServerPath), new TQorMainServer(form, owner), options)
         && bus.registerObject(QLatin1String(intbus::kServerPath), new TQorServer(form, owner), options)
         && bus.registerObject(QLatin1String(intbus::kEventPath), new TQorEvent(form, owner), options)
-        && bus.registerObject(QLatin1String(intbus::kEvent2Path), new TQorEvent2(form, owner), options);
+        && bus.registerObject(QLatin1String(intbus::kEvent2Path), new TQorEvent2(form, owner), options)
+        && bus.registerObject(QLatin1String(intbus::kReportPluginPath), new TQorReportPluginObject(form, bus, owner),
+                              options);
     return registered && bus.registerService(QLatin1String(intbus::kIntSrvService));
 }
 

@@ -3,10 +3,15 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <map>
+#include <memory>
+
+class QDBusServiceWatcher;
 
 namespace qor {
 
 class TMainForm;
+class TQorReportPlugin;
 
 // Base of the integration server's bus objects: the caller, refusals and errors as bus errors.
 class TIntSrvBusObject : public QObject, protected QDBusContext {
@@ -102,6 +107,33 @@ public:
 public slots:
     void Connect() { ConnectSink(2); }
     void Release() { ReleaseSink(2); }
+};
+
+// The report plug-in object: each calling program has one of its own (TQorReportPlugin) from its
+// first call until it calls Release or leaves the bus. A query's rows travel in their CBOR wire
+// form, empty when there are none.
+class TQorReportPluginObject final : public TIntSrvBusObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kavlen.Qor.IQorReportPlugin")
+
+public:
+    TQorReportPluginObject(TMainForm& form, const QDBusConnection& bus, QObject* parent = nullptr);
+    ~TQorReportPluginObject() override;
+
+public slots:
+    QString Parse(const QString& Template);
+    QByteArray ExecuteQuery(const QString& aGUID, const QString& aName, const QString& aParamList);
+    // RetValue: the message's id; 0 when nothing was sent.
+    int SendMessage(const QString& Body, int AddressID);
+    void SaveCustomSetting(const QString& PluginReportID, const QString& CustomSetting);
+    void Release();
+
+private:
+    TQorReportPlugin& CallersPlugin();
+    void Forget(const QString& caller);
+
+    std::map<QString, std::unique_ptr<TQorReportPlugin>> m_plugins;
+    QDBusServiceWatcher* m_watcher;
 };
 
 // Puts the objects on the bus under the integration server's name; false when the name is taken.

@@ -74,6 +74,7 @@ private:
     bool Url(const QString& command);
     bool Contact(const QString& command);
     bool Macro(const QString& command);
+    bool Unit(const QString& command);
     bool CardReader(const QString& command);
     bool EcLogFile(const QString& command);
     bool JournalTypeOf(const QString& text, int& journalTypeId) const;
@@ -139,6 +140,8 @@ bool Translation::Dispatch(const QString& command)
         return EcLogFile(command);
     if (command.startsWith(QLatin1String("[MACRO")))
         return Macro(command);
+    if (command.startsWith(QLatin1String("[UNIT")))
+        return Unit(command);
     if (command.startsWith(QLatin1String("[CARDREADER")))
         return CardReader(command);
     if (command.startsWith(QLatin1String("[REG_PATIENT"))) {
@@ -280,6 +283,19 @@ bool Translation::Macro(const QString& command)
     const QString text = m_lookups.StoredMacro(fields[0]);
     m_output += text;
     return !text.isEmpty();
+}
+
+// A unit name goes into the text as it stands, so it may hold nothing that ends a field.
+bool Translation::Unit(const QString& command)
+{
+    const QStringList fields = SplitCommandFields(command);
+    if (fields.size() != 1 || !m_lookups.UnitByKey)
+        return false;
+    const std::optional<TExternalUnit> unit = m_lookups.UnitByKey(fields[0]);
+    if (!unit || unit->Name.contains(u';') || unit->Name.contains(u'#'))
+        return false;
+    m_output += QStringLiteral("UnitID=%1;UnitName=%2;").arg(unit->UnitID).arg(unit->Name);
+    return true;
 }
 
 bool Translation::CardReader(const QString& command)

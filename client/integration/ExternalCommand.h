@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace qor {
 
@@ -20,6 +21,11 @@ enum ExternalCommandAnswer : int {
 
 inline constexpr auto kInvalidExternalCommandMessage = "Invalid external command: ";
 
+struct TExternalUnit {
+    int UnitID = 0;
+    QString Name;
+};
+
 // What the translation looks up in the running client.
 struct TExternalCommandLookups {
     // The journal type of a casebook named so for the logged-in unit; 0 when none is.
@@ -30,6 +36,8 @@ struct TExternalCommandLookups {
     std::function<QString(const QString& macroId)> StoredMacro;
     // Registers or updates the patient of a PatientAttributes document; the user confirms.
     std::function<void(const QString& document)> RegisterPatient;
+    // The unit a whole number (its id) or a name names, with its name; none when no unit is so.
+    std::function<std::optional<TExternalUnit>(const QString& key)> UnitByKey;
 };
 
 // The translation of a command text: the macro text for the main window, or the answer 1 with

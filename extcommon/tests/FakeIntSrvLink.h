@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DataSet.h"
 #include "IntSrvLink.h"
 
 #include <QStringList>
+#include <memory>
+#include <stdexcept>
 
 namespace qor::test {
 
@@ -21,11 +24,22 @@ public:
         return 0;
     }
     bool QorConnected() override { return connected; }
+    // The rows the test gave; each query is recorded as "id|name|parameters".
+    FacadeDataSet ExecuteQuery(const QUuid& queryId, const QString& queryName, const QString& paramList) override
+    {
+        queries.append(queryId.toString(QUuid::WithBraces).toUpper() + u'|' + queryName + u'|' + paramList);
+        if (queryFails)
+            throw std::runtime_error("the query failed");
+        return queryRows ? queryRows->Clone() : nullptr;
+    }
 
     QString patientName = QStringLiteral("Smith, John");
     bool connected = true;
     QStringList parsed;
     QStringList commands;
+    QStringList queries;
+    std::unique_ptr<DataSet> queryRows;
+    bool queryFails = false;
 };
 
 // A link of one run that forwards to the fake server the test keeps.
@@ -35,6 +49,10 @@ public:
     QString Parse(const QString& templateText) override { return m_server.Parse(templateText); }
     int Execute(const QString& command) override { return m_server.Execute(command); }
     bool QorConnected() override { return m_server.QorConnected(); }
+    FacadeDataSet ExecuteQuery(const QUuid& queryId, const QString& queryName, const QString& paramList) override
+    {
+        return m_server.ExecuteQuery(queryId, queryName, paramList);
+    }
 
 private:
     IIntSrvLink& m_server;

@@ -1,3 +1,6 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FakeIntSrvLink.h"
 #include "FunctionCommands.h"
 #include "ScriptedDialogs.h"
 #include "StoredFunctions.h"
@@ -14,10 +17,10 @@ namespace {
 // Runs a text's function blocks with the module functions of a template.
 class FunctionLanguageTest : public ::testing::Test {
 protected:
-    QString Run(const QString& text, const char* functions = "<FUNCTIONS/>")
+    QString Run(const QString& text, const char* functions = "<FUNCTIONS/>", IIntSrvLink* link = nullptr)
     {
         const XmlDocument document = XmlDocument::ParseText(QString::fromUtf8(functions));
-        TZVFunctionCommands commands(document.Root(), m_variables, false, nullptr);
+        TZVFunctionCommands commands(document.Root(), m_variables, false, link);
         TZVStoredFunctions stored([&commands](TZVVirtualTree& tree, int position) { commands.DispatchCommand(tree, position); });
         QString result = stored.RunText(text);
         m_exit = stored.ExitRequested();
@@ -106,6 +109,79 @@ TEST_F(FunctionLanguageTest, RegularExpressionFunctionsCheckTheirArgumentTypes)
     Run(QStringLiteral("/*Twice(x)*/"), functions);
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Vrong data type in access of function:Twice; x : integer"));
+}
+
+// Two patients answered by the report query of the fake integration server.
+std::unique_ptr<DataSet> QueryRows()
+{
+    auto rows = std::make_unique<DataSet>();
+    rows->AddFieldDef({QStringLiteral("Name")});
+    rows->AddFieldDef({QStringLiteral("City")});
+    for (const auto& [name, city] : {std::pair{"Smith, John", "Lund"}, std::pair{"Berg, Anna", "Umeå"}}) {
+        rows->Append();
+        rows->FieldByName(QStringLiteral("Name")).SetAsString(QString::fromUtf8(name));
+        rows->FieldByName(QStringLiteral("City")).SetAsString(QString::fromUtf8(city));
+        rows->Post();
+    }
+    return rows;
+}
+
+constexpr auto kQueryId = "{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}";
+
+TEST_F(FunctionLanguageTest, AReportQueryGivesAFieldOfItsFirstRecordOrTheDefault)
+{
+    test::FakeIntSrvLink link;
+    link.queryRows = QueryRows();
+    const auto query = [&](const char* arguments) {
+        return Run(QStringLiteral("/*Qor_REPORTQUERY(%1)*/").arg(QString::fromUtf8(arguments)), "<FUNCTIONS/>", &link);
+    };
+    const QString id = QString::fromLatin1(kQueryId);
+    EXPECT_EQ(query("{5b0f1c52-8d7a-4e0b-9e43-2a61c0d7f3b9}|Patients|City|Sex=F|none"), QStringLiteral("Lund"));
+    EXPECT_EQ(link.queries, QStringList{id + QStringLiteral("|Patients|Sex=F")});
+    EXPECT_EQ(query("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients||x|none"), QStringLiteral("Smith, John"))
+        << "without a field name the first field";
+    EXPECT_EQ(query("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|Phone||none"), QStringLiteral("Err:_REPORTQUERY"));
+    EXPECT_EQ(query("5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9|Patients|City||none"), QStringLiteral("Err:_REPORTQUERY"))
+        << "the id must be in braces";
+    EXPECT_EQ(link.queries.size(), 3) << "a malformed id runs no query";
+
+    link.queryRows->First();
+    link.queryRows->Delete();
+    link.queryRows->Delete();
+    EXPECT_EQ(query("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|City||none"), QStringLiteral("none"));
+    link.queryRows.reset();
+    EXPECT_EQ(query("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|City||none"), QStringLiteral("none"))
+        << "a state without a server answers no rows";
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|City||none)*/")),
+              QStringLiteral("Err:_REPORTQUERY"))
+        << "no integration server";
+}
+
+TEST_F(FunctionLanguageTest, AReportQueryCopiesNamedFieldsIntoVariablesUntilOneFails)
+{
+    test::FakeIntSrvLink link;
+    link.queryRows = QueryRows();
+    m_variables.Declare(QStringLiteral("city"), QStringLiteral("old"));
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY_ADDTOVARIABLE({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|"
+                                 "\"Name\",City Phone Name|)*/"),
+                  "<FUNCTIONS/>", &link),
+              QString());
+    EXPECT_EQ(m_variables.Entries(), (QStringList{QStringLiteral("City=Lund"), QStringLiteral("Name=Smith, John")}))
+        << "the unknown field Phone stops the copying";
+
+    link.queryFails = true;
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY_ADDTOVARIABLE({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|Name|)*/"),
+                  "<FUNCTIONS/>", &link),
+              QString());
+    EXPECT_EQ(m_variables.Value(QStringLiteral("Name")), QStringLiteral("Smith, John"));
+}
+
+TEST(DelimitedItems, CommasBlanksAndQuotesSeparateItems)
+{
+    EXPECT_EQ(DelimitedItems(QStringLiteral("a,b c")), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(DelimitedItems(QStringLiteral(" \"x y\",  ,z ")), (QStringList{"x y", "z"}));
+    EXPECT_EQ(DelimitedItems(QStringLiteral("\"\"")), QStringList{QString()});
+    EXPECT_TRUE(DelimitedItems(QString()).isEmpty());
 }
 
 TEST(ArgumentFields, FieldsAreSplitAtBarsWithoutTrimming)

@@ -1,3 +1,5 @@
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "FakeIntSrvLink.h"
 #include "ScriptControl.h"
 #include "ScriptedDialogs.h"
@@ -78,6 +80,36 @@ TEST(ScriptControl, TheCallbackFillsTemplatesAndSendsCommandsOnlyWithAClient)
     EXPECT_EQ(RunScript(body, "F", QString(), &link).result, QStringLiteral(":-1"));
     ASSERT_EQ(dialogs.Calls().size(), 2u);
     EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("Qor Not Connected!"));
+}
+
+TEST(ScriptControl, AScriptsReportQueryGivesItsRowsAsObjects)
+{
+    test::FakeIntSrvLink link;
+    link.queryRows = std::make_unique<DataSet>();
+    link.queryRows->AddFieldDef({QStringLiteral("Name")});
+    for (const char* name : {"Smith, John", "Berg, Anna"}) {
+        link.queryRows->Append();
+        link.queryRows->FieldByName(QStringLiteral("Name")).SetAsString(QString::fromUtf8(name));
+        link.queryRows->Post();
+    }
+    const char* body = "function F(id) { Succeeded();"
+                       " var rows = ExecuteQuery(id, 'Patients', 'FromYear=1900\\r\\nSex\\nToYear=2100');"
+                       " return rows.length + ':' + rows[1].Name; }";
+    EXPECT_EQ(RunScript(body, "F", QStringLiteral("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}"), &link).result,
+              QStringLiteral("2:Berg, Anna"));
+    EXPECT_EQ(link.queries, QStringList{QStringLiteral("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|"
+                                                       "FromYear=1900\r\n=ex\r\nToYear=2100\r\n")})
+        << "a line without \"=\" gives an empty name and loses its first character";
+
+    const ScriptRun badId = RunScript(body, "F", QStringLiteral("5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9"), &link);
+    EXPECT_FALSE(badId.succeeded) << "an id not in braces raises an error into the script";
+    EXPECT_EQ(link.queries.size(), 1);
+
+    link.queryRows.reset();
+    EXPECT_EQ(RunScript("function F() { Succeeded(); return String(ExecuteQuery('{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}', 'P', '')); }",
+                        "F", QString(), &link)
+                  .result,
+              QStringLiteral("null"));
 }
 
 TEST(ScriptControl, ParametersSplitAtBarsWithoutATrailingEmptyOne)

@@ -135,7 +135,7 @@ TEST_P(IntSrvFacadeTest, TheDemoModulesAreRunnerModulesWithWellFormedTemplates)
 {
     const FacadeSession session{QString::fromLatin1(kEmbeddedServerName), m_ticket};
     const int count = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ext_modules")).ExecScalar().toInt();
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(count, 3);
     EXPECT_EQ(AddIntSrvDemoData(Db()), 0) << "a second run adds nothing";
     for (int id = 1; id <= count; ++id) {
         const std::unique_ptr<DataSet> row = FacadeProxy::Call(session, IntSrvFacade::GetExtModule, id);

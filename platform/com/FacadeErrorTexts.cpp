@@ -249,6 +249,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {883, "The person is already a contact person of the class"},
     {884, "Hours must not be negative and minutes must lie between 0 and 59"},
     // Pupils' absences.
+    {895, "A message is sent only in the caller's own name and unit"},
+    {896, "The address does not exist"},
+    {897, "The report plug-in does not exist"},
     {910, "The school attendance does not exist"},
     {911, "Start date can not be greater then end date"},
     {912, "Start date is not within school attendance"},

@@ -17,6 +17,7 @@
 #include "ReportManagerDialogsRegistration.h"
 #include "SingleInstance.h"
 #include "SystemPrinterOutput.h"
+#include "WebBrowser_Data.h"
 #include "WidgetDialogService.h"
 #include "ZVReport.h"
 
@@ -32,6 +33,19 @@ class MainWindowLinkState final : public qor::IntegrationLinkState {
 public:
     explicit MainWindowLinkState(qor::TMainWindowLink& link) : m_link(link) {}
     bool IsConnected() const override { return m_link.Link().IsConnected(); }
+
+private:
+    qor::TMainWindowLink& m_link;
+};
+
+// The integration server's external modules as the web browser module runs them ("ExtID", its
+// menu, send-to actions and mini panels).
+class LinkedExternalModules final : public qor::IExternalModules {
+public:
+    explicit LinkedExternalModules(qor::TMainWindowLink& link) : m_link(link) {}
+    bool IsConnected() const override { return m_link.Link().IsConnected(); }
+    void Execute(int extModuleId, const QString& data) override { m_link.Link().ExecuteExtModule(extModuleId, data); }
+    QString MiniModuleString(int extModuleId) override { return m_link.Link().GetMiniModuleString(extModuleId); }
 
 private:
     qor::TMainWindowLink& m_link;
@@ -80,6 +94,8 @@ int main(int argc, char** argv)
         qor::TMainWindowLink integrationLink(mainWindow);
         MainWindowLinkState linkState(integrationLink);
         qor::InstallIntegrationLinkState(&linkState);
+        LinkedExternalModules externalModules(integrationLink);
+        qor::InstallExternalModules(&externalModules);
         QObject::connect(&instance, &qor::SingleInstanceGuard::ActivationRequested, &mainWindow,
                          [&mainWindow] { qor::BringToFront(mainWindow); });
         const QString screenshot = qor::ScreenshotPathOf(QApplication::arguments());
@@ -87,6 +103,7 @@ int main(int argc, char** argv)
             qor::SaveScreenshotAfterLogin(mainWindow, screenshot);
         mainWindow.show();
         status = app.exec();
+        qor::InstallExternalModules(nullptr);
         qor::InstallIntegrationLinkState(nullptr);
     }
     qor::InstallReportDesigner(nullptr);

@@ -12,14 +12,24 @@ namespace qor {
 
 namespace {
 
-// A session of the integration link reads the integration facade and logs out, nothing else.
+bool IsIntegrationLinkOperation(const CallRecord& call)
+{
+    for (const IntegrationLinkOperation& allowed : kIntegrationLinkOperations) {
+        if (call.coClass == allowed.coClass && call.operation == allowed.operation)
+            return true;
+    }
+    return false;
+}
+
+// A session of the integration link reads the integration facade, makes the report plug-ins'
+// calls and logs out, nothing else.
 void RequireSessionScope(const Session& session, const CallRecord& call, FacadeAccess access)
 {
     if (session.clientType != ClientType::IntegrationLink)
         return;
     const bool integrationRead = call.coClass == kIntegrationLinkCoClass && access == FacadeAccess::Read;
     const bool logout = call.coClass == QLatin1String("SessionFacade") && call.operation == QLatin1String("Logout");
-    if (!integrationRead && !logout)
+    if (!integrationRead && !logout && !IsIntegrationLinkOperation(call))
         throw FacadeError(kNoReadAccessCode, QStringLiteral("The integration link's session reads the integration facade only"));
 }
 

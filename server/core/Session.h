@@ -14,6 +14,17 @@ enum class ClientType { QorClient, QorAdmin, IntegrationLink };
 QString ClientTypeName(ClientType type); // "QorClient", "QorAdmin", "QorIntSrvLink"
 // The co-class an IntegrationLink session may read.
 inline constexpr auto kIntegrationLinkCoClass = QLatin1StringView("IntSrv");
+// What an IntegrationLink session may call besides those reads: the calls the integration
+// server makes for report plug-ins.
+struct IntegrationLinkOperation {
+    QLatin1StringView coClass;
+    QLatin1StringView operation;
+};
+inline constexpr IntegrationLinkOperation kIntegrationLinkOperations[] = {
+    {QLatin1StringView("IntSrv"), QLatin1StringView("SendMessage")},
+    {QLatin1StringView("ReportPlugin"), QLatin1StringView("RunPluginQuery")},
+    {QLatin1StringView("ReportPlugin"), QLatin1StringView("SaveCustomSetting")},
+};
 std::optional<ClientType> ClientTypeFromName(const QString& name);
 
 // Admin levels of a session.

@@ -2,8 +2,9 @@
 
 #include "FacadeOp.h"
 
-// What the integration server reads for template variables and module launches
-// (docs/protocol.md, IntSrv). An id without a row answers an empty dataset.
+// What the integration server reads for template variables and module launches, and the
+// message it sends for a report plug-in (docs/protocol.md, IntSrv). An id without a row answers
+// an empty dataset.
 namespace qor::IntSrvFacade {
 
 inline constexpr FacadeCoClass kCoClass{"IntSrv"};
@@ -29,9 +30,19 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientCodes{kCoClass
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserCodes{kCoClass, "GetUserCodes", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitCodes{kCoClass, "GetUnitCodes", Read};
 
+// Sends the message (a QorMessage with only its Body) from the caller's unit to the address;
+// unitId and userId must be the caller's. The message's id in the outbox.
+inline constexpr FacadeOp<int(QString body, int addressId, int unitId, int userId)> SendMessage{kCoClass, "SendMessage",
+                                                                                              Write};
+
+// FacadeError codes of SendMessage.
+inline constexpr int kNotCallersUnitOrUserCode = 895;
+inline constexpr int kUnknownAddressCode = 896;
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetExtModule,        GetExtModules,    GetPatient,       GetUnit,         GetUser,      GetPatientActiveAddress,
     GetPatientCodeTerms, GetUserCodeTerms, GetUnitCodeTerms, GetPatientCodes, GetUserCodes, GetUnitCodes,
+    SendMessage,
 };
 
 } // namespace qor::IntSrvFacade

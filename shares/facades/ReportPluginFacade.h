@@ -49,7 +49,13 @@ inline constexpr Op<FacadeDataSet()> GetTestPatients{kCoClass, "GetTestPatients"
 inline constexpr Op<int(int patientId)> AddTestPatient{kCoClass, "AddTestPatient", Write};
 inline constexpr Op<int(int patientId)> RemoveTestPatient{kCoClass, "RemoveTestPatient", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports, GetPluginLibrary, RunPluginQuery,
-                                                      GetTestPatients,  AddTestPatient,   RemoveTestPatient};
+// Keeps the caller's own setting of the plug-in, replacing an earlier one.
+inline constexpr Op<void(QString pluginReportId, QString customSetting)> SaveCustomSetting{kCoClass, "SaveCustomSetting",
+                                                                                          Write};
+inline constexpr int kUnknownPluginCode = 897; // SaveCustomSetting for a plug-in there is none of
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports, GetPluginLibrary,  RunPluginQuery,
+                                                      GetTestPatients,  AddTestPatient,    RemoveTestPatient,
+                                                      SaveCustomSetting};
 
 } // namespace qor::ReportPluginFacade

@@ -24,6 +24,9 @@ inline constexpr auto kEventEventsInterface = "org.kavlen.Qor.IQorEventEvents";
 inline constexpr auto kEvent2Path = "/QorEvent2";
 inline constexpr auto kEvent2Interface = "org.kavlen.Qor.IQorEvent2";
 inline constexpr auto kEventEvents2Interface = "org.kavlen.Qor.IQorEventEvents2";
+// The report plug-in object: one per calling program, until it calls Release or leaves the bus.
+inline constexpr auto kReportPluginPath = "/QorReportPlugin";
+inline constexpr auto kReportPluginInterface = "org.kavlen.Qor.IQorReportPlugin";
 
 // The client's callback object, on the client's own connection.
 inline constexpr auto kMainClientPath = "/QorRemoteClient";

@@ -82,6 +82,23 @@ TEST(ExternalCommand, LookupsGiveCasebooksByNameAndStoredMacros)
     EXPECT_EQ(Translate("[MACRO;{M}]", lookups).MacroText, QStringLiteral("MacroName=x#MacroID={M}#miDocument;mcNew;-1:"));
 }
 
+TEST(ExternalCommand, AUnitIsNamedByItsIdOrNameAndMustBeKnown)
+{
+    TExternalCommandLookups lookups;
+    lookups.UnitByKey = [](const QString& key) -> std::optional<TExternalUnit> {
+        if (key == QLatin1String("12") || key == QLatin1String("Ward A"))
+            return TExternalUnit{12, QStringLiteral("Ward A")};
+        if (key == QLatin1String("13"))
+            return TExternalUnit{13, QStringLiteral("Ward;B")};
+        return std::nullopt;
+    };
+    EXPECT_EQ(Translate("[UNIT;12]", lookups).MacroText, QStringLiteral("UnitID=12;UnitName=Ward A;"));
+    EXPECT_EQ(Translate("[UNIT;Ward A]", lookups).MacroText, QStringLiteral("UnitID=12;UnitName=Ward A;"));
+    for (const char* command : {"[UNIT;Ward C]", "[UNIT;12;x]", "[UNIT]", "[UNIT;13]"})
+        EXPECT_EQ(Translate(command, lookups).Result, ecInvalid) << command;
+    EXPECT_EQ(Translate("[UNIT;12]").Result, ecInvalid) << "no look-up, no unit";
+}
+
 TEST(ExternalCommand, APatientDocumentGoesToTheRegistrationWhateverComesOfIt)
 {
     QStringList documents;

@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "ExtModuleList.h"
 #include "FacadeProxy.h"
+#include "FramesetSettings.h"
 #include "FrameSetFacade.h"
 #include "GetPatientFacade.h"
 #include "MacroCommand.h"
@@ -16,6 +17,7 @@
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
 #include "ZVParty.h"
+#include "UserListFacade.h"
 #include "ufrmSelectPatient.h"
 
 #include <QAction>
@@ -114,13 +116,14 @@ void TMainWindowLink::FirstClient()
     SendActiveParty();
 }
 
-// 0 free; 2 a modal dialog is open or no container exists; 6 the active casebook runs a macro.
+// 0 free; 2 a modal dialog is open or no container exists; 6 the active casebook runs a macro
+// or module steps wait to be started in it.
 int TMainWindowLink::BusyState()
 {
     const TZVFramesetContainer* active = m_window.ActiveContainer();
     if (m_window.ContainerCount() == 0)
         return ecBusy;
-    if (active && active->IsMacroRunning())
+    if ((active && active->IsMacroRunning()) || m_window.HasPendingSteps())
         return ecCasebookBusy;
     return QApplication::activeModalWidget() ? ecBusy : ecDone;
 }
@@ -144,6 +147,9 @@ int TMainWindowLink::ExecuteLinkCommand(const QString& text)
     const int status = BusyState();
     if (status != ecDone)
         return status;
+    // The server keeps a session at the unit it was opened for, so a unit change is refused.
+    if (text.contains(QLatin1String("UnitID")))
+        return ecRefused;
     if (text.startsWith(QLatin1String("EXEC_ACTION;")))
         return ExecuteAction(text.mid(text.indexOf(u';') + 1));
     try {
@@ -191,6 +197,40 @@ TExternalCommandLookups TMainWindowLink::Lookups()
         return common.isEmpty() ? GetMacroCommandString(*frameData->Settings(), true, kind, macroId) : common;
     };
     lookups.RegisterPatient = [](const QString& document) { RegisterExternalPatient(document); };
+    lookups.DefaultCasebook = [] {
+        const TZVFrameData* frameData = FrameData();
+        if (!frameData || !frameData->Settings())
+            return -1;
+        return TUserModFramesetSettings(frameData->Settings()).GetDefaultCasebookID(frameData->UnitID());
+    };
+    lookups.JournalTypeByName = [](const QString& name) {
+        const TZVFrameData* frameData = FrameData();
+        if (!frameData)
+            return 0;
+        const std::unique_ptr<DataSet> types =
+            FacadeProxy::Call(frameData->Facade(), FrameSetFacade::GetJournalTypes, frameData->UnitID());
+        for (types->First(); !types->Eof(); types->Next()) {
+            if (types->FieldByName(QStringLiteral("Name")).AsString() == name)
+                return types->FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
+        }
+        return 0;
+    };
+    lookups.UnitByKey = [](const QString& key) -> std::optional<TExternalUnit> {
+        const TZVFrameData* frameData = FrameData();
+        if (!frameData)
+            return std::nullopt;
+        bool whole = false;
+        const int unitId = key.toInt(&whole);
+        const std::unique_ptr<DataSet> units =
+            FacadeProxy::Call(frameData->Facade(), UserListFacade::GetUserUnits, frameData->GetUserRec().userId);
+        for (units->First(); !units->Eof(); units->Next()) {
+            const TExternalUnit unit{units->FieldByName(QStringLiteral("UnitID")).AsInteger(),
+                                     units->FieldByName(QStringLiteral("Name")).AsString()};
+            if (whole ? unit.UnitID == unitId : unit.Name == key)
+                return unit;
+        }
+        return std::nullopt;
+    };
     return lookups;
 }
 

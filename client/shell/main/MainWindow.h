@@ -151,6 +151,8 @@ public:
     // macro that came with the casebook opened or found. Throws ECommandError for a command that
     // does not read.
     void ExecuteCommand(const QString& commandText);
+    // Module steps of the last command wait to be started in the active container.
+    bool HasPendingSteps() const { return !m_pendingSteps.isEmpty(); }
     // Patient 0 and journal type 0 is "My work"; -1 when no container shows the casebook.
     int FindContainer(int patientId, int journalTypeId) const;
     // Shows the container, building its frameset on its first show.

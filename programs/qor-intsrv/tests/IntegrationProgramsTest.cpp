@@ -74,6 +74,10 @@ protected:
         QString patientName;
         QString userName;
         int journalTypeId = 0;
+        QString journalTypeName;
+        int reportPatients = 0;
+        int addressId = 0;
+        QString databaseUrl;
         QMap<QString, int> modules;
         bool ready = false;
 
@@ -148,8 +152,8 @@ protected:
         // modules that must be refused.
         void PrepareDatabase()
         {
-            Database database(QStringLiteral("sqlite:")
-                              + test::PrepareSilentDemoLogin(home.path(), QString::fromLatin1(kPassword)));
+            databaseUrl = QStringLiteral("sqlite:") + test::PrepareSilentDemoLogin(home.path(), QString::fromLatin1(kPassword));
+            Database database(databaseUrl);
 
             journalTypeId = SqlQuery(database, QStringLiteral("SELECT a.journal_type_id FROM journal_type_access a "
                                                               "JOIN user_units u ON u.unit_id = a.unit_id JOIN users s ON s.user_id = u.user_id "
@@ -181,6 +185,27 @@ protected:
                       "<QorINSCOMDOC><CREATE><FILENAME>/etc/qor-forbidden-&lt;#PATIENT_ID&gt;.txt</FILENAME>"
                       "<DATA>x</DATA></CREATE></QorINSCOMDOC>");
             AddModule(database, "Not installed", QStringLiteral("{00000000-0000-0000-0000-000000000001}"), "<QorINSCOMDOC/>");
+            // A script that runs the demo report plug-in's query through the integration server.
+            AddModule(database, "Report query", runner,
+                      "<QorINSCOMDOC><CREATE><FILENAME>&lt;#Qor_APPDATAPATH&gt;report-query.txt</FILENAME>"
+                      "<DATA>/*Everybody()*/</DATA></CREATE><FUNCTIONS><FUNCTION><NAME>Everybody</NAME>"
+                      "<SC_CODE>&lt;SCRIPT LANGUAGE=JavaScript&gt; function Everybody() {"
+                      " var rows = ExecuteQuery('{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}', 'Patients',"
+                      " 'FromYear=1800\\r\\nToYear=2200\\r\\nSex=A'); Succeeded();"
+                      " return rows.length + ':' + rows[0].Name; }</SC_CODE></FUNCTION></FUNCTIONS></QorINSCOMDOC>");
+            journalTypeName = SqlQuery(database, QStringLiteral("SELECT name FROM journal_types WHERE journal_type_id = :id"))
+                                  .Bind(QStringLiteral("id"), journalTypeId)
+                                  .ExecScalar()
+                                  .toString();
+            addressId = SqlQuery(database, QStringLiteral("SELECT MIN(address_id) FROM addresses")).ExecScalar().toInt();
+            SqlQuery(database, QStringLiteral("UPDATE unit_addresses SET eid = '7350000000011' WHERE eid = '' AND unit_id IN "
+                                              "(SELECT u.unit_id FROM user_units u JOIN users s ON s.user_id = u.user_id "
+                                              "WHERE s.login_name = :account)"))
+                .Bind(QStringLiteral("account"), ProcessAccountName())
+                .Exec();
+            SqlQuery everybody(database, QStringLiteral("SELECT COUNT(*) FROM patients WHERE birth_date IS NOT NULL "
+                                                        "AND patient_id NOT IN (SELECT patient_id FROM report_test_patients)"));
+            reportPatients = everybody.ExecScalar().toInt();
             SqlQuery ids(database, QStringLiteral("SELECT name, ext_module_id FROM ext_modules"));
             ids.Exec();
             while (ids.Next())
@@ -302,6 +327,57 @@ TEST_F(IntegrationProgramsTest, AnExternalModulesScriptRunsAndWritesItsFile)
                   .toString()
                   .section(u' ', 0, -2),
               world.patientName);
+}
+
+// The web browser module's "ExtID" runs the module; its script's report query reaches the
+// application server with the link's session.
+TEST_F(IntegrationProgramsTest, AnExternalModuleOpenedThroughTheWebBrowserRunsAReportQuery)
+{
+    World& world = *s_world;
+    const QString file = world.UserFile(QStringLiteral("report-query.txt"));
+    EXPECT_EQ(world.Execute(QStringLiteral("[OPEN;105;OV;ExtID=%1]").arg(world.modules.value(QStringLiteral("Report query")))), 0);
+    ASSERT_TRUE(WaitFor([&file] { return QFileInfo(file).size() > 0; })) << world.Log();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll()).trimmed();
+    EXPECT_EQ(text.section(u':', 0, 0), QString::number(world.reportPatients)) << text.toStdString() << world.Log();
+    EXPECT_FALSE(text.section(u':', 1).isEmpty()) << text.toStdString();
+}
+
+// Outside programs reach the report plug-in object too; it sends in the name of the client's user.
+TEST_F(IntegrationProgramsTest, TheReportPluginObjectSendsAMessageAndRefusesABadQueryId)
+{
+    World& world = *s_world;
+    ASSERT_GT(world.addressId, 0);
+    const QVariant sent = world.Call(intbus::kReportPluginPath, intbus::kReportPluginInterface, "SendMessage",
+                                     {QStringLiteral("<QorMessage><Body><QorReport/></Body></QorMessage>"), world.addressId});
+    ASSERT_GT(sent.toInt(), 0) << world.Log();
+    const QDBusMessage badId = world.CallMessage(intbus::kReportPluginPath, intbus::kReportPluginInterface, "ExecuteQuery",
+                                                 {QStringLiteral("5B0F1C52"), QStringLiteral("Patients"), QString()});
+    EXPECT_EQ(badId.type(), QDBusMessage::ErrorMessage);
+    world.Call(intbus::kReportPluginPath, intbus::kReportPluginInterface, "Release");
+
+    Database database(world.databaseUrl);
+    SqlQuery message(database, QStringLiteral("SELECT co_class, msg_type FROM out_messages WHERE message_id = :id"));
+    message.Bind(QStringLiteral("id"), sent.toInt()).Exec();
+    ASSERT_TRUE(message.Next());
+    EXPECT_EQ(message.Value(0).toString(), QStringLiteral("IntSrv"));
+    EXPECT_EQ(message.Value(1).toString(), QStringLiteral("QorReport"));
+}
+
+TEST_F(IntegrationProgramsTest, CasebooksByNameAndUnitsAreLookedUpInTheClient)
+{
+    World& world = *s_world;
+    ASSERT_FALSE(world.journalTypeName.isEmpty());
+    EXPECT_EQ(world.Execute(QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(world.journalTypeId).arg(world.patientId)), 0);
+    EXPECT_TRUE(WaitFor([&world] { return world.Parse(QStringLiteral("<#JOURNAL_ID>")) == QString::number(world.journalTypeId); }));
+    EXPECT_EQ(world.Execute(QStringLiteral("[TRY_JOURNAL;%1;I;%2;N]").arg(world.journalTypeName).arg(world.patientId)), 3)
+        << "the casebook named so is the active one";
+    EXPECT_EQ(world.Execute(QStringLiteral("[TRY_JOURNAL;No such casebook;I;%1;N]").arg(world.patientId)), 5);
+    EXPECT_EQ(world.Execute(QStringLiteral("[SILENTMSG][UNIT;No such unit]")), 1);
+    EXPECT_EQ(world.Execute(QStringLiteral("[UNIT;%1]").arg(world.Parse(QStringLiteral("<#UNIT_NAME>")))), 5)
+        << "a unit of the user is known, and the change is refused";
+    EXPECT_EQ(world.Parse(QStringLiteral("<#JOURNAL_ID>")), QString::number(world.journalTypeId)) << "nothing closed";
 }
 
 TEST_F(IntegrationProgramsTest, TheVisitNoteModuleAddsTheAnsweredNoteForTheOpenPatient)

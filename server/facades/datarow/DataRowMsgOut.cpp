@@ -297,6 +297,47 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
         .Exec();
 }
 
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
+                          int receiverAddressId)
+{
+    OutMessageDocument document = OutMessageDocument::Parse(messageXml);
+    RequireActiveType(context.Db(), document.Type());
+    const Session& session = context.CurrentSession();
+    Database& database = context.Db();
+    const QString eid = UnitEid(database, session.unitId);
+    if (eid.isEmpty())
+        throw FacadeError(kUnitEidMissingCode, QStringLiteral("EID not specified for selected Unit"));
+    const QDateTime now = Now();
+    const int messageId =
+        SqlQuery(database, QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
+                                          "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
+                                          "staged_by, staged, sent_by, sent) VALUES ('S', :coClass, :type, '', "
+                                          ":address, 0, :unit, 0, :user, :user, :now, :sender, :now) "
+                                          "RETURNING message_id"))
+            .Bind(QStringLiteral("coClass"), coClass)
+            .Bind(QStringLiteral("type"), document.Type())
+            .Bind(QStringLiteral("address"), receiverAddressId)
+            .Bind(QStringLiteral("unit"), session.unitId)
+            .Bind(QStringLiteral("user"), session.userId)
+            .Bind(QStringLiteral("now"), WallClockMs(now))
+            .Bind(QStringLiteral("sender"), session.userDataId)
+            .ExecScalar()
+            .toInt();
+    document.AddEnvelope({.messageId = messageId,
+                          .created = now,
+                          .fromSystemId = eid,
+                          .fromSystem = UnitLeaves(database, session.unitId),
+                          .toSystemId = QString::number(receiverAddressId),
+                          .patient = {},
+                          .sender = SenderLeaves(database, session),
+                          .receiver = {}});
+    SqlQuery(database, QStringLiteral("UPDATE out_messages SET message_xml = :xml WHERE message_id = :id"))
+        .Bind(QStringLiteral("xml"), document.Markup())
+        .Bind(QStringLiteral("id"), messageId)
+        .Exec();
+    return messageId;
+}
+
 void DataRowMsgOut::AddToSendList(CallContext& context, int dataRowId, const QString& title) const
 {
     if (title.size() > kMaxTitleLength)

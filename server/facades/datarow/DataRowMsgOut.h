@@ -37,6 +37,12 @@ QList<Migration> OutboxMigrations();
 //   staged text, so nothing of a message that was not sent stays at the server.
 //   AddToSendList puts the row, readable by the caller, on its owner's "To send" list once;
 //   adding it again replaces the title.
+// Sends a message that belongs to no data row and no patient, at once, from the caller's unit
+// (which must have an EID, 270) to an address of the register: the same text rules as
+// CreateOutMessage (271 for a type that is not active). The message's id in the outbox.
+int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
+                          int receiverAddressId);
+
 class DataRowMsgOut {
 public:
     explicit DataRowMsgOut(std::shared_ptr<const DataRowTable> table);

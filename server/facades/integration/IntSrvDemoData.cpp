@@ -49,6 +49,29 @@ Qor_SET_VARIABLE(Note|) */</INITIALIZE>
 </QorINSCOMDOC>
 )";
 
+// The demo report plug-in's query, run by a script through the integration server.
+constexpr auto kBirthYearTemplate = R"(<?xml version="1.0" encoding="UTF-8"?>
+<QorINSCOMDOC>
+  <CREATE>
+    <FILENAME>&lt;#Qor_APPDATAPATH&gt;Export/patients-by-birth-year.txt</FILENAME>
+    <DATA>Patients from the eldest, listed for &lt;#USER_NAME&gt; at &lt;#UNIT_NAME&gt;:
+/* BirthYearList() */</DATA>
+  </CREATE>
+  <FUNCTIONS>
+    <FUNCTION>
+      <NAME>BirthYearList</NAME>
+      <SC_CODE>&lt;SCRIPT LANGUAGE=JavaScript&gt;
+function BirthYearList() {
+  var rows = ExecuteQuery("{5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}", "Patients", "FromYear=1800\r\nToYear=2200\r\nSex=A");
+  SCCalback.Succeeded();
+  return rows.map(function (row) { return row.Name; }).join("; ");
+}
+&lt;/SCRIPT&gt;</SC_CODE>
+    </FUNCTION>
+  </FUNCTIONS>
+</QorINSCOMDOC>
+)";
+
 struct DemoModule {
     const char* name;
     const char* templateText;
@@ -57,6 +80,7 @@ struct DemoModule {
 constexpr DemoModule kModules[] = {
     {"Patient summary file", kSummaryTemplate},
     {"Visit note", kVisitNoteTemplate},
+    {"Patients by birth year list", kBirthYearTemplate},
 };
 
 } // namespace

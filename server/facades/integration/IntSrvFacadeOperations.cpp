@@ -1,7 +1,9 @@
 #include "IntSrvFacadeOperations.h"
 
 #include "CallContext.h"
+#include "DataRowMsgOut.h"
 #include "Dispatcher.h"
+#include "FacadeError.h"
 #include "IntSrvOperations.h"
 #include "LookupRows.h"
 #include "SqlQuery.h"
@@ -123,6 +125,21 @@ QCborArray CodesOf(CallContext& context, const char* scope, int ownerId)
     return RowsResult(query, {IntegerField(QStringLiteral("TermID")), TextField(QStringLiteral("Code"))});
 }
 
+// The message goes out in the caller's own name and unit only.
+int SendMessage(CallContext& context, const QString& body, int addressId, int unitId, int userId)
+{
+    const Session& session = context.CurrentSession();
+    if (unitId != session.unitId || userId != session.userId)
+        throw FacadeError(IntSrvFacade::kNotCallersUnitOrUserCode,
+                          QStringLiteral("A message is sent only in the caller's own name and unit"));
+    if (SqlQuery(context.Db(), QStringLiteral("SELECT address_id FROM addresses WHERE address_id = :id"))
+            .Bind(QStringLiteral("id"), addressId)
+            .ExecScalar()
+            .isNull())
+        throw FacadeError(IntSrvFacade::kUnknownAddressCode, QStringLiteral("The address does not exist"));
+    return SendUnboundOutMessage(context, QString::fromLatin1(IntSrvFacade::kCoClass.name), body, addressId);
+}
+
 } // namespace
 
 QList<Migration> IntSrvMigrations()
@@ -149,6 +166,7 @@ void RegisterIntSrvFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetPatientCodes, [](CallContext& context, int id) { return CodesOf(context, "patient", id); });
     dispatcher.Register(facade::GetUserCodes, [](CallContext& context, int id) { return CodesOf(context, "person", id); });
     dispatcher.Register(facade::GetUnitCodes, [](CallContext& context, int id) { return CodesOf(context, "unit", id); });
+    dispatcher.Register(facade::SendMessage, SendMessage);
 }
 
 } // namespace qor

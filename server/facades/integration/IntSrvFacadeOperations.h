@@ -27,6 +27,8 @@ QList<Migration> IntSrvMigrations();
 //   GetPatientCodeTerms (), GetUserCodeTerms (), GetUnitCodeTerms () -> TermName, TermID: the
 //     code systems of patients, users and units
 //   GetPatientCodes (PatientID), GetUserCodes (UserID), GetUnitCodes (UnitID) -> TermID, Code
+//   SendMessage (Body, AddressID, UnitID, UserID) -> the message's id: sent at once from the
+//     caller's unit (895 unless UnitID and UserID are the caller's, 896 for an unknown address)
 // An id without a row answers an empty dataset.
 void RegisterIntSrvFacade(Dispatcher& dispatcher);
 

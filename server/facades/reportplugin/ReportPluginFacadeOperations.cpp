@@ -88,6 +88,22 @@ int RemoveTestPatient(CallContext& context, int patientId)
     return 1;
 }
 
+void SaveCustomSetting(CallContext& context, const QString& pluginReportId, const QString& customSetting)
+{
+    if (SqlQuery(context.Db(), QStringLiteral("SELECT plugin_report_id FROM report_plugins WHERE plugin_report_id = :id"))
+            .Bind(QStringLiteral("id"), pluginReportId)
+            .ExecScalar()
+            .isNull())
+        throw FacadeError(ReportPluginFacade::kUnknownPluginCode, QStringLiteral("The report plug-in does not exist"));
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_plugin_settings (plugin_report_id, user_id, setting) "
+                                          "VALUES (:id, :user, :setting) ON CONFLICT (plugin_report_id, user_id) "
+                                          "DO UPDATE SET setting = excluded.setting"))
+        .Bind(QStringLiteral("id"), pluginReportId)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+        .Bind(QStringLiteral("setting"), customSetting)
+        .Exec();
+}
+
 } // namespace
 
 void RegisterReportPluginFacade(Dispatcher& dispatcher)
@@ -99,6 +115,7 @@ void RegisterReportPluginFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetTestPatients, GetTestPatients);
     dispatcher.Register(facade::AddTestPatient, AddTestPatient);
     dispatcher.Register(facade::RemoveTestPatient, RemoveTestPatient);
+    dispatcher.Register(facade::SaveCustomSetting, SaveCustomSetting);
 }
 
 } // namespace qor

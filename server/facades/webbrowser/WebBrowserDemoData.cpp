@@ -28,6 +28,7 @@ struct DemoOffer {
 const DemoOffer kOffers[] = {
     {"Patient summary file", true, false, true, false},
     {"Visit note", true, true, false, true},
+    {"Patients by birth year list", false, true, false, false},
 };
 
 } // namespace

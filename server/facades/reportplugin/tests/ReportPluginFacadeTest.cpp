@@ -197,9 +197,31 @@ TEST_P(ReportPluginFacadeTest, EveryOperationRefusesATicketWithoutSession)
         {"GetTestPatients", [&] { FacadeProxy::Call(stranger, facade::GetTestPatients); }},
         {"AddTestPatient", [&] { FacadeProxy::Call(stranger, facade::AddTestPatient, 1); }},
         {"RemoveTestPatient", [&] { FacadeProxy::Call(stranger, facade::RemoveTestPatient, 1); }},
+        {"SaveCustomSetting", [&] { FacadeProxy::Call(stranger, facade::SaveCustomSetting, kDemoPlugin, QString()); }},
     };
     for (const auto& [name, call] : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kSessionNotFoundCode) << name;
+}
+
+// Each user keeps one setting per plug-in; saving again replaces it.
+TEST_P(ReportPluginFacadeTest, ASavedSettingIsTheUsersOwnAndReplacesTheEarlierOne)
+{
+    FacadeProxy::Call(m_nurse, facade::SaveCustomSetting, kDemoPlugin, QStringLiteral("FromYear=1950"));
+    FacadeProxy::Call(m_nurse, facade::SaveCustomSetting, kDemoPlugin, QStringLiteral("FromYear=1960"));
+    FacadeProxy::Call(As(m_admin), facade::SaveCustomSetting, kDemoPlugin, QStringLiteral("Sex=F"));
+    SqlQuery stored(Db(), QStringLiteral("SELECT user_id, setting FROM report_plugin_settings ORDER BY user_id"));
+    stored.Exec();
+    QStringList settings;
+    while (stored.Next())
+        settings << QStringLiteral("%1:%2").arg(stored.Value(0).toInt() == m_nurseId ? "nurse" : "other",
+                                                stored.Value(1).toString());
+    EXPECT_EQ(settings, (QStringList{QStringLiteral("nurse:FromYear=1960"), QStringLiteral("other:Sex=F")}));
+
+    EXPECT_EQ(FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(m_nurse, facade::SaveCustomSetting, QStringLiteral("{00000000-0000-0000-0000-000000000001}"),
+                                    QStringLiteral("x"));
+              }),
+              facade::kUnknownPluginCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),
