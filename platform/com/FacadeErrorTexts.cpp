@@ -259,6 +259,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {917, "The absence names a term that is not of its list"},
     {918, "The absence does not exist"},
     {919, "The absence has no start date"},
+    // Drawings.
+    {1000, "A drawing is saved as one drawing row"},
+    {1001, "Drawing name missing"},
+    {1002, "A drawing image is an image of the catalogue, once per drawing"},
+    {1003, "A drawing item needs its document and an image of its drawing"},
+    {1004, "The drawing template does not exist"},
+    {1005, "The drawing symbol does not exist"},
+    {1006, "A drawing template is saved as one template row"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -67,6 +67,7 @@
 #include "MedicalAdviceFacade.h"
 #include "ChildDevelopmentFacade.h"
 #include "ChildCareFacade.h"
+#include "DrawFacade.h"
 
 #include <QList>
 
@@ -153,6 +154,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AttestationFacade::kOperations);
     add(DraftFacade::kOperations);
     add(ChildCareFacade::kOperations);
+    add(DrawFacade::kOperations);
     return operations;
 }
 

@@ -160,6 +160,9 @@
 #include "ChildCareDemoData.h"
 #include "ChildCareFacadeOperations.h"
 #include "ChildCareSchema.h"
+#include "DrawDemoData.h"
+#include "DrawFacadeOperations.h"
+#include "DrawRows.h"
 
 namespace qor {
 
@@ -188,6 +191,7 @@ const QList<DataRowEngine>& DataRowEngines()
         MedicalAdviceEngine(),
         HealthIssueEngine(),
         NutritionEngine(),
+        DrawEngine(),
     };
     return engines;
 }
@@ -344,6 +348,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
+        {.migrations = DrawMigrations, .registerFacades = RegisterDrawFacade, .addDemoData = AddDrawDemoData},
     };
 }
 
