@@ -252,10 +252,11 @@ QString TDrawGraphic::GetEncodedPoints() const
 {
     QList<QPoint> points;
     if (m_itemType == GraphicType::FreePen || m_itemType == GraphicType::FreeArea) {
-        for (int i = 0; i < m_path.elementCount(); ++i) {
-            const QPainterPath::Element element = m_path.elementAt(i);
-            points << QPointF(element).toPoint();
-        }
+        for (int i = 0; i < m_path.elementCount(); ++i)
+            points << QPointF(m_path.elementAt(i)).toPoint();
+        // A closed outline ends on its first point again; the stored points do not repeat it.
+        if (points.size() > 2 && points.last() == points.first())
+            points.removeLast();
     } else {
         for (const QPointF& point : {m_startPoint, m_endPoint})
             points << QPoint(int(point.x()), int(point.y()));

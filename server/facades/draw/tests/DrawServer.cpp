@@ -7,6 +7,7 @@
 #include "DrawRows.h"
 #include "FacadeProxy.h"
 #include "SqlQuery.h"
+#include "TermSchema.h"
 
 namespace qor::test {
 
@@ -26,7 +27,7 @@ void RegisterDraws(Dispatcher& dispatcher)
 
 QList<Migration> DrawServer::Migrations() const
 {
-    return CoreMigrations() + DataRowHeadMigrations() + DrawTables();
+    return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + DrawTables();
 }
 
 void DrawServer::RegisterFacades(Dispatcher& dispatcher) const

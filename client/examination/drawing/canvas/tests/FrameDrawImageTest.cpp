@@ -27,11 +27,11 @@ QImage BodyPicture()
     return picture;
 }
 
-DataSet Layout(const QList<FieldDef>& fields)
+std::unique_ptr<DataSet> Layout(const QList<FieldDef>& fields)
 {
-    DataSet rows;
+    auto rows = std::make_unique<DataSet>();
     for (const FieldDef& field : fields)
-        rows.AddFieldDef(field);
+        rows->AddFieldDef(field);
     return rows;
 }
 
@@ -142,28 +142,28 @@ TEST_F(FrameDrawImageTest, ItemsAndTheThumbnailAreWrittenAsRowsAndReadBack)
 {
     Draw(0, {{50, 50}, {60, 52}, {70, 60}});
     Draw(5, {{100, 200}, {160, 200}, {160, 260}});
-    DataSet items = Layout(DrawingItemFields());
-    ASSERT_TRUE(m_canvas->SaveItems(items, false));
-    ASSERT_EQ(items.RecordCount(), 2);
-    items.Last();
-    EXPECT_EQ(items.FieldByName(kImageID).AsInteger(), 5);
-    EXPECT_EQ(items.FieldByName(kSortOrder).AsInteger(), 1);
-    EXPECT_TRUE(items.FieldByName(kDisplayStr).AsString().startsWith(QStringLiteral("Area#DRAW#")));
+    auto items = Layout(DrawingItemFields());
+    ASSERT_TRUE(m_canvas->SaveItems(*items, false));
+    ASSERT_EQ(items->RecordCount(), 2);
+    items->Last();
+    EXPECT_EQ(items->FieldByName(kImageID).AsInteger(), 5);
+    EXPECT_EQ(items->FieldByName(kSortOrder).AsInteger(), 1);
+    EXPECT_TRUE(items->FieldByName(kDisplayStr).AsString().startsWith(QStringLiteral("Area#DRAW#")));
 
-    DataSet templateItems = Layout(DrawingItemFields());
-    m_canvas->SaveItems(templateItems, true);
-    templateItems.Last();
-    EXPECT_EQ(templateItems.FieldByName(kDisplayStr).AsString(), QString());
+    auto templateItems = Layout(DrawingItemFields());
+    m_canvas->SaveItems(*templateItems, true);
+    templateItems->Last();
+    EXPECT_EQ(templateItems->FieldByName(kDisplayStr).AsString(), QString());
 
     TFrameDrawImage reread(m_world.context, true);
     reread.SetImage(BodyPicture());
-    for (items.First(); !items.Eof(); items.Next())
-        EXPECT_TRUE(reread.AddItem(items.FieldByName(kItemXML).AsString(), items.FieldByName(kComment).AsString(), 0));
+    for (items->First(); !items->Eof(); items->Next())
+        EXPECT_TRUE(reread.AddItem(items->FieldByName(kItemXML).AsString(), items->FieldByName(kComment).AsString(), 0));
     EXPECT_EQ(reread.Compose(false), m_canvas->Compose(false)) << "the same picture in view and editor";
 
-    DataSet images = Layout(DrawingImageFields());
-    ASSERT_TRUE(m_canvas->SaveThumbnail(images));
-    const QImage thumbnail = QImage::fromData(images.FieldByName(kThumbNail).AsBytes());
+    auto images = Layout(DrawingImageFields());
+    ASSERT_TRUE(m_canvas->SaveThumbnail(*images));
+    const QImage thumbnail = QImage::fromData(images->FieldByName(kThumbNail).AsBytes());
     EXPECT_EQ(thumbnail.size(), QSize(90, 90));
     EXPECT_EQ(TFrameDrawImage::ThumbnailRect({200, 100}), QRect(0, 22, 90, 45));
     EXPECT_EQ(TFrameDrawImage::ThumbnailRect({300, 600}), QRect(22, 0, 45, 90));
@@ -175,10 +175,10 @@ TEST_F(FrameDrawImageTest, AReadOnlyCanvasSelectsButNeverCreatesOrChanges)
     TFrameDrawImage view(m_world.context, true);
     view.SetImage(BodyPicture());
     Draw(6, {{100, 200}, {160, 260}});
-    DataSet items = Layout(DrawingItemFields());
-    m_canvas->SaveItems(items, false);
-    items.First();
-    view.AddItem(items.FieldByName(kItemXML).AsString(), {}, 0);
+    auto items = Layout(DrawingItemFields());
+    m_canvas->SaveItems(*items, false);
+    items->First();
+    view.AddItem(items->FieldByName(kItemXML).AsString(), {}, 0);
     m_world.tools.Tool = 6;
     view.PressAt({20, 20});
     view.MoveTo({80, 80});
@@ -246,13 +246,18 @@ TEST_F(FrameDrawImageTest, TheEditorCanvasDrawsWithTheMouseAndShowsEveryKind)
     m_world.tools.FreeNeedle = true;
     m_world.tools.AcuStimuli = 2;
     Draw(20, {{150, 250}});
+    m_world.tools.Color = 0x8000A000;
+    m_world.tools.AreaPattern = 18;
     Draw(6, {{150, 480}, {200, 540}});
-    EXPECT_EQ(m_canvas->ItemCount(), 9);
+    QList<int> kinds;
+    for (int i = 0; i < m_canvas->ItemCount(); ++i)
+        kinds << int(m_canvas->Item(i).ItemType());
+    EXPECT_EQ(kinds, QList<int>({0, 5, 8, 10, 30, 31, 20, 6}));
     QApplication::processEvents();
     const QImage shot = m_canvas->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(QStringLiteral(QOR_SCREENSHOT_DIR "/draw_canvas.png")));
-    const QPointF centre = m_canvas->Item(8).Path().boundingRect().center();
+    const QPointF centre = m_canvas->Item(1).Path().boundingRect().center();
     const QRgb areaPixel = shot.pixel(m_canvas->mapFromScene(centre));
     EXPECT_EQ(shot.pixel(m_canvas->mapFromScene(QPointF(290, 590))), BodyPicture().pixel(290, 590));
     EXPECT_NE(areaPixel, BodyPicture().pixel(centre.toPoint()));

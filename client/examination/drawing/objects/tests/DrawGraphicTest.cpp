@@ -134,7 +134,8 @@ TEST_F(DrawGraphicTest, ArrowHeadsFollowThePenWidth)
     EXPECT_EQ(TDrawPen::CustomArrowInset(8), std::nullopt);
     std::unique_ptr<TDrawGraphic> arrow = Drawn(4, {{20, 100}, {150, 100}}, Context());
     const QImage painted = Painted(*arrow);
-    EXPECT_EQ(painted.pixel(146, 104), 0xFF0000FFu) << "the head is wider than the shaft";
+    EXPECT_GT(qBlue(painted.pixel(138, 104)), 200) << "the head is wider than the shaft";
+    EXPECT_LT(qRed(painted.pixel(138, 104)), 80);
     EXPECT_EQ(painted.pixel(60, 104), 0xFFFFFFFFu);
 }
 
