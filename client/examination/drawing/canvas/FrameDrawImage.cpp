@@ -30,11 +30,16 @@ constexpr qreal kTooSmall = 10;
 // One object on the scene, painted by the object itself.
 class TDrawObjectItem final : public QGraphicsItem {
 public:
-    explicit TDrawObjectItem(TDrawGraphic& object) : m_object(&object) {}
+    // Each object keeps its picture at the view's scale; a change paints it anew.
+    explicit TDrawObjectItem(TDrawGraphic& object) : m_object(&object) { setCacheMode(DeviceCoordinateCache); }
 
     QRectF boundingRect() const override { return m_object->PaintBounds(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override { m_object->Paint(*painter); }
-    void Changed() { prepareGeometryChange(); }
+    void Changed()
+    {
+        prepareGeometryChange();
+        update();
+    }
 
 private:
     TDrawGraphic* m_object;
