@@ -9,7 +9,6 @@ class TZVDrawData;
 // The frames of the drawing module, made through DrawFrameMakers; each frame's library installs
 // its maker at start.
 enum class TDrawFrame {
-    Mini,     // mcMini
     Settings, // mcSettings: the settings page
     OverView, // mcOverView: the casebook's drawings
     Edit,     // mcNew and mcEdit: the drawing editor

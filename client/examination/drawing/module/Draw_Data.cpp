@@ -6,6 +6,7 @@
 #include "DataSetHelpers.h"
 #include "DrawDisplayLine.h"
 #include "DrawThumbnails.h"
+#include "Draw_Mini.h"
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
@@ -119,6 +120,8 @@ void TZVDrawData::AddFrames()
         };
     };
     TModuleFrameTable& frames = Frames();
+    frames.SetMiniPanelContainers({ContainerType::ctCasebook});
+    frames.AddMiniPanel<TfrmDrawMini>(QStringLiteral("0"), tr("Draw"), TfrmDrawMini::kDefaultSize);
     frames.AddFrame(TModuleCommand::mcSettings, frame(TDrawFrame::Settings));
     frames.AddFrame(TModuleCommand::mcOverView, frame(TDrawFrame::OverView));
     frames.AddFrame(TModuleCommand::mcNew, frame(TDrawFrame::Edit));
@@ -132,14 +135,6 @@ void TZVDrawData::AddFrames()
 QWidget* TZVDrawData::Make(TDrawFrame frame, QWidget* owner, const TZVOpenModuleCommand& command)
 {
     return DrawFrameMakers::Make(frame, *this, owner, command);
-}
-
-void TZVDrawData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command)
-{
-    if (command.GetCommand() == TModuleCommand::mcMini)
-        frame = Make(TDrawFrame::Mini, owner, command);
-    else
-        TZVdaModule::CreateFrame(owner, frame, command);
 }
 
 FacadeSession TZVDrawData::Session() const

@@ -71,7 +71,6 @@ public:
     void SetReportRunner(TDrawReportRunner runner) { m_reportRunner = std::move(runner); }
     bool RunReport(TZVReportManager& report, bool directPrint);
 
-    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     QMenu* GetMainMenu() override { return &MainMenu(); }
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;

@@ -2,10 +2,12 @@
 #include "DataSetField.h"
 #include "DrawCasebookTest.h"
 #include "DrawThumbnails.h"
+#include "Draw_Mini.h"
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ModuleCommandList.h"
 #include "ZVActionManager.h"
+#include "ZVMiniStringGrid.h"
 
 #include <QBuffer>
 #include <QMenu>
@@ -242,6 +244,36 @@ TEST_P(DrawDataTest, SigningSignsTheVersionAtTheServer)
     const auto [drawing, images, items] = FacadeProxy::Call(Anna(), GetDrawing, id);
     EXPECT_EQ(drawing->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { m_module->SignDrawing(id, 1); }), 251);
+}
+
+TEST_P(DrawDataTest, TheMiniListsTheDrawingsNewestFirstAndOpensTheOverview)
+{
+    TfrmDrawMini empty;
+    empty.SetParty(&m_party);
+    empty.SetDataModule(m_module.get());
+    empty.LoadData();
+    EXPECT_EQ(empty.Grid().Cells(1, 0), QString()) << "a patient without drawings";
+
+    for (const auto& [name, day] : {std::pair{"Older", 1}, std::pair{"Newer", 9}}) {
+        TDrawingRows rows = m_module->NewDrawing();
+        rows.drawing->Append();
+        rows.drawing->FieldByName(QStringLiteral("PatientID")).SetAsInteger(kPatient);
+        rows.drawing->FieldByName(kJournalTypeID).SetAsInteger(m_primary);
+        rows.drawing->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(QDateTime(QDate(2026, 3, day), QTime(9, 0)));
+        rows.drawing->FieldByName(kName).SetAsString(QString::fromLatin1(name));
+        rows.drawing->Post();
+        m_module->SaveDrawing(rows);
+    }
+    TfrmDrawMini mini;
+    mini.SetParty(&m_party);
+    mini.SetDataModule(m_module.get());
+    mini.LoadData();
+    EXPECT_EQ(mini.Grid().Cells(1, 0), QStringLiteral("Newer"));
+    EXPECT_EQ(mini.Grid().Cells(1, 1), QStringLiteral("Older"));
+    mini.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+    m_executed.clear();
+    mini.OpenOverview();
+    EXPECT_EQ(m_executed, QStringList({"miDraw;mcOverView;-1:"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
