@@ -68,13 +68,13 @@ int AddTestImage(Database& database, const QString& name, const QByteArray& pict
     return LastId(database, "image_id", "draw_body_images");
 }
 
-int AddTestSymbol(Database& database, const QString& name, int symbolType)
+int AddTestSymbol(Database& database, const QString& name, int symbolType, const QByteArray& picture)
 {
     SqlQuery(database, QStringLiteral("INSERT INTO draw_symbols (symbol_type, name, symbol, active, description) "
                                       "VALUES (:type, :name, :symbol, TRUE, :name)"))
         .Bind(QStringLiteral("type"), symbolType)
         .Bind(QStringLiteral("name"), name)
-        .Bind(QStringLiteral("symbol"), name.toUtf8())
+        .Bind(QStringLiteral("symbol"), picture.isEmpty() ? name.toUtf8() : picture)
         .Exec();
     return LastId(database, "symbol_id", "draw_symbols");
 }

@@ -24,8 +24,8 @@ QStringList DrawColumn(DataSet& rows, const QString& field);
 // A body image of the casebook type (none: of every type) with that picture; its id.
 int AddTestImage(Database& database, const QString& name, const QByteArray& picture = "picture",
                  const QVariant& journalTypeId = {}, int imageType = 0, const QString& imageData = {});
-// A symbol; its id.
-int AddTestSymbol(Database& database, const QString& name, int symbolType = 1);
+// A symbol with that picture (none: the name's bytes); its id.
+int AddTestSymbol(Database& database, const QString& name, int symbolType = 1, const QByteArray& picture = {});
 
 // One object of a drawing to save.
 struct TestDrawItem {

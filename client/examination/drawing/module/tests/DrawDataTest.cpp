@@ -1,6 +1,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "DrawCasebookTest.h"
+#include "DrawSymbolCache.h"
 #include "DrawThumbnails.h"
 #include "Draw_Mini.h"
 #include "FacadeProxy.h"
@@ -274,6 +275,25 @@ TEST_P(DrawDataTest, TheMiniListsTheDrawingsNewestFirstAndOpensTheOverview)
     m_executed.clear();
     mini.OpenOverview();
     EXPECT_EQ(m_executed, QStringList({"miDraw;mcOverView;-1:"}));
+}
+
+TEST_P(DrawDataTest, TheSymbolCacheReadsTheSymbolsOnceAndFetchesOnesItLacks)
+{
+    TDrawSymbolCache& cache = TDrawSymbolCache::Instance();
+    cache.Clear();
+    const int scar = test::AddTestSymbol(Db(), QStringLiteral("Scar"), 1, Png(Qt::black));
+    EXPECT_EQ(cache.Symbols(Anna()).RecordCount(), 1);
+    const int later = test::AddTestSymbol(Db(), QStringLiteral("Later"), 3, Png(Qt::red));
+    EXPECT_EQ(cache.Symbols(Anna()).RecordCount(), 1) << "read once";
+
+    const std::optional<TDrawSymbolPicture> found = cache.Find(Anna(), later);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->symbolType, 3);
+    EXPECT_EQ(found->picture.size(), QSize(90, 90));
+    EXPECT_EQ(cache.Symbols(Anna()).RecordCount(), 2) << "appended";
+    EXPECT_EQ(cache.Find(Anna(), scar)->symbolType, 1);
+    EXPECT_FALSE(cache.Find(Anna(), 4242));
+    cache.Clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
