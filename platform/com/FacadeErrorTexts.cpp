@@ -281,6 +281,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1065, "The patient is not booked on the group appointment"},
     {1066, "The occasions of the busy-time query can not be read"},
     {1067, "A group is saved one at a time"},
+    // Drawings.
+    {1000, "A drawing is saved as one drawing row"},
+    {1001, "Drawing name missing"},
+    {1002, "A drawing image is an image of the catalogue, once per drawing"},
+    {1003, "A drawing item needs its document and an image of its drawing"},
+    {1004, "The drawing template does not exist"},
+    {1005, "The drawing symbol does not exist"},
+    {1006, "A drawing template is saved as one template row"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -70,6 +70,7 @@
 #include "ChildCareFacade.h"
 #include "GroupFacade.h"
 #include "OftamologyFacade.h"
+#include "DrawFacade.h"
 
 #include <QList>
 
@@ -159,6 +160,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(InPatientFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
+    add(DrawFacade::kOperations);
     return operations;
 }
 

@@ -167,6 +167,9 @@
 #include "Audiometries.h"
 #include "Optometries.h"
 #include "Oftamologies.h"
+#include "DrawDemoData.h"
+#include "DrawFacadeOperations.h"
+#include "DrawRows.h"
 
 namespace qor {
 
@@ -198,6 +201,7 @@ const QList<DataRowEngine>& DataRowEngines()
         AudiometryEngine(),
         OptometryEngine(),
         OftamologyEngine(),
+        DrawEngine(),
     };
     return engines;
 }
@@ -359,6 +363,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.addDemoData = AddAudiometryDemoData},
         {.addDemoData = AddOptometryDemoData},
         {.registerFacades = RegisterOftamologyFacade, .addDemoData = AddOftamologyDemoData},
+        {.migrations = DrawMigrations, .registerFacades = RegisterDrawFacade, .addDemoData = AddDrawDemoData},
     };
 }
 

@@ -589,6 +589,54 @@ const char* const kMeasureList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+// The drawings of a casebook, each with its images and their objects; one drawing as the view
+// prints it, an image per record with its objects by kind.
+const char* const kDrawCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Header_Info">
+    <band kind="title" height="48">
+      <label name="Title" left="0" top="0" width="480" height="24">Drawings</label>
+      <dbText name="PatientName" left="0" top="26" width="480" height="18" pipeline="Patient" field="Name"/>
+    </band>
+    <band kind="detail" height="84">
+      <dbText name="DrawingName" left="0" top="0" width="480" height="18" pipeline="Header_Info" field="DrawingName"/>
+      <dbText name="DrawingDate" left="480" top="0" width="200" height="18" pipeline="Header_Info" field="DataDate"/>
+      <dbMemo name="DrawingComment" left="0" top="20" width="680" height="18" pipeline="Header_Info" field="DrawingComment" stretch="true"/>
+      <dbText name="Owner" left="0" top="40" width="480" height="18" pipeline="Header_Info" field="OwnedByName"/>
+      <subReport name="Images" left="0" top="62" width="680" height="18" pipeline="Image_Info" mode="child">
+        <report>
+          <band kind="detail" height="150">
+            <dbText name="ImageName" left="0" top="0" width="300" height="18" pipeline="Image_Info" field="ImageName"/>
+            <image name="Thumbnail" left="0" top="20" width="120" height="120" pipeline="Image_Info" field="Thumbnail"/>
+            <dbMemo name="DrawItems" left="130" top="20" width="300" height="18" pipeline="Image_Info" field="DrawItems" stretch="true"/>
+            <dbMemo name="DrawItemComments" left="440" top="20" width="240" height="18" pipeline="Image_Info" field="DrawItemComments" stretch="true"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kDrawViewCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Image_Info">
+    <band kind="title" height="70">
+      <dbText name="PatientName" left="0" top="0" width="480" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="DrawingName" left="0" top="24" width="480" height="20" pipeline="XData0" field="DrawingName"/>
+      <dbText name="DrawingComment" left="0" top="46" width="680" height="20" pipeline="XData0" field="DrawingComment"/>
+    </band>
+    <band kind="detail" height="640">
+      <dbText name="ImageName" left="0" top="0" width="480" height="18" pipeline="Image_Info" field="ImageName"/>
+      <image name="Image" left="0" top="20" width="300" height="600" pipeline="Image_Info" field="Image"/>
+      <dbMemo name="DrawItem" left="320" top="20" width="360" height="18" pipeline="Image_Info" field="DrawItem" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 // The measurement graph: the patient, the item term's name and its chart as a picture.
 const char* const kMeasurementGraph = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
@@ -1674,6 +1722,8 @@ const DemoItem kItems[] = {
     {"Case_List1", false, false, true, true},
     {"ChildCare_List_MyWork", false, false, true, true},
     {"ChildCare_Card_MyWork", false, false, true, true},
+    {"Draw_Card1", true, false, true, true},
+    {"Draw_Card2", true, false, true, true},
     {"ChildCare_List_PatAdm", true, false, true, true},
     {"InPatient_Card1", true, false, true, true},
     {"InPatient_List_PatAdm", true, false, true, true},
@@ -1762,6 +1812,8 @@ const DemoDefinition kDefinitions[] = {
     {"Case_List1", "Case list", true, kCaseList},
     {"ChildCare_List_MyWork", "Child care centre list", true, kChildCareListMyWork},
     {"ChildCare_Card_MyWork", "Child care centre card", true, kChildCareCardMyWork},
+    {"Draw_Card1", "Drawing card", true, kDrawCard},
+    {"Draw_Card2", "Drawing view card", true, kDrawViewCard},
     {"ChildCare_List_PatAdm", "Child health care card", true, kChildCareListPatAdm},
     {"InPatient_Card1", "Care episode card", true, kInPatientCard},
     {"InPatient_List_PatAdm", "Care episode list", true, kInPatientListPatAdm},

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "DrawGraphic.h"
+#include "DrawTracker.h"
+
+#include <QGraphicsView>
+#include <QUndoStack>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QGraphicsPixmapItem;
+
+namespace qor {
+
+class DataSet;
+class TDrawObjectItem;
+class TDrawTrackerItem;
+
+// The canvas of one body image: the picture, its objects back to front and the selection
+// tracker on a graphics scene in image pixels. The current tool of the shared settings decides
+// what the mouse does: the selection tool selects, moves and resizes objects, the drawing tools
+// create them. Every change goes on the undo stack.
+class TFrameDrawImage : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    // Notifications to the owner (the module-private message 1039's codes).
+    static constexpr int kPointChanged = 1;
+    static constexpr int kCurrentWithProperties = 3;
+    static constexpr int kCurrentWithoutProperties = 4;
+
+    TFrameDrawImage(TDrawContext& context, bool readOnly, QWidget* parent = nullptr);
+    ~TFrameDrawImage() override;
+
+    // False with "could not load image" for a null picture.
+    bool SetImage(const QImage& picture, QString* errorText = nullptr);
+    // The map is taken only for an image type above 1 and a non-empty text.
+    void SetImageType(int imageType) { m_imageType = imageType; }
+    void SetImageData(const QString& text);
+    const QString& ImageData() const { return m_imageData; }
+    void SetImageID(int imageID) { m_imageID = imageID; }
+    int ImageID() const { return m_imageID; }
+    bool ReadOnly() const { return m_readOnly; }
+    void SetZoom(qreal zoom);
+    qreal Zoom() const { return m_zoom; }
+    void SetOnNotify(std::function<void(int code)> notify) { m_notify = std::move(notify); }
+    void SetOnChange(std::function<void()> change) { m_change = std::move(change); }
+
+    // An object from a stored item; false when its ItemType names none.
+    bool AddItem(const QString& itemXml, const QString& comment, int symbolID);
+    int ItemCount() const { return int(m_items.size()); }
+    TDrawGraphic& Item(int index) const { return *m_items[std::size_t(index)].object; }
+    TDrawGraphic* Current() const { return m_current; }
+    const TDrawTracker& Tracker() const { return m_tracker; }
+    QUndoStack& UndoStack() { return m_undo; }
+
+    // Selects the topmost object at the point (none without a hit).
+    void SelectAt(const QPointF& point);
+    void ClearPreview();
+    // Arrow keys nudge, Delete (46) deletes, a typing text takes the key.
+    void HandleKey(int key, const QString& typed = {});
+    void SendToBack();
+    void MoveBackwards();
+    void MoveForward();
+    void SendToFront();
+    void DeleteCurrent();
+
+    // One row per object in list order (ImageID, ItemXML, SortOrder; unless templateMode also
+    // DisplayStr, Comment and SymbolID).
+    bool SaveItems(DataSet& items, bool templateMode);
+    // The picture with its objects fitted into 90 by 90 pixels, as ImageID and a JPEG ThumbNail.
+    bool SaveThumbnail(DataSet& images);
+    // The picture with its objects and, when asked, the tracker, in image pixels.
+    QImage Compose(bool withTracker) const;
+    // The fitted rectangle of a picture of that size in the 90 by 90 thumbnail.
+    static QRect ThumbnailRect(const QSize& picture);
+
+    // Mouse input in image pixels, as the view's events give it.
+    void PressAt(const QPointF& point);
+    void MoveTo(const QPointF& point);
+    void ReleaseAt(const QPointF& point);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class TDrawReshapeCommand;
+    friend class TDrawListCommand;
+
+    struct Entry {
+        std::unique_ptr<TDrawGraphic> object;
+        TDrawObjectItem* item;
+    };
+
+    int IndexOf(const TDrawGraphic* object) const;
+    void Attach(std::unique_ptr<TDrawGraphic> object, int index);
+    std::unique_ptr<TDrawGraphic> Detach(int index);
+    void MoveItem(int from, int to);
+    void Restack();
+    void ObjectChanged(TDrawGraphic& object);
+    void UpdateTracker();
+    void Notify(int code);
+    void NotifyCurrent();
+    bool TooSmall(const TDrawGraphic& object) const;
+
+    TDrawContext& m_context;
+    bool m_readOnly;
+    QGraphicsScene m_scene;
+    QGraphicsPixmapItem* m_background = nullptr;
+    TDrawTrackerItem* m_trackerItem = nullptr;
+    std::vector<Entry> m_items;
+    TDrawTracker m_tracker;
+    QUndoStack m_undo;
+    TDrawGraphic* m_current = nullptr;
+    bool m_dragging = false;
+    bool m_justCreated = false;
+    QPainterPath m_dragStartPath;
+    int m_imageType = 0;
+    int m_imageID = 0;
+    QString m_imageData;
+    qreal m_zoom = 1.0;
+    std::function<void(int)> m_notify;
+    std::function<void()> m_change;
+};
+
+} // namespace qor

@@ -1,0 +1,267 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DrawFacade.h"
+#include "DrawNeedle.h"
+#include "DrawTestContext.h"
+#include "FrameDrawImage.h"
+
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace DrawFacade;
+using namespace DrawFacade::Fields;
+
+QImage BodyPicture()
+{
+    QImage picture(300, 600, QImage::Format_ARGB32);
+    picture.fill(QColor(0xF6, 0xE3, 0xD4));
+    QPainter painter(&picture);
+    painter.setPen(QPen(QColor(0x5A, 0x46, 0x36), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(116, 12, 68, 80));
+    painter.drawRect(QRectF(92, 110, 116, 220));
+    return picture;
+}
+
+std::unique_ptr<DataSet> Layout(const QList<FieldDef>& fields)
+{
+    auto rows = std::make_unique<DataSet>();
+    for (const FieldDef& field : fields)
+        rows->AddFieldDef(field);
+    return rows;
+}
+
+class FrameDrawImageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_canvas = std::make_unique<TFrameDrawImage>(m_world.context, false);
+        ASSERT_TRUE(m_canvas->SetImage(BodyPicture()));
+        m_canvas->SetImageID(5);
+        m_canvas->SetOnNotify([this](int code) { m_notified << code; });
+    }
+
+    void Draw(int tool, const QList<QPointF>& points)
+    {
+        m_world.tools.Tool = tool;
+        m_canvas->PressAt(points.first());
+        for (qsizetype i = 1; i < points.size(); ++i)
+            m_canvas->MoveTo(points[i]);
+        m_canvas->ReleaseAt(points.last());
+    }
+
+    void Drag(const QPointF& from, const QPointF& to)
+    {
+        m_world.tools.Tool = kSelectionTool;
+        m_canvas->PressAt(from);
+        m_canvas->MoveTo(to);
+        m_canvas->ReleaseAt(to);
+    }
+
+    test::TDrawTestContext m_world;
+    std::unique_ptr<TFrameDrawImage> m_canvas;
+    QList<int> m_notified;
+};
+
+TEST_F(FrameDrawImageTest, AClickWithAPenLeavesNothingAndAStrokeStaysAsAnUndoableStep)
+{
+    Draw(0, {{50, 50}, {55, 53}});
+    EXPECT_EQ(m_canvas->ItemCount(), 0) << "under 10 by 10 pixels";
+    Draw(0, {{50, 50}, {60, 52}, {70, 60}});
+    ASSERT_EQ(m_canvas->ItemCount(), 1);
+    EXPECT_EQ(m_canvas->Current(), &m_canvas->Item(0));
+    Draw(6, {{100, 200}, {160, 260}});
+    ASSERT_EQ(m_canvas->ItemCount(), 2);
+    EXPECT_EQ(m_notified.last(), TFrameDrawImage::kCurrentWithProperties);
+
+    m_canvas->UndoStack().undo();
+    EXPECT_EQ(m_canvas->ItemCount(), 1);
+    m_canvas->UndoStack().redo();
+    ASSERT_EQ(m_canvas->ItemCount(), 2);
+    EXPECT_EQ(m_canvas->Item(1).ItemType(), GraphicType::AreaRectangle);
+}
+
+TEST_F(FrameDrawImageTest, TheSelectionToolPicksTheTopObjectAndMovesItWithUndo)
+{
+    Draw(6, {{100, 200}, {160, 260}});
+    Draw(7, {{120, 220}, {180, 280}});
+    m_canvas->ClearPreview();
+    m_world.tools.Tool = kSelectionTool;
+    m_canvas->SelectAt({130, 230});
+    EXPECT_EQ(m_canvas->Current(), &m_canvas->Item(1)) << "the ellipse lies on top";
+    m_canvas->SelectAt({105, 205});
+    EXPECT_EQ(m_canvas->Current(), &m_canvas->Item(0));
+    m_canvas->SelectAt({290, 590});
+    EXPECT_EQ(m_canvas->Current(), nullptr);
+
+    Drag({105, 205}, {125, 215});
+    TDrawGraphic& box = m_canvas->Item(0);
+    EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
+    m_canvas->UndoStack().undo();
+    EXPECT_EQ(box.StartPoint(), QPointF(100, 200));
+    m_canvas->UndoStack().redo();
+    EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
+
+    m_canvas->SelectAt({130, 215});
+    ASSERT_EQ(m_canvas->Current(), &box);
+    m_canvas->HandleKey(39);
+    EXPECT_EQ(box.StartPoint(), QPointF(121, 210));
+    m_canvas->UndoStack().undo();
+    EXPECT_EQ(box.StartPoint(), QPointF(120, 210));
+}
+
+TEST_F(FrameDrawImageTest, ReorderingChangesOnlyWhatCanMoveAndDeletingIsUndone)
+{
+    for (int i = 0; i < 3; ++i)
+        Draw(6, {{10.0 + 30 * i, 10}, {60.0 + 30 * i, 60}});
+    TDrawGraphic* top = &m_canvas->Item(2);
+    const int steps = m_canvas->UndoStack().count();
+    m_canvas->MoveForward();
+    EXPECT_EQ(m_canvas->UndoStack().count(), steps) << "the top object moves no further";
+    m_canvas->SendToBack();
+    EXPECT_EQ(&m_canvas->Item(0), top);
+    m_canvas->SendToBack();
+    EXPECT_EQ(m_canvas->UndoStack().count(), steps + 1);
+    m_canvas->MoveForward();
+    EXPECT_EQ(&m_canvas->Item(1), top);
+    m_canvas->SendToFront();
+    EXPECT_EQ(&m_canvas->Item(2), top);
+    m_canvas->DeleteCurrent();
+    EXPECT_EQ(m_canvas->ItemCount(), 2);
+    EXPECT_EQ(m_canvas->Current(), nullptr);
+    m_canvas->UndoStack().undo();
+    ASSERT_EQ(m_canvas->ItemCount(), 3);
+    EXPECT_EQ(&m_canvas->Item(2), top);
+}
+
+TEST_F(FrameDrawImageTest, ItemsAndTheThumbnailAreWrittenAsRowsAndReadBack)
+{
+    Draw(0, {{50, 50}, {60, 52}, {70, 60}});
+    Draw(5, {{100, 200}, {160, 200}, {160, 260}});
+    auto items = Layout(DrawingItemFields());
+    ASSERT_TRUE(m_canvas->SaveItems(*items, false));
+    ASSERT_EQ(items->RecordCount(), 2);
+    items->Last();
+    EXPECT_EQ(items->FieldByName(kImageID).AsInteger(), 5);
+    EXPECT_EQ(items->FieldByName(kSortOrder).AsInteger(), 1);
+    EXPECT_TRUE(items->FieldByName(kDisplayStr).AsString().startsWith(QStringLiteral("Area#DRAW#")));
+
+    auto templateItems = Layout(DrawingItemFields());
+    m_canvas->SaveItems(*templateItems, true);
+    templateItems->Last();
+    EXPECT_EQ(templateItems->FieldByName(kDisplayStr).AsString(), QString());
+
+    TFrameDrawImage reread(m_world.context, true);
+    reread.SetImage(BodyPicture());
+    for (items->First(); !items->Eof(); items->Next())
+        EXPECT_TRUE(reread.AddItem(items->FieldByName(kItemXML).AsString(), items->FieldByName(kComment).AsString(), 0));
+    EXPECT_EQ(reread.Compose(false), m_canvas->Compose(false)) << "the same picture in view and editor";
+
+    auto images = Layout(DrawingImageFields());
+    ASSERT_TRUE(m_canvas->SaveThumbnail(*images));
+    const QImage thumbnail = QImage::fromData(images->FieldByName(kThumbNail).AsBytes());
+    EXPECT_EQ(thumbnail.size(), QSize(90, 90));
+    EXPECT_EQ(TFrameDrawImage::ThumbnailRect({200, 100}), QRect(0, 22, 90, 45));
+    EXPECT_EQ(TFrameDrawImage::ThumbnailRect({300, 600}), QRect(22, 0, 45, 90));
+    EXPECT_EQ(TFrameDrawImage::ThumbnailRect({50, 50}), QRect(0, 0, 90, 90));
+}
+
+TEST_F(FrameDrawImageTest, AReadOnlyCanvasSelectsButNeverCreatesOrChanges)
+{
+    TFrameDrawImage view(m_world.context, true);
+    view.SetImage(BodyPicture());
+    Draw(6, {{100, 200}, {160, 260}});
+    auto items = Layout(DrawingItemFields());
+    m_canvas->SaveItems(*items, false);
+    items->First();
+    view.AddItem(items->FieldByName(kItemXML).AsString(), {}, 0);
+    m_world.tools.Tool = 6;
+    view.PressAt({20, 20});
+    view.MoveTo({80, 80});
+    view.ReleaseAt({80, 80});
+    EXPECT_EQ(view.ItemCount(), 1);
+    view.PressAt({120, 220});
+    ASSERT_NE(view.Current(), nullptr);
+    view.MoveTo({150, 250});
+    view.ReleaseAt({150, 250});
+    EXPECT_EQ(view.Item(0).StartPoint(), QPointF(100, 200));
+    view.HandleKey(46);
+    EXPECT_EQ(view.ItemCount(), 1);
+    EXPECT_EQ(view.UndoStack().count(), 0);
+}
+
+TEST_F(FrameDrawImageTest, ANeedleSnapsToTheImagesPointOnRelease)
+{
+    m_canvas->SetImageType(kAcupunctureImageType);
+    m_canvas->SetImageData(QStringLiteral("<ImageData><Acupuncture><Needle><X>150</X><Y>300</Y><Meridian>ST</Meridian>"
+                                          "<Point>36</Point></Needle></Acupuncture></ImageData>"));
+    m_world.tools.FreeNeedle = false;
+    Draw(20, {{170, 320}});
+    ASSERT_EQ(m_canvas->ItemCount(), 1);
+    auto& needle = static_cast<TDrawNeedle&>(m_canvas->Item(0));
+    EXPECT_EQ(needle.Meridian(), QStringLiteral("ST"));
+    EXPECT_EQ(needle.StartPoint(), QPointF(150, 300));
+    m_canvas->HandleKey(37);
+    EXPECT_EQ(needle.StartPoint(), QPointF(150, 300)) << "a bound needle does not move by keys";
+
+    TFrameDrawImage plain(m_world.context, false);
+    plain.SetImage(BodyPicture());
+    plain.SetImageType(1);
+    plain.SetImageData(QStringLiteral("<ImageData><Acupuncture><Needle><X>150</X><Y>300</Y></Needle></Acupuncture></ImageData>"));
+    EXPECT_TRUE(plain.ImageData().isEmpty()) << "an image of type 1 has no points";
+}
+
+TEST_F(FrameDrawImageTest, TheEditorCanvasDrawsWithTheMouseAndShowsEveryKind)
+{
+    m_canvas->resize(340, 640);
+    m_canvas->show();
+    m_world.tools.Tool = 0;
+    m_world.tools.Color = 0xFF1E4FD8;
+    QWidget* viewport = m_canvas->viewport();
+    const QPoint origin = m_canvas->mapFromScene(QPointF(0, 0));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, origin + QPoint(96, 112));
+    for (const QPoint& step : {QPoint(104, 108), QPoint(114, 106), QPoint(124, 106), QPoint(134, 110)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(origin + step), viewport->mapToGlobal(QPointF(origin + step)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, origin + QPoint(134, 110));
+    ASSERT_EQ(m_canvas->ItemCount(), 1) << "drawn through the view's mouse events";
+    EXPECT_EQ(m_canvas->Item(0).ItemType(), GraphicType::FreePen);
+
+    m_world.tools.Color = 0x80FF0000;
+    Draw(5, {{84, 118}, {100, 110}, {116, 116}, {118, 136}, {104, 150}, {86, 146}, {78, 132}});
+    m_world.tools.Color = 0xFF000000;
+    m_world.tools.FontSize = 16;
+    Draw(8, {{180, 60}});
+    m_canvas->HandleKey(65, QStringLiteral("Neck"));
+    m_world.tools.SymbolID = 7;
+    Draw(10, {{200, 200}});
+    Draw(30, {{120, 380}});
+    Draw(31, {{160, 420}});
+    m_world.tools.FreeNeedle = true;
+    m_world.tools.AcuStimuli = 2;
+    Draw(20, {{150, 250}});
+    m_world.tools.Color = 0x8000A000;
+    m_world.tools.AreaPattern = 18;
+    Draw(6, {{150, 480}, {200, 540}});
+    QList<int> kinds;
+    for (int i = 0; i < m_canvas->ItemCount(); ++i)
+        kinds << int(m_canvas->Item(i).ItemType());
+    EXPECT_EQ(kinds, QList<int>({0, 5, 8, 10, 30, 31, 20, 6}));
+    QApplication::processEvents();
+    const QImage shot = m_canvas->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(QStringLiteral(QOR_SCREENSHOT_DIR "/draw_canvas.png")));
+    const QPointF centre = m_canvas->Item(1).Path().boundingRect().center();
+    const QRgb areaPixel = shot.pixel(m_canvas->mapFromScene(centre));
+    EXPECT_EQ(shot.pixel(m_canvas->mapFromScene(QPointF(290, 590))), BodyPicture().pixel(290, 590));
+    EXPECT_NE(areaPixel, BodyPicture().pixel(centre.toPoint()));
+}
+
+} // namespace
+} // namespace qor

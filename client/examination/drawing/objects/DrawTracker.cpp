@@ -1,0 +1,140 @@
+#include "DrawTracker.h"
+
+#include <QPainter>
+#include <QTransform>
+
+namespace qor {
+
+namespace {
+
+constexpr qreal kHandleSize = 6;
+constexpr qreal kHitMargin = 3;
+
+QRectF HandleSquare(const QPointF& centre)
+{
+    return QRectF(centre.x() - kHandleSize / 2, centre.y() - kHandleSize / 2, kHandleSize, kHandleSize);
+}
+
+} // namespace
+
+QPointF TDrawTracker::HandlePoint(const QRectF& b, int handle)
+{
+    const QPointF points[] = {b.topLeft(),    {b.center().x(), b.top()},    b.topRight(),
+                              {b.right(), b.center().y()}, b.bottomRight(), {b.center().x(), b.bottom()},
+                              b.bottomLeft(), {b.left(), b.center().y()},   b.center()};
+    return points[std::clamp(handle, 0, kCentre)];
+}
+
+void TDrawTracker::Attach(TDrawGraphic& object, const QPointF& point)
+{
+    m_target = &object;
+    m_outline = object.Path();
+    m_attachOutline = m_outline;
+    m_changed = false;
+    m_visible = true;
+    TestHit(point);
+    m_dragReference = point;
+}
+
+void TDrawTracker::Hide()
+{
+    m_visible = false;
+    m_target = nullptr;
+    m_mode = DragMode::None;
+    m_hit = kNoHit;
+}
+
+bool TDrawTracker::HasHandles() const
+{
+    if (m_readOnly || !m_target || !m_target->Selected())
+        return false;
+    const ShapeKind kind = m_target->Shape();
+    return kind == ShapeKind::Polyline || kind == ShapeKind::Rectangle || kind == ShapeKind::Ellipse ||
+           kind == ShapeKind::Segment;
+}
+
+int TDrawTracker::TestHit(const QPointF& point)
+{
+    m_hit = kNoHit;
+    const QRectF bounds = m_outline.boundingRect();
+    if (m_target && bounds.adjusted(-kHitMargin - kHandleSize, -kHitMargin - kHandleSize, kHitMargin + kHandleSize,
+                                    kHitMargin + kHandleSize)
+                        .contains(point)) {
+        if (HasHandles())
+            for (int handle = 0; handle <= kCentre && m_hit == kNoHit; ++handle)
+                if (HandleSquare(HandlePoint(bounds, handle)).contains(point)) {
+                    m_hit = handle == kCentre ? kInside : handle;
+                    m_anchor = HandlePoint(bounds, handle == kCentre ? kCentre : (handle + 4) % 8);
+                }
+        if (m_hit == kNoHit && (bounds.adjusted(-kHitMargin, -kHitMargin, kHitMargin, kHitMargin).contains(point) ||
+                                m_target->HitTest(point)))
+            m_hit = kInside;
+    }
+    m_mode = m_readOnly || m_hit == kNoHit ? DragMode::None : m_hit == kInside ? DragMode::Move : DragMode::Resize;
+    return m_hit;
+}
+
+void TDrawTracker::DragTo(const QPointF& point)
+{
+    if (!m_target || m_mode == DragMode::None)
+        return;
+    if (m_mode == DragMode::Move) {
+        m_outline = m_attachOutline.translated(point - m_dragReference);
+    } else {
+        const QRectF from = m_attachOutline.boundingRect();
+        const QPointF grabbed = HandlePoint(from, m_hit);
+        const bool sideX = m_hit == 1 || m_hit == 5;
+        const bool sideY = m_hit == 3 || m_hit == 7;
+        const qreal dx = grabbed.x() - m_anchor.x();
+        const qreal dy = grabbed.y() - m_anchor.y();
+        const qreal sx = sideX || qFuzzyIsNull(dx) ? 1 : (point.x() - m_anchor.x()) / dx;
+        const qreal sy = sideY || qFuzzyIsNull(dy) ? 1 : (point.y() - m_anchor.y()) / dy;
+        QTransform scale;
+        scale.translate(m_anchor.x(), m_anchor.y());
+        scale.scale(sx, sy);
+        scale.translate(-m_anchor.x(), -m_anchor.y());
+        m_outline = scale.map(m_attachOutline);
+    }
+    m_changed = true;
+}
+
+void TDrawTracker::Nudge(int key)
+{
+    const QPointF steps[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    if (key < 37 || key > 40 || !m_target || m_readOnly)
+        return;
+    m_outline.translate(steps[key - 37]);
+    m_attachOutline = m_outline;
+    m_changed = true;
+}
+
+QRectF TDrawTracker::Bounds() const
+{
+    const qreal margin = kHandleSize + kHitMargin + 1;
+    return m_outline.boundingRect().adjusted(-margin, -margin, margin, margin);
+}
+
+void TDrawTracker::Paint(QPainter& painter) const
+{
+    if (!m_visible || !m_target)
+        return;
+    painter.save();
+    QPen frame(Qt::black, 1, Qt::DotLine, Qt::RoundCap);
+    frame.setCosmetic(true);
+    painter.setPen(frame);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF bounds = m_outline.boundingRect();
+    painter.drawRect(bounds);
+    painter.drawPath(m_outline);
+    if (HasHandles()) {
+        QPen handlePen(Qt::black, 1);
+        handlePen.setCosmetic(true);
+        painter.setPen(handlePen);
+        painter.setBrush(Qt::white);
+        for (int handle = 0; handle < kCentre; ++handle)
+            painter.drawRect(HandleSquare(HandlePoint(bounds, handle)));
+    }
+    painter.restore();
+}
+
+} // namespace qor

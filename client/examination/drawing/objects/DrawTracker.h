@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DrawGraphic.h"
+
+namespace qor {
+
+// The selection frame around the current object: a dotted box with the object's outline and,
+// for polylines, boxes, ellipses and segments, eight resize handles. It works on a copy of the
+// object's outline and hands each step's outline to the object's ApplyPath.
+class TDrawTracker {
+public:
+    static constexpr int kNoHit = 255;
+    static constexpr int kInside = 9;
+    static constexpr int kCentre = 8;
+    enum class DragMode { None, Move, Resize };
+
+    explicit TDrawTracker(bool readOnly = false) : m_readOnly(readOnly) {}
+
+    // Tracks the object from the pointer at point.
+    void Attach(TDrawGraphic& object, const QPointF& point);
+    void Hide();
+    bool Visible() const { return m_visible; }
+    TDrawGraphic* Target() const { return m_target; }
+    const QPainterPath& Outline() const { return m_outline; }
+    bool Changed() const { return m_changed; }
+    int Hit() const { return m_hit; }
+    DragMode Mode() const { return m_mode; }
+
+    // 0 to 7 a handle, 9 inside the box, 255 outside; chooses the drag mode.
+    int TestHit(const QPointF& point);
+    // The centre of handle n (0 to 8) of the bounds, clockwise from the top left.
+    static QPointF HandlePoint(const QRectF& bounds, int handle);
+    // A drag step to point by the drag mode.
+    void DragTo(const QPointF& point);
+    // Arrow keys (37 to 40) move the outline one pixel.
+    void Nudge(int key);
+    // The box the tracker covers, handles included.
+    QRectF Bounds() const;
+    void Paint(QPainter& painter) const;
+
+private:
+    bool HasHandles() const;
+
+    bool m_readOnly;
+    bool m_visible = false;
+    bool m_changed = false;
+    TDrawGraphic* m_target = nullptr;
+    QPainterPath m_outline;
+    QPainterPath m_attachOutline;
+    QPointF m_dragReference;
+    QPointF m_anchor;
+    int m_hit = kNoHit;
+    DragMode m_mode = DragMode::None;
+};
+
+} // namespace qor

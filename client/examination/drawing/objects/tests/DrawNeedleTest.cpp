@@ -1,0 +1,132 @@
+#include "DrawNeedle.h"
+#include "DrawTestContext.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QString Map(const QList<std::tuple<int, int, const char*, int>>& points)
+{
+    QString needles;
+    for (const auto& [x, y, meridian, point] : points)
+        needles += QStringLiteral("<Needle><X>%1</X><Y>%2</Y><Meridian>%3</Meridian><Point>%4</Point></Needle>")
+                       .arg(x)
+                       .arg(y)
+                       .arg(QString::fromLatin1(meridian))
+                       .arg(point);
+    return QStringLiteral("<ImageData><Acupuncture>%1</Acupuncture></ImageData>").arg(needles);
+}
+
+class DrawNeedleTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TDrawNeedle> Bound(const QPointF& at)
+    {
+        m_world.tools.FreeNeedle = false;
+        auto needle = std::make_unique<TDrawNeedle>(at, m_world.context);
+        needle->FindNearestPoint(needle->StartPoint(), true);
+        return needle;
+    }
+
+    std::unique_ptr<TDrawNeedle> Reread(TDrawNeedle& needle)
+    {
+        needle.BuildItem();
+        std::unique_ptr<TDrawGraphic> read = CreateDrawGraphicFromItem(needle.ItemXML(), {}, 0, m_world.context);
+        auto* rebuilt = dynamic_cast<TDrawNeedle*>(read.release());
+        rebuilt->SnapToPoint();
+        return std::unique_ptr<TDrawNeedle>(rebuilt);
+    }
+
+    test::TDrawTestContext m_world;
+};
+
+TEST_F(DrawNeedleTest, ABoundNeedleSnapsToTheNearestPointAndTheFirstOnATie)
+{
+    m_world.imageData = Map({{100, 50, "LI", 4}, {100, 150, "ST", 36}, {300, 300, "LR", 3}});
+    std::unique_ptr<TDrawNeedle> needle = Bound({110, 110});
+    EXPECT_EQ(needle->Meridian(), QStringLiteral("LI")) << "(100, 100) lies as far from LI 4 as from ST 36";
+    EXPECT_EQ(needle->Point(), 4);
+    EXPECT_EQ(needle->StartPoint(), QPointF(100, 50));
+    needle->BuildItem();
+    EXPECT_EQ(needle->DisplayText(), QStringLiteral("Needle#DRAW#LI 4, Manual, 30 min."));
+    EXPECT_TRUE(needle->HitTest({100, 50}));
+}
+
+TEST_F(DrawNeedleTest, AStoredNeedleFindsItsPointAgainOrKeepsItsPositionWhenTheMapLostIt)
+{
+    m_world.imageData = Map({{100, 50, "LI", 4}});
+    m_world.tools.LargeNeedles = true;
+    std::unique_ptr<TDrawNeedle> needle = Bound({110, 60});
+    const QPointF corner = needle->StartPoint();
+    EXPECT_EQ(needle->ConvertNeedlePoint(corner, false), QPointF(100, 50)) << "the tip is on the point";
+
+    m_world.imageData = Map({{200, 200, "ST", 36}});
+    std::unique_ptr<TDrawNeedle> reread = Reread(*needle);
+    EXPECT_EQ(reread->StartPoint(), corner);
+    EXPECT_EQ(Reread(*reread)->StartPoint(), corner) << "also after saving again";
+    m_world.imageData = Map({{150, 90, "LI", 4}});
+    EXPECT_EQ(Reread(*reread)->ConvertNeedlePoint(Reread(*reread)->StartPoint(), false), QPointF(150, 90));
+}
+
+TEST_F(DrawNeedleTest, AFreeNeedleIsWrittenAsFreeAndStoredPointZeroReadsFree)
+{
+    m_world.tools.FreeNeedle = true;
+    TDrawNeedle needle({50, 50}, m_world.context);
+    EXPECT_EQ(needle.StartPoint(), QPointF(40, 40));
+    std::unique_ptr<TDrawNeedle> read = Reread(needle);
+    EXPECT_TRUE(read->Free());
+    EXPECT_TRUE(needle.ItemXML().contains(QStringLiteral("Meridian=\"Free\"")));
+    EXPECT_TRUE(needle.ItemXML().contains(QStringLiteral("Point=\"0\"")));
+
+    std::unique_ptr<TDrawGraphic> stored = CreateDrawGraphicFromItem(
+        QStringLiteral("<DrawItem DrawVersion=\"0\" ItemType=\"20\"><Graphic Color=\"$FF00FFFF\" PointsB64=\"\">"
+                       "<Needle Meridian=\"LI\" Point=\"0\" Cun=\"1,5\"/></Graphic></DrawItem>"),
+        {}, 0, m_world.context);
+    auto& free = static_cast<TDrawNeedle&>(*stored);
+    EXPECT_TRUE(free.Free());
+    EXPECT_DOUBLE_EQ(free.Cun(), 1.5);
+    free.BuildItem();
+    EXPECT_TRUE(free.ItemXML().contains(QStringLiteral("DrawVersion=\"1\"")));
+    EXPECT_TRUE(free.ItemXML().contains(QStringLiteral("Meridian=\"Free\"")));
+}
+
+TEST_F(DrawNeedleTest, TheArrowDirectionTurnsThePictureAndPutsTheTipOnItsSide)
+{
+    m_world.tools.LargeNeedles = true;
+    const struct {
+        int direction;
+        QPointF tip;
+    } cases[] = {{0, {0, 28}}, {1, {28, 0}}, {2, {56, 28}}, {3, {28, 56}}};
+    for (const auto& c : cases) {
+        m_world.tools.ArrowDirection = c.direction;
+        TDrawNeedle needle({10, 10}, m_world.context);
+        EXPECT_EQ(needle.PictureSize(), QSize(56, 56));
+        EXPECT_EQ(needle.ConvertNeedlePoint({0, 0}, false), c.tip) << c.direction;
+        EXPECT_EQ(needle.ConvertNeedlePoint(c.tip, true), QPointF(0, 0)) << c.direction;
+    }
+}
+
+TEST_F(DrawNeedleTest, TheStimuliChooseTheColourAndThePlacementItsSymbol)
+{
+    m_world.tools.FreeNeedle = false;
+    TDrawNeedle needle({50, 50}, m_world.context);
+    needle.SetStimuli(2);
+    EXPECT_EQ(needle.StimuliColor(), 0xFFFF0000u);
+    QImage canvas(120, 120, QImage::Format_ARGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    needle.Paint(painter);
+    painter.end();
+    const QPointF centre = needle.Path().boundingRect().center();
+    EXPECT_EQ(qRed(canvas.pixel(centre.toPoint() + QPoint(3, 0))), 255);
+    EXPECT_EQ(qGreen(canvas.pixel(centre.toPoint() + QPoint(3, 0))), 0);
+    for (const auto& [placement, symbol] :
+         {std::pair{0, ""}, std::pair{1, "<"}, std::pair{2, ">"}, std::pair{3, "<>"}}) {
+        needle.SetPlacement(placement);
+        EXPECT_EQ(needle.PlacementSymbol(), QString::fromLatin1(symbol));
+    }
+}
+
+} // namespace
+} // namespace qor

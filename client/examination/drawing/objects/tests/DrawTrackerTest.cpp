@@ -1,0 +1,80 @@
+#include "DrawTestContext.h"
+#include "DrawTracker.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+class DrawTrackerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TDrawGraphic> Box()
+    {
+        std::unique_ptr<TDrawGraphic> box = CreateDrawGraphicAt(6, {20, 20}, m_world.context);
+        box->AddPoint({100, 60});
+        box->SetFinished(true);
+        box->Select(true);
+        return box;
+    }
+
+    test::TDrawTestContext m_world;
+};
+
+TEST_F(DrawTrackerTest, HandlesAreNumberedClockwiseAndChooseTheDragMode)
+{
+    const QRectF bounds(20, 20, 80, 40);
+    EXPECT_EQ(TDrawTracker::HandlePoint(bounds, 0), QPointF(20, 20));
+    EXPECT_EQ(TDrawTracker::HandlePoint(bounds, 3), QPointF(100, 40));
+    EXPECT_EQ(TDrawTracker::HandlePoint(bounds, 6), QPointF(20, 60));
+    EXPECT_EQ(TDrawTracker::HandlePoint(bounds, 8), QPointF(60, 40));
+    std::unique_ptr<TDrawGraphic> box = Box();
+    TDrawTracker tracker;
+    tracker.Attach(*box, {50, 30});
+    const struct {
+        QPointF at;
+        int hit;
+        TDrawTracker::DragMode mode;
+    } cases[] = {{{100, 60}, 4, TDrawTracker::DragMode::Resize}, {{21, 41}, 7, TDrawTracker::DragMode::Resize},
+                 {{60, 40}, TDrawTracker::kInside, TDrawTracker::DragMode::Move},
+                 {{50, 30}, TDrawTracker::kInside, TDrawTracker::DragMode::Move},
+                 {{150, 150}, TDrawTracker::kNoHit, TDrawTracker::DragMode::None}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(tracker.TestHit(c.at), c.hit) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(tracker.Mode(), c.mode);
+    }
+    TDrawTracker readOnly(true);
+    readOnly.Attach(*box, {100, 60});
+    EXPECT_EQ(readOnly.Hit(), TDrawTracker::kInside) << "no handles when read-only";
+    EXPECT_EQ(readOnly.Mode(), TDrawTracker::DragMode::None);
+}
+
+TEST_F(DrawTrackerTest, MovingResizingAndNudgingChangeTheOutlineTheObjectTakesOver)
+{
+    std::unique_ptr<TDrawGraphic> box = Box();
+    TDrawTracker tracker;
+    tracker.Attach(*box, {50, 30});
+    tracker.DragTo({60, 50});
+    EXPECT_TRUE(tracker.Changed());
+    EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(30, 40, 80, 40));
+    box->ApplyPath(tracker.Outline());
+    EXPECT_EQ(box->StartPoint(), QPointF(30, 40));
+
+    tracker.Attach(*box, {110, 80});
+    ASSERT_EQ(tracker.Hit(), 4);
+    tracker.DragTo({150, 100});
+    EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(30, 40, 120, 60)) << "the top left corner stays";
+    tracker.Attach(*box, {30, 60});
+    ASSERT_EQ(tracker.Hit(), 7);
+    tracker.DragTo({10, 0});
+    EXPECT_EQ(tracker.Outline().boundingRect(), QRectF(10, 40, 100, 40)) << "a side handle scales across only";
+
+    tracker.Attach(*box, {50, 50});
+    tracker.Nudge(39);
+    tracker.Nudge(40);
+    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(31, 41));
+    tracker.Nudge(65);
+    EXPECT_EQ(tracker.Outline().boundingRect().topLeft(), QPointF(31, 41));
+}
+
+} // namespace
+} // namespace qor

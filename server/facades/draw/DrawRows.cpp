@@ -1,0 +1,41 @@
+#include "DrawRows.h"
+
+#include "DataRowTable.h"
+#include "DrawCatalogs.h"
+#include "DrawFacade.h"
+
+namespace qor {
+
+const DataRowTable& DrawTable()
+{
+    static const DataRowTable table(DrawFacade::DrawModule());
+    return table;
+}
+
+const DataRowEngine& DrawEngine()
+{
+    static const DataRowEngine engine(DrawFacade::DrawModule());
+    return engine;
+}
+
+const VersionLineTable& DrawImages()
+{
+    static const VersionLineTable table(QStringLiteral("draw_images"), DrawFacade::DrawingImageFields());
+    return table;
+}
+
+const VersionLineTable& DrawItems()
+{
+    static const VersionLineTable table(QStringLiteral("draw_items"), DrawFacade::DrawingItemFields());
+    return table;
+}
+
+QList<Migration> DrawMigrations()
+{
+    const QStringList tables =
+        QStringList{DrawImages().CreateStatement(), DrawItems().CreateStatement()} + DrawCatalogs::TableStatements();
+    return {{QStringLiteral("draw"), 1, QStringLiteral("images and items of drawings, body images, symbols, templates"),
+             tables, {}}};
+}
+
+} // namespace qor
