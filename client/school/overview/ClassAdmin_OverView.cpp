@@ -664,14 +664,14 @@ void TfrmClassAdminOverView::SendCaseBook()
     if (checked == 0) {
         TCasebookExportRecord record;
         if (focused && !Cell(focused, colPatientId).isEmpty())
-            record = {Cell(focused, colPatientId).toInt(), Cell(focused, colSaid).toInt()};
+            record = {Cell(focused, colPatientId).toInt(), Cell(focused, colSaid).toInt(), {}};
         records.append(record);
     } else {
         QList<TCasebookExportRecord> filled;
         for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
             const TZVTreeListRow* row = m_treeList->GetRow(index);
             if (row->GetChecked() && focused && !Cell(row, colPatientId).isEmpty())
-                filled.append({Cell(row, colPatientId).toInt(), Cell(row, colSaid).toInt()});
+                filled.append({Cell(row, colPatientId).toInt(), Cell(row, colSaid).toInt(), {}});
         }
         records = filled;
         records.resize(checked);
