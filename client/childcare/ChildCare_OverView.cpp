@@ -1,5 +1,6 @@
 #include "ChildCare_OverView.h"
 
+#include "CasebookExportService.h"
 #include "ChildCareFacade.h"
 #include "ChildCareTexts.h"
 #include "ChildCare_Data.h"
@@ -15,7 +16,6 @@
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "ZVCustomcxTreeList.h"
-#include "ZVExport.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -264,10 +264,8 @@ void TfrmChildCareOverView::SendCasebook()
     const QString guid = GetSelectedItemGUID();
     if (guid.isEmpty() || SelectedKind() != TChildCareKind::ckCentreRegistration)
         return;
-    TZVExport dialog(SessionFrameData());
-    dialog.SetExportKind(QStringLiteral("C"));
-    dialog.SetExportPatients({TExportFields{Party()->Patient().ID(), QUuid::fromString(guid)}});
-    dialog.exec();
+    const TCasebookExportRecord record{Party()->Patient().ID(), 0, QUuid::fromString(guid)};
+    RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("C"), {record});
 }
 
 void TfrmChildCareOverView::ShowPreview()

@@ -1,5 +1,6 @@
 #include "ChildCare_OverView_User.h"
 
+#include "CasebookExportService.h"
 #include "ChildCareCentres.h"
 #include "ChildCareFacade.h"
 #include "ChildCareSettings.h"
@@ -25,7 +26,6 @@
 #include "SignedProgramFile.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
-#include "ZVExport.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -409,9 +409,9 @@ void TfrmChildCareOverViewUser::OpenCasebook()
 
 void TfrmChildCareOverViewUser::SendCasebook()
 {
-    TDynExportFieldsArray pairs;
+    QList<TCasebookExportRecord> pairs;
     const auto pairOf = [](const TZVTreeListRow* row) {
-        return TExportFields{CellText(row, colPatientID).toInt(), QUuid::fromString(CellText(row, colItemID))};
+        return TCasebookExportRecord{CellText(row, colPatientID).toInt(), 0, QUuid::fromString(CellText(row, colItemID))};
     };
     const QList<const TZVTreeListRow*> checked = CheckedRows();
     if (checked.isEmpty()) {
@@ -424,10 +424,7 @@ void TfrmChildCareOverViewUser::SendCasebook()
             if (!CellText(row, colPatientID).isEmpty())
                 pairs << pairOf(row);
     }
-    TZVExport dialog(SessionFrameData());
-    dialog.SetExportKind(QStringLiteral("C"));
-    dialog.SetExportPatients(pairs);
-    dialog.exec();
+    RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("C"), pairs);
 }
 
 void TfrmChildCareOverViewUser::PrintCasebooks()

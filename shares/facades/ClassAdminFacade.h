@@ -158,7 +158,7 @@ inline QList<FieldDef> ClassNoteFields()
     using namespace FieldDefBuilders;
     return {Text(Fields::kNoteId, 38),   Integer(Fields::kVersion),      Integer(Fields::kClassId),
             Text(Fields::kTitle, kNoteTitleSize), Memo(Fields::kNote),   Moment(Fields::kCreated),
-            Text(Fields::kCreatedBy, 200), Text(Fields::kInitial, 20)};
+            Integer(Fields::kCreatedBy), Text(Fields::kInitial, 20)};
 }
 // SchoolNoteHeadingID, SchoolID, SchoolYearID, Heading, HeadingType, Finished (null while open).
 inline QList<FieldDef> ActivityFields()

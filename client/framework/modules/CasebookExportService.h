@@ -5,16 +5,18 @@
 
 #include <QList>
 #include <QString>
+#include <QUuid>
 
 class QWidget;
 
 namespace qor {
 
 // One patient of a casebook export: the patient and, for a school export, the pupil's school
-// attendance; 0 where none is given.
+// attendance, for a child care export the centre registration; 0 or null where none is given.
 struct TCasebookExportRecord {
     int PatientID = 0;
     int AttendanceID = 0;
+    QUuid ItemID;
 
     bool operator==(const TCasebookExportRecord&) const = default;
 };

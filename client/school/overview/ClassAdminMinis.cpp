@@ -12,6 +12,7 @@
 #include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
+#include "ZVMiniStringGrid.h"
 #include "ZVParty.h"
 
 #include <QVBoxLayout>
@@ -57,9 +58,11 @@ bool MentorOverlaps(const QDate& mentorStart, const QDate& mentorEnd, const QDat
         || (mentorStart.isValid() && mentorEnd.isValid() && mentorStart <= start && end <= mentorEnd);
 }
 
-TClassAdminMiniFrame::TClassAdminMiniFrame(const QString& caption, const QList<int>& columnWidths, QWidget* owner,
-                                           TZVBusDispatcher& bus)
-    : TZVMiniFrame(owner, bus), m_grdData(new TZVMiniColorGrid(this))
+TClassAdminMiniFrame::TClassAdminMiniFrame(const QString& caption, const QList<int>& columnWidths, TGridKind gridKind,
+                                           QWidget* owner, TZVBusDispatcher& bus)
+    : TZVMiniFrame(owner, bus),
+      m_grdData(gridKind == TGridKind::StringGrid ? static_cast<TZVCustomMiniColorGrid*>(new TZVMiniStringGrid(this))
+                                                  : new TZVMiniColorGrid(this))
 {
     SetModuleId(TModuleID::miClassAdmin);
     SetCaption(caption);
@@ -125,7 +128,7 @@ int TClassAdminMiniFrame::PatientId() const
 }
 
 TfrmClassAdminMiniAtt::TfrmClassAdminMiniAtt(QWidget* owner, TZVBusDispatcher& bus)
-    : TClassAdminMiniFrame(tr("School attendance"), {150, 70, 150}, owner, bus)
+    : TClassAdminMiniFrame(tr("School attendance"), {150, 70, 150}, TGridKind::ColorGrid, owner, bus)
 {
 }
 
@@ -152,7 +155,7 @@ void TfrmClassAdminMiniAtt::Reload()
 }
 
 TfrmClassAdminMiniCurrAtt::TfrmClassAdminMiniCurrAtt(QWidget* owner, TZVBusDispatcher& bus)
-    : TClassAdminMiniFrame(tr("Current school attendance"), {150, 200}, owner, bus)
+    : TClassAdminMiniFrame(tr("Current school attendance"), {150, 200}, TGridKind::StringGrid, owner, bus)
 {
 }
 
@@ -199,7 +202,7 @@ void TfrmClassAdminMiniCurrAtt::Reload()
 
 TfrmClassAdminMiniActivity::TfrmClassAdminMiniActivity(QWidget* owner, TZVBusDispatcher& bus)
     : TClassAdminMiniFrame(tr("Number of school notes per current schoolyear\\school\\heading"), {180, 300, 20, 130, 130},
-                           owner, bus)
+                           TGridKind::ColorGrid, owner, bus)
 {
 }
 

@@ -7,7 +7,7 @@
 
 namespace qor {
 
-class TZVMiniColorGrid;
+class TZVCustomMiniColorGrid;
 
 // The school mini panels' shared part: one grid filling the panel, reloaded on the module's
 // string notifications and when placed; a click opens the module's overview. A reload fills row
@@ -16,7 +16,7 @@ class TClassAdminMiniFrame : public TZVMiniFrame {
     Q_OBJECT
 
 public:
-    TZVMiniColorGrid& Grid() const { return *m_grdData; }
+    TZVCustomMiniColorGrid& Grid() const { return *m_grdData; }
     virtual void Reload() = 0;
 
     // TZVMiniFrame
@@ -24,7 +24,10 @@ public:
     void OpenOverview() override;
 
 protected:
-    TClassAdminMiniFrame(const QString& caption, const QList<int>& columnWidths, QWidget* owner,
+    // The grid of the panel: the colour grid, or the string grid that leaves clicks to the panel.
+    enum class TGridKind { ColorGrid, StringGrid };
+
+    TClassAdminMiniFrame(const QString& caption, const QList<int>& columnWidths, TGridKind gridKind, QWidget* owner,
                          TZVBusDispatcher& bus);
 
     // Clears the grid; the number of rows a reload may fill (one more than fit).
@@ -35,7 +38,7 @@ protected:
     int PatientId() const;
 
 private:
-    TZVMiniColorGrid* m_grdData;
+    TZVCustomMiniColorGrid* m_grdData;
     int m_capacity = 0;
 };
 

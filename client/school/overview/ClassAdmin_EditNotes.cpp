@@ -26,9 +26,6 @@ namespace qor {
 
 namespace {
 
-// The notes name their author (CreatedBy is the name), so the version strip shows none.
-const QString kVersionAuthorField;
-
 namespace classes = ClassAdminFacade;
 namespace fields = ClassAdminFacade::Fields;
 
@@ -100,7 +97,7 @@ void TfrmEditNotes::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_versionInfo->SetParty(Party());
-    m_versionInfo->SetFieldNames(fields::kVersion, kVersionAuthorField, fields::kCreated);
+    m_versionInfo->SetFieldNames(fields::kVersion, fields::kCreatedBy, fields::kCreated);
     m_versionInfo->SetDropButtonVisible(false);
     m_params = TClassNoteParams::Parse(Params());
     const FacadeSession session = SessionFrameData().Facade();

@@ -166,6 +166,8 @@ QWidget* TfrmClassAdminOverView::BuildFilters()
     m_cboSchool = Named(new QComboBox(panel), QStringLiteral("cboSchool"));
     m_cboSchoolYear = Named(new QComboBox(panel), QStringLiteral("cboSchoolYear"));
     m_cboClass = Named(new QComboBox(panel), QStringLiteral("cboClass"));
+    for (QComboBox* list : {m_cboSchool, m_cboSchoolYear, m_cboClass})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* gender = Named(new QWidget(panel), QStringLiteral("rdoKon"));
     auto* genderLayout = new QVBoxLayout(gender);
     genderLayout->setContentsMargins(0, 0, 0, 0);
@@ -305,6 +307,15 @@ void TfrmClassAdminOverView::FillSchoolsAndYears()
                                  schools->FieldByName(fields::kAddressId).AsInteger());
     m_cboSchoolYear->setCurrentIndex(m_cboSchoolYear->count() > 0 ? 0 : -1);
     m_cboSchool->setCurrentIndex(m_cboSchool->count() > 0 ? 0 : -1);
+    FitOptionSlide();
+}
+
+// The option slide takes the width its labels and lists need, never less than its own.
+void TfrmClassAdminOverView::FitOptionSlide()
+{
+    constexpr int kSlideWidth = 200;
+    SlidePanel()->SetPanelWidth(
+        std::max(kSlideWidth, SlidePanel()->Client()->sizeHint().width() + TZVCustomSlidePanel::kStripWidth));
 }
 
 void TfrmClassAdminOverView::FillClassList(bool rebuild)
@@ -317,6 +328,7 @@ void TfrmClassAdminOverView::FillClassList(bool rebuild)
                                                  ChosenId(*m_cboSchoolYear), ChosenId(*m_cboSchool), false);
     for (rows->First(); !rows->Eof(); rows->Next())
         m_cboClass->addItem(rows->FieldByName(fields::kName).AsString(), rows->FieldByName(fields::kClassId).AsInteger());
+    FitOptionSlide();
     SetCaption(tr("School classes") + QStringLiteral("  ") + m_cboSchool->currentText() + QLatin1Char(' ')
                + m_cboSchoolYear->currentText());
     CaptionLabel()->setText(QLatin1Char(' ') + tr("School classes"));
@@ -664,14 +676,14 @@ void TfrmClassAdminOverView::SendCaseBook()
     if (checked == 0) {
         TCasebookExportRecord record;
         if (focused && !Cell(focused, colPatientId).isEmpty())
-            record = {Cell(focused, colPatientId).toInt(), Cell(focused, colSaid).toInt()};
+            record = {Cell(focused, colPatientId).toInt(), Cell(focused, colSaid).toInt(), {}};
         records.append(record);
     } else {
         QList<TCasebookExportRecord> filled;
         for (int index = 0; index < m_treeList->GetRowCount(); ++index) {
             const TZVTreeListRow* row = m_treeList->GetRow(index);
             if (row->GetChecked() && focused && !Cell(row, colPatientId).isEmpty())
-                filled.append({Cell(row, colPatientId).toInt(), Cell(row, colSaid).toInt()});
+                filled.append({Cell(row, colPatientId).toInt(), Cell(row, colSaid).toInt(), {}});
         }
         records = filled;
         records.resize(checked);

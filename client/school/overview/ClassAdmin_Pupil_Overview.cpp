@@ -266,7 +266,7 @@ void TfrmPupilOverview::OpenView()
 
 void TfrmPupilOverview::SendCaseBook()
 {
-    const TCasebookExportRecord record{PatientId(), std::max(0, FocusedSaid())};
+    const TCasebookExportRecord record{PatientId(), std::max(0, FocusedSaid()), {}};
     ReportingFailures(
         [this, &record] { RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("S"), {record}); });
 }

@@ -22,9 +22,6 @@ namespace qor {
 
 namespace {
 
-// The notes name their author (CreatedBy is the name), so the version strip shows none.
-const QString kVersionAuthorField;
-
 constexpr int kEditTag = 2;
 constexpr int kBackMinimumHeight = 249;
 
@@ -58,7 +55,8 @@ void TfrmClassAdminView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     m_versionInfo->SetParty(Party());
-    m_versionInfo->SetFieldNames(ClassAdminFacade::Fields::kVersion, kVersionAuthorField, ClassAdminFacade::Fields::kCreated);
+    namespace fields = ClassAdminFacade::Fields;
+    m_versionInfo->SetFieldNames(fields::kVersion, fields::kCreatedBy, fields::kCreated);
     m_versionInfo->SetonVerChange([this](int version) {
         ShowVersion(version);
         UpdateToolBar();

@@ -50,16 +50,37 @@ std::optional<TInstalledPrintout> InstalledPrintout(DataSet& printouts, int type
                               printouts.FieldByName(fields::kSignature).AsBytes()};
 }
 
-void CallRun(TExternalPrintoutRun run, const TPrintoutSelection& selection, const IFrameDataServices& session)
+} // namespace
+
+std::optional<SignedLibrary> LoadInstalledPrintout(const FacadeSession& session, int typeOfPrintout,
+                                                   const QByteArray& publicKey, TSignedProgramFile& file)
 {
-    const QString texts[] = {selection.PupilIds,   session.Ticket(),        session.ServerName(),
-                             QString::number(selection.CaseBook), QString::number(session.UnitID()),
-                             PrintoutTitle(),      PrintoutSections(),      QString()};
-    const auto text = [&texts](int index) { return reinterpret_cast<const char16_t*>(texts[index].utf16()); };
-    run(text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7));
+    std::optional<TInstalledPrintout> printout;
+    {
+        const FacadeDataSet printouts = FacadeProxy::Call(session, ExternalPrintoutFacade::GetPrintouts);
+        printout = InstalledPrintout(*printouts, typeOfPrintout);
+    }
+    if (!printout)
+        return std::nullopt;
+    file.Write(printout->Library, printout->Signature);
+    try {
+        return SignedLibrary::Load(file.FileName(), publicKey);
+    } catch (const PluginError&) {
+        file.Delete();
+        throw;
+    }
 }
 
-} // namespace
+TExternalPrintoutRun PrintoutRun(const SignedLibrary& library)
+{
+    return reinterpret_cast<TExternalPrintoutRun>(library.Symbol(kExternalPrintoutRunExport));
+}
+
+std::int32_t CallPrintoutRun(TExternalPrintoutRun run, const std::array<QString, 8>& texts)
+{
+    const auto text = [&texts](int index) { return reinterpret_cast<const char16_t*>(texts[index].utf16()); };
+    return run(text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7));
+}
 
 QString PrintoutTitle()
 {
@@ -121,33 +142,27 @@ bool TExternalCasebookPrintout::Print(const TExternalPrintoutKind& kind, const T
     heldFile.reset();
     heldFile = std::make_unique<TSignedProgramFile>(QStringLiteral("so"));
     std::optional<TZVFrameBusyScope> busy(std::in_place, m_frame);
-    std::optional<TInstalledPrintout> printout;
-    {
-        const FacadeDataSet printouts = FacadeProxy::Call(m_session.Facade(), ExternalPrintoutFacade::GetPrintouts);
-        printout = InstalledPrintout(*printouts, kind.TypeOfPrintout);
-    }
-    if (!printout) {
-        busy.reset();
-        ShowMessageDlg(kind.NotInstalledMessage, MsgDlgType::mtConfirmation, mbOK);
-        return false;
-    }
-    heldFile->Write(printout->Library, printout->Signature);
     std::optional<SignedLibrary> library;
     try {
-        library.emplace(SignedLibrary::Load(heldFile->FileName(), m_publicKey));
+        library = LoadInstalledPrintout(m_session.Facade(), kind.TypeOfPrintout, m_publicKey, *heldFile);
     } catch (const PluginError& error) {
         busy.reset();
-        heldFile->Delete();
         ShowMessageDlg(Tr("The casebook printout could not be started: %1").arg(QString::fromUtf8(error.what())),
                        MsgDlgType::mtError, mbOK);
         return false;
     }
-    const auto run = reinterpret_cast<TExternalPrintoutRun>(library->Symbol(kExternalPrintoutRunExport));
     busy.reset();
+    if (!library) {
+        ShowMessageDlg(kind.NotInstalledMessage, MsgDlgType::mtConfirmation, mbOK);
+        return false;
+    }
+    const TExternalPrintoutRun run = PrintoutRun(*library);
     const std::optional<TPrintoutSelection> selection = select();
     if (!run || !selection)
         return false;
-    CallRun(run, *selection, m_session);
+    CallPrintoutRun(run, {selection->PupilIds, m_session.Ticket(), m_session.ServerName(),
+                          QString::number(selection->CaseBook), QString::number(m_session.UnitID()), PrintoutTitle(),
+                          PrintoutSections(), QString()});
     return true;
 }
 

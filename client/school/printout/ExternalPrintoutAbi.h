@@ -9,15 +9,17 @@
 //   3 server         the facade server name ("embedded", "embedded:PATH" or "host:port")
 //   4 casebook       the chosen casebook (journal type id), decimal
 //   5 unit           the session's unit id, decimal
-//   6 title          the printout's title
-//   7 sections       "<i>1</i>...<i>30</i>": the sections to print
-//   8 (reserved)     an empty text
-// The result is the library's own; the client ignores it.
+//   6 title          the printout's title; the casebook export passes the receiver's name
+//   7 sections       "<i>1</i>...<i>30</i>": the sections to print; the casebook export passes
+//                    its module list ("<i>8</i><i>12</i><i></i>")
+//   8 comment        empty from the school and child care frames; the casebook export's comment
+// 0 is a failure: the casebook export then reopens the school attendances it ended. The school
+// and child care frames ignore the result.
 extern "C" {
 using TExternalPrintoutRun = std::int32_t (*)(const char16_t* pupilIds, const char16_t* ticket,
                                               const char16_t* server, const char16_t* casebook,
                                               const char16_t* unit, const char16_t* title,
-                                              const char16_t* sections, const char16_t* reserved);
+                                              const char16_t* sections, const char16_t* comment);
 }
 
 inline constexpr char kExternalPrintoutRunExport[] = "Run";

@@ -1,8 +1,12 @@
 #include "ZVExport.h"
 
 #include "AddressFacade.h"
+#include "CasebookExportRecords.h"
+#include "Clock.h"
 #include "DataSet.h"
 #include "Error.h"
+#include "ExternalCasebookPrintout.h"
+#include "ExternalPrintoutFacade.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "IFramesetContainer.h"
@@ -10,7 +14,9 @@
 #include "JournalModule.h"
 #include "MessageDialogs.h"
 #include "ModuleContexts.h"
+#include "Registry.h"
 #include "SessionRights.h"
+#include "SignedProgramFile.h"
 #include "UserRights.h"
 #include "WaitCursor.h"
 #include "ZVAddressFormList.h"
@@ -46,6 +52,22 @@ constexpr auto kStatement =
     "This statement will be logged with the comment below.";
 constexpr auto kNoPrintoutMessage = "No printout is installed.";
 constexpr auto kNotSentMessage = "The casebook could not be sent.";
+constexpr auto kNoAttendanceMessage = "The selected pupil does not have an school attendance.";
+constexpr auto kPrintoutNotStartedMessage = "The casebook printout could not be started: %1";
+constexpr auto kNoRunMessage = "the library has no \"Run\"";
+
+const QString kPatientKind = QStringLiteral("P");
+const QString kSchoolKind = QStringLiteral("S");
+const QString kChildCareKind = QStringLiteral("C");
+
+int TypeOfPrintout(const QString& kind)
+{
+    if (kind == kSchoolKind)
+        return ExternalPrintoutFacade::kSchoolCasebook;
+    if (kind == kChildCareKind)
+        return ExternalPrintoutFacade::kChildCareCasebook;
+    return ExternalPrintoutFacade::kCasebookExport;
+}
 
 QPushButton* Button(const char* name, const char* caption, QWidget* parent)
 {
@@ -98,7 +120,7 @@ TZVExport::~TZVExport() = default;
 
 void TZVExport::SetExportKind(const QString& kind)
 {
-    if (kind != QLatin1String("P"))
+    if (kind != kPatientKind && kind != kSchoolKind && kind != kChildCareKind)
         throw Exception(QStringLiteral("Casebooks of the export kind %1 cannot be sent here").arg(kind));
     m_kind = kind;
 }
@@ -212,7 +234,7 @@ void TZVExport::FormShow()
     }
     m_addressId = -1;
     m_personId = -1;
-    m_cbKickout->setVisible(m_kind == QLatin1String("C"));
+    m_cbKickout->setVisible(m_kind == kChildCareKind);
     ButtonCheck();
 }
 
@@ -383,37 +405,141 @@ void TZVExport::ButtonCheck()
     m_btnPrintJournal->setEnabled(casebookAndStatement && !m_receiverName.isEmpty());
 }
 
-// Every patient's casebook is handed on; a refusal is told and keeps the dialog open.
-void TZVExport::btnSendClick()
+bool TZVExport::RunReportingFailure(const std::function<bool(WaitCursor&)>& act)
 {
     WaitCursor wait;
     wait.Begin();
     m_btnCancel->setEnabled(false);
-    const FacadeSession session{m_frameData.ServerName(), m_frameData.Ticket()};
-    const QString modules = ModuleListText();
-    const QString comment = m_memComment->toPlainText();
+    bool done = false;
     try {
-        for (const TExportFields& row : std::as_const(m_rows)) {
-            if (FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, m_journalTypeId, row.PatientID, modules,
-                                  m_addressId, m_personId, m_frameData.UnitID(), comment)
-                == 0)
-                throw Exception(QString::fromLatin1(kNotSentMessage));
-        }
+        done = act(wait);
     } catch (const std::exception& error) {
-        wait.End();
-        m_btnCancel->setEnabled(true);
+        wait.Reset();
         ShowMessageDlg(QString::fromUtf8(error.what()), MsgDlgType::mtError, mbOK);
-        return;
     }
+    m_btnCancel->setEnabled(true);
+    return done;
+}
+
+void TZVExport::Finish()
+{
     m_btnSend->setEnabled(false);
     m_btnPrintJournal->setEnabled(false);
     accept();
 }
 
-// No printout library can be installed in this system.
+// A refusal is told and keeps the dialog open.
+void TZVExport::btnSendClick()
+{
+    if (RunReportingFailure([this](WaitCursor& wait) { return SendRows(wait); }))
+        Finish();
+}
+
+// Every patient's casebook is handed on after the kind's records were ended; a pupil without
+// attendance stops it there.
+bool TZVExport::SendRows(WaitCursor& wait)
+{
+    const FacadeSession session = m_frameData.Facade();
+    const QString modules = ModuleListText();
+    const QString comment = m_memComment->toPlainText();
+    const QDate today = Today();
+    for (const TExportFields& row : std::as_const(m_rows)) {
+        if (m_kind == kSchoolKind) {
+            if (row.AttendanceID <= 0) {
+                wait.Reset();
+                ShowMessageDlg(QString::fromLatin1(kNoAttendanceMessage), MsgDlgType::mtConfirmation, mbOK);
+                return false;
+            }
+            EndSchoolAttendance(session, row.AttendanceID, today);
+        } else if (m_kind == kChildCareKind) {
+            EndChildCare(row, today);
+        }
+        if (FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, m_journalTypeId, row.PatientID, modules,
+                              m_addressId, m_personId, m_frameData.UnitID(), comment)
+            == 0)
+            throw Exception(QString::fromLatin1(kNotSentMessage));
+    }
+    return true;
+}
+
+bool TZVExport::EndChildCare(const TExportFields& row, const QDate& today)
+{
+    const FacadeSession session = m_frameData.Facade();
+    const bool ended = EndCentreRegistration(session, row.ItemID, today);
+    if (m_cbKickout->isChecked())
+        EndChildHealthCare(session, row.PatientID, m_addressId, today);
+    return ended;
+}
+
 void TZVExport::btnPrintJournalClick()
 {
-    ShowMessageDlg(QString::fromLatin1(kNoPrintoutMessage), MsgDlgType::mtInformation, mbOK);
+    if (RunReportingFailure([this](WaitCursor& wait) { return PrintRows(wait); }))
+        Finish();
+}
+
+// The one printout of the kind, loaded only when its signature verifies, runs once for the
+// patients whose records this print ended ("P": every patient). When it fails, the attendances
+// it ended get back the end dates they had.
+bool TZVExport::PrintRows(WaitCursor& wait)
+{
+    const FacadeSession session = m_frameData.Facade();
+    TSignedProgramFile file(QStringLiteral("so"));
+    std::optional<SignedLibrary> library;
+    QString notStarted;
+    try {
+        library = LoadInstalledPrintout(session, TypeOfPrintout(m_kind),
+                                        ConfiguredExternalProgramKey(Registry(RegistryRoot::LocalMachine)), file);
+        if (library && !PrintoutRun(*library))
+            notStarted = QString::fromLatin1(kNoRunMessage);
+    } catch (const PluginError& error) {
+        notStarted = QString::fromUtf8(error.what());
+    }
+    if (!library || !notStarted.isEmpty()) {
+        wait.Reset();
+        ShowMessageDlg(notStarted.isEmpty() ? QString::fromLatin1(kNoPrintoutMessage)
+                                            : QString::fromLatin1(kPrintoutNotStartedMessage).arg(notStarted),
+                       notStarted.isEmpty() ? MsgDlgType::mtInformation : MsgDlgType::mtError, mbOK);
+        return false;
+    }
+    const QDate today = Today();
+    QList<TEndedAttendance> endedAttendances;
+    const QString patientIds = PrintedPatientIds(today, endedAttendances, wait);
+    if (patientIds.size() <= 1)
+        return true;
+    const std::int32_t printed = CallPrintoutRun(
+        PrintoutRun(*library),
+        {patientIds, m_frameData.Ticket(), m_frameData.ServerName(), QString::number(m_journalTypeId),
+         QString::number(m_frameData.UnitID()), m_receiverName, ModuleListText(), m_memComment->toPlainText()});
+    if (printed == 0)
+        for (const TEndedAttendance& ended : std::as_const(endedAttendances))
+            RestoreSchoolAttendance(session, ended, today);
+    return true;
+}
+
+// ",<patient id>,<patient id>,": for "S" the pupils whose attendance this print ended (a pupil
+// without attendance is told and left out), for "C" the children whose registration it ended.
+QString TZVExport::PrintedPatientIds(const QDate& today, QList<TEndedAttendance>& endedAttendances, WaitCursor& wait)
+{
+    const FacadeSession session = m_frameData.Facade();
+    QString ids;
+    for (const TExportFields& row : std::as_const(m_rows)) {
+        if (m_kind == kSchoolKind) {
+            if (row.AttendanceID <= 0) {
+                wait.End();
+                ShowMessageDlg(QString::fromLatin1(kNoAttendanceMessage), MsgDlgType::mtConfirmation, mbOK);
+                wait.Begin();
+                continue;
+            }
+            const std::optional<TEndedAttendance> ended = EndSchoolAttendance(session, row.AttendanceID, today);
+            if (!ended)
+                continue;
+            endedAttendances.append(*ended);
+        } else if (m_kind == kChildCareKind && !EndChildCare(row, today)) {
+            continue;
+        }
+        ids += QLatin1Char(',') + QString::number(row.PatientID);
+    }
+    return ids + QLatin1Char(',');
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "ZVStoredPosForm.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -19,8 +20,11 @@ namespace qor {
 class TZVCheckComboBox;
 class TZVComboBox;
 class TZVFrameData;
+class WaitCursor;
+struct TEndedAttendance;
 
-// One patient to export.
+// One patient to export: for kind "C" the child care registration to end, for kind "S" the
+// pupil's school attendance (0 or less: none).
 struct TExportFields {
     int PatientID = 0;
     QUuid ItemID;
@@ -32,10 +36,13 @@ using TDynExportFieldsArray = QList<TExportFields>;
 QString ExportModuleList(const QList<int>& moduleIds);
 
 // "Send / print casebook": sends an electronic copy of the patients' casebook to a care
-// provider's address. The user picks the casebook (the active one when a casebook is shown),
-// may narrow it to some modules, names the receiver, confirms the statement and adds a comment.
-// Sending needs an address that receives casebooks; the dialog closes only when every casebook
-// was handed on.
+// provider's address, or prints it through the casebook printout installed at the server for the
+// export kind. The user picks the casebook (the active one when a casebook is shown), may narrow it
+// to some modules, names the receiver, confirms the statement and adds a comment. Kind "P" is the
+// active casebook's patient; kind "S" ends the pupils' school attendances, kind "C" the child care
+// registrations and, with "End child healthcare", the admissions to child health care. Sending
+// needs an address that receives casebooks; the dialog closes only when every casebook was handed
+// on.
 class TZVExport : public TZVStoredPosForm {
     Q_OBJECT
 
@@ -47,7 +54,7 @@ public:
     ~TZVExport() override;
 
     void SetExportPatients(const TDynExportFieldsArray& rows) { m_rows = rows; }
-    // Only "P" (the active casebook's patient) is offered; qor::Exception for another kind.
+    // "P", "S" or "C"; qor::Exception for another kind.
     void SetExportKind(const QString& kind);
     QString GetExportKind() const { return m_kind; }
     // The address list dialog by default.
@@ -79,7 +86,16 @@ private:
     bool ValueEditable(const QTreeWidgetItem* item) const;
     void ButtonCheck();
     void btnSendClick();
+    bool SendRows(WaitCursor& wait);
+    // Ends the row's registration (true when ended now) and, when ticked, the child health care.
+    bool EndChildCare(const TExportFields& row, const QDate& today);
     void btnPrintJournalClick();
+    bool PrintRows(WaitCursor& wait);
+    QString PrintedPatientIds(const QDate& today, QList<TEndedAttendance>& endedAttendances, WaitCursor& wait);
+    // Runs act with the wait cursor on and "Close" off: whether act finished; a failure is told.
+    bool RunReportingFailure(const std::function<bool(WaitCursor&)>& act);
+    // Both action buttons off and the dialog closed.
+    void Finish();
     int ActiveJournalTypeID() const;
     QTreeWidgetItem* Row(const char* label) const;
 
@@ -106,5 +122,8 @@ private:
     QPushButton* m_btnPrintJournal = nullptr;
     QPushButton* m_btnCancel = nullptr;
 };
+
+// Installs the dialog as the framework's casebook export service; false when one was installed.
+bool RegisterCasebookExportService();
 
 } // namespace qor

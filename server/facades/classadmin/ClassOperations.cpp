@@ -265,7 +265,7 @@ FacadeDataSet ContactPupils(CallContext& context, int personId, int classId)
 
 const auto kSelectNotes = QStringLiteral(
     "SELECT n.note_id AS NoteId, n.version AS Version, n.class_id AS ClassId, n.title AS Title, n.note AS Note, "
-    "n.created AS Created, d.name AS CreatedBy, d.initial AS Initial FROM class_notes n "
+    "n.created AS Created, d.user_data_id AS CreatedBy, d.initial AS Initial FROM class_notes n "
     "LEFT JOIN user_data d ON d.user_data_id = (SELECT MAX(user_data_id) FROM user_data WHERE user_id = n.created_by)");
 
 // The braced text form of the GUID; FacadeProtocolError for another text.

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@ using namespace ClassAdminFacade::Fields;
 constexpr int kFixedImage = 47;
 constexpr int kRightArrowImage = 48;
 constexpr int kMinimumWorkHeight = 500;
+constexpr int kWorkSpaceBottom = 40;
 
 int ParameterNumber(const TZVModuleParamCommand& params, int index)
 {
@@ -102,8 +104,17 @@ TfrmClassAdminEdit::TfrmClassAdminEdit(QWidget* owner, TZVBusDispatcher& bus)
     panelLayout->addWidget(m_slidePanel);
     panelLayout->addWidget(m_work, 1);
     auto* back = new QVBoxLayout(BackPanel());
-    back->addWidget(panel);
+    back->addWidget(panel, 0, Qt::AlignTop);
     m_panel = panel;
+    WorkSpace()->installEventFilter(this);
+}
+
+// The work panel takes the scroll box's height less 40, never less than its minimum.
+bool TfrmClassAdminEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == WorkSpace() && event->type() == QEvent::Resize)
+        m_panel->setFixedHeight(std::max(kMinimumWorkHeight, WorkSpace()->height() - kWorkSpaceBottom));
+    return TZVToolFrame::eventFilter(watched, event);
 }
 
 void TfrmClassAdminEdit::InitializeFrame()

@@ -23,6 +23,7 @@ public:
     explicit TfrmClassAdminEdit(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
     void InitializeFrame() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool IsSameCommand(const QString& paramCommand) const override;
     void Print() override {}
 

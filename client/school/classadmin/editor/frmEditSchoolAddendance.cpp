@@ -75,9 +75,12 @@ TfrmEditAddendance::TfrmEditAddendance(QWidget* owner, const TClassAdminScope& s
     fields->addRow(new QLabel(tr("Grade:"), this), m_grade);
     auto* newButton = NamedButton(this, tr("New"), "btnNew");
     auto* deleteButton = NamedButton(this, tr("Delete"), "btnDelete");
+    m_setDate = NamedButton(this, tr("Set date"), "btnSet");
+    m_setDate->hide();
     auto* periodButtons = new QHBoxLayout;
     periodButtons->addWidget(newButton);
     periodButtons->addWidget(deleteButton);
+    periodButtons->addWidget(m_setDate);
     periodButtons->addStretch();
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
@@ -97,6 +100,7 @@ TfrmEditAddendance::TfrmEditAddendance(QWidget* owner, const TClassAdminScope& s
         TakeEdits();
     });
     connect(deleteButton, &QPushButton::clicked, this, &TfrmEditAddendance::DeleteSelected);
+    connect(m_setDate, &QPushButton::clicked, this, [this] { SetNewPeriodDates(); });
     connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { ShowSelected(); });
     for (TZVDropDownMonthCalendar* date : {m_fromDate, m_toDate})
         connect(date, &TZVDropDownMonthCalendar::OnChange, this, [this, date] {
@@ -185,6 +189,7 @@ void TfrmEditAddendance::ShowSelected()
 {
     const int index = SelectedIndex();
     m_showing = true;
+    m_setDate->setEnabled(index >= 0 && m_periods[size_t(index)].isNew);
     if (index < 0) {
         m_fromDate->Clear();
         m_toDate->Clear();

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeWidget;
 
 namespace qor {
@@ -81,6 +82,7 @@ private:
     TZVDropDownMonthCalendar* m_fromDate;
     TZVDropDownMonthCalendar* m_toDate;
     QLineEdit* m_grade;
+    QPushButton* m_setDate = nullptr; // hidden; for a new period only
 };
 
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "SchoolFrameTest.h"
 
 #include "ZVColorGrid.h"
+#include "ZVMiniStringGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
     static QStringList Lines(TClassAdminMiniFrame& mini)
     {
         QStringList lines;
-        TZVMiniColorGrid& grid = mini.Grid();
+        TZVCustomMiniColorGrid& grid = mini.Grid();
         for (int row = 0; row < grid.RowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < grid.ColCount(); ++column)
@@ -82,6 +83,19 @@ TEST_P(ClassAdminMinisTest, CurrentAttendanceListsTheClassContactsAndTheOverlapp
     auto mini = OpenMini<TfrmClassAdminMiniCurrAtt>();
     EXPECT_EQ(Lines(*mini), (QStringList{QStringLiteral("3A Ekskolan|"), QStringLiteral("Contact persons:|Lena Lind"),
                                          QStringLiteral("|"), QStringLiteral("Mentors:|Lena Lind")}));
+}
+
+// The current attendance is a string grid: a click on its rows is the panel's, which opens the
+// overview; the other two panels keep the colour grid.
+TEST_P(ClassAdminMinisTest, CurrentAttendanceLeavesClicksOnItsGridToThePanel)
+{
+    auto current = OpenMini<TfrmClassAdminMiniCurrAtt>();
+    const auto* grid = qobject_cast<const TZVMiniStringGrid*>(&current->Grid());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Cells(1, 1), QStringLiteral("Lena Lind"));
+    EXPECT_EQ(current->childAt(current->Grid().geometry().center()), nullptr);
+    auto all = OpenMini<TfrmClassAdminMiniAtt>();
+    EXPECT_NE(qobject_cast<const TZVMiniColorGrid*>(&all->Grid()), nullptr);
 }
 
 TEST_P(ClassAdminMinisTest, NoCurrentAttendanceShowsNoRows)

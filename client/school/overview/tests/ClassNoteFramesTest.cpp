@@ -9,6 +9,7 @@
 #include "PreviewRecording.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -102,6 +103,10 @@ TEST_P(ClassNoteFramesTest, TheViewShowsAVersionAndEditOpensTheEditorOnIt)
     EXPECT_FALSE(Find<QComboBox>(*editor, "cboClass").isEnabled());
 
     auto view = OpenWithParams<TfrmClassAdminView>(Params(TViewState::vsView, lines));
+    // The version strips name the author.
+    for (const QWidget* frame : {static_cast<const QWidget*>(editor.get()), static_cast<const QWidget*>(view.get())})
+        EXPECT_TRUE(Find<QLabel>(*frame, "lblVersion").text().endsWith(QStringLiteral("Anna Berg")))
+            << Find<QLabel>(*frame, "lblVersion").text().toStdString();
     const QList<QPair<QString, QString>> rows = test::PreviewTableRows(view->Preview());
     EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row.second == QStringLiteral("Bring the cards."); }));
     view->EditNote();

@@ -8,6 +8,7 @@
 #include "OverviewRows.h"
 #include "SchoolNote.h"
 #include "ZVFrameData.h"
+#include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 #include "frmFormat.h"
@@ -215,6 +216,23 @@ TEST_P(ClassOverviewTest, SchoolActivitiesOpenForTheChosenSchoolAndAnnounceTheCh
     frame->OpenSchoolActivities();
     EXPECT_EQ(caption, QStringLiteral("Activities on Ekskolan during school year 2025/26"));
     EXPECT_EQ(Posted(1042).size(), 1);
+}
+
+TEST_P(ClassOverviewTest, TheOptionSlideShowsItsLabelsAndListsWhole)
+{
+    auto frame = OpenOverview();
+    ChooseSchoolAndYear(*frame);
+    frame->SlidePanel()->SetPanelState(TPanelState::spFixed);
+    frame->show();
+    QCoreApplication::processEvents();
+    const auto& filters = Find<QWidget>(*frame, "pnlFilters");
+    const QList<QComboBox*> lists = filters.findChildren<QComboBox*>();
+    ASSERT_GE(lists.size(), 3);
+    for (const QComboBox* list : lists)
+        EXPECT_GE(list->width(), list->sizeHint().width()) << list->objectName().toStdString();
+    for (const QLabel* label : filters.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    ASSERT_TRUE(frame->grab().save(QStringLiteral("class-overview-options.png")));
 }
 
 TEST_P(ClassOverviewTest, Screenshot)

@@ -1,6 +1,7 @@
 // A printout library for the tests: writes the eight texts it is called with, one a line ("<null>"
-// for a null pointer), into the file the environment variable QOR_RECORDED_PRINTOUT names. Built a
-// second time with QOR_EXPORT_NAME Start: a library without the "Run" export.
+// for a null pointer), into the file the environment variable QOR_RECORDED_PRINTOUT names, and
+// returns 1, or the number QOR_RECORDED_PRINTOUT_RESULT holds. Built a second time with
+// QOR_EXPORT_NAME Start: a library without the "Run" export.
 
 #include "ExternalPrintoutAbi.h"
 
@@ -29,16 +30,17 @@ std::string Utf8(const char16_t* text)
 extern "C" __attribute__((visibility("default"))) std::int32_t QOR_EXPORT_NAME(const char16_t* pupilIds, const char16_t* ticket,
                                                                    const char16_t* server, const char16_t* casebook,
                                                                    const char16_t* unit, const char16_t* title,
-                                                                   const char16_t* sections, const char16_t* reserved)
+                                                                   const char16_t* sections, const char16_t* comment)
 {
     const char* fileName = std::getenv("QOR_RECORDED_PRINTOUT");
     if (!fileName)
-        return 1;
+        return 0;
     std::FILE* file = std::fopen(fileName, "w");
     if (!file)
-        return 1;
-    for (const char16_t* text : {pupilIds, ticket, server, casebook, unit, title, sections, reserved})
+        return 0;
+    for (const char16_t* text : {pupilIds, ticket, server, casebook, unit, title, sections, comment})
         std::fprintf(file, "%s\n", Utf8(text).c_str());
     std::fclose(file);
-    return 0;
+    const char* result = std::getenv("QOR_RECORDED_PRINTOUT_RESULT");
+    return result ? std::atoi(result) : 1;
 }

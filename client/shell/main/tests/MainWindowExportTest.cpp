@@ -1,8 +1,18 @@
+#include "CasebookExportService.h"
+#include "ChildCareFacade.h"
+#include "ClassAdminFacade.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "ExternalPrintoutFacade.h"
 #include "MainWindowFixture.h"
+#include "Registry.h"
+#include "SignedProgramFile.h"
 #include "ZVCheckComboBox.h"
 #include "ZVExport.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -23,9 +33,12 @@ protected:
     void SetUp() override
     {
         ModalDialogTest::SetUp();
+        RegisterCasebookExportService();
         ShowAndLogIn(QStringLiteral("anna"));
         Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     }
+
+    FacadeSession Session() { return {kServer, Window().UserRec().ticket, Window().UserRec().unitId}; }
 
     static int AddressId(const char* name)
     {
@@ -43,8 +56,9 @@ protected:
             .toInt();
     }
 
-    // Runs act on the dialog the action opens; the dialog is closed afterwards when act left it open.
-    void WithExportDialog(std::function<void(TZVExport&)> act)
+    // Runs act on the dialog open() opens (by default the action); the dialog is closed afterwards
+    // when act left it open.
+    void WithExportDialog(std::function<void(TZVExport&)> act, const std::function<void()>& open = {})
     {
         bool shown = false;
         OnNextModal<TZVExport>([&shown, act = std::move(act)](TZVExport& dialog) {
@@ -53,8 +67,111 @@ protected:
             if (dialog.isVisible())
                 dialog.reject();
         });
-        Trigger("act03SendCaseBook");
+        if (open)
+            open();
+        else
+            Trigger("act03SendCaseBook");
         EXPECT_TRUE(shown);
+    }
+
+    // The dialog as an overview of My work hands it over: the user picks the casebook.
+    void WithOverviewExport(const QString& kind, const QList<TCasebookExportRecord>& records, int journalTypeId,
+                            const std::function<void(TZVExport&)>& act)
+    {
+        if (TZVFramesetContainer* shown = Window().ActiveContainer(); shown && shown->Party().JournalTypeID() > 0)
+            Trigger("act03ToggleStart_patient");
+        WithExportDialog(
+            [&](TZVExport& dialog) {
+                auto* casebooks = Control<QComboBox>(dialog, "cmbCaseBook");
+                EXPECT_TRUE(casebooks->isEnabled()) << "My work has no casebook of its own";
+                casebooks->setCurrentIndex(casebooks->findData(journalTypeId));
+                EXPECT_EQ(dialog.JournalTypeID(), journalTypeId);
+                act(dialog);
+            },
+            [&] { RequireCasebookExportService().ShowCasebookExport(&Window(), kind, records); });
+    }
+
+    // A receiver of casebooks and the statement ticked.
+    static void ReadyToSend(TZVExport& dialog, const QString& comment = {})
+    {
+        PickReceiver(dialog, AddressId("Medicinkliniken, Centralsjukhuset"), PersonId("Johan Ek"));
+        Control<QCheckBox>(dialog, "cbAgreement")->setChecked(true);
+        Control<QPlainTextEdit>(dialog, "memComment")->setPlainText(comment);
+    }
+    static bool Closed(TZVExport& dialog) { return dialog.result() == QDialog::Accepted && !dialog.isVisible(); }
+
+    // The demo pupils' attendances, in the order they were made.
+    struct Pupil {
+        int patientId = 0;
+        int said = 0;
+
+        TCasebookExportRecord Record() const { return {patientId, said, {}}; }
+    };
+    static TCasebookExportRecord WithoutAttendance(int patientId) { return {patientId, 0, {}}; }
+    static Pupil DemoPupil(int index)
+    {
+        SqlQuery query(Db(), QStringLiteral("SELECT patient_id, attendance_id FROM school_attendance "
+                                            "ORDER BY attendance_id LIMIT 1 OFFSET :index"));
+        query.Bind(QStringLiteral("index"), index).Exec();
+        EXPECT_TRUE(query.Next());
+        return {query.Value(0).toInt(), query.Value(1).toInt()};
+    }
+    QDateTime AttendanceEnd(int said)
+    {
+        const FacadeDataSet row = FacadeProxy::Call(Session(), ClassAdminFacade::GetPupilAttendance, said);
+        return row->FieldByName(ClassAdminFacade::Fields::kEndDate).AsDateTime();
+    }
+    void SetAttendanceEnd(int said, const QDateTime& end)
+    {
+        const FacadeDataSet row = FacadeProxy::Call(Session(), ClassAdminFacade::GetPupilAttendance, said);
+        row->Edit();
+        row->FieldByName(ClassAdminFacade::Fields::kEndDate).SetAsDateTime(end);
+        row->Post();
+        FacadeProxy::Call(Session(), ClassAdminFacade::SavePupilAttendances, *row);
+    }
+
+    // The demo children's centre registrations and admissions to child health care.
+    struct Child {
+        int patientId = 0;
+        QString registration;
+        QString admission;
+    };
+    Child DemoChild(const char* codeNumber, const char* registration, const char* admission)
+    {
+        return {PatientByCode(codeNumber), QString::fromLatin1(registration), QString::fromLatin1(admission)};
+    }
+    Child Elsa() { return DemoChild("20210412-2383", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A01}", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B01}"); }
+    Child Theo() { return DemoChild("20221103-2392", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3A02}", "{6F1C2A10-5B7E-4C11-9A50-0C8E1D2B3B02}"); }
+    static TCasebookExportRecord RecordOf(const Child& child)
+    {
+        return {child.patientId, 0, QUuid::fromString(child.registration)};
+    }
+
+    FacadeDataSet Registration(const Child& child)
+    {
+        return FacadeProxy::Call(Session(), ChildCareFacade::GetCentreRegistration, child.registration);
+    }
+    FacadeDataSet Admission(const Child& child)
+    {
+        return FacadeProxy::Call(Session(), ChildCareFacade::GetAdmission, child.admission);
+    }
+    static QDate EndOf(const FacadeDataSet& row)
+    {
+        return row->FieldByName(ChildCareFacade::Fields::kEndDate).AsDateTime().date();
+    }
+    // The registration and the admission open again, as the demo has them.
+    void Reopen(const Child& child)
+    {
+        const auto open = [this](FacadeDataSet row, const auto& save) {
+            if (row->FieldByName(ChildCareFacade::Fields::kEndDate).IsNull())
+                return;
+            row->Edit();
+            row->FieldByName(ChildCareFacade::Fields::kEndDate).Clear();
+            row->Post();
+            FacadeProxy::Call(Session(), save, *row);
+        };
+        open(Registration(child), ChildCareFacade::SaveCentreRegistration);
+        open(Admission(child), ChildCareFacade::SaveAdmission);
     }
 
     static void PickReceiver(TZVExport& dialog, int addressId, int personId)
@@ -164,9 +281,12 @@ TEST_F(CasebookExportTest, ARefusedSendingIsToldAndKeepsTheDialog)
 }
 
 // Without an EID (or without the casebook message type) only printing needs nothing more than a
-// receiver's name; no printout can be installed here.
+// receiver's name.
 TEST_F(CasebookExportTest, AnAddressThatReceivesNoCasebooksAllowsOnlyPrinting)
 {
+    SqlQuery(Db(), QStringLiteral("DELETE FROM external_printouts WHERE type_of_printout = :type"))
+        .Bind(QStringLiteral("type"), ExternalPrintoutFacade::kCasebookExport)
+        .Exec();
     m_dialogs.AnswerMessage(mrOk);
     WithExportDialog([this](TZVExport& dialog) {
         PickReceiver(dialog, AddressId("Apoteket Kronan"), -1);
@@ -211,6 +331,242 @@ TEST_F(CasebookExportTest, APickedAddressKeepsItsRows)
         EXPECT_EQ(Value(dialog, "City"), QStringLiteral("Lund"));
         EXPECT_EQ(dialog.ReceiverName(), QStringLiteral("Medicinkliniken, Centralsjukhuset"));
     });
+}
+
+TEST_F(CasebookExportTest, ASchoolExportEndsThePupilsAttendanceTodayAndSendsTheCasebook)
+{
+    const Pupil pupil = DemoPupil(0);
+    struct Case {
+        const char* name;
+        QDateTime endBefore;
+        QDate endAfter;
+    };
+    const Case cases[] = {
+        {"ending at the end of the school year", Today().addDays(30).startOfDay(), Today()},
+        {"ended before", Today().addDays(-3).startOfDay(), Today().addDays(-3)},
+    };
+    for (const Case& test : cases) {
+        SetAttendanceEnd(pupil.said, test.endBefore);
+        const QString comment = QStringLiteral("School export, ") + QLatin1String(test.name);
+        bool closed = false;
+        WithOverviewExport(QStringLiteral("S"), {pupil.Record()}, m_schoolHealth, [&](TZVExport& dialog) {
+            EXPECT_EQ(dialog.GetExportKind(), QStringLiteral("S"));
+            EXPECT_FALSE(Control<QCheckBox>(dialog, "cbKickout")->isVisible());
+            ReadyToSend(dialog, comment);
+            QTest::mouseClick(Control<QPushButton>(dialog, "btnSend"), Qt::LeftButton);
+            closed = Closed(dialog);
+        });
+        EXPECT_TRUE(closed) << test.name;
+        EXPECT_EQ(AttendanceEnd(pupil.said).date(), test.endAfter) << test.name;
+        EXPECT_EQ(ExportsLogged(comment), 1) << test.name;
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+}
+
+// The pupils before the one without attendance are sent; the dialog stays for the user to close.
+TEST_F(CasebookExportTest, ASchoolExportStopsAtThePupilWithoutAttendance)
+{
+    const Pupil first = DemoPupil(1);
+    const Pupil last = DemoPupil(2);
+    const QDateTime yearEnd = Today().addDays(60).startOfDay();
+    SetAttendanceEnd(first.said, yearEnd);
+    SetAttendanceEnd(last.said, yearEnd);
+    const QString comment = QStringLiteral("Three pupils, one without attendance");
+    m_dialogs.AnswerMessage(mrOk);
+    WithOverviewExport(QStringLiteral("S"), {first.Record(), WithoutAttendance(m_maerta), last.Record()},
+                       m_schoolHealth, [&](TZVExport& dialog) {
+                           ReadyToSend(dialog, comment);
+                           QTest::mouseClick(Control<QPushButton>(dialog, "btnSend"), Qt::LeftButton);
+                           EXPECT_TRUE(dialog.isVisible());
+                           EXPECT_TRUE(Enabled(dialog, "btnCancel"));
+                       });
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The selected pupil does not have an school attendance."));
+    EXPECT_EQ(m_dialogs.Calls()[0].buttons, MsgDlgButtons(mbOK));
+    EXPECT_EQ(ExportsLogged(comment), 1) << "the first pupil only";
+    EXPECT_EQ(AttendanceEnd(first.said).date(), Today());
+    EXPECT_EQ(AttendanceEnd(last.said), yearEnd);
+}
+
+TEST_F(CasebookExportTest, AChildCareExportEndsTheRegistrationAndWithEndChildHealthcareTheAdmission)
+{
+    const int receiver = AddressId("Medicinkliniken, Centralsjukhuset");
+    for (const bool kickout : {false, true}) {
+        const Child child = kickout ? Elsa() : Theo();
+        Reopen(child);
+        const int schoolBefore = Admission(child)->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger();
+        const QString comment = kickout ? QStringLiteral("Child care export, ended") : QStringLiteral("Child care export");
+        bool closed = false;
+        WithOverviewExport(QStringLiteral("C"), {RecordOf(child)}, m_childHealth, [&](TZVExport& dialog) {
+            auto* endCare = Control<QCheckBox>(dialog, "cbKickout");
+            EXPECT_TRUE(endCare->isVisible());
+            EXPECT_EQ(endCare->text(), QStringLiteral("End child healthcare"));
+            endCare->setChecked(kickout);
+            ReadyToSend(dialog, comment);
+            QTest::mouseClick(Control<QPushButton>(dialog, "btnSend"), Qt::LeftButton);
+            closed = Closed(dialog);
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(ExportsLogged(comment), 1);
+        EXPECT_EQ(EndOf(Registration(child)), Today()) << kickout;
+        const FacadeDataSet admission = Admission(child);
+        EXPECT_EQ(EndOf(admission), kickout ? Today() : QDate()) << kickout;
+        EXPECT_EQ(admission->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger(),
+                  kickout ? receiver : schoolBefore);
+    }
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+}
+
+// The printouts: the recording library (or the demo one) installed for the kind, the demo key
+// pinned in this machine's configuration.
+class CasebookPrintoutTest : public CasebookExportTest {
+protected:
+    void SetUp() override
+    {
+        CasebookExportTest::SetUp();
+        Registry(RegistryRoot::LocalMachine)
+            .WriteBinary(QString::fromLatin1(kExternalProgramKey), QString::fromLatin1(kExternalProgramPublicKey),
+                         QByteArray::fromHex(FileBytes(QStringLiteral(QOR_DEMO_PUBLIC_KEY)).trimmed()));
+    }
+
+    static QByteArray FileBytes(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void Install(int typeOfPrintout, const QString& library, std::optional<QByteArray> signature = std::nullopt)
+    {
+        SqlQuery(Db(), QStringLiteral("DELETE FROM external_printouts WHERE type_of_printout = :type"))
+            .Bind(QStringLiteral("type"), typeOfPrintout)
+            .Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO external_printouts (type_of_printout, description, library, signature) "
+                                      "VALUES (:type, 'Test', :library, :signature)"))
+            .Bind(QStringLiteral("type"), typeOfPrintout)
+            .Bind(QStringLiteral("library"), FileBytes(library))
+            .Bind(QStringLiteral("signature"), signature.value_or(FileBytes(library + QStringLiteral(".sig"))))
+            .Exec();
+    }
+    static void InstallRecording(int typeOfPrintout) { Install(typeOfPrintout, QStringLiteral(QOR_RECORDING_PRINTOUT)); }
+
+    // Each "Run" call overwrites the record.
+    QStringList Recorded() const
+    {
+        return QString::fromUtf8(FileBytes(RecordFile())).split(QLatin1Char('\n'));
+    }
+    QString RecordFile() const { return m_home.filePath(QStringLiteral("run.txt")); }
+
+    void Print(TZVExport& dialog)
+    {
+        QTest::mouseClick(Control<QPushButton>(dialog, "btnPrintJournal"), Qt::LeftButton);
+    }
+
+    ScopedEnv m_machine{"XDG_CONFIG_DIRS", QFile::encodeName(m_home.filePath(QStringLiteral("etc")))};
+    ScopedEnv m_record{"QOR_RECORDED_PRINTOUT", QFile::encodeName(RecordFile())};
+};
+
+TEST_F(CasebookPrintoutTest, ThePatientsCasebookPrintoutRunsWithTheReceiverTheModulesAndTheComment)
+{
+    InstallRecording(ExternalPrintoutFacade::kCasebookExport);
+    QString modules;
+    bool closed = false;
+    WithExportDialog([&](TZVExport& dialog) {
+        ReadyToSend(dialog, QStringLiteral("Copy for the clinic"));
+        modules = dialog.ModuleListText();
+        Print(dialog);
+        closed = Closed(dialog);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(Recorded(), (QStringList{QStringLiteral(",%1,").arg(m_maerta), Window().UserRec().ticket, kServer,
+                                       QString::number(m_primaryCare), QString::number(Window().UserRec().unitId),
+                                       QStringLiteral("Medicinkliniken, Centralsjukhuset"), modules,
+                                       QStringLiteral("Copy for the clinic"), QString()}));
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+}
+
+TEST_F(CasebookPrintoutTest, TheDemoPrintoutWritesTheCoverSheetOfTheCasebook)
+{
+    Install(ExternalPrintoutFacade::kCasebookExport, QStringLiteral(QOR_DEMO_PRINTOUT));
+    WithExportDialog([&](TZVExport& dialog) {
+        ReadyToSend(dialog);
+        Print(dialog);
+    });
+    const QByteArray pdf = FileBytes(
+        m_home.filePath(QStringLiteral("Kavlen/Qor/Export/casebook-%1-%2.pdf").arg(m_primaryCare).arg(m_maerta)));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+}
+
+// A failed printout gives the attendances it ended their end dates back; a pupil without
+// attendance is told and left out.
+TEST_F(CasebookPrintoutTest, ASchoolPrintoutEndsTheAttendancesAndAFailedOneGivesThemBack)
+{
+    InstallRecording(ExternalPrintoutFacade::kSchoolCasebook);
+    const Pupil pupil = DemoPupil(3);
+    const Pupil ended = DemoPupil(4);
+    const QDateTime yearEnd = Today().addDays(45).startOfDay();
+    SetAttendanceEnd(ended.said, Today().addDays(-1).startOfDay());
+    for (const char* result : {"0", "1"}) {
+        SetAttendanceEnd(pupil.said, yearEnd);
+        QFile::remove(RecordFile());
+        const ScopedEnv printed("QOR_RECORDED_PRINTOUT_RESULT", QByteArray(result));
+        m_dialogs.AnswerMessage(mrOk);
+        bool closed = false;
+        WithOverviewExport(QStringLiteral("S"),
+                           {ended.Record(), WithoutAttendance(m_maerta), pupil.Record()},
+                           m_schoolHealth, [&](TZVExport& dialog) {
+                               ReadyToSend(dialog);
+                               Print(dialog);
+                               closed = Closed(dialog);
+                           });
+        EXPECT_TRUE(closed) << result;
+        EXPECT_EQ(Recorded().value(0), QStringLiteral(",%1,").arg(pupil.patientId))
+            << "only the pupil whose attendance was ended now";
+        EXPECT_EQ(AttendanceEnd(pupil.said), QByteArray(result) == "0" ? yearEnd : Today().startOfDay()) << result;
+        EXPECT_EQ(AttendanceEnd(ended.said).date(), Today().addDays(-1)) << result;
+    }
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The selected pupil does not have an school attendance."));
+}
+
+TEST_F(CasebookPrintoutTest, AChildCarePrintoutRunsOnceForTheChildrenWhoseRegistrationItEnded)
+{
+    InstallRecording(ExternalPrintoutFacade::kChildCareCasebook);
+    const Child elsa = Elsa();
+    const Child theo = Theo();
+    Reopen(elsa);
+    Reopen(theo);
+    WithOverviewExport(QStringLiteral("C"), {RecordOf(elsa), RecordOf(theo)}, m_childHealth, [&](TZVExport& dialog) {
+        Control<QCheckBox>(dialog, "cbKickout")->setChecked(true);
+        ReadyToSend(dialog);
+        Print(dialog);
+    });
+    EXPECT_EQ(Recorded().value(0), QStringLiteral(",%1,%2,").arg(elsa.patientId).arg(theo.patientId));
+    for (const Child& child : {elsa, theo}) {
+        EXPECT_EQ(EndOf(Registration(child)), Today());
+        EXPECT_EQ(EndOf(Admission(child)), Today());
+    }
+}
+
+// Nothing is ended when the library does not load.
+TEST_F(CasebookPrintoutTest, APrintoutThatDoesNotVerifyIsNotLoadedAndEndsNothing)
+{
+    Install(ExternalPrintoutFacade::kSchoolCasebook, QStringLiteral(QOR_RECORDING_PRINTOUT),
+            FileBytes(QStringLiteral(QOR_DEMO_PRINTOUT) + QStringLiteral(".sig")));
+    const Pupil pupil = DemoPupil(0);
+    const QDateTime yearEnd = Today().addDays(20).startOfDay();
+    SetAttendanceEnd(pupil.said, yearEnd);
+    m_dialogs.AnswerMessage(mrOk);
+    WithOverviewExport(QStringLiteral("S"), {pupil.Record()}, m_schoolHealth, [&](TZVExport& dialog) {
+        ReadyToSend(dialog);
+        Print(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(Enabled(dialog, "btnCancel"));
+    });
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith(QStringLiteral("The casebook printout could not be started")))
+        << m_dialogs.Calls()[0].text.toStdString();
+    EXPECT_EQ(AttendanceEnd(pupil.said), yearEnd);
+    EXPECT_FALSE(QFile::exists(RecordFile()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ClassAdminServerTest.h"
 
 #include "FacadeError.h"
+#include "FrameSetFacade.h"
 #include "SqlQuery.h"
 
 #include <QUuid>
@@ -83,7 +84,11 @@ TEST_P(ClassAdminNotesTest, EverySaveOfAClassNoteStoresItsNextVersion)
     ASSERT_EQ(notes->RecordCount(), 1);
     const QString noteId = notes->FieldByName(kNoteId).AsString();
     EXPECT_FALSE(QUuid(noteId).isNull());
-    EXPECT_EQ(notes->FieldByName(kCreatedBy).AsString(), "Nina Nurse");
+    // The author as the version strip takes it: the user data of the saving user.
+    EXPECT_EQ(FacadeProxy::Call(Nurse(), FrameSetFacade::GetUserByDataID, notes->FieldByName(kCreatedBy).AsInteger())
+                  ->FieldByName(QStringLiteral("Name"))
+                  .AsString(),
+              "Nina Nurse");
     EXPECT_EQ(SaveNote(noteId.toLower(), QStringLiteral("Parents' meeting moved")), 2);
     notes = FacadeProxy::Call(Nurse(), GetClassNotes, m_class);
     EXPECT_EQ(Texts(*notes, kTitle), QStringList{"Parents' meeting moved"});

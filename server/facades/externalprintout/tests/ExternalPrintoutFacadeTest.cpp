@@ -28,16 +28,20 @@ QByteArray DemoPublicKey()
 
 class ExternalPrintoutFacadeTest : public test::ExternalPrintoutWorld {};
 
-TEST_P(ExternalPrintoutFacadeTest, TheDemoSchoolPrintoutIsInstalledOnceWithItsLibrarySignedByTheDemoKey)
+TEST_P(ExternalPrintoutFacadeTest, TheDemoPrintoutIsInstalledOncePerTypeWithItsLibrarySignedByTheDemoKey)
 {
-    // Demo data added twice installs the printout once.
+    // Demo data added twice installs each printout once.
     EXPECT_EQ(AddExternalPrintoutDemoData(Db()), 0);
     const FacadeDataSet printouts = FacadeProxy::Call(m_nurse, facade::GetPrintouts);
-    ASSERT_EQ(printouts->RecordCount(), 1);
-    EXPECT_EQ(printouts->FieldByName(fields::kTypeOfPrintout).AsInteger(), facade::kSchoolCasebook);
-    const QByteArray library = printouts->FieldByName(fields::kExe).AsBytes();
-    EXPECT_TRUE(library.startsWith("\x7f" "ELF"));
-    EXPECT_TRUE(VerifyDetachedSignature(library, printouts->FieldByName(fields::kSignature).AsBytes(), DemoPublicKey()));
+    QList<int> types;
+    for (printouts->First(); !printouts->Eof(); printouts->Next()) {
+        types << printouts->FieldByName(fields::kTypeOfPrintout).AsInteger();
+        const QByteArray library = printouts->FieldByName(fields::kExe).AsBytes();
+        EXPECT_TRUE(library.startsWith("\x7f" "ELF"));
+        EXPECT_TRUE(
+            VerifyDetachedSignature(library, printouts->FieldByName(fields::kSignature).AsBytes(), DemoPublicKey()));
+    }
+    EXPECT_EQ(types, (QList<int>{facade::kSchoolCasebook, facade::kChildCareCasebook, facade::kCasebookExport}));
 }
 
 TEST_P(ExternalPrintoutFacadeTest, EveryInstalledPrintoutIsListedByType)
@@ -49,11 +53,15 @@ TEST_P(ExternalPrintoutFacadeTest, EveryInstalledPrintoutIsListedByType)
         .Exec();
     const FacadeDataSet printouts = FacadeProxy::Call(m_nurse, facade::GetPrintouts);
     QList<int> types;
-    for (printouts->First(); !printouts->Eof(); printouts->Next())
+    QByteArray added;
+    for (printouts->First(); !printouts->Eof(); printouts->Next()) {
         types << printouts->FieldByName(fields::kTypeOfPrintout).AsInteger();
-    EXPECT_EQ(types, (QList<int>{facade::kSchoolCasebook, facade::kChildCareCasebook}));
-    printouts->Last();
-    EXPECT_EQ(printouts->FieldByName(fields::kExe).AsBytes(), QByteArray("child care library"));
+        if (printouts->FieldByName(fields::kDescription).AsString() == QLatin1String("Child care"))
+            added = printouts->FieldByName(fields::kExe).AsBytes();
+    }
+    EXPECT_EQ(types, (QList<int>{facade::kSchoolCasebook, facade::kChildCareCasebook, facade::kChildCareCasebook,
+                                 facade::kCasebookExport}));
+    EXPECT_EQ(added, QByteArray("child care library"));
 }
 
 TEST_P(ExternalPrintoutFacadeTest, GetPrintoutsRefusesATicketWithoutSession)

@@ -209,6 +209,26 @@ TEST_P(ClassAdminDialogsTest, AMoveThatCannotBePlacedOpensTheDialogAndStoresNoth
     EXPECT_EQ(Periods(QStringLiteral("Alva")), QStringList{"3A 2025-08-15-2026-06-12"});
 }
 
+// The hidden "Set date" places a new period again after its start was changed by hand.
+TEST_P(ClassAdminDialogsTest, SetDatePlacesTheNewPeriodFromTheViewDateAndServesNewPeriodsOnly)
+{
+    TfrmEditAddendance dialog(nullptr, Scope(m_class3B, {2025, 10, 6}));
+    dialog.Setup(false, m_alva);
+    auto& setDate = Find<QPushButton>(dialog, "btnSet");
+    EXPECT_TRUE(setDate.isHidden());
+    EXPECT_EQ(setDate.text(), QStringLiteral("Set date"));
+    EXPECT_FALSE(setDate.isEnabled()) << "a stored period is selected";
+    dialog.AddNewPeriod();
+    EXPECT_TRUE(setDate.isEnabled());
+    Find<TZVDropDownMonthCalendar>(dialog, "txtFromDate").SetDate({2026, 2, 2});
+    ASSERT_EQ(dialog.Periods().back().startDate, QDate(2026, 2, 2));
+    setDate.click();
+    EXPECT_EQ(dialog.Periods().back().startDate, QDate(2025, 10, 6));
+    EXPECT_EQ(dialog.Periods().front().endDate, QDate(2025, 10, 5));
+    dialog.SelectPeriod(0);
+    EXPECT_FALSE(setDate.isEnabled());
+}
+
 TEST_P(ClassAdminDialogsTest, AttendancePeriodsAreCheckedAgainstTheYearAndEachOther)
 {
     struct Case {

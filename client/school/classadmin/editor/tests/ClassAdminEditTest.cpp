@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,23 @@ TEST_P(ClassAdminEditTest, TheCommandsSchoolYearAndClassAreChosenOnce)
     const auto withoutClass = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")));
     EXPECT_EQ(withoutClass->WorkArea()->Classes()->count(), 2);
     EXPECT_EQ(withoutClass->WorkArea()->Classes()->currentIndex(), -1);
+}
+
+TEST_P(ClassAdminEditTest, TheWorkPanelFillsTheScrollBoxLessFortyButKeepsFiveHundred)
+{
+    const auto editor = OpenEditor(Id(QStringLiteral("Ekskolan")), Id(QStringLiteral("2025/26")));
+    auto* box = editor->findChild<QScrollArea*>(QStringLiteral("scrWorkSpace"));
+    auto* panel = editor->findChild<QWidget*>(QStringLiteral("Panel1"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(panel, nullptr);
+    editor->show();
+    for (const int height : {1000, 400}) {
+        editor->resize(900, height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel->height(), std::max(500, box->height() - 40)) << height;
+        EXPECT_TRUE(panel->isVisible());
+    }
+    EXPECT_EQ(panel->height(), 500) << "a low frame scrolls";
 }
 
 TEST_P(ClassAdminEditTest, OnlyAnAdministratorKeepsSchoolsAndSchoolYears)
