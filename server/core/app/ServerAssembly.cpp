@@ -160,6 +160,8 @@
 #include "ChildCareDemoData.h"
 #include "ChildCareFacadeOperations.h"
 #include "ChildCareSchema.h"
+#include "MailDemoData.h"
+#include "MailStore.h"
 
 namespace qor {
 
@@ -242,6 +244,28 @@ void RegisterToDoFacadeOnJournalModules(Dispatcher& dispatcher)
     for (const DataRowModule& module : ServerJournalModules())
         moduleOfTable.insert(module.table, module.moduleId);
     RegisterToDoFacade(dispatcher, [moduleOfTable](const QString& table) { return moduleOfTable.value(table); });
+}
+
+// Links of mail take their module from the journal modules' tables.
+int MailLinkModuleOfTable(const QString& table)
+{
+    static const QHash<QString, int> moduleOfTable = [] {
+        QHash<QString, int> modules;
+        for (const DataRowModule& module : ServerJournalModules())
+            modules.insert(module.table, module.moduleId);
+        return modules;
+    }();
+    return moduleOfTable.value(table);
+}
+
+void RegisterMailFacadeOnJournalModules(Dispatcher& dispatcher)
+{
+    RegisterMailFacade(dispatcher, MailLinkModuleOfTable);
+}
+
+void AddMailDemoDataOnJournalModules(Database& database)
+{
+    AddMailDemoData(database, MailLinkModuleOfTable);
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)
@@ -344,6 +368,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
+        {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
+         .addDemoData = AddMailDemoDataOnJournalModules},
     };
 }
 
