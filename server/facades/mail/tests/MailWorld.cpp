@@ -30,7 +30,8 @@ void MailWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
-    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383")});
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383"),
+                                    .codeNumberType = QStringLiteral("P"), .birthDate = QDate(1948, 3, 12)});
 }
 
 MailFacade::MailRecordsets MailWorld::Rows(const FacadeSession& session, const Message& message)
