@@ -141,7 +141,6 @@ QWidget* TfrmMailEdit::BuildMessagePage()
     m_btnOpenPatient->setEnabled(false);
     m_memText = Named(new QPlainTextEdit(page), QStringLiteral("memText"));
     m_memText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memText->installEventFilter(this);
     AutoCorrection().Attach(m_memText);
     m_links = Named(new TfrmAttatchments(page), QStringLiteral("frmAttatchments1"));
     const QList<QIcon>& images = ImageModule2().Common_Images16().Icons();
