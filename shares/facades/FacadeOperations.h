@@ -29,6 +29,7 @@
 #include "SickListFacade.h"
 #include "NoteFacade.h"
 #include "ToDoFacade.h"
+#include "MailFacade.h"
 #include "PatientAttributesContainerFacade.h"
 #include "PrescDkFacade.h"
 #include "PrescFacade.h"
@@ -137,6 +138,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(WebBrowserFacade::kOperations);
     add(NoteFacade::kOperations);
     add(ToDoFacade::kOperations);
+    add(MailFacade::kOperations);
     add(StatusCheckFacade::kOperations);
     add(OccasionTemplateFacade::kOperations);
     add(CasePlanFacade::kOperations);

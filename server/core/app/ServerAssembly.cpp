@@ -170,6 +170,8 @@
 #include "DrawDemoData.h"
 #include "DrawFacadeOperations.h"
 #include "DrawRows.h"
+#include "MailDemoData.h"
+#include "MailStore.h"
 
 namespace qor {
 
@@ -256,6 +258,28 @@ void RegisterToDoFacadeOnJournalModules(Dispatcher& dispatcher)
     for (const DataRowModule& module : ServerJournalModules())
         moduleOfTable.insert(module.table, module.moduleId);
     RegisterToDoFacade(dispatcher, [moduleOfTable](const QString& table) { return moduleOfTable.value(table); });
+}
+
+// Links of mail take their module from the journal modules' tables.
+int MailLinkModuleOfTable(const QString& table)
+{
+    static const QHash<QString, int> moduleOfTable = [] {
+        QHash<QString, int> modules;
+        for (const DataRowModule& module : ServerJournalModules())
+            modules.insert(module.table, module.moduleId);
+        return modules;
+    }();
+    return moduleOfTable.value(table);
+}
+
+void RegisterMailFacadeOnJournalModules(Dispatcher& dispatcher)
+{
+    RegisterMailFacade(dispatcher, MailLinkModuleOfTable);
+}
+
+void AddMailDemoDataOnJournalModules(Database& database)
+{
+    AddMailDemoData(database, MailLinkModuleOfTable);
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)
@@ -364,6 +388,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.addDemoData = AddOptometryDemoData},
         {.registerFacades = RegisterOftamologyFacade, .addDemoData = AddOftamologyDemoData},
         {.migrations = DrawMigrations, .registerFacades = RegisterDrawFacade, .addDemoData = AddDrawDemoData},
+        {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
+         .addDemoData = AddMailDemoDataOnJournalModules},
     };
 }
 

@@ -1648,6 +1648,47 @@ const char* const kOftamologyList = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // A medical advice card and the casebook's medical advice list.
 
+const char* const kMailCard = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="landscape" margins="30 30 30 30"/>
+  <report mainPipeline="Message">
+    <band kind="detail" height="200">
+      <dbText name="Subject" left="0" top="0" width="480" height="22" pipeline="Message" field="Subject"/>
+      <label name="FromLabel" left="0" top="26" width="60" height="18">From:</label>
+      <dbText name="Sender" left="60" top="26" width="180" height="18" pipeline="Message" field="SenderAsText"/>
+      <label name="ToLabel" left="240" top="26" width="40" height="18">To:</label>
+      <dbText name="Receiver" left="280" top="26" width="200" height="18" pipeline="Message" field="ReceiverAsText"/>
+      <dbText name="SendDate" left="0" top="46" width="160" height="18" pipeline="Message" field="SendDate"/>
+      <dbText name="ReadDate" left="160" top="46" width="160" height="18" pipeline="Message" field="ReadDate"/>
+      <dbText name="Owner" left="320" top="46" width="160" height="18" pipeline="Message" field="Owner"/>
+      <dbText name="Patient" left="0" top="66" width="240" height="18" pipeline="Message" field="PatientName"/>
+      <dbText name="CodeNumber" left="240" top="66" width="240" height="18" pipeline="Message" field="PatientID"/>
+      <dbText name="Body" left="0" top="90" width="480" height="108" pipeline="Message" field="Body"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+const char* const kMailList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Message">
+    <band kind="title" height="24">
+      <label name="Title" left="0" top="0" width="400" height="24">Messages</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="SendDate" left="0" top="0" width="120" height="18" pipeline="Message" field="SendDate"/>
+      <dbText name="Sender" left="120" top="0" width="150" height="18" pipeline="Message" field="SenderAsText"/>
+      <dbText name="Receiver" left="270" top="0" width="150" height="18" pipeline="Message" field="ReceiverAsText"/>
+      <dbText name="Subject" left="420" top="0" width="200" height="18" pipeline="Message" field="Subject"/>
+      <dbText name="Patient" left="620" top="0" width="100" height="18" pipeline="Message" field="PatientName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// A child development examination, one line per item, and the casebook's examinations.
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1735,6 +1776,8 @@ const DemoItem kItems[] = {
     {"Optometry_List1", true, false, true, true},
     {"Oftamology_Card1", true, false, true, true},
     {"Oftamology_List1", true, false, true, true},
+    {"Mail_Card1", false, false, true, false},
+    {"Mail_List1", false, false, true, false},
 };
 
 struct DemoDefinition {
@@ -1825,6 +1868,8 @@ const DemoDefinition kDefinitions[] = {
     {"Optometry_List1", "Optometry list", true, kOptometryList},
     {"Oftamology_Card1", "Ophthalmology card", true, kOftamologyCard},
     {"Oftamology_List1", "Ophthalmology list", true, kOftamologyList},
+    {"Mail_Card1", "Message card", true, kMailCard},
+    {"Mail_List1", "Message list", true, kMailList},
 };
 
 struct DemoUnitCode {

@@ -1,0 +1,170 @@
+#include "MailCasebookTest.h"
+#include "Mail_Mini.h"
+#include "Mail_OverView.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "ZVShadowPanel.h"
+#include "ZVImageViewList.h"
+#include "ZVMiniStringGrid.h"
+#include "ZVSortOrderGroup.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace MailFacade::Fields;
+
+class MailOverviewTest : public test::MailCasebookTest {
+protected:
+    std::unique_ptr<TfrmMailOverView> Open()
+    {
+        auto frame = std::make_unique<TfrmMailOverView>(nullptr, m_bus);
+        frame->SetParty(&m_party);
+        frame->SetDataModule(m_module.get());
+        frame->InitializeFrame();
+        return frame;
+    }
+
+    // "caption" for groups, "  subject" for messages, "*" after an unread one.
+    static QStringList Rows(const TfrmMailOverView& frame)
+    {
+        QStringList rows;
+        TZVTreeList& list = frame.TreeList();
+        for (int index = 0; index < list.GetRowCount(); ++index) {
+            const TZVTreeListRow* row = list.GetRow(index);
+            rows << (row->GetIsGroup() ? row->GetCell(0)->GetText()
+                                       : QStringLiteral("  ") + row->GetCell(TfrmMailOverView::colSubject)->GetText() +
+                                             (row->GetTag() ? QStringLiteral("*") : QString()));
+        }
+        return rows;
+    }
+
+    void SelectRow(TfrmMailOverView& frame, const QString& subjectEnd)
+    {
+        TZVTreeList& list = frame.TreeList();
+        for (int index = 0; index < list.GetRowCount(); ++index)
+            if (list.GetRow(index)->GetCell(TfrmMailOverView::colSubject)->GetText().endsWith(subjectEnd))
+                list.SetSelectedIndex(index);
+    }
+};
+
+TEST_P(MailOverviewTest, MyWorkListsInboxDraftsAndFoldersHoldingMessagesByCreationDate)
+{
+    m_container.kind = ContainerType::ctUser;
+    MailFromBo({.subject = QStringLiteral("older")});
+    m_clock.Set(m_clock.Now().addSecs(60));
+    const int filed = MailFromBo({.subject = QStringLiteral("filed"), .patientId = m_marta});
+    m_clock.Set(m_clock.Now().addSecs(60));
+    MailFromBo({.subject = QStringLiteral("newer")});
+    SaveDraft(Anna(), {.subject = QStringLiteral("my draft")});
+    const int zeta = AddFolder(Anna(), QStringLiteral("Zeta"));
+    AddFolder(Anna(), QStringLiteral("Alpha"));
+    m_module->MoveToFolder(zeta, {filed});
+
+    auto frame = Open();
+    EXPECT_EQ(Rows(*frame), QStringList({"Inbox", "  newer*", "  older*", "Draft", "  my draft", "Zeta",
+                                         "  12 Mar 1948 Öberg, Märta - filed*"}))
+        << "an empty folder has no group; a draft is never unread";
+    frame->TogglePreview();
+    frame->SortOrder().AscendingButton().click();
+    EXPECT_EQ(Rows(*frame).mid(0, 3), QStringList({"Inbox", "  older*", "  newer*"}));
+
+    frame->ShowSent().click();
+    EXPECT_EQ(Rows(*frame), QStringList{"Sent messages"});
+}
+
+TEST_P(MailOverviewTest, ACasebookListsOnlyItsPatientsMessagesAndThePreviewMarksThemRead)
+{
+    MailFromBo({.subject = QStringLiteral("general")});
+    const int martas = MailFromBo({.subject = QStringLiteral("about Märta"), .patientId = m_marta});
+    TZVImageViewList strip;
+    m_module->AttachModuleList(&strip);
+    ASSERT_TRUE(strip.IsModuleButtonVisible(TModuleID::miMail));
+
+    auto frame = Open();
+    EXPECT_EQ(Rows(*frame), QStringList({"Inbox", "  about Märta*", "Draft"}));
+    EXPECT_FALSE(frame->PatientChoice().isEnabled());
+    SelectRow(*frame, QStringLiteral("about Märta"));
+    ASSERT_EQ(frame->SelectedMailID(), martas);
+    frame->ShowPreview();
+    DrainBus();
+
+    EXPECT_EQ(Rows(*frame), QStringList({"Inbox", "  about Märta", "Draft"}));
+    EXPECT_FALSE(std::get<0>(m_module->GetMail(martas))->FieldByName(kReadDate).IsNull());
+    EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miMail)) << "it was the last unread one about Märta";
+    EXPECT_TRUE(m_recorder.messages.contains(QStringLiteral("notify:-1")));
+}
+
+TEST_P(MailOverviewTest, DeletingTakesTheCheckedRowsElseTheSelectedOneAfterAsking)
+{
+    const int first = MailFromBo({.subject = QStringLiteral("first"), .patientId = m_marta});
+    const int second = MailFromBo({.subject = QStringLiteral("second"), .patientId = m_marta});
+    auto frame = Open();
+    SelectRow(*frame, QStringLiteral("first"));
+    m_dialogs.AnswerMessage(mrCancel);
+    frame->DeleteMails();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete selected registration?"));
+    EXPECT_EQ(m_module->GetMailList()->RecordCount(), 2) << "Cancel changes nothing";
+
+    TZVTreeList& list = frame->TreeList();
+    list.GetRow(list.FindRow(TfrmMailOverView::colMailID, QString::number(second)))->SetChecked(true);
+    m_dialogs.AnswerMessage(mrOk);
+    frame->DeleteMails();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 1 registrations?"));
+    const FacadeDataSet left = m_module->GetMailList();
+    ASSERT_EQ(left->RecordCount(), 1) << "the checked row, not the selected one";
+    EXPECT_EQ(left->FieldByName(kMailID).AsInteger(), first);
+    DrainBus();
+    EXPECT_TRUE(m_recorder.messages.contains(QStringLiteral("deleted:%1").arg(second)));
+}
+
+TEST_P(MailOverviewTest, PrintingWithoutCheckedRowsPrintsTheWholeMailboxList)
+{
+    MailFromBo({.subject = QStringLiteral("one")});
+    SaveDraft(Anna(), {.subject = QStringLiteral("two")});
+    m_container.kind = ContainerType::ctUser;
+    auto frame = Open();
+    frame->ShowSent().click();
+    frame->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, QString(TZVMailData::kListReport));
+    EXPECT_EQ(m_printed[0].rows.size(), 2) << "received and drafts, also while sent messages are shown";
+}
+
+TEST_P(MailOverviewTest, TheMiniCountsEveryUnreadMessageOfItsPatientOrAll)
+{
+    MailFromBo({.subject = QStringLiteral("general"), .importance = QStringLiteral("H")});
+    for (int index = 0; index < 12; ++index)
+        MailFromBo({.subject = QStringLiteral("Märta %1").arg(index), .patientId = m_marta});
+    const struct {
+        const char* name;
+        ContainerType container;
+        const char* count;
+    } cases[] = {{"casebook", ContainerType::ctCasebook, "Unread messages:12"}, {"my work", ContainerType::ctUser, "Unread messages:13"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_container.kind = c.container;
+        TfrmMailMini mini(nullptr, m_bus);
+        mini.SetParty(&m_party);
+        mini.SetDataModule(m_module.get());
+        mini.resize(330, 100);
+        mini.LoadData();
+        EXPECT_EQ(mini.CountLabel().text(), QString::fromLatin1(c.count));
+        EXPECT_LE(mini.Grid().RowCount(), mini.Grid().CalcVisibleRows() + 1) << "at most one row more than fit";
+        EXPECT_GT(mini.Grid().RowCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MailOverviewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

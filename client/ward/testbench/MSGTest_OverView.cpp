@@ -1,0 +1,509 @@
+#include "MSGTest_OverView.h"
+
+#include "BusFlags.h"
+#include "ControlHelpers.h"
+#include "Error.h"
+#include "MSGTest_Data.h"
+#include "MessageDialogs.h"
+#include "ModuleContexts.h"
+#include "ModuleParamCommand.h"
+#include "RegItem.h"
+#include "ZVApplicationEvents.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+#include "ufrmSelectCasebook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kNoModuleText = -100;
+constexpr int kAllModules = 200;
+constexpr TBusFlags kAcceptEveryModule =
+    kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted;
+
+// The listening check boxes: name, caption, flag and whether ticked at start.
+struct ListeningOption {
+    const char* name;
+    const char* caption;
+    TBusFlags flag;
+    bool ticked;
+};
+const ListeningOption kListeningOptions[] = {
+    {"CheckBox1", "Ej Journalmoduler", kBusIgnoreJournalSenders, false},
+    {"CheckBox2", "Ej icke Journalmoduler", kBusIgnoreNonJournalSenders, false},
+    {"CheckBox3", "Alla Containrar", kBusDeliverWhilePartyInactive, false},
+    {"CheckBox4", "Ingen kö Cache", kBusNoQueueWithoutFocus, false},
+    {"CheckBox5", "ClearList", kBusClearQueueAfterDelivery, false},
+    {"CheckBox6", "mtCacheSame", kBusQueueIdentical, true},
+    {"CheckBox7", "Kör i meddelane ordning", kBusFlushInArrivalOrder, true},
+    {"CheckBox8", "Lysnar på egna meddelanden", kBusReceiveOwnPosts, false},
+};
+
+// The module's contexts as the module table shows them.
+QString ContextsText(int contexts)
+{
+    const struct {
+        int bit;
+        const char* text;
+    } names[] = {{kContextMyWork, "User, "},   {kContextCasebook, "Casebook, "}, {kContextPatientAdm, "PatientAdm, "},
+                 {kContextPatientSearch, "GetPatient, "}, {kContextMiniPanels, "Mini, "}, {kContextSettings, "Settings, "}};
+    QString text;
+    for (const auto& name : names)
+        if (contexts & name.bit)
+            text += QString::fromLatin1(name.text);
+    return text;
+}
+
+// The text forms of the defined module ids 1 to 200, ascending.
+QStringList DefinedModuleTexts()
+{
+    QStringList texts;
+    for (int value = 1; value <= kAllModules; ++value)
+        if (IntToModuleID(value) != TModuleID::miNone)
+            texts << ModuleIntToStr(value);
+    return texts;
+}
+
+QPushButton* Button(QWidget* owner, const char* name, const char* caption)
+{
+    return Named(new QPushButton(QString::fromUtf8(caption), owner), QString::fromLatin1(name));
+}
+
+} // namespace
+
+void TEventObject::Callback() const
+{
+    ShowMessageDlg(Answer ? QStringLiteral("Va bra") : QStringLiteral("Varför"), MsgDlgType::mtInformation, mbOK);
+}
+
+TfrmMSGTestOverView::TfrmMSGTestOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVSlideFrame(owner, bus)
+{
+    SetModuleId(TModuleID::miTest);
+    SetCaption(QStringLiteral("MSG_TEST"));
+    SetCanPrint(true);
+    BuildControls();
+}
+
+TfrmMSGTestOverView::~TfrmMSGTestOverView()
+{
+    if (auto* module = qobject_cast<TZVMSGTestData*>(DataModule()))
+        module->AdjustBenchCount(false);
+}
+
+void TfrmMSGTestOverView::BuildControls()
+{
+    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), QStringLiteral("Stäng"));
+    QToolButton* clear = AddTextToolButton(*ToolBar(), QStringLiteral("btnClrMsg"), QStringLiteral("Clr msg"));
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(clear, &QToolButton::clicked, this, &TfrmMSGTestOverView::ClearLog);
+
+    m_log = Named(new TZVTreeList, QStringLiteral("treMessages"));
+    m_log->SetColumns({{QStringLiteral("Row"), 50}, {QStringLiteral("ModulID"), 70}, {QStringLiteral("Parameter"), 70},
+                       {QStringLiteral("Text"), 120}, {QStringLiteral("Caption"), 120}, {QStringLiteral("Tid"), 120},
+                       {QString(), 40}});
+    auto* messages = Named(new QTabWidget, QStringLiteral("pgMessages"));
+    messages->addTab(m_log, QStringLiteral("Msg"));
+    messages->addTab(BuildSendPage(), QStringLiteral("Send message"));
+    m_pages = Named(new QTabWidget(BackPanel()), QStringLiteral("pgMain"));
+    m_pages->addTab(messages, QStringLiteral("Messages"));
+    m_pages->addTab(BuildDivPage(), QStringLiteral("Div"));
+    m_pages->addTab(BuildModulesPage(), QStringLiteral("Modules"));
+    m_pages->addTab(BuildSettingsPage(), QStringLiteral("Settings"));
+    auto* layout = new QVBoxLayout(BackPanel());
+    layout->addWidget(m_pages);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) { SlidePanel()->setVisible(page == 0); });
+    auto* slideLayout = new QVBoxLayout(SlidePanel()->Client());
+    slideLayout->addWidget(BuildOptionsPanel());
+}
+
+QWidget* TfrmMSGTestOverView::BuildOptionsPanel()
+{
+    auto* panel = Named(new QGroupBox(QStringLiteral("Events")), QStringLiteral("grpEvents"));
+    auto* layout = new QVBoxLayout(panel);
+    for (const ListeningOption& option : kListeningOptions) {
+        auto* box = Named(new QCheckBox(QString::fromUtf8(option.caption), panel), QString::fromLatin1(option.name));
+        box->setChecked(option.ticked);
+        box->setProperty("busFlag", option.flag);
+        m_options << box;
+        layout->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, &TfrmMSGTestOverView::ApplyListeningOptions);
+    }
+    layout->addWidget(new QLabel(QStringLiteral("Meddelanden från modulID:"), panel));
+    m_cmbListen = Named(new QComboBox(panel), QStringLiteral("ComboBox1"));
+    m_cmbListen->addItems(DefinedModuleTexts());
+    m_cmbListen->setCurrentText(ModuleIDToStr(TModuleID::miTest));
+    layout->addWidget(m_cmbListen);
+    connect(m_cmbListen, &QComboBox::activated, this, &TfrmMSGTestOverView::ApplyListeningOptions);
+    m_chkChangeParty = Named(new QCheckBox(QStringLiteral("Ej byte av party"), panel), QStringLiteral("chkChangeParty"));
+    m_chkChangeParty->setChecked(true);
+    layout->addWidget(m_chkChangeParty);
+    const auto choice = [&](const char* name, const char* caption, int allow, int forbid) {
+        auto* group = Named(new QGroupBox(QString::fromUtf8(caption), panel), QString::fromLatin1(name));
+        auto* yes = Named(new QRadioButton(QStringLiteral("True"), group), QString::fromLatin1(name) + QStringLiteral("True"));
+        auto* no = Named(new QRadioButton(QStringLiteral("False"), group), QString::fromLatin1(name) + QStringLiteral("False"));
+        yes->setChecked(true);
+        auto* groupLayout = new QHBoxLayout(group);
+        groupLayout->addWidget(yes);
+        groupLayout->addWidget(no);
+        layout->addWidget(group);
+        connect(yes, &QRadioButton::clicked, this, [this, allow] { PostModuleNotify(allow); });
+        connect(no, &QRadioButton::clicked, this, [this, forbid] { PostModuleNotify(forbid); });
+        return yes;
+    };
+    m_rdoMayChange = choice("rdoChangeContainer", "Får byta container", TZVMSGTestData::kAllowChange,
+                            TZVMSGTestData::kForbidChange);
+    m_rdoMayClose = choice("rdoCanCloseContainer", "Får stänga container", TZVMSGTestData::kAllowClose,
+                           TZVMSGTestData::kForbidClose);
+    m_chkReceiveString = Named(new QCheckBox(QStringLiteral("onReceiveString"), panel), QStringLiteral("chkReceiveString"));
+    m_chkReceiveNewWithData =
+        Named(new QCheckBox(QStringLiteral("onNewWithData"), panel), QStringLiteral("chkReceiveNewWithData"));
+    m_chkReceiveObject = Named(new QCheckBox(QStringLiteral("onReceiveObject"), panel), QStringLiteral("chkReceiveObject"));
+    m_chkReceiveString->setChecked(true);
+    m_chkReceiveNewWithData->setChecked(true);
+    for (QCheckBox* box : {m_chkReceiveString, m_chkReceiveNewWithData, m_chkReceiveObject}) {
+        layout->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, &TfrmMSGTestOverView::ApplyTextSubscriptions);
+    }
+    layout->addStretch();
+    return panel;
+}
+
+QWidget* TfrmMSGTestOverView::BuildSendPage()
+{
+    auto* page = Named(new QWidget, QStringLiteral("tsSendMessage"));
+    m_edtDataRow = Named(new QLineEdit(QStringLiteral("-100"), page), QStringLiteral("edtDataRow"));
+    m_edtText = Named(new QLineEdit(QStringLiteral("Text"), page), QStringLiteral("Edit1"));
+    m_edtQuestion = Named(new QLineEdit(QStringLiteral("En fråga"), page), QStringLiteral("Edit2"));
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("DataRow / private msg:"), page), 0, 0);
+    layout->addWidget(m_edtDataRow, 0, 1);
+    const struct {
+        const char* name;
+        const char* caption;
+        void (TfrmMSGTestOverView::*send)();
+    } buttons[] = {
+        {"btnSendUpdate", "Send Update", &TfrmMSGTestOverView::SendUpdate},
+        {"btnSendNew", "Send New", &TfrmMSGTestOverView::SendNew},
+        {"btnSendDelete", "Send Delete", &TfrmMSGTestOverView::SendDelete},
+        {"btnSendSign", "Send Sign", &TfrmMSGTestOverView::SendSign},
+        {"btnSendPrivate", "Send Private", &TfrmMSGTestOverView::SendPrivate},
+        {"btnSendPrivateToAllParty", "SendPrivateToAllParty", &TfrmMSGTestOverView::SendPrivateToAllParty},
+        {"btnSendQorMsg", "Send Qor Msg", &TfrmMSGTestOverView::SendQorMsg},
+        {"btnSendString", "Send String", &TfrmMSGTestOverView::SendString},
+        {"btnSendNewWithData", "Send New With Data", &TfrmMSGTestOverView::SendNewWithData},
+        {"btnSendObject", "Send Object", &TfrmMSGTestOverView::SendObject},
+    };
+    int row = 1;
+    for (const auto& button : buttons) {
+        QPushButton* control = Button(page, button.name, button.caption);
+        layout->addWidget(control, row++, 0);
+        connect(control, &QPushButton::clicked, this, button.send);
+    }
+    layout->addWidget(m_edtText, 8, 1);
+    layout->addWidget(m_edtQuestion, 10, 1);
+    layout->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* TfrmMSGTestOverView::BuildDivPage()
+{
+    auto* page = Named(new QWidget, QStringLiteral("tsDiv"));
+    auto* casebook = Named(new QGroupBox(QStringLiteral("SelectCaseBook"), page), QStringLiteral("grpSelectCaseBook"));
+    m_lblCaseBookID = Named(new QLabel(QStringLiteral("-1"), casebook), QStringLiteral("lblCaseBookID"));
+    m_lblCaseBookName = Named(new QLabel(QStringLiteral("---"), casebook), QStringLiteral("lblCaseBookName"));
+    QPushButton* select = Button(casebook, "btnSelectCaseBook", "SelectCaseBook");
+    auto* form = new QFormLayout(casebook);
+    form->addRow(QStringLiteral("ID:"), m_lblCaseBookID);
+    form->addRow(QStringLiteral("Name:"), m_lblCaseBookName);
+    form->addRow(select);
+    connect(select, &QPushButton::clicked, this, &TfrmMSGTestOverView::SelectCaseBook);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(casebook);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TfrmMSGTestOverView::BuildModulesPage()
+{
+    auto* page = Named(new QWidget, QStringLiteral("tsModules"));
+    m_treeModules = Named(new QTreeWidget(page), QStringLiteral("TreeModules"));
+    m_treeModules->setHeaderLabels({QStringLiteral("ID"), QStringLiteral("FunkTest"), QStringLiteral("ModuleID"),
+                                    QStringLiteral("Caption"), QStringLiteral("Moduletype")});
+    m_treeModules->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_treeModules->setRootIsDecorated(false);
+    QPushButton* load = Button(page, "btnLoadModules", "Load");
+    connect(load, &QPushButton::clicked, this, &TfrmMSGTestOverView::LoadModuleTable);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(load);
+    layout->addWidget(m_treeModules, 1);
+    return page;
+}
+
+QWidget* TfrmMSGTestOverView::BuildSettingsPage()
+{
+    auto* page = Named(new QWidget, QStringLiteral("tsSettings"));
+    m_edtRegistPath = Named(new QLineEdit(page), QStringLiteral("edtRegistPath"));
+    m_edtRegistData = Named(new QLineEdit(page), QStringLiteral("edtRegistData"));
+    QPushButton* create = Button(page, "btnCreateRegistPath", "CreateRegistPath");
+    connect(create, &QPushButton::clicked, this, &TfrmMSGTestOverView::CreateRegistPath);
+    auto* form = new QFormLayout(page);
+    form->addRow(QStringLiteral("Path"), m_edtRegistPath);
+    form->addRow(QStringLiteral("Data"), m_edtRegistData);
+    form->addRow(create);
+    return page;
+}
+
+QCheckBox& TfrmMSGTestOverView::Option(const QString& name) const
+{
+    for (QCheckBox* box : m_options)
+        if (box->objectName() == name)
+            return *box;
+    throw Exception(QStringLiteral("No listening option ") + name);
+}
+
+void TfrmMSGTestOverView::CreateEvents()
+{
+    TZVSlideFrame::CreateEvents();
+    ApplyTextSubscriptions();
+}
+
+void TfrmMSGTestOverView::ApplyTextSubscriptions()
+{
+    Events().SetOnReceiveString(m_chkReceiveString->isChecked()
+                                    ? TZVApplicationEvents::TTextHandler([this](TModuleID sender, const QString& text) {
+                                          AddLogRow(sender, kNoModuleText, QStringLiteral("Text: ") + text);
+                                      })
+                                    : TZVApplicationEvents::TTextHandler());
+    Events().SetOnNewWithData(m_chkReceiveNewWithData->isChecked()
+                                  ? TZVApplicationEvents::TTextHandler([this](TModuleID sender, const QString& text) {
+                                        AddLogRow(sender, kNoModuleText, QStringLiteral("New+Data: ") + text);
+                                    })
+                                  : TZVApplicationEvents::TTextHandler());
+    Events().SetOnReceiveObject(m_chkReceiveObject->isChecked()
+                                    ? TZVApplicationEvents::TObjectHandler([this](TModuleID sender, QObject* object) {
+                                          AddLogRow(sender, kNoModuleText, QStringLiteral("Objeckt: "));
+                                          if (const auto* question = qobject_cast<const TEventObject*>(object))
+                                              question->Callback();
+                                      })
+                                    : TZVApplicationEvents::TObjectHandler());
+}
+
+void TfrmMSGTestOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    if (Party() && Party()->GetContainerType() == ContainerType::ctUser)
+        Option(QStringLiteral("CheckBox3")).setChecked(true);
+    ApplyListeningOptions();
+    if (auto* module = qobject_cast<TZVMSGTestData*>(DataModule()))
+        module->AdjustBenchCount(true);
+}
+
+void TfrmMSGTestOverView::ApplyListeningOptions()
+{
+    TBusFlags flags = 0;
+    for (const QCheckBox* box : m_options)
+        if (box->isChecked())
+            flags |= box->property("busFlag").value<TBusFlags>();
+    const TModuleID listened = StrToModuleID(m_cmbListen->currentText());
+    if (ModuleIDToInt(listened) == kAllModules)
+        flags |= kAcceptEveryModule;
+    SetMessageFlags(flags);
+    SetModuleId(listened);
+    Events().SetModuleId(listened);
+    SetCaption(QStringLiteral("MSG_TEST-") + ModuleIDToStr(listened));
+}
+
+void TfrmMSGTestOverView::AddLogRow(TModuleID module, qint64 parameter, const QString& text)
+{
+    QString caption = QStringLiteral("---");
+    if (Party())
+        for (const TZVdaModule* partyModule : Party()->GetModules())
+            if (partyModule->ModuleID() == module)
+                caption = partyModule->Caption();
+    const std::optional<TBusMessage> last = Events().GetLastMessage();
+    TZVTreeListRow* row = m_log->AddRow(0, false, QString());
+    row->GetCell(colRow)->SetText(QString::number(m_log->GetRowCount()));
+    row->GetCell(colModule)->SetText(ModuleIDToStr(module));
+    row->GetCell(colParameter)->SetText(QString::number(parameter));
+    row->GetCell(colText)->SetText(text);
+    row->GetCell(colCaption)->SetText(caption);
+    row->GetCell(colTime)->SetText(last && last->Time.isValid() ? QString::number(last->Time.toMSecsSinceEpoch()) : QString());
+}
+
+QStringList TfrmMSGTestOverView::LogLines() const
+{
+    QStringList lines;
+    for (int index = 0; index < m_log->GetRowCount(); ++index) {
+        const TZVTreeListRow* row = m_log->GetRow(index);
+        lines << row->GetCell(colModule)->GetText() + u'|' + row->GetCell(colParameter)->GetText() + u'|' +
+                     row->GetCell(colText)->GetText();
+    }
+    return lines;
+}
+
+void TfrmMSGTestOverView::ClearLog()
+{
+    m_log->Clear();
+}
+
+int TfrmMSGTestOverView::DataRowNumber() const
+{
+    bool ok = false;
+    const int number = m_edtDataRow->text().toInt(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(m_edtDataRow->text()));
+    return number;
+}
+
+void TfrmMSGTestOverView::SendUpdate() { PostDataRowChanged(DataRowNumber()); }
+void TfrmMSGTestOverView::SendNew() { PostDataRowAdded(); }
+void TfrmMSGTestOverView::SendDelete() { PostDataRowDeleted(DataRowNumber()); }
+void TfrmMSGTestOverView::SendSign() { PostDataRowSigned(DataRowNumber()); }
+void TfrmMSGTestOverView::SendPrivate() { PostModuleNotify(DataRowNumber()); }
+void TfrmMSGTestOverView::SendPrivateToAllParty() { Events().PostModuleNotifyAll(DataRowNumber()); }
+void TfrmMSGTestOverView::SendQorMsg() { PostNotify(DataRowNumber()); }
+void TfrmMSGTestOverView::SendString() { Events().PostString(m_edtText->text()); }
+void TfrmMSGTestOverView::SendNewWithData() { Events().PostNewWithData(QStringLiteral("New:") + m_edtText->text()); }
+
+void TfrmMSGTestOverView::SendObject()
+{
+    auto object = std::make_unique<TEventObject>();
+    object->Question = m_edtQuestion->text();
+    Events().PostObject(std::move(object), false);
+}
+
+void TfrmMSGTestOverView::SelectCaseBook()
+{
+    TfrmSelectCasebook picker(SessionFrameData(), this);
+    picker.SetCasebookID(m_lblCaseBookID->text().toInt());
+    picker.exec();
+    m_lblCaseBookID->setText(QString::number(picker.CasebookID()));
+    m_lblCaseBookName->setText(picker.CasebookName());
+}
+
+void TfrmMSGTestOverView::LoadModuleTable()
+{
+    m_treeModules->clear();
+    TZVFrameData& frameData = SessionFrameData();
+    for (int value = 0; value <= kAllModules; ++value) {
+        const TModuleID id = IntToModuleID(value);
+        if (id == TModuleID::miNone || value == kAllModules)
+            continue;
+        QStringList failures;
+        if (ModuleIDToInt(id) != value)
+            failures << QStringLiteral("Err:IntToModuleID");
+        if (ModuleIDToStr(id).isEmpty() || ModuleIDToStr(id) == u"miNone")
+            failures << QStringLiteral("Err:ModuleIDToStr");
+        if (StrToModuleID(ModuleIDToStr(id)) != id)
+            failures << QStringLiteral("Err:StrToModuleID");
+        const bool found = frameData.FindModule(id) != nullptr;
+        auto* item = new QTreeWidgetItem(m_treeModules,
+                                         {QString::number(value), failures.isEmpty() ? QStringLiteral("OK") : failures.join(u' '),
+                                          ModuleIDToStr(id), frameData.GetModuleName(value),
+                                          found ? ContextsText(frameData.GetModuleValue(value))
+                                                : QStringLiteral("TDataModule -- MISSING!!")});
+        if (!failures.isEmpty())
+            item->setForeground(1, Qt::red);
+        if (!found)
+            item->setForeground(4, Qt::red);
+    }
+}
+
+void TfrmMSGTestOverView::CreateRegistPath()
+{
+    bool create = true;
+    if (TRegItem* item = SessionFrameData().Settings()->FindOrAdd(m_edtRegistPath->text(), create))
+        item->SetValue(m_edtRegistData->text());
+}
+
+void TfrmMSGTestOverView::Print() { AddLogRow(TModuleID::miNone, -1, QStringLiteral("DoPrint")); }
+void TfrmMSGTestOverView::RefreshData() { AddLogRow(TModuleID::miNone, -1, QStringLiteral("DoRefresh")); }
+
+void TfrmMSGTestOverView::LoadUserSettings(TRegItem& item)
+{
+    SetModuleId(TModuleID::miTest);
+    TZVSlideFrame::LoadUserSettings(item);
+}
+
+void TfrmMSGTestOverView::SaveUserSettings(TRegItem& item)
+{
+    SetModuleId(TModuleID::miTest);
+    TZVSlideFrame::SaveUserSettings(item);
+}
+
+bool TfrmMSGTestOverView::IsSameCommand(const QString&) const
+{
+    return false;
+}
+
+void TfrmMSGTestOverView::DoDataRowChanged(TModuleID sender, int id) { AddLogRow(sender, id, QStringLiteral("Update")); }
+void TfrmMSGTestOverView::DoDataRowSigned(TModuleID sender, int id) { AddLogRow(sender, id, QStringLiteral("Sign")); }
+void TfrmMSGTestOverView::DoDataRowDeleted(TModuleID sender, int id) { AddLogRow(sender, id, QStringLiteral("Delete")); }
+
+void TfrmMSGTestOverView::DoDataRowAdded(TModuleID sender, int id)
+{
+    AddLogRow(sender, -1, QStringLiteral("New"));
+    if (id != 0)
+        AddLogRow(sender, id, QStringLiteral("New With id"));
+}
+
+void TfrmMSGTestOverView::DoModuleNotify(int value) { AddLogRow(TModuleID::miNone, value, QStringLiteral("PrivateUpDate")); }
+
+void TfrmMSGTestOverView::DoModuleNotifyAll(int value)
+{
+    TZVSlideFrame::DoModuleNotifyAll(value);
+    AddLogRow(TModuleID::miNone, value, QStringLiteral("PrivateUpDate From All Party"));
+}
+
+void TfrmMSGTestOverView::DoStyleChanged(TModuleID moduleID) { AddLogRow(moduleID, -1, QStringLiteral("UpdateRichView")); }
+void TfrmMSGTestOverView::DoWorkForChanged(const TZVParty*) { AddLogRow(TModuleID::miNone, -1, QStringLiteral("ChangeWorkFor")); }
+
+void TfrmMSGTestOverView::DoPartyActivated(const TZVParty* party)
+{
+    const bool open = party && SessionFrameData().GetContainers().size() > 0;
+    AddLogRow(TModuleID::miNone, reinterpret_cast<qintptr>(party),
+              open ? QStringLiteral("OpenJournal:%1:%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
+                   : QStringLiteral("OpenJournal:Removed"));
+}
+
+void TfrmMSGTestOverView::DoPartyClosed()
+{
+    if (!m_chkChangeParty->isChecked())
+        AddLogRow(TModuleID::miNone, -1, QStringLiteral("Växlar Visuellt party"));
+}
+
+void TfrmMSGTestOverView::DoFramesetShown()
+{
+    if (!m_chkChangeParty->isChecked())
+        AddLogRow(TModuleID::miNone, -1, QStringLiteral("Växlar current party"));
+}
+
+void TfrmMSGTestOverView::DoPartyFilterChanged() { AddLogRow(TModuleID::miNone, -100, QStringLiteral("Update All dataRow")); }
+void TfrmMSGTestOverView::DoLinkClipboardChanged() { AddLogRow(TModuleID::miNone, -1, QStringLiteral("NewLinks")); }
+void TfrmMSGTestOverView::DoDataDateChanged(const TZVParty*) { AddLogRow(TModuleID::miNone, -1, QStringLiteral("Byter datum")); }
+void TfrmMSGTestOverView::OnNotifyCode(TModuleID sender, int code) { AddLogRow(sender, code, QStringLiteral("Qor Message")); }
+void TfrmMSGTestOverView::OnIntSrvPartyChanged(int) { AddLogRow(TModuleID::miNone, -1, QStringLiteral("Close Journal")); }
+
+} // namespace qor

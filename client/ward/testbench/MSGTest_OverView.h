@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ZVSlideFrame.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+
+namespace qor {
+
+class TZVTreeList;
+
+// The bench's object message: asked a question, it shows "Va bra" for a true answer, else
+// "Varför".
+class TEventObject : public QObject {
+    Q_OBJECT
+
+public:
+    bool Answer = false;
+    QString Question;
+    void Callback() const;
+};
+
+// The bench frame of the test bench: logs every bus message it hears as the module it listens
+// for, with the listening options of its slide panel, and sends every kind of bus message by
+// hand. Further pages pick a casebook type, list the module table and write a settings path.
+class TfrmMSGTestOverView : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    enum Column { colRow, colModule, colParameter, colText, colCaption, colTime, colEmpty, kColumnCount };
+
+    explicit TfrmMSGTestOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmMSGTestOverView() override;
+
+    TZVTreeList& Log() const { return *m_log; }
+    // The log's rows as "module|parameter|text".
+    QStringList LogLines() const;
+    QCheckBox& Option(const QString& name) const;
+    QComboBox& ListenModule() const { return *m_cmbListen; }
+    QLineEdit& DataRowField() const { return *m_edtDataRow; }
+    QTreeWidget& ModuleTable() const { return *m_treeModules; }
+    QLabel& CasebookIdLabel() const { return *m_lblCaseBookID; }
+    QLabel& CasebookNameLabel() const { return *m_lblCaseBookName; }
+
+    // Sets the message flags from the check boxes and the module listened to.
+    void ApplyListeningOptions();
+    // The buttons of the page "Send message".
+    void SendUpdate();
+    void SendNew();
+    void SendDelete();
+    void SendSign();
+    void SendPrivate();
+    void SendPrivateToAllParty();
+    void SendQorMsg();
+    void SendString();
+    void SendNewWithData();
+    void SendObject();
+    void ClearLog();
+    void SelectCaseBook();
+    void LoadModuleTable();
+    void CreateRegistPath();
+
+    // TZVFrame
+    void CreateEvents() override;
+    void InitializeFrame() override;
+    void Print() override;
+    void RefreshData() override;
+    void LoadUserSettings(TRegItem& item) override;
+    void SaveUserSettings(TRegItem& item) override;
+    bool IsSameCommand(const QString& paramCommand) const override;
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowSigned(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoModuleNotify(int value) override;
+    void DoModuleNotifyAll(int value) override;
+    void DoStyleChanged(TModuleID moduleID) override;
+    void DoWorkForChanged(const TZVParty* party) override;
+    void DoPartyActivated(const TZVParty* party) override;
+    void DoPartyClosed() override;
+    void DoFramesetShown() override;
+    void DoPartyFilterChanged() override;
+    void DoLinkClipboardChanged() override;
+    void DoDataDateChanged(const TZVParty* party) override;
+    void OnNotifyCode(TModuleID senderModuleID, int code) override;
+    void OnIntSrvPartyChanged(int journalTypeID) override;
+
+private:
+    void BuildControls();
+    QWidget* BuildOptionsPanel();
+    QWidget* BuildSendPage();
+    QWidget* BuildDivPage();
+    QWidget* BuildModulesPage();
+    QWidget* BuildSettingsPage();
+    void AddLogRow(TModuleID module, qint64 parameter, const QString& text);
+    int DataRowNumber() const;
+    void ApplyTextSubscriptions();
+
+    TZVTreeList* m_log;
+    QTabWidget* m_pages;
+    QList<QCheckBox*> m_options;
+    QComboBox* m_cmbListen;
+    QCheckBox* m_chkChangeParty;
+    QRadioButton* m_rdoMayChange;
+    QRadioButton* m_rdoMayClose;
+    QCheckBox* m_chkReceiveString;
+    QCheckBox* m_chkReceiveNewWithData;
+    QCheckBox* m_chkReceiveObject;
+    QLineEdit* m_edtDataRow;
+    QLineEdit* m_edtText;
+    QLineEdit* m_edtQuestion;
+    QLabel* m_lblCaseBookID;
+    QLabel* m_lblCaseBookName;
+    QTreeWidget* m_treeModules;
+    QLineEdit* m_edtRegistPath;
+    QLineEdit* m_edtRegistData;
+};
+
+} // namespace qor
