@@ -23,6 +23,7 @@
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "PreviewLines.h"
+#include "ZVFrame.h"
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
@@ -163,6 +164,25 @@ void TZVCaseData::OpenCaseEditor(const QString& params)
     if (!params.isEmpty())
         open.ParamCommand().SetParamsText(params);
     ExecuteCommand(this, open.ToString());
+}
+
+void TZVCaseData::RunCaseCommand(TZVFrame& sender, TModuleCommand command, TViewState viewState,
+                                 const TCaseCommandParams& params)
+{
+    TZVOpenModuleCommand open;
+    open.SetModuleID(ModuleIDToInt(kModuleID));
+    open.SetCommand(command);
+    open.ParamCommand().SetViewState(viewState);
+    for (const auto& [name, value] : params)
+        open.ParamCommand().ParamList().AddParam(name, value);
+    sender.ExecuteCommand(&sender, open.ToString());
+}
+
+void TZVCaseData::ViewCase(TZVFrame& sender, const QString& caseGuid, const TCaseCommandParams& extra)
+{
+    if (!caseGuid.isEmpty())
+        RunCaseCommand(sender, TModuleCommand::mcView, TViewState::vsView,
+                       TCaseCommandParams{{QStringLiteral("IPGUID"), caseGuid}} + extra);
 }
 
 std::unique_ptr<DataSet> TZVCaseData::ShowCasePreview(TfrmPreViewRich& preview, const QString& caseGuid, int version,
