@@ -279,21 +279,12 @@ void TZVAidAlcohol::SaveToDataSet(DataSet& items)
 {
     if (items.State() == DataSetState::Browse)
         items.Edit();
-    const auto setIfAny = [&items](const QString& field, const QString& text) {
-        if (!text.isEmpty())
-            items.FieldByName(field).SetAsString(text);
-    };
-    items.FieldByName(kName).SetAsString(Name);
-    setIfAny(kSize, Size);
-    setIfAny(kGroupCode, GroupCode);
-    items.FieldByName(kQuantity).SetAsInteger(SpinEditQuantity->value());
-    items.FieldByName(kBenefit).SetAsBoolean(cbBenefit->isChecked());
-    setIfAny(kComment, memComment->toPlainText());
-    setIfAny(kDD, memDosage->toPlainText());
+    SaveArticleFields(items, SpinEditQuantity->value(), cbBenefit->isChecked(), memComment->toPlainText());
+    SetIfAny(items, kDD, memDosage->toPlainText());
     items.FieldByName(kDispenses).SetAsInteger(1);
     items.FieldByName(kArticleNo).SetAsString(lblArticleNo->text());
-    setIfAny(kQuantityText, edtAntStr->text());
-    setIfAny(kStrengthText, edtStrengthStr->text());
+    SetIfAny(items, kQuantityText, edtAntStr->text());
+    SetIfAny(items, kStrengthText, edtStrengthStr->text());
     items.FieldByName(kSubstitute).SetAsBoolean(cbExchange->isChecked());
     items.FieldByName(kValidPeriod).SetAsDateTime(CalendarValidTo->date().startOfDay());
     const QDate dispenseBefore = DispenseBefore();

@@ -84,6 +84,22 @@ void TZVAidBase::NotifyModified()
         OnModified();
 }
 
+void TZVAidBase::SetIfAny(DataSet& items, const QString& field, const QString& text)
+{
+    if (!text.isEmpty())
+        items.FieldByName(field).SetAsString(text);
+}
+
+void TZVAidBase::SaveArticleFields(DataSet& items, int quantity, bool benefit, const QString& comment) const
+{
+    items.FieldByName(kName).SetAsString(Name);
+    SetIfAny(items, kSize, Size);
+    SetIfAny(items, kGroupCode, GroupCode);
+    items.FieldByName(kQuantity).SetAsInteger(quantity);
+    items.FieldByName(kBenefit).SetAsBoolean(benefit);
+    SetIfAny(items, kComment, comment);
+}
+
 TZVRegisterArticleFrame::TZVRegisterArticleFrame(QWidget* owner, const QString& caption, int maxDispenses)
     : TZVAidBase(owner)
 {
@@ -235,23 +251,14 @@ int TZVRegisterArticleFrame::SelectedPeriod() const
 
 void TZVRegisterArticleFrame::SaveCommonFields(DataSet& items) const
 {
-    const auto setIfAny = [&items](const QString& field, const QString& text) {
-        if (!text.isEmpty())
-            items.FieldByName(field).SetAsString(text);
-    };
-    items.FieldByName(kName).SetAsString(Name);
-    setIfAny(kSize, Size);
-    setIfAny(kGroupCode, GroupCode);
-    items.FieldByName(kQuantity).SetAsInteger(SpinEditQuantity->value());
-    items.FieldByName(kBenefit).SetAsBoolean(cbBenefit->isChecked());
-    setIfAny(kComment, memComment->toPlainText());
+    SaveArticleFields(items, SpinEditQuantity->value(), cbBenefit->isChecked(), memComment->toPlainText());
     items.FieldByName(kDispenses).SetAsInteger(SpinEditRepeat->value());
     if (IsFreeText()) {
-        setIfAny(kArticleNo, edtArticleNo->text());
-        setIfAny(kCharacteristic, edtCharacteristic->text());
+        SetIfAny(items, kArticleNo, edtArticleNo->text());
+        SetIfAny(items, kCharacteristic, edtCharacteristic->text());
     } else {
         items.FieldByName(kArticleNo).SetAsString(lblArticleNo->text());
-        setIfAny(kCharacteristic, lblCharateristic->text());
+        SetIfAny(items, kCharacteristic, lblCharateristic->text());
     }
 }
 
