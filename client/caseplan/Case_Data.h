@@ -5,7 +5,10 @@
 #include "ModuleCommands.h"
 #include "ReportRunner.h"
 #include "ViewStates.h"
+#include "ZVActionManager.h"
 #include "ZVdaModule.h"
+
+#include <QMenu>
 
 namespace qor {
 
@@ -74,7 +77,12 @@ public:
 
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
+    // The menu of "My work": "New" with the new case, "Overviews" with the unit's cases.
+    QMenu& MyWorkMenu() { return m_myWorkMenu; }
+
     // TZVdaModule
+    // "My work" takes MyWorkMenu; a casebook the module menu with its items in the patient
+    // administration category; other containers the module menu.
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
@@ -83,6 +91,9 @@ private:
     QWidget* CreateCasePreview(QWidget* owner, const TZVOpenModuleCommand& command);
     std::unique_ptr<DataSet> PrintSet(const QString& reportName, DataSet& cases) const;
 
+    // The "My work" overview's own actions (ActionManager2).
+    TZVActionManager m_myWorkActions;
+    QMenu m_myWorkMenu;
     QAction* m_new;
     QAction* m_view;
     QAction* m_sendTo;

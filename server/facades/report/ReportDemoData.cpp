@@ -1224,6 +1224,24 @@ const char* const kCaseList = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
+const char* const kCasePatientList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Case">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="400" height="24">The patient's cases</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="CaseName" left="0" top="0" width="200" height="20" pipeline="Case" field="CaseName"/>
+      <dbText name="StartDate" left="200" top="0" width="90" height="20" pipeline="Case" field="StartDate"/>
+      <dbText name="EndDate" left="290" top="0" width="90" height="20" pipeline="Case" field="EndDate"/>
+      <dbText name="Status" left="380" top="0" width="60" height="20" pipeline="Case" field="Status"/>
+      <dbMemo name="Comment" left="440" top="0" width="280" height="20" pipeline="Case" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 const char* const kChildCareListMyWork = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="landscape" margins="38 38 38 38"/>
@@ -1384,6 +1402,7 @@ const DemoItem kItems[] = {
     {"Absence_Card1_PatAdm", true, false, true, true},
     {"Case_Card1", true, false, true, true},
     {"Case_List1", false, false, true, true},
+    {"Case_List2", true, false, true, true},
     {"ChildCare_List_MyWork", false, false, true, true},
     {"ChildCare_Card_MyWork", false, false, true, true},
     {"ChildCare_List_PatAdm", true, false, true, true},
@@ -1462,6 +1481,7 @@ const DemoDefinition kDefinitions[] = {
     {"Absence_Card1_PatAdm", "Absence card", true, kAbsenceCardPatAdm},
     {"Case_Card1", "Case card", true, kCaseCard},
     {"Case_List1", "Case list", true, kCaseList},
+    {"Case_List2", "The patient's cases", true, kCasePatientList},
     {"ChildCare_List_MyWork", "Child care centre list", true, kChildCareListMyWork},
     {"ChildCare_Card_MyWork", "Child care centre card", true, kChildCareCardMyWork},
     {"ChildCare_List_PatAdm", "Child health care card", true, kChildCareListPatAdm},
