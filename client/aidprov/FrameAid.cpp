@@ -7,6 +7,7 @@
 #include "MessageDialogs.h"
 #include "PrescriptionSvCommon.h"
 #include "SilDB2.h"
+#include "ZVAutoCorrection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,8 +191,10 @@ TZVAidAlcohol::TZVAidAlcohol(QWidget* owner) : TZVAidBase(owner)
     connect(cbDispenseSet, &QCheckBox::toggled, CalendarDispense, &QWidget::setEnabled);
     for (QSpinBox* spin : {SpinEditQuantity})
         connect(spin, &QSpinBox::valueChanged, this, [this] { NotifyModified(); });
-    for (QPlainTextEdit* memo : {memDosage, memComment})
+    for (QPlainTextEdit* memo : {memDosage, memComment}) {
+        AutoCorrection().Attach(memo);
         connect(memo, &QPlainTextEdit::textChanged, this, [this] { NotifyModified(); });
+    }
     for (QLineEdit* edit : {edtAntStr, edtStrengthStr})
         connect(edit, &QLineEdit::textChanged, this, [this] { NotifyModified(); });
     for (QDateEdit* edit : {CalendarDispense, CalendarValidTo})

@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "PrescriptionSvCommon.h"
+#include "ZVAutoCorrection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,6 +127,7 @@ TZVRegisterArticleFrame::TZVRegisterArticleFrame(QWidget* owner, const QString& 
     SpinEditRepeatInter->setRange(0, kMaxIntervalSpin);
     cmbInterval = Named(new QComboBox(GroupBox), QStringLiteral("cmbInterval"));
     memComment = Named(new QPlainTextEdit(GroupBox), QStringLiteral("memComment"));
+    AutoCorrection().Attach(memComment);
     cbBenefit = Named(new QCheckBox(tr("With benefit"), GroupBox), QStringLiteral("cbBenefit"));
 
     m_grid->addWidget(lblArticle, 0, 0, 1, 3);
