@@ -9,6 +9,7 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "OverviewRows.h"
 #include "PupilAbsenceSettings.h"
@@ -61,6 +62,7 @@ TfrmPupilAbsencePatientOverView::TfrmPupilAbsencePatientOverView(QWidget* owner,
       m_cboSchoolYear(Named(new QComboBox, QStringLiteral("cboSchoolYear"))),
       m_sortOrder(new TZVSortOrderGroup(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")))
 {
+    SetHelpContext(this, kHelpContext);
     connect(m_cboSchoolYear, &QComboBox::activated, this, [this] { BuildList(); });
     connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this] {
         BuildList();

@@ -16,6 +16,7 @@ class TfrmPupilAbsencePatientOverView : public TfrmAbsenceOverViewBase {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 122007;
     enum Column { colFrom, colTo, colHours, colCause, colReportedBy, colComment, colSaid, colSchoolAbsenceID, kColumnCount };
 
     explicit TfrmPupilAbsencePatientOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());

@@ -11,6 +11,7 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "OverviewRows.h"
@@ -78,6 +79,7 @@ TfrmPupilAbsenceOverView::TfrmPupilAbsenceOverView(QWidget* owner, TZVBusDispatc
       m_btnBirthdate(Named(new QRadioButton(tr("PatientID")), QStringLiteral("btnBirthdate"))),
       m_btnName(Named(new QRadioButton(tr("Name")), QStringLiteral("btnName")))
 {
+    SetHelpContext(this, kHelpContext);
     CaptionLabel()->setText(tr(" Absence"));
     QToolButton* journal = AddTextToolButton(*ToolBar(), QStringLiteral("btnOpenJournal"), tr("&Open casebook..."));
     connect(journal, &QToolButton::clicked, this, &TfrmPupilAbsenceOverView::OpenJournal);

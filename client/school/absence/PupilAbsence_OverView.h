@@ -18,6 +18,7 @@ class TfrmPupilAbsenceOverView : public TfrmAbsenceOverViewBase {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 122001;
     enum Column {
         colPatientID, colName, colFrom, colTo, colHours, colCause, colReportedBy, colComment,
         colClassId, colSchoolAbsenceId, colLoadedClassId, colPatientId, kColumnCount
