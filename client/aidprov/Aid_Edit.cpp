@@ -10,6 +10,7 @@
 #include "FacadeProxy.h"
 #include "FrameAid.h"
 #include "FrameAidSearch.h"
+#include "FrameSettingsItems.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -33,10 +34,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -50,6 +54,7 @@ constexpr int kSaveTag = 7;
 constexpr int kSignTag = 4;
 constexpr int kMinimumWidth = 710;
 constexpr int kMinimumHeight = 480;
+constexpr int kWorkAreaMargin = 20;
 constexpr int kDrugsPanelWidth = 230;
 constexpr int kWithEPrescription = 1;
 constexpr int kWithoutEPrescription = 2;
@@ -142,6 +147,8 @@ void TfrmAidEdit::BuildSidePanel()
 {
     BackPanel()->setObjectName(QStringLiteral("pnlBack"));
     BackPanel()->setMinimumSize(kMinimumWidth, kMinimumHeight);
+    WorkSpace()->setWidgetResizable(false);
+    WorkSpace()->viewport()->installEventFilter(this);
     m_container = Named(new QWidget(BackPanel()), QStringLiteral("pnlContainer"));
     m_drugsPanel = Named(new QWidget(BackPanel()), QStringLiteral("pnlDrugs"));
     m_drugsPanel->setFixedWidth(kDrugsPanelWidth);
@@ -312,7 +319,11 @@ void TfrmAidEdit::LoadUserSettings(TRegItem& item)
 void TfrmAidEdit::LoadLocalSettings(TRegItem& item)
 {
     TZVToolFrame::LoadLocalSettings(item);
-    m_localSettings = &item;
+    // The form printers are the prescription module's, shared with the prescription editor.
+    TZVFrameData* frameData = FrameData();
+    m_localSettings = frameData && frameData->Settings()
+                          ? FindModuleItem(*frameData->Settings(), LocalModuleSettingsPath(TModuleID::miPrescription), true)
+                          : nullptr;
 }
 
 void TfrmAidEdit::SaveUserSettings(TRegItem& item)
@@ -381,8 +392,19 @@ bool TfrmAidEdit::IsSameCommand(const QString& paramCommand) const
     return true;
 }
 
+void TfrmAidEdit::FitBackPanel()
+{
+    // The note strip sits below the work space, whose viewport is already short of its height.
+    const QSize area = WorkSpace()->viewport()->size();
+    const QSize minimum = BackPanel()->minimumSize().expandedTo(BackPanel()->minimumSizeHint());
+    BackPanel()->resize(std::max(minimum.width(), area.width() - kWorkAreaMargin),
+                        std::max(minimum.height(), area.height() - kWorkAreaMargin));
+}
+
 bool TfrmAidEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == WorkSpace()->viewport() && event->type() == QEvent::Resize)
+        FitBackPanel();
     if (watched == m_articles && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         DeleteFocusedArticle();

@@ -81,6 +81,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // pnlBack fills the work space less a margin, never below its minimum size.
+    void FitBackPanel();
     TZVAidData& Module() const;
     void BuildToolBar();
     void BuildSidePanel();

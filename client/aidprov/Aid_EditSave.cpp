@@ -6,10 +6,10 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
-#include "FormPrescSend.h"
 #include "FrameAidBase.h"
 #include "FrameAidSearch.h"
 #include "MessageDialogs.h"
+#include "PrescFormSupport.h"
 #include "PrescriptionSettings.h"
 #include "PrescriptionSvCommon.h"
 #include "PrescriptionSvSending.h"
@@ -20,7 +20,6 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
-#include "ZVReportManager.h"
 #include "frmNotatInfo.h"
 
 #include <QComboBox>
@@ -97,25 +96,6 @@ std::unique_ptr<DataSet> DefineArticleFields()
     for (const FieldDef& field : fields)
         data->AddFieldDef(field);
     return data;
-}
-
-TPrescPrinters SavedPrinters(TRegItem* item)
-{
-    if (!item)
-        return {};
-    const TZVPrescriptionSettings settings(item);
-    return {settings.GetDrugPrinter(), settings.GetDrugxPrinter(), settings.GetAidPrinter(), settings.GetProvPrinter()};
-}
-
-void SavePrinters(TRegItem* item, const TPrescPrinters& printers)
-{
-    if (!item)
-        return;
-    TZVPrescriptionSettings settings(item);
-    settings.SetDrugPrinter(printers.DrugPrinter);
-    settings.SetDrugxPrinter(printers.DrugxPrinter);
-    settings.SetAidPrinter(printers.AidPrinter);
-    settings.SetProvPrinter(printers.ProvPrinter);
 }
 
 } // namespace
@@ -265,19 +245,10 @@ bool TfrmAidEdit::RunSendDialog()
     const TZVParty& party = *Party();
     TZVFrameData* frameData = FrameData();
     // The prescription module's last choices, and the receiver chosen here becomes its default.
-    TPrescSendDefaults defaults;
-    if (frameData && frameData->Settings()) {
-        TRegItem* prescriptionSettings = PrescriptionSettingsRoot(*frameData->Settings());
-        const TZVPrescriptionSettings settings(prescriptionSettings);
-        defaults.PrescriberFee = settings.GetPrescriberFee();
-        defaults.MsgReceiver = settings.GetMsgReceiver();
-        defaults.MsgReminder = settings.GetMsgReminder();
-        defaults.RememberReceiver = [prescriptionSettings](int receiverId) {
-            TZVPrescriptionSettings(prescriptionSettings).SetMsgReceiver(receiverId);
-        };
-    }
+    TRegItem* prescriptionSettings =
+        frameData && frameData->Settings() ? PrescriptionSettingsRoot(*frameData->Settings()) : nullptr;
     TZVPrescSvSend dialog(this, SendContextOf(party, frameData ? frameData->GetUserRec().loginName : QString()),
-                          std::move(defaults));
+                          PrescSendDefaults(prescriptionSettings));
     dialog.edtComment->setText(m_editInfo->toPlainText());
     if (m_deliveryLocation)
         dialog.edtDeliveryLocation->setText(*m_deliveryLocation);
@@ -322,25 +293,14 @@ bool TfrmAidEdit::PrintPrescriptions()
         m_systemPrinters = std::make_unique<SystemPrinterCatalog>();
         m_printers = m_systemPrinters.get();
     }
-    TZVFormPrescPrint dialog(
-        this, *m_printers, SavedPrinters(m_localSettings),
-        [local = m_localSettings](const TPrescPrinters& printers) { SavePrinters(local, printers); },
-        m_printForm ? m_printForm : ReportManagerFormPrinter(Party()));
-    dialog.SetModuleID(kAidProvisionModuleID);
-    dialog.SetItems(items.get());
-    dialog.SetPrintInfo(info.get());
-    dialog.SetShowSettings(m_cbShowPSettings->isChecked());
-    return dialog.Execute();
+    return PrintPrescForms(this, {*m_printers, m_localSettings, m_printForm ? m_printForm : ReportManagerFormPrinter(Party()),
+                                  kAidProvisionModuleID, *items, *info, m_cbShowPSettings->isChecked()});
 }
 
 bool TfrmAidEdit::PrintReminder()
 {
     const std::unique_ptr<DataSet> items = PrintRows();
-    TZVReportManager manager;
-    manager.Party = Party();
-    manager.ReportName = kReminderReport;
-    manager.AddMainDataSet(*items, kReminderReport);
-    return manager.SelectAndPrint();
+    return PrintPrescReminder(Party(), kReminderReport, *items);
 }
 
 void TfrmAidEdit::FillHeader(DataSet& header, bool newSet)

@@ -7,6 +7,7 @@
 #include "MessageDialogs.h"
 #include "PrescriptionSvCommon.h"
 #include "SilDB2.h"
+#include "ZVAutoCorrection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,8 +191,10 @@ TZVAidAlcohol::TZVAidAlcohol(QWidget* owner) : TZVAidBase(owner)
     connect(cbDispenseSet, &QCheckBox::toggled, CalendarDispense, &QWidget::setEnabled);
     for (QSpinBox* spin : {SpinEditQuantity})
         connect(spin, &QSpinBox::valueChanged, this, [this] { NotifyModified(); });
-    for (QPlainTextEdit* memo : {memDosage, memComment})
+    for (QPlainTextEdit* memo : {memDosage, memComment}) {
+        AutoCorrection().Attach(memo);
         connect(memo, &QPlainTextEdit::textChanged, this, [this] { NotifyModified(); });
+    }
     for (QLineEdit* edit : {edtAntStr, edtStrengthStr})
         connect(edit, &QLineEdit::textChanged, this, [this] { NotifyModified(); });
     for (QDateEdit* edit : {CalendarDispense, CalendarValidTo})
@@ -279,21 +282,12 @@ void TZVAidAlcohol::SaveToDataSet(DataSet& items)
 {
     if (items.State() == DataSetState::Browse)
         items.Edit();
-    const auto setIfAny = [&items](const QString& field, const QString& text) {
-        if (!text.isEmpty())
-            items.FieldByName(field).SetAsString(text);
-    };
-    items.FieldByName(kName).SetAsString(Name);
-    setIfAny(kSize, Size);
-    setIfAny(kGroupCode, GroupCode);
-    items.FieldByName(kQuantity).SetAsInteger(SpinEditQuantity->value());
-    items.FieldByName(kBenefit).SetAsBoolean(cbBenefit->isChecked());
-    setIfAny(kComment, memComment->toPlainText());
-    setIfAny(kDD, memDosage->toPlainText());
+    SaveArticleFields(items, SpinEditQuantity->value(), cbBenefit->isChecked(), memComment->toPlainText());
+    SetIfAny(items, kDD, memDosage->toPlainText());
     items.FieldByName(kDispenses).SetAsInteger(1);
     items.FieldByName(kArticleNo).SetAsString(lblArticleNo->text());
-    setIfAny(kQuantityText, edtAntStr->text());
-    setIfAny(kStrengthText, edtStrengthStr->text());
+    SetIfAny(items, kQuantityText, edtAntStr->text());
+    SetIfAny(items, kStrengthText, edtStrengthStr->text());
     items.FieldByName(kSubstitute).SetAsBoolean(cbExchange->isChecked());
     items.FieldByName(kValidPeriod).SetAsDateTime(CalendarValidTo->date().startOfDay());
     const QDate dispenseBefore = DispenseBefore();

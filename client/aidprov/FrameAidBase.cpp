@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "PrescriptionSvCommon.h"
+#include "ZVAutoCorrection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,6 +85,22 @@ void TZVAidBase::NotifyModified()
         OnModified();
 }
 
+void TZVAidBase::SetIfAny(DataSet& items, const QString& field, const QString& text)
+{
+    if (!text.isEmpty())
+        items.FieldByName(field).SetAsString(text);
+}
+
+void TZVAidBase::SaveArticleFields(DataSet& items, int quantity, bool benefit, const QString& comment) const
+{
+    items.FieldByName(kName).SetAsString(Name);
+    SetIfAny(items, kSize, Size);
+    SetIfAny(items, kGroupCode, GroupCode);
+    items.FieldByName(kQuantity).SetAsInteger(quantity);
+    items.FieldByName(kBenefit).SetAsBoolean(benefit);
+    SetIfAny(items, kComment, comment);
+}
+
 TZVRegisterArticleFrame::TZVRegisterArticleFrame(QWidget* owner, const QString& caption, int maxDispenses)
     : TZVAidBase(owner)
 {
@@ -110,6 +127,7 @@ TZVRegisterArticleFrame::TZVRegisterArticleFrame(QWidget* owner, const QString& 
     SpinEditRepeatInter->setRange(0, kMaxIntervalSpin);
     cmbInterval = Named(new QComboBox(GroupBox), QStringLiteral("cmbInterval"));
     memComment = Named(new QPlainTextEdit(GroupBox), QStringLiteral("memComment"));
+    AutoCorrection().Attach(memComment);
     cbBenefit = Named(new QCheckBox(tr("With benefit"), GroupBox), QStringLiteral("cbBenefit"));
 
     m_grid->addWidget(lblArticle, 0, 0, 1, 3);
@@ -235,23 +253,14 @@ int TZVRegisterArticleFrame::SelectedPeriod() const
 
 void TZVRegisterArticleFrame::SaveCommonFields(DataSet& items) const
 {
-    const auto setIfAny = [&items](const QString& field, const QString& text) {
-        if (!text.isEmpty())
-            items.FieldByName(field).SetAsString(text);
-    };
-    items.FieldByName(kName).SetAsString(Name);
-    setIfAny(kSize, Size);
-    setIfAny(kGroupCode, GroupCode);
-    items.FieldByName(kQuantity).SetAsInteger(SpinEditQuantity->value());
-    items.FieldByName(kBenefit).SetAsBoolean(cbBenefit->isChecked());
-    setIfAny(kComment, memComment->toPlainText());
+    SaveArticleFields(items, SpinEditQuantity->value(), cbBenefit->isChecked(), memComment->toPlainText());
     items.FieldByName(kDispenses).SetAsInteger(SpinEditRepeat->value());
     if (IsFreeText()) {
-        setIfAny(kArticleNo, edtArticleNo->text());
-        setIfAny(kCharacteristic, edtCharacteristic->text());
+        SetIfAny(items, kArticleNo, edtArticleNo->text());
+        SetIfAny(items, kCharacteristic, edtCharacteristic->text());
     } else {
         items.FieldByName(kArticleNo).SetAsString(lblArticleNo->text());
-        setIfAny(kCharacteristic, lblCharateristic->text());
+        SetIfAny(items, kCharacteristic, lblCharateristic->text());
     }
 }
 

@@ -78,6 +78,10 @@ public:
 protected:
     void NotifyCostChanged();
     void NotifyModified();
+    // Sets the field to the text; leaves it as it is for an empty text.
+    static void SetIfAny(DataSet& items, const QString& field, const QString& text);
+    // The fields every article row has: Name, Size, GroupCode, Quantity, Benefit and Comment.
+    void SaveArticleFields(DataSet& items, int quantity, bool benefit, const QString& comment) const;
     // Appends the print row with the base fields, left in edit for the frame's own.
     void AppendPrintRow(DataSet& print);
 };
@@ -115,8 +119,7 @@ protected:
     bool IsFreeText() const { return Kind == afkFreeAid || Kind == afkFreeProvision; }
     // The selected period (1 days, 2 weeks, 3 months); 0 without one.
     int SelectedPeriod() const;
-    // The common fields of the article row: Name, Size, GroupCode, Quantity, Benefit, Comment,
-    // Dispenses, ArticleNo and Characteristic.
+    // The article fields with Dispenses, ArticleNo and Characteristic.
     void SaveCommonFields(DataSet& items) const;
     // ArticleNo, Characteristic, Quantity, Dispenses and Interval of the print row.
     void PrintCommonFields(DataSet& print) const;

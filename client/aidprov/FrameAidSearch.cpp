@@ -2,6 +2,7 @@
 
 #include "AidProvFacade.h"
 #include "AidSettings.h"
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -12,9 +13,11 @@
 #include "ZVFrameData.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +109,8 @@ TZVAidSearch::TZVAidSearch(QWidget* owner) : QFrame(owner)
     TimerNodeChange->setSingleShot(true);
     TimerNodeChange->setInterval(kNodeChangeMs);
 
+    edtSearch->installEventFilter(this);
+    cxTreeList->installEventFilter(this);
     connect(edtSearch, &QLineEdit::textChanged, this,
             [this](const QString& text) { btnSearchDrug->setEnabled(text.size() >= kMinimumText); });
     connect(edtSearch, &QLineEdit::returnPressed, this, &TZVAidSearch::Search);
@@ -377,6 +382,39 @@ void TZVAidSearch::ChooseFocused()
     if (!cxTreeList->currentItem() || !OnArticleChosen)
         return;
     OnArticleChosen(BuildArticle());
+}
+
+bool TZVAidSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtSearch && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        btnSearchDrug->setDefault(event->type() == QEvent::FocusIn);
+    if (watched == cxTreeList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
+                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typing) {
+            SearchIncrementally(text);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TZVAidSearch::SearchIncrementally(const QString& typed)
+{
+    const QDateTime now = Now();
+    if (!m_lastTyped.isValid() || m_lastTyped.msecsTo(now) > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_lastTyped = now;
+    m_typed += typed;
+    for (int index = 0; index < cxTreeList->topLevelItemCount(); ++index) {
+        QTreeWidgetItem* item = cxTreeList->topLevelItem(index);
+        if (item->text(ColName).startsWith(m_typed, Qt::CaseInsensitive)) {
+            cxTreeList->setCurrentItem(item);
+            return;
+        }
+    }
 }
 
 void TZVAidSearch::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "FacadeSession.h"
 #include "PrescSvArticle.h"
 
+#include <QDateTime>
 #include <QFrame>
 
 #include <functional>
@@ -85,6 +86,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // btnSearchDrug is the default button while edtSearch has the focus; text typed in the list
+    // searches it incrementally.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SearchServer(int registerId, const QString& text);
@@ -92,12 +96,17 @@ private:
     void ShowPreview();
     void ClearResults();
     void ChooseFocused();
+    // Focuses the first row whose name starts with the text typed so far; a pause longer than the
+    // keyboard input interval starts a new text.
+    void SearchIncrementally(const QString& typed);
 
     QAbstractButton* m_seek = nullptr;
     QAbstractButton* m_prescribe = nullptr;
     QList<TRegisterEntry> m_registers;
     bool m_registersLoaded = false;
     QString m_settingsPrefix;
+    QString m_typed;
+    QDateTime m_lastTyped;
     bool m_previewMinimized = false;
     int m_searchKind = rkNone;
 };

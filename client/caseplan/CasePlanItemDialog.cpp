@@ -4,12 +4,16 @@
 #include "ControlHelpers.h"
 #include "DialogButtons.h"
 #include "MessageDialogs.h"
+#include "ModuleCommandList.h"
 #include "ModuleRegistry.h"
+#include "OpenModuleCommand.h"
 #include "OptionalDateEdit.h"
+#include "ZVFrameData.h"
 #include "ZVAutoCorrection.h"
 #include "frmMacroCommand.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,6 +34,32 @@ std::optional<TPickedModuleCommand> PickModuleCommand(QWidget* owner, int journa
     if (picker.exec() != QDialog::Accepted || picker.GetCommandText().isEmpty())
         return std::nullopt;
     return TPickedModuleCommand{picker.GetCommandText(), picker.GetCommandKind(), picker.GetModuleCaption()};
+}
+
+TPickedModuleCommand DescribeModuleCommand(const QString& command)
+{
+    if (command.isEmpty())
+        return {};
+    TZVOpenModuleCommand open;
+    open.Parse(command);
+    const QString kind =
+        GetCommandCaption(command, [](const TZVOpenModuleCommand&, const QString&) { return QString(); }).kind;
+    return {command, kind, SessionFrameData().GetModuleName(open.GetModuleID())};
+}
+
+void AddModuleCommandRow(QFormLayout& rows, QLineEdit& edit, const TModuleRowButtons& buttons,
+                         const std::function<void()>& pick, const std::function<void()>& clear)
+{
+    QWidget* owner = edit.parentWidget();
+    auto* pickButton = Named(new QPushButton(buttons.pickCaption, owner), buttons.pickName);
+    auto* clearButton = Named(new QPushButton(buttons.clearCaption, owner), buttons.clearName);
+    QObject::connect(pickButton, &QPushButton::clicked, owner, pick);
+    QObject::connect(clearButton, &QPushButton::clicked, owner, clear);
+    auto* row = new QHBoxLayout;
+    row->addWidget(&edit, 1);
+    row->addWidget(pickButton);
+    row->addWidget(clearButton);
+    rows.addRow(QCoreApplication::translate("AddModuleCommandRow", "Module:"), row);
 }
 
 TCasePlanItemDialog::TCasePlanItemDialog(QWidget* owner, const QString& name, const QString& caption,
@@ -127,15 +157,10 @@ TZVActivity::TZVActivity(QWidget* owner)
 {
     SetHelpContext(TZVCaseData::kActivityHelp);
     m_edtModule->setReadOnly(true);
-    auto* add = Named(new QPushButton(tr("&Add Module"), this), QStringLiteral("btnModule"));
-    auto* clear = Named(new QPushButton(tr("&Clear Module"), this), QStringLiteral("btnClearModule"));
-    connect(add, &QPushButton::clicked, this, &TZVActivity::btnModuleClick);
-    connect(clear, &QPushButton::clicked, this, &TZVActivity::btnClearModuleClick);
-    auto* module = new QHBoxLayout;
-    module->addWidget(m_edtModule, 1);
-    module->addWidget(add);
-    module->addWidget(clear);
-    Rows().addRow(tr("Module:"), module);
+    AddModuleCommandRow(Rows(), *m_edtModule,
+                        {QStringLiteral("btnModule"), tr("&Add Module"), QStringLiteral("btnClearModule"),
+                         tr("&Clear Module")},
+                        [this] { btnModuleClick(); }, [this] { btnClearModuleClick(); });
 }
 
 void TZVActivity::showEvent(QShowEvent* event)
@@ -149,23 +174,23 @@ void TZVActivity::ShowModule()
     m_edtModule->setText(Module.isEmpty() ? QString() : ModuleKind + QLatin1Char(' ') + ModuleCaption);
 }
 
+void TZVActivity::SetModuleCommand(const TPickedModuleCommand& command)
+{
+    Module = command.command;
+    ModuleKind = command.kind;
+    ModuleCaption = command.moduleCaption;
+    ShowModule();
+}
+
 void TZVActivity::btnModuleClick()
 {
-    const std::optional<TPickedModuleCommand> picked = PickModuleCommand(this, JournalTypeID);
-    if (!picked)
-        return;
-    Module = picked->command;
-    ModuleKind = picked->kind;
-    ModuleCaption = picked->moduleCaption;
-    ShowModule();
+    if (const std::optional<TPickedModuleCommand> picked = PickModuleCommand(this, JournalTypeID))
+        SetModuleCommand(*picked);
 }
 
 void TZVActivity::btnClearModuleClick()
 {
-    Module.clear();
-    ModuleKind.clear();
-    ModuleCaption.clear();
-    ShowModule();
+    SetModuleCommand({});
 }
 
 } // namespace qor

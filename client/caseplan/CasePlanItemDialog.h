@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -24,6 +25,21 @@ struct TPickedModuleCommand {
     QString moduleCaption;
 };
 std::optional<TPickedModuleCommand> PickModuleCommand(QWidget* owner, int journalTypeId);
+// A stored module command with the kind word and module caption the picker gives it; all empty
+// for none.
+TPickedModuleCommand DescribeModuleCommand(const QString& command);
+
+// The object names and captions of the pick and clear buttons of a "Module:" row.
+struct TModuleRowButtons {
+    QString pickName;
+    QString pickCaption;
+    QString clearName;
+    QString clearCaption;
+};
+// Adds "Module:" to rows: the edit (the command's text) and the pick and clear buttons, children
+// of the edit's parent, running pick and clear when clicked.
+void AddModuleCommandRow(QFormLayout& rows, QLineEdit& edit, const TModuleRowButtons& buttons,
+                         const std::function<void()>& pick, const std::function<void()>& clear);
 
 // What the occasion and activity dialogs share: "Name:", "Date:" (may be empty), "&Status"
 // ("Active", "Pending", "Ended"), "Comment:" with the auto-correction, the deviation mark, and
@@ -89,6 +105,7 @@ public:
     explicit TZVActivity(QWidget* owner = nullptr);
 
     QLineEdit& ModuleEdit() const { return *m_edtModule; }
+    void SetModuleCommand(const TPickedModuleCommand& command);
     void btnModuleClick();
     void btnClearModuleClick();
 

@@ -1,6 +1,5 @@
 #include "CaseTemplateDialogs.h"
 
-#include "CasePlanItemDialog.h"
 #include "ControlHelpers.h"
 #include "DialogButtons.h"
 #include "OccasionTemplateFacade.h"
@@ -8,7 +7,6 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -70,15 +68,10 @@ TfrmActivityTemplate::TfrmActivityTemplate(QWidget* owner)
       m_edtModule(Named(new QLineEdit(this), QStringLiteral("edtModule")))
 {
     m_edtModule->setEnabled(false);
-    auto* add = Named(new QPushButton(tr("&Add module"), this), QStringLiteral("ButtonAdd"));
-    auto* clear = Named(new QPushButton(tr("Cl&ear module"), this), QStringLiteral("ButtonClear"));
-    connect(add, &QPushButton::clicked, this, &TfrmActivityTemplate::ButtonAddClick);
-    connect(clear, &QPushButton::clicked, this, &TfrmActivityTemplate::ButtonClearClick);
-    auto* module = new QHBoxLayout;
-    module->addWidget(m_edtModule, 1);
-    module->addWidget(add);
-    module->addWidget(clear);
-    Rows().addRow(tr("Module:"), module);
+    AddModuleCommandRow(Rows(), *m_edtModule,
+                        {QStringLiteral("ButtonAdd"), tr("&Add module"), QStringLiteral("ButtonClear"),
+                         tr("Cl&ear module")},
+                        [this] { ButtonAddClick(); }, [this] { ButtonClearClick(); });
 }
 
 void TfrmActivityTemplate::showEvent(QShowEvent* event)
@@ -92,23 +85,23 @@ void TfrmActivityTemplate::ShowModule()
     m_edtModule->setText(CommandText.isEmpty() ? QString() : ModuleCaption + QLatin1Char(' ') + CommandKindCaption);
 }
 
+void TfrmActivityTemplate::SetModuleCommand(const TPickedModuleCommand& command)
+{
+    CommandText = command.command;
+    CommandKindCaption = command.kind;
+    ModuleCaption = command.moduleCaption;
+    ShowModule();
+}
+
 void TfrmActivityTemplate::ButtonAddClick()
 {
-    const std::optional<TPickedModuleCommand> picked = PickModuleCommand(this, JournalTypeID);
-    if (!picked)
-        return;
-    CommandText = picked->command;
-    CommandKindCaption = picked->kind;
-    ModuleCaption = picked->moduleCaption;
-    ShowModule();
+    if (const std::optional<TPickedModuleCommand> picked = PickModuleCommand(this, JournalTypeID))
+        SetModuleCommand(*picked);
 }
 
 void TfrmActivityTemplate::ButtonClearClick()
 {
-    CommandText.clear();
-    CommandKindCaption.clear();
-    ModuleCaption.clear();
-    ShowModule();
+    SetModuleCommand({});
 }
 
 } // namespace qor

@@ -2,6 +2,8 @@
 
 #include "ZVStoredPosForm.h"
 
+#include "CasePlanItemDialog.h"
+
 class QFormLayout;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,6 +66,7 @@ public:
     explicit TfrmActivityTemplate(QWidget* owner = nullptr);
 
     QLineEdit& ModuleEdit() const { return *m_edtModule; }
+    void SetModuleCommand(const TPickedModuleCommand& command);
     void ButtonAddClick();
     void ButtonClearClick();
 

@@ -1,5 +1,6 @@
 #include "Case_Data.h"
 
+#include "ActionImage.h"
 #include "CaseImages.h"
 #include "Case_Edit.h"
 #include "Case_Mini.h"
@@ -23,6 +24,7 @@
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "PreviewLines.h"
+#include "ZVFrame.h"
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
@@ -80,6 +82,24 @@ bool LocateRow(DataSet& rows, const QList<std::pair<QString, int>>& values)
     return false;
 }
 
+// An item of the menu that triggers the action.
+QAction* AddMenuItem(QMenu& menu, const QString& name, QAction& action)
+{
+    QAction* item = menu.addAction(action.icon(), action.text());
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, &action, &QAction::trigger);
+    return item;
+}
+
+// A sub-menu of the menu that the module menu merge puts into the bar's menu of that group.
+QMenu& AddGroupMenu(QMenu& menu, const QString& name, const QString& caption, int groupIndex)
+{
+    QMenu* group = menu.addMenu(caption);
+    group->menuAction()->setObjectName(name);
+    group->menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
+    return *group;
+}
+
 } // namespace
 
 QString CaseStatusText(int status)
@@ -101,9 +121,13 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
                              [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_Case"), tr("New Case"), kActionImageIndex,
                                [this] { OpenCaseEditor(QString(kPasteLink)); })),
-      m_myWorkView(AddModuleAction(QStringLiteral("act0BViewCaseOverview"), tr("Case"), kActionImageIndex,
-                                   [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+      m_myWorkView(m_myWorkActions.AddAction(QStringLiteral("act0BViewCaseOverview"), tr("Case")))
 {
+    m_myWorkActions.setObjectName(QStringLiteral("ActionManager2"));
+    m_myWorkView->setToolTip(tr("Case"));
+    SetActionImageIndex(*m_myWorkView, kActionImageIndex);
+    m_myWorkView->setIcon(ImageModule2().cxModules_16().GetIcon(kActionImageIndex));
+    connect(m_myWorkView, &QAction::triggered, this, [this] { RunModuleCommand(TModuleCommand::mcOverView); });
     m_new->setToolTip(tr("Case"));
     m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("Case"));
@@ -112,12 +136,14 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
-    m_newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
-    m_newItem->setObjectName(QStringLiteral("muNewCase"));
-    connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
-    m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
-    m_viewItem->setObjectName(QStringLiteral("muViewCase"));
-    connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
+    m_newItem = AddMenuItem(MenuCreate(), QStringLiteral("muNewCase"), *m_new);
+    m_viewItem = AddMenuItem(MenuVisa(), QStringLiteral("muViewCase"), *m_view);
+    m_myWorkMenu.setObjectName(QStringLiteral("MainMenu1"));
+    AddMenuItem(AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem1"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate),
+                QStringLiteral("MenuItem2"), *m_new);
+    AddMenuItem(
+        AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem3"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView),
+        QStringLiteral("muViewMyWorkCase"), *m_myWorkView);
     SetCaption(tr("Case"));
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcEdit);
@@ -163,6 +189,25 @@ void TZVCaseData::OpenCaseEditor(const QString& params)
     if (!params.isEmpty())
         open.ParamCommand().SetParamsText(params);
     ExecuteCommand(this, open.ToString());
+}
+
+void TZVCaseData::RunCaseCommand(TZVFrame& sender, TModuleCommand command, TViewState viewState,
+                                 const TCaseCommandParams& params)
+{
+    TZVOpenModuleCommand open;
+    open.SetModuleID(ModuleIDToInt(kModuleID));
+    open.SetCommand(command);
+    open.ParamCommand().SetViewState(viewState);
+    for (const auto& [name, value] : params)
+        open.ParamCommand().ParamList().AddParam(name, value);
+    sender.ExecuteCommand(&sender, open.ToString());
+}
+
+void TZVCaseData::ViewCase(TZVFrame& sender, const QString& caseGuid, const TCaseCommandParams& extra)
+{
+    if (!caseGuid.isEmpty())
+        RunCaseCommand(sender, TModuleCommand::mcView, TViewState::vsView,
+                       TCaseCommandParams{{QStringLiteral("IPGUID"), caseGuid}} + extra);
 }
 
 std::unique_ptr<DataSet> TZVCaseData::ShowCasePreview(TfrmPreViewRich& preview, const QString& caseGuid, int version,
@@ -315,6 +360,8 @@ void TZVCaseData::PrintOverviewCases(const QList<QString>& caseGuids)
 
 QMenu* TZVCaseData::GetMainMenu()
 {
+    if (PartyContainer() == ContainerType::ctUser)
+        return &m_myWorkMenu;
     if (PartyContainer() == ContainerType::ctCasebook) {
         MoveMenuItemToCategory(m_newItem, kMenuCategoryPatientAdministration);
         MoveMenuItemToCategory(m_viewItem, kMenuCategoryPatientAdministration);

@@ -2,14 +2,23 @@
 
 #include "CasePlanFacade.h"
 #include "FacadeSession.h"
+#include "ModuleCommands.h"
 #include "ReportRunner.h"
+#include "ViewStates.h"
+#include "ZVActionManager.h"
 #include "ZVdaModule.h"
+
+#include <QMenu>
 
 namespace qor {
 
 class DataSet;
 class TfrmPreViewRich;
+class TZVFrame;
 class TZVModuleFrame;
+
+// The named parameters of a case module command, in order.
+using TCaseCommandParams = QList<std::pair<QString, QString>>;
 
 // What a case preview shows: the case, one of its occasions or one of its activities.
 enum class TCasePart { Case = 0, Occasion = 1, Activity = 2 };
@@ -46,6 +55,11 @@ public:
 
     // A new case in the editor; params (such as "PasteLink") become its parameter text.
     void OpenCaseEditor(const QString& params = QString());
+    // Runs the module's command with its view state and parameters from the frame.
+    void RunCaseCommand(TZVFrame& sender, TModuleCommand command, TViewState viewState,
+                        const TCaseCommandParams& params = {});
+    // Opens the case ("IPGUID") in the view, with the extra parameters; nothing without a case.
+    void ViewCase(TZVFrame& sender, const QString& caseGuid, const TCaseCommandParams& extra = {});
     // Fills the preview with the case (version -1: the newest), the occasion of sortOrder or the
     // activity of (sortOrderOcc, sortOrder), and hands back the case row shown. The wait state
     // ends also when a call fails.
@@ -63,7 +77,12 @@ public:
 
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
+    // The menu of "My work": "New" with the new case, "Overviews" with the unit's cases.
+    QMenu& MyWorkMenu() { return m_myWorkMenu; }
+
     // TZVdaModule
+    // "My work" takes MyWorkMenu; a casebook the module menu with its items in the patient
+    // administration category; other containers the module menu.
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
@@ -72,6 +91,9 @@ private:
     QWidget* CreateCasePreview(QWidget* owner, const TZVOpenModuleCommand& command);
     std::unique_ptr<DataSet> PrintSet(const QString& reportName, DataSet& cases) const;
 
+    // The "My work" overview's own actions (ActionManager2).
+    TZVActionManager m_myWorkActions;
+    QMenu m_myWorkMenu;
     QAction* m_new;
     QAction* m_view;
     QAction* m_sendTo;

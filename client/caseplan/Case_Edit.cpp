@@ -13,7 +13,6 @@
 #include "HelpService.h"
 #include "HealthIssueFacade.h"
 #include "MessageDialogs.h"
-#include "ModuleCommandList.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OccasionTemplateFacade.h"
@@ -982,14 +981,7 @@ void TfrmCaseEdit::btnEditActivityClick()
         return;
     TZVActivity dialog(this);
     CopyIntoDialog(dialog, *activity);
-    dialog.Module = activity->Module;
-    if (!activity->Module.isEmpty()) {
-        TZVOpenModuleCommand command;
-        command.Parse(activity->Module);
-        dialog.ModuleKind =
-            GetCommandCaption(activity->Module, [](const TZVOpenModuleCommand&, const QString&) { return QString(); }).kind;
-        dialog.ModuleCaption = SessionFrameData().GetModuleName(command.GetModuleID());
-    }
+    dialog.SetModuleCommand(DescribeModuleCommand(activity->Module));
     if (!EditActivity(dialog))
         return;
     TActivity changed = FromDialog<TActivity>(dialog);

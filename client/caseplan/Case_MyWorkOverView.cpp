@@ -73,10 +73,13 @@ void TfrmCaseMyWorkOverView::BuildControls()
     QToolButton* casebook = AddTextToolButton(bar, QStringLiteral("btnOpenCasebook"), tr("Open casebook"));
     QToolButton* settings = AddSettingsButton(tr("Settings..."));
     view->setProperty("tag", kViewTag);
-    connect(add, &QToolButton::clicked, this, [this] { RunCaseCommand(TModuleCommand::mcNew, TViewState::vsNew, {}); });
+    connect(add, &QToolButton::clicked, this, [this] {
+        CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcNew, TViewState::vsNew);
+    });
     connect(edit, &QToolButton::clicked, this, [this] {
         if (!FocusedCell(colCaseId).isEmpty())
-            RunCaseCommand(TModuleCommand::mcEdit, TViewState::vsEdit, {{QStringLiteral("CaseGUID"), FocusedCell(colCaseId)}});
+            CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcEdit, TViewState::vsEdit,
+                                             {{QStringLiteral("CaseGUID"), FocusedCell(colCaseId)}});
     });
     connect(view, &QToolButton::clicked, this, &TfrmCaseMyWorkOverView::OpenSelectedCase);
     connect(remove, &QToolButton::clicked, this, &TfrmCaseMyWorkOverView::DeleteCases);
@@ -282,23 +285,9 @@ QList<QString> TfrmCaseMyWorkOverView::CheckedCaseIds() const
     return ids;
 }
 
-void TfrmCaseMyWorkOverView::RunCaseCommand(TModuleCommand command, TViewState viewState,
-                                            const QList<std::pair<QString, QString>>& params)
-{
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(ModuleId()));
-    open.SetCommand(command);
-    open.ParamCommand().SetViewState(viewState);
-    for (const auto& [name, value] : params)
-        open.ParamCommand().ParamList().AddParam(name, value);
-    ExecuteCommand(this, open.ToString());
-}
-
 void TfrmCaseMyWorkOverView::OpenSelectedCase()
 {
-    if (const QString caseId = FocusedCell(colCaseId); !caseId.isEmpty())
-        RunCaseCommand(TModuleCommand::mcView, TViewState::vsView,
-                       {{QStringLiteral("IPGUID"), caseId}, {QStringLiteral("CaseType"), QStringLiteral("0")}});
+    CaseModule(*this).ViewCase(*this, FocusedCell(colCaseId), {{QStringLiteral("CaseType"), QStringLiteral("0")}});
 }
 
 void TfrmCaseMyWorkOverView::DeleteCases()

@@ -59,7 +59,6 @@ private:
     TZVTreeListRow* FocusedRow() const;
     QString FocusedCell(Column column) const;
     QList<QString> CheckedCaseIds() const;
-    void RunCaseCommand(TModuleCommand command, TViewState viewState, const QList<std::pair<QString, QString>>& params);
 
     TZVTreeList* m_treeList;
     TfrmPreViewRich* m_preview;

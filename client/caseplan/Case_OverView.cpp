@@ -137,17 +137,19 @@ void TfrmCaseOverView::BuildControls()
     }
     m_btnStatus->setMenu(statusMenu);
     m_btnStatus->setPopupMode(QToolButton::InstantPopup);
-    connect(m_btnNew, &QToolButton::clicked, this, [this] { RunCaseCommand(TModuleCommand::mcNew, TViewState::vsNew, {}); });
+    connect(m_btnNew, &QToolButton::clicked, this, [this] {
+        CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcNew, TViewState::vsNew);
+    });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] {
         if (FocusedRow())
-            RunCaseCommand(TModuleCommand::mcEdit, TViewState::vsEdit, {{QStringLiteral("CaseGUID"), FocusedCell(colCaseId)}});
+            CaseModule(*this).RunCaseCommand(*this, TModuleCommand::mcEdit, TViewState::vsEdit,
+                                             {{QStringLiteral("CaseGUID"), FocusedCell(colCaseId)}});
     });
     connect(m_btnView, &QToolButton::clicked, this, [this] {
         const int kind = FocusedKind();
         if (kind < 0)
             return;
-        QList<std::pair<QString, QString>> params{{QStringLiteral("IPGUID"), FocusedCell(colCaseId)},
-                                                  {QStringLiteral("CaseType"), QString::number(kind)}};
+        TCaseCommandParams params{{QStringLiteral("CaseType"), QString::number(kind)}};
         if (kind == 0)
             params.append({QStringLiteral("SortOrder"), QStringLiteral("-1")});
         else if (kind == 1)
@@ -155,7 +157,7 @@ void TfrmCaseOverView::BuildControls()
         else
             params << std::pair{QStringLiteral("SortOrder"), FocusedCell(colActivitySortOrder)}
                    << std::pair{QStringLiteral("SortOrderOcc"), FocusedCell(colOccasionSortOrder)};
-        RunCaseCommand(TModuleCommand::mcView, TViewState::vsView, params);
+        CaseModule(*this).ViewCase(*this, FocusedCell(colCaseId), params);
     });
     connect(m_btnRun, &QToolButton::clicked, this, &TfrmCaseOverView::RunSelected);
     connect(m_btnRemark, &QToolButton::clicked, this, [this] { SetSelectedStatus(kToggleDeviation); });
@@ -398,23 +400,9 @@ int TfrmCaseOverView::FocusedKind() const
     return FocusedRow() && ok ? kind : -1;
 }
 
-void TfrmCaseOverView::RunCaseCommand(TModuleCommand command, TViewState viewState,
-                                      const QList<std::pair<QString, QString>>& params)
-{
-    TZVOpenModuleCommand open;
-    open.SetModuleID(ModuleIDToInt(ModuleId()));
-    open.SetCommand(command);
-    open.ParamCommand().SetViewState(viewState);
-    for (const auto& [name, value] : params)
-        open.ParamCommand().ParamList().AddParam(name, value);
-    ExecuteCommand(this, open.ToString());
-}
-
 void TfrmCaseOverView::OpenSelectedCase()
 {
-    const QString caseId = FocusedCell(colCaseId);
-    if (!caseId.isEmpty())
-        RunCaseCommand(TModuleCommand::mcView, TViewState::vsView, {{QStringLiteral("IPGUID"), caseId}});
+    CaseModule(*this).ViewCase(*this, FocusedCell(colCaseId));
 }
 
 void TfrmCaseOverView::SetSelectedStatus(int value)

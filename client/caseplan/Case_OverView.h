@@ -73,7 +73,6 @@ private:
     QString Cell(const TZVTreeListRow* row, Column column) const;
     QString FocusedCell(Column column) const { return Cell(FocusedRow(), column); }
     int FocusedKind() const;
-    void RunCaseCommand(TModuleCommand command, TViewState viewState, const QList<std::pair<QString, QString>>& params);
     // The case rows of the checked rows in display order, one per checked row.
     QList<QString> CheckedCaseIds() const;
     // False when a refused module's question was answered No.

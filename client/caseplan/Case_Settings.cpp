@@ -6,9 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
-#include "ModuleCommandList.h"
 #include "OccasionTemplateFacade.h"
-#include "OpenModuleCommand.h"
 #include "ZVFrameData.h"
 
 #include <QComboBox>
@@ -410,15 +408,8 @@ void TZVCaseSettingsFrame::btnEditActivityClick()
     TfrmActivityTemplate dialog(this);
     dialog.Name = activity->Name;
     dialog.Description = activity->Comment;
-    dialog.CommandText = activity->Module;
     dialog.JournalTypeID = m_cmbCaseBook->currentData().toInt();
-    if (!activity->Module.isEmpty()) {
-        TZVOpenModuleCommand command;
-        command.Parse(activity->Module);
-        dialog.CommandKindCaption =
-            GetCommandCaption(activity->Module, [](const TZVOpenModuleCommand&, const QString&) { return QString(); }).kind;
-        dialog.ModuleCaption = SessionFrameData().GetModuleName(command.GetModuleID());
-    }
+    dialog.SetModuleCommand(DescribeModuleCommand(activity->Module));
     if (dialog.exec() != QDialog::Accepted)
         return;
     TActivity changed = *activity;

@@ -109,7 +109,7 @@ TfrmChildCareAdmitEdit::TfrmChildCareAdmitEdit(QWidget* owner, TZVBusDispatcher&
     connect(m_chkDischarge, &QCheckBox::clicked, this, &TfrmChildCareAdmitEdit::DischargeClicked);
     connect(&EntryList(), &QComboBox::currentIndexChanged, this, [this] {
         if (IsIdle() && Initialized())
-            SchoolChosen();
+            EntryChosen(EntryList().currentIndex() > 0 ? ChosenEntryID() : 0);
     });
     connect(m_ddcalPKU, &TZVDropDownMonthCalendar::OnChange, this, [this] { ChangedData(); });
     connect(m_txtChildOrder, &QLineEdit::textChanged, this, [this] { ChangedData(); });
@@ -195,36 +195,12 @@ void TfrmChildCareAdmitEdit::DischargeClicked()
     UpdateToolBar();
 }
 
-void TfrmChildCareAdmitEdit::SchoolChosen()
-{
-    const int id = EntryList().currentIndex() > 0 ? ChosenEntryID() : 0;
-    SetEntryID(id);
-    if (id == 0) {
-        RemoveButton().setEnabled(false);
-        ClearAddress();
-    } else {
-        RemoveButton().setEnabled(IsAdministrator());
-        ShowAddress();
-    }
-    MarkModified();
-}
-
 void TfrmChildCareAdmitEdit::ChildOrderLeft()
 {
     bool number = false;
     m_txtChildOrder->text().trimmed().toInt(&number);
     if (!m_txtChildOrder->text().trimmed().isEmpty() && !number)
         m_txtChildOrder->clear();
-}
-
-void TfrmChildCareAdmitEdit::SetEntryActive(int addressId, bool active)
-{
-    FacadeProxy::Call(Module().Session(), facade::SetSchoolActive, addressId, active);
-}
-
-std::unique_ptr<DataSet> TfrmChildCareAdmitEdit::Register() const
-{
-    return FacadeProxy::Call(Module().Session(), facade::GetSchools);
 }
 
 bool TfrmChildCareAdmitEdit::Save()

@@ -55,13 +55,10 @@ protected:
     void LoadControls(const DataSet& row) override;
     void FillEntryList() override;
     void AfterInitialize() override;
-    void SetEntryActive(int addressId, bool active) override;
-    std::unique_ptr<DataSet> Register() const override;
 
 private:
     void DisableDischarge();
     void DischargeClicked();
-    void SchoolChosen();
     void ChildOrderLeft();
 
     QCheckBox* m_chkDischarge;

@@ -65,7 +65,7 @@ TfrmChildCareCareEdit::TfrmChildCareCareEdit(QWidget* owner, TZVBusDispatcher& b
     });
     connect(&EntryList(), &QComboBox::currentIndexChanged, this, [this] {
         if (IsIdle() && Initialized())
-            PlaceChosen();
+            EntryChosen(ChosenEntryID());
     });
     connect(m_edits[aeZipCode], &QLineEdit::editingFinished, this, &TfrmChildCareCareEdit::ZipCodeLeft);
 }
@@ -128,36 +128,12 @@ void TfrmChildCareCareEdit::ApplyOtherAddress()
     UpdateToolBar();
 }
 
-void TfrmChildCareCareEdit::PlaceChosen()
-{
-    const int id = ChosenEntryID();
-    SetEntryID(id);
-    if (id == 0) {
-        RemoveButton().setEnabled(false);
-        ClearAddress();
-    } else {
-        RemoveButton().setEnabled(IsAdministrator());
-        ShowAddress();
-    }
-    MarkModified();
-}
-
 void TfrmChildCareCareEdit::ZipCodeLeft()
 {
     const std::unique_ptr<DataSet> zip =
         FacadeProxy::Call(Module().Session(), EditPatientFacade::GetZipCode, m_edits[aeZipCode]->text().trimmed());
     zip->First();
     m_edits[aeCity]->setText(zip->IsEmpty() ? QString() : zip->FieldByName(QStringLiteral("City")).AsString());
-}
-
-void TfrmChildCareCareEdit::SetEntryActive(int addressId, bool active)
-{
-    FacadeProxy::Call(Module().Session(), facade::SetCarePlaceActive, addressId, active);
-}
-
-std::unique_ptr<DataSet> TfrmChildCareCareEdit::Register() const
-{
-    return FacadeProxy::Call(Module().Session(), facade::GetCarePlaces);
 }
 
 bool TfrmChildCareCareEdit::Save()

@@ -29,12 +29,9 @@ protected:
     void LoadControls(const DataSet& row) override;
     void FillEntryList() override;
     void AfterInitialize() override;
-    void SetEntryActive(int addressId, bool active) override;
-    std::unique_ptr<DataSet> Register() const override;
 
 private:
     void ApplyOtherAddress();
-    void PlaceChosen();
     void ZipCodeLeft();
 
     QString m_carePlaceName;

@@ -154,11 +154,6 @@ void TfrmChildCareEdit::UpdateOwnToolBar()
         SaveButton().setEnabled(false);
 }
 
-void TfrmChildCareEdit::SetEntryActive(int addressId, bool active)
-{
-    FacadeProxy::Call(Module().Session(), facade::SetCentreActive, addressId, active);
-}
-
 void TfrmChildCareEdit::EntryAdded(int, const QString& name)
 {
     m_centreName = name;
@@ -173,11 +168,6 @@ void TfrmChildCareEdit::EntryRemoved()
     FillEntryList();
     MarkModified();
     UpdateToolBar();
-}
-
-std::unique_ptr<DataSet> TfrmChildCareEdit::Register() const
-{
-    return FacadeProxy::Call(Module().Session(), facade::GetCentres);
 }
 
 void TfrmChildCareEdit::SetPatient(int patientId)

@@ -36,10 +36,8 @@ protected:
     void FillEntryList() override;
     void AfterInitialize() override;
     void UpdateOwnToolBar() override;
-    void SetEntryActive(int addressId, bool active) override;
     void EntryAdded(int addressId, const QString& name) override;
     void EntryRemoved() override;
-    std::unique_ptr<DataSet> Register() const override;
 
 private:
     void CentreChosen();

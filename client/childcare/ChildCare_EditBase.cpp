@@ -6,6 +6,7 @@
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "FacadeProxy.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -304,6 +305,49 @@ bool TfrmChildCareEditBase::IsSameCommand(const QString& paramCommand) const
 }
 
 void TfrmChildCareEditBase::Print() {}
+
+std::unique_ptr<DataSet> TfrmChildCareEditBase::Register() const
+{
+    const FacadeSession session = Module().Session();
+    switch (m_kind) {
+    case TChildCareKind::ckCentreRegistration:
+        return FacadeProxy::Call(session, ChildCareFacade::GetCentres);
+    case TChildCareKind::ckAdmission:
+        return FacadeProxy::Call(session, ChildCareFacade::GetSchools);
+    case TChildCareKind::ckCare:
+        break;
+    }
+    return FacadeProxy::Call(session, ChildCareFacade::GetCarePlaces);
+}
+
+void TfrmChildCareEditBase::SetEntryActive(int addressId, bool active)
+{
+    const FacadeSession session = Module().Session();
+    switch (m_kind) {
+    case TChildCareKind::ckCentreRegistration:
+        FacadeProxy::Call(session, ChildCareFacade::SetCentreActive, addressId, active);
+        return;
+    case TChildCareKind::ckAdmission:
+        FacadeProxy::Call(session, ChildCareFacade::SetSchoolActive, addressId, active);
+        return;
+    case TChildCareKind::ckCare:
+        FacadeProxy::Call(session, ChildCareFacade::SetCarePlaceActive, addressId, active);
+        return;
+    }
+}
+
+void TfrmChildCareEditBase::EntryChosen(int id)
+{
+    SetEntryID(id);
+    if (id == 0) {
+        m_btnRemove->setEnabled(false);
+        ClearAddress();
+    } else {
+        m_btnRemove->setEnabled(IsAdministrator());
+        ShowAddress();
+    }
+    MarkModified();
+}
 
 void TfrmChildCareEditBase::NewEntry()
 {

@@ -98,13 +98,13 @@ protected:
     virtual void AfterInitialize() {}
     // Further rules of the tool bar after the common ones.
     virtual void UpdateOwnToolBar() {}
-    // Makes the address an active or inactive entry of the kind's register.
-    virtual void SetEntryActive(int addressId, bool active) = 0;
     // What follows an entry made active ("&New...") or inactivated ("&Remove...").
     virtual void EntryAdded(int addressId, const QString& name);
     virtual void EntryRemoved();
-    // The kind's full register.
-    virtual std::unique_ptr<DataSet> Register() const = 0;
+    // The kind's full register: centres, schools or care places.
+    std::unique_ptr<DataSet> Register() const;
+    // Takes the entry of that id (0: none) with its address; "&Remove..." for administrators.
+    void EntryChosen(int id);
 
     void ReplaceRowData(std::unique_ptr<DataSet> rows);
     // The row in edit mode with the stamps of the user and the working date.
@@ -117,6 +117,8 @@ private:
     void SetupVersionInfo();
     void LoadFromCommand();
     void LoadRecord();
+    // Makes the address an active or inactive entry of the kind's register.
+    void SetEntryActive(int addressId, bool active);
     void NewEntry();
     void RemoveEntry();
     void SaveClicked();

@@ -1,8 +1,12 @@
-// Pins the demo key as the key that signs report plug-ins in this machine's configuration, so
-// that a demo workstation loads the demo plug-in of the embedded demo server. Run by an
-// administrator on a demo workstation only; a real installation pins its publisher's key.
+// Pins the demo key in this machine's configuration, so that a demo workstation trusts what the
+// embedded demo server keeps: by default as the key that signs report plug-ins, with --programs
+// as the key that signs the school programs (casebook printout libraries, pupil-import
+// programs). Run by an administrator on a demo workstation only; a real installation pins its
+// publisher's key.
 
+#include "Error.h"
 #include "Registry.h"
+#include "SignedProgramFile.h"
 #include "ZVReportLoader.h"
 
 #include <QCoreApplication>
@@ -10,23 +14,40 @@
 
 #include <cstdio>
 
+namespace {
+
+// The configuration key and value name the key is pinned under.
+struct TPinnedKey {
+    const char* key;
+    const char* value;
+};
+
+constexpr TPinnedKey kReportPlugins{qor::kReportPluginKey, qor::kReportPluginPublicKey};
+constexpr TPinnedKey kSchoolPrograms{qor::kExternalProgramKey, qor::kExternalProgramPublicKey};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: %s <public key file>\n", argv[0]);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool programs = !arguments.isEmpty() && arguments.first() == QLatin1String("--programs");
+    if (programs)
+        arguments.removeFirst();
+    if (arguments.size() != 1) {
+        std::fprintf(stderr, "usage: %s [--programs] <public key file>\n", argv[0]);
         return 2;
     }
-    QFile file(arguments.at(1));
+    QFile file(arguments.first());
     const QByteArray key = file.open(QIODevice::ReadOnly) ? QByteArray::fromHex(file.readAll().trimmed()) : QByteArray();
     if (key.size() != 32) {
-        std::fprintf(stderr, "%s: no public key in %s\n", argv[0], argv[1]);
+        std::fprintf(stderr, "%s: no public key in %s\n", argv[0], qPrintable(arguments.first()));
         return 1;
     }
+    const TPinnedKey& pinned = programs ? kSchoolPrograms : kReportPlugins;
     try {
         qor::Registry machine(qor::RegistryRoot::LocalMachine);
-        machine.WriteBinary(QString::fromLatin1(qor::kReportPluginKey), QString::fromLatin1(qor::kReportPluginPublicKey), key);
+        machine.WriteBinary(QString::fromLatin1(pinned.key), QString::fromLatin1(pinned.value), key);
     } catch (const qor::Exception& error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
         return 1;

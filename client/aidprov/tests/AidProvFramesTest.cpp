@@ -14,6 +14,9 @@
 #include "FormPrescPrint.h"
 #include "FormPrescSend.h"
 #include "FrameAidSearch.h"
+#include "FrameSetFacade.h"
+#include "FrameSettingsItems.h"
+#include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "PrinterCatalog.h"
 #include "OverviewRows.h"
@@ -22,12 +25,15 @@
 #include "SilStandIn.h"
 #include "SilWire.h"
 #include "SoapClient.h"
+#include "SettingsPaths.h"
 #include "SqlQuery.h"
 #include "ZVFrameData.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,7 +42,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -506,6 +514,94 @@ TEST_P(AidProvFramesTest, SendingAStoredSetReportsEveryFailedCheckAndSendsNothin
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
     EXPECT_GT(m_dialogs.Calls()[0].text.count(QLatin1Char('\n')), 1) << m_dialogs.Calls()[0].text.toStdString();
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM out_messages")).ExecScalar().toInt(), 0);
+}
+
+TEST_P(AidProvFramesTest, TheArticlesPanelFillsTheWorkSpaceLessAMarginAndNeverShrinksBelowItsMinimum)
+{
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    const QWidget& viewport = *edit->WorkSpace()->viewport();
+    const struct {
+        QSize frame;
+        bool minimum;
+    } cases[] = {{{1300, 900}, false}, {{500, 300}, true}};
+    const QWidget& panel = *edit->BackPanel();
+    for (const auto& c : cases) {
+        edit->resize(c.frame);
+        QCoreApplication::processEvents();
+        const QSize minimum = panel.minimumSize().expandedTo(panel.minimumSizeHint());
+        const QSize expected = c.minimum ? minimum : viewport.size() - QSize(20, 20);
+        EXPECT_EQ(panel.size(), expected) << c.frame.width() << "x" << c.frame.height();
+        EXPECT_GE(panel.width(), 710);
+        EXPECT_GE(panel.height(), 480);
+    }
+}
+
+TEST_P(AidProvFramesTest, TheSearchButtonIsTheDefaultWhileTheTextHasTheFocusAndTypingInTheListSearchesIt)
+{
+    test::ManualClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    auto edit = Open<TfrmAidEdit>(TViewState::vsNew, -1, kAidRegType);
+    TZVAidSearch& search = edit->Search();
+    for (const QEvent::Type focus : {QEvent::FocusIn, QEvent::FocusOut}) {
+        QFocusEvent event(focus, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(search.edtSearch, &event);
+        EXPECT_EQ(search.btnSearchDrug->isDefault(), focus == QEvent::FocusIn);
+    }
+    search.edtSearch->setText(QStringLiteral("H09"));
+    search.btnSearchDrug->click();
+
+    const auto focusedAfter = [&](const QString& keys) {
+        QTest::keyClicks(search.cxTreeList, keys);
+        const QTreeWidgetItem* item = search.cxTreeList->currentItem();
+        return item ? item->text(TZVAidSearch::ColName) : QString();
+    };
+    EXPECT_EQ(focusedAfter(QStringLiteral("te")), QStringLiteral("Test strips"));
+    EXPECT_EQ(focusedAfter(QStringLiteral("l")), QStringLiteral("Test strips")) << "\"tel\" names no article";
+    clock.AdvanceMSecs(QApplication::keyboardInputInterval() + 1);
+    EXPECT_EQ(focusedAfter(QStringLiteral("LA")), QStringLiteral("Lancets")) << "after a pause the text starts anew";
+}
+
+TEST_P(AidProvFramesTest, TheCommentTakesTheUsersAutoCorrections)
+{
+    const std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Anna(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(m_annaUserId);
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("dd"));
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QStringLiteral("daily dose"));
+    corrections->Post();
+    FacadeProxy::Call(Anna(), FrameSetFacade::SaveAutoCorrections, *corrections);
+    auto edit = NewSetWith(kAidRegType, QStringLiteral("Test"));
+    auto* comment = edit->findChild<QPlainTextEdit*>(QStringLiteral("memComment"));
+    ASSERT_NE(comment, nullptr);
+    QTest::keyClicks(comment, QStringLiteral("dd"));
+    QTest::keyClick(comment, Qt::Key_Space);
+    EXPECT_EQ(comment->toPlainText(), QStringLiteral("daily dose "));
+}
+
+TEST_P(AidProvFramesTest, TheFormPrintersAreKeptWithThePrescriptionModulesLocalSettings)
+{
+    auto edit = PrintingEditor(kAidRegType);
+    TZVAidSearch& search = edit->Search();
+    search.edtSearch->setText(QStringLiteral("Test"));
+    search.btnSearchDrug->click();
+    edit->AddArticle(search.BuildArticle());
+    SelectOutput(*edit, otPrinter);
+    bool saveChecked = false;
+    test::OnNextModal<TZVFormPrescPrint>([&saveChecked](TZVFormPrescPrint& dialog) {
+        saveChecked = dialog.chkSaveSettings->isChecked();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+
+    ASSERT_TRUE(edit->Save());
+
+    EXPECT_TRUE(saveChecked) << "no printer was chosen before";
+    TRegItem& settings = *m_client.session.Settings();
+    TRegItem* prescription = FindModuleItem(settings, LocalModuleSettingsPath(TModuleID::miPrescription), false);
+    ASSERT_NE(prescription, nullptr);
+    const TRegItem* printer = prescription->Find(QStringLiteral("AidPrinter"));
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->GetValueText(), QStringLiteral("Forms"));
+    const TRegItem* own = FindModuleItem(settings, LocalModuleSettingsPath(TModuleID::miAidProvisions), false);
+    EXPECT_TRUE(!own || !own->Find(QStringLiteral("AidPrinter")));
 }
 
 // The editor on the drug database's stand-in, served on loopback.

@@ -1,11 +1,13 @@
 #include "CaseCasebookTest.h"
 #include "Case_MyWorkOverView.h"
 #include "OpenModuleCommand.h"
+#include "ZVActionManager.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,58 @@ TEST_P(CaseMyWorkOverViewTest, TheOverviewCommandGivesTheFrameOfTheContainerAndN
     EXPECT_EQ(frameFor(ContainerType::ctUser), QStringLiteral("qor::TfrmCaseMyWorkOverView"));
     EXPECT_EQ(frameFor(ContainerType::ctCasebook), QStringLiteral("qor::TfrmCaseOverView"));
     EXPECT_EQ(frameFor(ContainerType::ctPatientAdm), QString());
+}
+
+// The command each named item of the menu (searched through its sub-menus) runs when triggered.
+QStringList CommandsOfItems(QMenu& menu, const QStringList& names, const QStringList& executed)
+{
+    QStringList commands;
+    for (const QString& name : names) {
+        QAction* item = menu.findChild<QAction*>(name);
+        if (!item) {
+            commands << QStringLiteral("no %1").arg(name);
+            continue;
+        }
+        const qsizetype before = executed.size();
+        item->trigger();
+        TZVOpenModuleCommand command;
+        command.Parse(executed.size() > before ? executed.back() : QString());
+        commands << QStringLiteral("%1 %2").arg(name).arg(int(command.GetCommand()));
+    }
+    return commands;
+}
+
+TEST_P(CaseMyWorkOverViewTest, MyWorkHasItsOwnMenuAndTheCasebookTheModuleMenu)
+{
+    const QString newCase = QString::number(int(TModuleCommand::mcNew));
+    const QString overview = QString::number(int(TModuleCommand::mcOverView));
+    QMenu* myWork = m_module->GetMainMenu();
+    ASSERT_EQ(myWork, &m_module->MyWorkMenu());
+    EXPECT_EQ(CommandsOfItems(*myWork, {QStringLiteral("MenuItem2"), QStringLiteral("muViewMyWorkCase")}, m_executed),
+              QStringList({"MenuItem2 " + newCase, "muViewMyWorkCase " + overview}));
+
+    m_container.kind = ContainerType::ctCasebook;
+    QMenu* casebook = m_module->GetMainMenu();
+    ASSERT_NE(casebook, nullptr);
+    EXPECT_NE(casebook, myWork);
+    EXPECT_EQ(CommandsOfItems(*casebook, {QStringLiteral("muNewCase"), QStringLiteral("muViewCase"),
+                                          QStringLiteral("muViewMyWorkCase")}, m_executed),
+              QStringList({"muNewCase " + newCase, "muViewCase " + overview, QStringLiteral("no muViewMyWorkCase")}));
+}
+
+TEST_P(CaseMyWorkOverViewTest, TheMyWorkOverviewActionStandsInItsOwnActionManager)
+{
+    QStringList names;
+    for (ContainerType kind : {ContainerType::ctUser, ContainerType::ctCasebook}) {
+        TZVActionManager* actions = m_module->GetActionManager(kind);
+        ASSERT_NE(actions, nullptr);
+        for (const QAction* action : actions->Actions())
+            names << action->objectName();
+    }
+    EXPECT_FALSE(names.contains(QStringLiteral("act0BViewCaseOverview")));
+    EXPECT_TRUE(names.contains(QStringLiteral("act0FNewCase")));
+    const QAction* overview = m_module->MyWorkViewAction();
+    EXPECT_EQ(overview->parent()->objectName(), QStringLiteral("ActionManager2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CaseMyWorkOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -6,9 +6,9 @@
 #include "DataSetHelpers.h"
 #include "Error.h"
 #include "FacadeProxy.h"
-#include "FormPrescSend.h"
 #include "LanguageCodes.h"
 #include "MessageDialogs.h"
+#include "PrescFormSupport.h"
 #include "PrescSVFacade.h"
 #include "PrescriptionSettings.h"
 #include "PrescriptionSvCommon.h"
@@ -18,7 +18,6 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVPerson.h"
-#include "ZVReportManager.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
@@ -63,25 +62,6 @@ std::unique_ptr<DataSet> DefinePrintFields()
     for (const FieldDef& field : fields)
         data->AddFieldDef(field);
     return data;
-}
-
-TPrescPrinters SavedPrinters(TRegItem* item)
-{
-    if (!item)
-        return {};
-    const TZVPrescriptionSettings settings(item);
-    return {settings.GetDrugPrinter(), settings.GetDrugxPrinter(), settings.GetAidPrinter(), settings.GetProvPrinter()};
-}
-
-void SavePrinters(TRegItem* item, const TPrescPrinters& printers)
-{
-    if (!item)
-        return;
-    TZVPrescriptionSettings settings(item);
-    settings.SetDrugPrinter(printers.DrugPrinter);
-    settings.SetDrugxPrinter(printers.DrugxPrinter);
-    settings.SetAidPrinter(printers.AidPrinter);
-    settings.SetProvPrinter(printers.ProvPrinter);
 }
 
 } // namespace
@@ -348,43 +328,22 @@ bool TfrmPrescriptionEdit::PrintPrescription()
         m_systemPrinters = std::make_unique<SystemPrinterCatalog>();
         m_printers = m_systemPrinters.get();
     }
-    TZVFormPrescPrint dialog(
-        this, *m_printers, SavedPrinters(m_localSettings),
-        [local = m_localSettings](const TPrescPrinters& printers) { SavePrinters(local, printers); },
-        m_printForm ? m_printForm : ReportManagerFormPrinter(Party()));
-    dialog.SetModuleID(PrescSVFacade::kPrescriptionModuleID);
-    dialog.SetItems(items.get());
-    dialog.SetPrintInfo(info.get());
-    dialog.SetShowSettings(m_cbShowPSettings->isChecked());
-    return dialog.Execute();
+    return PrintPrescForms(this, {*m_printers, m_localSettings, m_printForm ? m_printForm : ReportManagerFormPrinter(Party()),
+                                  PrescSVFacade::kPrescriptionModuleID, *items, *info, m_cbShowPSettings->isChecked()});
 }
 
 bool TfrmPrescriptionEdit::PrintReminder()
 {
     const std::unique_ptr<DataSet> items = PrintData();
-    TZVReportManager manager;
-    manager.Party = Party();
-    manager.ReportName = kReminderReport;
-    manager.AddMainDataSet(*items, kReminderReport);
-    return manager.SelectAndPrint();
+    return PrintPrescReminder(Party(), kReminderReport, *items);
 }
 
 bool TfrmPrescriptionEdit::SendDialog()
 {
     const TZVParty& party = *Party();
     TZVFrameData* frameData = FrameData();
-    TPrescSendDefaults defaults;
-    if (m_settingsRoot) {
-        const TZVPrescriptionSettings settings(m_settingsRoot);
-        defaults.PrescriberFee = settings.GetPrescriberFee();
-        defaults.MsgReceiver = settings.GetMsgReceiver();
-        defaults.MsgReminder = settings.GetMsgReminder();
-        defaults.RememberReceiver = [root = m_settingsRoot](int receiverId) {
-            TZVPrescriptionSettings(root).SetMsgReceiver(receiverId);
-        };
-    }
     TZVPrescSvSend dialog(this, SendContextOf(party, frameData ? frameData->GetUserRec().loginName : QString()),
-                          std::move(defaults));
+                          PrescSendDefaults(m_settingsRoot));
     dialog.edtComment->setText(m_editInfo->text());
     dialog.OnGetErrors = [this](int receiverId) { return CheckBeforeSend(receiverId); };
     if (m_deliveryLocation)

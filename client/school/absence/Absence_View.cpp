@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
@@ -32,6 +33,7 @@ TfrmAbsenceView::TfrmAbsenceView(QWidget* owner, TZVBusDispatcher& bus)
     SetCaption(tr("View absence"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miAbsence);
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));

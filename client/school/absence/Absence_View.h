@@ -15,6 +15,7 @@ class TfrmAbsenceView : public TZVToolFrame {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 122004;
 
     explicit TfrmAbsenceView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 

@@ -9,22 +9,19 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "OverviewRows.h"
-#include "PreViewRich.h"
-#include "PreViewSlide.h"
 #include "PupilAbsenceSettings.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVSortOrderGroup.h"
 #include "ZVTreeList.h"
-#include "ZVTreeListColumn.h"
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,13 +32,7 @@ namespace {
 using namespace AbsenceFacade::Fields;
 using Column = TfrmPupilAbsencePatientOverView::Column;
 
-struct ColumnDef {
-    const char* caption;
-    int width;
-    bool shown;
-};
-
-const ColumnDef kColumns[Column::kColumnCount] = {
+const TAbsenceColumn kColumns[Column::kColumnCount] = {
     {QT_TRANSLATE_NOOP("TfrmPupilAbsencePatientOverView", "From"), 100, true},
     {QT_TRANSLATE_NOOP("TfrmPupilAbsencePatientOverView", "To"), 70, true},
     {QT_TRANSLATE_NOOP("TfrmPupilAbsencePatientOverView", "Hours"), 40, true},
@@ -63,61 +54,21 @@ const Group kGroups[] = {
     {QT_TRANSLATE_NOOP("TfrmPupilAbsencePatientOverView", "Previous"), TAbsenceTime::Previous},
 };
 
-QToolButton* Button(QToolBar& bar, const char* name)
-{
-    return bar.findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
 } // namespace
 
 TfrmPupilAbsencePatientOverView::TfrmPupilAbsencePatientOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
-      m_preview(Named(new TfrmPreViewRich, QStringLiteral("frmPreViewRich1"))),
+    : TfrmAbsenceOverViewBase(owner, bus, tr("Absence"),
+                              {"TfrmPupilAbsencePatientOverView", kColumns, colFrom, colComment, colSchoolAbsenceID}),
       m_cboSchoolYear(Named(new QComboBox, QStringLiteral("cboSchoolYear"))),
       m_sortOrder(new TZVSortOrderGroup(QStringLiteral("btnDateDesc"), QStringLiteral("btnDateAsc")))
 {
-    QToolButton* close = StartOverview(tr("Absence"), QStringLiteral("btnAvbryt"));
-    // Stored before the close the base connected, so that a frame kept open has stored it too.
-    disconnect(close, nullptr, this, nullptr);
-    connect(close, &QToolButton::clicked, this, [this] {
-        StoreSchoolYear();
-        CloseFrame();
-    });
-    SetModuleId(TModuleID::miAbsence);
-    SetCanPrint(true);
-    SetMessageFlags(kAbsenceEndpointFlags);
-    QToolBar& bar = *ToolBar();
-    QToolButton* add = AddTextToolButton(bar, QStringLiteral("btnAdd"), tr("&New"));
-    QToolButton* edit = AddTextToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"));
-    QToolButton* view = AddTextToolButton(bar, QStringLiteral("btnView"), tr("&View"));
-    QToolButton* remove = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
-    AddSettingsButton(tr("Se&ttings..."))->hide();
-    connect(add, &QToolButton::clicked, this,
-            [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, Party() ? Party()->Patient().ID() : -1); });
-    connect(edit, &QToolButton::clicked, this, [this] {
-        if (GetSelectedAbsenceID() > 0)
-            Run(TModuleCommand::mcEdit, TViewState::vsEdit, GetSelectedAbsenceID());
-    });
-    connect(view, &QToolButton::clicked, this, [this] { OpenView(GetViewAbsenceID()); });
-    connect(remove, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnDeleteClick(); }); });
+    SetHelpContext(this, kHelpContext);
     connect(m_cboSchoolYear, &QComboBox::activated, this, [this] { BuildList(); });
     connect(m_sortOrder, &TZVSortOrderGroup::OrderChanged, this, [this] {
         BuildList();
         ShowPreview();
     });
-
-    SetupColumns();
-    PreViewSlide()->SetAutoConstraints(30);
-    PreViewSlide()->SetMaxAutoConstraints(80);
-    PlaceBelowSlideTop(*m_preview);
-    PlaceOverviewList(*m_list, CreateOptions(), m_preview);
-    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
-                                  .open = [this] { return Button(*ToolBar(), "btnView")->isEnabled() && OpenView(GetViewAbsenceID()); },
-                                  .showPreview = [this] { ShowPreview(); },
-                                  .selection = TPreviewSelection::PauseWhileMinimised});
-    connect(m_preview, &TfrmPreViewRich::OnJump, this,
-            [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });
+    FinishOverview(CreateOptions());
 }
 
 QWidget* TfrmPupilAbsencePatientOverView::CreateOptions()
@@ -131,24 +82,6 @@ QWidget* TfrmPupilAbsencePatientOverView::CreateOptions()
     layout->addStretch();
     m_sortOrder->SetAscending(true);
     return options;
-}
-
-void TfrmPupilAbsencePatientOverView::SetupColumns()
-{
-    m_list->SetColCount(kColumnCount);
-    for (int index = 0; index < kColumnCount; ++index) {
-        TZVTreeListColumn& column = *m_list->GetColumn(index);
-        column.SetCaption(tr(kColumns[index].caption));
-        column.SetWidth(kColumns[index].width);
-        column.SetVisible(kColumns[index].shown);
-    }
-    m_list->GetColumn(colComment)->SetAutoWidth(true);
-    m_list->SetOptions(tgoChecked);
-}
-
-TZVAbsenceData& TfrmPupilAbsencePatientOverView::Module() const
-{
-    return AbsenceModuleOf(*this);
 }
 
 void TfrmPupilAbsencePatientOverView::InitializeFrame()
@@ -188,7 +121,7 @@ void TfrmPupilAbsencePatientOverView::RestoreSchoolYear()
         m_cboSchoolYear->setCurrentIndex(0);
 }
 
-void TfrmPupilAbsencePatientOverView::StoreSchoolYear()
+void TfrmPupilAbsencePatientOverView::StoreSelection()
 {
     TZVPupilAbsencePatientSettings settings(GetAbsenceSettingsRoot(*SessionFrameData().Settings()));
     settings.SetSchoolYear(m_cboSchoolYear->currentIndex() >= 0 ? m_cboSchoolYear->currentText() : QString());
@@ -239,11 +172,6 @@ void TfrmPupilAbsencePatientOverView::AddLine(TZVTreeListRow& group, const DataS
     SetCellText(line, colSchoolAbsenceID, absences.FieldByName(kSchoolAbsenceId).AsString());
 }
 
-int TfrmPupilAbsencePatientOverView::GetViewAbsenceID() const
-{
-    return FocusedDataRowID(*m_list, colSchoolAbsenceID);
-}
-
 int TfrmPupilAbsencePatientOverView::GetSelectedAbsenceID() const
 {
     const int id = GetViewAbsenceID();
@@ -254,83 +182,35 @@ int TfrmPupilAbsencePatientOverView::GetSelectedAbsenceID() const
 
 void TfrmPupilAbsencePatientOverView::UpdateButtons()
 {
-    QToolBar& bar = *ToolBar();
     const int editId = GetSelectedAbsenceID();
-    Button(bar, "btnEdit")->setEnabled(editId > 0);
-    Button(bar, "btnDelete")->setEnabled(editId > 0 || !CheckedDataRows(*m_list, colSchoolAbsenceID).isEmpty());
-    Button(bar, "btnView")->setEnabled(editId >= 0);
+    Button("btnEdit")->setEnabled(editId > 0);
+    Button("btnDelete")->setEnabled(editId > 0 || !CheckedDataRows(*m_list, colSchoolAbsenceID).isEmpty());
+    Button("btnView")->setEnabled(editId >= 0);
 }
 
-void TfrmPupilAbsencePatientOverView::ShowPreview()
+int TfrmPupilAbsencePatientOverView::NewAbsenceRowID() const
 {
-    const int id = GetViewAbsenceID();
-    if (PreViewSlide()->IsMiniMized() || id < 0) {
-        m_preview->Clear();
-        return;
-    }
-    Module().BuildPreview(*m_preview, id);
+    return Party() ? Party()->Patient().ID() : -1;
 }
 
-void TfrmPupilAbsencePatientOverView::Run(TModuleCommand command, TViewState viewState, int dataRowID)
+bool TfrmPupilAbsencePatientOverView::MayDelete(const TZVTreeListRow& row)
 {
-    const QString from = command == TModuleCommand::mcNew ? QString() : CellText(m_list->GetRow(m_list->GetSelectedIndex()), colFrom);
-    Module().RunCommand(command, viewState, dataRowID, from);
+    if (!CellText(&row, colSaid).isEmpty())
+        return true;
+    ShowMessageDlg(tr("Imported abscense can not be deleted"), MsgDlgType::mtConfirmation, mbOK);
+    return false;
 }
 
-bool TfrmPupilAbsencePatientOverView::OpenView(int absenceId)
+void TfrmPupilAbsencePatientOverView::PrintList()
 {
-    if (absenceId <= 0)
-        return false;
-    Run(TModuleCommand::mcView, TViewState::vsView, absenceId);
-    return true;
+    const std::unique_ptr<DataSet> absences = SchoolYearAbsences();
+    Module().PrintPatientAbsenceList(*absences);
 }
 
-void TfrmPupilAbsencePatientOverView::btnDeleteClick()
+// Each card with the print dialog.
+bool TfrmPupilAbsencePatientOverView::PrintCard(const DataSet& absence, bool)
 {
-    const QList<TZVTreeListRow*> checked = CheckedDataRows(*m_list, colSchoolAbsenceID);
-    if (!checked.isEmpty()) {
-        if (ConfirmDeleting(int(checked.size()))) {
-            for (const TZVTreeListRow* row : checked) {
-                if (CellText(row, colSaid).isEmpty()) {
-                    ShowMessageDlg(tr("Imported abscense can not be deleted"), MsgDlgType::mtConfirmation, mbOK);
-                    continue;
-                }
-                Module().DeleteAbsence(CellText(row, colSchoolAbsenceID).toInt());
-            }
-            AfterDelete();
-        }
-    } else if (const int id = GetSelectedAbsenceID(); id > 0 && ConfirmDeleting(0)) {
-        Module().DeleteAbsence(id);
-        PostDataRowDeleted(id);
-        AfterDelete();
-    }
-    PostDataRowDeleted(0);
-}
-
-void TfrmPupilAbsencePatientOverView::AfterDelete()
-{
-    BuildList();
-    m_list->setFocus();
-    UpdateButtons();
-    ShowPreview();
-}
-
-void TfrmPupilAbsencePatientOverView::Print()
-{
-    const QList<TZVTreeListRow*> checked = CheckedDataRows(*m_list, colSchoolAbsenceID);
-    if (checked.isEmpty()) {
-        const std::unique_ptr<DataSet> absences = SchoolYearAbsences();
-        Module().PrintPatientAbsenceList(*absences);
-        return;
-    }
-    const FacadeSession session = Module().Session();
-    for (const TZVTreeListRow* row : checked) {
-        const std::unique_ptr<DataSet> absence =
-            FacadeProxy::Call(session, AbsenceFacade::GetAbsence, CellText(row, colSchoolAbsenceID).toInt());
-        absence->First();
-        if (!absence->IsEmpty() && !Module().PrintPatientAbsenceCard(*absence))
-            return;
-    }
+    return Module().PrintPatientAbsenceCard(absence);
 }
 
 // The school years are read again too: the first absence of a pupil, or of a new school year,
@@ -362,18 +242,6 @@ void TfrmPupilAbsencePatientOverView::DoDataRowDeleted(TModuleID senderModuleID,
 {
     if (senderModuleID == TModuleID::miAbsence)
         RefreshData();
-}
-
-void TfrmPupilAbsencePatientOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
-}
-
-void TfrmPupilAbsencePatientOverView::DoStyleChanged(TModuleID moduleID)
-{
-    TZVSlideFrame::DoStyleChanged(moduleID);
-    m_preview->Reformat();
 }
 
 } // namespace qor

@@ -10,6 +10,7 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
@@ -90,6 +91,7 @@ TfrmPupilAbsenceEdit::TfrmPupilAbsenceEdit(QWidget* owner)
     SetCaption(tr("New PupilAbsence"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miAbsence);
+    SetHelpContext(this, kHelpContext);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);

@@ -25,6 +25,7 @@ class TfrmPupilAbsenceEdit : public TZVToolFrame {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 122002;
 
     explicit TfrmPupilAbsenceEdit(QWidget* owner = nullptr);
     ~TfrmPupilAbsenceEdit() override;

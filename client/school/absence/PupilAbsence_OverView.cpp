@@ -11,11 +11,10 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "OverviewRows.h"
-#include "PreViewRich.h"
-#include "PreViewSlide.h"
 #include "PupilAbsenceSettings.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
@@ -40,13 +39,7 @@ using namespace AbsenceFacade::Fields;
 namespace classes = ClassAdminFacade::Fields;
 using Column = TfrmPupilAbsenceOverView::Column;
 
-struct ColumnDef {
-    const char* caption;
-    int width;
-    bool shown;
-};
-
-const ColumnDef kColumns[Column::kColumnCount] = {
+const TAbsenceColumn kColumns[Column::kColumnCount] = {
     {QT_TRANSLATE_NOOP("TfrmPupilAbsenceOverView", "Patient ID"), 120, true},
     {QT_TRANSLATE_NOOP("TfrmPupilAbsenceOverView", "Name"), 150, true},
     {QT_TRANSLATE_NOOP("TfrmPupilAbsenceOverView", "From"), 70, true},
@@ -60,11 +53,6 @@ const ColumnDef kColumns[Column::kColumnCount] = {
     {" ", 30, false},
     {" ", 30, false},
 };
-
-QToolButton* Button(QToolBar& bar, const char* name)
-{
-    return bar.findChild<QToolButton*>(QString::fromLatin1(name));
-}
 
 // The formatted number of a valid code number, else the text as it stands.
 QString DisplayedCodeNumber(const QString& codeNumber)
@@ -82,9 +70,8 @@ void SelectByData(QComboBox& list, int value)
 } // namespace
 
 TfrmPupilAbsenceOverView::TfrmPupilAbsenceOverView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus),
-      m_list(Named(new TZVTreeList, QStringLiteral("TreeList"))),
-      m_preview(Named(new TfrmPreViewRich, QStringLiteral("frmPreViewRich1"))),
+    : TfrmAbsenceOverViewBase(owner, bus, tr("Current Absence"),
+                              {"TfrmPupilAbsenceOverView", kColumns, colFrom, colComment, colSchoolAbsenceId}),
       m_cboSchool(Named(new QComboBox, QStringLiteral("cboSchool"))),
       m_cboClass(Named(new QComboBox, QStringLiteral("cboClass"))),
       m_cboSchoolYear(Named(new QComboBox, QStringLiteral("cboSchoolYear"))),
@@ -92,30 +79,9 @@ TfrmPupilAbsenceOverView::TfrmPupilAbsenceOverView(QWidget* owner, TZVBusDispatc
       m_btnBirthdate(Named(new QRadioButton(tr("PatientID")), QStringLiteral("btnBirthdate"))),
       m_btnName(Named(new QRadioButton(tr("Name")), QStringLiteral("btnName")))
 {
-    QToolButton* close = StartOverview(tr("Current Absence"), QStringLiteral("btnAvbryt"));
-    disconnect(close, nullptr, this, nullptr);
-    connect(close, &QToolButton::clicked, this, [this] {
-        StoreSelection();
-        CloseFrame();
-    });
+    SetHelpContext(this, kHelpContext);
     CaptionLabel()->setText(tr(" Absence"));
-    SetModuleId(TModuleID::miAbsence);
-    SetCanPrint(true);
-    SetMessageFlags(kAbsenceEndpointFlags);
-    QToolBar& bar = *ToolBar();
-    QToolButton* add = AddTextToolButton(bar, QStringLiteral("btnAdd"), tr("&New"));
-    QToolButton* edit = AddTextToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"));
-    QToolButton* view = AddTextToolButton(bar, QStringLiteral("btnView"), tr("&View"));
-    QToolButton* remove = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
-    QToolButton* journal = AddTextToolButton(bar, QStringLiteral("btnOpenJournal"), tr("&Open casebook..."));
-    AddSettingsButton(tr("Se&ttings..."))->hide();
-    connect(add, &QToolButton::clicked, this, [this] { Run(TModuleCommand::mcNew, TViewState::vsNew, 0); });
-    connect(edit, &QToolButton::clicked, this, [this] {
-        if (GetSelectedAbsenceID() > 0)
-            Run(TModuleCommand::mcEdit, TViewState::vsEdit, GetSelectedAbsenceID());
-    });
-    connect(view, &QToolButton::clicked, this, [this] { OpenView(); });
-    connect(remove, &QToolButton::clicked, this, [this] { ReportingFailures([this] { btnDeleteClick(); }); });
+    QToolButton* journal = AddTextToolButton(*ToolBar(), QStringLiteral("btnOpenJournal"), tr("&Open casebook..."));
     connect(journal, &QToolButton::clicked, this, &TfrmPupilAbsenceOverView::OpenJournal);
     connect(m_cboSchool, &QComboBox::activated, this, [this] { FillClasses(); });
     connect(m_cboSchoolYear, &QComboBox::activated, this, [this] { FillClasses(); });
@@ -128,18 +94,7 @@ TfrmPupilAbsenceOverView::TfrmPupilAbsenceOverView(QWidget* owner, TZVBusDispatc
         if (row.GetChildCount() == 0 && !LoadClass(row))
             row.SetHasChildren(false);
     });
-
-    SetupColumns();
-    PreViewSlide()->SetAutoConstraints(30);
-    PreViewSlide()->SetMaxAutoConstraints(80);
-    PlaceBelowSlideTop(*m_preview);
-    PlaceOverviewList(*m_list, CreateOptions(), m_preview);
-    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
-                                  .open = [this] { return OpenView(); },
-                                  .showPreview = [this] { ShowPreview(); },
-                                  .selection = TPreviewSelection::PauseWhileMinimised});
-    connect(m_preview, &TfrmPreViewRich::OnJump, this,
-            [this](TfrmPreViewRich*, int, const QString& linkText, int) { ExecuteCommand(this, linkText); });
+    FinishOverview(CreateOptions());
 }
 
 QWidget* TfrmPupilAbsenceOverView::CreateOptions()
@@ -167,24 +122,6 @@ QWidget* TfrmPupilAbsenceOverView::CreateOptions()
     layout->addStretch();
     m_cboDatumFom->SetDate(Today());
     return options;
-}
-
-void TfrmPupilAbsenceOverView::SetupColumns()
-{
-    m_list->SetColCount(kColumnCount);
-    for (int index = 0; index < kColumnCount; ++index) {
-        TZVTreeListColumn& column = *m_list->GetColumn(index);
-        column.SetCaption(tr(kColumns[index].caption));
-        column.SetWidth(kColumns[index].width);
-        column.SetVisible(kColumns[index].shown);
-    }
-    m_list->GetColumn(colComment)->SetAutoWidth(true);
-    m_list->SetOptions(tgoChecked);
-}
-
-TZVAbsenceData& TfrmPupilAbsenceOverView::Module() const
-{
-    return AbsenceModuleOf(*this);
 }
 
 int TfrmPupilAbsenceOverView::ChosenId(const QComboBox& list) const
@@ -352,44 +289,13 @@ void TfrmPupilAbsenceOverView::AddLine(TZVTreeListRow& classRow, const DataSet& 
     SetCellText(line, colPatientId, absences.FieldByName(kPatientId).AsString());
 }
 
-int TfrmPupilAbsenceOverView::GetSelectedAbsenceID() const
-{
-    return FocusedDataRowID(*m_list, colSchoolAbsenceId);
-}
-
 void TfrmPupilAbsenceOverView::UpdateButtons()
 {
-    QToolBar& bar = *ToolBar();
     const bool absence = GetSelectedAbsenceID() > 0;
     for (const char* name : {"btnEdit", "btnDelete", "btnView", "btnOpenJournal"})
-        Button(bar, name)->setEnabled(absence);
+        Button(name)->setEnabled(absence);
     if (!CheckedDataRows(*m_list, colSchoolAbsenceId).isEmpty())
-        Button(bar, "btnDelete")->setEnabled(true);
-}
-
-void TfrmPupilAbsenceOverView::ShowPreview()
-{
-    const int id = GetSelectedAbsenceID();
-    if (PreViewSlide()->IsMiniMized() || id < 0) {
-        m_preview->Clear();
-        return;
-    }
-    Module().BuildPreview(*m_preview, id);
-}
-
-void TfrmPupilAbsenceOverView::Run(TModuleCommand command, TViewState viewState, int dataRowID)
-{
-    const QString from = command == TModuleCommand::mcNew ? QString() : CellText(m_list->GetRow(m_list->GetSelectedIndex()), colFrom);
-    Module().RunCommand(command, viewState, dataRowID, from);
-}
-
-bool TfrmPupilAbsenceOverView::OpenView()
-{
-    const int id = GetSelectedAbsenceID();
-    if (id <= 0)
-        return false;
-    Run(TModuleCommand::mcView, TViewState::vsView, id);
-    return true;
+        Button("btnDelete")->setEnabled(true);
 }
 
 void TfrmPupilAbsenceOverView::OpenJournal()
@@ -404,50 +310,20 @@ void TfrmPupilAbsenceOverView::OpenJournal()
     ExecuteCommand(this, macro.ToString());
 }
 
-void TfrmPupilAbsenceOverView::btnDeleteClick()
+void TfrmPupilAbsenceOverView::PrintList()
 {
-    const QList<TZVTreeListRow*> checked = CheckedDataRows(*m_list, colSchoolAbsenceId);
-    if (!checked.isEmpty()) {
-        if (ConfirmDeleting(int(checked.size()))) {
-            for (const TZVTreeListRow* row : checked)
-                Module().DeleteAbsence(CellText(row, colSchoolAbsenceId).toInt());
-            AfterDelete();
-        }
-    } else if (const int id = GetSelectedAbsenceID(); id > 0 && ConfirmDeleting(0)) {
-        Module().DeleteAbsence(id);
-        PostDataRowDeleted(id);
-        AfterDelete();
-    }
-    PostDataRowDeleted(0);
-}
-
-void TfrmPupilAbsenceOverView::AfterDelete()
-{
-    BuildTree();
-    m_list->setFocus();
-    UpdateButtons();
-    ShowPreview();
-}
-
-void TfrmPupilAbsenceOverView::Print()
-{
-    const QList<TZVTreeListRow*> checked = CheckedDataRows(*m_list, colSchoolAbsenceId);
-    if (checked.isEmpty()) {
-        if (m_cboSchoolYear->currentIndex() < 0 || m_cboSchool->currentIndex() < 0 || m_cboClass->currentIndex() < 0) {
-            ShowMessageDlg(tr("Before printing, please pick a schoolyear,school and a class(or all classes)"),
-                           MsgDlgType::mtInformation, mbOK);
-            return;
-        }
-        Module().PrintAbsenceList({ChosenId(*m_cboSchool), ChosenId(*m_cboSchoolYear), ChosenId(*m_cboClass),
-                                   m_cboDatumFom->GetDate()});
+    if (m_cboSchoolYear->currentIndex() < 0 || m_cboSchool->currentIndex() < 0 || m_cboClass->currentIndex() < 0) {
+        ShowMessageDlg(tr("Before printing, please pick a schoolyear,school and a class(or all classes)"),
+                       MsgDlgType::mtInformation, mbOK);
         return;
     }
-    const FacadeSession session = Module().Session();
-    PrintRowCards(checked, colSchoolAbsenceId, [this, &session](int id, bool directPrint) {
-        const std::unique_ptr<DataSet> absence = FacadeProxy::Call(session, AbsenceFacade::GetAbsence, id);
-        absence->First();
-        return absence->IsEmpty() || Module().PrintAbsenceCard(*absence, directPrint);
-    });
+    Module().PrintAbsenceList({ChosenId(*m_cboSchool), ChosenId(*m_cboSchoolYear), ChosenId(*m_cboClass),
+                               m_cboDatumFom->GetDate()});
+}
+
+bool TfrmPupilAbsenceOverView::PrintCard(const DataSet& absence, bool directPrint)
+{
+    return Module().PrintAbsenceCard(absence, directPrint);
 }
 
 void TfrmPupilAbsenceOverView::RefreshData()
@@ -484,18 +360,6 @@ void TfrmPupilAbsenceOverView::DoDataRowAdded(TModuleID senderModuleID, int)
 void TfrmPupilAbsenceOverView::DoDataRowDeleted(TModuleID senderModuleID, int dataRowID)
 {
     DoDataRowAdded(senderModuleID, dataRowID);
-}
-
-void TfrmPupilAbsenceOverView::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
-}
-
-void TfrmPupilAbsenceOverView::DoStyleChanged(TModuleID moduleID)
-{
-    TZVSlideFrame::DoStyleChanged(moduleID);
-    m_preview->Reformat();
 }
 
 } // namespace qor

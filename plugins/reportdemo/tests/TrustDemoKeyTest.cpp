@@ -1,4 +1,5 @@
 #include "Registry.h"
+#include "SignedProgramFile.h"
 #include "ZVReportLoader.h"
 
 #include <QDir>
@@ -12,14 +13,15 @@
 namespace qor {
 namespace {
 
-// Runs the tool with the machine's configuration in folder; its exit code.
-int RunTrustTool(const QTemporaryDir& folder, const QString& keyFile)
+// Runs the tool with the options and the key file, the machine's configuration in folder; its
+// exit code.
+int RunTrustTool(const QTemporaryDir& folder, const QString& keyFile, const QStringList& options = {})
 {
     QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder.path());
     tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(QOR_TRUST_TOOL), {keyFile});
+    tool.start(QStringLiteral(QOR_TRUST_TOOL), QStringList(options) << keyFile);
     EXPECT_TRUE(tool.waitForFinished(30000));
     return tool.exitCode();
 }
@@ -32,6 +34,28 @@ TEST(TrustDemoKeyTest, PinsTheDemoKeyInTheMachinesConfiguration)
     QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
     ASSERT_TRUE(key.open(QIODevice::ReadOnly));
     EXPECT_EQ(ConfiguredReportPluginKey(machine), QByteArray::fromHex(key.readAll().trimmed()));
+}
+
+TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheSchoolProgramsOnly)
+{
+    const QTemporaryDir folder;
+    ASSERT_EQ(RunTrustTool(folder, QStringLiteral(QOR_REPORTDEMO_TEST_KEY), {QStringLiteral("--programs")}), 0);
+    const Registry machine(folder.filePath(QStringLiteral("Kavlen/Qor/registry.xml")));
+    QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    EXPECT_EQ(machine.ReadBinary(QString::fromLatin1(kExternalProgramKey), QString::fromLatin1(kExternalProgramPublicKey))
+                  .value_or(QByteArray()),
+              QByteArray::fromHex(key.readAll().trimmed()));
+    EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty()) << "the report plug-ins' key stays unpinned";
+}
+
+TEST(TrustDemoKeyTest, RefusesOtherArgumentsAndPinsNothing)
+{
+    const QTemporaryDir folder;
+    const QString key = QStringLiteral(QOR_REPORTDEMO_TEST_KEY);
+    for (const QStringList& options : {QStringList{QStringLiteral("--plugins")}, QStringList{key}})
+        EXPECT_EQ(RunTrustTool(folder, key, options), 2) << options.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("Kavlen/Qor/registry.xml"))));
 }
 
 TEST(TrustDemoKeyTest, RefusesAFileWithoutAKeyAndPinsNothing)

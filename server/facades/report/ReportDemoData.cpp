@@ -1689,6 +1689,24 @@ const char* const kMailList = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 // A child development examination, one line per item, and the casebook's examinations.
 
+const char* const kCasePatientList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Case">
+    <band kind="title" height="28">
+      <label name="Title" left="0" top="0" width="400" height="24">The patient's cases</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="CaseName" left="0" top="0" width="200" height="20" pipeline="Case" field="CaseName"/>
+      <dbText name="StartDate" left="200" top="0" width="90" height="20" pipeline="Case" field="StartDate"/>
+      <dbText name="EndDate" left="290" top="0" width="90" height="20" pipeline="Case" field="EndDate"/>
+      <dbText name="Status" left="380" top="0" width="60" height="20" pipeline="Case" field="Status"/>
+      <dbMemo name="Comment" left="440" top="0" width="280" height="20" pipeline="Case" field="Comment" stretch="true"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 struct DemoItem {
     const char* name;
     bool patientPipe;
@@ -1778,6 +1796,7 @@ const DemoItem kItems[] = {
     {"Oftamology_List1", true, false, true, true},
     {"Mail_Card1", false, false, true, false},
     {"Mail_List1", false, false, true, false},
+    {"Case_List2", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1870,6 +1889,7 @@ const DemoDefinition kDefinitions[] = {
     {"Oftamology_List1", "Ophthalmology list", true, kOftamologyList},
     {"Mail_Card1", "Message card", true, kMailCard},
     {"Mail_List1", "Message list", true, kMailList},
+    {"Case_List2", "The patient's cases", true, kCasePatientList},
 };
 
 struct DemoUnitCode {

@@ -5,6 +5,7 @@
 #include "Absence_View.h"
 #include "Absence_Year_Mini.h"
 #include "DateUtils.h"
+#include "HelpService.h"
 #include "ModuleCommandList.h"
 #include "PreViewRich.h"
 #include "PreviewRestyleProbe.h"
@@ -105,6 +106,21 @@ TEST_P(AbsenceFramesTest, TheModuleOffersItsFramesByContainer)
     m_module->findChild<QAction*>(QStringLiteral("act0FNewAbsence"))->trigger();
     ran.Parse(m_executed.last());
     EXPECT_EQ(ran.ParamCommand().DataRowID(), -1);
+}
+
+TEST_P(AbsenceFramesTest, EachFrameAndTheControlsInItOpenTheFramesHelpTopic)
+{
+    const int id = SaveNew(Anna(), {.said = m_bjornIn3B, .starts = {2025, 2, 3}, .ends = {2025, 2, 4}, .cause = m_illness});
+    const auto helpOf = [](const QWidget* frame) {
+        const QToolButton* button = frame ? frame->findChild<QToolButton*>() : nullptr;
+        return std::pair{frame ? HelpContextOf(frame) : -1, button ? HelpContextOf(button) : -1};
+    };
+    EXPECT_EQ(helpOf(OpenCommand<TfrmPupilAbsencePatientOverView>(TModuleCommand::mcOverView)), std::pair(122007, 122007));
+    EXPECT_EQ(helpOf(OpenCommand<TfrmPupilAbsenceEdit>(TModuleCommand::mcNew, TViewState::vsNew)), std::pair(122002, 122002));
+    EXPECT_EQ(helpOf(OpenCommand<TfrmAbsenceView>(TModuleCommand::mcView, TViewState::vsView, id, Day({2025, 2, 3}))),
+              std::pair(122004, 122004));
+    InMyWork();
+    EXPECT_EQ(helpOf(OpenCommand<TfrmPupilAbsenceOverView>(TModuleCommand::mcOverView)), std::pair(122001, 122001));
 }
 
 TEST_P(AbsenceFramesTest, TheAllMiniStarsTheCurrentAbsencesAndTheYearMiniTotalsEachYear)

@@ -100,6 +100,17 @@ protected:
     QString m_adminTicket;
 };
 
+TEST_P(ReportFacadeTest, EveryCaseReportItemHasADemoLayoutTheEngineLoads)
+{
+    for (const char* form : {"Case_List1", "Case_List2", "Case_Card1"}) {
+        EXPECT_EQ(FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, form)->RecordCount(), 1)
+            << form;
+        auto forms = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportDefinitions, form);
+        ASSERT_EQ(forms->RecordCount(), 1) << form;
+        EXPECT_NO_THROW(LoadLayout(forms->FieldByName("Template").AsBytes())) << form;
+    }
+}
+
 TEST_P(ReportFacadeTest, TheDemoItemsListTheirDefinitionsWithLayoutsTheEngineLoads)
 {
     auto item = FacadeProxy::Call({kEmbeddedServerName, m_userTicket}, ReportFacade::GetReportItem, "Patient_Card");
