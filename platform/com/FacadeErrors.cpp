@@ -2,7 +2,9 @@
 
 #include "DialogService.h"
 
-#include <algorithm>
+#include <QHash>
+
+#include <functional>
 #include <mutex>
 
 namespace qor {
@@ -19,11 +21,15 @@ FacadeProtocolError::FacadeProtocolError(QString message)
 
 QString FacadeErrorMessage(int code)
 {
-    const FacadeErrorText* end = kFacadeErrorTexts + kFacadeErrorTextCount;
-    const FacadeErrorText* found = std::lower_bound(
-        kFacadeErrorTexts, end, code, [](const FacadeErrorText& entry, int c) { return entry.code < c; });
-    if (found != end && found->code == code)
-        return QString::fromUtf8(found->text);
+    // The table is grouped by area, not sorted by code.
+    static const QHash<int, const char*> textOfCode = [] {
+        QHash<int, const char*> texts;
+        for (int i = 0; i < kFacadeErrorTextCount; ++i)
+            texts.insert(kFacadeErrorTexts[i].code, kFacadeErrorTexts[i].text);
+        return texts;
+    }();
+    if (const char* text = textOfCode.value(code))
+        return QString::fromUtf8(text);
     return QStringLiteral("Server error %1").arg(code);
 }
 

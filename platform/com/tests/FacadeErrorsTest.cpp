@@ -52,12 +52,13 @@ TEST(FacadeErrorCodes, RaisedCodesCarryTheirTexts)
     EXPECT_EQ(FacadeErrorMessage(14), "Server error 14");
 }
 
-TEST(FacadeErrorCodes, EachCodeHasOneText)
+TEST(FacadeErrorCodes, EachCodeHasOneTextAndIsFoundWhereverItIsListed)
 {
     std::set<int> seen;
     for (int i = 0; i < kFacadeErrorTextCount; ++i) {
         EXPECT_TRUE(seen.insert(kFacadeErrorTexts[i].code).second)
             << "code " << kFacadeErrorTexts[i].code << " listed twice";
+        EXPECT_EQ(FacadeErrorMessage(kFacadeErrorTexts[i].code), QString::fromUtf8(kFacadeErrorTexts[i].text));
     }
 }
 

@@ -224,16 +224,16 @@ TemplateSet SaveTemplate(CallContext& context, DataSet& templateRow, DataSet& im
     const QList<LayoutValues> itemRows = PrescriptionRows::AllRows(items, TemplateItemFields());
     const QList<QVariant> imageIds =
         CheckedLines(database, PrescriptionRows::AllRows(images, TemplateImageFields()), itemRows);
-    SqlQuery(database, QStringLiteral("INSERT INTO draw_templates (journal_type_id, name, comment, created_by, created) "
-                                      "VALUES (:type, :name, :comment, :by, :at)"))
-        .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("name"), name.trimmed())
-        .Bind(QStringLiteral("comment"), row[FieldIndex(TemplateFields(), kComment)].toString())
-        .Bind(QStringLiteral("by"), context.CurrentSession().userId)
-        .Bind(QStringLiteral("at"), WallClockMs(Now()))
-        .Exec();
     const int templateId =
-        SqlQuery(database, QStringLiteral("SELECT MAX(template_id) FROM draw_templates")).ExecScalar().toInt();
+        SqlQuery(database, QStringLiteral("INSERT INTO draw_templates (journal_type_id, name, comment, created_by, created) "
+                                          "VALUES (:type, :name, :comment, :by, :at) RETURNING template_id"))
+            .Bind(QStringLiteral("type"), journalTypeId)
+            .Bind(QStringLiteral("name"), name.trimmed())
+            .Bind(QStringLiteral("comment"), row[FieldIndex(TemplateFields(), kComment)].toString())
+            .Bind(QStringLiteral("by"), context.CurrentSession().userId)
+            .Bind(QStringLiteral("at"), WallClockMs(Now()))
+            .ExecScalar()
+            .toInt();
     InsertLines(database, templateId, imageIds, itemRows);
     return Template(context, templateId);
 }
