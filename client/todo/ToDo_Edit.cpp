@@ -292,15 +292,8 @@ bool TfrmToDoEdit::LoadItem()
     PriorityButton(field(kPriority).AsString()).setChecked(true);
     m_cmbCategory->setCurrentIndex(field(kCategoryID).IsNull() ? 0 : m_cmbCategory->findData(field(kCategoryID).AsInteger()));
     m_links->BeginUpdate();
-    for (m_itemLinks->First(); !m_itemLinks->Eof(); m_itemLinks->Next()) {
-        TZVDataRowLink link;
-        link.JournalTypeID = m_itemLinks->FieldByName(kJournalTypeID).AsInteger();
-        link.ModuleID = static_cast<TModuleID>(m_itemLinks->FieldByName(kModuleID).AsInteger());
-        if (!m_itemLinks->FieldByName(kDataRowID).IsNull())
-            link.DataRowID = m_itemLinks->FieldByName(kDataRowID).AsInteger();
-        link.PatientID = m_patientId;
-        m_links->Tree().AddLink(link);
-    }
+    for (m_itemLinks->First(); !m_itemLinks->Eof(); m_itemLinks->Next())
+        m_links->Tree().AddLink(LinkOfRow(*m_itemLinks, m_patientId));
     m_links->EndUpdate();
     return true;
 }

@@ -488,24 +488,7 @@ void TfrmToDoOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     item->First();
     links.Subject = item->FieldByName(kSubject).AsString();
     links.Text = item->FieldByName(kDescription).AsString();
-    const int patientId = IntOrZero(item->FieldByName(kPatientID));
-    if (patientId > 0) {
-        TZVDataRowLink& patient = links.AddLink();
-        patient.JournalTypeID = 0;
-        patient.PatientID = patientId;
-    }
-    TZVFrameData& frameData = SessionFrameData();
-    for (itemLinks->First(); !itemLinks->Eof(); itemLinks->Next()) {
-        TZVDataRowLink& link = links.AddLink();
-        link.JournalTypeID = itemLinks->FieldByName(kJournalTypeID).AsInteger();
-        const int moduleId = itemLinks->FieldByName(kModuleID).AsInteger();
-        link.ModuleID = static_cast<TModuleID>(moduleId);
-        link.Caption = frameData.GetModuleName(moduleId);
-        if (patientId > 0)
-            link.PatientID = patientId;
-        if (!itemLinks->FieldByName(kDataRowID).IsNull())
-            link.DataRowID = itemLinks->FieldByName(kDataRowID).AsInteger();
-    }
+    AddStoredLinks(links, *itemLinks, IntOrZero(item->FieldByName(kPatientID)), SessionFrameData());
 }
 
 } // namespace qor

@@ -272,6 +272,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1046, "A care provider of the stay is not a user"},
     {1047, "The unit of the stay does not exist"},
     {1048, "The stay has no admission date"},
+    {1049, "A stay keeps the patient it was registered for"},
+    {1050, "A stay can not end before it starts"},
+    {1051, "A linked row of the stay belongs to another patient"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

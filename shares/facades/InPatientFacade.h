@@ -62,6 +62,9 @@ inline constexpr int kStayOfAnotherUnitCode = 1045;
 inline constexpr int kStayCareProviderNotFoundCode = 1046;
 inline constexpr int kStayUnitNotFoundCode = 1047;
 inline constexpr int kStayWithoutAdmissionCode = 1048;
+inline constexpr int kStayPatientChangedCode = 1049;
+inline constexpr int kStayEndsBeforeStartCode = 1050;
+inline constexpr int kStayLinkOfAnotherPatientCode = 1051;
 
 inline constexpr int kGuidTextSize = 38;
 inline constexpr int kPlaceNameSize = 100;
@@ -100,7 +103,9 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime date)>
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int patientId)> GetPatientStays{kCoClass, "GetPatientStays", Read};
 // Stores the stay as its next version (a new stay when IPItemID is empty) and answers that
 // version; 207 when Version is not the newest stored one, 1043 when the bed holds another stay
-// in the same period.
+// in the same period, 1049 for another patient than the stored stay's, 1050 for an EndDate
+// before the StartDate, 1051 for a linked data row that is not the patient's. Unit, CreatedBy
+// and Created are the server's.
 inline constexpr FacadeOp<int(FacadeRows main, FacadeRows attachments, FacadeRows careProviders)> SaveStay{
     kCoClass, "SaveStay", Write};
 // Stores the newest version once more, marked deleted.

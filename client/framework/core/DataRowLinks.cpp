@@ -1,8 +1,11 @@
 #include "DataRowLinks.h"
 
 #include "BusPoster.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "DialogService.h"
 #include "Error.h"
+#include "ZVFrameData.h"
 
 #include <utility>
 
@@ -51,6 +54,29 @@ TZVDataRowLink& TZVDataRowLinkList::AddLink(int dataRowId, int journalTypeId, in
     if (m_poster)
         m_poster->Post(WM_LINK_CLIPBOARD_CHANGED, 0, 0);
     return link;
+}
+
+TZVDataRowLink LinkOfRow(const DataSet& rows, int patientId)
+{
+    TZVDataRowLink link;
+    link.JournalTypeID = rows.FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
+    link.ModuleID = IntToModuleID(rows.FieldByName(QStringLiteral("ModuleID")).AsInteger());
+    if (const Field& dataRow = rows.FieldByName(QStringLiteral("DataRowID")); !dataRow.IsNull())
+        link.DataRowID = dataRow.AsInteger();
+    link.PatientID = patientId;
+    return link;
+}
+
+void AddStoredLinks(TZVDataRowLinkList& links, DataSet& rows, int patientId, const TZVFrameData& frameData)
+{
+    const int linkPatient = patientId > 0 ? patientId : TZVDataRowLink().PatientID;
+    if (patientId > 0)
+        links.AddLink(TZVDataRowLink().DataRowID, 0, patientId);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        TZVDataRowLink& link = links.AddLink();
+        link = LinkOfRow(rows, linkPatient);
+        link.Caption = frameData.GetModuleName(ModuleIDToInt(link.ModuleID));
+    }
 }
 
 void TZVDataRowLinkList::Clear()

@@ -10,7 +10,9 @@
 
 namespace qor {
 
+class DataSet;
 class IBusPoster;
+class TZVFrameData;
 
 enum class TDataRowLinkKind { lkNone = 0, lkCasebook = 1, lkDataRow = 2 };
 
@@ -57,6 +59,13 @@ private:
     IBusPoster* m_poster;
     std::vector<std::unique_ptr<TZVDataRowLink>> m_links;
 };
+
+// The link the current row of a stored link list names: JournalTypeID, ModuleID and DataRowID
+// (null for a whole casebook), of the patient.
+TZVDataRowLink LinkOfRow(const DataSet& rows, int patientId);
+// The patient's own link (journal type 0) when patientId is above 0, then the link of every row of
+// the stored link list with its module's name as caption, of the patient when there is one.
+void AddStoredLinks(TZVDataRowLinkList& links, DataSet& rows, int patientId, const TZVFrameData& frameData);
 
 // Warns when links of the clipboard cannot be pasted for the patient: some of them are of another
 // patient, or all are. Nothing when every link is the patient's or there are none.

@@ -1,5 +1,6 @@
 #include "NoteToolBar.h"
 
+#include "ZVFrame.h"
 #include "ZVParty.h"
 
 #include <QToolBar>
@@ -51,6 +52,17 @@ NoteToolBarInput NoteToolBarInputOf(const TZVParty* party, std::optional<NoteStr
             .modified = modified,
             .viewState = viewState,
             .moduleId = moduleId};
+}
+
+FrameToolBarInput FrameToolBarInputOf(const TZVFrame& frame, bool canEdit)
+{
+    FrameToolBarInput input{.modified = frame.IsModified(),
+                            .viewState = frame.ViewState(),
+                            .moduleId = frame.ModuleId(),
+                            .canEdit = canEdit};
+    if (const TZVParty* party = frame.Party())
+        input.party = party->Rights();
+    return input;
 }
 
 } // namespace qor

@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace qor {
 
+class TZVFrame;
 class TZVParty;
 
 // The tag a tool-bar rule knows a button by (1 New ... 8).
@@ -30,5 +31,9 @@ inline NoteToolBarInput NoteToolBarInputOf(const TZVParty& party, std::optional<
 {
     return NoteToolBarInputOf(&party, strip, modified, viewState, moduleId);
 }
+
+// The frame tool-bar rule's input of the frame: its party's rights (none without a party), its
+// modified mark, view state and module, and whether it may edit.
+FrameToolBarInput FrameToolBarInputOf(const TZVFrame& frame, bool canEdit);
 
 } // namespace qor

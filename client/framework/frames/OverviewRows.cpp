@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -125,6 +127,15 @@ TZVTreeListRow* AddGroupRow(TZVTreeList& list, TZVTreeListRow* parent, const QSt
         row->SetFontColor(schema.GetGroupRowTextColor());
     }
     return row;
+}
+
+void SelectRowOrIndex(TZVTreeList& list, int column, const QString& text, int index)
+{
+    const int found = text.isEmpty() ? -1 : list.FindRow(column, text);
+    if (found >= 0)
+        list.SetSelectedIndex(found);
+    else if (index >= 0)
+        list.SetSelectedIndex(std::min(index, list.GetRowCount() - 1));
 }
 
 TZVTreeListUpdate::TZVTreeListUpdate(TZVTreeList& list) : m_list(list)

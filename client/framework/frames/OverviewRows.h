@@ -43,6 +43,9 @@ bool ConfirmDeleting(int checkedRows);
 // want to delete %1 registrations?" for checked rows, else "Do you want to delete selected
 // registration?", OK and Cancel, Cancel the default); none after Cancel.
 std::set<int> ConfirmedRowsToDelete(const TZVTreeList& list, int idColumn);
+// Selects the row whose cell in that column holds the text (an empty text names no row), else
+// the row at the index limited to the last row; nothing for a negative index.
+void SelectRowOrIndex(TZVTreeList& list, int column, const QString& text, int index);
 // The list locked for updates while it lives (BeginUpdate, EndUpdate).
 class TZVTreeListUpdate {
 public:

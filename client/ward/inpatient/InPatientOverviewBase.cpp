@@ -6,6 +6,7 @@
 #include "InPatient_Data.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "OverviewRows.h"
 #include "PartyToolBars.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -123,25 +124,11 @@ bool TInPatientOverviewBase::RebuildKeepingSelection(const std::function<bool()>
     const TZVFrameBusyScope busy(*this);
     const QString selected = SelectedStay();
     const int index = m_treeList->GetSelectedIndex();
-    m_treeList->BeginUpdate();
+    const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
-    bool built = false;
-    try {
-        built = build();
-    } catch (...) {
-        m_treeList->EndUpdate();
-        throw;
-    }
+    const bool built = build();
     m_treeList->ExpandMarkedRows();
-    int keep = -1;
-    for (int row = 0; row < m_treeList->GetRowCount() && keep < 0 && !selected.isEmpty(); ++row)
-        if (m_treeList->GetRow(row)->GetCell(m_guidColumn)->GetText() == selected)
-            keep = row;
-    if (keep < 0 && index >= 0)
-        keep = std::min(index, m_treeList->GetRowCount() - 1);
-    if (keep >= 0)
-        m_treeList->SetSelectedIndex(keep);
-    m_treeList->EndUpdate();
+    SelectRowOrIndex(*m_treeList, m_guidColumn, selected, index);
     return built;
 }
 

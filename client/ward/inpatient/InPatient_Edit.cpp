@@ -8,13 +8,14 @@
 #include "ImageModules.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "FrameFocus.h"
 #include "HelpService.h"
 #include "InPatientSettings.h"
 #include "InPatient_Data.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OptionalDateEdit.h"
-#include "PartyToolBars.h"
+#include "NoteToolBar.h"
 #include "ZVShadowPanel.h"
 #include "PatientFinder.h"
 #include "UZVAddressCard.h"
@@ -36,6 +37,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,6 +79,13 @@ void Show(TOptionalDateEdit& date, TZVTimePicker& time, const QDateTime& value)
 {
     date.SetDate(value.isValid() ? value.date() : QDate());
     time.SetTime(value.isValid() ? DayFraction(value.time()) : 0);
+}
+
+// Hours 0 to 23 and minutes 00 to 59, whatever the locale's time format.
+void TakeDayHoursMask(TZVTimePicker& picker)
+{
+    picker.setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("(0?\\d|1\\d|2[0-3]):[0-5]\\d")), &picker));
 }
 
 const TZVDataRowLinkList* LinkClipboard()
@@ -133,6 +143,7 @@ void TfrmInPatientEdit::BuildControls()
     layout->addWidget(BuildStayPanel());
     layout->addWidget(m_pageControl, 1);
     layout->addWidget(m_versionInfo);
+    FocusFrameOnClick(*this, {WorkSpace()->viewport(), paper, m_versionInfo});
 }
 
 QWidget* TfrmInPatientEdit::BuildStayPanel()
@@ -140,6 +151,7 @@ QWidget* TfrmInPatientEdit::BuildStayPanel()
     auto* panel = new QWidget(BackPanel());
     m_ddcalRegistered = Named(new TOptionalDateEdit(panel), QStringLiteral("ddcalRegistered"));
     m_tpTimeRegistered = Named(new TZVTimePicker(panel), QStringLiteral("tpTimeRegistered"));
+    TakeDayHoursMask(*m_tpTimeRegistered);
     m_lblUnitName = Named(new QLabel(panel), QStringLiteral("lblUnitName"));
     m_chkOutPlaced = Named(new QCheckBox(tr("Placed at unit:"), panel), QStringLiteral("chkOutPlaced"));
     m_cbSelectUnit = Named(new QComboBox(panel), QStringLiteral("cbSelectUnit"));
@@ -150,6 +162,7 @@ QWidget* TfrmInPatientEdit::BuildStayPanel()
     m_chkDischarge = Named(new QCheckBox(tr("Discharged:"), panel), QStringLiteral("chkDischarge"));
     m_ddcalDischarged = Named(new TOptionalDateEdit(panel), QStringLiteral("ddcalDischarged"));
     m_tpTimeDischarged = Named(new TZVTimePicker(panel), QStringLiteral("tpTimeDischarged"));
+    TakeDayHoursMask(*m_tpTimeDischarged);
     m_chkOutPatient = Named(new QCheckBox(tr("Outpatient"), panel), QStringLiteral("chkOutPatient"));
     m_lbCareLiables = Named(new QListWidget(panel), QStringLiteral("lbCareLiables"));
     m_lbCareLiables->setMaximumHeight(70);
@@ -317,15 +330,8 @@ void TfrmInPatientEdit::LoadStay()
     }
     m_frmAttatchments->Tree().Clear();
     m_frmAttatchments->BeginUpdate();
-    for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next()) {
-        TZVDataRowLink link;
-        link.JournalTypeID = IntOf(*m_attachments, kJournalTypeID);
-        link.ModuleID = IntToModuleID(IntOf(*m_attachments, kModuleID));
-        if (!m_attachments->FieldByName(kDataRowID).IsNull())
-            link.DataRowID = m_attachments->FieldByName(kDataRowID).AsInteger();
-        link.PatientID = m_patientId;
-        m_frmAttatchments->Tree().AddLink(link);
-    }
+    for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
+        m_frmAttatchments->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
     m_frmAttatchments->EndUpdate();
     m_version = IntOf(*m_main, kVersion);
     m_chkOutPlaced->setChecked(unit != locatedAt);
@@ -567,13 +573,7 @@ void TfrmInPatientEdit::UpdateToolBar()
     const bool editable = ViewState() == TViewState::vsNew || m_versionInfo->CanEdit();
     if (!editable && IsModified())
         TZVToolFrame::ClearModified();
-    FrameToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = ModuleId();
-    input.canEdit = editable && IsModified();
+    const FrameToolBarInput input = FrameToolBarInputOf(*this, editable && IsModified());
     if (const std::optional<bool> enabled = UpdateFrameToolBar(input).Enabled(kSaveTag))
         m_btnSave->setEnabled(*enabled && editable && IsModified());
 }

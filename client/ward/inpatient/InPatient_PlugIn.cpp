@@ -10,9 +10,11 @@
 #include "ImageModules.h"
 #include "InPatientSettings.h"
 #include "InPatient_Data.h"
+#include "OverviewRows.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "TreeListSearch.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -81,6 +83,7 @@ void TfrmInPatientPlugIn::BuildControls()
 
     auto* listBox = Named(new QGroupBox(tr("&List of inpatients"), this), QStringLiteral("grpBoxList"));
     m_treeList = Named(new TZVTreeList(listBox), QStringLiteral("TreeList"));
+    new TTreeListSearch(*m_treeList, colPatientCode);
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(m_treeList);
     m_previewSlide = Named(new TZVPreViewSlide(this), QStringLiteral("ZVPreViewSlide1"));
@@ -269,10 +272,15 @@ void TfrmInPatientPlugIn::Build(bool fetch)
         m_columnsBuilt = true;
     }
     const TZVFrameBusyScope busy(*this);
-    const TZVTreeListRow* highlighted = m_treeList->GetRow(m_treeList->GetSelectedIndex());
-    const QString remembered = highlighted ? highlighted->GetCell(colStayID)->GetText() : QString();
+    if (FillList(fetch) && m_treeList->isEnabled())
+        m_treeList->setFocus();
+}
+
+bool TfrmInPatientPlugIn::FillList(bool fetch)
+{
     const int index = m_treeList->GetSelectedIndex();
-    m_treeList->BeginUpdate();
+    const QString remembered = CellText(m_treeList->GetRow(index), colStayID);
+    const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
     if (fetch) {
         ++m_fetches;
@@ -280,10 +288,8 @@ void TfrmInPatientPlugIn::Build(bool fetch)
                       ? FacadeProxy::Call(FrameDataSession(), GetUnitUserStays, m_unitId, m_careProviderId, Now())
                       : FacadeProxy::Call(FrameDataSession(), GetUnitStays, m_unitId, Now());
     }
-    if (!m_stays) {
-        m_treeList->EndUpdate();
-        return;
-    }
+    if (!m_stays)
+        return false;
     m_stays->SetFilter(ChoiceFilter());
     m_stays->SetFiltered(true);
     m_stays->SetSort(QStringLiteral("WardName ASC, WardID ASC, RoomName ASC, BedName ASC"));
@@ -324,17 +330,8 @@ void TfrmInPatientPlugIn::Build(bool fetch)
     }
     m_stays->SetFiltered(false);
     m_treeList->ExpandMarkedRows();
-    int keep = -1;
-    for (int row = 0; row < m_treeList->GetRowCount() && keep < 0 && !remembered.isEmpty(); ++row)
-        if (m_treeList->GetRow(row)->GetCell(colStayID)->GetText() == remembered)
-            keep = row;
-    if (keep < 0 && index >= 0)
-        keep = std::min(index, m_treeList->GetRowCount() - 1);
-    if (keep >= 0)
-        m_treeList->SetSelectedIndex(keep);
-    m_treeList->EndUpdate();
-    if (m_treeList->isEnabled())
-        m_treeList->setFocus();
+    SelectRowOrIndex(*m_treeList, colStayID, remembered, index);
+    return true;
 }
 
 void TfrmInPatientPlugIn::RowHighlighted()

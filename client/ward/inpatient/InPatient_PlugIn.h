@@ -62,6 +62,8 @@ private:
     void WardChosen();
     // Fetches the rows again (fetch) or filters the kept ones, and builds the list.
     void Build(bool fetch);
+    // Fills the list locked; false without stays to show.
+    bool FillList(bool fetch);
     // Whether the kept row passes the choices of ward, room and outpatients.
     RecordFilter ChoiceFilter() const;
     void RowHighlighted();

@@ -352,15 +352,8 @@ void TfrmMailEdit::LoadMail()
     m_rdoNormal->setChecked(true);
     PriorityButton(field(kImportance).AsString()).setChecked(true);
     m_links->BeginUpdate();
-    for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next()) {
-        TZVDataRowLink link;
-        link.JournalTypeID = m_attachments->FieldByName(kJournalTypeID).AsInteger();
-        link.ModuleID = static_cast<TModuleID>(m_attachments->FieldByName(kModuleID).AsInteger());
-        if (!m_attachments->FieldByName(kDataRowID).IsNull())
-            link.DataRowID = m_attachments->FieldByName(kDataRowID).AsInteger();
-        link.PatientID = m_patientId;
-        m_links->Tree().AddLink(link);
-    }
+    for (m_attachments->First(); !m_attachments->Eof(); m_attachments->Next())
+        m_links->Tree().AddLink(LinkOfRow(*m_attachments, m_patientId));
     m_links->EndUpdate();
     const QString location = field(kLocation).AsString();
     if (field(kReadDate).IsNull() && (location == MailFacade::kInbox || location == MailFacade::kFiled)) {

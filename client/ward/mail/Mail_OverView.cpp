@@ -596,23 +596,7 @@ void TfrmMailOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     links.Text = QStringLiteral("Messages from:") + sender + QStringLiteral(" - ") +
                  DateTimeToStr(mail->FieldByName(kSendDate).AsDateTime()) + QStringLiteral("\r\n") +
                  mail->FieldByName(kBody).AsString();
-    const int patientId = IntOrZero(mail->FieldByName(kPatientID));
-    if (patientId > 0) {
-        TZVDataRowLink& patient = links.AddLink();
-        patient.JournalTypeID = 0;
-        patient.PatientID = patientId;
-    }
-    for (attachments->First(); !attachments->Eof(); attachments->Next()) {
-        TZVDataRowLink& link = links.AddLink();
-        link.JournalTypeID = attachments->FieldByName(kJournalTypeID).AsInteger();
-        const int moduleId = attachments->FieldByName(kModuleID).AsInteger();
-        link.ModuleID = static_cast<TModuleID>(moduleId);
-        link.Caption = frameData.GetModuleName(moduleId);
-        if (patientId > 0)
-            link.PatientID = patientId;
-        if (!attachments->FieldByName(kDataRowID).IsNull())
-            link.DataRowID = attachments->FieldByName(kDataRowID).AsInteger();
-    }
+    AddStoredLinks(links, *attachments, IntOrZero(mail->FieldByName(kPatientID)), frameData);
 }
 
 } // namespace qor

@@ -67,17 +67,19 @@ struct StoredHead {
     int newestVersion = 0;
     int unitId = 0;
     int locatedAtUnit = 0;
+    int patientId = 0;
 };
 
 std::optional<StoredHead> FindHead(CallContext& context, const QString& stayGuid)
 {
-    SqlQuery head(context.Db(), QStringLiteral("SELECT h.newest_version, s.unit_id, s.located_at_unit FROM ip_stay_heads h "
+    SqlQuery head(context.Db(), QStringLiteral("SELECT h.newest_version, s.unit_id, s.located_at_unit, s.patient_id "
+                                               "FROM ip_stay_heads h "
                                                "JOIN ip_stays s ON s.stay_id = h.stay_id AND s.version = h.newest_version "
                                                "WHERE h.stay_id = :id"));
     head.Bind(QStringLiteral("id"), stayGuid).Exec();
     if (!head.Next())
         return std::nullopt;
-    return StoredHead{head.Value(0).toInt(), head.Value(1).toInt(), head.Value(2).toInt()};
+    return StoredHead{head.Value(0).toInt(), head.Value(1).toInt(), head.Value(2).toInt(), head.Value(3).toInt()};
 }
 
 // The stored stay's head for a member of its registering or placing unit.
@@ -187,7 +189,7 @@ void RequireFreeBed(CallContext& context, const QString& stayGuid, const QVarian
 }
 
 // The next version of the stay, locking its head: 1 for a new stay; 207 when the version read is
-// no longer the newest.
+// no longer the newest. The caller has checked the session's access to a stored stay.
 int ClaimNextVersion(CallContext& context, const QString& stayGuid, int versionRead, bool isNew)
 {
     if (isNew) {
@@ -196,7 +198,6 @@ int ClaimNextVersion(CallContext& context, const QString& stayGuid, int versionR
             .Exec();
         return 1;
     }
-    AccessibleHead(context, stayGuid);
     SqlQuery claim(context.Db(), QStringLiteral("UPDATE ip_stay_heads SET newest_version = :next "
                                                 "WHERE stay_id = :id AND newest_version = :read"));
     claim.Bind(QStringLiteral("next"), versionRead + 1)
@@ -208,19 +209,29 @@ int ClaimNextVersion(CallContext& context, const QString& stayGuid, int versionR
     return versionRead + 1;
 }
 
-void InsertStayRow(CallContext& context, const QString& stayGuid, int version, const DataSet& main)
+// The stay's patient: one that exists (1042), and for a stored stay the one it was registered
+// for (1049).
+int CheckedPatient(CallContext& context, const DataSet& main, const std::optional<StoredHead>& stored)
 {
     const int patientId = IntOf(main, kPatientID);
     if (patientId < 1 || !Exists(context, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"),
                                  {{QStringLiteral("id"), patientId}}))
         throw FacadeError(kStayPatientNotFoundCode);
+    if (stored && stored->patientId != patientId)
+        throw FacadeError(kStayPatientChangedCode);
+    return patientId;
+}
+
+void InsertStayRow(CallContext& context, const QString& stayGuid, int version, int patientId, const DataSet& main)
+{
     if (main.FieldByName(kStartDate).IsNull())
         throw FacadeError(kStayWithoutAdmissionCode);
     const QDateTime start = main.FieldByName(kStartDate).AsDateTime();
     const QVariant end = ValueOrNull(main, kEndDate);
+    if (!end.isNull() && end.toDateTime() < start)
+        throw FacadeError(kStayEndsBeforeStartCode);
     const Placement placement = CheckedPlacement(context, main);
     RequireFreeBed(context, stayGuid, placement.bedId, start, end);
-    const QVariant created = main.FieldByName(kCreated).IsNull() ? QVariant(Now()) : main.FieldByName(kCreated).Value();
     SqlQuery(context.Db(),
              QStringLiteral("INSERT INTO ip_stays (stay_id, version, patient_id, unit_id, located_at_unit, start_date, "
                             "end_date, out_patient, ward_id, room_id, bed_id, why_to_do, comment, created_by, created, "
@@ -241,17 +252,31 @@ void InsertStayRow(CallContext& context, const QString& stayGuid, int version, c
         .Bind(QStringLiteral("why"), TextOf(main, kWhyToDo))
         .Bind(QStringLiteral("comment"), TextOf(main, kComment))
         .Bind(QStringLiteral("createdBy"), context.CurrentSession().userDataId)
-        .Bind(QStringLiteral("created"), created)
+        .Bind(QStringLiteral("created"), Now())
         .Exec();
 }
 
-// A linked row of a casebook the unit reads.
-void InsertAttachments(CallContext& context, const QString& stayGuid, int version, DataSet& attachments)
+// 1051 unless the data row exists as a row of the patient in that journal type.
+void RequireRowOfPatient(CallContext& context, const QVariant& dataRowId, int journalTypeId, int patientId)
+{
+    if (dataRowId.isNull())
+        return;
+    if (!Exists(context, QStringLiteral("SELECT data_row_id FROM data_rows WHERE data_row_id = :row AND "
+                                        "patient_id = :patient AND journal_type_id = :journalType"),
+                {{QStringLiteral("row"), dataRowId},
+                 {QStringLiteral("patient"), patientId},
+                 {QStringLiteral("journalType"), journalTypeId}}))
+        throw FacadeError(kStayLinkOfAnotherPatientCode);
+}
+
+// A linked casebook the unit reads, or a row of the stay's patient in it.
+void InsertAttachments(CallContext& context, const QString& stayGuid, int version, int patientId, DataSet& attachments)
 {
     int position = 0;
     for (attachments.First(); !attachments.Eof(); attachments.Next()) {
         const int journalTypeId = IntOf(attachments, kJournalTypeID);
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+        RequireRowOfPatient(context, ValueOrNull(attachments, kDataRowID), journalTypeId, patientId);
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO ip_stay_attachments (stay_id, version, position, "
                                               "journal_type_id, module_id, data_row_id) VALUES (:id, :version, "
                                               ":position, :journalType, :module, :row)"))
@@ -325,9 +350,11 @@ int StayVersions::Save(CallContext& context, DataSet& main, DataSet& attachments
     const QString given = TextOf(main, kIPItemID).trimmed();
     const bool isNew = given.isEmpty();
     const QString stayGuid = isNew ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : StayKey(given);
+    const std::optional<StoredHead> stored = isNew ? std::nullopt : std::optional(AccessibleHead(context, stayGuid));
+    const int patientId = CheckedPatient(context, main, stored);
     const int version = ClaimNextVersion(context, stayGuid, IntOf(main, kVersion), isNew);
-    InsertStayRow(context, stayGuid, version, main);
-    InsertAttachments(context, stayGuid, version, attachments);
+    InsertStayRow(context, stayGuid, version, patientId, main);
+    InsertAttachments(context, stayGuid, version, patientId, attachments);
     InsertCareProviders(context, stayGuid, version, careProviders);
     return version;
 }
@@ -356,8 +383,10 @@ void StayVersions::Delete(CallContext& context, const QString& stayGuid)
                         "FROM ip_stay_attachments WHERE stay_id = :id AND version = :read"));
     copy(QStringLiteral("INSERT INTO ip_stay_care_providers (stay_id, version, user_data_id) SELECT stay_id, :next, "
                         "user_data_id FROM ip_stay_care_providers WHERE stay_id = :id AND version = :read"));
-    SqlQuery(context.Db(), QStringLiteral("UPDATE ip_stays SET created_by = :user WHERE stay_id = :id AND version = :next"))
+    SqlQuery(context.Db(), QStringLiteral("UPDATE ip_stays SET created_by = :user, created = :now "
+                                          "WHERE stay_id = :id AND version = :next"))
         .Bind(QStringLiteral("user"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("now"), Now())
         .Bind(QStringLiteral("id"), key)
         .Bind(QStringLiteral("next"), next)
         .Exec();

@@ -19,8 +19,10 @@ QList<Migration> InPatientMigrations();
 // The co-class "InPatient" (shares/facades/InPatientFacade.h). A stay is read and written by the
 // members of its registering or its placing unit; the lists of a unit by its members. A save
 // stores the three parts as the next version in the call's transaction, refusing a Version that
-// is not the newest (207) and a bed that holds another stay in the same period (1043). Unit,
-// CreatedBy and Created of a stored version are the server's.
+// is not the newest (207), a bed that holds another stay in the same period (1043), another
+// patient than the stored stay's (1049), a discharge before the admission (1050) and a linked
+// row that is not the patient's (1051). Unit, CreatedBy and Created of a stored version are the
+// server's.
 void RegisterInPatientFacade(Dispatcher& dispatcher);
 
 // Reading and writing whole stay versions.

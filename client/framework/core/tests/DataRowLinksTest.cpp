@@ -1,7 +1,11 @@
 #include "BusPoster.h"
 #include "DataRowLinks.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "Error.h"
+#include "IModuleCatalog.h"
 #include "ScriptedDialogs.h"
+#include "ZVFrameData.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,74 @@ TEST(DataRowLinkListWithoutListener, AddsLinksSilently)
     TZVDataRowLinkList links;
     links.AddLink();
     EXPECT_EQ(links.Count(), 1);
+}
+
+// A stored link list: a whole casebook of journal type 3, then a planner row 41 of journal type 1.
+class StoredLinksTest : public ::testing::Test {
+protected:
+    class Catalog final : public IModuleCatalog {
+    public:
+        TModuleID ModuleIdOf(const TZVdaModule&) const override { return TModuleID::miNone; }
+        QString ModuleName(int moduleNumber) const override { return QStringLiteral("module %1").arg(moduleNumber); }
+        int ModuleContexts(int) const override { return 0; }
+    };
+
+    void SetUp() override
+    {
+        for (const char* field : {"JournalTypeID", "ModuleID", "DataRowID"})
+            m_rows.AddFieldDef({QString::fromLatin1(field), FieldType::Integer});
+        const QVariant noRow;
+        for (const auto& [journalType, module, dataRow] :
+             {std::tuple{3, QVariant(0), noRow}, {1, QVariant(ModuleIDToInt(TModuleID::miPlanner)), QVariant(41)}}) {
+            m_rows.Append();
+            m_rows.FieldByName(QStringLiteral("JournalTypeID")).SetValue(journalType);
+            m_rows.FieldByName(QStringLiteral("ModuleID")).SetValue(module);
+            m_rows.FieldByName(QStringLiteral("DataRowID")).SetValue(dataRow);
+            m_rows.Post();
+        }
+        m_frameData.SetModuleCatalog(&m_catalog);
+    }
+
+    DataSet m_rows;
+    Catalog m_catalog;
+    TZVFrameData m_frameData;
+};
+
+TEST_F(StoredLinksTest, ARowNamesItsCasebookModuleAndDataRowForThePatient)
+{
+    m_rows.First();
+    const TZVDataRowLink casebook = LinkOfRow(m_rows, 12);
+    EXPECT_EQ(casebook.GetKind(), TDataRowLinkKind::lkCasebook);
+    EXPECT_EQ(casebook.JournalTypeID, 3);
+    EXPECT_EQ(casebook.PatientID, 12);
+    m_rows.Next();
+    const TZVDataRowLink row = LinkOfRow(m_rows, 12);
+    EXPECT_EQ(row.GetKind(), TDataRowLinkKind::lkDataRow);
+    EXPECT_EQ(row.DataRowID, 41);
+    EXPECT_EQ(row.ModuleID, TModuleID::miPlanner);
+}
+
+TEST_F(StoredLinksTest, ThePatientsOwnLinkLeadsTheStoredOnesWhenThereIsAPatient)
+{
+    const struct {
+        int patientId;
+        QList<int> journalTypes;
+        int linkPatient;
+    } cases[] = {{12, {0, 3, 1}, 12}, {0, {3, 1}, TZVDataRowLink().PatientID}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patientId);
+        TZVDataRowLinkList links;
+        AddStoredLinks(links, m_rows, c.patientId, m_frameData);
+        QList<int> journalTypes;
+        for (int index = 0; index < links.Count(); ++index) {
+            journalTypes << links.GetLink(index).JournalTypeID;
+            EXPECT_EQ(links.GetLink(index).PatientID, c.linkPatient);
+        }
+        EXPECT_EQ(journalTypes, c.journalTypes);
+        EXPECT_EQ(links.GetLink(links.Count() - 1).Caption,
+                  QStringLiteral("module %1").arg(ModuleIDToInt(TModuleID::miPlanner)));
+        EXPECT_EQ(links.GetLink(links.Count() - 1).DataRowID, 41);
+    }
 }
 
 TEST(ReportLinkPasteProblemTest, WarnsAboutLinksOfOtherPatients)

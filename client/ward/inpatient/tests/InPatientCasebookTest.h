@@ -92,6 +92,15 @@ protected:
         QCoreApplication::sendPostedEvents(&m_bus);
         return m_posted;
     }
+    // Makes Anna a member of Norrby, or no longer one.
+    void SetAnnaAtNorrby(bool member)
+    {
+        SqlQuery(Db(), member ? QStringLiteral("INSERT INTO user_units (user_id, unit_id) VALUES (:user, :unit)")
+                              : QStringLiteral("DELETE FROM user_units WHERE user_id = :user AND unit_id = :unit"))
+            .Bind(QStringLiteral("user"), m_annaUserId)
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Exec();
+    }
     void InMyWork()
     {
         m_container.kind = ContainerType::ctUser;

@@ -4,15 +4,21 @@
 #include "ModalDialogs.h"
 #include "OptionalDateEdit.h"
 #include "USelectUsers.h"
+#include "ZVShadowPanel.h"
 #include "frmVersionInfo.h"
 #include "uZVTimePicker.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -190,7 +196,8 @@ TEST_P(InPatientEditTest, ANewStaySentFromAnotherModuleTakesTheLinksTheirPatient
     TZVDataRowLink& link = clipboard->AddLink();
     link.PatientID = m_karl;
     link.JournalTypeID = m_primary;
-    link.DataRowID = 7;
+    const int karlsRow = AddDataRow(m_karl);
+    link.DataRowID = karlsRow;
     link.ModuleID = TModuleID::miPlanner;
 
     auto frame = OpenNew(QString(TZVInPatientData::kPasteLink));
@@ -203,7 +210,7 @@ TEST_P(InPatientEditTest, ANewStaySentFromAnotherModuleTakesTheLinksTheirPatient
     ASSERT_EQ(stays->RecordCount(), 1);
     stays->First();
     auto [main, attachments, careProviders] = Stored(stays->FieldByName(kIPItemID).AsString());
-    EXPECT_EQ(test::InPatientWorld::Column(*attachments, kDataRowID), QStringList({"7"}));
+    EXPECT_EQ(test::InPatientWorld::Column(*attachments, kDataRowID), QStringList({QString::number(karlsRow)}));
     EXPECT_EQ(test::InPatientWorld::Column(*attachments, kModuleID), QStringList({QString::number(int(TModuleID::miPlanner))}));
 }
 
@@ -216,6 +223,45 @@ TEST_P(InPatientEditTest, ASecondNewCommandReusesTheNewStayEditor)
 
     auto edit = OpenEdit(AddStay(Anna(), {}));
     EXPECT_FALSE(edit->IsSameCommand(second.ToString())) << "an editor of a stored stay is not reused";
+}
+
+TEST_P(InPatientEditTest, BothTimesTakeTheHoursOfTheDayAndItsMinutesWhateverTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto frame = OpenNew();
+    QLocale::setDefault(before);
+    const struct {
+        const char* text;
+        bool acceptable;
+    } cases[] = {{"0:00", true}, {"07:05", true}, {"13:30", true}, {"23:59", true},
+                 {"24:00", false}, {"7:60", false}, {"7:30 PM", false}};
+    for (TZVTimePicker* picker : {&frame->AdmittedTime(), &frame->DischargedTime()}) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        ASSERT_NE(picker->validator(), nullptr);
+        for (const auto& c : cases) {
+            QString text = QString::fromLatin1(c.text);
+            int position = 0;
+            EXPECT_EQ(picker->validator()->validate(text, position) == QValidator::Acceptable, c.acceptable) << c.text;
+        }
+    }
+}
+
+TEST_P(InPatientEditTest, AClickOnTheWorkAreaItsPanelOrTheVersionPanelFocusesTheFrame)
+{
+    auto frame = OpenEdit(AddStay(Anna(), {}));
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    QWidget* areas[] = {frame->WorkSpace()->viewport(), frame->BackPanel(), &frame->VersionInfo()};
+    for (QWidget* area : areas) {
+        SCOPED_TRACE(area->objectName().toStdString());
+        frame->Cause().setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &frame->Cause());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &press);
+        EXPECT_EQ(QApplication::focusWidget(), frame.get());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InPatientEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -105,6 +105,20 @@ TEST_P(InPatientOverViewTest, TheWardBoardGroupsTheUnitsStaysByPlacementOutpatie
 
 }
 
+TEST_P(InPatientOverViewTest, AReloadThatFailsLeavesTheListUnlockedAndTheNextOneFillsIt)
+{
+    AddStay(Anna(), {});
+    auto episodes = OpenFrame<TfrmInPatientOverView>(TViewState::vsNone);
+    SetAnnaAtNorrby(false);
+    EXPECT_ANY_THROW(episodes->RefreshData());
+    EXPECT_FALSE(episodes->TreeList().IsUpdating());
+    EXPECT_TRUE(episodes->IsIdle());
+
+    SetAnnaAtNorrby(true);
+    episodes->RefreshData();
+    EXPECT_EQ(Tree(episodes->TreeList(), TfrmInPatientOverView::colCause), QStringList({"[Current]", "Pneumonia", "[Previous]"}));
+}
+
 TEST_P(InPatientOverViewTest, TheColumnsToShowGovernTheSixOptionalColumnsAndASettingsNotifyRereadsThem)
 {
     const struct Case {

@@ -3,13 +3,16 @@
 #include "InPatient_PlugIn.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -63,6 +66,12 @@ protected:
         emit box.activated(index);
     }
 
+    static void Type(TfrmInPatientPlugIn& page, QChar character)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(&page.TreeList().GetGrid(), &press);
+    }
+
     int m_wardB = 0;
     int m_roomB = 0;
 };
@@ -101,6 +110,40 @@ TEST_P(InPatientPlugInTest, AHighlightedPatientIsTheSelectionAndAHeadingClearsIt
     page->TreeList().SetSelectedIndex(0);
     EXPECT_FALSE(page->HasSelection());
     EXPECT_EQ(page->GetSelectedPatients(), TDynIntegerArray({-1}));
+}
+
+TEST_P(InPatientPlugInTest, CharactersTypedInQuickSuccessionSelectThePatientIdAndAPauseStartsAnewSearch)
+{
+    auto page = OpenPage();
+    const QString code = page->TreeList().GetRow(1)->GetCell(Col::colPatientCode)->GetText();
+    ASSERT_GE(code.size(), 2);
+    ASSERT_NE(code.at(0), code.at(1));
+    const int karl = 4;
+    ASSERT_EQ(page->TreeList().GetRow(karl)->GetCell(Col::colName)->GetText(), QStringLiteral("Ek, Karl"));
+
+    page->TreeList().SetSelectedIndex(karl);
+    Type(*page, code.at(0));
+    Type(*page, code.at(1));
+    EXPECT_EQ(page->TreeList().GetSelectedIndex(), 1);
+
+    page->TreeList().SetSelectedIndex(karl);
+    m_clock.AdvanceMSecs(QApplication::keyboardInputInterval() + 1);
+    Type(*page, code.at(1));
+    EXPECT_EQ(page->TreeList().GetSelectedIndex(), karl) << "after a pause only the new character is searched";
+}
+
+TEST_P(InPatientPlugInTest, AFetchThatFailsLeavesTheListUnlockedAndTheNextOneFillsIt)
+{
+    auto page = OpenPage();
+    SetAnnaAtNorrby(false);
+    const int anna = page->CareProviders().findData(m_annaUserId);
+    EXPECT_ANY_THROW(Choose(page->CareProviders(), anna));
+    EXPECT_FALSE(page->TreeList().IsUpdating());
+    EXPECT_TRUE(page->IsIdle());
+
+    SetAnnaAtNorrby(true);
+    Choose(page->CareProviders(), anna);
+    EXPECT_EQ(Tree(*page), QStringList({"[Ward A]", "Öberg, Märta"}));
 }
 
 TEST_P(InPatientPlugInTest, ThePageStateIsKeptAndAStoredWardThatIsGoneLeavesShowAll)

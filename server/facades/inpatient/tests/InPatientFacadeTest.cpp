@@ -1,6 +1,7 @@
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "InPatientWorld.h"
+#include "ManualClock.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -51,10 +52,11 @@ TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsSt
     careProviders->Append();
     careProviders->FieldByName(kUserDataID).SetValue(m_boDataId);
     careProviders->Post();
+    const int martasRow = AddDataRow(m_marta);
     attachments->Append();
     attachments->FieldByName(kJournalTypeID).SetValue(m_primary);
     attachments->FieldByName(kModuleID).SetValue(2);
-    attachments->FieldByName(kDataRowID).SetValue(77);
+    attachments->FieldByName(kDataRowID).SetValue(martasRow);
     attachments->Post();
     Save(Anna(), edited);
 
@@ -64,7 +66,7 @@ TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsSt
     EXPECT_EQ(newest->FieldByName(kEndDate).AsDateTime(), At(9, 14));
     EXPECT_EQ(newest->FieldByName(kBedID).AsInteger(), m_bed1B);
     EXPECT_EQ(Column(*newestProviders, kUserDataID), QStringList({QString::number(m_boDataId)}));
-    EXPECT_EQ(Column(*newestAttachments, kDataRowID), QStringList({"77"}));
+    EXPECT_EQ(Column(*newestAttachments, kDataRowID), QStringList({QString::number(martasRow)}));
     EXPECT_EQ(Column(*newestAttachments, kModuleID), QStringList({"2"}));
 
     auto [first, firstAttachments, firstProviders] = FacadeProxy::Call(Anna(), GetStayVersion, id, 1);
@@ -150,6 +152,9 @@ TEST_P(InPatientFacadeTest, AStayWithInvalidContentIsRefusedWhole)
         {"a room without a ward", {.roomId = m_room1}, kPlacementCode},
         {"a bed of another room", {.wardId = m_wardA, .roomId = m_room2, .bedId = m_bed1A}, kPlacementCode},
         {"a care provider that is no user", {.careProviderDataIds = {9999}}, kStayCareProviderNotFoundCode},
+        {"a discharge before the admission", {.start = At(5), .end = At(4, 23)}, kStayEndsBeforeStartCode},
+        {"a linked row of another patient", {.attachedDataRows = {AddDataRow(m_karl)}}, kStayLinkOfAnotherPatientCode},
+        {"a linked row that does not exist", {.attachedDataRows = {9999}}, kStayLinkOfAnotherPatientCode},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,6 +174,52 @@ TEST_P(InPatientFacadeTest, AStayWithInvalidContentIsRefusedWhole)
     std::get<0>(two)->Post();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Anna(), two); }), kOneStayAtATimeCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetStay, QStringLiteral("not a guid")); }), kStayNotFoundCode);
+}
+
+TEST_P(InPatientFacadeTest, ANextVersionKeepsThePatientAndTheAdmissionOrderAndCarriesTheServersSaveTime)
+{
+    test::ManualClock clock(At(7, 8));
+    const QString id = AddStay(Anna(), {.start = At(2), .attachedDataRows = {AddDataRow(m_marta)}});
+    struct Case {
+        const char* what;
+        QString field;
+        QVariant value;
+        int code; // 0: stored
+    } cases[] = {
+        {"another patient", kPatientID, m_karl, kStayPatientChangedCode},
+        {"a discharge before the admission", kEndDate, At(1), kStayEndsBeforeStartCode},
+        {"a discharge at the admission", kEndDate, At(2), 0},
+        {"a save time of the client's", kCreated, At(1), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clock.AdvanceMSecs(60000);
+        StayRecordsets sets = FacadeProxy::Call(Anna(), GetStay, id);
+        DataSet& main = *std::get<0>(sets);
+        main.First();
+        const int read = main.FieldByName(kVersion).AsInteger();
+        main.Edit();
+        main.FieldByName(c.field).SetValue(c.value);
+        main.Post();
+        if (c.code != 0) {
+            EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(Anna(), sets); }), c.code);
+        } else {
+            EXPECT_NO_THROW(Save(Anna(), sets));
+        }
+        auto [newest, attachments, careProviders] = FacadeProxy::Call(Anna(), GetStay, id);
+        newest->First();
+        EXPECT_EQ(newest->FieldByName(kVersion).AsInteger(), c.code ? read : read + 1);
+        EXPECT_EQ(newest->FieldByName(kPatientID).AsInteger(), m_marta);
+        if (c.code == 0)
+            EXPECT_EQ(newest->FieldByName(kCreated).AsDateTime(), clock.Now());
+    }
+
+    clock.AdvanceMSecs(60000);
+    FacadeProxy::Call(Anna(), DeleteStay, id);
+    auto [deleted, attachments, careProviders] = FacadeProxy::Call(Anna(), GetStay, id);
+    deleted->First();
+    EXPECT_TRUE(deleted->FieldByName(kDeleted).AsBoolean());
+    EXPECT_EQ(deleted->FieldByName(kCreated).AsDateTime(), clock.Now()) << "a deletion is stamped when it is made";
 }
 
 TEST_P(InPatientFacadeTest, StaysAreReadAndWrittenByTheMembersOfTheirRegisteringOrPlacingUnit)
@@ -203,7 +254,7 @@ TEST_P(InPatientFacadeTest, TheUnitListsHoldTheStaysCurrentAtTheDateWithTheirPla
     StayRecordsets linked = FacadeProxy::Call(Anna(), GetStay, current);
     std::get<1>(linked)->Append();
     std::get<1>(linked)->FieldByName(kJournalTypeID).SetValue(m_primary);
-    std::get<1>(linked)->FieldByName(kDataRowID).SetValue(5);
+    std::get<1>(linked)->FieldByName(kDataRowID).SetValue(AddDataRow(m_marta));
     std::get<1>(linked)->Post();
     Save(Anna(), linked);
 

@@ -1,6 +1,7 @@
 #include "InPatientWorld.h"
 
 #include "CoreSchema.h"
+#include "DataRowTable.h"
 #include "DataSetField.h"
 #include "InPatientStore.h"
 #include "PatientSchema.h"
@@ -16,7 +17,7 @@ using namespace InPatientFacade::Fields;
 
 QList<Migration> InPatientServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + InPatientMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + InPatientMigrations();
 }
 
 void InPatientServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -47,6 +48,18 @@ int InPatientWorld::AddPlace(const QString& table, const QString& parentColumn, 
                               .arg(table, parentColumn, idColumn))
         .Bind(QStringLiteral("parent"), parent)
         .Bind(QStringLiteral("name"), name)
+        .ExecScalar()
+        .toInt();
+}
+
+int InPatientWorld::AddDataRow(int patientId)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO data_rows (module_table, newest_version, patient_id, journal_type_id, "
+                                         "unit_id, is_private, deleted) VALUES ('demo_note_rows', 1, :patient, :type, "
+                                         ":unit, FALSE, FALSE) RETURNING data_row_id"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("type"), m_primary)
+        .Bind(QStringLiteral("unit"), m_norrby)
         .ExecScalar()
         .toInt();
 }
@@ -95,6 +108,12 @@ StayRecordsets InPatientWorld::NewStayRecordsets(const PlannedStay& stay)
         careProviders->Append();
         careProviders->FieldByName(kUserDataID).SetValue(dataId);
         careProviders->Post();
+    }
+    for (const int dataRowId : stay.attachedDataRows) {
+        attachments->Append();
+        attachments->FieldByName(kJournalTypeID).SetValue(m_primary);
+        attachments->FieldByName(kDataRowID).SetValue(dataRowId);
+        attachments->Post();
     }
     return sets;
 }

@@ -38,6 +38,7 @@ protected:
         int bedId = 0;
         bool outPatient = false;
         QList<int> careProviderDataIds = {};
+        QList<int> attachedDataRows = {}; // of the primary care casebook
     };
 
     // The three recordsets of a new stay as the editor fills them.
@@ -48,6 +49,8 @@ protected:
     static QStringList Column(DataSet& rows, const QString& field);
 
     int AddPlace(const QString& table, const QString& parentColumn, int parent, const QString& name);
+    // A primary care row of the patient written at Norrby; its data row id.
+    int AddDataRow(int patientId);
 
     int m_marta = 0;
     int m_karl = 0;
