@@ -35,7 +35,8 @@ inline constexpr int kCancellingTransaction = 8;
 
 // A selection list argument: null on the wire when empty (no restriction), else the array of
 // its values.
-template <typename T> struct SelectionList {
+template <typename T>
+struct SelectionList {
     QList<T> values;
     bool operator==(const SelectionList&) const = default;
 };
@@ -65,10 +66,15 @@ inline QList<FieldDef> ArticleItemFields()
 // TransactionArticles, ArticleItems.
 using ReportData = std::tuple<FacadeDataSet, FacadeDataSet>;
 
+// The transaction articles of the cash register sessions, restricted by cash registers, cash
+// register units, cashiers, responsible care providers, transaction states to include or to
+// exclude, companies and care units (each null: no restriction).
 inline constexpr FacadeOp<ReportData(IdSelection sessionIDs, IdSelection cashRegisterIDs, IdSelection ecUnitIDs,
                                      IdSelection cashierIDs, IdSelection careProviderIDs, TextSelection includeStates,
                                      TextSelection excludeStates, IdSelection companyIDs, IdSelection qorUnitIDs)>
     GetSessionReportData{kCoClass, "GetSessionReportData", Read};
+// The transaction articles of the economy module registered from fromDate to toDate, with the
+// same restrictions.
 inline constexpr FacadeOp<ReportData(int ecModuleID, QDateTime fromDate, QDateTime toDate, IdSelection cashRegisterIDs,
                                      IdSelection ecUnitIDs, IdSelection cashierIDs, IdSelection careProviderIDs,
                                      TextSelection includeStates, TextSelection excludeStates, IdSelection companyIDs,
@@ -81,7 +87,8 @@ inline constexpr FacadeOperationInfo kOperations[] = {GetSessionReportData, GetP
 
 namespace qor {
 
-template <typename T> struct FacadeCodec<EcReportFacade::SelectionList<T>> {
+template <typename T>
+struct FacadeCodec<EcReportFacade::SelectionList<T>> {
     static QCborValue Encode(const EcReportFacade::SelectionList<T>& list)
     {
         if (list.values.isEmpty())

@@ -22,7 +22,7 @@ TRefundCancelFlags::TRefundCancelFlags(std::initializer_list<int> statuses)
         Include(status);
 }
 
-void TArticleItem::AddAmounts(TCurrency fee, TCurrency comp, TCurrency tax)
+void TArticleAmounts::AddAmounts(TCurrency fee, TCurrency comp, TCurrency tax)
 {
     ++m_count;
     m_fee += fee;
@@ -37,7 +37,8 @@ std::size_t TMatrixCell::ItemPosition(int itemID) const
     return std::size_t(found - m_items.begin());
 }
 
-template <typename Figure> Figure TMatrixCell::ItemFigure(int itemID, Figure (TArticleItem::*figure)() const) const
+template <typename Figure>
+Figure TMatrixCell::ItemFigure(int itemID, Figure (TArticleAmounts::*figure)() const) const
 {
     const std::size_t position = ItemPosition(itemID);
     return position < m_items.size() ? (m_items[position].*figure)() : Figure(0);
@@ -65,10 +66,7 @@ TCurrency TMatrixCell::ItemTax(int itemID) const
 
 void TMatrixCell::AddAmounts(int trArticleID, TCurrency fee, TCurrency comp, TCurrency tax)
 {
-    ++m_count;
-    m_fee += fee;
-    m_comp += comp;
-    m_tax += tax;
+    TArticleAmounts::AddAmounts(fee, comp, tax);
     if (!m_trArticleIDs.contains(trArticleID))
         m_trArticleIDs.append(trArticleID);
 }

@@ -29,12 +29,10 @@ private:
     quint16 m_bits = 0;
 };
 
-// The figures of one item within a matrix cell.
-class TArticleItem {
+// How many transaction articles (or item rows) were added, and the sums of their fee,
+// reimbursement (Comp) and VAT (Tax).
+class TArticleAmounts {
 public:
-    explicit TArticleItem(int itemID) : m_itemID(itemID) {}
-
-    int ItemID() const { return m_itemID; }
     int Count() const { return m_count; }
     TCurrency Fee() const { return m_fee; }
     TCurrency Comp() const { return m_comp; }
@@ -42,22 +40,28 @@ public:
     void AddAmounts(TCurrency fee, TCurrency comp, TCurrency tax);
 
 private:
-    int m_itemID;
     int m_count = 0;
     TCurrency m_fee = 0;
     TCurrency m_comp = 0;
     TCurrency m_tax = 0;
 };
 
-// One cell of the matrix: how many transaction articles it received, the sums of their fee,
-// reimbursement (Comp) and VAT (Tax), the distinct transaction articles, and the same figures
-// per item in the order the items were first seen.
-class TMatrixCell {
+// The figures of one item within a matrix cell.
+class TArticleItem : public TArticleAmounts {
 public:
-    int Count() const { return m_count; }
-    TCurrency Fee() const { return m_fee; }
-    TCurrency Comp() const { return m_comp; }
-    TCurrency Tax() const { return m_tax; }
+    explicit TArticleItem(int itemID) : m_itemID(itemID) {}
+
+    int ItemID() const { return m_itemID; }
+
+private:
+    int m_itemID;
+};
+
+// One cell of the matrix: the amounts of the transaction articles it received (one counted for
+// each addition), the distinct transaction articles, and the same figures per item in the order
+// the items were first seen.
+class TMatrixCell : public TArticleAmounts {
+public:
     // 0 when the cell never saw the item.
     int ItemCount(int itemID) const;
     TCurrency ItemFee(int itemID) const;
@@ -71,14 +75,11 @@ public:
 private:
     // The index of the item in m_items; m_items.size() when the cell never saw it.
     std::size_t ItemPosition(int itemID) const;
-    template <typename Figure> Figure ItemFigure(int itemID, Figure (TArticleItem::*figure)() const) const;
+    template <typename Figure>
+    Figure ItemFigure(int itemID, Figure (TArticleAmounts::*figure)() const) const;
 
     std::vector<TArticleItem> m_items;
     TIntegerArr m_trArticleIDs;
-    int m_count = 0;
-    TCurrency m_fee = 0;
-    TCurrency m_comp = 0;
-    TCurrency m_tax = 0;
 };
 
 // The test of one row or column. A new filter admits nothing (its flag set is empty); empty

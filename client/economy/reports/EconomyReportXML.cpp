@@ -51,7 +51,8 @@ bool BoolOfElement(const XmlNode& element)
     ThrowNoValue(element, QStringLiteral("Boolean"));
 }
 
-template <typename T> T ValueOfElement(const XmlNode& element)
+template <typename T>
+T ValueOfElement(const XmlNode& element)
 {
     if constexpr (std::is_same_v<T, int>)
         return IntOfElement(element);
@@ -71,22 +72,26 @@ QString TextOfValue(const QString& value)
 
 } // namespace
 
-template <typename T> void TXMLValueList<T>::Add(const T& value)
+template <typename T>
+void TXMLValueList<T>::Add(const T& value)
 {
     m_items.Add().SetText(TextOfValue(value));
 }
 
-template <typename T> void TXMLValueList<T>::Insert(int index, const T& value)
+template <typename T>
+void TXMLValueList<T>::Insert(int index, const T& value)
 {
     m_items.Insert(index).SetText(TextOfValue(value));
 }
 
-template <typename T> T TXMLValueList<T>::Item(int index) const
+template <typename T>
+T TXMLValueList<T>::Item(int index) const
 {
     return ValueOfElement<T>(m_items.Item(index));
 }
 
-template <typename T> int TXMLValueList<T>::Remove(const T& value)
+template <typename T>
+int TXMLValueList<T>::Remove(const T& value)
 {
     for (int i = 0; i < Count(); ++i) {
         if (Item(i) == value) {
@@ -97,7 +102,8 @@ template <typename T> int TXMLValueList<T>::Remove(const T& value)
     return -1;
 }
 
-template <typename T> QList<T> TXMLValueList<T>::Values() const
+template <typename T>
+QList<T> TXMLValueList<T>::Values() const
 {
     QList<T> values;
     values.reserve(Count());

@@ -23,7 +23,8 @@ class DataSet;
 // replaces the element's text, adding the element when it is missing.
 
 // The repeated value elements of one name under a parent, in document order.
-template <typename T> class TXMLValueList {
+template <typename T>
+class TXMLValueList {
 public:
     TXMLValueList(XmlNode parent, QString name) : m_items(parent, std::move(name)) {}
 
@@ -49,8 +50,9 @@ using TXMLIntList = TXMLValueList<int>;
 using TXMLEcPaymentTypeList = TXMLValueList<int>;
 using TXMLString_List = TXMLValueList<QString>;
 
-// The repeated elements of one name under a parent, each bound as Node.
-template <class Binding> class TXMLNodeList {
+// The repeated elements of one name under a parent, each bound as Binding.
+template <class Binding>
+class TXMLNodeList {
 public:
     TXMLNodeList(XmlNode parent, QString name) : m_items(parent, std::move(name)) {}
 
@@ -89,7 +91,8 @@ protected:
     QString ReadText(const QString& name) const;
     void WriteText(const QString& name, const QString& text);
 
-    template <class Binding> Binding SubNode(const QString& name) const
+    template <class Binding>
+    Binding SubNode(const QString& name) const
     {
         return const_cast<TXMLEcReportNode*>(this)->ChildAs<Binding>(name);
     }

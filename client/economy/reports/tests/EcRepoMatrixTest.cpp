@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 namespace qor {
@@ -12,7 +14,7 @@ const TRefundCancelFlags kEveryStatus{0, 1, 2, 4, 8};
 struct Article {
     int ecArticleID = 10;
     int paymentType = 1;
-    TIntegerArr items;
+    TIntegerArr items = {};
     int status = 0;
 };
 
@@ -22,6 +24,12 @@ struct MatchCase {
     Article article;
     bool admitted;
 };
+
+// Names the case in failure output.
+void PrintTo(const MatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MatrixFilterTest : public testing::TestWithParam<MatchCase> {};
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace qor {
 namespace {
 
@@ -39,37 +41,47 @@ FacadeDataSet NewRecordset(const QList<FieldDef>& fields)
     return recordset;
 }
 
+// Appends a row of the integer fields and the three amounts SubFee, SubComp and SubTax.
+void AppendRow(DataSet& recordset, const QList<std::pair<QString, int>>& integers, TCurrency fee, TCurrency comp,
+               TCurrency tax)
+{
+    recordset.Append();
+    for (const auto& [field, value] : integers)
+        recordset.FieldByName(field).SetAsInteger(value);
+    recordset.FieldByName(Fields::kSubFee).SetAsCurrencyRaw(fee);
+    recordset.FieldByName(Fields::kSubComp).SetAsCurrencyRaw(comp);
+    recordset.FieldByName(Fields::kSubTax).SetAsCurrencyRaw(tax);
+    recordset.Post();
+}
+
 FacadeDataSet ArticlesOf(const QList<TrArticle>& articles)
 {
     FacadeDataSet recordset = NewRecordset(TransactionArticleFields());
-    for (const TrArticle& a : articles) {
-        recordset->Append();
-        recordset->FieldByName(Fields::kTrArticleID).SetAsInteger(a.trArticleID);
-        recordset->FieldByName(Fields::kEcArticleID).SetAsInteger(a.ecArticleID);
-        recordset->FieldByName(Fields::kEcPaymentType).SetAsInteger(a.paymentType);
-        recordset->FieldByName(Fields::kCancelRefundStatus).SetAsInteger(a.status);
-        recordset->FieldByName(Fields::kSubFee).SetAsCurrencyRaw(a.fee);
-        recordset->FieldByName(Fields::kSubComp).SetAsCurrencyRaw(a.comp);
-        recordset->FieldByName(Fields::kSubTax).SetAsCurrencyRaw(a.tax);
-        recordset->Post();
-    }
+    for (const TrArticle& a : articles)
+        AppendRow(*recordset,
+                  {{Fields::kTrArticleID, a.trArticleID},
+                   {Fields::kEcArticleID, a.ecArticleID},
+                   {Fields::kEcPaymentType, a.paymentType},
+                   {Fields::kCancelRefundStatus, a.status}},
+                  a.fee, a.comp, a.tax);
     return recordset;
 }
 
 FacadeDataSet ItemsOf(const QList<TrItem>& items)
 {
     FacadeDataSet recordset = NewRecordset(ArticleItemFields());
-    for (const TrItem& i : items) {
-        recordset->Append();
-        recordset->FieldByName(Fields::kTrArticleID).SetAsInteger(i.trArticleID);
-        recordset->FieldByName(Fields::kEcItemID).SetAsInteger(i.ecItemID);
-        recordset->FieldByName(Fields::kSubFee).SetAsCurrencyRaw(i.fee);
-        recordset->FieldByName(Fields::kSubComp).SetAsCurrencyRaw(i.comp);
-        recordset->FieldByName(Fields::kSubTax).SetAsCurrencyRaw(i.tax);
-        recordset->Post();
-    }
+    for (const TrItem& i : items)
+        AppendRow(*recordset, {{Fields::kTrArticleID, i.trArticleID}, {Fields::kEcItemID, i.ecItemID}}, i.fee, i.comp,
+                  i.tax);
     return recordset;
 }
+
+// The restrictions both report operations received.
+struct ReceivedSelection {
+    IdSelection cashRegisterIDs, ecUnitIDs, cashierIDs, careProviderIDs;
+    TextSelection includeStates, excludeStates;
+    IdSelection companyIDs, qorUnitIDs;
+};
 
 // The arguments a report operation received after the ticket.
 struct ReceivedCall {
@@ -79,9 +91,7 @@ struct ReceivedCall {
     int ecModuleID = 0;
     QDateTime fromDate;
     QDateTime toDate;
-    IdSelection cashRegisterIDs, ecUnitIDs, cashierIDs, careProviderIDs;
-    TextSelection includeStates, excludeStates;
-    IdSelection companyIDs, qorUnitIDs;
+    ReceivedSelection selection;
 };
 
 // A report server answering both operations with fixed recordsets and keeping what it was asked.
@@ -89,44 +99,20 @@ class FakeReportServer {
 public:
     FakeReportServer()
     {
-        m_server.On(GetSessionReportData,
-                    [this](const test::FakeFacadeCall& call, IdSelection sessions, IdSelection cashRegisters,
-                           IdSelection ecUnits, IdSelection cashiers, IdSelection careProviders, TextSelection include,
-                           TextSelection exclude, IdSelection companies, IdSelection qorUnits) {
-                        calls.append({QStringLiteral("session"),
-                                      call.ticket,
-                                      sessions,
-                                      0,
-                                      {},
-                                      {},
-                                      cashRegisters,
-                                      ecUnits,
-                                      cashiers,
-                                      careProviders,
-                                      include,
-                                      exclude,
-                                      companies,
-                                      qorUnits});
-                        return Answer();
-                    });
+        m_server.On(GetSessionReportData, [this](const test::FakeFacadeCall& call, IdSelection sessions,
+                                                 IdSelection cashRegisters, IdSelection ecUnits, IdSelection cashiers,
+                                                 IdSelection careProviders, TextSelection include,
+                                                 TextSelection exclude, IdSelection companies, IdSelection qorUnits) {
+            calls.append({QStringLiteral("session"), call.ticket, sessions, 0, {}, {},
+                          {cashRegisters, ecUnits, cashiers, careProviders, include, exclude, companies, qorUnits}});
+            return Answer();
+        });
         m_server.On(GetPeriodReportData, [this](const test::FakeFacadeCall& call, int ecModuleID, QDateTime from,
                                                 QDateTime to, IdSelection cashRegisters, IdSelection ecUnits,
                                                 IdSelection cashiers, IdSelection careProviders, TextSelection include,
                                                 TextSelection exclude, IdSelection companies, IdSelection qorUnits) {
-            calls.append({QStringLiteral("period"),
-                          call.ticket,
-                          {},
-                          ecModuleID,
-                          from,
-                          to,
-                          cashRegisters,
-                          ecUnits,
-                          cashiers,
-                          careProviders,
-                          include,
-                          exclude,
-                          companies,
-                          qorUnits});
+            calls.append({QStringLiteral("period"), call.ticket, {}, ecModuleID, from, to,
+                          {cashRegisters, ecUnits, cashiers, careProviders, include, exclude, companies, qorUnits}});
             return Answer();
         });
     }
@@ -208,6 +194,12 @@ struct RunCase {
     int hits;
     QList<QList<double>> values;
 };
+
+// Names the case in failure output.
+void PrintTo(const RunCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EcReportRunTest : public testing::TestWithParam<RunCase> {};
 
@@ -376,17 +368,17 @@ TEST(EcReportCallTest, SessionRunPassesOneSessionTheSelectionAndTheDefinitionsSt
     EXPECT_EQ(call.operation, QStringLiteral("session"));
     EXPECT_EQ(call.ticket, QStringLiteral("ticket-7"));
     EXPECT_EQ(call.sessionIDs.values, QList<int>{42});
-    EXPECT_EQ(call.cashRegisterIDs.values, QList<int>{8});
-    EXPECT_EQ(call.cashierIDs.values, (QList<int>{3, 4}));
-    EXPECT_EQ(call.qorUnitIDs.values, QList<int>{21});
-    EXPECT_TRUE(call.ecUnitIDs.values.isEmpty());
-    EXPECT_TRUE(call.careProviderIDs.values.isEmpty());
-    EXPECT_TRUE(call.companyIDs.values.isEmpty());
-    EXPECT_EQ(call.includeStates.values, (QStringList{QStringLiteral("PAID"), QStringLiteral("ÖPPEN")}));
-    EXPECT_TRUE(call.excludeStates.values.isEmpty());
+    EXPECT_EQ(call.selection.cashRegisterIDs.values, QList<int>{8});
+    EXPECT_EQ(call.selection.cashierIDs.values, (QList<int>{3, 4}));
+    EXPECT_EQ(call.selection.qorUnitIDs.values, QList<int>{21});
+    EXPECT_TRUE(call.selection.ecUnitIDs.values.isEmpty());
+    EXPECT_TRUE(call.selection.careProviderIDs.values.isEmpty());
+    EXPECT_TRUE(call.selection.companyIDs.values.isEmpty());
+    EXPECT_EQ(call.selection.includeStates.values, (QStringList{QStringLiteral("PAID"), QStringLiteral("ÖPPEN")}));
+    EXPECT_TRUE(call.selection.excludeStates.values.isEmpty());
     EXPECT_EQ(report.RunKind(), TEcReport::rkSession);
     EXPECT_EQ(report.SessionIDs(), QList<int>{42});
-    EXPECT_EQ(report.IncludeStates(), call.includeStates.values);
+    EXPECT_EQ(report.IncludeStates(), call.selection.includeStates.values);
 }
 
 TEST(EcReportCallTest, PeriodRunPassesModuleAndDatesAndNoSessions)
@@ -411,9 +403,9 @@ TEST(EcReportCallTest, PeriodRunPassesModuleAndDatesAndNoSessions)
     EXPECT_EQ(call.ecModuleID, 113);
     EXPECT_EQ(call.fromDate, from);
     EXPECT_EQ(call.toDate, to);
-    EXPECT_EQ(call.companyIDs.values, QList<int>{501});
-    EXPECT_EQ(call.excludeStates.values, QStringList{QStringLiteral("MAKULERAD")});
-    EXPECT_TRUE(call.includeStates.values.isEmpty());
+    EXPECT_EQ(call.selection.companyIDs.values, QList<int>{501});
+    EXPECT_EQ(call.selection.excludeStates.values, QStringList{QStringLiteral("MAKULERAD")});
+    EXPECT_TRUE(call.selection.includeStates.values.isEmpty());
     EXPECT_EQ(report.RunKind(), TEcReport::rkPeriod);
     EXPECT_TRUE(report.SessionIDs().isEmpty());
     EXPECT_EQ(Values(report), QList<QList<double>>{{2}});

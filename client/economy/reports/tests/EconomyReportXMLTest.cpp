@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 namespace qor {
@@ -45,6 +47,12 @@ struct ConversionCase {
     const char* cells; // CellTargets after it
     QStringList messages;
 };
+
+// Names the case in failure output.
+void PrintTo(const ConversionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EcReportConversionTest : public testing::TestWithParam<ConversionCase> {};
 
@@ -134,6 +142,12 @@ struct BadInputCase {
     const char* errorPart; // a part of the error message
     std::function<void(const TXMLEcReport&)> read;
 };
+
+// Names the case in failure output.
+void PrintTo(const BadInputCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EcReportBadInputTest : public testing::TestWithParam<BadInputCase> {};
 
