@@ -23,7 +23,6 @@ public:
 
     void Include(int status) { m_bits = quint16(m_bits | (1u << status)); }
     bool Contains(int status) const { return (m_bits >> status) & 1u; }
-    bool operator==(const TRefundCancelFlags&) const = default;
 
 private:
     quint16 m_bits = 0;
@@ -121,7 +120,6 @@ class TMatrixFilterList {
 public:
     int Count() const { return int(m_filters.size()); }
     TMatrixFilter& GetFilter(int index) { return m_filters.at(std::size_t(index)); }
-    const TMatrixFilter& GetFilter(int index) const { return m_filters.at(std::size_t(index)); }
     void Add(const TMatrixFilter& filter) { m_filters.push_back(filter); }
 
 private:
