@@ -38,7 +38,6 @@ inline constexpr int kCancellingTransaction = 8;
 template <typename T>
 struct SelectionList {
     QList<T> values;
-    bool operator==(const SelectionList&) const = default;
 };
 using IdSelection = SelectionList<int>;
 using TextSelection = SelectionList<QString>;
