@@ -1,0 +1,117 @@
+#pragma once
+
+#include "DataSetTypes.h"
+#include "FacadeOp.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <tuple>
+#include <type_traits>
+
+// The economy reports: the registered transaction articles of a cash register session or of a
+// period, with their items, as the report runs count them (docs/protocol.md, EcReport).
+namespace qor::EcReportFacade {
+
+inline constexpr FacadeCoClass kCoClass{"EcReport"};
+using enum FacadeAccess;
+
+namespace Fields {
+inline const QString kTrArticleID = QStringLiteral("TrArticleID");
+inline const QString kEcArticleID = QStringLiteral("EcArticleID");
+inline const QString kEcPaymentType = QStringLiteral("EcPaymentType");
+inline const QString kCancelRefundStatus = QStringLiteral("CancelRefundStatus");
+inline const QString kEcItemID = QStringLiteral("EcItemID");
+inline const QString kSubFee = QStringLiteral("SubFee");
+inline const QString kSubComp = QStringLiteral("SubComp");
+inline const QString kSubTax = QStringLiteral("SubTax");
+} // namespace Fields
+
+// Bits of CancelRefundStatus; 0 is neither.
+inline constexpr int kRefundedPayment = 1;
+inline constexpr int kRefundingTransaction = 2;
+inline constexpr int kCancelledPayment = 4;
+inline constexpr int kCancellingTransaction = 8;
+
+// A selection list argument: null on the wire when empty (no restriction), else the array of
+// its values.
+template <typename T>
+struct SelectionList {
+    QList<T> values;
+};
+using IdSelection = SelectionList<int>;
+using TextSelection = SelectionList<QString>;
+
+// One row per registered transaction article: TrArticleID, EcArticleID, EcPaymentType,
+// CancelRefundStatus, SubFee, SubComp, SubTax (fee, reimbursement and VAT).
+inline QList<FieldDef> TransactionArticleFields()
+{
+    return {{Fields::kTrArticleID, FieldType::Integer},   {Fields::kEcArticleID, FieldType::Integer},
+            {Fields::kEcPaymentType, FieldType::Integer}, {Fields::kCancelRefundStatus, FieldType::Integer},
+            {Fields::kSubFee, FieldType::Currency},       {Fields::kSubComp, FieldType::Currency},
+            {Fields::kSubTax, FieldType::Currency}};
+}
+
+// One row per item of a transaction article: TrArticleID, EcItemID, SubFee, SubComp, SubTax.
+inline QList<FieldDef> ArticleItemFields()
+{
+    return {{Fields::kTrArticleID, FieldType::Integer},
+            {Fields::kEcItemID, FieldType::Integer},
+            {Fields::kSubFee, FieldType::Currency},
+            {Fields::kSubComp, FieldType::Currency},
+            {Fields::kSubTax, FieldType::Currency}};
+}
+
+// TransactionArticles, ArticleItems.
+using ReportData = std::tuple<FacadeDataSet, FacadeDataSet>;
+
+// The transaction articles of the cash register sessions, restricted by cash registers, cash
+// register units, cashiers, responsible care providers, transaction states to include or to
+// exclude, companies and care units (each null: no restriction).
+inline constexpr FacadeOp<ReportData(IdSelection sessionIDs, IdSelection cashRegisterIDs, IdSelection ecUnitIDs,
+                                     IdSelection cashierIDs, IdSelection careProviderIDs, TextSelection includeStates,
+                                     TextSelection excludeStates, IdSelection companyIDs, IdSelection qorUnitIDs)>
+    GetSessionReportData{kCoClass, "GetSessionReportData", Read};
+// The transaction articles of the economy module registered from fromDate to toDate, with the
+// same restrictions.
+inline constexpr FacadeOp<ReportData(int ecModuleID, QDateTime fromDate, QDateTime toDate, IdSelection cashRegisterIDs,
+                                     IdSelection ecUnitIDs, IdSelection cashierIDs, IdSelection careProviderIDs,
+                                     TextSelection includeStates, TextSelection excludeStates, IdSelection companyIDs,
+                                     IdSelection qorUnitIDs)>
+    GetPeriodReportData{kCoClass, "GetPeriodReportData", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetSessionReportData, GetPeriodReportData};
+
+} // namespace qor::EcReportFacade
+
+namespace qor {
+
+template <typename T>
+struct FacadeCodec<EcReportFacade::SelectionList<T>> {
+    static QCborValue Encode(const EcReportFacade::SelectionList<T>& list)
+    {
+        if (list.values.isEmpty())
+            return QCborValue(nullptr);
+        QCborArray items;
+        for (const T& value : list.values)
+            items.append(value);
+        return items;
+    }
+    // Null and an empty array both read as no restriction.
+    static EcReportFacade::SelectionList<T> Decode(const QCborArray& items, qsizetype index, FacadeItem role)
+    {
+        EcReportFacade::SelectionList<T> list;
+        if (index < items.size() && items.at(index).isNull())
+            return list;
+        const QCborArray array = ArgArray(items, index, role);
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if constexpr (std::is_same_v<T, int>)
+                list.values.append(ArgInt(array, i, role));
+            else
+                list.values.append(ArgString(array, i, role));
+        }
+        return list;
+    }
+};
+
+} // namespace qor
