@@ -9,6 +9,7 @@
 #include "DataSetHelpers.h"
 #include "DrawDisplayLine.h"
 #include "DrawFacade.h"
+#include "DrawMagnifier.h"
 #include "DrawNeedle.h"
 #include "DrawSymbolCache.h"
 #include "DrawViewPreview.h"
@@ -163,6 +164,7 @@ TfrmDrawView::TfrmDrawView(QWidget* owner, TZVBusDispatcher& bus)
     m_tools.Tool = kSelectionTool;
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { ShowNode(node); });
     connect(m_largeNeedles, &QCheckBox::clicked, this, &TfrmDrawView::LargeNeedlesClicked);
+    connect(m_btnMagnifier, &QToolButton::clicked, this, &TfrmDrawView::OpenMagnifier);
     if (auto* browser = Preview().findChild<QTextBrowser*>())
         connect(browser, &QTextBrowser::anchorClicked, this, &TfrmDrawView::FollowLink);
 }
@@ -343,6 +345,21 @@ void TfrmDrawView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     TZVRowViewFrame::GetDataRowLinks(links, param);
     if (links.Count() > 0)
         links.GetLink(links.Count() - 1).Version = Version();
+}
+
+void TfrmDrawView::OpenMagnifier()
+{
+    auto* canvas = qobject_cast<TFrameDrawImage*>(m_shown);
+    if (!canvas)
+        return;
+    delete m_magnifier;
+    m_magnifier = new TZVDrawMagnifier(canvas);
+    m_magnifier->SetImageControl(canvas);
+    m_magnifier->SetZoom(float(m_magnifierZoom));
+    m_magnifier->resize(m_magnifierSize, m_magnifierSize);
+    m_magnifier->move(canvas->mapToGlobal(canvas->rect().center() - QPoint(m_magnifierSize / 2, m_magnifierSize / 2)));
+    m_magnifier->SetSource(canvas->Compose(false));
+    m_magnifier->show();
 }
 
 void TfrmDrawView::SignVersion(int dataRowID, int version)

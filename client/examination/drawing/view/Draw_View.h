@@ -1,9 +1,11 @@
 #pragma once
 
+#include "DrawMagnifier.h"
 #include "DrawSettings.h"
 #include "Draw_Data.h"
 #include "ZVRowViewFrame.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,10 @@ public:
     const TDrawGraphicSettings& Tools() const { return m_tools; }
     int MagnifierZoom() const { return m_magnifierZoom; }
     int MagnifierSize() const { return m_magnifierSize; }
+    // The magnifier over the focused image, at the settings' zoom and size, centred on it; the
+    // one open before is closed.
+    void OpenMagnifier();
+    TZVDrawMagnifier* Magnifier() const { return m_magnifier; }
 
 protected:
     std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
@@ -74,6 +80,7 @@ private:
     QToolButton* m_btnMagnifier;
     QToolButton* m_btnProperties;
     QWidget* m_shown = nullptr;
+    QPointer<TZVDrawMagnifier> m_magnifier;
     int m_magnifierZoom = 2;
     int m_magnifierSize = 140;
 };

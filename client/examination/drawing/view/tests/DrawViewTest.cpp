@@ -2,6 +2,8 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "DrawCasebookTest.h"
+#include "DrawMagnifier.h"
+#include "DrawSettings.h"
 #include "DrawViewPreview.h"
 #include "Draw_View.h"
 #include "FacadeProxy.h"
@@ -148,6 +150,33 @@ TEST_P(DrawViewTest, AClickOnAnImageOnlySelectsAndLargeNeedlesRedrawTheNeedles)
     largeNeedles->click();
     EXPECT_TRUE(view->Tools().LargeNeedles);
     EXPECT_NE(canvas.Compose(false), small) << "large needles are drawn otherwise";
+}
+
+TEST_P(DrawViewTest, TheMagnifierOpensOverTheFocusedImageAsTheSettingsSay)
+{
+    TZVDrawSettings settings(GetDrawSettingsRoot(*m_session.Settings()));
+    settings.SetDefMagnifySize(210);
+    settings.SetDefMagnifyZoom(3);
+    TfrmDrawView* view = OpenView(TwoImageDrawing());
+    ASSERT_NE(view, nullptr);
+    view->resize(900, 650);
+    view->show();
+    view->Tree().setCurrentItem(view->Tree().topLevelItem(0)->child(0));
+    view->findChild<QToolButton*>(QStringLiteral("btnMagnifier"))->click();
+    TZVDrawMagnifier* magnifier = view->Magnifier();
+    ASSERT_NE(magnifier, nullptr);
+    EXPECT_EQ(magnifier->size(), QSize(210, 210));
+    EXPECT_EQ(magnifier->Zoom(), 3.0f);
+    EXPECT_EQ(magnifier->SourceRect().size(), QSizeF(70, 70));
+    TFrameDrawImage& canvas = *view->ImageFrame(0);
+    const QPointF middle = canvas.mapToScene(canvas.viewport()->rect().center());
+    EXPECT_NEAR(magnifier->SourceRect().center().x(), middle.x(), 2.0) << "centred over the image";
+    EXPECT_NEAR(magnifier->SourceRect().center().y(), middle.y(), 2.0);
+    EXPECT_EQ(magnifier->Source().size(), canvas.Compose(false).size());
+
+    view->findChild<QToolButton*>(QStringLiteral("btnMagnifier"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->findChildren<TZVDrawMagnifier*>().size(), 1) << "one magnifier at a time";
 }
 
 TEST_P(DrawViewTest, APictureThatDoesNotDecodeIsReportedAndTheOtherImagesStillLoad)
