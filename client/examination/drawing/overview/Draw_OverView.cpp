@@ -6,6 +6,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DocumentFacade.h"
 #include "DrawDisplayLine.h"
 #include "DrawFacade.h"
 #include "DrawSettings.h"
@@ -39,8 +40,6 @@ namespace {
 using namespace DrawFacade;
 using namespace DrawFacade::Fields;
 
-// The server's refusal to delete a row other documents link to.
-constexpr int kLinkedDocumentsCode = 80;
 const QString kDrawingRowMark = QStringLiteral("0");
 
 QString Number(const DataSet& rows, const QString& field)
@@ -370,7 +369,7 @@ bool TfrmDrawOverView::DeleteDrawing(int dataRowID)
     try {
         Module().SaveDrawing(rows);
     } catch (const EOleException& error) {
-        if (FacadeErrorCode(error.ErrorCode()) != kLinkedDocumentsCode)
+        if (FacadeErrorCode(error.ErrorCode()) != DocumentFacade::kLinkedDocumentsExistCode)
             throw;
         ShowMessageDlg(tr("Cannot delete documentet ,\r\nthere are linked documents."), MsgDlgType::mtError, mbOK);
         return false;

@@ -5,6 +5,9 @@
 #include "DrawCasebookTest.h"
 #include "DrawSettings.h"
 #include "Draw_OverView.h"
+#include "Dispatcher.h"
+#include "DocumentFacade.h"
+#include "FacadeError.h"
 #include "FacadeProxy.h"
 #include "ManualTimers.h"
 #include "OverviewRows.h"
@@ -28,6 +31,27 @@ using Col = TfrmDrawOverView::TColumn;
 
 class DrawOverViewTest : public test::DrawCasebookTest {
 protected:
+    // The world's operations, SaveDrawing refusing the next m_linkedSaves saves as the server
+    // refuses a row other documents link to.
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        Dispatcher world;
+        DrawCasebookTest::RegisterFacades(world);
+        for (const auto& [coClass, name] : world.Operations()) {
+            const FacadeOperation& operation = *world.Find(coClass, name);
+            FacadeHandler handler = operation.handler;
+            if (coClass == QLatin1String(kCoClass.name) && name == SaveDrawing.Name())
+                handler = [this, save = handler](CallContext& context, const QCborArray& args) {
+                    if (m_linkedSaves > 0) {
+                        --m_linkedSaves;
+                        throw FacadeError(DocumentFacade::kLinkedDocumentsExistCode, QStringLiteral("linked documents"));
+                    }
+                    return save(context, args);
+                };
+            dispatcher.Register(coClass, name, handler, operation.ticket, operation.access);
+        }
+    }
+
     void SetUp() override
     {
         DrawCasebookTest::SetUp();
@@ -94,6 +118,7 @@ protected:
 
     int m_front = 0;
     int m_back = 0;
+    mutable int m_linkedSaves = 0;
 };
 
 TEST_P(DrawOverViewTest, TheNewestDrawingsComeExpandedAsTheSettingsSay)
@@ -185,6 +210,21 @@ TEST_P(DrawOverViewTest, ThePreviewFollowsTheDrawingNotItsImageAndObjectRows)
     EXPECT_TRUE(PreviewText(*overview).contains(QStringLiteral("Knee")));
 }
 
+TEST_P(DrawOverViewTest, AnEmptyCasebookOffersOnlyNewAndNoLink)
+{
+    TfrmDrawOverView* overview = OpenOverview(2);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->TreeList().GetRowCount(), 0);
+    for (const auto& [name, enabled] : {std::pair{"btnNew", true}, std::pair{"btnEdit", false},
+                                        std::pair{"btnView", false}, std::pair{"btnSign", false},
+                                        std::pair{"btnDelete", false}})
+        EXPECT_EQ(overview->findChild<QToolButton*>(QString::fromLatin1(name))->isEnabled(), enabled) << name;
+    TZVDataRowLinkList links;
+    overview->GetDataRowLinks(links, 0);
+    EXPECT_EQ(links.Count(), 0);
+    EXPECT_FALSE(overview->CanCopyLink());
+}
+
 TEST_P(DrawOverViewTest, CommandsActOnTheSelectedRowsDrawing)
 {
     const int id = AddDrawing(QStringLiteral("Shoulder"), 1);
@@ -239,6 +279,27 @@ TEST_P(DrawOverViewTest, DeletingAsksFirstAndDeletesEachCheckedDrawingOnce)
     EXPECT_EQ(Posted(WM_DATAROW_DELETED), QList<qintptr>({first, second}));
     EXPECT_EQ(list.GetRowCount(), 0);
     EXPECT_TRUE(FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary)->IsEmpty());
+}
+
+TEST_P(DrawOverViewTest, ADrawingOtherDocumentsLinkToStaysAndTheNextCheckedOneIsStillDeleted)
+{
+    const int linked = AddDrawing(QStringLiteral("Shoulder"), 2);
+    const int free = AddDrawing(QStringLiteral("Knee"), 1);
+    TfrmDrawOverView* overview = OpenOverview(0);
+    ASSERT_NE(overview, nullptr);
+    TZVTreeList& list = overview->TreeList();
+    ASSERT_EQ(list.GetRowCount(), 2);
+    list.GetRow(0)->SetChecked(true);
+    list.GetRow(1)->SetChecked(true);
+    m_linkedSaves = 1;
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    overview->btnDeleteClick();
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Cannot delete documentet ,\r\nthere are linked documents."));
+    EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError);
+    EXPECT_EQ(Posted(WM_DATAROW_DELETED), QList<qintptr>({free})) << "nothing posted for the refused one";
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(CellText(list.GetRow(0), Col::colDataRowID), QString::number(linked));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
