@@ -118,8 +118,10 @@ void FillImageLines(DataSet& record, DataSet& items, int imageID)
 
 } // namespace
 
-// An image of the drawing: its canvas with the context its objects reach.
+// An image of the drawing: its canvas with the context its objects reach; the canvas goes first.
 struct TfrmDrawView::TImagePart {
+    ~TImagePart() { delete canvas; }
+
     TDrawContext context;
     TFrameDrawImage* canvas = nullptr;
     int imageType = 0;

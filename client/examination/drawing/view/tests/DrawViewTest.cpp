@@ -1,4 +1,5 @@
 #include "BusMessages.h"
+#include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "DrawCasebookTest.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPainter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -265,6 +267,40 @@ TEST_P(DrawViewTest, SigningSignsTheVersionShownAnnouncesItAndCloses)
     TDrawingRows rows = m_module->LoadDrawing(id);
     rows.drawing->First();
     EXPECT_FALSE(rows.drawing->FieldByName(QStringLiteral("SignedBy")).IsNull());
+}
+
+TEST_P(DrawViewTest, PickingAnOlderVersionShowsItsImagesAndItsLink)
+{
+    const int id = SaveDrawing({m_front}, {{m_front, kArea, QStringLiteral("Area#DRAW#VAS1: 2")}});
+    TDrawingRows rows = m_module->LoadDrawing(id);
+    rows.drawing->First();
+    rows.drawing->Edit();
+    rows.drawing->FieldByName(kName).SetAsString(QStringLiteral("Knee"));
+    rows.drawing->Post();
+    rows.images->Append();
+    rows.images->FieldByName(kImageID).SetAsInteger(m_back);
+    rows.images->Post();
+    m_module->SaveDrawing(rows);
+
+    TfrmDrawView* view = OpenView(id);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Version(), 2);
+    EXPECT_EQ(NodeNames(view->Tree()), QStringList({QStringLiteral("Knee"), QStringLiteral("Front"), QStringLiteral("Back")}));
+    EXPECT_TRUE(view->CanCopyLink());
+    QMenu* versions = view->findChild<QToolButton*>(QStringLiteral("btnVersions"))->menu();
+    emit versions->aboutToShow();
+    ASSERT_EQ(versions->actions().size(), 2);
+    versions->actions()[1]->trigger();
+    EXPECT_EQ(view->Version(), 1);
+    EXPECT_EQ(NodeNames(view->Tree()), QStringList({QStringLiteral("Shoulder"), QStringLiteral("Front")}));
+    EXPECT_EQ(view->ImageFrame(0)->ItemCount(), 1);
+    EXPECT_EQ(view->ImageFrame(1), nullptr) << "the canvases of the newer version are gone";
+    EXPECT_FALSE(view->CanCopyLink()) << "only while the newest version shows";
+    TZVDataRowLinkList links;
+    view->GetDataRowLinks(links, 0);
+    ASSERT_EQ(links.Count(), 1);
+    EXPECT_EQ(links.GetLink(0).DataRowID, id);
+    EXPECT_EQ(links.GetLink(0).Version, 1);
 }
 
 TEST_P(DrawViewTest, TheViewLooksAsTheCanvasDraws)
