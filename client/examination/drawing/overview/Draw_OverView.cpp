@@ -194,6 +194,8 @@ void TfrmDrawOverView::Fill()
             drawing->GetChild(i)->SetExpanded(true);
     }
     m_list->ExpandMarkedRows();
+    // The dates stand indented beside their check boxes.
+    m_list->FitColumnToContent(colDate);
     selection.Restore(*m_list, colDataRowID);
 }
 

@@ -152,6 +152,8 @@ TEST_P(DrawOverViewTest, TheNewestDrawingsComeExpandedAsTheSettingsSay)
             EXPECT_TRUE(list.GetRow(1)->GetIsGroup());
             EXPECT_TRUE(list.GetRow(3)->GetHasChildren()) << "its only item has no details, still a button";
             EXPECT_EQ(list.GetRow(3)->GetChildCount(), 0);
+            overview->resize(900, 500);
+            EXPECT_TRUE(overview->grab().save(QStringLiteral(QOR_SCREENSHOT_DIR "/draw_overview.png")));
         }
         overview->findChild<QRadioButton*>(QStringLiteral("rdoAscending"))->click();
         EXPECT_EQ(Lines(list).first(), QStringLiteral("0|%1|Drawing 1|").arg(DateOf(ids[0]))) << "oldest first";
