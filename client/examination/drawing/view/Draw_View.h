@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;
     void SignVersion(int dataRowID, int version) override;
     void DoStyleChanged(TModuleID moduleID) override;
-    // 3 enables "Properties", 4 disables it.
+    // 3 enables "Properties", 4 disables it; the image canvases notify so.
     void DoModuleNotify(int value) override;
 
 private:

@@ -129,6 +129,19 @@ TEST_P(DrawViewTest, TheTreeHoldsTheDrawingAndItsImagesAndEachNodeShowsItsPart)
         EXPECT_EQ(largeNeedles->isEnabled(), node.largeNeedles) << "only an acupuncture image";
     }
     EXPECT_TRUE(view->ImageFrame(0)->isHidden()) << "one part at a time";
+    view->Tree().setCurrentItem(root->child(0));
+    auto* properties = view->findChild<QToolButton*>(QStringLiteral("btnProperties"));
+    const struct {
+        QPointF at;
+        bool enabled;
+    } clicks[] = {{{30, 30}, true}, {{150, 280}, false}};
+    for (const auto& click : clicks) {
+        view->ImageFrame(0)->PressAt(click.at);
+        view->ImageFrame(0)->ReleaseAt(click.at);
+        EXPECT_EQ(properties->isEnabled(), click.enabled) << "the area selected: " << click.enabled;
+    }
+    view->Tree().setCurrentItem(root->child(1));
+    EXPECT_FALSE(properties->isEnabled()) << "another node";
     view->Tree().setCurrentItem(root);
     EXPECT_FALSE(magnifier->isEnabled());
     EXPECT_FALSE(largeNeedles->isEnabled());
