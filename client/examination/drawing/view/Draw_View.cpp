@@ -6,7 +6,6 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DataSetHelpers.h"
 #include "DrawDisplayLine.h"
 #include "DrawFacade.h"
 #include "DrawMagnifier.h"
@@ -16,7 +15,6 @@
 #include "FacadeProxy.h"
 #include "FrameDataWaitScope.h"
 #include "FrameDrawImage.h"
-#include "HelpService.h"
 #include "ImageModules.h"
 #include "JournalRowFields.h"
 #include "MessageDialogs.h"
@@ -28,7 +26,6 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
