@@ -298,6 +298,16 @@ void TFrameDrawImage::ClearPreview()
     m_scene.update();
 }
 
+void TFrameDrawImage::PlaceNeedlesAgain()
+{
+    for (Entry& entry : m_items)
+        if (auto* needle = dynamic_cast<TDrawNeedle*>(entry.object.get())) {
+            needle->SnapToPoint();
+            ObjectChanged(*needle);
+        }
+    m_scene.update();
+}
+
 void TFrameDrawImage::SelectAt(const QPointF& point)
 {
     ClearPreview();

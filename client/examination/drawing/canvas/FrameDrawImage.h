@@ -58,6 +58,9 @@ public:
     // Selects the topmost object at the point (none without a hit).
     void SelectAt(const QPointF& point);
     void ClearPreview();
+    // After the needle size of the settings changed: every needle placed again on its point, the
+    // tracker fitted around the current object, the scene redrawn.
+    void PlaceNeedlesAgain();
     // Arrow keys nudge, Delete (46) deletes, a typing text takes the key.
     void HandleKey(int key, const QString& typed = {});
     void SendToBack();

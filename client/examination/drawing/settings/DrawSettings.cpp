@@ -84,6 +84,22 @@ TZVNameArray TDrawValueTables::PenStyles()
     return {{0, tr("Solid")}, {1, tr("Dotted")}, {2, tr("Circles")}, {3, tr("Squares")}};
 }
 
+TZVNameArray TDrawValueTables::PenWidths()
+{
+    TZVNameArray widths;
+    for (const int width : {1, 2, 4, 8, 10, 12, 16, 20, 24})
+        widths.append({width, tr("%1 px").arg(width)});
+    return widths;
+}
+
+TZVNameArray TDrawValueTables::FontSizes()
+{
+    TZVNameArray sizes;
+    for (const int size : {8, 9, 10, 11, 12, 14, 18, 24, 32, 48, 56, 72})
+        sizes.append({size, tr("%1 pt").arg(size)});
+    return sizes;
+}
+
 TZVNameArray TDrawValueTables::SymbolRotations()
 {
     return {{0, tr("[None]")}, {1, tr("90")}, {2, tr("180")}, {3, tr("270")}};

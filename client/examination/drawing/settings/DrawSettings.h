@@ -110,6 +110,10 @@ public:
     static TZVNameArray MagnifierSizes();
     static TZVNameArray AreaPatterns();
     static TZVNameArray PenStyles();
+    // "1 px" to "24 px".
+    static TZVNameArray PenWidths();
+    // "8 pt" to "72 pt".
+    static TZVNameArray FontSizes();
     static TZVNameArray SymbolRotations();
 };
 
