@@ -11,6 +11,11 @@ class TfrmPreViewRich;
 class TfrmGroupsView : public TZVToolFrame {
     Q_OBJECT
 public:
+    static constexpr int kHelpContext = 133004;
+    static constexpr int kBackHeight = 249;
+    // A group's preview takes at least this height.
+    static constexpr int kGroupBackHeight = 360;
+
     explicit TfrmGroupsView(QWidget* owner = nullptr);
 
     void InitializeFrame() override;
@@ -22,6 +27,8 @@ public:
 
 protected:
     void DoStyleChanged(TModuleID moduleId) override;
+    // A click on the empty workspace focuses the frame.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int m_groupId = -1;
