@@ -25,6 +25,8 @@ TfrmGroupsView::TfrmGroupsView(QWidget* owner)
     SetModuleId(TModuleID::miGroups);
     SetHelpContext(this, kHelpContext);
     SetCanPrint(true);
+    // A click on the empty workspace focuses the frame.
+    setFocusPolicy(Qt::ClickFocus);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
@@ -62,12 +64,6 @@ void TfrmGroupsView::InitializeFrame()
         ApplyToolButtonStates(*ToolBar(), UpdateNoteToolBar(NoteToolBarInputOf(Party(), std::nullopt, IsModified(),
                                                                                 ViewState(), ModuleId()))
                                               .buttons);
-}
-
-void TfrmGroupsView::mousePressEvent(QMouseEvent* event)
-{
-    TZVToolFrame::mousePressEvent(event);
-    setFocus();
 }
 
 void TfrmGroupsView::Edit()

@@ -27,8 +27,6 @@ public:
 
 protected:
     void DoStyleChanged(TModuleID moduleId) override;
-    // A click on the empty workspace focuses the frame.
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int m_groupId = -1;
