@@ -16,24 +16,14 @@
 
 namespace qor {
 
-namespace {
-
 using namespace GroupFacade::Fields;
-
-constexpr int kColumnWidths[] = {98, 270};
-constexpr int kRowHeight = 16;
-
-} // namespace
 
 TfrmGroupsMini::TfrmGroupsMini(QWidget* owner, TZVBusDispatcher& bus)
     : TZVMiniFrame(owner, bus), m_grid(Named(new TZVMiniStringGrid(this), QStringLiteral("grdData")))
 {
     SetModuleId(TModuleID::miGroups);
     SetCaption(tr("Groups"));
-    m_grid->SetColCount(int(std::size(kColumnWidths)));
-    for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
-        m_grid->SetColWidth(column, kColumnWidths[column]);
-    m_grid->SetDefaultRowHeight(kRowHeight);
+    m_grid->SetColumnWidths({98, 270});
     m_grid->SetMoreText(tr("more..."));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

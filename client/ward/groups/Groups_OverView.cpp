@@ -109,20 +109,14 @@ TfrmGroupsOverView::TfrmGroupsOverView(QWidget* owner, TZVBusDispatcher& bus)
     SetCanPrint(false);
     StartOverview(tr("Groups"), QStringLiteral("btnCancel"));
     QToolBar& bar = *ToolBar();
-    const auto button = [&bar](const char* name, const QString& caption, int tag) {
-        QToolButton* added = AddTextToolButton(bar, QString::fromLatin1(name), caption);
-        if (tag > 0)
-            SetToolButtonTag(*added, tag);
-        return added;
-    };
-    m_btnNewGroup = button("btnNewGroup", tr("New group"), kNewTag);
-    m_btnNewApp = button("btnNewApp", tr("New appointment"), kNewTag);
-    m_btnEdit = button("btnEdit", tr("&Edit"), kEditTag);
-    m_btnView = button("btnView", tr("&View"), kViewTag);
-    m_btnPresence = button("btnPresence", tr("Attendance"), kRowActionTag);
-    m_btnAppCards = button("btnAppCards", tr("App. card"), kRowActionTag);
-    m_btnOpenCaseBook = button("btnOpenCaseBook", tr("Open casebook"), 0);
-    m_btnDelete = button("btnDelete", tr("&Delete"), kRowActionTag);
+    m_btnNewGroup = AddTaggedToolButton(bar, QStringLiteral("btnNewGroup"), tr("New group"), kNewTag);
+    m_btnNewApp = AddTaggedToolButton(bar, QStringLiteral("btnNewApp"), tr("New appointment"), kNewTag);
+    m_btnEdit = AddTaggedToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"), kEditTag);
+    m_btnView = AddTaggedToolButton(bar, QStringLiteral("btnView"), tr("&View"), kViewTag);
+    m_btnPresence = AddTaggedToolButton(bar, QStringLiteral("btnPresence"), tr("Attendance"), kRowActionTag);
+    m_btnAppCards = AddTaggedToolButton(bar, QStringLiteral("btnAppCards"), tr("App. card"), kRowActionTag);
+    m_btnOpenCaseBook = AddTextToolButton(bar, QStringLiteral("btnOpenCaseBook"), tr("Open casebook"));
+    m_btnDelete = AddTaggedToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"), kRowActionTag);
     m_btnOpenCaseBook->setEnabled(false);
     ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
     const auto onClick = [this](QToolButton* clicked, void (Overview::*work)()) {
