@@ -321,7 +321,10 @@ TEST_P(GroupsOverViewTest, InACasebookThePatientsGroupsStandByState)
     AddGroup(QStringLiteral("Not a member"), {m_patients[1]});
     const std::unique_ptr<Overview> plain = Open();
     EXPECT_EQ(TextsAt(plain->List(), 0), QStringList{"Back school"}) << "neither heading without such groups";
-    EXPECT_FALSE(plain->findChild<QToolButton*>(QStringLiteral("btnNewGroup"))->isVisibleTo(plain.get()));
+    for (const char* hidden : {"btnNewGroup", "btnNewApp", "btnEdit", "btnPresence", "btnDelete", "btnOpenCaseBook", "btnSettings"})
+        EXPECT_FALSE(plain->findChild<QToolButton*>(QString::fromLatin1(hidden))->isVisibleTo(plain.get())) << hidden;
+    for (const char* shown : {"btnView", "btnAppCards"})
+        EXPECT_TRUE(plain->findChild<QToolButton*>(QString::fromLatin1(shown))->isVisibleTo(plain.get())) << shown;
     Finish(AddGroup(QStringLiteral("Aqua"), {m_patients[0]}));
     SetCategory(AddGroup(QStringLiteral("Ante natal"), {m_patients[0]}), QStringLiteral("Maternity"));
     const std::unique_ptr<Overview> overview = Open();
