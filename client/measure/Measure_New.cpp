@@ -6,6 +6,7 @@
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "MeasureFacade.h"
+#include "MeasureSearch.h"
 #include "MeasureSettings.h"
 #include "Measure_Data.h"
 #include "MessageDialogs.h"
@@ -59,11 +60,6 @@ void GoTo(DataSet& rows, int row)
 {
     rows.First();
     rows.MoveBy(row);
-}
-
-bool Narrows(const QString& name, const QString& words, bool fullText)
-{
-    return fullText ? name.contains(words, Qt::CaseInsensitive) : name.startsWith(words, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -249,22 +245,8 @@ void TfrmMeasureNew::LoadListItems()
 
 void TfrmMeasureNew::Search()
 {
-    const QString typed = m_edtMSeek->text();
-    const QString text = typed.trimmed();
-    const bool fullText = m_cbFulltextSearch->isChecked();
-    const FacadeSession session = Module().Session();
-    const int blank = text.indexOf(QLatin1Char(' '));
-    const QString code = blank < 0 ? typed : text.left(blank);
-    const QString words = blank < 0 ? QString() : text.mid(blank + 1).trimmed();
-    FacadeDataSet found = FacadeProxy::Call(session, FindMeasures, m_currentListID, code, QString(), fullText);
-    if (found->IsEmpty())
-        found = FacadeProxy::Call(session, FindMeasures, m_currentListID, QString(), typed, fullText);
-    else if (!words.isEmpty()) {
-        found->SetFilter([words, fullText](const Record& record) {
-            return Narrows(record[ItemFields::kName].AsString(), words, fullText);
-        });
-        found->SetFiltered(true);
-    }
+    FacadeDataSet found = SearchMeasures(Module().Session(), FindMeasures, m_currentListID, m_edtMSeek->text(),
+                                         m_cbFulltextSearch->isChecked(), TMeasureNameText::AsTyped);
     m_cxgMeasure->clear();
     found->SetSort(QStringLiteral("Name ASC"));
     for (found->First(); !found->Eof(); found->Next())

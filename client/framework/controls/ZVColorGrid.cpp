@@ -142,6 +142,13 @@ int TZVCustomMiniColorGrid::CalcVisibleRows() const
     return rowHeight > 0 ? height() / rowHeight : 0;
 }
 
+void TZVCustomMiniColorGrid::SetColumnWidths(const QList<int>& widths)
+{
+    SetColCount(int(widths.size()));
+    for (int column = 0; column < widths.size(); ++column)
+        SetColWidth(column, widths[column]);
+}
+
 void TZVCustomMiniColorGrid::ClearGrid()
 {
     Model().ClearCells();

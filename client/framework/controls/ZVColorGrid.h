@@ -109,6 +109,8 @@ public:
     int CalcVisibleRows() const;
     // Empties every cell and leaves no rows.
     void ClearGrid();
+    // As many columns as widths, each that wide.
+    void SetColumnWidths(const QList<int>& widths);
 
     QString MoreText() const { return m_moreText; }
     void SetMoreText(const QString& text);

@@ -1,5 +1,6 @@
 #include "NoteToolBar.h"
 
+#include "ControlHelpers.h"
 #include "ZVFrame.h"
 #include "ZVParty.h"
 
@@ -21,6 +22,13 @@ void SetToolButtonTag(QToolButton& button, int tag)
 int ToolButtonTag(const QToolButton& button)
 {
     return button.property(kTagProperty).toInt();
+}
+
+QToolButton* AddTaggedToolButton(QToolBar& toolBar, const QString& name, const QString& caption, int tag)
+{
+    QToolButton* button = AddTextToolButton(toolBar, name, caption);
+    SetToolButtonTag(*button, tag);
+    return button;
 }
 
 void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states)

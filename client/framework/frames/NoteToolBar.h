@@ -17,6 +17,8 @@ class TZVParty;
 // The tag a tool-bar rule knows a button by (1 New ... 8).
 void SetToolButtonTag(QToolButton& button, int tag);
 int ToolButtonTag(const QToolButton& button);
+// A text button at the end of the tool bar with the tag the rule knows it by.
+QToolButton* AddTaggedToolButton(QToolBar& toolBar, const QString& name, const QString& caption, int tag);
 // Enables or disables each tagged button of the tool bar the rule decided on.
 void ApplyToolButtonStates(QToolBar& toolBar, const ToolButtonStates& states);
 // The same for buttons given with the tag the rule knows each by.

@@ -13,9 +13,7 @@ TZVGridMiniFrame::TZVGridMiniFrame(QWidget* owner, const QString& gridName, cons
 {
     m_grid->setObjectName(gridName);
     m_grid->SetMoreText(tr("more..."));
-    m_grid->SetColCount(int(columnWidths.size()));
-    for (int column = 0; column < columnWidths.size(); ++column)
-        m_grid->SetColWidth(column, columnWidths[column]);
+    m_grid->SetColumnWidths(columnWidths);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);

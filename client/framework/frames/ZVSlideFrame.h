@@ -47,6 +47,12 @@ public:
     // Switches the slide panel between fixed and sliding.
     void ToggleSlide() override;
 
+    // The same state for another slide, such as that of an embedded list or of a frame that is
+    // no slide frame.
+    static void LoadPreviewState(TZVPreViewSlide& slide, TRegItem& item, const QString& name = QStringLiteral("PreView"));
+    static void SavePreviewState(const TZVPreViewSlide& slide, TRegItem& item,
+                                 const QString& name = QStringLiteral("PreView"));
+
 protected:
     // The local settings keep the preview slide's minimised state as Boolean text ("-1"
     // minimised, "0" open) in the string value `name`; an absent or empty value leaves the state
@@ -61,10 +67,6 @@ protected:
     // "Settings..." at the end of the tool bar, asking for the module's settings page.
     QToolButton* AddSettingsButton(const QString& caption);
     void ConnectOverviewRows(TZVTreeList& list, TOverviewRows rows);
-    // The same state for another slide, such as that of an embedded list.
-    static void LoadPreviewState(TZVPreViewSlide& slide, TRegItem& item, const QString& name = QStringLiteral("PreView"));
-    static void SavePreviewState(const TZVPreViewSlide& slide, TRegItem& item,
-                                 const QString& name = QStringLiteral("PreView"));
 
 private:
     QString SlideKey() const;

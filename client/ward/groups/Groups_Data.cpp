@@ -11,8 +11,11 @@
 #include "GroupTexts.h"
 #include "Groups_AppEdit.h"
 #include "Groups_Edit.h"
+#include "Groups_GetPatient.h"
+#include "Groups_Mini.h"
 #include "Groups_OverView.h"
 #include "Groups_PresenceDataEdit.h"
+#include "Groups_Settings.h"
 #include "Groups_View.h"
 #include "ImageModules.h"
 #include "MenuCategories.h"
@@ -103,6 +106,9 @@ void TZVGroupsData::AddFrames()
             return nullptr;
         };
     };
+    frames.AddFrame<TfrmGroupsMini>(TModuleCommand::mcMini);
+    frames.AddFrame<TZVGroupsSettingsFrame>(TModuleCommand::mcSettings);
+    frames.AddFrame<TfrmGroupsGetPatient>(TModuleCommand::mcGetPatient);
     frames.AddFrame(TModuleCommand::mcNew, byParam(TModuleCommand::mcNew));
     frames.AddFrame(TModuleCommand::mcEdit, byParam(TModuleCommand::mcEdit));
     frames.AddFrame<TfrmGroupsOverView>(TModuleCommand::mcOverView);
@@ -141,10 +147,10 @@ FacadeSession TZVGroupsData::Session() const
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
-void TZVGroupsData::RunGroupsCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& param)
+QString GroupsCommandText(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& param)
 {
     TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetModuleID(ModuleIDToInt(TZVGroupsData::kModuleID));
     command.SetCommand(kind);
     if (viewState != TViewState::vsNone) {
         command.ParamCommand().SetViewState(viewState);
@@ -152,7 +158,12 @@ void TZVGroupsData::RunGroupsCommand(TModuleCommand kind, TViewState viewState, 
     }
     if (!param.isEmpty())
         command.ParamCommand().ParamList().AddParam(param, QStringLiteral("True"));
-    ExecuteCommand(this, command.ToString());
+    return command.ToString();
+}
+
+void TZVGroupsData::RunGroupsCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& param)
+{
+    ExecuteCommand(this, GroupsCommandText(kind, viewState, dataRowId, param));
 }
 
 void TZVGroupsData::BeginPreview(TfrmPreViewRich& target, const QString& title) const

@@ -70,6 +70,9 @@ private:
     TReportRunner m_reportRunner;
 };
 
+// The text of a module command; a parameter with the value "True". Without a view state the
+// command carries neither view state nor row.
+QString GroupsCommandText(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& param);
 // The groups module of a frame's owner chain; qor::Exception when it is another.
 TZVGroupsData& GroupsModuleOf(const TZVModuleFrame& frame);
 // Adds the module's class to the process's registry once; true when it was added.

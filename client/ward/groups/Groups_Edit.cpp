@@ -9,6 +9,7 @@
 #include "GroupFacade.h"
 #include "GroupTexts.h"
 #include "Groups_Data.h"
+#include "HelpService.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -86,6 +87,9 @@ TfrmGroupsEdit::TfrmGroupsEdit(QWidget* owner)
     SetCaption(tr("New group"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
+    SetHelpContext(this, kHelpContext);
+    // A click on the empty workspace focuses the frame.
+    setFocusPolicy(Qt::ClickFocus);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     SetToolButtonTag(*m_btnSave, kSaveTag);

@@ -25,6 +25,7 @@ class TZVGroupsData;
 class TfrmGroupsEdit : public TZVToolFrame {
     Q_OBJECT
 public:
+    static constexpr int kHelpContext = 133002;
     enum MemberColumn { MemberName = 0, MemberUserId = 1, MemberPatientId = 2 };
     static constexpr int kUserPicture = 18;
     static constexpr int kPatientPicture = 0;

@@ -9,24 +9,31 @@
 #include "GroupFacade.h"
 #include "GroupTexts.h"
 #include "Groups_Data.h"
+#include "HelpService.h"
 #include "ImageModules.h"
+#include "MacroCommand.h"
 #include "MessageDialogs.h"
+#include "NoteToolBar.h"
 #include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "TreeListModel.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListColumn.h"
+#include "ZVTreeListRow.h"
 #include "ZvTerm.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMap>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qor {
 
@@ -34,33 +41,46 @@ namespace {
 
 using namespace GroupFacade;
 using namespace GroupFacade::Fields;
+using Overview = TfrmGroupsOverView;
 
-constexpr int kKindRole = Qt::UserRole;
-constexpr int kGroupRole = Qt::UserRole + 1;
-constexpr int kAppointmentRole = Qt::UserRole + 2;
-constexpr int kPatientRole = Qt::UserRole + 3;
+constexpr int kNewTag = 1;
+constexpr int kEditTag = 2;
+constexpr int kViewTag = 3;
+constexpr int kRowActionTag = 5;
 constexpr int kUserPicture = 18;
 constexpr int kResourcePicture = 6;
 constexpr int kPatientPicture = 0;
+constexpr int kTextColumnWidth = 80;
 
-QIcon Picture(int index)
+QString CellText(const TZVTreeListRow* row, int column)
 {
-    return ImageModule2().Common_Images16().Icons().value(index);
+    const TZVTreeListCell* cell = row ? row->GetCell(column) : nullptr;
+    return cell ? cell->GetText() : QString();
 }
 
-QTreeWidgetItem* AddRow(QTreeWidget* list, QTreeWidgetItem* parent, const QString& text, const QString& kind, int groupId)
+// The id in the cell; -1 when it holds none.
+int CellId(const TZVTreeListRow* row, int column)
 {
-    auto* row = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(list);
-    row->setText(0, text);
-    row->setData(0, kKindRole, kind);
-    row->setData(0, kGroupRole, groupId);
-    row->setData(0, kAppointmentRole, -1);
-    if (kind != QLatin1StringView("Member") && kind != QLatin1StringView("Participant")) {
-        QFont bold = row->font(0);
-        bold.setBold(kind == QLatin1StringView("Group") || kind == QLatin1StringView("NoCategory"));
-        row->setFont(0, bold);
-    }
-    return row;
+    bool ok = false;
+    const int id = CellText(row, column).toInt(&ok);
+    return ok ? id : -1;
+}
+
+void SetId(TZVTreeListRow& row, int column, int id)
+{
+    row.GetCell(column)->SetText(QString::number(id));
+}
+
+// A band of the categorised style in the workspace's group-row colours.
+void Band(TZVTreeListRow& row, bool bold)
+{
+    row.SetIsGroup(true);
+    const TZVDivWorkSpaceColor& colors = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
+    row.SetColor(colors.GetGroupRowColor());
+    row.SetFontColor(colors.GetGroupRowTextColor());
+    QFont font = row.GetFont();
+    font.setBold(bold);
+    row.SetFont(font);
 }
 
 bool IsDeleted(const DataSet& group)
@@ -75,74 +95,112 @@ bool IsFinished(const DataSet& group)
 
 } // namespace
 
-TfrmGroupsOverView::TfrmGroupsOverView(QWidget* owner)
-    : TZVToolFrame(owner),
-      m_list(Named(new QTreeWidget, QStringLiteral("TreeList"))),
-      m_preview(Named(new TfrmPreViewRich, QStringLiteral("PreViewRich"))),
+TfrmGroupsOverView::TfrmGroupsOverView(QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus),
+      m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
+      m_preview(Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("PreViewRich"))),
       m_rbByName(Named(new QRadioButton(tr("Name")), QStringLiteral("rbByName"))),
       m_rbByStartDateDESC(Named(new QRadioButton(tr("Start date, descending")), QStringLiteral("rbByStartDateDESC"))),
       m_rbByStartDateASC(Named(new QRadioButton(tr("Start date, ascending")), QStringLiteral("rbByStartDateASC"))),
       m_rbCategory(Named(new QRadioButton(tr("Category")), QStringLiteral("rbCategory")))
 {
-    SetCaption(tr("Groups"));
-    CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
+    SetHelpContext(this, kHelpContext);
+    SetCanPrint(false);
+    StartOverview(tr("Groups"), QStringLiteral("btnCancel"));
     QToolBar& bar = *ToolBar();
-    QToolButton* close = AddTextToolButton(bar, QStringLiteral("btnCancel"), tr("Close"));
-    m_btnNewGroup = AddTextToolButton(bar, QStringLiteral("btnNewGroup"), tr("New group"));
-    m_btnNewApp = AddTextToolButton(bar, QStringLiteral("btnNewApp"), tr("New appointment"));
-    m_btnEdit = AddTextToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"));
-    m_btnView = AddTextToolButton(bar, QStringLiteral("btnView"), tr("&View"));
-    m_btnPresence = AddTextToolButton(bar, QStringLiteral("btnPresence"), tr("Attendance"));
-    m_btnAppCards = AddTextToolButton(bar, QStringLiteral("btnAppCards"), tr("App. card"));
-    m_btnDelete = AddTextToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"));
-    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    m_btnNewGroup = AddTaggedToolButton(bar, QStringLiteral("btnNewGroup"), tr("New group"), kNewTag);
+    m_btnNewApp = AddTaggedToolButton(bar, QStringLiteral("btnNewApp"), tr("New appointment"), kNewTag);
+    m_btnEdit = AddTaggedToolButton(bar, QStringLiteral("btnEdit"), tr("&Edit"), kEditTag);
+    m_btnView = AddTaggedToolButton(bar, QStringLiteral("btnView"), tr("&View"), kViewTag);
+    m_btnPresence = AddTaggedToolButton(bar, QStringLiteral("btnPresence"), tr("Attendance"), kRowActionTag);
+    m_btnAppCards = AddTaggedToolButton(bar, QStringLiteral("btnAppCards"), tr("App. card"), kRowActionTag);
+    m_btnOpenCaseBook = AddTextToolButton(bar, QStringLiteral("btnOpenCaseBook"), tr("Open casebook"));
+    m_btnDelete = AddTaggedToolButton(bar, QStringLiteral("btnDelete"), tr("&Delete"), kRowActionTag);
+    m_btnOpenCaseBook->setEnabled(false);
+    ShowOnToolBar(AddSettingsButton(tr("Se&ttings...")), false);
+    const auto onClick = [this](QToolButton* clicked, void (Overview::*work)()) {
+        connect(clicked, &QToolButton::clicked, this, [this, work] { ReportingFailures([this, work] { (this->*work)(); }); });
+    };
     connect(m_btnNewGroup, &QToolButton::clicked, this,
             [this] { Module().RunGroupsCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam); });
-    connect(m_btnNewApp, &QToolButton::clicked, this, [this] { ReportingFailures([this] { NewAppointment(); }); });
-    connect(m_btnEdit, &QToolButton::clicked, this, [this] { ReportingFailures([this] { EditSelected(); }); });
-    connect(m_btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ViewSelected(); }); });
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { ReportingFailures([this] { ViewSelected(); }); });
-    connect(m_btnPresence, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowAttendance(); }); });
-    connect(m_btnAppCards, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ShowCards(); }); });
-    connect(m_btnDelete, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteSelected(); }); });
+    onClick(m_btnNewApp, &Overview::NewAppointment);
+    onClick(m_btnEdit, &Overview::EditSelected);
+    onClick(m_btnView, &Overview::ViewSelected);
+    onClick(m_btnPresence, &Overview::ShowAttendance);
+    onClick(m_btnAppCards, &Overview::ShowCards);
+    onClick(m_btnOpenCaseBook, &Overview::OpenCasebook);
+    onClick(m_btnDelete, &Overview::DeleteSelected);
 
-    m_list->setHeaderHidden(true);
-    m_rbByName->setChecked(true);
-    for (QRadioButton* order : {m_rbByName, m_rbByStartDateDESC, m_rbByStartDateASC, m_rbCategory})
-        connect(order, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                RefreshData();
-        });
-    connect(m_list, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* row) {
-        ReportingFailures([this, row] {
-            if (row->childCount() > 0)
+    connect(m_preview, &TfrmPreViewRich::OnJump, this,
+            [this](TfrmPreViewRich*, int, const QString& command, int) { ExecuteCommand(this, command); });
+    TZVPreViewSlide& slide = *PreViewSlide();
+    slide.setMinimumHeight(10);
+    slide.SetAutoConstraints(30);
+    slide.SetMaxAutoConstraints(80);
+    slide.Button()->SetMiniMized(true);
+    PlaceOverviewList(*m_list, BuildSortPanel(), m_preview);
+    SetUpColumns();
+    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
+                                  .open =
+                                      [this] {
+                                          const bool opens = FocusedKind() != kAppointsRow && SelectedGroupId() > 0;
+                                          ReportingFailures([this] { ViewSelected(); });
+                                          return opens;
+                                      },
+                                  .showPreview = [this] { RowSelected(); },
+                                  .selection = TPreviewSelection::TimerWhileOpen});
+    // The preview starts minimised, and the timer runs only while it is open.
+    m_list->GetGrid().SetSelectRowTimer(false);
+    m_list->SetOnContextPopup([this] { UpdateButtons(); });
+    m_list->SetOnExpanding([this](TZVTreeListRow& row, bool&) {
+        ReportingFailures([this, &row] {
+            if (row.GetChildCount() > 0)
                 return;
-            if (row->data(0, kKindRole).toString() == kAppointsRow)
+            if (CellText(&row, colKind) == kAppointsRow)
                 LoadAppointments(row);
-            else if (row->data(0, kAppointmentRole).toInt() > 0)
+            else if (CellId(&row, colAppointmentId) > 0)
                 LoadParticipants(row);
         });
     });
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
-        UpdateButtons();
-        ReportingFailures([this] { UpdatePreview(); });
-    });
-
-    auto* orders = Named(new QGroupBox(tr("Sort order")), QStringLiteral("gbSortOrder"));
-    auto* orderLayout = new QVBoxLayout(orders);
-    for (QRadioButton* order : {m_rbByName, m_rbByStartDateDESC, m_rbByStartDateASC, m_rbCategory})
-        orderLayout->addWidget(order);
-    orderLayout->addStretch();
-    auto* layout = new QHBoxLayout(BackPanel());
-    auto* column = new QVBoxLayout;
-    column->addWidget(m_list, 3);
-    column->addWidget(m_preview, 1);
-    layout->addLayout(column, 1);
-    layout->addWidget(orders);
 }
 
 TfrmGroupsOverView::~TfrmGroupsOverView() = default;
+
+QWidget* TfrmGroupsOverView::BuildSortPanel()
+{
+    auto* orders = Named(new QGroupBox(tr("Sort order")), QStringLiteral("gbSortOrder"));
+    auto* layout = new QVBoxLayout(orders);
+    m_rbByName->setChecked(true);
+    for (QRadioButton* order : {m_rbByName, m_rbByStartDateDESC, m_rbByStartDateASC, m_rbCategory}) {
+        layout->addWidget(order);
+        connect(order, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                ReportingFailures([this] { RefreshData(); });
+        });
+    }
+    layout->addStretch();
+    return orders;
+}
+
+void TfrmGroupsOverView::SetUpColumns()
+{
+    m_list->SetColumns({{QString(), kTextColumnWidth},
+                        {tr("Name"), 230},
+                        {tr("Att."), 30},
+                        {tr("Comment"), 100},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false},
+                        {QString(), 0, false}});
+    const QList<QIcon>& pictures = ImageModule2().Common_Images16().Icons();
+    for (const Column column : {colText, colAttended})
+        m_list->GetColumn(column)->SetImages(pictures);
+    m_list->GetColumn(colComment)->SetAutoWidth(true);
+    m_list->SetImages(ImageModule2().Common_Sign14().Icons());
+}
 
 TZVGroupsData& TfrmGroupsOverView::Module() const
 {
@@ -157,19 +215,24 @@ bool TfrmGroupsOverView::InPatientContainer() const
 
 void TfrmGroupsOverView::InitializeFrame()
 {
-    TZVToolFrame::InitializeFrame();
+    TZVSlideFrame::InitializeFrame();
+    m_list->ApplyWorkspaceColors();
     const FacadeSession session = Module().Session();
     m_resources = FacadeProxy::Call(session, GetResources, session.unitId);
+    LoadList();
+    m_list->setFocus();
+    UpdateButtons();
+    FitListColumns();
     if (InPatientContainer())
-        for (QToolButton* hidden : {m_btnNewGroup, m_btnNewApp, m_btnEdit, m_btnPresence, m_btnDelete})
+        for (QToolButton* hidden : {m_btnNewGroup, m_btnNewApp, m_btnEdit, m_btnPresence, m_btnDelete, m_btnOpenCaseBook})
             ShowOnToolBar(hidden, false);
-    RefreshData();
 }
 
 void TfrmGroupsOverView::RefreshData()
 {
     if (!IsIdle() || !Party())
         return;
+    m_list->GetGrid().ResetLastSelection();
     LoadList();
     m_list->setFocus();
     UpdateButtons();
@@ -187,135 +250,263 @@ void TfrmGroupsOverView::DoDataRowAdded(TModuleID senderModuleID, int)
         RefreshData();
 }
 
-QString TfrmGroupsOverView::CategoryText(const DataSet& group) const
+void TfrmGroupsOverView::DoModuleNotifyAll(int)
 {
-    if (!group.FieldByName(kCategoryId).IsNull())
-        if (TzvTerm* term = SessionFrameData().GetTerm(group.FieldByName(kCategoryId).AsInteger());
-            term && !term->termName.isEmpty())
+    if (InPatientContainer())
+        RefreshData();
+}
+
+void TfrmGroupsOverView::DoWorkForChanged(const TZVParty*)
+{
+    UpdateButtons();
+}
+
+void TfrmGroupsOverView::DoStyleChanged(TModuleID moduleId)
+{
+    TZVSlideFrame::DoStyleChanged(moduleId);
+    m_preview->Reformat();
+}
+
+QString TfrmGroupsOverView::CategoryText(const QVariant& categoryId) const
+{
+    if (!categoryId.isNull())
+        if (TzvTerm* term = SessionFrameData().GetTerm(categoryId.toInt()); term && !term->termName.isEmpty())
             return term->termName;
     return tr("[No category]");
 }
 
 void TfrmGroupsOverView::SortGroups(DataSet& groups) const
 {
-    if (m_rbByStartDateDESC->isChecked())
+    if (m_rbByName->isChecked())
+        groups.SetSort(QStringLiteral("Name ASC"));
+    else if (m_rbByStartDateDESC->isChecked())
         groups.SetSort(QStringLiteral("StartDate DESC"));
     else if (m_rbByStartDateASC->isChecked())
         groups.SetSort(QStringLiteral("StartDate ASC"));
-    else if (!m_rbCategory->isChecked() || !InPatientContainer())
-        groups.SetSort(QStringLiteral("Name ASC"));
+}
+
+TZVTreeListRow* TfrmGroupsOverView::FocusedRow() const
+{
+    return m_list->GetRow(m_list->GetSelectedIndex());
+}
+
+QString TfrmGroupsOverView::FocusedKind() const
+{
+    return CellText(FocusedRow(), colKind);
+}
+
+int TfrmGroupsOverView::SelectedGroupId() const
+{
+    return CellId(FocusedRow(), colGroupId);
+}
+
+int TfrmGroupsOverView::SelectedAppointmentId() const
+{
+    return CellId(FocusedRow(), colAppointmentId);
 }
 
 void TfrmGroupsOverView::LoadList()
 {
-    TZVFrameBusyScope busy(*this);
     const int selectedGroup = SelectedGroupId();
-    m_list->clear();
-    const FacadeSession session = Module().Session();
-    if (InPatientContainer()) {
-        auto [groups, patients, users] = FacadeProxy::Call(session, GetPatientGroups, session.unitId, Party()->Patient().ID());
-        SortGroups(*groups);
-        const auto addWhere = [&](const std::function<bool(const DataSet&)>& belongs, const QString& heading) {
-            QTreeWidgetItem* parent = nullptr;
-            for (groups->First(); !groups->Eof(); groups->Next()) {
-                if (!belongs(*groups))
-                    continue;
-                if (!heading.isEmpty() && !parent)
-                    parent = AddRow(m_list, nullptr, heading, kHeadingRow, -1);
-                AddGroup(*groups, *patients, *users, parent);
-            }
-        };
-        addWhere([](const DataSet& group) { return !IsDeleted(group) && !IsFinished(group); }, {});
-        addWhere([](const DataSet& group) { return !IsDeleted(group) && IsFinished(group); }, tr("Finished"));
-        addWhere(IsDeleted, tr("Deleted"));
-    } else {
-        auto [active, activePatients, activeUsers] = FacadeProxy::Call(session, GetActiveGroups, session.unitId, Now());
-        AddGroups(*active, *activePatients, *activeUsers, nullptr);
-        QTreeWidgetItem* finished = AddRow(m_list, nullptr, tr("Finished"), kHeadingRow, -1);
-        auto [done, donePatients, doneUsers] = FacadeProxy::Call(session, GetFinishedGroups, session.unitId, Now());
-        AddGroups(*done, *donePatients, *doneUsers, finished);
+    m_list->BeginUpdate();
+    {
+        const TZVFrameBusyScope busy(*this);
+        m_list->Clear();
+        if (InPatientContainer())
+            LoadPatientGroups();
+        else
+            LoadUserGroups();
     }
-    QTreeWidgetItem* focus = m_list->topLevelItemCount() > 0 ? m_list->topLevelItem(0) : nullptr;
-    for (QTreeWidgetItemIterator it(m_list); *it; ++it)
-        if ((*it)->data(0, kKindRole).toString() == kGroupRow && (*it)->data(0, kGroupRole).toInt() == selectedGroup) {
-            focus = *it;
-            break;
-        }
-    m_list->setCurrentItem(focus);
+    m_list->SpanGroupRows();
+    m_list->ExpandMarkedRows();
+    // While updating, so that the rows the clearing selected are not taken for a selection.
+    RestoreSelection(selectedGroup);
+    m_list->EndUpdate();
 }
 
-void TfrmGroupsOverView::AddGroups(DataSet& groups, DataSet& patients, DataSet& users, QTreeWidgetItem* parent)
+void TfrmGroupsOverView::LoadUserGroups()
 {
-    SortGroups(groups);
-    if (!m_rbCategory->isChecked()) {
-        for (groups.First(); !groups.Eof(); groups.Next())
-            AddGroup(groups, patients, users, parent);
+    const FacadeSession session = Module().Session();
+    auto [active, activePatients, activeUsers] = FacadeProxy::Call(session, GetActiveGroups, session.unitId, Now());
+    AddGroups(*active, *activePatients, *activeUsers, 0);
+    AddHeading(0, false, tr("Finished"), kHeadingRow, -1);
+    auto [done, donePatients, doneUsers] = FacadeProxy::Call(session, GetFinishedGroups, session.unitId, Now());
+    AddGroups(*done, *donePatients, *doneUsers, 1);
+}
+
+void TfrmGroupsOverView::LoadPatientGroups()
+{
+    const FacadeSession session = Module().Session();
+    auto [groups, patients, users] = FacadeProxy::Call(session, GetPatientGroups, session.unitId, Party()->Patient().ID());
+    SortGroups(*groups);
+    // The groups that belong, under the heading when one is given and any group belongs.
+    const auto addWhere = [&](const std::function<bool(const DataSet&)>& belongs, const QString& heading) {
+        bool headed = heading.isEmpty();
+        for (groups->First(); !groups->Eof(); groups->Next()) {
+            if (!belongs(*groups))
+                continue;
+            if (!headed)
+                AddHeading(0, false, heading, kHeadingRow, -1);
+            headed = true;
+            AddGroup(*groups, *patients, *users, heading.isEmpty() ? 0 : 1);
+        }
+    };
+    addWhere([](const DataSet& group) { return !IsDeleted(group) && !IsFinished(group); }, {});
+    addWhere([](const DataSet& group) { return !IsDeleted(group) && IsFinished(group); }, tr("Finished"));
+    addWhere(IsDeleted, tr("Deleted"));
+}
+
+void TfrmGroupsOverView::AddGroups(DataSet& groups, DataSet& patients, DataSet& users, int level)
+{
+    if (m_rbCategory->isChecked()) {
+        AddGroupsByCategory(groups, patients, users, level);
         return;
     }
-    QMap<QString, QTreeWidgetItem*> headings;
-    for (groups.First(); !groups.Eof(); groups.Next()) {
-        const QString category = CategoryText(groups);
-        QTreeWidgetItem*& heading = headings[category];
-        if (!heading)
-            heading = AddRow(m_list, parent, category, kHeadingRow, -1);
-        AddGroup(groups, patients, users, heading);
-    }
-    for (QTreeWidgetItem* heading : headings)
-        heading->setExpanded(true);
+    SortGroups(groups);
+    for (groups.First(); !groups.Eof(); groups.Next())
+        AddGroup(groups, patients, users, level);
 }
 
-QTreeWidgetItem* TfrmGroupsOverView::AddGroup(DataSet& group, DataSet& patients, DataSet& users, QTreeWidgetItem* parent)
+void TfrmGroupsOverView::AddGroupsByCategory(DataSet& groups, DataSet& patients, DataSet& users, int level)
 {
-    const int groupId = group.FieldByName(kGrGroupId).AsInteger();
-    QString text = group.FieldByName(kName).AsString() + QStringLiteral(" - ") + CategoryText(group);
-    for (const QString& field : {kStartDate, kEndDate})
-        if (!group.FieldByName(field).IsNull())
-            text += QStringLiteral(" - ") + DateToShortStr(false, group.FieldByName(field).AsDateTime());
-    QTreeWidgetItem* row = AddRow(m_list, parent, text, kGroupRow, groupId);
-    QTreeWidgetItem* members = nullptr;
-    const auto heading = [&] {
-        return members ? members : (members = AddRow(m_list, row, tr("Members"), kMembersRow, groupId));
+    struct Category {
+        QVariant id;
+        QString text;
     };
-    for (users.First(); !users.Eof(); users.Next())
-        if (users.FieldByName(kGrGroupId).AsInteger() == groupId)
-            AddRow(m_list, heading(), users.FieldByName(kName).AsString(), QStringLiteral("Member"), groupId)
-                ->setIcon(0, Picture(kUserPicture));
-    for (patients.First(); !patients.Eof(); patients.Next())
-        if (patients.FieldByName(kGrGroupId).AsInteger() == groupId) {
-            QTreeWidgetItem* member = AddRow(m_list, heading(), PatientRowName(patients), QStringLiteral("Member"), groupId);
-            member->setIcon(0, Picture(kPatientPicture));
-            member->setData(0, kPatientRole, patients.FieldByName(kPatientId).AsInteger());
+    QList<Category> categories;
+    bool anyWithout = false;
+    for (groups.First(); !groups.Eof(); groups.Next()) {
+        const Field& category = groups.FieldByName(kCategoryId);
+        anyWithout = anyWithout || category.IsNull();
+        if (!category.IsNull() && std::none_of(categories.begin(), categories.end(), [&](const Category& known) {
+                return known.id.toInt() == category.AsInteger();
+            }))
+            categories.append({category.AsInteger(), CategoryText(category.AsInteger())});
+    }
+    std::stable_sort(categories.begin(), categories.end(),
+                     [](const Category& a, const Category& b) { return a.text.localeAwareCompare(b.text) < 0; });
+    if (anyWithout)
+        categories.append({QVariant(), tr("[No category]")});
+    // Under "Finished" the category headings unfold with it.
+    for (const Category& category : categories) {
+        AddHeading(level, true, category.text, kHeadingRow, -1);
+        for (groups.First(); !groups.Eof(); groups.Next()) {
+            const Field& field = groups.FieldByName(kCategoryId);
+            if (field.IsNull() == category.id.isNull() && (field.IsNull() || field.AsInteger() == category.id.toInt()))
+                AddGroup(groups, patients, users, level + 1);
         }
-    AddRow(m_list, row, tr("Appointments"), kAppointsRow, groupId)->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    row->setExpanded(true);
+    }
+}
+
+TZVTreeListRow* TfrmGroupsOverView::AddHeading(int level, bool expanded, const QString& text, const QString& kind,
+                                                int groupId)
+{
+    TZVTreeListRow* row = m_list->AddRow(level, expanded, text);
+    Band(*row, kind != kMembersRow && kind != kAppointsRow);
+    row->GetCell(colKind)->SetText(kind);
+    if (groupId > 0)
+        SetId(*row, colGroupId, groupId);
     return row;
 }
 
-void TfrmGroupsOverView::LoadAppointments(QTreeWidgetItem* heading)
+void TfrmGroupsOverView::AddGroup(DataSet& group, DataSet& patients, DataSet& users, int level)
 {
-    const int groupId = heading->data(0, kGroupRole).toInt();
-    const FacadeDataSet appointments = FacadeProxy::Call(Module().Session(), GetGroupAppointments, groupId);
-    for (appointments->First(); !appointments->Eof(); appointments->Next()) {
-        QTreeWidgetItem* row = AddRow(m_list, heading, AppointmentLine(*appointments) + QStringLiteral(" ") + tr("min") + u' '
-                                                          + appointments->FieldByName(kDescription).AsString(),
-                                      QStringLiteral("Appointment"), groupId);
-        row->setData(0, kAppointmentRole, appointments->FieldByName(kGrAppointmentId).AsInteger());
-        row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    }
+    const int groupId = group.FieldByName(kGrGroupId).AsInteger();
+    QString text = group.FieldByName(kName).AsString() + QStringLiteral(" - ") + CategoryText(group.FieldByName(kCategoryId).Value());
+    for (const QString& field : {kStartDate, kEndDate})
+        if (!group.FieldByName(field).IsNull())
+            text += QStringLiteral(" - ") + DateToShortStr(false, group.FieldByName(field).AsDateTime());
+    AddHeading(level, true, text, kGroupRow, groupId);
+    const Field& casebook = group.FieldByName(kJournalTypeId);
+    bool membersAdded = false;
+    const auto member = [&](const QString& name, int picture, int idColumn, int id) {
+        if (!membersAdded)
+            AddHeading(level + 1, false, tr("Members"), kMembersRow, groupId);
+        membersAdded = true;
+        TZVTreeListRow* row = m_list->AddRow(level + 2, false, QString());
+        row->GetCell(colText)->SetImageIndex(picture);
+        row->GetCell(colName)->SetText(name);
+        SetId(*row, colGroupId, groupId);
+        SetId(*row, idColumn, id);
+        return row;
+    };
+    for (users.First(); !users.Eof(); users.Next())
+        if (users.FieldByName(kGrGroupId).AsInteger() == groupId)
+            member(users.FieldByName(kName).AsString(), kUserPicture, colUserId, users.FieldByName(kUserId).AsInteger());
+    for (patients.First(); !patients.Eof(); patients.Next())
+        if (patients.FieldByName(kGrGroupId).AsInteger() == groupId) {
+            TZVTreeListRow* row = member(PatientRowName(patients), kPatientPicture, colPatientId,
+                                         patients.FieldByName(kPatientId).AsInteger());
+            if (!casebook.IsNull())
+                SetId(*row, colJournalTypeId, casebook.AsInteger());
+        }
+    AddHeading(level + 1, false, tr("Appointments"), kAppointsRow, groupId)->SetHasChildren(true);
 }
 
-void TfrmGroupsOverView::LoadParticipants(QTreeWidgetItem* appointment)
+void TfrmGroupsOverView::ExpandRow(TZVTreeListRow& row)
 {
-    TZVFrameBusyScope busy(*this);
-    const int appointmentId = appointment->data(0, kAppointmentRole).toInt();
-    const int groupId = appointment->data(0, kGroupRole).toInt();
+    m_list->GetGrid().expand(m_list->GetModel().IndexOf(row));
+}
+
+void TfrmGroupsOverView::RestoreSelection(int groupId)
+{
+    const int rows = m_list->GetRowCount();
+    int focus = groupId > 0 ? m_list->FindRow(colGroupId, QString::number(groupId)) : -1;
+    if (focus < 0) {
+        m_lastAppointmentId = -1;
+        m_lastGroupId = -1;
+        m_list->SetSelectedIndex(rows > 0 ? 0 : -1);
+        if (rows > 0)
+            ExpandRow(*m_list->GetRow(0));
+        return;
+    }
+    // Back on the group's heading of what was selected, unfolded.
+    const QString target = m_lastAppointmentId > 0 ? kAppointsRow : m_lastGroupId > 0 ? kMembersRow : QString();
+    for (int index = focus; !target.isEmpty() && index < rows; ++index) {
+        TZVTreeListRow* row = m_list->GetRow(index);
+        if (CellId(row, colGroupId) != groupId)
+            break;
+        if (CellText(row, colKind) == target) {
+            focus = index;
+            ExpandRow(*row);
+            break;
+        }
+    }
+    m_list->SetSelectedIndex(focus);
+}
+
+void TfrmGroupsOverView::LoadAppointments(TZVTreeListRow& heading)
+{
+    const int groupId = CellId(&heading, colGroupId);
+    const FacadeDataSet appointments = FacadeProxy::Call(Module().Session(), GetGroupAppointments, groupId);
+    appointments->SetSort(QStringLiteral("AppStart ASC"));
+    for (appointments->First(); !appointments->Eof(); appointments->Next()) {
+        TZVTreeListRow* row = heading.AddChildRow(QString());
+        SetId(*row, colAppointmentId, appointments->FieldByName(kGrAppointmentId).AsInteger());
+        row->GetCell(colName)->SetText(AppointmentLine(*appointments) + u' ' + tr("min"));
+        row->GetCell(colComment)->SetText(appointments->FieldByName(kDescription).AsString());
+        SetId(*row, colGroupId, groupId);
+        row->SetHasChildren(true);
+    }
+    FitListColumns();
+}
+
+void TfrmGroupsOverView::LoadParticipants(TZVTreeListRow& appointment)
+{
+    const TZVFrameBusyScope busy(*this);
+    const int appointmentId = CellId(&appointment, colAppointmentId);
+    const int groupId = CellId(&appointment, colGroupId);
     const FacadeSession session = Module().Session();
     auto [links, bookings, patients] = FacadeProxy::Call(session, GetAppointment, appointmentId);
     auto [attendingPatients, attendingUsers] = FacadeProxy::Call(session, GetAttendance, appointmentId);
-    const auto add = [&](const QString& text, int picture, bool attended) {
-        QTreeWidgetItem* row = AddRow(m_list, appointment, text, QStringLiteral("Participant"), groupId);
-        row->setData(0, kAppointmentRole, appointmentId);
-        row->setIcon(0, Picture(attended ? kAttendedPicture : picture));
+    const auto add = [&](const QString& name, int picture, bool attended) {
+        TZVTreeListRow* row = appointment.AddChildRow(QString());
+        SetId(*row, colAppointmentId, appointmentId);
+        SetId(*row, colGroupId, groupId);
+        row->GetCell(colName)->SetText(name);
+        row->GetCell(colText)->SetImageIndex(picture);
+        if (attended)
+            row->GetCell(colAttended)->SetImageIndex(kAttendedPicture);
         return row;
     };
     for (bookings->First(); !bookings->Eof(); bookings->Next())
@@ -331,48 +522,75 @@ void TfrmGroupsOverView::LoadParticipants(QTreeWidgetItem* appointment)
         }
     for (patients->First(); !patients->Eof(); patients->Next()) {
         const int patientId = patients->FieldByName(kPatientId).AsInteger();
-        add(PatientRowName(*patients), kPatientPicture, attendingPatients->Locate(kPatientId, patientId))
-            ->setData(0, kPatientRole, patientId);
+        SetId(*add(PatientRowName(*patients), kPatientPicture, attendingPatients->Locate(kPatientId, patientId)),
+              colPatientId, patientId);
     }
+    FitListColumns();
 }
 
-int TfrmGroupsOverView::SelectedGroupId() const
+void TfrmGroupsOverView::FitListColumns()
 {
-    const QTreeWidgetItem* row = m_list->currentItem();
-    return row ? row->data(0, kGroupRole).toInt() : -1;
-}
-
-int TfrmGroupsOverView::SelectedAppointmentId() const
-{
-    const QTreeWidgetItem* row = m_list->currentItem();
-    return row ? row->data(0, kAppointmentRole).toInt() : -1;
+    // The first column takes the pictures of the deepest rows, never less than its width.
+    m_list->FitColumnToContent(colText);
+    TZVTreeListColumn& first = *m_list->GetColumn(colText);
+    first.SetWidth(std::max(first.GetWidth(), kTextColumnWidth));
+    m_list->FitColumns();
 }
 
 void TfrmGroupsOverView::UpdateButtons()
 {
-    const QTreeWidgetItem* row = m_list->currentItem();
-    const QString kind = row ? row->data(0, kKindRole).toString() : QString();
-    const bool group = SelectedGroupId() > 0;
-    const bool appointment = SelectedAppointmentId() > 0;
-    m_btnNewApp->setEnabled(group && kind != kHeadingRow);
-    m_btnEdit->setEnabled(group && kind != kAppointsRow);
-    m_btnView->setEnabled(group && kind != kAppointsRow);
-    m_btnDelete->setEnabled(appointment || (group && kind != kAppointsRow));
-    m_btnPresence->setEnabled(appointment);
-    m_btnAppCards->setEnabled(appointment);
-}
-
-void TfrmGroupsOverView::UpdatePreview()
-{
-    const QTreeWidgetItem* row = m_list->currentItem();
-    if (!row || SelectedGroupId() <= 0 || row->data(0, kKindRole).toString() == kAppointsRow) {
-        m_preview->Clear();
+    OverviewToolBarInput input;
+    if (Party())
+        input.party = Party()->Rights();
+    input.moduleId = ModuleId();
+    TZVTreeListRow* row = FocusedRow();
+    if (m_list->GetRowCount() == 0 || !row) {
+        ApplyToolButtonStates(*ToolBar(), UpdateOverviewToolBar(input));
         return;
     }
-    if (SelectedAppointmentId() > 0)
-        Module().RenderAppointmentPreview(*m_preview, SelectedAppointmentId(), false);
+    const QString kind = FocusedKind();
+    const int appointmentId = SelectedAppointmentId();
+    const int groupId = SelectedGroupId();
+    input.canEdit = row->GetEnabled();
+    input.rowId = kind == kAppointsRow ? -1 : std::max(appointmentId, groupId);
+    ApplyToolButtonStates(*ToolBar(), UpdateOverviewToolBar(input));
+    m_btnOpenCaseBook->setEnabled(CellId(row, colPatientId) > 0);
+    if (appointmentId <= 0) {
+        if (kind == kAppointsRow || groupId <= 0)
+            m_btnDelete->setEnabled(false);
+        m_btnPresence->setEnabled(false);
+        m_btnAppCards->setEnabled(false);
+    }
+    if (kind == kHeadingRow)
+        m_btnNewApp->setEnabled(false);
+}
+
+void TfrmGroupsOverView::RowSelected()
+{
+    m_lastAppointmentId = SelectedAppointmentId();
+    m_lastGroupId = SelectedGroupId();
+    ReportingFailures([this] { ShowPreview(); });
+    FitListColumns();
+}
+
+void TfrmGroupsOverView::ShowPreview()
+{
+    const int appointmentId = SelectedAppointmentId();
+    const int groupId = SelectedGroupId();
+    if (PreViewSlide()->IsMiniMized() || groupId <= 0 || FocusedKind() == kAppointsRow) {
+        m_preview->Clear();
+        m_shownAppointmentId = -1;
+        m_shownGroupId = -1;
+        return;
+    }
+    if (appointmentId == m_shownAppointmentId && groupId == m_shownGroupId)
+        return;
+    m_shownAppointmentId = appointmentId;
+    m_shownGroupId = groupId;
+    if (appointmentId > 0)
+        Module().RenderAppointmentPreview(*m_preview, appointmentId, false);
     else
-        Module().RenderGroupPreview(*m_preview, SelectedGroupId(), false);
+        Module().RenderGroupPreview(*m_preview, groupId, false);
 }
 
 void TfrmGroupsOverView::NewAppointment()
@@ -383,16 +601,18 @@ void TfrmGroupsOverView::NewAppointment()
 
 void TfrmGroupsOverView::EditSelected()
 {
+    if (!FocusedRow())
+        return;
     if (SelectedAppointmentId() > 0)
         Module().RunGroupsCommand(TModuleCommand::mcEdit, TViewState::vsEdit, SelectedAppointmentId(), kAppointsParam);
     else if (SelectedGroupId() > 0)
         Module().RunGroupsCommand(TModuleCommand::mcEdit, TViewState::vsEdit, SelectedGroupId(), kGroupsParam);
+    UpdateButtons();
 }
 
 void TfrmGroupsOverView::ViewSelected()
 {
-    const QTreeWidgetItem* row = m_list->currentItem();
-    if (!row || SelectedGroupId() <= 0 || row->data(0, kKindRole).toString() == kAppointsRow)
+    if (!FocusedRow() || SelectedGroupId() <= 0 || FocusedKind() == kAppointsRow)
         return;
     if (SelectedAppointmentId() > 0)
         Module().RunGroupsCommand(TModuleCommand::mcView, TViewState::vsView, SelectedAppointmentId(), kAppointsParam);
@@ -410,6 +630,19 @@ void TfrmGroupsOverView::ShowCards()
 {
     if (SelectedAppointmentId() > 0)
         Module().ShowAppointmentCards(SelectedAppointmentId());
+}
+
+void TfrmGroupsOverView::OpenCasebook()
+{
+    const TZVTreeListRow* row = FocusedRow();
+    if (!row)
+        return;
+    TZVMacroCommand command;
+    command.Journal().SetJournalTypeID(CellId(row, colJournalTypeId));
+    command.Journal().SetPatientID(CellId(row, colPatientId));
+    command.Journal().SetShowPopUps(true);
+    command.Journal().SetRunDefaultMacro(true);
+    ExecuteCommand(this, command.ToString());
 }
 
 void TfrmGroupsOverView::DeleteSelected()
@@ -438,7 +671,7 @@ void TfrmGroupsOverView::DeleteSelected()
         if (MessageDlgDefault(question, MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0) != mrOk)
             return;
         FacadeProxy::Call(session, DeleteAppointment, appointmentId);
-    } else if (groupId > 0 && m_list->currentItem()->data(0, kKindRole).toString() != kAppointsRow) {
+    } else if (groupId > 0 && FocusedKind() != kAppointsRow) {
         if (MessageDlgDefault(tr("Do you want to delete selected group?"), MsgDlgType::mtConfirmation, mbOKCancel, mbCancel, 0)
             != mrOk)
             return;

@@ -12,9 +12,12 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
+#include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "ZVSlideFrame.h"
 #include "frZVMeasure.h"
 #include "frmGroupContact.h"
 #include "frmGroupMeasure.h"
@@ -46,6 +49,7 @@ constexpr int kModuleRole = Qt::UserRole;
 constexpr int kHeaderRole = Qt::UserRole + 1;
 constexpr int kChildRole = Qt::UserRole + 2;
 constexpr int kDataRowRole = Qt::UserRole + 3;
+constexpr int kDataModuleRole = Qt::UserRole + 4;
 
 QIcon Picture(int index)
 {
@@ -59,6 +63,7 @@ TfrmGroupsPresDataEdit::TfrmGroupsPresDataEdit(QWidget* owner)
       m_btnSave(nullptr),
       m_lblAppo(Named(new QLabel, QStringLiteral("lblAppo"))),
       m_cxMembers(Named(new QTreeWidget, QStringLiteral("cxMembers"))),
+      m_preview(Named(new TZVPreViewSlide, QStringLiteral("PreViewSlide"))),
       m_cbxCaseBookNames(Named(new QComboBox, QStringLiteral("cbxCaseBookNames"))),
       m_lblCaseBookName(Named(new QLabel, QStringLiteral("lblCaseBookName"))),
       m_cbxDataMod(Named(new QComboBox, QStringLiteral("cbxDataMod"))),
@@ -102,6 +107,10 @@ QWidget* TfrmGroupsPresDataEdit::CreateInputPanel()
             MarkModified();
     });
     connect(m_cxData, &QTreeWidget::currentItemChanged, this, [this] { UpdateDataButtons(); });
+    m_preview->Button()->SetMiniMized(true);
+    connect(m_cxMembers, &QTreeWidget::currentItemChanged, this, [this] { ReportingFailures([this] { ShowDataRowPreview(); }); });
+    connect(m_preview, &TZVPreViewSlide::OnChangeState, this,
+            [this] { ReportingFailures([this] { ShowDataRowPreview(); }); });
     connect(m_btnOpenData, &QPushButton::clicked, this, [this] { ReportingFailures([this] { OpenItem(); }); });
     connect(m_btnEdit, &QPushButton::clicked, this, [this] { ReportingFailures([this] { EditItem(); }); });
     connect(m_btnDelete, &QPushButton::clicked, this, [this] { DeleteItem(); });
@@ -121,6 +130,7 @@ QWidget* TfrmGroupsPresDataEdit::CreateInputPanel()
     participantLayout->addWidget(unmark, 0, 1);
     participantLayout->addWidget(markData, 0, 2);
     participantLayout->addWidget(m_cxMembers, 1, 0, 1, 3);
+    participantLayout->addWidget(m_preview, 2, 0, 1, 3);
 
     auto* data = new QWidget;
     auto* dataLayout = new QGridLayout(data);
@@ -164,6 +174,40 @@ void TfrmGroupsPresDataEdit::InitializeFrame()
     }
     m_loading = false;
     UpdateButtons();
+}
+
+void TfrmGroupsPresDataEdit::LoadLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::LoadLocalSettings(item);
+    TZVSlideFrame::LoadPreviewState(*m_preview, item);
+}
+
+void TfrmGroupsPresDataEdit::SaveLocalSettings(TRegItem& item)
+{
+    TZVToolFrame::SaveLocalSettings(item);
+    TZVSlideFrame::SavePreviewState(*m_preview, item);
+}
+
+void TfrmGroupsPresDataEdit::ShowDataRowPreview()
+{
+    const QTreeWidgetItem* row = m_cxMembers->currentItem();
+    QWidget* preview = nullptr;
+    if (!m_preview->IsMiniMized() && row && row->data(MemberName, kChildRole).toBool() && Party()) {
+        const int moduleId = row->data(MemberName, kDataModuleRole).toInt();
+        const QList<TZVdaModule*> modules = Party()->GetModules();
+        const auto rowsModule = std::find_if(modules.begin(), modules.end(),
+                                             [moduleId](const TZVdaModule* module) { return ModuleIDToInt(module->ModuleID()) == moduleId; });
+        TZVOpenModuleCommand command;
+        command.SetModuleID(moduleId);
+        command.SetCommand(TModuleCommand::mcPreView);
+        command.ParamCommand().SetDataRowID(row->data(MemberName, kDataRowRole).toInt());
+        if (rowsModule != modules.end())
+            TZVdaModule::CreateFrameForCommand(*rowsModule, m_preview, preview, command);
+    }
+    // The slide deletes the preview it held before.
+    m_preview->SetContent(preview);
+    if (preview)
+        PlaceBelowSlideTop(*preview);
 }
 
 void TfrmGroupsPresDataEdit::LoadCasebooks()
@@ -255,6 +299,7 @@ void TfrmGroupsPresDataEdit::LoadAppointment(int appointmentId)
             child->setText(MemberPatientId, QString::number(patientId));
             child->setData(MemberName, kChildRole, true);
             child->setData(MemberName, kDataRowRole, written->FieldByName(kDataRowId).AsInteger());
+            child->setData(MemberName, kDataModuleRole, moduleId);
             child->setFlags(child->flags() & ~Qt::ItemIsUserCheckable);
         }
     }

@@ -17,6 +17,7 @@ namespace qor {
 
 class DataSet;
 class TZVGroupsData;
+class TZVPreViewSlide;
 
 // A contact or procedure to write for the patients ticked for data.
 struct TZVDataRec {
@@ -43,6 +44,9 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     void Print() override {}
+    // The preview pane's state in the item "PreView".
+    void LoadLocalSettings(TRegItem& item) override;
+    void SaveLocalSettings(TRegItem& item) override;
 
     // Adds the item under its kind's heading, or replaces the edited one.
     void PutItem(const QString& module, const TZVDataRec& item, QTreeWidgetItem* replaced = nullptr);
@@ -54,6 +58,8 @@ public:
 
     // Whether the data side (casebook, data list) takes items.
     bool DataUnlocked() const;
+    // The pane below the participants that previews a focused written row.
+    TZVPreViewSlide& DataRowPreview() const { return *m_preview; }
 
 protected:
     void DoWorkForChanged(const TZVParty* party) override;
@@ -70,6 +76,8 @@ private:
     void UpdateDataButtons();
     void UpdateButtons();
     void AppendDataRows(DataSet& rows, const QString& module, const DataSet& appointment);
+    // The preview of the focused written row by its module while the pane is open; else none.
+    void ShowDataRowPreview();
 
     int m_appointmentId = -1;
     int m_creatorGroupId = -1;
@@ -81,6 +89,7 @@ private:
     QToolButton* m_btnSave;
     QLabel* m_lblAppo;
     QTreeWidget* m_cxMembers;
+    TZVPreViewSlide* m_preview;
     QComboBox* m_cbxCaseBookNames;
     QLabel* m_lblCaseBookName;
     QComboBox* m_cbxDataMod;

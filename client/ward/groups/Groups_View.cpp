@@ -2,9 +2,12 @@
 
 #include "ControlHelpers.h"
 #include "Groups_Data.h"
+#include "HelpService.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "PreViewRich.h"
+#include "ZVParty.h"
 #include "ZVShadowPanel.h"
 
 #include <QLabel>
@@ -20,11 +23,17 @@ TfrmGroupsView::TfrmGroupsView(QWidget* owner)
     SetCaption(tr("View group"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
+    SetHelpContext(this, kHelpContext);
+    SetCanPrint(true);
+    // A click on the empty workspace focuses the frame.
+    setFocusPolicy(Qt::ClickFocus);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(edit, &QToolButton::clicked, this, &TfrmGroupsView::Edit);
-    BackPanel()->setMinimumHeight(249);
+    connect(m_preview, &TfrmPreViewRich::OnJump, this,
+            [this](TfrmPreViewRich*, int, const QString& command, int) { ExecuteCommand(this, command); });
+    BackPanel()->setMinimumHeight(kBackHeight);
     auto* layout = new QVBoxLayout(BackPanel());
     layout->addWidget(m_preview);
     layout->addStretch();
@@ -42,13 +51,19 @@ void TfrmGroupsView::InitializeFrame()
         SetCaption(tr("View group appointment"));
         CaptionLabel()->setText(Caption());
     }
-    if (ViewState() != TViewState::vsView)
-        return;
-    TZVGroupsData& module = GroupsModuleOf(*this);
-    if (m_appointmentId < 0)
-        module.RenderGroupPreview(*m_preview, m_groupId, true);
-    else
-        module.RenderAppointmentPreview(*m_preview, m_appointmentId, true);
+    if (ViewState() == TViewState::vsView) {
+        TZVGroupsData& module = GroupsModuleOf(*this);
+        if (m_appointmentId < 0) {
+            module.RenderGroupPreview(*m_preview, m_groupId, true);
+            BackPanel()->setMinimumHeight(std::max(m_preview->sizeHint().height(), kGroupBackHeight));
+        } else {
+            module.RenderAppointmentPreview(*m_preview, m_appointmentId, true);
+        }
+    }
+    if (Party())
+        ApplyToolButtonStates(*ToolBar(), UpdateNoteToolBar(NoteToolBarInputOf(Party(), std::nullopt, IsModified(),
+                                                                                ViewState(), ModuleId()))
+                                              .buttons);
 }
 
 void TfrmGroupsView::Edit()

@@ -11,6 +11,11 @@ class TfrmPreViewRich;
 class TfrmGroupsView : public TZVToolFrame {
     Q_OBJECT
 public:
+    static constexpr int kHelpContext = 133004;
+    static constexpr int kBackHeight = 249;
+    // A group's preview takes at least this height.
+    static constexpr int kGroupBackHeight = 360;
+
     explicit TfrmGroupsView(QWidget* owner = nullptr);
 
     void InitializeFrame() override;

@@ -7,9 +7,12 @@
 #include "GroupFacade.h"
 #include "ImageModules.h"
 #include "MeasureFacade.h"
+#include "MeasureSearch.h"
+#include "MessageDialogs.h"
 #include "ZVAutoCorrection.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHash>
@@ -31,45 +34,21 @@ namespace Lists = MeasureFacade::ListFields;
 enum Column { NameColumn = 0, CodeColumn = 1 };
 constexpr int kFolderRole = Qt::UserRole + 1;
 
-// The rows of the dataset whose name passes the test, in a new dataset of the same fields.
-std::unique_ptr<DataSet> RowsWhere(DataSet& rows, const std::function<bool(const QString&)>& keep)
+// A result list of one row.
+std::unique_ptr<DataSet> OneResult(const QString& name, const QString& code)
 {
-    auto kept = std::make_unique<DataSet>();
-    for (const FieldDef& def : rows.FieldDefs())
-        kept->AddFieldDef(def);
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        if (!keep(rows.FieldByName(Items::kName).AsString()))
-            continue;
-        kept->Append();
-        for (const FieldDef& def : rows.FieldDefs())
-            kept->FieldByName(def.name).SetValue(rows.FieldByName(def.name).Value());
-        kept->Post();
-    }
-    return kept;
+    auto result = std::make_unique<DataSet>();
+    for (const FieldDef& def : MeasureFacade::SearchFieldDefs())
+        result->AddFieldDef(def);
+    result->Append();
+    result->FieldByName(Items::kName).SetAsString(name);
+    if (!code.isEmpty())
+        result->FieldByName(Items::kCode).SetAsString(code);
+    result->Post();
+    return result;
 }
 
 } // namespace
-
-std::unique_ptr<DataSet> SearchMeasures(const FacadeSession& session, int measureListId, const QString& text,
-                                        bool freeText)
-{
-    const QString trimmed = text.trimmed();
-    const qsizetype blank = trimmed.indexOf(u' ');
-    if (blank < 0) {
-        std::unique_ptr<DataSet> byCode = FacadeProxy::Call(session, FindMeasures, measureListId, text, QString(), freeText);
-        if (byCode->RecordCount() > 0)
-            return byCode;
-        return FacadeProxy::Call(session, FindMeasures, measureListId, QString(), text, freeText);
-    }
-    const QString code = trimmed.left(blank);
-    const QString rest = trimmed.mid(blank + 1);
-    std::unique_ptr<DataSet> byCode = FacadeProxy::Call(session, FindMeasures, measureListId, code, QString(), freeText);
-    if (byCode->RecordCount() > 0)
-        return RowsWhere(*byCode, [&](const QString& name) {
-            return freeText ? name.contains(rest, Qt::CaseInsensitive) : name.startsWith(rest, Qt::CaseInsensitive);
-        });
-    return FacadeProxy::Call(session, FindMeasures, measureListId, QString(), trimmed, freeText);
-}
 
 TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget* owner)
     : QFrame(owner),
@@ -118,10 +97,10 @@ TfrMeasure::TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget*
     m_pgcMeasure->addTab(seek, tr("&Find"));
     m_pgcMeasure->addTab(folders, tr("&Register"));
 
-    connect(m_cbMeasureLists, &QComboBox::activated, this, [this] {
-        LoadCatalogue();
-        UpdatePage();
-    });
+    m_listTimer.SetInterval(kListDelayMs);
+    m_listTimer.SetSingleShot(true);
+    connect(m_cbMeasureLists, &QComboBox::activated, this, [this] { m_listTimer.Start(); });
+    connect(&m_listTimer, &Timer::timeout, this, [this] { ReportingFailures([this] { ListChosen(); }); });
     connect(m_edtMSeek, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_btnSeek->setEnabled(!text.isEmpty());
         m_btnSeek->setDefault(!text.isEmpty());
@@ -171,14 +150,7 @@ void TfrMeasure::Initialise()
         UpdatePage();
     }
     if (!m_presetName.isEmpty()) {
-        auto preset = std::make_unique<DataSet>();
-        for (const FieldDef& def : MeasureFacade::SearchFieldDefs())
-            preset->AddFieldDef(def);
-        preset->Append();
-        preset->FieldByName(Items::kName).SetAsString(m_presetName);
-        preset->FieldByName(Items::kCode).SetAsString(m_presetCode);
-        preset->Post();
-        m_results = std::move(preset);
+        m_results = OneResult(m_presetName, m_presetCode);
         ShowResults();
         m_memMeasureFullName->clear();
         connect(m_memComment, &QPlainTextEdit::textChanged, this, [this] { m_btnAdd->setEnabled(true); });
@@ -224,14 +196,25 @@ void TfrMeasure::LoadCatalogue()
         m_cxtlMeasureFolder->setCurrentItem(m_cxtlMeasureFolder->topLevelItem(0));
 }
 
+void TfrMeasure::ListChosen()
+{
+    const bool focused = m_cbMeasureLists->hasFocus();
+    const bool droppedDown = m_cbMeasureLists->view()->isVisible();
+    LoadCatalogue();
+    UpdatePage();
+    if (!focused)
+        return;
+    m_cbMeasureLists->setFocus();
+    if (droppedDown)
+        m_cbMeasureLists->showPopup();
+}
+
 void TfrMeasure::Search()
 {
-    m_results = SearchMeasures(m_session, m_currentListId, m_edtMSeek->text(), m_cbFulltextSearch->isChecked());
-    if (m_results->RecordCount() == 0) {
-        m_results->Append();
-        m_results->FieldByName(Items::kName).SetAsString(kNoneFound);
-        m_results->Post();
-    }
+    m_results = SearchMeasures(m_session, FindMeasures, m_currentListId, m_edtMSeek->text(), m_cbFulltextSearch->isChecked(),
+                               TMeasureNameText::Trimmed);
+    if (m_results->RecordCount() == 0)
+        m_results = OneResult(kNoneFound, {});
     ShowResults();
     if (HasRealHit())
         m_cxgMeasure->setFocus();

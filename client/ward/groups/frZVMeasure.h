@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FacadeSession.h"
+#include "Timer.h"
 
 #include <QFrame>
 #include <QString>
@@ -20,18 +21,14 @@ namespace qor {
 
 class DataSet;
 
-// The measures of a list matching the search text: a word is tried as a code, then as a name; a
-// code, a blank and more text keeps the code's hits whose name starts with the rest (holds it,
-// with freeText), and without code hits searches names for the whole text.
-std::unique_ptr<DataSet> SearchMeasures(const FacadeSession& session, int measureListId, const QString& text,
-                                        bool freeText);
-
 // Chooses one measure of a casebook's active measure lists, by the list's catalogue tree
 // ("&Register") or by a search ("&Find"), with a comment.
 class TfrMeasure : public QFrame {
     Q_OBJECT
 public:
     inline static const QString kNoneFound = QStringLiteral("None found");
+    // How long the list choice rests before its catalogue loads.
+    static constexpr int kListDelayMs = 500;
 
     TfrMeasure(const FacadeSession& session, int journalTypeId, QWidget* owner = nullptr);
     ~TfrMeasure() override;
@@ -53,6 +50,8 @@ public:
 private:
     void LoadLists();
     void LoadCatalogue();
+    // The list timer fired: the chosen list's catalogue, the combo as the user left it.
+    void ListChosen();
     void ShowResults();
     void UpdatePage();
     bool HasRealHit() const;
@@ -65,6 +64,7 @@ private:
     QString m_presetCode;
     QString m_presetName;
     std::unique_ptr<DataSet> m_results;
+    Timer m_listTimer;
     QComboBox* m_cbMeasureLists;
     QTabWidget* m_pgcMeasure;
     QLineEdit* m_edtMSeek;

@@ -11,6 +11,7 @@
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "TmItems.h"
 
 #include <QSet>
 #include <QUuid>
@@ -181,7 +182,8 @@ void ReplacePatients(CallContext& context, int appointmentId, DataSet& patients)
     }
 }
 
-// The participant's planner item of the appointment: updated when it exists, else added.
+// The participant's planner item of the appointment: updated when it exists, else added; the
+// planner keeps each state as a version.
 void WriteBooking(CallContext& context, int appointmentId, int unitId, const DataSet& row)
 {
     const int userId = GroupIdOf(row, kUserId);
@@ -202,7 +204,8 @@ void WriteBooking(CallContext& context, int appointmentId, int unitId, const Dat
                          : QStringLiteral("UPDATE tm_items SET app_start = :start, app_stop = :stop, "
                                           "description = :description, todo = :todo, deleted = :deleted, "
                                           "version = version + 1 WHERE tm_item_id = :id"));
-    query.Bind(QStringLiteral("id"), isNew ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : itemId)
+    const QString id = isNew ? QUuid::createUuid().toString(QUuid::WithBraces).toUpper() : itemId.toString();
+    query.Bind(QStringLiteral("id"), id)
         .Bind(QStringLiteral("start"), row.FieldByName(kAppStart).Value())
         .Bind(QStringLiteral("stop"), row.FieldByName(kAppStop).Value())
         .Bind(QStringLiteral("description"), GroupValueOf(row, kDescription))
@@ -216,6 +219,7 @@ void WriteBooking(CallContext& context, int appointmentId, int unitId, const Dat
             .Bind(QStringLiteral("by"), context.CurrentSession().userId)
             .Bind(QStringLiteral("at"), WallClockMs(Now()));
     query.Exec();
+    KeepVersion(context, id);
 }
 
 bool IsBooked(CallContext& context, int appointmentId, int patientId)
@@ -295,6 +299,17 @@ QList<Occasion> ReadOccasions(const QString& text)
     return occasions;
 }
 
+// A resource's bookings are read only by members of its unit.
+void RequireOccasionAccess(const CallContext& context, const Occasion& occasion)
+{
+    if (occasion.isUser)
+        return;
+    const QVariant unit = SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM tm_resources WHERE tm_resource_id = :id"))
+                              .Bind(QStringLiteral("id"), occasion.id)
+                              .ExecScalar();
+    RequireUnitMember(context, unit.isNull() ? 0 : unit.toInt());
+}
+
 } // namespace
 
 AppointmentRecordsets NewAppointmentRecordsets()
@@ -367,10 +382,18 @@ void DeleteAppointmentRecord(CallContext& context, int appointmentId)
     SqlQuery(context.Db(), QStringLiteral("UPDATE gr_appointments SET deleted = TRUE WHERE gr_appointment_id = :id"))
         .Bind(QStringLiteral("id"), appointmentId)
         .Exec();
-    SqlQuery(context.Db(), QStringLiteral("UPDATE tm_items SET deleted = TRUE, version = version + 1 "
-                                          "WHERE gr_appointment_id = :key AND deleted = FALSE"))
-        .Bind(QStringLiteral("key"), ItemKey(appointmentId))
-        .Exec();
+    SqlQuery booked(context.Db(), QStringLiteral("SELECT tm_item_id FROM tm_items WHERE gr_appointment_id = :key "
+                                                 "AND deleted = FALSE"));
+    booked.Bind(QStringLiteral("key"), ItemKey(appointmentId)).Exec();
+    QStringList items;
+    while (booked.Next())
+        items << booked.Value(0).toString();
+    for (const QString& item : items) {
+        SqlQuery(context.Db(), QStringLiteral("UPDATE tm_items SET deleted = TRUE, version = version + 1 WHERE tm_item_id = :id"))
+            .Bind(QStringLiteral("id"), item)
+            .Exec();
+        KeepVersion(context, item);
+    }
 }
 
 FacadeDataSet GroupAppointmentRows(CallContext& context, int groupId)
@@ -387,10 +410,14 @@ FacadeDataSet GroupAppointmentRows(CallContext& context, int groupId)
 
 FacadeDataSet BusyTimeRows(CallContext& context, const QString& occasions)
 {
+    RequireUnitMember(context, context.CurrentSession().unitId);
+    const QList<Occasion> asked = ReadOccasions(occasions);
+    for (const Occasion& occasion : asked)
+        RequireOccasionAccess(context, occasion);
     FacadeDataSet busy = Empty({IntegerField(kGrAppointmentId), DateTimeField(kAppStart), DateTimeField(kAppStop),
                                 IntegerField(kBusyUserId), IntegerField(kBusyResourceId)});
     QSet<QString> listed;
-    for (const Occasion& occasion : ReadOccasions(occasions)) {
+    for (const Occasion& occasion : asked) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT tm_item_id, gr_appointment_id, app_start, app_stop, user_id, "
                                                     "tm_resource_id FROM tm_items WHERE %1 = :owner AND deleted = FALSE "
                                                     "AND app_start <= :stop AND app_stop >= :start ORDER BY app_start")
@@ -485,17 +512,29 @@ void SaveAppointmentDataRows(CallContext& context, const DataRowEngine& engine, 
                              int appointmentId)
 {
     RequireAppointmentAccess(context, appointmentId);
-    for (rows.First(); !rows.Eof(); rows.Next())
-        RequireBooked(context, appointmentId, rows.FieldByName(QStringLiteral("PatientID")).AsInteger());
+    const int patientColumn = rows.FieldByName(QStringLiteral("PatientID")).Index();
+    const QList<DeltaRow> delta = rows.DeltaRows();
+    // A correction or removal must concern a booked patient before and after it.
+    for (const DeltaRow& row : delta) {
+        if (row.status != RowStatus::Deleted)
+            RequireBooked(context, appointmentId, row.values.value(patientColumn).toInt());
+        if (row.status != RowStatus::New)
+            RequireBooked(context, appointmentId, row.originals.value(patientColumn).toInt());
+    }
     const FacadeDataSet saved = engine.SaveRecordset(context, rows);
-    for (saved->First(); !saved->Eof(); saved->Next())
-        SqlQuery(context.Db(), QStringLiteral("INSERT INTO gr_appointment_data_rows (gr_appointment_id, patient_id, "
-                                              "module_id, data_row_id) VALUES (:id, :patient, :module, :row)"))
-            .Bind(QStringLiteral("id"), appointmentId)
-            .Bind(QStringLiteral("patient"), saved->FieldByName(QStringLiteral("PatientID")).AsInteger())
-            .Bind(QStringLiteral("module"), moduleId)
-            .Bind(QStringLiteral("row"), saved->FieldByName(QStringLiteral("DataRowID")).AsInteger())
-            .Exec();
+    // The saved versions follow the delta's order; only a new data row gets its link.
+    saved->First();
+    for (const DeltaRow& row : delta) {
+        if (row.status == RowStatus::New)
+            SqlQuery(context.Db(), QStringLiteral("INSERT INTO gr_appointment_data_rows (gr_appointment_id, patient_id, "
+                                                  "module_id, data_row_id) VALUES (:id, :patient, :module, :row)"))
+                .Bind(QStringLiteral("id"), appointmentId)
+                .Bind(QStringLiteral("patient"), saved->FieldByName(QStringLiteral("PatientID")).AsInteger())
+                .Bind(QStringLiteral("module"), moduleId)
+                .Bind(QStringLiteral("row"), saved->FieldByName(QStringLiteral("DataRowID")).AsInteger())
+                .Exec();
+        saved->Next();
+    }
 }
 
 FacadeDataSet AppointmentDataRowRows(CallContext& context, int appointmentId)

@@ -218,19 +218,6 @@ void ReplaceChildren(Database& database, const QString& itemId, DataSet& patient
     InsertDataRowLinks(database, QStringLiteral("tm_item_links"), QStringLiteral("tm_item_id"), itemId, links);
 }
 
-void KeepVersion(CallContext& context, const QString& itemId)
-{
-    auto [items, patients, links] = ReadStoredTriple(context.Db(), itemId);
-    SqlQuery(context.Db(), QStringLiteral("INSERT INTO tm_item_versions (tm_item_id, version, content, saved_by, saved_at) "
-                                          "VALUES (:id, :version, :content, :by, :at)"))
-        .Bind(QStringLiteral("id"), itemId)
-        .Bind(QStringLiteral("version"), items->FieldByName("Version").AsInteger())
-        .Bind(QStringLiteral("content"), SnapshotOf({items.get(), patients.get(), links.get()}))
-        .Bind(QStringLiteral("by"), context.CurrentSession().userId)
-        .Bind(QStringLiteral("at"), WallClockMs(Now()))
-        .Exec();
-}
-
 PlannerOwner OwnerOf(const DataSet& items)
 {
     return {NullableId(items.FieldByName("UserID")).toInt(), NullableId(items.FieldByName("TmResourceID")).toInt()};
@@ -243,6 +230,19 @@ void RequireTimeOrder(const QDateTime& start, const QDateTime& end)
 }
 
 } // namespace
+
+void KeepVersion(CallContext& context, const QString& itemId)
+{
+    auto [items, patients, links] = ReadStoredTriple(context.Db(), itemId);
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO tm_item_versions (tm_item_id, version, content, saved_by, saved_at) "
+                                          "VALUES (:id, :version, :content, :by, :at)"))
+        .Bind(QStringLiteral("id"), itemId)
+        .Bind(QStringLiteral("version"), items->FieldByName("Version").AsInteger())
+        .Bind(QStringLiteral("content"), SnapshotOf({items.get(), patients.get(), links.get()}))
+        .Bind(QStringLiteral("by"), context.CurrentSession().userId)
+        .Bind(QStringLiteral("at"), WallClockMs(Now()))
+        .Exec();
+}
 
 std::unique_ptr<DataSet> ReadItemList(CallContext& context, const QString& condition, const QVariantHash& binds)
 {

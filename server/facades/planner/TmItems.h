@@ -31,6 +31,9 @@ TmClientFacade::AppointmentTriple NewAppointmentTriple();
 // at unitId. A stored pending reservation becomes an appointment only for the one who made it.
 // The stored id of the first row.
 QString SaveAppointmentTriple(CallContext& context, DataSet& items, DataSet& patients, DataSet& links, int unitId);
+// Keeps the stored triple of the item as the version it carries, as every save of an item does;
+// for the areas that write planner items themselves.
+void KeepVersion(CallContext& context, const QString& itemId);
 
 QString ReserveTimeSlot(CallContext& context, int unitId, int userId, int resourceId, const QDateTime& start,
                         const QDateTime& end);

@@ -111,6 +111,8 @@ TfrmGroupsAppEdit::TfrmGroupsAppEdit(QWidget* owner)
     SetCaption(tr("New group appointment"));
     CaptionLabel()->setText(Caption());
     SetModuleId(TModuleID::miGroups);
+    // A click on the empty workspace focuses the frame.
+    setFocusPolicy(Qt::ClickFocus);
     QToolButton* cancel = AddTextToolButton(*ToolBar(), QStringLiteral("btnAvbryt"), tr("Cancel"));
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnRepeat = AddTextToolButton(*ToolBar(), QStringLiteral("btnRepeat"), tr("Repeat"));

@@ -8,6 +8,7 @@
 #include "PreviewRecording.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+#include "ZVShadowPanel.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -174,10 +175,13 @@ TEST_P(GroupsModuleTest, TheViewShowsTheFullPreviewAndEditsWhatItShows)
     ASSERT_NE(ofGroup, nullptr);
     EXPECT_EQ(ofGroup->Caption(), QStringLiteral("View group"));
     EXPECT_EQ(test::PreviewTableRows(*ofGroup->Preview()).last(), (QPair<QString, QString>{"Patients:", "Kjaergaard, Søren"}));
+    EXPECT_TRUE(ofGroup->CanPrint());
+    EXPECT_GE(ofGroup->BackPanel()->minimumHeight(), TfrmGroupsView::kGroupBackHeight) << "a group's preview takes more room";
     const std::unique_ptr<TfrmGroupsView> ofAppointment =
         OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsView, appointment, kAppointsParam);
     EXPECT_EQ(ofAppointment->Caption(), QStringLiteral("View group appointment"));
     EXPECT_EQ(test::PreviewTableRows(*ofAppointment->Preview()).size(), 6);
+    EXPECT_EQ(ofAppointment->BackPanel()->minimumHeight(), TfrmGroupsView::kBackHeight);
     const std::unique_ptr<TfrmGroupsView> otherState =
         OpenCommand<TfrmGroupsView>(TModuleCommand::mcView, TViewState::vsEdit, group, kGroupsParam);
     const TfrmPreViewRich untouched;

@@ -1,11 +1,17 @@
 #include "ContactFacade.h"
 #include "GroupsClientTest.h"
 #include "Groups_PresenceDataEdit.h"
+#include "Kontakt_Data.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "RegItem.h"
+#include "ZVCustomSettings.h"
 #include "MeasureFacade.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
 #include <QLabel>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -119,6 +125,48 @@ TEST_P(GroupsPresenceTest, EachItemIsWrittenForEveryPatientTickedForData)
     const std::unique_ptr<Edit> again = Open(appointment);
     EXPECT_EQ(Member(*again, 1).childCount(), 3) << "the rows written are listed under the patient";
     EXPECT_EQ(Member(*again, 1).checkState(Edit::MemberPresence), Qt::Checked);
+}
+
+TEST_P(GroupsPresenceTest, AWrittenRowIsPreviewedByItsModuleWhileThePaneIsOpen)
+{
+    const int appointment = AddAppointmentOfGroup(m_primary);
+    FacadeDataSet rows = FacadeProxy::Call(Anna(), NewContactRows);
+    rows->Append();
+    rows->FieldByName(QStringLiteral("UnitID")).SetAsInteger(m_norrby);
+    rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
+    rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patients[0]);
+    rows->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(At(10, 30));
+    rows->FieldByName(ContactFacade::Fields::kName).SetAsString(QStringLiteral("Visit"));
+    rows->Post();
+    FacadeProxy::Call(Anna(), SaveContactRows, *rows, appointment);
+    TZVKontaktData contacts(nullptr);
+    contacts.SetParty(&m_party);
+    m_container.modules = {m_module.get(), &contacts};
+
+    const std::unique_ptr<Edit> edit = Open(appointment);
+    TZVPreViewSlide& pane = edit->DataRowPreview();
+    ASSERT_TRUE(pane.IsMiniMized()) << "minimised at start";
+    QTreeWidget& members = *edit->findChild<QTreeWidget*>(QStringLiteral("cxMembers"));
+    const QList<QTreeWidgetItem*> found =
+        members.findItems(QString::number(m_patients[0]), Qt::MatchExactly, Edit::MemberPatientId);
+    ASSERT_EQ(found.size(), 1);
+    QTreeWidgetItem* patient = found.first();
+    ASSERT_EQ(patient->childCount(), 1);
+    members.setCurrentItem(patient->child(0));
+    EXPECT_EQ(pane.Content(), nullptr) << "nothing while minimised";
+    pane.Button()->SetMiniMized(false);
+    auto* preview = qobject_cast<TfrmPreViewRich*>(pane.Content());
+    ASSERT_NE(preview, nullptr) << "the contact module's preview";
+    EXPECT_TRUE(preview->RichView()->toPlainText().contains(QStringLiteral("Visit")));
+    members.setCurrentItem(patient);
+    EXPECT_EQ(pane.Content(), nullptr) << "a participant row has none";
+
+    TRegItem saved(QStringLiteral("saved"));
+    edit->SaveLocalSettings(saved);
+    EXPECT_EQ(TZVCustomSettings(&saved).ReadString(QStringLiteral("PreView"), QString()), QStringLiteral("0"));
+    const std::unique_ptr<Edit> next = Open(appointment);
+    next->LoadLocalSettings(saved);
+    EXPECT_FALSE(next->DataRowPreview().IsMiniMized()) << "the pane's state is kept";
 }
 
 TEST_P(GroupsPresenceTest, DeletingTheLastItemOfAKindRemovesItsHeading)

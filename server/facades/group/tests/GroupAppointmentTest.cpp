@@ -1,5 +1,7 @@
 #include "ContactFacade.h"
+#include "ContactRows.h"
 #include "DataSetField.h"
+#include "Dispatcher.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "GroupServer.h"
@@ -46,6 +48,13 @@ protected:
         if (IsSkipped())
             return;
         m_group = AddGroup(QStringLiteral("Back school"), m_patients, {m_annaUserId});
+    }
+
+    // The contact co-class too, to read back and write rows past the group facade.
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        GroupWorld::RegisterFacades(dispatcher);
+        ContactEngine().Register(dispatcher);
     }
 
     int PlannerItems(int appointmentId, bool deleted)
@@ -187,6 +196,36 @@ TEST_P(GroupAppointmentTest, DeletingAnAppointmentRemovesItForEveryGroupAndFromT
         EXPECT_EQ(FacadeProxy::Call(Anna(), GetGroupAppointments, group)->RecordCount(), 0);
 }
 
+TEST_P(GroupAppointmentTest, EveryStateOfABookingIsKeptAsAPlannerVersion)
+{
+    const int appointment = AddAppointment(m_group, At(10), 60, {m_annaUserId}, {m_resource});
+    auto [links, bookings, patients] = FacadeProxy::Call(Anna(), GetAppointment, appointment);
+    for (bookings->First(); !bookings->Eof(); bookings->Next()) {
+        bookings->Edit();
+        bookings->FieldByName(kAppStart).SetAsDateTime(At(13));
+        bookings->FieldByName(kAppStop).SetAsDateTime(At(14));
+        bookings->Post();
+    }
+    FacadeProxy::Call(Anna(), SaveAppointment, *links, *bookings, *patients, m_group);
+    FacadeProxy::Call(Anna(), DeleteAppointment, appointment);
+
+    SqlQuery items(Db(), QStringLiteral("SELECT tm_item_id, version FROM tm_items WHERE gr_appointment_id = :key"));
+    items.Bind(QStringLiteral("key"), QString::number(appointment)).Exec();
+    int checked = 0;
+    while (items.Next()) {
+        SCOPED_TRACE(items.Value(0).toString().toStdString());
+        EXPECT_EQ(items.Value(1).toInt(), 3) << "booked, moved, deleted";
+        SqlQuery versions(Db(), QStringLiteral("SELECT version FROM tm_item_versions WHERE tm_item_id = :id ORDER BY version"));
+        versions.Bind(QStringLiteral("id"), items.Value(0)).Exec();
+        QList<int> kept;
+        while (versions.Next())
+            kept << versions.Value(0).toInt();
+        EXPECT_EQ(kept, (QList<int>{1, 2, 3}));
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
+}
+
 TEST_P(GroupAppointmentTest, BusyTimesAreTheBookingsThatOverlapAnOccasion)
 {
     const int booked = AddAppointment(m_group, At(9), 60, {m_annaUserId}, {m_resource});
@@ -224,6 +263,27 @@ TEST_P(GroupAppointmentTest, BusyTimesAreTheBookingsThatOverlapAnOccasion)
         EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetBusyTimes, QString::fromLatin1(bad)); }),
                   kBadOccasionsCode)
             << bad;
+}
+
+TEST_P(GroupAppointmentTest, BusyTimesOfAResourceAreReadOnlyInItsUnit)
+{
+    AddAppointment(m_group, At(9), 60, {m_annaUserId}, {m_resource});
+    struct Case {
+        const char* name;
+        const char* kind;
+        int id;
+        int errorCode;
+    };
+    const Case cases[] = {
+        {"AnotherUnitsResource", "Resource", m_resource, kNotUnitMember},
+        {"AnUnknownResource", "Resource", m_resource + 100, kNotUnitMember},
+        {"AUser", "User", m_boUserId, kNoFacadeError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetBusyTimes, Occasions({{c.kind, c.id, At(9), 60}})); }),
+                  c.errorCode);
+    }
 }
 
 TEST_P(GroupAppointmentTest, AttendanceIsReplacedAsAWholeAndOnlyForBookedPatients)
@@ -299,6 +359,58 @@ TEST_P(GroupAppointmentTest, DataRowsAreWrittenThroughTheirModulesAndLinkedToThe
     }
     EXPECT_EQ(rowsIn("contact_rows"), 2);
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetAppointmentDataRows, appointment)->RecordCount(), 3);
+}
+
+TEST_P(GroupAppointmentTest, WrittenRowsAreCorrectedAndRemovedOnlyForBookedPatients)
+{
+    const int appointment = AddAppointment(m_group, At(10), 60, {m_annaUserId}, {}, {m_patients[0]});
+    const auto links = [&] { return FacadeProxy::Call(Anna(), GetAppointmentDataRows, appointment)->RecordCount(); };
+    // A contact row written through the group facade, or past it for a patient not booked.
+    const auto written = [&](int patientId, bool throughGroup) {
+        FacadeDataSet rows = FacadeProxy::Call(Anna(), NewContactRows);
+        AppendRow(*rows, m_norrby, m_primary, patientId, QStringLiteral("Visit"));
+        if (throughGroup)
+            FacadeProxy::Call(Anna(), SaveContactRows, *rows, appointment);
+        else
+            FacadeProxy::Call(Anna(), ContactFacade::kRows.SaveRecordset, *rows);
+        const int rowId = SqlQuery(Db(), QStringLiteral("SELECT MAX(data_row_id) FROM contact_rows")).ExecScalar().toInt();
+        return FacadeProxy::Call(Anna(), ContactFacade::kRows.GetDataRow, rowId);
+    };
+    struct Case {
+        const char* name;
+        int patientId;
+        bool throughGroup;
+        std::function<void(DataSet&)> change;
+        int errorCode;
+    };
+    const auto rename = [](DataSet& row) {
+        row.Edit();
+        row.FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Corrected"));
+        row.Post();
+    };
+    const auto remove = [](DataSet& row) { row.Delete(); };
+    const auto moveToBooked = [&](DataSet& row) {
+        row.Edit();
+        row.FieldByName(QStringLiteral("PatientID")).SetAsInteger(m_patients[0]);
+        row.Post();
+    };
+    const Case cases[] = {
+        {"Corrected", m_patients[0], true, rename, kNoFacadeError},
+        {"Removed", m_patients[0], true, remove, kNoFacadeError},
+        {"RemovedForAPatientNotBooked", m_patients[2], false, remove, kPatientNotBookedCode},
+        {"MovedFromAPatientNotBooked", m_patients[2], false, moveToBooked, kPatientNotBookedCode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FacadeDataSet row = written(c.patientId, c.throughGroup);
+        const int rowId = row->FieldByName(QStringLiteral("DataRowID")).AsInteger();
+        const int linked = links();
+        c.change(*row);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveContactRows, *row, appointment); }), c.errorCode);
+        EXPECT_EQ(links(), linked) << "a change links no row again";
+        FacadeDataSet stored = FacadeProxy::Call(Anna(), ContactFacade::kRows.GetDataRow, rowId);
+        EXPECT_EQ(stored->FieldByName(QStringLiteral("Version")).AsInteger(), c.errorCode == kNoFacadeError ? 2 : 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GroupAppointmentTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,0 +1,11 @@
+#include "Groups_GetPatient.h"
+
+namespace qor {
+
+TfrmGroupsGetPatient::TfrmGroupsGetPatient(QWidget* owner) : TZVGetPatientFrame(owner)
+{
+    SetModuleId(TModuleID::miGroups);
+    SetCaption(tr("Groups"));
+}
+
+} // namespace qor

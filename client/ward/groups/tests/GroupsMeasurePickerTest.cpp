@@ -1,0 +1,161 @@
+#include "GroupsClientTest.h"
+#include "ManualTimers.h"
+#include "SqlQuery.h"
+#include "frZVMeasure.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// The texts of the list's rows, top-level and below, in display order.
+QStringList RowTexts(const QTreeWidget& list)
+{
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&list)); *it; ++it)
+        texts << (*it)->text(0);
+    return texts;
+}
+
+// The picker on the casebook's lists: "Physio" and "Wounds", and "Old register" no longer active.
+class GroupsMeasurePickerTest : public test::GroupsClientTest {
+protected:
+    void SetUp() override
+    {
+        GroupsClientTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_wounds = AddList(QStringLiteral("Wounds"), true);
+        const int folder = AddItem(m_wounds, {}, {}, QStringLiteral("Wounds"), true);
+        AddItem(m_wounds, folder, QStringLiteral("QB001"), QStringLiteral("Suture of wound"));
+        AddItem(m_wounds, folder, QStringLiteral("QB002"), QStringLiteral("Dressing of wound"));
+        AddItem(m_wounds, {}, QStringLiteral("QT020"), QStringLiteral("ECG recording"));
+        m_physio = AddList(QStringLiteral("Physio"), true);
+        AddItem(m_physio, {}, QStringLiteral("PT1"), QStringLiteral("Back exercises"));
+        AddItem(AddList(QStringLiteral("Old register"), false), {}, QStringLiteral("OL1"), QStringLiteral("Old item"));
+    }
+
+    int AddList(const QString& name, bool active)
+    {
+        const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO measure_lists (name, active) VALUES (:name, :active) "
+                                                     "RETURNING measure_list_id"))
+                           .Bind(QStringLiteral("name"), name)
+                           .Bind(QStringLiteral("active"), active)
+                           .ExecScalar()
+                           .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO measure_list_journal_types (measure_list_id, journal_type_id) "
+                                      "VALUES (:list, :type)"))
+            .Bind(QStringLiteral("list"), id)
+            .Bind(QStringLiteral("type"), m_primary)
+            .Exec();
+        return id;
+    }
+
+    int AddItem(int listId, const QVariant& parentId, const QString& code, const QString& name, bool folder = false)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO measure_items (measure_list_id, parent_item_id, name, code, folder) "
+                                             "VALUES (:list, :parent, :name, :code, :folder) RETURNING measure_item_id"))
+            .Bind(QStringLiteral("list"), listId)
+            .Bind(QStringLiteral("parent"), parentId)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("code"), code)
+            .Bind(QStringLiteral("folder"), folder)
+            .ExecScalar()
+            .toInt();
+    }
+
+    std::unique_ptr<TfrMeasure> Picker()
+    {
+        auto picker = std::make_unique<TfrMeasure>(Anna(), m_primary);
+        picker->Initialise();
+        return picker;
+    }
+
+    template <typename Widget>
+    static Widget& Find(const TfrMeasure& picker, const char* name)
+    {
+        auto* widget = picker.findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            throw std::runtime_error(std::string("no ") + name);
+        return *widget;
+    }
+
+    void Choose(TfrMeasure& picker, int listId)
+    {
+        QComboBox& lists = Find<QComboBox>(picker, "cbMeasureLists");
+        lists.setCurrentIndex(lists.findData(listId));
+        emit lists.activated(lists.currentIndex());
+    }
+
+    test::ManualTimers m_timers;
+    int m_wounds = 0;
+    int m_physio = 0;
+};
+
+TEST_P(GroupsMeasurePickerTest, AChosenListLoadsItsCatalogueOnceTheChoiceHasRested)
+{
+    const std::unique_ptr<TfrMeasure> picker = Picker();
+    const QTreeWidget& catalogue = Find<QTreeWidget>(*picker, "cxtlMeasureFolder");
+    QComboBox& lists = Find<QComboBox>(*picker, "cbMeasureLists");
+    ASSERT_EQ(lists.count(), 2) << "the active lists only";
+    EXPECT_EQ(picker->CurrentListID(), m_physio) << "the first by name";
+    EXPECT_EQ(RowTexts(catalogue), QStringList{"Back exercises"});
+
+    Choose(*picker, m_wounds);
+    m_timers.Advance(TfrMeasure::kListDelayMs - 1);
+    EXPECT_EQ(picker->CurrentListID(), m_physio) << "the choice has not rested";
+    EXPECT_EQ(RowTexts(catalogue), QStringList{"Back exercises"});
+    Choose(*picker, m_physio);
+    Choose(*picker, m_wounds);
+    m_timers.Advance(TfrMeasure::kListDelayMs - 1);
+    EXPECT_EQ(picker->CurrentListID(), m_physio) << "each change starts the wait again";
+    m_timers.Advance(1);
+    EXPECT_EQ(picker->CurrentListID(), m_wounds);
+    EXPECT_EQ(RowTexts(catalogue), (QStringList{"ECG recording", "Wounds", "Dressing of wound", "Suture of wound"}));
+    EXPECT_EQ(m_timers.ActiveCount(), 0) << "it fires once";
+}
+
+TEST_P(GroupsMeasurePickerTest, TheSearchTriesTheCodeThenTheNameAndNarrowsByTheWords)
+{
+    const std::unique_ptr<TfrMeasure> picker = Picker();
+    Choose(*picker, m_wounds);
+    m_timers.Advance(TfrMeasure::kListDelayMs);
+    const QTreeWidget& results = Find<QTreeWidget>(*picker, "cxgMeasure");
+    struct Case {
+        const char* text;
+        bool freeText;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"QB", false, {"Dressing of wound", "Suture of wound"}},
+        {"QB00 sut", false, {"Suture of wound"}},
+        {"QB00 wound", false, {}},
+        {"QB00 wound", true, {"Dressing of wound", "Suture of wound"}},
+        {"ecg", false, {"ECG recording"}},
+        {"  ECG recording ", false, {"ECG recording"}},
+        {"wound", false, {}},
+        {"wound", true, {"Dressing of wound", "Suture of wound"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.freeText ? " free" : ""));
+        Find<QCheckBox>(*picker, "cbFulltextSearch").setChecked(c.freeText);
+        Find<QLineEdit>(*picker, "edtMSeek").setText(QString::fromLatin1(c.text));
+        picker->Search();
+        EXPECT_EQ(RowTexts(results), c.found.isEmpty() ? QStringList{TfrMeasure::kNoneFound} : c.found);
+        EXPECT_EQ(picker->OkButton().isEnabled(), !c.found.isEmpty());
+        picker->TakeChoice();
+        EXPECT_EQ(picker->PresetName(), c.found.value(0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GroupsMeasurePickerTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
