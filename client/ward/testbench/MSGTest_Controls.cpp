@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "MessageDialogs.h"
+#include "ModuleContexts.h"
 
 namespace qor {
 
@@ -12,6 +13,20 @@ int FieldInteger(const QLineEdit& field)
     if (!ok)
         throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(field.text()));
     return number;
+}
+
+QString ModuleTypeText(int contexts)
+{
+    const struct {
+        ModuleContexts bit;
+        const char* text;
+    } names[] = {{kContextMyWork, "User, "},   {kContextCasebook, "Casebook, "}, {kContextPatientAdm, "PatientAdm, "},
+                 {kContextPatientSearch, "GetPatient, "}, {kContextMiniPanels, "Mini, "}, {kContextSettings, "Settings, "}};
+    QString text;
+    for (const auto& name : names)
+        if (contexts & name.bit)
+            text += QString::fromLatin1(name.text);
+    return text;
 }
 
 void RunShowingError(const std::function<void()>& action)

@@ -18,6 +18,9 @@ inline QPushButton* BenchButton(QWidget* owner, const char* name, const char* ca
 // The field's whole number; throws the conversion error when it holds none.
 int FieldInteger(const QLineEdit& field);
 
+// A module's contexts as the bench's tables show them ("User, Casebook, ...").
+QString ModuleTypeText(int contexts);
+
 // Runs action; a failure is shown in an error box instead of leaving the slot.
 void RunShowingError(const std::function<void()>& action);
 

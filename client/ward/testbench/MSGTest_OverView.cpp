@@ -7,6 +7,7 @@
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "IntegrationBus.h"
+#include "MSGTest_ActionsPage.h"
 #include "MSGTest_CommandPage.h"
 #include "MSGTest_Controls.h"
 #include "MSGTest_Data.h"
@@ -80,21 +81,6 @@ const ListeningOption kListeningOptions[] = {
     {"CheckBox8", "Lysnar på egna meddelanden", kBusReceiveOwnPosts, false},
 };
 
-// The module's contexts as the module table shows them.
-QString ContextsText(int contexts)
-{
-    const struct {
-        int bit;
-        const char* text;
-    } names[] = {{kContextMyWork, "User, "},   {kContextCasebook, "Casebook, "}, {kContextPatientAdm, "PatientAdm, "},
-                 {kContextPatientSearch, "GetPatient, "}, {kContextMiniPanels, "Mini, "}, {kContextSettings, "Settings, "}};
-    QString text;
-    for (const auto& name : names)
-        if (contexts & name.bit)
-            text += QString::fromLatin1(name.text);
-    return text;
-}
-
 // The text forms of the defined module ids 1 to 200, ascending.
 QStringList DefinedModuleTexts()
 {
@@ -158,7 +144,10 @@ void TfrmMSGTestOverView::BuildControls()
     m_messagesPage = messages;
     m_queuePage = new TMSGTestQueuePage(Events().Bus().Messages());
     m_pages = Named(new QTabWidget(BackPanel()), QStringLiteral("pgMain"));
+    m_actionsPage = new TMSGTestActionsPage;
+    connect(m_actionsPage, &TMSGTestActionsPage::ListingRequested, this, &TfrmMSGTestOverView::ListActions);
     m_pages->addTab(messages, QStringLiteral("Messages"));
+    m_pages->addTab(m_actionsPage, QStringLiteral("Actions"));
     m_pages->addTab(m_queuePage, QStringLiteral("Message Queue"));
     m_pages->addTab(BuildDivPage(), QStringLiteral("Div"));
     m_pages->addTab(Named(new QTextEdit, QStringLiteral("RichEdit1")), QStringLiteral("Exchange XML"));
@@ -436,6 +425,23 @@ void TfrmMSGTestOverView::PageChanged(int index)
     const QWidget* page = m_pages->widget(index);
     if (page == m_messagesPage || page == m_queuePage)
         SlidePanel()->setVisible(true);
+    else if (page == m_actionsPage)
+        SlidePanel()->setVisible(false);
+}
+
+void TfrmMSGTestOverView::ListActions(const QString& button)
+{
+    if (button == u"AssignedActions")
+        return m_actionsPage->ListAssignedActions(*window());
+    if (button == u"Toolbar")
+        return m_actionsPage->ListToolbars(*window());
+    const IPartyContainer* container = Party() ? Party()->Container() : nullptr;
+    if (!container)
+        throw Exception(QStringLiteral("The bench has no frameset container"));
+    if (button == u"DubbleParty")
+        m_actionsPage->ListDoubleParty(container->Modules());
+    else
+        m_actionsPage->ListContainerActions(container->Modules(), container->Kind());
 }
 
 bool TfrmMSGTestOverView::QueueShown() const
@@ -592,7 +598,7 @@ void TfrmMSGTestOverView::LoadModuleTable()
         auto* item = new QTreeWidgetItem(m_treeModules,
                                          {QString::number(value), failures.isEmpty() ? QStringLiteral("OK") : failures.join(u' '),
                                           ModuleIDToStr(id), frameData.GetModuleName(value),
-                                          found ? ContextsText(frameData.GetModuleValue(value))
+                                          found ? ModuleTypeText(frameData.GetModuleValue(value))
                                                 : QStringLiteral("TDataModule -- MISSING!!")});
         if (!failures.isEmpty())
             item->setForeground(1, Qt::red);

@@ -16,6 +16,7 @@ class QTreeWidget;
 
 namespace qor {
 
+class TMSGTestActionsPage;
 class TMSGTestCommandPage;
 class TMSGTestDefinedCommandsPage;
 class TMSGTestPatientGroup;
@@ -63,6 +64,7 @@ public:
     QPlainTextEdit& RunListMemo() const { return *m_memRunList; }
     QPlainTextEdit& ReceivedMemo() const { return *m_memReceive; }
     TMSGTestPatientGroup& PatientGroup() const { return *m_patientGroup; }
+    TMSGTestActionsPage& ActionsPage() const { return *m_actionsPage; }
     QLabel& FocusClassLabel() const { return *m_lblFocusClass; }
     QLabel& FocusNameLabel() const { return *m_lblFocusName; }
 
@@ -135,11 +137,14 @@ private:
     void ShowReceivedParams();
     void LoadWorkForUsers();
     void ShowFocusedControl(QWidget* now);
+    // The listing of a button of the page "Actions".
+    void ListActions(const QString& button);
 
     TZVTreeList* m_log;
     QTabWidget* m_pages;
     QWidget* m_messagesPage;
     TMSGTestQueuePage* m_queuePage;
+    TMSGTestActionsPage* m_actionsPage;
     TMSGTestCommandPage* m_commandPage;
     TMSGTestDefinedCommandsPage* m_definedCommandsPage;
     QPlainTextEdit* m_memRunList;

@@ -1,0 +1,131 @@
+#include "MSGTest_ActionsPage.h"
+#include "SessionRights.h"
+#include "TestBenchFixture.h"
+#include "UserRights.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace qor {
+namespace {
+
+using Column = TMSGTestActionsPage::Column;
+
+// The actions page with the session's module rights installed.
+class TestBenchActionsTest : public test::TestBenchTest {
+protected:
+    void SetUp() override
+    {
+        TestBenchTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_rights = std::make_unique<TZVUserRights>(FacadeSession{kEmbeddedServerName, m_anna, m_norrby}, QString());
+        InstallSessionUserRights(m_rights.get());
+    }
+    void TearDown() override
+    {
+        InstallSessionUserRights(nullptr);
+        TestBenchTest::TearDown();
+    }
+
+    static QStringList Column(const QTreeWidget& list, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            texts << list.topLevelItem(row)->text(column);
+        return texts;
+    }
+
+    std::unique_ptr<TZVUserRights> m_rights;
+};
+
+TEST_P(TestBenchActionsTest, TheContainerListingShowsThePermittedActionsWithTheirContext)
+{
+    TMSGTestActionsPage page;
+    InstallSessionUserRights(nullptr);
+    page.ListContainerActions({m_module.get()}, ContainerType::ctUser);
+    EXPECT_EQ(page.List().topLevelItemCount(), 0) << "without rights no action is permitted";
+
+    InstallSessionUserRights(m_rights.get());
+    page.ListContainerActions({m_module.get()}, ContainerType::ctUser);
+    const QTreeWidget& list = page.List();
+    EXPECT_EQ(Column(list, Column::colName), (QStringList{QStringLiteral("act0FViewMSGTest"), QStringLiteral("act4CSendTo_MsgTest")}));
+    EXPECT_EQ(Column(list, Column::colCategory), (QStringList{QStringLiteral("catOverView"), QStringLiteral("catSendTo")}));
+    EXPECT_EQ(Column(list, Column::colContext), (QStringList{QStringLiteral("acUser"), QStringLiteral("acUser")}));
+    EXPECT_EQ(Column(list, Column::colEnabled), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
+    EXPECT_EQ(list.topLevelItem(0)->text(Column::colModuleID), QStringLiteral("miTest"));
+    EXPECT_EQ(list.topLevelItem(0)->text(Column::colModuleType),
+              QStringLiteral("User, Casebook, PatientAdm, Mini, Settings, "));
+    EXPECT_EQ(list.topLevelItem(0)->foreground(Column::colName).color(), list.topLevelItem(0)->foreground(Column::colCaption).color())
+        << "a name whose flags hold the context is not marked";
+
+    page.ShowContexts(*list.topLevelItem(1));
+    EXPECT_EQ(page.Memo().toPlainText(), QStringLiteral("act4CSendTo_MsgTest\n\n04:acPatient\n08:acUser\n40:acSendTo"));
+}
+
+TEST_P(TestBenchActionsTest, ThePopupExecutesTheRowsActionAndTurnsItOff)
+{
+    TMSGTestActionsPage page;
+    page.ListDoubleParty({m_module.get()});
+    QTreeWidget& list = page.List();
+    ASSERT_EQ(Column(list, Column::colContext),
+              (QStringList{QStringLiteral("acUser"), QStringLiteral("acUser"), QStringLiteral("acPatient"), QStringLiteral("acPatient")}));
+    list.setCurrentItem(list.topLevelItem(0));
+    page.ExecuteCurrent();
+    EXPECT_EQ(m_executed, QStringList{QStringLiteral("miTest;mcOverView;-1:")});
+    page.ToggleCurrentEnabled();
+    EXPECT_FALSE(m_module->ViewAction()->isEnabled());
+    EXPECT_EQ(list.topLevelItem(0)->text(Column::colEnabled), QStringLiteral("False"));
+    EXPECT_EQ(list.topLevelItem(0)->background(Column::colEnabled).color(), QColor(Qt::yellow));
+    page.ToggleCurrentEnabled();
+    EXPECT_TRUE(m_module->ViewAction()->isEnabled());
+}
+
+TEST_P(TestBenchActionsTest, TheMainWindowsActionsAndToolBarsAreListed)
+{
+    QMainWindow window;
+    auto bench = OpenBench();
+    TfrmMSGTestOverView* frame = bench.release();
+    window.setCentralWidget(frame);
+    auto* print = new QAction(QStringLiteral("Print"), &window);
+    print->setObjectName(QStringLiteral("act01Print"));
+    print->setProperty("Category", QStringLiteral("File"));
+    auto* bar = new QToolBar(QStringLiteral("Main"), &window);
+    bar->setObjectName(QStringLiteral("tbMain"));
+    window.addToolBar(bar);
+    bar->addAction(print);
+    bar->addSeparator();
+    QAction* check = bar->addAction(QStringLiteral("Mark"));
+    check->setCheckable(true);
+
+    frame->findChild<QPushButton*>(QStringLiteral("btnAssignedActions"))->click();
+    const QTreeWidget& list = frame->ActionsPage().List();
+    ASSERT_EQ(Column(list, Column::colName), QStringList{QStringLiteral("act01Print")});
+    EXPECT_EQ(list.topLevelItem(0)->foreground(Column::colCategory).color(), QColor(Qt::red)) << "a category without act";
+
+    frame->findChild<QPushButton*>(QStringLiteral("btnToolbar"))->click();
+    EXPECT_EQ(Column(list, Column::colCaption), (QStringList{QStringLiteral("0:0   tbMain   Main:"), QStringLiteral("0:1   tbMain   Main:"),
+                                                             QStringLiteral("0:2   tbMain   Main:")}));
+    EXPECT_EQ(Column(list, Column::colCategory), (QStringList{QStringLiteral("Btn"), QStringLiteral("separator"), QStringLiteral("Check")}));
+    EXPECT_EQ(list.topLevelItem(0)->text(Column::colShortCut), QStringLiteral("Print"));
+}
+
+TEST_P(TestBenchActionsTest, AContainerListingWithoutAContainerIsReported)
+{
+    m_casebook.party.SetContainer(nullptr);
+    auto bench = OpenBench();
+    m_dialogs.AnswerMessage(mrOk);
+    bench->findChild<QPushButton*>(QStringLiteral("btnContainerAction"))->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The bench has no frameset container"));
+    m_casebook.party.SetContainer(&m_casebook.container);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TestBenchActionsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
