@@ -2,6 +2,8 @@
 
 #include "BusFlags.h"
 #include "BusMessages.h"
+#include "Captions.h"
+#include "DialogService.h"
 #include "DataSet.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -18,7 +20,10 @@
 #include "ModuleContexts.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
+#include "JournalModule.h"
 #include "ModuleMessage.h"
+#include "SessionRights.h"
+#include "UserRights.h"
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetContainer.h"
@@ -37,6 +42,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,6 +53,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -58,6 +65,8 @@ namespace {
 
 constexpr int kNoModuleText = -100;
 constexpr int kAllModules = 200;
+// Journal modules from this id on have no journal module name.
+constexpr int kFirstUnnamedJournalModule = 32;
 // The shell's sender id on the application window.
 constexpr quintptr kShellSender = kAllModules;
 constexpr TBusFlags kAcceptEveryModule =
@@ -321,9 +330,15 @@ QWidget* TfrmMSGTestOverView::BuildModulesPage()
     m_treeModules->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_treeModules->setRootIsDecorated(false);
     QPushButton* load = BenchButton(page, "btnLoadModules", "Load");
-    connect(load, &QPushButton::clicked, this, &TfrmMSGTestOverView::LoadModuleTable);
+    QPushButton* exportList = BenchButton(page, "btnExportModules", "Export Module List..");
+    OnClicked(load, this, [this] { LoadModuleTable(); });
+    OnClicked(exportList, this, [this] { ExportModuleList(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load);
+    buttons->addWidget(exportList);
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(load);
+    layout->addLayout(buttons);
     layout->addWidget(m_treeModules, 1);
     return page;
 }
@@ -604,6 +619,53 @@ void TfrmMSGTestOverView::LoadModuleTable()
             item->setForeground(1, Qt::red);
         if (!found)
             item->setForeground(4, Qt::red);
+        if (IsJournalModule(id))
+            MarkJournalModule(*item, id);
+    }
+}
+
+void TfrmMSGTestOverView::MarkJournalModule(QTreeWidgetItem& item, TModuleID id) const
+{
+    const int value = ModuleIDToInt(id);
+    if (value >= kFirstUnnamedJournalModule) {
+        item.setForeground(colModuleCaption, Qt::red);
+    } else {
+        QString journalName;
+        try {
+            journalName = JournalModuleCaption(value);
+        } catch (const Exception&) {
+            // an id without a journal module name shows as a mismatch
+        }
+        if (journalName != item.text(colModuleCaption))
+            item.setForeground(colModuleCaption, Qt::red);
+        item.setText(colModuleCaption, item.text(colModuleCaption) + u'/' + journalName);
+    }
+    TZVUserRights* rights = SessionUserRights();
+    if (rights && Party() && !rights->IsModuleAllowed(Party()->JournalTypeID(), id))
+        item.setText(colModuleNumber, item.text(colModuleNumber) + QStringLiteral(":disabled"));
+}
+
+void TfrmMSGTestOverView::ExportModuleList()
+{
+    if (m_treeModules->topLevelItemCount() == 0)
+        LoadModuleTable();
+    FileRequest request;
+    request.kind = FileRequest::Kind::Save;
+    request.directory = QStringLiteral("Module_lst.txt");
+    request.filter = QStringLiteral("Text files (*.txt);;All files (*)");
+    const QStringList chosen = Dialogs().ChooseFiles(request);
+    if (chosen.isEmpty())
+        return;
+    QFile file(chosen.first());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw Exception(QStringLiteral("Cannot write %1: %2").arg(chosen.first(), file.errorString()));
+    QTextStream out(&file);
+    for (int row = 0; row < m_treeModules->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem& item = *m_treeModules->topLevelItem(row);
+        out << QStringList{item.text(colModuleNumber), item.text(colModuleText), item.text(colModuleCaption),
+                           item.text(colModuleType)}
+                   .join(u';')
+            << '\n';
     }
 }
 

@@ -13,6 +13,7 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qor {
 
@@ -44,6 +45,7 @@ class TfrmMSGTestOverView : public TZVSlideFrame {
 
 public:
     enum Column { colRow, colModule, colParameter, colText, colCaption, colTime, colEmpty, kColumnCount };
+    enum ModuleColumn { colModuleNumber, colFunkTest, colModuleText, colModuleCaption, colModuleType };
 
     explicit TfrmMSGTestOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmMSGTestOverView() override;
@@ -92,6 +94,8 @@ public:
     void ClearLog();
     void SelectCaseBook();
     void LoadModuleTable();
+    // "Export Module List..": the table's rows as "ID;ModuleID;Caption;Moduletype" lines.
+    void ExportModuleList();
     void CreateRegistPath();
 
     // TZVFrame
@@ -137,6 +141,8 @@ private:
     void ShowReceivedParams();
     void LoadWorkForUsers();
     void ShowFocusedControl(QWidget* now);
+    // The journal module name beside the caption, ":disabled" where the casebook type forbids it.
+    void MarkJournalModule(QTreeWidgetItem& item, TModuleID id) const;
     // The listing of a button of the page "Actions".
     void ListActions(const QString& button);
 

@@ -1,5 +1,6 @@
 #include "MSGTest_CommandPage.h"
 #include "MSGTest_QueuePage.h"
+#include "Captions.h"
 #include "ModuleMessage.h"
 #include "ModuleRegistry.h"
 #include "XmlDocument.h"
@@ -291,6 +292,29 @@ TEST_P(TestBenchTest, TheModuleTableChecksEveryIdAndTheSettingsPathIsWritten)
     const TRegItem* probe = nullptr;
     ASSERT_TRUE(m_casebook.session.Settings()->TryFind(QStringLiteral("Bench\\Probe"), probe));
     EXPECT_EQ(probe->Value().toString(), QStringLiteral("written"));
+}
+
+TEST_P(TestBenchTest, JournalModulesShowTheirJournalNameAndTheListIsExported)
+{
+    auto bench = OpenBench();
+    bench->LoadModuleTable();
+    const QList<QTreeWidgetItem*> drawing = bench->ModuleTable().findItems(QStringLiteral("miDraw"), Qt::MatchExactly, 2);
+    ASSERT_EQ(drawing.size(), 1);
+    EXPECT_TRUE(drawing[0]->text(3).endsWith(u'/' + JournalModuleCaption(17))) << drawing[0]->text(3).toStdString();
+
+    bench->ModuleTable().clear();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("modules.txt"));
+    m_dialogs.AnswerFiles({path});
+    bench->findChild<QPushButton*>(QStringLiteral("btnExportModules"))->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].fileKind, FileRequest::Kind::Save);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), bench->ModuleTable().topLevelItemCount()) << "the empty table was loaded first";
+    EXPECT_TRUE(lines.contains(QStringLiteral("107;miMail;") + SessionFrameData().GetModuleName(107) +
+                               QStringLiteral(";TDataModule -- MISSING!!")));
 }
 
 TEST_P(TestBenchTest, TheBenchAsADeveloperSeesIt)
