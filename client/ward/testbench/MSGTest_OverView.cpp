@@ -14,6 +14,7 @@
 #include "MSGTest_Controls.h"
 #include "MSGTest_Data.h"
 #include "MSGTest_DefinedCommands.h"
+#include "MSGTest_ImagesPage.h"
 #include "MSGTest_PatientGroup.h"
 #include "MSGTest_QueuePage.h"
 #include "MessageDialogs.h"
@@ -156,7 +157,13 @@ void TfrmMSGTestOverView::BuildControls()
     m_actionsPage = new TMSGTestActionsPage;
     connect(m_actionsPage, &TMSGTestActionsPage::ListingRequested, this, &TfrmMSGTestOverView::ListActions);
     m_pages->addTab(messages, QStringLiteral("Messages"));
+    m_imagesPage = new TMSGTestImagesPage([this] {
+        const IPartyContainer* container = Party() ? Party()->Container() : nullptr;
+        return container ? std::pair(container->Modules(), container->Kind())
+                         : std::pair(QList<TZVdaModule*>(), ContainerType::ctNone);
+    });
     m_pages->addTab(m_actionsPage, QStringLiteral("Actions"));
+    m_pages->addTab(m_imagesPage, QStringLiteral("Images"));
     m_pages->addTab(m_queuePage, QStringLiteral("Message Queue"));
     m_pages->addTab(BuildDivPage(), QStringLiteral("Div"));
     m_pages->addTab(Named(new QTextEdit, QStringLiteral("RichEdit1")), QStringLiteral("Exchange XML"));
@@ -440,7 +447,7 @@ void TfrmMSGTestOverView::PageChanged(int index)
     const QWidget* page = m_pages->widget(index);
     if (page == m_messagesPage || page == m_queuePage)
         SlidePanel()->setVisible(true);
-    else if (page == m_actionsPage)
+    else if (page == m_actionsPage || page == m_imagesPage)
         SlidePanel()->setVisible(false);
 }
 

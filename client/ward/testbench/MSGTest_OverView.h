@@ -19,6 +19,7 @@ namespace qor {
 
 class TMSGTestActionsPage;
 class TMSGTestCommandPage;
+class TMSGTestImagesPage;
 class TMSGTestDefinedCommandsPage;
 class TMSGTestPatientGroup;
 class TMSGTestQueuePage;
@@ -67,6 +68,7 @@ public:
     QPlainTextEdit& ReceivedMemo() const { return *m_memReceive; }
     TMSGTestPatientGroup& PatientGroup() const { return *m_patientGroup; }
     TMSGTestActionsPage& ActionsPage() const { return *m_actionsPage; }
+    TMSGTestImagesPage& ImagesPage() const { return *m_imagesPage; }
     QLabel& FocusClassLabel() const { return *m_lblFocusClass; }
     QLabel& FocusNameLabel() const { return *m_lblFocusName; }
 
@@ -151,6 +153,7 @@ private:
     QWidget* m_messagesPage;
     TMSGTestQueuePage* m_queuePage;
     TMSGTestActionsPage* m_actionsPage;
+    TMSGTestImagesPage* m_imagesPage;
     TMSGTestCommandPage* m_commandPage;
     TMSGTestDefinedCommandsPage* m_definedCommandsPage;
     QPlainTextEdit* m_memRunList;
