@@ -6,6 +6,7 @@
 #include "MSGTest_Controls.h"
 #include "ModuleRegistry.h"
 #include "ZVActionManager.h"
+#include "ZVShortCutList.h"
 #include "ZVdaModule.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ const std::pair<unsigned, const char*> kActionContexts[] = {
 };
 constexpr unsigned kUserBit = 0x08;
 constexpr unsigned kPatientBit = 0x04;
+constexpr unsigned kFramesetBit = 0x80;
 
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
@@ -99,6 +101,8 @@ TMSGTestActionsPage::TMSGTestActionsPage(QWidget* owner) : QWidget(owner)
 
     auto* buttons = new QHBoxLayout;
     for (const auto& [name, caption] : {std::pair{"btnContainerAction", "ContainerAction"},
+                                        std::pair{"btnFrameSetShortCut", "FrameSetShortCut"},
+                                        std::pair{"btnModuleShortCut", "ModuleShortCut"},
                                         std::pair{"btnAssignedActions", "AssignedActions"},
                                         std::pair{"btnDubbleParty", "DubbleParty"}, std::pair{"btnToolbar", "Toolbar"}}) {
         QPushButton* button = BenchButton(this, name, caption);
@@ -188,6 +192,34 @@ void TMSGTestActionsPage::ListAssignedActions(const QWidget& mainWindow)
         QTreeWidgetItem* row = AddActionRow(*action, QString());
         MarkActionName(*row, colCategory, 0);
     }
+}
+
+void TMSGTestActionsPage::AddShortCutRows(const TZVShortCutList& list, const QString& context, unsigned bit)
+{
+    m_list->clear();
+    for (int index = 0; index < list.Count(); ++index) {
+        const TZVShortCutItem& item = list.GetItem(index);
+        auto* row = item.Action() ? AddActionRow(*item.Action(), context) : new QTreeWidgetItem(m_list);
+        row->setText(colCaption, item.Caption());
+        row->setText(colName, item.Name());
+        row->setText(colCategory, item.Category());
+        row->setText(colShortCut, item.GetShortCutText());
+        if (item.Name().startsWith(QLatin1String("me")))
+            row->setBackground(colName, Qt::cyan);
+        else if (!item.Name().contains(QLatin1String("act")) || (bit != 0 && !IsActionInContext(item.Name(), bit)))
+            row->setForeground(colName, Qt::red);
+    }
+}
+
+void TMSGTestActionsPage::ListShortCuts(const TZVShortCutList& list, ContainerType kind)
+{
+    const auto [context, bit] = ListingContext(kind);
+    AddShortCutRows(list, context, bit);
+}
+
+void TMSGTestActionsPage::ListFramesetShortCuts(const TZVShortCutList& list)
+{
+    AddShortCutRows(list, QStringLiteral("acFrameSet"), kFramesetBit);
 }
 
 void TMSGTestActionsPage::ListToolbars(const QWidget& mainWindow)

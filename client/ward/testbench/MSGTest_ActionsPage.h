@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstalledService.h"
 #include "PartyServices.h"
 
 #include <QWidget>
@@ -11,7 +12,27 @@ class QTreeWidgetItem;
 
 namespace qor {
 
+class TZVShortCutList;
 class TZVdaModule;
+
+// What the main window lends the bench: its frameset short cuts and its module short cuts.
+class IMainShortCuts {
+public:
+    virtual ~IMainShortCuts() = default;
+    virtual const TZVShortCutList& FramesetShortCuts() const = 0;
+    virtual const TZVShortCutList& ModuleShortCuts() const = 0;
+};
+
+inline IMainShortCuts* InstalledMainShortCuts()
+{
+    return InstalledService<IMainShortCuts>::Get();
+}
+
+// Returns the lists it replaces.
+inline IMainShortCuts* InstallMainShortCuts(IMainShortCuts* shortCuts)
+{
+    return InstalledService<IMainShortCuts>::Install(shortCuts);
+}
 
 // The page "Actions": the actions of the container's modules, of the main window and of its tool
 // bars, with colour marks where a name, a category or a context does not fit; a double click
@@ -38,6 +59,10 @@ public:
     void ListDoubleParty(const QList<TZVdaModule*>& modules);
     // "AssignedActions": the window's own actions.
     void ListAssignedActions(const QWidget& mainWindow);
+    // "FrameSetShortCut" and "ModuleShortCut": a short-cut list in the listing context of the
+    // container's kind ("acFrameSet" for the frameset short cuts).
+    void ListShortCuts(const TZVShortCutList& list, ContainerType kind);
+    void ListFramesetShortCuts(const TZVShortCutList& list);
     // "Toolbar": every tool bar of the window and every component on it.
     void ListToolbars(const QWidget& mainWindow);
     // The double click: the row's action name and the contexts its flags hold.
@@ -53,6 +78,7 @@ signals:
 private:
     void AddModuleActions(TZVdaModule& module, ContainerType kind, bool shaded);
     QTreeWidgetItem* AddActionRow(QAction& action, const QString& context);
+    void AddShortCutRows(const TZVShortCutList& list, const QString& context, unsigned bit);
     QAction* ActionOf(const QTreeWidgetItem* row) const;
     void ShowEnabled(QTreeWidgetItem& row, bool enabled);
 

@@ -457,6 +457,15 @@ void TfrmMSGTestOverView::ListActions(const QString& button)
         return m_actionsPage->ListAssignedActions(*window());
     if (button == u"Toolbar")
         return m_actionsPage->ListToolbars(*window());
+    if (button.endsWith(QLatin1String("ShortCut"))) {
+        const IMainShortCuts* shortCuts = InstalledMainShortCuts();
+        if (!shortCuts)
+            throw Exception(QStringLiteral("The main window lends no short-cut lists"));
+        if (button == u"FrameSetShortCut")
+            return m_actionsPage->ListFramesetShortCuts(shortCuts->FramesetShortCuts());
+        return m_actionsPage->ListShortCuts(shortCuts->ModuleShortCuts(),
+                                            Party() ? Party()->GetContainerType() : ContainerType::ctNone);
+    }
     const IPartyContainer* container = Party() ? Party()->Container() : nullptr;
     if (!container)
         throw Exception(QStringLiteral("The bench has no frameset container"));

@@ -2,8 +2,10 @@
 #include "SessionRights.h"
 #include "TestBenchFixture.h"
 #include "UserRights.h"
+#include "ZVShortCutList.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -123,6 +125,58 @@ TEST_P(TestBenchActionsTest, AContainerListingWithoutAContainerIsReported)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The bench has no frameset container"));
     m_casebook.party.SetContainer(&m_casebook.container);
+}
+
+// The main window's short-cut lists as a test gives them.
+class FakeMainShortCuts final : public IMainShortCuts {
+public:
+    const TZVShortCutList& FramesetShortCuts() const override { return frameset; }
+    const TZVShortCutList& ModuleShortCuts() const override { return modules; }
+
+    // An action of that name with a short cut, kept by the test.
+    QAction* Action(const char* name, const char* keys)
+    {
+        auto* action = new QAction(QString::fromLatin1(name), &owner);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        return action;
+    }
+
+    QObject owner;
+    TZVShortCutList frameset;
+    TZVShortCutList modules;
+};
+
+TEST_P(TestBenchActionsTest, TheShortCutListsMarkNamesOutsideTheirContext)
+{
+    auto bench = OpenBench();
+    m_dialogs.AnswerMessage(mrOk);
+    bench->findChild<QPushButton*>(QStringLiteral("btnModuleShortCut"))->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The main window lends no short-cut lists"));
+
+    FakeMainShortCuts shortCuts;
+    for (const char* name : {"act04Patient", "act08Work", "meHelp", "plain"})
+        shortCuts.modules.AddAction(shortCuts.Action(name, "Ctrl+K"));
+    shortCuts.frameset.AddAction(shortCuts.Action("act01NextTab", "Ctrl+Tab"));
+    shortCuts.frameset.AddAction(shortCuts.Action("act04Patient2", "Ctrl+P"));
+    IMainShortCuts* previous = InstallMainShortCuts(&shortCuts);
+    bench->findChild<QPushButton*>(QStringLiteral("btnModuleShortCut"))->click();
+    const QTreeWidget& list = bench->ActionsPage().List();
+    ASSERT_EQ(Column(list, Column::colName),
+              (QStringList{QStringLiteral("act04Patient"), QStringLiteral("act08Work"), QStringLiteral("meHelp"), QStringLiteral("plain")}));
+    EXPECT_EQ(Column(list, Column::colContext).first(), QStringLiteral("acPatient")) << "the bench is in a casebook";
+    EXPECT_EQ(list.topLevelItem(0)->text(Column::colShortCut), QKeySequence(QStringLiteral("Ctrl+K")).toString(QKeySequence::NativeText));
+    EXPECT_NE(list.topLevelItem(0)->foreground(Column::colName).color(), QColor(Qt::red));
+    EXPECT_EQ(list.topLevelItem(1)->foreground(Column::colName).color(), QColor(Qt::red)) << "a user action in a casebook";
+    EXPECT_EQ(list.topLevelItem(2)->background(Column::colName).color(), QColor(Qt::cyan));
+    EXPECT_EQ(list.topLevelItem(3)->foreground(Column::colName).color(), QColor(Qt::red));
+
+    bench->findChild<QPushButton*>(QStringLiteral("btnFrameSetShortCut"))->click();
+    InstallMainShortCuts(previous);
+    ASSERT_EQ(Column(list, Column::colContext), (QStringList{QStringLiteral("acFrameSet"), QStringLiteral("acFrameSet")}));
+    EXPECT_NE(list.topLevelItem(0)->foreground(Column::colName).color(), QColor(Qt::red));
+    EXPECT_EQ(list.topLevelItem(1)->foreground(Column::colName).color(), QColor(Qt::red)) << "a patient action is not the frameset's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TestBenchActionsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
