@@ -8,13 +8,13 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
-#include "IntegrationBus.h"
 #include "MSGTest_ActionsPage.h"
 #include "MSGTest_CommandPage.h"
 #include "MSGTest_Controls.h"
 #include "MSGTest_Data.h"
 #include "MSGTest_DefinedCommands.h"
 #include "MSGTest_ImagesPage.h"
+#include "MSGTest_IntServer.h"
 #include "MSGTest_PatientGroup.h"
 #include "MSGTest_QueuePage.h"
 #include "MessageDialogs.h"
@@ -41,8 +41,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -580,13 +578,7 @@ void TfrmMSGTestOverView::SendXml()
 
 void TfrmMSGTestOverView::KillIntServer()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString service = QLatin1String(intbus::kIntSrvService);
-    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service).value())
-        return;
-    bus.call(QDBusMessage::createMethodCall(service, QLatin1String(intbus::kMainServerPath),
-                                            QLatin1String(intbus::kMainServerInterface), QStringLiteral("ShutDown")),
-             QDBus::NoBlock);
+    ShutDownIntegrationServer(QDBusConnection::sessionBus());
 }
 
 void TfrmMSGTestOverView::MakeRunList()
