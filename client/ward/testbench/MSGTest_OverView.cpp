@@ -23,6 +23,9 @@
 #include "RegItem.h"
 #include "JournalModule.h"
 #include "ModuleMessage.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "ZVDivWorkSpaceColor.h"
 #include "SessionRights.h"
 #include "UserRights.h"
 #include "ZVApplicationEvents.h"
@@ -50,6 +53,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTextStream>
@@ -168,8 +172,12 @@ void TfrmMSGTestOverView::BuildControls()
     m_pages->addTab(BuildModulesPage(), QStringLiteral("Modules"));
     m_pages->addTab(BuildSettingsPage(), QStringLiteral("Settings"));
     auto* layout = new QVBoxLayout(BackPanel());
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
+    WorkSpace()->setWidgetResizable(true);
     connect(m_pages, &QTabWidget::currentChanged, this, &TfrmMSGTestOverView::PageChanged);
+    // Placed for the frame's preview pane and never filled.
+    PreViewSlide()->SetContent(Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreViewRich")));
     auto* slideLayout = new QVBoxLayout(SlidePanel()->Client());
     slideLayout->addWidget(BuildOptionsPanel());
 }
@@ -407,6 +415,16 @@ void TfrmMSGTestOverView::InitializeFrame()
         module->AdjustBenchCount(true);
     LoadWorkForUsers();
     ShowReceivedParams();
+    ApplyBandedRows();
+}
+
+void TfrmMSGTestOverView::ApplyBandedRows()
+{
+    const TZVDivWorkSpaceColor& schema = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
+    QPalette palette = m_treeModules->palette();
+    palette.setColor(QPalette::AlternateBase, schema.GetTabulatorColor());
+    m_treeModules->setPalette(palette);
+    m_treeModules->setAlternatingRowColors(schema.GetUseTableColor());
 }
 
 void TfrmMSGTestOverView::LoadWorkForUsers()

@@ -142,6 +142,8 @@ private:
     bool QueueShown() const;
     void ShowReceivedParams();
     void LoadWorkForUsers();
+    // The module table takes the colour schema's banded rows.
+    void ApplyBandedRows();
     void ShowFocusedControl(QWidget* now);
     // The journal module name beside the caption, ":disabled" where the casebook type forbids it.
     void MarkJournalModule(QTreeWidgetItem& item, TModuleID id) const;

@@ -4,6 +4,8 @@
 #include "ModuleMessage.h"
 #include "ModuleRegistry.h"
 #include "XmlDocument.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "ZVFramesetColor.h"
 #include "ZVSlidePanel.h"
 #include "TestBenchFixture.h"
 
@@ -285,6 +287,9 @@ TEST_P(TestBenchTest, TheModuleTableChecksEveryIdAndTheSettingsPathIsWritten)
     EXPECT_EQ(mail[0]->text(1), QStringLiteral("OK"));
     EXPECT_EQ(mail[0]->text(4), QStringLiteral("TDataModule -- MISSING!!")) << "no mail module is open here";
     EXPECT_TRUE(bench->ModuleTable().findItems(QStringLiteral("miAll"), Qt::MatchExactly, 2).isEmpty());
+    const TZVDivWorkSpaceColor& schema = m_casebook.session.FramesetColor().GetDivWorkSpaceColor();
+    EXPECT_EQ(bench->ModuleTable().alternatingRowColors(), schema.GetUseTableColor());
+    EXPECT_EQ(bench->ModuleTable().palette().color(QPalette::AlternateBase), schema.GetTabulatorColor());
 
     bench->findChild<QLineEdit*>(QStringLiteral("edtRegistPath"))->setText(QStringLiteral("Bench\\Probe"));
     bench->findChild<QLineEdit*>(QStringLiteral("edtRegistData"))->setText(QStringLiteral("written"));
@@ -327,7 +332,7 @@ TEST_P(TestBenchTest, TheBenchAsADeveloperSeesIt)
     sender->SendString();
     DrainBus();
     ASSERT_EQ(listener->LogLines().size(), 3);
-    listener->resize(1000, 640);
+    listener->resize(1280, 820);
     listener->show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(listener->grab().toImage().save(QDir::current().filePath(QStringLiteral("testbench-log.png"))));
