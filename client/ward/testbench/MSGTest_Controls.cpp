@@ -1,5 +1,6 @@
 #include "MSGTest_Controls.h"
 
+#include "DialogService.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "ModuleContexts.h"
@@ -27,6 +28,15 @@ QString ModuleTypeText(int contexts)
         if (contexts & name.bit)
             text += QString::fromLatin1(name.text);
     return text;
+}
+
+QString ChooseSaveFile(const QString& fileName, const QString& filter)
+{
+    FileRequest request;
+    request.kind = FileRequest::Kind::Save;
+    request.directory = fileName;
+    request.filter = filter;
+    return Dialogs().ChooseFiles(request).value(0);
 }
 
 void RunShowingError(const std::function<void()>& action)

@@ -21,6 +21,9 @@ int FieldInteger(const QLineEdit& field);
 // A module's contexts as the bench's tables show them ("User, Casebook, ...").
 QString ModuleTypeText(int contexts);
 
+// The file the user chooses to save into, starting at fileName; empty when cancelled.
+QString ChooseSaveFile(const QString& fileName, const QString& filter);
+
 // Runs action; a failure is shown in an error box instead of leaving the slot.
 void RunShowingError(const std::function<void()>& action);
 

@@ -1,7 +1,6 @@
 #include "MSGTest_ImagesPage.h"
 
 #include "ActionImage.h"
-#include "DialogService.h"
 #include "Error.h"
 #include "ImageModules.h"
 #include "MSGTest_Controls.h"
@@ -178,14 +177,10 @@ void TMSGTestImagesPage::ShowUsesOfModulePicture()
 
 void TMSGTestImagesPage::ExportImages()
 {
-    FileRequest request;
-    request.kind = FileRequest::Kind::Save;
-    request.directory = QStringLiteral("x.bmp");
-    request.filter = QStringLiteral("Bitmaps (*.bmp)");
-    const QStringList chosen = Dialogs().ChooseFiles(request);
+    const QString chosen = ChooseSaveFile(QStringLiteral("x.bmp"), QStringLiteral("Bitmaps (*.bmp)"));
     if (chosen.isEmpty())
         return;
-    const QDir beside = QFileInfo(chosen.first()).dir();
+    const QDir beside = QFileInfo(chosen).dir();
     for (const ImageList* images : ImageModule().Lists())
         ExportImageList(*images, beside.filePath(images->Name()));
 }

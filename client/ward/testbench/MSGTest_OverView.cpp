@@ -3,7 +3,6 @@
 #include "BusFlags.h"
 #include "BusMessages.h"
 #include "Captions.h"
-#include "DialogService.h"
 #include "DataSet.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -675,16 +674,12 @@ void TfrmMSGTestOverView::ExportModuleList()
 {
     if (m_treeModules->topLevelItemCount() == 0)
         LoadModuleTable();
-    FileRequest request;
-    request.kind = FileRequest::Kind::Save;
-    request.directory = QStringLiteral("Module_lst.txt");
-    request.filter = QStringLiteral("Text files (*.txt);;All files (*)");
-    const QStringList chosen = Dialogs().ChooseFiles(request);
+    const QString chosen = ChooseSaveFile(QStringLiteral("Module_lst.txt"), QStringLiteral("Text files (*.txt);;All files (*)"));
     if (chosen.isEmpty())
         return;
-    QFile file(chosen.first());
+    QFile file(chosen);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        throw Exception(QStringLiteral("Cannot write %1: %2").arg(chosen.first(), file.errorString()));
+        throw Exception(QStringLiteral("Cannot write %1: %2").arg(chosen, file.errorString()));
     QTextStream out(&file);
     for (int row = 0; row < m_treeModules->topLevelItemCount(); ++row) {
         const QTreeWidgetItem& item = *m_treeModules->topLevelItem(row);
