@@ -1,5 +1,6 @@
 #include "MSGTest_ActionsPage.h"
 #include "SessionRights.h"
+#include "SqlQuery.h"
 #include "TestBenchFixture.h"
 #include "UserRights.h"
 #include "ZVShortCutList.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItem>
 
 namespace qor {
 namespace {
@@ -125,6 +127,23 @@ TEST_P(TestBenchActionsTest, AContainerListingWithoutAContainerIsReported)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The bench has no frameset container"));
     m_casebook.party.SetContainer(&m_casebook.container);
+}
+
+TEST_P(TestBenchActionsTest, TheModuleTableMarksTheJournalModulesTheCasebookTypeForbids)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, :module)"))
+        .Bind(QStringLiteral("type"), m_primary)
+        .Bind(QStringLiteral("module"), ModuleIDToInt(TModuleID::miDraw))
+        .Exec();
+    auto bench = OpenBench();
+    bench->LoadModuleTable();
+    const auto idOf = [&](const char* module) {
+        const QList<QTreeWidgetItem*> rows = bench->ModuleTable().findItems(QString::fromLatin1(module), Qt::MatchExactly, 2);
+        return rows.size() == 1 ? rows[0]->text(0) : QString();
+    };
+    EXPECT_EQ(idOf("miDraw"), QStringLiteral("17"));
+    EXPECT_EQ(idOf("miAudiometry"), QStringLiteral("19:disabled"));
+    EXPECT_EQ(idOf("miMail"), QStringLiteral("107")) << "only journal modules are checked";
 }
 
 // The main window's short-cut lists as a test gives them.
