@@ -46,6 +46,14 @@ bool TZVMsgList::Contains(int messageID) const
     return Find(messageID) != nullptr;
 }
 
+QList<TZVMsgList::Entry> TZVMsgList::Entries() const
+{
+    QList<Entry> entries;
+    for (const auto& [id, node] : m_nodes)
+        entries.append({node.senderModuleID, node.isObject, id, node.stored, node.text, node.readers});
+    return entries;
+}
+
 QString TZVMsgList::Text(int messageID) const
 {
     const Node* node = Find(messageID);

@@ -3,6 +3,7 @@
 #include "ModuleIds.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,16 @@ class TZVMsgList {
 public:
     static constexpr qint64 kDefaultStaleAfterMSecs = 30 * 60 * 1000;
 
+    // One stored entry as a reader sees it; text is empty for an object.
+    struct Entry {
+        TModuleID senderModuleID;
+        bool isObject;
+        int messageID;
+        QDateTime stored;
+        QString text;
+        int readers;
+    };
+
     explicit TZVMsgList(qint64 staleAfterMSecs = kDefaultStaleAfterMSecs);
     TZVMsgList(const TZVMsgList&) = delete;
     TZVMsgList& operator=(const TZVMsgList&) = delete;
@@ -30,6 +41,8 @@ public:
 
     bool Contains(int messageID) const;
     int Count() const { return int(m_nodes.size()); }
+    // Every stored entry, by ascending message id.
+    QList<Entry> Entries() const;
 
     // Read without taking or giving a share: empty text, nullptr object when absent.
     QString Text(int messageID) const;

@@ -57,6 +57,14 @@ const ImageList* ImageModuleBase::FindList(const QString& name) const
     return it == m_lists.constEnd() ? nullptr : &it.value();
 }
 
+QList<const ImageList*> ImageModuleBase::Lists() const
+{
+    QList<const ImageList*> lists;
+    for (const ImageList& list : m_lists)
+        lists << &list;
+    return lists;
+}
+
 const ImageList& ImageModuleBase::List(const QString& name) const
 {
     const ImageList* list = FindList(name);

@@ -18,6 +18,8 @@ class ImageModuleBase {
 public:
     // The list of that name, or nullptr.
     const ImageList* FindList(const QString& name) const;
+    // Every list, by name.
+    QList<const ImageList*> Lists() const;
 
 protected:
     explicit ImageModuleBase(ImageModuleKind kind);

@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -121,6 +122,20 @@ void TfrmMailEdit::BuildControls()
     m_pages->addTab(BuildPropertiesPage(), tr("Properties"));
     auto* layout = new QVBoxLayout(paper);
     layout->addWidget(m_pages);
+    for (QWidget* background : {static_cast<QWidget*>(paper), m_pages->widget(0), m_pages->widget(1), WorkSpace()->viewport()})
+        background->installEventFilter(this);
+}
+
+bool TfrmMailEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const bool pageBackground = watched == BackPanel() || watched == m_pages->widget(0) || watched == m_pages->widget(1);
+        if (pageBackground)
+            SetCanPasteLink(false);
+        if (pageBackground || watched == WorkSpace()->viewport())
+            setFocus();
+    }
+    return TZVToolFrame::eventFilter(watched, event);
 }
 
 QWidget* TfrmMailEdit::BuildMessagePage()

@@ -76,6 +76,11 @@ public:
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     bool IsSameCommand(const QString& paramCommand) const override;
 
+protected:
+    // A click on the page background takes back the Paste Link offer; on the work area too it
+    // focuses the frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
     QWidget* BuildMessagePage();

@@ -68,6 +68,7 @@ TfrmMailOverView::TfrmMailOverView(QWidget* owner, TZVBusDispatcher& bus) : TZVS
 {
     SetModuleId(TModuleID::miMail);
     SetCanPrint(true);
+    SetCanRefresh(true);
     SetHelpContext(this, kHelpContext);
     BuildControls();
     SetUpColumns();

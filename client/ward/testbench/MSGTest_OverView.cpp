@@ -1,15 +1,35 @@
 #include "MSGTest_OverView.h"
 
 #include "BusFlags.h"
-#include "ControlHelpers.h"
+#include "BusMessages.h"
+#include "Captions.h"
+#include "DataSet.h"
 #include "Error.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
+#include "MSGTest_ActionsPage.h"
+#include "MSGTest_CommandPage.h"
+#include "MSGTest_Controls.h"
 #include "MSGTest_Data.h"
+#include "MSGTest_DefinedCommands.h"
+#include "MSGTest_ImagesPage.h"
+#include "MSGTest_IntServer.h"
+#include "MSGTest_PatientGroup.h"
+#include "MSGTest_QueuePage.h"
 #include "MessageDialogs.h"
 #include "ModuleContexts.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
+#include "JournalModule.h"
+#include "ModuleMessage.h"
+#include "PreViewRich.h"
+#include "PreViewSlide.h"
+#include "ZVDivWorkSpaceColor.h"
+#include "SessionRights.h"
+#include "UserRights.h"
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
@@ -18,8 +38,12 @@
 #include "ZVTreeListRow.h"
 #include "ufrmSelectCasebook.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +52,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -40,6 +67,10 @@ namespace {
 
 constexpr int kNoModuleText = -100;
 constexpr int kAllModules = 200;
+// Journal modules from this id on have no journal module name.
+constexpr int kFirstUnnamedJournalModule = 32;
+// The shell's sender id on the application window.
+constexpr quintptr kShellSender = kAllModules;
 constexpr TBusFlags kAcceptEveryModule =
     kBusAcceptOtherSigned | kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted;
 
@@ -61,21 +92,6 @@ const ListeningOption kListeningOptions[] = {
     {"CheckBox8", "Lysnar på egna meddelanden", kBusReceiveOwnPosts, false},
 };
 
-// The module's contexts as the module table shows them.
-QString ContextsText(int contexts)
-{
-    const struct {
-        int bit;
-        const char* text;
-    } names[] = {{kContextMyWork, "User, "},   {kContextCasebook, "Casebook, "}, {kContextPatientAdm, "PatientAdm, "},
-                 {kContextPatientSearch, "GetPatient, "}, {kContextMiniPanels, "Mini, "}, {kContextSettings, "Settings, "}};
-    QString text;
-    for (const auto& name : names)
-        if (contexts & name.bit)
-            text += QString::fromLatin1(name.text);
-    return text;
-}
-
 // The text forms of the defined module ids 1 to 200, ascending.
 QStringList DefinedModuleTexts()
 {
@@ -86,9 +102,10 @@ QStringList DefinedModuleTexts()
     return texts;
 }
 
-QPushButton* Button(QWidget* owner, const char* name, const char* caption)
+// The open frames' command with a line break after every "#".
+QString RunListText(const QString& command)
 {
-    return Named(new QPushButton(QString::fromUtf8(caption), owner), QString::fromLatin1(name));
+    return QString(command).replace(u'#', QStringLiteral("#\n"));
 }
 
 } // namespace
@@ -103,6 +120,7 @@ TfrmMSGTestOverView::TfrmMSGTestOverView(QWidget* owner, TZVBusDispatcher& bus) 
     SetModuleId(TModuleID::miTest);
     SetCaption(QStringLiteral("MSG_TEST"));
     SetCanPrint(true);
+    SetCanRefresh(true);
     BuildControls();
 }
 
@@ -123,17 +141,42 @@ void TfrmMSGTestOverView::BuildControls()
     m_log->SetColumns({{QStringLiteral("Row"), 50}, {QStringLiteral("ModulID"), 70}, {QStringLiteral("Parameter"), 70},
                        {QStringLiteral("Text"), 120}, {QStringLiteral("Caption"), 120}, {QStringLiteral("Tid"), 120},
                        {QString(), 40}});
+    const auto run = [this](const QString& commandText) { ExecuteCommand(this, commandText); };
+    m_commandPage = new TMSGTestCommandPage(DefinedModuleTexts(), run);
+    m_definedCommandsPage = new TMSGTestDefinedCommandsPage(run);
+    m_memReceive = Named(new QPlainTextEdit, QStringLiteral("memReceive"));
     auto* messages = Named(new QTabWidget, QStringLiteral("pgMessages"));
     messages->addTab(m_log, QStringLiteral("Msg"));
     messages->addTab(BuildSendPage(), QStringLiteral("Send message"));
+    messages->addTab(m_commandPage, QStringLiteral("CommandString"));
+    messages->addTab(m_definedCommandsPage, QStringLiteral("DefinedCommands"));
+    messages->addTab(BuildRunListPage(), QStringLiteral("RunList"));
+    messages->addTab(m_memReceive, QStringLiteral("ReceiveMsg"));
+    m_messagesPage = messages;
+    m_queuePage = new TMSGTestQueuePage(Events().Bus().Messages());
     m_pages = Named(new QTabWidget(BackPanel()), QStringLiteral("pgMain"));
+    m_actionsPage = new TMSGTestActionsPage;
+    connect(m_actionsPage, &TMSGTestActionsPage::ListingRequested, this, &TfrmMSGTestOverView::ListActions);
     m_pages->addTab(messages, QStringLiteral("Messages"));
+    m_imagesPage = new TMSGTestImagesPage([this] {
+        const IPartyContainer* container = Party() ? Party()->Container() : nullptr;
+        return container ? std::pair(container->Modules(), container->Kind())
+                         : std::pair(QList<TZVdaModule*>(), ContainerType::ctNone);
+    });
+    m_pages->addTab(m_actionsPage, QStringLiteral("Actions"));
+    m_pages->addTab(m_imagesPage, QStringLiteral("Images"));
+    m_pages->addTab(m_queuePage, QStringLiteral("Message Queue"));
     m_pages->addTab(BuildDivPage(), QStringLiteral("Div"));
+    m_pages->addTab(Named(new QTextEdit, QStringLiteral("RichEdit1")), QStringLiteral("Exchange XML"));
     m_pages->addTab(BuildModulesPage(), QStringLiteral("Modules"));
     m_pages->addTab(BuildSettingsPage(), QStringLiteral("Settings"));
     auto* layout = new QVBoxLayout(BackPanel());
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) { SlidePanel()->setVisible(page == 0); });
+    WorkSpace()->setWidgetResizable(true);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TfrmMSGTestOverView::PageChanged);
+    // Placed for the frame's preview pane and never filled.
+    PreViewSlide()->SetContent(Named(new TfrmPreViewRich(PreViewSlide()), QStringLiteral("frmPreViewRich")));
     auto* slideLayout = new QVBoxLayout(SlidePanel()->Client());
     slideLayout->addWidget(BuildOptionsPanel());
 }
@@ -214,16 +257,50 @@ QWidget* TfrmMSGTestOverView::BuildSendPage()
         {"btnSendString", "Send String", &TfrmMSGTestOverView::SendString},
         {"btnSendNewWithData", "Send New With Data", &TfrmMSGTestOverView::SendNewWithData},
         {"btnSendObject", "Send Object", &TfrmMSGTestOverView::SendObject},
+        {"btnSendObject2", "SendObject2", &TfrmMSGTestOverView::SendObject2},
+        {"btnSendChangeDate", "Send ChangeDate", &TfrmMSGTestOverView::SendChangeDate},
+        {"sendChangeWorkFor", "Send ChangeWorkfor", &TfrmMSGTestOverView::SendChangeWorkFor},
+        {"Button10", "UpdateAllDaraRows", &TfrmMSGTestOverView::SendUpdateAllDataRows},
+        {"btnSendXml", "btnSendXml", &TfrmMSGTestOverView::SendXml},
+        {"btnKillIntServer", "Kill Int_Server", &TfrmMSGTestOverView::KillIntServer},
     };
     int row = 1;
     for (const auto& button : buttons) {
-        QPushButton* control = Button(page, button.name, button.caption);
+        QPushButton* control = BenchButton(page, button.name, button.caption);
         layout->addWidget(control, row++, 0);
-        connect(control, &QPushButton::clicked, this, button.send);
+        OnClicked(control, this, [this, send = button.send] { (this->*send)(); });
     }
     layout->addWidget(m_edtText, 8, 1);
     layout->addWidget(m_edtQuestion, 10, 1);
     layout->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* TfrmMSGTestOverView::BuildRunListPage()
+{
+    auto* page = Named(new QWidget, QStringLiteral("tsRunList"));
+    auto* group = new QButtonGroup(page);
+    const auto speedButton = [&](const char* name, const char* caption) {
+        auto* button = Named(new QToolButton(page), QString::fromLatin1(name));
+        button->setText(QString::fromLatin1(caption));
+        button->setCheckable(true);
+        group->addButton(button);
+        return button;
+    };
+    m_btnAll = speedButton("btnAll", "All");
+    QToolButton* runList = speedButton("btnRunList", "RunList");
+    m_btnJobList = speedButton("btnJobList", "JobList");
+    m_btnAll->setChecked(true);
+    m_memRunList = Named(new QPlainTextEdit(page), QStringLiteral("memRunList"));
+    QPushButton* execute = BenchButton(page, "btnMkRunList", "Execute");
+    OnClicked(execute, this, [this] { MakeRunList(); });
+    auto* buttons = new QHBoxLayout;
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_btnAll, runList, m_btnJobList, execute})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(buttons);
+    layout->addWidget(m_memRunList, 1);
     return page;
 }
 
@@ -233,15 +310,26 @@ QWidget* TfrmMSGTestOverView::BuildDivPage()
     auto* casebook = Named(new QGroupBox(QStringLiteral("SelectCaseBook"), page), QStringLiteral("grpSelectCaseBook"));
     m_lblCaseBookID = Named(new QLabel(QStringLiteral("-1"), casebook), QStringLiteral("lblCaseBookID"));
     m_lblCaseBookName = Named(new QLabel(QStringLiteral("---"), casebook), QStringLiteral("lblCaseBookName"));
-    QPushButton* select = Button(casebook, "btnSelectCaseBook", "SelectCaseBook");
+    QPushButton* select = BenchButton(casebook, "btnSelectCaseBook", "SelectCaseBook");
     auto* form = new QFormLayout(casebook);
     form->addRow(QStringLiteral("ID:"), m_lblCaseBookID);
     form->addRow(QStringLiteral("Name:"), m_lblCaseBookName);
     form->addRow(select);
     connect(select, &QPushButton::clicked, this, &TfrmMSGTestOverView::SelectCaseBook);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(casebook);
-    layout->addStretch();
+    auto* focus = Named(new QGroupBox(QStringLiteral("Focus control"), page), QStringLiteral("grpFocusControl"));
+    m_lblFocusClass = Named(new QLabel(focus), QStringLiteral("lblFocusClass"));
+    m_lblFocusName = Named(new QLabel(focus), QStringLiteral("lblFocusName"));
+    auto* focusLayout = new QVBoxLayout(focus);
+    focusLayout->addWidget(m_lblFocusClass);
+    focusLayout->addWidget(m_lblFocusName);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ShowFocusedControl(now); });
+    m_patientGroup = new TMSGTestPatientGroup(page);
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(m_patientGroup, 0, 0, 3, 1);
+    layout->addWidget(m_definedCommandsPage->BuildEditPatientInfoGroup(page), 0, 1);
+    layout->addWidget(casebook, 1, 1);
+    layout->addWidget(focus, 2, 1);
+    layout->setRowStretch(3, 1);
     return page;
 }
 
@@ -253,10 +341,16 @@ QWidget* TfrmMSGTestOverView::BuildModulesPage()
                                     QStringLiteral("Caption"), QStringLiteral("Moduletype")});
     m_treeModules->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_treeModules->setRootIsDecorated(false);
-    QPushButton* load = Button(page, "btnLoadModules", "Load");
-    connect(load, &QPushButton::clicked, this, &TfrmMSGTestOverView::LoadModuleTable);
+    QPushButton* load = BenchButton(page, "btnLoadModules", "Load");
+    QPushButton* exportList = BenchButton(page, "btnExportModules", "Export Module List..");
+    OnClicked(load, this, [this] { LoadModuleTable(); });
+    OnClicked(exportList, this, [this] { ExportModuleList(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(load);
+    buttons->addWidget(exportList);
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(load);
+    layout->addLayout(buttons);
     layout->addWidget(m_treeModules, 1);
     return page;
 }
@@ -266,7 +360,7 @@ QWidget* TfrmMSGTestOverView::BuildSettingsPage()
     auto* page = Named(new QWidget, QStringLiteral("tsSettings"));
     m_edtRegistPath = Named(new QLineEdit(page), QStringLiteral("edtRegistPath"));
     m_edtRegistData = Named(new QLineEdit(page), QStringLiteral("edtRegistData"));
-    QPushButton* create = Button(page, "btnCreateRegistPath", "CreateRegistPath");
+    QPushButton* create = BenchButton(page, "btnCreateRegistPath", "CreateRegistPath");
     connect(create, &QPushButton::clicked, this, &TfrmMSGTestOverView::CreateRegistPath);
     auto* form = new QFormLayout(page);
     form->addRow(QStringLiteral("Path"), m_edtRegistPath);
@@ -318,6 +412,87 @@ void TfrmMSGTestOverView::InitializeFrame()
     ApplyListeningOptions();
     if (auto* module = qobject_cast<TZVMSGTestData*>(DataModule()))
         module->AdjustBenchCount(true);
+    LoadWorkForUsers();
+    ShowReceivedParams();
+    ApplyBandedRows();
+}
+
+void TfrmMSGTestOverView::ApplyBandedRows()
+{
+    const TZVDivWorkSpaceColor& schema = SessionFrameData().FramesetColor().GetDivWorkSpaceColor();
+    QPalette palette = m_treeModules->palette();
+    palette.setColor(QPalette::AlternateBase, schema.GetTabulatorColor());
+    m_treeModules->setPalette(palette);
+    m_treeModules->setAlternatingRowColors(schema.GetUseTableColor());
+}
+
+void TfrmMSGTestOverView::LoadWorkForUsers()
+{
+    TZVFrameData& frameData = SessionFrameData();
+    const std::unique_ptr<DataSet> users = FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetUnitUsers, frameData.UnitID());
+    QList<TMSGTestCommandPage::TUser> list;
+    for (users->First(); !users->Eof(); users->Next())
+        list.append({users->FieldByName(QStringLiteral("Name")).AsString(), users->FieldByName(QStringLiteral("UserDataID")).AsInteger()});
+    m_commandPage->SetUsers(list);
+}
+
+void TfrmMSGTestOverView::ShowReceivedParams()
+{
+    m_memReceive->clear();
+    TZVModuleParamCommand command;
+    command.Parse(Params());
+    const TZVParamList& params = command.ParamList();
+    for (int index = 0; index < params.Count(); ++index) {
+        const QString name = params.GetName(index);
+        m_memReceive->appendPlainText(name + QStringLiteral("---") + params.GetRawValue(index));
+        m_memReceive->appendPlainText(QStringLiteral("ByName:") + params.GetParam(name));
+    }
+}
+
+void TfrmMSGTestOverView::ShowFocusedControl(QWidget* now)
+{
+    if (!now || !isAncestorOf(now))
+        return;
+    m_lblFocusClass->setText(QStringLiteral("ClassName.....: ") + QString::fromLatin1(now->metaObject()->className()));
+    m_lblFocusName->setText(QStringLiteral("ComponentName.: ") + now->objectName());
+}
+
+void TfrmMSGTestOverView::PageChanged(int index)
+{
+    const QWidget* page = m_pages->widget(index);
+    if (page == m_messagesPage || page == m_queuePage)
+        SlidePanel()->setVisible(true);
+    else if (page == m_actionsPage || page == m_imagesPage)
+        SlidePanel()->setVisible(false);
+}
+
+void TfrmMSGTestOverView::ListActions(const QString& button)
+{
+    if (button == u"AssignedActions")
+        return m_actionsPage->ListAssignedActions(*window());
+    if (button == u"Toolbar")
+        return m_actionsPage->ListToolbars(*window());
+    if (button.endsWith(QLatin1String("ShortCut"))) {
+        const IMainShortCuts* shortCuts = InstalledMainShortCuts();
+        if (!shortCuts)
+            throw Exception(QStringLiteral("The main window lends no short-cut lists"));
+        if (button == u"FrameSetShortCut")
+            return m_actionsPage->ListFramesetShortCuts(shortCuts->FramesetShortCuts());
+        return m_actionsPage->ListShortCuts(shortCuts->ModuleShortCuts(),
+                                            Party() ? Party()->GetContainerType() : ContainerType::ctNone);
+    }
+    const IPartyContainer* container = Party() ? Party()->Container() : nullptr;
+    if (!container)
+        throw Exception(QStringLiteral("The bench has no frameset container"));
+    if (button == u"DubbleParty")
+        m_actionsPage->ListDoubleParty(container->Modules());
+    else
+        m_actionsPage->ListContainerActions(container->Modules(), container->Kind());
+}
+
+bool TfrmMSGTestOverView::QueueShown() const
+{
+    return m_pages->currentWidget() == m_queuePage;
 }
 
 void TfrmMSGTestOverView::ApplyListeningOptions()
@@ -368,22 +543,13 @@ void TfrmMSGTestOverView::ClearLog()
     m_log->Clear();
 }
 
-int TfrmMSGTestOverView::DataRowNumber() const
-{
-    bool ok = false;
-    const int number = m_edtDataRow->text().toInt(&ok);
-    if (!ok)
-        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(m_edtDataRow->text()));
-    return number;
-}
-
-void TfrmMSGTestOverView::SendUpdate() { PostDataRowChanged(DataRowNumber()); }
+void TfrmMSGTestOverView::SendUpdate() { PostDataRowChanged(FieldInteger(*m_edtDataRow)); }
 void TfrmMSGTestOverView::SendNew() { PostDataRowAdded(); }
-void TfrmMSGTestOverView::SendDelete() { PostDataRowDeleted(DataRowNumber()); }
-void TfrmMSGTestOverView::SendSign() { PostDataRowSigned(DataRowNumber()); }
-void TfrmMSGTestOverView::SendPrivate() { PostModuleNotify(DataRowNumber()); }
-void TfrmMSGTestOverView::SendPrivateToAllParty() { Events().PostModuleNotifyAll(DataRowNumber()); }
-void TfrmMSGTestOverView::SendQorMsg() { PostNotify(DataRowNumber()); }
+void TfrmMSGTestOverView::SendDelete() { PostDataRowDeleted(FieldInteger(*m_edtDataRow)); }
+void TfrmMSGTestOverView::SendSign() { PostDataRowSigned(FieldInteger(*m_edtDataRow)); }
+void TfrmMSGTestOverView::SendPrivate() { PostModuleNotify(FieldInteger(*m_edtDataRow)); }
+void TfrmMSGTestOverView::SendPrivateToAllParty() { Events().PostModuleNotifyAll(FieldInteger(*m_edtDataRow)); }
+void TfrmMSGTestOverView::SendQorMsg() { PostNotify(FieldInteger(*m_edtDataRow)); }
 void TfrmMSGTestOverView::SendString() { Events().PostString(m_edtText->text()); }
 void TfrmMSGTestOverView::SendNewWithData() { Events().PostNewWithData(QStringLiteral("New:") + m_edtText->text()); }
 
@@ -392,6 +558,56 @@ void TfrmMSGTestOverView::SendObject()
     auto object = std::make_unique<TEventObject>();
     object->Question = m_edtQuestion->text();
     Events().PostObject(std::move(object), false);
+}
+
+void TfrmMSGTestOverView::SendObject2()
+{
+    auto button = std::make_unique<QPushButton>(m_edtQuestion->text());
+    Events().PostObject(std::move(button), true);
+}
+
+void TfrmMSGTestOverView::PostToApplication(uint msg, quintptr wParam, qintptr lParam)
+{
+    Events().Bus().Post(msg, int(wParam), lParam);
+}
+
+void TfrmMSGTestOverView::SendChangeDate()
+{
+    PostToApplication(WM_DATA_DATE_CHANGED, kShellSender, reinterpret_cast<qintptr>(Party()));
+}
+
+void TfrmMSGTestOverView::SendChangeWorkFor()
+{
+    PostToApplication(WM_WORKFOR_CHANGED, kShellSender, reinterpret_cast<qintptr>(Party()));
+}
+
+void TfrmMSGTestOverView::SendUpdateAllDataRows()
+{
+    PostToApplication(WM_PARTY_FILTER_CHANGED, quintptr(ModuleIDToInt(ModuleId())), 0);
+}
+
+void TfrmMSGTestOverView::SendXml()
+{
+    if (!Party())
+        throw Exception(QStringLiteral("The bench has no party"));
+    Events().PostNewWithData(Party()->NewMessageDocument().Node().OuterXml());
+}
+
+void TfrmMSGTestOverView::KillIntServer()
+{
+    ShutDownIntegrationServer(QDBusConnection::sessionBus());
+}
+
+void TfrmMSGTestOverView::MakeRunList()
+{
+    const QList<IFramesetContainer*> containers = SessionFrameData().GetContainers();
+    const int active = SessionFrameData().GetActiveContainerIndex();
+    const auto* container = active >= 0 && active < containers.size()
+                                ? dynamic_cast<const TZVFramesetContainer*>(containers[active])
+                                : nullptr;
+    if (!container)
+        throw Exception(QStringLiteral("No frameset container is active"));
+    m_memRunList->setPlainText(RunListText(container->GetOpenFramesCommand(m_btnJobList->isChecked(), m_btnAll->isChecked())));
 }
 
 void TfrmMSGTestOverView::SelectCaseBook()
@@ -422,12 +638,55 @@ void TfrmMSGTestOverView::LoadModuleTable()
         auto* item = new QTreeWidgetItem(m_treeModules,
                                          {QString::number(value), failures.isEmpty() ? QStringLiteral("OK") : failures.join(u' '),
                                           ModuleIDToStr(id), frameData.GetModuleName(value),
-                                          found ? ContextsText(frameData.GetModuleValue(value))
+                                          found ? ModuleTypeText(frameData.GetModuleValue(value))
                                                 : QStringLiteral("TDataModule -- MISSING!!")});
         if (!failures.isEmpty())
             item->setForeground(1, Qt::red);
         if (!found)
             item->setForeground(4, Qt::red);
+        if (IsJournalModule(id))
+            MarkJournalModule(*item, id);
+    }
+}
+
+void TfrmMSGTestOverView::MarkJournalModule(QTreeWidgetItem& item, TModuleID id) const
+{
+    const int value = ModuleIDToInt(id);
+    if (value >= kFirstUnnamedJournalModule) {
+        item.setForeground(colModuleCaption, Qt::red);
+    } else {
+        QString journalName;
+        try {
+            journalName = JournalModuleCaption(value);
+        } catch (const Exception&) {
+            // an id without a journal module name shows as a mismatch
+        }
+        if (journalName != item.text(colModuleCaption))
+            item.setForeground(colModuleCaption, Qt::red);
+        item.setText(colModuleCaption, item.text(colModuleCaption) + u'/' + journalName);
+    }
+    TZVUserRights* rights = SessionUserRights();
+    if (rights && Party() && !rights->IsModuleAllowed(Party()->JournalTypeID(), id))
+        item.setText(colModuleNumber, item.text(colModuleNumber) + QStringLiteral(":disabled"));
+}
+
+void TfrmMSGTestOverView::ExportModuleList()
+{
+    if (m_treeModules->topLevelItemCount() == 0)
+        LoadModuleTable();
+    const QString chosen = ChooseSaveFile(QStringLiteral("Module_lst.txt"), QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (chosen.isEmpty())
+        return;
+    QFile file(chosen);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        throw Exception(QStringLiteral("Cannot write %1: %2").arg(chosen, file.errorString()));
+    QTextStream out(&file);
+    for (int row = 0; row < m_treeModules->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem& item = *m_treeModules->topLevelItem(row);
+        out << QStringList{item.text(colModuleNumber), item.text(colModuleText), item.text(colModuleCaption),
+                           item.text(colModuleType)}
+                   .join(u';')
+            << '\n';
     }
 }
 
@@ -469,12 +728,21 @@ void TfrmMSGTestOverView::DoDataRowAdded(TModuleID sender, int id)
         AddLogRow(sender, id, QStringLiteral("New With id"));
 }
 
-void TfrmMSGTestOverView::DoModuleNotify(int value) { AddLogRow(TModuleID::miNone, value, QStringLiteral("PrivateUpDate")); }
+void TfrmMSGTestOverView::DoModuleNotify(int value)
+{
+    if (QueueShown())
+        m_queuePage->Load();
+    else
+        AddLogRow(TModuleID::miNone, value, QStringLiteral("PrivateUpDate"));
+}
 
 void TfrmMSGTestOverView::DoModuleNotifyAll(int value)
 {
     TZVSlideFrame::DoModuleNotifyAll(value);
-    AddLogRow(TModuleID::miNone, value, QStringLiteral("PrivateUpDate From All Party"));
+    if (QueueShown())
+        m_queuePage->Load();
+    else
+        AddLogRow(TModuleID::miNone, value, QStringLiteral("PrivateUpDate From All Party"));
 }
 
 void TfrmMSGTestOverView::DoStyleChanged(TModuleID moduleID) { AddLogRow(moduleID, -1, QStringLiteral("UpdateRichView")); }
@@ -482,7 +750,9 @@ void TfrmMSGTestOverView::DoWorkForChanged(const TZVParty*) { AddLogRow(TModuleI
 
 void TfrmMSGTestOverView::DoPartyActivated(const TZVParty* party)
 {
-    const bool open = party && SessionFrameData().GetContainers().size() > 0;
+    const QList<IFramesetContainer*> containers = SessionFrameData().GetContainers();
+    const bool open = party && std::any_of(containers.begin(), containers.end(),
+                                           [party](const IFramesetContainer* container) { return &container->Party() == party; });
     AddLogRow(TModuleID::miNone, reinterpret_cast<qintptr>(party),
               open ? QStringLiteral("OpenJournal:%1:%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
                    : QStringLiteral("OpenJournal:Removed"));

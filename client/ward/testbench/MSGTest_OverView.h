@@ -8,12 +8,21 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
+class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qor {
 
+class TMSGTestActionsPage;
+class TMSGTestCommandPage;
+class TMSGTestImagesPage;
+class TMSGTestDefinedCommandsPage;
+class TMSGTestPatientGroup;
+class TMSGTestQueuePage;
 class TZVTreeList;
 
 // The bench's object message: asked a question, it shows "Va bra" for a true answer, else
@@ -28,13 +37,16 @@ public:
 };
 
 // The bench frame of the test bench: logs every bus message it hears as the module it listens
-// for, with the listening options of its slide panel, and sends every kind of bus message by
-// hand. Further pages pick a casebook type, list the module table and write a settings path.
+// for, with the listening options of its slide panel, sends every kind of bus message by hand and
+// lists the bus's stored payloads. Further pages build and run command strings, show the open
+// frames as a macro and the parameters the frame was opened with, pick a casebook type, list the
+// module table and write a settings path.
 class TfrmMSGTestOverView : public TZVSlideFrame {
     Q_OBJECT
 
 public:
     enum Column { colRow, colModule, colParameter, colText, colCaption, colTime, colEmpty, kColumnCount };
+    enum ModuleColumn { colModuleNumber, colFunkTest, colModuleText, colModuleCaption, colModuleType };
 
     explicit TfrmMSGTestOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmMSGTestOverView() override;
@@ -48,6 +60,17 @@ public:
     QTreeWidget& ModuleTable() const { return *m_treeModules; }
     QLabel& CasebookIdLabel() const { return *m_lblCaseBookID; }
     QLabel& CasebookNameLabel() const { return *m_lblCaseBookName; }
+    QTabWidget& Pages() const { return *m_pages; }
+    TMSGTestQueuePage& QueuePage() const { return *m_queuePage; }
+    TMSGTestCommandPage& CommandPage() const { return *m_commandPage; }
+    TMSGTestDefinedCommandsPage& DefinedCommandsPage() const { return *m_definedCommandsPage; }
+    QPlainTextEdit& RunListMemo() const { return *m_memRunList; }
+    QPlainTextEdit& ReceivedMemo() const { return *m_memReceive; }
+    TMSGTestPatientGroup& PatientGroup() const { return *m_patientGroup; }
+    TMSGTestActionsPage& ActionsPage() const { return *m_actionsPage; }
+    TMSGTestImagesPage& ImagesPage() const { return *m_imagesPage; }
+    QLabel& FocusClassLabel() const { return *m_lblFocusClass; }
+    QLabel& FocusNameLabel() const { return *m_lblFocusName; }
 
     // Sets the message flags from the check boxes and the module listened to.
     void ApplyListeningOptions();
@@ -62,9 +85,19 @@ public:
     void SendString();
     void SendNewWithData();
     void SendObject();
+    void SendObject2();
+    void SendChangeDate();
+    void SendChangeWorkFor();
+    void SendUpdateAllDataRows();
+    void SendXml();
+    void KillIntServer();
+    // "Execute" of the page "RunList": the active container's command that reopens its frames.
+    void MakeRunList();
     void ClearLog();
     void SelectCaseBook();
     void LoadModuleTable();
+    // "Export Module List..": the table's rows as "ID;ModuleID;Caption;Moduletype" lines.
+    void ExportModuleList();
     void CreateRegistPath();
 
     // TZVFrame
@@ -96,15 +129,42 @@ private:
     void BuildControls();
     QWidget* BuildOptionsPanel();
     QWidget* BuildSendPage();
+    QWidget* BuildRunListPage();
     QWidget* BuildDivPage();
     QWidget* BuildModulesPage();
     QWidget* BuildSettingsPage();
     void AddLogRow(TModuleID module, qint64 parameter, const QString& text);
-    int DataRowNumber() const;
+    // Posts to the application window as the shell does.
+    void PostToApplication(uint msg, quintptr wParam, qintptr lParam);
     void ApplyTextSubscriptions();
+    // The slide panel shows on the pages "Messages" and "Message Queue", not on "Actions" and "Images".
+    void PageChanged(int index);
+    bool QueueShown() const;
+    void ShowReceivedParams();
+    void LoadWorkForUsers();
+    // The module table takes the colour schema's banded rows.
+    void ApplyBandedRows();
+    void ShowFocusedControl(QWidget* now);
+    // The journal module name beside the caption, ":disabled" where the casebook type forbids it.
+    void MarkJournalModule(QTreeWidgetItem& item, TModuleID id) const;
+    // The listing of a button of the page "Actions".
+    void ListActions(const QString& button);
 
     TZVTreeList* m_log;
     QTabWidget* m_pages;
+    QWidget* m_messagesPage;
+    TMSGTestQueuePage* m_queuePage;
+    TMSGTestActionsPage* m_actionsPage;
+    TMSGTestImagesPage* m_imagesPage;
+    TMSGTestCommandPage* m_commandPage;
+    TMSGTestDefinedCommandsPage* m_definedCommandsPage;
+    QPlainTextEdit* m_memRunList;
+    QToolButton* m_btnJobList;
+    QToolButton* m_btnAll;
+    QPlainTextEdit* m_memReceive;
+    TMSGTestPatientGroup* m_patientGroup;
+    QLabel* m_lblFocusClass;
+    QLabel* m_lblFocusName;
     QList<QCheckBox*> m_options;
     QComboBox* m_cmbListen;
     QCheckBox* m_chkChangeParty;

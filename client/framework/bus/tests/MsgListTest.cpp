@@ -38,6 +38,29 @@ TEST_F(MsgListTest, EntryGoesWithItsLastShare)
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST_F(MsgListTest, EntriesListSenderKindTimeAndPendingShares)
+{
+    const int text = list.StoreString(TModuleID::miLab, QStringLiteral("text"));
+    clock.AdvanceMSecs(1500);
+    const int object = list.StoreObject(TModuleID::miEconomy, std::make_unique<CountedObject>());
+    list.AddReader(object);
+    const QList<TZVMsgList::Entry> entries = list.Entries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].messageID, text);
+    EXPECT_EQ(entries[0].senderModuleID, TModuleID::miLab);
+    EXPECT_FALSE(entries[0].isObject);
+    EXPECT_EQ(entries[0].text, QStringLiteral("text"));
+    EXPECT_EQ(entries[0].readers, 1);
+    EXPECT_EQ(entries[1].messageID, object);
+    EXPECT_EQ(entries[1].senderModuleID, TModuleID::miEconomy);
+    EXPECT_TRUE(entries[1].isObject);
+    EXPECT_EQ(entries[1].readers, 2);
+    EXPECT_EQ(entries[0].stored.msecsTo(entries[1].stored), 1500);
+    list.ReleaseMessage(text);
+    ASSERT_EQ(list.Entries().size(), 1);
+    EXPECT_EQ(list.Entries()[0].messageID, object);
+}
+
 TEST_F(MsgListTest, UnknownIdsAreIgnored)
 {
     const int id = list.StoreString(TModuleID::miLab, QStringLiteral("kept"));

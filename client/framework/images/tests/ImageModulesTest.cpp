@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QStringList>
 
 namespace qor {
 namespace {
@@ -39,12 +40,24 @@ TEST_F(ImageModulesTest, EveryListHasItsSizeAndCount)
 
 TEST_F(ImageModulesTest, ListsBelongToTheirModule)
 {
+    QStringList first, second;
     for (const ImageListDefinition& definition : ImageListDefinitions()) {
         const QString name = QString::fromLatin1(definition.name);
         const bool inSecond = definition.module == ImageModuleKind::Second;
         EXPECT_EQ(module2.FindList(name) != nullptr, inSecond) << definition.name;
         EXPECT_EQ(module1.FindList(name) != nullptr, !inSecond) << definition.name;
+        (inSecond ? second : first) << name;
     }
+    const auto names = [](const QList<const ImageList*>& lists) {
+        QStringList listed;
+        for (const ImageList* list : lists)
+            listed << list->Name();
+        return listed;
+    };
+    first.sort();
+    second.sort();
+    EXPECT_EQ(names(module1.Lists()), first) << "every list once, by name";
+    EXPECT_EQ(names(module2.Lists()), second);
 }
 
 TEST_F(ImageModulesTest, EveryFixedIndexShowsItsOwnPicture)

@@ -4,14 +4,17 @@
 #include "ModuleParamCommand.h"
 #include "USelectUsers.h"
 #include "ZVAttatchmentTree.h"
+#include "ZVShadowPanel.h"
 #include "uframeAttatchment.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -170,6 +173,28 @@ TEST_P(MailEditTest, TheReceiverDialogAddressesTheMessage)
     frame->SelectReceivers();
     EXPECT_TRUE(frame->ReceiverEntries().isEmpty());
     EXPECT_TRUE(frame->IsModified()) << "the message has a casebook link, so it has content";
+}
+
+TEST_P(MailEditTest, AClickOnThePageBackgroundTakesBackThePasteLinkOffer)
+{
+    auto frame = Open(TViewState::vsNew);
+    const auto press = [](QWidget* target) {
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), target->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    };
+    frame->SetCanPasteLink(true);
+    press(frame->WorkSpace()->viewport());
+    EXPECT_TRUE(frame->GetCanPasteLink()) << "the work area only focuses the frame";
+    for (const char* page : {"tsMessage", "tsProperties"}) {
+        SCOPED_TRACE(page);
+        frame->SetCanPasteLink(true);
+        press(frame->findChild<QWidget*>(QString::fromLatin1(page)));
+        EXPECT_FALSE(frame->GetCanPasteLink());
+    }
+    frame->SetCanPasteLink(true);
+    press(frame->BackPanel());
+    EXPECT_FALSE(frame->GetCanPasteLink());
 }
 
 TEST_P(MailEditTest, TheEditorAsAUserSeesIt)

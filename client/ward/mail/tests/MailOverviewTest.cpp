@@ -140,6 +140,17 @@ TEST_P(MailOverviewTest, PrintingWithoutCheckedRowsPrintsTheWholeMailboxList)
     EXPECT_EQ(m_printed[0].rows.size(), 2) << "received and drafts, also while sent messages are shown";
 }
 
+TEST_P(MailOverviewTest, TheMainWindowsRefreshReachesTheMailbox)
+{
+    m_container.kind = ContainerType::ctUser;
+    auto frame = Open();
+    EXPECT_TRUE(frame->CanRefresh()) << "the main window refreshes only frames that can";
+    EXPECT_FALSE(Rows(*frame).contains(QStringLiteral("  late*")));
+    MailFromBo({.subject = QStringLiteral("late")});
+    frame->RefreshData();
+    EXPECT_TRUE(Rows(*frame).contains(QStringLiteral("  late*")));
+}
+
 TEST_P(MailOverviewTest, TheMiniCountsEveryUnreadMessageOfItsPatientOrAll)
 {
     MailFromBo({.subject = QStringLiteral("general"), .importance = QStringLiteral("H")});
