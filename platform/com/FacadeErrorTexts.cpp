@@ -272,6 +272,17 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1046, "A care provider of the stay is not a user"},
     {1047, "The unit of the stay does not exist"},
     {1048, "The stay has no admission date"},
+    // The economy's cash registers and sessions.
+    {1100, "The cash register does not exist"},
+    {1101, "You are not a user of the economy module"},
+    {1102, "You are not a user of the cash register"},
+    {1103, "The cash register has an open session already"},
+    {1104, "The cash register session does not exist"},
+    {1105, "The cash event belongs to another cash register than its session"},
+    {1106, "The cash register session is closed"},
+    {1107, "Unknown cash event type"},
+    {1108, "Stored sessions and cash events are not changed"},
+    {1109, "A cash register session is opened one at a time"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

@@ -1,0 +1,25 @@
+#include "CallContext.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+#include "EconomyStore.h"
+
+namespace qor {
+
+void RegisterEconomyFacade(Dispatcher& dispatcher)
+{
+    using namespace EcClientFacade;
+    dispatcher.Register(GetUnitCashRegisters, EconomyModules::UnitCashRegisters);
+    dispatcher.Register(GetEcModuleCommonSettings, EconomyModules::CommonSettings);
+    dispatcher.Register(GetEcModuleCodeRules, EconomyModules::CodeRules);
+    dispatcher.Register(GetOpenCashSession, CashSessions::Open);
+    dispatcher.Register(GetLastCashSessionID, CashSessions::LastClosed);
+    dispatcher.Register(GetSessionEvents, CashSessions::Events);
+    dispatcher.Register(NewCashSession, [](CallContext&) { return CashSessions::Empty(CashSessionFields()); });
+    dispatcher.Register(SaveCashSession,
+                        [](CallContext& context, const FacadeDataSet& session) { return CashSessions::Save(context, *session); });
+    dispatcher.Register(NewSessionEvents, [](CallContext&) { return CashSessions::Empty(SessionEventFields()); });
+    dispatcher.Register(SaveSessionEvents,
+                        [](CallContext& context, const FacadeDataSet& events) { CashSessions::SaveEvents(context, *events); });
+}
+
+} // namespace qor

@@ -1,0 +1,48 @@
+#include "EconomyStore.h"
+
+namespace qor {
+
+namespace {
+
+const QStringList kEconomyTables = {
+    QStringLiteral("CREATE TABLE ec_modules (ec_module_id {id}, name VARCHAR(100) NOT NULL, "
+                   "settings TEXT NOT NULL DEFAULT '', active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE ec_module_code_rules (code_rule_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "ec_cash_reg_code VARCHAR(20) NOT NULL DEFAULT '', ec_payment_type_code VARCHAR(20) NOT NULL DEFAULT '', "
+                   "ec_article_code VARCHAR(20) NOT NULL DEFAULT '', ec_owner_code VARCHAR(20) NOT NULL DEFAULT '', "
+                   "ec_unit_code VARCHAR(20) NOT NULL DEFAULT '', ec_qor_unit_code VARCHAR(20) NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE INDEX ec_module_code_rules_by_module ON ec_module_code_rules (ec_module_id)"),
+    QStringLiteral("CREATE TABLE ec_cash_registers (ec_cash_reg_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), name VARCHAR(100) NOT NULL, "
+                   "active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE INDEX ec_cash_registers_by_unit ON ec_cash_registers (unit_id)"),
+    QStringLiteral("CREATE TABLE ec_cash_register_users (ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers "
+                   "(ec_cash_reg_id), user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "PRIMARY KEY (ec_cash_reg_id, user_id))"),
+    QStringLiteral("CREATE TABLE ec_cash_sessions (tr_session_id {id}, "
+                   "ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers (ec_cash_reg_id), "
+                   "start_time BIGINT NOT NULL, closed_time BIGINT)"),
+    // A cash register has at most one open session, also when two clients open it at once.
+    QStringLiteral("CREATE UNIQUE INDEX ec_cash_sessions_one_open ON ec_cash_sessions (ec_cash_reg_id) "
+                   "WHERE closed_time IS NULL"),
+    QStringLiteral("CREATE TABLE ec_session_events (tr_session_event_id {id}, "
+                   "tr_session_id INTEGER NOT NULL REFERENCES ec_cash_sessions (tr_session_id), "
+                   "ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers (ec_cash_reg_id), "
+                   "event_date BIGINT NOT NULL, event_type INTEGER NOT NULL, "
+                   "user_id INTEGER NOT NULL REFERENCES users (user_id), amount BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX ec_session_events_by_session ON ec_session_events (tr_session_id)"),
+};
+
+} // namespace
+
+QList<Migration> EconomyMigrations()
+{
+    return {{QString(kEconomySchemaArea), 1,
+             QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events"),
+             kEconomyTables,
+             {}}};
+}
+
+} // namespace qor

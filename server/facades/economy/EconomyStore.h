@@ -1,0 +1,53 @@
+#pragma once
+
+#include "EcClientFacade.h"
+#include "Migrations.h"
+
+namespace qor {
+
+class CallContext;
+class Database;
+class DataSet;
+class Dispatcher;
+
+inline constexpr auto kEconomySchemaArea = QLatin1StringView("economy");
+
+// The economy modules (ec_modules, with their settings documents and code rules), the cash
+// registers of the units (ec_cash_registers) with their users, the cash register sessions
+// (ec_cash_sessions, at most one open per cash register) and their cash events.
+QList<Migration> EconomyMigrations();
+
+// The co-class "EcClient" (shares/facades/EcClientFacade.h). A cash register is used by its
+// users who are members of its unit; a module is read by the users of its cash registers.
+void RegisterEconomyFacade(Dispatcher& dispatcher);
+
+namespace EconomyRights {
+// 1100 for no such cash register, 244 when the caller is not a member of its unit, 1102 when not
+// one of its users.
+void RequireCashRegisterUser(const CallContext& context, int ecCashRegId);
+// 1101 unless the caller is a user of a cash register of the module.
+void RequireEcModuleUser(const CallContext& context, int ecModuleId);
+} // namespace EconomyRights
+
+// The modules, cash registers and code rules the caller may use.
+namespace EconomyModules {
+FacadeDataSet UnitCashRegisters(CallContext& context, int unitId);
+FacadeDataSet CommonSettings(CallContext& context, int ecModuleId);
+FacadeDataSet CodeRules(CallContext& context, int ecModuleId);
+} // namespace EconomyModules
+
+// Opening cash register sessions and adding their cash events.
+namespace CashSessions {
+std::tuple<int, QDateTime> Open(CallContext& context, int ecCashRegId);
+int LastClosed(CallContext& context, int ecCashRegId);
+FacadeDataSet Events(CallContext& context, int trSessionId);
+FacadeDataSet Empty(const QList<FieldDef>& fields);
+int Save(CallContext& context, DataSet& session);
+void SaveEvents(CallContext& context, DataSet& events);
+} // namespace CashSessions
+
+// The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
+// its user and an open session; nothing is added twice.
+void AddEconomyDemoData(Database& database);
+
+} // namespace qor

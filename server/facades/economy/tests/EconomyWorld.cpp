@@ -1,0 +1,90 @@
+#include "EconomyWorld.h"
+
+#include "CoreSchema.h"
+#include "DataSetField.h"
+#include "EconomyStore.h"
+#include "SqlQuery.h"
+
+namespace qor::test {
+
+QList<Migration> EconomyServer::Migrations() const
+{
+    return CoreMigrations() + EconomyMigrations();
+}
+
+void EconomyServer::RegisterFacades(Dispatcher& dispatcher) const
+{
+    RegisterEconomyFacade(dispatcher);
+}
+
+void EconomyWorld::SetUp()
+{
+    CasebookWorld::SetUp();
+    if (IsSkipped())
+        return;
+    m_clinic = AddEcModule(QStringLiteral("Clinic"));
+    m_desk1 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 1"), {m_annaUserId});
+    m_desk2 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 2"), {m_annaUserId});
+    m_deskS = AddCashRegister(m_clinic, m_soderby, QStringLiteral("Desk S"), {m_boUserId});
+}
+
+int EconomyWorld::AddEcModule(const QString& name, const QString& settings)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_modules (name, settings) VALUES (:name, :settings) "
+                                         "RETURNING ec_module_id"))
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("settings"), settings)
+        .ExecScalar()
+        .toInt();
+}
+
+int EconomyWorld::AddCashRegister(int ecModuleId, int unitId, const QString& name, const QList<int>& userIds)
+{
+    const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_cash_registers (ec_module_id, unit_id, name) VALUES "
+                                                 "(:module, :unit, :name) RETURNING ec_cash_reg_id"))
+                       .Bind(QStringLiteral("module"), ecModuleId)
+                       .Bind(QStringLiteral("unit"), unitId)
+                       .Bind(QStringLiteral("name"), name)
+                       .ExecScalar()
+                       .toInt();
+    for (const int user : userIds)
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_cash_register_users (ec_cash_reg_id, user_id) VALUES (:id, :user)"))
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("user"), user)
+            .Exec();
+    return id;
+}
+
+int EconomyWorld::AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time, closed_time) VALUES "
+                                         "(:register, :start, :closed) RETURNING tr_session_id"))
+        .Bind(QStringLiteral("register"), ecCashRegId)
+        .Bind(QStringLiteral("start"), start)
+        .Bind(QStringLiteral("closed"), closed)
+        .ExecScalar()
+        .toInt();
+}
+
+void EconomyWorld::AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
+                                  "user_id, amount) SELECT :session, ec_cash_reg_id, :at, :type, :user, :amount FROM "
+                                  "ec_cash_sessions WHERE tr_session_id = :session"))
+        .Bind(QStringLiteral("session"), trSessionId)
+        .Bind(QStringLiteral("at"), at)
+        .Bind(QStringLiteral("type"), eventType)
+        .Bind(QStringLiteral("user"), m_annaUserId)
+        .Bind(QStringLiteral("amount"), amount)
+        .Exec();
+}
+
+QStringList EconomyWorld::Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
+
+} // namespace qor::test

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "CasebookWorld.h"
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "EcClientFacade.h"
+
+#include <QDateTime>
+
+namespace qor::test {
+
+// The economy facade on a fresh database.
+class EconomyServer : public EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override;
+    void RegisterFacades(Dispatcher& dispatcher) const override;
+};
+
+// anna works at Norrby, bo at Söderby. The module "Clinic" has the cash registers "Desk 1" and
+// "Desk 2" at Norrby, both used by anna, and "Desk S" at Söderby used by bo.
+class EconomyWorld : public CasebookWorld<EconomyServer> {
+protected:
+    EconomyWorld() : CasebookWorld({}) {}
+
+    void SetUp() override;
+
+    FacadeSession Anna() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
+    FacadeSession Bo() const { return {kEmbeddedServerName, m_bo, m_soderby}; }
+
+    int AddEcModule(const QString& name, const QString& settings = QString());
+    int AddCashRegister(int ecModuleId, int unitId, const QString& name, const QList<int>& userIds);
+    // A session of the cash register, closed at closed unless that is invalid.
+    int AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed = {});
+    void AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at);
+
+    // Column values of the rows, as texts.
+    static QStringList Column(DataSet& rows, const QString& field);
+
+    int m_clinic = 0;
+    int m_desk1 = 0;
+    int m_desk2 = 0;
+    int m_deskS = 0;
+};
+
+} // namespace qor::test
