@@ -44,4 +44,32 @@ QList<FieldDef> SessionEventFields()
             Integer(kEventType),        Integer(kUserID),      Money(kAmount)};
 }
 
+QList<FieldDef> EcPatientFields()
+{
+    return {Integer(kPatientID),      Text(kName, kPersonNameSize), Text(kCodeNumber, 40), Text(kCodeNumberType, 10),
+            Moment(kBirthDate),       Text(kPhoneNumber, 40)};
+}
+
+QList<FieldDef> RelativeFields()
+{
+    return {Integer(kRelativeID), Text(kName, kPersonNameSize), Text(kAddress1, 200), Text(kAddress2, 200),
+            Text(kZipCode, 20),   Text(kCity, 100),             Text(kState, 100),    Text(kCountry, 100),
+            Text(kCareOf, 200),   Text(kPhoneNumber, 40)};
+}
+
+QList<FieldDef> DefaultPayerFields()
+{
+    return {Integer(kRelativeID), Integer(kAddressID)};
+}
+
+QList<FieldDef> PatientRebateFields()
+{
+    return {Integer(kTrRebateStatusID), Integer(kEcItemID), Text(kData, 50), Moment(kValidFrom), Moment(kValidTo)};
+}
+
+QList<FieldDef> PatientCodeFields()
+{
+    return {Text(kEcCodeType, kCodeSize), Text(kCode, kCodeSize)};
+}
+
 } // namespace qor::EcClientFacade

@@ -36,6 +36,27 @@ inline const QString kEventDate = QStringLiteral("EventDate");
 inline const QString kEventType = QStringLiteral("EventType");
 inline const QString kUserID = QStringLiteral("UserID");
 inline const QString kAmount = QStringLiteral("Amount");
+inline const QString kPatientID = QStringLiteral("patientid");
+inline const QString kCodeNumber = QStringLiteral("CodeNumber");
+inline const QString kCodeNumberType = QStringLiteral("CodeNumberType");
+inline const QString kBirthDate = QStringLiteral("BirthDate");
+inline const QString kPhoneNumber = QStringLiteral("PhoneNumber");
+inline const QString kRelativeID = QStringLiteral("RelativeID");
+inline const QString kAddressID = QStringLiteral("AddressID");
+inline const QString kAddress1 = QStringLiteral("Address1");
+inline const QString kAddress2 = QStringLiteral("Address2");
+inline const QString kZipCode = QStringLiteral("ZipCode");
+inline const QString kCity = QStringLiteral("City");
+inline const QString kState = QStringLiteral("State");
+inline const QString kCountry = QStringLiteral("Country");
+inline const QString kCareOf = QStringLiteral("CareOf");
+inline const QString kTrRebateStatusID = QStringLiteral("TrRebateStatusID");
+inline const QString kEcItemID = QStringLiteral("EcItemID");
+inline const QString kData = QStringLiteral("Data");
+inline const QString kValidFrom = QStringLiteral("ValidFrom");
+inline const QString kValidTo = QStringLiteral("ValidTo");
+inline const QString kEcCodeType = QStringLiteral("EcCodeType");
+inline const QString kCode = QStringLiteral("Code");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -51,6 +72,7 @@ inline constexpr int kOnlyNewRowsCode = 1108;
 inline constexpr int kOneSessionAtATimeCode = 1109;
 
 inline constexpr int kNameSize = 100;
+inline constexpr int kPersonNameSize = 200;
 inline constexpr int kCodeSize = 20;
 
 // EcCashRegID, EcModuleID, EcCashRegName, EcModuleName.
@@ -63,6 +85,17 @@ QList<FieldDef> CodeRuleFields();
 QList<FieldDef> CashSessionFields();
 // TrSessionEventID, TrSessionID, EcCashRegID, EventDate, EventType, UserID, Amount (Currency).
 QList<FieldDef> SessionEventFields();
+
+// patientid, Name, CodeNumber, CodeNumberType, BirthDate, PhoneNumber.
+QList<FieldDef> EcPatientFields();
+// RelativeID, Name, Address1, Address2, ZipCode, City, State, Country, CareOf, PhoneNumber.
+QList<FieldDef> RelativeFields();
+// RelativeID, AddressID (0 for none).
+QList<FieldDef> DefaultPayerFields();
+// TrRebateStatusID, EcItemID, Data, ValidFrom, ValidTo.
+QList<FieldDef> PatientRebateFields();
+// EcCodeType, Code.
+QList<FieldDef> PatientCodeFields();
 
 // The active cash registers at the unit of which the caller is a user, by name; 244 for a unit
 // the caller is no member of.
@@ -91,9 +124,22 @@ inline constexpr FacadeOp<FacadeDataSet()> NewSessionEvents{kCoClass, "NewSessio
 // cash register (1105), of a known type (1107); UserID is the caller's.
 inline constexpr FacadeOp<void(FacadeDelta events)> SaveSessionEvents{kCoClass, "SaveSessionEvents", Write};
 
+// The patient as a payer; no row for an unknown patient.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "GetEcPatient", Read};
+// The patient's relatives by name.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientRelatives{kCoClass, "GetPatientRelatives", Read};
+// The patient's default payer: one row at most.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientDefaultPayer{kCoClass, "GetPatientDefaultPayer", Read};
+// The patient's rebates and codes in the module; 1101 unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientRebates{kCoClass, "GetPatientRebates",
+                                                                                         Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientModuleCodes{
+    kCoClass, "GetPatientModuleCodes", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
+    GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
 };
 
 } // namespace qor::EcClientFacade

@@ -83,6 +83,16 @@ public:
     // carrying the cash balance and change fund of the last closed session.
     // The server refuses a second open session of a cash register (1103).
     void OpenSession(int userId);
+    // The company of the address register as payer; nothing for an id of 0 or less, no company
+    // for an id the register does not know.
+    void SetCompany(int addressId, bool isPreset);
+    // The patient's relative as payer; none for an id of 0 or less or one not the patient's.
+    void SetRelative(int relativeId);
+    // The patient as payer with the rebates and codes in the module, the default payer and the
+    // age status (child up to and including childAge, elderly from elderlyAge; 0 switches a
+    // status off; by year of birth or by whole years). With codesRequired 1 a patient whose
+    // domicile lacks the state or district code is refused with a message and stays cleared.
+    void LoadPatient(int patientId, int childAge, int elderlyAge, int codesRequired, bool ageByYearOfBirth);
 
 private:
     IFrameDataServices& m_frameData;

@@ -20,6 +20,11 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(NewSessionEvents, [](CallContext&) { return CashSessions::Empty(SessionEventFields()); });
     dispatcher.Register(SaveSessionEvents,
                         [](CallContext& context, const FacadeDataSet& events) { CashSessions::SaveEvents(context, *events); });
+    dispatcher.Register(GetEcPatient, EconomyPatients::Patient);
+    dispatcher.Register(GetPatientRelatives, EconomyPatients::Relatives);
+    dispatcher.Register(GetPatientDefaultPayer, EconomyPatients::DefaultPayer);
+    dispatcher.Register(GetPatientRebates, EconomyPatients::Rebates);
+    dispatcher.Register(GetPatientModuleCodes, EconomyPatients::Codes);
 }
 
 } // namespace qor

@@ -40,4 +40,14 @@ void EconomyRights::RequireEcModuleUser(const CallContext& context, int ecModule
         throw FacadeError(kNotEcModuleUserCode);
 }
 
+void EconomyRights::RequireEconomyUser(const CallContext& context)
+{
+    const QVariant user = SqlQuery(context.Db(), QStringLiteral("SELECT user_id FROM ec_cash_register_users WHERE "
+                                                                "user_id = :user"))
+                              .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+                              .ExecScalar();
+    if (user.isNull())
+        throw FacadeError(kNotEcModuleUserCode);
+}
+
 } // namespace qor

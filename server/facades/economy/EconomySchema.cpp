@@ -33,6 +33,16 @@ const QStringList kEconomyTables = {
                    "event_date BIGINT NOT NULL, event_type INTEGER NOT NULL, "
                    "user_id INTEGER NOT NULL REFERENCES users (user_id), amount BIGINT NOT NULL)"),
     QStringLiteral("CREATE INDEX ec_session_events_by_session ON ec_session_events (tr_session_id)"),
+    QStringLiteral("CREATE TABLE ec_patient_default_payers (patient_id INTEGER PRIMARY KEY REFERENCES patients "
+                   "(patient_id), relative_id INTEGER REFERENCES patient_relatives (relative_id), address_id INTEGER)"),
+    QStringLiteral("CREATE TABLE ec_patient_rebates (tr_rebate_status_id {id}, "
+                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), ec_item_id INTEGER NOT NULL, "
+                   "data VARCHAR(50) NOT NULL DEFAULT '', valid_from BIGINT, valid_to BIGINT)"),
+    QStringLiteral("CREATE INDEX ec_patient_rebates_by_patient ON ec_patient_rebates (patient_id, ec_module_id)"),
+    QStringLiteral("CREATE TABLE ec_patient_module_codes (patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), code_type VARCHAR(20) NOT NULL, "
+                   "code VARCHAR(20) NOT NULL, PRIMARY KEY (patient_id, ec_module_id, code_type))"),
 };
 
 } // namespace
@@ -40,7 +50,8 @@ const QStringList kEconomyTables = {
 QList<Migration> EconomyMigrations()
 {
     return {{QString(kEconomySchemaArea), 1,
-             QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events"),
+             QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events, "
+                            "the patients' default payers, rebates and codes"),
              kEconomyTables,
              {}}};
 }

@@ -27,6 +27,8 @@ namespace EconomyRights {
 void RequireCashRegisterUser(const CallContext& context, int ecCashRegId);
 // 1101 unless the caller is a user of a cash register of the module.
 void RequireEcModuleUser(const CallContext& context, int ecModuleId);
+// 1101 unless the caller is a user of a cash register.
+void RequireEconomyUser(const CallContext& context);
 } // namespace EconomyRights
 
 // The modules, cash registers and code rules the caller may use.
@@ -35,6 +37,15 @@ FacadeDataSet UnitCashRegisters(CallContext& context, int unitId);
 FacadeDataSet CommonSettings(CallContext& context, int ecModuleId);
 FacadeDataSet CodeRules(CallContext& context, int ecModuleId);
 } // namespace EconomyModules
+
+// The patient as a payer: the patient, relatives, default payer, rebates and codes.
+namespace EconomyPatients {
+FacadeDataSet Patient(CallContext& context, int patientId);
+FacadeDataSet Relatives(CallContext& context, int patientId);
+FacadeDataSet DefaultPayer(CallContext& context, int patientId);
+FacadeDataSet Rebates(CallContext& context, int ecModuleId, int patientId);
+FacadeDataSet Codes(CallContext& context, int ecModuleId, int patientId);
+} // namespace EconomyPatients
 
 // Opening cash register sessions and adding their cash events.
 namespace CashSessions {

@@ -1,14 +1,28 @@
 #pragma once
 
+#include "AddressFacadeOperations.h"
+#include "AddressSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "EconomyWorld.h"
+#include "EditPatientFacadeOperations.h"
 #include "FakeFrameDataServices.h"
 #include "ThisEcSession.h"
 
 namespace qor::test {
 
-// Anna's session at Norrby on the economy server, with an economy view's context on it.
+// Anna's session at Norrby on the economy server with the patient register and the address
+// register, with an economy view's context on it.
 class EconomySessionTest : public EconomyWorld {
 protected:
+    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        EconomyWorld::RegisterFacades(dispatcher);
+        RegisterEditPatientFacade(dispatcher);
+        RegisterAddressFacade(dispatcher);
+    }
+
     void SetUp() override
     {
         EconomyWorld::SetUp();

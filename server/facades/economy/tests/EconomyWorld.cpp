@@ -3,13 +3,16 @@
 #include "CoreSchema.h"
 #include "DataSetField.h"
 #include "EconomyStore.h"
+#include "PatientSchema.h"
 #include "SqlQuery.h"
+#include "TermSchema.h"
+#include "TestPatients.h"
 
 namespace qor::test {
 
 QList<Migration> EconomyServer::Migrations() const
 {
-    return CoreMigrations() + EconomyMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + EconomyMigrations();
 }
 
 void EconomyServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -26,6 +29,32 @@ void EconomyWorld::SetUp()
     m_desk1 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 1"), {m_annaUserId});
     m_desk2 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 2"), {m_annaUserId});
     m_deskS = AddCashRegister(m_clinic, m_soderby, QStringLiteral("Desk S"), {m_boUserId});
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383"),
+                                    .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1948, 3, 12),
+                                    .homePhone = QStringLiteral("08-123 45")});
+    m_karl = AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl"), .codeNumber = QStringLiteral("X-17"),
+                                   .codeNumberType = QStringLiteral("R"), .birthDate = QDate(2008, 10, 2)});
+}
+
+int EconomyWorld::AddRelative(int patientId, const QString& name, const QString& city)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO patient_relatives (patient_id, name, city, address1) VALUES "
+                                         "(:patient, :name, :city, 'Storgatan 1') RETURNING relative_id"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("city"), city)
+        .ExecScalar()
+        .toInt();
+}
+
+void EconomyWorld::SetDefaultPayer(int patientId, int relativeId, int addressId)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_default_payers (patient_id, relative_id, address_id) VALUES "
+                                  "(:patient, :relative, :address)"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("relative"), relativeId > 0 ? QVariant(relativeId) : QVariant())
+        .Bind(QStringLiteral("address"), addressId > 0 ? QVariant(addressId) : QVariant())
+        .Exec();
 }
 
 int EconomyWorld::AddEcModule(const QString& name, const QString& settings)

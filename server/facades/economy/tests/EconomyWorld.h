@@ -17,7 +17,8 @@ protected:
 };
 
 // anna works at Norrby, bo at Söderby. The module "Clinic" has the cash registers "Desk 1" and
-// "Desk 2" at Norrby, both used by anna, and "Desk S" at Söderby used by bo.
+// "Desk 2" at Norrby, both used by anna, and "Desk S" at Söderby used by bo. Märta (code number
+// type "C", born 12 March 1948) and Karl (birth date only, 2 October 2008) are patients.
 class EconomyWorld : public CasebookWorld<EconomyServer> {
 protected:
     EconomyWorld() : CasebookWorld({}) {}
@@ -33,6 +34,10 @@ protected:
     int AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed = {});
     void AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at);
 
+    // A relative of the patient; its id.
+    int AddRelative(int patientId, const QString& name, const QString& city);
+    void SetDefaultPayer(int patientId, int relativeId, int addressId);
+
     // Column values of the rows, as texts.
     static QStringList Column(DataSet& rows, const QString& field);
 
@@ -40,6 +45,8 @@ protected:
     int m_desk1 = 0;
     int m_desk2 = 0;
     int m_deskS = 0;
+    int m_marta = 0;
+    int m_karl = 0;
 };
 
 } // namespace qor::test
