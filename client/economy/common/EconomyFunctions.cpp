@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <functional>
 
 namespace qor {
@@ -88,6 +89,26 @@ qint64 SumRegisterEvents(DataSet& events)
 qint64 SumChangeEvents(DataSet& events)
 {
     return SumEvents(events, [](int type) { return type > kChangeEventBase; });
+}
+
+qint64 TaxOfGross(double taxPercentage, qint64 amount)
+{
+    const long double tax = static_cast<long double>(amount) * taxPercentage / (taxPercentage + 100.0L);
+    return static_cast<qint64>(std::nearbyintl(tax));
+}
+
+void ExtractBetween(const QString& text, const QString& startMark, const QString& endMark, QString& result)
+{
+    if (text.isEmpty() || startMark.isEmpty() || endMark.isEmpty())
+        return;
+    const qsizetype start = text.indexOf(startMark);
+    if (start < 0)
+        return;
+    const qsizetype from = start + startMark.size();
+    const qsizetype end = text.indexOf(endMark, from);
+    if (end < 0)
+        return;
+    result = text.mid(from, end - from);
 }
 
 } // namespace qor

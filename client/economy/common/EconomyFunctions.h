@@ -22,4 +22,11 @@ QString CashEventCaption(int eventType);
 qint64 SumRegisterEvents(DataSet& events);
 qint64 SumChangeEvents(DataSet& events);
 
+// The tax in a gross amount, taxPercentage / (taxPercentage + 100) of it, both in ten-thousandths,
+// rounded half to even to a ten-thousandth.
+qint64 TaxOfGross(double taxPercentage, qint64 amount);
+// The text between the first startMark and the first endMark after it; result is left as it is
+// when a text is empty or a mark is missing.
+void ExtractBetween(const QString& text, const QString& startMark, const QString& endMark, QString& result);
+
 } // namespace qor

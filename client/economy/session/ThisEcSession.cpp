@@ -253,8 +253,10 @@ void TThisEcSession::LoadPatient(int patientId, int childAge, int elderlyAge, in
     }
     const FacadeDataSet patient = FacadeProxy::Call(facade, GetEcPatient, patientId);
     patient->First();
-    m_patientRebates = FacadeProxy::Call(facade, GetPatientRebates, int(EcModuleID), patientId);
-    m_patientCodes = FacadeProxy::Call(facade, GetPatientModuleCodes, int(EcModuleID), patientId);
+    if (EcModuleID > 0) {
+        m_patientRebates = FacadeProxy::Call(facade, GetPatientRebates, int(EcModuleID), patientId);
+        m_patientCodes = FacadeProxy::Call(facade, GetPatientModuleCodes, int(EcModuleID), patientId);
+    }
     if (!addresses->IsEmpty()) {
         Patient.Address1 = address("Address1");
         Patient.Address2 = address("Address2");

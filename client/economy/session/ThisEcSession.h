@@ -88,7 +88,8 @@ public:
     void SetCompany(int addressId, bool isPreset);
     // The patient's relative as payer; none for an id of 0 or less or one not the patient's.
     void SetRelative(int relativeId);
-    // The patient as payer with the rebates and codes in the module, the default payer and the
+    // The patient as payer with the rebates and codes in the module (none without a module), the
+    // default payer and the
     // age status (child up to and including childAge, elderly from elderlyAge; 0 switches a
     // status off; by year of birth or by whole years). With codesRequired 1 a patient whose
     // domicile lacks the state or district code is refused with a message and stays cleared.

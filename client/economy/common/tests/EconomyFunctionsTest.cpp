@@ -73,5 +73,50 @@ TEST(EconomyFunctionsTest, EventSumsSeparateCashMovementsFromTheChangeFundExactl
     }
 }
 
+TEST(EconomyFunctionsTest, TheTaxOfAGrossAmountIsRoundedHalfToEvenToATenThousandth)
+{
+    const struct Case {
+        double percentage;
+        qint64 amount; // ten-thousandths
+        qint64 tax;
+    } cases[] = {
+        {25, 125'0000, 25'0000},   {12, 112'0000, 12'0000}, {6, 10'0000, 5660},  {6, 106'0000, 6'0000},
+        {0, 99'9999, 0},           {25, 0, 0},              {100, 1, 0},         {100, 3, 2},
+        {100, 5, 2},               {100, -3, -2},           {25, -125'0000, -25'0000},
+        {25, 1'000'000'000'0000, 200'000'000'0000},         {25, 3, 1},          {6, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1% of %2").arg(c.percentage).arg(c.amount).toStdString());
+        EXPECT_EQ(TaxOfGross(c.percentage, c.amount), c.tax);
+    }
+}
+
+TEST(EconomyFunctionsTest, TheTextBetweenTwoMarksIsExtracted)
+{
+    const struct Case {
+        const char* text;
+        const char* start;
+        const char* end;
+        const char* result; // "kept" stands for the result left as it was
+    } cases[] = {
+        {"Ref: <A123> end", "<", ">", "A123"},
+        {"[x][y]", "[", "]", "x"},
+        {"<>", "<", ">", ""},
+        {"a>b<c>d", "<", ">", "c"},
+        {"no marks", "<", ">", "kept"},
+        {"only <start", "<", ">", "kept"},
+        {"", "<", ">", "kept"},
+        {"<x>", "", ">", "kept"},
+        {"<x>", "<", "", "kept"},
+        {"KEY=value;", "KEY=", ";", "value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString result = QStringLiteral("kept");
+        ExtractBetween(QString::fromUtf8(c.text), QString::fromUtf8(c.start), QString::fromUtf8(c.end), result);
+        EXPECT_EQ(result, QString::fromUtf8(c.result));
+    }
+}
+
 } // namespace
 } // namespace qor
