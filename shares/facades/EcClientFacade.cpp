@@ -72,4 +72,14 @@ QList<FieldDef> PatientCodeFields()
     return {Text(kEcCodeType, kCodeSize), Text(kCode, kCodeSize)};
 }
 
+QList<FieldDef> EcModuleListFields()
+{
+    return {Integer(kEcModuleID), Text(kName, kNameSize)};
+}
+
+QList<FieldDef> PatientEcItemFields()
+{
+    return {Text(kEcItemName, kNameSize), Text(kData, 50), Moment(kValidTo)};
+}
+
 } // namespace qor::EcClientFacade

@@ -57,6 +57,7 @@ inline const QString kValidFrom = QStringLiteral("ValidFrom");
 inline const QString kValidTo = QStringLiteral("ValidTo");
 inline const QString kEcCodeType = QStringLiteral("EcCodeType");
 inline const QString kCode = QStringLiteral("Code");
+inline const QString kEcItemName = QStringLiteral("EcItemName");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -96,6 +97,10 @@ QList<FieldDef> DefaultPayerFields();
 QList<FieldDef> PatientRebateFields();
 // EcCodeType, Code.
 QList<FieldDef> PatientCodeFields();
+// EcModuleID, Name.
+QList<FieldDef> EcModuleListFields();
+// EcItemName, Data, ValidTo.
+QList<FieldDef> PatientEcItemFields();
 
 // The active cash registers at the unit of which the caller is a user, by name; 244 for a unit
 // the caller is no member of.
@@ -136,10 +141,17 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatie
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientModuleCodes{
     kCoClass, "GetPatientModuleCodes", Read};
 
+// The active economy modules of which the caller uses a cash register, by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetEcModules{kCoClass, "GetEcModules", Read};
+// The patient's statuses (rebates with their item names) in the module; 1101 as for rebates.
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int ecModuleId)> GetPatientEcItems{kCoClass,
+                                                                                         "GetPatientEcItems", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
     GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
+    GetEcModules,         GetPatientEcItems,
 };
 
 } // namespace qor::EcClientFacade

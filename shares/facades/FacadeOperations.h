@@ -59,6 +59,7 @@
 #include "OccasionTemplateFacade.h"
 #include "CasePlanFacade.h"
 #include "InPatientFacade.h"
+#include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
@@ -162,6 +163,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(ChildCareFacade::kOperations);
     add(InPatientFacade::kOperations);
     add(EcClientFacade::kOperations);
+    add(EcAdminFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);

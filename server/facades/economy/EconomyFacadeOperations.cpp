@@ -25,6 +25,9 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientDefaultPayer, EconomyPatients::DefaultPayer);
     dispatcher.Register(GetPatientRebates, EconomyPatients::Rebates);
     dispatcher.Register(GetPatientModuleCodes, EconomyPatients::Codes);
+    dispatcher.Register(GetEcModules, EconomyModules::Modules);
+    dispatcher.Register(GetPatientEcItems, EconomyPatients::Items);
+    dispatcher.Register(EcAdminFacade::GetEcItemTypes, EconomyModules::ItemTypes);
 }
 
 } // namespace qor

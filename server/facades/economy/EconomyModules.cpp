@@ -44,4 +44,25 @@ FacadeDataSet EconomyModules::CodeRules(CallContext& context, int ecModuleId)
     return ExecToDataSet(query, CodeRuleFields());
 }
 
+FacadeDataSet EconomyModules::Modules(CallContext& context)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT m.ec_module_id AS EcModuleID, m.name AS Name FROM ec_modules m "
+                                                "WHERE m.active = TRUE AND EXISTS (SELECT 1 FROM ec_cash_registers r JOIN "
+                                                "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id WHERE "
+                                                "r.ec_module_id = m.ec_module_id AND u.user_id = :user) "
+                                                "ORDER BY m.name, m.ec_module_id"));
+    query.Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return ExecToDataSet(query, EcModuleListFields());
+}
+
+FacadeDataSet EconomyModules::ItemTypes(CallContext& context, int ecModuleId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_item_type_id AS ecitemtypeid, ec_module_id AS EcModuleID, "
+                                                "name AS Name, type, active AS Active FROM ec_item_types "
+                                                "WHERE ec_module_id = :module ORDER BY ec_item_type_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    return ExecToDataSet(query, EcAdminFacade::ItemTypeFields());
+}
+
 } // namespace qor

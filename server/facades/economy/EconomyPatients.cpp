@@ -77,4 +77,14 @@ FacadeDataSet EconomyPatients::Codes(CallContext& context, int ecModuleId, int p
                              ecModuleId, patientId, PatientCodeFields());
 }
 
+FacadeDataSet EconomyPatients::Items(CallContext& context, int patientId, int ecModuleId)
+{
+    return ModulePatientRows(context,
+                             QStringLiteral("SELECT i.name AS EcItemName, r.data AS Data, r.valid_to AS ValidTo FROM "
+                                            "ec_patient_rebates r JOIN ec_items i ON i.ec_item_id = r.ec_item_id "
+                                            "WHERE r.ec_module_id = :module AND r.patient_id = :patient "
+                                            "ORDER BY r.tr_rebate_status_id"),
+                             ecModuleId, patientId, PatientEcItemFields());
+}
+
 } // namespace qor

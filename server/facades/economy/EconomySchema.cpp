@@ -35,9 +35,17 @@ const QStringList kEconomyTables = {
     QStringLiteral("CREATE INDEX ec_session_events_by_session ON ec_session_events (tr_session_id)"),
     QStringLiteral("CREATE TABLE ec_patient_default_payers (patient_id INTEGER PRIMARY KEY REFERENCES patients "
                    "(patient_id), relative_id INTEGER REFERENCES patient_relatives (relative_id), address_id INTEGER)"),
+    QStringLiteral("CREATE TABLE ec_item_types (ec_item_type_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), name VARCHAR(100) NOT NULL, "
+                   "type INTEGER, active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE ec_items (ec_item_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "ec_item_type_id INTEGER NOT NULL REFERENCES ec_item_types (ec_item_type_id), "
+                   "name VARCHAR(100) NOT NULL, active BOOLEAN NOT NULL DEFAULT TRUE)"),
     QStringLiteral("CREATE TABLE ec_patient_rebates (tr_rebate_status_id {id}, "
                    "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
-                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), ec_item_id INTEGER NOT NULL, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "ec_item_id INTEGER NOT NULL REFERENCES ec_items (ec_item_id), "
                    "data VARCHAR(50) NOT NULL DEFAULT '', valid_from BIGINT, valid_to BIGINT)"),
     QStringLiteral("CREATE INDEX ec_patient_rebates_by_patient ON ec_patient_rebates (patient_id, ec_module_id)"),
     QStringLiteral("CREATE TABLE ec_patient_module_codes (patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
@@ -51,7 +59,7 @@ QList<Migration> EconomyMigrations()
 {
     return {{QString(kEconomySchemaArea), 1,
              QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events, "
-                            "the patients' default payers, rebates and codes"),
+                            "item types and items, the patients' default payers, rebates and codes"),
              kEconomyTables,
              {}}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "Migrations.h"
 
@@ -17,7 +18,7 @@ inline constexpr auto kEconomySchemaArea = QLatin1StringView("economy");
 // (ec_cash_sessions, at most one open per cash register) and their cash events.
 QList<Migration> EconomyMigrations();
 
-// The co-class "EcClient" (shares/facades/EcClientFacade.h). A cash register is used by its
+// The co-classes "EcClient" and "EcAdmin" (shares/facades/EcClientFacade.h, EcAdminFacade.h). A cash register is used by its
 // users who are members of its unit; a module is read by the users of its cash registers.
 void RegisterEconomyFacade(Dispatcher& dispatcher);
 
@@ -36,6 +37,8 @@ namespace EconomyModules {
 FacadeDataSet UnitCashRegisters(CallContext& context, int unitId);
 FacadeDataSet CommonSettings(CallContext& context, int ecModuleId);
 FacadeDataSet CodeRules(CallContext& context, int ecModuleId);
+FacadeDataSet Modules(CallContext& context);
+FacadeDataSet ItemTypes(CallContext& context, int ecModuleId);
 } // namespace EconomyModules
 
 // The patient as a payer: the patient, relatives, default payer, rebates and codes.
@@ -45,6 +48,7 @@ FacadeDataSet Relatives(CallContext& context, int patientId);
 FacadeDataSet DefaultPayer(CallContext& context, int patientId);
 FacadeDataSet Rebates(CallContext& context, int ecModuleId, int patientId);
 FacadeDataSet Codes(CallContext& context, int ecModuleId, int patientId);
+FacadeDataSet Items(CallContext& context, int patientId, int ecModuleId);
 } // namespace EconomyPatients
 
 // Opening cash register sessions and adding their cash events.

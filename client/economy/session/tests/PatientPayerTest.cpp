@@ -50,10 +50,7 @@ TEST_P(PatientPayerTest, ThePatientsDomicileRebatesAndIdentityAreTaken)
 {
     AddAddress(m_marta, false, QStringLiteral("03"), QStringLiteral("80"));
     AddAddress(m_marta, true, QStringLiteral("03"), QStringLiteral("80"));
-    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_rebates (patient_id, ec_module_id, ec_item_id) VALUES (:p, :m, 5)"))
-        .Bind(QStringLiteral("p"), m_marta)
-        .Bind(QStringLiteral("m"), m_clinic)
-        .Exec();
+    AddRebate(m_marta, m_clinic, AddItem(m_clinic, QStringLiteral("Free card")), QStringLiteral("4711"));
     m_session->LoadPatient(m_marta, 0, 0, 1, false);
     const TPatientRecord& patient = m_session->Patient;
     EXPECT_EQ(patient.PatientID, m_marta);

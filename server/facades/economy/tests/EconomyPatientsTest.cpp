@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "EcAdminFacade.h"
 #include "EconomyWorld.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -48,22 +49,27 @@ TEST_P(EconomyPatientsTest, RebatesAndCodesAreThoseOfTheModule)
 {
     const int dental = AddEcModule(QStringLiteral("Dental"));
     AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
-    for (const int module : {m_clinic, dental})
-        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_rebates (patient_id, ec_module_id, ec_item_id, data, valid_to) "
-                                      "VALUES (:patient, :module, :item, 'card', :to)"))
-            .Bind(QStringLiteral("patient"), m_marta)
-            .Bind(QStringLiteral("module"), module)
-            .Bind(QStringLiteral("item"), module == m_clinic ? 5 : 6)
-            .Bind(QStringLiteral("to"), QDateTime(QDate(2027, 1, 31), QTime(0, 0)))
-            .Exec();
+    const int freeCard = AddItem(m_clinic, QStringLiteral("Free card"));
+    const int senior = AddItem(dental, QStringLiteral("Senior"));
+    AddRebate(m_marta, m_clinic, freeCard, QStringLiteral("card"), QDateTime(QDate(2027, 1, 31), QTime(0, 0)));
+    AddRebate(m_marta, dental, senior, QStringLiteral("65+"));
     SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_module_codes (patient_id, ec_module_id, code_type, code) VALUES "
                                   "(:patient, :module, 'Region', 'AB')"))
         .Bind(QStringLiteral("patient"), m_marta)
         .Bind(QStringLiteral("module"), dental)
         .Exec();
 
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta), kEcItemID), QStringList({"5"}));
-    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientRebates, dental, m_marta), kEcItemID), QStringList({"6"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta), kEcItemID),
+              QStringList({QString::number(freeCard)}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientRebates, dental, m_marta), kEcItemID),
+              QStringList({QString::number(senior)}));
+    const FacadeDataSet statuses = FacadeProxy::Call(Anna(), GetPatientEcItems, m_marta, m_clinic);
+    EXPECT_EQ(Column(*statuses, kEcItemName), QStringList({"Free card"}));
+    EXPECT_EQ(Column(*statuses, kData), QStringList({"card"}));
+    statuses->First();
+    EXPECT_EQ(statuses->FieldByName(kValidTo).AsDateTime().date(), QDate(2027, 1, 31));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPatientEcItems, m_marta, dental); }),
+              kNotEcModuleUserCode);
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientModuleCodes, m_clinic, m_marta)->RecordCount(), 0);
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientModuleCodes, dental, m_marta), kCode), QStringList({"AB"}));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPatientRebates, dental, m_marta); }),
@@ -84,6 +90,29 @@ TEST_P(EconomyPatientsTest, PatientsArePayersOnlyForUsersOfACashRegister)
     };
     for (const auto& call : calls)
         EXPECT_EQ(test::FacadeErrorCodeOf(call), kNotEcModuleUserCode);
+}
+
+TEST_P(EconomyPatientsTest, ModulesAndItemTypesAreThoseOfTheCallersCashRegisters)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_soderby, QStringLiteral("Chair"), {m_boUserId});
+    const int retired = AddEcModule(QStringLiteral("Archive"));
+    AddCashRegister(retired, m_norrby, QStringLiteral("Old desk"), {m_annaUserId});
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET active = FALSE WHERE ec_module_id = :m"))
+        .Bind(QStringLiteral("m"), retired)
+        .Exec();
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetEcModules), kName), QStringList({"Clinic"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Bo(), GetEcModules), kName), QStringList({"Clinic", "Dental"}));
+
+    const int visit = AddItemType(m_clinic, QStringLiteral("Visit"));
+    AddItemType(m_clinic, QStringLiteral("Rebate"), 2);
+    AddItemType(m_clinic, QStringLiteral("Old"), {}, false);
+    const FacadeDataSet types = FacadeProxy::Call(Anna(), EcAdminFacade::GetEcItemTypes, m_clinic);
+    EXPECT_EQ(Column(*types, EcAdminFacade::Fields::kName), QStringList({"Visit", "Rebate", "Old"}));
+    EXPECT_EQ(Column(*types, EcAdminFacade::Fields::kType), QStringList({"", "2", ""}));
+    EXPECT_EQ(Column(*types, EcAdminFacade::Fields::kEcItemTypeID).first(), QString::number(visit));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), EcAdminFacade::GetEcItemTypes, dental); }),
+              kNotEcModuleUserCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

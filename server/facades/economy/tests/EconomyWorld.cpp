@@ -36,6 +36,41 @@ void EconomyWorld::SetUp()
                                    .codeNumberType = QStringLiteral("R"), .birthDate = QDate(2008, 10, 2)});
 }
 
+int EconomyWorld::AddItemType(int ecModuleId, const QString& name, const QVariant& type, bool active)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type, active) VALUES (:module, "
+                                         ":name, :type, :active) RETURNING ec_item_type_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("type"), type)
+        .Bind(QStringLiteral("active"), active)
+        .ExecScalar()
+        .toInt();
+}
+
+int EconomyWorld::AddItem(int ecModuleId, const QString& name)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name) VALUES (:module, "
+                                         ":type, :name) RETURNING ec_item_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("type"), AddItemType(ecModuleId, name + QStringLiteral(" type")))
+        .Bind(QStringLiteral("name"), name)
+        .ExecScalar()
+        .toInt();
+}
+
+void EconomyWorld::AddRebate(int patientId, int ecModuleId, int ecItemId, const QString& data, const QDateTime& validTo)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_rebates (patient_id, ec_module_id, ec_item_id, data, valid_to) "
+                                  "VALUES (:patient, :module, :item, :data, :to)"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("item"), ecItemId)
+        .Bind(QStringLiteral("data"), data)
+        .Bind(QStringLiteral("to"), validTo)
+        .Exec();
+}
+
 int EconomyWorld::AddRelative(int patientId, const QString& name, const QString& city)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO patient_relatives (patient_id, name, city, address1) VALUES "

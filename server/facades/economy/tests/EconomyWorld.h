@@ -34,6 +34,10 @@ protected:
     int AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed = {});
     void AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at);
 
+    int AddItemType(int ecModuleId, const QString& name, const QVariant& type = {}, bool active = true);
+    // An item of a new item type of its own.
+    int AddItem(int ecModuleId, const QString& name);
+    void AddRebate(int patientId, int ecModuleId, int ecItemId, const QString& data, const QDateTime& validTo = {});
     // A relative of the patient; its id.
     int AddRelative(int patientId, const QString& name, const QString& city);
     void SetDefaultPayer(int patientId, int relativeId, int addressId);
