@@ -91,6 +91,12 @@ qint64 SumChangeEvents(DataSet& events)
     return SumEvents(events, [](int type) { return type > kChangeEventBase; });
 }
 
+void CloneFieldDefs(const DataSet& source, DataSet& target)
+{
+    for (const FieldDef& def : source.FieldDefs())
+        target.AddFieldDef(def);
+}
+
 qint64 TaxOfGross(double taxPercentage, qint64 amount)
 {
     const long double tax = static_cast<long double>(amount) * taxPercentage / (taxPercentage + 100.0L);

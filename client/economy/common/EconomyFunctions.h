@@ -22,6 +22,8 @@ QString CashEventCaption(int eventType);
 qint64 SumRegisterEvents(DataSet& events);
 qint64 SumChangeEvents(DataSet& events);
 
+// Appends the field definitions of source to target, in order; target then holds no row.
+void CloneFieldDefs(const DataSet& source, DataSet& target);
 // The tax in a gross amount, taxPercentage / (taxPercentage + 100) of it, both in ten-thousandths,
 // rounded half to even to a ten-thousandth.
 qint64 TaxOfGross(double taxPercentage, qint64 amount);

@@ -15,6 +15,8 @@ constexpr auto kDemoCashRegister = "Kassa 1";
 constexpr auto kDemoSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcModuleCommonSettings>"
                                "<ApplicationType>STANDARD</ApplicationType><ShowItemList>true</ShowItemList>"
                                "<EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
+const char* const kDemoItems[] = {"Läkarbesök", "Sjuksköterskebesök", "Provtagning"};
+constexpr auto kDemoItemType = "Besök";
 constexpr int kOpeningEvent = 1;
 constexpr int kLogOnEvent = 8;
 
@@ -41,6 +43,16 @@ void AddEconomyDemoData(Database& database)
                                  "user_id = :user"),
                   QStringLiteral("INSERT INTO ec_cash_register_users (ec_cash_reg_id, user_id) VALUES (:register, :user)"),
                   {{QStringLiteral("register"), cashRegister}, {QStringLiteral("user"), user}});
+    const QVariant itemType = writer.Ensure(
+        QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
+        QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
+        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoItemType)}});
+    for (const char* item : kDemoItems)
+        writer.Ensure(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name) VALUES (:module, :type, "
+                                     ":name)"),
+                      {{QStringLiteral("module"), module}, {QStringLiteral("type"), itemType},
+                       {QStringLiteral("name"), QString::fromUtf8(item)}});
     const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
     const QVariantHash sessionRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), opened}};
     const QVariant session = writer.Ensure(

@@ -62,7 +62,7 @@ void SaveEvents(CallContext& context, DataSet& events);
 } // namespace CashSessions
 
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
-// its user and an open session; nothing is added twice.
+// its user, an open session and the visit items; nothing is added twice.
 void AddEconomyDemoData(Database& database);
 
 } // namespace qor

@@ -73,6 +73,25 @@ TEST(EconomyFunctionsTest, EventSumsSeparateCashMovementsFromTheChangeFundExactl
     }
 }
 
+TEST(EconomyFunctionsTest, ACloneTakesEveryFieldDefinitionAndNoRow)
+{
+    DataSet source;
+    source.AddFieldDef({kEventType, FieldType::Integer, 0, true});
+    source.AddFieldDef({QStringLiteral("Text"), FieldType::String, 30});
+    source.AddFieldDef({kAmount, FieldType::Currency});
+    source.Append();
+    source.FieldByName(kEventType).SetValue(1);
+    source.Post();
+    DataSet target;
+    target.AddFieldDef({QStringLiteral("Own"), FieldType::Boolean});
+    CloneFieldDefs(source, target);
+    QStringList cloned;
+    for (const FieldDef& def : target.FieldDefs())
+        cloned << QStringLiteral("%1:%2:%3:%4").arg(def.name).arg(int(def.type)).arg(def.size).arg(def.required);
+    EXPECT_EQ(cloned, QStringList({"Own:3:0:0", "EventType:6:0:1", "Text:1:30:0", "Amount:9:0:0"}));
+    EXPECT_TRUE(target.IsEmpty());
+}
+
 TEST(EconomyFunctionsTest, TheTaxOfAGrossAmountIsRoundedHalfToEvenToATenThousandth)
 {
     const struct Case {

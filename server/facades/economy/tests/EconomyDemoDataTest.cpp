@@ -59,6 +59,10 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
         FacadeProxy::Call(m_session, GetEcModuleCommonSettings, registers->FieldByName(kEcModuleID).AsInteger());
     module->First();
     EXPECT_TRUE(module->FieldByName(kSettings).AsString().contains(QStringLiteral("<ApplicationType>STANDARD")));
+    const FacadeDataSet types =
+        FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, module->FieldByName(kEcModuleID).AsInteger());
+    EXPECT_EQ(types->RecordCount(), 1);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 3);
 }
 
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
@@ -66,7 +70,7 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
     const auto counts = [this] {
         QStringList rows;
         for (const char* table : {"ec_modules", "ec_cash_registers", "ec_cash_register_users", "ec_cash_sessions",
-                                  "ec_session_events"})
+                                  "ec_session_events", "ec_item_types", "ec_items"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };
