@@ -283,6 +283,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1107, "Unknown cash event type"},
     {1108, "Stored sessions and cash events are not changed"},
     {1109, "A cash register session is opened one at a time"},
+    {1110, "Unknown payment type"},
+    {1111, "An  invoice or invoice basis must have a liable payer."},
+    {1112, "A transaction is saved one at a time"},
+    {1113, "A receipt has article lines"},
+    {1114, "An item belongs to no article line of the receipt"},
+    {1115, "The transaction does not exist"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

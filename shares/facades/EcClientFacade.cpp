@@ -82,4 +82,23 @@ QList<FieldDef> PatientEcItemFields()
     return {Text(kEcItemName, kNameSize), Text(kData, 50), Moment(kValidTo)};
 }
 
+QList<FieldDef> TransactionFields()
+{
+    return {Integer(kTrMainID),      Integer(kNumber),         Integer(kEcModuleID), Integer(kEcCashRegID),
+            Integer(kTrSessionID),   Integer(kUnitID),         Moment(kTrDate),      Integer(kCreatedBy),
+            Integer(kEcPaymentType), Integer(kEcPaymentTypeID), Integer(kPatientID), Integer(kAddressID),
+            Integer(kRelativeID),    Money(kSubFee),           Money(kSubComp),      Money(kSubTax)};
+}
+
+QList<FieldDef> TransactionArticleFields()
+{
+    return {Integer(kTrArticleID), Integer(kTrMainID), Integer(kEcArticleID), Integer(kCancelRefundStatus),
+            Money(kSubFee),        Money(kSubComp),    Money(kSubTax)};
+}
+
+QList<FieldDef> TransactionItemFields()
+{
+    return {Integer(kTrArticleID), Integer(kEcItemID), Money(kSubFee), Money(kSubComp), Money(kSubTax)};
+}
+
 } // namespace qor::EcClientFacade

@@ -58,6 +58,19 @@ inline const QString kValidTo = QStringLiteral("ValidTo");
 inline const QString kEcCodeType = QStringLiteral("EcCodeType");
 inline const QString kCode = QStringLiteral("Code");
 inline const QString kEcItemName = QStringLiteral("EcItemName");
+inline const QString kTrMainID = QStringLiteral("TrMainID");
+inline const QString kNumber = QStringLiteral("Number");
+inline const QString kTrDate = QStringLiteral("TrDate");
+inline const QString kCreatedBy = QStringLiteral("CreatedBy");
+inline const QString kUnitID = QStringLiteral("UnitID");
+inline const QString kEcPaymentType = QStringLiteral("EcPaymentType");
+inline const QString kEcPaymentTypeID = QStringLiteral("EcPaymentTypeID");
+inline const QString kSubFee = QStringLiteral("SubFee");
+inline const QString kSubComp = QStringLiteral("SubComp");
+inline const QString kSubTax = QStringLiteral("SubTax");
+inline const QString kTrArticleID = QStringLiteral("TrArticleID");
+inline const QString kEcArticleID = QStringLiteral("EcArticleID");
+inline const QString kCancelRefundStatus = QStringLiteral("CancelRefundStatus");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -71,6 +84,12 @@ inline constexpr int kCashSessionClosedCode = 1106;
 inline constexpr int kUnknownEventTypeCode = 1107;
 inline constexpr int kOnlyNewRowsCode = 1108;
 inline constexpr int kOneSessionAtATimeCode = 1109;
+inline constexpr int kUnknownPaymentTypeCode = 1110;
+inline constexpr int kInvoiceWithoutPayerCode = 1111;
+inline constexpr int kOneTransactionAtATimeCode = 1112;
+inline constexpr int kReceiptWithoutLinesCode = 1113;
+inline constexpr int kItemOfNoLineCode = 1114;
+inline constexpr int kTransactionNotFoundCode = 1115;
 
 inline constexpr int kNameSize = 100;
 inline constexpr int kPersonNameSize = 200;
@@ -101,6 +120,16 @@ QList<FieldDef> PatientCodeFields();
 QList<FieldDef> EcModuleListFields();
 // EcItemName, Data, ValidTo.
 QList<FieldDef> PatientEcItemFields();
+
+// TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
+// id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax.
+QList<FieldDef> TransactionFields();
+// TrArticleID, TrMainID, EcArticleID, CancelRefundStatus, SubFee, SubComp, SubTax.
+QList<FieldDef> TransactionArticleFields();
+// TrArticleID, EcItemID, SubFee, SubComp, SubTax.
+QList<FieldDef> TransactionItemFields();
+// Main, Articles, Items.
+using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 
 // The active cash registers at the unit of which the caller is a user, by name; 244 for a unit
 // the caller is no member of.
@@ -147,11 +176,23 @@ inline constexpr FacadeOp<FacadeDataSet()> GetEcModules{kCoClass, "GetEcModules"
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int ecModuleId)> GetPatientEcItems{kCoClass,
                                                                                          "GetPatientEcItems", Read};
 
+inline constexpr FacadeOp<TransactionRecordsets()> NewTransactionRecordsets{kCoClass, "NewTransactionRecordsets", Read};
+// Stores a receipt whole in one transaction and answers its TrMainID: the one transaction row
+// (1112 otherwise) of a cash register the caller uses, in its open session (1104, 1105, 1106),
+// of payment type 1 to 4 (1110), an invoice or invoice basis with a payer (1111); its article
+// lines (1113 without), each with the items of its TrArticleID (1114 for an item of no line).
+// Number, TrDate, CreatedBy, UnitID and the sums are the server's: the sums of the lines.
+inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items)> SaveTransaction{
+    kCoClass, "SaveTransaction", Write};
+// The stored transaction row; 1115 for no such transaction, 1102 unless the caller uses its
+// cash register.
+inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMain{kCoClass, "GetTrMain", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
     GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
-    GetEcModules,         GetPatientEcItems,
+    GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, SaveTransaction, GetTrMain,
 };
 
 } // namespace qor::EcClientFacade

@@ -28,6 +28,12 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetEcModules, EconomyModules::Modules);
     dispatcher.Register(GetPatientEcItems, EconomyPatients::Items);
     dispatcher.Register(EcAdminFacade::GetEcItemTypes, EconomyModules::ItemTypes);
+    dispatcher.Register(NewTransactionRecordsets, [](CallContext&) { return Transactions::Empty(); });
+    dispatcher.Register(SaveTransaction, [](CallContext& context, const FacadeDataSet& main, const FacadeDataSet& articles,
+                                            const FacadeDataSet& items) {
+        return Transactions::Save(context, *main, *articles, *items);
+    });
+    dispatcher.Register(GetTrMain, Transactions::Get);
 }
 
 } // namespace qor

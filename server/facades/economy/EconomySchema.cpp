@@ -48,6 +48,28 @@ const QStringList kEconomyTables = {
                    "ec_item_id INTEGER NOT NULL REFERENCES ec_items (ec_item_id), "
                    "data VARCHAR(50) NOT NULL DEFAULT '', valid_from BIGINT, valid_to BIGINT)"),
     QStringLiteral("CREATE INDEX ec_patient_rebates_by_patient ON ec_patient_rebates (patient_id, ec_module_id)"),
+    // Receipts: a transaction with its article lines and their items, sums in ten-thousandths.
+    QStringLiteral("CREATE TABLE tr_mains (tr_main_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), number INTEGER NOT NULL, "
+                   "ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers (ec_cash_reg_id), "
+                   "tr_session_id INTEGER NOT NULL REFERENCES ec_cash_sessions (tr_session_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), tr_date BIGINT NOT NULL, "
+                   "created_by INTEGER NOT NULL REFERENCES user_data (user_data_id), ec_payment_type INTEGER NOT NULL, "
+                   "ec_payment_type_id INTEGER, patient_id INTEGER REFERENCES patients (patient_id), address_id INTEGER, "
+                   "relative_id INTEGER REFERENCES patient_relatives (relative_id), sub_fee BIGINT NOT NULL, "
+                   "sub_comp BIGINT NOT NULL, sub_tax BIGINT NOT NULL, UNIQUE (ec_module_id, number))"),
+    QStringLiteral("CREATE INDEX tr_mains_by_session ON tr_mains (tr_session_id)"),
+    QStringLiteral("CREATE INDEX tr_mains_by_date ON tr_mains (ec_module_id, tr_date)"),
+    QStringLiteral("CREATE TABLE tr_articles (tr_article_id {id}, "
+                   "tr_main_id INTEGER NOT NULL REFERENCES tr_mains (tr_main_id), ec_article_id INTEGER NOT NULL, "
+                   "cancel_refund_status INTEGER NOT NULL DEFAULT 0, sub_fee BIGINT NOT NULL, sub_comp BIGINT NOT NULL, "
+                   "sub_tax BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX tr_articles_by_main ON tr_articles (tr_main_id)"),
+    QStringLiteral("CREATE TABLE tr_article_items (tr_article_item_id {id}, "
+                   "tr_article_id INTEGER NOT NULL REFERENCES tr_articles (tr_article_id), "
+                   "ec_item_id INTEGER NOT NULL REFERENCES ec_items (ec_item_id), sub_fee BIGINT NOT NULL, "
+                   "sub_comp BIGINT NOT NULL, sub_tax BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX tr_article_items_by_article ON tr_article_items (tr_article_id)"),
     QStringLiteral("CREATE TABLE ec_patient_module_codes (patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
                    "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), code_type VARCHAR(20) NOT NULL, "
                    "code VARCHAR(20) NOT NULL, PRIMARY KEY (patient_id, ec_module_id, code_type))"),
@@ -59,7 +81,7 @@ QList<Migration> EconomyMigrations()
 {
     return {{QString(kEconomySchemaArea), 1,
              QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events, "
-                            "item types and items, the patients' default payers, rebates and codes"),
+                            "item types and items, the patients' default payers, rebates and codes, receipts"),
              kEconomyTables,
              {}}};
 }

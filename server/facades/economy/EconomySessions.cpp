@@ -23,21 +23,20 @@ bool IsKnownEventType(int eventType)
     return (eventType >= 1 && eventType <= 8) || (eventType >= 101 && eventType <= 106);
 }
 
-// 1108 unless every row of the delta is new.
-void RequireOnlyNewRows(const DataSet& delta)
+} // namespace
+
+void EconomyDeltas::RequireOnlyNewRows(const DataSet& delta)
 {
     const QList<DeltaRow> rows = delta.DeltaRows();
     if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) { return row.status != RowStatus::New; }))
         throw FacadeError(kOnlyNewRowsCode);
 }
 
-struct StoredSession {
-    int ecCashRegId = 0;
-    bool closed = false;
-};
+namespace {
 
-// 1104 for no such session.
-StoredSession SessionOf(const CallContext& context, int trSessionId)
+} // namespace
+
+CashSessions::StoredSession CashSessions::Of(const CallContext& context, int trSessionId)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT ec_cash_reg_id, closed_time FROM ec_cash_sessions "
                                                 "WHERE tr_session_id = :session"));
@@ -46,6 +45,8 @@ StoredSession SessionOf(const CallContext& context, int trSessionId)
         throw FacadeError(kCashSessionNotFoundCode);
     return {query.Value(0).toInt(), !query.Value(1).isNull()};
 }
+
+namespace {
 
 QVariant OpenSessionId(const CallContext& context, int ecCashRegId)
 {
@@ -83,7 +84,7 @@ int CashSessions::LastClosed(CallContext& context, int ecCashRegId)
 
 FacadeDataSet CashSessions::Events(CallContext& context, int trSessionId)
 {
-    EconomyRights::RequireCashRegisterUser(context, SessionOf(context, trSessionId).ecCashRegId);
+    EconomyRights::RequireCashRegisterUser(context, Of(context, trSessionId).ecCashRegId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT tr_session_event_id AS TrSessionEventID, tr_session_id AS TrSessionID, "
                                   "ec_cash_reg_id AS EcCashRegID, event_date AS EventDate, event_type AS EventType, "
@@ -103,7 +104,7 @@ FacadeDataSet CashSessions::Empty(const QList<FieldDef>& fields)
 
 int CashSessions::Save(CallContext& context, DataSet& session)
 {
-    RequireOnlyNewRows(session);
+    EconomyDeltas::RequireOnlyNewRows(session);
     if (session.DeltaRows().size() != 1)
         throw FacadeError(kOneSessionAtATimeCode);
     session.First();
@@ -122,9 +123,9 @@ int CashSessions::Save(CallContext& context, DataSet& session)
 
 void CashSessions::SaveEvents(CallContext& context, DataSet& rows)
 {
-    RequireOnlyNewRows(rows);
+    EconomyDeltas::RequireOnlyNewRows(rows);
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        const StoredSession session = SessionOf(context, rows.FieldByName(kTrSessionID).AsInteger());
+        const StoredSession session = Of(context, rows.FieldByName(kTrSessionID).AsInteger());
         EconomyRights::RequireCashRegisterUser(context, session.ecCashRegId);
         if (session.ecCashRegId != rows.FieldByName(kEcCashRegID).AsInteger())
             throw FacadeError(kEventOfAnotherCashRegisterCode);

@@ -32,6 +32,11 @@ void RequireEcModuleUser(const CallContext& context, int ecModuleId);
 void RequireEconomyUser(const CallContext& context);
 } // namespace EconomyRights
 
+namespace EconomyDeltas {
+// 1108 unless every row of the delta is new.
+void RequireOnlyNewRows(const DataSet& delta);
+} // namespace EconomyDeltas
+
 // The modules, cash registers and code rules the caller may use.
 namespace EconomyModules {
 FacadeDataSet UnitCashRegisters(CallContext& context, int unitId);
@@ -53,6 +58,12 @@ FacadeDataSet Items(CallContext& context, int patientId, int ecModuleId);
 
 // Opening cash register sessions and adding their cash events.
 namespace CashSessions {
+struct StoredSession {
+    int ecCashRegId = 0;
+    bool closed = false;
+};
+// 1104 for no such session.
+StoredSession Of(const CallContext& context, int trSessionId);
 std::tuple<int, QDateTime> Open(CallContext& context, int ecCashRegId);
 int LastClosed(CallContext& context, int ecCashRegId);
 FacadeDataSet Events(CallContext& context, int trSessionId);
@@ -60,6 +71,13 @@ FacadeDataSet Empty(const QList<FieldDef>& fields);
 int Save(CallContext& context, DataSet& session);
 void SaveEvents(CallContext& context, DataSet& events);
 } // namespace CashSessions
+
+// Receipts stored whole.
+namespace Transactions {
+EcClientFacade::TransactionRecordsets Empty();
+int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items);
+FacadeDataSet Get(CallContext& context, int trMainId);
+} // namespace Transactions
 
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
 // its user, an open session and the visit items; nothing is added twice.
