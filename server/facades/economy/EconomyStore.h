@@ -80,7 +80,7 @@ FacadeDataSet Get(CallContext& context, int trMainId);
 } // namespace Transactions
 
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
-// its user, an open session and the visit items; nothing is added twice.
+// its user, an open session with the day's payments and the visit items; nothing is added twice.
 void AddEconomyDemoData(Database& database);
 
 } // namespace qor

@@ -63,6 +63,23 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
         FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, module->FieldByName(kEcModuleID).AsInteger());
     EXPECT_EQ(types->RecordCount(), 1);
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 3);
+
+    // The day's payments: four receipts numbered from 1, their sums those of their lines.
+    SqlQuery receipts(Db(), QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM "
+                                           "tr_articles a WHERE a.tr_main_id = m.tr_main_id), (SELECT COUNT(*) FROM "
+                                           "tr_article_items i JOIN tr_articles a ON a.tr_article_id = i.tr_article_id "
+                                           "WHERE a.tr_main_id = m.tr_main_id) FROM tr_mains m WHERE m.tr_session_id = "
+                                           ":session ORDER BY m.number"));
+    receipts.Bind(QStringLiteral("session"), session).Exec();
+    QStringList rows;
+    while (receipts.Next())
+        rows << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(receipts.Value(0).toInt())
+                    .arg(receipts.Value(1).toInt())
+                    .arg(receipts.Value(2).toLongLong())
+                    .arg(receipts.Value(3).toLongLong())
+                    .arg(receipts.Value(4).toInt());
+    EXPECT_EQ(rows, QStringList({"1:3:3000000:3000000:2", "2:1:1000000:1000000:1", "3:3:0:0:1", "4:2:2000000:2000000:2"}));
 }
 
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
@@ -70,7 +87,8 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
     const auto counts = [this] {
         QStringList rows;
         for (const char* table : {"ec_modules", "ec_cash_registers", "ec_cash_register_users", "ec_cash_sessions",
-                                  "ec_session_events", "ec_item_types", "ec_items"})
+                                  "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
+                                  "tr_article_items"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };
