@@ -101,4 +101,9 @@ QList<FieldDef> TransactionItemFields()
     return {Integer(kTrArticleID), Integer(kEcItemID), Money(kSubFee), Money(kSubComp), Money(kSubTax)};
 }
 
+QList<FieldDef> SessionSumFields()
+{
+    return {Integer(kTrArticleCount), Integer(kTrMainCount), Money(kSubFee), Money(kSubTax)};
+}
+
 } // namespace qor::EcClientFacade

@@ -71,6 +71,8 @@ inline const QString kSubTax = QStringLiteral("SubTax");
 inline const QString kTrArticleID = QStringLiteral("TrArticleID");
 inline const QString kEcArticleID = QStringLiteral("EcArticleID");
 inline const QString kCancelRefundStatus = QStringLiteral("CancelRefundStatus");
+inline const QString kTrArticleCount = QStringLiteral("TrArticleCount");
+inline const QString kTrMainCount = QStringLiteral("TrMainCount");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -128,6 +130,8 @@ QList<FieldDef> TransactionFields();
 QList<FieldDef> TransactionArticleFields();
 // TrArticleID, EcItemID, SubFee, SubComp, SubTax.
 QList<FieldDef> TransactionItemFields();
+// TrArticleCount, TrMainCount, SubFee, SubTax.
+QList<FieldDef> SessionSumFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 
@@ -188,11 +192,18 @@ inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelt
 // cash register.
 inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMain{kCoClass, "GetTrMain", Read};
 
+// One row of the sums of the session's article lines: of one payment type (0 every type), of the
+// receipts of one user (user id; 0 every user), of the articles listed (empty: every article).
+// 1104 for no such session, 244 or 1102 unless the caller uses its cash register.
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId, int paymentKind, int userId, QList<int> ecArticleIds)>
+    GetSessionSums{kCoClass, "GetSessionSums", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
     GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
     GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, SaveTransaction, GetTrMain,
+    GetSessionSums,
 };
 
 } // namespace qor::EcClientFacade

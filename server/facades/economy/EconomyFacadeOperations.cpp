@@ -34,6 +34,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
         return Transactions::Save(context, *main, *articles, *items);
     });
     dispatcher.Register(GetTrMain, Transactions::Get);
+    dispatcher.Register(GetSessionSums, Transactions::SessionSums);
 }
 
 } // namespace qor

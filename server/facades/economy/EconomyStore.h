@@ -77,6 +77,8 @@ namespace Transactions {
 EcClientFacade::TransactionRecordsets Empty();
 int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items);
 FacadeDataSet Get(CallContext& context, int trMainId);
+FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
+                          const QList<int>& ecArticleIds);
 } // namespace Transactions
 
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as

@@ -177,4 +177,32 @@ FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
     return row;
 }
 
+FacadeDataSet Transactions::SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
+                                        const QList<int>& ecArticleIds)
+{
+    EconomyRights::RequireCashRegisterUser(context, CashSessions::Of(context, trSessionId).ecCashRegId);
+    QString select = QStringLiteral("SELECT COUNT(a.tr_article_id) AS TrArticleCount, COUNT(DISTINCT m.tr_main_id) AS "
+                                    "TrMainCount, COALESCE(SUM(a.sub_fee), 0) AS SubFee, COALESCE(SUM(a.sub_tax), 0) AS "
+                                    "SubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id "
+                                    "JOIN user_data d ON d.user_data_id = m.created_by WHERE m.tr_session_id = :session");
+    if (paymentKind != 0)
+        select += QStringLiteral(" AND m.ec_payment_type = :kind");
+    if (userId != 0)
+        select += QStringLiteral(" AND d.user_id = :user");
+    QStringList articles;
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        articles << QStringLiteral(":article%1").arg(i);
+    if (!articles.isEmpty())
+        select += QStringLiteral(" AND a.ec_article_id IN (%1)").arg(articles.join(QStringLiteral(", ")));
+    SqlQuery query(context.Db(), select);
+    query.Bind(QStringLiteral("session"), trSessionId);
+    if (paymentKind != 0)
+        query.Bind(QStringLiteral("kind"), paymentKind);
+    if (userId != 0)
+        query.Bind(QStringLiteral("user"), userId);
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        query.Bind(QStringLiteral("article%1").arg(i), ecArticleIds.at(i));
+    return ExecToDataSet(query, SessionSumFields());
+}
+
 } // namespace qor

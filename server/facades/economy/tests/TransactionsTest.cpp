@@ -196,6 +196,48 @@ TEST_P(TransactionsTest, ReceiptsAreStoredAndReadByTheCashRegistersUsers)
     EXPECT_EQ(StoredReceipts(), 1);
 }
 
+TEST_P(TransactionsTest, SessionSumsCountTheLinesOfThePaymentTypeUserAndArticlesAsked)
+{
+    Save(Anna(), Visit()); // card: lines of articles 11 and 12
+    Receipt cash = Visit();
+    cash.paymentType = 1;
+    cash.lines = {{-1, 11, 50'0000, 0, 10'0000}};
+    cash.items = {};
+    Save(Anna(), cash);
+    const struct Case {
+        const char* what;
+        int paymentKind;
+        int userId; // 1: anna, 2: bo
+        QList<int> articles;
+        QString expected; // articles:receipts:fee:tax
+    } cases[] = {
+        {"everything", 0, 0, {}, "3:2:1755001:351000"},
+        {"card", 3, 0, {}, "2:1:1255001:251000"},
+        {"cash", 1, 0, {}, "1:1:500000:100000"},
+        {"invoice", 2, 0, {}, "0:0:0:0"},
+        {"anna's", 0, 1, {}, "3:2:1755001:351000"},
+        {"bo's", 0, 2, {}, "0:0:0:0"},
+        {"article 11", 0, 0, {11}, "2:2:1755000:351000"},
+        {"articles 12 and 13", 0, 0, {12, 13}, "1:1:1:0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int user = c.userId == 1 ? m_annaUserId : c.userId == 2 ? m_boUserId : 0;
+        const FacadeDataSet sums = FacadeProxy::Call(Anna(), GetSessionSums, m_session, c.paymentKind, user, c.articles);
+        ASSERT_EQ(sums->RecordCount(), 1);
+        sums->First();
+        EXPECT_EQ(QStringLiteral("%1:%2:%3:%4")
+                      .arg(sums->FieldByName(kTrArticleCount).AsInteger())
+                      .arg(sums->FieldByName(kTrMainCount).AsInteger())
+                      .arg(sums->FieldByName(kSubFee).AsCurrencyRaw())
+                      .arg(sums->FieldByName(kSubTax).AsCurrencyRaw()),
+                  c.expected);
+    }
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSessionSums, m_session, 0, 0, QList<int>()); }), 244);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetSessionSums, 9999, 0, 0, QList<int>()); }),
+              kCashSessionNotFoundCode);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TransactionsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
