@@ -63,16 +63,19 @@ TEST(EconomyUtilityTypesTest, TheFeesOfOneArticleAddUpUntilAReplacingRowResetsTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DataSet items;
-        items.AddFieldDef({QStringLiteral("EcArticleId"), FieldType::Integer});
-        items.AddFieldDef({QStringLiteral("replacefee"), FieldType::Boolean});
-        items.AddFieldDef({QStringLiteral("fee"), FieldType::Currency});
-        items.AddFieldDef({QStringLiteral("compensation"), FieldType::Currency});
+        for (const FieldDef& def : {FieldDef{QStringLiteral("EcArticleId"), FieldType::Integer},
+                                    FieldDef{QStringLiteral("replacefee"), FieldType::Boolean},
+                                    FieldDef{QStringLiteral("fee"), FieldType::Currency},
+                                    FieldDef{QStringLiteral("compensation"), FieldType::Currency}})
+            items.AddFieldDef(def);
         for (const auto& [article, replace, fee, compensation] : c.rows) {
             items.Append();
-            items.FieldByName(QStringLiteral("EcArticleId")).SetValue(article);
-            items.FieldByName(QStringLiteral("replacefee")).SetValue(replace);
-            items.FieldByName(QStringLiteral("fee")).SetAsCurrencyRaw(fee);
-            items.FieldByName(QStringLiteral("compensation")).SetAsCurrencyRaw(compensation);
+            const QVariantList keys{article, replace};
+            const qint64 money[] = {fee, compensation};
+            for (int i = 0; i < 2; ++i) {
+                items.FieldByIndex(i).SetValue(keys.at(i));
+                items.FieldByIndex(2 + i).SetAsCurrencyRaw(money[i]);
+            }
             items.Post();
         }
         items.First();
