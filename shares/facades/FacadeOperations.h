@@ -59,6 +59,8 @@
 #include "OccasionTemplateFacade.h"
 #include "CasePlanFacade.h"
 #include "InPatientFacade.h"
+#include "EcAdminFacade.h"
+#include "EcClientFacade.h"
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
@@ -160,6 +162,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DraftFacade::kOperations);
     add(ChildCareFacade::kOperations);
     add(InPatientFacade::kOperations);
+    add(EcClientFacade::kOperations);
+    add(EcAdminFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);

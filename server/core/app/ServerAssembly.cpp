@@ -132,6 +132,7 @@
 #include "OccasionTemplates.h"
 #include "CasePlanStore.h"
 #include "InPatientStore.h"
+#include "EconomyStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "AttentionDemoData.h"
@@ -383,6 +384,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
+        {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},
         {.addDemoData = AddOptometryDemoData},

@@ -1,0 +1,335 @@
+#include "BusMessages.h"
+#include "Economy_Data.h"
+#include "EconomyWorld.h"
+#include "FakeFrameDataServices.h"
+#include "MacroCommand.h"
+#include "ModuleCommandList.h"
+#include "NamedFrameMakers.h"
+#include "OpenModuleCommand.h"
+#include "SqlQuery.h"
+#include "TestPartyContainer.h"
+#include "ZVBusDispatcher.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// Anna at Norrby in a casebook of patient 42, with the economy module on her party.
+class EconomyDataTest : public test::EconomyWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_frameData.serverName = kEmbeddedServerName;
+        m_frameData.ticket = m_anna;
+        m_frameData.unitId = m_norrby;
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_container);
+        m_party.Patient().SetID(kPatient);
+        m_module = NewModule();
+    }
+
+    // A module on the party as the container makes it, its commands recorded.
+    std::unique_ptr<TZVEconomyData> NewModule()
+    {
+        auto module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
+        module->SetParty(&m_party);
+        module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        return module;
+    }
+
+    void TearDown() override
+    {
+        m_module.reset();
+        EconomyCashRegisters() = {};
+        EconomyWorld::TearDown();
+    }
+
+    void SetClinicSettings(const QString& elements)
+    {
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET settings = :settings WHERE ec_module_id = :module"))
+            .Bind(QStringLiteral("settings"), QStringLiteral("<EcModuleCommonSettings>%1</EcModuleCommonSettings>").arg(elements))
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Exec();
+    }
+    void RemoveDesk2()
+    {
+        SqlQuery(Db(), QStringLiteral("DELETE FROM ec_cash_register_users WHERE ec_cash_reg_id = :desk"))
+            .Bind(QStringLiteral("desk"), m_desk2)
+            .Exec();
+    }
+
+    // The texts of the menu's items, submenus as "title[items]".
+    static QStringList Items(const QMenu& menu)
+    {
+        QStringList items;
+        for (const QAction* action : menu.actions())
+            items << (action->menu() ? action->text() + QLatin1Char('[') + Items(*action->menu()).join(QLatin1Char(',')) +
+                                           QLatin1Char(']')
+                                     : action->text());
+        return items;
+    }
+
+    static QString Param(const QString& commandText, const QString& name)
+    {
+        TZVMacroCommand macro;
+        macro.Parse(commandText);
+        return macro.Module().ParamCommand().ParamList().GetParam(name);
+    }
+
+    // "name=value" of every parameter, in order.
+    static QStringList Params(const TZVParamList& params)
+    {
+        QStringList pairs;
+        for (int i = 0; i < params.Count(); ++i)
+            pairs << params.GetName(i) + QLatin1Char('=') + params.GetParam(params.GetName(i));
+        return pairs;
+    }
+
+    static constexpr int kPatient = 42;
+    TZVBusDispatcher m_bus;
+    test::FakeFrameDataServices m_frameData;
+    test::TestPartyContainer m_container{ContainerType::ctCasebook};
+    TZVParty m_party;
+    std::unique_ptr<TZVEconomyData> m_module;
+    QStringList m_executed;
+};
+
+TEST_P(EconomyDataTest, TheListHoldsTheUsersCashRegistersAtTheUnitAndTheModuleKindsTheirSettingsName)
+{
+    m_module->LoadCashRegisterList();
+    const TEconomyCashRegisters& registers = EconomyCashRegisters();
+    const QList<TModuleAndCashRegItem> expected = {{m_desk1, m_clinic, QStringLiteral("Desk 1"), QStringLiteral("Clinic"), 1},
+                                                   {m_desk2, m_clinic, QStringLiteral("Desk 2"), QStringLiteral("Clinic"), 2}};
+    EXPECT_EQ(registers.CashRegisterList, expected);
+    EXPECT_EQ(registers.DefaultCashRegister, expected.first());
+
+    const struct Case {
+        const char* settings;
+        bool swePrivate;
+        bool claimDiagnosis; // kept once set
+    } cases[] = {
+        {"", false, false},
+        {"<ApplicationType>SWEPRIVATE</ApplicationType>", true, false},
+        {"<ApplicationType>STANDARD</ApplicationType><AddDiagnosisToArticle>1</AddDiagnosisToArticle>", false, false},
+        {"<ApplicationType>SWEPRIVATE</ApplicationType><AddDiagnosisToArticle>1</AddDiagnosisToArticle>", true, true},
+        {"<ApplicationType>STANDARD</ApplicationType>", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        SetClinicSettings(QString::fromLatin1(c.settings));
+        m_module->LoadCashRegisterList();
+        EXPECT_EQ(registers.SwePrivateModulePresent, c.swePrivate);
+        EXPECT_EQ(registers.ClaimDiagnosisEnabled, c.claimDiagnosis);
+    }
+}
+
+TEST_P(EconomyDataTest, WithoutACashRegisterTheListHoldsOneEmptyEntryAndTheDefaultActionsDoNothing)
+{
+    m_module->LoadCashRegisterList();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM ec_cash_register_users")).Exec();
+    m_module->LoadCashRegisterList();
+    EXPECT_EQ(EconomyCashRegisters().CashRegisterList, QList<TModuleAndCashRegItem>({{}}));
+    EXPECT_EQ(EconomyCashRegisters().DefaultCashRegister.EcCashRegID, 0);
+    m_module->NewPaymentDefaultAction().trigger();
+    m_module->OpenCashRegDefaultAction().trigger();
+    EXPECT_EQ(m_executed, QStringList());
+}
+
+TEST_P(EconomyDataTest, TheListIsLoadedWhenTheLoginsSettingsAreLoaded)
+{
+    m_module->StartMessages();
+    m_bus.Post(WM_SETTINGS_LOADED, 0, 0);
+    QCoreApplication::sendPostedEvents(&m_bus);
+    EXPECT_EQ(EconomyCashRegisters().CashRegisterList.size(), 2);
+}
+
+TEST_P(EconomyDataTest, OneCashRegisterIsOfferedByTheDefaultActionsAndSeveralByOneItemEach)
+{
+    const struct Case {
+        bool several;
+        const char* openCaption;
+        const char* paymentCaption;
+        QStringList overviewMenu; // after the Economy submenu
+        QStringList newMenu;
+        int navigatorChildren;
+    } cases[] = {
+        {true, "Desk 1 (Clinic)", "Desk 1 (Clinic)", {"Cash register[Desk 1 (Clinic),Desk 2 (Clinic)]"},
+         {"Summation", "Claim basis", "Payment[Desk 1 (Clinic),Desk 2 (Clinic)]"}, 2},
+        {false, "Cash register", "Payment", {"Cash register"}, {"Summation", "Claim basis", "Payment"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.several);
+        if (!c.several)
+            RemoveDesk2();
+        m_module->LoadCashRegisterList();
+        const std::unique_ptr<TZVEconomyData> made = NewModule();
+        TZVEconomyData& module = *made;
+        m_container.kind = ContainerType::ctUser;
+        module.GetActionManager(ContainerType::ctUser);
+        EXPECT_EQ(module.OpenCashRegDefaultAction().text(), QString::fromLatin1(c.openCaption));
+        EXPECT_EQ(module.NewPaymentDefaultAction().text(), QString::fromLatin1(c.paymentCaption));
+        QMenu* menu = module.GetMainMenu();
+        ASSERT_EQ(menu, &module.MainMenu());
+        EXPECT_EQ(Items(module.MenuVisa()).mid(1), c.overviewMenu);
+        EXPECT_EQ(Items(module.MenuCreate()), c.newMenu);
+
+        TZVCustomTreeNavigator navigator;
+        navigator.AddGroup(ngAdministration);
+        TZVNavigatorItem* item = module.AddNavigatorItems(&navigator, ContainerType::ctUser);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(0), QStringLiteral("Cash register"));
+        EXPECT_EQ(item->childCount(), c.navigatorChildren);
+        EXPECT_EQ(item->GetOverviewAction(), c.several ? nullptr : &module.OpenCashRegDefaultAction());
+        if (c.several) {
+            const auto* second = static_cast<TZVNavigatorItem*>(item->child(1));
+            EXPECT_EQ(second->text(0), QStringLiteral("Desk 2 (Clinic)"));
+            second->GetOverviewAction()->trigger();
+            ASSERT_EQ(m_executed.size(), 1);
+            EXPECT_EQ(Param(m_executed.takeFirst(), QStringLiteral("EcCashRegID")), QString::number(m_desk2));
+            EXPECT_EQ(static_cast<TZVNavigatorItem*>(item->child(0))->GetOverviewAction(), &module.OpenCashRegDefaultAction());
+        }
+    }
+}
+
+TEST_P(EconomyDataTest, TheClaimMenuIsOfferedOnlyWithAPrivateCareModule)
+{
+    for (const bool swePrivate : {true, false}) {
+        SCOPED_TRACE(swePrivate);
+        SetClinicSettings(swePrivate ? QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>") : QString());
+        m_module->LoadCashRegisterList();
+        const std::unique_ptr<TZVEconomyData> module = NewModule();
+        module->GetMainMenu();
+        EXPECT_EQ(module->ClaimMenu() != nullptr, swePrivate);
+        EXPECT_EQ(Items(module->MenuVisa()).join(QLatin1Char('|')).contains(QStringLiteral("Claim list")), swePrivate);
+    }
+}
+
+TEST_P(EconomyDataTest, CasebookFramesetsGetThePatientMenuWithThePayment)
+{
+    m_module->LoadCashRegisterList();
+    m_module->GetActionManager(ContainerType::ctCasebook);
+    QMenu* menu = m_module->GetMainMenu();
+    ASSERT_NE(menu, &m_module->MainMenu());
+    EXPECT_EQ(Items(*menu), QStringList({"ModuleMenuNew[Payment[Desk 1 (Clinic),Desk 2 (Clinic)]]", "ModuleMenuOverview[]"}));
+}
+
+TEST_P(EconomyDataTest, ACashRegisterCommandNamesTheCashRegisterAndForAPaymentInACasebookThePatient)
+{
+    m_module->LoadCashRegisterList();
+    const struct Case {
+        ContainerType container;
+        bool payment;
+        const char* patient;
+    } cases[] = {
+        {ContainerType::ctCasebook, true, "42"},
+        {ContainerType::ctPatientAdm, true, "42"},
+        {ContainerType::ctCasebook, false, ""},
+        {ContainerType::ctUser, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.container)).arg(c.payment).toStdString());
+        m_container.kind = c.container;
+        m_module->OpenCashRegisterAt(1, c.payment);
+        ASSERT_EQ(m_executed.size(), 1);
+        const QString text = m_executed.takeFirst();
+        TZVMacroCommand macro;
+        macro.Parse(text);
+        EXPECT_EQ(macro.Journal().PatientID(), 0);
+        EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcOverView);
+        EXPECT_EQ(macro.Module().GetModuleID(), 113);
+        QStringList expected{QStringLiteral("Name=CashRegister"), QStringLiteral("EcCashRegID=%1").arg(m_desk2),
+                             QStringLiteral("EcModuleID=%1").arg(m_clinic), QStringLiteral("EcCashRegName=Desk 2"),
+                             QStringLiteral("EcModuleName=Clinic"), QStringLiteral("Index=2")};
+        if (*c.patient)
+            expected << QStringLiteral("EcPatientID=") + QString::fromLatin1(c.patient);
+        EXPECT_EQ(Params(macro.Module().ParamCommand().ParamList()), expected);
+    }
+    m_module->OpenCashRegisterAt(2, true);
+    EXPECT_EQ(m_executed, QStringList());
+}
+
+TEST_P(EconomyDataTest, TheModuleCommandsAreOnePerCashRegister)
+{
+    m_module->LoadCashRegisterList();
+    TZVOpenModuleCommandList list(113);
+    m_module->GetModuleCommands(ContainerType::ctUser, list);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.GetItem(1).caption, QStringLiteral("Cash register Desk 2/Clinic"));
+    EXPECT_EQ(list.GetItem(1).command->GetCommand(), TModuleCommand::mcOverView);
+    EXPECT_EQ(Params(list.GetItem(1).command->ParamCommand().ParamList()),
+              QStringList({QStringLiteral("Name=CashRegister"), QStringLiteral("EcCashRegID=%1").arg(m_desk2),
+                           QStringLiteral("EcModuleID=%1").arg(m_clinic), QStringLiteral("EcCashRegName=Desk 2"),
+                           QStringLiteral("EcModuleName=Clinic")}));
+}
+
+TEST_P(EconomyDataTest, AFrameIsMadeForTheExactNameOfItsCommandKind)
+{
+    using enum TEconomyFrame;
+    const test::TNamedFrameMakers<TZVEconomyData::TFrameMakers, TEconomyFrame> makers{
+        PatientStatus, Settings, CashRegister, PeriodSummationNew, NewClaimBasis, ClaimBasisView, ClaimView, ExportFileView};
+    using Names = test::TNamedFrameMakers<TZVEconomyData::TFrameMakers, TEconomyFrame>;
+    const struct Case {
+        ContainerType container;
+        TModuleCommand kind;
+        const char* name;
+        std::optional<TEconomyFrame> expected;
+    } cases[] = {
+        {ContainerType::ctUser, TModuleCommand::mcOverView, "CashRegister", CashRegister},
+        {ContainerType::ctUser, TModuleCommand::mcOverView, "cashregister", std::nullopt},
+        {ContainerType::ctUser, TModuleCommand::mcOverView, "ClaimBasisView", ClaimBasisView},
+        {ContainerType::ctUser, TModuleCommand::mcOverView, "ExportFileView", ExportFileView},
+        {ContainerType::ctUser, TModuleCommand::mcOverView, "ClaimView", std::nullopt},
+        {ContainerType::ctUser, TModuleCommand::mcNew, "ClaimBasisView", NewClaimBasis},
+        {ContainerType::ctUser, TModuleCommand::mcNew, "PeriodSummationNew", PeriodSummationNew},
+        {ContainerType::ctUser, TModuleCommand::mcNew, "Other", std::nullopt},
+        {ContainerType::ctUser, TModuleCommand::mcView, "ClaimView", ClaimView},
+        {ContainerType::ctUser, TModuleCommand::mcSettings, "", Settings},
+        {ContainerType::ctCasebook, TModuleCommand::mcMini, "MINIMODPATSTATUS", PatientStatus},
+        {ContainerType::ctUser, TModuleCommand::mcMini, "MINIMODPATSTATUS", std::nullopt},
+        {ContainerType::ctUser, TModuleCommand::mcEdit, "CashRegister", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(c.kind)).arg(QString::fromLatin1(c.name)).toStdString());
+        m_container.kind = c.container;
+        TZVOpenModuleCommand command;
+        command.SetModuleID(113);
+        command.SetCommand(c.kind);
+        if (c.kind == TModuleCommand::mcMini)
+            command.ParamCommand().SetParamsText(QString::fromLatin1(c.name));
+        else if (*c.name)
+            command.ParamCommand().ParamList().AddParam(QStringLiteral("Name"), QString::fromLatin1(c.name));
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(nullptr, frame, command);
+        const std::unique_ptr<QWidget> made(frame);
+        EXPECT_EQ(made ? made->objectName() : QString(), c.expected ? Names::Name(*c.expected) : QString());
+    }
+}
+
+TEST_P(EconomyDataTest, ThePatientStatusMiniPanelIsOfferedInPatientFramesetsOnly)
+{
+    for (const ContainerType kind : {ContainerType::ctCasebook, ContainerType::ctPatientAdm, ContainerType::ctUser}) {
+        SCOPED_TRACE(int(kind));
+        QString caption;
+        bool visible = true;
+        QStringList items;
+        m_module->GetMiniVariants(kind, caption, visible, items);
+        const bool patient = kind != ContainerType::ctUser;
+        EXPECT_EQ(visible, patient);
+        EXPECT_EQ(items, patient ? QStringList({"MINIMODPATSTATUS; Patient status"}) : QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,116 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetRecord.h"
+#include "EcClientFacade.h"
+#include "EconomySelectionForms.h"
+#include "FacadeProxy.h"
+#include "FacadeSession.h"
+#include "MessageDialogs.h"
+#include "PartyServices.h"
+#include "ThisEcSession.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace qor {
+
+using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
+
+namespace {
+
+QString Text(const char* text)
+{
+    return QCoreApplication::translate("Economy", text);
+}
+
+// The row at the position of the dataset's view; false when the user cancelled the dialog or
+// left no row chosen. One row is taken without the dialog.
+template <typename Form>
+bool ChooseRow(DataSet& rows)
+{
+    if (rows.RecordCount() == 1) {
+        rows.First();
+        return true;
+    }
+    Form form;
+    form.ShowRows(rows);
+    if (form.exec() != QDialog::Accepted || form.SelectedRow() < 0)
+        return false;
+    rows.First();
+    rows.MoveBy(form.SelectedRow());
+    return true;
+}
+
+// The first cash register of every economy module of the answer, in answer order.
+std::unique_ptr<DataSet> ModulesOf(DataSet& registers)
+{
+    auto modules = std::make_unique<DataSet>();
+    for (const FieldDef& def : registers.FieldDefs())
+        modules->AddFieldDef(def);
+    QSet<int> seen;
+    for (registers.First(); !registers.Eof(); registers.Next()) {
+        const int moduleId = registers.FieldByName(kEcModuleID).AsInteger();
+        if (seen.contains(moduleId))
+            continue;
+        seen.insert(moduleId);
+        modules->Append();
+        for (const FieldDef& def : registers.FieldDefs())
+            modules->FieldByName(def.name).SetValue(registers.FieldByName(def.name).Value());
+        modules->Post();
+    }
+    return modules;
+}
+
+} // namespace
+
+bool SelectEconomyModule(TThisEcSession& session)
+{
+    const FacadeSession facade = session.Facade();
+    const FacadeDataSet registers = FacadeProxy::Call(facade, GetUnitCashRegisters, session.FrameData().UnitID());
+    const std::unique_ptr<DataSet> modules = ModulesOf(*registers);
+    if (modules->IsEmpty()) {
+        MessageDlgWithCaption(Text("Open economy application"),
+                              Text("No economy application available on current unit or to current user"),
+                              MsgDlgType::mtError, mbOK, mbOK, 0);
+        return false;
+    }
+    if (!ChooseRow<TFormSelectEcModule>(*modules))
+        return false;
+    session.EcModuleName = modules->FieldByName(kEcModuleName).AsString();
+    session.EcModuleID = qint16(modules->FieldByName(kEcModuleID).AsInteger());
+    session.UserID = session.FrameData().LoginUser().ID();
+    session.SetModuleCodeRules(FacadeProxy::Call(facade, GetEcModuleCodeRules, int(session.EcModuleID)));
+    return true;
+}
+
+bool SelectCashRegister(TThisEcSession& session, int ecCashRegId)
+{
+    const FacadeDataSet registers =
+        FacadeProxy::Call(session.Facade(), GetUnitCashRegisters, session.FrameData().UnitID());
+    if (session.EcModuleID > 0) {
+        const int moduleId = session.EcModuleID;
+        registers->SetFilter([moduleId](const Record& row) { return row[kEcModuleID].AsInteger() == moduleId; });
+        registers->SetFiltered(true);
+    }
+    if (registers->IsEmpty()) {
+        MessageDlgWithCaption(Text("Open cash register"),
+                              Text("No cash registers available on current unit or to current user"),
+                              MsgDlgType::mtError, mbOK, mbOK, 0);
+        return false;
+    }
+    if (ecCashRegId > 0 && registers->RecordCount() > 1) {
+        if (!registers->Locate(kEcCashRegID, ecCashRegId))
+            return false;
+    } else if (!ChooseRow<TFormOpenCashRegister>(*registers)) {
+        return false;
+    }
+    session.EcModuleName = registers->FieldByName(kEcModuleName).AsString();
+    session.EcModuleID = qint16(registers->FieldByName(kEcModuleID).AsInteger());
+    session.EcCashRegName = registers->FieldByName(kEcCashRegName).AsString();
+    session.EcCashRegID = registers->FieldByName(kEcCashRegID).AsInteger();
+    session.UserID = session.FrameData().LoginUser().ID();
+    return true;
+}
+
+} // namespace qor

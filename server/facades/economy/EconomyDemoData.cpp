@@ -1,0 +1,147 @@
+#include "Clock.h"
+#include "DemoWriter.h"
+#include "EconomyStore.h"
+
+#include <QDateTime>
+
+namespace qor {
+
+namespace {
+
+constexpr auto kDemoUnit = "Vårdcentralen Norrby";
+constexpr auto kDemoUser = "anna";
+constexpr auto kDemoModule = "Ekonomi Norrby";
+constexpr auto kDemoCashRegister = "Kassa 1";
+constexpr auto kDemoSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcModuleCommonSettings>"
+                               "<ApplicationType>STANDARD</ApplicationType><ShowItemList>true</ShowItemList>"
+                               "<EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
+const char* const kDemoItems[] = {"Läkarbesök", "Sjuksköterskebesök", "Provtagning"};
+constexpr auto kDemoItemType = "Besök";
+constexpr int kOpeningEvent = 1;
+
+// The day's payments at the cash register: patient, payment type, hour, then fee and item of each
+// line (fees in ten-thousandths).
+struct DemoLine {
+    qint64 fee;
+    const char* item;
+};
+struct DemoPayment {
+    const char* codeNumber;
+    int paymentType;
+    int hour;
+    QList<DemoLine> lines;
+};
+const DemoPayment kDemoPayments[] = {
+    {"194803122383", 3, 9, {{200'0000, "Läkarbesök"}, {100'0000, "Provtagning"}}},
+    {"11089012757", 1, 10, {{100'0000, "Sjuksköterskebesök"}}},
+    {"201509014419", 3, 11, {{0, "Läkarbesök"}}},
+    {"194803122383", 2, 13, {{100'0000, "Sjuksköterskebesök"}, {100'0000, "Provtagning"}}},
+};
+constexpr int kLogOnEvent = 8;
+
+// The day's payments, unless the session holds payments already.
+void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& session,
+                     const QVariant& unit, const QDate& day)
+{
+    if (!writer.Find(QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = :session"),
+                     {{QStringLiteral("session"), session}})
+             .isNull())
+        return;
+    const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
+                                                        "u.user_id = d.user_id WHERE u.login_name = :login"),
+                                         {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
+    int number = 0;
+    for (const DemoPayment& payment : kDemoPayments) {
+        const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
+                                             {{QStringLiteral("code"), QString::fromLatin1(payment.codeNumber)}});
+        if (patient.isNull())
+            continue;
+        qint64 total = 0;
+        for (const DemoLine& line : payment.lines)
+            total += line.fee;
+        const QVariantHash main{{QStringLiteral("module"), module},     {QStringLiteral("number"), ++number},
+                                {QStringLiteral("register"), cashRegister}, {QStringLiteral("session"), session},
+                                {QStringLiteral("unit"), unit},         {QStringLiteral("date"), QDateTime(day, QTime(payment.hour, 0))},
+                                {QStringLiteral("user"), creator},      {QStringLiteral("type"), payment.paymentType},
+                                {QStringLiteral("patient"), patient},   {QStringLiteral("fee"), total}};
+        const QVariant trMain = writer.Ensure(
+            QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE ec_module_id = :module AND number = :number"),
+            QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, tr_date, "
+                           "created_by, ec_payment_type, patient_id, sub_fee, sub_comp, sub_tax) VALUES (:module, "
+                           ":number, :register, :session, :unit, :date, :user, :type, :patient, :fee, 0, 0)"),
+            main);
+        int position = 0;
+        for (const DemoLine& line : payment.lines) {
+            const QVariantHash row{{QStringLiteral("main"), trMain},
+                                   {QStringLiteral("article"), ++position},
+                                   {QStringLiteral("fee"), line.fee},
+                                   {QStringLiteral("module"), module},
+                                   {QStringLiteral("item"), QString::fromUtf8(line.item)}};
+            const QVariant trArticle = writer.Ensure(
+                QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id = :main AND ec_article_id = :article"),
+                QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, sub_fee, sub_comp, sub_tax) VALUES "
+                               "(:main, :article, :fee, 0, 0)"),
+                row);
+            QVariantHash itemRow = row;
+            itemRow.insert(QStringLiteral("line"), trArticle);
+            writer.Ensure(QStringLiteral("SELECT tr_article_item_id FROM tr_article_items WHERE tr_article_id = :line"),
+                          QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, "
+                                         "sub_tax) SELECT :line, ec_item_id, :fee, 0, 0 FROM ec_items WHERE "
+                                         "ec_module_id = :module AND name = :item"),
+                          itemRow);
+        }
+    }
+}
+
+} // namespace
+
+void AddEconomyDemoData(Database& database)
+{
+    DemoWriter writer(database);
+    const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                                      {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
+    const QVariant user = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
+                                      {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
+    if (unit.isNull() || user.isNull())
+        return;
+    const QVariant module = writer.Ensure(
+        QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
+        QStringLiteral("INSERT INTO ec_modules (name, settings) VALUES (:name, :settings)"),
+        {{QStringLiteral("name"), QString::fromUtf8(kDemoModule)}, {QStringLiteral("settings"), QString::fromUtf8(kDemoSettings)}});
+    const QVariant cashRegister = writer.Ensure(
+        QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE ec_module_id = :module AND name = :name"),
+        QStringLiteral("INSERT INTO ec_cash_registers (ec_module_id, unit_id, name) VALUES (:module, :unit, :name)"),
+        {{QStringLiteral("module"), module}, {QStringLiteral("unit"), unit}, {QStringLiteral("name"), QString::fromUtf8(kDemoCashRegister)}});
+    writer.Ensure(QStringLiteral("SELECT user_id FROM ec_cash_register_users WHERE ec_cash_reg_id = :register AND "
+                                 "user_id = :user"),
+                  QStringLiteral("INSERT INTO ec_cash_register_users (ec_cash_reg_id, user_id) VALUES (:register, :user)"),
+                  {{QStringLiteral("register"), cashRegister}, {QStringLiteral("user"), user}});
+    const QVariant itemType = writer.Ensure(
+        QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
+        QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
+        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoItemType)}});
+    for (const char* item : kDemoItems)
+        writer.Ensure(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name) VALUES (:module, :type, "
+                                     ":name)"),
+                      {{QStringLiteral("module"), module}, {QStringLiteral("type"), itemType},
+                       {QStringLiteral("name"), QString::fromUtf8(item)}});
+    const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
+    const QVariantHash sessionRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), opened}};
+    const QVariant session = writer.Ensure(
+        QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register"),
+        QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time) VALUES (:register, :start)"), sessionRow);
+    AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
+    for (const int eventType : {kOpeningEvent, kLogOnEvent})
+        writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
+                                     "AND event_type = :type"),
+                      QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
+                                     "user_id, amount) VALUES (:session, :register, :start, :type, :user, 0)"),
+                      {{QStringLiteral("session"), session},
+                       {QStringLiteral("register"), cashRegister},
+                       {QStringLiteral("start"), opened},
+                       {QStringLiteral("type"), eventType},
+                       {QStringLiteral("user"), user}});
+}
+
+} // namespace qor

@@ -1,0 +1,40 @@
+#include "CallContext.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+#include "EconomyStore.h"
+
+namespace qor {
+
+void RegisterEconomyFacade(Dispatcher& dispatcher)
+{
+    using namespace EcClientFacade;
+    dispatcher.Register(GetUnitCashRegisters, EconomyModules::UnitCashRegisters);
+    dispatcher.Register(GetEcModuleCommonSettings, EconomyModules::CommonSettings);
+    dispatcher.Register(GetEcModuleCodeRules, EconomyModules::CodeRules);
+    dispatcher.Register(GetOpenCashSession, CashSessions::Open);
+    dispatcher.Register(GetLastCashSessionID, CashSessions::LastClosed);
+    dispatcher.Register(GetSessionEvents, CashSessions::Events);
+    dispatcher.Register(NewCashSession, [](CallContext&) { return CashSessions::Empty(CashSessionFields()); });
+    dispatcher.Register(SaveCashSession,
+                        [](CallContext& context, const FacadeDataSet& session) { return CashSessions::Save(context, *session); });
+    dispatcher.Register(NewSessionEvents, [](CallContext&) { return CashSessions::Empty(SessionEventFields()); });
+    dispatcher.Register(SaveSessionEvents,
+                        [](CallContext& context, const FacadeDataSet& events) { CashSessions::SaveEvents(context, *events); });
+    dispatcher.Register(GetEcPatient, EconomyPatients::Patient);
+    dispatcher.Register(GetPatientRelatives, EconomyPatients::Relatives);
+    dispatcher.Register(GetPatientDefaultPayer, EconomyPatients::DefaultPayer);
+    dispatcher.Register(GetPatientRebates, EconomyPatients::Rebates);
+    dispatcher.Register(GetPatientModuleCodes, EconomyPatients::Codes);
+    dispatcher.Register(GetEcModules, EconomyModules::Modules);
+    dispatcher.Register(GetPatientEcItems, EconomyPatients::Items);
+    dispatcher.Register(EcAdminFacade::GetEcItemTypes, EconomyModules::ItemTypes);
+    dispatcher.Register(NewTransactionRecordsets, [](CallContext&) { return Transactions::Empty(); });
+    dispatcher.Register(SaveTransaction, [](CallContext& context, const FacadeDataSet& main, const FacadeDataSet& articles,
+                                            const FacadeDataSet& items) {
+        return Transactions::Save(context, *main, *articles, *items);
+    });
+    dispatcher.Register(GetTrMain, Transactions::Get);
+    dispatcher.Register(GetSessionSums, Transactions::SessionSums);
+}
+
+} // namespace qor

@@ -1,0 +1,68 @@
+#include "CallContext.h"
+#include "EconomyStore.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+using namespace EcClientFacade;
+
+FacadeDataSet EconomyModules::UnitCashRegisters(CallContext& context, int unitId)
+{
+    RequireUnitMember(context, unitId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.ec_module_id AS EcModuleID, "
+                                  "r.name AS EcCashRegName, m.name AS EcModuleName FROM ec_cash_registers r "
+                                  "JOIN ec_modules m ON m.ec_module_id = r.ec_module_id "
+                                  "JOIN ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
+                                  "WHERE r.unit_id = :unit AND u.user_id = :user AND r.active = TRUE AND m.active = TRUE "
+                                  "ORDER BY r.name, r.ec_cash_reg_id"));
+    query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return ExecToDataSet(query, UnitCashRegisterFields());
+}
+
+FacadeDataSet EconomyModules::CommonSettings(CallContext& context, int ecModuleId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_module_id AS EcModuleID, name AS Name, settings AS Settings "
+                                                "FROM ec_modules WHERE ec_module_id = :module"));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    return ExecToDataSet(query, EcModuleFields());
+}
+
+FacadeDataSet EconomyModules::CodeRules(CallContext& context, int ecModuleId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT ec_cash_reg_code AS EcCashRegCode, ec_payment_type_code AS EcPaymentTypeCode, "
+                                  "ec_article_code AS EcArticleCode, ec_owner_code AS EcOwnerCode, "
+                                  "ec_unit_code AS EcUnitCode, ec_qor_unit_code AS EcQorUnitCode "
+                                  "FROM ec_module_code_rules WHERE ec_module_id = :module ORDER BY code_rule_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    return ExecToDataSet(query, CodeRuleFields());
+}
+
+FacadeDataSet EconomyModules::Modules(CallContext& context)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT m.ec_module_id AS EcModuleID, m.name AS Name FROM ec_modules m "
+                                                "WHERE m.active = TRUE AND EXISTS (SELECT 1 FROM ec_cash_registers r JOIN "
+                                                "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id WHERE "
+                                                "r.ec_module_id = m.ec_module_id AND u.user_id = :user) "
+                                                "ORDER BY m.name, m.ec_module_id"));
+    query.Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return ExecToDataSet(query, EcModuleListFields());
+}
+
+FacadeDataSet EconomyModules::ItemTypes(CallContext& context, int ecModuleId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_item_type_id AS ecitemtypeid, ec_module_id AS EcModuleID, "
+                                                "name AS Name, type, active AS Active FROM ec_item_types "
+                                                "WHERE ec_module_id = :module ORDER BY ec_item_type_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    return ExecToDataSet(query, EcAdminFacade::ItemTypeFields());
+}
+
+} // namespace qor

@@ -1,0 +1,89 @@
+#include "EconomyStore.h"
+
+namespace qor {
+
+namespace {
+
+const QStringList kEconomyTables = {
+    QStringLiteral("CREATE TABLE ec_modules (ec_module_id {id}, name VARCHAR(100) NOT NULL, "
+                   "settings TEXT NOT NULL DEFAULT '', active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE ec_module_code_rules (code_rule_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "ec_cash_reg_code VARCHAR(20) NOT NULL DEFAULT '', ec_payment_type_code VARCHAR(20) NOT NULL DEFAULT '', "
+                   "ec_article_code VARCHAR(20) NOT NULL DEFAULT '', ec_owner_code VARCHAR(20) NOT NULL DEFAULT '', "
+                   "ec_unit_code VARCHAR(20) NOT NULL DEFAULT '', ec_qor_unit_code VARCHAR(20) NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE INDEX ec_module_code_rules_by_module ON ec_module_code_rules (ec_module_id)"),
+    QStringLiteral("CREATE TABLE ec_cash_registers (ec_cash_reg_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), name VARCHAR(100) NOT NULL, "
+                   "active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE INDEX ec_cash_registers_by_unit ON ec_cash_registers (unit_id)"),
+    QStringLiteral("CREATE TABLE ec_cash_register_users (ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers "
+                   "(ec_cash_reg_id), user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "PRIMARY KEY (ec_cash_reg_id, user_id))"),
+    QStringLiteral("CREATE TABLE ec_cash_sessions (tr_session_id {id}, "
+                   "ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers (ec_cash_reg_id), "
+                   "start_time BIGINT NOT NULL, closed_time BIGINT)"),
+    // A cash register has at most one open session, also when two clients open it at once.
+    QStringLiteral("CREATE UNIQUE INDEX ec_cash_sessions_one_open ON ec_cash_sessions (ec_cash_reg_id) "
+                   "WHERE closed_time IS NULL"),
+    QStringLiteral("CREATE TABLE ec_session_events (tr_session_event_id {id}, "
+                   "tr_session_id INTEGER NOT NULL REFERENCES ec_cash_sessions (tr_session_id), "
+                   "ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers (ec_cash_reg_id), "
+                   "event_date BIGINT NOT NULL, event_type INTEGER NOT NULL, "
+                   "user_id INTEGER NOT NULL REFERENCES users (user_id), amount BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX ec_session_events_by_session ON ec_session_events (tr_session_id)"),
+    QStringLiteral("CREATE TABLE ec_patient_default_payers (patient_id INTEGER PRIMARY KEY REFERENCES patients "
+                   "(patient_id), relative_id INTEGER REFERENCES patient_relatives (relative_id), address_id INTEGER)"),
+    QStringLiteral("CREATE TABLE ec_item_types (ec_item_type_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), name VARCHAR(100) NOT NULL, "
+                   "type INTEGER, active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE ec_items (ec_item_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "ec_item_type_id INTEGER NOT NULL REFERENCES ec_item_types (ec_item_type_id), "
+                   "name VARCHAR(100) NOT NULL, active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE ec_patient_rebates (tr_rebate_status_id {id}, "
+                   "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), "
+                   "ec_item_id INTEGER NOT NULL REFERENCES ec_items (ec_item_id), "
+                   "data VARCHAR(50) NOT NULL DEFAULT '', valid_from BIGINT, valid_to BIGINT)"),
+    QStringLiteral("CREATE INDEX ec_patient_rebates_by_patient ON ec_patient_rebates (patient_id, ec_module_id)"),
+    // Receipts: a transaction with its article lines and their items, sums in ten-thousandths.
+    QStringLiteral("CREATE TABLE tr_mains (tr_main_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), number INTEGER NOT NULL, "
+                   "ec_cash_reg_id INTEGER NOT NULL REFERENCES ec_cash_registers (ec_cash_reg_id), "
+                   "tr_session_id INTEGER NOT NULL REFERENCES ec_cash_sessions (tr_session_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), tr_date BIGINT NOT NULL, "
+                   "created_by INTEGER NOT NULL REFERENCES user_data (user_data_id), ec_payment_type INTEGER NOT NULL, "
+                   "ec_payment_type_id INTEGER, patient_id INTEGER REFERENCES patients (patient_id), address_id INTEGER, "
+                   "relative_id INTEGER REFERENCES patient_relatives (relative_id), sub_fee BIGINT NOT NULL, "
+                   "sub_comp BIGINT NOT NULL, sub_tax BIGINT NOT NULL, UNIQUE (ec_module_id, number))"),
+    QStringLiteral("CREATE INDEX tr_mains_by_session ON tr_mains (tr_session_id)"),
+    QStringLiteral("CREATE INDEX tr_mains_by_date ON tr_mains (ec_module_id, tr_date)"),
+    QStringLiteral("CREATE TABLE tr_articles (tr_article_id {id}, "
+                   "tr_main_id INTEGER NOT NULL REFERENCES tr_mains (tr_main_id), ec_article_id INTEGER NOT NULL, "
+                   "cancel_refund_status INTEGER NOT NULL DEFAULT 0, sub_fee BIGINT NOT NULL, sub_comp BIGINT NOT NULL, "
+                   "sub_tax BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX tr_articles_by_main ON tr_articles (tr_main_id)"),
+    QStringLiteral("CREATE TABLE tr_article_items (tr_article_item_id {id}, "
+                   "tr_article_id INTEGER NOT NULL REFERENCES tr_articles (tr_article_id), "
+                   "ec_item_id INTEGER NOT NULL REFERENCES ec_items (ec_item_id), sub_fee BIGINT NOT NULL, "
+                   "sub_comp BIGINT NOT NULL, sub_tax BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX tr_article_items_by_article ON tr_article_items (tr_article_id)"),
+    QStringLiteral("CREATE TABLE ec_patient_module_codes (patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), code_type VARCHAR(20) NOT NULL, "
+                   "code VARCHAR(20) NOT NULL, PRIMARY KEY (patient_id, ec_module_id, code_type))"),
+};
+
+} // namespace
+
+QList<Migration> EconomyMigrations()
+{
+    return {{QString(kEconomySchemaArea), 1,
+             QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events, "
+                            "item types and items, the patients' default payers, rebates and codes, receipts"),
+             kEconomyTables,
+             {}}};
+}
+
+} // namespace qor

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "EcAdminFacade.h"
+#include "EcClientFacade.h"
+#include "Migrations.h"
+
+namespace qor {
+
+class CallContext;
+class Database;
+class DataSet;
+class Dispatcher;
+
+inline constexpr auto kEconomySchemaArea = QLatin1StringView("economy");
+
+// The economy modules (ec_modules, with their settings documents and code rules), the cash
+// registers of the units (ec_cash_registers) with their users, the cash register sessions
+// (ec_cash_sessions, at most one open per cash register) and their cash events.
+QList<Migration> EconomyMigrations();
+
+// The co-classes "EcClient" and "EcAdmin" (shares/facades/EcClientFacade.h, EcAdminFacade.h). A cash register is used by its
+// users who are members of its unit; a module is read by the users of its cash registers.
+void RegisterEconomyFacade(Dispatcher& dispatcher);
+
+namespace EconomyRights {
+// 1100 for no such cash register, 244 when the caller is not a member of its unit, 1102 when not
+// one of its users.
+void RequireCashRegisterUser(const CallContext& context, int ecCashRegId);
+// 1101 unless the caller is a user of a cash register of the module.
+void RequireEcModuleUser(const CallContext& context, int ecModuleId);
+// 1101 unless the caller is a user of a cash register.
+void RequireEconomyUser(const CallContext& context);
+} // namespace EconomyRights
+
+namespace EconomyDeltas {
+// 1108 unless every row of the delta is new.
+void RequireOnlyNewRows(const DataSet& delta);
+} // namespace EconomyDeltas
+
+// The modules, cash registers and code rules the caller may use.
+namespace EconomyModules {
+FacadeDataSet UnitCashRegisters(CallContext& context, int unitId);
+FacadeDataSet CommonSettings(CallContext& context, int ecModuleId);
+FacadeDataSet CodeRules(CallContext& context, int ecModuleId);
+FacadeDataSet Modules(CallContext& context);
+FacadeDataSet ItemTypes(CallContext& context, int ecModuleId);
+} // namespace EconomyModules
+
+// The patient as a payer: the patient, relatives, default payer, rebates and codes.
+namespace EconomyPatients {
+FacadeDataSet Patient(CallContext& context, int patientId);
+FacadeDataSet Relatives(CallContext& context, int patientId);
+FacadeDataSet DefaultPayer(CallContext& context, int patientId);
+FacadeDataSet Rebates(CallContext& context, int ecModuleId, int patientId);
+FacadeDataSet Codes(CallContext& context, int ecModuleId, int patientId);
+FacadeDataSet Items(CallContext& context, int patientId, int ecModuleId);
+} // namespace EconomyPatients
+
+// Opening cash register sessions and adding their cash events.
+namespace CashSessions {
+struct StoredSession {
+    int ecCashRegId = 0;
+    bool closed = false;
+};
+// 1104 for no such session.
+StoredSession Of(const CallContext& context, int trSessionId);
+std::tuple<int, QDateTime> Open(CallContext& context, int ecCashRegId);
+int LastClosed(CallContext& context, int ecCashRegId);
+FacadeDataSet Events(CallContext& context, int trSessionId);
+FacadeDataSet Empty(const QList<FieldDef>& fields);
+int Save(CallContext& context, DataSet& session);
+void SaveEvents(CallContext& context, DataSet& events);
+} // namespace CashSessions
+
+// Receipts stored whole.
+namespace Transactions {
+EcClientFacade::TransactionRecordsets Empty();
+int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items);
+FacadeDataSet Get(CallContext& context, int trMainId);
+FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
+                          const QList<int>& ecArticleIds);
+} // namespace Transactions
+
+// The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
+// its user, an open session with the day's payments and the visit items; nothing is added twice.
+void AddEconomyDemoData(Database& database);
+
+} // namespace qor

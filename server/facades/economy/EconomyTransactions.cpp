@@ -1,0 +1,208 @@
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EconomyStore.h"
+#include "FacadeError.h"
+#include "QueryToDataSet.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+#include <QHash>
+
+namespace qor {
+
+using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
+
+namespace {
+
+constexpr int kInvoice = 2;
+constexpr int kInvoiceBasis = 4;
+
+struct Sums {
+    qint64 fee = 0;
+    qint64 comp = 0;
+    qint64 tax = 0;
+};
+
+Sums SumsOf(const DataSet& row)
+{
+    return {row.FieldByName(kSubFee).AsCurrencyRaw(), row.FieldByName(kSubComp).AsCurrencyRaw(),
+            row.FieldByName(kSubTax).AsCurrencyRaw()};
+}
+
+QVariant PositiveOrNull(const Field& field)
+{
+    return field.AsInteger() > 0 ? QVariant(field.AsInteger()) : QVariant();
+}
+
+// The transaction row's cash register in its open session; its economy module.
+int RequireOpenSessionOf(const CallContext& context, DataSet& main)
+{
+    const CashSessions::StoredSession session = CashSessions::Of(context, main.FieldByName(kTrSessionID).AsInteger());
+    EconomyRights::RequireCashRegisterUser(context, session.ecCashRegId);
+    if (session.ecCashRegId != main.FieldByName(kEcCashRegID).AsInteger())
+        throw FacadeError(kEventOfAnotherCashRegisterCode);
+    if (session.closed)
+        throw FacadeError(kCashSessionClosedCode);
+    return SqlQuery(context.Db(), QStringLiteral("SELECT ec_module_id FROM ec_cash_registers WHERE ec_cash_reg_id = :r"))
+        .Bind(QStringLiteral("r"), session.ecCashRegId)
+        .ExecScalar()
+        .toInt();
+}
+
+void RequirePayment(DataSet& main)
+{
+    const int paymentType = main.FieldByName(kEcPaymentType).AsInteger();
+    if (paymentType < 1 || paymentType > kInvoiceBasis)
+        throw FacadeError(kUnknownPaymentTypeCode);
+    const bool payer = main.FieldByName(kPatientID).AsInteger() > 0 || main.FieldByName(kAddressID).AsInteger() > 0 ||
+                       main.FieldByName(kRelativeID).AsInteger() > 0;
+    if ((paymentType == kInvoice || paymentType == kInvoiceBasis) && !payer)
+        throw FacadeError(kInvoiceWithoutPayerCode);
+}
+
+Sums TotalOf(DataSet& articles)
+{
+    Sums total;
+    for (articles.First(); !articles.Eof(); articles.Next()) {
+        const Sums line = SumsOf(articles);
+        total.fee += line.fee;
+        total.comp += line.comp;
+        total.tax += line.tax;
+    }
+    return total;
+}
+
+SqlQuery& BindSums(SqlQuery& query, const Sums& sums)
+{
+    return query.Bind(QStringLiteral("fee"), sums.fee).Bind(QStringLiteral("comp"), sums.comp).Bind(QStringLiteral("tax"), sums.tax);
+}
+
+int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& total)
+{
+    const int number = SqlQuery(context.Db(), QStringLiteral("SELECT COALESCE(MAX(number), 0) + 1 FROM tr_mains "
+                                                             "WHERE ec_module_id = :module"))
+                           .Bind(QStringLiteral("module"), ecModuleId)
+                           .ExecScalar()
+                           .toInt();
+    SqlQuery insert(context.Db(),
+                    QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
+                                   "tr_date, created_by, ec_payment_type, ec_payment_type_id, patient_id, address_id, "
+                                   "relative_id, sub_fee, sub_comp, sub_tax) VALUES (:module, :number, :register, "
+                                   ":session, :unit, :date, :user, :type, :typeId, :patient, :address, :relative, :fee, "
+                                   ":comp, :tax) RETURNING tr_main_id"));
+    insert.Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("number"), number)
+        .Bind(QStringLiteral("register"), main.FieldByName(kEcCashRegID).AsInteger())
+        .Bind(QStringLiteral("session"), main.FieldByName(kTrSessionID).AsInteger())
+        .Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
+        .Bind(QStringLiteral("date"), CurrentClock().Now())
+        .Bind(QStringLiteral("user"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("type"), main.FieldByName(kEcPaymentType).AsInteger())
+        .Bind(QStringLiteral("typeId"), PositiveOrNull(main.FieldByName(kEcPaymentTypeID)))
+        .Bind(QStringLiteral("patient"), PositiveOrNull(main.FieldByName(kPatientID)))
+        .Bind(QStringLiteral("address"), PositiveOrNull(main.FieldByName(kAddressID)))
+        .Bind(QStringLiteral("relative"), PositiveOrNull(main.FieldByName(kRelativeID)));
+    return BindSums(insert, total).ExecScalar().toInt();
+}
+
+// The stored id of every line by the TrArticleID the client gave it.
+QHash<int, int> InsertArticles(CallContext& context, DataSet& articles, int trMainId)
+{
+    QHash<int, int> stored;
+    for (articles.First(); !articles.Eof(); articles.Next()) {
+        SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, sub_fee, sub_comp, "
+                                                     "sub_tax) VALUES (:main, :article, :fee, :comp, :tax) "
+                                                     "RETURNING tr_article_id"));
+        insert.Bind(QStringLiteral("main"), trMainId).Bind(QStringLiteral("article"), articles.FieldByName(kEcArticleID).AsInteger());
+        stored.insert(articles.FieldByName(kTrArticleID).AsInteger(), BindSums(insert, SumsOf(articles)).ExecScalar().toInt());
+    }
+    return stored;
+}
+
+void InsertItems(CallContext& context, DataSet& items, const QHash<int, int>& articles)
+{
+    for (items.First(); !items.Eof(); items.Next()) {
+        const auto article = articles.constFind(items.FieldByName(kTrArticleID).AsInteger());
+        if (article == articles.cend())
+            throw FacadeError(kItemOfNoLineCode);
+        SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, "
+                                                     "sub_comp, sub_tax) VALUES (:article, :item, :fee, :comp, :tax)"));
+        insert.Bind(QStringLiteral("article"), *article).Bind(QStringLiteral("item"), items.FieldByName(kEcItemID).AsInteger());
+        BindSums(insert, SumsOf(items)).Exec();
+    }
+}
+
+} // namespace
+
+TransactionRecordsets Transactions::Empty()
+{
+    return {CashSessions::Empty(TransactionFields()), CashSessions::Empty(TransactionArticleFields()),
+            CashSessions::Empty(TransactionItemFields())};
+}
+
+int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items)
+{
+    if (main.DeltaRows().size() != 1)
+        throw FacadeError(kOneTransactionAtATimeCode);
+    for (const DataSet* delta : {&main, &articles, &items})
+        EconomyDeltas::RequireOnlyNewRows(*delta);
+    if (articles.IsEmpty())
+        throw FacadeError(kReceiptWithoutLinesCode);
+    main.First();
+    const int ecModuleId = RequireOpenSessionOf(context, main);
+    RequirePayment(main);
+    const int trMainId = InsertMain(context, main, ecModuleId, TotalOf(articles));
+    InsertItems(context, items, InsertArticles(context, articles, trMainId));
+    return trMainId;
+}
+
+FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT tr_main_id AS TrMainID, number AS Number, ec_module_id AS EcModuleID, "
+                                  "ec_cash_reg_id AS EcCashRegID, tr_session_id AS TrSessionID, unit_id AS UnitID, "
+                                  "tr_date AS TrDate, created_by AS CreatedBy, ec_payment_type AS EcPaymentType, "
+                                  "ec_payment_type_id AS EcPaymentTypeID, patient_id AS patientid, address_id AS AddressID, "
+                                  "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax "
+                                  "FROM tr_mains WHERE tr_main_id = :main"));
+    query.Bind(QStringLiteral("main"), trMainId);
+    FacadeDataSet row = ExecToDataSet(query, TransactionFields());
+    if (row->IsEmpty())
+        throw FacadeError(kTransactionNotFoundCode);
+    row->First();
+    EconomyRights::RequireCashRegisterUser(context, row->FieldByName(kEcCashRegID).AsInteger());
+    return row;
+}
+
+FacadeDataSet Transactions::SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
+                                        const QList<int>& ecArticleIds)
+{
+    EconomyRights::RequireCashRegisterUser(context, CashSessions::Of(context, trSessionId).ecCashRegId);
+    QString select = QStringLiteral("SELECT COUNT(a.tr_article_id) AS TrArticleCount, COUNT(DISTINCT m.tr_main_id) AS "
+                                    "TrMainCount, COALESCE(SUM(a.sub_fee), 0) AS SubFee, COALESCE(SUM(a.sub_tax), 0) AS "
+                                    "SubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id "
+                                    "JOIN user_data d ON d.user_data_id = m.created_by WHERE m.tr_session_id = :session");
+    if (paymentKind != 0)
+        select += QStringLiteral(" AND m.ec_payment_type = :kind");
+    if (userId != 0)
+        select += QStringLiteral(" AND d.user_id = :user");
+    QStringList articles;
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        articles << QStringLiteral(":article%1").arg(i);
+    if (!articles.isEmpty())
+        select += QStringLiteral(" AND a.ec_article_id IN (%1)").arg(articles.join(QStringLiteral(", ")));
+    SqlQuery query(context.Db(), select);
+    query.Bind(QStringLiteral("session"), trSessionId);
+    if (paymentKind != 0)
+        query.Bind(QStringLiteral("kind"), paymentKind);
+    if (userId != 0)
+        query.Bind(QStringLiteral("user"), userId);
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        query.Bind(QStringLiteral("article%1").arg(i), ecArticleIds.at(i));
+    return ExecToDataSet(query, SessionSumFields());
+}
+
+} // namespace qor

@@ -1,0 +1,103 @@
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DemoData.h"
+#include "EconomyStore.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "TermSchema.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
+
+// The demo installation as anna at Norrby meets it at her cash register.
+class EconomyDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override { return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + EconomyMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterEconomyFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddEconomyDemoData(Db());
+        m_norrby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
+        m_anna = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
+        m_session = {kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_norrby};
+    }
+
+    FacadeSession m_session;
+    int m_norrby = 0;
+    int m_anna = 0;
+};
+
+TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
+{
+    const FacadeDataSet registers = FacadeProxy::Call(m_session, GetUnitCashRegisters, m_norrby);
+    ASSERT_EQ(registers->RecordCount(), 1);
+    registers->First();
+    EXPECT_EQ(registers->FieldByName(kEcCashRegName).AsString(), QStringLiteral("Kassa 1"));
+    const int cashRegister = registers->FieldByName(kEcCashRegID).AsInteger();
+    const auto [session, start] = FacadeProxy::Call(m_session, GetOpenCashSession, cashRegister);
+    EXPECT_GT(session, 0);
+    const FacadeDataSet events = FacadeProxy::Call(m_session, GetSessionEvents, session);
+    EXPECT_EQ(events->RecordCount(), 2);
+    const FacadeDataSet module =
+        FacadeProxy::Call(m_session, GetEcModuleCommonSettings, registers->FieldByName(kEcModuleID).AsInteger());
+    module->First();
+    EXPECT_TRUE(module->FieldByName(kSettings).AsString().contains(QStringLiteral("<ApplicationType>STANDARD")));
+    const FacadeDataSet types =
+        FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, module->FieldByName(kEcModuleID).AsInteger());
+    EXPECT_EQ(types->RecordCount(), 1);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 3);
+
+    // The day's payments: four receipts numbered from 1, their sums those of their lines.
+    SqlQuery receipts(Db(), QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM "
+                                           "tr_articles a WHERE a.tr_main_id = m.tr_main_id), (SELECT COUNT(*) FROM "
+                                           "tr_article_items i JOIN tr_articles a ON a.tr_article_id = i.tr_article_id "
+                                           "WHERE a.tr_main_id = m.tr_main_id) FROM tr_mains m WHERE m.tr_session_id = "
+                                           ":session ORDER BY m.number"));
+    receipts.Bind(QStringLiteral("session"), session).Exec();
+    QStringList rows;
+    while (receipts.Next())
+        rows << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(receipts.Value(0).toInt())
+                    .arg(receipts.Value(1).toInt())
+                    .arg(receipts.Value(2).toLongLong())
+                    .arg(receipts.Value(3).toLongLong())
+                    .arg(receipts.Value(4).toInt());
+    EXPECT_EQ(rows, QStringList({"1:3:3000000:3000000:2", "2:1:1000000:1000000:1", "3:3:0:0:1", "4:2:2000000:2000000:2"}));
+}
+
+TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
+{
+    const auto counts = [this] {
+        QStringList rows;
+        for (const char* table : {"ec_modules", "ec_cash_registers", "ec_cash_register_users", "ec_cash_sessions",
+                                  "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
+                                  "tr_article_items"})
+            rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
+        return rows;
+    };
+    const QStringList first = counts();
+    AddEconomyDemoData(Db());
+    EXPECT_EQ(counts(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,67 @@
+#include "DataSetField.h"
+#include "EconomyWorld.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
+
+constexpr int kNotUnitMember = 244;
+
+class EconomyModulesTest : public test::EconomyWorld {};
+
+TEST_P(EconomyModulesTest, AUnitListsTheActiveCashRegistersTheCallerUsesThereByName)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("A desk"), {m_annaUserId, m_boUserId});
+    AddCashRegister(m_clinic, m_norrby, QStringLiteral("Bo's desk"), {m_boUserId});
+    const int closedDesk = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Old desk"), {m_annaUserId});
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_cash_registers SET active = FALSE WHERE ec_cash_reg_id = :id"))
+        .Bind(QStringLiteral("id"), closedDesk)
+        .Exec();
+
+    const FacadeDataSet registers = FacadeProxy::Call(Anna(), GetUnitCashRegisters, m_norrby);
+    EXPECT_EQ(Column(*registers, kEcCashRegName), QStringList({"A desk", "Desk 1", "Desk 2"}));
+    EXPECT_EQ(Column(*registers, kEcModuleName), QStringList({"Dental", "Clinic", "Clinic"}));
+    EXPECT_EQ(Column(*registers, kEcModuleID),
+              QStringList({QString::number(dental), QString::number(m_clinic), QString::number(m_clinic)}));
+
+    EXPECT_EQ(FacadeProxy::Call(Bo(), GetUnitCashRegisters, m_soderby)->RecordCount(), 1);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetUnitCashRegisters, m_norrby); }),
+              kNotUnitMember);
+}
+
+TEST_P(EconomyModulesTest, AModuleIsReadByTheUsersOfItsCashRegistersOnly)
+{
+    const QString document = QStringLiteral("<EcModuleCommonSettings><ShowLiable>true</ShowLiable></EcModuleCommonSettings>");
+    const int dental = AddEcModule(QStringLiteral("Dental"), document);
+    AddCashRegister(dental, m_soderby, QStringLiteral("Chair 1"), {m_boUserId});
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_module_code_rules (ec_module_id, ec_cash_reg_code, ec_article_code) "
+                                  "VALUES (:module, 'M:O', 'K')"))
+        .Bind(QStringLiteral("module"), dental)
+        .Exec();
+
+    const FacadeDataSet module = FacadeProxy::Call(Bo(), GetEcModuleCommonSettings, dental);
+    EXPECT_EQ(Column(*module, kName), QStringList({"Dental"}));
+    EXPECT_EQ(Column(*module, kSettings), QStringList({document}));
+    const FacadeDataSet rules = FacadeProxy::Call(Bo(), GetEcModuleCodeRules, dental);
+    EXPECT_EQ(Column(*rules, kEcCashRegCode), QStringList({"M:O"}));
+    EXPECT_EQ(Column(*rules, kEcArticleCode), QStringList({"K"}));
+    EXPECT_EQ(Column(*rules, kEcPaymentTypeCode), QStringList({""}));
+
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetEcModuleCommonSettings, m_clinic), kSettings), QStringList({""}));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcModuleCommonSettings, dental); }),
+              kNotEcModuleUserCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcModuleCodeRules, dental); }),
+              kNotEcModuleUserCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyModulesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

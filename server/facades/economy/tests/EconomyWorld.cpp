@@ -1,0 +1,154 @@
+#include "EconomyWorld.h"
+
+#include "CoreSchema.h"
+#include "DataSetField.h"
+#include "EconomyStore.h"
+#include "PatientSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "TestPatients.h"
+
+namespace qor::test {
+
+QList<Migration> EconomyServer::Migrations() const
+{
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + EconomyMigrations();
+}
+
+void EconomyServer::RegisterFacades(Dispatcher& dispatcher) const
+{
+    RegisterEconomyFacade(dispatcher);
+}
+
+void EconomyWorld::SetUp()
+{
+    CasebookWorld::SetUp();
+    if (IsSkipped())
+        return;
+    m_clinic = AddEcModule(QStringLiteral("Clinic"));
+    m_desk1 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 1"), {m_annaUserId});
+    m_desk2 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 2"), {m_annaUserId});
+    m_deskS = AddCashRegister(m_clinic, m_soderby, QStringLiteral("Desk S"), {m_boUserId});
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383"),
+                                    .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1948, 3, 12),
+                                    .homePhone = QStringLiteral("08-123 45")});
+    m_karl = AddTestPatient(Db(), {.name = QStringLiteral("Ek, Karl"), .codeNumber = QStringLiteral("X-17"),
+                                   .codeNumberType = QStringLiteral("R"), .birthDate = QDate(2008, 10, 2)});
+}
+
+int EconomyWorld::AddItemType(int ecModuleId, const QString& name, const QVariant& type, bool active)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type, active) VALUES (:module, "
+                                         ":name, :type, :active) RETURNING ec_item_type_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("type"), type)
+        .Bind(QStringLiteral("active"), active)
+        .ExecScalar()
+        .toInt();
+}
+
+int EconomyWorld::AddItem(int ecModuleId, const QString& name)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name) VALUES (:module, "
+                                         ":type, :name) RETURNING ec_item_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("type"), AddItemType(ecModuleId, name + QStringLiteral(" type")))
+        .Bind(QStringLiteral("name"), name)
+        .ExecScalar()
+        .toInt();
+}
+
+void EconomyWorld::AddRebate(int patientId, int ecModuleId, int ecItemId, const QString& data, const QDateTime& validTo)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_rebates (patient_id, ec_module_id, ec_item_id, data, valid_to) "
+                                  "VALUES (:patient, :module, :item, :data, :to)"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("item"), ecItemId)
+        .Bind(QStringLiteral("data"), data)
+        .Bind(QStringLiteral("to"), validTo)
+        .Exec();
+}
+
+int EconomyWorld::AddRelative(int patientId, const QString& name, const QString& city)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO patient_relatives (patient_id, name, city, address1) VALUES "
+                                         "(:patient, :name, :city, 'Storgatan 1') RETURNING relative_id"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("city"), city)
+        .ExecScalar()
+        .toInt();
+}
+
+void EconomyWorld::SetDefaultPayer(int patientId, int relativeId, int addressId)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_default_payers (patient_id, relative_id, address_id) VALUES "
+                                  "(:patient, :relative, :address)"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("relative"), relativeId > 0 ? QVariant(relativeId) : QVariant())
+        .Bind(QStringLiteral("address"), addressId > 0 ? QVariant(addressId) : QVariant())
+        .Exec();
+}
+
+int EconomyWorld::AddEcModule(const QString& name, const QString& settings)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_modules (name, settings) VALUES (:name, :settings) "
+                                         "RETURNING ec_module_id"))
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("settings"), settings)
+        .ExecScalar()
+        .toInt();
+}
+
+int EconomyWorld::AddCashRegister(int ecModuleId, int unitId, const QString& name, const QList<int>& userIds)
+{
+    const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_cash_registers (ec_module_id, unit_id, name) VALUES "
+                                                 "(:module, :unit, :name) RETURNING ec_cash_reg_id"))
+                       .Bind(QStringLiteral("module"), ecModuleId)
+                       .Bind(QStringLiteral("unit"), unitId)
+                       .Bind(QStringLiteral("name"), name)
+                       .ExecScalar()
+                       .toInt();
+    for (const int user : userIds)
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_cash_register_users (ec_cash_reg_id, user_id) VALUES (:id, :user)"))
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("user"), user)
+            .Exec();
+    return id;
+}
+
+int EconomyWorld::AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time, closed_time) VALUES "
+                                         "(:register, :start, :closed) RETURNING tr_session_id"))
+        .Bind(QStringLiteral("register"), ecCashRegId)
+        .Bind(QStringLiteral("start"), start)
+        .Bind(QStringLiteral("closed"), closed)
+        .ExecScalar()
+        .toInt();
+}
+
+void EconomyWorld::AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
+                                  "user_id, amount) SELECT :session, ec_cash_reg_id, :at, :type, :user, :amount FROM "
+                                  "ec_cash_sessions WHERE tr_session_id = :session"))
+        .Bind(QStringLiteral("session"), trSessionId)
+        .Bind(QStringLiteral("at"), at)
+        .Bind(QStringLiteral("type"), eventType)
+        .Bind(QStringLiteral("user"), m_annaUserId)
+        .Bind(QStringLiteral("amount"), amount)
+        .Exec();
+}
+
+QStringList EconomyWorld::Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
+
+} // namespace qor::test

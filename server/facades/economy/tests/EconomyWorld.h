@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CasebookWorld.h"
+#include "DataSet.h"
+#include "FacadeProxy.h"
+#include "EcClientFacade.h"
+
+#include <QDateTime>
+
+namespace qor::test {
+
+// The economy facade on a fresh database.
+class EconomyServer : public EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override;
+    void RegisterFacades(Dispatcher& dispatcher) const override;
+};
+
+// anna works at Norrby, bo at Söderby. The module "Clinic" has the cash registers "Desk 1" and
+// "Desk 2" at Norrby, both used by anna, and "Desk S" at Söderby used by bo. Märta (code number
+// type "C", born 12 March 1948) and Karl (birth date only, 2 October 2008) are patients.
+class EconomyWorld : public CasebookWorld<EconomyServer> {
+protected:
+    EconomyWorld() : CasebookWorld({}) {}
+
+    void SetUp() override;
+
+    FacadeSession Anna() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
+    FacadeSession Bo() const { return {kEmbeddedServerName, m_bo, m_soderby}; }
+
+    int AddEcModule(const QString& name, const QString& settings = QString());
+    int AddCashRegister(int ecModuleId, int unitId, const QString& name, const QList<int>& userIds);
+    // A session of the cash register, closed at closed unless that is invalid.
+    int AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed = {});
+    void AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at);
+
+    int AddItemType(int ecModuleId, const QString& name, const QVariant& type = {}, bool active = true);
+    // An item of a new item type of its own.
+    int AddItem(int ecModuleId, const QString& name);
+    void AddRebate(int patientId, int ecModuleId, int ecItemId, const QString& data, const QDateTime& validTo = {});
+    // A relative of the patient; its id.
+    int AddRelative(int patientId, const QString& name, const QString& city);
+    void SetDefaultPayer(int patientId, int relativeId, int addressId);
+
+    // Column values of the rows, as texts.
+    static QStringList Column(DataSet& rows, const QString& field);
+
+    int m_clinic = 0;
+    int m_desk1 = 0;
+    int m_desk2 = 0;
+    int m_deskS = 0;
+    int m_marta = 0;
+    int m_karl = 0;
+};
+
+} // namespace qor::test

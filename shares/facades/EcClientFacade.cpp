@@ -1,0 +1,109 @@
+#include "EcClientFacade.h"
+
+#include "FieldDefBuilders.h"
+
+namespace qor::EcClientFacade {
+
+using namespace FieldDefBuilders;
+using namespace Fields;
+
+namespace {
+
+FieldDef Money(const QString& name)
+{
+    return {name, FieldType::Currency};
+}
+
+} // namespace
+
+QList<FieldDef> UnitCashRegisterFields()
+{
+    return {Integer(kEcCashRegID), Integer(kEcModuleID), Text(kEcCashRegName, kNameSize),
+            Text(kEcModuleName, kNameSize)};
+}
+
+QList<FieldDef> EcModuleFields()
+{
+    return {Integer(kEcModuleID), Text(kName, kNameSize), Memo(kSettings)};
+}
+
+QList<FieldDef> CodeRuleFields()
+{
+    return {Text(kEcCashRegCode, kCodeSize), Text(kEcPaymentTypeCode, kCodeSize), Text(kEcArticleCode, kCodeSize),
+            Text(kEcOwnerCode, kCodeSize),   Text(kEcUnitCode, kCodeSize),        Text(kEcQorUnitCode, kCodeSize)};
+}
+
+QList<FieldDef> CashSessionFields()
+{
+    return {Integer(kTrSessionID), Integer(kEcCashRegID), Moment(kStart), Moment(kClosed)};
+}
+
+QList<FieldDef> SessionEventFields()
+{
+    return {Integer(kTrSessionEventID), Integer(kTrSessionID), Integer(kEcCashRegID), Moment(kEventDate),
+            Integer(kEventType),        Integer(kUserID),      Money(kAmount)};
+}
+
+QList<FieldDef> EcPatientFields()
+{
+    return {Integer(kPatientID),      Text(kName, kPersonNameSize), Text(kCodeNumber, 40), Text(kCodeNumberType, 10),
+            Moment(kBirthDate),       Text(kPhoneNumber, 40)};
+}
+
+QList<FieldDef> RelativeFields()
+{
+    return {Integer(kRelativeID), Text(kName, kPersonNameSize), Text(kAddress1, 200), Text(kAddress2, 200),
+            Text(kZipCode, 20),   Text(kCity, 100),             Text(kState, 100),    Text(kCountry, 100),
+            Text(kCareOf, 200),   Text(kPhoneNumber, 40)};
+}
+
+QList<FieldDef> DefaultPayerFields()
+{
+    return {Integer(kRelativeID), Integer(kAddressID)};
+}
+
+QList<FieldDef> PatientRebateFields()
+{
+    return {Integer(kTrRebateStatusID), Integer(kEcItemID), Text(kData, 50), Moment(kValidFrom), Moment(kValidTo)};
+}
+
+QList<FieldDef> PatientCodeFields()
+{
+    return {Text(kEcCodeType, kCodeSize), Text(kCode, kCodeSize)};
+}
+
+QList<FieldDef> EcModuleListFields()
+{
+    return {Integer(kEcModuleID), Text(kName, kNameSize)};
+}
+
+QList<FieldDef> PatientEcItemFields()
+{
+    return {Text(kEcItemName, kNameSize), Text(kData, 50), Moment(kValidTo)};
+}
+
+QList<FieldDef> TransactionFields()
+{
+    return {Integer(kTrMainID),      Integer(kNumber),         Integer(kEcModuleID), Integer(kEcCashRegID),
+            Integer(kTrSessionID),   Integer(kUnitID),         Moment(kTrDate),      Integer(kCreatedBy),
+            Integer(kEcPaymentType), Integer(kEcPaymentTypeID), Integer(kPatientID), Integer(kAddressID),
+            Integer(kRelativeID),    Money(kSubFee),           Money(kSubComp),      Money(kSubTax)};
+}
+
+QList<FieldDef> TransactionArticleFields()
+{
+    return {Integer(kTrArticleID), Integer(kTrMainID), Integer(kEcArticleID), Integer(kCancelRefundStatus),
+            Money(kSubFee),        Money(kSubComp),    Money(kSubTax)};
+}
+
+QList<FieldDef> TransactionItemFields()
+{
+    return {Integer(kTrArticleID), Integer(kEcItemID), Money(kSubFee), Money(kSubComp), Money(kSubTax)};
+}
+
+QList<FieldDef> SessionSumFields()
+{
+    return {Integer(kTrArticleCount), Integer(kTrMainCount), Money(kSubFee), Money(kSubTax)};
+}
+
+} // namespace qor::EcClientFacade

@@ -1,0 +1,209 @@
+#pragma once
+
+#include "DataSetTypes.h"
+#include "FacadeOp.h"
+
+#include <QDateTime>
+#include <QList>
+#include <tuple>
+
+// The economy's cash registers: the economy modules and their settings documents, the cash
+// registers of a unit with their users, and the cash register sessions with their cash events
+// (docs/protocol.md, EcClient).
+namespace qor::EcClientFacade {
+
+inline constexpr FacadeCoClass kCoClass{"EcClient"};
+using enum FacadeAccess;
+
+namespace Fields {
+inline const QString kEcModuleID = QStringLiteral("EcModuleID");
+inline const QString kEcModuleName = QStringLiteral("EcModuleName");
+inline const QString kName = QStringLiteral("Name");
+inline const QString kSettings = QStringLiteral("Settings");
+inline const QString kEcCashRegID = QStringLiteral("EcCashRegID");
+inline const QString kEcCashRegName = QStringLiteral("EcCashRegName");
+inline const QString kEcCashRegCode = QStringLiteral("EcCashRegCode");
+inline const QString kEcPaymentTypeCode = QStringLiteral("EcPaymentTypeCode");
+inline const QString kEcArticleCode = QStringLiteral("EcArticleCode");
+inline const QString kEcOwnerCode = QStringLiteral("EcOwnerCode");
+inline const QString kEcUnitCode = QStringLiteral("EcUnitCode");
+inline const QString kEcQorUnitCode = QStringLiteral("EcQorUnitCode");
+inline const QString kTrSessionID = QStringLiteral("TrSessionID");
+inline const QString kStart = QStringLiteral("Start");
+inline const QString kClosed = QStringLiteral("Closed");
+inline const QString kTrSessionEventID = QStringLiteral("TrSessionEventID");
+inline const QString kEventDate = QStringLiteral("EventDate");
+inline const QString kEventType = QStringLiteral("EventType");
+inline const QString kUserID = QStringLiteral("UserID");
+inline const QString kAmount = QStringLiteral("Amount");
+inline const QString kPatientID = QStringLiteral("patientid");
+inline const QString kCodeNumber = QStringLiteral("CodeNumber");
+inline const QString kCodeNumberType = QStringLiteral("CodeNumberType");
+inline const QString kBirthDate = QStringLiteral("BirthDate");
+inline const QString kPhoneNumber = QStringLiteral("PhoneNumber");
+inline const QString kRelativeID = QStringLiteral("RelativeID");
+inline const QString kAddressID = QStringLiteral("AddressID");
+inline const QString kAddress1 = QStringLiteral("Address1");
+inline const QString kAddress2 = QStringLiteral("Address2");
+inline const QString kZipCode = QStringLiteral("ZipCode");
+inline const QString kCity = QStringLiteral("City");
+inline const QString kState = QStringLiteral("State");
+inline const QString kCountry = QStringLiteral("Country");
+inline const QString kCareOf = QStringLiteral("CareOf");
+inline const QString kTrRebateStatusID = QStringLiteral("TrRebateStatusID");
+inline const QString kEcItemID = QStringLiteral("EcItemID");
+inline const QString kData = QStringLiteral("Data");
+inline const QString kValidFrom = QStringLiteral("ValidFrom");
+inline const QString kValidTo = QStringLiteral("ValidTo");
+inline const QString kEcCodeType = QStringLiteral("EcCodeType");
+inline const QString kCode = QStringLiteral("Code");
+inline const QString kEcItemName = QStringLiteral("EcItemName");
+inline const QString kTrMainID = QStringLiteral("TrMainID");
+inline const QString kNumber = QStringLiteral("Number");
+inline const QString kTrDate = QStringLiteral("TrDate");
+inline const QString kCreatedBy = QStringLiteral("CreatedBy");
+inline const QString kUnitID = QStringLiteral("UnitID");
+inline const QString kEcPaymentType = QStringLiteral("EcPaymentType");
+inline const QString kEcPaymentTypeID = QStringLiteral("EcPaymentTypeID");
+inline const QString kSubFee = QStringLiteral("SubFee");
+inline const QString kSubComp = QStringLiteral("SubComp");
+inline const QString kSubTax = QStringLiteral("SubTax");
+inline const QString kTrArticleID = QStringLiteral("TrArticleID");
+inline const QString kEcArticleID = QStringLiteral("EcArticleID");
+inline const QString kCancelRefundStatus = QStringLiteral("CancelRefundStatus");
+inline const QString kTrArticleCount = QStringLiteral("TrArticleCount");
+inline const QString kTrMainCount = QStringLiteral("TrMainCount");
+} // namespace Fields
+
+// Server codes of the economy operations.
+inline constexpr int kCashRegisterNotFoundCode = 1100;
+inline constexpr int kNotEcModuleUserCode = 1101;
+inline constexpr int kNotCashRegisterUserCode = 1102;
+inline constexpr int kCashSessionOpenCode = 1103;
+inline constexpr int kCashSessionNotFoundCode = 1104;
+inline constexpr int kEventOfAnotherCashRegisterCode = 1105;
+inline constexpr int kCashSessionClosedCode = 1106;
+inline constexpr int kUnknownEventTypeCode = 1107;
+inline constexpr int kOnlyNewRowsCode = 1108;
+inline constexpr int kOneSessionAtATimeCode = 1109;
+inline constexpr int kUnknownPaymentTypeCode = 1110;
+inline constexpr int kInvoiceWithoutPayerCode = 1111;
+inline constexpr int kOneTransactionAtATimeCode = 1112;
+inline constexpr int kReceiptWithoutLinesCode = 1113;
+inline constexpr int kItemOfNoLineCode = 1114;
+inline constexpr int kTransactionNotFoundCode = 1115;
+
+inline constexpr int kNameSize = 100;
+inline constexpr int kPersonNameSize = 200;
+inline constexpr int kCodeSize = 20;
+
+// EcCashRegID, EcModuleID, EcCashRegName, EcModuleName.
+QList<FieldDef> UnitCashRegisterFields();
+// EcModuleID, Name, Settings (Memo: the module's settings document, empty when none is stored).
+QList<FieldDef> EcModuleFields();
+// EcCashRegCode, EcPaymentTypeCode, EcArticleCode, EcOwnerCode, EcUnitCode, EcQorUnitCode.
+QList<FieldDef> CodeRuleFields();
+// TrSessionID, EcCashRegID, Start, Closed (null while the session is open).
+QList<FieldDef> CashSessionFields();
+// TrSessionEventID, TrSessionID, EcCashRegID, EventDate, EventType, UserID, Amount (Currency).
+QList<FieldDef> SessionEventFields();
+
+// patientid, Name, CodeNumber, CodeNumberType, BirthDate, PhoneNumber.
+QList<FieldDef> EcPatientFields();
+// RelativeID, Name, Address1, Address2, ZipCode, City, State, Country, CareOf, PhoneNumber.
+QList<FieldDef> RelativeFields();
+// RelativeID, AddressID (0 for none).
+QList<FieldDef> DefaultPayerFields();
+// TrRebateStatusID, EcItemID, Data, ValidFrom, ValidTo.
+QList<FieldDef> PatientRebateFields();
+// EcCodeType, Code.
+QList<FieldDef> PatientCodeFields();
+// EcModuleID, Name.
+QList<FieldDef> EcModuleListFields();
+// EcItemName, Data, ValidTo.
+QList<FieldDef> PatientEcItemFields();
+
+// TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
+// id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax.
+QList<FieldDef> TransactionFields();
+// TrArticleID, TrMainID, EcArticleID, CancelRefundStatus, SubFee, SubComp, SubTax.
+QList<FieldDef> TransactionArticleFields();
+// TrArticleID, EcItemID, SubFee, SubComp, SubTax.
+QList<FieldDef> TransactionItemFields();
+// TrArticleCount, TrMainCount, SubFee, SubTax.
+QList<FieldDef> SessionSumFields();
+// Main, Articles, Items.
+using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
+
+// The active cash registers at the unit of which the caller is a user, by name; 244 for a unit
+// the caller is no member of.
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitCashRegisters{kCoClass, "GetUnitCashRegisters", Read};
+// The module's row; 1101 unless the caller is a user of one of its cash registers.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcModuleCommonSettings{kCoClass,
+                                                                                  "GetEcModuleCommonSettings", Read};
+// The code rules of the module's code systems; 1101 as above.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcModuleCodeRules{kCoClass, "GetEcModuleCodeRules", Read};
+
+// The cash register's open session: its id and start, 0 and a null time when none is open.
+// Every session operation answers 1100 for an unknown cash register, 244 when the caller is
+// not a member of its unit and 1102 when not one of its users.
+inline constexpr FacadeOp<std::tuple<int, QDateTime>(int ecCashRegId)> GetOpenCashSession{kCoClass,
+                                                                                         "GetOpenCashSession", Read};
+// The newest closed session of the cash register, 0 for none.
+inline constexpr FacadeOp<int(int ecCashRegId)> GetLastCashSessionID{kCoClass, "GetLastCashSessionID", Read};
+// The session's events by EventDate; 1104 for no such session.
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionEvents{kCoClass, "GetSessionEvents", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewCashSession{kCoClass, "NewCashSession", Read};
+// Opens the session of the one new row (1109 otherwise, 1108 for a stored row) and answers its
+// id; 1103 while the cash register has an open session. Start null: the server's now.
+inline constexpr FacadeOp<int(FacadeDelta session)> SaveCashSession{kCoClass, "SaveCashSession", Write};
+inline constexpr FacadeOp<FacadeDataSet()> NewSessionEvents{kCoClass, "NewSessionEvents", Read};
+// Adds the new event rows (1108 for a stored row): each to an open session (1104, 1106) of its
+// cash register (1105), of a known type (1107); UserID is the caller's.
+inline constexpr FacadeOp<void(FacadeDelta events)> SaveSessionEvents{kCoClass, "SaveSessionEvents", Write};
+
+// The patient as a payer; no row for an unknown patient.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "GetEcPatient", Read};
+// The patient's relatives by name.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientRelatives{kCoClass, "GetPatientRelatives", Read};
+// The patient's default payer: one row at most.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientDefaultPayer{kCoClass, "GetPatientDefaultPayer", Read};
+// The patient's rebates and codes in the module; 1101 unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientRebates{kCoClass, "GetPatientRebates",
+                                                                                         Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientModuleCodes{
+    kCoClass, "GetPatientModuleCodes", Read};
+
+// The active economy modules of which the caller uses a cash register, by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetEcModules{kCoClass, "GetEcModules", Read};
+// The patient's statuses (rebates with their item names) in the module; 1101 as for rebates.
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int ecModuleId)> GetPatientEcItems{kCoClass,
+                                                                                         "GetPatientEcItems", Read};
+
+inline constexpr FacadeOp<TransactionRecordsets()> NewTransactionRecordsets{kCoClass, "NewTransactionRecordsets", Read};
+// Stores a receipt whole in one transaction and answers its TrMainID: the one transaction row
+// (1112 otherwise) of a cash register the caller uses, in its open session (1104, 1105, 1106),
+// of payment type 1 to 4 (1110), an invoice or invoice basis with a payer (1111); its article
+// lines (1113 without), each with the items of its TrArticleID (1114 for an item of no line).
+// Number, TrDate, CreatedBy, UnitID and the sums are the server's: the sums of the lines.
+inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items)> SaveTransaction{
+    kCoClass, "SaveTransaction", Write};
+// The stored transaction row; 1115 for no such transaction, 1102 unless the caller uses its
+// cash register.
+inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMain{kCoClass, "GetTrMain", Read};
+
+// One row of the sums of the session's article lines: of one payment type (0 every type), of the
+// receipts of one user (user id; 0 every user), of the articles listed (empty: every article).
+// 1104 for no such session, 244 or 1102 unless the caller uses its cash register.
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId, int paymentKind, int userId, QList<int> ecArticleIds)>
+    GetSessionSums{kCoClass, "GetSessionSums", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
+    GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
+    GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
+    GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, SaveTransaction, GetTrMain,
+    GetSessionSums,
+};
+
+} // namespace qor::EcClientFacade
