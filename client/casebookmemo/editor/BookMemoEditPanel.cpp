@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -183,9 +184,8 @@ bool TBookMemoEditPanel::ShowValueInput()
     if (para < 0 || !model.IsKeywordPara(para))
         return false;
     m_valuePara = para;
-    const QRect caret = m_editor->GetCaretRect();
-    const QRect screen(window()->mapToGlobal(caret.topLeft()), caret.size());
-    return m_popup->ShowValueInput(screen, model.GetKeywordId(para), model.GetValueText(para));
+    return m_popup->ShowValueInput(PopupAnchor(m_editor->KeywordTextStartPos(), 0), model.GetKeywordId(para),
+                                   model.GetValueText(para));
 }
 
 void TBookMemoEditPanel::SetSpellChecker(TSpellChecker* checker)
@@ -230,12 +230,27 @@ bool TBookMemoEditPanel::ShowKeywordChooser()
     m_keywordPara = caret.para;
     m_keywordCaretOffset = caret.offset;
     QString typed = model.GetParaPlainText(caret.para).left(std::max(caret.offset - 1, 0));
-    while (typed.startsWith(QLatin1Char('\t')))
+    int tabs = 0;
+    while (typed.startsWith(QLatin1Char('\t'))) {
         typed.remove(0, 1);
-    const QRect rect = m_editor->GetCaretRect();
-    m_popup->ShowKeywordChooser(QRect(window()->mapToGlobal(rect.topLeft()), rect.size()), *m_availableKeywords,
+        ++tabs;
+    }
+    const int start = m_editor->CaretZone() == TKeywordZone::kzKeyword
+                          ? std::max(std::min(model.GetLevel(caret.para), caret.offset), 1)
+                          : 1 + tabs;
+    constexpr int kLift = 2;
+    m_popup->ShowKeywordChooser(PopupAnchor((start - 1) * model.Layout().indentStep, kLift), *m_availableKeywords,
                                 model.GetKeywordId(caret.para), typed.trimmed(), m_journalTypeKeywords);
     return true;
+}
+
+QRect TBookMemoEditPanel::PopupAnchor(int x, int up) const
+{
+    const QRect caret = m_editor->GetCaretRect();
+    const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QPoint left = m_editor->TextEdit().viewport()->mapToGlobal(QPoint(x + edge, 0));
+    const QPoint top = m_editor->window()->mapToGlobal(caret.topLeft());
+    return {QPoint(left.x(), top.y() - up), caret.size()};
 }
 
 bool TBookMemoEditPanel::ShowInputControl()

@@ -103,10 +103,13 @@ public:
     // nothing, without a checker or a dictionary.
     bool CheckSpelling();
 
-    // The value pop-up of the caret's keyword; false when its term takes no value.
+    // The value pop-up of the caret's keyword, at the value column below the caret; false when
+    // its term takes no value.
     bool ShowValueInput();
     // The keyword chooser for the caret's paragraph, searching for what was typed before the
-    // caret (its leading tabs left out); false without catalogues or with a selection. The
+    // caret (its leading tabs left out); false without catalogues or with a selection. It opens
+    // below the caret at the indent where the keyword starts: the lower of the keyword's level
+    // and the caret offset on a keyword, else the level the tabs before the caret give. The
     // keyword chosen replaces the paragraph's, its first line gone for a plain paragraph.
     bool ShowKeywordChooser();
     // The input control of the caret's zone (Ctrl+Space): the keyword chooser on a keyword, a
@@ -122,6 +125,9 @@ protected:
 
 private:
     std::optional<NoteValidationFailure> Fail(QString message);
+    // The caret rectangle in screen coordinates, its left at x of the text area plus the frame
+    // edge and lifted by up pixels: where a pop-up opens below.
+    QRect PopupAnchor(int x, int up) const;
 
     TermLookup m_terms;
     QLineEdit* m_title;

@@ -3,6 +3,7 @@
 #include "CaseBookNote.h"
 #include "FacadeSession.h"
 #include "NoteRendering.h"
+#include "ReportRunner.h"
 #include "ZVdaModule.h"
 
 #include <functional>
@@ -51,6 +52,9 @@ public:
     using AutoCorrectionLookup = std::function<bool(const QString& word, QString& substitute)>;
     bool FindAutoCorrection(const QString& word, QString& substitute) const { return m_autoCorrection(word, substitute); }
     void SetAutoCorrection(AutoCorrectionLookup lookup) { m_autoCorrection = std::move(lookup); }
+    // Runs the module's printouts; unset, they are printed. Tests record them instead.
+    const TReportRunner& ReportRunner() const { return m_reportRunner; }
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // Renders one version (-1 the newest) of the row into the preview and hands back the note
     // (its row current). Facade errors pass out.
@@ -73,6 +77,7 @@ private:
 
     TermLookup m_terms;
     AutoCorrectionLookup m_autoCorrection;
+    TReportRunner m_reportRunner;
     NoteIndents m_indents;
     TdmRichViewStyle& m_styles;
     QAction* m_overview;

@@ -6,6 +6,7 @@
 #include "CaseBookNote.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "FrameFocus.h"
 #include "KeywordTextEdit.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QUrl>
 #include <QStyle>
 #include <QTextBrowser>
@@ -145,6 +147,8 @@ void TfrmBookMemoEditRV::BuildControls()
     slide->addWidget(new QLabel(tr("Information"), SlidePanel()->Client()));
     slide->addWidget(m_keywordInfo);
 
+    FocusFrameOnClick(*this, {WorkSpace()->viewport(), BackPanel(), m_noteInfo});
+
     m_popupMenu = Named(new QMenu(this), QStringLiteral("PopupMenu"));
     m_panel->Editor().TextEdit().setToolTip(tr(kInputHint));
 
@@ -189,7 +193,8 @@ void TfrmBookMemoEditRV::BuildControls()
     });
     // The frame's actions work while the focus is inside it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && isAncestorOf(old) && !(now && isAncestorOf(now)))
+        const auto inside = [this](const QWidget* widget) { return widget && (widget == this || isAncestorOf(widget)); };
+        if (inside(old) && !inside(now))
             for (QAction* action : m_actions)
                 action->setEnabled(false);
     });

@@ -10,6 +10,7 @@
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "NoteToolBar.h"
+#include "ReportRunner.h"
 #include "RichRtf.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
@@ -141,7 +142,7 @@ void TfrmBookMemoView::Print()
     manager.ReportName = QLatin1String(kReportItem);
     manager.Party = Party();
     manager.AddMainDataSet(*data, QStringLiteral("Casebook"));
-    manager.SelectAndPrint();
+    RunReport(BookMemoModule(*this).ReportRunner(), manager, false);
 }
 
 void TfrmBookMemoView::DoWorkForChanged(const TZVParty*)

@@ -55,4 +55,25 @@ std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModule
     return lastDay;
 }
 
+std::optional<TWaitingListBooking> WaitingListBookingOf(ModuleDataExchange::TXMLQorModuleDataExchange& document)
+{
+    constexpr int kLongestNoId = 20;
+    if (!document.HasChild(QStringLiteral("Appointment")) || !document.HasChild(QStringLiteral("RequestIdent"))
+        || !document.HasChild(QStringLiteral("RequestModuleID")) || !document.HasChild(QStringLiteral("SourceModuleID")))
+        return std::nullopt;
+    if (document.SourceModuleID() != ModuleIDToInt(TModuleID::miPlanner)
+        || document.RequestModuleID() != ModuleIDToInt(TModuleID::miWaitingList))
+        return std::nullopt;
+    TWaitingListBooking booking{.entryId = document.RequestIdent()};
+    if (booking.entryId.size() <= kLongestNoId)
+        return std::nullopt;
+    const auto details = document.Appointment().AppointmentDetail();
+    if (details.Count() > 0) {
+        auto last = details.Items(details.Count() - 1);
+        booking.itemId = last.ID();
+        booking.linkId = last.LinkID();
+    }
+    return booking;
+}
+
 } // namespace qor

@@ -2,6 +2,8 @@
 
 #include "ModuleDataExchange.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace qor {
@@ -16,5 +18,17 @@ class TzvUnitsCache;
 // is not heard or has no details.
 std::optional<int> ReloadBroadcastAppointments(ModuleDataExchange::TXMLQorModuleDataExchange& document,
                                                TZVPlannerSource& source, TzvUnitsCache& units);
+
+// The waiting-list entry a planner document answers and the appointment that booked it.
+struct TWaitingListBooking {
+    QString entryId;
+    QString itemId;
+    QString linkId;
+};
+
+// A document of the planner, with an Appointment, that answers a request of the waiting list
+// (RequestModuleID and RequestIdent present) books that entry with the last detail's ID and
+// LinkID; none for any other document or an entry id of 20 characters or fewer.
+std::optional<TWaitingListBooking> WaitingListBookingOf(ModuleDataExchange::TXMLQorModuleDataExchange& document);
 
 } // namespace qor

@@ -420,6 +420,8 @@ void TZVplannerData::DoNewWithData(const QString& text)
         auto document = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text));
         if (const std::optional<int> day = ReloadBroadcastAppointments(document, Source(), UnitsCache()))
             Events().PostDataRowChanged(*day);
+        if (const std::optional<TWaitingListBooking> booking = WaitingListBookingOf(document))
+            MarkWaitingEntryBooked(Session(), booking->entryId, booking->itemId, booking->linkId);
     } catch (const std::exception&) {
         QApplication::beep();
     }

@@ -151,6 +151,10 @@ public:
     // "Planner_Patient_Appointments_Waitings" over "Appointments" and "Waitings".
     virtual void PrintPatientAppointments(DataSet& appointments, DataSet& waitings);
 
+    // A broadcast appointment document: the days it changed are read again, and a waiting-list
+    // entry it answers is marked booked; any failure beeps.
+    void DoNewWithData(const QString& text);
+
 private:
     void AddFrames();
     QWidget* MakeOverview(QWidget* owner, const TZVOpenModuleCommand& command);
@@ -162,8 +166,6 @@ private:
     // Runs the planner overview command with the named view (empty: the default view).
     void OpenOverview(const QString& storedViewName);
     bool IsMyWork() const;
-    // A broadcast appointment document: the days it changed are read again.
-    void DoNewWithData(const QString& text);
 
     QAction* m_viewPlanner;
     QAction* m_appointments;

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,6 +171,51 @@ TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheInputControlOfTheCaretsZoneSearch
     }
     editor.SetSelectionParaBounds(1, 1, 1, 3);
     EXPECT_FALSE(m_panel.ShowKeywordChooser()) << "nothing while text is selected";
+}
+
+TEST_F(BookMemoEditPanelTest, InputControlsOpenAtTheKeywordsIndentOrTheValueColumnNotAtTheCaret)
+{
+    auto catalogue = Catalogue({{FakeTerms::kWeight, "Weight"}, {FakeTerms::kNote, "Note"}});
+    m_panel.SetKeywordCatalogues(catalogue.get(), nullptr);
+    m_panel.Document().LoadTaggedParagraphs({{.keywordText = "Status", .keywordId = FakeTerms::kStatus, .level = 1,
+                                              .text = "Rested."},
+                                             {.keywordText = "Weight", .keywordId = FakeTerms::kWeight, .level = 2,
+                                              .valueText = "64", .text = "Stable.", .valueType = NoteValueType::Custom},
+                                             {.text = "\twei"},
+                                             {.text = "no"}},
+                                            true);
+    TKeywordEditor& editor = m_panel.Editor();
+    const TKeywordLayout& layout = editor.Model().Layout();
+    const int edge = m_panel.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &m_panel);
+    struct Case {
+        const char* where;
+        std::function<void()> place;
+        TKeywordZone zone;
+        int x; // from the left of the text area, without the frame edge
+    };
+    const Case cases[] = {
+        {"early in a first-level keyword", [&] { editor.SetCaretParaPos(0, 3); }, TKeywordZone::kzKeyword, 0},
+        {"late in a first-level keyword", [&] { editor.SetCaretParaPos(0, 6); }, TKeywordZone::kzKeyword, 0},
+        {"in a second-level keyword", [&] { editor.SetCaretParaPos(1, 5); }, TKeywordZone::kzKeyword,
+         layout.indentStep},
+        {"on a value", [&] { editor.GotoTextStart(1); }, TKeywordZone::kzValidValue, layout.keywordTextStartPos},
+        {"on a plain line after a tab", [&] { editor.SetCaretParaPos(2, 5); }, TKeywordZone::kzPlainFirstLine,
+         layout.indentStep},
+        {"on a plain line", [&] { editor.SetCaretParaPos(3, 3); }, TKeywordZone::kzPlainFirstLine, 0},
+    };
+    QMap<int, int> topByPara;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        c.place();
+        ASSERT_EQ(editor.CaretZone(), c.zone);
+        ASSERT_TRUE(m_panel.ShowInputControl());
+        const QRect popup = m_panel.TermPopup().PopUp().geometry();
+        EXPECT_EQ(popup.left(), editor.TextEdit().viewport()->mapToGlobal(QPoint(c.x + edge, 0)).x());
+        if (c.zone == TKeywordZone::kzValidValue)
+            EXPECT_EQ(popup.top() - topByPara.value(1), 2) << "the chooser opens 2 pixels higher";
+        topByPara[editor.GetCaretParaPos().para] = popup.top();
+        m_panel.TermPopup().Hide();
+    }
 }
 
 TEST_F(BookMemoEditPanelTest, WithoutADictionaryTheSpellingCheckShowsNothingAndTheNoteStaysWritable)

@@ -1,6 +1,6 @@
 // The casebook note as a new user meets it on the demo installation: anna reads a demo patient's
-// record, writes a note from a template with a keyword value, checks its spelling, signs it and
-// finds it in the record and her access in the log.
+// record, writes a note from a template with a keyword text and a term value, checks its
+// spelling, signs it, finds it in the record filtered by its text and her access in the log.
 
 #include "BookMemoEditPanel.h"
 #include "BookMemoSettings.h"
@@ -23,16 +23,21 @@
 #include "ServerVersion.h"
 #include "SessionFacade.h"
 #include "SpellCheckDialog.h"
+#include "TermPopupControl.h"
+#include "ZVfrmPopUp.h"
 #include "FakeFrameDataServices.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "frmBookMemoEditRV.h"
 #include "frmBookMemo_SelectTemplate.h"
+#include "frmJournalOverView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -155,11 +160,43 @@ TEST_F(BookMemoDemoWorkflowTest, ANewUserReadsTheRecordWritesASignedNoteFromATem
     frame->FindAction("actTextSpellCheck")->trigger();
     EXPECT_TRUE(checked);
 
+    // The body weight picked in its term's value pop-up.
+    int weight = 0;
+    while (weight < model.ParagraphCount() && model.GetKeywordText(weight) != QStringLiteral("Body weight"))
+        ++weight;
+    ASSERT_LT(weight, model.ParagraphCount()) << "the template's Body weight";
+    editor.GotoTextStart(weight);
+    QTest::keyClick(&editor.TextEdit(), Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_TRUE(frame->Panel().TermPopup().IsShown()) << "a numeric term takes a value";
+    auto* value = qobject_cast<QLineEdit*>(frame->Panel().TermPopup().PopUp().Content());
+    ASSERT_NE(value, nullptr);
+    QTest::keyClicks(value, "72");
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(model.GetValueText(weight), "72");
+
     frame->SignClicked();
     m_journal.Rows()->Clear();
     m_journal.Load(false);
     const QStringList after = NoteTitlesInTheRecord();
     EXPECT_EQ(after.count("Standard visit"), before.count("Standard visit") + 1) << after.join(", ").toStdString();
+
+    // The chronological view filtered by the new note's text shows it with its value, and no other.
+    TZVOpenModuleCommand overview;
+    overview.SetModuleID(ModuleIDToInt(TModuleID::miJournal));
+    overview.SetCommand(TModuleCommand::mcOverView);
+    QWidget* madeView = nullptr;
+    m_journal.CreateFrameForCommand(&m_owner, madeView, overview);
+    std::unique_ptr<TfrmJournalOverView> view(qobject_cast<TfrmJournalOverView*>(madeView));
+    ASSERT_NE(view, nullptr);
+    view->InitializeFrame();
+    view->findChild<QCheckBox*>("cbTextFilter")->setChecked(true);
+    view->findChild<QLineEdit*>("EditFilterText")->setText("feels wel");
+    view->Render();
+    const QString shown = view->JournalView()->toPlainText();
+    EXPECT_TRUE(shown.contains("Standard visit")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Feels wel")) << "the typed text";
+    EXPECT_TRUE(shown.contains("72")) << "the body weight";
+    EXPECT_FALSE(shown.contains("Annual check-up")) << "filtered out";
 
     const std::unique_ptr<DataSet> log =
         FacadeProxy::Call(Session(), JournalAccessLogFacade::GetAccessLog, m_party.JournalTypeID(), m_party.Patient().ID());

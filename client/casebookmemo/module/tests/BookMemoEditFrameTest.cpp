@@ -14,6 +14,7 @@
 #include "ScriptedDialogs.h"
 #include "SpellCheckDialog.h"
 #include "SqlQuery.h"
+#include "ZVShadowPanel.h"
 #include "frmBookMemoEditRV.h"
 #include "frmBookMemo_SelectTemplate.h"
 #include "frmNotatInfo.h"
@@ -26,6 +27,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
@@ -271,6 +274,27 @@ TEST_P(BookMemoEditFrameTest, CtrlSpaceInThePopupDocksTheInformationPanelUntilTh
 }
 
 // The editor as the user meets it, saved for a look: title, strip, editing tool bar, keywords.
+TEST_P(BookMemoEditFrameTest, AClickOnTheWorkAreaThePanelOrTheStripFocusesTheFrameWhoseActionsStayOn)
+{
+    const int row = AddNote("Visit", "Well.", true);
+    const std::unique_ptr<TfrmBookMemoEditRV> frame = Open(TViewState::vsEdit, row);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    QAction* nextTextPos = frame->FindAction("actGotoNextTextPos");
+    ASSERT_NE(nextTextPos, nullptr);
+    QWidget* areas[] = {frame->WorkSpace()->viewport(), frame->BackPanel(), &frame->NoteInfo()};
+    for (QWidget* area : areas) {
+        SCOPED_TRACE(area->objectName().toStdString());
+        frame->Panel().TitleEdit().setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &frame->Panel().TitleEdit());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), area->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &press);
+        EXPECT_EQ(QApplication::focusWidget(), frame.get());
+        EXPECT_TRUE(nextTextPos->isEnabled()) << "the focus stayed in the frame";
+    }
+}
+
 TEST_P(BookMemoEditFrameTest, Screenshot)
 {
     const int row = AddNote("Check-up", "Blood pressure normal.");

@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ZVMiniStringGrid.h"
+#include "ZVReportManager.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -148,6 +149,41 @@ TEST_P(BookMemoFramesTest, TheViewShowsTheNewestVersionSignsItAndOpensTheEditorI
     TCaseBookNote note;
     note.Load(m_session, row);
     EXPECT_EQ(note.Rows().FieldByName("SignedBy").AsInteger(), m_annaDataId);
+}
+
+TEST_P(BookMemoFramesTest, PrintingTheViewSendsTheVersionShownToTheNoteCardAsRtf)
+{
+    const int row = AddNote("Visit", "Wound healing.");
+    {
+        TCaseBookNote note;
+        note.Load(m_session, row);
+        note.Rows().Edit();
+        note.SetTitle("Visit, revised");
+        note.Rows().Post();
+        note.Save(m_session);
+    }
+    std::unique_ptr<TfrmBookMemoView> view(OpenFrame<TfrmBookMemoView>(TModuleCommand::mcView, TViewState::vsView, row));
+    view->InitializeFrame();
+    ASSERT_TRUE(view->CanPrint());
+    QStringList printed;
+    m_module->SetReportRunner([&printed](TZVReportManager& report, bool directPrint) {
+        DataSet& data = *report.MainDataSet().data;
+        EXPECT_EQ(data.RecordCount(), 1);
+        const QByteArray rtf = data.FieldByName("MemoText").AsBytes();
+        EXPECT_TRUE(rtf.startsWith("{\\rtf")) << rtf.left(20).toStdString();
+        EXPECT_TRUE(rtf.contains("Wound healing.")) << "the note's text";
+        printed << QStringLiteral("%1:%2:%3:%4:v%5:%6")
+                       .arg(report.ReportName, report.MainDataSet().name, directPrint ? "direct" : "dialog",
+                            data.FieldByName("Title").AsString())
+                       .arg(data.FieldByName("Version").AsInteger())
+                       .arg(data.FieldByName("DataRowId").AsInteger());
+        return true;
+    });
+    view->Print();
+    view->ShowVersion(1);
+    view->Print();
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("BookMemo_Card1:Casebook:dialog:Visit, revised:v2:%1").arg(row),
+                                    QStringLiteral("BookMemo_Card1:Casebook:dialog:Visit:v1:%1").arg(row)}));
 }
 
 TEST_P(BookMemoFramesTest, TheMiniPanelListsTheNewestNotesAndOneRowMoreThanFit)

@@ -8,6 +8,7 @@
 #include "PlannerOverView.h"
 #include "PlannerPatientOverView.h"
 #include "Planner_Data.h"
+#include "Planner_ResourcesAndFunctions.h"
 #include "ScriptedDialogs.h"
 #include "ZVActionManager.h"
 #include "ufrmPlannerEdit.h"
@@ -17,6 +18,7 @@
 #include "ZVUnitsCache.h"
 
 #include <QComboBox>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,56 @@ TEST_F(PlannerModuleServerTest, BroadcastAppointmentReloadsOnlyWhenHeard)
         if (day)
             EXPECT_EQ(*day, int(DateTimeToOleDate(monday.startOfDay()))) << test.type;
         EXPECT_EQ(AppointmentsOf(source, anna), test.heard ? stored : stored - 1) << test.type;
+    }
+}
+
+TEST_F(PlannerModuleServerTest, ThePlannersAnswerToAWaitingListRequestMarksTheEntryBookedWithItsLastAppointment)
+{
+    ASSERT_FALSE(m_module.WaitingLists().isEmpty()) << "a demo waiting list";
+    PlannerTriple entry;
+    NewWaitingEntry(m_module.Session(), entry);
+    entry.first->Append();
+    entry.first->FieldByName("TmWaitListID").SetAsInteger(m_module.WaitingLists().first().TmWaitListID);
+    entry.first->Post();
+    const QString entryId = SaveWaitingEntry(m_module.Session(), *entry.first, *entry.patients, *entry.links);
+    const auto guid = [] { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); };
+    const QString firstItem = guid(), lastItem = guid(), link = guid();
+
+    struct Case {
+        const char* what;
+        int sourceModule;
+        int requestModule;
+        QString requestIdent;
+        bool books;
+    };
+    const Case cases[] = {
+        {"a request of the card reader", 116, 127, entryId, false},
+        {"a document of the waiting list itself", 128, 128, entryId, false},
+        {"an entry id too short to be one", 116, 128, QStringLiteral("{1234}"), false},
+        {"the planner's answer to the waiting list", 116, 128, entryId, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto document = ModuleDataExchange::NewQorModuleDataExchange();
+        document.SetSourceModuleID(c.sourceModule);
+        document.SetRequestModuleID(c.requestModule);
+        document.SetRequestIdent(c.requestIdent);
+        auto appointment = document.Appointment();
+        appointment.Unit().SetID(m_frameData.UnitID());
+        for (const QString& item : {firstItem, lastItem}) {
+            auto detail = appointment.AppointmentDetail().Add();
+            detail.SetID(item);
+            detail.SetLinkID(item == lastItem ? link : QString());
+            detail.SetStartTime(DateTimeToXMLDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 0))));
+            detail.SetEndTime(DateTimeToXMLDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 30))));
+        }
+        m_module.DoNewWithData(document.OwnerDocument().ToString());
+
+        PlannerTriple stored;
+        GetWaitingEntry(m_module.Session(), entryId, -1, stored);
+        EXPECT_EQ(stored.first->FieldByName("Booked").AsBoolean(), c.books);
+        EXPECT_EQ(stored.first->FieldByName("TmItemID").AsString(), c.books ? lastItem : QString());
+        EXPECT_EQ(stored.first->FieldByName("TmItemLinkID").AsString(), c.books ? link : QString());
     }
 }
 
