@@ -1120,18 +1120,26 @@ void TfrmDrawEdit::BuildNeedleGlyph()
     CreateCursorFromBitmap(keyed, kCursorNeedle, true, false, hot.y(), hot.x());
 }
 
+QList<std::pair<QString, int>> TfrmDrawEdit::MapPoints() const
+{
+    QList<std::pair<QString, int>> points;
+    const QString text = CurrentImageData();
+    if (text.isEmpty())
+        return points;
+    IXMLImageData document = LoadImageDataDocument(text);
+    const TXMLAcupuncture map = document.Root().Acupuncture();
+    for (int i = 0; i < map.Count(); ++i)
+        points.append({map.Needle(i).Meridian(), map.Needle(i).Point()});
+    return points;
+}
+
 void TfrmDrawEdit::FillMeridians(const QString& current)
 {
     const TZVFrameBusyScope busy(*this);
     m_meridian->clear();
-    const QString text = CurrentImageData();
-    if (text.isEmpty())
-        return;
-    IXMLImageData document = LoadImageDataDocument(text);
-    const TXMLAcupuncture map = document.Root().Acupuncture();
     QStringList meridians;
-    for (int i = 0; i < map.Count(); ++i)
-        if (const QString meridian = map.Needle(i).Meridian(); !meridians.contains(meridian))
+    for (const auto& [meridian, point] : MapPoints())
+        if (!meridians.contains(meridian))
             meridians << meridian;
     m_meridian->addItems(meridians);
     m_meridian->setCurrentIndex(std::max(0, int(meridians.indexOf(current))));
@@ -1142,14 +1150,9 @@ void TfrmDrawEdit::FillPoints(const QString& meridian, int current)
 {
     const TZVFrameBusyScope busy(*this);
     m_point->clear();
-    const QString text = CurrentImageData();
-    if (text.isEmpty())
-        return;
-    IXMLImageData document = LoadImageDataDocument(text);
-    const TXMLAcupuncture map = document.Root().Acupuncture();
-    for (int i = 0; i < map.Count(); ++i)
-        if (const TXMLNeedle point = map.Needle(i); point.Meridian() == meridian && m_point->findData(point.Point()) < 0)
-            m_point->addItem(QString::number(point.Point()), point.Point());
+    for (const auto& [pointMeridian, point] : MapPoints())
+        if (pointMeridian == meridian && m_point->findData(point) < 0)
+            m_point->addItem(QString::number(point), point);
     SelectChoice(*m_point, current);
 }
 

@@ -134,6 +134,8 @@ private:
     void ShowSymbolPicture();
     void UpdateSymbol();
     void BuildNeedleGlyph();
+    // The points of the current image's map (meridian, number) in document order.
+    QList<std::pair<QString, int>> MapPoints() const;
     void FillMeridians(const QString& current);
     void FillPoints(const QString& meridian, int current);
     void UpdateNeedleButtons();

@@ -4,6 +4,7 @@
 #include "DrawNeedle.h"
 #include "DrawSelectImage.h"
 #include "DrawSymbolCache.h"
+#include "DrawTestPictures.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
 #include "BusMessages.h"
@@ -32,17 +33,10 @@ using namespace DrawFacade::Fields;
 
 QByteArray BodyPng()
 {
-    QImage picture(300, 500, QImage::Format_ARGB32);
-    picture.fill(QColor(0xF6, 0xE3, 0xD4));
-    QPainter painter(&picture);
-    painter.setPen(QPen(QColor(0x5A, 0x46, 0x36), 2));
-    painter.drawEllipse(QRectF(116, 12, 68, 80));
-    painter.drawRect(QRectF(92, 110, 116, 220));
-    painter.end();
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    test::BodyPicture().save(&buffer, "PNG");
     return png;
 }
 
@@ -410,8 +404,8 @@ TEST_P(DrawEditTest, TheEditorIsShownWithItsToolsAndTheDrawing)
     // The canvas shows the body picture with the objects drawn on it.
     TFrameDrawImage& canvas = *editor->CurrentCanvas();
     const QImage composed = canvas.Compose(false);
-    EXPECT_NE(composed.pixel(150, 200), QColor(0xF6, 0xE3, 0xD4).rgb()) << "the area covers the body";
-    EXPECT_EQ(composed.pixel(10, 480), QColor(0xF6, 0xE3, 0xD4).rgb());
+    EXPECT_NE(composed.pixel(150, 200), test::kBodySkin.rgb()) << "the area covers the body";
+    EXPECT_EQ(composed.pixel(10, 580), test::kBodySkin.rgb());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
