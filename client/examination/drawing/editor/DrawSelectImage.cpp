@@ -223,6 +223,8 @@ void TFrameDrawSelectImage::ImageClicked()
 
 void TFrameDrawSelectImage::ImageDoubleClicked()
 {
+    m_imageChosen = true;
+    EnableAccept(true);
     if (const QListWidgetItem* item = m_images->currentItem())
         m_selected = {item->data(Qt::UserRole).toInt()};
     if (m_accept)

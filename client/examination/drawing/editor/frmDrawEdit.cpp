@@ -837,7 +837,11 @@ void TfrmDrawEdit::Print()
     info.AddFieldDef({QStringLiteral("ImageName"), FieldType::String, 100});
     info.AddFieldDef({QStringLiteral("Image"), FieldType::Blob});
     info.Append();
-    FillJournalRowFields(info, *m_rows.drawing);
+    // A drawing not saved yet has no row to take the journal fields from.
+    if (m_rows.drawing && !m_rows.drawing->IsEmpty()) {
+        m_rows.drawing->First();
+        FillJournalRowFields(info, *m_rows.drawing);
+    }
     info.FieldByName(QStringLiteral("ImageName")).SetAsString(m_pages->tabText(m_pages->currentIndex()));
     info.FieldByName(QStringLiteral("Image")).SetAsBytes(bmp);
     info.Post();

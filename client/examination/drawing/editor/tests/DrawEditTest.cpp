@@ -7,6 +7,7 @@
 #include "DrawTestPictures.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
+#include "ModalDialogs.h"
 #include "BusMessages.h"
 #include "frmDrawEdit.h"
 #include "frmNotatInfo.h"
@@ -19,8 +20,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <gtest/gtest.h>
@@ -406,6 +409,86 @@ TEST_P(DrawEditTest, TheEditorIsShownWithItsToolsAndTheDrawing)
     const QImage composed = canvas.Compose(false);
     EXPECT_NE(composed.pixel(150, 200), test::kBodySkin.rgb()) << "the area covers the body";
     EXPECT_EQ(composed.pixel(10, 580), test::kBodySkin.rgb());
+}
+
+TEST_P(DrawEditTest, ThePickerDialogAddsTheChosenImagesAndItsCancelClosesAnEmptyDrawing)
+{
+    auto editor = Editor(TViewState::vsNew);
+    QToolButton& add = Child<QToolButton>(*editor, "btnAdd");
+    test::OnNextModal<TfGetImageDialog>([](TfGetImageDialog& dialog) {
+        QListWidget& images = dialog.Frame().Images();
+        QListWidgetItem* front = images.findItems(QStringLiteral("Front"), Qt::MatchExactly).value(0);
+        ASSERT_NE(front, nullptr);
+        EXPECT_FALSE(dialog.OkButton().isEnabled());
+        images.setCurrentItem(front);
+        emit images.itemDoubleClicked(front);
+    });
+    add.click();
+    ASSERT_EQ(editor->ImageCount(), 1);
+    EXPECT_EQ(editor->Canvas(0).ImageID(), m_front);
+    EXPECT_EQ(m_closed, 0);
+
+    test::OnNextModal<TfGetImageDialog>([this](TfGetImageDialog& dialog) {
+        EXPECT_TRUE(dialog.Frame().Images().findItems(QStringLiteral("Front"), Qt::MatchExactly).isEmpty());
+        dialog.reject();
+    });
+    add.click();
+    EXPECT_EQ(m_closed, 0) << "a drawing with images stays open";
+
+    auto empty = Editor(TViewState::vsNew);
+    test::OnNextModal<TfGetImageDialog>([](TfGetImageDialog& dialog) { dialog.reject(); });
+    Child<QToolButton>(*empty, "btnAdd").click();
+    EXPECT_EQ(m_closed, 1);
+}
+
+TEST_P(DrawEditTest, PrintingAndSaveAsTakeTheCurrentImageWithItsObjects)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
+    editor->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, QStringLiteral("Draw_Card1"));
+    EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Image_Info"));
+    ASSERT_EQ(m_printed[0].mainRows.size(), 1);
+    EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("ImageName")), QStringLiteral("Front"));
+
+    QTemporaryDir folder;
+    const QString jpeg = folder.filePath(QStringLiteral("front.jpg"));
+    ASSERT_TRUE(editor->SaveImageAs(jpeg));
+    const QImage saved(jpeg);
+    ASSERT_EQ(saved.size(), QSize(300, 600));
+    EXPECT_LT(qGray(saved.pixel(150, 150)), 40) << "the black area is in the file";
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(editor->SaveImageAs(folder.filePath(QStringLiteral("front.nosuchformat"))));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("Unknown imageformat [")));
+
+    editor->Pages().setCurrentIndex(0);
+    editor->Print();
+    EXPECT_EQ(m_printed.size(), 1) << "the drawing page prints nothing";
+}
+
+TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
+{
+    auto editor = NewEditor({m_front});
+    QToolButton& properties = Child<QToolButton>(*editor, "btnProperties");
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
+    EXPECT_FALSE(properties.isEnabled()) << "no dialog is installed";
+    DrawEditDialogs().properties = [](TDrawGraphic& object, TFrameDrawImage&) {
+        object.SetColor(0xFF00FF00);
+        return true;
+    };
+    const auto uninstall = qScopeGuard([] { DrawEditDialogs().properties = nullptr; });
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.ClearPreview();
+    canvas.SelectAt({150, 150});
+    ASSERT_TRUE(properties.isEnabled());
+    editor->ClearModified();
+    properties.click();
+    EXPECT_EQ(canvas.Current()->Color(), 0xFF00FF00u);
+    EXPECT_TRUE(editor->IsModified());
+    canvas.SelectAt({10, 10});
+    EXPECT_FALSE(properties.isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
