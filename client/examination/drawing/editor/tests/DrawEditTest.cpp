@@ -491,6 +491,46 @@ TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
     EXPECT_FALSE(properties.isEnabled());
 }
 
+TEST_P(DrawEditTest, SymbolsAreChosenFromTheActiveOnesDrawnAndTurnedByUpdate)
+{
+    QImage square(20, 10, QImage::Format_ARGB32);
+    square.fill(Qt::white);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 2; x < 18; ++x)
+            square.setPixel(x, y, 0xFF000000);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    square.save(&buffer, "PNG");
+    test::AddTestSymbol(Db(), QStringLiteral("Scar"), 1, png);
+    auto editor = NewEditor({m_front});
+    QComboBox& symbols = Child<QComboBox>(*editor, "cmbSymbols");
+    ASSERT_EQ(symbols.count(), 1);
+    EXPECT_TRUE(Child<QTabWidget>(*editor, "pgcObjects").isTabEnabled(0));
+    EXPECT_EQ(Child<QLabel>(*editor, "lblSymbolSize").text(), QStringLiteral("20x10 pixels"));
+    EXPECT_TRUE(editor->Tools().SymbolBW);
+    EXPECT_TRUE(editor->Tools().SymbolTransparent);
+
+    Child<QToolButton>(*editor, "imgSymbol").click();
+    EXPECT_EQ(editor->Tools().Tool, int(GraphicType::Symbol));
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.PressAt({50, 50});
+    canvas.ReleaseAt({50, 50});
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    auto& symbol = dynamic_cast<TDrawSymbol&>(canvas.Item(0));
+    EXPECT_TRUE(symbol.HasPicture());
+    EXPECT_EQ(symbol.Path().boundingRect().size(), QSizeF(19, 9));
+
+    canvas.SelectAt({55, 55});
+    ASSERT_EQ(canvas.Current(), &symbol);
+    Child<QComboBox>(*editor, "cmbRotate").setCurrentIndex(1);
+    EXPECT_EQ(Child<QLabel>(*editor, "lblSymbolSize").text(), QStringLiteral("10x20 pixels"));
+    EXPECT_EQ(symbol.Rotate(), 0) << "the selection keeps its rotation until Update";
+    Child<QToolButton>(*editor, "btnUpdateSymbol").click();
+    EXPECT_EQ(symbol.Rotate(), 1);
+    EXPECT_EQ(symbol.Path().boundingRect().size(), QSizeF(9, 19));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
