@@ -28,6 +28,8 @@
 
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -382,6 +384,8 @@ void TfrmDrawEdit::BuildSidePanel()
     }
     layout->addStretch();
     BodyLayout().addWidget(m_sidePanel);
+    for (QWidget* control : client->findChildren<QWidget*>())
+        control->installEventFilter(this);
     connect(m_sidePanel, &TZVCustomSlidePanel::SlideIn, this, [tools, settings] {
         tools->hide();
         settings->hide();
@@ -466,6 +470,19 @@ void TfrmDrawEdit::ConnectSettings()
     connect(m_point, &QComboBox::currentIndexChanged, this, whenIdle([this] { UpdateNeedleButtons(); }));
     connect(m_btnAddNeedle, &QToolButton::clicked, this, [this] { AddNeedle(); });
     connect(m_btnUpdateNeedle, &QToolButton::clicked, this, [this] { UpdateNeedle(); });
+}
+
+bool TfrmDrawEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys of the side panel's controls move, delete or type into the tracked object.
+    if (event->type() == QEvent::KeyPress) {
+        TFrameDrawImage* canvas = CurrentCanvas();
+        if (canvas && canvas->Current() && canvas->Tracker().Visible()) {
+            QCoreApplication::sendEvent(canvas, event);
+            return true;
+        }
+    }
+    return TZVNoteEditFrame::eventFilter(watched, event);
 }
 
 TZVDrawData& TfrmDrawEdit::Module() const
@@ -670,7 +687,6 @@ TFrameDrawImage* TfrmDrawEdit::OpenImage(int imageID, const QString& caption)
             [this, canvas](const QPoint& at) { ShowPopup(*canvas, at); });
     page->canvas = canvas;
     m_pages->addTab(canvas, caption.isEmpty() ? image->FieldByName(kName).AsString() : caption);
-    m_pages->setTabToolTip(m_pages->count() - 1, QString::number(page->imageType));
     m_images.push_back(std::move(page));
     return canvas;
 }

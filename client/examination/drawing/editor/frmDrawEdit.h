@@ -95,6 +95,7 @@ public:
 
 protected:
     std::optional<NoteStripInput> NoteStrip() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TImagePage;

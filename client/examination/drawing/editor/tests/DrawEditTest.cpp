@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTest>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
@@ -529,6 +530,26 @@ TEST_P(DrawEditTest, SymbolsAreChosenFromTheActiveOnesDrawnAndTurnedByUpdate)
     Child<QToolButton>(*editor, "btnUpdateSymbol").click();
     EXPECT_EQ(symbol.Rotate(), 1);
     EXPECT_EQ(symbol.Path().boundingRect().size(), QSizeF(9, 19));
+}
+
+TEST_P(DrawEditTest, KeysOfTheSidePanelGoToTheTrackedObject)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {150, 150}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    QComboBox& width = Child<QComboBox>(*editor, "cmbPenWidth");
+    const int widthIndex = width.currentIndex();
+    canvas.SelectAt({120, 120});
+    ASSERT_TRUE(canvas.Tracker().Visible());
+    const QPointF before = canvas.Current()->StartPoint();
+    QTest::keyClick(&width, Qt::Key_Right);
+    EXPECT_EQ(canvas.Current()->StartPoint(), before + QPointF(1, 0));
+    EXPECT_EQ(width.currentIndex(), widthIndex);
+    QTest::keyClick(&width, Qt::Key_Delete);
+    EXPECT_EQ(canvas.ItemCount(), 0);
+    // Without a tracked object the control takes its keys.
+    QTest::keyClick(&width, Qt::Key_Down);
+    EXPECT_EQ(width.currentIndex(), widthIndex + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
