@@ -552,6 +552,54 @@ TEST_P(DrawEditTest, KeysOfTheSidePanelGoToTheTrackedObject)
     EXPECT_EQ(width.currentIndex(), widthIndex + 1);
 }
 
+TEST_P(DrawEditTest, EditingADrawingSavesANewVersionWithEveryObject)
+{
+    auto editor = NewEditor({m_front});
+    editor->NameEdit().setText(QStringLiteral("Hip"));
+    Draw(*editor, int(GraphicType::PenRectangle), {{20, 20}, {80, 90}});
+    ASSERT_TRUE(editor->Save());
+    const std::unique_ptr<DataSet> list = FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary);
+    list->First();
+    const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
+    Posted(WM_DATAROW_CHANGED);
+
+    auto edited = Editor(TViewState::vsEdit, dataRowID);
+    EXPECT_EQ(edited->Version(), 1);
+    Draw(*edited, int(GraphicType::AreaEllipse), {{120, 120}, {180, 200}});
+    edited->CommentEdit().setPlainText(QStringLiteral("worse"));
+    ASSERT_TRUE(edited->Save());
+    EXPECT_EQ(Posted(WM_DATAROW_CHANGED), QList<qintptr>({dataRowID}));
+
+    auto [drawing, images, items] = FacadeProxy::Call(Anna(), GetDrawing, dataRowID);
+    drawing->First();
+    EXPECT_EQ(drawing->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(drawing->FieldByName(kName).AsString(), QStringLiteral("Hip"));
+    EXPECT_EQ(drawing->FieldByName(kComment).AsString(), QStringLiteral("worse"));
+    EXPECT_EQ(images->RecordCount(), 1);
+    EXPECT_EQ(test::DrawColumn(*items, kSortOrder), QStringList({QStringLiteral("0"), QStringLiteral("1")}));
+    auto reopened = Editor(TViewState::vsEdit, dataRowID);
+    EXPECT_EQ(ObjectsOf(reopened->Canvas(0)), ObjectsOf(edited->Canvas(0)));
+}
+
+TEST_P(DrawEditTest, ThePickerAcceptsNothingWhenEveryImageIsOpenAndNoTemplateExists)
+{
+    TFrameDrawSelectImage picker;
+    QPushButton accept;
+    picker.SetSource(m_module->Session(), m_primary);
+    picker.SetAcceptButton(&accept);
+    accept.setEnabled(false);
+    picker.LoadImageList();
+    picker.LoadTemplateList();
+    picker.ExcludedIDs() << m_front << m_acupuncture << m_broken;
+    picker.ShowAvailableImages();
+    EXPECT_EQ(picker.Images().count(), 0);
+    EXPECT_FALSE(accept.isEnabled());
+    picker.Pages().setCurrentIndex(1);
+    EXPECT_EQ(picker.Templates().count(), 0);
+    EXPECT_FALSE(accept.isEnabled());
+    EXPECT_EQ(picker.FocusedTemplateID(), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
