@@ -77,11 +77,6 @@ QString OpacityText(int position)
     return QStringLiteral("%1%").arg(position * 100 / 255);
 }
 
-QImage Decoded(const QByteArray& bytes)
-{
-    return QImage::fromData(bytes);
-}
-
 void ShowError(const QString& text)
 {
     ShowMessageDlg(text, MsgDlgType::mtError, mbOK);
@@ -152,8 +147,8 @@ void TfrmDrawEdit::BuildToolBar()
     m_btnSave->setEnabled(false);
     SetNoteButtons(m_btnSave, m_btnSign);
     bar.addSeparator();
-    m_btnAdd = AddTextToolButton(bar, QStringLiteral("btnAdd"), tr("Add"));
-    m_btnAdd->setToolTip(tr("Open new image"));
+    QToolButton* add = AddTextToolButton(bar, QStringLiteral("btnAdd"), tr("Add"));
+    add->setToolTip(tr("Open new image"));
     m_btnRemove = AddTextToolButton(bar, QStringLiteral("btnRemove"), tr("Remove"));
     m_btnRemove->setToolTip(tr("Close selected image"));
     m_btnSaveAs = AddTextToolButton(bar, QStringLiteral("btnSaveAs"), tr("Save As"));
@@ -174,7 +169,7 @@ void TfrmDrawEdit::BuildToolBar()
     connect(cancel, &QToolButton::clicked, this, [this] { CloseFrame(); });
     SaveAndCloseOn(m_btnSave);
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
-    connect(m_btnAdd, &QToolButton::clicked, this, [this] { ReportingFailures([this] { AddImagesFromDialog(); }); });
+    connect(add, &QToolButton::clicked, this, [this] { ReportingFailures([this] { AddImagesFromDialog(); }); });
     connect(m_btnRemove, &QToolButton::clicked, this, [this] { Remove(); });
     connect(m_btnSaveAs, &QToolButton::clicked, this, [this] { SaveAsClicked(); });
     connect(m_zoom, &QComboBox::currentIndexChanged, this, [this] {
@@ -673,7 +668,7 @@ TFrameDrawImage* TfrmDrawEdit::OpenImage(int imageID, const QString& caption)
     canvas->SetImageID(imageID);
     canvas->SetImageType(page->imageType);
     QString reason;
-    if (!canvas->SetImage(Decoded(image->FieldByName(kImage).AsBytes()), &reason)) {
+    if (!canvas->SetImage(QImage::fromData(image->FieldByName(kImage).AsBytes()), &reason)) {
         delete canvas;
         ShowError(tr("ERROR: %1").arg(reason));
         return nullptr;
@@ -1091,7 +1086,7 @@ void TfrmDrawEdit::ShowSymbolPicture()
     const int type = symbols.FieldByName(kSymbolType).AsInteger();
     m_tools.SymbolTransparent = type == 1 || type == 3;
     m_tools.SymbolBW = type == 1;
-    QImage picture = Decoded(symbols.FieldByName(kSymbol).AsBytes());
+    QImage picture = QImage::fromData(symbols.FieldByName(kSymbol).AsBytes());
     if (picture.isNull()) {
         ShowError(QStringLiteral("LoadSymbolGlyphByID\n") + tr("could not load image"));
         return;

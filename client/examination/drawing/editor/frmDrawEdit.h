@@ -162,7 +162,6 @@ private:
 
     QToolButton* m_btnSave;
     QToolButton* m_btnSign;
-    QToolButton* m_btnAdd;
     QToolButton* m_btnRemove;
     QToolButton* m_btnSaveAs;
     QToolButton* m_btnMagnifier;

@@ -7,6 +7,7 @@
 #include "DrawTestPictures.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
+#include "RegItem.h"
 #include "ModalDialogs.h"
 #include "BusMessages.h"
 #include "frmDrawEdit.h"
@@ -598,6 +599,27 @@ TEST_P(DrawEditTest, ThePickerAcceptsNothingWhenEveryImageIsOpenAndNoTemplateExi
     EXPECT_EQ(picker.Templates().count(), 0);
     EXPECT_FALSE(accept.isEnabled());
     EXPECT_EQ(picker.FocusedTemplateID(), -1);
+}
+
+TEST_P(DrawEditTest, TheToolsAreStoredAsTheUserAskedToRememberThem)
+{
+    for (const bool remember : {true, false}) {
+        TRegItem item;
+        TZVDrawSettings(&item).SetRememberSettings(remember);
+        auto editor = NewEditor({m_front});
+        editor->LoadUserSettings(item);
+        editor->Tools().PenWidth = 16;
+        editor->Tools().FontName.clear();
+        editor->Tools().SymbolRotate = 2;
+        editor->Tools().ArrowDirection = 3;
+        editor->SaveUserSettings(item);
+        const TZVDrawSettings stored(&item);
+        EXPECT_EQ(stored.GetDefSymbolRotate(), 2) << remember;
+        EXPECT_EQ(stored.GetDefAcuArrowDirection(), 3) << remember;
+        EXPECT_EQ(stored.GetDefPenWidth(), remember ? 16 : 4) << remember;
+        EXPECT_EQ(item.Find(QStringLiteral("DefFontName")) != nullptr, remember);
+        EXPECT_EQ(stored.GetDefFontName(), QStringLiteral("Arial")) << "an empty name is stored as Arial";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
