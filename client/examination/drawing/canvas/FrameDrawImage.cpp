@@ -286,6 +286,38 @@ bool TFrameDrawImage::AddItem(const QString& itemXml, const QString& comment, in
     return true;
 }
 
+void TFrameDrawImage::AddObject(std::unique_ptr<TDrawGraphic> object)
+{
+    ClearPreview();
+    object->SetFinished(true);
+    TDrawGraphic& added = *object;
+    Attach(std::move(object), ItemCount());
+    m_undo.push(new TDrawListCommand(*this, TDrawListCommand::Kind::Add, IndexOf(&added)));
+    m_current = &added;
+    added.Select(true);
+    m_tracker.Attach(added, added.StartPoint());
+    ObjectChanged(added);
+    NotifyCurrent();
+    if (m_change)
+        m_change();
+}
+
+void TFrameDrawImage::Refresh(TDrawGraphic& object)
+{
+    ObjectChanged(object);
+    m_scene.update();
+}
+
+void TFrameDrawImage::PlaceNeedles()
+{
+    for (Entry& entry : m_items)
+        if (auto* needle = dynamic_cast<TDrawNeedle*>(entry.object.get())) {
+            needle->SnapToPoint();
+            ObjectChanged(*needle);
+        }
+    m_scene.update();
+}
+
 void TFrameDrawImage::ClearPreview()
 {
     for (Entry& entry : m_items)

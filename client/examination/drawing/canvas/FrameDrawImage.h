@@ -55,6 +55,12 @@ public:
     const TDrawTracker& Tracker() const { return m_tracker; }
     QUndoStack& UndoStack() { return m_undo; }
 
+    // Adds a finished object on top as the selection, undoably.
+    void AddObject(std::unique_ptr<TDrawGraphic> object);
+    // Repaints the object after a change of its properties and fits the tracker around it.
+    void Refresh(TDrawGraphic& object);
+    // Places every needle on its point again (after a change of the needle size).
+    void PlaceNeedles();
     // Selects the topmost object at the point (none without a hit).
     void SelectAt(const QPointF& point);
     void ClearPreview();

@@ -11,6 +11,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <type_traits>
 
 namespace qor {
 
@@ -103,11 +104,6 @@ Qt::BrushStyle HatchStyle(int pattern)
     default:
         return Qt::Dense4Pattern;
     }
-}
-
-QRectF PictureRect(const QPointF& at, const QImage& picture)
-{
-    return QRectF(at, QSizeF(picture.width() - 1, picture.height() - 1));
 }
 
 } // namespace
@@ -219,6 +215,8 @@ bool TDrawGraphic::Deselect()
 
 bool TDrawGraphic::HitTest(const QPointF& point)
 {
+    if (HitsInside())
+        return m_path.contains(point);
     QPainterPathStroker stroker;
     stroker.setWidth(std::max(1, m_penWidth));
     return stroker.createStroke(m_path).contains(point);
@@ -229,6 +227,18 @@ void TDrawGraphic::AddPoint(const QPointF& point)
     m_prevPoint = m_points.last();
     m_points.last() = point;
     m_endPoint = point;
+}
+
+void TDrawGraphic::PlacePicture(const QSize& size, bool round)
+{
+    const QRectF box(m_startPoint, QSizeF(size.width() - 1, size.height() - 1));
+    SetEnds(box.topLeft(), box.bottomRight());
+    QPainterPath path;
+    if (round)
+        path.addEllipse(box);
+    else
+        path.addRect(box);
+    m_path = path;
 }
 
 void TDrawGraphic::ApplyPath(const QPainterPath& path)
@@ -285,17 +295,34 @@ void TDrawGraphic::StoreSettings()
     Tools().Alpha = int(m_color >> 24);
 }
 
+// --- TDrawOutlineGraphic -------------------------------------------------------------------
+
+void TDrawOutlineGraphic::AddPoint(const QPointF& point)
+{
+    TDrawGraphic::AddPoint(point);
+    if (ItemType() != GraphicType::FreePen && ItemType() != GraphicType::FreeArea) {
+        RebuildShapePath(false);
+        return;
+    }
+    m_points.append(point);
+    QPainterPath path = Path();
+    if (path.elementCount() == 0)
+        path.moveTo(m_prevPoint);
+    path.lineTo(point);
+    SetPath(path);
+}
+
 // --- TDrawPen -------------------------------------------------------------------------------
 
 TDrawPen::TDrawPen(GraphicType type, const QPointF& at, TDrawContext& context)
-    : TDrawGraphic(type, PenShape(type), at, context), m_penStyle(context.settings->PenStyle)
+    : TDrawOutlineGraphic(type, PenShape(type), at, context), m_penStyle(context.settings->PenStyle)
 {
     SetDrawVersion(4);
     SetPenWidth(context.settings->PenWidth);
     RebuildShapePath(false);
 }
 
-TDrawPen::TDrawPen(TXMLDrawItem& item, TDrawContext& context) : TDrawGraphic(item, context)
+TDrawPen::TDrawPen(TXMLDrawItem& item, TDrawContext& context) : TDrawOutlineGraphic(item, context)
 {
     TXMLPenType pen = item.Graphic().Pen();
     const GraphicType type = GraphicType(std::clamp(pen.DrawType(), 0, 4));
@@ -351,21 +378,6 @@ bool TDrawPen::HitTest(const QPointF& point)
     return hit;
 }
 
-void TDrawPen::AddPoint(const QPointF& point)
-{
-    TDrawGraphic::AddPoint(point);
-    if (ItemType() == GraphicType::FreePen) {
-        m_points.append(point);
-        QPainterPath path = Path();
-        if (path.elementCount() == 0)
-            path.moveTo(m_prevPoint);
-        path.lineTo(point);
-        SetPath(path);
-    } else {
-        RebuildShapePath(false);
-    }
-}
-
 QRectF TDrawPen::PaintBounds() const
 {
     const qreal margin = PenWidth() * 4 + 2;
@@ -390,12 +402,12 @@ void TDrawPen::StoreSettings()
 // --- TDrawArea ------------------------------------------------------------------------------
 
 TDrawArea::TDrawArea(GraphicType type, const QPointF& at, TDrawContext& context)
-    : TDrawGraphic(type, AreaShape(type), at, context), m_pattern(context.settings->AreaPattern)
+    : TDrawOutlineGraphic(type, AreaShape(type), at, context), m_pattern(context.settings->AreaPattern)
 {
     RebuildShapePath(false);
 }
 
-TDrawArea::TDrawArea(TXMLDrawItem& item, TDrawContext& context) : TDrawGraphic(item, context)
+TDrawArea::TDrawArea(TXMLDrawItem& item, TDrawContext& context) : TDrawOutlineGraphic(item, context)
 {
     TXMLAreaType area = item.Graphic().Area();
     const GraphicType type = GraphicType(std::clamp(area.DrawType(), 5, 7));
@@ -445,26 +457,6 @@ void TDrawArea::Paint(QPainter& painter) const
     painter.setBrush(m_pattern == -1 ? QBrush(ColorOf(Color())) : QBrush(ColorOf(Color()), HatchStyle(m_pattern)));
     painter.drawPath(Path());
     painter.restore();
-}
-
-bool TDrawArea::HitTest(const QPointF& point)
-{
-    return Path().contains(point);
-}
-
-void TDrawArea::AddPoint(const QPointF& point)
-{
-    TDrawGraphic::AddPoint(point);
-    if (ItemType() == GraphicType::FreeArea) {
-        m_points.append(point);
-        QPainterPath path = Path();
-        if (path.elementCount() == 0)
-            path.moveTo(m_prevPoint);
-        path.lineTo(point);
-        SetPath(path);
-    } else {
-        RebuildShapePath(false);
-    }
 }
 
 void TDrawArea::WriteElement(TXMLGraphic& graphic) const
@@ -619,11 +611,6 @@ void TDrawText::Paint(QPainter& painter) const
     painter.restore();
 }
 
-bool TDrawText::HitTest(const QPointF& point)
-{
-    return Path().contains(point);
-}
-
 bool TDrawText::Deselect()
 {
     TDrawGraphic::Deselect();
@@ -677,9 +664,10 @@ TDrawSymbol::TDrawSymbol(TXMLDrawItem& item, int symbolID, TDrawContext& context
     LoadPicture();
 }
 
-void TDrawSymbol::ReloadSymbol(int symbolID)
+void TDrawSymbol::ReloadSymbol(int symbolID, int rotate)
 {
     m_symbolID = symbolID;
+    m_rotate = rotate;
     LoadPicture();
 }
 
@@ -697,38 +685,16 @@ void TDrawSymbol::LoadPicture()
     m_blackWhite = found->symbolType == 1;
     m_transparent = found->symbolType == 1 || found->symbolType == 3;
     m_picture = found->picture.transformed(QTransform().rotate(90 * m_rotate)).convertToFormat(QImage::Format_ARGB32);
-    if (m_transparent) {
-        const QRgb key = m_picture.pixel(0, 0);
-        for (int y = 0; y < m_picture.height(); ++y)
-            for (int x = 0; x < m_picture.width(); ++x)
-                if (m_picture.pixel(x, y) == key)
-                    m_picture.setPixel(x, y, qRgba(0, 0, 0, 0));
-    }
-    const QRectF box = PictureRect(StartPoint(), m_picture);
-    SetEnds(box.topLeft(), box.bottomRight());
-    QPainterPath path;
-    path.addRect(box);
-    SetPath(path);
+    if (m_transparent)
+        m_picture = Recoloured(m_picture, m_picture.pixel(0, 0), qRgba(0, 0, 0, 0));
+    PlacePicture(m_picture.size());
 }
 
 void TDrawSymbol::Paint(QPainter& painter) const
 {
     if (m_picture.isNull())
         return;
-    QImage shown = m_picture;
-    if (m_blackWhite) {
-        const QRgb colour = Color();
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                if (shown.pixel(x, y) == 0xFF000000u)
-                    shown.setPixel(x, y, colour);
-    }
-    painter.drawImage(StartPoint(), shown);
-}
-
-bool TDrawSymbol::HitTest(const QPointF& point)
-{
-    return Path().contains(point);
+    painter.drawImage(StartPoint(), m_blackWhite ? Recoloured(m_picture, 0xFF000000u, Color()) : m_picture);
 }
 
 void TDrawSymbol::WriteElement(TXMLGraphic& graphic) const
@@ -775,21 +741,12 @@ void TDrawUltra::SetValues(int frequency, int pulse, int minutes)
     m_frequency = frequency;
     m_pulse = pulse;
     m_minutes = minutes;
-    const QRectF box = PictureRect(StartPoint(), UltraPicture());
-    SetEnds(box.topLeft(), box.bottomRight());
-    QPainterPath path;
-    path.addRect(box);
-    SetPath(path);
+    PlacePicture(UltraPicture().size());
 }
 
 void TDrawUltra::Paint(QPainter& painter) const
 {
     painter.drawImage(StartPoint(), UltraPicture());
-}
-
-bool TDrawUltra::HitTest(const QPointF& point)
-{
-    return Path().contains(point);
 }
 
 void TDrawUltra::WriteElement(TXMLGraphic& graphic) const
@@ -839,13 +796,10 @@ void TDrawTens::SetValues(int frequency, int pulse, int intensity, int mode, int
 
 void TDrawTens::PlaceElectrodes()
 {
-    const QRectF first = PictureRect(StartPoint(), TensPicture());
-    SetEnds(first.topLeft(), first.bottomRight());
-    QPainterPath path;
-    path.addEllipse(first);
-    SetPath(path);
+    PlacePicture(TensPicture().size(), true);
+    const QSize second = TensSecondPicture().size();
     m_secondPath = QPainterPath();
-    m_secondPath.addEllipse(PictureRect(m_secondPoint, TensSecondPicture()));
+    m_secondPath.addEllipse(QRectF(m_secondPoint, QSizeF(second.width() - 1, second.height() - 1)));
 }
 
 void TDrawTens::Paint(QPainter& painter) const
@@ -913,26 +867,42 @@ QString TDrawTens::BuildDisplayText() const
 
 // --- Factories ------------------------------------------------------------------------------
 
-std::unique_ptr<TDrawGraphic> CreateDrawGraphicAt(int tool, const QPointF& at, TDrawContext& context)
+namespace {
+
+// The object class of an item type, handed to make as a type tag; none for a type without one.
+template <typename Make>
+std::unique_ptr<TDrawGraphic> MakeOfType(int type, Make make)
 {
-    if (tool >= 0 && tool <= 4)
-        return std::make_unique<TDrawPen>(GraphicType(tool), at, context);
-    if (tool >= 5 && tool <= 7)
-        return std::make_unique<TDrawArea>(GraphicType(tool), at, context);
-    switch (GraphicType(tool)) {
+    if (type >= 0 && type <= 4)
+        return make(std::type_identity<TDrawPen>{});
+    if (type >= 5 && type <= 7)
+        return make(std::type_identity<TDrawArea>{});
+    switch (GraphicType(type)) {
     case GraphicType::Text:
-        return std::make_unique<TDrawText>(at, context);
+        return make(std::type_identity<TDrawText>{});
     case GraphicType::Symbol:
-        return std::make_unique<TDrawSymbol>(at, context);
+        return make(std::type_identity<TDrawSymbol>{});
     case GraphicType::Needle:
-        return std::make_unique<TDrawNeedle>(at, context);
+        return make(std::type_identity<TDrawNeedle>{});
     case GraphicType::Tens:
-        return std::make_unique<TDrawTens>(at, context);
+        return make(std::type_identity<TDrawTens>{});
     case GraphicType::Ultra:
-        return std::make_unique<TDrawUltra>(at, context);
+        return make(std::type_identity<TDrawUltra>{});
     default:
         return nullptr;
     }
+}
+
+} // namespace
+
+std::unique_ptr<TDrawGraphic> CreateDrawGraphicAt(int tool, const QPointF& at, TDrawContext& context)
+{
+    return MakeOfType(tool, [&]<typename Object>(std::type_identity<Object>) -> std::unique_ptr<TDrawGraphic> {
+        if constexpr (std::is_base_of_v<TDrawOutlineGraphic, Object>)
+            return std::make_unique<Object>(GraphicType(tool), at, context);
+        else
+            return std::make_unique<Object>(at, context);
+    });
 }
 
 std::unique_ptr<TDrawGraphic> CreateDrawGraphicFromItem(const QString& itemXml, const QString& comment, int symbolID,
@@ -941,25 +911,12 @@ std::unique_ptr<TDrawGraphic> CreateDrawGraphicFromItem(const QString& itemXml, 
     IXMLDrawItem document = LoadDrawItem(itemXml);
     TXMLDrawItem& item = document.Root();
     item.SetComment(comment);
-    const int type = item.ItemType();
-    if (type >= 0 && type <= 4)
-        return std::make_unique<TDrawPen>(item, context);
-    if (type >= 5 && type <= 7)
-        return std::make_unique<TDrawArea>(item, context);
-    switch (GraphicType(type)) {
-    case GraphicType::Text:
-        return std::make_unique<TDrawText>(item, context);
-    case GraphicType::Symbol:
-        return std::make_unique<TDrawSymbol>(item, symbolID, context);
-    case GraphicType::Needle:
-        return std::make_unique<TDrawNeedle>(item, context);
-    case GraphicType::Tens:
-        return std::make_unique<TDrawTens>(item, context);
-    case GraphicType::Ultra:
-        return std::make_unique<TDrawUltra>(item, context);
-    default:
-        return nullptr;
-    }
+    return MakeOfType(item.ItemType(), [&]<typename Object>(std::type_identity<Object>) -> std::unique_ptr<TDrawGraphic> {
+        if constexpr (std::is_same_v<Object, TDrawSymbol>)
+            return std::make_unique<Object>(item, symbolID, context);
+        else
+            return std::make_unique<Object>(item, context);
+    });
 }
 
 } // namespace qor

@@ -87,6 +87,7 @@ public:
     // Answers Selected and clears it.
     virtual bool Deselect();
     virtual void Paint(QPainter& painter) const = 0;
+    // Inside the outline for boxes, pictures and areas, else on the stroke.
     virtual bool HitTest(const QPointF& point);
     // Follows the mouse while the object is being drawn.
     virtual void AddPoint(const QPointF& point);
@@ -115,6 +116,10 @@ protected:
     void SetEnds(const QPointF& start, const QPointF& end);
     // Path from the two end points for box and segment shapes.
     void RebuildShapePath(bool closedPolyline);
+    // Whether a hit counts inside the outline rather than on its stroke.
+    virtual bool HitsInside() const { return m_shape == ShapeKind::TextBox || m_shape == ShapeKind::Picture; }
+    // The outline of a picture of that size at the start point, a box or, round, an ellipse.
+    void PlacePicture(const QSize& size, bool round = false);
 
     QList<QPointF> m_points;
     QPointF m_prevPoint;
@@ -137,8 +142,18 @@ private:
     QString m_displayText;
 };
 
+// The objects drawn by dragging the mouse: free-hand points or a shape spanned by the press and
+// the current point.
+class TDrawOutlineGraphic : public TDrawGraphic {
+public:
+    void AddPoint(const QPointF& point) override;
+
+protected:
+    using TDrawGraphic::TDrawGraphic;
+};
+
 // Pen strokes and pen shapes (types 0 to 4).
-class TDrawPen : public TDrawGraphic {
+class TDrawPen : public TDrawOutlineGraphic {
 public:
     TDrawPen(GraphicType type, const QPointF& at, TDrawContext& context);
     TDrawPen(TXMLDrawItem& item, TDrawContext& context);
@@ -153,7 +168,6 @@ public:
 
     void Paint(QPainter& painter) const override;
     bool HitTest(const QPointF& point) override;
-    void AddPoint(const QPointF& point) override;
     QRectF PaintBounds() const override;
 
 protected:
@@ -167,7 +181,7 @@ private:
 };
 
 // Filled areas (types 5 to 7) with their pain values.
-class TDrawArea : public TDrawGraphic {
+class TDrawArea : public TDrawOutlineGraphic {
 public:
     TDrawArea(GraphicType type, const QPointF& at, TDrawContext& context);
     TDrawArea(TXMLDrawItem& item, TDrawContext& context);
@@ -184,10 +198,9 @@ public:
     static int TranslatedPattern(int pattern);
 
     void Paint(QPainter& painter) const override;
-    bool HitTest(const QPointF& point) override;
-    void AddPoint(const QPointF& point) override;
 
 protected:
+    bool HitsInside() const override { return true; }
     void WriteElement(TXMLGraphic& graphic) const override;
     QString BuildDisplayText() const override;
     void StoreSettings() override;
@@ -217,7 +230,6 @@ public:
     void EditKey(int key, const QString& typed = {});
 
     void Paint(QPainter& painter) const override;
-    bool HitTest(const QPointF& point) override;
     bool Deselect() override;
     void ApplyPath(const QPainterPath& path) override;
 
@@ -248,10 +260,10 @@ public:
     void SetValue(const QString& value) { m_value = value; }
     int Rotate() const { return m_rotate; }
     bool HasPicture() const { return !m_picture.isNull(); }
-    void ReloadSymbol(int symbolID);
+    // Takes the symbol and rotation and loads its picture anew.
+    void ReloadSymbol(int symbolID, int rotate);
 
     void Paint(QPainter& painter) const override;
-    bool HitTest(const QPointF& point) override;
 
 protected:
     void WriteElement(TXMLGraphic& graphic) const override;
@@ -281,7 +293,6 @@ public:
     void SetValues(int frequency, int pulse, int minutes);
 
     void Paint(QPainter& painter) const override;
-    bool HitTest(const QPointF& point) override;
 
 protected:
     void WriteElement(TXMLGraphic& graphic) const override;

@@ -140,6 +140,21 @@ void TDrawNeedle::BuildOutline()
     SetPath(path);
 }
 
+void TDrawNeedle::Bind(const QString& meridian, int point)
+{
+    m_meridian = meridian;
+    m_point = point;
+    m_free = point == 0;
+    SnapToPoint();
+}
+
+void TDrawNeedle::SetArrowDirection(int direction)
+{
+    const QPointF tip = Tip();
+    m_arrowDirection = direction;
+    SetPosition(Large() || m_free ? ConvertNeedlePoint(tip, true) : tip);
+}
+
 void TDrawNeedle::SnapToPoint()
 {
     if (m_free)
@@ -184,11 +199,7 @@ void TDrawNeedle::Paint(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (Large()) {
-        QImage picture = RotatedNeedle(m_arrowDirection).convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (picture.pixel(x, y) == 0xFF000000u)
-                    picture.setPixel(x, y, stimuli.rgba());
+        QImage picture = Recoloured(RotatedNeedle(m_arrowDirection), 0xFF000000u, stimuli.rgba());
         QPainter labelPainter(&picture);
         labelPainter.setRenderHint(QPainter::TextAntialiasing);
         const QRectF box(kLabelInset, kLabelInset, picture.width() - 23 - kLabelInset, picture.height() - 23 - kLabelInset);
@@ -217,11 +228,6 @@ void TDrawNeedle::Paint(QPainter& painter) const
         painter.drawText(bounds, Qt::AlignCenter, PlacementSymbol());
     }
     painter.restore();
-}
-
-bool TDrawNeedle::HitTest(const QPointF& point)
-{
-    return Path().contains(point);
 }
 
 void TDrawNeedle::ApplyPath(const QPainterPath& path)

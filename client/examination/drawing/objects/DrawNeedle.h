@@ -14,6 +14,8 @@ public:
 
     QString Meridian() const { return m_meridian; }
     int Point() const { return m_point; }
+    // Binds the needle to that point of the map and moves it there.
+    void Bind(const QString& meridian, int point);
     bool Free() const { return m_free; }
     void SetFree(bool free) { m_free = free; }
     double Cun() const { return m_cun; }
@@ -25,6 +27,8 @@ public:
     QString PlacementSymbol() const;
     int Minutes() const { return m_minutes; }
     int ArrowDirection() const { return m_arrowDirection; }
+    // Turns the needle, keeping its tip where it is.
+    void SetArrowDirection(int direction);
     QSize PictureSize() const;
     // The tip of a large needle whose picture's top-left corner is at, or the corner of a tip.
     QPointF ConvertNeedlePoint(const QPointF& at, bool toOrigin) const;
@@ -40,7 +44,6 @@ public:
     void FindNearestPoint(const QPointF& at, bool snap);
 
     void Paint(QPainter& painter) const override;
-    bool HitTest(const QPointF& point) override;
     void ApplyPath(const QPainterPath& path) override;
     QRectF PaintBounds() const override;
 

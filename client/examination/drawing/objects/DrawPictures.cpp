@@ -75,4 +75,16 @@ const QImage& NeedlePicture()
     return picture;
 }
 
+QImage Recoloured(const QImage& picture, QRgb from, QRgb to)
+{
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            if (line[x] == from)
+                line[x] = to;
+    }
+    return result;
+}
+
 } // namespace qor

@@ -12,4 +12,7 @@ const QImage& TensPicture();
 const QImage& TensSecondPicture();
 const QImage& NeedlePicture();
 
+// The picture with every pixel of colour from (ARGB) in colour to.
+QImage Recoloured(const QImage& picture, QRgb from, QRgb to);
+
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "DrawFacade.h"
 #include "DrawNeedle.h"
 #include "DrawTestContext.h"
+#include "DrawTestPictures.h"
 #include "FrameDrawImage.h"
 
 #include <QPainter>
@@ -14,18 +15,7 @@ namespace {
 
 using namespace DrawFacade;
 using namespace DrawFacade::Fields;
-
-QImage BodyPicture()
-{
-    QImage picture(300, 600, QImage::Format_ARGB32);
-    picture.fill(QColor(0xF6, 0xE3, 0xD4));
-    QPainter painter(&picture);
-    painter.setPen(QPen(QColor(0x5A, 0x46, 0x36), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QRectF(116, 12, 68, 80));
-    painter.drawRect(QRectF(92, 110, 116, 220));
-    return picture;
-}
+using test::BodyPicture;
 
 std::unique_ptr<DataSet> Layout(const QList<FieldDef>& fields)
 {

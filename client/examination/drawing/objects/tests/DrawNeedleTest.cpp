@@ -53,6 +53,27 @@ TEST_F(DrawNeedleTest, ABoundNeedleSnapsToTheNearestPointAndTheFirstOnATie)
     EXPECT_TRUE(needle->HitTest({100, 50}));
 }
 
+TEST_F(DrawNeedleTest, TurningANeedleKeepsItsTipAndBindingMovesItOntoThePoint)
+{
+    m_world.imageData = Map({{100, 50, "LI", 4}, {200, 220, "ST", 36}});
+    for (const bool large : {false, true}) {
+        m_world.tools.LargeNeedles = large;
+        m_world.tools.FreeNeedle = true;
+        TDrawNeedle needle({60, 60}, m_world.context);
+        const QPointF tip = needle.Tip();
+        for (const int direction : {1, 2, 3, 0}) {
+            needle.SetArrowDirection(direction);
+            EXPECT_EQ(needle.ArrowDirection(), direction);
+            EXPECT_EQ(needle.Tip(), tip) << "large " << large << ", direction " << direction;
+        }
+        needle.Bind(QStringLiteral("ST"), 36);
+        EXPECT_FALSE(needle.Free());
+        EXPECT_EQ(needle.Tip(), QPointF(200, 220)) << "large " << large;
+        needle.BuildItem();
+        EXPECT_TRUE(needle.DisplayText().startsWith(QStringLiteral("Needle#DRAW#ST 36, ")));
+    }
+}
+
 TEST_F(DrawNeedleTest, AStoredNeedleFindsItsPointAgainOrKeepsItsPositionWhenTheMapLostIt)
 {
     m_world.imageData = Map({{100, 50, "LI", 4}});

@@ -1,0 +1,173 @@
+#include "DrawUtilities.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DrawFacade.h"
+#include "DrawGraphic.h"
+#include "DrawPictures.h"
+
+#include <QBitmap>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHash>
+#include <QPixmap>
+
+namespace qor {
+
+namespace {
+
+using namespace DrawFacade::Fields;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DrawUtilities", text);
+}
+
+QHash<int, QCursor>& RegisteredCursors()
+{
+    static QHash<int, QCursor> cursors;
+    return cursors;
+}
+
+QCursor StandardCursor(int cursorID)
+{
+    switch (cursorID) {
+    case kCursorPointerOn:
+        return Qt::PointingHandCursor;
+    case kCursorMove:
+        return Qt::SizeAllCursor;
+    case kCursorHand:
+        return Qt::OpenHandCursor;
+    case kCursorPen:
+    case kCursorArea:
+        return Qt::CrossCursor;
+    case kCursorTens:
+        return QCursor(QPixmap::fromImage(TensPicture()), 0, 0);
+    case kCursorUltra:
+        return QCursor(QPixmap::fromImage(UltraPicture()), 0, 0);
+    case kCursorIBeam:
+        return Qt::IBeamCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// Items of value n shown as n followed by the unit.
+TZVNameArray Measures(std::initializer_list<int> values, const char* unit)
+{
+    TZVNameArray items;
+    for (const int value : values)
+        items.append({value, QStringLiteral("%1 %2").arg(value).arg(Tr(unit))});
+    return items;
+}
+
+} // namespace
+
+int GetToolCursor(int graphicType)
+{
+    if (graphicType >= 0 && graphicType <= 4)
+        return kCursorPen;
+    if (graphicType >= 5 && graphicType <= 7)
+        return kCursorArea;
+    switch (GraphicType(graphicType)) {
+    case GraphicType::Text:
+        return kCursorIBeam;
+    case GraphicType::Symbol:
+        return kCursorSymbol;
+    case GraphicType::Needle:
+        return kCursorNeedle;
+    case GraphicType::Tens:
+        return kCursorTens;
+    case GraphicType::Ultra:
+        return kCursorUltra;
+    default:
+        return kCursorDefault;
+    }
+}
+
+QCursor DrawCursor(int cursorID)
+{
+    const auto found = RegisteredCursors().constFind(cursorID);
+    return found != RegisteredCursors().constEnd() ? *found : StandardCursor(cursorID);
+}
+
+void CreateCursorFromBitmap(const QImage& picture, int cursorID, bool transparent, bool lowColor, int hotY, int hotX)
+{
+    const QImage colors = picture.convertToFormat(lowColor ? QImage::Format_RGB16 : QImage::Format_RGB32);
+    QPixmap shown = QPixmap::fromImage(colors);
+    if (transparent && !colors.isNull())
+        shown.setMask(QBitmap::fromImage(colors.createMaskFromColor(colors.pixel(0, 0), Qt::MaskInColor)));
+    RegisteredCursors().insert(cursorID, QCursor(shown, hotX, hotY));
+}
+
+QImage CopyToBitmap(const QImage& picture, bool transparent, TArgb color, bool blackAndWhite)
+{
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    if (transparent && !shown.isNull())
+        shown = Recoloured(shown, shown.pixel(0, 0), qRgba(0, 0, 0, 0));
+    return blackAndWhite ? Recoloured(shown, 0xFF000000u, color) : shown;
+}
+
+void FillChoiceList(QComboBox& list, const TZVNameArray& items)
+{
+    list.clear();
+    for (const TZVNameEntry& item : items)
+        list.addItem(item.name, item.value);
+}
+
+void FillArrowDirections(QComboBox& list)
+{
+    FillChoiceList(list, {{0, Tr("Left")}, {2, Tr("Right")}, {1, Tr("Up")}, {3, Tr("Down")}});
+    list.setCurrentIndex(0);
+}
+
+void FillRotations(QComboBox& list)
+{
+    FillChoiceList(list, TDrawValueTables::SymbolRotations());
+}
+
+void FillPenWidths(QComboBox& list)
+{
+    FillChoiceList(list, Measures({1, 2, 4, 8, 10, 12, 16, 20, 24}, "px"));
+}
+
+void FillPenStyles(QComboBox& list)
+{
+    FillChoiceList(list, TDrawValueTables::PenStyles());
+}
+
+void FillAreaPatterns(QComboBox& list)
+{
+    FillChoiceList(list, TDrawValueTables::AreaPatterns());
+}
+
+void FillFontSizes(QComboBox& list)
+{
+    FillChoiceList(list, Measures({8, 9, 10, 11, 12, 14, 18, 24, 32, 48, 56, 72}, "pt"));
+}
+
+void FillSymbols(QComboBox& list, DataSet& symbols)
+{
+    list.clear();
+    for (symbols.First(); !symbols.Eof(); symbols.Next()) {
+        if (!symbols.FieldByName(kActive).AsBoolean())
+            continue;
+        list.addItem(symbols.FieldByName(kName).AsString(), symbols.FieldByName(kSymbolID).AsInteger());
+        list.setItemData(list.count() - 1, symbols.FieldByName(kSymbolType).AsInteger(), kSymbolTypeRole);
+    }
+    list.setCurrentIndex(list.count() > 0 ? 0 : -1);
+}
+
+int ChoiceValue(const QComboBox& list, int fallback)
+{
+    const QVariant value = list.currentData();
+    return value.isValid() ? value.toInt() : fallback;
+}
+
+void SelectChoice(QComboBox& list, int value)
+{
+    const int index = list.findData(value);
+    list.setCurrentIndex(index >= 0 ? index : (list.count() > 0 ? 0 : -1));
+}
+
+} // namespace qor

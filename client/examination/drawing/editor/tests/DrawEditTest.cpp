@@ -1,0 +1,628 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DrawCasebookTest.h"
+#include "DrawNeedle.h"
+#include "DrawSelectImage.h"
+#include "DrawSymbolCache.h"
+#include "DrawTestPictures.h"
+#include "FacadeProxy.h"
+#include "FrameDrawImage.h"
+#include "RegItem.h"
+#include "ModalDialogs.h"
+#include "BusMessages.h"
+#include "frmDrawEdit.h"
+#include "frmNotatInfo.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTest>
+#include <QUndoStack>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace DrawFacade;
+using namespace DrawFacade::Fields;
+
+QByteArray BodyPng()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    test::BodyPicture().save(&buffer, "PNG");
+    return png;
+}
+
+QString PointMap()
+{
+    return QStringLiteral("<ImageData><Acupuncture>"
+                          "<Needle><X>150</X><Y>200</Y><Meridian>LI</Meridian><Point>4</Point></Needle>"
+                          "<Needle><X>120</X><Y>300</Y><Meridian>LI</Meridian><Point>11</Point></Needle>"
+                          "<Needle><X>180</X><Y>260</Y><Meridian>ST</Meridian><Point>36</Point></Needle>"
+                          "</Acupuncture></ImageData>");
+}
+
+// What a canvas holds, comparable across a save and a reopen.
+struct TShownObject {
+    GraphicType type;
+    QPoint start;
+    QPoint end;
+    QString display;
+    bool operator==(const TShownObject&) const = default;
+};
+
+QList<TShownObject> ObjectsOf(TFrameDrawImage& canvas)
+{
+    QList<TShownObject> objects;
+    for (int i = 0; i < canvas.ItemCount(); ++i) {
+        TDrawGraphic& object = canvas.Item(i);
+        object.BuildItem();
+        objects.append({object.ItemType(), object.StartPoint().toPoint(), object.EndPoint().toPoint(),
+                        object.DisplayText()});
+    }
+    return objects;
+}
+
+class DrawEditTest : public test::DrawCasebookTest {
+protected:
+    void SetUp() override
+    {
+        DrawCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        TDrawSymbolCache::Instance().Clear();
+        RegisterDrawEditor();
+        m_front = test::AddTestImage(Db(), QStringLiteral("Front"), BodyPng());
+        m_acupuncture = test::AddTestImage(Db(), QStringLiteral("Meridians"), BodyPng(), {}, kAcupunctureImageType,
+                                           PointMap());
+        m_broken = test::AddTestImage(Db(), QStringLiteral("Broken"), "no picture");
+    }
+
+    void TearDown() override
+    {
+        TDrawSymbolCache::Instance().Clear();
+        DrawCasebookTest::TearDown();
+    }
+
+    // The editor on the casebook; closing it counts in m_closed.
+    std::unique_ptr<TfrmDrawEdit> Editor(TViewState viewState, int dataRowID = -1)
+    {
+        auto editor = OpenFrame<TfrmDrawEdit>(viewState, dataRowID);
+        editor->SetOnClose([this](TZVFrame&) { ++m_closed; });
+        return editor;
+    }
+
+    std::unique_ptr<TfrmDrawEdit> NewEditor(const QList<int>& images)
+    {
+        auto editor = Editor(TViewState::vsNew);
+        editor->AddImages(images, -1);
+        return editor;
+    }
+
+    static void Draw(TfrmDrawEdit& editor, int tool, const QList<QPointF>& points)
+    {
+        editor.ChooseTool(tool);
+        TFrameDrawImage& canvas = *editor.CurrentCanvas();
+        canvas.PressAt(points.first());
+        for (qsizetype i = 1; i < points.size(); ++i)
+            canvas.MoveTo(points[i]);
+        canvas.ReleaseAt(points.last());
+    }
+
+    template <typename Control>
+    static Control& Child(QWidget& parent, const char* name)
+    {
+        auto* control = parent.findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            throw Exception(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
+        return *control;
+    }
+
+    int m_front = 0;
+    int m_acupuncture = 0;
+    int m_broken = 0;
+    int m_closed = 0;
+};
+
+TEST_P(DrawEditTest, TheModuleMakesTheEditorForNewAndEditCommands)
+{
+    for (const auto& [command, state] : {std::pair{TModuleCommand::mcNew, TViewState::vsNew},
+                                         std::pair{TModuleCommand::mcEdit, TViewState::vsEdit}})
+        EXPECT_NE(Open<TfrmDrawEdit>(command, state), nullptr) << int(command);
+}
+
+TEST_P(DrawEditTest, ADrawingWithPenAreaAndNeedleIsSavedAndReopenedAsDrawn)
+{
+    auto editor = Editor(TViewState::vsNew);
+    EXPECT_EQ(editor->NameEdit().text(), QStringLiteral("New drawing"));
+    EXPECT_FALSE(editor->Strip().isVisibleTo(editor.get()));
+    // The start page's picker lists the catalogue; its "Add" takes the chosen images.
+    QListWidget& images = editor->Picker().Images();
+    ASSERT_EQ(images.count(), 3);
+    QListWidgetItem* frontItem = images.findItems(QStringLiteral("Front"), Qt::MatchExactly).value(0);
+    QListWidgetItem* meridiansItem = images.findItems(QStringLiteral("Meridians"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(frontItem && meridiansItem);
+    images.setCurrentItem(frontItem);
+    frontItem->setSelected(true);
+    meridiansItem->setSelected(true);
+    emit images.itemClicked(frontItem);
+    EXPECT_FALSE(editor->Picker().Preview().pixmap().isNull()) << "the focused image is previewed";
+    QToolButton& add = Child<QToolButton>(*editor, "btnAddImages");
+    ASSERT_TRUE(add.isEnabled());
+    add.click();
+    ASSERT_EQ(editor->ImageCount(), 2);
+    EXPECT_EQ(editor->Pages().currentIndex(), 2);
+    EXPECT_EQ(editor->Picker().Images().count(), 1) << "open images are no longer offered";
+
+    editor->NameEdit().setText(QStringLiteral("Shoulder"));
+    editor->CommentEdit().setPlainText(QStringLiteral("after the fall"));
+    editor->Pages().setCurrentIndex(1);
+    Draw(*editor, int(GraphicType::FreePen), {{20, 20}, {40, 35}, {60, 30}, {80, 60}});
+    Draw(*editor, int(GraphicType::FreeArea), {{100, 100}, {160, 110}, {150, 170}, {105, 160}});
+    editor->Pages().setCurrentIndex(2);
+    Draw(*editor, int(GraphicType::Needle), {{155, 205}});
+    const QList<TShownObject> front = ObjectsOf(editor->Canvas(0));
+    const QList<TShownObject> meridians = ObjectsOf(editor->Canvas(1));
+    ASSERT_EQ(front.size(), 2);
+    ASSERT_EQ(meridians.size(), 1);
+    EXPECT_TRUE(meridians.first().display.startsWith(QStringLiteral("Needle#DRAW#LI 4, ")))
+        << "the needle took the nearest point: " << meridians.first().display.toStdString();
+
+    ASSERT_TRUE(editor->Save());
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(Posted(WM_DATAROW_ADDED).size(), 1);
+    const std::unique_ptr<DataSet> list = FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary);
+    ASSERT_EQ(list->RecordCount(), 1);
+    list->First();
+    const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
+
+    auto reopened = Editor(TViewState::vsEdit, dataRowID);
+    EXPECT_EQ(reopened->NameEdit().text(), QStringLiteral("Shoulder"));
+    EXPECT_EQ(reopened->CommentEdit().toPlainText(), QStringLiteral("after the fall"));
+    EXPECT_TRUE(reopened->Strip().isVisibleTo(reopened.get()));
+    ASSERT_EQ(reopened->ImageCount(), 2);
+    EXPECT_EQ(reopened->Pages().tabText(1), QStringLiteral("Front"));
+    EXPECT_EQ(ObjectsOf(reopened->Canvas(0)), front);
+    EXPECT_EQ(ObjectsOf(reopened->Canvas(1)), meridians);
+    EXPECT_FALSE(reopened->IsModified());
+}
+
+TEST_P(DrawEditTest, UndoTakesBackTheLastObjectAndRedoBringsItAgain)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::FreePen), {{20, 20}, {60, 60}});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {150, 160}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    ASSERT_EQ(canvas.ItemCount(), 2);
+    canvas.UndoStack().undo();
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    EXPECT_EQ(canvas.Item(0).ItemType(), GraphicType::FreePen);
+    canvas.UndoStack().redo();
+    ASSERT_EQ(canvas.ItemCount(), 2);
+    EXPECT_EQ(canvas.Item(1).ItemType(), GraphicType::AreaRectangle);
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(DrawEditTest, ADrawingWithoutImagesIsNotSaved)
+{
+    auto editor = Editor(TViewState::vsNew);
+    EXPECT_FALSE(editor->Save());
+    Child<QToolButton>(*editor, "btnSave").click();
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary)->RecordCount(), 0);
+    EXPECT_TRUE(Posted(WM_DATAROW_ADDED).isEmpty());
+}
+
+TEST_P(DrawEditTest, ARefusedSaveKeepsWhatWasEntered)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::FreePen), {{20, 20}, {60, 60}});
+    editor->NameEdit().clear();
+    m_dialogs.AnswerMessage(mrOk);
+    Child<QToolButton>(*editor, "btnSave").click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().front().type, MsgDlgType::mtError);
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_TRUE(editor->IsModified());
+    EXPECT_TRUE(editor->NameEdit().text().isEmpty());
+    EXPECT_EQ(editor->CurrentCanvas()->ItemCount(), 1);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary)->RecordCount(), 0);
+    // The same frame saves once the name is given, and without the signature Sign asked for.
+    editor->NameEdit().setText(QStringLiteral("Knee"));
+    ASSERT_TRUE(editor->Save());
+    const std::unique_ptr<DataSet> list = FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary);
+    ASSERT_EQ(list->RecordCount(), 1);
+    list->First();
+    EXPECT_EQ(list->FieldByName(kName).AsString(), QStringLiteral("Knee"));
+}
+
+TEST_P(DrawEditTest, SignSavesTheChangesWithTheSignatureOrSignsTheVersionShown)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::FreePen), {{20, 20}, {60, 60}});
+    Child<QToolButton>(*editor, "btnSign").click();
+    EXPECT_EQ(m_closed, 1);
+    std::unique_ptr<DataSet> list = FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary);
+    ASSERT_EQ(list->RecordCount(), 1);
+    list->First();
+    EXPECT_FALSE(list->FieldByName(QStringLiteral("SignedBy")).IsNull());
+    EXPECT_EQ(list->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+
+    auto second = NewEditor({m_front});
+    second->NameEdit().setText(QStringLiteral("Unsigned"));
+    Draw(*second, int(GraphicType::PenLine), {{20, 20}, {90, 90}});
+    ASSERT_TRUE(second->Save());
+    Posted(WM_DATAROW_SIGNED);
+    list = FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary);
+    int unsignedID = -1;
+    for (list->First(); !list->Eof(); list->Next())
+        if (list->FieldByName(kName).AsString() == QStringLiteral("Unsigned"))
+            unsignedID = list->FieldByName(kDataRowID).AsInteger();
+    ASSERT_GT(unsignedID, 0);
+    auto opened = Editor(TViewState::vsEdit, unsignedID);
+    Child<QToolButton>(*opened, "btnSign").click();
+    EXPECT_EQ(Posted(WM_DATAROW_SIGNED), QList<qintptr>({unsignedID}));
+    auto [drawing, images, items] = FacadeProxy::Call(Anna(), GetDrawing, unsignedID);
+    drawing->First();
+    EXPECT_EQ(drawing->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId);
+    EXPECT_EQ(drawing->FieldByName(kVersion).AsInteger(), opened->Version());
+}
+
+TEST_P(DrawEditTest, AddingStopsAtARefusedPictureAndSkipsImagesAlreadyOpen)
+{
+    auto editor = NewEditor({m_front});
+    m_dialogs.AnswerMessage(mrOk);
+    editor->AddImages({m_front, m_broken, m_acupuncture}, -1);
+    EXPECT_EQ(editor->ImageCount(), 1);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("ERROR: "))) << m_dialogs.Calls().front().text.toStdString();
+    EXPECT_EQ(editor->Pages().count(), 2);
+}
+
+TEST_P(DrawEditTest, RemovingTheLastImageClearsTheModifiedMark)
+{
+    auto editor = NewEditor({m_front, m_acupuncture});
+    editor->Pages().setCurrentIndex(2);
+    QToolButton& remove = Child<QToolButton>(*editor, "btnRemove");
+    remove.click();
+    EXPECT_EQ(editor->ImageCount(), 1);
+    EXPECT_EQ(editor->Pages().currentIndex(), 1);
+    EXPECT_TRUE(editor->IsModified());
+    remove.click();
+    EXPECT_EQ(editor->ImageCount(), 0);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_FALSE(Child<QToolButton>(*editor, "btnSign").isEnabled());
+    EXPECT_EQ(editor->Picker().Images().count(), 3);
+}
+
+TEST_P(DrawEditTest, TheAcupunctureTabFollowsTheImageTypeAndBindsNeedlesToPoints)
+{
+    auto editor = NewEditor({m_front, m_acupuncture});
+    QTabWidget& objects = Child<QTabWidget>(*editor, "pgcObjects");
+    editor->Pages().setCurrentIndex(1);
+    EXPECT_FALSE(objects.isTabEnabled(2));
+    editor->Pages().setCurrentIndex(0);
+    EXPECT_FALSE(objects.isEnabled());
+    editor->Pages().setCurrentIndex(2);
+    EXPECT_TRUE(objects.isTabEnabled(2));
+    QComboBox& meridian = Child<QComboBox>(*editor, "cmbMeridian");
+    QComboBox& point = Child<QComboBox>(*editor, "cmbPoint");
+    ASSERT_EQ(meridian.count(), 2);
+    EXPECT_EQ(meridian.itemText(1), QStringLiteral("ST"));
+    EXPECT_EQ(point.count(), 2) << "the points of LI";
+
+    meridian.setCurrentIndex(1);
+    ASSERT_EQ(point.count(), 1);
+    QToolButton& add = Child<QToolButton>(*editor, "btnAddNeedle");
+    ASSERT_TRUE(add.isEnabled());
+    add.click();
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    const auto& needle = dynamic_cast<const TDrawNeedle&>(canvas.Item(0));
+    EXPECT_EQ(needle.Meridian(), QStringLiteral("ST"));
+    EXPECT_EQ(needle.Point(), 36);
+    EXPECT_EQ(needle.Tip(), QPointF(180, 260));
+    EXPECT_FALSE(add.isEnabled());
+    point.setCurrentIndex(0);
+    EXPECT_FALSE(add.isEnabled()) << "the image holds ST 36 already";
+
+    QCheckBox& free = Child<QCheckBox>(*editor, "chkFreeNeedle");
+    free.setChecked(true);
+    EXPECT_FALSE(meridian.isEnabled());
+    EXPECT_FALSE(point.isEnabled());
+    free.setChecked(false);
+    EXPECT_TRUE(meridian.isEnabled());
+}
+
+TEST_P(DrawEditTest, SidePanelSettingsGoToTheToolsAndTheSelectedObject)
+{
+    auto editor = NewEditor({m_front});
+    QSlider& opacity = Child<QSlider>(*editor, "tbOpacity");
+    QLabel& label = Child<QLabel>(*editor, "lblOpacity");
+    for (const auto& [position, text] : {std::pair{255, "100%"}, std::pair{1, "0%"}, std::pair{128, "50%"}}) {
+        opacity.setValue(position);
+        EXPECT_EQ(label.text(), QString::fromLatin1(text));
+        EXPECT_EQ(int(editor->Tools().Color >> 24), position);
+    }
+    Draw(*editor, int(GraphicType::PenLine), {{20, 20}, {120, 20}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.SelectAt({70, 20});
+    ASSERT_NE(canvas.Current(), nullptr);
+    QComboBox& color = Child<QComboBox>(*editor, "cmbColor");
+    color.setCurrentIndex(color.findText(QStringLiteral("Red")));
+    EXPECT_EQ(canvas.Current()->Color() & 0x00FFFFFFu, 0xFF0000u);
+    QComboBox& width = Child<QComboBox>(*editor, "cmbPenWidth");
+    width.setCurrentIndex(width.findData(16));
+    EXPECT_EQ(canvas.Current()->PenWidth(), 16);
+    EXPECT_EQ(editor->Tools().PenWidth, 16);
+    QComboBox& style = Child<QComboBox>(*editor, "cmbPenStyle");
+    style.setCurrentIndex(2);
+    EXPECT_EQ(dynamic_cast<TDrawPen&>(*canvas.Current()).PenStyle(), 2);
+}
+
+TEST_P(DrawEditTest, ATemplateGivesANewDrawingItsNameOnlyOnce)
+{
+    auto source = NewEditor({m_front});
+    Draw(*source, int(GraphicType::AreaEllipse), {{50, 50}, {120, 140}});
+    source->SaveAsTemplate(QStringLiteral("Back pain"), QStringLiteral("lumbar"));
+    const std::unique_ptr<DataSet> templates = FacadeProxy::Call(Anna(), GetTemplateList, m_primary);
+    ASSERT_EQ(templates->RecordCount(), 1);
+    templates->First();
+    const int templateID = templates->FieldByName(kTemplateID).AsInteger();
+
+    auto editor = Editor(TViewState::vsNew);
+    editor->AddImages({m_front}, templateID);
+    ASSERT_EQ(editor->ImageCount(), 1);
+    EXPECT_EQ(editor->NameEdit().text(), QStringLiteral("Back pain"));
+    EXPECT_EQ(editor->CommentEdit().toPlainText(), QStringLiteral("lumbar"));
+    ASSERT_EQ(editor->Canvas(0).ItemCount(), 1);
+    EXPECT_EQ(editor->Canvas(0).Item(0).ItemType(), GraphicType::AreaEllipse);
+    editor->NameEdit().setText(QStringLiteral("Mine"));
+    editor->AddImages({m_acupuncture}, templateID);
+    EXPECT_EQ(editor->NameEdit().text(), QStringLiteral("Mine"));
+}
+
+TEST_P(DrawEditTest, TheEditorIsShownWithItsToolsAndTheDrawing)
+{
+    auto editor = NewEditor({m_front});
+    editor->resize(1000, 700);
+    editor->show();
+    Draw(*editor, int(GraphicType::FreePen), {{30, 60}, {60, 40}, {90, 70}, {120, 50}});
+    Draw(*editor, int(GraphicType::FreeArea), {{110, 150}, {190, 160}, {180, 260}, {115, 250}});
+    Draw(*editor, int(GraphicType::PenArrow), {{250, 400}, {200, 320}});
+    editor->ChooseTool(TfrmDrawEdit::kSelectTag);
+    QCoreApplication::processEvents();
+    const QImage shot = editor->grab().toImage();
+    ASSERT_TRUE(shot.save(QStringLiteral(QOR_SCREENSHOT_DIR "/drawing-editor.png")));
+    // The canvas shows the body picture with the objects drawn on it.
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    const QImage composed = canvas.Compose(false);
+    EXPECT_NE(composed.pixel(150, 200), test::kBodySkin.rgb()) << "the area covers the body";
+    EXPECT_EQ(composed.pixel(10, 580), test::kBodySkin.rgb());
+}
+
+TEST_P(DrawEditTest, ThePickerDialogAddsTheChosenImagesAndItsCancelClosesAnEmptyDrawing)
+{
+    auto editor = Editor(TViewState::vsNew);
+    QToolButton& add = Child<QToolButton>(*editor, "btnAdd");
+    test::OnNextModal<TfGetImageDialog>([](TfGetImageDialog& dialog) {
+        QListWidget& images = dialog.Frame().Images();
+        QListWidgetItem* front = images.findItems(QStringLiteral("Front"), Qt::MatchExactly).value(0);
+        ASSERT_NE(front, nullptr);
+        EXPECT_FALSE(dialog.OkButton().isEnabled());
+        images.setCurrentItem(front);
+        emit images.itemDoubleClicked(front);
+    });
+    add.click();
+    ASSERT_EQ(editor->ImageCount(), 1);
+    EXPECT_EQ(editor->Canvas(0).ImageID(), m_front);
+    EXPECT_EQ(m_closed, 0);
+
+    test::OnNextModal<TfGetImageDialog>([this](TfGetImageDialog& dialog) {
+        EXPECT_TRUE(dialog.Frame().Images().findItems(QStringLiteral("Front"), Qt::MatchExactly).isEmpty());
+        dialog.reject();
+    });
+    add.click();
+    EXPECT_EQ(m_closed, 0) << "a drawing with images stays open";
+
+    auto empty = Editor(TViewState::vsNew);
+    test::OnNextModal<TfGetImageDialog>([](TfGetImageDialog& dialog) { dialog.reject(); });
+    Child<QToolButton>(*empty, "btnAdd").click();
+    EXPECT_EQ(m_closed, 1);
+}
+
+TEST_P(DrawEditTest, PrintingAndSaveAsTakeTheCurrentImageWithItsObjects)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
+    editor->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed[0].name, QStringLiteral("Draw_Card1"));
+    EXPECT_EQ(m_printed[0].mainName, QStringLiteral("Image_Info"));
+    ASSERT_EQ(m_printed[0].mainRows.size(), 1);
+    EXPECT_EQ(m_printed[0].mainRows[0].value(QStringLiteral("ImageName")), QStringLiteral("Front"));
+
+    QTemporaryDir folder;
+    const QString jpeg = folder.filePath(QStringLiteral("front.jpg"));
+    ASSERT_TRUE(editor->SaveImageAs(jpeg));
+    const QImage saved(jpeg);
+    ASSERT_EQ(saved.size(), QSize(300, 600));
+    EXPECT_LT(qGray(saved.pixel(150, 150)), 40) << "the black area is in the file";
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(editor->SaveImageAs(folder.filePath(QStringLiteral("front.nosuchformat"))));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("Unknown imageformat [")));
+
+    editor->Pages().setCurrentIndex(0);
+    editor->Print();
+    EXPECT_EQ(m_printed.size(), 1) << "the drawing page prints nothing";
+}
+
+TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
+{
+    auto editor = NewEditor({m_front});
+    QToolButton& properties = Child<QToolButton>(*editor, "btnProperties");
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
+    EXPECT_FALSE(properties.isEnabled()) << "no dialog is installed";
+    DrawEditDialogs().properties = [](TDrawGraphic& object, TFrameDrawImage&) {
+        object.SetColor(0xFF00FF00);
+        return true;
+    };
+    const auto uninstall = qScopeGuard([] { DrawEditDialogs().properties = nullptr; });
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.ClearPreview();
+    canvas.SelectAt({150, 150});
+    ASSERT_TRUE(properties.isEnabled());
+    editor->ClearModified();
+    properties.click();
+    EXPECT_EQ(canvas.Current()->Color(), 0xFF00FF00u);
+    EXPECT_TRUE(editor->IsModified());
+    canvas.SelectAt({10, 10});
+    EXPECT_FALSE(properties.isEnabled());
+}
+
+TEST_P(DrawEditTest, SymbolsAreChosenFromTheActiveOnesDrawnAndTurnedByUpdate)
+{
+    QImage square(20, 10, QImage::Format_ARGB32);
+    square.fill(Qt::white);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 2; x < 18; ++x)
+            square.setPixel(x, y, 0xFF000000);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    square.save(&buffer, "PNG");
+    test::AddTestSymbol(Db(), QStringLiteral("Scar"), 1, png);
+    auto editor = NewEditor({m_front});
+    QComboBox& symbols = Child<QComboBox>(*editor, "cmbSymbols");
+    ASSERT_EQ(symbols.count(), 1);
+    EXPECT_TRUE(Child<QTabWidget>(*editor, "pgcObjects").isTabEnabled(0));
+    EXPECT_EQ(Child<QLabel>(*editor, "lblSymbolSize").text(), QStringLiteral("20x10 pixels"));
+    EXPECT_TRUE(editor->Tools().SymbolBW);
+    EXPECT_TRUE(editor->Tools().SymbolTransparent);
+
+    Child<QToolButton>(*editor, "imgSymbol").click();
+    EXPECT_EQ(editor->Tools().Tool, int(GraphicType::Symbol));
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.PressAt({50, 50});
+    canvas.ReleaseAt({50, 50});
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    auto& symbol = dynamic_cast<TDrawSymbol&>(canvas.Item(0));
+    EXPECT_TRUE(symbol.HasPicture());
+    EXPECT_EQ(symbol.Path().boundingRect().size(), QSizeF(19, 9));
+
+    canvas.SelectAt({55, 55});
+    ASSERT_EQ(canvas.Current(), &symbol);
+    Child<QComboBox>(*editor, "cmbRotate").setCurrentIndex(1);
+    EXPECT_EQ(Child<QLabel>(*editor, "lblSymbolSize").text(), QStringLiteral("10x20 pixels"));
+    EXPECT_EQ(symbol.Rotate(), 0) << "the selection keeps its rotation until Update";
+    Child<QToolButton>(*editor, "btnUpdateSymbol").click();
+    EXPECT_EQ(symbol.Rotate(), 1);
+    EXPECT_EQ(symbol.Path().boundingRect().size(), QSizeF(9, 19));
+}
+
+TEST_P(DrawEditTest, KeysOfTheSidePanelGoToTheTrackedObject)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {150, 150}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    QComboBox& width = Child<QComboBox>(*editor, "cmbPenWidth");
+    const int widthIndex = width.currentIndex();
+    canvas.SelectAt({120, 120});
+    ASSERT_TRUE(canvas.Tracker().Visible());
+    const QPointF before = canvas.Current()->StartPoint();
+    QTest::keyClick(&width, Qt::Key_Right);
+    EXPECT_EQ(canvas.Current()->StartPoint(), before + QPointF(1, 0));
+    EXPECT_EQ(width.currentIndex(), widthIndex);
+    QTest::keyClick(&width, Qt::Key_Delete);
+    EXPECT_EQ(canvas.ItemCount(), 0);
+    // Without a tracked object the control takes its keys.
+    QTest::keyClick(&width, Qt::Key_Down);
+    EXPECT_EQ(width.currentIndex(), widthIndex + 1);
+}
+
+TEST_P(DrawEditTest, EditingADrawingSavesANewVersionWithEveryObject)
+{
+    auto editor = NewEditor({m_front});
+    editor->NameEdit().setText(QStringLiteral("Hip"));
+    Draw(*editor, int(GraphicType::PenRectangle), {{20, 20}, {80, 90}});
+    ASSERT_TRUE(editor->Save());
+    const std::unique_ptr<DataSet> list = FacadeProxy::Call(Anna(), GetDrawingList, kPatient, m_primary);
+    list->First();
+    const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
+    Posted(WM_DATAROW_CHANGED);
+
+    auto edited = Editor(TViewState::vsEdit, dataRowID);
+    EXPECT_EQ(edited->Version(), 1);
+    Draw(*edited, int(GraphicType::AreaEllipse), {{120, 120}, {180, 200}});
+    edited->CommentEdit().setPlainText(QStringLiteral("worse"));
+    ASSERT_TRUE(edited->Save());
+    EXPECT_EQ(Posted(WM_DATAROW_CHANGED), QList<qintptr>({dataRowID}));
+
+    auto [drawing, images, items] = FacadeProxy::Call(Anna(), GetDrawing, dataRowID);
+    drawing->First();
+    EXPECT_EQ(drawing->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(drawing->FieldByName(kName).AsString(), QStringLiteral("Hip"));
+    EXPECT_EQ(drawing->FieldByName(kComment).AsString(), QStringLiteral("worse"));
+    EXPECT_EQ(images->RecordCount(), 1);
+    EXPECT_EQ(test::DrawColumn(*items, kSortOrder), QStringList({QStringLiteral("0"), QStringLiteral("1")}));
+    auto reopened = Editor(TViewState::vsEdit, dataRowID);
+    EXPECT_EQ(ObjectsOf(reopened->Canvas(0)), ObjectsOf(edited->Canvas(0)));
+}
+
+TEST_P(DrawEditTest, ThePickerAcceptsNothingWhenEveryImageIsOpenAndNoTemplateExists)
+{
+    TFrameDrawSelectImage picker;
+    QPushButton accept;
+    picker.SetSource(m_module->Session(), m_primary);
+    picker.SetAcceptButton(&accept);
+    accept.setEnabled(false);
+    picker.LoadImageList();
+    picker.LoadTemplateList();
+    picker.ExcludedIDs() << m_front << m_acupuncture << m_broken;
+    picker.ShowAvailableImages();
+    EXPECT_EQ(picker.Images().count(), 0);
+    EXPECT_FALSE(accept.isEnabled());
+    picker.Pages().setCurrentIndex(1);
+    EXPECT_EQ(picker.Templates().count(), 0);
+    EXPECT_FALSE(accept.isEnabled());
+    EXPECT_EQ(picker.FocusedTemplateID(), -1);
+}
+
+TEST_P(DrawEditTest, TheToolsAreStoredAsTheUserAskedToRememberThem)
+{
+    for (const bool remember : {true, false}) {
+        TRegItem item;
+        TZVDrawSettings(&item).SetRememberSettings(remember);
+        auto editor = NewEditor({m_front});
+        editor->LoadUserSettings(item);
+        editor->Tools().PenWidth = 16;
+        editor->Tools().FontName.clear();
+        editor->Tools().SymbolRotate = 2;
+        editor->Tools().ArrowDirection = 3;
+        editor->SaveUserSettings(item);
+        const TZVDrawSettings stored(&item);
+        EXPECT_EQ(stored.GetDefSymbolRotate(), 2) << remember;
+        EXPECT_EQ(stored.GetDefAcuArrowDirection(), 3) << remember;
+        EXPECT_EQ(stored.GetDefPenWidth(), remember ? 16 : 4) << remember;
+        EXPECT_EQ(item.Find(QStringLiteral("DefFontName")) != nullptr, remember);
+        EXPECT_EQ(stored.GetDefFontName(), QStringLiteral("Arial")) << "an empty name is stored as Arial";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DrawEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
