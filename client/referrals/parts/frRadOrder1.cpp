@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -203,6 +204,12 @@ QWidget* BarredTab(const QString& barName, QWidget* content)
 QString CostText(qint64 tenThousandths)
 {
     return QLocale().toString(double(tenThousandths) / 10000.0, 'f', 2);
+}
+
+// A registered length or weight as a whole number: "81.8" gives 82, a text that is no number 0.
+int WholeMeasure(const QString& value)
+{
+    return qRound(QLocale::c().toDouble(QString(value).replace(u',', u'.')));
 }
 
 } // namespace
@@ -788,9 +795,9 @@ void TZVRadiologyOrder1::FetchPatientValues(Mode mode)
     QDateTime creatininDate;
     if (measures) {
         if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Length, from))
-            length = value->value.toInt();
+            length = WholeMeasure(value->value);
         if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Weight, from))
-            weight = value->value.toInt();
+            weight = WholeMeasure(value->value);
     }
     if (creatinine) {
         if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Creatinine, from)) {
