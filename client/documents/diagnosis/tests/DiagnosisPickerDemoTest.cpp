@@ -1,19 +1,9 @@
-#include "CoreSchema.h"
-#include "DataRowTable.h"
+#include "ClinicalServer.h"
 #include "DataSetField.h"
-#include "DemoData.h"
-#include "DiagnoseDemoData.h"
-#include "DiagnoseServer.h"
-#include "Dispatcher.h"
-#include "DocumentClinicalValues.h"
+#include "DiagnoseFacade.h"
 #include "FacadePatientDiagnosesSource.h"
 #include "FacadeProxy.h"
 #include "FakeFrameDataServices.h"
-#include "FoundationDemoData.h"
-#include "FrameSetSchema.h"
-#include "PatientSchema.h"
-#include "SqlQuery.h"
-#include "TermSchema.h"
 #include "ZVDiagnosPicker.h"
 #include "ZVParty.h"
 
@@ -22,43 +12,28 @@
 namespace qor {
 namespace {
 
-// The demo installation as a new user meets it: "anna" at Norrby fills a form for the first
-// living demo patient of "Primary care", the diagnoses read through the document facade.
-class DiagnosisPickerDemoTest : public test::EmbeddedFacadeTest {
+// The first living demo patient's "Primary care" casebook as "anna" at Norrby fills a form for
+// it, the diagnoses read through the document facade.
+class DiagnosisPickerDemoTest : public test::ClinicalDemoServer {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               DataRowHeadMigrations() + test::DiagnoseTables();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        test::RegisterDiagnoses(dispatcher);
-        RegisterDocumentClinicalFacade(dispatcher);
-    }
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        ClinicalDemoServer::SetUp();
         if (IsSkipped())
             return;
-        InitDemo(Db(), DemoOptions{"pw"});
-        AddFoundationDemoData(Db());
-        AddDiagnoseDemoData(Db());
         m_frameData.serverName = kEmbeddedServerName;
-        m_frameData.unitId = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
-        m_frameData.ticket = OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), m_frameData.unitId);
+        m_frameData.unitId = m_unit;
+        m_frameData.ticket = m_ticket;
         m_party.SetFrameData(&m_frameData);
-        m_party.Patient().SetID(IdOf("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE"));
-        m_party.SetJournalTypeID(IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
+        m_party.Patient().SetID(m_patient);
+        m_party.SetJournalTypeID(m_primaryCare);
         m_previous = InstallPatientDiagnosesSource(&m_source);
     }
     void TearDown() override
     {
         InstallPatientDiagnosesSource(m_previous);
-        EmbeddedFacadeTest::TearDown();
+        ClinicalDemoServer::TearDown();
     }
-
-    int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 
     // The lines the casebook's current diagnoses give, read through the diagnosis facade:
     // the chronic ones, then the contact ones, each followed by its complements.
@@ -88,8 +63,6 @@ protected:
         }
         return lines;
     }
-
-    FacadeSession Session() const { return {kEmbeddedServerName, m_frameData.ticket, m_frameData.unitId}; }
 
     test::FakeFrameDataServices m_frameData;
     TZVParty m_party;

@@ -1,18 +1,19 @@
 #include "AttachmentPartKinds.h"
 #include "AttachmentParts.h"
 #include "ChildControls.h"
+#include "ClinicalServer.h"
 #include "Clock.h"
 #include "DiagnoseServer.h"
-#include "DocumentClinicalValues.h"
 #include "DocumentCasebookFixture.h"
+#include "DocumentClinicalFacade.h"
 #include "Document_Data.h"
 #include "Document_View.h"
-#include "ModuleParamCommand.h"
-#include "OpenModuleCommand.h"
-#include "ScriptedDialogs.h"
 #include "MeasurementServer.h"
 #include "ModalDialogs.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "PatientClinicalValues.h"
+#include "ScriptedDialogs.h"
 #include "ZVDiagnosPicker.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "frDiagnosis.h"
@@ -56,16 +57,13 @@ class ReferralDocumentsTest : public test::DocumentCasebookTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return DocumentCasebookTest::Migrations() + RadiologyMigrations() + test::DiagnoseTables() +
-               test::MeasurementTables();
+        return DocumentCasebookTest::Migrations() + RadiologyMigrations() + test::ClinicalTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         DocumentCasebookTest::RegisterFacades(dispatcher);
         RegisterRadiologyFacade(dispatcher);
-        test::RegisterDiagnoses(dispatcher);
-        test::RegisterMeasurements(dispatcher);
-        RegisterDocumentClinicalFacade(dispatcher);
+        test::RegisterClinicalReads(dispatcher);
     }
     void SetUp() override
     {

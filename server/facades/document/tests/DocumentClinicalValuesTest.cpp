@@ -1,13 +1,10 @@
-#include "CoreSchema.h"
-#include "DataRowTable.h"
+#include "ClinicalServer.h"
 #include "DataSetField.h"
 #include "DiagnoseServer.h"
-#include "Dispatcher.h"
-#include "DocumentClinicalValues.h"
+#include "DocumentClinicalFacade.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
 #include "MeasurementServer.h"
-#include "TermSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +12,12 @@ namespace qor {
 namespace {
 
 using namespace DocumentClinicalFacade;
+using test::Column;
 using test::FacadeErrorCodeOf;
 using test::TestItem;
 
-// The diagnoses and measurements on one database with the document's reads of them.
-class ClinicalServer : public test::EmbeddedFacadeTest {
-protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + test::DiagnoseTables() +
-               test::MeasurementTables();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        test::RegisterDiagnoses(dispatcher);
-        test::RegisterMeasurements(dispatcher);
-        RegisterDocumentClinicalFacade(dispatcher);
-    }
-};
-
-QStringList Texts(DataSet& rows, const QString& field)
-{
-    return test::Column(rows, field);
-}
-
 // Norrby signs in "Primary care" and reads "School health"; Söderby only reads "Primary care".
-class DocumentClinicalValuesTest : public test::CasebookWorld<ClinicalServer> {
+class DocumentClinicalValuesTest : public test::CasebookWorld<test::ClinicalServer> {
 protected:
     DocumentClinicalValuesTest() : CasebookWorld({.norrby = {.primary = 3, .school = 1}, .soderby = {.primary = 1}}) {}
 
@@ -92,25 +69,25 @@ TEST_P(DocumentClinicalValuesTest, EachModeGivesThePatientsOwnDiagnosesNewestFir
     SaveDiagnosis(kOtherPatient, QStringLiteral("I10"), true, QDate(2021, 3, 1));
 
     auto [contact, contactCodes] = Diagnoses(kPatient, 100, kContactDiagnoses);
-    EXPECT_EQ(Texts(*contact, Fields::kCode), QStringList({"R05", "J06"}));
-    EXPECT_EQ(Texts(*contact, Fields::kName), QStringList({"R05 name", "J06 name"}));
+    EXPECT_EQ(Column(*contact, Fields::kCode), QStringList({"R05", "J06"}));
+    EXPECT_EQ(Column(*contact, Fields::kName), QStringList({"R05 name", "J06 name"}));
     contact->Last();
     EXPECT_EQ(contact->FieldByName(Fields::kDataDate).AsDateTime(), QDateTime(QDate(2024, 1, 10), QTime(9, 0)));
     const QString fever = contact->FieldByName(Fields::kDataRowID).AsString();
-    EXPECT_EQ(Texts(*contactCodes, Fields::kName), QStringList{"Fever"});
-    EXPECT_EQ(Texts(*contactCodes, Fields::kDataRowID), QStringList{fever});
+    EXPECT_EQ(Column(*contactCodes, Fields::kName), QStringList{"Fever"});
+    EXPECT_EQ(Column(*contactCodes, Fields::kDataRowID), QStringList{fever});
 
     auto [chronic, chronicCodes] = Diagnoses(kPatient, 100, kChronicDiagnoses);
-    EXPECT_EQ(Texts(*chronic, Fields::kCode), QStringList{"E11"});
-    EXPECT_EQ(Texts(*chronicCodes, Fields::kName), QStringList({"Retinopathy", "Neuropathy"}));
+    EXPECT_EQ(Column(*chronic, Fields::kCode), QStringList{"E11"});
+    EXPECT_EQ(Column(*chronicCodes, Fields::kName), QStringList({"Retinopathy", "Neuropathy"}));
     EXPECT_EQ(chronicCodes->FieldDefs().size(), DiagnosisCodeFields().size());
 
     auto [other, otherCodes] = Diagnoses(kOtherPatient, 100, kChronicDiagnoses);
-    EXPECT_EQ(Texts(*other, Fields::kCode), QStringList{"I10"});
+    EXPECT_EQ(Column(*other, Fields::kCode), QStringList{"I10"});
     EXPECT_EQ(std::get<0>(Diagnoses(kOtherPatient, 100, kContactDiagnoses))->RecordCount(), 0);
 
     auto [newest, newestCodes] = Diagnoses(kPatient, 1, kContactDiagnoses);
-    EXPECT_EQ(Texts(*newest, Fields::kCode), QStringList{"R05"});
+    EXPECT_EQ(Column(*newest, Fields::kCode), QStringList{"R05"});
     EXPECT_EQ(newestCodes->RecordCount(), 0) << "no codes of rows left out";
 }
 
@@ -151,7 +128,7 @@ TEST_P(DocumentClinicalValuesTest, TheLatestValueIsTheNewestOfItsMeasureSinceThe
                                   .arg(test.patient)
                                   .arg(int(test.measure))
                                   .arg(test.from.toString(Qt::ISODate));
-        EXPECT_EQ(Texts(*latest, Fields::kValue), test.values) << label.toStdString();
+        EXPECT_EQ(Column(*latest, Fields::kValue), test.values) << label.toStdString();
         if (latest->RecordCount() == 1) {
             latest->First();
             EXPECT_EQ(latest->FieldByName(Fields::kItemDate).AsDateTime(), test.itemDate) << label.toStdString();
@@ -194,7 +171,7 @@ TEST_P(DocumentClinicalValuesTest, ReadsOutsideTheCallersRightsAndUnknownArgumen
     for (const Case& test : cases)
         EXPECT_EQ(FacadeErrorCodeOf(test.call), test.code) << test.what;
     auto [readable, codes] = FacadeProxy::Call(Bo(), GetPatientDiagnoses, kPatient, m_primary, 100, kContactDiagnoses);
-    EXPECT_EQ(Texts(*readable, Fields::kCode), QStringList{"J06"}) << "the unit reads the type it has access to";
+    EXPECT_EQ(Column(*readable, Fields::kCode), QStringList{"J06"}) << "the unit reads the type it has access to";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentClinicalValuesTest, ::testing::ValuesIn(test::AllBackends()),
