@@ -419,7 +419,7 @@ void TZVRadiologyOrder1::BindChanges()
     connect(m_addMedication, &QPushButton::clicked, this, [this] { AddEmptyRow(m_medication, m_removeMedication); });
     connect(m_removeMedication, &QPushButton::clicked, this, [this] { RemoveFocusedRow(m_medication, m_removeMedication); });
     connect(m_diagnoses, &TReferralDiagnoses::Changed, this, [this] { MarkChanged(); });
-    connect(m_getValues, &QPushButton::clicked, this, [this] { FetchPatientValues(Mode::All); });
+    connect(m_getValues, &QPushButton::clicked, this, [this] { ReportingFailures([this] { FetchPatientValues(Mode::All); }); });
     connect(m_infoLink, &TZVHyperLinkLabel::Click, this, [this] { OpenLink(m_infoLink->Url(), m_infoLink->Caption()); });
     connect(m_examinations, &QTreeWidget::itemChanged, this, [this] { UpdateTotalCost(); });
 
@@ -688,10 +688,13 @@ void TZVRadiologyOrder1::AddFocusedCatalogueItem()
     examination.measureRequired = item->requiredLengthWeight;
     examination.cost = item->price;
     AppendExamination(examination);
-    if (m_clinicalValues && !m_lengthWeightTaken && examination.measureRequired)
-        FetchPatientValues(Mode::LengthWeight);
-    if (m_clinicalValues && !m_creatininTaken && examination.creatininRequired)
-        FetchPatientValues(Mode::Creatinine);
+    // A value that cannot be read is told and leaves the patient's values as they are.
+    ReportingFailures([this, &examination] {
+        if (m_clinicalValues && !m_lengthWeightTaken && examination.measureRequired)
+            FetchPatientValues(Mode::LengthWeight);
+        if (m_clinicalValues && !m_creatininTaken && examination.creatininRequired)
+            FetchPatientValues(Mode::Creatinine);
+    });
 }
 
 void TZVRadiologyOrder1::AppendExamination(const SelectedExamination& examination)

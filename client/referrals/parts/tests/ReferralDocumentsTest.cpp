@@ -368,6 +368,32 @@ TEST_P(ReferralDocumentsTest, FindPicksOneOfThePatientsDiagnosesInTheOrderAndThe
     }
 }
 
+TEST_P(ReferralDocumentsTest, AValueOrDiagnosisTheServerRefusesIsToldAndChangesNothing)
+{
+    m_party.SetJournalTypeID(test::CoreRows(Db()).AddJournalType(QStringLiteral("School health")));
+    InstalledClinicalValues values;
+    test::FakeEditorHost editor;
+    std::unique_ptr<TZVRadiologyOrder1> part(NewEditorPart<TZVRadiologyOrder1>(editor, QStringLiteral("~R1")));
+    ASSERT_NE(part, nullptr);
+    auto* length = Control<QDoubleSpinBox>(*part, "cxSpinLength");
+    length->setValue(165);
+    auto* creatinine = Control<QLineEdit>(*part, "EditKreaValue");
+    creatinine->setText(QStringLiteral("70"));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    Control<QPushButton>(*part, "ButtonGetValues")->click();
+    Control<QPushButton>(*part, "ButtonGetDiagnosis")->click();
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    for (const test::DialogCall& call : dialogs.Calls()) {
+        EXPECT_EQ(call.type, MsgDlgType::mtError);
+        EXPECT_EQ(call.text, QStringLiteral("You dont have read access"));
+    }
+    EXPECT_EQ(length->value(), 165);
+    EXPECT_EQ(creatinine->text(), QStringLiteral("70"));
+    EXPECT_EQ(Control<QTreeWidget>(*part, "cxTLDia")->topLevelItemCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ReferralDocumentsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
