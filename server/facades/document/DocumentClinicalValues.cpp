@@ -44,7 +44,7 @@ QString TermOf(int kind)
     case Measure::Creatinine:
         return kCreatinineTerm;
     }
-    throw FacadeError(kMeasureRefusedCode, QStringLiteral("Unknown measure %1").arg(kind));
+    throw FacadeError(kMeasureRefusedCode);
 }
 
 // The measurement item term of that name; none when the server has no such item term.
@@ -65,7 +65,7 @@ DocumentClinicalFacade::PatientDiagnoses PatientDiagnoses(CallContext& context, 
                                                           int maxRows, int mode)
 {
     if (mode != kContactDiagnoses && mode != kChronicDiagnoses)
-        throw FacadeError(kDiagnosisModeRefusedCode, QStringLiteral("Unknown diagnosis mode %1").arg(mode));
+        throw FacadeError(kDiagnosisModeRefusedCode);
     if (maxRows < 0)
         throw FacadeError(kNegativeMaxRowsCode);
     auto [rows, codes] = Diagnoses::LatestDiagnoses(context, patientId, journalTypeId, maxRows, mode == kChronicDiagnoses);
