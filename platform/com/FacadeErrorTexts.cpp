@@ -309,6 +309,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1004, "The drawing template does not exist"},
     {1005, "The drawing symbol does not exist"},
     {1006, "A drawing template is saved as one template row"},
+    // The patient's diagnoses and latest values read by the documents.
+    {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
+    {1021, "The row count is negative"},
+    {1022, "The measure is 1 (length), 2 (weight) or 3 (creatinine)"},
     // Internal mail.
     {1080, "The mail of another user"},
     {1081, "The message does not exist"},

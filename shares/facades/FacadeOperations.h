@@ -15,6 +15,7 @@
 #include "DictateFacade.h"
 #include "DocWatchFacade.h"
 #include "DocumentFacade.h"
+#include "DocumentClinicalFacade.h"
 #include "DocumentRadiologyFacade.h"
 #include "EditPatientFacade.h"
 #include "ExternalPrintoutFacade.h"
@@ -110,6 +111,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DocumentFacade::kOperations);
     add(DRMsgOutOperations(DocumentFacade::kCoClass).All());
     add(DocumentRadiologyFacade::kOperations);
+    add(DocumentClinicalFacade::kOperations);
     add(DocWatchFacade::kOperations);
     add(DictateFacade::kOperations);
     add(TmClientFacade::kOperations);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FacadeSession.h"
+#include "InstalledService.h"
 #include "ReferralXml.h"
 
 #include <QDateTime>
@@ -51,8 +52,8 @@ private:
 bool ReceiverAccepts(IReferralSource& source, int addressId, const QString& messageType, bool activeOnly);
 
 // What the patient's casebook holds beyond the documents: the patient's diagnoses and the
-// latest registered measures. Not every installation has them; a part without it offers
-// neither the diagnosis pick nor the update of the patient's values.
+// latest registered measures. A part without it offers neither the diagnosis pick nor the
+// update of the patient's values.
 class IPatientClinicalValues {
 public:
     virtual ~IPatientClinicalValues() = default;
@@ -69,6 +70,17 @@ public:
     // The latest value registered since from; none unless exactly one is found.
     virtual std::optional<Value> LatestValue(const TZVParty& party, Measure measure, const QDateTime& from) = 0;
 };
+
+// The values the editor parts are made with; nullptr when none is installed.
+inline IPatientClinicalValues* InstalledPatientClinicalValues()
+{
+    return InstalledService<IPatientClinicalValues>::Get();
+}
+// Installs the values for the process and returns the ones it replaces. The caller keeps ownership.
+inline IPatientClinicalValues* InstallPatientClinicalValues(IPatientClinicalValues* values)
+{
+    return InstalledService<IPatientClinicalValues>::Install(values);
+}
 
 } // namespace Referrals
 

@@ -1,5 +1,6 @@
 #include "ReferralDiagnoses.h"
 
+#include "MessageDialogs.h"
 #include "ReferralSource.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ TReferralDiagnoses::TReferralDiagnoses(QWidget* parent) : QWidget(parent)
         buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
-    connect(m_find, &QPushButton::clicked, this, [this] { Find(); });
+    connect(m_find, &QPushButton::clicked, this, [this] { ReportingFailures([this] { Find(); }); });
     connect(m_add, &QPushButton::clicked, this, [this] { AddEmptyRow(); });
     connect(m_remove, &QPushButton::clicked, this, [this] { RemoveFocusedRow(); });
 }

@@ -16,12 +16,15 @@ namespace {
 const QChar kElectronic = QLatin1Char('E');
 const QString kReferralExtension = QStringLiteral("~G1");
 
-// An editor part as the document editor adds it.
+// An editor part as the document editor adds it; the parts that read the patient's diagnoses
+// and measures read them through the installed values.
 template <class Editor>
 TDocFrame* NewEditor(const TAttachmentPartContext& context, const TAttachmentSource& source)
 {
     auto* part = new Editor(context.owner);
     part->SetParty(context.party);
+    if constexpr (requires { part->SetClinicalValues(Referrals::InstalledPatientClinicalValues()); })
+        part->SetClinicalValues(Referrals::InstalledPatientClinicalValues());
     part->SetDataSet(context.documentInfo);
     part->Initialize();
     if (source.stream)

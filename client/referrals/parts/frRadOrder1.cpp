@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -203,6 +204,12 @@ QWidget* BarredTab(const QString& barName, QWidget* content)
 QString CostText(qint64 tenThousandths)
 {
     return QLocale().toString(double(tenThousandths) / 10000.0, 'f', 2);
+}
+
+// A registered length or weight as a whole number: "81.8" gives 82, a text that is no number 0.
+int WholeMeasure(const QString& value)
+{
+    return qRound(QLocale::c().toDouble(QString(value).replace(u',', u'.')));
 }
 
 } // namespace
@@ -412,7 +419,7 @@ void TZVRadiologyOrder1::BindChanges()
     connect(m_addMedication, &QPushButton::clicked, this, [this] { AddEmptyRow(m_medication, m_removeMedication); });
     connect(m_removeMedication, &QPushButton::clicked, this, [this] { RemoveFocusedRow(m_medication, m_removeMedication); });
     connect(m_diagnoses, &TReferralDiagnoses::Changed, this, [this] { MarkChanged(); });
-    connect(m_getValues, &QPushButton::clicked, this, [this] { FetchPatientValues(Mode::All); });
+    connect(m_getValues, &QPushButton::clicked, this, [this] { ReportingFailures([this] { FetchPatientValues(Mode::All); }); });
     connect(m_infoLink, &TZVHyperLinkLabel::Click, this, [this] { OpenLink(m_infoLink->Url(), m_infoLink->Caption()); });
     connect(m_examinations, &QTreeWidget::itemChanged, this, [this] { UpdateTotalCost(); });
 
@@ -681,10 +688,13 @@ void TZVRadiologyOrder1::AddFocusedCatalogueItem()
     examination.measureRequired = item->requiredLengthWeight;
     examination.cost = item->price;
     AppendExamination(examination);
-    if (m_clinicalValues && !m_lengthWeightTaken && examination.measureRequired)
-        FetchPatientValues(Mode::LengthWeight);
-    if (m_clinicalValues && !m_creatininTaken && examination.creatininRequired)
-        FetchPatientValues(Mode::Creatinine);
+    // A value that cannot be read is told and leaves the patient's values as they are.
+    ReportingFailures([this, &examination] {
+        if (m_clinicalValues && !m_lengthWeightTaken && examination.measureRequired)
+            FetchPatientValues(Mode::LengthWeight);
+        if (m_clinicalValues && !m_creatininTaken && examination.creatininRequired)
+            FetchPatientValues(Mode::Creatinine);
+    });
 }
 
 void TZVRadiologyOrder1::AppendExamination(const SelectedExamination& examination)
@@ -788,9 +798,9 @@ void TZVRadiologyOrder1::FetchPatientValues(Mode mode)
     QDateTime creatininDate;
     if (measures) {
         if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Length, from))
-            length = value->value.toInt();
+            length = WholeMeasure(value->value);
         if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Weight, from))
-            weight = value->value.toInt();
+            weight = WholeMeasure(value->value);
     }
     if (creatinine) {
         if (const auto value = m_clinicalValues->LatestValue(*Party(), Measure::Creatinine, from)) {

@@ -41,6 +41,7 @@
 #include "DictationDemoData.h"
 #include "DictationSchema.h"
 #include "Dictations.h"
+#include "DocumentClinicalValues.h"
 #include "DocumentDemoData.h"
 #include "DocumentFacadeOperations.h"
 #include "DocumentSchema.h"
@@ -363,6 +364,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
+        // The documents' reads of the diagnoses and measurements.
+        {.registerFacades = RegisterDocumentClinicalFacade},
         {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
         {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,

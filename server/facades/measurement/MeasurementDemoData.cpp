@@ -30,6 +30,7 @@ const DemoItemTerm kItemTerms[] = {
     {"Body height", "Height without shoes", "N", "cm", {}},
     {"Temperature", "Body temperature", "N", "°C", {}},
     {"Smoking", "Tobacco use", "S", "", {"Never smoked", "Former smoker", "Smoker"}},
+    {"Creatinine", "Creatinine in plasma", "N", "µmol/l", {}},
 };
 
 struct DemoTemplate {
@@ -69,6 +70,7 @@ QList<DemoMeasurement> DemoMeasurements()
     for (int visit = 0; visit < 4; ++visit)
         measurements.append({"Weight and height", 170 - visit * 50,
                              {{"Body weight", QString::fromUtf8(weights[visit])}, {"Body height", QStringLiteral("178")}}});
+    measurements.append({"Creatinine", 12, {{"Creatinine", QStringLiteral("84")}}});
     return measurements;
 }
 

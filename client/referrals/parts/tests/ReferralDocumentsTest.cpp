@@ -1,13 +1,24 @@
 #include "AttachmentPartKinds.h"
 #include "AttachmentParts.h"
 #include "ChildControls.h"
+#include "ClinicalServer.h"
+#include "Clock.h"
+#include "DiagnoseServer.h"
 #include "DocumentCasebookFixture.h"
+#include "DocumentClinicalFacade.h"
 #include "Document_Data.h"
 #include "Document_View.h"
+#include "MeasurementServer.h"
+#include "ModalDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PatientClinicalValues.h"
 #include "ScriptedDialogs.h"
+#include "ZVDiagnosPicker.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "frDiagnosis.h"
 #include "frmDocumentEdit.h"
+#include "frmGetPatDia.h"
 #include "QorGeneralReferral.h"
 #include "QorGeneralReferralAnswer.h"
 #include "RadiologyDemoData.h"
@@ -27,6 +38,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -41,11 +55,15 @@ using test::Control;
 // The casebook with the radiology catalogues on the server.
 class ReferralDocumentsTest : public test::DocumentCasebookTest {
 protected:
-    QList<Migration> Migrations() const override { return DocumentCasebookTest::Migrations() + RadiologyMigrations(); }
+    QList<Migration> Migrations() const override
+    {
+        return DocumentCasebookTest::Migrations() + RadiologyMigrations() + test::ClinicalTables();
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         DocumentCasebookTest::RegisterFacades(dispatcher);
         RegisterRadiologyFacade(dispatcher);
+        test::RegisterClinicalReads(dispatcher);
     }
     void SetUp() override
     {
@@ -91,6 +109,24 @@ protected:
             attachments->Post();
         }
         return FacadeProxy::Call(Session(), DocumentFacade::SaveDocument, *document, *attachments, *address, *person);
+    }
+
+    // The editor part of the extension as the document editor makes it, owned by the editor.
+    template <class Part>
+    Part* NewEditorPart(test::FakeEditorHost& editor, const QString& extension)
+    {
+        TAttachmentSource source;
+        source.extension = extension;
+        const TAttachmentPartContext context{.owner = &editor, .party = &m_party, .viewState = TViewState::vsNew};
+        return dynamic_cast<Part*>(MakeStoredAttachmentPart(AttachmentParts(), QStringLiteral("E"), context, source).frame);
+    }
+
+    // A measured term offered as a measurement item.
+    int ItemTerm(const QString& name)
+    {
+        const int id = test::AddTestTerm(Db(), name, QStringLiteral("N")).id;
+        test::AddTestItemTerms(Db(), {id});
+        return id;
     }
 
     template <class Part>
@@ -239,6 +275,123 @@ TEST_P(ReferralDocumentsTest, TheDocumentEditorEditsAStoredOrderAndSavesItThroug
     EXPECT_EQ(ReadRadiologyOrder(attachments->FieldByName(DocumentFacade::Fields::kAttachment).AsBytes()), expected);
     editor->ClearModified();
     editor->CloseFrame();
+}
+
+// The facade's clinical values installed while the test runs.
+class InstalledClinicalValues {
+public:
+    InstalledClinicalValues() : m_previous(InstallPatientClinicalValues(&m_values)) {}
+    ~InstalledClinicalValues() { InstallPatientClinicalValues(m_previous); }
+
+private:
+    FacadePatientClinicalValues m_values;
+    IPatientClinicalValues* m_previous;
+};
+
+TEST_P(ReferralDocumentsTest, UpdateTakesTheLatestRegisteredMeasuresOfTheCasebook)
+{
+    using namespace DocumentClinicalFacade;
+    const int length = ItemTerm(kLengthTerm);
+    const int weight = ItemTerm(kWeightTerm);
+    const int creatinine = ItemTerm(kCreatinineTerm);
+    const QDateTime old = Now().addDays(-40);
+    const QDateTime recent = Now().addDays(-3);
+    const QDateTime sampled = Now().addDays(-2);
+    const auto measure = [this](const QString& name, const QList<test::TestItem>& items) {
+        MeasurementFacade::MeasurementSet set = test::NewTestMeasurement(Session(), kPatientId, m_journalType, name, items);
+        test::SaveTestMeasurement(Session(), set);
+    };
+    measure(QStringLiteral("Before"), {{length, kLengthTerm, QStringLiteral("150"), {}, old},
+                                       {weight, kWeightTerm, QStringLiteral("60"), {}, old}});
+    measure(QStringLiteral("Now"), {{length, kLengthTerm, QStringLiteral("178"), {}, recent},
+                                    {weight, kWeightTerm, QStringLiteral("81.8"), {}, recent},
+                                    {creatinine, kCreatinineTerm, QStringLiteral("84"), {}, sampled}});
+    InstalledClinicalValues values;
+    test::FakeEditorHost editor;
+    std::unique_ptr<TZVRadiologyOrder1> part(NewEditorPart<TZVRadiologyOrder1>(editor, QStringLiteral("~R1")));
+    ASSERT_NE(part, nullptr);
+    auto* update = Control<QPushButton>(*part, "ButtonGetValues");
+    ASSERT_TRUE(update->isEnabled());
+
+    test::ScriptedDialogs dialogs; // empty fields are filled without a question
+    update->click();
+    EXPECT_EQ(Control<QDoubleSpinBox>(*part, "cxSpinLength")->value(), 178);
+    EXPECT_EQ(Control<QDoubleSpinBox>(*part, "cxSpinWeight")->value(), 82) << "a weight with decimals is rounded";
+    EXPECT_EQ(Control<QLineEdit>(*part, "EditKreaValue")->text(), QStringLiteral("84"));
+    EXPECT_EQ(Control<TZVDropDownMonthCalendar>(*part, "DateKreatinin")->GetDate(), sampled.date());
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_P(ReferralDocumentsTest, FindPicksOneOfThePatientsDiagnosesInTheOrderAndTheReferral)
+{
+    test::SaveNewDiagnose(Session(), {.patientId = kPatientId,
+                                      .journalTypeId = m_journalType,
+                                      .code = QStringLiteral("J06"),
+                                      .name = QStringLiteral("Common cold"),
+                                      .complements = {QStringLiteral("Fever")}});
+    test::SaveNewDiagnose(Session(), {.patientId = kPatientId,
+                                      .journalTypeId = m_journalType,
+                                      .code = QStringLiteral("E11"),
+                                      .name = QStringLiteral("Diabetes"),
+                                      .chronic = true});
+    InstalledClinicalValues values;
+    const QStringList lines{"[Choose from patient´s diagnoses]", "Chronic diagnoses", "Diabetes", "Contact diagnoses",
+                            "Common cold", "Fever"};
+    test::FakeEditorHost editor;
+    std::unique_ptr<QWidget> order(NewEditorPart<TZVRadiologyOrder1>(editor, QStringLiteral("~R1")));
+    std::unique_ptr<QWidget> referral(NewEditorPart<TZVGenRefOrder>(editor, QStringLiteral("~G1")));
+    for (QWidget* part : {order.get(), referral.get()}) {
+        ASSERT_NE(part, nullptr);
+        auto* find = Control<QPushButton>(*part, "ButtonGetDiagnosis");
+        ASSERT_TRUE(find->isEnabled());
+        QStringList shown;
+        test::OnNextModal<TFormGetPatDia>([&shown](TFormGetPatDia& dialog) {
+            TZVDiagnosPicker& list = *dialog.Frame()->List();
+            for (int index = 0; index < list.count(); ++index)
+                shown << list.itemText(index);
+            list.setCurrentIndex(int(shown.indexOf(QStringLiteral("Diabetes"))));
+            Control<QPushButton>(dialog, "btnOK")->click();
+        });
+        find->click();
+        EXPECT_EQ(shown, lines);
+        auto* diagnoses = Control<QTreeWidget>(*part, "cxTLDia");
+        ASSERT_EQ(diagnoses->topLevelItemCount(), 1);
+        EXPECT_EQ(diagnoses->topLevelItem(0)->text(0), QStringLiteral("Diabetes"));
+        EXPECT_EQ(diagnoses->topLevelItem(0)->text(1), QStringLiteral("E11"));
+
+        test::OnNextModal<TFormGetPatDia>([](TFormGetPatDia& dialog) {
+            dialog.Frame()->List()->setCurrentIndex(4);
+            Control<QPushButton>(dialog, "btnCancel")->click();
+        });
+        find->click();
+        EXPECT_EQ(diagnoses->topLevelItemCount(), 1) << "a cancelled pick adds nothing";
+    }
+}
+
+TEST_P(ReferralDocumentsTest, AValueOrDiagnosisTheServerRefusesIsToldAndChangesNothing)
+{
+    m_party.SetJournalTypeID(test::CoreRows(Db()).AddJournalType(QStringLiteral("School health")));
+    InstalledClinicalValues values;
+    test::FakeEditorHost editor;
+    std::unique_ptr<TZVRadiologyOrder1> part(NewEditorPart<TZVRadiologyOrder1>(editor, QStringLiteral("~R1")));
+    ASSERT_NE(part, nullptr);
+    auto* length = Control<QDoubleSpinBox>(*part, "cxSpinLength");
+    length->setValue(165);
+    auto* creatinine = Control<QLineEdit>(*part, "EditKreaValue");
+    creatinine->setText(QStringLiteral("70"));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    Control<QPushButton>(*part, "ButtonGetValues")->click();
+    Control<QPushButton>(*part, "ButtonGetDiagnosis")->click();
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    for (const test::DialogCall& call : dialogs.Calls()) {
+        EXPECT_EQ(call.type, MsgDlgType::mtError);
+        EXPECT_EQ(call.text, QStringLiteral("You dont have read access"));
+    }
+    EXPECT_EQ(length->value(), 165);
+    EXPECT_EQ(creatinine->text(), QStringLiteral("70"));
+    EXPECT_EQ(Control<QTreeWidget>(*part, "cxTLDia")->topLevelItemCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReferralDocumentsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

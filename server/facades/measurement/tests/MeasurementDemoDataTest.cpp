@@ -66,7 +66,7 @@ TEST_P(MeasurementDemoDataTest, TheFirstCasebookHasMonthsOfMeasurementsFromTheTe
     EXPECT_EQ(items->RecordCount(), 3) << templates->FieldByName(kName).AsString().toStdString();
 
     const FacadeDataSet list = FacadeProxy::Call(m_session, GetMeasurementList, m_patient, m_primaryCare);
-    EXPECT_EQ(list->RecordCount(), 10);
+    EXPECT_EQ(list->RecordCount(), 11);
     const int pulse = IdOf("SELECT term_id FROM terms WHERE term_name = 'Pulse'");
     const FacadeDataSet series =
         FacadeProxy::Call(m_session, GetItemSeries, m_patient, m_primaryCare, QDateTime(), QDateTime(), QList<int>{pulse});
