@@ -7,21 +7,15 @@
 #include "CommunicationFacade.h"
 #include "DataSet.h"
 #include "Database.h"
-#include "FacadeConnections.h"
+#include "EmbeddedSession.h"
 #include "FacadeProxy.h"
 #include "InMessageReceiver.h"
-#include "RegItem.h"
-#include "ServerAssembly.h"
-#include "ServerVersion.h"
-#include "SessionFacade.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ZVDocumentInputMessage.h"
-#include "ZVFrameData.h"
 #include "frmCommunication_Action.h"
 
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -30,7 +24,6 @@ namespace {
 
 using namespace qor;
 
-const QString kPassword = QStringLiteral("bench-pw");
 const QString kUnitEid = QStringLiteral("7350000000017");
 
 // A letter for Märta Öberg to anna, with a text attachment of about a page.
@@ -56,22 +49,10 @@ void Choose(QComboBox& box, int index)
 
 class BenchFiling {
 public:
-    BenchFiling()
-    {
-        const QString path = m_folder.filePath(QStringLiteral("embedded.db"));
-        m_endpoint = OpenEmbeddedServer(path, kPassword);
-        m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + path);
-        SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-        const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
-                                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
-        m_frameData.StartSession(QStringLiteral("embedded"), login);
-        m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
-        RegisterDocumentInputMessage();
-    }
+    BenchFiling() { RegisterDocumentInputMessage(); }
 
     // A new message as the transport hands it in: its id.
-    int Receive() { return ReceiveInMessage(*m_database, kUnitEid, Letter(++m_received)); }
+    int Receive() { return ReceiveInMessage(m_session.Db(), kUnitEid, Letter(++m_received)); }
 
     // The received message read and filed as the processing frame does it.
     void File(int msgInId)
@@ -84,7 +65,7 @@ public:
         frame.SetMessageXML(QString::fromUtf8(messages->FieldByName(QStringLiteral("Msg")).Value().toByteArray()));
         frame.SetFromAddressID(messages->FieldByName(QStringLiteral("FromAddressID")).AsInteger());
         frame.Initialize();
-        Choose(*frame.Users(), frame.Users()->findData(m_frameData.LoginUser().DataID()));
+        Choose(*frame.Users(), frame.Users()->findData(m_session.FrameData().LoginUser().DataID()));
         Choose(*frame.Casebooks(), 0);
         if (auto* document = qobject_cast<TZVDocumentInputMessage*>(frame.InputFrame()))
             Choose(*document->Headings(), 0);
@@ -96,7 +77,7 @@ public:
     // Filed messages are imported with a document row each.
     void Check(int msgInId)
     {
-        const QString status = SqlQuery(*m_database, QStringLiteral("SELECT status FROM in_messages WHERE msg_in_id = :id"))
+        const QString status = SqlQuery(m_session.Db(), QStringLiteral("SELECT status FROM in_messages WHERE msg_in_id = :id"))
                                    .Bind(QStringLiteral("id"), msgInId)
                                    .ExecScalar()
                                    .toString();
@@ -105,10 +86,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
-    std::shared_ptr<FacadeEndpoint> m_endpoint;
-    std::unique_ptr<Database> m_database;
-    TZVFrameData m_frameData;
+    bench::EmbeddedSession m_session{QStringLiteral("anna")};
     // No question is asked while filing: a dialog throws and ends the run.
     test::ScriptedDialogs m_dialogs;
     int m_received = 0;
