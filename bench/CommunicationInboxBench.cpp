@@ -5,21 +5,16 @@
 #include "CommunicationFacade.h"
 #include "DataSet.h"
 #include "DataSetValue.h"
+#include "EmbeddedSession.h"
 #include "Database.h"
-#include "FacadeConnections.h"
 #include "FacadeProxy.h"
 #include "InMessageReceiver.h"
-#include "RegItem.h"
-#include "ServerAssembly.h"
-#include "ServerVersion.h"
-#include "SessionFacade.h"
 #include "SqlQuery.h"
 #include "Transaction.h"
 #include "ZVFrameData.h"
 #include "frmCommunicationInbox.h"
 
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
@@ -29,7 +24,6 @@ using namespace qor;
 
 constexpr int kMessages = 10000;
 constexpr int kDays = 7;
-const QString kPassword = QStringLiteral("bench-pw");
 const QString kUnitEid = QStringLiteral("7350000000017");
 const char* const kTypes[] = {"QorLabResult", "QorDocument", "QorRadiologyResult", "QorGeneralReferral",
                               "QorGeneralReferralAnswer", "QorReceipt"};
@@ -38,19 +32,7 @@ const char* const kSenders[] = {"Vårdcentralen Söderby", "Medicinkliniken, Cen
 
 class BenchInbox {
 public:
-    BenchInbox()
-    {
-        const QString path = m_folder.filePath(QStringLiteral("embedded.db"));
-        m_endpoint = OpenEmbeddedServer(path, kPassword);
-        m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + path);
-        AddMessages();
-        SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-        const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
-                                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
-        m_frameData.StartSession(QStringLiteral("embedded"), login);
-        m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
-    }
+    BenchInbox() { AddMessages(); }
 
     // A new inbox opened and painted at 1200 x 800.
     void Open()
@@ -69,7 +51,8 @@ public:
     void Fetch()
     {
         const QDate today = Now().date();
-        auto rows = FacadeProxy::Call(m_frameData.Facade(), CommunicationFacade::GetInbox, m_frameData.UnitID(),
+        TZVFrameData& frameData = m_session.FrameData();
+        auto rows = FacadeProxy::Call(frameData.Facade(), CommunicationFacade::GetInbox, frameData.UnitID(),
                                       today.addDays(-kDays), today, QStringLiteral("U"));
         if (rows->RecordCount() < kMessages)
             throw std::runtime_error("the inbox does not answer every message");
@@ -78,9 +61,10 @@ public:
 private:
     void AddMessages()
     {
-        Transaction transaction(*m_database);
+        Database& database = m_session.Db();
+        Transaction transaction(database);
         const QDateTime now = Now();
-        SqlQuery received(*m_database, QStringLiteral("UPDATE in_messages SET created = :created WHERE msg_in_id = :id"));
+        SqlQuery received(database, QStringLiteral("UPDATE in_messages SET created = :created WHERE msg_in_id = :id"));
         for (int i = 0; i < kMessages; ++i) {
             const QString type = QString::fromLatin1(kTypes[i % std::size(kTypes)]);
             const QString message =
@@ -88,7 +72,7 @@ private:
                                "</FromSystem></Envelope><Header><Receiver><Name>Anna Lindqvist</Name></Receiver></Header>"
                                "<Body><%2><Text>Message %1</Text></%2></Body></QorMessage>")
                     .arg(QString::number(i), type, QString::fromUtf8(kSenders[i % std::size(kSenders)]));
-            const int id = ReceiveInMessage(*m_database, kUnitEid, message.toUtf8());
+            const int id = ReceiveInMessage(database, kUnitEid, message.toUtf8());
             // Spread over the last days, a message every minute or so.
             received.Bind(QStringLiteral("created"), WallClockMs(now.addSecs(-qint64(i) * kDays * 86400 / kMessages)))
                 .Bind(QStringLiteral("id"), id)
@@ -97,10 +81,7 @@ private:
         transaction.Commit();
     }
 
-    QTemporaryDir m_folder;
-    std::shared_ptr<FacadeEndpoint> m_endpoint;
-    std::unique_ptr<Database> m_database;
-    TZVFrameData m_frameData;
+    bench::EmbeddedSession m_session{QStringLiteral("anna")};
 };
 
 BenchInbox& Inbox()

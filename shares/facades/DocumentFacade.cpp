@@ -19,6 +19,7 @@ constexpr int kCitySize = 100;
 constexpr int kEidSize = 40;
 constexpr int kTitleSize = 100;
 constexpr int kMsgTypeSize = 60;
+constexpr int kFormNameSize = 100;
 
 } // namespace
 
@@ -93,6 +94,11 @@ QList<FieldDef> DocTypeFields()
 QList<FieldDef> HeadingFields()
 {
     return {Integer(kTermId), Text(kTermName, kAddressTextSize), Flag(kActive)};
+}
+
+QList<FieldDef> FormStateFields()
+{
+    return {Integer(kDocFormId), Text(kFormName, kFormNameSize), Flag(kActive)};
 }
 
 QList<FieldDef> LinkedDocumentFields()

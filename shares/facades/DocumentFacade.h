@@ -70,6 +70,7 @@ inline const QString kInputType = QStringLiteral("InputType");
 inline const QString kShowAddressDlg = QStringLiteral("ShowAddressDlg");
 inline const QString kTermId = QStringLiteral("TermId");
 inline const QString kTermName = QStringLiteral("TermName");
+inline const QString kFormName = QStringLiteral("FormName");
 // Message types of an address and sent messages.
 inline const QString kMsgType = QStringLiteral("MsgType");
 inline const QString kVersion = QStringLiteral("Version");
@@ -120,6 +121,8 @@ QList<FieldDef> DocumentTypeFields();
 QList<FieldDef> DocTypeFields();
 // TermId, TermName, Active.
 QList<FieldDef> HeadingFields();
+// DocFormId, FormName, Active.
+QList<FieldDef> FormStateFields();
 // DataRowID.
 QList<FieldDef> LinkedDocumentFields();
 // AttachmentName, AttachmentType, DataRowID.
@@ -142,6 +145,8 @@ inline constexpr Op<FacadeDataSet(int docGroupId)> GetGroupTemplates{kCoClass, "
 // No row for an unknown template.
 inline constexpr Op<FacadeDataSet(int docTypeId)> GetDocType{kCoClass, "GetDocType", Read};
 inline constexpr Op<FacadeDataSet()> GetHeadings{kCoClass, "GetHeadings", Read};
+// A form of the report administration without its layout; no row for an unknown form.
+inline constexpr Op<FacadeDataSet(int docFormId)> GetForm{kCoClass, "GetForm", Read};
 // The newest version of each document of the casebook the caller sees, without contents.
 inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetDocumentList{kCoClass, "GetDocumentList", Read};
 inline constexpr Op<DocumentRecordsets()> GetNewDocument{kCoClass, "GetNewDocument", Read};
@@ -205,6 +210,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetAddressMessageTypes, GetSentMessages,   GetToSendEntries,
     GetMultiList,
     FindDocumentsByReference,
+    GetForm,
 };
 
 } // namespace qor::DocumentFacade

@@ -8,6 +8,7 @@
 #include "SelectZip.h"
 #include "ZVAddressDuplicate.h"
 #include "ZVAddressGroup.h"
+#include "ZVAutoCorrection.h"
 #include "ZVGridEditLink.h"
 #include "ZVTermEditor.h"
 
@@ -162,6 +163,7 @@ void TZVAddressPropFrame::BuildAddressPage()
     m_addressActive->setObjectName(QStringLiteral("cbAddressActive"));
     form->addRow(QString(), m_addressActive);
     connect(m_addressComment, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
+    AutoCorrection().Attach(m_addressComment);
     connect(m_addressActive, &QCheckBox::clicked, this, [this] { Edited(); });
     QLineEdit* zip = m_addressEdits.value(kZipCode);
     connect(zip, &QLineEdit::textEdited, this, [this] { m_zipChanged = true; });
@@ -212,6 +214,7 @@ void TZVAddressPropFrame::BuildPersonPage()
     m_personComment->setMaximumHeight(70);
     form->addRow(tr("Comment:"), m_personComment);
     connect(m_personComment, &QPlainTextEdit::textChanged, this, [this] { PersonEdited(); });
+    AutoCorrection().Attach(m_personComment);
 
     auto* formColumn = new QVBoxLayout;
     formColumn->addLayout(form);

@@ -15,15 +15,23 @@
 
 namespace qor {
 
+namespace {
+
+constexpr int kModuleImage = 3;
+
+} // namespace
+
 TZVAddressData::TZVAddressData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
 {
     SetCaption(tr("Addresses"));
-    m_newAddress = AddModuleAction(QStringLiteral("act0BNewAddress"), tr("Address"), -1,
+    m_newAddress = AddModuleAction(QStringLiteral("act0BNewAddress"), tr("Address"), kModuleImage,
                                    [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); });
     m_newAddress->setStatusTip(tr("New address"));
-    m_viewAddresses = AddModuleAction(QStringLiteral("act0BViewAddress"), tr("Addresses"), -1,
+    m_viewAddresses = AddModuleAction(QStringLiteral("act0BViewAddress"), tr("Addresses"), kModuleImage,
                                       [this] { RunModuleCommand(TModuleCommand::mcOverView); });
     m_viewAddresses->setStatusTip(tr("Addresses overview"));
+    MenuCreate().addAction(m_newAddress);
+    MenuVisa().addAction(m_viewAddresses);
     Frames().AddFrame<TfrmAddressOverview>(TModuleCommand::mcOverView);
     for (const TModuleCommand kind : {TModuleCommand::mcNew, TModuleCommand::mcEdit, TModuleCommand::mcView})
         Frames().AddFrame<TfrmAddressEdit>(kind);
@@ -39,6 +47,11 @@ TZVNavigatorItem* TZVAddressData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 {
     return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_viewAddresses, 0,
                                     m_newAddress);
+}
+
+QMenu* TZVAddressData::GetMainMenu()
+{
+    return &MainMenu();
 }
 
 bool RegisterAddressModule()

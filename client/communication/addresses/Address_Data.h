@@ -18,6 +18,8 @@ public:
 
     // The module's item under the administration group: the overview, and New for a new address.
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    // New address under the create menu, the overview under the view menu.
+    QMenu* GetMainMenu() override;
 
 private:
     QAction* m_newAddress;

@@ -18,6 +18,7 @@
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVCustomcxTreeList.h"
+#include "ZVDragObject.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -103,6 +104,8 @@ TfrmCardReaderOverView::TfrmCardReaderOverView(QWidget* owner, TZVBusDispatcher&
     m_list->SetOnClick([this] { UpdateToolBar(); });
     m_list->SetOnKeyUp([this](int&, Qt::KeyboardModifiers) { UpdateToolBar(); });
     m_list->SetOnCopy([this] { CopyRows(); });
+    m_list->GetGrid().SetOnDragData([this] { return ReadDragData(); });
+    m_list->GetGrid().setDragEnabled(true);
     connect(&m_list->GetGrid(), &QTreeView::collapsed, this, [this](const QModelIndex& index) {
         if (index.row() >= 0 && index.row() < kCardReadGroupCount && !index.parent().isValid())
             m_expanded[index.row()] = false;
@@ -216,6 +219,19 @@ ModuleDataExchange::TXMLQorModuleDataExchange TfrmCardReaderOverView::Request(co
 {
     static const TZVParty noParty;
     return CardReadRequest(Party() ? *Party() : noParty, SelectedCRID(), type, SessionFrameData().UnitID(), Now());
+}
+
+QMimeData* TfrmCardReaderOverView::ReadDragData() const
+{
+    if (SelectedCRID() < 0)
+        return nullptr;
+    auto* data = new TzvDragObjectData;
+    TzvDragObject& read = data->Object();
+    read.ID = SelectedState().patientId;
+    read.SourceObject = m_list;
+    read.ModuleID = quint8(ModuleIDToInt(TModuleID::miCardReader));
+    read.SetExchangeDocument(Request(QStringLiteral("Request")));
+    return data;
 }
 
 void TfrmCardReaderOverView::HandleRead()

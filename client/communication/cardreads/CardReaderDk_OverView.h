@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QMimeData;
 class QToolButton;
 
 namespace qor {
@@ -58,6 +59,8 @@ private:
     TCardReadState SelectedState() const;
     ModuleDataExchange::TXMLQorModuleDataExchange Request(const QString& type) const;
     PatientAttributes::TXMLPatientAttributes PatientDocument() const;
+    // What dragging the selected read onto a planner carries; nullptr for a group row.
+    QMimeData* ReadDragData() const;
 
     void HandleRead();
     void BookRead();

@@ -1,6 +1,7 @@
 #include "frmComments.h"
 
 #include "DialogButtons.h"
+#include "ZVAutoCorrection.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@ TfrmComments::TfrmComments(QWidget* owner) : TZVStoredPosForm(owner, QStringLite
     SetHelpContext(kInboxHelpContext);
     m_memo->setObjectName(QStringLiteral("memComments"));
     m_memo->setTabChangesFocus(true);
+    AutoCorrection().Attach(m_memo);
     QDialogButtonBox* buttons = AddOkCancelHelp(*this).box;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include "GetPatientFacade.h"
 #include "InputMessageFrames.h"
 #include "MessageDialogs.h"
+#include "MessagePatient.h"
 #include "PatientFinder.h"
 #include "ZVMessageFrame.h"
 
@@ -291,7 +292,8 @@ void TfrmCommunication_Action::CasebookChosen()
 void TfrmCommunication_Action::FindPatient()
 {
     if (m_input) {
-        const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
+        const std::optional<TDynIntegerArray> chosen =
+            RequirePatientFinder().ChoosePatientsFor(PatientAttributesOfMessage(m_input->Message().Header().Patient()));
         if (chosen && !chosen->isEmpty()) {
             ChoosePatient(chosen->front());
             if (!m_doubleRegistered->isHidden())

@@ -170,6 +170,8 @@ private:
     void ApplyXMLData(TDocHeader& header);
     QString BuildConfirmationText(TDocHeader& header) const;
     void LoadAttachments(bool editing);
+    // True for an active form of the report administration; else tells the user.
+    bool FormIsActive(int docFormId);
     void AttachmentLayoutChanged();
     void UndoDocumentDelete();
     void AttachmentNameChanged(const QString& name);

@@ -205,6 +205,10 @@ void TfrmDocumentEdit::NewDocument(int templateId)
     const std::unique_ptr<DataSet> docType = FacadeProxy::Call(session, DocumentFacade::GetDocType, templateId);
     if (docType->IsEmpty())
         return;
+    if (const int formId = IntOrZero(*docType, kDocFormId); formId != 0 && !FormIsActive(formId)) {
+        CloseFrame();
+        return;
+    }
     ApplyTemplate(*docType);
 }
 
@@ -460,9 +464,22 @@ void TfrmDocumentEdit::LoadAttachments(bool editing)
         source.data = Text(rows, kAttachmentData);
         source.attachmentId = rows.FieldByName(kDocAttachmentId).AsInteger();
         source.docFormId = IntOrZero(rows, kDocFormId);
-        AddStoredAttachment(Text(rows, kAttachmentType), source);
+        const QString letter = Text(rows, kAttachmentType);
+        if (!editing && letter == QLatin1String("F") && source.docFormId != 0 && !FormIsActive(source.docFormId))
+            continue;
+        AddStoredAttachment(letter, source);
     }
     m_loadingCopy = false;
+}
+
+bool TfrmDocumentEdit::FormIsActive(int docFormId)
+{
+    const std::unique_ptr<DataSet> form =
+        FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetForm, docFormId);
+    if (!form->IsEmpty() && form->FieldByName(kActive).AsBoolean())
+        return true;
+    ShowMessageDlg(tr("The form is not active"), MsgDlgType::mtInformation, mbOK);
+    return false;
 }
 
 TDocFrame* TfrmDocumentEdit::AddStoredAttachment(const QString& letter, const TAttachmentSource& source)

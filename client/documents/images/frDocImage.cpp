@@ -26,10 +26,7 @@ TZVDocImage::TZVDocImage(QWidget* owner) : TDocFrame(owner), m_frame(new TZVImgF
             NotifyModified(1);
     });
     m_frame->SetOnResolutionChanged([this] { SetImageScale(m_frame->Resolution()); });
-    m_frame->SetOnStoredSize([this] {
-        if (m_onImageInfo)
-            m_onImageInfo();
-    });
+    m_frame->SetOnStoredSize([this] { NotifyInfoChanged(); });
     m_frame->SetOnContentReplaced([this] { ContentChanged(); });
 }
 
@@ -135,6 +132,11 @@ void TZVDocImage::ClearCrop()
 QString TZVDocImage::GetImageInfoText() const
 {
     return m_frame->GetImageInfoText();
+}
+
+QString TZVDocImage::GetInfoText() const
+{
+    return GetImageInfoText();
 }
 
 bool TZVDocImage::IsImageChanged() const

@@ -12,8 +12,6 @@ class TZVDocImage : public TDocFrame {
     Q_OBJECT
 
 public:
-    using TNotify = std::function<void()>;
-
     explicit TZVDocImage(QWidget* owner);
     ~TZVDocImage() override;
 
@@ -47,12 +45,12 @@ public:
     void ApplyCrop();
     void ClearCrop();
     QString GetImageInfoText() const;
+    // The image's information; the part tells its host each time the stored size is computed.
+    QString GetInfoText() const override;
     bool IsImageChanged() const;
     bool IsCropActive() const;
     void SetMaxSize(qint64 bytes);
     void SetWarningSize(qint64 bytes);
-    // After the frame computed the image's stored size anew.
-    void SetOnImageInfo(TNotify handler) { m_onImageInfo = std::move(handler); }
     void HideCrop();
     // The attachment's name is not used by the image.
     void SetAttachmentName(const QString&) {}
@@ -66,7 +64,6 @@ private:
     bool m_contentChanged = false;
     bool m_inkEnabled = false;
     TInkAuthor m_inkAuthor;
-    TNotify m_onImageInfo;
 };
 
 class TAttachmentPartRegistry;

@@ -63,7 +63,10 @@ TDocMultiRow DocumentRow(const TDocumentListEntry& document, const TDocMultiList
     row.texts[colDate] = DateToShortStr(false, document.dataDate);
     row.texts[colAddress] = DocumentAddressText(document);
     row.texts[colInit] = context.initials ? context.initials(document.ownedBy) : QString();
-    row.signImage = GetSignStateImageIndex(document.version, document.firstSignedVersion, document.signedBy, document.draft);
+    const bool neverSigned = document.firstSignedVersion == 0 && !document.draft;
+    row.signImage = neverSigned ? -1
+                                : GetSignStateImageIndex(document.version, document.firstSignedVersion,
+                                                         document.signedBy, document.draft);
     row.texts[colDataRowId] = QString::number(document.dataRowId);
     row.texts[colVersion] = QString::number(document.version);
     row.texts[colOwnedBy] = QString::number(document.ownedBy);

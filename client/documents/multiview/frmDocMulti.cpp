@@ -6,6 +6,7 @@
 #include "DocumentFacade.h"
 #include "FacadeProxy.h"
 #include "ImageFile.h"
+#include "ImageModules.h"
 #include "ImagingError.h"
 #include "MessageDialogs.h"
 #include "PartyServices.h"
@@ -177,7 +178,7 @@ void TZVDocMulti::LoadList()
             if (!row.enabled)
                 flags &= ~Qt::ItemIsEnabled;
             if (row.signImage >= 0)
-                item->setData(colSign, Qt::UserRole, row.signImage);
+                item->setIcon(colSign, ImageModule2().Common_Sign14().Icons().value(row.signImage));
         } else {
             flags |= Qt::ItemIsUserCheckable;
             item->setCheckState(colDocuments, row.checked ? Qt::Checked : Qt::Unchecked);

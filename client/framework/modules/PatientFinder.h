@@ -2,6 +2,7 @@
 
 #include "Error.h"
 #include "InstalledService.h"
+#include "PatientAttributesXML.h"
 #include "ZVUnit.h"
 
 #include <optional>
@@ -18,6 +19,14 @@ public:
     // registering a new patient. The chosen ids (possibly none), nothing when the user cancelled.
     // Facade errors pass out.
     virtual std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) = 0;
+    // The same with registering offered, preset from what is known of a patient: its code number
+    // is the search text and a new registration starts from the document. A finder without a
+    // registration form shows the plain dialog.
+    virtual std::optional<TDynIntegerArray> ChoosePatientsFor(const PatientAttributes::TXMLPatientAttributes& patient)
+    {
+        static_cast<void>(patient);
+        return ChoosePatients(true);
+    }
 };
 
 inline PatientFinder* InstalledPatientFinder()

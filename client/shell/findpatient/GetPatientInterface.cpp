@@ -173,10 +173,22 @@ class TDialogPatientFinder final : public PatientFinder {
 public:
     std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) override
     {
+        return Choose(offerNewPatient, std::nullopt);
+    }
+
+    std::optional<TDynIntegerArray> ChoosePatientsFor(const PatientAttributes::TXMLPatientAttributes& patient) override
+    {
+        return Choose(true, patient);
+    }
+
+private:
+    static std::optional<TDynIntegerArray> Choose(bool offerNewPatient, const OptionalPatientAttributes& patient)
+    {
         TGetPatientInterfaceImplementor finder;
         finder.SetPatientListVisible(true);
         finder.SetRegNewPatVisible(offerNewPatient);
         finder.SetJournalSelectVisible(false);
+        finder.SetPatientAttributes(patient);
         if (!finder.Execute())
             return std::nullopt;
         finder.ReadSelection();

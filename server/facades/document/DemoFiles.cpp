@@ -1,5 +1,9 @@
 #include "DemoFiles.h"
 
+#include "QorGeneralReferral.h"
+#include "QorGeneralReferralAnswer.h"
+#include "RadiologyOrderXML.h"
+#include "RadiologyResultXML.h"
 
 #include <array>
 #include <cmath>
@@ -106,6 +110,52 @@ QByteArray DemoEcgBitmap()
         bmp += row;
     }
     return bmp;
+}
+
+QByteArray DemoRadiologyOrder()
+{
+    using namespace Referrals;
+    RadiologyOrder order;
+    order.anamnesis = QStringLiteral("Cough and fever for two weeks, crackles at the right base.");
+    order.questionAtIssue = QStringLiteral("Pneumonia?");
+    order.diagnoses = {{QStringLiteral("R05"), QStringLiteral("Cough")}};
+    RequestedExamination chest;
+    chest.name = QStringLiteral("Chest X-ray");
+    chest.code = QStringLiteral("UA100");
+    order.examinations = {chest};
+    return WriteRadiologyOrder(order);
+}
+
+QByteArray DemoRadiologyResult()
+{
+    using namespace Referrals;
+    PerformedExamination chest;
+    chest.name = QStringLiteral("Chest X-ray");
+    chest.code = QStringLiteral("UA100");
+    chest.comment = QStringLiteral("Two views.");
+    RadiologyResult result;
+    result.examinations = {chest};
+    result.medicalOpinion = QStringLiteral("Infiltrate in the right lower lobe, consistent with pneumonia.");
+    return WriteRadiologyResult(result);
+}
+
+QByteArray DemoReferral()
+{
+    using namespace Referrals;
+    GeneralReferral referral;
+    referral.anamnesis = QStringLiteral("Low back pain for six weeks after lifting, no radiating pain.");
+    referral.questionAtIssue = QStringLiteral("Assessment and training programme, please.");
+    referral.diagnoses = {{QStringLiteral("M54.5"), QStringLiteral("Low back pain")}};
+    return WriteGeneralReferral(referral);
+}
+
+QByteArray DemoReferralAnswer()
+{
+    using namespace Referrals;
+    GeneralReferralAnswer answer;
+    answer.questionAtIssue = QStringLiteral("Assessment and training programme, please.");
+    answer.answer = QStringLiteral("Seen twice; home exercises given. Much better, no further visits planned.");
+    return WriteGeneralReferralAnswer(answer);
 }
 
 } // namespace qor

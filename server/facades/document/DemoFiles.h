@@ -12,4 +12,11 @@ QByteArray DemoPdf(const QStringList& lines);
 // attachments.
 QByteArray DemoEcgBitmap();
 
+// The electronic documents of the demo's radiology and referral exchange: an order for a chest
+// X-ray ("~R1") and its result ("~R2"), a referral to physiotherapy ("~G1") and its answer ("~G2").
+QByteArray DemoRadiologyOrder();
+QByteArray DemoRadiologyResult();
+QByteArray DemoReferral();
+QByteArray DemoReferralAnswer();
+
 } // namespace qor

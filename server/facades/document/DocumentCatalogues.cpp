@@ -82,6 +82,13 @@ FacadeDataSet Headings(CallContext& context)
     return ExecToDataSet(query, HeadingFields());
 }
 
+FacadeDataSet FormState(CallContext& context, int docFormId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT DocFormId, FormName, Active FROM doc_forms WHERE DocFormId = :id"));
+    query.Bind(QStringLiteral("id"), docFormId);
+    return ExecToDataSet(query, FormStateFields());
+}
+
 FacadeDataSet AddressRows(Database& database, int addressId)
 {
     SqlQuery query(database, QStringLiteral("SELECT address_id AS AddressId, name AS Name, address1 AS Address1, "

@@ -18,6 +18,8 @@ FacadeDataSet GroupTemplates(CallContext& context, int docGroupId);
 FacadeDataSet DocType(CallContext& context, int docTypeId);
 FacadeDataSet DocumentTypes(CallContext& context, int journalTypeId);
 FacadeDataSet Headings(CallContext& context);
+// No row for an unknown form.
+FacadeDataSet FormState(CallContext& context, int docFormId);
 // The register's address and person in the document's receiver layouts; no row when unknown.
 FacadeDataSet AddressRows(Database& database, int addressId);
 FacadeDataSet PersonRows(Database& database, int personId);

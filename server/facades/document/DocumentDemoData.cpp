@@ -46,7 +46,7 @@ const DemoTemplate kTemplates[] = {
      "Certificate", "", "O", "Certificate", false, false},
 };
 
-enum class DemoKind { Text, Pdf, EcgPicture };
+enum class DemoKind { Text, Pdf, EcgPicture, RadiologyOrder, RadiologyResult, Referral, ReferralAnswer };
 
 struct DemoAttachment {
     const char* name;
@@ -63,6 +63,14 @@ std::pair<QString, QByteArray> StoredForm(const DemoAttachment& attachment)
         return {QStringLiteral("O"), DemoPdf(QString::fromUtf8(attachment.text).split(QStringLiteral("\r\n")))};
     case DemoKind::EcgPicture:
         return {QStringLiteral("I"), DemoEcgBitmap()};
+    case DemoKind::RadiologyOrder:
+        return {QStringLiteral("E"), DemoRadiologyOrder()};
+    case DemoKind::RadiologyResult:
+        return {QStringLiteral("E"), DemoRadiologyResult()};
+    case DemoKind::Referral:
+        return {QStringLiteral("E"), DemoReferral()};
+    case DemoKind::ReferralAnswer:
+        return {QStringLiteral("E"), DemoReferralAnswer()};
     case DemoKind::Text:
         break;
     }
@@ -105,6 +113,14 @@ const DemoDocument kDocuments[] = {
        DemoKind::Pdf}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 8, true, "ECG", "", "Letter", nullptr,
      {{"ECG strip", "bmp", "", DemoKind::EcgPicture}, {"Comment", "txt", "Irregular rhythm, rate about 80."}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 6, true, "Chest X-ray order", "O", "Referral",
+     "Röntgen, Centralsjukhuset", {{"Radiology order", "~R1", "", DemoKind::RadiologyOrder}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 4, true, "Chest X-ray result", "I",
+     "Test result", "Röntgen, Centralsjukhuset", {{"Radiology result", "~R2", "", DemoKind::RadiologyResult}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 28, true, "Referral to physiotherapy", "O",
+     "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 18, true, "Answer from physiotherapy", "I",
+     "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
      "Certificate", nullptr,
      {{"Certificate", "txt", "The child has been examined and may take part in physical education."}}},

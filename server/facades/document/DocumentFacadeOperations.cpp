@@ -37,6 +37,7 @@ void RegisterDocumentFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetGroupTemplates, DocumentCatalogues::GroupTemplates);
     dispatcher.Register(GetDocType, DocumentCatalogues::DocType);
     dispatcher.Register(GetHeadings, DocumentCatalogues::Headings);
+    dispatcher.Register(GetForm, DocumentCatalogues::FormState);
     dispatcher.Register(GetDocumentList, [&documents](CallContext& context, int patientId, int journalTypeId) {
         return DocumentList(context, documents, patientId, journalTypeId);
     });

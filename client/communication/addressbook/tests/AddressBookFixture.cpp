@@ -1,7 +1,9 @@
 #include "AddressBookFixture.h"
 
 #include "FacadeConnections.h"
+#include "DataSet.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "RegItem.h"
 #include "ServerAssembly.h"
 #include "ServerVersion.h"
@@ -51,6 +53,17 @@ void AddressBookTest::StartSessionAs(const QString& user)
                           QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
     m_frameData.StartSession(server, login);
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+}
+
+void AddAutoCorrection(TZVFrameData& frameData, const QString& keySequence, const QString& substitute)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(frameData.Facade(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID")).SetAsInteger(frameData.LoginUser().ID());
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(keySequence);
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(substitute);
+    corrections->Post();
+    EXPECT_EQ(FacadeProxy::Call(frameData.Facade(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
 }
 
 void AddressBookTest::TearDown()

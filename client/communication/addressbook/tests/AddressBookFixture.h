@@ -23,4 +23,7 @@ protected:
     ScriptedDialogs m_dialogs;
 };
 
+// Stores an auto-correction of the frame data's logged-in user on its server.
+void AddAutoCorrection(TZVFrameData& frameData, const QString& keySequence, const QString& substitute);
+
 } // namespace qor::test

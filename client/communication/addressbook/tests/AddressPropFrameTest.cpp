@@ -11,8 +11,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -150,6 +152,23 @@ TEST_F(AddressPropFrameTest, LeavingAChangedZipCodeFillsCityStateAndDistrict)
     city->setText(QStringLiteral("typed by hand"));
     emit zip->editingFinished();
     EXPECT_EQ(city->text(), QStringLiteral("typed by hand")) << "leaving it unchanged looks nothing up again";
+}
+
+TEST_F(AddressPropFrameTest, BothCommentsRunTheUsersAutoCorrections)
+{
+    StartSessionAs(QStringLiteral("anna"));
+    test::AddAutoCorrection(m_frameData, QStringLiteral("apo"), QStringLiteral("apotek"));
+    TZVAddressPropFrame frame;
+    frame.SetAddressID(AddressIdOf(QStringLiteral("Röntgen, Centralsjukhuset"))); // with a person
+    ASSERT_TRUE(frame.LoadAddress());
+    for (const char* name : {"memComment", "memPersonComment"}) {
+        auto* memo = Control<QPlainTextEdit>(frame, name);
+        ASSERT_TRUE(memo->isEnabled()) << name;
+        memo->clear();
+        QTest::keyClicks(memo, QStringLiteral("ring apo"));
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("ring apotek ")) << name;
+    }
 }
 
 TEST_F(AddressPropFrameTest, AnAddressThatIsGoneIsReportedAndNotLoaded)

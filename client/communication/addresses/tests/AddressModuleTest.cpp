@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -86,6 +87,18 @@ TEST_F(AddressModuleTest, EachCommandKindGetsItsFrame)
         }
         delete frame;
     }
+}
+
+TEST_F(AddressModuleTest, TheMainMenuCreatesAnAddressAndShowsTheOverview)
+{
+    QMenu* menu = m_module.GetMainMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* entry : menu->actions())
+        if (const QMenu* submenu = entry->menu())
+            for (const QAction* item : submenu->actions())
+                items << submenu->objectName() + u'/' + item->objectName();
+    EXPECT_EQ(items, QStringList({"mnuCreate/act0BNewAddress", "mnuVisa/act0BViewAddress"}));
 }
 
 TEST_F(AddressModuleTest, ThePreviewLeavesBlankContactLinesOut)

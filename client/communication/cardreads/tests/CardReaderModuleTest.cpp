@@ -5,10 +5,13 @@
 #include "CardReaderDk_Settings.h"
 #include "ChildControls.h"
 #include "DataSet.h"
+#include "ModuleDataExchange.h"
 #include "ModuleParamCommand.h"
 #include "PatientCardDialogs.h"
 #include "OpenModuleCommand.h"
 #include "TestPartyContainer.h"
+#include "ZVCustomcxTreeList.h"
+#include "ZVDragObject.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
@@ -16,6 +19,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
+#include <QMimeData>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -209,6 +213,33 @@ TEST_F(CardReaderModuleTest, TheInboxGroupsTheDaysReadsAndHandlesAWaitingOne)
     inbox->DateBox()->SetDate(kReadDay.addDays(1));
     inbox->RefreshData();
     EXPECT_EQ(list.GetRowCount(), 5) << "a day without reads shows the empty groups";
+}
+
+TEST_F(CardReaderModuleTest, DraggingAReadCarriesItsPatientAndBookingRequestAndAGroupRowIsNotDragged)
+{
+    Process(Card(QStringLiteral("201509014419"), QStringLiteral("Björn"), QStringLiteral("1"), QTime(10, 0)));
+    auto inbox = OpenInbox();
+    TZVTreeList& list = *inbox->List();
+    const std::unique_ptr<DataSet> read = ReadAt(QTime(10, 0));
+    list.SetSelectedIndex(list.FindRow(TfrmCardReaderOverView::colCRID, read->FieldByName(QStringLiteral("CRID")).AsString()));
+    EXPECT_TRUE(list.GetGrid().dragEnabled());
+    EXPECT_FALSE(list.GetGrid().acceptDrops()) << "the inbox takes no drop";
+
+    std::unique_ptr<QMimeData> data(list.GetGrid().MakeDragData());
+    const TzvDragObject* dragged = DragObjectOf(data.get());
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->ModuleID, 127);
+    EXPECT_EQ(dragged->ID, read->FieldByName(QStringLiteral("PatientID")).AsInteger());
+    EXPECT_GT(dragged->ID, 0);
+    EXPECT_EQ(dragged->SourceObject, &list);
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> request = dragged->GetExchangeDocument();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->Type(), QStringLiteral("Request"));
+    EXPECT_EQ(request->SourceModuleID(), 127);
+    EXPECT_TRUE(dragged->ExchangeXML.contains(QStringLiteral("Booking from Cardreader")));
+
+    list.SetSelectedIndex(0);
+    EXPECT_EQ(list.GetGrid().MakeDragData(), nullptr) << "a group row";
 }
 
 // Keeps the documents the inbox hands to the patient dialogs.

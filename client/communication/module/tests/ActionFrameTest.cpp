@@ -4,6 +4,8 @@
 #include "CommunicationSettings.h"
 #include "DataSet.h"
 #include "InputMessageFrames.h"
+#include "MessagePatient.h"
+#include "QorMessage.h"
 #include "PatientFinder.h"
 #include "SqlQuery.h"
 #include "ZVMessageFrame.h"
@@ -120,20 +122,27 @@ TEST_F(ActionFrameTest, WithoutAMappedReceiverTheAnsweredRowsUserIsTakenAndLogge
     EXPECT_EQ(LogAfterStatus(id), (QStringList{"DRID|5150", "CLDR|" + frame->Users()->currentText()}));
 }
 
-// Answers the find-patient dialog with the patients given.
+// Answers the find-patient dialog with the patients given and keeps the patient it was preset from.
 class ScriptedFinder final : public PatientFinder {
 public:
     explicit ScriptedFinder(std::optional<TDynIntegerArray> answer) : m_answer(std::move(answer)), m_previous(InstallPatientFinder(this)) {}
     ~ScriptedFinder() override { InstallPatientFinder(m_previous); }
-    std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) override
+    std::optional<TDynIntegerArray> ChoosePatients(bool) override
     {
-        EXPECT_TRUE(offerNewPatient);
+        ADD_FAILURE() << "the dialog is preset from the message";
         return m_answer;
     }
+    std::optional<TDynIntegerArray> ChoosePatientsFor(const PatientAttributes::TXMLPatientAttributes& patient) override
+    {
+        m_presetName = patient.Patient().Name();
+        return m_answer;
+    }
+    const QString& PresetName() const { return m_presetName; }
 
 private:
     std::optional<TDynIntegerArray> m_answer;
     PatientFinder* m_previous;
+    QString m_presetName;
 };
 
 TEST_F(ActionFrameTest, APatientFoundByHandIsLoggedWithItsNameAndCodeNumber)
@@ -152,6 +161,7 @@ TEST_F(ActionFrameTest, APatientFoundByHandIsLoggedWithItsNameAndCodeNumber)
     {
         const ScriptedFinder finder(TDynIntegerArray{patientId});
         frame->FindPatientButton()->click();
+        EXPECT_EQ(finder.PresetName(), QStringLiteral("Öberg, Märta Åsa")) << "the message's patient";
     }
     ASSERT_TRUE(frame->CanAccept());
     EXPECT_FALSE(frame->PatientAuto());
@@ -170,6 +180,34 @@ TEST_F(ActionFrameTest, NoPatientIsMatchedWithoutACodeNumberOrForAnUnknownOne)
         EXPECT_FALSE(frame->PatientAuto());
         EXPECT_TRUE(frame->findChild<QLabel*>(QStringLiteral("PatientCard2"))->text().isEmpty());
         EXPECT_FALSE(frame->CanAccept());
+    }
+}
+
+// What the registration starts from: every field the message says of its patient, the birth
+// date only in the message's date form.
+TEST(MessagePatientTest, TheDocumentTakesTheMessagesPatientAndOnlyAnIsoBirthDate)
+{
+    const QString patient = QStringLiteral(
+        "<QorMessage><Header><Patient><Name>Öberg, Märta</Name><CodeNumber>194803122383</CodeNumber>"
+        "<BirthDate>%1</BirthDate><NMark>N</NMark><Sex>F</Sex><PhoneNumber>046-11</PhoneNumber>"
+        "<MobilePhone>070-22</MobilePhone><Email>m@example.org</Email><WorkPhone>046-33</WorkPhone>"
+        "<Address1>Storgatan 1</Address1><Address2>lgh 2</Address2><ZipCode>22100</ZipCode><City>Lund</City>"
+        "<Country>SE</Country><State>Skåne</State><CityCode>1281</CityCode><DistrictCode>12</DistrictCode>"
+        "<StateCode>M</StateCode><District>Centrum</District></Patient></Header></QorMessage>");
+    for (const auto& [stated, read] : {std::pair{"1948-03-12", "1948-03-12"}, {"12.03.1948", ""}, {"1948-02-30", ""}, {"", ""}}) {
+        SCOPED_TRACE(stated);
+        QorMessage::TXMLQorMessage message = QorMessage::LoadQorMessage(patient.arg(QString::fromLatin1(stated)));
+        const PatientAttributes::TXMLPatientAttributes document = PatientAttributesOfMessage(message.Header().Patient());
+        const PatientAttributes::TXMLPatient target = document.Patient();
+        EXPECT_EQ(target.BirthDate().left(10), QString::fromLatin1(read));
+        EXPECT_EQ(QStringList({target.Name(), target.CodeNumber(), target.NameMark(), target.Sex(), target.PhoneNumber(),
+                               target.MobilePhone(), target.Email(), target.WorkPhone()}),
+                  QStringList({"Öberg, Märta", "194803122383", "N", "F", "046-11", "070-22", "m@example.org", "046-33"}));
+        const PatientAttributes::TXMLAddressType address = target.Address();
+        EXPECT_EQ(QStringList({address.Address1(), address.Address2(), address.ZipCode(), address.City(), address.Country(),
+                               address.State(), address.CityCode(), address.DistrictCode(), address.StateCode(),
+                               address.District()}),
+                  QStringList({"Storgatan 1", "lgh 2", "22100", "Lund", "SE", "Skåne", "1281", "12", "M", "Centrum"}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "InboxFixture.h"
 
+#include "AddressBookFixture.h"
 #include "Clock.h"
 #include "DateUtils.h"
 #include "CommunicationCommands.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -248,6 +250,17 @@ TEST_F(InboxFrameTest, ProcessImportTakesTheCheckedUnprocessedRowsAndAsksAboveTh
     EXPECT_EQ(LastProcessing(), std::make_pair(TViewState::vsNew, QString::number(ids[3])));
     inbox->ViewMessage();
     EXPECT_EQ(LastProcessing(), std::make_pair(TViewState::vsView, QString::number(ids[3])));
+}
+
+TEST_F(InboxFrameTest, TheCommentRunsTheUsersAutoCorrections)
+{
+    test::AddAutoCorrection(m_frameData, QStringLiteral("avs"), QStringLiteral("avsändaren"));
+    TfrmComments dialog;
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("memComments"));
+    ASSERT_NE(memo, nullptr);
+    QTest::keyClicks(memo, QStringLiteral("ring avs"));
+    QTest::keyClick(memo, Qt::Key_Space);
+    EXPECT_EQ(dialog.Comment(), QStringLiteral("ring avsändaren "));
 }
 
 TEST_F(InboxFrameTest, CommentAndRejectChangeTheSelectedMessageAndReloadTheList)

@@ -20,7 +20,9 @@
 #include "frmDocChoose.h"
 #include "frmDocumentEdit.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -76,6 +79,16 @@ protected:
     }
 
     int Insert(const QString& statement) { return SqlQuery(Db(), statement).ExecScalar().toInt(); }
+
+    // A form of the report administration without a layout.
+    int AddForm(bool active)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO doc_forms (FormName, Active) VALUES ('Intake', :a) "
+                                             "RETURNING DocFormId"))
+            .Bind(QStringLiteral("a"), active)
+            .ExecScalar()
+            .toInt();
+    }
 
     int AddHeading(const char* name, bool active, int order)
     {
@@ -324,6 +337,63 @@ TEST_P(DocumentEditTest, AStoredDocumentShowsItsInactiveHeadlineAtTheTopOfTheLis
     TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
     EXPECT_EQ(editor->Header()->SelectedHeadlineText(), QStringLiteral("[Old]"));
     EXPECT_EQ(editor->Header()->SelectedHeadingId(), m_old);
+}
+
+TEST_P(DocumentEditTest, ATemplateOfAnInactiveFormClosesTheNewEditor)
+{
+    const int templateId = Insert(QStringLiteral("INSERT INTO document_types (journal_type_id, name, doc_form_id) "
+                                                 "VALUES (%1, 'Intake', %2) RETURNING doc_type_id")
+                                      .arg(m_journalType)
+                                      .arg(AddForm(false)));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    QPointer<TfrmDocumentEdit> editor =
+        Open(TModuleCommand::mcNew, TViewState::vsNew, -1, {{"TemplateId", QString::number(templateId)}});
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().at(0).text, QStringLiteral("The form is not active"));
+    EXPECT_EQ(dialogs.Calls().at(0).type, MsgDlgType::mtInformation);
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(Nodes(*editor).isEmpty()) << "no header is made";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(editor) << "the editor closes";
+}
+
+TEST_P(DocumentEditTest, ACopyLeavesOutTheFilledFormOfAnInactiveForm)
+{
+    const int id = AddDocument(QStringLiteral("Letter"), {{"One", "first\r\n"}, {"Intake", "filled\r\n"}});
+    SqlQuery(Db(), QStringLiteral("UPDATE document_attachments SET attachment_type = 'F', doc_form_id = :f "
+                                  "WHERE data_row_id = :id AND attachment_name = 'Intake'"))
+        .Bind(QStringLiteral("f"), AddForm(false))
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    TfrmDocumentEdit* copy = Open(TModuleCommand::mcNew, TViewState::vsNew, id);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().at(0).text, QStringLiteral("The form is not active"));
+    EXPECT_EQ(Nodes(*copy), QStringList({"Letter", "One"}));
+    ASSERT_TRUE(copy->Save());
+    EXPECT_EQ(StoredAttachments(NewestDocument()), QStringList({"One:txt:first\r\n"}));
+}
+
+TEST_P(DocumentEditTest, AFocusedImageShowsItsInformationBesideItAndATextShowsNone)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    const int id = AddDocument(QStringLiteral("Scans"), {{"Note", "text\r\n"}, {"Front", png.data(), "png", "I"}});
+    TfrmDocumentEdit* editor = Open(TModuleCommand::mcEdit, TViewState::vsEdit, id);
+    auto* info = Control<QPlainTextEdit>(*editor, "memImageProps");
+    QTreeWidgetItem* root = editor->Tree().topLevelItem(0);
+
+    editor->Tree().setCurrentItem(root->child(1));
+    EXPECT_TRUE(info->isVisibleTo(editor));
+    EXPECT_TRUE(info->toPlainText().startsWith(QStringLiteral("Image dimensions:"))) << info->toPlainText().toStdString();
+    EXPECT_TRUE(info->toPlainText().contains(QStringLiteral("40x30 pixels")));
+    editor->Tree().setCurrentItem(root->child(0));
+    EXPECT_FALSE(info->isVisibleTo(editor));
 }
 
 TEST_P(DocumentEditTest, ACopyKeepsEveryAttachmentAlsoThoseOfKindsWithoutAPartHere)

@@ -94,7 +94,7 @@ TEST_F(DocImageTest, SavingWithASelectionAnsweredYesCropsFirst)
 {
     LoadStored(Page(60, 40));
     int infos = 0;
-    m_part->SetOnImageInfo([&] { ++infos; });
+    m_part->SetOnInfoChanged([&] { ++infos; });
     DrawSelection();
     m_dialogs.AnswerMessage(mrYes);
     QString message;
@@ -124,6 +124,7 @@ TEST_F(DocImageTest, APictureFileMakesThePartModified)
     EXPECT_FALSE(flags.empty());
     EXPECT_EQ(m_part->GetFileExtension(), QStringLiteral("bmp"));
     EXPECT_TRUE(m_part->GetImageInfoText().startsWith(QStringLiteral("Image dimensions:\r\n30x30 pixels\r\n")));
+    EXPECT_EQ(m_part->GetInfoText(), m_part->GetImageInfoText()) << "what the editor shows";
 }
 
 class ImageKindTest : public testing::Test {

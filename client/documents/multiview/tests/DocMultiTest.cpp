@@ -1,5 +1,8 @@
 #include "DocumentCasebookFixture.h"
+#include "FacadeProxy.h"
 #include "ImageFile.h"
+#include "ImageModules.h"
+#include "SignState.h"
 #include "ScriptedDialogs.h"
 #include "frImgFrame.h"
 #include "frmDocMulti.h"
@@ -89,6 +92,18 @@ TEST_P(DocMultiTest, ListsTheDocumentsNewestFirstWithTheirAttachmentsAndChecksTh
                                    QStringLiteral("  Front|x")}));
     EXPECT_FALSE(Row(QStringLiteral("Scans"))->flags() & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(OpenButton()->isEnabled());
+}
+
+TEST_P(DocMultiTest, TheSignColumnShowsTheSignStateOfSignedDocumentsOnly)
+{
+    FacadeProxy::Call(Session(), DocumentFacade::SignDocument, m_scans, 1);
+    Dialog();
+    const QIcon sign = Row(QStringLiteral("Scans"))->icon(colSign);
+    ASSERT_FALSE(sign.isNull()) << "a signed document";
+    const QIcon expected = ImageModule2().Common_Sign14().Icons().value(GetSignStateImageIndex(1, 1, m_userDataId, false));
+    EXPECT_EQ(sign.pixmap(14).toImage(), expected.pixmap(14).toImage());
+    EXPECT_TRUE(Row(QStringLiteral("Letter"))->icon(colSign).isNull()) << "never signed and no draft";
+    EXPECT_TRUE(Row(QStringLiteral("  Photo"))->icon(colSign).isNull()) << "an attachment row";
 }
 
 TEST_P(DocMultiTest, OpensTheCheckedImageAttachmentsTiledAndSkipsTheOthers)

@@ -4,6 +4,7 @@
 #include "FindPatientTestSupport.h"
 #include "FramesetSettings.h"
 #include "ParamName.h"
+#include "PatientFinder.h"
 #include "PatientAttributesXML.h"
 #include "SettingsPaths.h"
 #include "uFormDoubbleRegDia.h"
@@ -300,6 +301,21 @@ TEST_F(SelectPatientTest, OutsidePatientDataIsHandedToThePagesAndSearchedByItsCo
         dialog.reject();
     });
     m_find.Execute();
+}
+
+TEST_F(SelectPatientTest, TheInstalledFinderPresetFromAPatientSearchesItsCodeNumber)
+{
+    TTestSearchModule& module = PatientsOnly();
+    RegisterPatientFinder();
+    PatientAttributes::TXMLPatientAttributes document = PatientAttributes::NewPatientAttributes();
+    document.Patient().SetCodeNumber(QStringLiteral("19121212-1212"));
+    OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+        EXPECT_EQ(PageOf(module).searchedTexts, QStringList({QStringLiteral("19121212-1212")}));
+        ASSERT_TRUE(PageOf(module).PatientAttributes().has_value());
+        EXPECT_EQ(PageOf(module).PatientAttributes()->Patient().CodeNumber(), QStringLiteral("19121212-1212"));
+        dialog.reject();
+    });
+    EXPECT_EQ(RequirePatientFinder().ChoosePatientsFor(document), std::nullopt) << "cancelled";
 }
 
 TEST_F(SelectPatientTest, WithoutPresetTextOrDocumentNoSearchRuns)

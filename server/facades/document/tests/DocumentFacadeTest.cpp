@@ -17,14 +17,21 @@
 #include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
+#include "QorGeneralReferral.h"
+#include "QorGeneralReferralAnswer.h"
+#include "RadiologyOrderXML.h"
+#include "RadiologyResultXML.h"
 #include "ReportSchema.h"
 #include "AddressDemoData.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
+#include <QHash>
 #include <QSet>
 #include <QtEndian>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -481,6 +488,41 @@ TEST_P(DocumentFacadeTest, AFollowUpIsStoredReadAndRemovedOnlyForUsersOfTheDocum
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentFacadeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
+// The forms of the report administration, as templates and copies ask for them.
+class DocumentFormStateTest : public DocumentFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return DocumentFacadeTest::Migrations() + PatientMigrations() + ReportMigrations();
+    }
+};
+
+TEST_P(DocumentFormStateTest, AFormAnswersItsNameAndWhetherItIsActiveWithoutItsLayout)
+{
+    const auto addForm = [this](const char* name, bool active) {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO doc_forms (FormName, Active, Form) VALUES (:n, :a, :f) "
+                                             "RETURNING DocFormId"))
+            .Bind(QStringLiteral("n"), QString::fromLatin1(name))
+            .Bind(QStringLiteral("a"), active)
+            .Bind(QStringLiteral("f"), QByteArray("layout"))
+            .ExecScalar()
+            .toInt();
+    };
+    const int intake = addForm("Intake", true);
+    const int retired = addForm("Retired", false);
+    for (const auto& [id, name, active] : {std::tuple{intake, "Intake", true}, {retired, "Retired", false}}) {
+        auto form = FacadeProxy::Call(m_anna, facade::GetForm, id);
+        ASSERT_EQ(form->RecordCount(), 1) << name;
+        EXPECT_EQ(form->FieldByName(kFormName).AsString(), QString::fromLatin1(name));
+        EXPECT_EQ(form->FieldByName(kActive).AsBoolean(), active) << name;
+        EXPECT_EQ(form->FindField(QStringLiteral("Form")), nullptr) << "no layout";
+    }
+    EXPECT_TRUE(FacadeProxy::Call(m_anna, facade::GetForm, retired + 1)->IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentFormStateTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
 // The demo installation as a new user meets it: "anna" at Norrby opens Märta Öberg's casebook.
 class DocumentDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
@@ -519,7 +561,15 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
     EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetTemplateGroups, primaryCare)->IsEmpty());
     EXPECT_FALSE(FacadeProxy::Call(anna, facade::GetHeadings)->IsEmpty());
 
+    // Each electronic document reads with the strict reader of its kind.
+    const QHash<QString, std::function<void(const QByteArray&)>> readers = {
+        {QStringLiteral("~R1"), [](const QByteArray& bytes) { Referrals::ReadRadiologyOrder(bytes); }},
+        {QStringLiteral("~R2"), [](const QByteArray& bytes) { Referrals::ReadRadiologyResult(bytes); }},
+        {QStringLiteral("~G1"), [](const QByteArray& bytes) { Referrals::ReadGeneralReferral(bytes); }},
+        {QStringLiteral("~G2"), [](const QByteArray& bytes) { Referrals::ReadGeneralReferralAnswer(bytes); }},
+    };
     QSet<QString> kinds;
+    QSet<QString> electronic;
     for (documents->First(); !documents->Eof(); documents->Next()) {
         auto [row, rowAttachments, a, p, w] = FacadeProxy::Call(
             anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
@@ -531,9 +581,16 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
                 EXPECT_TRUE(bytes.startsWith("%PDF-"));
             if (kind == QLatin1String("I"))
                 EXPECT_TRUE(bytes.startsWith("BM"));
+            if (kind == QLatin1String("E")) {
+                const QString extension = rowAttachments->FieldByName(kExtension).AsString();
+                electronic << extension;
+                ASSERT_TRUE(readers.contains(extension)) << extension.toStdString();
+                EXPECT_NO_THROW(readers.value(extension)(bytes)) << extension.toStdString();
+            }
         }
     }
-    EXPECT_EQ(kinds, (QSet<QString>{"T", "O", "I"})) << "text, PDF and picture attachments";
+    EXPECT_EQ(kinds, (QSet<QString>{"T", "O", "I", "E"})) << "text, PDF, picture and electronic attachments";
+    EXPECT_EQ(electronic, (QSet<QString>{"~R1", "~R2", "~G1", "~G2"})) << "every electronic kind";
 }
 
 // Every object and the cross-reference table stand where the file says they do.

@@ -1,0 +1,32 @@
+#include "EmbeddedSession.h"
+
+#include "Database.h"
+#include "FacadeConnections.h"
+#include "FacadeProxy.h"
+#include "RegItem.h"
+#include "ServerAssembly.h"
+#include "ServerVersion.h"
+#include "SessionFacade.h"
+
+namespace qor::bench {
+
+namespace {
+
+const QString kPassword = QStringLiteral("bench-pw");
+
+} // namespace
+
+EmbeddedSession::EmbeddedSession(const QString& loginName)
+{
+    const QString path = m_folder.filePath(QStringLiteral("embedded.db"));
+    m_endpoint = OpenEmbeddedServer(path, kPassword);
+    m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + path);
+    SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
+    const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
+                                                loginName, kPassword, QStringLiteral("QorClient"),
+                                                ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
+    m_frameData.StartSession(QStringLiteral("embedded"), login);
+    m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
+}
+
+} // namespace qor::bench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ZVFrameData.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace qor {
+class Database;
+class FacadeEndpoint;
+}
+
+namespace qor::bench {
+
+// The embedded default of a new installation for a bench: the server library in process on a
+// SQLite file with the demo data in a temporary folder, a connection of the bench's own to that
+// file, and the demo user logged in in the frame data (with empty settings).
+class EmbeddedSession {
+public:
+    explicit EmbeddedSession(const QString& loginName);
+
+    Database& Db() const { return *m_database; }
+    TZVFrameData& FrameData() { return m_frameData; }
+
+private:
+    QTemporaryDir m_folder;
+    std::shared_ptr<FacadeEndpoint> m_endpoint;
+    std::unique_ptr<Database> m_database;
+    TZVFrameData m_frameData;
+};
+
+} // namespace qor::bench
