@@ -14,6 +14,7 @@
 #include "IntSrvFacadeOperations.h"
 #include "ModalDialogs.h"
 #include "ModuleCommandList.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PatientSchema.h"
 #include "RegItem.h"
@@ -39,6 +40,9 @@
 #include "ZVTreeNavigator.h"
 
 #include <QCheckBox>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QWebEngineView>
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
@@ -51,6 +55,9 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
 
 namespace qor {
 namespace {
@@ -243,6 +250,16 @@ protected:
         m_module->SaveLinks(*stored);
     }
 
+    // The entries of the module's "Webbrowser" menu item.
+    QStringList MenuEntries()
+    {
+        QStringList entries;
+        if (auto* item = m_module->GetMainMenu()->findChild<QMenu*>(QStringLiteral("muWebBrowser")))
+            for (const QAction* action : item->actions())
+                entries << action->text();
+        return entries;
+    }
+
     void AllowPrograms(const QString& lines)
     {
         bool create = true;
@@ -276,17 +293,17 @@ TEST_P(WebBrowserModuleTest, WithTheDefaultBrowserAWebLinkOpensThereAndAnythingE
     EXPECT_NE(qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {})), nullptr);
 }
 
-TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsWebAddressesOn)
+TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsMailAddressesOn)
 {
     const QString page = WritePage(
-        "guide.html", "<html><body><p>Vaccination guide</p><a href=\"https://www.example.org/more\">More</a></body></html>");
+        "guide.html", "<html><body><p>Vaccination guide</p><a href=\"mailto:ward@example.org\">Mail</a></body></html>");
 
     auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {{"url", page}, {"ca", "Guide"}}));
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(Control<QTextBrowser>(*browser, "WebBrowser1")->toPlainText().contains(QStringLiteral("Vaccination guide")));
     EXPECT_EQ(browser->Caption(), QStringLiteral("Guide"));
-    emit Control<QTextBrowser>(*browser, "WebBrowser1")->anchorClicked(QUrl(QStringLiteral("https://www.example.org/more")));
-    EXPECT_EQ(m_urls.opened, QStringList({"https://www.example.org/more"}));
+    emit Control<QTextBrowser>(*browser, "WebBrowser1")->anchorClicked(QUrl(QStringLiteral("mailto:ward@example.org")));
+    EXPECT_EQ(m_urls.opened, QStringList({"mailto:ward@example.org"}));
     browser->Navigate(QStringLiteral("javascript:alert(1)"));
     EXPECT_EQ(m_urls.opened.size(), 1);
     EXPECT_TRUE(Control<QLabel>(*browser, "pnlStatus")->text().contains(QStringLiteral("not opened")));
@@ -374,6 +391,12 @@ TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedL
     m_module->CreateFrameForCommand(&m_owner, made, command);
     auto* page = qobject_cast<TZVWebBrowser_SettingsFrame*>(made);
     ASSERT_NE(page, nullptr);
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngLinks);
+    m_module->AddNavigatorItems(&navigator, ContainerType::ctUser);
+    QList<std::pair<int, int>> stateChanges;
+    m_module->SetOnStateChange([&stateChanges](TZVdaModule&, int kind, int value) { stateChanges << std::pair{kind, value}; });
+    ASSERT_EQ(MenuEntries(), QStringList({"Webbrowser", "Open file...", "Guide"}));
     page->ActivatePage();
     auto* list = Control<QListWidget>(*page, "lstLincs");
     ASSERT_EQ(list->count(), 1);
@@ -410,6 +433,10 @@ TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedL
     links->First();
     EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Atlas, new"));
     EXPECT_TRUE(TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).GetDefaultBrowser());
+    EXPECT_EQ(navigator.findItems(QStringLiteral("Guide"), Qt::MatchRecursive).size(), 0);
+    EXPECT_EQ(navigator.findItems(QStringLiteral("Atlas, new"), Qt::MatchRecursive).size(), 1);
+    EXPECT_EQ(MenuEntries(), QStringList({"Webbrowser", "Open file...", "Atlas, new"}));
+    EXPECT_EQ(stateChanges, (QList<std::pair<int, int>>{{kModuleStateMenu, kModuleMenuChanged}}));
 }
 
 TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModulesCommandsWhereShown)
@@ -563,10 +590,7 @@ TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModule
     auto* item = menu->findChild<QMenu*>(QStringLiteral("muWebBrowser"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->title(), QStringLiteral("WWW-Links"));
-    QStringList entries;
-    for (const QAction* action : item->actions())
-        entries << action->text();
-    EXPECT_EQ(entries, QStringList({"Webbrowser", "Open file...", "Guide", "Visit"}))
+    EXPECT_EQ(MenuEntries(), QStringList({"Webbrowser", "Open file...", "Guide", "Visit"}))
         << "a send-to target is no menu entry";
     item->actions()[3]->trigger();
     ASSERT_EQ(modules.executed.size(), 1);
@@ -600,6 +624,113 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     EXPECT_TRUE(Control<QLabel>(*container, "lblStatus")->isHidden());
     Control<QToolButton>(*container, "btnClose")->click();
     EXPECT_FALSE(container->Starter()->IsRunning()) << "Close ends the program";
+}
+
+// Two pages on loopback, "/guide" linking to "/atlas"; each names its title.
+class LoopbackPages {
+public:
+    LoopbackPages()
+    {
+        for (const char* name : {"guide", "atlas"})
+            m_http.Get(std::string("/") + name, [name](const httplib::Request&, httplib::Response& response) {
+                response.set_content(std::string("<html><head><title>Ward ") + name + "</title></head><body><a href=\"/atlas\">"
+                                         + name + "</a></body></html>",
+                                     "text/html");
+            });
+        m_port = m_http.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_http.listen_after_bind(); });
+        while (!m_http.is_running())
+            std::this_thread::yield();
+    }
+    ~LoopbackPages()
+    {
+        m_http.stop();
+        m_thread.join();
+    }
+    QString Url(const char* page) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(QLatin1String(page)); }
+
+private:
+    httplib::Server m_http;
+    std::thread m_thread;
+    int m_port = 0;
+};
+
+TEST_P(WebBrowserModuleTest, WebPagesLoadInTheFrameWithTitleProgressAndPrint)
+{
+    const LoopbackPages pages;
+    std::unique_ptr<QWidget> opened(Open(TModuleCommand::mcOverView, {}));
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(opened.get());
+    ASSERT_NE(browser, nullptr);
+    const auto load = [browser](const std::function<void()>& start) {
+        QWebEngineView* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+        std::unique_ptr<QSignalSpy> finished(view ? new QSignalSpy(view, &QWebEngineView::loadFinished) : nullptr);
+        start();
+        view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+        if (!finished && view)
+            finished = std::make_unique<QSignalSpy>(view, &QWebEngineView::loadFinished);
+        return finished && (!finished->isEmpty() || finished->wait(30000)) && finished->takeFirst().at(0).toBool();
+    };
+    ASSERT_TRUE(load([&] { browser->Navigate(pages.Url("guide")); })) << "the engine loads the page from loopback";
+    auto* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+    if (view->title() != QStringLiteral("Ward guide"))
+        ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
+    EXPECT_EQ(browser->CaptionLabel()->text(), QStringLiteral("  Webbrowser - Ward guide"));
+    EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("guide"));
+    EXPECT_EQ(Control<QProgressBar>(*browser, "Gauge1")->value(), 100);
+    EXPECT_TRUE(Control<QProgressBar>(*browser, "Gauge1")->isHidden()) << "the gauge goes when the page is complete";
+    EXPECT_FALSE(Control<QToolButton>(*browser, "btnStop")->isEnabled());
+    EXPECT_TRUE(m_urls.opened.isEmpty()) << "nothing went to the system's browser";
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
+    QSignalSpy printed(browser, &TfrmWebBrowserOverView::printed);
+    browser->PrintTo(printer);
+    ASSERT_TRUE(printed.wait(30000));
+    EXPECT_TRUE(printed.first().at(0).toBool());
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    browser->Navigate(QStringLiteral("file:///usr/bin/xterm"));
+    EXPECT_EQ(view->url().toString(), pages.Url("guide")) << "the engine does not leave the web";
+}
+
+TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff)
+{
+    const LoopbackPages pages;
+    std::unique_ptr<QWidget> opened(Open(TModuleCommand::mcOverView, {{"url", pages.Url("guide")}, {"ca", "Guide"}}));
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(opened.get());
+    ASSERT_NE(browser, nullptr);
+    auto* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+    ASSERT_NE(view, nullptr);
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(finished.wait(30000));
+    const auto link = [&pages](const char* page, const char* caption) {
+        TZVModuleParamCommand command;
+        command.ParamList().AddParam(QStringLiteral("url"), pages.Url(page));
+        command.ParamList().AddParam(QStringLiteral("ca"), QString::fromLatin1(caption));
+        return command.ToString();
+    };
+    const QString atlas = link("atlas", "Atlas");
+    const QString guide = link("guide", "Guide");
+    TZVWebBrowserSettings settings(WebBrowserSettingsRoot(*m_session.Settings()));
+    EXPECT_FALSE(browser->IsSameCommand(atlas)) << "a new link opens a new frame";
+    EXPECT_TRUE(browser->IsSameCommand(guide)) << "the frame's own address";
+
+    settings.SetNewTab(false);
+    ASSERT_TRUE(browser->IsSameCommand(atlas));
+    EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), QStringLiteral("Loading..."));
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("atlas"));
+    if (view->title() != QStringLiteral("Ward atlas"))
+        ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
+    EXPECT_EQ(browser->CaptionLabel()->text(), QStringLiteral("  Atlas - Ward atlas")) << "the reused frame takes the caption";
+    EXPECT_TRUE(Control<QToolButton>(*browser, "btnBack")->isEnabled());
+
+    settings.SetDefaultBrowser(true);
+    EXPECT_FALSE(browser->IsSameCommand(guide)) << "the system's browser takes links";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
