@@ -1,6 +1,7 @@
 #include "CasebookPartySession.h"
 #include "CasebookWorld.h"
 #include "ChildControls.h"
+#include "ContainerHostFlags.h"
 #include "CoreSchema.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
@@ -52,8 +53,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -139,25 +143,76 @@ TEST(ExeStarterTest, OnlyListedProgramsStartWithTheirArgumentsAsGiven)
 
 TEST(X11WindowEmbedderTest, TheWindowOfTheProcessIsFoundAndNoneElsewhere)
 {
-    EXPECT_EQ(WindowOfProcess({{0x400001, 11}, {0x400002, 42}, {0x400003, 42}}, 42), std::optional<quint32>(0x400002));
-    EXPECT_EQ(WindowOfProcess({{0x400001, 11}}, 42), std::nullopt);
-    EXPECT_EQ(WindowOfProcess({{0x400001, 0}}, 0), std::nullopt) << "no process id, no window";
+    const QList<TClientWindow> windows = {{0x400001, 11, "Splash"}, {0x400002, 42, "Journal"}, {0x400003, 42, "Atlas"}};
+    const struct {
+        qint64 processId;
+        const char* title;
+        std::optional<quint32> found;
+    } cases[] = {
+        {42, "", 0x400002},
+        {7, "", std::nullopt},
+        {0, "", std::nullopt}, // no process id, no window
+        {7, "Atlas", 0x400003}, // a title names the window whatever process shows it
+        {42, "Splash", 0x400001},
+        {42, "atlas", std::nullopt}, // titles match exactly
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WantedWindow(windows, c.processId, QString::fromLatin1(c.title)), c.found) << c.processId << c.title;
     EXPECT_EQ(TX11WindowEmbedder::ForApplication(), nullptr) << "the offscreen platform is no X11 display";
 }
 
-// Takes the window on the given try.
+TEST(ContainerHostFlagsTest, HostFlagsGiveTheStartModeTheWaitTheToolBarAndTheActivation)
+{
+    const struct {
+        const char* flags;
+        TContainerStartMode mode;
+        const char* title;
+        int timeOut;
+        bool useHook;
+        bool hideToolBar;
+    } cases[] = {
+        {"", TContainerStartMode::ProcessWindow, "", 15, true, false},
+        {"-H2Journal-W30", TContainerStartMode::TitledWindow, "Journal", 30, true, false},
+        {"-W", TContainerStartMode::ProcessWindow, "", 15, true, false},
+        {"-Wabc-", TContainerStartMode::ProcessWindow, "", 15, true, false},
+        {"-H3-NCH", TContainerStartMode::SecondWindow, "", 15, false, false},
+        {"-B-H2Atlas", TContainerStartMode::TitledWindow, "Atlas", 15, true, true},
+        {"-b-h3-nch", TContainerStartMode::ProcessWindow, "", 15, true, false}, // flags are case-sensitive
+    };
+    for (const auto& c : cases) {
+        const TContainerParamRec rec = ParseHostFlags(QString::fromLatin1(c.flags));
+        EXPECT_EQ(rec.startMode, c.mode) << c.flags;
+        EXPECT_EQ(rec.windowTitle, QString::fromLatin1(c.title)) << c.flags;
+        EXPECT_EQ(rec.timeOutSeconds, c.timeOut) << c.flags;
+        EXPECT_EQ(rec.useHook, c.useHook) << c.flags;
+        EXPECT_EQ(rec.hideToolBar, c.hideToolBar) << c.flags;
+    }
+}
+
+// Takes the window on the given try (never with 0): a window of its own that the display never
+// shows, and a plain widget in the host standing for its view.
 class FakeEmbedder final : public IWindowEmbedder {
 public:
     explicit FakeEmbedder(int succeedOnTry) : m_succeedOnTry(succeedOnTry) {}
-    bool Embed(qint64 processId, QWidget&) override
+    TEmbeddedWindow Embed(qint64 processId, const QString& windowTitle, QWidget& host) override
     {
         processIds << processId;
-        return int(processIds.size()) >= m_succeedOnTry;
+        titles << windowTitle;
+        if (m_succeedOnTry == 0 || int(processIds.size()) < m_succeedOnTry)
+            return {};
+        m_windows.push_back(std::make_unique<QWindow>());
+        last = {m_windows.back().get(), new QWidget(&host)};
+        last.view->setFocusPolicy(Qt::StrongFocus);
+        last.view->show();
+        return last;
     }
     QList<qint64> processIds;
+    QStringList titles;
+    TEmbeddedWindow last;
 
 private:
     int m_succeedOnTry;
+    std::vector<std::unique_ptr<QWindow>> m_windows;
 };
 
 // Anna at Norrby in her own container, on the web browser server in-process.
@@ -258,6 +313,24 @@ protected:
             for (const QAction* action : item->actions())
                 entries << action->text();
         return entries;
+    }
+
+    // The program container for /usr/bin/sleep 30 with the host flags, allowed and confirmed.
+    std::unique_ptr<TfrmWebbrowserContainer> SleepContainer(const QString& hostFlags)
+    {
+        AllowPrograms(QStringLiteral("/usr/bin/sleep"));
+        m_dialogs.AnswerMessage(mrYes);
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+        command.SetCommand(TModuleCommand::mcCustom1);
+        TZVParamList& params = command.ParamCommand().ParamList();
+        params.AddParam(QStringLiteral("exe"), QStringLiteral("/usr/bin/sleep"));
+        params.AddParam(QStringLiteral("pa"), QStringLiteral("30"));
+        if (!hostFlags.isEmpty())
+            params.AddParam(QStringLiteral("hp"), hostFlags);
+        QWidget* made = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, made, command);
+        return std::unique_ptr<TfrmWebbrowserContainer>(qobject_cast<TfrmWebbrowserContainer*>(made));
     }
 
     void AllowPrograms(const QString& lines)
@@ -603,16 +676,7 @@ TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModule
 
 TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowIsThere)
 {
-    AllowPrograms(QStringLiteral("/usr/bin/sleep"));
-    m_dialogs.AnswerMessage(mrYes);
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
-    command.SetCommand(TModuleCommand::mcCustom1);
-    command.ParamCommand().ParamList().AddParam(QStringLiteral("exe"), QStringLiteral("/usr/bin/sleep"));
-    command.ParamCommand().ParamList().AddParam(QStringLiteral("pa"), QStringLiteral("30"));
-    QWidget* made = nullptr;
-    m_module->CreateFrameForCommand(&m_owner, made, command);
-    std::unique_ptr<TfrmWebbrowserContainer> container(qobject_cast<TfrmWebbrowserContainer*>(made));
+    const std::unique_ptr<TfrmWebbrowserContainer> container = SleepContainer(QString());
     ASSERT_NE(container, nullptr);
     FakeEmbedder embedder(3);
     container->SetEmbedder(&embedder);
@@ -621,9 +685,63 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     ASSERT_TRUE(embedded.wait());
     EXPECT_EQ(embedder.processIds.size(), 3);
     EXPECT_EQ(embedder.processIds.first(), container->Starter()->ProcessId());
+    EXPECT_EQ(embedder.titles.first(), QString()) << "the process's window";
     EXPECT_TRUE(Control<QLabel>(*container, "lblStatus")->isHidden());
+    EXPECT_EQ(container->GetModuleMenu(nullptr), nullptr) << "Close stays on the tool bar";
     Control<QToolButton>(*container, "btnClose")->click();
     EXPECT_FALSE(container->Starter()->IsRunning()) << "Close ends the program";
+}
+
+TEST_P(WebBrowserModuleTest, HostFlagsHideTheToolBarNameTheWindowAndLimitTheWait)
+{
+    const std::unique_ptr<TfrmWebbrowserContainer> hidden = SleepContainer(QStringLiteral("-B-W1"));
+    ASSERT_NE(hidden, nullptr);
+    FakeEmbedder never(0);
+    hidden->SetEmbedder(&never);
+    m_dialogs.AnswerMessage(mrOk);
+    hidden->InitializeFrame();
+    EXPECT_TRUE(hidden->ToolBar()->isHidden());
+    QMenu* menu = hidden->GetModuleMenu(nullptr);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Close"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_dialogs.Calls().size() == 2; }, 10000));
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("WAIT TIMEOUT... "));
+    EXPECT_EQ(never.processIds.size(), 1000 / 200) << "tries for the one second -W gives";
+
+    const std::unique_ptr<TfrmWebbrowserContainer> titled = SleepContainer(QStringLiteral("-H2Journal-W30"));
+    FakeEmbedder embedder(1);
+    titled->SetEmbedder(&embedder);
+    QSignalSpy embedded(titled.get(), &TfrmWebbrowserContainer::OnEmbedded);
+    titled->InitializeFrame();
+    ASSERT_TRUE(embedded.wait());
+    EXPECT_EQ(embedder.titles, QStringList({"Journal"}));
+    EXPECT_FALSE(titled->ToolBar()->isHidden());
+}
+
+TEST_P(WebBrowserModuleTest, TheFrameTakesTheFocusWhenTheProgramsWindowBecomesActiveUnlessNCH)
+{
+    m_owner.resize(400, 300);
+    auto* elsewhere = new QLineEdit(&m_owner);
+    m_owner.show();
+    m_owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_owner));
+    for (const bool withNotices : {true, false}) {
+        const std::unique_ptr<TfrmWebbrowserContainer> container = SleepContainer(withNotices ? QString() : QStringLiteral("-NCH"));
+        FakeEmbedder embedder(1);
+        container->SetEmbedder(&embedder);
+        QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
+        container->InitializeFrame();
+        ASSERT_TRUE(embedded.wait());
+        ASSERT_EQ(container->window(), &m_owner);
+        container->show();
+        elsewhere->setFocus();
+        ASSERT_TRUE(elsewhere->hasFocus());
+        // The display reports the program's window active.
+        emit qApp->focusWindowChanged(embedder.last.window);
+        EXPECT_EQ(embedder.last.view->hasFocus(), withNotices) << (withNotices ? "notices on" : "-NCH");
+        EXPECT_EQ(elsewhere->hasFocus(), !withNotices);
+    }
 }
 
 // Two pages on loopback, "/guide" linking to "/atlas"; each names its title.
