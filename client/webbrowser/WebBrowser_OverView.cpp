@@ -30,6 +30,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <optional>
+
 namespace qor {
 
 namespace {
@@ -204,11 +206,14 @@ bool TfrmWebBrowserOverView::TakeCommand(const QString& paramCommand)
     TZVModuleParamCommand command;
     command.Parse(paramCommand);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
-    const TZVWebBrowserSettings settings(WebBrowserSettingsRoot(*SessionFrameData().Settings()));
-    const bool defaultBrowser = settings.GetDefaultBrowser();
+    TRegItem* settingsTree = SessionFrameData().Settings();
+    const std::optional<TZVWebBrowserSettings> settings =
+        settingsTree ? std::optional(TZVWebBrowserSettings(WebBrowserSettingsRoot(*settingsTree))) : std::nullopt;
+    const bool defaultBrowser = settings && settings->GetDefaultBrowser();
+    const bool newTab = !settings || settings->GetNewTab();
     const QString current = m_edtURL->text();
     bool reused = false;
-    if (settings.GetNewTab() && !current.isEmpty() && current != kBlank && !defaultBrowser) {
+    if (newTab && !current.isEmpty() && current != kBlank && !defaultBrowser) {
         reused = current == url;
     } else {
         m_edtURL->setText(tr("Loading..."));
