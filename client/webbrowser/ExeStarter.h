@@ -25,6 +25,8 @@ public:
     // The window with windowTitle, or without a title the window of the process, taken into the
     // host; nothing (no view) while there is no such window.
     virtual TEmbeddedWindow Embed(qint64 processId, const QString& windowTitle, QWidget& host) = 0;
+    // Whether the embedded window still exists and shows.
+    virtual bool IsShown(const TEmbeddedWindow& embedded) = 0;
 };
 
 // Starts an external program as a program and an argument list, never through a shell, and only

@@ -23,6 +23,7 @@ namespace qor {
 namespace {
 
 constexpr int kEmbedIntervalMs = 200;
+constexpr int kWatchIntervalMs = 1000;
 
 } // namespace
 
@@ -31,6 +32,7 @@ TfrmWebbrowserContainer::TfrmWebbrowserContainer(QWidget* owner, TZVBusDispatche
       m_lblStatus(new QLabel(BackPanel())),
       m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
       m_embedTimer(new QTimer(this)),
+      m_watchTimer(new QTimer(this)),
       m_moduleMenu(new QMenu(this))
 {
     QAction* close = m_moduleMenu->addAction(tr("Close"), this, [this] { CloseFrame(); });
@@ -38,6 +40,8 @@ TfrmWebbrowserContainer::TfrmWebbrowserContainer(QWidget* owner, TZVBusDispatche
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmWebbrowserContainer::FollowActivation);
     m_embedTimer->setInterval(kEmbedIntervalMs);
     connect(m_embedTimer, &QTimer::timeout, this, &TfrmWebbrowserContainer::TryEmbedding);
+    m_watchTimer->setInterval(kWatchIntervalMs);
+    connect(m_watchTimer, &QTimer::timeout, this, &TfrmWebbrowserContainer::CheckWindow);
     SetModuleId(TModuleID::miWebBrowser);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setWordWrap(true);
@@ -117,7 +121,24 @@ void TfrmWebbrowserContainer::Embedded(const TEmbeddedWindow& embedded)
     m_embedTimer->stop();
     m_embedded = embedded;
     m_lblStatus->hide();
+    m_watchTimer->start();
     emit OnEmbedded();
+}
+
+void TfrmWebbrowserContainer::CheckWindow()
+{
+    if (!isVisible() || m_embedder->IsShown(m_embedded))
+        return;
+    m_watchTimer->stop();
+    delete m_embedded.view;
+    m_embedded = {};
+    if (m_flags.startMode == TContainerStartMode::SecondWindow && !m_secondWindowTaken && m_starter->IsRunning()) {
+        m_secondWindowTaken = true;
+        m_embedTries = 0;
+        m_embedTimer->start();
+        return;
+    }
+    CloseFrame();
 }
 
 void TfrmWebbrowserContainer::FollowActivation(QWindow* active)

@@ -18,8 +18,8 @@ namespace qor {
 // The program container (mcCustom1): starts the program the parameters name ("exe", with its
 // parameters "pa", the caption "ca" and the host flags "hp", ContainerHostFlags.h) once the user
 // confirmed it, and only when an administrator listed it. Where the display lets an embedder take
-// the program's window in, the window shows inside the frame, and the frame takes the focus when
-// the window becomes active (unless "-NCH"); otherwise the program keeps its own window and the
+// the program's window in, the window shows inside the frame, the frame takes the focus when the
+// window becomes active (unless "-NCH") and closes when the window goes; otherwise the program keeps its own window and the
 // frame shows its state with Close, which ends it.
 class TfrmWebbrowserContainer : public TZVToolFrame {
     Q_OBJECT
@@ -48,12 +48,17 @@ private:
     // One try of the embedder; the program's window appears some time after its start.
     void TryEmbedding();
     void Embedded(const TEmbeddedWindow& embedded);
+    // While the frame shows: a window gone is followed by one more window of the program with
+    // "-H3" (once), else the frame closes.
+    void CheckWindow();
     void FollowActivation(QWindow* active);
 
     QLabel* m_lblStatus;
     QToolButton* m_btnClose;
     IWindowEmbedder* m_embedder = nullptr;
     QTimer* m_embedTimer;
+    QTimer* m_watchTimer;
+    bool m_secondWindowTaken = false;
     int m_embedTries = 0;
     TContainerParamRec m_flags;
     TEmbeddedWindow m_embedded;

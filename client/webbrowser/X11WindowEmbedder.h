@@ -32,6 +32,8 @@ public:
     // False while the process has no window in the client list (a program shows its window
     // some time after it started).
     TEmbeddedWindow Embed(qint64 processId, const QString& windowTitle, QWidget& host) override;
+    // The window exists and is mapped.
+    bool IsShown(const TEmbeddedWindow& embedded) override;
 
 private:
     struct Connection;

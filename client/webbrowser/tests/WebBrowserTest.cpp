@@ -42,6 +42,7 @@
 
 #include <QCheckBox>
 #include <QPrinter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QWebEngineView>
 #include <QDesktopServices>
@@ -204,8 +205,11 @@ public:
         last = {m_windows.back().get(), new QWidget(&host)};
         last.view->setFocusPolicy(Qt::StrongFocus);
         last.view->show();
+        shown = true;
         return last;
     }
+    bool IsShown(const TEmbeddedWindow& embedded) override { return shown && embedded.view == last.view; }
+    bool shown = false;
     QList<qint64> processIds;
     QStringList titles;
     TEmbeddedWindow last;
@@ -741,6 +745,32 @@ TEST_P(WebBrowserModuleTest, TheFrameTakesTheFocusWhenTheProgramsWindowBecomesAc
         emit qApp->focusWindowChanged(embedder.last.window);
         EXPECT_EQ(embedder.last.view->hasFocus(), withNotices) << (withNotices ? "notices on" : "-NCH");
         EXPECT_EQ(elsewhere->hasFocus(), !withNotices);
+    }
+}
+
+TEST_P(WebBrowserModuleTest, WhenTheWindowGoesTheFrameClosesOrWithH3TakesTheNextWindowOnce)
+{
+    m_owner.show();
+    for (const bool secondWindow : {false, true}) {
+        SCOPED_TRACE(secondWindow ? "-H3" : "no flags");
+        std::unique_ptr<TfrmWebbrowserContainer> owned = SleepContainer(secondWindow ? QStringLiteral("-H3") : QString());
+        const QPointer<TfrmWebbrowserContainer> container = owned.get();
+        FakeEmbedder embedder(1);
+        container->SetEmbedder(&embedder);
+        QSignalSpy embedded(container.data(), &TfrmWebbrowserContainer::OnEmbedded);
+        container->InitializeFrame();
+        container->show();
+        ASSERT_TRUE(embedded.wait());
+        QSignalSpy destroyed(container.data(), &QObject::destroyed);
+        owned.release(); // the frame deletes itself when it closes
+        if (secondWindow) {
+            embedder.shown = false;
+            ASSERT_TRUE(embedded.wait(5000)) << "the next window of the program";
+            EXPECT_EQ(embedder.processIds.size(), 2);
+            EXPECT_TRUE(destroyed.isEmpty());
+        }
+        embedder.shown = false;
+        ASSERT_TRUE(destroyed.wait(5000)) << "the frame closes when its window goes";
     }
 }
 
