@@ -16,6 +16,7 @@
 #include "VaccinationSettings.h"
 #include "VaccinationTexts.h"
 #include "Vaccination_Data.h"
+#include "ZVAutoCorrection.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -133,9 +135,28 @@ TfrmVaccinationEdit::TfrmVaccinationEdit(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_btnSign, &QToolButton::clicked, this, [this] { ReportingFailures([this] { Sign(); }); });
     m_strip->SetOnVersionSelected([this](QObject*) { ReportingFailures([this] { VersionPicked(); }); }, this);
     m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
+    WorkSpace()->installEventFilter(this);
 }
 
 TfrmVaccinationEdit::~TfrmVaccinationEdit() = default;
+
+bool TfrmVaccinationEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == WorkSpace() && event->type() == QEvent::Resize)
+        FitPaper();
+    return TZVNoteEditFrame::eventFilter(watched, event);
+}
+
+void TfrmVaccinationEdit::FitPaper()
+{
+    constexpr QSize kMinimum(620, 465);
+    constexpr int kMaximumHeight = 490;
+    constexpr int kMargin = 20;
+    const QSize space = WorkSpace()->size();
+    const int strip = m_strip->isVisible() ? m_strip->height() : 0;
+    const int height = std::min(std::max(kMinimum.height(), space.height() - kMargin), kMaximumHeight) - strip;
+    BackPanel()->setFixedSize(std::max(kMinimum.width(), space.width() - kMargin), height);
+}
 
 void TfrmVaccinationEdit::BuildControls()
 {
@@ -192,6 +213,8 @@ QWidget* TfrmVaccinationEdit::BuildEntries()
         dose->addWidget(button);
     }
     m_memComment->setObjectName(QStringLiteral("memComment"));
+    m_memComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AutoCorrection().Attach(m_memComment);
     m_chkDoseTaken->setObjectName(QStringLiteral("chkDoseTaken"));
     m_chkCounterYes->setObjectName(QStringLiteral("chkCounterYes"));
     m_chkCounterNo->setObjectName(QStringLiteral("chkCounterNo"));

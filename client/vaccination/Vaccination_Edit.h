@@ -47,9 +47,14 @@ public:
 protected:
     // The strip's row while an existing row is edited.
     std::optional<NoteStripInput> NoteStrip() const override;
+    // Sizes the paper when the workspace is resized.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
+    // At least 620 by 465, as wide as the workspace less 20 and as high, at most 490, less the
+    // strip's height while the strip shows.
+    void FitPaper();
     QWidget* BuildEntries();
     TZVVaccinationData& Module() const;
     void ChangeData();

@@ -8,15 +8,25 @@
 #include <memory>
 
 class QWidget;
+class QWindow;
 
 namespace qor {
+
+// A program's window taken into a host widget: the window and the widget of the host that shows it.
+struct TEmbeddedWindow {
+    QWindow* window = nullptr;
+    QWidget* view = nullptr;
+};
 
 // Takes a started program's main window into a host widget where the display allows it.
 class IWindowEmbedder {
 public:
     virtual ~IWindowEmbedder() = default;
-    // True when the window of the process was taken into the host.
-    virtual bool Embed(qint64 processId, QWidget& host) = 0;
+    // The window with windowTitle, or without a title the window of the process, taken into the
+    // host; nothing (no view) while there is no such window.
+    virtual TEmbeddedWindow Embed(qint64 processId, const QString& windowTitle, QWidget& host) = 0;
+    // Whether the embedded window still exists and shows.
+    virtual bool IsShown(const TEmbeddedWindow& embedded) = 0;
 };
 
 // Starts an external program as a program and an argument list, never through a shell, and only

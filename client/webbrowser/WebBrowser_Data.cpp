@@ -100,6 +100,21 @@ void TZVWebBrowserData::SaveLinks(DataSet& links) const
     FacadeProxy::Call(Session(), WebBrowserFacade::SaveWebLinks, links);
 }
 
+void TZVWebBrowserData::RefreshLinks()
+{
+    if (m_navigator) {
+        m_navigator->DeleteModuleItems(ModuleIDToInt(kModuleID), ngLinks);
+        AddLinkNavigatorItems();
+        m_navigator->SortItems();
+    }
+    if (m_menuBuilt) {
+        MenuVisa().clear();
+        qDeleteAll(MenuVisa().findChildren<QMenu*>(QStringLiteral("muWebBrowser"), Qt::FindDirectChildrenOnly));
+        BuildMainMenu(Party() ? Party()->GetContainerType() : ContainerType::ctNone);
+        NotifyMenuChanged();
+    }
+}
+
 DataSet& TZVWebBrowserData::ExtModules()
 {
     if (!m_extModules) {
@@ -261,6 +276,12 @@ TZVNavigatorItem* TZVWebBrowserData::AddNavigatorItems(TZVCustomTreeNavigator* n
 {
     if (context != ContainerType::ctUser)
         return nullptr;
+    m_navigator = navigator;
+    return AddLinkNavigatorItems();
+}
+
+TZVNavigatorItem* TZVWebBrowserData::AddLinkNavigatorItems()
+{
     m_linkActions.clear();
     const std::unique_ptr<DataSet> links = GetLinks();
     TZVNavigatorItem* item = nullptr;
@@ -269,7 +290,7 @@ TZVNavigatorItem* TZVWebBrowserData::AddNavigatorItems(TZVCustomTreeNavigator* n
         const QString url = links->FieldByName(kURL).AsString();
         auto& action = m_linkActions.emplace_back(std::make_unique<QAction>(name));
         connect(action.get(), &QAction::triggered, this, [this, url, name] { RunBrowserCommand(url, name); });
-        item = navigator->AddModuleItem(ngLinks, ModuleIDToInt(kModuleID), name, action.get(),
+        item = m_navigator->AddModuleItem(ngLinks, ModuleIDToInt(kModuleID), name, action.get(),
                                         links->FieldByName(kWebAddressID).AsInteger(), nullptr);
     }
     return item;

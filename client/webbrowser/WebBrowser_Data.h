@@ -4,6 +4,8 @@
 #include "ZVActionManager.h"
 #include "ZVdaModule.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,9 @@ public:
     // The user's links, fetched anew; callers change them in place and hand them to SaveLinks.
     std::unique_ptr<DataSet> GetLinks() const;
     void SaveLinks(DataSet& links) const;
+    // After the links changed: the navigator's link items and the menu item are built again, and
+    // the module reports its menu changed.
+    void RefreshLinks();
     // The external modules of the session's unit, fetched once.
     DataSet& ExtModules();
 
@@ -86,11 +91,13 @@ private:
     QWidget* OpenBrowser(QWidget* owner, const TZVOpenModuleCommand& command);
     void RunBrowserCommand(const QString& url, const QString& caption = QString());
     void BuildMainMenu(ContainerType kind);
+    TZVNavigatorItem* AddLinkNavigatorItems();
 
     QAction* m_viewBrowser;
     QAction* m_openFile;
     std::unique_ptr<DataSet> m_extModules;
     std::vector<std::unique_ptr<QAction>> m_linkActions;
+    QPointer<TZVCustomTreeNavigator> m_navigator;
     std::unique_ptr<TZVActionManager> m_sendToActions;
     std::unique_ptr<IWindowEmbedder> m_embedder;
     bool m_menuBuilt = false;

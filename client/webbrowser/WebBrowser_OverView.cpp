@@ -7,6 +7,7 @@
 #include "ModuleParamCommand.h"
 #include "WebAddresses.h"
 #include "WebBrowserFacade.h"
+#include "WebBrowserSettings.h"
 #include "WebBrowser_Data.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -17,16 +18,44 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <optional>
 
 namespace qor {
 
 namespace {
 
-using namespace WebBrowserFacade::Fields;
+const QString kBlank = QStringLiteral("about:blank");
+
+bool IsWebPage(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return WebAddressOf(url.toString()).target == TWebTarget::SystemHandler && (scheme == u"http" || scheme == u"https");
+}
+
+// A page that follows links to web pages only; every other address (files, programs, other
+// schemes) is refused inside the engine as in the address bar.
+class WebPagesOnly : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
+    {
+        return IsWebPage(url) || url.toString() == kBlank;
+    }
+};
 
 } // namespace
 
@@ -34,15 +63,19 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     : TZVToolFrame(owner, bus),
       m_edtURL(new QLineEdit(this)),
       m_btnGo(new QToolButton(this)),
-      m_webBrowser(new QTextBrowser(BackPanel())),
-      m_pnlStatus(new QLabel(this))
+      m_pages(new QStackedWidget(BackPanel())),
+      m_webBrowser(new QTextBrowser(m_pages)),
+      m_pnlStatus(new QLabel(this)),
+      m_gauge(new QProgressBar(this))
 {
     SetModuleId(TModuleID::miWebBrowser);
     SetCaption(tr("Webbrowser"));
+    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Close"));
-    QToolButton* back = AddTextToolButton(toolBar, QStringLiteral("btnBack"), tr("Back"));
-    QToolButton* next = AddTextToolButton(toolBar, QStringLiteral("btnNext"), tr("Forward"));
+    m_btnBack = AddTextToolButton(toolBar, QStringLiteral("btnBack"), tr("Back"));
+    m_btnNext = AddTextToolButton(toolBar, QStringLiteral("btnNext"), tr("Forward"));
+    m_btnStop = AddTextToolButton(toolBar, QStringLiteral("btnStop"), tr("Stop"));
     QToolButton* refresh = AddTextToolButton(toolBar, QStringLiteral("btnRefresh"), tr("Refresh"));
     m_btnFavorites = AddTextToolButton(toolBar, QStringLiteral("btnFavorites"), tr("Save link..."));
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
@@ -51,20 +84,36 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     m_btnGo->setText(tr("Go"));
     m_webBrowser->setObjectName(QStringLiteral("WebBrowser1"));
     m_webBrowser->setOpenLinks(false);
+    m_pages->addWidget(m_webBrowser);
     m_pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+    m_gauge->setObjectName(QStringLiteral("Gauge1"));
+    m_gauge->setRange(0, 100);
+    m_gauge->hide();
     auto* address = new QHBoxLayout;
     address->addWidget(new QLabel(tr("Address:"), this));
     address->addWidget(m_edtURL, 1);
     address->addWidget(m_btnGo);
     WorkColumn().insertLayout(0, address);
-    WorkColumn().addWidget(m_pnlStatus);
-    (new QVBoxLayout(BackPanel()))->addWidget(m_webBrowser);
+    auto* status = new QHBoxLayout;
+    status->addWidget(m_pnlStatus, 1);
+    status->addWidget(m_gauge);
+    WorkColumn().addLayout(status);
+    (new QVBoxLayout(BackPanel()))->addWidget(m_pages);
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
-    connect(back, &QToolButton::clicked, m_webBrowser, &QTextBrowser::backward);
-    connect(next, &QToolButton::clicked, m_webBrowser, &QTextBrowser::forward);
-    connect(refresh, &QToolButton::clicked, m_webBrowser, &QTextBrowser::reload);
-    connect(m_webBrowser, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
-    connect(m_webBrowser, &QTextBrowser::forwardAvailable, next, &QToolButton::setEnabled);
+    connect(m_btnBack, &QToolButton::clicked, this, [this] {
+        ShowsWebPage() ? m_webView->back() : m_webBrowser->backward();
+    });
+    connect(m_btnNext, &QToolButton::clicked, this, [this] {
+        ShowsWebPage() ? m_webView->forward() : m_webBrowser->forward();
+    });
+    connect(m_btnStop, &QToolButton::clicked, this, [this] {
+        if (m_webView)
+            m_webView->stop();
+    });
+    connect(refresh, &QToolButton::clicked, this, [this] {
+        ShowsWebPage() ? m_webView->reload() : m_webBrowser->reload();
+    });
+    connect(m_webBrowser, &QTextBrowser::historyChanged, this, [this] { UpdateHistoryButtons(); });
     connect(m_webBrowser, &QTextBrowser::sourceChanged, this,
             [this](const QUrl& url) { m_edtURL->setText(url.toString(QUrl::PreferLocalFile)); });
     connect(m_webBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
@@ -74,13 +123,48 @@ TfrmWebBrowserOverView::TfrmWebBrowserOverView(QWidget* owner, TZVBusDispatcher&
     connect(m_edtURL, &QLineEdit::returnPressed, this, [this] { Navigate(m_edtURL->text()); });
     connect(m_btnFavorites, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SaveLink(); }); });
     connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
-    back->setEnabled(false);
-    next->setEnabled(false);
+    m_btnBack->setEnabled(false);
+    m_btnNext->setEnabled(false);
+    m_btnStop->setEnabled(false);
+}
+
+TfrmWebBrowserOverView::~TfrmWebBrowserOverView()
+{
+    // The engine's page must go before its profile.
+    delete m_webView;
 }
 
 TZVWebBrowserData& TfrmWebBrowserOverView::Module() const
 {
     return WebBrowserModuleOf(*this);
+}
+
+QWebEngineView& TfrmWebBrowserOverView::WebView()
+{
+    if (m_webView)
+        return *m_webView;
+    // Off the record: no cache or cookies are read from or written to disk.
+    m_profile = new QWebEngineProfile(this);
+    m_webView = new QWebEngineView(m_pages);
+    m_webView->setObjectName(QStringLiteral("WebEngine1"));
+    m_webView->setPage(new WebPagesOnly(m_profile, m_webView));
+    m_pages->addWidget(m_webView);
+    connect(m_webView, &QWebEngineView::titleChanged, this, [this](const QString& title) { ShowWebTitle(title); });
+    connect(m_webView, &QWebEngineView::loadStarted, this, [this] { ShowProgress(0); });
+    connect(m_webView, &QWebEngineView::loadProgress, this, [this](int percent) { ShowProgress(percent); });
+    connect(m_webView, &QWebEngineView::loadFinished, this, [this](bool) {
+        ShowProgress(m_gauge->maximum());
+        m_edtURL->setText(m_webView->url().toString());
+        UpdateHistoryButtons();
+    });
+    connect(m_webView->page(), &QWebEnginePage::linkHovered, this, [this](const QString& url) { ShowStatus(url); });
+    connect(m_webView, &QWebEngineView::printFinished, this, &TfrmWebBrowserOverView::printed);
+    return *m_webView;
+}
+
+bool TfrmWebBrowserOverView::ShowsWebPage() const
+{
+    return m_webView && m_pages->currentWidget() == m_webView;
 }
 
 void TfrmWebBrowserOverView::InitializeFrame()
@@ -95,9 +179,9 @@ void TfrmWebBrowserOverView::ApplyParams(const QString& params)
     command.Parse(params);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
     m_linkCaption = command.ParamList().GetParam(QStringLiteral("ca"));
-    const bool kiosk = command.ParamList().GetParam(QStringLiteral("pa")).contains(QStringLiteral("-k"));
+    m_kioskMode = command.ParamList().GetParam(QStringLiteral("pa")).contains(QStringLiteral("-k"));
     for (QWidget* control : std::initializer_list<QWidget*>{m_edtURL, m_btnGo, m_btnFavorites})
-        control->setVisible(!kiosk);
+        control->setVisible(!m_kioskMode);
     const bool myWork = Party() && Party()->GetContainerType() == ContainerType::ctUser;
     m_edtURL->setEnabled(myWork || !Party());
     m_btnFavorites->setEnabled(myWork || !Party());
@@ -105,8 +189,41 @@ void TfrmWebBrowserOverView::ApplyParams(const QString& params)
         SetCaption(m_linkCaption);
         CaptionLabel()->setText(QStringLiteral("  ") + m_linkCaption);
     }
-    if (!url.isEmpty())
-        Navigate(url);
+    if (url.isEmpty())
+        return;
+    m_edtURL->setText(tr("Loading..."));
+    Navigate(url);
+}
+
+bool TfrmWebBrowserOverView::IsSameCommand(const QString& paramCommand) const
+{
+    // The container asks before it opens another browser frame; a reused frame takes the command.
+    return const_cast<TfrmWebBrowserOverView*>(this)->TakeCommand(paramCommand);
+}
+
+bool TfrmWebBrowserOverView::TakeCommand(const QString& paramCommand)
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    const QString url = command.ParamList().GetParam(QStringLiteral("url"));
+    TRegItem* settingsTree = SessionFrameData().Settings();
+    const std::optional<TZVWebBrowserSettings> settings =
+        settingsTree ? std::optional(TZVWebBrowserSettings(WebBrowserSettingsRoot(*settingsTree))) : std::nullopt;
+    const bool defaultBrowser = settings && settings->GetDefaultBrowser();
+    const bool newTab = !settings || settings->GetNewTab();
+    const QString current = m_edtURL->text();
+    bool reused = false;
+    if (newTab && !current.isEmpty() && current != kBlank && !defaultBrowser) {
+        reused = current == url;
+    } else {
+        m_edtURL->setText(tr("Loading..."));
+        reused = !defaultBrowser;
+        if (reused)
+            Navigate(url);
+    }
+    if (reused)
+        m_linkCaption = command.ParamList().GetParam(QStringLiteral("ca"));
+    return reused;
 }
 
 QString TfrmWebBrowserOverView::Address() const
@@ -117,20 +234,72 @@ QString TfrmWebBrowserOverView::Address() const
 void TfrmWebBrowserOverView::Navigate(const QString& address)
 {
     const TWebAddress target = WebAddressOf(address);
+    if (target.target == TWebTarget::SystemHandler && IsWebPage(target.url)) {
+        QWebEngineView& view = WebView();
+        m_pages->setCurrentWidget(&view);
+        view.load(target.url);
+        ShowStatus(QString());
+        return;
+    }
     switch (target.target) {
     case TWebTarget::BrowserView:
+        m_pages->setCurrentWidget(m_webBrowser);
         m_webBrowser->setSource(target.url);
         ShowStatus(QString());
         break;
     case TWebTarget::SystemHandler:
         m_edtURL->setText(target.url.toString());
         QDesktopServices::openUrl(target.url);
-        ShowStatus(tr("Opened in the system's browser: %1").arg(target.url.toString()));
+        ShowStatus(tr("Opened in the system's handler: %1").arg(target.url.toString()));
         break;
     case TWebTarget::Refused:
         ShowStatus(tr("This address is not opened: %1").arg(address));
         break;
     }
+    UpdateHistoryButtons();
+}
+
+void TfrmWebBrowserOverView::ShowWebTitle(const QString& title)
+{
+    if (m_kioskMode) {
+        SetCaption(m_linkCaption.isEmpty() ? tr("Webbrowser") : m_linkCaption);
+        return;
+    }
+    if (!m_linkCaption.isEmpty())
+        SetCaption(m_linkCaption);
+    const QString named = m_linkCaption.isEmpty() ? tr("Webbrowser") : m_linkCaption;
+    CaptionLabel()->setText(QStringLiteral("  ") + named + QStringLiteral(" - ") + title);
+}
+
+void TfrmWebBrowserOverView::ShowProgress(int percent)
+{
+    const bool loading = percent < m_gauge->maximum();
+    m_gauge->setValue(percent);
+    m_gauge->setVisible(loading);
+    m_btnStop->setEnabled(loading);
+}
+
+void TfrmWebBrowserOverView::UpdateHistoryButtons()
+{
+    const bool web = ShowsWebPage();
+    m_btnBack->setEnabled(web ? m_webView->history()->canGoBack() : m_webBrowser->isBackwardAvailable());
+    m_btnNext->setEnabled(web ? m_webView->history()->canGoForward() : m_webBrowser->isForwardAvailable());
+}
+
+void TfrmWebBrowserOverView::Print()
+{
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PrintTo(*m_printer);
+}
+
+void TfrmWebBrowserOverView::PrintTo(QPrinter& printer)
+{
+    if (ShowsWebPage()) {
+        m_webView->print(&printer);
+        return;
+    }
+    m_webBrowser->print(&printer);
+    emit printed(true);
 }
 
 void TfrmWebBrowserOverView::ShowStatus(const QString& text)
@@ -148,6 +317,7 @@ void TfrmWebBrowserOverView::SaveLink()
     if (!PutLink(*links, dialog, SessionFrameData().LoginUser().ID()))
         return;
     Module().SaveLinks(*links);
+    Module().RefreshLinks();
 }
 
 } // namespace qor

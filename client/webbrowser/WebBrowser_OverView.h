@@ -2,40 +2,74 @@
 
 #include "ZVToolFrame.h"
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
+class QPrinter;
+class QProgressBar;
+class QStackedWidget;
 class QTextBrowser;
 class QToolButton;
+class QWebEngineProfile;
+class QWebEngineView;
 
 namespace qor {
 
 class TZVWebBrowserData;
 
 // The browser frame ("url" the address, "ca" the caption, "pa" "-k" hides the address bar and
-// Save link). Local pages, pictures and text show in the frame; web and mail addresses go to the
-// system's handler (WebAddresses.h); other addresses are refused and nothing opens.
+// Save link). Web pages (http, https) show on the web engine, local pages, pictures and text on a
+// text browser; mail addresses go to the system's handler (WebAddresses.h); other addresses are
+// refused and nothing opens.
 class TfrmWebBrowserOverView : public TZVToolFrame {
     Q_OBJECT
 
 public:
     explicit TfrmWebBrowserOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmWebBrowserOverView() override;
 
     void InitializeFrame() override;
     void Navigate(const QString& address);
     QString Address() const;
+    // With "NewTab" on and a page open, only a command for the same address; otherwise the frame
+    // navigates to the command's address and is reused, unless "DefaultBrowser" is on.
+    bool IsSameCommand(const QString& paramCommand) const override;
+    // Prints the page shown on the system's default printer, without a dialog.
+    void Print() override;
+    // Prints the page shown on printer; the web engine prints asynchronously and emits printed.
+    void PrintTo(QPrinter& printer);
+
+signals:
+    void printed(bool ok);
 
 private:
     TZVWebBrowserData& Module() const;
     void ApplyParams(const QString& params);
+    bool TakeCommand(const QString& paramCommand);
+    QWebEngineView& WebView();
+    void ShowWebTitle(const QString& title);
+    void ShowProgress(int percent);
+    void UpdateHistoryButtons();
     void SaveLink();
     void ShowStatus(const QString& text);
+    bool ShowsWebPage() const;
 
     QLineEdit* m_edtURL;
     QToolButton* m_btnGo;
+    QToolButton* m_btnBack;
+    QToolButton* m_btnNext;
+    QToolButton* m_btnStop;
+    QStackedWidget* m_pages;
     QTextBrowser* m_webBrowser;
+    QWebEngineProfile* m_profile = nullptr;
+    QWebEngineView* m_webView = nullptr;
     QLabel* m_pnlStatus;
+    QProgressBar* m_gauge;
     QToolButton* m_btnFavorites;
+    std::unique_ptr<QPrinter> m_printer;
     QString m_linkCaption;
+    bool m_kioskMode = false;
 };
 
 } // namespace qor

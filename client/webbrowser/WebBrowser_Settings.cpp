@@ -6,6 +6,7 @@
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "WebBrowserFacade.h"
+#include "WebBrowser_Data.h"
 #include "WebBrowserSettings.h"
 #include "ZVFrameData.h"
 #include "frmAddURL.h"
@@ -130,8 +131,11 @@ void TZVWebBrowser_SettingsFrame::SavePage()
     if (!IsModified())
         return;
     SaveBoundSettings();
-    if (m_linksChanged && m_links)
-        FacadeProxy::Call(SessionFrameData().Facade(), WebBrowserFacade::SaveWebLinks, *m_links);
+    if (!m_linksChanged || !m_links)
+        return;
+    FacadeProxy::Call(SessionFrameData().Facade(), WebBrowserFacade::SaveWebLinks, *m_links);
+    if (auto* module = qobject_cast<TZVWebBrowserData*>(DataModule()))
+        module->RefreshLinks();
 }
 
 void TZVWebBrowser_SettingsFrame::FillList()

@@ -8,19 +8,22 @@
 #include "ZVFrameData.h"
 #include "ZVShadowPanel.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace qor {
 
 namespace {
 
 constexpr int kEmbedIntervalMs = 200;
-constexpr int kEmbedTries = 50;
+constexpr int kWatchIntervalMs = 1000;
 
 } // namespace
 
@@ -28,10 +31,17 @@ TfrmWebbrowserContainer::TfrmWebbrowserContainer(QWidget* owner, TZVBusDispatche
     : TZVToolFrame(owner, bus),
       m_lblStatus(new QLabel(BackPanel())),
       m_btnClose(AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"))),
-      m_embedTimer(new QTimer(this))
+      m_embedTimer(new QTimer(this)),
+      m_watchTimer(new QTimer(this)),
+      m_moduleMenu(new QMenu(this))
 {
+    QAction* close = m_moduleMenu->addAction(tr("Close"), this, [this] { CloseFrame(); });
+    close->setObjectName(QStringLiteral("actClose"));
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmWebbrowserContainer::FollowActivation);
     m_embedTimer->setInterval(kEmbedIntervalMs);
     connect(m_embedTimer, &QTimer::timeout, this, &TfrmWebbrowserContainer::TryEmbedding);
+    m_watchTimer->setInterval(kWatchIntervalMs);
+    connect(m_watchTimer, &QTimer::timeout, this, &TfrmWebbrowserContainer::CheckWindow);
     SetModuleId(TModuleID::miWebBrowser);
     m_lblStatus->setObjectName(QStringLiteral("lblStatus"));
     m_lblStatus->setWordWrap(true);
@@ -55,6 +65,8 @@ void TfrmWebbrowserContainer::InitializeFrame()
     m_program = params.ParamList().GetParam(QStringLiteral("exe")).trimmed();
     const QStringList arguments = TZVExeStarter::SplitArguments(params.ParamList().GetParam(QStringLiteral("pa")));
     const QString caption = params.ParamList().GetParam(QStringLiteral("ca"));
+    m_flags = ParseHostFlags(params.ParamList().GetParam(QStringLiteral("hp")));
+    ToolBar()->setVisible(!m_flags.hideToolBar);
     SetCaption(caption.isEmpty() ? QFileInfo(m_program).fileName() : caption);
     CaptionLabel()->setText(Caption());
     TZVFrameData* frameData = FrameData();
@@ -88,15 +100,60 @@ void TfrmWebbrowserContainer::Started()
 
 void TfrmWebbrowserContainer::TryEmbedding()
 {
-    if (!m_starter->IsRunning() || ++m_embedTries > kEmbedTries) {
+    if (!m_starter->IsRunning()) {
         m_embedTimer->stop();
         return;
     }
-    if (!m_embedder->Embed(m_starter->ProcessId(), *BackPanel()))
+    if (++m_embedTries * kEmbedIntervalMs > m_flags.timeOutSeconds * 1000) {
+        m_embedTimer->stop();
+        // A window looked for by its title may belong to any program: no message, as the shell start gives none.
+        if (m_flags.startMode != TContainerStartMode::TitledWindow)
+            ShowMessageDlg(tr("WAIT TIMEOUT... "), MsgDlgType::mtError, mbOK);
         return;
+    }
+    const TEmbeddedWindow embedded = m_embedder->Embed(m_starter->ProcessId(), m_flags.windowTitle, *BackPanel());
+    if (embedded.view)
+        Embedded(embedded);
+}
+
+void TfrmWebbrowserContainer::Embedded(const TEmbeddedWindow& embedded)
+{
     m_embedTimer->stop();
+    m_embedded = embedded;
     m_lblStatus->hide();
+    m_watchTimer->start();
     emit OnEmbedded();
+}
+
+void TfrmWebbrowserContainer::CheckWindow()
+{
+    if (!isVisible() || m_embedder->IsShown(m_embedded))
+        return;
+    m_watchTimer->stop();
+    delete m_embedded.view;
+    m_embedded = {};
+    if (m_flags.startMode == TContainerStartMode::SecondWindow && !m_secondWindowTaken && m_starter->IsRunning()) {
+        m_secondWindowTaken = true;
+        m_embedTries = 0;
+        m_embedTimer->start();
+        return;
+    }
+    CloseFrame();
+}
+
+void TfrmWebbrowserContainer::FollowActivation(QWindow* active)
+{
+    if (!m_flags.useHook || !m_embedded.view || active != m_embedded.window)
+        return;
+    if (QWidget* focus = QApplication::focusWidget(); focus && (focus == this || isAncestorOf(focus)))
+        return;
+    if (m_embedded.view->isEnabled() && m_embedded.view->focusPolicy() != Qt::NoFocus)
+        m_embedded.view->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QMenu* TfrmWebbrowserContainer::GetModuleMenu(QMenu*)
+{
+    return m_flags.hideToolBar ? m_moduleMenu : nullptr;
 }
 
 void TfrmWebbrowserContainer::ShowStatus(const QString& text)

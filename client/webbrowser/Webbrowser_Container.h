@@ -1,23 +1,26 @@
 #pragma once
 
+#include "ContainerHostFlags.h"
+#include "ExeStarter.h"
 #include "ZVToolFrame.h"
 
 #include <memory>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QTimer;
+class QWindow;
 class QToolButton;
 
 namespace qor {
 
-class IWindowEmbedder;
-class TZVExeStarter;
-
 // The program container (mcCustom1): starts the program the parameters name ("exe", with its
-// parameters "pa" and the caption "ca") once the user confirmed it, and only when an
-// administrator listed it. Where the display lets an embedder take the program's window in, the
-// window shows inside the frame; otherwise the program keeps its own window and the frame shows
-// its state with Close, which ends it.
+// parameters "pa", the caption "ca" and the host flags "hp", ContainerHostFlags.h) once the user
+// confirmed it, and only when an administrator listed it. Where the display lets an embedder take
+// the program's window in, the window shows inside the frame, the frame takes the focus when the
+// window becomes active (unless "-NCH") and closes when the window goes; otherwise the program keeps its own window and the
+// frame shows its state with Close, which ends it.
 class TfrmWebbrowserContainer : public TZVToolFrame {
     Q_OBJECT
 
@@ -31,6 +34,9 @@ public:
     void InitializeFrame() override;
 
     TZVExeStarter* Starter() const { return m_starter.get(); }
+    const TContainerParamRec& HostFlags() const { return m_flags; }
+    // "Close" while the tool bar is hidden ("-B"); none otherwise.
+    QMenu* GetModuleMenu(QMenu* popup) override;
 
 signals:
     // The program's window shows in the frame.
@@ -41,12 +47,22 @@ private:
     void Started();
     // One try of the embedder; the program's window appears some time after its start.
     void TryEmbedding();
+    void Embedded(const TEmbeddedWindow& embedded);
+    // While the frame shows: a window gone is followed by one more window of the program with
+    // "-H3" (once), else the frame closes.
+    void CheckWindow();
+    void FollowActivation(QWindow* active);
 
     QLabel* m_lblStatus;
     QToolButton* m_btnClose;
     IWindowEmbedder* m_embedder = nullptr;
     QTimer* m_embedTimer;
+    QTimer* m_watchTimer;
+    bool m_secondWindowTaken = false;
     int m_embedTries = 0;
+    TContainerParamRec m_flags;
+    TEmbeddedWindow m_embedded;
+    QMenu* m_moduleMenu;
     std::unique_ptr<TZVExeStarter> m_starter;
     QString m_program;
 };

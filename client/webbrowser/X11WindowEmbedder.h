@@ -3,6 +3,7 @@
 #include "ExeStarter.h"
 
 #include <QList>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -10,11 +11,19 @@
 
 namespace qor {
 
-// The first window whose process is the one given; windows as (window id, process id).
-std::optional<quint32> WindowOfProcess(const QList<std::pair<quint32, qint64>>& windows, qint64 processId);
+// A top-level window of the window manager's client list.
+struct TClientWindow {
+    quint32 window = 0;
+    qint64 processId = 0;
+    QString title;
+};
+
+// The first window with the title, or without a title the first whose process is the one given.
+std::optional<quint32> WantedWindow(const QList<TClientWindow>& windows, qint64 processId, const QString& title);
 
 // Takes another program's top-level window into a widget on an X11 display: the window is found
-// among the window manager's client list by its _NET_WM_PID and shown in a window container.
+// among the window manager's client list by its _NET_WM_PID (or its _NET_WM_NAME) and shown in a
+// window container.
 class TX11WindowEmbedder final : public IWindowEmbedder {
 public:
     // Nothing when the application does not run on X11.
@@ -22,7 +31,9 @@ public:
 
     // False while the process has no window in the client list (a program shows its window
     // some time after it started).
-    bool Embed(qint64 processId, QWidget& host) override;
+    TEmbeddedWindow Embed(qint64 processId, const QString& windowTitle, QWidget& host) override;
+    // The window exists and is mapped.
+    bool IsShown(const TEmbeddedWindow& embedded) override;
 
 private:
     struct Connection;

@@ -227,6 +227,7 @@ void TfrmQuickResultEdit::BuildGrid()
     m_grid->installEventFilter(this);
     connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this] { ShowRow(m_grid->currentIndex().row()); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowHeader(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TfrmQuickResultEdit::SkipMergedCell);
     static_cast<QVBoxLayout*>(BackPanel()->layout())->addWidget(m_grid, 1);
     ShowHeader();
 }
@@ -533,6 +534,14 @@ int TfrmQuickResultEdit::LastShownRow() const
     while (row > 0 && m_grid->isRowHidden(row))
         --row;
     return row;
+}
+
+void TfrmQuickResultEdit::SkipMergedCell(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (!current.isValid() || current.column() != colResultMerged || !AnalysisAt(current.row()))
+        return;
+    const bool fromTheLeft = previous.row() != current.row() || previous.column() < colResultMerged;
+    SetCurrent(current.row(), fromTheLeft ? colUnit : colResult);
 }
 
 void TfrmQuickResultEdit::SetCurrent(int row, int column)

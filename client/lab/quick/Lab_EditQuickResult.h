@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QModelIndex;
 class QPlainTextEdit;
 class QStandardItemModel;
 class QTableView;
@@ -99,6 +100,9 @@ private:
     void ShowRow(int row);
     void ShowHeader();
     void SetCurrent(int row, int column);
+    // The cursor never rests on the second column of an analysis's merged Result cell: coming
+    // from the left or another row it goes on to Unit, from the right back to Result.
+    void SkipMergedCell(const QModelIndex& current, const QModelIndex& previous);
     bool HasAnalyses() const;
     void SignResult();
     void CloseAfterSave();

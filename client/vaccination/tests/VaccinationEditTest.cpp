@@ -1,8 +1,10 @@
 #include "BusMessages.h"
 #include "ChildControls.h"
 #include "OpenModuleCommand.h"
+#include "SqlQuery.h"
 #include "VaccinationCasebookTest.h"
 #include "Vaccination_Edit.h"
+#include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
 #include <QCheckBox>
@@ -10,6 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -257,6 +263,42 @@ TEST_P(VaccinationEditTest, DoseNotTakenEmptiesAndLocksTheGivenEntries)
     stored->First();
     EXPECT_EQ(stored->FieldByName(kIteration).AsInteger(), 1);
     EXPECT_FALSE(stored->FieldByName(kNotTaken).AsBoolean());
+}
+
+TEST_P(VaccinationEditTest, TheCommentTakesTheUsersAutoCorrections)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) "
+                                  "VALUES (:user, 'im', 'intramuscular')"))
+        .Bind(QStringLiteral("user"), m_annaUserId)
+        .Exec();
+    TfrmVaccinationEdit* editor = NewEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->show();
+    auto* comment = Control<QPlainTextEdit>(*editor, "memComment");
+    QTest::keyClicks(comment, QStringLiteral("given im "));
+    EXPECT_EQ(comment->toPlainText(), QStringLiteral("given intramuscular "));
+}
+
+TEST_P(VaccinationEditTest, ThePaperFollowsTheWorkspaceWithinItsBounds)
+{
+    TfrmVaccinationEdit* editor = NewEditor();
+    ASSERT_NE(editor, nullptr);
+    const struct {
+        QSize space;
+        QSize paper;
+    } cases[] = {
+        {{300, 200}, {620, 465}},  // the minimum
+        {{900, 480}, {880, 465}},  // wider, the minimum height
+        {{1000, 500}, {980, 480}}, // both follow
+        {{1000, 900}, {980, 490}}, // the height stops at 490
+    };
+    QScrollArea* space = editor->WorkSpace();
+    for (const auto& c : cases) {
+        space->resize(c.space);
+        QResizeEvent resized(c.space, QSize());
+        QCoreApplication::sendEvent(space, &resized);
+        EXPECT_EQ(editor->BackPanel()->size(), c.paper) << c.space.width() << "x" << c.space.height();
+    }
 }
 
 TEST_P(VaccinationEditTest, AnEmptyRegisterStoresNothing)

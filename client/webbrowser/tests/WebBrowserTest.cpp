@@ -1,6 +1,7 @@
 #include "CasebookPartySession.h"
 #include "CasebookWorld.h"
 #include "ChildControls.h"
+#include "ContainerHostFlags.h"
 #include "CoreSchema.h"
 #include "DataRowLinks.h"
 #include "DataSet.h"
@@ -14,6 +15,7 @@
 #include "IntSrvFacadeOperations.h"
 #include "ModalDialogs.h"
 #include "ModuleCommandList.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PatientSchema.h"
 #include "RegItem.h"
@@ -39,6 +41,10 @@
 #include "ZVTreeNavigator.h"
 
 #include <QCheckBox>
+#include <QPrinter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QWebEngineView>
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
@@ -48,9 +54,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
 
 namespace qor {
 namespace {
@@ -132,25 +144,79 @@ TEST(ExeStarterTest, OnlyListedProgramsStartWithTheirArgumentsAsGiven)
 
 TEST(X11WindowEmbedderTest, TheWindowOfTheProcessIsFoundAndNoneElsewhere)
 {
-    EXPECT_EQ(WindowOfProcess({{0x400001, 11}, {0x400002, 42}, {0x400003, 42}}, 42), std::optional<quint32>(0x400002));
-    EXPECT_EQ(WindowOfProcess({{0x400001, 11}}, 42), std::nullopt);
-    EXPECT_EQ(WindowOfProcess({{0x400001, 0}}, 0), std::nullopt) << "no process id, no window";
+    const QList<TClientWindow> windows = {{0x400001, 11, "Splash"}, {0x400002, 42, "Journal"}, {0x400003, 42, "Atlas"}};
+    const struct {
+        qint64 processId;
+        const char* title;
+        std::optional<quint32> found;
+    } cases[] = {
+        {42, "", 0x400002},
+        {7, "", std::nullopt},
+        {0, "", std::nullopt}, // no process id, no window
+        {7, "Atlas", 0x400003}, // a title names the window whatever process shows it
+        {42, "Splash", 0x400001},
+        {42, "atlas", std::nullopt}, // titles match exactly
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WantedWindow(windows, c.processId, QString::fromLatin1(c.title)), c.found) << c.processId << c.title;
     EXPECT_EQ(TX11WindowEmbedder::ForApplication(), nullptr) << "the offscreen platform is no X11 display";
 }
 
-// Takes the window on the given try.
+TEST(ContainerHostFlagsTest, HostFlagsGiveTheStartModeTheWaitTheToolBarAndTheActivation)
+{
+    const struct {
+        const char* flags;
+        TContainerStartMode mode;
+        const char* title;
+        int timeOut;
+        bool useHook;
+        bool hideToolBar;
+    } cases[] = {
+        {"", TContainerStartMode::ProcessWindow, "", 15, true, false},
+        {"-H2Journal-W30", TContainerStartMode::TitledWindow, "Journal", 30, true, false},
+        {"-W", TContainerStartMode::ProcessWindow, "", 15, true, false},
+        {"-Wabc-", TContainerStartMode::ProcessWindow, "", 15, true, false},
+        {"-H3-NCH", TContainerStartMode::SecondWindow, "", 15, false, false},
+        {"-B-H2Atlas", TContainerStartMode::TitledWindow, "Atlas", 15, true, true},
+        {"-b-h3-nch", TContainerStartMode::ProcessWindow, "", 15, true, false}, // flags are case-sensitive
+    };
+    for (const auto& c : cases) {
+        const TContainerParamRec rec = ParseHostFlags(QString::fromLatin1(c.flags));
+        EXPECT_EQ(rec.startMode, c.mode) << c.flags;
+        EXPECT_EQ(rec.windowTitle, QString::fromLatin1(c.title)) << c.flags;
+        EXPECT_EQ(rec.timeOutSeconds, c.timeOut) << c.flags;
+        EXPECT_EQ(rec.useHook, c.useHook) << c.flags;
+        EXPECT_EQ(rec.hideToolBar, c.hideToolBar) << c.flags;
+    }
+}
+
+// Takes the window on the given try (never with 0): a window of its own that the display never
+// shows, and a plain widget in the host standing for its view.
 class FakeEmbedder final : public IWindowEmbedder {
 public:
     explicit FakeEmbedder(int succeedOnTry) : m_succeedOnTry(succeedOnTry) {}
-    bool Embed(qint64 processId, QWidget&) override
+    TEmbeddedWindow Embed(qint64 processId, const QString& windowTitle, QWidget& host) override
     {
         processIds << processId;
-        return int(processIds.size()) >= m_succeedOnTry;
+        titles << windowTitle;
+        if (m_succeedOnTry == 0 || int(processIds.size()) < m_succeedOnTry)
+            return {};
+        m_windows.push_back(std::make_unique<QWindow>());
+        last = {m_windows.back().get(), new QWidget(&host)};
+        last.view->setFocusPolicy(Qt::StrongFocus);
+        last.view->show();
+        shown = true;
+        return last;
     }
+    bool IsShown(const TEmbeddedWindow& embedded) override { return shown && embedded.view == last.view; }
+    bool shown = false;
     QList<qint64> processIds;
+    QStringList titles;
+    TEmbeddedWindow last;
 
 private:
     int m_succeedOnTry;
+    std::vector<std::unique_ptr<QWindow>> m_windows;
 };
 
 // Anna at Norrby in her own container, on the web browser server in-process.
@@ -243,6 +309,34 @@ protected:
         m_module->SaveLinks(*stored);
     }
 
+    // The entries of the module's "Webbrowser" menu item.
+    QStringList MenuEntries()
+    {
+        QStringList entries;
+        if (auto* item = m_module->GetMainMenu()->findChild<QMenu*>(QStringLiteral("muWebBrowser")))
+            for (const QAction* action : item->actions())
+                entries << action->text();
+        return entries;
+    }
+
+    // The program container for /usr/bin/sleep 30 with the host flags, allowed and confirmed.
+    std::unique_ptr<TfrmWebbrowserContainer> SleepContainer(const QString& hostFlags)
+    {
+        AllowPrograms(QStringLiteral("/usr/bin/sleep"));
+        m_dialogs.AnswerMessage(mrYes);
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
+        command.SetCommand(TModuleCommand::mcCustom1);
+        TZVParamList& params = command.ParamCommand().ParamList();
+        params.AddParam(QStringLiteral("exe"), QStringLiteral("/usr/bin/sleep"));
+        params.AddParam(QStringLiteral("pa"), QStringLiteral("30"));
+        if (!hostFlags.isEmpty())
+            params.AddParam(QStringLiteral("hp"), hostFlags);
+        QWidget* made = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, made, command);
+        return std::unique_ptr<TfrmWebbrowserContainer>(qobject_cast<TfrmWebbrowserContainer*>(made));
+    }
+
     void AllowPrograms(const QString& lines)
     {
         bool create = true;
@@ -276,17 +370,17 @@ TEST_P(WebBrowserModuleTest, WithTheDefaultBrowserAWebLinkOpensThereAndAnythingE
     EXPECT_NE(qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {})), nullptr);
 }
 
-TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsWebAddressesOn)
+TEST_P(WebBrowserModuleTest, TheBrowserFrameShowsLocalPagesAndHandsMailAddressesOn)
 {
     const QString page = WritePage(
-        "guide.html", "<html><body><p>Vaccination guide</p><a href=\"https://www.example.org/more\">More</a></body></html>");
+        "guide.html", "<html><body><p>Vaccination guide</p><a href=\"mailto:ward@example.org\">Mail</a></body></html>");
 
     auto* browser = qobject_cast<TfrmWebBrowserOverView*>(Open(TModuleCommand::mcOverView, {{"url", page}, {"ca", "Guide"}}));
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(Control<QTextBrowser>(*browser, "WebBrowser1")->toPlainText().contains(QStringLiteral("Vaccination guide")));
     EXPECT_EQ(browser->Caption(), QStringLiteral("Guide"));
-    emit Control<QTextBrowser>(*browser, "WebBrowser1")->anchorClicked(QUrl(QStringLiteral("https://www.example.org/more")));
-    EXPECT_EQ(m_urls.opened, QStringList({"https://www.example.org/more"}));
+    emit Control<QTextBrowser>(*browser, "WebBrowser1")->anchorClicked(QUrl(QStringLiteral("mailto:ward@example.org")));
+    EXPECT_EQ(m_urls.opened, QStringList({"mailto:ward@example.org"}));
     browser->Navigate(QStringLiteral("javascript:alert(1)"));
     EXPECT_EQ(m_urls.opened.size(), 1);
     EXPECT_TRUE(Control<QLabel>(*browser, "pnlStatus")->text().contains(QStringLiteral("not opened")));
@@ -374,6 +468,12 @@ TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedL
     m_module->CreateFrameForCommand(&m_owner, made, command);
     auto* page = qobject_cast<TZVWebBrowser_SettingsFrame*>(made);
     ASSERT_NE(page, nullptr);
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngLinks);
+    m_module->AddNavigatorItems(&navigator, ContainerType::ctUser);
+    QList<std::pair<int, int>> stateChanges;
+    m_module->SetOnStateChange([&stateChanges](TZVdaModule&, int kind, int value) { stateChanges << std::pair{kind, value}; });
+    ASSERT_EQ(MenuEntries(), QStringList({"Webbrowser", "Open file...", "Guide"}));
     page->ActivatePage();
     auto* list = Control<QListWidget>(*page, "lstLincs");
     ASSERT_EQ(list->count(), 1);
@@ -410,6 +510,10 @@ TEST_P(WebBrowserModuleTest, TheSettingsPageKeepsPreferencesAndStoresTheChangedL
     links->First();
     EXPECT_EQ(links->FieldByName(kName).AsString(), QStringLiteral("Atlas, new"));
     EXPECT_TRUE(TZVWebBrowserSettings(WebBrowserSettingsRoot(*m_session.Settings())).GetDefaultBrowser());
+    EXPECT_EQ(navigator.findItems(QStringLiteral("Guide"), Qt::MatchRecursive).size(), 0);
+    EXPECT_EQ(navigator.findItems(QStringLiteral("Atlas, new"), Qt::MatchRecursive).size(), 1);
+    EXPECT_EQ(MenuEntries(), QStringList({"Webbrowser", "Open file...", "Atlas, new"}));
+    EXPECT_EQ(stateChanges, (QList<std::pair<int, int>>{{kModuleStateMenu, kModuleMenuChanged}}));
 }
 
 TEST_P(WebBrowserModuleTest, LinksBecomeNavigatorItemsAndCommandsAndExternalModulesCommandsWhereShown)
@@ -563,10 +667,7 @@ TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModule
     auto* item = menu->findChild<QMenu*>(QStringLiteral("muWebBrowser"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->title(), QStringLiteral("WWW-Links"));
-    QStringList entries;
-    for (const QAction* action : item->actions())
-        entries << action->text();
-    EXPECT_EQ(entries, QStringList({"Webbrowser", "Open file...", "Guide", "Visit"}))
+    EXPECT_EQ(MenuEntries(), QStringList({"Webbrowser", "Open file...", "Guide", "Visit"}))
         << "a send-to target is no menu entry";
     item->actions()[3]->trigger();
     ASSERT_EQ(modules.executed.size(), 1);
@@ -579,16 +680,7 @@ TEST_P(WebBrowserModuleTest, TheMenuOffersTheBrowserTheLinksAndTheExternalModule
 
 TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowIsThere)
 {
-    AllowPrograms(QStringLiteral("/usr/bin/sleep"));
-    m_dialogs.AnswerMessage(mrYes);
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miWebBrowser));
-    command.SetCommand(TModuleCommand::mcCustom1);
-    command.ParamCommand().ParamList().AddParam(QStringLiteral("exe"), QStringLiteral("/usr/bin/sleep"));
-    command.ParamCommand().ParamList().AddParam(QStringLiteral("pa"), QStringLiteral("30"));
-    QWidget* made = nullptr;
-    m_module->CreateFrameForCommand(&m_owner, made, command);
-    std::unique_ptr<TfrmWebbrowserContainer> container(qobject_cast<TfrmWebbrowserContainer*>(made));
+    const std::unique_ptr<TfrmWebbrowserContainer> container = SleepContainer(QString());
     ASSERT_NE(container, nullptr);
     FakeEmbedder embedder(3);
     container->SetEmbedder(&embedder);
@@ -597,9 +689,196 @@ TEST_P(WebBrowserModuleTest, TheContainerTriesTheEmbedderUntilTheProgramsWindowI
     ASSERT_TRUE(embedded.wait());
     EXPECT_EQ(embedder.processIds.size(), 3);
     EXPECT_EQ(embedder.processIds.first(), container->Starter()->ProcessId());
+    EXPECT_EQ(embedder.titles.first(), QString()) << "the process's window";
     EXPECT_TRUE(Control<QLabel>(*container, "lblStatus")->isHidden());
+    EXPECT_EQ(container->GetModuleMenu(nullptr), nullptr) << "Close stays on the tool bar";
     Control<QToolButton>(*container, "btnClose")->click();
     EXPECT_FALSE(container->Starter()->IsRunning()) << "Close ends the program";
+}
+
+TEST_P(WebBrowserModuleTest, HostFlagsHideTheToolBarNameTheWindowAndLimitTheWait)
+{
+    const std::unique_ptr<TfrmWebbrowserContainer> hidden = SleepContainer(QStringLiteral("-B-W1"));
+    ASSERT_NE(hidden, nullptr);
+    FakeEmbedder never(0);
+    hidden->SetEmbedder(&never);
+    m_dialogs.AnswerMessage(mrOk);
+    hidden->InitializeFrame();
+    EXPECT_TRUE(hidden->ToolBar()->isHidden());
+    QMenu* menu = hidden->GetModuleMenu(nullptr);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Close"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_dialogs.Calls().size() == 2; }, 10000));
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("WAIT TIMEOUT... "));
+    EXPECT_EQ(never.processIds.size(), 1000 / 200) << "tries for the one second -W gives";
+
+    const std::unique_ptr<TfrmWebbrowserContainer> titled = SleepContainer(QStringLiteral("-H2Journal-W30"));
+    FakeEmbedder embedder(1);
+    titled->SetEmbedder(&embedder);
+    QSignalSpy embedded(titled.get(), &TfrmWebbrowserContainer::OnEmbedded);
+    titled->InitializeFrame();
+    ASSERT_TRUE(embedded.wait());
+    EXPECT_EQ(embedder.titles, QStringList({"Journal"}));
+    EXPECT_FALSE(titled->ToolBar()->isHidden());
+}
+
+TEST_P(WebBrowserModuleTest, TheFrameTakesTheFocusWhenTheProgramsWindowBecomesActiveUnlessNCH)
+{
+    m_owner.resize(400, 300);
+    auto* elsewhere = new QLineEdit(&m_owner);
+    m_owner.show();
+    m_owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_owner));
+    for (const bool withNotices : {true, false}) {
+        const std::unique_ptr<TfrmWebbrowserContainer> container = SleepContainer(withNotices ? QString() : QStringLiteral("-NCH"));
+        FakeEmbedder embedder(1);
+        container->SetEmbedder(&embedder);
+        QSignalSpy embedded(container.get(), &TfrmWebbrowserContainer::OnEmbedded);
+        container->InitializeFrame();
+        ASSERT_TRUE(embedded.wait());
+        ASSERT_EQ(container->window(), &m_owner);
+        container->show();
+        elsewhere->setFocus();
+        ASSERT_TRUE(elsewhere->hasFocus());
+        // The display reports the program's window active.
+        emit qApp->focusWindowChanged(embedder.last.window);
+        EXPECT_EQ(embedder.last.view->hasFocus(), withNotices) << (withNotices ? "notices on" : "-NCH");
+        EXPECT_EQ(elsewhere->hasFocus(), !withNotices);
+    }
+}
+
+TEST_P(WebBrowserModuleTest, WhenTheWindowGoesTheFrameClosesOrWithH3TakesTheNextWindowOnce)
+{
+    m_owner.show();
+    for (const bool secondWindow : {false, true}) {
+        SCOPED_TRACE(secondWindow ? "-H3" : "no flags");
+        std::unique_ptr<TfrmWebbrowserContainer> owned = SleepContainer(secondWindow ? QStringLiteral("-H3") : QString());
+        const QPointer<TfrmWebbrowserContainer> container = owned.get();
+        FakeEmbedder embedder(1);
+        container->SetEmbedder(&embedder);
+        QSignalSpy embedded(container.data(), &TfrmWebbrowserContainer::OnEmbedded);
+        container->InitializeFrame();
+        container->show();
+        ASSERT_TRUE(embedded.wait());
+        QSignalSpy destroyed(container.data(), &QObject::destroyed);
+        owned.release(); // the frame deletes itself when it closes
+        if (secondWindow) {
+            embedder.shown = false;
+            ASSERT_TRUE(embedded.wait(5000)) << "the next window of the program";
+            EXPECT_EQ(embedder.processIds.size(), 2);
+            EXPECT_TRUE(destroyed.isEmpty());
+        }
+        embedder.shown = false;
+        ASSERT_TRUE(destroyed.wait(5000)) << "the frame closes when its window goes";
+    }
+}
+
+// Two pages on loopback, "/guide" linking to "/atlas"; each names its title.
+class LoopbackPages {
+public:
+    LoopbackPages()
+    {
+        for (const char* name : {"guide", "atlas"})
+            m_http.Get(std::string("/") + name, [name](const httplib::Request&, httplib::Response& response) {
+                response.set_content(std::string("<html><head><title>Ward ") + name + "</title></head><body><a href=\"/atlas\">"
+                                         + name + "</a></body></html>",
+                                     "text/html");
+            });
+        m_port = m_http.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_http.listen_after_bind(); });
+        while (!m_http.is_running())
+            std::this_thread::yield();
+    }
+    ~LoopbackPages()
+    {
+        m_http.stop();
+        m_thread.join();
+    }
+    QString Url(const char* page) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(QLatin1String(page)); }
+
+private:
+    httplib::Server m_http;
+    std::thread m_thread;
+    int m_port = 0;
+};
+
+TEST_P(WebBrowserModuleTest, WebPagesLoadInTheFrameWithTitleProgressAndPrint)
+{
+    const LoopbackPages pages;
+    std::unique_ptr<QWidget> opened(Open(TModuleCommand::mcOverView, {}));
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(opened.get());
+    ASSERT_NE(browser, nullptr);
+    const auto load = [browser](const std::function<void()>& start) {
+        QWebEngineView* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+        std::unique_ptr<QSignalSpy> finished(view ? new QSignalSpy(view, &QWebEngineView::loadFinished) : nullptr);
+        start();
+        view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+        if (!finished && view)
+            finished = std::make_unique<QSignalSpy>(view, &QWebEngineView::loadFinished);
+        return finished && (!finished->isEmpty() || finished->wait(30000)) && finished->takeFirst().at(0).toBool();
+    };
+    ASSERT_TRUE(load([&] { browser->Navigate(pages.Url("guide")); })) << "the engine loads the page from loopback";
+    auto* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+    if (view->title() != QStringLiteral("Ward guide"))
+        ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
+    EXPECT_EQ(browser->CaptionLabel()->text(), QStringLiteral("  Webbrowser - Ward guide"));
+    EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("guide"));
+    EXPECT_EQ(Control<QProgressBar>(*browser, "Gauge1")->value(), 100);
+    EXPECT_TRUE(Control<QProgressBar>(*browser, "Gauge1")->isHidden()) << "the gauge goes when the page is complete";
+    EXPECT_FALSE(Control<QToolButton>(*browser, "btnStop")->isEnabled());
+    EXPECT_TRUE(m_urls.opened.isEmpty()) << "nothing went to the system's browser";
+
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("page.pdf")));
+    QSignalSpy printed(browser, &TfrmWebBrowserOverView::printed);
+    browser->PrintTo(printer);
+    ASSERT_TRUE(printed.wait(30000));
+    EXPECT_TRUE(printed.first().at(0).toBool());
+    QFile pdf(printer.outputFileName());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    browser->Navigate(QStringLiteral("file:///usr/bin/xterm"));
+    EXPECT_EQ(view->url().toString(), pages.Url("guide")) << "the engine does not leave the web";
+}
+
+TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff)
+{
+    const LoopbackPages pages;
+    std::unique_ptr<QWidget> opened(Open(TModuleCommand::mcOverView, {{"url", pages.Url("guide")}, {"ca", "Guide"}}));
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(opened.get());
+    ASSERT_NE(browser, nullptr);
+    auto* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+    ASSERT_NE(view, nullptr);
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    ASSERT_TRUE(finished.wait(30000));
+    const auto link = [&pages](const char* page, const char* caption) {
+        TZVModuleParamCommand command;
+        command.ParamList().AddParam(QStringLiteral("url"), pages.Url(page));
+        command.ParamList().AddParam(QStringLiteral("ca"), QString::fromLatin1(caption));
+        return command.ToString();
+    };
+    const QString atlas = link("atlas", "Atlas");
+    const QString guide = link("guide", "Guide");
+    TZVWebBrowserSettings settings(WebBrowserSettingsRoot(*m_session.Settings()));
+    EXPECT_FALSE(browser->IsSameCommand(atlas)) << "a new link opens a new frame";
+    EXPECT_TRUE(browser->IsSameCommand(guide)) << "the frame's own address";
+
+    settings.SetNewTab(false);
+    ASSERT_TRUE(browser->IsSameCommand(atlas));
+    EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), QStringLiteral("Loading..."));
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("atlas"));
+    if (view->title() != QStringLiteral("Ward atlas"))
+        ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
+    EXPECT_EQ(browser->CaptionLabel()->text(), QStringLiteral("  Atlas - Ward atlas")) << "the reused frame takes the caption";
+    EXPECT_TRUE(Control<QToolButton>(*browser, "btnBack")->isEnabled());
+
+    settings.SetDefaultBrowser(true);
+    EXPECT_FALSE(browser->IsSameCommand(guide)) << "the system's browser takes links";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -323,6 +323,38 @@ TEST_P(QuickResultEditTest, TabLeavesTheGridOnlyFromItsLastCellAndShiftTabFromIt
     }
 }
 
+TEST_P(QuickResultEditTest, TheCursorPassesOverTheMergedResultCell)
+{
+    using namespace QlabEditLinks;
+    auto frame = Open(TViewState::vsNew);
+    QTableView& grid = *frame->Grid();
+    ASSERT_EQ(Shown(*frame).mid(0, 2), QStringList({"S:", "A:"}));
+    const struct {
+        int fromRow;
+        int fromColumn;
+        int toColumn; // set, or a key pressed when 0
+        int key;
+        int expected;
+    } cases[] = {
+        {1, colResult, colResultMerged, 0, colUnit},   // from the left: on to Unit
+        {1, colRange, colResultMerged, 0, colResult},  // from the right: back to Result
+        {0, colResult, colResultMerged, 0, colUnit},   // from another row: on to Unit
+        {1, colResult, 0, Qt::Key_Right, colUnit},
+        {1, colUnit, 0, Qt::Key_Left, colResult},
+        {1, colResult, 0, Qt::Key_Tab, colUnit},
+    };
+    for (const auto& c : cases) {
+        grid.setCurrentIndex(grid.model()->index(c.fromRow, c.fromColumn));
+        if (c.key)
+            Press(grid, c.key, Qt::NoModifier);
+        else
+            grid.setCurrentIndex(grid.model()->index(1, c.toColumn));
+        EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, c.expected)) << c.fromRow << "/" << c.fromColumn << " key " << c.key;
+    }
+    grid.setCurrentIndex(grid.model()->index(0, colResultMerged));
+    EXPECT_EQ(grid.currentIndex().column(), colResultMerged) << "a sample row has no merged cell";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, QuickResultEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
