@@ -55,6 +55,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The web browser's engine shares its GL contexts with the windows.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qor"));
     qor::InstallCrashHandler();
