@@ -501,7 +501,7 @@ bool TfrmMain::ChangeSessionUnit(int unitId)
 {
     if (!IsLoggedIn() || !CloseAllContainers())
         return false;
-    int adminLevel = m_adminLevel;
+    int adminLevel = kNoAdmin;
     try {
         SessionWaitScope busy(*m_frameData);
         SaveSettingsTree();

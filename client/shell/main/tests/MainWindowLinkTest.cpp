@@ -32,11 +32,11 @@ public slots:
 
 // The main window logged in through the login dialog with its integration link on a session bus
 // of the suite's own, where the stand-in holds the integration server's name.
-class MainWindowLinkTest : public ContainerTest {
+class MainWindowLinkTest : public ModalDialogTest {
 protected:
     static void SetUpTestSuite()
     {
-        ContainerTest::SetUpTestSuite();
+        ModalDialogTest::SetUpTestSuite();
         s_bus.emplace();
         s_bus->start(QStringLiteral("dbus-daemon"),
                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
@@ -49,14 +49,14 @@ protected:
     {
         QDBusConnection::disconnectFromBus(QLatin1String(kStandInConnection));
         s_bus.reset();
-        ContainerTest::TearDownTestSuite();
+        ModalDialogTest::TearDownTestSuite();
     }
 
     void SetUp() override
     {
         if (s_address.isEmpty())
             GTEST_SKIP() << "dbus-daemon could not be started";
-        ContainerTest::SetUp();
+        ModalDialogTest::SetUp();
         QDBusConnection standIn = QDBusConnection::connectToBus(s_address, QLatin1String(kStandInConnection));
         ASSERT_TRUE(standIn.registerService(QLatin1String(intbus::kIntSrvService)));
         ASSERT_TRUE(standIn.registerObject(QLatin1String(intbus::kMainServerPath), &m_recorder,
@@ -68,10 +68,11 @@ protected:
         QDBusConnection standIn{QLatin1String(kStandInConnection)};
         standIn.unregisterObject(QLatin1String(intbus::kMainServerPath));
         standIn.unregisterService(QLatin1String(intbus::kIntSrvService));
-        ContainerTest::TearDown();
+        ModalDialogTest::TearDown();
     }
 
-    // The link is made before the login, as the program makes it.
+    // The link is made before the login, as the program makes it. The calls to the integration
+    // server wait in a run loop of their own, hence the modal dialog test's base.
     void LinkAndLogIn()
     {
         m_link = std::make_unique<TMainWindowLink>(Window());
@@ -99,7 +100,7 @@ protected:
 // user and the unit too, although no event client listens yet.
 TEST_F(MainWindowLinkTest, TheStateAfterADialogLoginNamesTheUserAndTheUnit)
 {
-    LinkAndLogIn();
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
     ASSERT_FALSE(m_recorder.states.isEmpty());
     EXPECT_EQ(LastState("HEAD/USER/NAME"), FrameData()->LoginUser().Name());
     EXPECT_FALSE(LastState("HEAD/USER/NAME").isEmpty());
@@ -111,7 +112,7 @@ TEST_F(MainWindowLinkTest, TheStateAfterADialogLoginNamesTheUserAndTheUnit)
 // "[UNIT]" arrives translated; the session moves and the state tells the new unit.
 TEST_F(MainWindowLinkTest, AUnitCommandMovesTheSessionAndTheStateTellsTheUnit)
 {
-    LinkAndLogIn();
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
     Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
     const int riga = IdOf("SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Rīgas ģimenes ārstu prakse"));
     const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Lægehuset Østerby"));
