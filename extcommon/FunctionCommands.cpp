@@ -395,20 +395,17 @@ void TZVFunctionCommands::ReportQuery(TZVVirtualTree&, int, TZVVirtualFunctionIt
 }
 
 // The fields named in argument 3 of the first record into the variables of their names; a
-// failing query or field only stops the copying.
+// failing query or field stops the copying and is answered as every failing command is.
 void TZVFunctionCommands::ReportQueryAddToVariable(TZVVirtualTree&, int, TZVVirtualFunctionItem& call)
 {
     call.Condition = true;
-    try {
-        const FacadeDataSet rows = RunReportQuery(call);
-        if (!rows || rows->IsEmpty())
-            return;
-        for (const QString& name : DelimitedItems(ArgumentField(call.CallArgs, 3))) {
-            const QString value = rows->FieldByName(name).AsString();
-            if (!m_variables.Declare(name, value))
-                m_variables.Set(name, value);
-        }
-    } catch (const std::exception&) {
+    const FacadeDataSet rows = RunReportQuery(call);
+    if (!rows || rows->IsEmpty())
+        return;
+    for (const QString& name : DelimitedItems(ArgumentField(call.CallArgs, 3))) {
+        const QString value = rows->FieldByName(name).AsString();
+        if (!m_variables.Declare(name, value))
+            m_variables.Set(name, value);
     }
 }
 

@@ -63,9 +63,10 @@ std::optional<int> TQorReportPlugin::SendMessage(const QString& body, int addres
 void TQorReportPlugin::SaveCustomSetting(const QUuid& pluginReportId, const QString& customSetting)
 {
     TakeTicketAndServer();
-    if (!m_server.isEmpty())
-        FacadeProxy::Call({m_server, m_ticket}, ReportPluginFacade::SaveCustomSetting, GuidText(pluginReportId),
-                          customSetting);
+    if (m_server.isEmpty())
+        throw EIntSrvError("The client's state names no server: the plug-in setting was not saved.");
+    FacadeProxy::Call({m_server, m_ticket}, ReportPluginFacade::SaveCustomSetting, GuidText(pluginReportId),
+                      customSetting);
 }
 
 } // namespace qor

@@ -27,6 +27,7 @@ public:
     FacadeDataSet ExecuteQuery(const QUuid& guid, const QString& name, const QString& paramList);
     // The message's id; none when the state names no server, or no whole user or unit id.
     std::optional<int> SendMessage(const QString& body, int addressId);
+    // EIntSrvError when the state names no server.
     void SaveCustomSetting(const QUuid& pluginReportId, const QString& customSetting);
 
 private:

@@ -15,7 +15,7 @@ class TZVDemoNoteData : public TZVdaModuleOf<TZVDemoNoteData> {
     Q_OBJECT
 
 public:
-    static constexpr TModuleID kModuleID = TModuleID::miTest;
+    static constexpr TModuleID kModuleID = TModuleID::miDemoNote;
     static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
 
     // Caption "Demo note".

@@ -147,10 +147,10 @@ void TZVINSConnect::SendState()
 
 void TZVINSConnect::ConnectOrSendState()
 {
+    if (!m_connected)
+        Start();
     if (m_connected)
         SendState();
-    else
-        Start();
 }
 
 void TZVINSConnect::ExecuteExtModule(int extModuleId, const QString& data)

@@ -52,6 +52,7 @@ public:
     // drops the link.
     void SetParty(const TZVParty* party);
     void SendState();
+    // Links first when not linked; then the state goes to the integration server.
     void ConnectOrSendState();
     // Throws when the integration server fails.
     void ExecuteExtModule(int extModuleId, const QString& data);

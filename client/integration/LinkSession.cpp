@@ -25,7 +25,8 @@ QString TZVLinkSession::TicketFor(const TZVFrameData& frameData)
 {
     if (!frameData.InSession() || frameData.Ticket().isEmpty())
         return QString();
-    if (frameData.Ticket() == m_sessionTicket && frameData.ServerName() == m_serverName)
+    if (frameData.Ticket() == m_sessionTicket && frameData.ServerName() == m_serverName
+        && frameData.UnitID() == m_unitId)
         return m_linkTicket;
     End();
     try {
@@ -36,6 +37,7 @@ QString TZVLinkSession::TicketFor(const TZVFrameData& frameData)
     }
     m_serverName = frameData.ServerName();
     m_sessionTicket = frameData.Ticket();
+    m_unitId = frameData.UnitID();
     return m_linkTicket;
 }
 

@@ -9,7 +9,7 @@ class TZVFrameData;
 // The session the integration server works with in place of the client's own
 // (SessionFacade.OpenLinkSession): it reads the integration facade only, so the client's ticket
 // never goes onto the bus. Opened on first use for the frame data's session, opened anew after
-// another login, ended when replaced and at the end of the link.
+// another login or a change of the session's unit, ended when replaced and at the end of the link.
 class TZVLinkSession {
 public:
     TZVLinkSession() = default;
@@ -26,6 +26,7 @@ public:
 private:
     QString m_serverName;
     QString m_sessionTicket; // the client's session the link session belongs to
+    int m_unitId = 0;        // and its unit when the link session was opened
     QString m_linkTicket;
 };
 

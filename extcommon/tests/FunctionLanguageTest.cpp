@@ -163,16 +163,29 @@ TEST_F(FunctionLanguageTest, AReportQueryCopiesNamedFieldsIntoVariablesUntilOneF
     link.queryRows = QueryRows();
     m_variables.Declare(QStringLiteral("city"), QStringLiteral("old"));
     EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY_ADDTOVARIABLE({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|"
-                                 "\"Name\",City Phone Name|)*/"),
+                                 "\"Name\",City|)*/"),
                   "<FUNCTIONS/>", &link),
               QString());
-    EXPECT_EQ(m_variables.Entries(), (QStringList{QStringLiteral("City=Lund"), QStringLiteral("Name=Smith, John")}))
-        << "the unknown field Phone stops the copying";
+    EXPECT_EQ(m_variables.Entries(), (QStringList{QStringLiteral("City=Lund"), QStringLiteral("Name=Smith, John")}));
+
+    link.queryRows->First();
+    link.queryRows->Edit();
+    link.queryRows->FieldByName(QStringLiteral("Name")).SetAsString(QStringLiteral("Berg, Anna"));
+    link.queryRows->FieldByName(QStringLiteral("City")).SetAsString(QStringLiteral("Umeå"));
+    link.queryRows->Post();
+    EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY_ADDTOVARIABLE({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|"
+                                 "City Phone Name|)*/"),
+                  "<FUNCTIONS/>", &link),
+              QStringLiteral("Err:_REPORTQUERY_ADDTOVARIABLE"))
+        << "the unknown field Phone is reported";
+    EXPECT_EQ(m_variables.Entries(), (QStringList{QString::fromUtf8("City=Umeå"), QStringLiteral("Name=Smith, John")}))
+        << "the fields after Phone are not copied";
 
     link.queryFails = true;
     EXPECT_EQ(Run(QStringLiteral("/*Qor_REPORTQUERY_ADDTOVARIABLE({5B0F1C52-8D7A-4E0B-9E43-2A61C0D7F3B9}|Patients|Name|)*/"),
                   "<FUNCTIONS/>", &link),
-              QString());
+              QStringLiteral("Err:_REPORTQUERY_ADDTOVARIABLE"))
+        << "a failing query is reported";
     EXPECT_EQ(m_variables.Value(QStringLiteral("Name")), QStringLiteral("Smith, John"));
 }
 

@@ -130,7 +130,9 @@ TEST_P(QorReportPluginTest, MessagesGoOutOnlyWithTheStatesWholeUserAndUnit)
     TQorReportPlugin noServer(m_form);
     EXPECT_EQ(noServer.SendMessage(kMessage, m_address), std::nullopt);
     EXPECT_EQ(noServer.ExecuteQuery(QUuid::fromString(kDemoPlugin), QStringLiteral("Patients"), QString()), nullptr);
-    EXPECT_NO_THROW(noServer.SaveCustomSetting(QUuid::fromString(kDemoPlugin), QStringLiteral("Sex=F")));
+    EXPECT_THROW(noServer.SaveCustomSetting(QUuid::fromString(kDemoPlugin), QStringLiteral("Sex=F")), EIntSrvError)
+        << "a setting without a server is not dropped silently";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM report_plugin_settings")).ExecScalar().toInt(), 0);
     EXPECT_EQ(SentCount(), 0);
 
     SendState(m_nurse.ticket, QString::fromLatin1(kEmbeddedServerName), QString::number(m_nurseId + 1));

@@ -248,6 +248,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {882, "The note or activity does not exist"},
     {883, "The person is already a contact person of the class"},
     {884, "Hours must not be negative and minutes must lie between 0 and 59"},
+    // Sessions.
+    {885, "Only a client's own session can change its unit"},
     // Pupils' absences.
     {895, "A message is sent only in the caller's own name and unit"},
     {896, "The address does not exist"},

@@ -107,6 +107,16 @@ Session SessionStore::Resolve(Database& database, const QString& ticket) const
     return session;
 }
 
+void SessionStore::MoveToUnit(Database& database, const QString& ticket, int unitId, int adminLevel) const
+{
+    SqlQuery(database, QStringLiteral("UPDATE sessions SET unit_id = :unit, admin_level = :admin "
+                                      "WHERE ticket_hash = :hash AND ended_at IS NULL"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("admin"), adminLevel)
+        .Bind(QStringLiteral("hash"), TicketHash(ticket))
+        .Exec();
+}
+
 void SessionStore::End(Database& database, const QString& ticket) const
 {
     SqlQuery(database, QStringLiteral("UPDATE sessions SET ended_at = :now WHERE ticket_hash = :hash AND ended_at IS NULL"))

@@ -32,6 +32,8 @@ public:
     // FacadeError 13 for a ticket without an open session (unknown, ended, its user deactivated,
     // its unit deactivated or left), 12 for an expired one.
     Session Resolve(Database& database, const QString& ticket) const;
+    // The open session of the ticket works at the unit from now on, with the admin level given.
+    void MoveToUnit(Database& database, const QString& ticket, int unitId, int adminLevel) const;
     // Ends the session of the ticket; later calls with it get 13.
     void End(Database& database, const QString& ticket) const;
     // Ends every open session of the user.

@@ -60,8 +60,13 @@ inline constexpr FacadeOp<void()> Logout{kCoClass, "Logout", Write};
 inline constexpr FacadeOp<QString()> OpenLinkSession{kCoClass, "OpenLinkSession", Write};
 inline constexpr FacadeOp<void(QString userName, QString oldPassword, QString newPassword)> ChangePassword{
     kCoClass, "ChangePassword", Write, kNoTicket};
+// Moves the caller's session to another active unit of its user and returns the admin level
+// there; 244 for a unit that is not one of them, kSessionUnitFixedCode for a session that is not
+// a client's own.
+inline constexpr FacadeOp<int(int unitId)> ChangeSessionUnit{kCoClass, "ChangeSessionUnit", Write};
+inline constexpr int kSessionUnitFixedCode = 885;
 
-inline constexpr FacadeOperationInfo kOperations[] = {Login, GetLoginUnits, LoginAsProcessAccount, Logout,
-                                                      ChangePassword, OpenLinkSession};
+inline constexpr FacadeOperationInfo kOperations[] = {Login,          GetLoginUnits,   LoginAsProcessAccount, Logout,
+                                                      ChangePassword, OpenLinkSession, ChangeSessionUnit};
 
 } // namespace qor::SessionFacade

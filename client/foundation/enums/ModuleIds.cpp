@@ -39,6 +39,7 @@ constexpr EnumText<TModuleID> kModuleTexts[] = {
     {M::miSickLeaveLv, "miSickLeaveLv"},
     {M::miNutrition, "miNutrition"},
     {M::miOftamology, "miOftamology"},
+    {M::miDemoNote, "miDemoNote"},
     {M::miAttestation, "miAttestation"},
     {M::miToDo, "miToDo"},
     {M::miPatAttributes, "miPatAttributes"},

@@ -5,7 +5,7 @@
 
 namespace qor {
 
-// Module ids: casebook journal modules 1-31, other modules from 101, and miAll.
+// Module ids: casebook journal modules 1-31 and the demo note 99, other modules from 101, and miAll.
 enum class TModuleID : quint8 {
     miNone = 0,
     miPrescription = 1,
@@ -39,6 +39,7 @@ enum class TModuleID : quint8 {
     miSickLeaveLv = 29,
     miNutrition = 30,
     miOftamology = 31,
+    miDemoNote = 99,
     miAttestation = 102,
     miToDo = 103,
     miPatAttributes = 104,

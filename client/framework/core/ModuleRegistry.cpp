@@ -2,8 +2,6 @@
 
 #include "Error.h"
 
-#include <algorithm>
-
 namespace qor {
 
 ModuleContexts KindContext(ContainerType kind)
@@ -40,11 +38,15 @@ bool ModuleRegistry::Add(ModuleClass moduleClass)
 {
     if (moduleClass.className.isEmpty() || !moduleClass.create)
         throw Exception(QStringLiteral("A module class needs a name and a factory"));
-    const bool known = std::any_of(m_classes.cbegin(), m_classes.cend(), [&](const ModuleClass& registered) {
-        return registered.className == moduleClass.className;
-    });
-    if (known)
-        return false;
+    for (const ModuleClass& registered : std::as_const(m_classes)) {
+        if (registered.className == moduleClass.className)
+            return false;
+        if (moduleClass.moduleId != TModuleID::miNone && registered.moduleId == moduleClass.moduleId)
+            throw Exception(QStringLiteral("The module class %1 has the module id %2 (%3) of the registered class %4")
+                                .arg(moduleClass.className)
+                                .arg(ModuleIDToInt(moduleClass.moduleId))
+                                .arg(ModuleIDToStr(moduleClass.moduleId), registered.className));
+    }
     m_classes.append(std::move(moduleClass));
     return true;
 }

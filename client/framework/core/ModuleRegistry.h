@@ -35,7 +35,8 @@ bool ContainerCreatesModule(ContainerType kind, ModuleContexts contexts);
 class ModuleRegistry {
 public:
     // Adds the class unless one of that name is registered; true when it was added.
-    // qor::Exception for a class without a name or a factory.
+    // qor::Exception for a class without a name or a factory, and for a second class with a
+    // module id other than miNone that a registered class has.
     bool Add(ModuleClass moduleClass);
 
     const QList<ModuleClass>& Classes() const { return m_classes; }

@@ -67,6 +67,27 @@ TEST_F(LinkSessionTest, ANewLoginReplacesTheLinkSessionAndEndingEndsIt)
         << "the client's own session goes on";
 }
 
+// The session keeps its ticket at its new unit; the link's session is opened again for it.
+TEST_F(LinkSessionTest, ASessionMovedToAnotherUnitGetsANewLinkSession)
+{
+    LoginResult login = Login(QStringLiteral("anna"));
+    m_frameData.StartSession(ServerName(), login);
+    const QString first = m_link.TicketFor(m_frameData);
+    const QList<LoginUnit> units =
+        FacadeProxy::Call({ServerName()}, SessionFacade::GetLoginUnits, QStringLiteral("anna"), QString::fromLatin1(kPassword));
+    ASSERT_EQ(units.size(), 2);
+    login.UnitID = units.at(1).UnitID;
+    FacadeProxy::Call(m_frameData.Facade(), SessionFacade::ChangeSessionUnit, login.UnitID);
+    m_frameData.StartSession(ServerName(), login);
+
+    const QString second = m_link.TicketFor(m_frameData);
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(HResultOf([&] { ReadExtModules(first); }), ServerCode(kSessionNotFoundCode));
+    EXPECT_NO_THROW(ReadExtModules(second));
+    EXPECT_EQ(m_link.TicketFor(m_frameData), second);
+}
+
 TEST_F(LinkSessionTest, WithoutASessionThereIsNoLinkTicket)
 {
     EXPECT_TRUE(m_link.TicketFor(m_frameData).isEmpty());

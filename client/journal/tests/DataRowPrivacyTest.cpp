@@ -33,7 +33,7 @@ class PreviewingNotes : public TZVdaModuleOf<PreviewingNotes> {
     Q_OBJECT
 
 public:
-    static constexpr TModuleID kModuleID = TModuleID::miTest;
+    static constexpr TModuleID kModuleID = TModuleID::miDemoNote;
     static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
 
     explicit PreviewingNotes(QObject* owner) : TZVdaModuleOf(owner)

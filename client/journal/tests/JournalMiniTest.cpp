@@ -73,7 +73,7 @@ TEST_P(JournalMiniTest, RowMessagesAddMoveAndRemoveEntries)
     const int first = AddNote("Sore throat", m_monday);
     Mini().LoadData();
     const int added = AddNote("Better", QDateTime(QDate(2021, 1, 5), QTime(9, 0)));
-    Mini().DoDataRowAdded(TModuleID::miTest, added);
+    Mini().DoDataRowAdded(TModuleID::miDemoNote, added);
     EXPECT_EQ(EntryIds(), QList<int>({first, added})) << "only the rows above the last one are fetched";
     EXPECT_EQ(Mini().JournalGraph().StartYear(), 2021);
 
@@ -83,14 +83,14 @@ TEST_P(JournalMiniTest, RowMessagesAddMoveAndRemoveEntries)
     stored->FieldByName("DataDate").SetAsDateTime(m_monday.addDays(1));
     stored->Post();
     facade->SaveRecordset(m_session.ticket, *stored);
-    Mini().DoDataRowChanged(TModuleID::miTest, added);
+    Mini().DoDataRowChanged(TModuleID::miDemoNote, added);
     EXPECT_EQ(Mini().Entries().last().dataDate.date(), m_monday.addDays(1).date());
     EXPECT_EQ(Mini().JournalGraph().StartYear(), m_monday.date().year()) << "the row moved to its new period";
 
-    Mini().DoDataRowChanged(TModuleID::miTest, 424242);
-    Mini().DoDataRowDeleted(TModuleID::miTest, 424242);
+    Mini().DoDataRowChanged(TModuleID::miDemoNote, 424242);
+    Mini().DoDataRowDeleted(TModuleID::miDemoNote, 424242);
     EXPECT_EQ(Mini().Entries().size(), 2) << "rows the list does not hold change nothing";
-    Mini().DoDataRowDeleted(TModuleID::miTest, first);
+    Mini().DoDataRowDeleted(TModuleID::miDemoNote, first);
     EXPECT_EQ(EntryIds(), QList<int>({added}));
     EXPECT_EQ(BarValues(), QList<int>({1}));
 }

@@ -146,7 +146,7 @@ TEST_P(JournalModuleTest, ABadCacheCountsAsAbsent)
 
 TEST_P(JournalModuleTest, BusMessagesKeepTheListCurrent)
 {
-    m_journal.DoDataRowAdded(TModuleID::miTest, 0);
+    m_journal.DoDataRowAdded(TModuleID::miDemoNote, 0);
     EXPECT_FALSE(m_journal.Loaded()) << "nothing happens before a view asked";
     const int id = AddNote("Sore throat", m_monday);
     m_journal.Load(false);
@@ -160,16 +160,16 @@ TEST_P(JournalModuleTest, BusMessagesKeepTheListCurrent)
     stored->FieldByName("Note").SetAsString("Sore throat, better");
     stored->Post();
     facade->SaveRecordset(m_session.ticket, *stored);
-    m_journal.DoDataRowChanged(TModuleID::miTest, id);
+    m_journal.DoDataRowChanged(TModuleID::miDemoNote, id);
     EXPECT_EQ(row->Version, 2);
     EXPECT_FALSE(row->ItemsLoaded());
     EXPECT_EQ(row->Item(0).GetPlainText(), "Sore throat, better");
 
     const int added = AddNote("New", m_monday.addDays(2));
-    m_journal.DoDataRowAdded(TModuleID::miTest, added);
+    m_journal.DoDataRowAdded(TModuleID::miDemoNote, added);
     EXPECT_EQ(m_journal.Rows()->Count(), 2);
-    m_journal.DoDataRowDeleted(TModuleID::miTest, 99999);
-    m_journal.DoDataRowDeleted(TModuleID::miTest, added);
+    m_journal.DoDataRowDeleted(TModuleID::miDemoNote, 99999);
+    m_journal.DoDataRowDeleted(TModuleID::miDemoNote, added);
     EXPECT_TRUE(m_journal.Rows()->FindByID(added)->Deleted());
 
     m_journal.DoPartyFilterChanged();
@@ -273,7 +273,7 @@ TEST_P(JournalModuleTest, HiddenContentShowsMoreAndSettingsOpenTheView)
     AddNote("Sore throat", m_monday);
     TRegItem moduleItem("miJournal");
     bool create = true;
-    moduleItem.FindOrAdd("CompressedView", create)->SetValue(QStringLiteral("110"));
+    moduleItem.FindOrAdd("CompressedView", create)->SetValue(QString::number(kDemoNoteModuleID));
     create = true;
     moduleItem.FindOrAdd("CBView", create)->SetValue(1);
     TfrmJournalOverView* view = OpenView();

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "ExternalPrintoutAbi.h"
-#include "SignedLibrary.h"
+#include "InstalledPrintout.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,17 +15,6 @@ namespace qor {
 class IFrameDataServices;
 class TSignedProgramFile;
 class TZVModuleFrame;
-struct FacadeSession;
-
-// Fetches the one installed printout library of the type into file and loads it once its signature
-// verifies against publicKey. nullopt unless exactly one of the type is installed; PluginError when
-// it does not verify or load, the file deleted then. Facade errors pass out.
-std::optional<SignedLibrary> LoadInstalledPrintout(const FacadeSession& session, int typeOfPrintout,
-                                                   const QByteArray& publicKey, TSignedProgramFile& file);
-// The library's "Run"; nullptr when it has none.
-TExternalPrintoutRun PrintoutRun(const SignedLibrary& library);
-// Calls "Run" with the eight texts in their order; its result.
-std::int32_t CallPrintoutRun(TExternalPrintoutRun run, const std::array<QString, 8>& texts);
 
 // The texts the printout library is called with besides the pupils and the casebook.
 QString PrintoutTitle();    // "Printed casebook"

@@ -10,67 +10,71 @@ namespace qor {
 
 namespace {
 
-bool Ended(const DataSet& row, const QString& endField, const QDate& today)
+bool EndedBy(const DataSet& row, const QString& endField, const QDate& day)
 {
     const Field& end = row.FieldByName(endField);
-    return !end.IsNull() && end.AsDateTime().date() <= today;
+    return !end.IsNull() && end.AsDateTime().date() <= day;
 }
 
-void SetEndDate(DataSet& row, const QString& endField, const QDate& today)
+bool EndsOn(const DataSet& row, const QString& endField, const QDate& day)
 {
-    row.Edit();
-    row.FieldByName(endField).SetAsDateTime(today.startOfDay());
-    row.Post();
+    const Field& end = row.FieldByName(endField);
+    return !end.IsNull() && end.AsDateTime().date() == day;
 }
 
 } // namespace
 
-std::optional<TEndedAttendance> EndSchoolAttendance(const FacadeSession& session, int said, const QDate& today)
+TCasebookExportChanges::TCasebookExportChanges(FacadeSession session, const QDate& today)
+    : m_session(std::move(session)), m_today(today)
 {
-    using namespace ClassAdminFacade;
-    const FacadeDataSet attendance = FacadeProxy::Call(session, GetPupilAttendance, said);
-    if (attendance->IsEmpty() || Ended(*attendance, Fields::kEndDate, today))
-        return std::nullopt;
-    const Field& end = attendance->FieldByName(Fields::kEndDate);
-    const TEndedAttendance ended{said, end.IsNull() ? QDateTime() : end.AsDateTime()};
-    SetEndDate(*attendance, Fields::kEndDate, today);
-    FacadeProxy::Call(session, SavePupilAttendances, *attendance);
-    return ended;
 }
 
-void RestoreSchoolAttendance(const FacadeSession& session, const TEndedAttendance& ended, const QDate& today)
+void TCasebookExportChanges::Change(DataSet& row, const Values& values, std::function<std::unique_ptr<DataSet>()> read,
+                                    std::function<void(DataSet&)> save)
 {
-    using namespace ClassAdminFacade;
-    const FacadeDataSet attendance = FacadeProxy::Call(session, GetPupilAttendance, ended.SAID);
-    if (attendance->IsEmpty())
-        return;
-    Field& end = attendance->FieldByName(Fields::kEndDate);
-    if (end.IsNull() || end.AsDateTime().date() != today)
-        return;
-    attendance->Edit();
-    if (ended.PreviousEnd.isValid())
-        end.SetAsDateTime(ended.PreviousEnd);
-    else
-        end.Clear();
-    attendance->Post();
-    FacadeProxy::Call(session, SavePupilAttendances, *attendance);
+    Ended ended{std::move(read), std::move(save), {}};
+    row.Edit();
+    for (const auto& [name, value] : values) {
+        Field& field = row.FieldByName(name);
+        ended.before.append({name, field.Value()});
+        field.SetValue(value);
+    }
+    row.Post();
+    ended.save(row);
+    m_ended.append(std::move(ended));
 }
 
-bool EndCentreRegistration(const FacadeSession& session, const QUuid& itemId, const QDate& today)
+bool TCasebookExportChanges::EndSchoolAttendance(int said)
 {
-    using namespace ChildCareFacade;
-    const FacadeDataSet registration =
-        FacadeProxy::Call(session, GetCentreRegistration, itemId.toString(QUuid::WithBraces).toUpper());
-    if (registration->IsEmpty() || !registration->FieldByName(Fields::kEndDate).IsNull())
+    using namespace ClassAdminFacade;
+    const FacadeSession session = m_session;
+    const auto read = [session, said] { return FacadeProxy::Call(session, GetPupilAttendance, said); };
+    const FacadeDataSet attendance = read();
+    if (attendance->IsEmpty() || EndedBy(*attendance, Fields::kEndDate, m_today))
         return false;
-    SetEndDate(*registration, Fields::kEndDate, today);
-    FacadeProxy::Call(session, SaveCentreRegistration, *registration);
+    Change(*attendance, {{Fields::kEndDate, m_today.startOfDay()}}, read,
+           [session](DataSet& row) { FacadeProxy::Call(session, SavePupilAttendances, row); });
     return true;
 }
 
-void EndChildHealthCare(const FacadeSession& session, int patientId, int schoolAddressId, const QDate& today)
+bool TCasebookExportChanges::EndCentreRegistration(const QUuid& itemId)
 {
     using namespace ChildCareFacade;
+    const FacadeSession session = m_session;
+    const QString id = itemId.toString(QUuid::WithBraces).toUpper();
+    const auto read = [session, id] { return FacadeProxy::Call(session, GetCentreRegistration, id); };
+    const FacadeDataSet registration = read();
+    if (registration->IsEmpty() || !registration->FieldByName(Fields::kEndDate).IsNull())
+        return false;
+    Change(*registration, {{Fields::kEndDate, m_today.startOfDay()}}, read,
+           [session](DataSet& row) { FacadeProxy::Call(session, SaveCentreRegistration, row); });
+    return true;
+}
+
+void TCasebookExportChanges::EndChildHealthCare(int patientId, int schoolAddressId)
+{
+    using namespace ChildCareFacade;
+    const FacadeSession session = m_session;
     const FacadeDataSet admissions = FacadeProxy::Call(session, GetPatientAdmissions, patientId);
     QString open;
     for (admissions->First(); !admissions->Eof() && open.isEmpty(); admissions->Next())
@@ -78,15 +82,43 @@ void EndChildHealthCare(const FacadeSession& session, int patientId, int schoolA
             open = admissions->FieldByName(Fields::kCCAdmittedID).AsString();
     if (open.isEmpty())
         return;
-    const FacadeDataSet admission = FacadeProxy::Call(session, GetAdmission, open);
+    const auto read = [session, open] { return FacadeProxy::Call(session, GetAdmission, open); };
+    const FacadeDataSet admission = read();
     if (admission->IsEmpty())
         return;
-    admission->Edit();
-    admission->FieldByName(Fields::kEndDate).SetAsDateTime(today.startOfDay());
+    Values values{{Fields::kEndDate, m_today.startOfDay()}};
     if (schoolAddressId > 0)
-        admission->FieldByName(Fields::kSchoolAddressID).SetAsInteger(schoolAddressId);
-    admission->Post();
-    FacadeProxy::Call(session, SaveAdmission, *admission);
+        values.append({Fields::kSchoolAddressID, schoolAddressId});
+    Change(*admission, values, read, [session](DataSet& row) { FacadeProxy::Call(session, SaveAdmission, row); });
+}
+
+bool TCasebookExportChanges::RunOrGiveBack(const std::function<bool()>& act)
+{
+    bool done = false;
+    try {
+        done = act();
+    } catch (...) {
+        GiveBack();
+        throw;
+    }
+    if (!done)
+        GiveBack();
+    return done;
+}
+
+void TCasebookExportChanges::GiveBack()
+{
+    while (!m_ended.isEmpty()) {
+        const Ended ended = m_ended.takeLast();
+        const std::unique_ptr<DataSet> row = ended.read();
+        if (row->IsEmpty() || !EndsOn(*row, ended.before.first().first, m_today))
+            continue;
+        row->Edit();
+        for (const auto& [name, value] : ended.before)
+            row->FieldByName(name).SetValue(value);
+        row->Post();
+        ended.save(*row);
+    }
 }
 
 } // namespace qor

@@ -5,11 +5,11 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Error.h"
-#include "ExternalCasebookPrintout.h"
 #include "ExternalPrintoutFacade.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacade.h"
 #include "IFramesetContainer.h"
+#include "InstalledPrintout.h"
 #include "JournalExportFacade.h"
 #include "JournalModule.h"
 #include "MessageDialogs.h"
@@ -52,6 +52,7 @@ constexpr auto kStatement =
     "This statement will be logged with the comment below.";
 constexpr auto kNoPrintoutMessage = "No printout is installed.";
 constexpr auto kNotSentMessage = "The casebook could not be sent.";
+constexpr auto kNotPrintedMessage = "The casebook could not be printed.";
 constexpr auto kNoAttendanceMessage = "The selected pupil does not have an school attendance.";
 constexpr auto kPrintoutNotStartedMessage = "The casebook printout could not be started: %1";
 constexpr auto kNoRunMessage = "the library has no \"Run\"";
@@ -436,38 +437,39 @@ void TZVExport::btnSendClick()
 }
 
 // Every patient's casebook is handed on after the kind's records were ended; a pupil without
-// attendance stops it there.
+// attendance stops it there. A casebook that does not go gives its records back what they held.
 bool TZVExport::SendRows(WaitCursor& wait)
 {
     const FacadeSession session = m_frameData.Facade();
     const QString modules = ModuleListText();
     const QString comment = m_memComment->toPlainText();
-    const QDate today = Today();
     for (const TExportFields& row : std::as_const(m_rows)) {
-        if (m_kind == kSchoolKind) {
-            if (row.AttendanceID <= 0) {
-                wait.Reset();
-                ShowMessageDlg(QString::fromLatin1(kNoAttendanceMessage), MsgDlgType::mtConfirmation, mbOK);
-                return false;
-            }
-            EndSchoolAttendance(session, row.AttendanceID, today);
-        } else if (m_kind == kChildCareKind) {
-            EndChildCare(row, today);
+        if (m_kind == kSchoolKind && row.AttendanceID <= 0) {
+            wait.Reset();
+            ShowMessageDlg(QString::fromLatin1(kNoAttendanceMessage), MsgDlgType::mtConfirmation, mbOK);
+            return false;
         }
-        if (FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, m_journalTypeId, row.PatientID, modules,
-                              m_addressId, m_personId, m_frameData.UnitID(), comment)
-            == 0)
+        TCasebookExportChanges changes(session, Today());
+        const bool sent = changes.RunOrGiveBack([&] {
+            if (m_kind == kSchoolKind)
+                changes.EndSchoolAttendance(row.AttendanceID);
+            else if (m_kind == kChildCareKind)
+                EndChildCare(row, changes);
+            return FacadeProxy::Call(session, JournalExportFacade::SendCaseBook, m_journalTypeId, row.PatientID,
+                                     modules, m_addressId, m_personId, m_frameData.UnitID(), comment)
+                != 0;
+        });
+        if (!sent)
             throw Exception(QString::fromLatin1(kNotSentMessage));
     }
     return true;
 }
 
-bool TZVExport::EndChildCare(const TExportFields& row, const QDate& today)
+bool TZVExport::EndChildCare(const TExportFields& row, TCasebookExportChanges& changes)
 {
-    const FacadeSession session = m_frameData.Facade();
-    const bool ended = EndCentreRegistration(session, row.ItemID, today);
+    const bool ended = changes.EndCentreRegistration(row.ItemID);
     if (m_cbKickout->isChecked())
-        EndChildHealthCare(session, row.PatientID, m_addressId, today);
+        changes.EndChildHealthCare(row.PatientID, m_addressId);
     return ended;
 }
 
@@ -478,8 +480,8 @@ void TZVExport::btnPrintJournalClick()
 }
 
 // The one printout of the kind, loaded only when its signature verifies, runs once for the
-// patients whose records this print ended ("P": every patient). When it fails, the attendances
-// it ended get back the end dates they had.
+// patients whose records this print ended ("P": every patient). When it fails, the records it
+// ended get back what they held, the user is told and the dialog stays.
 bool TZVExport::PrintRows(WaitCursor& wait)
 {
     const FacadeSession session = m_frameData.Facade();
@@ -501,26 +503,27 @@ bool TZVExport::PrintRows(WaitCursor& wait)
                        notStarted.isEmpty() ? MsgDlgType::mtInformation : MsgDlgType::mtError, mbOK);
         return false;
     }
-    const QDate today = Today();
-    QList<TEndedAttendance> endedAttendances;
-    const QString patientIds = PrintedPatientIds(today, endedAttendances, wait);
-    if (patientIds.size() <= 1)
-        return true;
-    const std::int32_t printed = CallPrintoutRun(
-        PrintoutRun(*library),
-        {patientIds, m_frameData.Ticket(), m_frameData.ServerName(), QString::number(m_journalTypeId),
-         QString::number(m_frameData.UnitID()), m_receiverName, ModuleListText(), m_memComment->toPlainText()});
-    if (printed == 0)
-        for (const TEndedAttendance& ended : std::as_const(endedAttendances))
-            RestoreSchoolAttendance(session, ended, today);
-    return true;
+    TCasebookExportChanges changes(session, Today());
+    const bool printed = changes.RunOrGiveBack([&] {
+        const QString patientIds = PrintedPatientIds(changes, wait);
+        return patientIds.size() <= 1
+            || CallPrintoutRun(PrintoutRun(*library),
+                               {patientIds, m_frameData.Ticket(), m_frameData.ServerName(),
+                                QString::number(m_journalTypeId), QString::number(m_frameData.UnitID()),
+                                m_receiverName, ModuleListText(), m_memComment->toPlainText()})
+                != 0;
+    });
+    if (!printed) {
+        wait.Reset();
+        ShowMessageDlg(QString::fromLatin1(kNotPrintedMessage), MsgDlgType::mtError, mbOK);
+    }
+    return printed;
 }
 
 // ",<patient id>,<patient id>,": for "S" the pupils whose attendance this print ended (a pupil
 // without attendance is told and left out), for "C" the children whose registration it ended.
-QString TZVExport::PrintedPatientIds(const QDate& today, QList<TEndedAttendance>& endedAttendances, WaitCursor& wait)
+QString TZVExport::PrintedPatientIds(TCasebookExportChanges& changes, WaitCursor& wait)
 {
-    const FacadeSession session = m_frameData.Facade();
     QString ids;
     for (const TExportFields& row : std::as_const(m_rows)) {
         if (m_kind == kSchoolKind) {
@@ -530,11 +533,9 @@ QString TZVExport::PrintedPatientIds(const QDate& today, QList<TEndedAttendance>
                 wait.Begin();
                 continue;
             }
-            const std::optional<TEndedAttendance> ended = EndSchoolAttendance(session, row.AttendanceID, today);
-            if (!ended)
+            if (!changes.EndSchoolAttendance(row.AttendanceID))
                 continue;
-            endedAttendances.append(*ended);
-        } else if (m_kind == kChildCareKind && !EndChildCare(row, today)) {
+        } else if (m_kind == kChildCareKind && !EndChildCare(row, changes)) {
             continue;
         }
         ids += QLatin1Char(',') + QString::number(row.PatientID);

@@ -2,7 +2,6 @@
 
 #include "ZVStoredPosForm.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -21,7 +20,7 @@ class TZVCheckComboBox;
 class TZVComboBox;
 class TZVFrameData;
 class WaitCursor;
-struct TEndedAttendance;
+class TCasebookExportChanges;
 
 // One patient to export: for kind "C" the child care registration to end, for kind "S" the
 // pupil's school attendance (0 or less: none).
@@ -42,7 +41,7 @@ QString ExportModuleList(const QList<int>& moduleIds);
 // active casebook's patient; kind "S" ends the pupils' school attendances, kind "C" the child care
 // registrations and, with "End child healthcare", the admissions to child health care. Sending
 // needs an address that receives casebooks; the dialog closes only when every casebook was handed
-// on.
+// on or printed. What a casebook that did not go ended is given back.
 class TZVExport : public TZVStoredPosForm {
     Q_OBJECT
 
@@ -88,10 +87,10 @@ private:
     void btnSendClick();
     bool SendRows(WaitCursor& wait);
     // Ends the row's registration (true when ended now) and, when ticked, the child health care.
-    bool EndChildCare(const TExportFields& row, const QDate& today);
+    bool EndChildCare(const TExportFields& row, TCasebookExportChanges& changes);
     void btnPrintJournalClick();
     bool PrintRows(WaitCursor& wait);
-    QString PrintedPatientIds(const QDate& today, QList<TEndedAttendance>& endedAttendances, WaitCursor& wait);
+    QString PrintedPatientIds(TCasebookExportChanges& changes, WaitCursor& wait);
     // Runs act with the wait cursor on and "Close" off: whether act finished; a failure is told.
     bool RunReportingFailure(const std::function<bool(WaitCursor&)>& act);
     // Both action buttons off and the dialog closed.

@@ -61,16 +61,18 @@ TModuleID TMainWindowLink::BusModuleID() const
     return TModuleID::miNone;
 }
 
+// The state published after a login carries the active party, and with it the user and the
+// unit: the party is set first, since setting it sends nothing while no event client listens.
 void TMainWindowLink::SessionStarted()
 {
     m_link->State = TZVINSConnect::TLinkState::Idle;
     m_link->Action = TZVINSConnect::TLinkAction::Idle;
+    SendActiveParty();
     try {
         m_link->ConnectOrSendState();
     } catch (const std::exception& error) {
         qCWarning(lcMainLink).noquote() << error.what();
     }
-    SendActiveParty();
     RebuildModulesMenu();
 }
 
@@ -147,9 +149,8 @@ int TMainWindowLink::ExecuteLinkCommand(const QString& text)
     const int status = BusyState();
     if (status != ecDone)
         return status;
-    // The server keeps a session at the unit it was opened for, so a unit change is refused.
     if (text.contains(QLatin1String("UnitID")))
-        return ecRefused;
+        return ChangeUnit(text);
     if (text.startsWith(QLatin1String("EXEC_ACTION;")))
         return ExecuteAction(text.mid(text.indexOf(u';') + 1));
     try {
@@ -159,6 +160,24 @@ int TMainWindowLink::ExecuteLinkCommand(const QString& text)
         return ecInvalid;
     }
     return ecDone;
+}
+
+// 5 when a container refuses to close or the server refuses the unit; 1 for an id that is not a
+// whole number.
+int TMainWindowLink::ChangeUnit(const QString& text)
+{
+    constexpr QLatin1StringView kUnitField("UnitID=");
+    const qsizetype start = text.indexOf(kUnitField) + kUnitField.size();
+    bool whole = false;
+    const int unitId = text.mid(start, text.indexOf(u';', start) - start).toInt(&whole);
+    if (!whole)
+        return ecInvalid;
+    try {
+        return m_window.ChangeSessionUnit(unitId) ? ecDone : ecRefused;
+    } catch (const std::exception& error) {
+        qCWarning(lcMainLink).noquote() << "The unit was not changed:" << error.what();
+        return ecRefused;
+    }
 }
 
 int TMainWindowLink::TryJournal(const QString& text)

@@ -51,6 +51,8 @@ private:
     void ForwardData(uint msg, TModuleID senderModuleID, const QString& data, int dataRowID);
     void RebuildModulesMenu();
     int ExecuteAction(const QString& name);
+    // "UnitID=<id>;UnitName=<name>;": the window moves the session to the unit.
+    int ChangeUnit(const QString& text);
     static void RegisterExternalPatient(const QString& document);
 
     TfrmMain& m_window;

@@ -29,18 +29,6 @@ struct OpenedSession {
     LoginResult login;
 };
 
-// The level the server reported; anything it does not define grants nothing.
-quint8 AdminLevelOf(int level)
-{
-    switch (level) {
-    case kSystemAdmin:
-        return kSystemAdmin;
-    case kUnitAdmin:
-        return kUnitAdmin;
-    default:
-        return kNoAdmin;
-    }
-}
 
 TUserRec UserRecOf(const OpenedSession& session)
 {
@@ -126,6 +114,18 @@ std::optional<OpenedSession> LoginThroughDialog(const LoginSettings& settings, c
 
 } // namespace
 
+quint8 LoginAdminLevel(int level)
+{
+    switch (level) {
+    case kSystemAdmin:
+        return kSystemAdmin;
+    case kUnitAdmin:
+        return kUnitAdmin;
+    default:
+        return kNoAdmin;
+    }
+}
+
 bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
                   quint8& adminLevel, const LoginDialogRunner& runDialog)
 {
@@ -139,7 +139,7 @@ bool RunMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomatic
         return false;
 
     userRec = UserRecOf(*session);
-    adminLevel = AdminLevelOf(session->login.AdminLevel);
+    adminLevel = LoginAdminLevel(session->login.AdminLevel);
     SaveLastLogin(session->server, session->userName);
     NotifySessionStarted();
     return true;

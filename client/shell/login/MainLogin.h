@@ -15,6 +15,9 @@ inline constexpr quint8 kNoAdmin = 0;
 inline constexpr quint8 kUnitAdmin = 1;   // administers the login unit
 inline constexpr quint8 kSystemAdmin = 2; // system administrator
 
+// The level the server reported; anything it does not define grants nothing.
+quint8 LoginAdminLevel(int level);
+
 // Logs the user in and gives the session: server, ticket, user data id, unit id, customer
 // information, login name and user id in userRec, and the administrator level. With "Silent"
 // and "WinLogin" on in the "Login" settings and noAutomaticLogin false, it first signs on

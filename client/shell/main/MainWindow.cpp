@@ -497,6 +497,27 @@ void TfrmMain::act01ChangeUserExecute()
     CloseSplashScreen();
 }
 
+bool TfrmMain::ChangeSessionUnit(int unitId)
+{
+    if (!IsLoggedIn() || !CloseAllContainers())
+        return false;
+    int adminLevel = kNoAdmin;
+    try {
+        SessionWaitScope busy(*m_frameData);
+        SaveSettingsTree();
+        adminLevel = FacadeProxy::Call({m_userRec.server, m_userRec.ticket}, SessionFacade::ChangeSessionUnit, unitId);
+    } catch (...) {
+        CreateMyWorkContainer();
+        throw;
+    }
+    m_userRec.unitId = unitId;
+    m_adminLevel = LoginAdminLevel(adminLevel);
+    ClearSession();
+    SetUpSession();
+    emit SessionStarted();
+    return true;
+}
+
 // Without a desktop there is no session to lock.
 void TfrmMain::WatchSessionLock()
 {

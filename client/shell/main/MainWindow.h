@@ -127,6 +127,11 @@ public:
     // The login sequence, then SetUpSession; false when cancelled or when the session could not
     // be set up (the user was told why).
     bool Login(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin);
+    // Moves the session to another unit of the user, as a login there would start it: every
+    // container closes, the settings are saved, the server moves the session (SessionFacade.
+    // ChangeSessionUnit) and the session starts again at the unit with My work. False when a
+    // container refused to close; the server's refusal passes out, the session staying at its unit.
+    bool ChangeSessionUnit(int unitId);
     // Saves the settings and logs out at the server; failures are logged and end the session anyway.
     void EndSession();
     // Ends the program at once after a lost session: nothing saved, no log-out sent.

@@ -75,6 +75,8 @@ protected:
         QString userName;
         int journalTypeId = 0;
         QString journalTypeName;
+        int otherUnitId = 0; // an active unit of the user besides the default one
+        QString otherUnitName;
         int reportPatients = 0;
         int addressId = 0;
         QString databaseUrl;
@@ -198,6 +200,14 @@ protected:
                                   .ExecScalar()
                                   .toString();
             addressId = SqlQuery(database, QStringLiteral("SELECT MIN(address_id) FROM addresses")).ExecScalar().toInt();
+            SqlQuery otherUnit(database, QStringLiteral("SELECT n.unit_id, n.name FROM user_units u JOIN units n ON n.unit_id = u.unit_id "
+                                                        "JOIN users s ON s.user_id = u.user_id WHERE s.login_name = :account "
+                                                        "AND u.default_unit = FALSE AND n.active ORDER BY n.unit_id LIMIT 1"));
+            otherUnit.Bind(QStringLiteral("account"), ProcessAccountName()).Exec();
+            if (otherUnit.Next()) {
+                otherUnitId = otherUnit.Value(0).toInt();
+                otherUnitName = otherUnit.Value(1).toString();
+            }
             SqlQuery(database, QStringLiteral("UPDATE unit_addresses SET eid = '7350000000011' WHERE eid = '' AND unit_id IN "
                                               "(SELECT u.unit_id FROM user_units u JOIN users s ON s.user_id = u.user_id "
                                               "WHERE s.login_name = :account)"))
@@ -375,9 +385,31 @@ TEST_F(IntegrationProgramsTest, CasebooksByNameAndUnitsAreLookedUpInTheClient)
         << "the casebook named so is the active one";
     EXPECT_EQ(world.Execute(QStringLiteral("[TRY_JOURNAL;No such casebook;I;%1;N]").arg(world.patientId)), 5);
     EXPECT_EQ(world.Execute(QStringLiteral("[SILENTMSG][UNIT;No such unit]")), 1);
-    EXPECT_EQ(world.Execute(QStringLiteral("[UNIT;%1]").arg(world.Parse(QStringLiteral("<#UNIT_NAME>")))), 5)
-        << "a unit of the user is known, and the change is refused";
     EXPECT_EQ(world.Parse(QStringLiteral("<#JOURNAL_ID>")), QString::number(world.journalTypeId)) << "nothing closed";
+}
+
+// The session moves to the unit named, the casebooks close, and the state tells the new unit;
+// then back by the unit's id.
+TEST_F(IntegrationProgramsTest, AUnitCommandMovesTheSessionToAnotherUnitOfTheUser)
+{
+    World& world = *s_world;
+    ASSERT_GT(world.otherUnitId, 0) << "the demo user has a second unit";
+    const QString homeId = world.Parse(QStringLiteral("<#UNIT_ID>"));
+    const QString homeName = world.Parse(QStringLiteral("<#UNIT_NAME>"));
+    ASSERT_FALSE(homeName.isEmpty());
+    EXPECT_EQ(world.Execute(QStringLiteral("[UNIT;%1]").arg(world.otherUnitName)), 0);
+    EXPECT_TRUE(WaitFor([&world] {
+        return world.Parse(QStringLiteral("<#UNIT_ID>")) == QString::number(world.otherUnitId);
+    }));
+    EXPECT_EQ(world.Parse(QStringLiteral("<#UNIT_NAME>")), world.otherUnitName);
+    EXPECT_NE(world.Parse(QStringLiteral("<#JOURNAL_ID>")), QString::number(world.journalTypeId)) << "the casebook closed";
+
+    EXPECT_EQ(world.Execute(QStringLiteral("[UNIT;%1]").arg(homeId)), 0);
+    EXPECT_TRUE(WaitFor([&world, &homeId] { return world.Parse(QStringLiteral("<#UNIT_ID>")) == homeId; }));
+    EXPECT_EQ(world.Parse(QStringLiteral("<#UNIT_NAME>")), homeName);
+    // The tests after this one work in the patient's casebook.
+    EXPECT_EQ(world.Execute(QStringLiteral("[JOURNAL;%1;I;%2;N]").arg(world.journalTypeId).arg(world.patientId)), 0);
+    EXPECT_TRUE(WaitFor([&world] { return world.Parse(QStringLiteral("<#JOURNAL_ID>")) == QString::number(world.journalTypeId); }));
 }
 
 TEST_F(IntegrationProgramsTest, TheVisitNoteModuleAddsTheAnsweredNoteForTheOpenPatient)

@@ -37,6 +37,7 @@
 #include "Database.h"
 #include "DemoData.h"
 #include "DemoNoteDemoData.h"
+#include "DemoNoteModuleId.h"
 #include "DemoNoteModule.h"
 #include "DictationDemoData.h"
 #include "DictationSchema.h"
@@ -395,6 +396,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = DrawMigrations, .registerFacades = RegisterDrawFacade, .addDemoData = AddDrawDemoData},
         {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
          .addDemoData = AddMailDemoDataOnJournalModules},
+        {.migrations = DemoNoteModuleIdMigrations},
     };
 }
 

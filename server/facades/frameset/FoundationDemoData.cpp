@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DemoWriter.h"
 #include "CodeNumberDefinitions.h"
+#include "DemoNoteModule.h"
 #include "Zlib.h"
 
 #include <QDate>
@@ -85,9 +86,10 @@ struct DemoJournalTypeModules {
 };
 
 const DemoJournalTypeModules kJournalTypeModules[] = {
-    {"Primary care", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 28, 30}},
-    {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 25, 26, 30}},
-    {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 23, 30}},
+    {"Primary care",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 28, 30, kDemoNoteModuleID}},
+    {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 25, 26, 30, kDemoNoteModuleID}},
+    {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 23, 30, kDemoNoteModuleID}},
 };
 
 const auto kFramesetSettingName = QStringLiteral("Frameset");

@@ -224,6 +224,21 @@ QCborArray OpenLinkSession(CallContext& context)
     return {context.Sessions().Open(context.Db(), link).ticket};
 }
 
+// Only a client's own session moves, and only to an active unit of its user (0 is none).
+QCborArray ChangeSessionUnit(CallContext& context, int unitId)
+{
+    const Session& session = context.CurrentSession();
+    if (session.clientType != ClientType::QorClient)
+        throw FacadeError(SessionFacade::kSessionUnitFixedCode);
+    if (unitId <= 0)
+        throw FacadeError(kNotUnitMemberCode);
+    Database& database = context.Db();
+    const int unit = LoginUnitId(database, session.userId, unitId);
+    const int adminLevel = AdminLevelOf(database, session.userId, unit);
+    context.Sessions().MoveToUnit(database, session.ticket, unit, adminLevel);
+    return {adminLevel};
+}
+
 QCborArray ChangePassword(CallContext& context, const QString& loginName, const QString& oldPassword,
                           const QString& newPassword)
 {
@@ -281,6 +296,7 @@ void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAc
     dispatcher.Register(facade::Logout, Logout);
     dispatcher.Register(facade::OpenLinkSession, OpenLinkSession);
     dispatcher.Register(facade::ChangePassword, ChangePassword);
+    dispatcher.Register(facade::ChangeSessionUnit, ChangeSessionUnit);
 }
 
 } // namespace qor

@@ -26,7 +26,7 @@ using ToSend = TfrmCommunicationToSend;
 // to send and, when it sends, takes them off the server's list as a successful send does.
 class RecordingSender : public TZVdaModuleOf<RecordingSender> {
 public:
-    static constexpr TModuleID kModuleID = TModuleID::miTest;
+    static constexpr TModuleID kModuleID = TModuleID::miDemoNote;
     static constexpr qor::ModuleContexts kModuleContexts = kContextSending;
 
     RecordingSender(Database& server) : TZVdaModuleOf(nullptr), m_server(server) { SetCaption(QStringLiteral("Notes")); }
@@ -295,7 +295,7 @@ TEST_F(ToSendFrameTest, ViewAndOpenCasebookNameTheRowsCasebookAndARowWithoutItsM
     frame->List()->setCurrentItem(frame->List()->topLevelItem(0));
     frame->ViewRow();
     ASSERT_EQ(m_commands.size(), 3);
-    const QString view = QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#miTest;mcView;").arg(casebook, patient);
+    const QString view = QStringLiteral("Journal:%1:%2#NoPopUp#NoMacro#miDemoNote;mcView;").arg(casebook, patient);
     EXPECT_TRUE(m_commands[0].startsWith(view)) << m_commands[0].toStdString();
     EXPECT_TRUE(m_commands[0].mid(view.size()).contains(QString::number(row))) << m_commands[0].toStdString();
     EXPECT_EQ(m_commands[1], QStringLiteral("Journal:%1:%2#").arg(casebook, patient));
@@ -304,7 +304,7 @@ TEST_F(ToSendFrameTest, ViewAndOpenCasebookNameTheRowsCasebookAndARowWithoutItsM
     m_casebook.modules.clear();
     auto without = Open();
     const QTreeWidgetItem* item = RowOf(*without, row);
-    EXPECT_EQ(item->text(ToSend::TypeColumn), QStringLiteral("Module 110:miTest is not available"));
+    EXPECT_EQ(item->text(ToSend::TypeColumn), QStringLiteral("Module 99:miDemoNote is not available"));
     EXPECT_FALSE(item->flags() & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(Button(*without, "btnOpenJournal")->isEnabled());
     without->Send();

@@ -24,7 +24,7 @@ const ModuleName kModules[] = {
     {17, "miDraw"}, {18, "miVaccination"}, {19, "miAudiometry"}, {20, "miStatus"},
     {21, "miAccident"}, {22, "miHealthIssue"}, {23, "miOptometry"}, {24, "miMedicalAdvice"},
     {25, "miChildDevelop"}, {26, "miHeredity"}, {27, "miPrescriptionDk"}, {28, "miAidProvisions"},
-    {29, "miSickLeaveLv"}, {30, "miNutrition"}, {31, "miOftamology"},
+    {29, "miSickLeaveLv"}, {30, "miNutrition"}, {31, "miOftamology"}, {99, "miDemoNote"},
     {102, "miAttestation"}, {103, "miToDo"}, {104, "miPatAttributes"}, {105, "miWebBrowser"},
     {106, "miYellowNote"}, {107, "miMail"}, {108, "miJournalAccessLog"}, {109, "miJournal"},
     {110, "miTest"}, {111, "miAddress"}, {112, "miCommunication"}, {113, "miEconomy"},

@@ -36,6 +36,24 @@ TEST(ModuleRegistryTest, AClassIsAddedOnceAndKeepsItsFirstValues)
     EXPECT_EQ(registry.Classes()[0].contexts, kContextCasebook);
 }
 
+// Two classes of one module id would answer the same commands and bus messages; miNone is no id.
+TEST(ModuleRegistryTest, ASecondClassOfARegisteredModuleIdIsRefused)
+{
+    ModuleRegistry registry;
+    ASSERT_TRUE(registry.Add(ClassOf("TMSGTestData", TModuleID::miTest, kContextMyWork)));
+    try {
+        registry.Add(ClassOf("TZVDemoNoteData", TModuleID::miTest, kContextCasebook));
+        ADD_FAILURE() << "a second class of miTest was added";
+    } catch (const Exception& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  "The module class TZVDemoNoteData has the module id 110 (miTest) of the registered class TMSGTestData");
+    }
+    EXPECT_TRUE(registry.Add(ClassOf("TZVFirstPlainData", TModuleID::miNone, kContextMyWork)));
+    EXPECT_TRUE(registry.Add(ClassOf("TZVSecondPlainData", TModuleID::miNone, kContextMyWork)));
+    EXPECT_FALSE(registry.Add(ClassOf("TMSGTestData", TModuleID::miTest, kContextMyWork))) << "the same class again";
+    EXPECT_EQ(NamesOf(registry.Classes()), (QStringList{"TMSGTestData", "TZVFirstPlainData", "TZVSecondPlainData"}));
+}
+
 TEST(ModuleRegistryTest, AClassNeedsANameAndAFactory)
 {
     ModuleRegistry registry;

@@ -1,5 +1,7 @@
 #include "ZVImageViewList.h"
 #include "BusMessages.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
 #include "MainWindowFixture.h"
 #include "ModuleIds.h"
 
@@ -178,6 +180,50 @@ TEST_F(ContainerTest, AReLoginAfterTheServerEndedTheSessionKeepsTheContainers)
     Window().ExecuteCommand(OpenCommand(m_childHealth, m_maerta));
     EXPECT_EQ(Window().ContainerCount(), 3);
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+// Anna's other unit: the casebooks close and the session, with its ticket, starts again there
+// with My work; a unit she is no member of is refused by the server and changes nothing more.
+TEST_F(ContainerTest, AUnitChangeMovesTheSessionAndStartsItAgainAtTheUnit)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    const QString ticket = Window().UserRec().ticket;
+    const int riga = IdOf("SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Rīgas ģimenes ārstu prakse"));
+    const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Lægehuset Østerby"));
+    QCoreApplication::sendPostedEvents();
+    const int started = int(m_busMessages.count(WM_USER + 12));
+    const auto sessionsAtRiga = [&] {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM sessions s JOIN users u ON u.user_id = s.user_id "
+                                             "WHERE u.login_name = 'anna' AND s.ended_at IS NULL AND s.unit_id = :unit"))
+            .Bind(QStringLiteral("unit"), riga)
+            .ExecScalar()
+            .toInt();
+    };
+    const int before = sessionsAtRiga();
+
+    ASSERT_TRUE(Window().ChangeSessionUnit(riga));
+    EXPECT_EQ(sessionsAtRiga(), before + 1) << "the server moved the session";
+    EXPECT_EQ(Window().ContainerCount(), 1);
+    ASSERT_NE(Window().MyWorkContainer(), nullptr);
+    EXPECT_EQ(Window().UserRec().ticket, ticket);
+    EXPECT_EQ(Window().UserRec().unitId, riga);
+    EXPECT_EQ(FrameData()->UnitID(), riga);
+    EXPECT_EQ(Control<QLabel>(Window(), "StatusBarPanel1")->text(), QString::fromUtf8("Rīgas ģimenes ārstu prakse"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(m_busMessages.count(WM_USER + 12), started + 1) << "the settings were loaded again";
+
+    try {
+        Window().ChangeSessionUnit(oesterby);
+        ADD_FAILURE() << "a unit of another user was taken";
+    } catch (const EOleException& error) {
+        EXPECT_EQ(FacadeErrorCode(error.ErrorCode()), kNotUnitMemberCode);
+    }
+    EXPECT_EQ(Window().UserRec().unitId, riga);
+    EXPECT_EQ(FrameData()->UnitID(), riga);
+    ASSERT_EQ(Window().ContainerCount(), 1) << "My work is there again";
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    EXPECT_EQ(Window().ContainerCount(), 2) << "the session works on";
 }
 
 TEST_F(ContainerTest, AReLoginSendsTheOpenCasebooksUnitChoiceToTheNewSession)

@@ -388,6 +388,44 @@ TEST_F(CasebookExportTest, ASchoolExportStopsAtThePupilWithoutAttendance)
     EXPECT_EQ(AttendanceEnd(last.said), yearEnd);
 }
 
+// The server refuses the casebook (a comment over its length): what was ended for it is open again.
+TEST_F(CasebookExportTest, ARefusedOverviewSendingGivesTheEndedRecordsBack)
+{
+    const QString comment(2001, u'x');
+    const Pupil pupil = DemoPupil(0);
+    const Child elsa = Elsa();
+    const QDateTime yearEnd = Today().addDays(30).startOfDay();
+    SetAttendanceEnd(pupil.said, yearEnd);
+    Reopen(elsa);
+    const int schoolBefore = Admission(elsa)->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger();
+    struct Case {
+        QString kind;
+        TCasebookExportRecord record;
+        int journalTypeId;
+    };
+    const Case cases[] = {{QStringLiteral("S"), pupil.Record(), m_schoolHealth},
+                          {QStringLiteral("C"), RecordOf(elsa), m_childHealth}};
+    for (const Case& test : cases) {
+        m_dialogs.AnswerMessage(mrOk);
+        WithOverviewExport(test.kind, {test.record}, test.journalTypeId, [&](TZVExport& dialog) {
+            Control<QCheckBox>(dialog, "cbKickout")->setChecked(true);
+            ReadyToSend(dialog, comment);
+            QTest::mouseClick(Control<QPushButton>(dialog, "btnSend"), Qt::LeftButton);
+            EXPECT_TRUE(dialog.isVisible()) << test.kind.toStdString();
+            EXPECT_TRUE(Enabled(dialog, "btnCancel")) << test.kind.toStdString();
+        });
+    }
+    ASSERT_EQ(Messages().size(), 2);
+    for (const QString& told : Messages())
+        EXPECT_TRUE(told.contains(QStringLiteral("2000"))) << told.toStdString();
+    EXPECT_EQ(ExportsLogged(comment), 0);
+    EXPECT_EQ(AttendanceEnd(pupil.said), yearEnd);
+    EXPECT_TRUE(Registration(elsa)->FieldByName(ChildCareFacade::Fields::kEndDate).IsNull());
+    const FacadeDataSet admission = Admission(elsa);
+    EXPECT_TRUE(admission->FieldByName(ChildCareFacade::Fields::kEndDate).IsNull());
+    EXPECT_EQ(admission->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger(), schoolBefore);
+}
+
 TEST_F(CasebookExportTest, AChildCareExportEndsTheRegistrationAndWithEndChildHealthcareTheAdmission)
 {
     const int receiver = AddressId("Medicinkliniken, Centralsjukhuset");
@@ -496,8 +534,8 @@ TEST_F(CasebookPrintoutTest, TheDemoPrintoutWritesTheCoverSheetOfTheCasebook)
     EXPECT_TRUE(pdf.startsWith("%PDF"));
 }
 
-// A failed printout gives the attendances it ended their end dates back; a pupil without
-// attendance is told and left out.
+// A failed printout gives the attendances it ended their end dates back, is told and keeps the
+// dialog; a pupil without attendance is told and left out.
 TEST_F(CasebookPrintoutTest, ASchoolPrintoutEndsTheAttendancesAndAFailedOneGivesThemBack)
 {
     InstallRecording(ExternalPrintoutFacade::kSchoolCasebook);
@@ -505,11 +543,13 @@ TEST_F(CasebookPrintoutTest, ASchoolPrintoutEndsTheAttendancesAndAFailedOneGives
     const Pupil ended = DemoPupil(4);
     const QDateTime yearEnd = Today().addDays(45).startOfDay();
     SetAttendanceEnd(ended.said, Today().addDays(-1).startOfDay());
-    for (const char* result : {"0", "1"}) {
+    for (const bool fails : {true, false}) {
         SetAttendanceEnd(pupil.said, yearEnd);
         QFile::remove(RecordFile());
-        const ScopedEnv printed("QOR_RECORDED_PRINTOUT_RESULT", QByteArray(result));
+        const ScopedEnv printed("QOR_RECORDED_PRINTOUT_RESULT", QByteArray(fails ? "0" : "1"));
         m_dialogs.AnswerMessage(mrOk);
+        if (fails)
+            m_dialogs.AnswerMessage(mrOk);
         bool closed = false;
         WithOverviewExport(QStringLiteral("S"),
                            {ended.Record(), WithoutAttendance(m_maerta), pupil.Record()},
@@ -517,15 +557,50 @@ TEST_F(CasebookPrintoutTest, ASchoolPrintoutEndsTheAttendancesAndAFailedOneGives
                                ReadyToSend(dialog);
                                Print(dialog);
                                closed = Closed(dialog);
+                               EXPECT_TRUE(Enabled(dialog, "btnCancel")) << fails;
                            });
-        EXPECT_TRUE(closed) << result;
+        EXPECT_EQ(closed, !fails);
         EXPECT_EQ(Recorded().value(0), QStringLiteral(",%1,").arg(pupil.patientId))
             << "only the pupil whose attendance was ended now";
-        EXPECT_EQ(AttendanceEnd(pupil.said), QByteArray(result) == "0" ? yearEnd : Today().startOfDay()) << result;
-        EXPECT_EQ(AttendanceEnd(ended.said).date(), Today().addDays(-1)) << result;
+        EXPECT_EQ(AttendanceEnd(pupil.said), fails ? yearEnd : Today().startOfDay()) << fails;
+        EXPECT_EQ(AttendanceEnd(ended.said).date(), Today().addDays(-1)) << fails;
     }
-    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
-    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("The selected pupil does not have an school attendance."));
+    const QStringList told = Messages();
+    EXPECT_EQ(told, (QStringList{QStringLiteral("The selected pupil does not have an school attendance."),
+                                 QStringLiteral("The casebook could not be printed."),
+                                 QStringLiteral("The selected pupil does not have an school attendance.")}));
+}
+
+// Registrations, admissions and the school address stored on them get back what they held.
+TEST_F(CasebookPrintoutTest, AFailedChildCarePrintoutGivesTheRegistrationsAndAdmissionsBack)
+{
+    InstallRecording(ExternalPrintoutFacade::kChildCareCasebook);
+    const Child elsa = Elsa();
+    const Child theo = Theo();
+    QList<int> schoolsBefore;
+    for (const Child& child : {elsa, theo}) {
+        Reopen(child);
+        schoolsBefore.append(Admission(child)->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger());
+    }
+    const ScopedEnv printed("QOR_RECORDED_PRINTOUT_RESULT", QByteArrayLiteral("0"));
+    m_dialogs.AnswerMessage(mrOk);
+    WithOverviewExport(QStringLiteral("C"), {RecordOf(elsa), RecordOf(theo)}, m_childHealth, [&](TZVExport& dialog) {
+        Control<QCheckBox>(dialog, "cbKickout")->setChecked(true);
+        ReadyToSend(dialog);
+        Print(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(Enabled(dialog, "btnCancel"));
+    });
+    EXPECT_EQ(Recorded().value(0), QStringLiteral(",%1,%2,").arg(elsa.patientId).arg(theo.patientId));
+    EXPECT_EQ(Messages(), QList<QString>{"The casebook could not be printed."});
+    for (qsizetype index = 0; index < 2; ++index) {
+        const Child& child = index == 0 ? elsa : theo;
+        EXPECT_TRUE(Registration(child)->FieldByName(ChildCareFacade::Fields::kEndDate).IsNull()) << index;
+        const FacadeDataSet admission = Admission(child);
+        EXPECT_TRUE(admission->FieldByName(ChildCareFacade::Fields::kEndDate).IsNull()) << index;
+        EXPECT_EQ(admission->FieldByName(ChildCareFacade::Fields::kSchoolAddressID).AsInteger(), schoolsBefore[index])
+            << index;
+    }
 }
 
 TEST_F(CasebookPrintoutTest, AChildCarePrintoutRunsOnceForTheChildrenWhoseRegistrationItEnded)

@@ -278,8 +278,8 @@ TEST_P(JournalFacadeTest, TheModuleListHoldsEveryDataRowModuleInItsOrder)
             entries << QString("%1/%2").arg(list->FieldByName("ModuleID").AsInteger()).arg(list->FieldByName("Sortorder").AsInteger());
         return entries;
     };
-    EXPECT_EQ(modules(m_primary), QStringList({"110/1", "7/2"})) << "a client module once, however many tables it has";
-    EXPECT_EQ(modules(0), QStringList({"110/1", "7/2"}));
+    EXPECT_EQ(modules(m_primary), QStringList({QString::number(kDemoNoteModuleID) + "/1", "7/2"})) << "a client module once, however many tables it has";
+    EXPECT_EQ(modules(0), QStringList({QString::number(kDemoNoteModuleID) + "/1", "7/2"}));
     std::unique_ptr<DataSet> none = FacadeProxy::Call({kEmbeddedServerName, m_anna}, JournalFacade::GetDataRow, 12345);
     EXPECT_TRUE(none->IsEmpty());
 }

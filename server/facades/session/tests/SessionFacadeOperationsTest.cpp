@@ -15,6 +15,7 @@
 #include "ServerTestData.h"
 #include "ServerTestDatabase.h"
 #include "ServerVersion.h"
+#include "SessionFacade.h"
 #include "SessionFacadeOperations.h"
 #include "SqlQuery.h"
 
@@ -292,6 +293,56 @@ TEST_P(SessionFacadeTest, ALinkSessionReadsTheIntegrationFacadeOnly)
     EXPECT_EQ(ErrorOf(QString(kIntegrationLinkCoClass), "WhoAmI", {link}).ErrorCode(),
               kFacadeErrorBase + kSessionNotFoundCode);
     EXPECT_EQ(Call("Probe", "WhoAmI", {ticket}).at(0), m_anna) << "the client's own session goes on";
+}
+
+// The ticket stays; the unit and the admin level there are the session's from then on.
+TEST_P(SessionFacadeTest, ASessionMovesOnlyToAnActiveUnitOfItsUser)
+{
+    test::CoreRows(*m_database->Get()).AddMembership(m_berit, m_osterby);
+    const QString anna = Login("anna", "pw-anna").at(0).toString();
+    const QString berit = Login("berit", "pw-berit").at(0).toString();
+    const QString carl = Login("carl", "pw-carl").at(0).toString();
+    struct MoveCase {
+        const char* name;
+        const QString& ticket;
+        int unitId;
+        int refusal; // 0: moved
+        QCborArray session;
+    };
+    const MoveCase cases[] = {
+        {"anna to Norrby", anna, m_norrby, 0, {m_anna, m_annaData, m_norrby, kNoAdminLevel}},
+        {"anna to an unknown unit", anna, 9999, kNotUnitMemberCode, {m_anna, m_annaData, m_norrby, kNoAdminLevel}},
+        {"anna to no unit", anna, 0, kNotUnitMemberCode, {m_anna, m_annaData, m_norrby, kNoAdminLevel}},
+        {"anna back to Osterby", anna, m_osterby, 0, {m_anna, m_annaData, m_osterby, kNoAdminLevel}},
+        {"berit leaves the unit she administers", berit, m_osterby, 0, {m_berit, 0, m_osterby, kNoAdminLevel}},
+        {"berit returns", berit, m_norrby, 0, {m_berit, 0, m_norrby, kUnitAdminLevel}},
+        {"carl to his inactive unit", carl, m_closed, kNotUnitMemberCode, {m_carl, 0, m_norrby, kNoAdminLevel}},
+        {"carl to a unit not his", carl, m_osterby, kNotUnitMemberCode, {m_carl, 0, m_norrby, kNoAdminLevel}},
+    };
+    for (const MoveCase& move : cases) {
+        if (move.refusal == 0)
+            EXPECT_EQ(Call(kCoClass, "ChangeSessionUnit", {move.ticket, move.unitId}), QCborArray{move.session.at(3)})
+                << move.name;
+        else
+            EXPECT_EQ(ErrorOf(kCoClass, "ChangeSessionUnit", {move.ticket, move.unitId}).ErrorCode(),
+                      kFacadeErrorBase + move.refusal)
+                << move.name;
+        EXPECT_EQ(Call("Probe", "WhoAmI", {move.ticket}), move.session) << move.name;
+    }
+}
+
+TEST_P(SessionFacadeTest, OnlyAClientsOwnSessionChangesItsUnit)
+{
+    const QString admin = Login("berit", "pw-berit", "QorAdmin").at(0).toString();
+    EXPECT_EQ(ErrorOf(kCoClass, "ChangeSessionUnit", {admin, m_norrby}).ErrorCode(),
+              kFacadeErrorBase + SessionFacade::kSessionUnitFixedCode);
+    const QString anna = Login("anna", "pw-anna").at(0).toString();
+    const QString link = Call(kCoClass, "OpenLinkSession", {anna}).at(0).toString();
+    EXPECT_EQ(ErrorOf(kCoClass, "ChangeSessionUnit", {link, m_norrby}).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(Call(QString(kIntegrationLinkCoClass), "WhoAmI", {link}).at(2), m_osterby);
+    EXPECT_EQ(ErrorOf(kCoClass, "ChangeSessionUnit", {QStringLiteral("0123456789abcdef0123456789abcdef"), m_norrby})
+                  .ErrorCode(),
+              kFacadeErrorBase + kSessionNotFoundCode);
 }
 
 TEST_P(SessionFacadeTest, AnUnknownClientTypeIsAnArgumentError)

@@ -13,8 +13,8 @@
 //   7 sections       "<i>1</i>...<i>30</i>": the sections to print; the casebook export passes
 //                    its module list ("<i>8</i><i>12</i><i></i>")
 //   8 comment        empty from the school and child care frames; the casebook export's comment
-// 0 is a failure: the casebook export then reopens the school attendances it ended. The school
-// and child care frames ignore the result.
+// 0 is a failure: the casebook export then gives back the records it ended. The school and child
+// care frames ignore the result.
 extern "C" {
 using TExternalPrintoutRun = std::int32_t (*)(const char16_t* pupilIds, const char16_t* ticket,
                                               const char16_t* server, const char16_t* casebook,

@@ -1,0 +1,141 @@
+#include "IntegrationBus.h"
+#include "MainWindowFixture.h"
+#include "MainWindowLink.h"
+#include "XmlDocument.h"
+#include "XmlNode.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+
+namespace qor::test {
+namespace {
+
+constexpr auto kStandInConnection = "intsrv-stand-in";
+
+// The integration server's side of the link as far as the client's state goes: it answers the
+// client's calls and keeps the states the client sends. No event client listens.
+class StateRecorder final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kavlen.Qor.IQorMainServer")
+
+public:
+    QStringList states;
+
+public slots:
+    QString IntSrvVersion() { return IntegrationVersion(); }
+    void Subscribe() {}
+    void ShutDown() {}
+    bool ClientConnected() { return false; }
+    void SetState(const QString& state) { states.append(state); }
+};
+
+// The main window logged in through the login dialog with its integration link on a session bus
+// of the suite's own, where the stand-in holds the integration server's name.
+class MainWindowLinkTest : public ModalDialogTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        ModalDialogTest::SetUpTestSuite();
+        s_bus.emplace();
+        s_bus->start(QStringLiteral("dbus-daemon"),
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!s_bus->waitForStarted() || !s_bus->waitForReadyRead())
+            return;
+        s_address = QString::fromUtf8(s_bus->readLine()).trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", s_address.toUtf8());
+    }
+    static void TearDownTestSuite()
+    {
+        QDBusConnection::disconnectFromBus(QLatin1String(kStandInConnection));
+        s_bus.reset();
+        ModalDialogTest::TearDownTestSuite();
+    }
+
+    void SetUp() override
+    {
+        if (s_address.isEmpty())
+            GTEST_SKIP() << "dbus-daemon could not be started";
+        ModalDialogTest::SetUp();
+        QDBusConnection standIn = QDBusConnection::connectToBus(s_address, QLatin1String(kStandInConnection));
+        ASSERT_TRUE(standIn.registerService(QLatin1String(intbus::kIntSrvService)));
+        ASSERT_TRUE(standIn.registerObject(QLatin1String(intbus::kMainServerPath), &m_recorder,
+                                           QDBusConnection::ExportAllSlots));
+    }
+    void TearDown() override
+    {
+        m_link.reset();
+        QDBusConnection standIn{QLatin1String(kStandInConnection)};
+        standIn.unregisterObject(QLatin1String(intbus::kMainServerPath));
+        standIn.unregisterService(QLatin1String(intbus::kIntSrvService));
+        ModalDialogTest::TearDown();
+    }
+
+    // The link is made before the login, as the program makes it. The calls to the integration
+    // server wait in a run loop of their own, hence the modal dialog test's base.
+    void LinkAndLogIn()
+    {
+        m_link = std::make_unique<TMainWindowLink>(Window());
+        ASSERT_TRUE(m_link->Link().IsConnected());
+        ShowAndLogIn(QStringLiteral("anna"));
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QString LastState(const char* path) const
+    {
+        if (m_recorder.states.isEmpty())
+            return QStringLiteral("<no state>");
+        const XmlDocument state = XmlDocument::ParseText(m_recorder.states.last());
+        return state.Root().EvaluateString(QString::fromLatin1(path));
+    }
+
+    StateRecorder m_recorder;
+    std::unique_ptr<TMainWindowLink> m_link;
+
+    static inline std::optional<QProcess> s_bus;
+    static inline QString s_address;
+};
+
+// The program test logs in without the dialog; after the dialog the last state must name the
+// user and the unit too, although no event client listens yet.
+TEST_F(MainWindowLinkTest, TheStateAfterADialogLoginNamesTheUserAndTheUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    ASSERT_FALSE(m_recorder.states.isEmpty());
+    EXPECT_EQ(LastState("HEAD/USER/NAME"), FrameData()->LoginUser().Name());
+    EXPECT_FALSE(LastState("HEAD/USER/NAME").isEmpty());
+    EXPECT_EQ(LastState("HEAD/USER/LOGINNAME"), QStringLiteral("anna"));
+    EXPECT_EQ(LastState("HEAD/UNIT/ID"), QString::number(Window().UserRec().unitId));
+    EXPECT_EQ(LastState("PARTY/@type"), QStringLiteral("U")) << "My work is the active party";
+}
+
+// "[UNIT]" arrives translated; the session moves and the state tells the new unit.
+TEST_F(MainWindowLinkTest, AUnitCommandMovesTheSessionAndTheStateTellsTheUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    const int riga = IdOf("SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Rīgas ģimenes ārstu prakse"));
+    const int oesterby = IdOf("SELECT unit_id FROM units WHERE name = :name", QString::fromUtf8("Lægehuset Østerby"));
+    struct Case {
+        QString command;
+        int result;
+        int unitAfter;
+    };
+    const Case cases[] = {
+        {QStringLiteral("UnitID=%1;UnitName=Riga;").arg(riga), 0, riga},
+        {QStringLiteral("UnitID=%1;UnitName=Østerby;").arg(oesterby), 5, riga},
+        {QStringLiteral("UnitID=x;UnitName=Riga;"), 1, riga},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(m_link->ExecuteLinkCommand(test.command), test.result) << test.command.toStdString();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(Window().UserRec().unitId, test.unitAfter) << test.command.toStdString();
+        EXPECT_EQ(LastState("HEAD/UNIT/ID"), QString::number(test.unitAfter)) << test.command.toStdString();
+    }
+    EXPECT_EQ(Window().ContainerCount(), 1) << "the casebook closed";
+}
+
+} // namespace
+} // namespace qor::test
+
+#include "MainWindowLinkTest.moc"
