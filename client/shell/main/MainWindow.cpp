@@ -120,10 +120,13 @@ TfrmMain::TfrmMain(LoginDialogRunner runLoginDialog, QWidget* parent)
     BuildTrayIcon();
     m_hintHidePause = new THintHidePause(this);
     qApp->installEventFilter(m_hintHidePause);
+    m_shortCutsBefore = InstallMainShortCuts(this);
 }
 
 TfrmMain::~TfrmMain()
 {
+    if (InstalledMainShortCuts() == this)
+        InstallMainShortCuts(m_shortCutsBefore);
     try {
         FreeAllContainers();
         if (m_frameData && m_frameData->InSession())

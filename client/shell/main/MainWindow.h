@@ -2,6 +2,7 @@
 
 #include "MainActions.h"
 #include "MainLogin.h"
+#include "MainShortCuts.h"
 #include "ModuleIds.h"
 #include "PartyServices.h"
 #include "UserRec.h"
@@ -115,7 +116,7 @@ int RunLoginDialogModally(TfrmLogin& dialog);
 // The client's main window: logs the user in when first shown, keeps the session (frame data,
 // user rights, settings tree) while it lives, logs in again when the server ends the session,
 // changes the user on request and saves the settings and logs out when it closes.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, private IMainShortCuts {
     Q_OBJECT
 
 public:
@@ -467,6 +468,9 @@ private:
     void BuildMainShortCuts();
     void ToolbarsFromSettings();
     void ApplyMainShortCuts();
+    // Lent to those who list the short cuts; empty lists until they are built.
+    const TZVShortCutList& FramesetShortCuts() const override;
+    const TZVShortCutList& ModuleShortCuts() const override;
     void BuildToolpanelMenu();
     void SelectDesktop(const QString& name);
     void SaveToolbars();
@@ -577,6 +581,7 @@ private:
     std::unique_ptr<TModuleShortCuts> m_moduleShortCuts;
     // The main actions with the short cuts they have without a desktop.
     std::unique_ptr<TZVShortCutList> m_defaultMainShortCuts;
+    IMainShortCuts* m_shortCutsBefore = nullptr;
     std::unique_ptr<TDesktopPanel> m_desktopPanel;
     QMenu* m_toolpanelMenu = nullptr;
     TToolbarArea* m_toolbarArea = nullptr;

@@ -84,4 +84,16 @@ void TfrmMain::SaveToolbars()
         m_desktopPanel->StoreLayout(*m_toolbarArea);
 }
 
+const TZVShortCutList& TfrmMain::FramesetShortCuts() const
+{
+    static const TZVShortCutList none;
+    return m_defaultMainShortCuts ? *m_defaultMainShortCuts : none;
+}
+
+const TZVShortCutList& TfrmMain::ModuleShortCuts() const
+{
+    static const TZVShortCutList none;
+    return m_moduleShortCuts ? m_moduleShortCuts->List() : none;
+}
+
 } // namespace qor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InstalledService.h"
+#include "MainShortCuts.h"
 #include "PartyServices.h"
 
 #include <QWidget>
@@ -14,25 +14,6 @@ namespace qor {
 
 class TZVShortCutList;
 class TZVdaModule;
-
-// What the main window lends the bench: its frameset short cuts and its module short cuts.
-class IMainShortCuts {
-public:
-    virtual ~IMainShortCuts() = default;
-    virtual const TZVShortCutList& FramesetShortCuts() const = 0;
-    virtual const TZVShortCutList& ModuleShortCuts() const = 0;
-};
-
-inline IMainShortCuts* InstalledMainShortCuts()
-{
-    return InstalledService<IMainShortCuts>::Get();
-}
-
-// Returns the lists it replaces.
-inline IMainShortCuts* InstallMainShortCuts(IMainShortCuts* shortCuts)
-{
-    return InstalledService<IMainShortCuts>::Install(shortCuts);
-}
 
 // The page "Actions": the actions of the container's modules, of the main window and of its tool
 // bars, with colour marks where a name, a category or a context does not fit; a double click

@@ -1,6 +1,7 @@
 #include "DesktopFixture.h"
 #include "MainWindowFixture.h"
 #include "DesktopSettingsPage.h"
+#include "MainShortCuts.h"
 #include "SettingsDialog.h"
 #include "ToolbarArea.h"
 
@@ -101,6 +102,18 @@ TEST_F(DesktopsTest, TheSettingsPageChoosesTheDesktop)
     Trigger("act00ModulSettings");
     EXPECT_EQ(Toolbars(), QStringList{"tbWard"});
     EXPECT_EQ(Entries(), (QStringList{"Reception", "Ward (checked)"}));
+}
+
+// The main window lends its frameset short cuts (the main actions) to those who list them.
+TEST_F(DesktopsTest, TheWindowLendsItsShortCutLists)
+{
+    const IMainShortCuts* lent = InstalledMainShortCuts();
+    ASSERT_NE(lent, nullptr);
+    QStringList names;
+    for (int index = 0; index < lent->FramesetShortCuts().Count(); ++index)
+        names.append(lent->FramesetShortCuts().GetItem(index).Name());
+    EXPECT_TRUE(names.contains(QStringLiteral("act03Refresh"))) << names.join(',').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("act03GetPatient")));
 }
 
 } // namespace
