@@ -1,7 +1,6 @@
 #include "DataSetField.h"
 #include "EconomyStore.h"
 #include "EconomyWorld.h"
-#include "SqlQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -20,30 +19,6 @@ using EcClientFacade::kNotEcModuleUserCode;
 // of the module "Dental"; lines are named A to F by the order they are stored.
 class EconomyReportsTest : public test::EconomyWorld {
 protected:
-    struct Item {
-        int ecItemId;
-        qint64 fee; // comp is half of it, tax a fifth
-    };
-    struct Line {
-        QString label;
-        int ecArticleId;
-        int status;
-        qint64 fee;
-        qint64 comp;
-        qint64 tax;
-        QList<Item> items = {};
-    };
-    struct Receipt {
-        int trSessionId;
-        int ecCashRegId;
-        int ecModuleId;
-        int unitId;
-        QDateTime at;
-        int createdBy; // user data id
-        int paymentType;
-        QList<Line> lines;
-    };
-
     void SetUp() override
     {
         EconomyWorld::SetUp();
@@ -58,62 +33,27 @@ protected:
         m_session2 = AddCashSession(m_desk2, At(6, 8));
         m_sessionS = AddCashSession(m_deskS, At(7, 8));
         m_sessionDental = AddCashSession(m_chair, At(5, 8));
-        AddReceipt({m_session1, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3,
-                    {{"A", 11, 0, 125'5000, 100'0000, 25'1000, {{m_visit, 60'0000}, {m_visit, 40'0000}, {m_sample, 25'5000}}},
-                     {"B", 12, kRefundedPayment, 50'0000, 0, 10'0000, {{m_sample, 50'0000}}}}});
+        AddReceipt({"A", "B"},
+                   {m_session1, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3,
+                    {{11, 0, 125'5000, 100'0000, 25'1000, {{m_visit, 60'0000}, {m_visit, 40'0000}, {m_sample, 25'5000}}},
+                     {12, kRefundedPayment, 50'0000, 0, 10'0000, {{m_sample, 50'0000}}}}});
         // Bo refunds at Desk 1.
-        AddReceipt({m_session1, m_desk1, m_clinic, m_norrby, At(5, 11), m_boDataId, 1,
-                    {{"C", 12, kRefundingTransaction, -50'0000, 0, -10'0000, {{m_sample, -50'0000}}}}});
-        AddReceipt({m_session2, m_desk2, m_clinic, m_norrby, At(6, 10), m_annaDataId, 1,
-                    {{"D", 13, kCancelledPayment, 30'0000, 0, 0}}});
-        AddReceipt({m_sessionS, m_deskS, m_clinic, m_soderby, At(7, 10), m_boDataId, 1,
-                    {{"E", 11, kCancellingTransaction, 10'0000, 0, 0, {{m_visit, 10'0000}}}}});
-        AddReceipt({m_sessionDental, m_chair, m_dental, m_norrby, At(5, 10), m_annaDataId, 3, {{"F", 21, 0, 99'0000, 0, 0}}});
+        AddReceipt({"C"}, {m_session1, m_desk1, m_clinic, m_norrby, At(5, 11), m_boDataId, 1,
+                           {{12, kRefundingTransaction, -50'0000, 0, -10'0000, {{m_sample, -50'0000}}}}});
+        AddReceipt({"D"}, {m_session2, m_desk2, m_clinic, m_norrby, At(6, 10), m_annaDataId, 1,
+                           {{13, kCancelledPayment, 30'0000}}});
+        AddReceipt({"E"}, {m_sessionS, m_deskS, m_clinic, m_soderby, At(7, 10), m_boDataId, 1,
+                           {{11, kCancellingTransaction, 10'0000, 0, 0, {{m_visit, 10'0000}}}}});
+        AddReceipt({"F"}, {m_sessionDental, m_chair, m_dental, m_norrby, At(5, 10), m_annaDataId, 3, {{21, 0, 99'0000}}});
     }
 
     static QDateTime At(int day, int hour) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
 
-    void AddReceipt(const Receipt& receipt)
+    void AddReceipt(const QStringList& labels, const StoredReceipt& receipt)
     {
-        const int trMainId =
-            SqlQuery(Db(), QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
-                                          "tr_date, created_by, ec_payment_type, sub_fee, sub_comp, sub_tax) VALUES (:module, "
-                                          ":number, :register, :session, :unit, :date, :user, :type, 0, 0, 0) "
-                                          "RETURNING tr_main_id"))
-                .Bind(QStringLiteral("module"), receipt.ecModuleId)
-                .Bind(QStringLiteral("number"), ++m_receiptNumber)
-                .Bind(QStringLiteral("register"), receipt.ecCashRegId)
-                .Bind(QStringLiteral("session"), receipt.trSessionId)
-                .Bind(QStringLiteral("unit"), receipt.unitId)
-                .Bind(QStringLiteral("date"), receipt.at)
-                .Bind(QStringLiteral("user"), receipt.createdBy)
-                .Bind(QStringLiteral("type"), receipt.paymentType)
-                .ExecScalar()
-                .toInt();
-        for (const Line& line : receipt.lines) {
-            const int trArticleId =
-                SqlQuery(Db(), QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, cancel_refund_status, "
-                                              "sub_fee, sub_comp, sub_tax) VALUES (:main, :article, :status, :fee, :comp, "
-                                              ":tax) RETURNING tr_article_id"))
-                    .Bind(QStringLiteral("main"), trMainId)
-                    .Bind(QStringLiteral("article"), line.ecArticleId)
-                    .Bind(QStringLiteral("status"), line.status)
-                    .Bind(QStringLiteral("fee"), line.fee)
-                    .Bind(QStringLiteral("comp"), line.comp)
-                    .Bind(QStringLiteral("tax"), line.tax)
-                    .ExecScalar()
-                    .toInt();
-            m_labels.insert(trArticleId, line.label);
-            for (const Item& item : line.items)
-                SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, "
-                                              "sub_tax) VALUES (:article, :item, :fee, :comp, :tax)"))
-                    .Bind(QStringLiteral("article"), trArticleId)
-                    .Bind(QStringLiteral("item"), item.ecItemId)
-                    .Bind(QStringLiteral("fee"), item.fee)
-                    .Bind(QStringLiteral("comp"), item.fee / 2)
-                    .Bind(QStringLiteral("tax"), item.fee / 5)
-                    .Exec();
-        }
+        const QList<int> trArticleIds = AddStoredReceipt(receipt);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            m_labels.insert(trArticleIds.at(i), labels.at(i));
     }
 
     ReportData Session(const FacadeSession& caller, const QList<int>& sessionIds,
@@ -187,7 +127,6 @@ protected:
     int m_session2 = 0;
     int m_sessionS = 0;
     int m_sessionDental = 0;
-    int m_receiptNumber = 0;
     QHash<int, QString> m_labels;
 };
 
