@@ -294,6 +294,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1113, "A receipt has article lines"},
     {1114, "An item belongs to no article line of the receipt"},
     {1115, "The transaction does not exist"},
+    {1116, "The receipts do not record cash register units, care providers, states or companies to select by"},
+    {1117, "A session report needs its cash register session"},
+    {1118, "A period report needs its from and to dates"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

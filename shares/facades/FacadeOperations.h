@@ -62,6 +62,7 @@
 #include "InPatientFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "EcReportFacade.h"
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
@@ -166,6 +167,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(InPatientFacade::kOperations);
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
+    add(EcReportFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);

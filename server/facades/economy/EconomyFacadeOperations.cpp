@@ -8,6 +8,8 @@ namespace qor {
 void RegisterEconomyFacade(Dispatcher& dispatcher)
 {
     using namespace EcClientFacade;
+    using EcReportFacade::IdSelection;
+    using EcReportFacade::TextSelection;
     dispatcher.Register(GetUnitCashRegisters, EconomyModules::UnitCashRegisters);
     dispatcher.Register(GetEcModuleCommonSettings, EconomyModules::CommonSettings);
     dispatcher.Register(GetEcModuleCodeRules, EconomyModules::CodeRules);
@@ -35,6 +37,25 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetTrMain, Transactions::Get);
     dispatcher.Register(GetSessionSums, Transactions::SessionSums);
+    dispatcher.Register(EcReportFacade::GetSessionReportData,
+                        [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
+                           const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,
+                           const TextSelection& includeStates, const TextSelection& excludeStates,
+                           const IdSelection& companyIDs, const IdSelection& qorUnitIDs) {
+                            return EconomyReports::SessionData(context, sessionIDs,
+                                                               {cashRegisterIDs, ecUnitIDs, cashierIDs, careProviderIDs,
+                                                                includeStates, excludeStates, companyIDs, qorUnitIDs});
+                        });
+    dispatcher.Register(EcReportFacade::GetPeriodReportData,
+                        [](CallContext& context, int ecModuleId, const QDateTime& fromDate, const QDateTime& toDate,
+                           const IdSelection& cashRegisterIDs, const IdSelection& ecUnitIDs, const IdSelection& cashierIDs,
+                           const IdSelection& careProviderIDs, const TextSelection& includeStates,
+                           const TextSelection& excludeStates, const IdSelection& companyIDs,
+                           const IdSelection& qorUnitIDs) {
+                            return EconomyReports::PeriodData(context, ecModuleId, fromDate, toDate,
+                                                              {cashRegisterIDs, ecUnitIDs, cashierIDs, careProviderIDs,
+                                                               includeStates, excludeStates, companyIDs, qorUnitIDs});
+                        });
 }
 
 } // namespace qor

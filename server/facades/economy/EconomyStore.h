@@ -2,6 +2,7 @@
 
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "EcReportFacade.h"
 #include "Migrations.h"
 
 namespace qor {
@@ -18,7 +19,8 @@ inline constexpr auto kEconomySchemaArea = QLatin1StringView("economy");
 // (ec_cash_sessions, at most one open per cash register) and their cash events.
 QList<Migration> EconomyMigrations();
 
-// The co-classes "EcClient" and "EcAdmin" (shares/facades/EcClientFacade.h, EcAdminFacade.h). A cash register is used by its
+// The co-classes "EcClient", "EcAdmin" and "EcReport" (shares/facades/EcClientFacade.h, EcAdminFacade.h,
+// EcReportFacade.h). A cash register is used by its
 // users who are members of its unit; a module is read by the users of its cash registers.
 void RegisterEconomyFacade(Dispatcher& dispatcher);
 
@@ -80,6 +82,35 @@ FacadeDataSet Get(CallContext& context, int trMainId);
 FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
                           const QList<int>& ecArticleIds);
 } // namespace Transactions
+
+// The transaction articles and their items that the economy reports count, in the order stored.
+namespace EconomyReports {
+inline constexpr int kUnrecordedSelectionCode = 1116;
+inline constexpr int kNoSessionCode = 1117;
+inline constexpr int kNoPeriodCode = 1118;
+
+// The restrictions shared by both runs; an empty list restricts nothing.
+struct Selection {
+    EcReportFacade::IdSelection cashRegisterIDs = {};
+    EcReportFacade::IdSelection ecUnitIDs = {};
+    EcReportFacade::IdSelection cashierIDs = {}; // user ids of the receipts' makers
+    EcReportFacade::IdSelection careProviderIDs = {};
+    EcReportFacade::TextSelection includeStates = {};
+    EcReportFacade::TextSelection excludeStates = {};
+    EcReportFacade::IdSelection companyIDs = {};
+    EcReportFacade::IdSelection qorUnitIDs = {}; // the receipts' units
+};
+
+// 1117 without a session, 1104 for an unknown one, 244 or 1102 unless the caller uses its cash
+// register; 1116 for a non-empty list of cash register units, care providers, states or
+// companies, which the receipts do not record.
+EcReportFacade::ReportData SessionData(CallContext& context, const EcReportFacade::IdSelection& sessionIDs,
+                                       const Selection& selection);
+// The module's receipts dated from fromDate to toDate, both included; 1118 for an invalid date,
+// 1101 unless the caller uses a cash register of the module, 1116 as above.
+EcReportFacade::ReportData PeriodData(CallContext& context, int ecModuleId, const QDateTime& fromDate,
+                                      const QDateTime& toDate, const Selection& selection);
+} // namespace EconomyReports
 
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
 // its user, an open session with the day's payments and the visit items; nothing is added twice.

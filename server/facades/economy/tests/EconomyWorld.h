@@ -42,6 +42,31 @@ protected:
     int AddRelative(int patientId, const QString& name, const QString& city);
     void SetDefaultPayer(int patientId, int relativeId, int addressId);
 
+    struct StoredItem {
+        int ecItemId;
+        qint64 fee; // comp is half of it, tax a fifth
+    };
+    struct StoredLine {
+        int ecArticleId;
+        int cancelRefundStatus;
+        qint64 fee;
+        qint64 comp = 0;
+        qint64 tax = 0;
+        QList<StoredItem> items = {};
+    };
+    struct StoredReceipt {
+        int trSessionId;
+        int ecCashRegId;
+        int ecModuleId;
+        int unitId;
+        QDateTime at;
+        int createdBy; // user data id
+        int paymentType;
+        QList<StoredLine> lines;
+    };
+    // The receipt stored as it stands, without the checks of saving; the TrArticleIDs of its lines.
+    QList<int> AddStoredReceipt(const StoredReceipt& receipt);
+
     // Column values of the rows, as texts.
     static QStringList Column(DataSet& rows, const QString& field);
 
@@ -51,6 +76,9 @@ protected:
     int m_deskS = 0;
     int m_marta = 0;
     int m_karl = 0;
+
+private:
+    int m_receiptNumber = 0;
 };
 
 } // namespace qor::test
