@@ -63,7 +63,7 @@ TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
 {
     StartOverview(tr("Dictation"), QStringLiteral("btnAvbryt"));
     SetHelpContext(this, kHelpContext);
-    SetCanPrint(false);
+    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
@@ -517,6 +517,12 @@ void TfrmDictateOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
         link.JournalTypeID = Cell(row, colJournalTypeID).toInt();
         link.PatientID = Cell(row, colPatientID).toInt();
     }
+}
+
+void TfrmDictateOverView::Print()
+{
+    if (m_rows)
+        Module().PrintDictations(InUserContainer() ? kDictateListUserReport : kDictateListCasebookReport, *m_rows, false);
 }
 
 void TfrmDictateOverView::RefreshData()

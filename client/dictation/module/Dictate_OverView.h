@@ -41,6 +41,8 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // The listed dictations as the worklist or the casebook list, through the print dialog.
+    void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     TZVTreeList* List() const { return m_list; }

@@ -108,10 +108,19 @@ TZVDictateData& TfrmDictateView::Module() const
 void TfrmDictateView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    SetCanPrint(false);
+    SetCanPrint(true);
     m_tape = Module().Client().Tapes().Add();
     m_tape->SetReadOnly(true);
     LoadCommand(Params());
+}
+
+void TfrmDictateView::Print()
+{
+    if (!m_row)
+        return;
+    const std::unique_ptr<DataSet> shown =
+        Module().Facade().GetDataRowVersion(m_dataRowId, m_row->FieldByName(QStringLiteral("Version")).AsInteger());
+    Module().PrintDictations(kDictateCardCasebookReport, *shown, false);
 }
 
 void TfrmDictateView::LoadCommand(const QString& params)

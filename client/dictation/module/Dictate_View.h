@@ -30,6 +30,8 @@ public:
     ~TfrmDictateView() override;
 
     void InitializeFrame() override;
+    // The shown version of the dictation as its card, through the print dialog.
+    void Print() override;
     // vsView of the shown dictation only; vsEdit and vsNew hand over to the edit frame.
     bool IsSameCommand(const QString& paramCommand) const override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;

@@ -103,6 +103,28 @@ TEST_P(DictateOverViewTest, TheWorkButtonFollowsTheSelectedDictationsStatus)
     EXPECT_EQ(Control<QToolButton>(*overview, "btnUse")->text(), QStringLiteral("Continue &dictate"));
 }
 
+TEST_P(DictateOverViewTest, PrintingPrintsTheListedDictationsAsTheContainersList)
+{
+    Save(QStringLiteral("D"));
+    Save(QStringLiteral("F"));
+    for (const auto& [container, report] : {std::pair{ContainerType::ctCasebook, kDictateListCasebookReport},
+                                            std::pair{ContainerType::ctUser, kDictateListUserReport}}) {
+        PlaceIn(container);
+        auto overview = Open();
+        ASSERT_TRUE(overview->CanPrint());
+        m_printed.clear();
+        overview->Print();
+        ASSERT_EQ(m_printed.size(), 1) << report.toStdString();
+        EXPECT_EQ(m_printed.front().name, report);
+        EXPECT_FALSE(m_printed.front().directPrint);
+        QStringList statuses;
+        for (const auto& row : m_printed.front().mainRows)
+            statuses << row.value(QStringLiteral("Status"));
+        statuses.sort();
+        EXPECT_EQ(statuses, QStringList({"Dictation completed", "Dictation started"})) << report.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DictateOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

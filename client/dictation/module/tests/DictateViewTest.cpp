@@ -106,6 +106,26 @@ TEST_P(DictateViewTest, AViewNeverTakesThePluginFromARecordingTape)
     EXPECT_EQ(busy->Tape()->State(), TapeState::Empty) << "nothing is loaded while a tape is busy";
 }
 
+TEST_P(DictateViewTest, PrintingPrintsTheShownVersionAsTheCard)
+{
+    PlaceIn(ContainerType::ctCasebook);
+    const int id = Save(QStringLiteral("F"));
+    auto view = Open(id);
+    ASSERT_TRUE(view->CanPrint());
+    auto row = m_module.Facade().GetDataRow(id);
+    row->Edit();
+    row->FieldByName(kComment).SetAsString(QStringLiteral("Changed elsewhere"));
+    row->Post();
+    ASSERT_TRUE(m_module.Facade().SaveDataRows(*row));
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed.front().name, kDictateCardCasebookReport);
+    EXPECT_FALSE(m_printed.front().directPrint);
+    ASSERT_EQ(m_printed.front().mainRows.size(), 1);
+    EXPECT_EQ(m_printed.front().mainRows.front().value(kComment), QStringLiteral("Blood pressure")) << "the version shown";
+    EXPECT_EQ(m_printed.front().mainRows.front().value(kStatus), QStringLiteral("Dictation completed"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DictateViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
