@@ -8,6 +8,8 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
+#include "MacroCommand.h"
+#include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
 #include "TZVADOBlobStream.h"
@@ -115,6 +117,70 @@ void TfrmDictateEdit::InitializeFrame()
     m_tape->SetReadOnly(false);
     FillTemplates();
     LoadCommand(Params());
+}
+
+bool TfrmDictateEdit::IsSameCommand(const QString& paramCommand) const
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    const TViewState viewState = command.ViewState();
+    if (viewState != TViewState::vsView && viewState != TViewState::vsEdit && viewState != TViewState::vsNew)
+        return false;
+    // The container asks and hands the command over in one call.
+    const_cast<TfrmDictateEdit*>(this)->TakeCommand(paramCommand);
+    return true;
+}
+
+void TfrmDictateEdit::TakeCommand(const QString& paramCommand)
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    if (command.ViewState() == TViewState::vsView || IsModified()) {
+        m_pendingCommand = paramCommand;
+        return;
+    }
+    SetParams(paramCommand);
+    LoadCommand(paramCommand);
+}
+
+void TfrmDictateEdit::FrameEntered()
+{
+    TZVToolFrame::FrameEntered();
+    if (m_pendingCommand) {
+        if (LeaveChanges())
+            RunPendingCommand();
+        m_pendingCommand.reset();
+    }
+    ActivateTape();
+}
+
+bool TfrmDictateEdit::LeaveChanges()
+{
+    if (!IsModified())
+        return true;
+    switch (ShowMessageDlg(tr("Do you want to save the changes in the dictation before it closes ?"),
+                           MsgDlgType::mtConfirmation, mbYes | mbNo | mbAbort)) {
+    case mrYes:
+        return Save();
+    case mrNo:
+        ClearModified();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmDictateEdit::RunPendingCommand()
+{
+    TZVModuleParamCommand pending;
+    pending.Parse(*m_pendingCommand);
+    TZVMacroCommand command;
+    command.SetClose(true);
+    command.Module().SetModuleID(DictateFacade::kDictateModuleID);
+    command.Module().SetCommand(pending.ViewState() == TViewState::vsView ? TModuleCommand::mcView : TModuleCommand::mcEdit);
+    command.Module().ParamCommand().SetViewState(pending.ViewState());
+    command.Module().ParamCommand().SetDataRowID(pending.DataRowID());
+    ExecuteCommand(this, command.ToString());
 }
 
 void TfrmDictateEdit::LoadCommand(const QString& params)
@@ -266,6 +332,7 @@ bool TfrmDictateEdit::Save()
         m_row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(party.CareLiable().DataID());
         m_row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(party.GetDataDate());
         m_row->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(party.UseTime());
+        m_row->FieldByName(QStringLiteral("Private")).SetAsBoolean(party.NewRowsPrivate());
     }
     m_row->FieldByName(kPriority).SetAsString(kPriorities.mid(std::max(0, m_priority->checkedId()), 1));
     m_row->FieldByName(kName).SetAsString(m_comboBox1->currentText());

@@ -3,6 +3,7 @@
 #include "ZVToolFrame.h"
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -36,12 +37,22 @@ public:
     bool Save() override;
     bool MarkModified() override;
     void ClearModified() override;
+    // A view command waits until the frame is left; an edit or new command reloads the frame,
+    // or waits while the frame is modified.
+    bool IsSameCommand(const QString& paramCommand) const override;
+    // A waiting command runs once the changes are saved or dropped (the user is asked), closing
+    // this frame.
+    void FrameEntered() override;
 
     TzvDictationTape* Tape() const { return m_tape; }
     int DataRowID() const { return m_dataRowId; }
 
 private:
     TZVDictateData& Module() const;
+    void TakeCommand(const QString& paramCommand);
+    // Whether the changes are saved or dropped; false when the user stays in the frame.
+    bool LeaveChanges();
+    void RunPendingCommand();
     void LoadCommand(const QString& params);
     void FillTemplates();
     void TemplateChanged();
@@ -73,6 +84,7 @@ private:
     bool m_saveAsDraft = false;
     bool m_inMyWorkFlow = false;
     QString m_lastTemplateName;
+    std::optional<QString> m_pendingCommand;
 };
 
 } // namespace qor
