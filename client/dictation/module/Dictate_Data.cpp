@@ -220,6 +220,11 @@ const TZVDRFacade& TZVDictateData::Facade()
     return m_facade;
 }
 
+std::unique_ptr<DataSet> TZVDictateData::RowInVersion(int dataRowId, int version)
+{
+    return version < 0 ? Facade().GetDataRow(dataRowId) : Facade().GetDataRowVersion(dataRowId, version);
+}
+
 void TZVDictateData::LoadTapeAudio(DataSet& row, TzvDictationTape* tape)
 {
     if (!tape)

@@ -14,6 +14,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
+class TfrmNotatInfo;
 class TzvDictationTape;
 class TZVDictateData;
 
@@ -46,6 +47,7 @@ public:
 
     TzvDictationTape* Tape() const { return m_tape; }
     int DataRowID() const { return m_dataRowId; }
+    TfrmNotatInfo* NoteStrip() const { return m_strip; }
 
 private:
     TZVDictateData& Module() const;
@@ -54,6 +56,8 @@ private:
     bool LeaveChanges();
     void RunPendingCommand();
     void LoadCommand(const QString& params);
+    // The row in that version (-1 the newest) into the strip and the inputs.
+    void LoadRow(int version);
     void FillTemplates();
     void TemplateChanged();
     void ShowTemplateTerms();
@@ -77,6 +81,7 @@ private:
     QList<QWidget*> m_inputs;
     QPlainTextEdit* m_memo1;
     QPlainTextEdit* m_memo2;
+    TfrmNotatInfo* m_strip;
     TzvDictationTape* m_tape = nullptr;
     std::unique_ptr<DataSet> m_row;
     int m_dataRowId = -1;

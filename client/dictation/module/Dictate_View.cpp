@@ -15,6 +15,7 @@
 #include "ModuleParamCommand.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "frmNotatInfo.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,7 +48,8 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
       m_lblStatus(Named(new QLabel(BackPanel()), QStringLiteral("lblStatus"))),
       m_lblDeleted(BoldLabel(BackPanel(), QStringLiteral("lblDeleted"))),
       m_memo1(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo1"))),
-      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2")))
+      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2"))),
+      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View dictate"));
     CaptionLabel()->setText(Caption());
@@ -77,6 +79,15 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     layout->addWidget(m_memo1);
     layout->addWidget(new QLabel(tr("Guidelines:"), BackPanel()));
     layout->addWidget(m_memo2);
+    WorkColumn().addWidget(m_strip);
+    m_strip->hide();
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            LoadRow(m_strip->GetVersion());
+            UpdateButtons();
+        },
+        this);
+    m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenInEditFrame(TViewState::vsEdit, m_dataRowId); });
@@ -111,6 +122,7 @@ void TfrmDictateView::InitializeFrame()
     SetCanPrint(true);
     m_tape = Module().Client().Tapes().Add();
     m_tape->SetReadOnly(true);
+    m_strip->SetParty(Party());
     LoadCommand(Params());
 }
 
@@ -118,8 +130,7 @@ void TfrmDictateView::Print()
 {
     if (!m_row)
         return;
-    const std::unique_ptr<DataSet> shown =
-        Module().Facade().GetDataRowVersion(m_dataRowId, m_row->FieldByName(QStringLiteral("Version")).AsInteger());
+    const std::unique_ptr<DataSet> shown = Module().RowInVersion(m_dataRowId, m_strip->GetVersion());
     Module().PrintDictations(kDictateCardCasebookReport, *shown, false);
 }
 
@@ -135,11 +146,20 @@ void TfrmDictateView::LoadCommand(const QString& params)
         if (ok)
             StoreStatus(DictateCodes::StatusCode(status));
     }
-    m_row = Module().Facade().GetDataRow(m_dataRowId);
-    if (m_row->IsEmpty())
-        throw Exception(QStringLiteral("The dictation does not exist"));
-    ShowRow();
+    LoadRow(-1);
+    m_strip->SetEditMode(false);
+    m_strip->show();
     UpdateButtons();
+}
+
+void TfrmDictateView::LoadRow(int version)
+{
+    auto row = Module().RowInVersion(m_dataRowId, version);
+    if (row->IsEmpty())
+        throw Exception(QStringLiteral("The dictation does not exist"));
+    m_row = std::move(row);
+    m_strip->LoadFromRow(*m_row);
+    ShowRow();
 }
 
 void TfrmDictateView::StoreStatus(const QString& status)
@@ -255,7 +275,7 @@ void TfrmDictateView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
         return;
     TZVDataRowLink& link = links.AddLink();
     link.DataRowID = m_dataRowId;
-    link.JournalTypeID = m_row->FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
+    link.JournalTypeID = m_strip->JournalTypeID();
 }
 
 void TfrmDictateView::DoWorkForChanged(const TZVParty* party)

@@ -12,6 +12,7 @@ namespace qor {
 
 class DataSet;
 class TfrmDataRowPreViewRich;
+class TfrmNotatInfo;
 class TzvDictationTape;
 class TZVDictateData;
 
@@ -38,6 +39,7 @@ public:
 
     TzvDictationTape* Tape() const { return m_tape; }
     DataSet* Row() const { return m_row.get(); }
+    TfrmNotatInfo* NoteStrip() const { return m_strip; }
 
 protected:
     void DoWorkForChanged(const TZVParty* party) override;
@@ -45,6 +47,8 @@ protected:
 private:
     TZVDictateData& Module() const;
     void LoadCommand(const QString& params);
+    // The row in that version (-1 the newest) into the strip and the frame.
+    void LoadRow(int version);
     void StoreStatus(const QString& status);
     void ShowRow();
     void ShowSound();
@@ -63,6 +67,7 @@ private:
     QLabel* m_lblDeleted;
     QPlainTextEdit* m_memo1;
     QPlainTextEdit* m_memo2;
+    TfrmNotatInfo* m_strip;
     TzvDictationTape* m_tape = nullptr;
     std::unique_ptr<DataSet> m_row;
     int m_dataRowId = -1;

@@ -5,6 +5,8 @@
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "frmNotatInfo.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -243,6 +246,26 @@ TEST_P(DictateEditTest, ACommandThatWaitsForAModifiedFrameRunsAfterTheLeaveQuest
         frame->FrameEntered();
         EXPECT_TRUE(m_executed.isEmpty()) << test.what << ": runs once";
     }
+}
+
+TEST_P(DictateEditTest, TheNoteStripShowsWhileEditingAndADateChangedThereIsSaved)
+{
+    EXPECT_TRUE(Open(TViewState::vsNew)->NoteStrip()->isHidden());
+    const int id = Save(QStringLiteral("D"));
+    auto frame = Open(TViewState::vsEdit, id);
+    TfrmNotatInfo& strip = *frame->NoteStrip();
+    EXPECT_FALSE(strip.isHidden());
+    EXPECT_TRUE(strip.IsEditMode());
+    EXPECT_EQ(strip.DataRowID(), id);
+
+    const QDate changed(2023, 4, 3);
+    Control<QToolButton>(*frame, "btnDate")->click();
+    Control<TZVDropDownMonthCalendar>(*frame, "edtDate")->SetDate(changed);
+    Control<QPushButton>(*frame, "btnPickerOK")->click();
+    ASSERT_TRUE(strip.IsChanged());
+    EXPECT_TRUE(frame->IsModified()) << "a change in the strip marks the frame";
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(Row(id)->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
