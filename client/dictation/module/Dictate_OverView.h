@@ -13,7 +13,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
-class TfrmDataRowPreViewRich;
+class TfrmPreViewSound;
 class TzvDictationTape;
 class TZVDictateData;
 class TZVTreeList;
@@ -47,6 +47,7 @@ public:
 
     TZVTreeList* List() const { return m_list; }
     TzvDictationTape* Tape() const { return m_tape; }
+    TfrmPreViewSound* Preview() const { return m_preview; }
     int SelectedRowID() const;
 
 protected:
@@ -78,7 +79,7 @@ private:
     void StoreOptions();
 
     TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
+    TfrmPreViewSound* m_preview;
     QToolButton* m_btnNew;
     QToolButton* m_btnEdit;
     QToolButton* m_btnView;

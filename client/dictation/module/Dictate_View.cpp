@@ -2,7 +2,6 @@
 
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
-#include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DictateCodes.h"
 #include "DictateFacade.h"
@@ -10,15 +9,14 @@
 #include "DictationClient.h"
 #include "Error.h"
 #include "HelpService.h"
-#include "ImageModules.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "ZVParty.h"
+#include "PreViewSound.h"
 #include "ZVShadowPanel.h"
 #include "frmNotatInfo.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,25 +28,11 @@ namespace {
 using namespace DictateFacade::Fields;
 using DictateCodes::TWorkKind;
 
-QLabel* BoldLabel(QWidget* parent, const QString& name)
-{
-    auto* label = Named(new QLabel(parent), name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_preview(new TfrmDataRowPreViewRich(BackPanel())),
-      m_lblName(BoldLabel(BackPanel(), QStringLiteral("lblName"))),
-      m_lblPriority(Named(new QLabel(BackPanel()), QStringLiteral("lblPriority"))),
-      m_lblStatus(Named(new QLabel(BackPanel()), QStringLiteral("lblStatus"))),
-      m_lblDeleted(BoldLabel(BackPanel(), QStringLiteral("lblDeleted"))),
-      m_memo1(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo1"))),
-      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2"))),
+    : TZVToolFrame(owner, bus), m_body(new TfrmPreViewSound(BackPanel())),
+      m_lblDeleted(Named(new QLabel(BackPanel()), QStringLiteral("lblDeleted"))),
       m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View dictate"));
@@ -62,23 +46,12 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     ShowOnToolBar(m_btnEndTranscription, false);
     m_lblDeleted->setText(tr("Deleted"));
-    m_lblDeleted->setStyleSheet(QStringLiteral("color: red"));
+    m_lblDeleted->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     m_lblDeleted->setVisible(false);
-    for (QPlainTextEdit* memo : {m_memo1, m_memo2})
-        memo->setReadOnly(true);
 
     auto* layout = new QVBoxLayout(BackPanel());
-    layout->addWidget(m_preview);
-    layout->addWidget(m_lblName);
-    layout->addWidget(new QLabel(tr("Priority:"), BackPanel()));
-    layout->addWidget(m_lblPriority);
-    layout->addWidget(new QLabel(tr("State: "), BackPanel()));
-    layout->addWidget(m_lblStatus);
     layout->addWidget(m_lblDeleted);
-    layout->addWidget(new QLabel(tr("Comment to chronological records:"), BackPanel()));
-    layout->addWidget(m_memo1);
-    layout->addWidget(new QLabel(tr("Guidelines:"), BackPanel()));
-    layout->addWidget(m_memo2);
+    layout->addWidget(m_body);
     WorkColumn().addWidget(m_strip);
     m_strip->hide();
     m_strip->SetOnVersionSelected(
@@ -179,17 +152,7 @@ void TfrmDictateView::StoreStatus(const QString& status)
 void TfrmDictateView::ShowRow()
 {
     ShowSound();
-    m_preview->BeginLoad();
-    m_preview->SetImages(ImageModule2().cxModules_16().Icons());
-    m_preview->SetImageIndex(TZVDictateData::kDictateImageIndex);
-    m_preview->SetCaption(Module().Caption());
-    m_preview->LoadHeaderFromDataSet(*m_row);
-    m_preview->EndLoad();
-    m_lblName->setText(m_row->FieldByName(kName).AsString());
-    m_memo1->setPlainText(m_row->FieldByName(kComment).AsString());
-    m_memo2->setPlainText(m_row->FieldByName(kInstruction).AsString());
-    m_lblStatus->setText(DictateCodes::StatusText(m_row->FieldByName(kStatus).AsString()));
-    m_lblPriority->setText(DictateCodes::PriorityText(m_row->FieldByName(kPriority).AsString()));
+    m_body->ShowRow(*m_row);
     m_lblDeleted->setVisible(m_row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
     SetCaption(m_inMyWorkFlow ? tr("Work with dictation - Transcription") : tr("View dictate"));
     CaptionLabel()->setText(Caption());

@@ -5,14 +5,13 @@
 #include <memory>
 
 class QLabel;
-class QPlainTextEdit;
 class QToolButton;
 
 namespace qor {
 
 class DataSet;
-class TfrmDataRowPreViewRich;
 class TfrmNotatInfo;
+class TfrmPreViewSound;
 class TzvDictationTape;
 class TZVDictateData;
 
@@ -56,17 +55,12 @@ private:
     void OpenInEditFrame(TViewState viewState, int dataRowId);
     void EndTranscription();
 
-    TfrmDataRowPreViewRich* m_preview;
+    TfrmPreViewSound* m_body;
     QToolButton* m_btnEdit;
     QToolButton* m_btnAssignToMySelf;
     QToolButton* m_btnEndTranscription;
     QToolButton* m_btnSign;
-    QLabel* m_lblName;
-    QLabel* m_lblPriority;
-    QLabel* m_lblStatus;
     QLabel* m_lblDeleted;
-    QPlainTextEdit* m_memo1;
-    QPlainTextEdit* m_memo2;
     TfrmNotatInfo* m_strip;
     TzvDictationTape* m_tape = nullptr;
     std::unique_ptr<DataSet> m_row;
