@@ -13,6 +13,7 @@
 #include "SPDay.h"
 #include "SPMonth.h"
 #include "ScriptedDialogs.h"
+#include "ZVReportManager.h"
 #include "PreViewSlide.h"
 #include "ZVCustomSettings.h"
 #include "OpenModuleCommand.h"
@@ -619,6 +620,70 @@ TEST_P(PlannerOverViewTest, ADoubleClickOnAnItemRunsTheChosenAction)
     m_host->commands.clear();
     m_frame->DayPlanner()->OnDblClick(m_frame->DayPlanner());
     EXPECT_EQ(m_host->commands, QStringList({"new"})) << "an empty cell books";
+}
+
+TEST_P(PlannerOverViewTest, TheToolBarCommandsActOnTheSelectedAppointment)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    struct Case {
+        const char* control;
+        QString command;
+    };
+    const Case cases[] = {
+        {"btnArrived", "arrived"},          {"btnCanceled", "cancelled"},    {"btnPrintAppointmentCard", "card " + id},
+        {"actOpenCasebook", "casebook " + id}, {"actMacroRun", "macro " + id},
+    };
+    for (const Case& c : cases) {
+        m_frame->FocusItem(*m_host->Source().FindItemByID(id));
+        m_host->commands.clear();
+        if (QToolButton* button = m_frame->findChild<QToolButton*>(QString::fromLatin1(c.control))) {
+            ASSERT_TRUE(button->isEnabled()) << c.control;
+            button->click();
+        } else {
+            QAction* action = m_frame->findChild<QAction*>(QString::fromLatin1(c.control));
+            ASSERT_NE(action, nullptr) << c.control;
+            ASSERT_TRUE(action->isEnabled()) << c.control;
+            action->trigger();
+        }
+        EXPECT_EQ(m_host->commands.value(0), c.command) << c.control;
+    }
+}
+
+TEST_P(PlannerOverViewTest, TheDayListsOfTheShownPlannersPrintFirstThroughTheDialogAndStopWhenCancelled)
+{
+    Book(m_anna, 9, 10);
+    Book(m_anna, 11, 12);
+    Book(m_berit, 9, 10);
+    ShowBoth();
+    struct Printed {
+        QString name;
+        bool directPrint;
+        int appointments;
+    };
+    QList<Printed> printed;
+    bool answer = true;
+    m_frame->SetReportRunner([&](TZVReportManager& report, bool directPrint) {
+        int appointments = -1;
+        for (const TZVReportManager::NamedDataSet& extra : report.XDatasets())
+            if (extra.name == QStringLiteral("Appointments"))
+                appointments = extra.data->RecordCount();
+        printed << Printed{report.ReportName, directPrint, appointments};
+        return answer;
+    });
+    QAction* print = m_frame->findChild<QAction*>(QStringLiteral("actPrintPlanners"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    ASSERT_EQ(printed.size(), 2) << "one printout per planner with appointments that day";
+    EXPECT_EQ(printed[0].name, QStringLiteral("Planner_BookList1"));
+    EXPECT_FALSE(printed[0].directPrint);
+    EXPECT_TRUE(printed[1].directPrint);
+    EXPECT_EQ(QList<int>({printed[0].appointments, printed[1].appointments}), QList<int>({2, 1}));
+
+    printed.clear();
+    answer = false;
+    print->trigger();
+    EXPECT_EQ(printed.size(), 1) << "a cancelled dialog ends the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
