@@ -622,6 +622,41 @@ TEST_P(PlannerOverViewTest, ADoubleClickOnAnItemRunsTheChosenAction)
     EXPECT_EQ(m_host->commands, QStringList({"new"})) << "an empty cell books";
 }
 
+TEST_P(PlannerOverViewTest, SpaceSelectsTheAppointmentOfTheFirstSelectedCell)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    TSPDayPlanner& grid = *m_frame->DayPlanner();
+    grid.setFocus();
+    QApplication::processEvents();
+    const auto rowAt = [&](int hour, int minute) {
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            TDateTime start = 0;
+            TDateTime end = 0;
+            grid.GetCellDates(0, row, start, end);
+            if (start <= At(hour, minute) && At(hour, minute) < end)
+                return row;
+        }
+        return -1;
+    };
+    const int busy = rowAt(9, 30);
+    const int free = rowAt(14, 0);
+    ASSERT_GE(busy, 0);
+    ASSERT_GE(free, 0);
+    grid.ClearSelectedItems();
+    grid.SetSelection(0, free, 0, free);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.SelectedCount(), 0) << "a free cell selects nothing";
+    grid.SetSelection(0, busy, 0, busy);
+    ASSERT_TRUE(grid.SelectionChanged());
+    QTest::keyClick(&grid, Qt::Key_Space);
+    ASSERT_EQ(grid.SelectedCount(), 1);
+    EXPECT_EQ(grid.SelectedItem(0)->ItemID, id);
+    EXPECT_EQ(m_frame->SelectedItemID(), id);
+}
+
 TEST_P(PlannerOverViewTest, TheToolBarCommandsActOnTheSelectedAppointment)
 {
     const QString id = Book(m_anna, 9, 10);
