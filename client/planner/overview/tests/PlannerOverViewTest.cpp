@@ -12,6 +12,7 @@
 #include "RegItem.h"
 #include "SPDay.h"
 #include "SPMonth.h"
+#include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
 #include "ZVReportManager.h"
 #include "PreViewSlide.h"
@@ -419,6 +420,17 @@ TEST_P(PlannerOverViewTest, TheFreeSlotsViewShowsTheMonthsFreeTemplateSlots)
     ASSERT_EQ(day->Codes.size(), 1);
     EXPECT_EQ(day->Codes.at(0).Name, "Phone");
     EXPECT_EQ(day->Codes.at(0).Count, 3) << "the booked hour takes three of the six slots";
+    TSPPlanItem cell;
+    cell.SetUnitID(m_norrby);
+    cell.SetResourceID(m_frame->MonthPlanner()->Resource(0).ResourceID);
+    cell.SetStartTime(At(0));
+    QString hint;
+    m_frame->MonthPlanner()->OnItemHint(&cell, hint);
+    EXPECT_EQ(hint, QStringLiteral("3  Phone\r\n")) << "the day's free slots per kind";
+    cell.SetStartTime(At(0) + 60);
+    hint = QStringLiteral("kept");
+    m_frame->MonthPlanner()->OnItemHint(&cell, hint);
+    EXPECT_EQ(hint, QStringLiteral("kept")) << "a day outside the loaded month has no hint";
 
     Button("btnNext2")->click();
     EXPECT_EQ(DateOfDay(m_frame->MonthPlanner()->MonthStart()), QDate(2026, 4, 1));
