@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -283,6 +284,22 @@ TEST_P(PlannerOverViewTest, TheDayCountStepsTheDaysViewAndIsKeptWithinItsRange)
     m_frame->SetDayCount(1);
     EXPECT_FALSE(Button("btnPrev")->isEnabled());
     EXPECT_FALSE(Button("btnNext")->isEnabled());
+}
+
+TEST_P(PlannerOverViewTest, TheMenusCheckTheShownDayCountAndViewKind)
+{
+    const auto checked = [&](const char* menuName) {
+        QList<int> tags;
+        for (const QAction* item : m_frame->PlannerPopup()->findChild<QMenu*>(QString::fromLatin1(menuName))->actions())
+            if (item->isChecked())
+                tags << item->data().toInt();
+        return tags;
+    };
+    for (const int count : {3, 2}) {
+        m_frame->SetDayCount(count);
+        EXPECT_EQ(checked("mnuNumberOfDays"), QList<int>{count});
+        EXPECT_EQ(checked("mnuView"), QList<int>{0}) << "the days view";
+    }
 }
 
 TEST_P(PlannerOverViewTest, CtrlWheelChangesTheTimeScaleWithinItsEnds)
