@@ -222,7 +222,10 @@ const TZVDRFacade& TZVDictateData::Facade()
 
 std::unique_ptr<DataSet> TZVDictateData::RowInVersion(int dataRowId, int version)
 {
-    return version < 0 ? Facade().GetDataRow(dataRowId) : Facade().GetDataRowVersion(dataRowId, version);
+    auto row = version < 0 ? Facade().GetDataRow(dataRowId) : Facade().GetDataRowVersion(dataRowId, version);
+    if (row->IsEmpty())
+        throw Exception(QStringLiteral("The dictation does not exist"));
+    return row;
 }
 
 void TZVDictateData::LoadTapeAudio(DataSet& row, TzvDictationTape* tape)

@@ -67,7 +67,8 @@ public:
     // The data row operations of the dictations for the module's party.
     const TZVDRFacade& Facade();
 
-    // The dictation row: the newest for a version below 0, else that version. Facade errors pass.
+    // The dictation row: the newest for a version below 0, else that version; qor::Exception when
+    // there is none. Facade errors pass.
     std::unique_ptr<DataSet> RowInVersion(int dataRowId, int version);
     // Empties the tape and loads the row's recording into it (loaded when the recording has
     // bytes). Nothing without a tape or without a recording. Facade errors pass.

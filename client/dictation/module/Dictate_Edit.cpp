@@ -235,10 +235,7 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
 
 void TfrmDictateEdit::LoadRow(int version)
 {
-    auto row = Module().RowInVersion(m_dataRowId, version);
-    if (row->IsEmpty())
-        throw Exception(QStringLiteral("The dictation does not exist"));
-    m_row = std::move(row);
+    m_row = Module().RowInVersion(m_dataRowId, version);
     m_strip->LoadFromRow(*m_row);
     ShowRow();
 }

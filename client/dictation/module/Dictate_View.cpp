@@ -7,7 +7,6 @@
 #include "DictateFacade.h"
 #include "Dictate_Data.h"
 #include "DictationClient.h"
-#include "Error.h"
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
@@ -127,10 +126,7 @@ void TfrmDictateView::LoadCommand(const QString& params)
 
 void TfrmDictateView::LoadRow(int version)
 {
-    auto row = Module().RowInVersion(m_dataRowId, version);
-    if (row->IsEmpty())
-        throw Exception(QStringLiteral("The dictation does not exist"));
-    m_row = std::move(row);
+    m_row = Module().RowInVersion(m_dataRowId, version);
     m_strip->LoadFromRow(*m_row);
     ShowRow();
 }

@@ -1,5 +1,6 @@
 #include "ChildControls.h"
 #include "DictateFixture.h"
+#include "Error.h"
 #include "Dictate_View.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
@@ -127,6 +128,11 @@ TEST_P(DictateViewTest, PrintingPrintsTheShownVersionAsTheCard)
     ASSERT_EQ(m_printed.front().mainRows.size(), 1);
     EXPECT_EQ(m_printed.front().mainRows.front().value(kComment), QStringLiteral("Blood pressure")) << "the version shown";
     EXPECT_EQ(m_printed.front().mainRows.front().value(kStatus), QStringLiteral("Dictation completed"));
+}
+
+TEST_P(DictateViewTest, AMissingDictationIsRefused)
+{
+    EXPECT_THROW(Open(Save(QStringLiteral("F")) + 100), Exception);
 }
 
 TEST_P(DictateViewTest, TheNoteStripShowsTheNewestVersionAndAPickedOneIsShownAndPrinted)
