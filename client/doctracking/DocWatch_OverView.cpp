@@ -38,6 +38,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <tuple>
 
 namespace qor {
 
@@ -182,10 +186,13 @@ QWidget* TfrmDocWatchOverView::BuildOptions()
     m_spinHits = Named(new QLineEdit(spin), QStringLiteral("spinHits"));
     m_spinHits->setMaxLength(3);
     m_spinHits->setValidator(new QIntValidator(0, 999, m_spinHits));
+    auto* limitRow = new QHBoxLayout;
+    limitRow->addWidget(m_spinHits);
+    limitRow->addWidget(BuildRowLimitArrows(spin));
+    spinLayout->addLayout(limitRow);
     m_btnUpdate = Named(new QPushButton(tr("&Update"), spin), QStringLiteral("btnUpdate"));
     m_lblMoreRows = Named(new QLabel(tr("All rows are not displayed!"), spin), QStringLiteral("lblMoreRows"));
-    for (QWidget* control : {static_cast<QWidget*>(m_spinHits), static_cast<QWidget*>(m_btnUpdate),
-                             static_cast<QWidget*>(m_lblMoreRows)})
+    for (QWidget* control : {static_cast<QWidget*>(m_btnUpdate), static_cast<QWidget*>(m_lblMoreRows)})
         spinLayout->addWidget(control);
     watchLayout->addWidget(spin);
 
@@ -234,6 +241,29 @@ QWidget* TfrmDocWatchOverView::BuildOptions()
         ReportingFailures([this] { Reload(); });
     });
     return panel;
+}
+
+QWidget* TfrmDocWatchOverView::BuildRowLimitArrows(QWidget* owner)
+{
+    auto* arrows = Named(new QWidget(owner), QStringLiteral("UpDnHits"));
+    auto* layout = new QVBoxLayout(arrows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const auto& [name, arrow, delta] : {std::tuple{"UpDnHitsUp", Qt::UpArrow, kRowLimitStep},
+                                             std::tuple{"UpDnHitsDown", Qt::DownArrow, -kRowLimitStep}}) {
+        auto* button = Named(new QToolButton(arrows), QString::fromLatin1(name));
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        connect(button, &QToolButton::clicked, this, [this, delta] { StepRowLimit(delta); });
+        layout->addWidget(button);
+    }
+    return arrows;
+}
+
+void TfrmDocWatchOverView::StepRowLimit(int delta)
+{
+    m_spinHits->setText(QString::number(std::clamp(m_spinHits->text().trimmed().toInt() + delta, 0, kMaxRowLimit)));
+    m_btnUpdate->setEnabled(true);
 }
 
 void TfrmDocWatchOverView::SetupColumns()

@@ -37,6 +37,9 @@ public:
     };
     enum class TView { Watch = 0, Sign = 1, Status = 2 };
     static constexpr int kDefaultRowLimit = 300;
+    // The arrows of the row limit step by this much within 0 and kMaxRowLimit.
+    static constexpr int kRowLimitStep = 25;
+    static constexpr int kMaxRowLimit = 999;
 
     explicit TfrmDocWatchOverView(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmDocWatchOverView() override;
@@ -70,6 +73,9 @@ private:
     void ApplyColours();
     void LoadTrackers();
     void ViewChanged();
+    QWidget* BuildRowLimitArrows(QWidget* owner);
+    // The row limit moved by the arrows, which make "&Update" available.
+    void StepRowLimit(int delta);
     // Refills the tree in the current view, keeping the selected row, and refreshes the preview.
     void Reload();
     // The rows of the views, into the emptied tree.

@@ -2,6 +2,7 @@
 
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
+#include "DataSetHelpers.h"
 #include "DictateFacade.h"
 #include "Dictate_Edit.h"
 #include "Dictate_Mini.h"
@@ -27,6 +28,7 @@
 #include "ZVFrameData.h"
 #include "ZVModuleFrame.h"
 #include "ZVParty.h"
+#include "ZVReportManager.h"
 #include "ZVPerson.h"
 #include "ZVTreeNavigator.h"
 #include "ZvTerm.h"
@@ -48,6 +50,32 @@ constexpr int kMenuCategoryTracking = 4;
 const QString kSettingsPath = QStringLiteral("dbUser\\Module\\miDictate\\Binary_");
 const QString kCreatedBy = QStringLiteral("CreatedBy");
 constexpr QSize kMiniDefaultSize{410, 90};
+
+// The fields every dictation printout copies, then those of a worklist or of a casebook.
+const QStringList kPrintedFields = {kName, kComment, kPriority, kDuration, QStringLiteral("Version"), QStringLiteral("DataDate")};
+const QStringList kPrintedWorklistFields = {kPatientName, kCodeNumber, kJournalName};
+const QStringList kPrintedCasebookFields = {kInstruction,        kTemplateID,           QStringLiteral("UnitID"),
+                                            kCreatedBy,          QStringLiteral("OwnedBy"), QStringLiteral("Created"),
+                                            QStringLiteral("SignedBy"), QStringLiteral("SignedDate")};
+constexpr int kPrintedStatusSize = 50;
+
+// The printed copy of the rows: the fields of source, the status as its text and the priority as
+// its print value.
+void FillPrintRows(DataSet& print, DataSet& source, const QStringList& extraFields)
+{
+    CopyFieldDefs(print, source, kPrintedFields);
+    print.AddFieldDef({kStatus, FieldType::String, kPrintedStatusSize});
+    CopyFieldDefs(print, source, extraFields);
+    const QStringList copied = kPrintedFields + extraFields;
+    for (source.First(); !source.Eof(); source.Next()) {
+        print.Append();
+        CopyFieldValues(print, source, copied);
+        print.FieldByName(kStatus).SetAsString(DictateCodes::StatusText(source.FieldByName(kStatus).AsString()));
+        print.FieldByName(kPriority).SetAsString(DictateCodes::PrintPriority(source.FieldByName(kPriority).AsString()));
+        print.Post();
+    }
+    print.First();
+}
 
 QString Tr(const char* text)
 {
@@ -136,6 +164,13 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     m_viewDictations->setToolTip(Tr("Dictations overview"));
     MenuCreate().addAction(m_newDictate);
     MenuVisa().addAction(m_viewDictations);
+    m_userMenu.setObjectName(QStringLiteral("MainMenu"));
+    QMenu* userOverviews = m_userMenu.addMenu(Tr("ModuleMenuOverview"));
+    userOverviews->setObjectName(QStringLiteral("mnuVisa"));
+    userOverviews->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
+    m_userOverviewItem = userOverviews->addAction(m_viewDictations->icon(), m_viewDictations->text());
+    m_userOverviewItem->setObjectName(QStringLiteral("muViewDictate"));
+    connect(m_userOverviewItem, &QAction::triggered, m_viewDictations, &QAction::trigger);
     m_casebookPlayer = AddModuleAction(QStringLiteral("act36MediaPLayer"), QString(), kDictateImageIndex, [this] {
         const TZVParty* party = Party();
         TakeHostControl(*m_casebookPlayer, party ? QStringLiteral("Party_%1_%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
@@ -183,6 +218,14 @@ const TZVDRFacade& TZVDictateData::Facade()
 {
     m_facade.SetParty(Party());
     return m_facade;
+}
+
+std::unique_ptr<DataSet> TZVDictateData::RowInVersion(int dataRowId, int version)
+{
+    auto row = version < 0 ? Facade().GetDataRow(dataRowId) : Facade().GetDataRowVersion(dataRowId, version);
+    if (row->IsEmpty())
+        throw Exception(QStringLiteral("The dictation does not exist"));
+    return row;
 }
 
 void TZVDictateData::LoadTapeAudio(DataSet& row, TzvDictationTape* tape)
@@ -268,6 +311,34 @@ bool TZVDictateData::HasDictations() const
            FacadeProxy::Call(Session(), DictateFacade::CountDictations, Party()->Patient().ID(), Party()->JournalTypeID()) > 0;
 }
 
+bool TZVDictateData::PrintDictations(const QString& reportName, DataSet& source, bool directPrint)
+{
+    const bool casebookList = reportName == kDictateListCasebookReport;
+    if (!casebookList && reportName != kDictateListUserReport && reportName != kDictateCardCasebookReport)
+        return false;
+    const ContainerType container = PartyContainer();
+    DataSet print;
+    FillPrintRows(print, source,
+                  container == ContainerType::ctUser       ? kPrintedWorklistFields
+                  : container == ContainerType::ctCasebook ? kPrintedCasebookFields
+                                                           : QStringList());
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportName;
+    report.AddMainDataSet(print, QStringLiteral("Dictate"));
+    if (!casebookList) {
+        RunReport(m_reportRunner, report, false);
+        return true;
+    }
+    report.SetKeepLastReport(true);
+    return RunReport(m_reportRunner, report, directPrint);
+}
+
+ContainerType TZVDictateData::PartyContainer() const
+{
+    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
+}
+
 QWidget* TZVDictateData::CreatePreview(QWidget* owner, int dataRowId)
 {
     auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
@@ -320,9 +391,42 @@ bool TZVDictateData::CanChangeParty()
 
 QMenu* TZVDictateData::GetMainMenu()
 {
-    if (Party() && Party()->GetContainerType() == ContainerType::ctUser)
-        MoveMenuItemToCategory(m_viewDictations, kMenuCategoryTracking);
-    return &MainMenu();
+    switch (PartyContainer()) {
+    case ContainerType::ctUser:
+        MoveMenuItemToCategory(m_userOverviewItem, kMenuCategoryTracking);
+        return &m_userMenu;
+    case ContainerType::ctCasebook:
+        return &MainMenu();
+    default:
+        return nullptr;
+    }
+}
+
+void TZVDictateData::AttachModuleList(TZVImageViewList* list)
+{
+    TZVdaModuleOf::AttachModuleList(list);
+    if (list && PartyContainer() == ContainerType::ctCasebook)
+        m_moduleButton.Attach(*list, *m_viewDictations);
+}
+
+void TZVDictateData::DoDataRowChanged(TModuleID, int)
+{
+    m_moduleButton.Update();
+}
+
+void TZVDictateData::DoDataRowAdded(TModuleID, int)
+{
+    m_moduleButton.Show();
+}
+
+void TZVDictateData::DoDataRowDeleted(TModuleID, int)
+{
+    m_moduleButton.Update();
+}
+
+void TZVDictateData::DoPartyFilterChanged()
+{
+    m_moduleButton.Update();
 }
 
 TZVNavigatorItem* TZVDictateData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -2,9 +2,12 @@
 
 #include "DictateCodes.h"
 #include "FacadeSession.h"
+#include "ModuleIndicator.h"
+#include "ReportRunner.h"
 #include "ZVDRFacade.h"
 #include "ZVdaModule.h"
 
+#include <QMenu>
 #include <QPointer>
 
 #include <functional>
@@ -38,6 +41,11 @@ FacadeSession DictateSession(const TZVParty* party);
 // the machine and the session of the frame data.
 TzvDictationClient& DictationClient();
 
+// The printouts of dictations: the casebook's list, the unit's worklist and one dictation's card.
+inline const QString kDictateListCasebookReport = QStringLiteral("Dictate_List_Casebook1");
+inline const QString kDictateListUserReport = QStringLiteral("Dictate_List_User1");
+inline const QString kDictateCardCasebookReport = QStringLiteral("Dictate_Card_CaseBook1");
+
 // The dictation module: clinicians record dictations in a casebook through the dictation
 // plug-in, transcribers find them in "My work", play and transcribe them. A dictation is a
 // data row of the Dictate facade with its recording on the server. Actions act07NewDicate
@@ -59,6 +67,9 @@ public:
     // The data row operations of the dictations for the module's party.
     const TZVDRFacade& Facade();
 
+    // The dictation row: the newest for a version below 0, else that version; qor::Exception when
+    // there is none. Facade errors pass.
+    std::unique_ptr<DataSet> RowInVersion(int dataRowId, int version);
     // Empties the tape and loads the row's recording into it (loaded when the recording has
     // bytes). Nothing without a tape or without a recording. Facade errors pass.
     void LoadTapeAudio(DataSet& row, TzvDictationTape* tape);
@@ -76,6 +87,14 @@ public:
     void WriteBoolSetting(const QString& name, bool value);
     // Whether the party's casebook has dictations.
     bool HasDictations() const;
+
+    // Prints the rows of source from the first as the dataset "Dictate": name, comment, priority
+    // (as printed), length, version, date and the status text, with the patient and casebook in
+    // "My work" or the row's other fields in a casebook. The casebook list prints directly as
+    // asked, keeps the chosen printout and answers the print's result; the worklist and the card
+    // answer true; any other name prints nothing and answers false.
+    bool PrintDictations(const QString& reportName, DataSet& source, bool directPrint);
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // The dictation client the frames use: the process's one (DictationClient()) unless another
     // was set; kept, not owned.
@@ -103,13 +122,22 @@ public:
     void DoPartyClosed() override;
     // Refused with a warning while a tape that records is active.
     bool CanChangeParty() override;
+    // "My work": the overview under "Tracking"; a casebook: New and Overview; else none.
     QMenu* GetMainMenu() override;
+    // In a casebook the module button shows while the casebook has dictations.
+    void AttachModuleList(TZVImageViewList* list) override;
+    // A row came: the button shows; a row changed or went, or the filter changed: recounted.
+    void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
+    void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
+    void DoPartyFilterChanged() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
     // "1" and "2" in "My work", "3" in a casebook.
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
 
 private:
+    ContainerType PartyContainer() const;
     QWidget* CreatePreview(QWidget* owner, int dataRowId);
     // Keeps the control of the action's data as the host control under that name, hidden, with
     // the plug-in panel in it.
@@ -124,6 +152,10 @@ private:
     TzvDictationTape* m_activeTape = nullptr;
     TzvDictationClient* m_client = nullptr;
     QPointer<QWidget> m_hostControl;
+    QMenu m_userMenu;
+    QAction* m_userOverviewItem = nullptr;
+    TModuleIndicator m_moduleButton{kModuleID, [this] { return HasDictations(); }};
+    TReportRunner m_reportRunner;
 };
 
 // The dictation module of the frame's module; qor::Exception for another.

@@ -8,6 +8,8 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
+#include "MacroCommand.h"
+#include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
 #include "TZVADOBlobStream.h"
@@ -15,6 +17,7 @@
 #include "ZVParty.h"
 #include "ZVPerson.h"
 #include "ZVShadowPanel.h"
+#include "frmNotatInfo.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -45,7 +48,8 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVToolFrame(owner, bus), m_comboBox1(Named(new QComboBox(BackPanel()), QStringLiteral("ComboBox1"))),
       m_listBox1(Named(new QListWidget(BackPanel()), QStringLiteral("ListBox1"))), m_priority(new QButtonGroup(this)),
       m_memo1(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo1"))),
-      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2")))
+      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2"))),
+      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("New dictation"));
     CaptionLabel()->setText(Caption());
@@ -80,6 +84,15 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     auto* guidelines = new QLabel(tr("Guidelines:"), BackPanel());
     layout->addWidget(guidelines);
     layout->addWidget(m_memo2);
+    WorkColumn().addWidget(m_strip);
+    m_strip->hide();
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            LoadRow(m_strip->GetVersion());
+            UpdateToolBar();
+        },
+        this);
+    m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
     m_inputs = {priority, m_memo1, m_memo2, m_listBox1, template_, comment, guidelines};
     for (QWidget* input : std::as_const(m_inputs))
         input->setEnabled(false);
@@ -113,8 +126,73 @@ void TfrmDictateEdit::InitializeFrame()
     TZVToolFrame::InitializeFrame();
     m_tape = Module().Client().Tapes().Add();
     m_tape->SetReadOnly(false);
+    m_strip->SetParty(Party());
     FillTemplates();
     LoadCommand(Params());
+}
+
+bool TfrmDictateEdit::IsSameCommand(const QString& paramCommand) const
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    const TViewState viewState = command.ViewState();
+    if (viewState != TViewState::vsView && viewState != TViewState::vsEdit && viewState != TViewState::vsNew)
+        return false;
+    // The container asks and hands the command over in one call.
+    const_cast<TfrmDictateEdit*>(this)->TakeCommand(paramCommand);
+    return true;
+}
+
+void TfrmDictateEdit::TakeCommand(const QString& paramCommand)
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    if (command.ViewState() == TViewState::vsView || IsModified()) {
+        m_pendingCommand = paramCommand;
+        return;
+    }
+    SetParams(paramCommand);
+    LoadCommand(paramCommand);
+}
+
+void TfrmDictateEdit::FrameEntered()
+{
+    TZVToolFrame::FrameEntered();
+    if (m_pendingCommand) {
+        if (LeaveChanges())
+            RunPendingCommand();
+        m_pendingCommand.reset();
+    }
+    ActivateTape();
+}
+
+bool TfrmDictateEdit::LeaveChanges()
+{
+    if (!IsModified())
+        return true;
+    switch (ShowMessageDlg(tr("Do you want to save the changes in the dictation before it closes ?"),
+                           MsgDlgType::mtConfirmation, mbYes | mbNo | mbAbort)) {
+    case mrYes:
+        return Save();
+    case mrNo:
+        ClearModified();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmDictateEdit::RunPendingCommand()
+{
+    TZVModuleParamCommand pending;
+    pending.Parse(*m_pendingCommand);
+    TZVMacroCommand command;
+    command.SetClose(true);
+    command.Module().SetModuleID(DictateFacade::kDictateModuleID);
+    command.Module().SetCommand(pending.ViewState() == TViewState::vsView ? TModuleCommand::mcView : TModuleCommand::mcEdit);
+    command.Module().ParamCommand().SetViewState(pending.ViewState());
+    command.Module().ParamCommand().SetDataRowID(pending.DataRowID());
+    ExecuteCommand(this, command.ToString());
 }
 
 void TfrmDictateEdit::LoadCommand(const QString& params)
@@ -131,19 +209,19 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
     client.CloseTape();
     const TZVFrameBusyScope busy(*this);
     if (ViewState() == TViewState::vsEdit) {
-        m_row = Module().Facade().GetDataRow(m_dataRowId);
-        if (m_row->IsEmpty())
-            throw Exception(QStringLiteral("The dictation does not exist"));
+        LoadRow(-1);
         if (!m_row->FieldByName(kRecordingID).IsNull()) {
             Module().LoadTapeAudio(*m_row, m_tape);
             m_tape->SetKey(QStringLiteral("Edit_") + m_row->FieldByName(kRecordingID).AsString());
         } else {
             m_tape->SetKey(QStringLiteral("NewDictate"));
         }
-        ShowRow();
         EnableControls();
         SetCaption(m_inMyWorkFlow ? tr("Work with this dictation") : tr("Edit dictate"));
+        m_strip->SetEditMode(true);
+        m_strip->show();
     } else {
+        m_strip->hide();
         m_row = Module().Facade().NewDataRow();
         m_tape->SetKey(QStringLiteral("NewDictate"));
         EnableControls();
@@ -153,6 +231,13 @@ void TfrmDictateEdit::LoadCommand(const QString& params)
     ClearModified();
     UpdateToolBar();
     ActivateTape();
+}
+
+void TfrmDictateEdit::LoadRow(int version)
+{
+    m_row = Module().RowInVersion(m_dataRowId, version);
+    m_strip->LoadFromRow(*m_row);
+    ShowRow();
 }
 
 void TfrmDictateEdit::FillTemplates()
@@ -266,6 +351,11 @@ bool TfrmDictateEdit::Save()
         m_row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(party.CareLiable().DataID());
         m_row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(party.GetDataDate());
         m_row->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(party.UseTime());
+        m_row->FieldByName(QStringLiteral("Private")).SetAsBoolean(party.NewRowsPrivate());
+    } else if (m_strip->IsChanged()) {
+        m_row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_strip->GetCareLiableID());
+        m_row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(m_strip->GetDataDate());
+        m_row->FieldByName(QStringLiteral("UseTime")).SetAsBoolean(m_strip->UseTime());
     }
     m_row->FieldByName(kPriority).SetAsString(kPriorities.mid(std::max(0, m_priority->checkedId()), 1));
     m_row->FieldByName(kName).SetAsString(m_comboBox1->currentText());

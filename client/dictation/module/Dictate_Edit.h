@@ -3,6 +3,7 @@
 #include "ZVToolFrame.h"
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -13,6 +14,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
+class TfrmNotatInfo;
 class TzvDictationTape;
 class TZVDictateData;
 
@@ -36,13 +38,26 @@ public:
     bool Save() override;
     bool MarkModified() override;
     void ClearModified() override;
+    // A view command waits until the frame is left; an edit or new command reloads the frame,
+    // or waits while the frame is modified.
+    bool IsSameCommand(const QString& paramCommand) const override;
+    // A waiting command runs once the changes are saved or dropped (the user is asked), closing
+    // this frame.
+    void FrameEntered() override;
 
     TzvDictationTape* Tape() const { return m_tape; }
     int DataRowID() const { return m_dataRowId; }
+    TfrmNotatInfo* NoteStrip() const { return m_strip; }
 
 private:
     TZVDictateData& Module() const;
+    void TakeCommand(const QString& paramCommand);
+    // Whether the changes are saved or dropped; false when the user stays in the frame.
+    bool LeaveChanges();
+    void RunPendingCommand();
     void LoadCommand(const QString& params);
+    // The row in that version (-1 the newest) into the strip and the inputs.
+    void LoadRow(int version);
     void FillTemplates();
     void TemplateChanged();
     void ShowTemplateTerms();
@@ -66,6 +81,7 @@ private:
     QList<QWidget*> m_inputs;
     QPlainTextEdit* m_memo1;
     QPlainTextEdit* m_memo2;
+    TfrmNotatInfo* m_strip;
     TzvDictationTape* m_tape = nullptr;
     std::unique_ptr<DataSet> m_row;
     int m_dataRowId = -1;
@@ -73,6 +89,7 @@ private:
     bool m_saveAsDraft = false;
     bool m_inMyWorkFlow = false;
     QString m_lastTemplateName;
+    std::optional<QString> m_pendingCommand;
 };
 
 } // namespace qor

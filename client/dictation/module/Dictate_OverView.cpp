@@ -3,7 +3,6 @@
 #include "CodeNumberHandler.h"
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
-#include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DictateCodes.h"
 #include "DictateFacade.h"
@@ -17,6 +16,7 @@
 #include "MessageDialogs.h"
 #include "PartyToolBars.h"
 #include "PreViewSlide.h"
+#include "PreViewSound.h"
 #include "RegItem.h"
 #include "SignState.h"
 #include "ZVCustomcxTreeList.h"
@@ -55,15 +55,22 @@ const QString kDescendingSetting = QStringLiteral("SortDictatesDescending");
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagSign = 4, tagDelete = 5 };
 
+// The name of the user who created the current row; empty without frame data.
+QString CreatorName(const DataSet& rows)
+{
+    TZVFrameData* frameData = FrameData();
+    return frameData ? frameData->GetUserByDataID(rows.FieldByName(QStringLiteral("CreatedBy")).AsInteger()).Name() : QString();
+}
+
 } // namespace
 
 TfrmDictateOverView::TfrmDictateOverView(QWidget* owner, TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(new TfrmDataRowPreViewRich(this))
+      m_preview(new TfrmPreViewSound(this))
 {
     StartOverview(tr("Dictation"), QStringLiteral("btnAvbryt"));
     SetHelpContext(this, kHelpContext);
-    SetCanPrint(false);
+    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     m_btnNew = AddTextToolButton(toolBar, QStringLiteral("btnNew"), tr("&New"));
     m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
@@ -384,7 +391,7 @@ void TfrmDictateOverView::RowSelected()
         return;
     }
     if (!PreViewSlide()->IsMiniMized())
-        Module().FillPreview(*m_preview, *m_rows);
+        m_preview->ShowRow(*m_rows, CreatorName(*m_rows));
     const QString status = m_rows->FieldByName(kStatus).AsString();
     m_btnUse->setText(DictateCodes::WorkButtonCaption(status));
     m_btnUse->setProperty("status", status);
@@ -517,6 +524,12 @@ void TfrmDictateOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
         link.JournalTypeID = Cell(row, colJournalTypeID).toInt();
         link.PatientID = Cell(row, colPatientID).toInt();
     }
+}
+
+void TfrmDictateOverView::Print()
+{
+    if (m_rows)
+        Module().PrintDictations(InUserContainer() ? kDictateListUserReport : kDictateListCasebookReport, *m_rows, false);
 }
 
 void TfrmDictateOverView::RefreshData()

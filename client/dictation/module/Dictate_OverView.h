@@ -13,7 +13,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
-class TfrmDataRowPreViewRich;
+class TfrmPreViewSound;
 class TzvDictationTape;
 class TZVDictateData;
 class TZVTreeList;
@@ -41,10 +41,13 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // The listed dictations as the worklist or the casebook list, through the print dialog.
+    void Print() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     TZVTreeList* List() const { return m_list; }
     TzvDictationTape* Tape() const { return m_tape; }
+    TfrmPreViewSound* Preview() const { return m_preview; }
     int SelectedRowID() const;
 
 protected:
@@ -76,7 +79,7 @@ private:
     void StoreOptions();
 
     TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
+    TfrmPreViewSound* m_preview;
     QToolButton* m_btnNew;
     QToolButton* m_btnEdit;
     QToolButton* m_btnView;

@@ -2,22 +2,20 @@
 
 #include "ControlHelpers.h"
 #include "DataRowLinks.h"
-#include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DictateCodes.h"
 #include "DictateFacade.h"
 #include "Dictate_Data.h"
 #include "DictationClient.h"
-#include "Error.h"
 #include "HelpService.h"
-#include "ImageModules.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "ZVParty.h"
+#include "PreViewSound.h"
 #include "ZVShadowPanel.h"
+#include "frmNotatInfo.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,25 +27,12 @@ namespace {
 using namespace DictateFacade::Fields;
 using DictateCodes::TWorkKind;
 
-QLabel* BoldLabel(QWidget* parent, const QString& name)
-{
-    auto* label = Named(new QLabel(parent), name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
-    : TZVToolFrame(owner, bus), m_preview(new TfrmDataRowPreViewRich(BackPanel())),
-      m_lblName(BoldLabel(BackPanel(), QStringLiteral("lblName"))),
-      m_lblPriority(Named(new QLabel(BackPanel()), QStringLiteral("lblPriority"))),
-      m_lblStatus(Named(new QLabel(BackPanel()), QStringLiteral("lblStatus"))),
-      m_lblDeleted(BoldLabel(BackPanel(), QStringLiteral("lblDeleted"))),
-      m_memo1(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo1"))),
-      m_memo2(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("Memo2")))
+    : TZVToolFrame(owner, bus), m_body(new TfrmPreViewSound(BackPanel())),
+      m_lblDeleted(Named(new QLabel(BackPanel()), QStringLiteral("lblDeleted"))),
+      m_strip(Named(new TfrmNotatInfo(this), QStringLiteral("frmNotatInfo1")))
 {
     SetCaption(tr("View dictate"));
     CaptionLabel()->setText(Caption());
@@ -60,23 +45,21 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
     ShowOnToolBar(m_btnEndTranscription, false);
     m_lblDeleted->setText(tr("Deleted"));
-    m_lblDeleted->setStyleSheet(QStringLiteral("color: red"));
+    m_lblDeleted->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     m_lblDeleted->setVisible(false);
-    for (QPlainTextEdit* memo : {m_memo1, m_memo2})
-        memo->setReadOnly(true);
 
     auto* layout = new QVBoxLayout(BackPanel());
-    layout->addWidget(m_preview);
-    layout->addWidget(m_lblName);
-    layout->addWidget(new QLabel(tr("Priority:"), BackPanel()));
-    layout->addWidget(m_lblPriority);
-    layout->addWidget(new QLabel(tr("State: "), BackPanel()));
-    layout->addWidget(m_lblStatus);
     layout->addWidget(m_lblDeleted);
-    layout->addWidget(new QLabel(tr("Comment to chronological records:"), BackPanel()));
-    layout->addWidget(m_memo1);
-    layout->addWidget(new QLabel(tr("Guidelines:"), BackPanel()));
-    layout->addWidget(m_memo2);
+    layout->addWidget(m_body);
+    WorkColumn().addWidget(m_strip);
+    m_strip->hide();
+    m_strip->SetOnVersionSelected(
+        [this](QObject*) {
+            LoadRow(m_strip->GetVersion());
+            UpdateButtons();
+        },
+        this);
+    m_strip->SetOnChange([this](QObject*) { MarkModified(); }, this);
 
     connect(btnClose, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnEdit, &QToolButton::clicked, this, [this] { OpenInEditFrame(TViewState::vsEdit, m_dataRowId); });
@@ -108,10 +91,19 @@ TZVDictateData& TfrmDictateView::Module() const
 void TfrmDictateView::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    SetCanPrint(false);
+    SetCanPrint(true);
     m_tape = Module().Client().Tapes().Add();
     m_tape->SetReadOnly(true);
+    m_strip->SetParty(Party());
     LoadCommand(Params());
+}
+
+void TfrmDictateView::Print()
+{
+    if (!m_row)
+        return;
+    const std::unique_ptr<DataSet> shown = Module().RowInVersion(m_dataRowId, m_strip->GetVersion());
+    Module().PrintDictations(kDictateCardCasebookReport, *shown, false);
 }
 
 void TfrmDictateView::LoadCommand(const QString& params)
@@ -126,11 +118,17 @@ void TfrmDictateView::LoadCommand(const QString& params)
         if (ok)
             StoreStatus(DictateCodes::StatusCode(status));
     }
-    m_row = Module().Facade().GetDataRow(m_dataRowId);
-    if (m_row->IsEmpty())
-        throw Exception(QStringLiteral("The dictation does not exist"));
-    ShowRow();
+    LoadRow(-1);
+    m_strip->SetEditMode(false);
+    m_strip->show();
     UpdateButtons();
+}
+
+void TfrmDictateView::LoadRow(int version)
+{
+    m_row = Module().RowInVersion(m_dataRowId, version);
+    m_strip->LoadFromRow(*m_row);
+    ShowRow();
 }
 
 void TfrmDictateView::StoreStatus(const QString& status)
@@ -150,17 +148,7 @@ void TfrmDictateView::StoreStatus(const QString& status)
 void TfrmDictateView::ShowRow()
 {
     ShowSound();
-    m_preview->BeginLoad();
-    m_preview->SetImages(ImageModule2().cxModules_16().Icons());
-    m_preview->SetImageIndex(TZVDictateData::kDictateImageIndex);
-    m_preview->SetCaption(Module().Caption());
-    m_preview->LoadHeaderFromDataSet(*m_row);
-    m_preview->EndLoad();
-    m_lblName->setText(m_row->FieldByName(kName).AsString());
-    m_memo1->setPlainText(m_row->FieldByName(kComment).AsString());
-    m_memo2->setPlainText(m_row->FieldByName(kInstruction).AsString());
-    m_lblStatus->setText(DictateCodes::StatusText(m_row->FieldByName(kStatus).AsString()));
-    m_lblPriority->setText(DictateCodes::PriorityText(m_row->FieldByName(kPriority).AsString()));
+    m_body->ShowRow(*m_row);
     m_lblDeleted->setVisible(m_row->FieldByName(QStringLiteral("Deleted")).AsBoolean());
     SetCaption(m_inMyWorkFlow ? tr("Work with dictation - Transcription") : tr("View dictate"));
     CaptionLabel()->setText(Caption());
@@ -246,7 +234,7 @@ void TfrmDictateView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
         return;
     TZVDataRowLink& link = links.AddLink();
     link.DataRowID = m_dataRowId;
-    link.JournalTypeID = m_row->FieldByName(QStringLiteral("JournalTypeID")).AsInteger();
+    link.JournalTypeID = m_strip->JournalTypeID();
 }
 
 void TfrmDictateView::DoWorkForChanged(const TZVParty* party)

@@ -5,13 +5,13 @@
 #include <memory>
 
 class QLabel;
-class QPlainTextEdit;
 class QToolButton;
 
 namespace qor {
 
 class DataSet;
-class TfrmDataRowPreViewRich;
+class TfrmNotatInfo;
+class TfrmPreViewSound;
 class TzvDictationTape;
 class TZVDictateData;
 
@@ -30,12 +30,15 @@ public:
     ~TfrmDictateView() override;
 
     void InitializeFrame() override;
+    // The shown version of the dictation as its card, through the print dialog.
+    void Print() override;
     // vsView of the shown dictation only; vsEdit and vsNew hand over to the edit frame.
     bool IsSameCommand(const QString& paramCommand) const override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     TzvDictationTape* Tape() const { return m_tape; }
     DataSet* Row() const { return m_row.get(); }
+    TfrmNotatInfo* NoteStrip() const { return m_strip; }
 
 protected:
     void DoWorkForChanged(const TZVParty* party) override;
@@ -43,6 +46,8 @@ protected:
 private:
     TZVDictateData& Module() const;
     void LoadCommand(const QString& params);
+    // The row in that version (-1 the newest) into the strip and the frame.
+    void LoadRow(int version);
     void StoreStatus(const QString& status);
     void ShowRow();
     void ShowSound();
@@ -50,17 +55,13 @@ private:
     void OpenInEditFrame(TViewState viewState, int dataRowId);
     void EndTranscription();
 
-    TfrmDataRowPreViewRich* m_preview;
+    TfrmPreViewSound* m_body;
     QToolButton* m_btnEdit;
     QToolButton* m_btnAssignToMySelf;
     QToolButton* m_btnEndTranscription;
     QToolButton* m_btnSign;
-    QLabel* m_lblName;
-    QLabel* m_lblPriority;
-    QLabel* m_lblStatus;
     QLabel* m_lblDeleted;
-    QPlainTextEdit* m_memo1;
-    QPlainTextEdit* m_memo2;
+    TfrmNotatInfo* m_strip;
     TzvDictationTape* m_tape = nullptr;
     std::unique_ptr<DataSet> m_row;
     int m_dataRowId = -1;

@@ -120,6 +120,30 @@ TEST_P(DocWatchOverViewTest, AListAsLongAsTheLimitWarnsUntilUpdateAndUpdateResto
     EXPECT_EQ(Tree(*overview).size(), 4);
 }
 
+TEST_P(DocWatchOverViewTest, TheArrowsOfTheRowLimitStepWithinItsRangeAndOfferUpdate)
+{
+    auto overview = Open();
+    auto* limit = Control<QLineEdit>(*overview, "spinHits");
+    auto* update = Control<QPushButton>(*overview, "btnUpdate");
+    auto* up = Control<QToolButton>(*overview, "UpDnHitsUp");
+    auto* down = Control<QToolButton>(*overview, "UpDnHitsDown");
+    struct Case {
+        QString from;
+        QToolButton* arrow;
+        QString to;
+    };
+    const Case cases[] = {
+        {"300", up, "325"}, {"300", down, "275"}, {"990", up, "999"}, {"10", down, "0"}, {"", up, "25"},
+    };
+    for (const Case& test : cases) {
+        limit->setText(test.from);
+        update->setEnabled(false);
+        test.arrow->click();
+        EXPECT_EQ(limit->text(), test.to) << test.from.toStdString();
+        EXPECT_TRUE(update->isEnabled()) << test.from.toStdString();
+    }
+}
+
 TEST_P(DocWatchOverViewTest, ThePerStatusViewSortsPendingDocumentsIntoKindsAndDropsEmptyKinds)
 {
     Add({.name = "Evaluate", .tbValidated = true, .tbConfirmed = true, .priority = "H"});

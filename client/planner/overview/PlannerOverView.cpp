@@ -2123,8 +2123,7 @@ void TfrmplannerOverView::PrintPlanners()
             report.AddXDataset(*appointments, QStringLiteral("Appointments"));
             report.AddXDataset(*owner, QStringLiteral("PlannerOwner"));
             report.AddXDataset(*resourceName, QStringLiteral("PlannerResource"));
-            report.SetDirectPrint(!first);
-            printed = report.SelectAndPrint();
+            printed = RunReport(m_reportRunner, report, !first);
             first = false;
         }
     }

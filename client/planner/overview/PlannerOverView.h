@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportRunner.h"
 #include "ZVSlideFrame.h"
 #include "ZvStoredPlannerView.h"
 
@@ -71,6 +72,8 @@ public:
     QDate CalendarDate() const;
     void SetCalendarDate(const QDate& date);
     const QString& SelectedItemID() const { return m_selectedItemID; }
+    // Runs the day lists' printouts instead of printing them; none: they are printed.
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // TZVFrame.
     QString GetSettingsPrefix() const override;
@@ -249,6 +252,7 @@ private:
     QMenu* m_viewMenu;
     QMenu* m_dayCountMenu;
     QMenu* m_timeScaleMenu;
+    TReportRunner m_reportRunner;
 };
 
 } // namespace qor

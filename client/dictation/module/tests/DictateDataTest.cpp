@@ -2,6 +2,7 @@
 #include "DictationClient.h"
 #include "IDataRow.h"
 #include "MacroCommand.h"
+#include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 
 #include <QFile>
@@ -147,6 +148,108 @@ TEST_P(DictateDataTest, TheMainWindowsControlHostsThePanelAndShowsItForTheActive
     m_module.DoPartyClosed();
     EXPECT_FALSE(host.isHidden());
     m_client.GetPanel()->setParent(nullptr);
+}
+
+TEST_P(DictateDataTest, PrintoutsCarryTheStatusTextThePrintedPriorityAndTheFieldsOfTheirContainer)
+{
+    Save(QStringLiteral("F"));
+    struct Case {
+        ContainerType container;
+        QString report;
+        bool directPrint;
+        bool printedDirectly;
+        bool answer; // when the print dialog is cancelled
+        QString present;
+        QString absent;
+    };
+    const Case cases[] = {
+        {ContainerType::ctCasebook, kDictateListCasebookReport, true, true, false, kInstruction, kPatientName},
+        {ContainerType::ctCasebook, kDictateCardCasebookReport, true, false, true, QStringLiteral("SignedBy"), kJournalName},
+        {ContainerType::ctUser, kDictateListUserReport, true, false, true, kJournalName, kInstruction},
+    };
+    m_printAnswer = false;
+    for (const Case& test : cases) {
+        PlaceIn(test.container);
+        const FacadeSession session = m_module.Session();
+        auto rows = test.container == ContainerType::ctUser
+                        ? FacadeProxy::Call(session, DictateFacade::GetUnitDictations, session.unitId)
+                        : m_module.Facade().GetDataRows();
+        rows->First();
+        rows->Edit();
+        rows->FieldByName(kPriority).SetAsString(QStringLiteral("H"));
+        rows->Post();
+        m_printed.clear();
+        EXPECT_EQ(m_module.PrintDictations(test.report, *rows, test.directPrint), test.answer) << test.report.toStdString();
+        ASSERT_EQ(m_printed.size(), 1) << test.report.toStdString();
+        const test::TPrintedReport& printed = m_printed.front();
+        EXPECT_EQ(printed.name, test.report);
+        EXPECT_EQ(printed.directPrint, test.printedDirectly) << test.report.toStdString();
+        EXPECT_EQ(printed.mainName, QStringLiteral("Dictate"));
+        ASSERT_EQ(printed.mainRows.size(), 1) << test.report.toStdString();
+        const QMap<QString, QString>& row = printed.mainRows.front();
+        EXPECT_EQ(row.value(kStatus), QStringLiteral("Dictation completed")) << test.report.toStdString();
+        EXPECT_EQ(row.value(kPriority), QStringLiteral("1")) << test.report.toStdString();
+        EXPECT_EQ(row.value(kName), QStringLiteral("Visit note")) << test.report.toStdString();
+        EXPECT_EQ(row.value(kDuration), QStringLiteral("125")) << test.report.toStdString();
+        EXPECT_TRUE(row.contains(test.present)) << test.report.toStdString() << " " << test.present.toStdString();
+        EXPECT_FALSE(row.contains(test.absent)) << test.report.toStdString() << " " << test.absent.toStdString();
+    }
+    m_printed.clear();
+    auto rows = m_module.Facade().GetDataRows();
+    EXPECT_FALSE(m_module.PrintDictations(QStringLiteral("Dictate_Other"), *rows, false));
+    EXPECT_TRUE(m_printed.isEmpty()) << "an unknown printout prints nothing";
+}
+
+TEST_P(DictateDataTest, TheModuleButtonOfACasebookShowsWhileItHasDictations)
+{
+    PlaceIn(ContainerType::ctCasebook);
+    TZVImageViewList strip;
+    m_module.AttachModuleList(&strip);
+    EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miDictate));
+    m_module.DoDataRowAdded(TModuleID::miDictate, 0);
+    EXPECT_TRUE(strip.IsModuleButtonVisible(TModuleID::miDictate)) << "shown without asking the server";
+    m_module.DoDataRowChanged(TModuleID::miDictate, 0);
+    EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miDictate)) << "recounted";
+    const int id = Save(QStringLiteral("D"));
+    m_module.DoPartyFilterChanged();
+    EXPECT_TRUE(strip.IsModuleButtonVisible(TModuleID::miDictate));
+    m_module.Facade().DeleteDataRow(id);
+    m_module.DoDataRowDeleted(TModuleID::miDictate, id);
+    EXPECT_FALSE(strip.IsModuleButtonVisible(TModuleID::miDictate));
+
+    PlaceIn(ContainerType::ctUser);
+    TZVImageViewList userStrip;
+    m_module.AttachModuleList(&userStrip);
+    m_module.DoDataRowAdded(TModuleID::miDictate, 0);
+    EXPECT_FALSE(userStrip.IsModuleButtonVisible(TModuleID::miDictate)) << "no button in My work";
+}
+
+TEST_P(DictateDataTest, EachContainerHasItsOwnMenu)
+{
+    struct Case {
+        ContainerType container;
+        QStringList items; // empty: no menu
+    };
+    const Case cases[] = {
+        {ContainerType::ctUser, {"muViewDictate"}},
+        {ContainerType::ctCasebook, {"act07NewDicate", "act0FDictationsOverView"}},
+        {ContainerType::ctPatientAdm, {}},
+    };
+    for (const Case& test : cases) {
+        PlaceIn(test.container);
+        QMenu* menu = m_module.GetMainMenu();
+        ASSERT_EQ(menu == nullptr, test.items.isEmpty()) << int(test.container);
+        if (!menu)
+            continue;
+        QStringList items;
+        for (const QMenu* submenu : menu->findChildren<QMenu*>())
+            for (const QAction* item : submenu->actions())
+                items << item->objectName();
+        EXPECT_EQ(items, test.items) << int(test.container);
+    }
+    PlaceIn(ContainerType::ctUser);
+    m_module.GetMainMenu()->findChild<QMenu*>()->actions().front()->trigger();
+    EXPECT_EQ(m_executed, QStringList{"miDictate;mcOverView;-1:"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,9 +1,12 @@
 #include "ChildControls.h"
 #include "DictateFixture.h"
 #include "Dictate_Edit.h"
+#include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "RegItem.h"
 #include "SqlQuery.h"
+#include "ZVDropDownMonthCalendar.h"
+#include "frmNotatInfo.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -11,6 +14,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -66,6 +70,14 @@ protected:
         frame->SetParams(params.ToString());
         frame->InitializeFrame();
         return frame;
+    }
+
+    static QString Params(TViewState viewState, int dataRowId)
+    {
+        TZVModuleParamCommand params;
+        params.SetViewState(viewState);
+        params.SetDataRowID(dataRowId);
+        return params.ToString();
     }
 
     std::unique_ptr<DataSet> Row(int dataRowId) { return m_module.Facade().GetDataRow(dataRowId); }
@@ -159,6 +171,101 @@ TEST_P(DictateEditTest, TheLastTemplateIsRememberedOnlyWithTheSettingAndNeverPre
     m_session.Settings()->Find(remembered)->SetValue(QStringLiteral("Visit note"));
     EXPECT_EQ(Control<QComboBox>(*Open(TViewState::vsNew), "ComboBox1")->currentIndex(), -1)
         << "the first template is never preselected";
+}
+
+TEST_P(DictateEditTest, ANewDictationTakesThePartysPrivacyDefault)
+{
+    for (const bool isPrivate : {true, false}) {
+        m_party.SetNewRowsPrivate(isPrivate);
+        auto frame = Open(TViewState::vsNew);
+        frame->MarkModified();
+        ASSERT_TRUE(frame->Save());
+        EXPECT_EQ(Row(frame->DataRowID())->FieldByName(QStringLiteral("Private")).AsBoolean(), isPrivate);
+    }
+}
+
+TEST_P(DictateEditTest, ASecondEditCommandReloadsAnUnmodifiedFrame)
+{
+    const int id = Save(QStringLiteral("D"));
+    auto frame = Open(TViewState::vsNew);
+    EXPECT_FALSE(frame->IsSameCommand(Params(TViewState::vsNone, id)));
+    ASSERT_TRUE(frame->IsSameCommand(Params(TViewState::vsEdit, id)));
+    EXPECT_EQ(frame->DataRowID(), id);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Edit dictate"));
+    EXPECT_EQ(Control<QPlainTextEdit>(*frame, "Memo1")->toPlainText(), QStringLiteral("Blood pressure"));
+    frame->FrameEntered();
+    EXPECT_TRUE(m_executed.isEmpty()) << "nothing waited";
+}
+
+TEST_P(DictateEditTest, ACommandThatWaitsForAModifiedFrameRunsAfterTheLeaveQuestion)
+{
+    const int other = Save(QStringLiteral("F"));
+    struct Case {
+        const char* what;
+        TViewState viewState;
+        bool modify;
+        std::optional<ModalResult> answer; // none: no question
+        bool runs;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a view waits even unmodified", TViewState::vsView, false, std::nullopt, true, false},
+        {"changes saved", TViewState::vsEdit, true, mrYes, true, true},
+        {"changes dropped", TViewState::vsEdit, true, mrNo, true, false},
+        {"the user stays", TViewState::vsNew, true, mrAbort, false, false},
+    };
+    for (const Case& test : cases) {
+        auto frame = Open(TViewState::vsNew);
+        if (test.modify)
+            Control<QPlainTextEdit>(*frame, "Memo1")->setPlainText(QStringLiteral("Unsaved words"));
+        ASSERT_TRUE(frame->IsSameCommand(Params(test.viewState, other))) << test.what;
+        EXPECT_EQ(frame->Caption(), QStringLiteral("New dictation")) << test.what << ": not reloaded";
+        m_executed.clear();
+        const size_t asked = m_dialogs.Calls().size();
+        if (test.answer)
+            m_dialogs.AnswerMessage(*test.answer);
+        frame->FrameEntered();
+        ASSERT_EQ(m_dialogs.Calls().size() - asked, test.answer ? 1u : 0u) << test.what;
+        if (test.answer)
+            EXPECT_EQ(m_dialogs.Calls().back().text,
+                      QStringLiteral("Do you want to save the changes in the dictation before it closes ?"));
+        EXPECT_EQ(frame->DataRowID() > 0, test.saved) << test.what;
+        EXPECT_EQ(frame->IsModified(), test.modify && !test.runs) << test.what;
+        ASSERT_EQ(m_executed.size(), test.runs ? 1 : 0) << test.what;
+        if (!test.runs)
+            continue;
+        TZVMacroCommand command;
+        command.Parse(m_executed.front());
+        EXPECT_TRUE(command.Close()) << test.what;
+        EXPECT_EQ(command.Module().GetCommand(),
+                  test.viewState == TViewState::vsView ? TModuleCommand::mcView : TModuleCommand::mcEdit)
+            << test.what;
+        EXPECT_EQ(command.Module().ParamCommand().ViewState(), test.viewState) << test.what;
+        EXPECT_EQ(command.Module().ParamCommand().DataRowID(), other) << test.what;
+        m_executed.clear();
+        frame->FrameEntered();
+        EXPECT_TRUE(m_executed.isEmpty()) << test.what << ": runs once";
+    }
+}
+
+TEST_P(DictateEditTest, TheNoteStripShowsWhileEditingAndADateChangedThereIsSaved)
+{
+    EXPECT_TRUE(Open(TViewState::vsNew)->NoteStrip()->isHidden());
+    const int id = Save(QStringLiteral("D"));
+    auto frame = Open(TViewState::vsEdit, id);
+    TfrmNotatInfo& strip = *frame->NoteStrip();
+    EXPECT_FALSE(strip.isHidden());
+    EXPECT_TRUE(strip.IsEditMode());
+    EXPECT_EQ(strip.DataRowID(), id);
+
+    const QDate changed(2023, 4, 3);
+    Control<QToolButton>(*frame, "btnDate")->click();
+    Control<TZVDropDownMonthCalendar>(*frame, "edtDate")->SetDate(changed);
+    Control<QPushButton>(*frame, "btnPickerOK")->click();
+    ASSERT_TRUE(strip.IsChanged());
+    EXPECT_TRUE(frame->IsModified()) << "a change in the strip marks the frame";
+    ASSERT_TRUE(frame->Save());
+    EXPECT_EQ(Row(id)->FieldByName(QStringLiteral("DataDate")).AsDateTime().date(), changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdminTermFacadeOperations.h"
+#include "CasebookClientTest.h"
 #include "CoreSchema.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
@@ -21,6 +22,7 @@
 #include "ServerTestData.h"
 #include "SessionFacade.h"
 #include "TermSchema.h"
+#include "TestPartyContainer.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 
@@ -87,6 +89,17 @@ protected:
         m_module.SetParty(&m_party);
         m_module.SetClient(&m_client);
         m_module.SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        m_module.SetReportRunner([this](TZVReportManager& report, bool directPrint) {
+            m_printed << RecordedReport(report, directPrint);
+            return m_printAnswer;
+        });
+    }
+
+    // Puts the party into a container of that kind.
+    void PlaceIn(ContainerType kind)
+    {
+        m_container.kind = kind;
+        m_party.SetContainer(&m_container);
     }
 
     void TearDown() override
@@ -127,6 +140,9 @@ protected:
     TZVDictateData m_module{nullptr};
     QStringList m_executed;
     ScriptedDialogs m_dialogs;
+    TestPartyContainer m_container{ContainerType::ctCasebook};
+    QList<TPrintedReport> m_printed;
+    bool m_printAnswer = true;
 };
 
 } // namespace qor::test

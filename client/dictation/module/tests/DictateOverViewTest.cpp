@@ -2,12 +2,16 @@
 #include "DictateFixture.h"
 #include "Dictate_OverView.h"
 #include "OpenModuleCommand.h"
+#include "PreViewSlide.h"
+#include "PreViewSound.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -101,6 +105,45 @@ TEST_P(DictateOverViewTest, TheWorkButtonFollowsTheSelectedDictationsStatus)
     list.SetSelectedIndex(0);
     list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(started)));
     EXPECT_EQ(Control<QToolButton>(*overview, "btnUse")->text(), QStringLiteral("Continue &dictate"));
+}
+
+TEST_P(DictateOverViewTest, TheSelectedDictationShowsInTheSoundPreviewWithItsCreator)
+{
+    const int bos = Save(QStringLiteral("F"), {}, &m_bo);
+    auto overview = Open();
+    overview->PreViewSlide()->Button()->SetMiniMized(false);
+    TZVTreeList& list = *overview->List();
+    list.GetGrid().SetSelectRowTimer(false);
+    list.SetSelectedIndex(0);
+    list.SetSelectedIndex(list.FindRow(Overview::colDataRowID, QString::number(bos)));
+    TfrmPreViewSound& preview = *overview->Preview();
+    EXPECT_EQ(Control<QLabel>(preview, "lblStatus")->text(), QStringLiteral("Dictation completed  Bo Ek"));
+    EXPECT_EQ(Control<QLabel>(preview, "lblName")->text(), QStringLiteral("Visit note"));
+    EXPECT_EQ(Control<QPlainTextEdit>(preview, "Memo1")->toPlainText(), QStringLiteral("Blood pressure"));
+    list.SetSelectedIndex(0);
+    EXPECT_TRUE(Control<QLabel>(preview, "lblStatus")->text().isEmpty()) << "a group row clears the preview";
+}
+
+TEST_P(DictateOverViewTest, PrintingPrintsTheListedDictationsAsTheContainersList)
+{
+    Save(QStringLiteral("D"));
+    Save(QStringLiteral("F"));
+    for (const auto& [container, report] : {std::pair{ContainerType::ctCasebook, kDictateListCasebookReport},
+                                            std::pair{ContainerType::ctUser, kDictateListUserReport}}) {
+        PlaceIn(container);
+        auto overview = Open();
+        ASSERT_TRUE(overview->CanPrint());
+        m_printed.clear();
+        overview->Print();
+        ASSERT_EQ(m_printed.size(), 1) << report.toStdString();
+        EXPECT_EQ(m_printed.front().name, report);
+        EXPECT_FALSE(m_printed.front().directPrint);
+        QStringList statuses;
+        for (const auto& row : m_printed.front().mainRows)
+            statuses << row.value(QStringLiteral("Status"));
+        statuses.sort();
+        EXPECT_EQ(statuses, QStringList({"Dictation completed", "Dictation started"})) << report.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,10 +1,14 @@
 #include "ChildControls.h"
 #include "DictateFixture.h"
+#include "Error.h"
 #include "Dictate_View.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
+#include "frmNotatInfo.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -104,6 +108,59 @@ TEST_P(DictateViewTest, AViewNeverTakesThePluginFromARecordingTape)
     recording->SetState(TapeState::Changed);
     auto busy = Open(Save(QStringLiteral("F"), QByteArray("RIFF....WAVEfmt y")));
     EXPECT_EQ(busy->Tape()->State(), TapeState::Empty) << "nothing is loaded while a tape is busy";
+}
+
+TEST_P(DictateViewTest, PrintingPrintsTheShownVersionAsTheCard)
+{
+    PlaceIn(ContainerType::ctCasebook);
+    const int id = Save(QStringLiteral("F"));
+    auto view = Open(id);
+    ASSERT_TRUE(view->CanPrint());
+    auto row = m_module.Facade().GetDataRow(id);
+    row->Edit();
+    row->FieldByName(kComment).SetAsString(QStringLiteral("Changed elsewhere"));
+    row->Post();
+    ASSERT_TRUE(m_module.Facade().SaveDataRows(*row));
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    EXPECT_EQ(m_printed.front().name, kDictateCardCasebookReport);
+    EXPECT_FALSE(m_printed.front().directPrint);
+    ASSERT_EQ(m_printed.front().mainRows.size(), 1);
+    EXPECT_EQ(m_printed.front().mainRows.front().value(kComment), QStringLiteral("Blood pressure")) << "the version shown";
+    EXPECT_EQ(m_printed.front().mainRows.front().value(kStatus), QStringLiteral("Dictation completed"));
+}
+
+TEST_P(DictateViewTest, AMissingDictationIsRefused)
+{
+    EXPECT_THROW(Open(Save(QStringLiteral("F")) + 100), Exception);
+}
+
+TEST_P(DictateViewTest, TheNoteStripShowsTheNewestVersionAndAPickedOneIsShownAndPrinted)
+{
+    PlaceIn(ContainerType::ctCasebook);
+    const int id = Save(QStringLiteral("F"));
+    auto row = m_module.Facade().GetDataRow(id);
+    row->Edit();
+    row->FieldByName(kComment).SetAsString(QStringLiteral("Second thoughts"));
+    row->Post();
+    ASSERT_TRUE(m_module.Facade().SaveDataRows(*row));
+    auto view = Open(id);
+    TfrmNotatInfo& strip = *view->NoteStrip();
+    EXPECT_FALSE(strip.isHidden());
+    EXPECT_FALSE(strip.IsEditMode());
+    EXPECT_EQ(strip.GetVersion(), 2);
+    EXPECT_EQ(Control<QPlainTextEdit>(*view, "Memo1")->toPlainText(), QStringLiteral("Second thoughts"));
+
+    QMenu* versions = Control<QToolButton>(*view, "btnVersions")->menu();
+    emit versions->aboutToShow();
+    ASSERT_EQ(versions->actions().size(), 2);
+    versions->actions()[1]->trigger();
+    EXPECT_EQ(strip.GetVersion(), 1);
+    EXPECT_EQ(Control<QPlainTextEdit>(*view, "Memo1")->toPlainText(), QStringLiteral("Blood pressure"));
+    view->Print();
+    ASSERT_EQ(m_printed.size(), 1);
+    ASSERT_EQ(m_printed.front().mainRows.size(), 1);
+    EXPECT_EQ(m_printed.front().mainRows.front().value(kComment), QStringLiteral("Blood pressure"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

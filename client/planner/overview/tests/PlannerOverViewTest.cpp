@@ -12,7 +12,9 @@
 #include "RegItem.h"
 #include "SPDay.h"
 #include "SPMonth.h"
+#include "SPPlanItem.h"
 #include "ScriptedDialogs.h"
+#include "ZVReportManager.h"
 #include "PreViewSlide.h"
 #include "ZVCustomSettings.h"
 #include "OpenModuleCommand.h"
@@ -30,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -283,6 +286,22 @@ TEST_P(PlannerOverViewTest, TheDayCountStepsTheDaysViewAndIsKeptWithinItsRange)
     EXPECT_FALSE(Button("btnNext")->isEnabled());
 }
 
+TEST_P(PlannerOverViewTest, TheMenusCheckTheShownDayCountAndViewKind)
+{
+    const auto checked = [&](const char* menuName) {
+        QList<int> tags;
+        for (const QAction* item : m_frame->PlannerPopup()->findChild<QMenu*>(QString::fromLatin1(menuName))->actions())
+            if (item->isChecked())
+                tags << item->data().toInt();
+        return tags;
+    };
+    for (const int count : {3, 2}) {
+        m_frame->SetDayCount(count);
+        EXPECT_EQ(checked("mnuNumberOfDays"), QList<int>{count});
+        EXPECT_EQ(checked("mnuView"), QList<int>{0}) << "the days view";
+    }
+}
+
 TEST_P(PlannerOverViewTest, CtrlWheelChangesTheTimeScaleWithinItsEnds)
 {
     const auto wheel = [&](int delta) {
@@ -418,6 +437,17 @@ TEST_P(PlannerOverViewTest, TheFreeSlotsViewShowsTheMonthsFreeTemplateSlots)
     ASSERT_EQ(day->Codes.size(), 1);
     EXPECT_EQ(day->Codes.at(0).Name, "Phone");
     EXPECT_EQ(day->Codes.at(0).Count, 3) << "the booked hour takes three of the six slots";
+    TSPPlanItem cell;
+    cell.SetUnitID(m_norrby);
+    cell.SetResourceID(m_frame->MonthPlanner()->Resource(0).ResourceID);
+    cell.SetStartTime(At(0));
+    QString hint;
+    m_frame->MonthPlanner()->OnItemHint(&cell, hint);
+    EXPECT_EQ(hint, QStringLiteral("3  Phone\r\n")) << "the day's free slots per kind";
+    cell.SetStartTime(At(0) + 60);
+    hint = QStringLiteral("kept");
+    m_frame->MonthPlanner()->OnItemHint(&cell, hint);
+    EXPECT_EQ(hint, QStringLiteral("kept")) << "a day outside the loaded month has no hint";
 
     Button("btnNext2")->click();
     EXPECT_EQ(DateOfDay(m_frame->MonthPlanner()->MonthStart()), QDate(2026, 4, 1));
@@ -619,6 +649,105 @@ TEST_P(PlannerOverViewTest, ADoubleClickOnAnItemRunsTheChosenAction)
     m_host->commands.clear();
     m_frame->DayPlanner()->OnDblClick(m_frame->DayPlanner());
     EXPECT_EQ(m_host->commands, QStringList({"new"})) << "an empty cell books";
+}
+
+TEST_P(PlannerOverViewTest, SpaceSelectsTheAppointmentOfTheFirstSelectedCell)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    m_frame->show();
+    QApplication::setActiveWindow(m_frame.get());
+    TSPDayPlanner& grid = *m_frame->DayPlanner();
+    grid.setFocus();
+    QApplication::processEvents();
+    const auto rowAt = [&](int hour, int minute) {
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            TDateTime start = 0;
+            TDateTime end = 0;
+            grid.GetCellDates(0, row, start, end);
+            if (start <= At(hour, minute) && At(hour, minute) < end)
+                return row;
+        }
+        return -1;
+    };
+    const int busy = rowAt(9, 30);
+    const int free = rowAt(14, 0);
+    ASSERT_GE(busy, 0);
+    ASSERT_GE(free, 0);
+    grid.ClearSelectedItems();
+    grid.SetSelection(0, free, 0, free);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.SelectedCount(), 0) << "a free cell selects nothing";
+    grid.SetSelection(0, busy, 0, busy);
+    ASSERT_TRUE(grid.SelectionChanged());
+    QTest::keyClick(&grid, Qt::Key_Space);
+    ASSERT_EQ(grid.SelectedCount(), 1);
+    EXPECT_EQ(grid.SelectedItem(0)->ItemID, id);
+    EXPECT_EQ(m_frame->SelectedItemID(), id);
+}
+
+TEST_P(PlannerOverViewTest, TheToolBarCommandsActOnTheSelectedAppointment)
+{
+    const QString id = Book(m_anna, 9, 10);
+    m_frame->RefreshData();
+    struct Case {
+        const char* control;
+        QString command;
+    };
+    const Case cases[] = {
+        {"btnArrived", "arrived"},          {"btnCanceled", "cancelled"},    {"btnPrintAppointmentCard", "card " + id},
+        {"actOpenCasebook", "casebook " + id}, {"actMacroRun", "macro " + id},
+    };
+    for (const Case& c : cases) {
+        m_frame->FocusItem(*m_host->Source().FindItemByID(id));
+        m_host->commands.clear();
+        if (QToolButton* button = m_frame->findChild<QToolButton*>(QString::fromLatin1(c.control))) {
+            ASSERT_TRUE(button->isEnabled()) << c.control;
+            button->click();
+        } else {
+            QAction* action = m_frame->findChild<QAction*>(QString::fromLatin1(c.control));
+            ASSERT_NE(action, nullptr) << c.control;
+            ASSERT_TRUE(action->isEnabled()) << c.control;
+            action->trigger();
+        }
+        EXPECT_EQ(m_host->commands.value(0), c.command) << c.control;
+    }
+}
+
+TEST_P(PlannerOverViewTest, TheDayListsOfTheShownPlannersPrintFirstThroughTheDialogAndStopWhenCancelled)
+{
+    Book(m_anna, 9, 10);
+    Book(m_anna, 11, 12);
+    Book(m_berit, 9, 10);
+    ShowBoth();
+    struct Printed {
+        QString name;
+        bool directPrint;
+        int appointments;
+    };
+    QList<Printed> printed;
+    bool answer = true;
+    m_frame->SetReportRunner([&](TZVReportManager& report, bool directPrint) {
+        int appointments = -1;
+        for (const TZVReportManager::NamedDataSet& extra : report.XDatasets())
+            if (extra.name == QStringLiteral("Appointments"))
+                appointments = extra.data->RecordCount();
+        printed << Printed{report.ReportName, directPrint, appointments};
+        return answer;
+    });
+    QAction* print = m_frame->findChild<QAction*>(QStringLiteral("actPrintPlanners"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    ASSERT_EQ(printed.size(), 2) << "one printout per planner with appointments that day";
+    EXPECT_EQ(printed[0].name, QStringLiteral("Planner_BookList1"));
+    EXPECT_FALSE(printed[0].directPrint);
+    EXPECT_TRUE(printed[1].directPrint);
+    EXPECT_EQ(QList<int>({printed[0].appointments, printed[1].appointments}), QList<int>({2, 1}));
+
+    printed.clear();
+    answer = false;
+    print->trigger();
+    EXPECT_EQ(printed.size(), 1) << "a cancelled dialog ends the run";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PlannerOverViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
