@@ -4,6 +4,7 @@
 #include "MainShortCuts.h"
 #include "SettingsDialog.h"
 #include "ToolbarArea.h"
+#include "ZVShortCutList.h"
 
 #include <QListWidget>
 
