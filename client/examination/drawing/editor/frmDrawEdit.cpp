@@ -5,10 +5,13 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DrawCanvasDialogs.h"
+#include "DrawMagnifier.h"
 #include "DrawNeedle.h"
 #include "DrawPictures.h"
 #include "DrawSelectImage.h"
 #include "DrawSymbolCache.h"
+#include "DrawTemplateEdit.h"
 #include "DrawUtilities.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
@@ -1244,9 +1247,35 @@ void TfrmDrawEdit::UpdateTemplateInfo(const QString& name, const QString& commen
     m_picker->LoadTemplateList();
 }
 
+namespace {
+
+// The template editor of the editor's party: "Add" saves the current image as a template,
+// "Rename" renames one.
+void EditTemplates(TfrmDrawEdit& editor)
+{
+    TDrawTemplateEdit templates(&editor);
+    templates.SetOnAddTemplate(
+        [&editor](const QString& name, const QString& comment) { editor.SaveAsTemplate(name, comment); });
+    templates.SetOnRenameTemplate([&editor](const QString& name, const QString& comment, int templateID) {
+        editor.UpdateTemplateInfo(name, comment, templateID);
+    });
+    templates.LoadTemplates(*editor.Party());
+    templates.exec();
+}
+
+} // namespace
+
 bool RegisterDrawEditor()
 {
     DrawFrameMakers::SetClass<TfrmDrawEdit>(TDrawFrame::Edit);
+    TDrawEditDialogs& dialogs = DrawEditDialogs();
+    dialogs.properties = [](TDrawGraphic& object, TFrameDrawImage& canvas) {
+        return ShowDrawProperties(object, canvas, &canvas);
+    };
+    dialogs.magnifier = [](TFrameDrawImage& canvas, int zoom, int size) -> QWidget* {
+        return OpenDrawMagnifier(canvas, zoom, size);
+    };
+    dialogs.templates = &EditTemplates;
     return true;
 }
 
