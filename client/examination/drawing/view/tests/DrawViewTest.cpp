@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -206,6 +207,7 @@ TEST_P(DrawViewTest, PropertiesShowTheSelectedObjectReadOnlyAndChangeNothing)
     canvas.ReleaseAt({30, 30});
     auto* area = dynamic_cast<TDrawArea*>(canvas.Current());
     ASSERT_NE(area, nullptr);
+    area->SetComment(QStringLiteral("evening"));
     auto* properties = view->findChild<QToolButton*>(QStringLiteral("btnProperties"));
     ASSERT_TRUE(properties->isEnabled());
     test::OnNextModal<TfDrawProperties>([](TfDrawProperties& dialog) {
@@ -214,13 +216,13 @@ TEST_P(DrawViewTest, PropertiesShowTheSelectedObjectReadOnlyAndChangeNothing)
         ASSERT_NE(frame, nullptr);
         EXPECT_FALSE(frame->isEnabled());
         EXPECT_EQ(std::pair(frame->PainMin(), frame->PainMax()), std::pair(2, 8));
-        EXPECT_EQ(dialog.Comment().toPlainText(), QStringLiteral("night"));
+        EXPECT_EQ(dialog.Comment().toPlainText(), QStringLiteral("evening"));
         frame->SetPainValues(5, 6);
         dialog.Comment().setPlainText(QStringLiteral("changed"));
         dialog.accept();
     });
     properties->click();
-    EXPECT_EQ(std::tuple(area->PainMin(), area->PainMax(), area->Comment()), std::tuple(2, 8, QStringLiteral("night")));
+    EXPECT_EQ(std::tuple(area->PainMin(), area->PainMax(), area->Comment()), std::tuple(2, 8, QStringLiteral("evening")));
     EXPECT_EQ(canvas.UndoStack().count(), 0);
 }
 
