@@ -592,6 +592,62 @@ TEST_P(DrawEditTest, PropertiesChangeANeedlesTreatmentUndoably)
     EXPECT_EQ(needle.Treatment(), after);
 }
 
+TEST_P(DrawEditTest, TreatmentPropertiesShowTheObjectsValuesAndTakeTheChangedOnes)
+{
+    const struct {
+        GraphicType type;
+        QString caption;
+        std::function<void(QFrame&)> change;
+        QString changedDisplay;
+    } kinds[] = {
+        {GraphicType::Tens, QStringLiteral("Properties of Tens"),
+         [](QFrame& frame) {
+             auto& tens = dynamic_cast<TFrameDrawPropertiesTens&>(frame);
+             tens.Frequency().setValue(80);
+             tens.Pulse().setValue(150);
+             tens.Intensity().setValue(20);
+             tens.Minutes().setValue(15);
+         },
+         QStringLiteral("Tens#DRAW#80 Hz, 150 µs, 20 mA, ")},
+        {GraphicType::Ultra, QStringLiteral("Properties of Ultra"),
+         [](QFrame& frame) { dynamic_cast<TFrameDrawPropertiesUltra&>(frame).Minutes().setValue(9); },
+         QStringLiteral(", 9 min")},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.caption.toStdString());
+        auto editor = NewEditor({m_front});
+        Draw(*editor, int(kind.type), {{100, 100}});
+        TFrameDrawImage& canvas = *editor->CurrentCanvas();
+        ASSERT_EQ(canvas.ItemCount(), 1);
+        TDrawGraphic& object = canvas.Item(0);
+        editor->ChooseTool(TfrmDrawEdit::kSelectTag);
+        canvas.SelectAt(object.Path().boundingRect().center());
+        ASSERT_EQ(canvas.Current(), &object);
+        const auto display = [&object] {
+            object.BuildItem();
+            return object.DisplayText();
+        };
+        const QString before = display();
+        const int undoSteps = canvas.UndoStack().count();
+
+        EditProperties(*editor, [&](TfDrawProperties& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), kind.caption);
+            dialog.accept();
+        });
+        EXPECT_EQ(display(), before) << "the frame shows the object's values as they are";
+        EXPECT_EQ(canvas.UndoStack().count(), undoSteps);
+
+        EditProperties(*editor, [&](TfDrawProperties& dialog) {
+            ASSERT_NE(dialog.Frame(), nullptr);
+            kind.change(*qobject_cast<QFrame*>(dialog.Frame()));
+            dialog.accept();
+        });
+        EXPECT_TRUE(display().contains(kind.changedDisplay)) << display().toStdString();
+        canvas.UndoStack().undo();
+        EXPECT_EQ(display(), before);
+    }
+}
+
 TEST_P(DrawEditTest, TheMagnifierOpensOverTheCurrentImage)
 {
     auto editor = NewEditor({m_front});
