@@ -537,7 +537,7 @@ void TfrmDrawEdit::InitializeFrame()
     FillRotations(*m_rotate);
     FillSymbols(*m_symbols, TDrawSymbolCache::Instance().Symbols(Session()));
     AutoCorrection().Attach(m_comment);
-    m_btnTemplates->setVisible(SessionFrameData().AdminLevel() > 0 && DrawEditDialogs().templates);
+    ShowOnToolBar(m_btnTemplates, TemplatesAllowed());
     m_tools.Tool = kSelectionTool;
     ShowToolSettings();
     m_picker->SetSource(Session(), Party()->JournalTypeID());
@@ -959,7 +959,7 @@ void TfrmDrawEdit::TabChanged()
     for (QGroupBox* group : m_sidePanel->Client()->findChildren<QGroupBox*>())
         group->setEnabled(onImage);
     m_objectTabs->setTabEnabled(2, acupuncture);
-    m_btnTemplates->setEnabled(onImage && m_btnTemplates->isVisible());
+    m_btnTemplates->setEnabled(onImage && TemplatesAllowed());
     SetCanPrint(onImage);
     if (acupuncture) {
         FillMeridians(m_meridian->currentText());
@@ -967,6 +967,11 @@ void TfrmDrawEdit::TabChanged()
         m_objectTabs->setCurrentIndex(m_objectTabs->isTabEnabled(0) ? 0 : 1);
     }
     m_btnProperties->setEnabled(false);
+}
+
+bool TfrmDrawEdit::TemplatesAllowed()
+{
+    return SessionFrameData().AdminLevel() > 0 && DrawEditDialogs().templates;
 }
 
 void TfrmDrawEdit::ChooseTool(int tag)

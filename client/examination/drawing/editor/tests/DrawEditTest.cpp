@@ -15,6 +15,7 @@
 #include "BusMessages.h"
 #include "frmDrawEdit.h"
 #include "frmNotatInfo.h"
+#include "ZVFrameData.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -664,6 +665,17 @@ TEST_P(DrawEditTest, TheMagnifierOpensOverTheCurrentImage)
     EXPECT_EQ(magnifiers.first()->ImageControl(), &canvas);
     editor->ChooseTool(int(GraphicType::FreePen));
     EXPECT_TRUE(canvas.findChildren<TZVDrawMagnifier*>().isEmpty()) << "a tool ends the magnifier";
+}
+
+TEST_P(DrawEditTest, TemplatesAreNotOfferedWithoutAdministration)
+{
+    ASSERT_EQ(SessionFrameData().AdminLevel(), 0);
+    auto editor = NewEditor({m_front});
+    editor->resize(1000, 700);
+    editor->show();
+    QToolButton& templates = Child<QToolButton>(*editor, "btnTemplates");
+    EXPECT_FALSE(templates.isVisible());
+    EXPECT_FALSE(templates.isEnabled());
 }
 
 TEST_P(DrawEditTest, TheTemplateEditorSavesAndRenamesThroughTheEditor)
