@@ -5,10 +5,13 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetHelpers.h"
+#include "DrawCanvasDialogs.h"
+#include "DrawMagnifier.h"
 #include "DrawNeedle.h"
 #include "DrawPictures.h"
 #include "DrawSelectImage.h"
 #include "DrawSymbolCache.h"
+#include "DrawTemplateEdit.h"
 #include "DrawUtilities.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
@@ -534,7 +537,7 @@ void TfrmDrawEdit::InitializeFrame()
     FillRotations(*m_rotate);
     FillSymbols(*m_symbols, TDrawSymbolCache::Instance().Symbols(Session()));
     AutoCorrection().Attach(m_comment);
-    m_btnTemplates->setVisible(SessionFrameData().AdminLevel() > 0 && DrawEditDialogs().templates);
+    ShowOnToolBar(m_btnTemplates, TemplatesAllowed());
     m_tools.Tool = kSelectionTool;
     ShowToolSettings();
     m_picker->SetSource(Session(), Party()->JournalTypeID());
@@ -956,7 +959,7 @@ void TfrmDrawEdit::TabChanged()
     for (QGroupBox* group : m_sidePanel->Client()->findChildren<QGroupBox*>())
         group->setEnabled(onImage);
     m_objectTabs->setTabEnabled(2, acupuncture);
-    m_btnTemplates->setEnabled(onImage && m_btnTemplates->isVisible());
+    m_btnTemplates->setEnabled(onImage && TemplatesAllowed());
     SetCanPrint(onImage);
     if (acupuncture) {
         FillMeridians(m_meridian->currentText());
@@ -964,6 +967,11 @@ void TfrmDrawEdit::TabChanged()
         m_objectTabs->setCurrentIndex(m_objectTabs->isTabEnabled(0) ? 0 : 1);
     }
     m_btnProperties->setEnabled(false);
+}
+
+bool TfrmDrawEdit::TemplatesAllowed()
+{
+    return SessionFrameData().AdminLevel() > 0 && DrawEditDialogs().templates;
 }
 
 void TfrmDrawEdit::ChooseTool(int tag)
@@ -1244,9 +1252,35 @@ void TfrmDrawEdit::UpdateTemplateInfo(const QString& name, const QString& commen
     m_picker->LoadTemplateList();
 }
 
+namespace {
+
+// The template editor of the editor's party: "Add" saves the current image as a template,
+// "Rename" renames one.
+void EditTemplates(TfrmDrawEdit& editor)
+{
+    TDrawTemplateEdit templates(&editor);
+    templates.SetOnAddTemplate(
+        [&editor](const QString& name, const QString& comment) { editor.SaveAsTemplate(name, comment); });
+    templates.SetOnRenameTemplate([&editor](const QString& name, const QString& comment, int templateID) {
+        editor.UpdateTemplateInfo(name, comment, templateID);
+    });
+    templates.LoadTemplates(*editor.Party());
+    templates.exec();
+}
+
+} // namespace
+
 bool RegisterDrawEditor()
 {
     DrawFrameMakers::SetClass<TfrmDrawEdit>(TDrawFrame::Edit);
+    TDrawEditDialogs& dialogs = DrawEditDialogs();
+    dialogs.properties = [](TDrawGraphic& object, TFrameDrawImage& canvas) {
+        return ShowDrawProperties(object, canvas, &canvas);
+    };
+    dialogs.magnifier = [](TFrameDrawImage& canvas, int zoom, int size) -> QWidget* {
+        return OpenDrawMagnifier(canvas, zoom, size);
+    };
+    dialogs.templates = &EditTemplates;
     return true;
 }
 

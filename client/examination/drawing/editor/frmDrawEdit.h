@@ -125,6 +125,8 @@ private:
     void ShowProperties();
     void ShowPopup(TFrameDrawImage& canvas, const QPoint& at);
     void TabChanged();
+    // "&Templates" is offered to administrators when the template editor is installed.
+    static bool TemplatesAllowed();
     void CanvasNotified(int code);
 
     // Applies a side-panel change to the selected object of the current image, if any.

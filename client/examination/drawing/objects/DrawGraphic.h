@@ -315,6 +315,10 @@ public:
     int HitPart() const { return m_hitPart; }
     const QPainterPath& SecondPath() const { return m_secondPath; }
     int Frequency() const { return m_frequency; }
+    int Pulse() const { return m_pulse; }
+    int Intensity() const { return m_intensity; }
+    int Mode() const { return m_mode; }
+    int Minutes() const { return m_minutes; }
     void SetValues(int frequency, int pulse, int intensity, int mode, int minutes);
 
     void Paint(QPainter& painter) const override;

@@ -69,6 +69,24 @@ TDrawNeedle::TDrawNeedle(TXMLDrawItem& item, TDrawContext& context) : TDrawGraph
     SetPosition(StartPoint());
 }
 
+TNeedleTreatment TDrawNeedle::Treatment() const
+{
+    return {m_cun, m_placement, m_stimuli, m_minutes, m_manualCount, m_hertzLow, m_hertzHigh, m_combineHertz, m_milliAmpere};
+}
+
+void TDrawNeedle::SetTreatment(const TNeedleTreatment& treatment)
+{
+    m_cun = treatment.cun;
+    m_placement = treatment.placement;
+    m_stimuli = treatment.stimuli;
+    m_minutes = treatment.minutes;
+    m_manualCount = treatment.manualCount;
+    m_hertzLow = treatment.hertzLow;
+    m_hertzHigh = treatment.hertzHigh;
+    m_combineHertz = treatment.combineHertz;
+    m_milliAmpere = treatment.milliAmpere;
+}
+
 QString TDrawNeedle::PlacementSymbol() const
 {
     static const QString symbols[] = {QString(), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<>")};

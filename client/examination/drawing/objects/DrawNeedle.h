@@ -4,6 +4,21 @@
 
 namespace qor {
 
+// The treatment values of a needle that its property dialog shows and changes.
+struct TNeedleTreatment {
+    double cun = 1.0;
+    int placement = 0;
+    int stimuli = 0;
+    int minutes = 0;
+    int manualCount = 0;
+    int hertzLow = 0;
+    int hertzHigh = 0;
+    bool combineHertz = false;
+    int milliAmpere = 0;
+
+    bool operator==(const TNeedleTreatment&) const = default;
+};
+
 // An acupuncture needle, bound to a point of the image's map (meridian and number) or free, with
 // its treatment values; drawn as a large labelled picture or a small dot.
 class TDrawNeedle : public TDrawGraphic {
@@ -26,6 +41,13 @@ public:
     // "", "<", ">" or "<>" for the placements 0 to 3.
     QString PlacementSymbol() const;
     int Minutes() const { return m_minutes; }
+    int ManualCount() const { return m_manualCount; }
+    int HertzLow() const { return m_hertzLow; }
+    int HertzHigh() const { return m_hertzHigh; }
+    bool CombineHertz() const { return m_combineHertz; }
+    int MilliAmpere() const { return m_milliAmpere; }
+    TNeedleTreatment Treatment() const;
+    void SetTreatment(const TNeedleTreatment& treatment);
     int ArrowDirection() const { return m_arrowDirection; }
     // Turns the needle, keeping its tip where it is.
     void SetArrowDirection(int direction);

@@ -6,6 +6,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DrawCanvasDialogs.h"
 #include "DrawDisplayLine.h"
 #include "DrawFacade.h"
 #include "DrawMagnifier.h"
@@ -164,6 +165,7 @@ TfrmDrawView::TfrmDrawView(QWidget* owner, TZVBusDispatcher& bus)
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { ShowNode(node); });
     connect(m_largeNeedles, &QCheckBox::clicked, this, &TfrmDrawView::LargeNeedlesClicked);
     connect(m_btnMagnifier, &QToolButton::clicked, this, &TfrmDrawView::OpenMagnifier);
+    connect(m_btnProperties, &QToolButton::clicked, this, &TfrmDrawView::ShowProperties);
     if (auto* browser = Preview().findChild<QTextBrowser*>())
         connect(browser, &QTextBrowser::anchorClicked, this, &TfrmDrawView::FollowLink);
 }
@@ -353,13 +355,14 @@ void TfrmDrawView::OpenMagnifier()
     if (!canvas)
         return;
     delete m_magnifier;
-    m_magnifier = new TZVDrawMagnifier(canvas);
-    m_magnifier->SetImageControl(canvas);
-    m_magnifier->SetZoom(float(m_magnifierZoom));
-    m_magnifier->resize(m_magnifierSize, m_magnifierSize);
-    m_magnifier->move(canvas->mapToGlobal(canvas->rect().center() - QPoint(m_magnifierSize / 2, m_magnifierSize / 2)));
-    m_magnifier->SetSource(canvas->Compose(false));
-    m_magnifier->show();
+    m_magnifier = OpenDrawMagnifier(*canvas, m_magnifierZoom, m_magnifierSize);
+}
+
+void TfrmDrawView::ShowProperties()
+{
+    auto* canvas = qobject_cast<TFrameDrawImage*>(m_shown);
+    if (TDrawGraphic* object = canvas ? canvas->Current() : nullptr)
+        ShowDrawProperties(*object, *canvas, this);
 }
 
 void TfrmDrawView::SignVersion(int dataRowID, int version)

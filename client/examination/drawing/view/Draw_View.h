@@ -54,6 +54,8 @@ public:
     // one open before is closed.
     void OpenMagnifier();
     TZVDrawMagnifier* Magnifier() const { return m_magnifier; }
+    // The property dialog of the focused image's selected object, read-only.
+    void ShowProperties();
 
 protected:
     std::unique_ptr<DataSet> FillPreview(int dataRowID, int version) override;

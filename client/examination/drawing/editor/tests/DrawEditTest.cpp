@@ -1,5 +1,8 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DrawMagnifier.h"
+#include "DrawProperties.h"
+#include "DrawTemplateEdit.h"
 #include "DrawCasebookTest.h"
 #include "DrawNeedle.h"
 #include "DrawSelectImage.h"
@@ -12,6 +15,7 @@
 #include "BusMessages.h"
 #include "frmDrawEdit.h"
 #include "frmNotatInfo.h"
+#include "ZVFrameData.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -23,6 +27,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QTreeWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -474,6 +481,7 @@ TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
 {
     auto editor = NewEditor({m_front});
     QToolButton& properties = Child<QToolButton>(*editor, "btnProperties");
+    DrawEditDialogs().properties = nullptr;
     Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
     EXPECT_FALSE(properties.isEnabled()) << "no dialog is installed";
     DrawEditDialogs().properties = [](TDrawGraphic& object, TFrameDrawImage&) {
@@ -491,6 +499,220 @@ TEST_P(DrawEditTest, PropertiesOpenTheInstalledDialogForTheSelectedObject)
     EXPECT_TRUE(editor->IsModified());
     canvas.SelectAt({10, 10});
     EXPECT_FALSE(properties.isEnabled());
+}
+
+// Clicks "Properties" on the selected object and lets act fill the dialog and close it.
+void EditProperties(TfrmDrawEdit& editor, std::function<void(TfDrawProperties&)> act)
+{
+    test::OnNextModal<TfDrawProperties>(std::move(act));
+    editor.findChild<QToolButton*>(QStringLiteral("btnProperties"))->click();
+}
+
+TEST_P(DrawEditTest, PropertiesChangeAnAreasPainUndoablyAndCancelChangesNothing)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaRectangle), {{100, 100}, {200, 200}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    canvas.ClearPreview();
+    canvas.SelectAt({150, 150});
+    auto& area = dynamic_cast<TDrawArea&>(*canvas.Current());
+    const int undoSteps = canvas.UndoStack().count();
+
+    const auto enter = [](int painMin, int painMax, int painKindIndex, const QString& comment, bool accept) {
+        return [=](TfDrawProperties& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Properties of Area"));
+            auto* frame = qobject_cast<TFrameDrawPropertiesArea*>(dialog.Frame());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_TRUE(frame->isEnabled());
+            frame->SetPainValues(painMin, painMax);
+            frame->findChild<QComboBox*>()->setCurrentIndex(painKindIndex);
+            dialog.Comment().setPlainText(comment);
+            accept ? dialog.accept() : dialog.reject();
+        };
+    };
+    EditProperties(*editor, enter(3, 8, 2, QStringLiteral("cancelled"), false));
+    EXPECT_EQ(std::tuple(area.PainMin(), area.PainMax(), area.PainKind(), area.Comment()), std::tuple(-1, -1, 0, QString()));
+    EXPECT_EQ(canvas.UndoStack().count(), undoSteps) << "Cancel puts nothing on the undo stack";
+
+    editor->ClearModified();
+    EditProperties(*editor, enter(3, 8, 2, QStringLiteral("sharp"), true));
+    const auto painKind = area.PainKind();
+    EXPECT_EQ(std::tuple(area.PainMin(), area.PainMax(), area.Comment()), std::tuple(3, 8, QStringLiteral("sharp")));
+    EXPECT_NE(painKind, 0);
+    EXPECT_TRUE(editor->IsModified());
+    area.BuildItem();
+    EXPECT_TRUE(area.DisplayText().startsWith(QStringLiteral("Area#DRAW#VAS1: 3, VAS2: 8, "))) << area.DisplayText().toStdString();
+
+    canvas.UndoStack().undo();
+    EXPECT_EQ(std::tuple(area.PainMin(), area.PainMax(), area.PainKind(), area.Comment()), std::tuple(-1, -1, 0, QString()));
+    canvas.UndoStack().redo();
+    EXPECT_EQ(std::tuple(area.PainMin(), area.PainMax(), area.PainKind(), area.Comment()),
+              std::tuple(3, 8, painKind, QStringLiteral("sharp")));
+
+    EditProperties(*editor, [](TfDrawProperties& dialog) { dialog.accept(); });
+    EXPECT_EQ(canvas.UndoStack().count(), undoSteps + 1) << "OK without a change adds no step";
+}
+
+TEST_P(DrawEditTest, PropertiesChangeANeedlesTreatmentUndoably)
+{
+    auto editor = NewEditor({m_acupuncture});
+    Draw(*editor, int(GraphicType::Needle), {{155, 205}});
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    auto& needle = dynamic_cast<TDrawNeedle&>(canvas.Item(0));
+    editor->ChooseTool(TfrmDrawEdit::kSelectTag);
+    canvas.SelectAt(needle.Path().boundingRect().center());
+    ASSERT_EQ(canvas.Current(), &needle);
+    const TNeedleTreatment before = needle.Treatment();
+
+    EditProperties(*editor, [](TfDrawProperties& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Properties of Needle LI 4"));
+        auto* frame = qobject_cast<TFrameDrawPropertiesNeedle*>(dialog.Frame());
+        ASSERT_NE(frame, nullptr);
+        frame->Cun().setValue(2.5);
+        frame->Minutes().setValue(25);
+        frame->Stimuli().setCurrentIndex(2);
+        frame->Placement().setCurrentIndex(3);
+        frame->ManualCount().setValue(7);
+        frame->HertzLow().setValue(4);
+        frame->HertzHigh().setValue(90);
+        frame->MilliAmpere().setValue(12);
+        frame->HertzCombine().setChecked(true);
+        dialog.accept();
+    });
+    const TNeedleTreatment after = needle.Treatment();
+    EXPECT_EQ(after.cun, 2.5);
+    EXPECT_EQ(std::tuple(after.minutes, after.manualCount, after.hertzLow, after.hertzHigh, after.milliAmpere,
+                         after.combineHertz),
+              std::tuple(25, 7, 4, 90, 12, true));
+    EXPECT_NE(after.stimuli, before.stimuli);
+    EXPECT_EQ(needle.PlacementSymbol(), QStringLiteral("<>"));
+    canvas.UndoStack().undo();
+    EXPECT_EQ(needle.Treatment(), before);
+    canvas.UndoStack().redo();
+    EXPECT_EQ(needle.Treatment(), after);
+}
+
+TEST_P(DrawEditTest, TreatmentPropertiesShowTheObjectsValuesAndTakeTheChangedOnes)
+{
+    const struct {
+        GraphicType type;
+        QString caption;
+        std::function<void(QFrame&)> change;
+        QString changedDisplay;
+    } kinds[] = {
+        {GraphicType::Tens, QStringLiteral("Properties of Tens"),
+         [](QFrame& frame) {
+             auto& tens = dynamic_cast<TFrameDrawPropertiesTens&>(frame);
+             tens.Frequency().setValue(80);
+             tens.Pulse().setValue(150);
+             tens.Intensity().setValue(20);
+             tens.Minutes().setValue(15);
+         },
+         QStringLiteral("Tens#DRAW#80 Hz, 150 µs, 20 mA, ")},
+        {GraphicType::Ultra, QStringLiteral("Properties of Ultra"),
+         [](QFrame& frame) { dynamic_cast<TFrameDrawPropertiesUltra&>(frame).Minutes().setValue(9); },
+         QStringLiteral(", 9 min")},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.caption.toStdString());
+        auto editor = NewEditor({m_front});
+        Draw(*editor, int(kind.type), {{100, 100}});
+        TFrameDrawImage& canvas = *editor->CurrentCanvas();
+        ASSERT_EQ(canvas.ItemCount(), 1);
+        TDrawGraphic& object = canvas.Item(0);
+        editor->ChooseTool(TfrmDrawEdit::kSelectTag);
+        canvas.SelectAt(object.Path().boundingRect().center());
+        ASSERT_EQ(canvas.Current(), &object);
+        const auto display = [&object] {
+            object.BuildItem();
+            return object.DisplayText();
+        };
+        const QString before = display();
+        const int undoSteps = canvas.UndoStack().count();
+
+        EditProperties(*editor, [&](TfDrawProperties& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), kind.caption);
+            dialog.accept();
+        });
+        EXPECT_EQ(display(), before) << "the frame shows the object's values as they are";
+        EXPECT_EQ(canvas.UndoStack().count(), undoSteps);
+
+        EditProperties(*editor, [&](TfDrawProperties& dialog) {
+            ASSERT_NE(dialog.Frame(), nullptr);
+            kind.change(*qobject_cast<QFrame*>(dialog.Frame()));
+            dialog.accept();
+        });
+        EXPECT_TRUE(display().contains(kind.changedDisplay)) << display().toStdString();
+        canvas.UndoStack().undo();
+        EXPECT_EQ(display(), before);
+    }
+}
+
+TEST_P(DrawEditTest, TheMagnifierOpensOverTheCurrentImage)
+{
+    auto editor = NewEditor({m_front});
+    editor->resize(1000, 700);
+    editor->show();
+    QToolButton& button = Child<QToolButton>(*editor, "btnMagnifier");
+    ASSERT_TRUE(button.isEnabled());
+    button.click();
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    const QList<TZVDrawMagnifier*> magnifiers = canvas.findChildren<TZVDrawMagnifier*>();
+    ASSERT_EQ(magnifiers.size(), 1);
+    EXPECT_TRUE(magnifiers.first()->isVisible());
+    EXPECT_EQ(magnifiers.first()->Source().size(), canvas.Compose(false).size());
+    EXPECT_EQ(magnifiers.first()->ImageControl(), &canvas);
+    editor->ChooseTool(int(GraphicType::FreePen));
+    EXPECT_TRUE(canvas.findChildren<TZVDrawMagnifier*>().isEmpty()) << "a tool ends the magnifier";
+}
+
+TEST_P(DrawEditTest, TemplatesAreNotOfferedWithoutAdministration)
+{
+    ASSERT_EQ(SessionFrameData().AdminLevel(), 0);
+    auto editor = NewEditor({m_front});
+    editor->resize(1000, 700);
+    editor->show();
+    QToolButton& templates = Child<QToolButton>(*editor, "btnTemplates");
+    EXPECT_FALSE(templates.isVisible());
+    EXPECT_FALSE(templates.isEnabled());
+}
+
+TEST_P(DrawEditTest, TheTemplateEditorSavesAndRenamesThroughTheEditor)
+{
+    auto editor = NewEditor({m_front});
+    Draw(*editor, int(GraphicType::AreaEllipse), {{50, 50}, {120, 140}});
+    ASSERT_TRUE(DrawEditDialogs().templates);
+    const auto add = [](TDrawTemplateEdit& dialog) {
+        dialog.btnAddClick();
+        dialog.NameEdit().setText(QStringLiteral("Knee"));
+        dialog.CommentEdit().setPlainText(QStringLiteral("left"));
+        dialog.btnSaveClick();
+        dialog.reject();
+    };
+    test::OnNextModal<TDrawTemplateEdit>(add);
+    DrawEditDialogs().templates(*editor);
+    std::unique_ptr<DataSet> templates = FacadeProxy::Call(Anna(), GetTemplateList, m_primary);
+    ASSERT_EQ(templates->RecordCount(), 1);
+    templates->First();
+    EXPECT_EQ(templates->FieldByName(kName).AsString(), QStringLiteral("Knee"));
+    const int templateID = templates->FieldByName(kTemplateID).AsInteger();
+
+    test::OnNextModal<TDrawTemplateEdit>([](TDrawTemplateEdit& dialog) {
+        ASSERT_EQ(dialog.Templates().topLevelItemCount(), 1) << "the saved template is listed";
+        dialog.Templates().setCurrentItem(dialog.Templates().topLevelItem(0));
+        dialog.lvTemplatesClick();
+        dialog.btnRenameClick();
+        dialog.NameEdit().setText(QStringLiteral("Right knee"));
+        dialog.btnSaveClick();
+        dialog.reject();
+    });
+    DrawEditDialogs().templates(*editor);
+    templates = FacadeProxy::Call(Anna(), GetTemplateList, m_primary);
+    ASSERT_EQ(templates->RecordCount(), 1);
+    templates->First();
+    EXPECT_EQ(templates->FieldByName(kName).AsString(), QStringLiteral("Right knee"));
+    EXPECT_EQ(templates->FieldByName(kTemplateID).AsInteger(), templateID);
 }
 
 TEST_P(DrawEditTest, SymbolsAreChosenFromTheActiveOnesDrawnAndTurnedByUpdate)

@@ -4,6 +4,8 @@
 #include "DataSetField.h"
 #include "DrawCasebookTest.h"
 #include "DrawMagnifier.h"
+#include "DrawProperties.h"
+#include "ModalDialogs.h"
 #include "DrawSettings.h"
 #include "DrawViewPreview.h"
 #include "Draw_View.h"
@@ -15,6 +17,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -192,6 +195,35 @@ TEST_P(DrawViewTest, TheMagnifierOpensOverTheFocusedImageAsTheSettingsSay)
     view->findChild<QToolButton*>(QStringLiteral("btnMagnifier"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view->findChildren<TZVDrawMagnifier*>().size(), 1) << "one magnifier at a time";
+}
+
+TEST_P(DrawViewTest, PropertiesShowTheSelectedObjectReadOnlyAndChangeNothing)
+{
+    TfrmDrawView* view = OpenView(TwoImageDrawing());
+    ASSERT_NE(view, nullptr);
+    view->Tree().setCurrentItem(view->Tree().topLevelItem(0)->child(0));
+    TFrameDrawImage& canvas = *view->ImageFrame(0);
+    canvas.PressAt({30, 30});
+    canvas.ReleaseAt({30, 30});
+    auto* area = dynamic_cast<TDrawArea*>(canvas.Current());
+    ASSERT_NE(area, nullptr);
+    area->SetComment(QStringLiteral("evening"));
+    auto* properties = view->findChild<QToolButton*>(QStringLiteral("btnProperties"));
+    ASSERT_TRUE(properties->isEnabled());
+    test::OnNextModal<TfDrawProperties>([](TfDrawProperties& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Properties of Area"));
+        auto* frame = qobject_cast<TFrameDrawPropertiesArea*>(dialog.Frame());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->isEnabled());
+        EXPECT_EQ(std::pair(frame->PainMin(), frame->PainMax()), std::pair(2, 8));
+        EXPECT_EQ(dialog.Comment().toPlainText(), QStringLiteral("evening"));
+        frame->SetPainValues(5, 6);
+        dialog.Comment().setPlainText(QStringLiteral("changed"));
+        dialog.accept();
+    });
+    properties->click();
+    EXPECT_EQ(std::tuple(area->PainMin(), area->PainMax(), area->Comment()), std::tuple(2, 8, QStringLiteral("evening")));
+    EXPECT_EQ(canvas.UndoStack().count(), 0);
 }
 
 TEST_P(DrawViewTest, APictureThatDoesNotDecodeIsReportedAndTheOtherImagesStillLoad)
