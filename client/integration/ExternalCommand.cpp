@@ -72,7 +72,6 @@ private:
     bool Journal(const QString& command, bool tryOnly);
     bool Open(const QString& command);
     bool Url(const QString& command);
-    bool Container(const QString& command);
     bool Contact(const QString& command);
     bool Macro(const QString& command);
     bool Unit(const QString& command);
@@ -135,8 +134,6 @@ bool Translation::Dispatch(const QString& command)
         return Open(command);
     if (command.startsWith(QLatin1String("[URL")))
         return Url(command);
-    if (command.startsWith(QLatin1String("[CONTAINER")))
-        return Container(command);
     if (command.startsWith(QLatin1String("[CONTACT")))
         return Contact(command);
     if (command.startsWith(QLatin1String("[ECLOGFILE")))
@@ -243,23 +240,6 @@ bool Translation::Url(const QString& command)
     module.ParamCommand().ParamList().AddParam(QStringLiteral("pa"), fields[1]);
     module.ParamCommand().ParamList().AddParam(QStringLiteral("ca"), fields[2]);
     module.ParamCommand().ParamList().AddParam(QStringLiteral("url"), fields[3]);
-    Append(module);
-    return true;
-}
-
-// The web-link module's program tab; it starts only the programs an administrator listed and asks
-// the user first, so the translation checks the field count only.
-bool Translation::Container(const QString& command)
-{
-    const QStringList fields = DelimitedFields(command);
-    if (fields.size() != 5)
-        return false;
-    TZVOpenModuleCommand module;
-    module.SetModuleID(int(TModuleID::miWebBrowser));
-    module.SetCommand(TModuleCommand::mcCustom1);
-    const char* names[] = {"hp", "pa", "ca", "exe"};
-    for (int index = 0; index < 4; ++index)
-        module.ParamCommand().ParamList().AddParam(QString::fromLatin1(names[index]), fields[index + 1]);
     Append(module);
     return true;
 }

@@ -26,7 +26,6 @@ TEST(ExternalCommand, ValidCommandsBecomeModuleCommandStrings)
         {"[CLOSE_JOURNAL] x [JOURNAL;12;I;1;Y]", "[CLOSE_JOURNAL]Journal:12:1#NoMacro#"},
         {"[EXEC_ACTION;act03GetPatient]", "EXEC_ACTION;act03GetPatient"},
         {"[URL;-k;Guide;https://example.org/a]", "miWebBrowser;mcOverView;-1:pa|-k:ca|Guide:url|https¤3A//example.org/a"},
-        {"[CONTAINER;-B;;Tab;/opt/tool]", "miWebBrowser;mcCustom1;-1:hp|-B:pa|:ca|Tab:exe|/opt/tool"},
     };
     for (const auto& c : cases) {
         const TTranslatedCommand result = Translate(c.command);
@@ -47,7 +46,7 @@ TEST(ExternalCommand, InvalidCommandsAnswerOneAndNameTheirText)
         "[OPEN;8;NEW;a#b=1]",             // a parameter name that would add steps
         "[OPEN;x;OV;]",                   // a module id that is no number
         "[URL;;Files;file:///etc/passwd]", // only web addresses
-        "[CONTAINER;-B;Tab;/bin/sh]",     // too few fields
+        "[CONTAINER;-B;;Tab;/bin/sh]",    // no program is started from outside
         "[MACRO;{00000000-0000-0000-0000-000000000000}]",
     };
     for (const char* command : invalid) {
