@@ -112,6 +112,8 @@ void TfrmJournalOverView::BuildControls()
     m_rvJournal = Named(new QTextBrowser(BackPanel()), QStringLiteral("RVJournal"));
     m_rvJournal->setOpenLinks(false);
     m_rvJournal->setFrameShape(QFrame::NoFrame);
+    // A scroll bar that comes and goes would lay a long record out twice when it is shown.
+    m_rvJournal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_gauge = Named(new QProgressBar(BackPanel()), QStringLiteral("Gauge1"));
     m_gauge->setTextVisible(false);
     m_gauge->setRange(0, 100);
@@ -466,13 +468,12 @@ void TfrmJournalOverView::Render()
     }
     options.headingPara = HeadingParaStyle(RichViewStyle().RVStyle(), palette().color(QPalette::Button));
 
-    // The document is written off screen and shown once written: a shown document would be laid
-    // out again after every change. It is laid out at the width the view shows it. A rendering
-    // that stops or is overtaken drops its document.
+    // The document is written off screen, without a layout, and shown once written: the view
+    // then lays it out from its start, the first screen at once and the rest while idle. A
+    // rendering that stops or is overtaken drops its document.
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(RichCharFormat(RichViewStyle().RVStyle(), RichViewStyles::kNormalText).font());
-    document->setTextWidth(m_rvJournal->viewport()->width());
     TJournalRenderer renderer(*document, RichViewStyle().RVStyle(), options);
     // Changes in one edit block reach the document's layout once; nothing shows the document
     // meanwhile, so the block stays open while the event loop runs.

@@ -53,11 +53,8 @@ void RestyleFragments(QTextDocument& document, const QTextBlock& block, const Ri
     }
 }
 
-} // namespace
-
-QTextCharFormat RichCharFormat(const RichStyleSheet& sheet, int textStyle)
+QTextCharFormat MakeCharFormat(const RichTextStyle& style, int textStyle)
 {
-    const RichTextStyle& style = sheet.TextStyle(textStyle);
     QTextCharFormat format;
     format.setFontFamilies({style.fontFamily});
     format.setFontPointSize(style.pointSize);
@@ -72,9 +69,8 @@ QTextCharFormat RichCharFormat(const RichStyleSheet& sheet, int textStyle)
     return format;
 }
 
-QTextBlockFormat RichBlockFormat(const RichStyleSheet& sheet, int paraStyle)
+QTextBlockFormat MakeBlockFormat(const RichParaStyle& style, int paraStyle)
 {
-    const RichParaStyle& style = sheet.ParaStyle(paraStyle);
     QTextBlockFormat format;
     format.setAlignment(AlignmentOf(style.alignment));
     format.setLeftMargin(style.leftIndent);
@@ -91,6 +87,29 @@ QTextBlockFormat RichBlockFormat(const RichStyleSheet& sheet, int paraStyle)
     format.setTabPositions(tabs);
     format.setProperty(kRichParaStyleProperty, paraStyle);
     return format;
+}
+
+// The format of style number, made once and kept in the sheet's cache until the style changes.
+template <typename Format, typename Style, typename Make>
+Format CachedFormat(QList<std::optional<Format>>& cache, const Style& style, int number, Make make)
+{
+    if (cache.size() <= number)
+        cache.resize(number + 1);
+    if (!cache[number])
+        cache[number] = make(style, number);
+    return *cache[number];
+}
+
+} // namespace
+
+QTextCharFormat RichCharFormat(const RichStyleSheet& sheet, int textStyle)
+{
+    return CachedFormat(sheet.FormatCache().charFormats, sheet.TextStyle(textStyle), textStyle, MakeCharFormat);
+}
+
+QTextBlockFormat RichBlockFormat(const RichStyleSheet& sheet, int paraStyle)
+{
+    return CachedFormat(sheet.FormatCache().blockFormats, sheet.ParaStyle(paraStyle), paraStyle, MakeBlockFormat);
 }
 
 int TextStyleOf(const QTextCharFormat& format)

@@ -46,6 +46,8 @@ void RichStyleSheet::SetTextStyle(int number, const RichTextStyle& style)
 {
     CheckNumber(m_textStyles, number, "text");
     m_textStyles[number] = style;
+    if (number < m_formatCache.charFormats.size())
+        m_formatCache.charFormats[number].reset();
 }
 
 int RichStyleSheet::AddTextStyle(const RichTextStyle& style)
@@ -74,6 +76,8 @@ void RichStyleSheet::SetParaStyle(int number, const RichParaStyle& style)
 {
     CheckNumber(m_paraStyles, number, "paragraph");
     m_paraStyles[number] = style;
+    if (number < m_formatCache.blockFormats.size())
+        m_formatCache.blockFormats[number].reset();
 }
 
 int RichStyleSheet::AddParaStyle(const RichParaStyle& style)

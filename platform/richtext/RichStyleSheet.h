@@ -3,12 +3,21 @@
 #include "RichStyles.h"
 
 #include <QList>
+#include <QTextFormat>
+
+#include <optional>
 
 namespace qor {
 
 // The numbered text and paragraph styles shared by the views that write with them. Numbers
 // are positions: styles are only added or changed, never removed, so a number stays valid.
 // Names are compared case-sensitively; the first style of a name wins.
+// The formats made from a sheet's styles (RichCharFormat, RichBlockFormat), by style number.
+struct RichFormatCache {
+    QList<std::optional<QTextCharFormat>> charFormats;
+    QList<std::optional<QTextBlockFormat>> blockFormats;
+};
+
 class RichStyleSheet {
 public:
     int TextStyleCount() const { return int(m_textStyles.size()); }
@@ -29,9 +38,13 @@ public:
     int FindParaStyle(const QString& name) const;
     int FindOrAddParaStyle(const RichParaStyle& style);
 
+    // Filled on use; a changed style drops its entry.
+    RichFormatCache& FormatCache() const { return m_formatCache; }
+
 private:
     QList<RichTextStyle> m_textStyles;
     QList<RichParaStyle> m_paraStyles;
+    mutable RichFormatCache m_formatCache;
 };
 
 } // namespace qor
