@@ -44,6 +44,7 @@ TZVRegImport::TZVRegImport(QWidget* parent)
     QPushButton* chooseFile = NewButton(this, "btnFile", QStringLiteral("..."));
     QPushButton* cancel = NewButton(this, "btnCancel", QStringLiteral("Cancel"));
     QPushButton* help = NewButton(this, "btnHelp", QStringLiteral("Help"));
+    chooseFile->setFixedWidth(chooseFile->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     m_import->setDefault(true);
     m_import->setEnabled(false);
 

@@ -806,5 +806,35 @@ TEST(QorDataTest, ValueListsReadTheirItemsAsTextOrIntegers)
     EXPECT_THROW(numbers.Items(2), XmlError);
 }
 
+TEST(AppendQorDataToFileTest, CopiesWholeRegistersAndKeepsTheFilesDeclaration)
+{
+    RegisterFiles files;
+    const QString fileName = files.Write(QStringLiteral("plain.xml"),
+        "<?xml version=\"1.0\"?>\n<QorData><Data><RegFuture><Inner>1</Inner></RegFuture></Data></QorData>\n");
+    TXMLQorData document = NewQorData();
+    TXMLRegAutoCorrection corrections = document.Data().RegAutoCorrection().Add();
+    corrections.SetName(QStringLiteral("Set"));
+    TXMLAutoCorrectionItem item = corrections.AutoCorrectionItem().Add();
+    item.SetKeySequence(QStringLiteral("bp"));
+    item.SetSubstitute(QStringLiteral("Blood\r\npressure"));
+
+    AppendQorDataToFile(fileName, document);
+
+    const QByteArray written = files.Read(QStringLiteral("plain.xml"));
+    EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\"?>\n<QorData><Data><RegFuture><Inner>1</Inner></RegFuture>"));
+    TXMLRegAutoCorrection appended = LoadQorData(fileName).Data().RegAutoCorrection().Items(0);
+    EXPECT_EQ(appended.Name(), "Set");
+    EXPECT_EQ(appended.AutoCorrectionItem().Items(0).Substitute(), "Blood\r\npressure");
+    EXPECT_EQ(document.Data().Node().ChildElements().size(), 1);
+}
+
+TEST(AppendQorDataToFileTest, AFileThatIsNoRegisterFileIsLeftAlone)
+{
+    RegisterFiles files;
+    const QString fileName = files.Write(QStringLiteral("other.xml"), "<Other/>");
+    EXPECT_THROW(AppendQorDataToFile(fileName, NewQorData()), XmlError);
+    EXPECT_EQ(files.Read(QStringLiteral("other.xml")), "<Other/>");
+}
+
 } // namespace
 } // namespace qor
