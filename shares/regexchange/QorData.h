@@ -20,7 +20,8 @@ public:
 };
 using TXMLTermList = TXMLList<TXMLTerm>;
 
-// An element whose one child is a "Term" ("Administration", "Location", "Heading").
+// An element whose one child is a "Term" ("Administration", "Location", "Heading",
+// "DefaultValue", "RemarkValue").
 class TXMLTermHolder : public TXMLNode {
 public:
     using TXMLNode::TXMLNode;
@@ -249,6 +250,123 @@ using TXMLVaccineList = TXMLList<TXMLVaccine>;
 using TXMLRegVaccine = TXMLListElement<TXMLVaccine, "Vaccine">;
 using TXMLRegVaccineList = TXMLList<TXMLRegVaccine>;
 
+class TXMLMeasurementItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLKeyword, Keyword)
+};
+
+// One item of a time-series row: an analysis, a measurement, a growth measure or a keyword.
+class TXMLTimeSerieRowItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Analysis)
+    QOR_XML_ELEMENT(TXMLMeasurementItem, MeasurementItem)
+    QOR_XML_TEXT(Growth)
+    QOR_XML_ELEMENT(TXMLKeyword, Keyword)
+};
+using TXMLTimeSerieRowItemList = TXMLList<TXMLTimeSerieRowItem>;
+
+class TXMLTimeSerieRow : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLTimeSerieRowItemList, TimeSerieRowItem)
+};
+using TXMLTimeSerieRowList = TXMLList<TXMLTimeSerieRow>;
+
+class TXMLRegTimeSerie : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLTimeSerieRowList, TimeSerieRow)
+};
+using TXMLRegTimeSerieList = TXMLList<TXMLRegTimeSerie>;
+
+using TXMLDefaultValue = TXMLTermHolder;
+using TXMLRemarkValue = TXMLTermHolder;
+
+class TXMLStatusItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLKeyword, Keyword)
+    QOR_XML_ELEMENT(TXMLDefaultValue, DefaultValue)
+    QOR_XML_ELEMENT(TXMLRemarkValue, RemarkValue)
+};
+using TXMLStatusItemList = TXMLList<TXMLStatusItem>;
+
+class TXMLStatusSection : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLTerm, Term)
+    QOR_XML_LIST(TXMLStatusItemList, StatusItem)
+};
+
+class TXMLRegStatusCheckTemplate : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLStatusSection, StatusSection)
+};
+using TXMLRegStatusCheckTemplateList = TXMLList<TXMLRegStatusCheckTemplate>;
+
+class TXMLDrugDosage : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(ShortDosage, MaskText)
+};
+using TXMLDrugDosageList = TXMLList<TXMLDrugDosage>;
+using TXMLRegDrugDosage = TXMLListElement<TXMLDrugDosage, "DrugDosage">;
+using TXMLRegDrugDosageList = TXMLList<TXMLRegDrugDosage>;
+
+class TXMLRegPluginClassAdminImport : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(PluginClassAdminImportID, Name, DLL)
+    QOR_XML_INTEGER(RunParam)
+    QOR_XML_TEXT(Description, Mapping)
+};
+using TXMLRegPluginClassAdminImportList = TXMLList<TXMLRegPluginClassAdminImport>;
+
+class TXMLHealthIssuesRegItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+};
+using TXMLHealthIssuesRegItemList = TXMLList<TXMLHealthIssuesRegItem>;
+
+class TXMLRegHealthIssuesReg : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name)
+    QOR_XML_LIST(TXMLHealthIssuesRegItemList, HealthIssuesRegItem)
+};
+using TXMLRegHealthIssuesRegList = TXMLList<TXMLRegHealthIssuesReg>;
+
+class TXMLDrawSymbol : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name)
+    QOR_XML_BYTES(Symbol)
+    QOR_XML_INTEGER(SymbolType)
+    QOR_XML_TEXT(Description)
+};
+using TXMLDrawSymbolList = TXMLList<TXMLDrawSymbol>;
+using TXMLRegDrawSymbol = TXMLListElement<TXMLDrawSymbol, "DrawSymbol">;
+using TXMLRegDrawSymbolList = TXMLList<TXMLRegDrawSymbol>;
+
+class TXMLDrawImage : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name)
+    QOR_XML_BYTES(Image)
+    QOR_XML_INTEGER(ImageType)
+    QOR_XML_BYTES(ImageData)
+    QOR_XML_TEXT(Description)
+};
+using TXMLDrawImageList = TXMLList<TXMLDrawImage>;
+using TXMLRegDrawImage = TXMLListElement<TXMLDrawImage, "DrawImage">;
+using TXMLRegDrawImageList = TXMLList<TXMLRegDrawImage>;
+
 class TXMLRadiologyItem;
 using TXMLRadiologyItemList = TXMLList<TXMLRadiologyItem>;
 class TXMLRadiologyItem : public TXMLNode {
@@ -359,6 +477,13 @@ public:
     QOR_XML_LIST(TXMLRegReportDefList, RegReportDef)
     QOR_XML_LIST(TXMLRegDocFormList, RegDocForm)
     QOR_XML_LIST(TXMLRegVaccineList, RegVaccine)
+    QOR_XML_LIST(TXMLRegTimeSerieList, RegTimeSerie)
+    QOR_XML_LIST(TXMLRegStatusCheckTemplateList, RegStatusCheckTemplate)
+    QOR_XML_LIST(TXMLRegDrugDosageList, RegDrugDosage)
+    QOR_XML_LIST(TXMLRegPluginClassAdminImportList, RegPluginClassAdminImport)
+    QOR_XML_LIST(TXMLRegHealthIssuesRegList, RegHealthIssuesReg)
+    QOR_XML_LIST(TXMLRegDrawSymbolList, RegDrawSymbol)
+    QOR_XML_LIST(TXMLRegDrawImageList, RegDrawImage)
     QOR_XML_LIST(TXMLRegRadiologyCatalogList, RegRadiologyCatalog)
     QOR_XML_LIST(TXMLRegDocTypeList, RegDocType)
     QOR_XML_LIST(TXMLRegKeywordTypeList, RegUserCodeSys)

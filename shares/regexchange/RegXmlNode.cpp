@@ -41,12 +41,9 @@ QString BytesToRegisterText(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-QByteArray RegisterTextToBytes(const QString& elementName, const QString& text)
+QByteArray RegisterTextToBytes(const QString& text)
 {
-    auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        throw NotA(elementName, text, "Base64");
-    return *std::move(decoded);
+    return QByteArray::fromBase64(text.toLatin1());
 }
 
 XmlNode TXMLNode::FieldElement(const QString& name)
@@ -69,7 +66,7 @@ void TXMLNode::SetChildBoolean(const QString& name, bool value) { SetChildText(n
 double TXMLNode::ChildDecimal(const QString& name) { return RegisterTextToDecimal(name, ChildText(name)); }
 void TXMLNode::SetChildDecimal(const QString& name, double value) { SetChildText(name, DecimalToRegisterText(value)); }
 
-QByteArray TXMLNode::ChildBytes(const QString& name) { return RegisterTextToBytes(name, ChildText(name)); }
+QByteArray TXMLNode::ChildBytes(const QString& name) { return RegisterTextToBytes(ChildText(name)); }
 void TXMLNode::SetChildBytes(const QString& name, const QByteArray& value) { SetChildText(name, BytesToRegisterText(value)); }
 
 } // namespace qor

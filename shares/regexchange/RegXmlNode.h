@@ -23,9 +23,10 @@ namespace qor {
 // significant digits), and back; text that is not such a number throws XmlError.
 QString DecimalToRegisterText(double value);
 double RegisterTextToDecimal(const QString& elementName, const QString& text);
-// Standard Base64 with "=" padding and no line breaks; text that is not Base64 throws XmlError.
+// Standard Base64 with "=" padding and no line breaks; reading skips every character outside
+// the alphabet (line breaks, indentation).
 QString BytesToRegisterText(const QByteArray& bytes);
-QByteArray RegisterTextToBytes(const QString& elementName, const QString& text);
+QByteArray RegisterTextToBytes(const QString& text);
 
 // Base of the element nodes of the register exchange document. A field is a child element
 // that holds nothing or one text or CDATA node; reading or writing one that holds child

@@ -377,6 +377,127 @@ const RegisterRoundTrip kRoundTrips[] = {
          EXPECT_EQ(vaccine.InfoURL(), "http://example.invalid/flu");
          EXPECT_EQ(vaccine.Description(), "Seasonal");
      }},
+    {"RegTimeSerie",
+     [](TXMLData data) {
+         TXMLRegTimeSerie series = data.RegTimeSerie().Add();
+         series.SetName(QStringLiteral("Diabetes"));
+         series.SetDescription(QStringLiteral("Yearly check"));
+         TXMLTimeSerieRow row = series.TimeSerieRow().Add();
+         row.SetName(QStringLiteral("Blood"));
+         row.SetDescription(QStringLiteral("Blood values"));
+         row.TimeSerieRowItem().Add().SetAnalysis(QStringLiteral("HbA1c"));
+         FillKeyword(row.TimeSerieRowItem().Add().MeasurementItem().Keyword(), QStringLiteral("Weight"));
+         row.TimeSerieRowItem().Add().SetGrowth(QStringLiteral("Length"));
+         FillKeyword(row.TimeSerieRowItem().Add().Keyword(), QStringLiteral("Smoker"));
+     },
+     [](TXMLData data) {
+         TXMLRegTimeSerie series = data.RegTimeSerie().Items(0);
+         EXPECT_EQ(series.Name(), "Diabetes");
+         EXPECT_EQ(series.Description(), "Yearly check");
+         ASSERT_EQ(series.TimeSerieRow().Count(), 1);
+         TXMLTimeSerieRow row = series.TimeSerieRow().Items(0);
+         EXPECT_EQ(row.Name(), "Blood");
+         EXPECT_EQ(row.Description(), "Blood values");
+         ASSERT_EQ(row.TimeSerieRowItem().Count(), 4);
+         EXPECT_EQ(row.TimeSerieRowItem().Items(0).Analysis(), "HbA1c");
+         EXPECT_FALSE(row.TimeSerieRowItem().Items(0).HasChild(QStringLiteral("Keyword")));
+         CheckKeyword(row.TimeSerieRowItem().Items(1).MeasurementItem().Keyword(), QStringLiteral("Weight"));
+         EXPECT_EQ(row.TimeSerieRowItem().Items(2).Growth(), "Length");
+         CheckKeyword(row.TimeSerieRowItem().Items(3).Keyword(), QStringLiteral("Smoker"));
+     }},
+    {"RegStatusCheckTemplate",
+     [](TXMLData data) {
+         TXMLStatusSection section = data.RegStatusCheckTemplate().Add().StatusSection();
+         FillTerm(section.Term(), QStringLiteral("Heart"), 2);
+         TXMLStatusItem item = section.StatusItem().Add();
+         FillKeyword(item.Keyword(), QStringLiteral("Rhythm"));
+         FillTerm(item.DefaultValue().Term(), QStringLiteral("Regular"), 1);
+         FillTerm(item.RemarkValue().Term(), QStringLiteral("Irregular"), 1);
+         section.StatusItem().Add().Keyword().Term().SetTermName(QStringLiteral("Murmur"));
+     },
+     [](TXMLData data) {
+         TXMLStatusSection section = data.RegStatusCheckTemplate().Items(0).StatusSection();
+         CheckTerm(section.Term(), QStringLiteral("Heart"), 2);
+         ASSERT_EQ(section.StatusItem().Count(), 2);
+         TXMLStatusItem item = section.StatusItem().Items(0);
+         CheckKeyword(item.Keyword(), QStringLiteral("Rhythm"));
+         CheckTerm(item.DefaultValue().Term(), QStringLiteral("Regular"), 1);
+         CheckTerm(item.RemarkValue().Term(), QStringLiteral("Irregular"), 1);
+         TXMLStatusItem plain = section.StatusItem().Items(1);
+         EXPECT_FALSE(plain.HasChild(QStringLiteral("DefaultValue")));
+         EXPECT_FALSE(plain.HasChild(QStringLiteral("RemarkValue")));
+         EXPECT_EQ(plain.Keyword().Term().TermName(), "Murmur");
+     }},
+    {"RegDrugDosage and RegPluginClassAdminImport",
+     [](TXMLData data) {
+         TXMLDrugDosage dosage = data.RegDrugDosage().Add().Add();
+         dosage.SetShortDosage(QStringLiteral("1x3"));
+         dosage.SetMaskText(QStringLiteral("1 tablet 3 times a day"));
+         data.RegDrugDosage().Add();
+         TXMLRegPluginClassAdminImport plugin = data.RegPluginClassAdminImport().Add();
+         plugin.SetPluginClassAdminImportID(QStringLiteral("{A}"));
+         plugin.SetName(QStringLiteral("Classes"));
+         plugin.SetDLL(QStringLiteral("classes.so"));
+         plugin.SetRunParam(3);
+         plugin.SetDescription(QStringLiteral("School classes"));
+         plugin.SetMapping(QStringLiteral("a=b"));
+     },
+     [](TXMLData data) {
+         ASSERT_EQ(data.RegDrugDosage().Count(), 2);
+         ASSERT_EQ(data.RegDrugDosage().Items(0).Count(), 1);
+         EXPECT_EQ(data.RegDrugDosage().Items(0).Items(0).ShortDosage(), "1x3");
+         EXPECT_EQ(data.RegDrugDosage().Items(0).Items(0).MaskText(), "1 tablet 3 times a day");
+         EXPECT_EQ(data.RegDrugDosage().Items(1).Count(), 0);
+         TXMLRegPluginClassAdminImport plugin = data.RegPluginClassAdminImport().Items(0);
+         EXPECT_EQ(plugin.PluginClassAdminImportID(), "{A}");
+         EXPECT_EQ(plugin.Name(), "Classes");
+         EXPECT_EQ(plugin.DLL(), "classes.so");
+         EXPECT_EQ(plugin.RunParam(), 3);
+         EXPECT_EQ(plugin.Description(), "School classes");
+         EXPECT_EQ(plugin.Mapping(), "a=b");
+     }},
+    {"RegHealthIssuesReg",
+     [](TXMLData data) {
+         TXMLRegHealthIssuesReg issues = data.RegHealthIssuesReg().Add();
+         issues.SetName(QStringLiteral("Chronic"));
+         TXMLHealthIssuesRegItem item = issues.HealthIssuesRegItem().Add();
+         item.SetName(QStringLiteral("Asthma"));
+         item.SetDescription(QStringLiteral("Airways"));
+     },
+     [](TXMLData data) {
+         TXMLRegHealthIssuesReg issues = data.RegHealthIssuesReg().Items(0);
+         EXPECT_EQ(issues.Name(), "Chronic");
+         ASSERT_EQ(issues.HealthIssuesRegItem().Count(), 1);
+         EXPECT_EQ(issues.HealthIssuesRegItem().Items(0).Name(), "Asthma");
+         EXPECT_EQ(issues.HealthIssuesRegItem().Items(0).Description(), "Airways");
+     }},
+    {"RegDrawSymbol and RegDrawImage",
+     [](TXMLData data) {
+         TXMLDrawSymbol symbol = data.RegDrawSymbol().Add().Add();
+         symbol.SetName(QStringLiteral("Cross"));
+         symbol.SetSymbol(QByteArray("BM\x00\x01", 4));
+         symbol.SetSymbolType(1);
+         symbol.SetDescription(QStringLiteral("Marks a spot"));
+         TXMLDrawImage image = data.RegDrawImage().Add().Add();
+         image.SetName(QStringLiteral("Body"));
+         image.SetImage(QByteArray("\x89PNG\r\n", 6));
+         image.SetImageType(0);
+         image.SetImageData(QByteArray("<ImageData/>"));
+         image.SetDescription(QStringLiteral("Front view"));
+     },
+     [](TXMLData data) {
+         TXMLDrawSymbol symbol = data.RegDrawSymbol().Items(0).Items(0);
+         EXPECT_EQ(symbol.Name(), "Cross");
+         EXPECT_EQ(symbol.Symbol(), QByteArray("BM\x00\x01", 4));
+         EXPECT_EQ(symbol.SymbolType(), 1);
+         EXPECT_EQ(symbol.Description(), "Marks a spot");
+         TXMLDrawImage image = data.RegDrawImage().Items(0).Items(0);
+         EXPECT_EQ(image.Name(), "Body");
+         EXPECT_EQ(image.Image(), QByteArray("\x89PNG\r\n", 6));
+         EXPECT_EQ(image.ImageType(), 0);
+         EXPECT_EQ(image.ImageData(), QByteArray("<ImageData/>"));
+         EXPECT_EQ(image.Description(), "Front view");
+     }},
     {"RegRadiologyCatalog",
      [](TXMLData data) {
          TXMLRegRadiologyCatalog catalog = data.RegRadiologyCatalog().Add();
@@ -658,12 +779,12 @@ TEST(QorDataTest, ValuesThatDoNotConvertFail)
     files.Write(QStringLiteral("bad.xml"),
                 RegisterFileText("<RegRadiologyCatalog><Active>yes</Active><RadiologyItem>"
                                  "<MaxCreatininAge>12.5</MaxCreatininAge><Price>abc</Price></RadiologyItem>"
-                                 "</RegRadiologyCatalog><RegDocForm><Form>not*base64</Form></RegDocForm>"));
+                                 "</RegRadiologyCatalog><RegDrawImage><DrawImage><Name>x</Name></DrawImage></RegDrawImage>"));
     TXMLData data = LoadQorData(files.Path(QStringLiteral("bad.xml"))).Data();
     EXPECT_THROW(data.RegRadiologyCatalog().Items(0).Active(), XmlError);
     EXPECT_THROW(data.RegRadiologyCatalog().Items(0).RadiologyItem().Items(0).MaxCreatininAge(), XmlError);
     EXPECT_THROW(data.RegRadiologyCatalog().Items(0).RadiologyItem().Items(0).Price(), XmlError);
-    EXPECT_THROW(data.RegDocForm().Items(0).Form(), XmlError);
+    EXPECT_THROW(data.RegDrawImage().Items(0).Items(0).ImageType(), XmlError);
 }
 
 TEST(QorDataTest, BooleansReadInAnyCaseAndAsNumbers)
@@ -736,6 +857,19 @@ TEST(QorDataTest, BytesAreStandardBase64WithoutLineBreaks)
         EXPECT_FALSE(text.contains(QLatin1Char('\n')));
         EXPECT_EQ(printout.Exe(), bytesCase.bytes);
     }
+}
+
+TEST(QorDataTest, Base64BrokenIntoLinesOrIndentedReadsTheSameBytes)
+{
+    RegisterFiles files;
+    files.Write(QStringLiteral("lines.xml"),
+                RegisterFileText("<RegDrawImage><DrawImage><Image>\n    YWJj\n    ZGVm\n    Zw==\n  </Image>"
+                                 "<ImageData></ImageData></DrawImage></RegDrawImage>"));
+    TXMLQorData loaded = LoadQorData(files.Path(QStringLiteral("lines.xml")));
+    EXPECT_EQ(RegisterFileSchemaErrors(loaded), QStringList());
+    TXMLDrawImage image = loaded.Data().RegDrawImage().Items(0).Items(0);
+    EXPECT_EQ(image.Image(), QByteArray("abcdefg"));
+    EXPECT_EQ(image.ImageData(), QByteArray());
 }
 
 TEST(QorDataTest, NestedItemsAreReachedAtEveryDepthAndAddStaysInItsParent)

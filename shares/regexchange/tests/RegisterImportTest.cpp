@@ -106,6 +106,10 @@ TEST(RegisterImportTest, SchemaRefusesWrongStructure)
         {"bytes that are not Base64", "<RegDocForm><Form>***</Form></RegDocForm>"},
         {"decimal with letters", "<RegAidProv><AidProvItem><Price>12 kr</Price></AidProvItem></RegAidProv>"},
         {"nested item of the wrong type", "<RegMeasure><MeasureItem><DiaItem/></MeasureItem></RegMeasure>"},
+        {"integer field of a drawing symbol with text",
+         "<RegDrawSymbol><DrawSymbol><SymbolType>one</SymbolType></DrawSymbol></RegDrawSymbol>"},
+        {"time-series item with a foreign child",
+         "<RegTimeSerie><TimeSerieRow><TimeSerieRowItem><Term/></TimeSerieRowItem></TimeSerieRow></RegTimeSerie>"},
         {"element beside Data", "</Data><Extra/><Data>"},
     };
     RegisterFiles files;
