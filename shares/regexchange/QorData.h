@@ -42,7 +42,6 @@ public:
     QOR_XML_TEXT(InputType, RegExp, Unit)
     QOR_XML_ELEMENT(TXMLKeywordValue, KeywordValue)
 };
-using TXMLKeywordList = TXMLList<TXMLKeyword>;
 
 // The six keyword-type registers: lists of "Keyword".
 using TXMLRegKeywordType = TXMLListElement<TXMLKeyword, "Keyword">;
@@ -135,7 +134,6 @@ public:
     using TXMLNode::TXMLNode;
     QOR_XML_TEXT(ZipCode, City, District, State, CityCode, DistrictCode, StateCode)
 };
-using TXMLZipCodeItemList = TXMLList<TXMLZipCodeItem>;
 using TXMLRegZipCode = TXMLListElement<TXMLZipCodeItem, "ZipCodeItem">;
 using TXMLRegZipCodeList = TXMLList<TXMLRegZipCode>;
 
@@ -144,7 +142,6 @@ public:
     using TXMLNode::TXMLNode;
     QOR_XML_TEXT(ATCCode, Description)
 };
-using TXMLAtcCodeItemList = TXMLList<TXMLAtcCodeItem>;
 using TXMLRegAtcCode = TXMLListElement<TXMLAtcCodeItem, "AtcCodeItem">;
 using TXMLRegAtcCodeList = TXMLList<TXMLRegAtcCode>;
 
@@ -202,7 +199,6 @@ public:
     QOR_XML_BYTES(Image)
     QOR_XML_TEXT(Description)
 };
-using TXMLSymbolList = TXMLList<TXMLSymbol>;
 using TXMLRegSymbol = TXMLListElement<TXMLSymbol, "Symbol">;
 using TXMLRegSymbolList = TXMLList<TXMLRegSymbol>;
 
@@ -246,7 +242,6 @@ public:
     QOR_XML_ELEMENT(TXMLLocation, Location)
     QOR_XML_TEXT(Quantity, Disease, ATC, InfoURL, Description)
 };
-using TXMLVaccineList = TXMLList<TXMLVaccine>;
 using TXMLRegVaccine = TXMLListElement<TXMLVaccine, "Vaccine">;
 using TXMLRegVaccineList = TXMLList<TXMLRegVaccine>;
 
@@ -314,7 +309,6 @@ public:
     using TXMLNode::TXMLNode;
     QOR_XML_TEXT(ShortDosage, MaskText)
 };
-using TXMLDrugDosageList = TXMLList<TXMLDrugDosage>;
 using TXMLRegDrugDosage = TXMLListElement<TXMLDrugDosage, "DrugDosage">;
 using TXMLRegDrugDosageList = TXMLList<TXMLRegDrugDosage>;
 
@@ -350,7 +344,6 @@ public:
     QOR_XML_INTEGER(SymbolType)
     QOR_XML_TEXT(Description)
 };
-using TXMLDrawSymbolList = TXMLList<TXMLDrawSymbol>;
 using TXMLRegDrawSymbol = TXMLListElement<TXMLDrawSymbol, "DrawSymbol">;
 using TXMLRegDrawSymbolList = TXMLList<TXMLRegDrawSymbol>;
 
@@ -363,7 +356,6 @@ public:
     QOR_XML_BYTES(ImageData)
     QOR_XML_TEXT(Description)
 };
-using TXMLDrawImageList = TXMLList<TXMLDrawImage>;
 using TXMLRegDrawImage = TXMLListElement<TXMLDrawImage, "DrawImage">;
 using TXMLRegDrawImageList = TXMLList<TXMLRegDrawImage>;
 

@@ -38,16 +38,47 @@ QStringList RegisterNames(const QString& fileName)
     return names;
 }
 
+// Answers the one file question with a path and keeps the request; any other dialog fails.
+class OneFileChoice final : public DialogService {
+public:
+    explicit OneFileChoice(QString path) : m_path(std::move(path)), m_previous(InstallDialogService(this)) {}
+    ~OneFileChoice() override { InstallDialogService(m_previous); }
+
+    const std::optional<FileRequest>& Request() const { return m_request; }
+
+    ModalResult ShowMessage(const MessageRequest& request) override
+    {
+        throw test::UnexpectedDialog(request.text);
+    }
+    std::optional<QString> AskText(const InputRequest& request) override
+    {
+        throw test::UnexpectedDialog(request.prompt);
+    }
+    QStringList ChooseFiles(const FileRequest& request) override
+    {
+        if (m_request)
+            throw test::UnexpectedDialog(QStringLiteral("a second file question"));
+        m_request = request;
+        return {m_path};
+    }
+
+private:
+    QString m_path;
+    DialogService* m_previous;
+    std::optional<FileRequest> m_request;
+};
+
 TEST(SaveQorDataToFileTest, ANewFileIsWrittenUnderTheChosenName)
 {
     RegisterFiles files;
-    ScriptedDialogs dialogs;
-    dialogs.AnswerFiles({files.Path(QStringLiteral("new.xml"))});
+    OneFileChoice dialogs(files.Path(QStringLiteral("new.xml")));
     SaveQorDataToFile(AutoCorrections({QStringLiteral("Mine")}), QStringLiteral("Auto corrections"));
 
-    ASSERT_EQ(dialogs.Calls().size(), 1u);
-    EXPECT_EQ(dialogs.Calls()[0].fileKind, FileRequest::Kind::Save);
-    EXPECT_EQ(dialogs.Calls()[0].defaultValue, QString());
+    ASSERT_TRUE(dialogs.Request().has_value());
+    EXPECT_EQ(dialogs.Request()->kind, FileRequest::Kind::Save);
+    EXPECT_EQ(dialogs.Request()->directory, "Auto corrections.xml");
+    EXPECT_EQ(dialogs.Request()->filter, "Xml files (*.xml)");
+    EXPECT_EQ(dialogs.Request()->defaultSuffix, "xml");
     EXPECT_TRUE(files.Read(QStringLiteral("new.xml")).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     EXPECT_EQ(RegisterNames(files.Path(QStringLiteral("new.xml"))), QStringList({QStringLiteral("RegAutoCorrection/Mine")}));
 }
