@@ -134,6 +134,7 @@ TEST_P(SaveOverExistingFileTest, TheUsersChoiceDecidesWhatTheFileHolds)
     OnNextModal<TFormRegSave>([&](TFormRegSave& dialog) {
         message = dialog.findChild<QLabel*>(QStringLiteral("LabelFileExist"))->text();
         EXPECT_EQ(dialog.windowTitle(), "Save register");
+        EXPECT_TRUE(dialog.isSizeGripEnabled());
         GetParam().act(dialog);
     });
     SaveQorDataToFile(AutoCorrections({QStringLiteral("New 1"), QStringLiteral("New 2")}), QStringLiteral("x"));
