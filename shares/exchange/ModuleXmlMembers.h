@@ -77,9 +77,13 @@ struct ModuleXmlName {
     char text[N];
 };
 
+// Where Insert(index) puts a new item: before the item at index, or before the parent's child
+// element at index (counting every child element, items or not).
+enum class ModuleXmlInsert { AmongItems, AmongChildren };
+
 // The repeating children of one name under a parent, in document order; each item is bound
 // as Item. An index outside the range throws XmlError.
-template <class Item>
+template <class Item, ModuleXmlInsert Position = ModuleXmlInsert::AmongItems>
 class ModuleXmlList {
 public:
     ModuleXmlList(ModuleXmlDocumentPtr owner, XmlNode parent, QString itemName)
@@ -90,8 +94,14 @@ public:
     int Count() const { return m_items.Count(); }
     // A new, empty item as the parent's last child.
     Item Add() { return Item(m_owner, m_items.Add()); }
-    // A new, empty item before the item at index (0..Count()).
-    Item Insert(int index) { return Item(m_owner, m_items.InsertAmongItems(index)); }
+    // A new, empty item at index, as Position says.
+    Item Insert(int index)
+    {
+        if constexpr (Position == ModuleXmlInsert::AmongItems)
+            return Item(m_owner, m_items.InsertAmongItems(index));
+        else
+            return Item(m_owner, m_items.InsertAmongChildren(index));
+    }
     Item Items(int index) const { return Item(m_owner, m_items.Item(index)); }
 
 private:

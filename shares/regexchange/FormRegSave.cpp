@@ -1,0 +1,86 @@
+#include "FormRegSave.h"
+
+#include "DialogService.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kClientWidth = 321;
+constexpr int kClientHeight = 96;
+constexpr int kLabelWidth = 280;
+
+} // namespace
+
+TFormRegSave::TFormRegSave(QWidget* parent) : TZVResizeForm(parent), m_label(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Save register"));
+    m_label->setObjectName(QStringLiteral("LabelFileExist"));
+    m_label->setWordWrap(true);
+    m_label->setFixedWidth(kLabelWidth);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto addButton = [this, buttons](const char* name, const QString& text, Choice choice) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, choice] { Choose(choice); });
+        buttons->addWidget(button);
+    };
+    addButton("ButtonAppend", QStringLiteral("Append"), Append);
+    addButton("ButtonOverwrite", QStringLiteral("Overwrite"), Overwrite);
+    addButton("ButtonCancel", QStringLiteral("Cancel"), Cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_label, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(kClientWidth, kClientHeight);
+}
+
+void TFormRegSave::SetMessage(const QString& text)
+{
+    m_label->setText(text);
+}
+
+void TFormRegSave::Choose(Choice choice)
+{
+    m_choice = choice;
+    done(choice == Cancel ? QDialog::Rejected : QDialog::Accepted);
+}
+
+void TFormRegSave::showEvent(QShowEvent* event)
+{
+    // A message that wraps onto several lines still fits.
+    resize(width(), qMax(kClientHeight, sizeHint().height()));
+    TZVResizeForm::showEvent(event);
+}
+
+void SaveQorDataToFile(TXMLQorData document, const QString& defaultName)
+{
+    const QStringList chosen = Dialogs().ChooseFiles(FileRequest{FileRequest::Kind::Save, {},
+        defaultName + QStringLiteral(".xml"), QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = QFileInfo(chosen.first()).absoluteFilePath();
+    if (!QFileInfo::exists(fileName)) {
+        WriteQorDataToFile(document, fileName);
+        return;
+    }
+    TFormRegSave dialog;
+    dialog.SetMessage(QStringLiteral("File %1 already exist.").arg(fileName));
+    dialog.ShowModal();
+    if (dialog.Result() == TFormRegSave::Overwrite)
+        WriteQorDataToFile(document, fileName);
+    else if (dialog.Result() == TFormRegSave::Append)
+        AppendQorDataToFile(fileName, document);
+}
+
+} // namespace qor
