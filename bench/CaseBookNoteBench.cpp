@@ -4,15 +4,10 @@
 // median and 95th percentile of one save in microseconds; loading the note is not timed.
 #include "BenchDatabases.h"
 #include "CaseBookNote.h"
-#include "FacadeConnections.h"
-#include "FacadeProxy.h"
+#include "EmbeddedSession.h"
 #include "NoteEditorConversion.h"
-#include "ServerAssembly.h"
-#include "ServerVersion.h"
-#include "SessionFacade.h"
 #include "ZvTerm.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -20,7 +15,6 @@ namespace {
 
 using namespace qor;
 
-const QString kPassword = QStringLiteral("bench-pw");
 constexpr int kPatient = 1;        // Märta Öberg of the demo data
 constexpr int kPrimaryCare = 1;    // her casebook
 constexpr int kParagraphs = 10;
@@ -44,26 +38,6 @@ public:
     int revision = 0;
 };
 
-class BenchServer {
-public:
-    BenchServer()
-    {
-        m_endpoint = OpenEmbeddedServer(m_folder.filePath(QStringLiteral("embedded.db")), kPassword);
-        SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-        const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
-                                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
-        m_session = {QStringLiteral("embedded"), login.Ticket, login.UnitID};
-    }
-
-    const FacadeSession& Session() const { return m_session; }
-
-private:
-    QTemporaryDir m_folder;
-    std::shared_ptr<FacadeEndpoint> m_endpoint;
-    FacadeSession m_session;
-};
-
 // A new note of the demo patient, written once.
 int AddNote(const FacadeSession& session, BenchEditor& editor)
 {
@@ -83,7 +57,7 @@ int AddNote(const FacadeSession& session, BenchEditor& editor)
 
 void BM_SaveNoteVersion(benchmark::State& state)
 {
-    static BenchServer server;
+    static bench::EmbeddedSession server(QStringLiteral("anna"));
     BenchEditor editor;
     const int dataRowId = AddNote(server.Session(), editor);
     std::vector<double> microseconds;

@@ -21,6 +21,9 @@ public:
 
     Database& Db() const { return *m_database; }
     TZVFrameData& FrameData() { return m_frameData; }
+    FacadeSession Session() const { return {m_frameData.ServerName(), m_frameData.Ticket(), m_frameData.UnitID()}; }
+    // The server itself, for a bench that also serves it over HTTP.
+    const std::shared_ptr<FacadeEndpoint>& Endpoint() const { return m_endpoint; }
 
 private:
     QTemporaryDir m_folder;

@@ -9,19 +9,14 @@
 #include "SqlQuery.h"
 #include "DemoNoteModule.h"
 #include "DemoNote_Data.h"
-#include "FacadeConnections.h"
-#include "FacadeProxy.h"
+#include "EmbeddedSession.h"
 #include "HttpListener.h"
 #include "Journal_Data.h"
-#include "ServerAssembly.h"
-#include "ServerVersion.h"
-#include "SessionFacade.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "frmJournalOverView.h"
 
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <benchmark/benchmark.h>
 
@@ -30,7 +25,6 @@ namespace {
 using namespace qor;
 
 constexpr int kEntries = 700;
-const QString kPassword = QStringLiteral("bench-pw");
 
 // The session as the party sees it, on the server of that name.
 class BenchSession final : public IFrameDataServices {
@@ -66,23 +60,15 @@ class BenchJournal {
 public:
     BenchJournal()
     {
-        const QString path = m_folder.filePath(QStringLiteral("embedded.db"));
-        m_endpoint = OpenEmbeddedServer(path, kPassword);
-        m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + path);
-        m_patientId = SqlQuery(*m_database, QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
-        m_journalTypeId = SqlQuery(*m_database, QStringLiteral("SELECT journal_type_id FROM journal_types "
-                                                               "WHERE name = 'Primary care'"))
+        m_patientId = SqlQuery(m_session.Db(), QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
+        m_journalTypeId = SqlQuery(m_session.Db(), QStringLiteral("SELECT journal_type_id FROM journal_types "
+                                                                  "WHERE name = 'Primary care'"))
                               .ExecScalar()
                               .toInt();
-        SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
-        const LoginResult login = FacadeProxy::Call({.serverName = QStringLiteral("embedded")}, SessionFacade::Login,
-                                                    QStringLiteral("anna"), kPassword, QStringLiteral("QorClient"),
-                                                    ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt);
-        m_frameData.StartSession(QStringLiteral("embedded"), login);
         HttpListenerOptions options;
         options.address = QStringLiteral("127.0.0.1:0");
-        m_listener = std::make_unique<HttpListener>(m_endpoint, options);
-        m_overHttp = std::make_unique<BenchSession>(m_frameData, m_listener->Name());
+        m_listener = std::make_unique<HttpListener>(m_session.Endpoint(), options);
+        m_overHttp = std::make_unique<BenchSession>(m_session.FrameData(), m_listener->Name());
         m_party.Patient().SetID(m_patientId);
         m_party.SetJournalTypeID(m_journalTypeId);
         AddNotes();
@@ -91,7 +77,7 @@ public:
     // A casebook container freshly opened: its modules and the journal's view, rendered.
     void Open(bool paint, bool overHttp = false)
     {
-        m_party.SetFrameData(overHttp ? static_cast<IFrameDataServices*>(m_overHttp.get()) : &m_frameData);
+        m_party.SetFrameData(overHttp ? static_cast<IFrameDataServices*>(m_overHttp.get()) : &m_session.FrameData());
         TZVDemoNoteData notes(nullptr);
         TZVJournalData journal(nullptr);
         BenchCasebook container;
@@ -115,13 +101,13 @@ public:
         m_party.SetContainer(nullptr);
     }
 
-    void ClearCache() { SqlQuery(*m_database, QStringLiteral("DELETE FROM journal_data_cache")).Exec(); }
+    void ClearCache() { SqlQuery(m_session.Db(), QStringLiteral("DELETE FROM journal_data_cache")).Exec(); }
 
 private:
     void AddNotes()
     {
         const std::unique_ptr<IDRFacade> facade = CreateDRFacade(DemoNoteModule(), QStringLiteral("embedded"));
-        std::unique_ptr<DataSet> rs = facade->NewRecordset(m_frameData.Ticket());
+        std::unique_ptr<DataSet> rs = facade->NewRecordset(m_session.FrameData().Ticket());
         const QDateTime first(QDate(2020, 1, 1), QTime(9, 0));
         for (int day = 0; day < kEntries; ++day) {
             rs->Append();
@@ -133,17 +119,14 @@ private:
             rs->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(first.addDays(day));
             rs->Post();
         }
-        facade->SaveRecordset(m_frameData.Ticket(), *rs);
+        facade->SaveRecordset(m_session.FrameData().Ticket(), *rs);
     }
 
-    QTemporaryDir m_folder;
-    std::shared_ptr<FacadeEndpoint> m_endpoint;
-    std::unique_ptr<Database> m_database;
+    bench::EmbeddedSession m_session{QStringLiteral("anna")};
     std::unique_ptr<HttpListener> m_listener;
     std::unique_ptr<BenchSession> m_overHttp;
     int m_patientId = 0;
     int m_journalTypeId = 0;
-    TZVFrameData m_frameData;
     TZVParty m_party;
 };
 

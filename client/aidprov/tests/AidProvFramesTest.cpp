@@ -79,6 +79,18 @@ protected:
         return Initialized(std::move(edit), TViewState::vsNew, -1, kind);
     }
 
+    // A new aid set with the first article the search finds for the text, to be printed.
+    std::unique_ptr<TfrmAidEdit> AidSetForThePrinter(const QString& text)
+    {
+        auto edit = PrintingEditor(kAidRegType);
+        TZVAidSearch& search = edit->Search();
+        search.edtSearch->setText(text);
+        search.btnSearchDrug->click();
+        edit->AddArticle(search.BuildArticle());
+        SelectOutput(*edit, otPrinter);
+        return edit;
+    }
+
     FormsPrinter m_printers;
     QStringList m_printedForms;
     bool m_printingSucceeds = true;
@@ -185,12 +197,7 @@ TEST_P(AidProvFramesTest, ANewSetForThePrinterIsStoredOnlyWhenItsFormsPrinted)
         SCOPED_TRACE(prints ? "printed" : "print failed");
         m_printingSucceeds = prints;
         m_printedForms.clear();
-        auto edit = PrintingEditor(kAidRegType);
-        TZVAidSearch& search = edit->Search();
-        search.edtSearch->setText(QStringLiteral("Test"));
-        search.btnSearchDrug->click();
-        edit->AddArticle(search.BuildArticle());
-        SelectOutput(*edit, otPrinter);
+        auto edit = AidSetForThePrinter(QStringLiteral("Test"));
         // The printer settings are shown every time, not only before a printer was chosen.
         test::Control<QCheckBox>(*edit, "cbShowPSettings")->setChecked(true);
         test::OnNextModal<TZVFormPrescPrint>(
@@ -579,12 +586,7 @@ TEST_P(AidProvFramesTest, TheCommentTakesTheUsersAutoCorrections)
 
 TEST_P(AidProvFramesTest, TheFormPrintersAreKeptWithThePrescriptionModulesLocalSettings)
 {
-    auto edit = PrintingEditor(kAidRegType);
-    TZVAidSearch& search = edit->Search();
-    search.edtSearch->setText(QStringLiteral("Test"));
-    search.btnSearchDrug->click();
-    edit->AddArticle(search.BuildArticle());
-    SelectOutput(*edit, otPrinter);
+    auto edit = AidSetForThePrinter(QStringLiteral("Test"));
     bool saveChecked = false;
     test::OnNextModal<TZVFormPrescPrint>([&saveChecked](TZVFormPrescPrint& dialog) {
         saveChecked = dialog.chkSaveSettings->isChecked();

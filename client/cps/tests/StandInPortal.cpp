@@ -1,11 +1,11 @@
 #include "StandInPortal.h"
 
+#include "LoopbackHttpServer.h"
+
 #include <QUrl>
 
 #include <httplib.h>
 #include <openssl/evp.h>
-
-#include <thread>
 
 namespace qor::test {
 
@@ -27,16 +27,10 @@ QByteArray DecryptTicketText(const QString& base64, const QByteArray& key, const
     return plain;
 }
 
-struct StandInPortal::Server {
-    httplib::Server http;
-    std::thread thread;
-    int port = 0;
-};
-
 StandInPortal::StandInPortal(const QString& eid, const QByteArray& key, const QByteArray& iv)
-    : m_server(std::make_unique<Server>())
+    : m_server(std::make_unique<LoopbackHttpServer>())
 {
-    m_server->http.Get("/overview", [eid, key, iv](const httplib::Request& request, httplib::Response& response) {
+    m_server->Http().Get("/overview", [eid, key, iv](const httplib::Request& request, httplib::Response& response) {
         const bool wellFormed = request.has_param("Name") && request.get_param_value("Client") == "Qor"
                                 && request.get_param_value("DecryptMethod") == "Ticket";
         QByteArray info = DecryptTicketText(QString::fromStdString(request.get_param_value("Info")), key, iv);
@@ -47,21 +41,14 @@ StandInPortal::StandInPortal(const QString& eid, const QByteArray& key, const QB
         if (response.status == 200)
             response.set_content(info.toStdString(), "text/plain");
     });
-    m_server->port = m_server->http.bind_to_any_port("127.0.0.1");
-    m_server->thread = std::thread([this] { m_server->http.listen_after_bind(); });
-    while (!m_server->http.is_running())
-        std::this_thread::yield();
+    m_server->Start();
 }
 
-StandInPortal::~StandInPortal()
-{
-    m_server->http.stop();
-    m_server->thread.join();
-}
+StandInPortal::~StandInPortal() = default;
 
 QString StandInPortal::BaseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/overview").arg(m_server->port);
+    return m_server->Url(QStringLiteral("/overview"));
 }
 
 StandInPortal::Answer StandInPortal::Get(const QString& address) const

@@ -7,6 +7,8 @@
 
 namespace qor::test {
 
+class LoopbackHttpServer;
+
 // What the outside services do with an Info value: Base64, AES-256-CBC with the key and iv, no
 // padding removed (the trailing zero bytes stay). Empty for text that does not decrypt.
 QByteArray DecryptTicketText(const QString& base64, const QByteArray& key, const QByteArray& iv);
@@ -29,8 +31,7 @@ public:
     Answer Get(const QString& address) const;
 
 private:
-    struct Server;
-    std::unique_ptr<Server> m_server;
+    std::unique_ptr<LoopbackHttpServer> m_server;
 };
 
 } // namespace qor::test

@@ -13,6 +13,7 @@
 #include "FrameSetSchema.h"
 #include "frmAddURL.h"
 #include "IntSrvFacadeOperations.h"
+#include "LoopbackHttpServer.h"
 #include "ModalDialogs.h"
 #include "ModuleCommandList.h"
 #include "ModuleParamCommand.h"
@@ -61,8 +62,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <httplib.h>
-
-#include <thread>
 
 namespace qor {
 namespace {
@@ -780,27 +779,17 @@ public:
     LoopbackPages()
     {
         for (const char* name : {"guide", "atlas"})
-            m_http.Get(std::string("/") + name, [name](const httplib::Request&, httplib::Response& response) {
+            m_http.Http().Get(std::string("/") + name, [name](const httplib::Request&, httplib::Response& response) {
                 response.set_content(std::string("<html><head><title>Ward ") + name + "</title></head><body><a href=\"/atlas\">"
                                          + name + "</a></body></html>",
                                      "text/html");
             });
-        m_port = m_http.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_http.listen_after_bind(); });
-        while (!m_http.is_running())
-            std::this_thread::yield();
+        m_http.Start();
     }
-    ~LoopbackPages()
-    {
-        m_http.stop();
-        m_thread.join();
-    }
-    QString Url(const char* page) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(QLatin1String(page)); }
+    QString Url(const char* page) const { return m_http.Url(u'/' + QLatin1String(page)); }
 
 private:
-    httplib::Server m_http;
-    std::thread m_thread;
-    int m_port = 0;
+    test::LoopbackHttpServer m_http;
 };
 
 TEST_P(WebBrowserModuleTest, WebPagesLoadInTheFrameWithTitleProgressAndPrint)

@@ -3,7 +3,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <thread>
+
+#include "LoopbackHttpServer.h"
 
 #include <httplib.h>
 
@@ -23,17 +24,15 @@ public:
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-    int Port() const { return m_port; }
+    int Port() const { return m_http.Port(); }
     // "127.0.0.1:port", with "https://" before it for HTTPS.
     QString Name() const;
 
 private:
     void Start(Handler handler);
 
-    std::unique_ptr<httplib::Server> m_server;
+    LoopbackHttpServer m_http;
     bool m_secure;
-    int m_port = -1;
-    std::thread m_thread;
 };
 
 // A port on 127.0.0.1 that is bound but does not listen: connecting to it is refused.

@@ -54,28 +54,19 @@ QString DatabaseUrl(const QString& serverName)
 
 } // namespace
 
-LoopbackPersonRegister::LoopbackPersonRegister(QByteArray document) : m_server(std::make_unique<httplib::Server>())
+LoopbackPersonRegister::LoopbackPersonRegister(QByteArray document)
 {
-    m_server->Post("/register/persons",
-                  [body = document.toStdString()](const httplib::Request&, httplib::Response& response) {
-                      response.status = 200;
-                      response.set_content(body, "application/xml");
-                  });
-    m_port = m_server->bind_to_any_port("127.0.0.1");
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    while (!m_server->is_running())
-        std::this_thread::yield();
-}
-
-LoopbackPersonRegister::~LoopbackPersonRegister()
-{
-    m_server->stop();
-    m_thread.join();
+    m_server.Http().Post("/register/persons",
+                         [body = document.toStdString()](const httplib::Request&, httplib::Response& response) {
+                             response.status = 200;
+                             response.set_content(body, "application/xml");
+                         });
+    m_server.Start();
 }
 
 QString LoopbackPersonRegister::BaseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/register").arg(m_port);
+    return m_server.Url(QStringLiteral("/register"));
 }
 
 ScriptedPatientCard::ScriptedPatientCard(Store store)

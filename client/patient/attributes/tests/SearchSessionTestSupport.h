@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameDataServerFixture.h"
+#include "LoopbackHttpServer.h"
 #include "ManualTimers.h"
 #include "ModalDialogs.h"
 #include "PatientCardDialogs.h"
@@ -14,11 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace qor {
 class TfrmPreViewRich;
@@ -78,16 +74,11 @@ private:
 class LoopbackPersonRegister {
 public:
     explicit LoopbackPersonRegister(QByteArray document);
-    ~LoopbackPersonRegister();
-    LoopbackPersonRegister(const LoopbackPersonRegister&) = delete;
-    LoopbackPersonRegister& operator=(const LoopbackPersonRegister&) = delete;
 
     QString BaseUrl() const;
 
 private:
-    std::unique_ptr<httplib::Server> m_server;
-    int m_port = 0;
-    std::thread m_thread;
+    test::LoopbackHttpServer m_server;
 };
 
 // A session of anna on the embedded demo server holding the suite's patients, with a settings

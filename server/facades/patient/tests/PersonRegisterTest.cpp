@@ -1,4 +1,6 @@
 #include "FacadeTestCertificate.h"
+#include "LoopbackHttpServer.h"
+#include "LoopbackPorts.h"
 #include "PatientSearchFixture.h"
 #include "PersonRegister.h"
 #include "QtPrinters.h"
@@ -7,15 +9,10 @@
 
 #include <QMutex>
 #include <QStringList>
-#include <arpa/inet.h>
 #include <future>
 #include <memory>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace qor {
 namespace {
@@ -27,27 +24,19 @@ class LoopbackPersonRegister {
 public:
     explicit LoopbackPersonRegister(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
                                     bool secure = false)
-        : m_server(std::move(server)), m_secure(secure)
+        : m_secure(secure), m_server(std::move(server))
     {
-        m_server->Post("/register/persons", [this](const httplib::Request& request, httplib::Response& response) {
+        m_server.Http().Post("/register/persons", [this](const httplib::Request& request, httplib::Response& response) {
             Serve(request, response);
         });
-        m_port = m_server->bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server->listen_after_bind(); });
-        while (!m_server->is_running())
-            std::this_thread::yield();
+        m_server.Start();
     }
 
-    ~LoopbackPersonRegister()
-    {
-        Release();
-        m_server->stop();
-        m_thread.join();
-    }
+    ~LoopbackPersonRegister() { Release(); }
 
     QString BaseUrl() const
     {
-        return QStringLiteral("%1://127.0.0.1:%2/register").arg(m_secure ? "https" : "http").arg(m_port);
+        return QStringLiteral("%1://127.0.0.1:%2/register").arg(m_secure ? "https" : "http").arg(m_server.Port());
     }
 
     void Answer(int status, const QByteArray& body, bool chunked = false)
@@ -94,10 +83,7 @@ private:
         });
     }
 
-    std::unique_ptr<httplib::Server> m_server;
     bool m_secure;
-    int m_port = 0;
-    std::thread m_thread;
     mutable QMutex m_mutex;
     int m_status = 404;
     std::string m_body;
@@ -106,21 +92,9 @@ private:
     std::atomic<bool> m_held = false;
     std::promise<void> m_release;
     std::shared_future<void> m_released = m_release.get_future().share();
+    // Last: it stops before the state its handler uses goes.
+    test::LoopbackHttpServer m_server;
 };
-
-// A loopback port nothing listens on.
-int ClosedPort()
-{
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(socket);
-    return ntohs(address.sin_port);
-}
 
 const QString kCodeNumber = QStringLiteral("050372-1961");
 const QByteArray kDocument = QByteArrayLiteral(
@@ -243,7 +217,7 @@ TEST_P(PersonRegisterTest, AnAnswerThatIsNoPatientAttributesDocumentIsLoggedAndE
 
 TEST_P(PersonRegisterTest, ARegisterThatIsDownOrSlowIsLoggedAndEmpty)
 {
-    Configure(QStringLiteral("http://127.0.0.1:%1/register").arg(ClosedPort()));
+    Configure(QStringLiteral("http://127.0.0.1:%1/register").arg(test::FreeLoopbackPort()));
     EXPECT_EQ(Ask(), "");
     EXPECT_EQ(Warnings().size(), 1);
 

@@ -8,6 +8,7 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "LoopbackHttpServer.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
 #include "SMSFacade.h"
@@ -25,7 +26,6 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <thread>
 
 namespace qor {
 namespace {
@@ -38,24 +38,16 @@ class LoopbackSmsService {
 public:
     LoopbackSmsService()
     {
-        m_server.Post("/sms/messages", [this](const httplib::Request& request, httplib::Response& response) {
+        m_server.Http().Post("/sms/messages", [this](const httplib::Request& request, httplib::Response& response) {
             const QMutexLocker lock(&m_mutex);
             m_received.append({QString::fromStdString(request.get_param_value("To")),
                                QString::fromStdString(request.get_param_value("Text"))});
             response.status = m_status;
         });
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
-    }
-    ~LoopbackSmsService()
-    {
-        m_server.stop();
-        m_thread.join();
+        m_server.Start();
     }
 
-    QString BaseUrl() const { return QStringLiteral("http://127.0.0.1:%1/sms").arg(m_port); }
+    QString BaseUrl() const { return m_server.Url(QStringLiteral("/sms")); }
     void AnswerWith(int status) { m_status = status; }
     QList<std::pair<QString, QString>> Received() const
     {
@@ -64,12 +56,11 @@ public:
     }
 
 private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
     std::atomic<int> m_status = 200;
     mutable QMutex m_mutex;
     QList<std::pair<QString, QString>> m_received;
+    // Last: it stops before the state its handler uses goes.
+    test::LoopbackHttpServer m_server;
 };
 
 class SmsFacadeTest : public test::EmbeddedFacadeTest {
