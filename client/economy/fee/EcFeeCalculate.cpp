@@ -1,5 +1,6 @@
 #include "EcFeeCalculate.h"
 
+#include "ArticleArray.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -48,6 +49,19 @@ void AddExprVarLines(IFoxExp& fox, const QString& exprVar)
 }
 
 } // namespace
+
+TFeeBase FeeBaseOf(const TArticleArray& articles)
+{
+    TFeeBase base;
+    for (int i = 0; i < articles.Count(); ++i) {
+        const TTrArticle& line = articles.Line(i);
+        if (line.PayingPart != 0)
+            continue;
+        base.TotalReimb += line.Compensation;
+        base.TotalFee += line.Fee;
+    }
+    return base;
+}
 
 qint64 FeeFromFormulaValue(double value)
 {
@@ -126,11 +140,12 @@ const TFeeCalculationResult* TFormFeeCalculate::FocusedRow() const
     return row >= 0 ? &m_rows.at(row) : nullptr;
 }
 
-bool RunFeeCalculation(int payingPart, DataSet& calculations, const TFeeBase& base,
+bool RunFeeCalculation(int payingPart, const TArticleArray& articles, DataSet& calculations,
                        const std::function<bool(const TChosenFee&)>& addFeeLine, QWidget* owner)
 {
     if (payingPart == 1)
         return false;
+    const TFeeBase base = FeeBaseOf(articles);
     QList<TFeeCalculationResult> rows;
     for (calculations.First(); !calculations.Eof(); calculations.Next())
         rows << CalculateFee(calculations, base);

@@ -12,6 +12,7 @@ class QTreeWidget;
 namespace qor {
 
 class DataSet;
+class TArticleArray;
 
 // The sums of the receipt's patient lines a fee formula reads as TotalReimb and TotalFee
 // (ten-thousandths).
@@ -28,6 +29,9 @@ struct TFeeCalculationResult {
     qint64 VATAmount = 0;
     double VAT = 0;
 };
+
+// The sums of the lines of paying part 0 (the patient).
+TFeeBase FeeBaseOf(const TArticleArray& articles);
 
 // A formula's value in ten-thousandths, rounded half to even; a value out of range fails as the
 // evaluator's conversion error.
@@ -67,11 +71,11 @@ struct TChosenFee {
 };
 
 // The fee calculation step of a registration of paying part payingPart: every row of
-// calculations is evaluated against base, the results are listed and the chosen fee is handed to
+// calculations is evaluated against the patient lines of articles (the new receipt), the results are listed and the chosen fee is handed to
 // addFeeLine, which adds it as a line of the receipt and tells whether that succeeded. Gives
 // false for paying part 1 (nothing shown), for Cancel and when addFeeLine fails; true for "&Skip"
 // (nothing added) and for OK. Formula errors are thrown before the dialog is shown.
-bool RunFeeCalculation(int payingPart, DataSet& calculations, const TFeeBase& base,
+bool RunFeeCalculation(int payingPart, const TArticleArray& articles, DataSet& calculations,
                        const std::function<bool(const TChosenFee&)>& addFeeLine, QWidget* owner = nullptr);
 
 } // namespace qor

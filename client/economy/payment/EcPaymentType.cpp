@@ -1,5 +1,6 @@
 #include "EcPaymentType.h"
 
+#include "ArticleArray.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
@@ -207,14 +208,14 @@ TFormPaymentType::TFormPaymentType()
 
 TFormPaymentType::~TFormPaymentType() = default;
 
-void TFormPaymentType::Prepare(const QList<TPaymentLine>& articles, int payingKind, const TThisEcSession& session,
+void TFormPaymentType::Prepare(const TArticleArray& articles, int payingKind, const TThisEcSession& session,
                                DataSet& paymentTypes, const TXMLEcModuleCommonSettings& settings,
                                const QString& editableFeeCaption, bool companyInvoiceEnabled, bool noPrintDefault)
 {
     PayingKind = payingKind;
     PatientID = session.Patient.PatientID;
     DisableSaveOnly = settings.DisableSaveOnlyArticle();
-    m_lines = articles;
+    m_articles = &articles;
     CompanyInvoiceEnabled = companyInvoiceEnabled;
     LineCount = 0;
     FeeSum = CompensationSum = TaxSum = 0;
@@ -266,7 +267,8 @@ void TFormPaymentType::Prepare(const QList<TPaymentLine>& articles, int payingKi
     m_relative->setEnabled(PatientID >= 1);
     m_relativeName->setText(session.Relative.RelativeID > 0 ? session.Relative.Name : QString());
 
-    for (const TPaymentLine& line : articles) {
+    for (int i = 0; i < articles.Count(); ++i) {
+        const TTrArticle& line = articles.Line(i);
         if (line.PayingPart != payingKind)
             continue;
         ++LineCount;
@@ -297,7 +299,8 @@ void TFormPaymentType::ShowSummary()
         bool emphasised = false;
     };
     QList<TRow> rows;
-    for (const TPaymentLine& line : m_lines) {
+    for (int i = 0; m_articles && i < m_articles->Count(); ++i) {
+        const TTrArticle& line = m_articles->Line(i);
         if (line.PayingPart == PayingKind)
             rows.append({CodeAndName(line.EcArticleCode, line.ArticleName), EcAmountText(line.Fee)});
     }

@@ -21,17 +21,8 @@ class QTreeWidget;
 namespace qor {
 
 class DataSet;
+class TArticleArray;
 class TThisEcSession;
-
-// One article line of the receipt as the payment dialog sums and lists it (ten-thousandths).
-struct TPaymentLine {
-    QString EcArticleCode;
-    QString ArticleName;
-    qint64 Fee = 0;
-    qint64 Compensation = 0;
-    qint64 Tax = 0;
-    int PayingPart = 0;
-};
 
 // The totals of the article a payment type adds (an invoice fee, for example).
 struct TArticleTotals {
@@ -74,9 +65,9 @@ public:
     std::function<QString()> OnSelectRelative;
     std::function<TArticleTotals(int ecArticleId)> OnGetArticleTotals;
 
-    // Fills the dialog for the lines of paying part payingKind. paymentTypes carries
-    // EcPaymentTypeID, Name, Type, ReportDefID and EcArticleID.
-    void Prepare(const QList<TPaymentLine>& articles, int payingKind, const TThisEcSession& session,
+    // Fills the dialog for the lines of paying part payingKind of the receipt, which must outlive
+    // the dialog. paymentTypes carries EcPaymentTypeID, Name, Type, ReportDefID and EcArticleID.
+    void Prepare(const TArticleArray& articles, int payingKind, const TThisEcSession& session,
                  DataSet& paymentTypes, const TXMLEcModuleCommonSettings& settings,
                  const QString& editableFeeCaption, bool companyInvoiceEnabled, bool noPrintDefault);
 
@@ -123,7 +114,7 @@ private:
     void Close(int action);
 
     std::unique_ptr<DataSet> m_payment;
-    QList<TPaymentLine> m_lines;
+    const TArticleArray* m_articles = nullptr;
     int m_payerImage = 1;
     bool m_filling = false;
 

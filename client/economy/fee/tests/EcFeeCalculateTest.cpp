@@ -1,5 +1,6 @@
 #include "EcFeeCalculate.h"
 
+#include "ArticleArray.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ExpressionError.h"
@@ -117,6 +118,26 @@ TEST_F(FeeCalculationTest, TextVariablesUseTheUsersDecimalSeparator)
     EXPECT_EQ(CalculateFee(*list, kBase).Fee, 75 * kUnit);
 }
 
+TEST_F(FeeCalculationTest, TheBaseIsTheSumOfThePatientsLines)
+{
+    TArticleArray articles;
+    const struct {
+        qint64 fee;
+        qint64 compensation;
+        int payingPart;
+    } lines[] = {{100 * kUnit, 1, 0}, {50 * kUnit, 2, 0}, {900 * kUnit, 4, 1}};
+    for (const auto& each : lines) {
+        TTrArticle& line = articles.AddLine();
+        line.Fee = each.fee;
+        line.Compensation = each.compensation;
+        line.PayingPart = each.payingPart;
+    }
+    const TFeeBase base = FeeBaseOf(articles);
+    EXPECT_EQ(base.TotalFee, 150 * kUnit);
+    EXPECT_EQ(base.TotalReimb, 3);
+    EXPECT_EQ(FeeBaseOf(TArticleArray()).TotalFee, 0);
+}
+
 class FeeDialogTest : public FeeCalculationTest {
 protected:
     std::unique_ptr<DataSet> m_list = Calculations({
@@ -126,10 +147,27 @@ protected:
     });
     std::vector<TChosenFee> m_added;
     bool m_addSucceeds = true;
+    // The patient's lines: fees 100 and 50, reimbursements 100 and 200; a company's line of 900.
+    TArticleArray m_articles;
+
+    FeeDialogTest()
+    {
+        AddLine(100 * kUnit, 100 * kUnit, 0);
+        AddLine(50 * kUnit, 200 * kUnit, 0);
+        AddLine(900 * kUnit, 900 * kUnit, 1);
+    }
+
+    void AddLine(qint64 fee, qint64 compensation, int payingPart)
+    {
+        TTrArticle& line = m_articles.AddLine();
+        line.Fee = fee;
+        line.Compensation = compensation;
+        line.PayingPart = payingPart;
+    }
 
     bool Run(int payingPart = 0)
     {
-        return RunFeeCalculation(payingPart, *m_list, kBase, [this](const TChosenFee& fee) {
+        return RunFeeCalculation(payingPart, m_articles, *m_list, [this](const TChosenFee& fee) {
             m_added.push_back(fee);
             return m_addSucceeds;
         });

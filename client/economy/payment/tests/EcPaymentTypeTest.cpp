@@ -1,5 +1,6 @@
 #include "EcPaymentType.h"
 
+#include "ArticleArray.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
@@ -56,6 +57,9 @@ class PaymentTypeTest : public ::testing::Test {
 protected:
     PaymentTypeTest()
     {
+        AddLine(QStringLiteral("V1"), QStringLiteral("Visit"), 100 * kUnit, 300 * kUnit, 0, 0);
+        AddLine(QString(), QStringLiteral("X-ray"), 50 * kUnit, 0, 10 * kUnit, 0);
+        AddLine(QStringLiteral("C9"), QStringLiteral("Company check-up"), 900 * kUnit, 0, 0, 1);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         m_session.Patient.PatientID = 12;
         m_session.Patient.Name = QStringLiteral("Öberg, Märta");
@@ -71,6 +75,18 @@ protected:
     {
         m_form.Prepare(m_lines, payingKind, m_session, *m_types, *m_settings, editableFeeCaption,
                        companyInvoiceEnabled, noPrintDefault);
+    }
+
+    void AddLine(const QString& code, const QString& name, qint64 fee, qint64 compensation, qint64 tax,
+                 int payingPart)
+    {
+        TTrArticle& line = m_lines.AddLine();
+        line.EcArticleCode = code;
+        line.ArticleName = name;
+        line.Fee = fee;
+        line.Compensation = compensation;
+        line.Tax = tax;
+        line.PayingPart = payingPart;
     }
 
     QPushButton& Button(const char* name) { return *m_form.findChild<QPushButton*>(QString::fromLatin1(name)); }
@@ -96,11 +112,7 @@ protected:
     TThisEcSession m_session{m_frameData};
     IXMLEcModuleCommonSettings m_settings = CreateEcModuleSettingsDoc();
     std::unique_ptr<DataSet> m_types = PaymentTypes();
-    QList<TPaymentLine> m_lines{
-        {QStringLiteral("V1"), QStringLiteral("Visit"), 100 * kUnit, 300 * kUnit, 0, 0},
-        {QString(), QStringLiteral("X-ray"), 50 * kUnit, 0, 10 * kUnit, 0},
-        {QStringLiteral("C9"), QStringLiteral("Company check-up"), 900 * kUnit, 0, 0, 1},
-    };
+    TArticleArray m_lines;
     std::vector<int> m_totalsAsked;
     TFormPaymentType m_form;
 };
