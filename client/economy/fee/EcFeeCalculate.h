@@ -71,10 +71,12 @@ struct TChosenFee {
 };
 
 // The fee calculation step of a registration of paying part payingPart: every row of
-// calculations is evaluated against the patient lines of articles (the new receipt), the results are listed and the chosen fee is handed to
-// addFeeLine, which adds it as a line of the receipt and tells whether that succeeded. Gives
-// false for paying part 1 (nothing shown), for Cancel and when addFeeLine fails; true for "&Skip"
-// (nothing added) and for OK. Formula errors are thrown before the dialog is shown.
+// calculations is evaluated against the patient lines of articles (the new receipt), the results
+// are listed and the fee chosen with OK is handed to addFeeLine. The host then resets its article
+// search and filters and, when its fee calculation article is among its articles, adds the fee as
+// a line of the receipt; it gives false only when adding a line failed. The step gives false for
+// paying part 1 (nothing shown), for Cancel and when addFeeLine does; true for "&Skip" (nothing
+// added) and for OK. Formula errors are thrown before the dialog is shown.
 bool RunFeeCalculation(int payingPart, const TArticleArray& articles, DataSet& calculations,
                        const std::function<bool(const TChosenFee&)>& addFeeLine, QWidget* owner = nullptr);
 

@@ -52,6 +52,8 @@ QVariant FoxReal(double value);
 // A 32-bit integer value of a whole real number; out of range fails as a conversion.
 QVariant FoxInteger32(double value);
 [[noreturn]] void FoxFail();
+// The text without the blanks and control characters at both ends.
+QString FoxTrimmed(const QString& text);
 
 // The families of the library; each one is defined in its own source.
 namespace fox {

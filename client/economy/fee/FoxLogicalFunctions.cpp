@@ -47,7 +47,7 @@ QVariant FuncEmpt(const TFoxArguments& arguments)
     case kIntegerType:
     case kRealType:
     case kDateType: return arguments.Number(1) == 0;
-    case kStringType: return arguments.Text(1).trimmed().isEmpty();
+    case kStringType: return FoxTrimmed(arguments.Text(1)).isEmpty();
     default: return false;
     }
 }
@@ -114,7 +114,7 @@ QVariant FuncType(const TFoxArguments& arguments)
 QVariant FuncVal(const TFoxArguments& arguments)
 {
     bool ok = false;
-    const int value = arguments.Text(1).trimmed().toInt(&ok, 10);
+    const int value = arguments.Text(1).toInt(&ok, 10);
     if (!ok)
         FoxFail();
     return value;

@@ -2,7 +2,7 @@
 
 #include <QChar>
 
-namespace qor::fox {
+namespace qor {
 
 namespace {
 
@@ -127,9 +127,16 @@ bool IsAsciiLetter(QChar c)
 
 } // namespace
 
+QString FoxTrimmed(const QString& text)
+{
+    return TrimRight(TrimLeft(text));
+}
+
+namespace fox {
+
 QVariant FuncAllt(const TFoxArguments& arguments)
 {
-    return TrimRight(TrimLeft(arguments.Text(1)));
+    return FoxTrimmed(arguments.Text(1));
 }
 
 QVariant FuncAsc(const TFoxArguments& arguments)
@@ -361,4 +368,6 @@ QVariant FuncUppe(const TFoxArguments& arguments)
     return AsciiUppered(arguments.Text(1));
 }
 
-} // namespace qor::fox
+} // namespace fox
+
+} // namespace qor
