@@ -6,6 +6,7 @@
 #include "ExpressionError.h"
 #include "ModalDialogs.h"
 #include "QtPrinters.h"
+#include "ScriptedDialogs.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -145,6 +146,9 @@ protected:
         {2, "Child", "0", "", 0, false},
         {3, "Senior", "min(TotalFee, Cap)", "Cap=120", 0, false},
     });
+    void TearDown() override { EXPECT_TRUE(m_dialogs.Calls().empty()) << "the step showed a message"; }
+
+    test::ScriptedDialogs m_dialogs; // no message may come
     std::vector<TChosenFee> m_added;
     bool m_addSucceeds = true;
     // The patient's lines: fees 100 and 50, reimbursements 100 and 200; a company's line of 900.

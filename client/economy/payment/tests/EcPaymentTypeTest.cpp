@@ -187,6 +187,16 @@ TEST_F(PaymentTypeTest, WithoutAPresetCompanyTheHostIsAskedBeforeTheDialogShows)
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(m_form.PatientButton().isChecked());
     EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Payment type - Patient"));
+
+    TFormPaymentType chosen;
+    chosen.OnSelectCompany = [this] {
+        SetCompany("Acme AB");
+        return m_session.Company.Name;
+    };
+    chosen.Prepare(m_lines, 1, m_session, *m_types, *m_settings, {}, true, false);
+    EXPECT_TRUE(chosen.CompanyButton().isChecked());
+    EXPECT_EQ(chosen.PayerCaption, QStringLiteral("Acme AB"));
+    EXPECT_EQ(chosen.windowTitle(), QStringLiteral("Payment type - Other"));
 }
 
 TEST_F(PaymentTypeTest, ACompanyWithoutCompanyInvoicingCanOnlyBeSavedForTheInvoice)
