@@ -102,8 +102,11 @@ TFormFeeCalculate::TFormFeeCalculate(QWidget* owner)
     m_grid->setColumnCount(ColumnCount);
     m_grid->setHeaderLabels({tr("Description"), tr("Fee"), tr("VAT"), QString(), QStringLiteral("EcFeeCalculateID"),
                              QString()});
-    m_grid->setColumnWidth(ColumnName, 220);
+    const int widths[ColumnCount] = {180, 80, 70, 16, 0, 40};
+    for (int column = 0; column < ColumnCount; ++column)
+        m_grid->setColumnWidth(column, widths[column]);
     m_grid->setColumnHidden(ColumnID, true);
+    m_grid->setMinimumWidth(400);
     layout->addWidget(m_grid);
 
     const TDialogButtons buttons = AddOkCancelHelp(*this);

@@ -247,6 +247,22 @@ TEST_F(FeeDialogTest, TheOutcomeFollowsTheButton)
     }
 }
 
+TEST_F(FeeDialogTest, Screenshot)
+{
+    TFormFeeCalculate form;
+    form.SetRows({{QStringLiteral("Adult"), 937500, 1, 187500, 25}, {QStringLiteral("Child"), 0, 2, 0, 0}});
+    form.show();
+    const QImage image = form.grab().toImage();
+    if (const QByteArray path = qgetenv("QOR_FEE_SCREENSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+    const QRect grid = form.Grid().geometry();
+    int ink = 0;
+    for (int y = grid.top(); y <= grid.bottom(); ++y)
+        for (int x = grid.left(); x <= grid.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(ink, 100) << "the grid paints its rows";
+}
+
 TEST_F(FeeDialogTest, TheOtherPayingPartShowsNothing)
 {
     EXPECT_FALSE(Run(1));
