@@ -367,12 +367,10 @@ void TFormPaymentType::UpdateRegisterButtons()
 
 void TFormPaymentType::UpdateSaveButton()
 {
-    bool enabled = false;
-    if (InvoiceOnly)
-        enabled = false;
-    else if (m_patient->isChecked())
+    bool enabled = false; // also for invoices only and for the relative
+    if (!InvoiceOnly && m_patient->isChecked())
         enabled = PatientID >= 1 && !DisableSaveOnly;
-    else if (m_company->isChecked())
+    else if (!InvoiceOnly && m_company->isChecked())
         enabled = !m_companyName->text().trimmed().isEmpty();
     m_saveOnly->setEnabled(enabled);
 }
