@@ -85,8 +85,10 @@ void BM_RegisterVisit(benchmark::State& state)
             SetSums(*articles, 250'0000, 100'0000, 50'0000);
             articles->Post();
         }
+        auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(server.Session(), NewArticleDetailRecordsets);
         const auto started = std::chrono::steady_clock::now();
-        const int trMainId = FacadeProxy::Call(server.Session(), SaveTransaction, *main, *articles, *items);
+        const int trMainId = FacadeProxy::Call(server.Session(), SaveTransaction, *main, *articles, *items, *itemCodes,
+                                               *itemFuncs, *claims);
         const FacadeDataSet stored = FacadeProxy::Call(server.Session(), GetTrMain, trMainId);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
         benchmark::DoNotOptimize(stored->RecordCount());

@@ -297,6 +297,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1116, "The receipts do not record cash register units, care providers, states or companies to select by"},
     {1117, "A session report needs its cash register session"},
     {1118, "A period report needs its from and to dates"},
+    {1140, "An item code, item function or claim belongs to no article line of the receipt"},
+    {1141, "The article line does not exist"},
+    {1142, "A claim is made under an agreement of the line's economy module"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

@@ -320,6 +320,12 @@ QString DateTimeToStr(const QDateTime& value)
     return dateText + u' ' + locale.toString(local.time(), LongTimeFormatWithoutZone(locale));
 }
 
+QString TimeToLongStr(const QTime& value)
+{
+    const QLocale locale;
+    return locale.toString(value, LongTimeFormatWithoutZone(locale));
+}
+
 QString FormatAge(const QDateTime& fromDate, const QDateTime& toDate)
 {
     if (IsEmptyDate(fromDate) || !toDate.isValid())

@@ -45,6 +45,8 @@ bool TryStrToDateFlexible(const QString& text, QDate& date);
 QString TimeToShortStr(const QDateTime& value);
 QString DateToShortStr(bool withTime, const QDateTime& value);
 QString DateTimeToShortStr(const QDateTime& value);
+// The default locale's long time format without the zone.
+QString TimeToLongStr(const QTime& value);
 // The default locale's short date, a blank and its long time without the zone; the date alone at
 // exactly midnight.
 QString DateTimeToStr(const QDateTime& value);

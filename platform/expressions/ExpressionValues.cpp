@@ -3,6 +3,8 @@
 #include "DateUtils.h"
 #include "ExpressionError.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -90,7 +92,9 @@ Number ParseNumber(const QString& text)
     const qint64 integer = trimmed.toLongLong(&ok);
     if (ok)
         return Integral(integer);
-    const double real = trimmed.toDouble(&ok);
+    double real = trimmed.toDouble(&ok);
+    if (!ok)
+        real = QLocale().toDouble(trimmed, &ok); // the user's decimal separator
     if (!ok)
         ThrowConversion();
     return Fractional(real);
@@ -271,6 +275,7 @@ QString ValueToString(const QVariant& value)
     switch (ClassOf(value)) {
     case ValueClass::Null: return {};
     case ValueClass::Boolean: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case ValueClass::Integer: return QString::number(value.toLongLong()); // also the 8-bit ones
     case ValueClass::Real: return QString::number(value.toDouble(), 'g', 15);
     case ValueClass::Date: {
         const QDateTime dateTime = DateTimeOf(value);

@@ -92,13 +92,50 @@ QList<FieldDef> TransactionFields()
 
 QList<FieldDef> TransactionArticleFields()
 {
-    return {Integer(kTrArticleID), Integer(kTrMainID), Integer(kEcArticleID), Integer(kCancelRefundStatus),
-            Money(kSubFee),        Money(kSubComp),    Money(kSubTax)};
+    return {Integer(kTrArticleID),     Integer(kTrMainID),         Integer(kEcArticleID),
+            Integer(kCancelRefundStatus), Money(kSubFee),              Money(kSubComp),
+            Money(kSubTax),               Integer(kEcModuleID),        Text(kEcArticleCode, kCodeSize),
+            Text(kArticleName, kNameSize), Moment(kArticleDate),       Integer(kCreatedBy),
+            Moment(kCreated),             Integer(kOwnedBy),           Integer(kUnitID),
+            Integer(kEcUnitID),           Text(kEcUnitName, kNameSize), Integer(kPatientID),
+            Integer(kAddressID),          Text(kAccount, kCodeSize),   Flag(kEditedArticleClaim),
+            Text(kDiagnoseCode, kCodeSize), Text(kDiagnoseName, kNameSize), Integer(kTrArticleClaimID)};
 }
 
 QList<FieldDef> TransactionItemFields()
 {
-    return {Integer(kTrArticleID), Integer(kEcItemID), Money(kSubFee), Money(kSubComp), Money(kSubTax)};
+    return {Integer(kTrArticleID), Integer(kEcItemID),      Money(kSubFee),         Money(kSubComp),
+            Money(kSubTax),        Text(kName, kNameSize),  Integer(kSortorder),    Decimal(kUnits),
+            Integer(kParentEcItemID), Flag(kIsStatus),      Integer(kEcItemTypeID), Text(kEcItemTypeName, kNameSize)};
+}
+
+QList<FieldDef> TransactionItemCodeFields()
+{
+    return {Integer(kTrArticleID), Integer(kEcItemID), Integer(kCodeSysID), Text(kCodeValue, kCodeSize)};
+}
+
+QList<FieldDef> TransactionItemFuncFields()
+{
+    return {Integer(kTrArticleID), Integer(kEcItemID), Integer(kFuncID), Text(kFuncValue, kNameSize)};
+}
+
+QList<FieldDef> TransactionClaimFields()
+{
+    return {Integer(kTrArticleID),    Integer(kTrArticleClaimID), Integer(kEcContractID), Integer(kReimbursementLevel),
+            Flag(kPreliminary),       Flag(kAckumulate),          Flag(kNetCompensation), Integer(kConfirmedBy),
+            Moment(kConfirmed)};
+}
+
+QList<FieldDef> EcArticleFields()
+{
+    return {Integer(kEcArticleID),          Integer(kEcModuleID),   Text(kEcArticleCode, kCodeSize),
+            Text(kEcArticleName, kNameSize), Decimal(kTaxPercentage),  Text(kAccount, kCodeSize)};
+}
+
+QList<FieldDef> EcArticleItemFields()
+{
+    return {Integer(kEcArticleID), Integer(kEcItemID), Text(kName, kNameSize), Integer(kEcItemTypeID),
+            Money(kFee),           Money(kCompensation), Integer(kSortorder)};
 }
 
 QList<FieldDef> SessionSumFields()

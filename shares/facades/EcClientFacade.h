@@ -73,6 +73,38 @@ inline const QString kEcArticleID = QStringLiteral("EcArticleID");
 inline const QString kCancelRefundStatus = QStringLiteral("CancelRefundStatus");
 inline const QString kTrArticleCount = QStringLiteral("TrArticleCount");
 inline const QString kTrMainCount = QStringLiteral("TrMainCount");
+inline const QString kArticleName = QStringLiteral("ArticleName");
+inline const QString kArticleDate = QStringLiteral("ArticleDate");
+inline const QString kCreated = QStringLiteral("Created");
+inline const QString kOwnedBy = QStringLiteral("OwnedBy");
+inline const QString kEcUnitID = QStringLiteral("EcUnitID");
+inline const QString kEcUnitName = QStringLiteral("EcUnitName");
+inline const QString kAccount = QStringLiteral("Account");
+inline const QString kEditedArticleClaim = QStringLiteral("EditedArticleClaim");
+inline const QString kDiagnoseCode = QStringLiteral("DiagnoseCode");
+inline const QString kDiagnoseName = QStringLiteral("DiagnoseName");
+inline const QString kTrArticleClaimID = QStringLiteral("TrArticleClaimID");
+inline const QString kSortorder = QStringLiteral("Sortorder");
+inline const QString kUnits = QStringLiteral("Units");
+inline const QString kParentEcItemID = QStringLiteral("ParentEcItemID");
+inline const QString kIsStatus = QStringLiteral("IsStatus");
+inline const QString kEcItemTypeID = QStringLiteral("EcItemTypeID");
+inline const QString kEcItemTypeName = QStringLiteral("EcItemTypeName");
+inline const QString kCodeSysID = QStringLiteral("CodeSysID");
+inline const QString kCodeValue = QStringLiteral("CodeValue");
+inline const QString kFuncID = QStringLiteral("FuncID");
+inline const QString kFuncValue = QStringLiteral("FuncValue");
+inline const QString kEcContractID = QStringLiteral("EcContractID");
+inline const QString kReimbursementLevel = QStringLiteral("ReimbursementLevel");
+inline const QString kPreliminary = QStringLiteral("Preliminary");
+inline const QString kAckumulate = QStringLiteral("Ackumulate");
+inline const QString kNetCompensation = QStringLiteral("NetCompensation");
+inline const QString kConfirmedBy = QStringLiteral("ConfirmedBy");
+inline const QString kConfirmed = QStringLiteral("Confirmed");
+inline const QString kEcArticleName = QStringLiteral("EcArticleName");
+inline const QString kTaxPercentage = QStringLiteral("TaxPercentage");
+inline const QString kFee = QStringLiteral("Fee");
+inline const QString kCompensation = QStringLiteral("Compensation");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -92,6 +124,9 @@ inline constexpr int kOneTransactionAtATimeCode = 1112;
 inline constexpr int kReceiptWithoutLinesCode = 1113;
 inline constexpr int kItemOfNoLineCode = 1114;
 inline constexpr int kTransactionNotFoundCode = 1115;
+inline constexpr int kDetailOfNoLineCode = 1140;
+inline constexpr int kArticleLineNotFoundCode = 1141;
+inline constexpr int kClaimOfNoAgreementCode = 1142;
 
 inline constexpr int kNameSize = 100;
 inline constexpr int kPersonNameSize = 200;
@@ -126,14 +161,31 @@ QList<FieldDef> PatientEcItemFields();
 // TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
 // id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax.
 QList<FieldDef> TransactionFields();
-// TrArticleID, TrMainID, EcArticleID, CancelRefundStatus, SubFee, SubComp, SubTax.
+// TrArticleID, TrMainID, EcArticleID, CancelRefundStatus, SubFee, SubComp, SubTax, EcModuleID,
+// EcArticleCode, ArticleName, ArticleDate, CreatedBy, Created, OwnedBy, UnitID, EcUnitID, EcUnitName,
+// patientid, AddressID, Account, EditedArticleClaim, DiagnoseCode, DiagnoseName, TrArticleClaimID.
+// Ids of 0 are stored as none.
 QList<FieldDef> TransactionArticleFields();
-// TrArticleID, EcItemID, SubFee, SubComp, SubTax.
+// TrArticleID, EcItemID, SubFee, SubComp, SubTax, Name, Sortorder, Units, ParentEcItemID, IsStatus,
+// EcItemTypeID and EcItemTypeName (the server's).
 QList<FieldDef> TransactionItemFields();
+// TrArticleID, EcItemID, CodeSysID, CodeValue.
+QList<FieldDef> TransactionItemCodeFields();
+// TrArticleID, EcItemID, FuncID, FuncValue.
+QList<FieldDef> TransactionItemFuncFields();
+// TrArticleID, TrArticleClaimID, EcContractID, ReimbursementLevel, Preliminary, Ackumulate,
+// NetCompensation, ConfirmedBy and Confirmed (the server's: the caller and now, unless preliminary).
+QList<FieldDef> TransactionClaimFields();
+// EcArticleID, EcModuleID, EcArticleCode, EcArticleName, TaxPercentage, Account.
+QList<FieldDef> EcArticleFields();
+// EcArticleID, EcItemID, Name, EcItemTypeID, Fee, Compensation, Sortorder.
+QList<FieldDef> EcArticleItemFields();
 // TrArticleCount, TrMainCount, SubFee, SubTax.
 QList<FieldDef> SessionSumFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
+// ItemCodes, ItemFuncs, Claims.
+using ArticleDetailRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 
 // The active cash registers at the unit of which the caller is a user, by name; 244 for a unit
 // the caller is no member of.
@@ -181,16 +233,38 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int ecModuleId)> GetPatie
                                                                                          "GetPatientEcItems", Read};
 
 inline constexpr FacadeOp<TransactionRecordsets()> NewTransactionRecordsets{kCoClass, "NewTransactionRecordsets", Read};
+inline constexpr FacadeOp<ArticleDetailRecordsets()> NewArticleDetailRecordsets{kCoClass, "NewArticleDetailRecordsets",
+                                                                                  Read};
 // Stores a receipt whole in one transaction and answers its TrMainID: the one transaction row
 // (1112 otherwise) of a cash register the caller uses, in its open session (1104, 1105, 1106),
 // of payment type 1 to 4 (1110), an invoice or invoice basis with a payer (1111); its article
-// lines (1113 without), each with the items of its TrArticleID (1114 for an item of no line).
-// Number, TrDate, CreatedBy, UnitID and the sums are the server's: the sums of the lines.
-inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items)> SaveTransaction{
-    kCoClass, "SaveTransaction", Write};
+// lines (1113 without), each with the items of its TrArticleID (1114 for an item of no line)
+// and the item codes, item functions and claims of its TrArticleID (1140 for one of no line; a
+// claim names its agreement, 1142). Lines are stored in the order given.
+// Number, TrDate, CreatedBy, UnitID and the sums are the server's: the sums of the lines; a
+// line's CreatedBy is the caller's.
+inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
+                              FacadeDelta itemFuncs, FacadeDelta claims)>
+    SaveTransaction{kCoClass, "SaveTransaction", Write};
 // The stored transaction row; 1115 for no such transaction, 1102 unless the caller uses its
 // cash register.
 inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMain{kCoClass, "GetTrMain", Read};
+// The article lines of the transaction in the order stored; 1115 and 1102 as GetTrMain.
+inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrMainArticles{kCoClass, "GetTrMainArticles", Read};
+// The stored line, and its items by Sortorder, its item codes and its item functions: 1141 for no
+// such line, 1102 unless the caller uses the cash register of its transaction.
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticle{kCoClass, "GetTrArticle", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItems{kCoClass, "GetTrArticleItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemCodes{kCoClass, "GetTrArticleItemCodes",
+                                                                                Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemFuncs{kCoClass, "GetTrArticleItemFuncs",
+                                                                                Read};
+// The line's claim, no row when it has none; 1141 and 1102 as GetTrArticle.
+inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleClaim{kCoClass, "GetTrArticleClaim", Read};
+// The module's active articles by code, and their priced items by Sortorder; 1101 unless the
+// caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItems{kCoClass, "GetEcArticleItems", Read};
 
 // One row of the sums of the session's article lines: of one payment type (0 every type), of the
 // receipts of one user (user id; 0 every user), of the articles listed (empty: every article).
@@ -202,7 +276,9 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
     GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
-    GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, SaveTransaction, GetTrMain,
+    GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, NewArticleDetailRecordsets,
+    SaveTransaction,      GetTrMain,                 GetTrMainArticles,    GetTrArticle,       GetTrArticleItems,
+    GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,      GetEcArticleItems,
     GetSessionSums,
 };
 

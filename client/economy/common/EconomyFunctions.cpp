@@ -5,6 +5,7 @@
 #include "EcClientFacade.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 #include <functional>
@@ -101,6 +102,11 @@ qint64 TaxOfGross(double taxPercentage, qint64 amount)
 {
     const long double tax = static_cast<long double>(amount) * taxPercentage / (taxPercentage + 100.0L);
     return static_cast<qint64>(std::nearbyintl(tax));
+}
+
+QString EcAmountText(qint64 raw)
+{
+    return QLocale().toString(double(raw) / 10000.0, 'f', 2);
 }
 
 void ExtractBetween(const QString& text, const QString& startMark, const QString& endMark, QString& result)

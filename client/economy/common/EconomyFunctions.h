@@ -27,6 +27,8 @@ void CloneFieldDefs(const DataSet& source, DataSet& target);
 // The tax in a gross amount, taxPercentage / (taxPercentage + 100) of it, both in ten-thousandths,
 // rounded half to even to a ten-thousandth.
 qint64 TaxOfGross(double taxPercentage, qint64 amount);
+// An amount of ten-thousandths as shown in the economy's grids: 2 decimals in the user's locale.
+QString EcAmountText(qint64 raw);
 // The text between the first startMark and the first endMark after it; result is left as it is
 // when a text is empty or a mark is missing.
 void ExtractBetween(const QString& text, const QString& startMark, const QString& endMark, QString& result);

@@ -364,6 +364,24 @@ TEST_F(DateUtilsTest, DefaultTextHasTheLongTimeWithoutZoneUnlessExactlyMidnight)
     }
 }
 
+TEST_F(DateUtilsTest, TheLongTimeHasNoZone)
+{
+    const struct {
+        const char* locale;
+        QTime value;
+        QString text;
+    } cases[] = {
+        {"sv_SE", QTime(14, 7, 9, 450), "14:07:09"},
+        {"en_GB", QTime(9, 5, 0), "09:05:00"},
+        {"da_DK", QTime(14, 7, 9), "14.07.09"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(TimeToLongStr(c.value), c.text);
+    }
+}
+
 // --- Age -----------------------------------------------------------------------------------------
 
 TEST(FormatAge, SwitchesUnitsAtThreeMonthsAndAtOneYearSevenMonths)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -273,6 +274,24 @@ TEST_F(ExpressionTest, ConvertsResults)
     EXPECT_EQ(m_expression.EvaluateAsString(QStringLiteral("3 > 2")), QStringLiteral("True"));
     EXPECT_THROW(m_expression.EvaluateAsInteger(QStringLiteral("'abc'")), ExpressionError);
     EXPECT_THROW(m_expression.EvaluateAsInteger(QStringLiteral("3e10")), ExpressionError);
+}
+
+TEST_F(ExpressionTest, TextIsReadAsANumberAlsoWithTheUsersDecimalSeparator)
+{
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    EXPECT_EQ(m_expression.EvaluateAsFloat(QStringLiteral("'0,5' * 3")), 1.5);
+    EXPECT_EQ(m_expression.EvaluateAsFloat(QStringLiteral("'0.5' * 3")), 1.5);
+    EXPECT_THROW(m_expression.EvaluateAsFloat(QStringLiteral("'0,5x' * 3")), ExpressionError);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_THROW(m_expression.EvaluateAsFloat(QStringLiteral("'0,5' * 3")), ExpressionError);
+}
+
+TEST_F(ExpressionTest, SmallIntegersOfAFunctionReadAsNumbers)
+{
+    m_identifiers.insert(QStringLiteral("tiny"), QVariant::fromValue<signed char>(-1));
+    m_identifiers.insert(QStringLiteral("byte"), QVariant::fromValue<uchar>(65));
+    EXPECT_EQ(m_expression.EvaluateAsString(QStringLiteral("tiny")), QStringLiteral("-1"));
+    EXPECT_EQ(m_expression.EvaluateAsString(QStringLiteral("byte")), QStringLiteral("65"));
 }
 
 struct ErrorCase {

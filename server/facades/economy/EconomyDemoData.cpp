@@ -16,6 +16,22 @@ constexpr auto kDemoSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcM
                                "<ApplicationType>STANDARD</ApplicationType><ShowItemList>true</ShowItemList>"
                                "<EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
 const char* const kDemoItems[] = {"Läkarbesök", "Sjuksköterskebesök", "Provtagning"};
+// The articles of the cash register: code, name, tax rate, account, their one priced item and
+// its fee (ten-thousandths).
+struct DemoArticle {
+    const char* code;
+    const char* name;
+    double taxPercentage;
+    const char* account;
+    const char* item;
+    qint64 fee;
+};
+const DemoArticle kDemoArticles[] = {
+    {"100", "Läkarbesök", 0, "3010", "Läkarbesök", 200'0000},
+    {"200", "Sjuksköterskebesök", 0, "3011", "Sjuksköterskebesök", 100'0000},
+    {"300", "Provtagning", 0, "3012", "Provtagning", 100'0000},
+    {"900", "Intyg", 25, "3040", "Läkarbesök", 500'0000},
+};
 constexpr auto kDemoItemType = "Besök";
 constexpr int kOpeningEvent = 1;
 
@@ -38,6 +54,31 @@ const DemoPayment kDemoPayments[] = {
     {"194803122383", 2, 13, {{100'0000, "Sjuksköterskebesök"}, {100'0000, "Provtagning"}}},
 };
 constexpr int kLogOnEvent = 8;
+
+void AddDemoArticles(DemoWriter& writer, const QVariant& module)
+{
+    for (const DemoArticle& article : kDemoArticles) {
+        const QVariantHash row{{QStringLiteral("module"), module},
+                               {QStringLiteral("code"), QString::fromLatin1(article.code)},
+                               {QStringLiteral("name"), QString::fromUtf8(article.name)},
+                               {QStringLiteral("tax"), article.taxPercentage},
+                               {QStringLiteral("account"), QString::fromLatin1(article.account)}};
+        QVariantHash price = row;
+        price.insert(QStringLiteral("article"),
+                     writer.Ensure(QStringLiteral("SELECT ec_article_id FROM ec_articles WHERE ec_module_id = :module AND "
+                                                  "code = :code"),
+                                   QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name, tax_percentage, "
+                                                  "account) VALUES (:module, :code, :name, :tax, :account)"),
+                                   row));
+        price.insert(QStringLiteral("item"), QString::fromUtf8(article.item));
+        price.insert(QStringLiteral("fee"), article.fee);
+        writer.Ensure(QStringLiteral("SELECT ec_article_id FROM ec_article_items WHERE ec_article_id = :article"),
+                      QStringLiteral("INSERT INTO ec_article_items (ec_article_id, ec_item_id, fee, sort_order) SELECT "
+                                     ":article, ec_item_id, :fee, 1 FROM ec_items WHERE ec_module_id = :module AND "
+                                     "name = :item"),
+                      price);
+    }
+}
 
 // The day's payments, unless the session holds payments already.
 void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& session,
@@ -70,17 +111,22 @@ void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant&
                            "created_by, ec_payment_type, patient_id, sub_fee, sub_comp, sub_tax) VALUES (:module, "
                            ":number, :register, :session, :unit, :date, :user, :type, :patient, :fee, 0, 0)"),
             main);
-        int position = 0;
         for (const DemoLine& line : payment.lines) {
             const QVariantHash row{{QStringLiteral("main"), trMain},
-                                   {QStringLiteral("article"), ++position},
                                    {QStringLiteral("fee"), line.fee},
                                    {QStringLiteral("module"), module},
+                                   {QStringLiteral("user"), creator},
+                                   {QStringLiteral("date"), QDateTime(day, QTime(payment.hour, 0))},
+                                   {QStringLiteral("patient"), patient},
                                    {QStringLiteral("item"), QString::fromUtf8(line.item)}};
+            // The line of the article named after its item.
             const QVariant trArticle = writer.Ensure(
-                QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id = :main AND ec_article_id = :article"),
-                QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, sub_fee, sub_comp, sub_tax) VALUES "
-                               "(:main, :article, :fee, 0, 0)"),
+                QStringLiteral("SELECT a.tr_article_id FROM tr_articles a JOIN ec_articles e ON e.ec_article_id = "
+                               "a.ec_article_id WHERE a.tr_main_id = :main AND e.name = :item"),
+                QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, sub_fee, sub_comp, sub_tax, "
+                               "ec_module_id, ec_article_code, article_name, article_date, created_by, created, "
+                               "patient_id) SELECT :main, ec_article_id, :fee, 0, 0, :module, code, name, :date, :user, "
+                               ":date, :patient FROM ec_articles WHERE ec_module_id = :module AND name = :item"),
                 row);
             QVariantHash itemRow = row;
             itemRow.insert(QStringLiteral("line"), trArticle);
@@ -131,6 +177,7 @@ void AddEconomyDemoData(Database& database)
     const QVariant session = writer.Ensure(
         QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register"),
         QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time) VALUES (:register, :start)"), sessionRow);
+    AddDemoArticles(writer, module);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "

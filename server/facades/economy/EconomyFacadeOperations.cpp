@@ -31,11 +31,21 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientEcItems, EconomyPatients::Items);
     dispatcher.Register(EcAdminFacade::GetEcItemTypes, EconomyModules::ItemTypes);
     dispatcher.Register(NewTransactionRecordsets, [](CallContext&) { return Transactions::Empty(); });
+    dispatcher.Register(NewArticleDetailRecordsets, [](CallContext&) { return ArticleLines::EmptyDetails(); });
     dispatcher.Register(SaveTransaction, [](CallContext& context, const FacadeDataSet& main, const FacadeDataSet& articles,
-                                            const FacadeDataSet& items) {
-        return Transactions::Save(context, *main, *articles, *items);
+                                            const FacadeDataSet& items, const FacadeDataSet& itemCodes,
+                                            const FacadeDataSet& itemFuncs, const FacadeDataSet& claims) {
+        return Transactions::Save(context, *main, *articles, *items, {*itemCodes, *itemFuncs, *claims});
     });
     dispatcher.Register(GetTrMain, Transactions::Get);
+    dispatcher.Register(GetTrMainArticles, ArticleLines::OfTransaction);
+    dispatcher.Register(GetTrArticle, ArticleLines::Line);
+    dispatcher.Register(GetTrArticleItems, ArticleLines::Items);
+    dispatcher.Register(GetTrArticleItemCodes, ArticleLines::ItemCodes);
+    dispatcher.Register(GetTrArticleItemFuncs, ArticleLines::ItemFuncs);
+    dispatcher.Register(GetTrArticleClaim, ArticleLines::Claim);
+    dispatcher.Register(GetEcArticles, ArticleLines::Articles);
+    dispatcher.Register(GetEcArticleItems, ArticleLines::ArticleItems);
     dispatcher.Register(GetSessionSums, Transactions::SessionSums);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,

@@ -75,6 +75,58 @@ const QStringList kEconomyTables = {
                    "code VARCHAR(20) NOT NULL, PRIMARY KEY (patient_id, ec_module_id, code_type))"),
 };
 
+// The article lines as the cash registers make them: the line's article, unit, people, diagnosis
+// and claim; its items' names, order and units, their codes and functions; the priced articles.
+const QStringList kArticleLineTables = {
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN ec_module_id INTEGER REFERENCES ec_modules (ec_module_id)"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN ec_article_code VARCHAR(20) NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN article_name VARCHAR(100) NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN article_date BIGINT"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN created_by INTEGER REFERENCES user_data (user_data_id)"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN created BIGINT"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN owned_by INTEGER REFERENCES user_data (user_data_id)"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN unit_id INTEGER REFERENCES units (unit_id)"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN ec_unit_id INTEGER"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN ec_unit_name VARCHAR(100) NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN patient_id INTEGER REFERENCES patients (patient_id)"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN address_id INTEGER"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN account VARCHAR(20)"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN edited_article_claim BOOLEAN NOT NULL DEFAULT FALSE"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN diagnose_code VARCHAR(20)"),
+    QStringLiteral("ALTER TABLE tr_articles ADD COLUMN diagnose_name VARCHAR(100)"),
+    QStringLiteral("ALTER TABLE tr_article_items ADD COLUMN name VARCHAR(100) NOT NULL DEFAULT ''"),
+    QStringLiteral("ALTER TABLE tr_article_items ADD COLUMN sort_order INTEGER NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE tr_article_items ADD COLUMN units DOUBLE PRECISION NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE tr_article_items ADD COLUMN parent_ec_item_id INTEGER"),
+    QStringLiteral("ALTER TABLE tr_article_items ADD COLUMN is_status BOOLEAN NOT NULL DEFAULT FALSE"),
+    QStringLiteral("CREATE TABLE tr_article_item_codes (tr_article_item_code_id {id}, "
+                   "tr_article_id INTEGER NOT NULL REFERENCES tr_articles (tr_article_id), ec_item_id INTEGER NOT NULL, "
+                   "code_sys_id INTEGER NOT NULL, code_value VARCHAR(20) NOT NULL)"),
+    QStringLiteral("CREATE INDEX tr_article_item_codes_by_article ON tr_article_item_codes (tr_article_id)"),
+    QStringLiteral("CREATE TABLE tr_article_item_funcs (tr_article_item_func_id {id}, "
+                   "tr_article_id INTEGER NOT NULL REFERENCES tr_articles (tr_article_id), ec_item_id INTEGER NOT NULL, "
+                   "func_id INTEGER NOT NULL, func_value VARCHAR(100) NOT NULL)"),
+    QStringLiteral("CREATE INDEX tr_article_item_funcs_by_article ON tr_article_item_funcs (tr_article_id)"),
+    QStringLiteral("CREATE TABLE ec_contracts (ec_contract_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), name VARCHAR(100) NOT NULL, "
+                   "active BOOLEAN NOT NULL DEFAULT TRUE)"),
+    QStringLiteral("CREATE TABLE tr_article_claims (tr_article_claim_id {id}, "
+                   "tr_article_id INTEGER NOT NULL UNIQUE REFERENCES tr_articles (tr_article_id), "
+                   "ec_contract_id INTEGER NOT NULL REFERENCES ec_contracts (ec_contract_id), "
+                   "reimbursement_level INTEGER NOT NULL, preliminary BOOLEAN NOT NULL, ackumulate BOOLEAN NOT NULL, "
+                   "net_compensation BOOLEAN NOT NULL, confirmed_by INTEGER REFERENCES user_data (user_data_id), "
+                   "confirmed BIGINT)"),
+    QStringLiteral("CREATE TABLE ec_articles (ec_article_id {id}, "
+                   "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), code VARCHAR(20) NOT NULL, "
+                   "name VARCHAR(100) NOT NULL, tax_percentage DOUBLE PRECISION NOT NULL DEFAULT 0, "
+                   "account VARCHAR(20) NOT NULL DEFAULT '', active BOOLEAN NOT NULL DEFAULT TRUE, "
+                   "UNIQUE (ec_module_id, code))"),
+    QStringLiteral("CREATE TABLE ec_article_items (ec_article_id INTEGER NOT NULL REFERENCES ec_articles (ec_article_id), "
+                   "ec_item_id INTEGER NOT NULL REFERENCES ec_items (ec_item_id), fee BIGINT NOT NULL, "
+                   "compensation BIGINT NOT NULL DEFAULT 0, sort_order INTEGER NOT NULL, "
+                   "PRIMARY KEY (ec_article_id, ec_item_id))"),
+};
+
 } // namespace
 
 QList<Migration> EconomyMigrations()
@@ -83,6 +135,11 @@ QList<Migration> EconomyMigrations()
              QStringLiteral("economy modules, cash registers and their users, cash register sessions and cash events, "
                             "item types and items, the patients' default payers, rebates and codes, receipts"),
              kEconomyTables,
+             {}},
+            {QString(kEconomySchemaArea), 2,
+             QStringLiteral("article lines with their items' codes and functions and their claims; agreements; "
+                            "priced articles"),
+             kArticleLineTables,
              {}}};
 }
 

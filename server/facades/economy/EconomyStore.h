@@ -5,6 +5,8 @@
 #include "EcReportFacade.h"
 #include "Migrations.h"
 
+#include <QHash>
+
 namespace qor {
 
 class CallContext;
@@ -74,10 +76,35 @@ int Save(CallContext& context, DataSet& session);
 void SaveEvents(CallContext& context, DataSet& events);
 } // namespace CashSessions
 
+// The article lines of receipts: stored with their receipt, read back, and the priced articles.
+namespace ArticleLines {
+struct Details {
+    DataSet& itemCodes;
+    DataSet& itemFuncs;
+    DataSet& claims;
+};
+// The stored id of every line by the TrArticleID the client gave it; lines of the module.
+QHash<int, int> Insert(CallContext& context, DataSet& articles, int trMainId, int ecModuleId);
+// 1114 for an item of no line.
+void InsertItems(CallContext& context, DataSet& items, const QHash<int, int>& lines);
+// 1108 for a stored row, 1140 for a detail of no line, 1142 for a claim under an agreement of
+// another module.
+void InsertDetails(CallContext& context, const Details& details, const QHash<int, int>& lines, int ecModuleId);
+EcClientFacade::ArticleDetailRecordsets EmptyDetails();
+FacadeDataSet OfTransaction(CallContext& context, int trMainId);
+FacadeDataSet Line(CallContext& context, int trArticleId);
+FacadeDataSet Items(CallContext& context, int trArticleId);
+FacadeDataSet ItemCodes(CallContext& context, int trArticleId);
+FacadeDataSet ItemFuncs(CallContext& context, int trArticleId);
+FacadeDataSet Claim(CallContext& context, int trArticleId);
+FacadeDataSet Articles(CallContext& context, int ecModuleId);
+FacadeDataSet ArticleItems(CallContext& context, int ecModuleId);
+} // namespace ArticleLines
+
 // Receipts stored whole.
 namespace Transactions {
 EcClientFacade::TransactionRecordsets Empty();
-int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items);
+int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details);
 FacadeDataSet Get(CallContext& context, int trMainId);
 FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
                           const QList<int>& ecArticleIds);

@@ -8,8 +8,6 @@
 #include "Session.h"
 #include "SqlQuery.h"
 
-#include <QHash>
-
 namespace qor {
 
 using namespace EcClientFacade;
@@ -108,33 +106,6 @@ int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& 
     return BindSums(insert, total).ExecScalar().toInt();
 }
 
-// The stored id of every line by the TrArticleID the client gave it.
-QHash<int, int> InsertArticles(CallContext& context, DataSet& articles, int trMainId)
-{
-    QHash<int, int> stored;
-    for (articles.First(); !articles.Eof(); articles.Next()) {
-        SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, sub_fee, sub_comp, "
-                                                     "sub_tax) VALUES (:main, :article, :fee, :comp, :tax) "
-                                                     "RETURNING tr_article_id"));
-        insert.Bind(QStringLiteral("main"), trMainId).Bind(QStringLiteral("article"), articles.FieldByName(kEcArticleID).AsInteger());
-        stored.insert(articles.FieldByName(kTrArticleID).AsInteger(), BindSums(insert, SumsOf(articles)).ExecScalar().toInt());
-    }
-    return stored;
-}
-
-void InsertItems(CallContext& context, DataSet& items, const QHash<int, int>& articles)
-{
-    for (items.First(); !items.Eof(); items.Next()) {
-        const auto article = articles.constFind(items.FieldByName(kTrArticleID).AsInteger());
-        if (article == articles.cend())
-            throw FacadeError(kItemOfNoLineCode);
-        SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, "
-                                                     "sub_comp, sub_tax) VALUES (:article, :item, :fee, :comp, :tax)"));
-        insert.Bind(QStringLiteral("article"), *article).Bind(QStringLiteral("item"), items.FieldByName(kEcItemID).AsInteger());
-        BindSums(insert, SumsOf(items)).Exec();
-    }
-}
-
 } // namespace
 
 TransactionRecordsets Transactions::Empty()
@@ -143,7 +114,8 @@ TransactionRecordsets Transactions::Empty()
             CashSessions::Empty(TransactionItemFields())};
 }
 
-int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items)
+int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items,
+                       const ArticleLines::Details& details)
 {
     if (main.DeltaRows().size() != 1)
         throw FacadeError(kOneTransactionAtATimeCode);
@@ -155,7 +127,9 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
     const int ecModuleId = RequireOpenSessionOf(context, main);
     RequirePayment(main);
     const int trMainId = InsertMain(context, main, ecModuleId, TotalOf(articles));
-    InsertItems(context, items, InsertArticles(context, articles, trMainId));
+    const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);
+    ArticleLines::InsertItems(context, items, lines);
+    ArticleLines::InsertDetails(context, details, lines, ecModuleId);
     return trMainId;
 }
 

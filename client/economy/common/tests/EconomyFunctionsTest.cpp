@@ -3,6 +3,7 @@
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -108,6 +109,27 @@ TEST(EconomyFunctionsTest, TheTaxOfAGrossAmountIsRoundedHalfToEvenToATenThousand
         SCOPED_TRACE(QStringLiteral("%1% of %2").arg(c.percentage).arg(c.amount).toStdString());
         EXPECT_EQ(TaxOfGross(c.percentage, c.amount), c.tax);
     }
+}
+
+TEST(EconomyFunctionsTest, AmountsShowTwoDecimalsInTheUsersLocale)
+{
+    const struct Case {
+        QLocale::Language language;
+        qint64 raw;
+        const char* text;
+    } cases[] = {
+        {QLocale::English, 937500, "93.75"},
+        {QLocale::English, -937500, "-93.75"},
+        {QLocale::English, 125, "0.01"},
+        {QLocale::English, 12345678900, "1,234,567.89"},
+        {QLocale::Swedish, 937500, "93,75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLocale::setDefault(QLocale(c.language, c.language == QLocale::English ? QLocale::UnitedKingdom : QLocale::Sweden));
+        EXPECT_EQ(EcAmountText(c.raw), QString::fromUtf8(c.text));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(EconomyFunctionsTest, TheTextBetweenTwoMarksIsExtracted)

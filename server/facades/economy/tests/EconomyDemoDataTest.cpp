@@ -80,6 +80,29 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
                     .arg(receipts.Value(3).toLongLong())
                     .arg(receipts.Value(4).toInt());
     EXPECT_EQ(rows, QStringList({"1:3:3000000:3000000:2", "2:1:1000000:1000000:1", "3:3:0:0:1", "4:2:2000000:2000000:2"}));
+
+    // The priced articles, and the day's lines are lines of them.
+    const auto column = [](DataSet& rows, const QString& field) {
+        QStringList values;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            values << (rows.FieldByName(field).DataType() == FieldType::Currency
+                           ? QString::number(rows.FieldByName(field).AsCurrencyRaw())
+                           : rows.FieldByName(field).AsString());
+        return values;
+    };
+    const int ecModuleId = module->FieldByName(kEcModuleID).AsInteger();
+    const FacadeDataSet articles = FacadeProxy::Call(m_session, GetEcArticles, ecModuleId);
+    EXPECT_EQ(column(*articles, kEcArticleCode), QStringList({"100", "200", "300", "900"}));
+    EXPECT_EQ(column(*articles, kTaxPercentage), QStringList({"0", "0", "0", "25"}));
+    const FacadeDataSet prices = FacadeProxy::Call(m_session, GetEcArticleItems, ecModuleId);
+    EXPECT_EQ(column(*prices, kFee), QStringList({"2000000", "1000000", "1000000", "5000000"}));
+    EXPECT_EQ(column(*prices, kName), QStringList({"Läkarbesök", "Sjuksköterskebesök", "Provtagning", "Läkarbesök"}));
+    const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE number = 1"))
+                                 .ExecScalar()
+                                 .toInt();
+    const FacadeDataSet lines = FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
+    EXPECT_EQ(column(*lines, kArticleName), QStringList({"Läkarbesök", "Provtagning"}));
+    EXPECT_EQ(column(*lines, kEcArticleCode), QStringList({"100", "300"}));
 }
 
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
@@ -88,7 +111,7 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
         QStringList rows;
         for (const char* table : {"ec_modules", "ec_cash_registers", "ec_cash_register_users", "ec_cash_sessions",
                                   "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
-                                  "tr_article_items"})
+                                  "tr_article_items", "ec_articles", "ec_article_items"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };

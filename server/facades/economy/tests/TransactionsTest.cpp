@@ -77,7 +77,8 @@ protected:
             SetSums(*items, 100, 0, 20);
             items->Post();
         }
-        return FacadeProxy::Call(caller, SaveTransaction, *main, *articles, *items);
+        auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(caller, NewArticleDetailRecordsets);
+        return FacadeProxy::Call(caller, SaveTransaction, *main, *articles, *items, *itemCodes, *itemFuncs, *claims);
     }
 
     Receipt Visit() const

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ArticleLine.h"
+
+#include <memory>
+#include <vector>
+
+namespace qor {
+
+// An item type of the module and its name.
+struct TEcItemTypeName {
+    int EcItemTypeID = 0;
+    QString Name;
+};
+using TEcItemTypeNameArr = QList<TEcItemTypeName>;
+
+// The article lines of the receipt being made, numbered from 1, with the rows the receipt grid
+// shows (Lines).
+class TArticleArray {
+public:
+    TArticleArray();
+    // Also the item types of the matrix rows ([n, EcItemTypeID]) with their names in itemTypes
+    // (fields ecitemtypeid, Name).
+    TArticleArray(const QList<std::array<int, 2>>& itemTypeMatrix, DataSet& itemTypes);
+    ~TArticleArray();
+
+    int PatientID = 0;
+    int AddressID = 0;
+    int PaymentTypeID = -1; // from the lines' items; -1 before the first detection
+    bool LineWithoutFunc98 = false;
+    TEcItemTypeNameArr ItemTypeNames;
+
+    TTrArticle& AddLine();
+    int Count() const { return int(m_lines.size()); }
+    TTrArticle& Line(int index) { return *m_lines.at(index); }
+    const TTrArticle& Line(int index) const { return *m_lines.at(index); }
+    DataSet& Lines() { return *m_display; }
+
+    // A grid row: "code name" (the code trimmed), Claim = compensation - fee, PayingPart
+    // "Patient" or "Other"; Lines is left on its first row.
+    void AddDisplayRow(int trArticleId, int ecArticleId, const QString& code, const QString& name, qint64 fee,
+                       qint64 compensation, int type, int articleIndex, int payingPart, const QDate& articleDate);
+    // Removes the line with that number, and the current grid row.
+    void RemoveLine(int articleIndex);
+    // Removes the line of the grid row of that article, when there is one.
+    void RemoveArticle(int ecArticleId);
+
+    bool HasPayingPart(int payingPart) const;
+    qint64 FeeSum(int payingPart) const;
+    // The payment type that the lines' payment tag items (secondary functions 98 and 99) name
+    // in paymentTypes (fields Tag, EcPaymentTypeID): 0 once two lines disagree. Whether it is
+    // above 0.
+    bool DetectPaymentType(DataSet& paymentTypes);
+    // Writes the lines of the paying part, in order, into the receipt's recordsets; an addressId
+    // above 0 becomes the list's company.
+    void WriteLines(TArticleRecordsets& recordsets, int payingPart, int addressId, bool skipClaim);
+
+private:
+    int m_lastArticleIndex = 0;
+    std::vector<std::unique_ptr<TTrArticle>> m_lines;
+    std::unique_ptr<DataSet> m_display;
+};
+
+} // namespace qor
