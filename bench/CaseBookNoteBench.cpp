@@ -4,6 +4,7 @@
 // median and 95th percentile of one save in microseconds; loading the note is not timed.
 #include "BenchDatabases.h"
 #include "CaseBookNote.h"
+#include "DataSet.h"
 #include "EmbeddedSession.h"
 #include "NoteEditorConversion.h"
 #include "ZvTerm.h"

@@ -29,4 +29,6 @@ EmbeddedSession::EmbeddedSession(const QString& loginName)
     m_frameData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("root")));
 }
 
+EmbeddedSession::~EmbeddedSession() = default;
+
 } // namespace qor::bench

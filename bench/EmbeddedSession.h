@@ -18,6 +18,7 @@ namespace qor::bench {
 class EmbeddedSession {
 public:
     explicit EmbeddedSession(const QString& loginName);
+    ~EmbeddedSession();
 
     Database& Db() const { return *m_database; }
     TZVFrameData& FrameData() { return m_frameData; }

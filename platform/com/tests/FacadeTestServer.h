@@ -20,7 +20,6 @@ public:
     explicit TestHttpServer(Handler handler);
     // HTTPS with that certificate and key; the caller keeps both.
     TestHttpServer(Handler handler, X509* certificate, EVP_PKEY* key);
-    ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
     TestHttpServer& operator=(const TestHttpServer&) = delete;
 
