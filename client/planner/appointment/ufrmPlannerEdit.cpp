@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleIds.h"
 #include "ModuleParamCmdExchange.h"
@@ -116,6 +117,7 @@ TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* 
 {
     setObjectName(QStringLiteral("frmplannerEdit"));
     CaptionLabel()->setText(Tr("Planner"));
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     m_source->SetEditMode(true);
     BuildControls();

@@ -37,6 +37,8 @@ class TfrmplannerEdit : public TZVToolFrame, public IAppointmentPanelOwner {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 116012;
+
     TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmplannerEdit() override;
 

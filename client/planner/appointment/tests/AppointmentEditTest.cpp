@@ -1,4 +1,5 @@
 #include "AppointmentEditFixture.h"
+#include "HelpService.h"
 #include "ModuleParamCmdExchange.h"
 #include "XmlDocument.h"
 #include "DataRowLinks.h"
@@ -128,6 +129,7 @@ TEST_P(AppointmentEditTest, ABookingFromThePartyAloneTakesTheLoggedInUserAndNoPa
     EXPECT_EQ(frame.Details().ParticipantCount(), 1);
     EXPECT_EQ(frame.Details().Participant(0)->GetID(), m_anna);
     EXPECT_EQ(frame.Details().PatientCount(), 0);
+    EXPECT_EQ(HelpContextOf(&frame), TfrmplannerEdit::kHelpContext);
     // The start is the current 20-minute slot of the overview's default scale, an hour long.
     EXPECT_EQ(Start(), QDateTime(kMonday, QTime(7, 0)));
     EXPECT_EQ(End(), QDateTime(kMonday, QTime(8, 0)));
