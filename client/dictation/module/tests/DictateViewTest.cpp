@@ -46,6 +46,18 @@ protected:
         return view;
     }
 
+    // A dictation in that status whose second version says "Second thoughts".
+    int SaveTwice(const QString& status)
+    {
+        const int id = Save(status);
+        auto row = m_module.Facade().GetDataRow(id);
+        row->Edit();
+        row->FieldByName(kComment).SetAsString(QStringLiteral("Second thoughts"));
+        row->Post();
+        EXPECT_TRUE(m_module.Facade().SaveDataRows(*row));
+        return id;
+    }
+
     QString StatusOf(int dataRowId) { return m_module.Facade().GetDataRow(dataRowId)->FieldByName(kStatus).AsString(); }
 };
 
@@ -141,12 +153,7 @@ TEST_P(DictateViewTest, AMissingDictationIsRefused)
 TEST_P(DictateViewTest, TheNoteStripShowsTheNewestVersionAndAPickedOneIsShownAndPrinted)
 {
     PlaceIn(ContainerType::ctCasebook);
-    const int id = Save(QStringLiteral("F"));
-    auto row = m_module.Facade().GetDataRow(id);
-    row->Edit();
-    row->FieldByName(kComment).SetAsString(QStringLiteral("Second thoughts"));
-    row->Post();
-    ASSERT_TRUE(m_module.Facade().SaveDataRows(*row));
+    const int id = SaveTwice(QStringLiteral("F"));
     auto view = Open(id);
     TfrmNotatInfo& strip = *view->NoteStrip();
     EXPECT_FALSE(strip.isHidden());
@@ -169,12 +176,7 @@ TEST_P(DictateViewTest, TheNoteStripShowsTheNewestVersionAndAPickedOneIsShownAnd
 TEST_P(DictateViewTest, TheToolBarFollowsTheNoteRuleAndOnlyTheNewestVersionOffersItsLink)
 {
     PlaceIn(ContainerType::ctCasebook);
-    const int id = Save(QStringLiteral("D"));
-    auto row = m_module.Facade().GetDataRow(id);
-    row->Edit();
-    row->FieldByName(kComment).SetAsString(QStringLiteral("Second thoughts"));
-    row->Post();
-    ASSERT_TRUE(m_module.Facade().SaveDataRows(*row));
+    const int id = SaveTwice(QStringLiteral("D"));
     struct Case {
         const char* what;
         bool allowEdit;
