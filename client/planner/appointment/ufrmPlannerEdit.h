@@ -49,6 +49,8 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    // The same answer; a "PasteLink" command for a new appointment pastes the links.
+    bool TakeSameCommand(const QString& paramCommand) override;
     QMenu* GetModuleMenu(QMenu* popup) override;
     void TogglePreview() override;
     // The work-for change refreshes the buttons, a new link clipboard the attachments' buttons.
@@ -80,6 +82,8 @@ public:
     QString ItemHint(TSPPlanItem& item) const;
 
 private:
+    enum class TSameCommand { No, Yes, PasteLinks };
+    TSameCommand SameCommandAnswer(const QString& paramCommand) const;
     void BuildControls();
     void BuildActions();
     void Open(ModuleDataExchange::TXMLQorModuleDataExchange& document, QString& warning);

@@ -301,6 +301,28 @@ TEST_P(AppointmentEditTest, AnOpenFrameServesOnlyTheCommandsThatAreItsOwn)
     EXPECT_FALSE(fresh.IsSameCommand(another));
 }
 
+TEST_P(AppointmentEditTest, APasteLinkCommandIsANewFramesOwnAndPastesOnlyWhenTheFrameTakesIt)
+{
+    TfrmplannerEdit& fresh = Open(NewAppointmentParams(NewQorModuleDataExchange()));
+    auto clipboard = std::make_unique<TZVDataRowLinkList>();
+    clipboard->Text = QStringLiteral("Raised blood pressure");
+    TZVDataRowLink& link = clipboard->AddLink();
+    link.DataRowID = 78;
+    link.PatientID = m_karin;
+    link.JournalTypeID = 1;
+    link.ModuleID = TModuleID::miJournal;
+    m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
+    TZVModuleParamCmdExchange params;
+    params.SetViewState(TViewState::vsNew);
+    params.ParamList().AddParam("EditType", "ePlannerItem");
+    params.ParamList().AddParam("PasteLink", "1");
+
+    EXPECT_TRUE(fresh.IsSameCommand(params.ToString()));
+    EXPECT_TRUE(fresh.Details().WhyText().isEmpty()) << "the question alone pastes nothing";
+    ASSERT_TRUE(fresh.TakeSameCommand(params.ToString()));
+    EXPECT_EQ(fresh.Details().WhyText(), QStringLiteral("Raised blood pressure"));
+}
+
 TEST_P(AppointmentEditTest, TimeScaleShortcutsWorkInThePlannerButNotWhileTypingTheReason)
 {
     TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
