@@ -243,6 +243,8 @@ TEST_F(DesignerWindowTest, ThePaletteAddsEachKindOfFillInFieldWithItsDefaults)
         EXPECT_FALSE(input.wordWrap) << test.action;
         window->Document().Select(window->Document().Selection().BandRef());
     }
+    window->resize(1100, 600);
+    window->grab().save(QStringLiteral(QOR_TEST_OUTPUT_DIR "/designer-fill-in-fields.png"));
 }
 
 TEST_F(DesignerWindowTest, ComponentsNeedABandFirst)
