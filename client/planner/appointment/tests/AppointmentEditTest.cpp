@@ -101,18 +101,8 @@ TEST_P(AppointmentEditTest, TheParticipantDialogReplacesTheParticipants)
 
 TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPatient)
 {
-    auto clipboard = std::make_unique<TZVDataRowLinkList>();
-    TZVDataRowLink& link = clipboard->AddLink();
-    link.DataRowID = 77;
-    link.PatientID = m_karin;
-    link.JournalTypeID = 1;
-    link.ModuleID = TModuleID::miJournal;
-    m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
-    TZVModuleParamCmdExchange params;
-    params.SetViewState(TViewState::vsNew);
-    params.ParamList().AddParam("EditType", "ePlannerItem");
-    params.ParamList().AddParam("PasteLink", "1");
-    TfrmplannerEdit& frame = Open(params.ToString());
+    CopyKarinsRow(77);
+    TfrmplannerEdit& frame = Open(PasteLinkParams());
     const TzvAppointment& appointment = *frame.Appointments().Current();
     ASSERT_EQ(appointment.DataRowLinkCount(), 1);
     EXPECT_EQ(appointment.GetDataRowLink(0)->DataRowID, 77);
@@ -304,22 +294,10 @@ TEST_P(AppointmentEditTest, AnOpenFrameServesOnlyTheCommandsThatAreItsOwn)
 TEST_P(AppointmentEditTest, APasteLinkCommandIsANewFramesOwnAndPastesOnlyWhenTheFrameTakesIt)
 {
     TfrmplannerEdit& fresh = Open(NewAppointmentParams(NewQorModuleDataExchange()));
-    auto clipboard = std::make_unique<TZVDataRowLinkList>();
-    clipboard->Text = QStringLiteral("Raised blood pressure");
-    TZVDataRowLink& link = clipboard->AddLink();
-    link.DataRowID = 78;
-    link.PatientID = m_karin;
-    link.JournalTypeID = 1;
-    link.ModuleID = TModuleID::miJournal;
-    m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
-    TZVModuleParamCmdExchange params;
-    params.SetViewState(TViewState::vsNew);
-    params.ParamList().AddParam("EditType", "ePlannerItem");
-    params.ParamList().AddParam("PasteLink", "1");
-
-    EXPECT_TRUE(fresh.IsSameCommand(params.ToString()));
+    CopyKarinsRow(78, QStringLiteral("Raised blood pressure"));
+    EXPECT_TRUE(fresh.IsSameCommand(PasteLinkParams()));
     EXPECT_TRUE(fresh.Details().WhyText().isEmpty()) << "the question alone pastes nothing";
-    ASSERT_TRUE(fresh.TakeSameCommand(params.ToString()));
+    ASSERT_TRUE(fresh.TakeSameCommand(PasteLinkParams()));
     EXPECT_EQ(fresh.Details().WhyText(), QStringLiteral("Raised blood pressure"));
 }
 
