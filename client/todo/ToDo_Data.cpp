@@ -79,6 +79,7 @@ TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
     connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
     m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
     m_viewItem->setObjectName(QStringLiteral("muViewToDo"));
+    m_viewItem->setProperty(kMenuItemIndexProperty, kViewItemMenuIndex);
     connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
     SetCaption(tr("To do"));
     Frames().AddFrame<TZVToDoSettingsFrame>(TModuleCommand::mcSettings);

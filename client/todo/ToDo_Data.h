@@ -32,6 +32,8 @@ public:
     static constexpr qor::ModuleContexts kModuleContexts =
         kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAdm;
     static constexpr int kActionImageIndex = 53;
+    // The overview item stands third in the main menu's overviews.
+    static constexpr int kViewItemMenuIndex = 2;
     static constexpr auto kCardReport = QLatin1StringView("ToDo_Card1");
     static constexpr auto kListReport = QLatin1StringView("ToDo_List1");
     static constexpr auto kPasteLink = QLatin1StringView("PasteLink");

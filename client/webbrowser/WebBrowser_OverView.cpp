@@ -45,16 +45,37 @@ bool IsWebPage(const QUrl& url)
 }
 
 // A page that follows links to web pages only; every other address (files, programs, other
-// schemes) is refused inside the engine as in the address bar.
+// schemes) is refused inside the engine as in the address bar. A silent page shows none of its
+// scripts' messages (a question counts as answered Cancel); otherwise they are the system's
+// message dialogs.
 class WebPagesOnly : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    WebPagesOnly(bool silent, QWebEngineProfile* profile, QObject* parent)
+        : QWebEnginePage(profile, parent), m_silent(silent)
+    {
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
     {
         return IsWebPage(url) || url.toString() == kBlank;
     }
+    void javaScriptAlert(const QUrl&, const QString& message) override
+    {
+        if (!m_silent)
+            ShowMessageDlg(message, MsgDlgType::mtInformation, mbOK);
+    }
+    bool javaScriptConfirm(const QUrl&, const QString& message) override
+    {
+        return !m_silent && ShowMessageDlg(message, MsgDlgType::mtConfirmation, mbOKCancel) == mrOk;
+    }
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
+    {
+        return !m_silent && QWebEnginePage::javaScriptPrompt(origin, message, value, result);
+    }
+
+private:
+    const bool m_silent;
 };
 
 } // namespace
@@ -147,7 +168,7 @@ QWebEngineView& TfrmWebBrowserOverView::WebView()
     m_profile = new QWebEngineProfile(this);
     m_webView = new QWebEngineView(m_pages);
     m_webView->setObjectName(QStringLiteral("WebEngine1"));
-    m_webView->setPage(new WebPagesOnly(m_profile, m_webView));
+    m_webView->setPage(new WebPagesOnly(m_silent, m_profile, m_webView));
     m_pages->addWidget(m_webView);
     connect(m_webView, &QWebEngineView::titleChanged, this, [this](const QString& title) { ShowWebTitle(title); });
     connect(m_webView, &QWebEngineView::loadStarted, this, [this] { ShowProgress(0); });
@@ -155,6 +176,10 @@ QWebEngineView& TfrmWebBrowserOverView::WebView()
     connect(m_webView, &QWebEngineView::loadFinished, this, [this](bool) {
         ShowProgress(m_gauge->maximum());
         m_edtURL->setText(m_webView->url().toString());
+        if (m_startPageOutOfHistory && m_webView->history()->count() > 1) {
+            m_webView->history()->clear(); // all but the page shown
+            m_startPageOutOfHistory = false;
+        }
         UpdateHistoryButtons();
     });
     connect(m_webView->page(), &QWebEnginePage::linkHovered, this, [this](const QString& url) { ShowStatus(url); });
@@ -179,7 +204,10 @@ void TfrmWebBrowserOverView::ApplyParams(const QString& params)
     command.Parse(params);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
     m_linkCaption = command.ParamList().GetParam(QStringLiteral("ca"));
-    m_kioskMode = command.ParamList().GetParam(QStringLiteral("pa")).contains(QStringLiteral("-k"));
+    const QString flags = command.ParamList().GetParam(QStringLiteral("pa"));
+    m_kioskMode = flags.contains(QStringLiteral("-k"));
+    m_silent = !flags.contains(QStringLiteral("-s"));
+    m_startPageOutOfHistory = flags.contains(QStringLiteral("-n")) && !url.isEmpty();
     for (QWidget* control : std::initializer_list<QWidget*>{m_edtURL, m_btnGo, m_btnFavorites})
         control->setVisible(!m_kioskMode);
     const bool myWork = Party() && Party()->GetContainerType() == ContainerType::ctUser;
@@ -197,33 +225,38 @@ void TfrmWebBrowserOverView::ApplyParams(const QString& params)
 
 bool TfrmWebBrowserOverView::IsSameCommand(const QString& paramCommand) const
 {
-    // The container asks before it opens another browser frame; a reused frame takes the command.
-    return const_cast<TfrmWebBrowserOverView*>(this)->TakeCommand(paramCommand);
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    return ReuseFor(command.ParamList().GetParam(QStringLiteral("url"))).reused;
 }
 
-bool TfrmWebBrowserOverView::TakeCommand(const QString& paramCommand)
+bool TfrmWebBrowserOverView::TakeSameCommand(const QString& paramCommand)
 {
     TZVModuleParamCommand command;
     command.Parse(paramCommand);
     const QString url = command.ParamList().GetParam(QStringLiteral("url"));
+    const TReuse reuse = ReuseFor(url);
+    if (reuse.navigates)
+        m_edtURL->setText(tr("Loading..."));
+    if (!reuse.reused)
+        return false;
+    m_linkCaption = command.ParamList().GetParam(QStringLiteral("ca"));
+    if (reuse.navigates)
+        Navigate(url);
+    return true;
+}
+
+TfrmWebBrowserOverView::TReuse TfrmWebBrowserOverView::ReuseFor(const QString& url) const
+{
     TRegItem* settingsTree = SessionFrameData().Settings();
     const std::optional<TZVWebBrowserSettings> settings =
         settingsTree ? std::optional(TZVWebBrowserSettings(WebBrowserSettingsRoot(*settingsTree))) : std::nullopt;
     const bool defaultBrowser = settings && settings->GetDefaultBrowser();
     const bool newTab = !settings || settings->GetNewTab();
     const QString current = m_edtURL->text();
-    bool reused = false;
-    if (newTab && !current.isEmpty() && current != kBlank && !defaultBrowser) {
-        reused = current == url;
-    } else {
-        m_edtURL->setText(tr("Loading..."));
-        reused = !defaultBrowser;
-        if (reused)
-            Navigate(url);
-    }
-    if (reused)
-        m_linkCaption = command.ParamList().GetParam(QStringLiteral("ca"));
-    return reused;
+    if (newTab && !current.isEmpty() && current != kBlank && !defaultBrowser)
+        return {.reused = current == url, .navigates = false};
+    return {.reused = !defaultBrowser, .navigates = true};
 }
 
 QString TfrmWebBrowserOverView::Address() const

@@ -35,6 +35,9 @@ public:
     // With "NewTab" on and a page open, only a command for the same address; otherwise the frame
     // navigates to the command's address and is reused, unless "DefaultBrowser" is on.
     bool IsSameCommand(const QString& paramCommand) const override;
+    // The same answer; a reused frame takes the command's caption and, when it navigates, its
+    // address.
+    bool TakeSameCommand(const QString& paramCommand) override;
     // Prints the page shown on the system's default printer, without a dialog.
     void Print() override;
     // Prints the page shown on printer; the web engine prints asynchronously and emits printed.
@@ -46,7 +49,12 @@ signals:
 private:
     TZVWebBrowserData& Module() const;
     void ApplyParams(const QString& params);
-    bool TakeCommand(const QString& paramCommand);
+    // How the frame answers a command for an address.
+    struct TReuse {
+        bool reused = false;
+        bool navigates = false; // the frame leaves its page: it shows "Loading..."
+    };
+    TReuse ReuseFor(const QString& url) const;
     QWebEngineView& WebView();
     void ShowWebTitle(const QString& title);
     void ShowProgress(int percent);
@@ -70,6 +78,10 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QString m_linkCaption;
     bool m_kioskMode = false;
+    // The page's scripts show no messages; "-s" among the parameters turns that off.
+    bool m_silent = true;
+    // "-n": the start page leaves the history when the next page has loaded.
+    bool m_startPageOutOfHistory = false;
 };
 
 } // namespace qor

@@ -117,8 +117,27 @@ const char kLayoutXsd[] = R"xsd(<?xml version="1.0" encoding="UTF-8"?>
 
   <xs:complexType name="line">
     <xs:attributeGroup ref="common"/>
-    <xs:attribute name="vertical" type="xs:boolean"/>
-    <xs:attribute name="penWidth" type="penWidth"/>
+    <xs:attribute name="position">
+      <xs:simpleType>
+        <xs:restriction base="xs:string">
+          <xs:enumeration value="top"/>
+          <xs:enumeration value="bottom"/>
+          <xs:enumeration value="left"/>
+          <xs:enumeration value="right"/>
+          <xs:enumeration value="diagLeft"/>
+          <xs:enumeration value="diagRight"/>
+        </xs:restriction>
+      </xs:simpleType>
+    </xs:attribute>
+    <xs:attribute name="style">
+      <xs:simpleType>
+        <xs:restriction base="xs:string">
+          <xs:enumeration value="single"/>
+          <xs:enumeration value="double"/>
+        </xs:restriction>
+      </xs:simpleType>
+    </xs:attribute>
+    <xs:attribute name="weight" type="penWidth"/>
   </xs:complexType>
 
   <xs:complexType name="shape">

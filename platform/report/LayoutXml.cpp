@@ -25,6 +25,8 @@ const std::array<const char*, 2> kModeNames{"child", "section"};
 const std::array<const char*, 2> kOrientationNames{"portrait", "landscape"};
 const std::array<const char*, 5> kInputKindNames{"edit", "date", "memo", "fixMemo", "diagnosis"};
 const std::array<const char*, 4> kCheckStyleNames{"checkInBox", "xInBox", "checkMark", "xMark"};
+const std::array<const char*, 6> kLinePositionNames{"top", "bottom", "left", "right", "diagLeft", "diagRight"};
+const std::array<const char*, 2> kLineStyleNames{"single", "double"};
 
 template <typename Enum, std::size_t N>
 Enum EnumFromWord(const QString& word, const std::array<const char*, N>& names, Enum fallback)
@@ -235,13 +237,19 @@ const char* ElementName(const Variable&) { return "variable"; }
 
 void ReadKind(const XmlNode& node, Line& c)
 {
-    c.vertical = BoolAttribute(node, "vertical", false);
-    c.penWidth = RealAttribute(node, "penWidth", 1);
+    const Line defaults;
+    c.position = EnumFromWord(node.Attribute(QStringLiteral("position")), kLinePositionNames, defaults.position);
+    c.style = EnumFromWord(node.Attribute(QStringLiteral("style")), kLineStyleNames, defaults.style);
+    c.weight = RealAttribute(node, "weight", defaults.weight);
 }
 void WriteKind(XmlNode& node, const Line& c)
 {
-    PutBool(node, "vertical", c.vertical, false);
-    PutReal(node, "penWidth", c.penWidth, 1);
+    const Line defaults;
+    if (c.position != defaults.position)
+        node.SetAttribute(QStringLiteral("position"), WordOf(c.position, kLinePositionNames));
+    if (c.style != defaults.style)
+        node.SetAttribute(QStringLiteral("style"), WordOf(c.style, kLineStyleNames));
+    PutReal(node, "weight", c.weight, defaults.weight);
 }
 const char* ElementName(const Line&) { return "line"; }
 

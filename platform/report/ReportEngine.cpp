@@ -445,12 +445,19 @@ private:
         return output;
     }
 
+    // The strokes of the screen at the layout's 96 units per inch, each along the middle of its
+    // unit row or column.
     static BandOutput RenderLine(const Line& c)
     {
         const Geometry& g = c.geometry;
-        const QPointF from = c.vertical ? QPointF(g.left + g.width / 2.0, g.top) : QPointF(g.left, g.top + g.height / 2.0);
-        const QPointF to = c.vertical ? QPointF(from.x(), g.Bottom()) : QPointF(g.left + g.width, from.y());
-        return Atomic(c, {LineItem{from, to, c.penWidth, c.color}});
+        std::vector<PageItem> items;
+        for (const QLine& stroke : LineStrokes(c, QSize(g.width, g.height), 96)) {
+            const bool horizontal = stroke.dy() == 0;
+            const QPointF from(g.left + stroke.x1() + (horizontal ? 0 : 0.5), g.top + stroke.y1() + (horizontal ? 0.5 : 0));
+            const QPointF to(g.left + stroke.x2() + (horizontal ? 1 : 0.5), g.top + stroke.y2() + (horizontal ? 0.5 : 1));
+            items.push_back(LineItem{from, to, 1, c.color});
+        }
+        return Atomic(c, std::move(items));
     }
 
     static BandOutput RenderShape(const Shape& c)

@@ -5,6 +5,9 @@
 #include <QPageSize>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qor {
 
 namespace {
@@ -130,6 +133,41 @@ const Band* Report::FindBand(BandKind kind) const
             return &band;
     }
     return nullptr;
+}
+
+QList<QLine> LineStrokes(const Line& line, QSize box, double pixelsPerInch)
+{
+    const int thickness = std::max(1, int(std::lround(pixelsPerInch * line.weight / 72.0)));
+    const int right = box.width() - 1;
+    const int bottom = box.height() - 1;
+    QList<int> offsets;
+    for (int i = 0; i < thickness; ++i)
+        offsets.append(i);
+    if (line.style == LineStyle::Double) {
+        for (int i = 0; i < thickness; ++i)
+            offsets.append(2 * thickness + i);
+    }
+    QList<QLine> strokes;
+    for (const int offset : std::as_const(offsets)) {
+        switch (line.position) {
+        case LinePosition::Top:
+            strokes.append(QLine(0, offset, right, offset));
+            break;
+        case LinePosition::Bottom:
+            strokes.append(QLine(0, bottom - offset, right, bottom - offset));
+            break;
+        case LinePosition::Left:
+            strokes.append(QLine(offset, 0, offset, bottom));
+            break;
+        case LinePosition::Right:
+            strokes.append(QLine(right - offset, 0, right - offset, bottom));
+            break;
+        case LinePosition::DiagLeft:
+        case LinePosition::DiagRight:
+            return {};
+        }
+    }
+    return strokes;
 }
 
 } // namespace qor

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QLine>
+#include <QList>
 #include <QSizeF>
 #include <QString>
 #include <memory>
@@ -103,10 +105,20 @@ struct Variable : ComponentBase {
     QString format;
 };
 
+// Where a line runs in its box: along one of its edges, or a diagonal, which is not drawn.
+enum class LinePosition { Top, Bottom, Left, Right, DiagLeft, DiagRight };
+enum class LineStyle { Single, Double };
+
 struct Line : ComponentBase {
-    bool vertical = false;
-    double penWidth = 1;
+    LinePosition position = LinePosition::Top;
+    LineStyle style = LineStyle::Single;
+    double weight = 0.75; // points
 };
+
+// The one-pixel strokes that draw a line in a box of that size at pixelsPerInch, in the box's
+// pixels, ends included: n = the weight in pixels rounded, at least 1, adjacent strokes from
+// the edge inwards; a double line adds n more from 2n off the edge. Diagonals give none.
+QList<QLine> LineStrokes(const Line& line, QSize box, double pixelsPerInch);
 
 enum class ShapeKind { Rectangle, Ellipse };
 

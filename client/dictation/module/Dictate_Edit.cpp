@@ -11,6 +11,7 @@
 #include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "RegItem.h"
 #include "TZVADOBlobStream.h"
 #include "ZVFrameData.h"
@@ -56,9 +57,9 @@ TfrmDictateEdit::TfrmDictateEdit(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("Cancel"));
-    m_btnSave = AddTextToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"));
-    m_btnSaveAsDraft = AddTextToolButton(toolBar, QStringLiteral("btnSaveAsDraft"), tr("Draft"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnSave = AddTaggedToolButton(toolBar, QStringLiteral("btnSave"), tr("&Save"), 7);
+    m_btnSaveAsDraft = AddTaggedToolButton(toolBar, QStringLiteral("btnSaveAsDraft"), tr("Draft"), 7);
+    m_btnSign = AddTaggedToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"), 4);
     m_btnSave->setEnabled(false);
     m_btnSaveAsDraft->setEnabled(false);
 
@@ -136,10 +137,14 @@ bool TfrmDictateEdit::IsSameCommand(const QString& paramCommand) const
     TZVModuleParamCommand command;
     command.Parse(paramCommand);
     const TViewState viewState = command.ViewState();
-    if (viewState != TViewState::vsView && viewState != TViewState::vsEdit && viewState != TViewState::vsNew)
+    return viewState == TViewState::vsView || viewState == TViewState::vsEdit || viewState == TViewState::vsNew;
+}
+
+bool TfrmDictateEdit::TakeSameCommand(const QString& paramCommand)
+{
+    if (!IsSameCommand(paramCommand))
         return false;
-    // The container asks and hands the command over in one call.
-    const_cast<TfrmDictateEdit*>(this)->TakeCommand(paramCommand);
+    TakeCommand(paramCommand);
     return true;
 }
 
@@ -322,10 +327,11 @@ void TfrmDictateEdit::ClearModified()
 
 void TfrmDictateEdit::UpdateToolBar()
 {
-    const bool modified = IsModified();
-    m_btnSave->setEnabled(modified);
-    m_btnSaveAsDraft->setEnabled(modified);
-    m_btnSign->setEnabled(!Party() || Party()->AllowEdit());
+    const std::optional<NoteStripInput> strip =
+        ViewState() == TViewState::vsEdit ? std::optional<NoteStripInput>(m_strip->ToolBarInput()) : std::nullopt;
+    const NoteToolBarState state =
+        UpdateNoteToolBar(NoteToolBarInputOf(Party(), strip, IsModified(), ViewState(), ModuleId()));
+    ApplyToolButtonStates(*ToolBar(), state.buttons);
 }
 
 void TfrmDictateEdit::ActivateTape()

@@ -41,6 +41,7 @@ public:
     // A view command waits until the frame is left; an edit or new command reloads the frame,
     // or waits while the frame is modified.
     bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
     // A waiting command runs once the changes are saved or dropped (the user is asked), closing
     // this frame.
     void FrameEntered() override;

@@ -10,6 +10,7 @@
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "ZVParty.h"
 #include "PreViewSound.h"
 #include "ZVShadowPanel.h"
@@ -39,10 +40,10 @@ TfrmDictateView::TfrmDictateView(QWidget* owner, TZVBusDispatcher& bus)
     SetHelpContext(this, kHelpContext);
     QToolBar& toolBar = *ToolBar();
     QToolButton* btnClose = AddTextToolButton(toolBar, QStringLiteral("btnClose"), tr("Close"));
-    m_btnEdit = AddTextToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"));
+    m_btnEdit = AddTaggedToolButton(toolBar, QStringLiteral("btnEdit"), tr("&Edit"), 2);
     m_btnAssignToMySelf = AddTextToolButton(toolBar, QStringLiteral("btnAssignToMySelf"), tr("&Transcribe"));
     m_btnEndTranscription = AddTextToolButton(toolBar, QStringLiteral("btnEndTranscription"), tr("&Transcription completed"));
-    m_btnSign = AddTextToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"));
+    m_btnSign = AddTaggedToolButton(toolBar, QStringLiteral("btnSign"), tr("Si&gn"), 4);
     ShowOnToolBar(m_btnEndTranscription, false);
     m_lblDeleted->setText(tr("Deleted"));
     m_lblDeleted->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
@@ -177,17 +178,19 @@ void TfrmDictateView::ShowSound()
 
 void TfrmDictateView::UpdateButtons()
 {
-    const bool mayEdit = !Party() || Party()->AllowEdit();
-    m_btnEdit->setEnabled(mayEdit);
+    const NoteToolBarState state =
+        UpdateNoteToolBar(NoteToolBarInputOf(Party(), m_strip->ToolBarInput(), IsModified(), ViewState(), ModuleId()));
+    ApplyToolButtonStates(*ToolBar(), state.buttons);
+    m_strip->ApplyMode(state.stripMode);
+    SetCanCopyLink(!m_strip->IsEditMode() && m_strip->IsLatestVersion());
     ShowOnToolBar(m_btnEdit, !m_inMyWorkFlow);
     ShowOnToolBar(m_btnSign, !m_inMyWorkFlow);
     ShowOnToolBar(m_btnEndTranscription, m_inMyWorkFlow);
     const QString status = m_row ? m_row->FieldByName(kStatus).AsString() : QString();
     const QString caption = DictateCodes::WorkButtonCaption(status);
     m_btnAssignToMySelf->setText(caption);
-    m_btnAssignToMySelf->setEnabled(mayEdit && DictateCodes::StatusIndex(status) != 3);
+    m_btnAssignToMySelf->setEnabled(m_btnEdit->isEnabled() && DictateCodes::StatusIndex(status) != 3);
     ShowOnToolBar(m_btnAssignToMySelf, !m_inMyWorkFlow && !caption.trimmed().isEmpty());
-    SetCanCopyLink(m_dataRowId > 0);
 }
 
 void TfrmDictateView::OpenInEditFrame(TViewState viewState, int dataRowId)
@@ -219,12 +222,18 @@ bool TfrmDictateView::IsSameCommand(const QString& paramCommand) const
     command.Parse(paramCommand);
     if (command.ViewState() == TViewState::vsView)
         return command.DataRowID() == m_dataRowId;
-    if (command.ViewState() == TViewState::vsEdit || command.ViewState() == TViewState::vsNew) {
-        // The container asks through a const query; answering it hands the command on.
-        const_cast<TfrmDictateView*>(this)->OpenInEditFrame(command.ViewState(), command.DataRowID());
-        return true;
-    }
-    return false;
+    return command.ViewState() == TViewState::vsEdit || command.ViewState() == TViewState::vsNew;
+}
+
+bool TfrmDictateView::TakeSameCommand(const QString& paramCommand)
+{
+    if (!IsSameCommand(paramCommand))
+        return false;
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    if (command.ViewState() != TViewState::vsView)
+        OpenInEditFrame(command.ViewState(), command.DataRowID());
+    return true;
 }
 
 void TfrmDictateView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

@@ -34,6 +34,8 @@ public:
     void Print() override;
     // vsView of the shown dictation only; vsEdit and vsNew hand over to the edit frame.
     bool IsSameCommand(const QString& paramCommand) const override;
+    // An edit or new command is handed to the edit frame, which replaces the view.
+    bool TakeSameCommand(const QString& paramCommand) override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
 
     TzvDictationTape* Tape() const { return m_tape; }

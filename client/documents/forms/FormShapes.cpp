@@ -12,11 +12,8 @@ TZVLine::TZVLine(const Line& line, QWidget* parent) : QWidget(parent), m_line(li
 void TZVLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(m_line.color, std::max(1.0, m_line.penWidth)));
-    if (m_line.vertical)
-        painter.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height()));
-    else
-        painter.drawLine(QPointF(0, height() / 2.0), QPointF(width(), height() / 2.0));
+    painter.setPen(QPen(m_line.color, 1));
+    painter.drawLines(LineStrokes(m_line, size(), logicalDpiY()));
 }
 
 TFormShape::TFormShape(const Shape& shape, QWidget* parent) : QWidget(parent), m_shape(shape)

@@ -6,7 +6,8 @@
 
 namespace qor {
 
-// The look-alikes of a form's lines and shapes, drawn as they print.
+// The look-alikes of a form's lines and shapes, drawn as they print. A line runs along the edge
+// of its box that its position names, as thick as its weight at the screen's resolution.
 class TZVLine : public QWidget {
     Q_OBJECT
 

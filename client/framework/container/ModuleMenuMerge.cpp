@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace qor {
 
 QMenu* GroupMenuOf(const QMenuBar& bar, int groupIndex)
@@ -40,6 +42,25 @@ void TModuleMenuMerge::Merge(QMenuBar& bar, QMenu& moduleMenu, TModuleID module)
         }
         for (QAction* entry : itemMenu->actions())
             Add(*into, *entry, module);
+        PlacePositionedEntries(*into);
+    }
+}
+
+void TModuleMenuMerge::PlacePositionedEntries(QMenu& menu)
+{
+    QList<std::pair<int, QAction*>> positioned;
+    for (QAction* entry : menu.actions()) {
+        const QVariant index = entry->property(kMenuItemIndexProperty);
+        if (index.isValid())
+            positioned.append({index.toInt(), entry});
+    }
+    std::stable_sort(positioned.begin(), positioned.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, entry] : positioned)
+        menu.removeAction(entry);
+    for (const auto& [index, entry] : positioned) {
+        const QList<QAction*> entries = menu.actions();
+        menu.insertAction(entries.value(std::max(index, 0), nullptr), entry);
     }
 }
 

@@ -28,7 +28,10 @@ std::optional<TModuleID> MergedModuleOf(const QAction& entry);
 // Modules' main menus merged into a menu bar: the entries under an item of a module menu go to the
 // end of the bar's menu of the item's group index ("New" takes those of mnuCreate, "Overviews" those
 // of mnuVisa); an item whose group the bar lacks joins the bar itself. Empty items are left out.
-// The entries stay the module's; Unmerge takes them out of the bar again.
+// An entry with a position (kMenuItemIndexProperty) stands at that position of its menu, or last
+// when the menu is shorter, whatever entries are merged after it; entries with positions are
+// placed in the order of their positions. The entries stay the module's; Unmerge takes them out
+// of the bar again.
 class TModuleMenuMerge {
 public:
     void Merge(QMenuBar& bar, QMenu& moduleMenu, TModuleID module);
@@ -43,6 +46,7 @@ private:
         QPointer<QAction> action;
     };
     void Add(QWidget& into, QAction& action, TModuleID module);
+    static void PlacePositionedEntries(QMenu& menu);
 
     QList<Entry> m_entries;
 };

@@ -490,7 +490,7 @@ TZVFrame* TZVFramesetContainer::FindSameFrame(int moduleId, const TZVOpenModuleC
     const QString params = command.ParamCommand().ToString();
     for (TZVFrame* frame : AllFrames()) {
         if (int(frame->ModuleId()) == moduleId && frame->CommandKind() == command.GetCommand() &&
-            frame->IsSameCommand(params))
+            frame->TakeSameCommand(params))
             return frame;
     }
     return nullptr;

@@ -494,6 +494,11 @@ bool TZVFrame::IsSameCommand(const QString& paramCommand) const
     return paramCommand == Params();
 }
 
+bool TZVFrame::TakeSameCommand(const QString& paramCommand)
+{
+    return IsSameCommand(paramCommand);
+}
+
 QMenu* TZVFrame::GetModuleMenu(QMenu* popup)
 {
     return nullptr;

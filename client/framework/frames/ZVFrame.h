@@ -181,6 +181,11 @@ public:
     virtual void FrameEntered();
     // Whether a command with these parameters is this frame's own (the container reuses it).
     virtual bool IsSameCommand(const QString& paramCommand) const;
+    // The container's question before it opens a frame for the command: true when this frame
+    // serves it. A frame that takes the command over while answering overrides this (one whose
+    // answer cannot be had without taking it overrides this alone); the base answers
+    // IsSameCommand.
+    virtual bool TakeSameCommand(const QString& paramCommand);
     // The module's menu merged into the popup; none in the base.
     virtual QMenu* GetModuleMenu(QMenu* popup);
     // True forces a new merge of the module menu.

@@ -65,6 +65,8 @@ inline constexpr int kModuleMenuChanged = 6;
 inline constexpr int kMenuGroupCreate = 4;
 inline constexpr int kMenuGroupView = 5;
 inline constexpr char kMenuGroupIndexProperty[] = "groupIndex";
+// The position a module's menu entry takes in the main menu's item it is merged into.
+inline constexpr char kMenuItemIndexProperty[] = "menuIndex";
 
 // The class name without its namespace.
 QString BareClassName(const QMetaObject& metaObject);

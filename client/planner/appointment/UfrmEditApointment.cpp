@@ -257,6 +257,8 @@ void TfrmEditApointment::BuildPages()
     m_sms->setColumnWidth(0, 25);
     m_sms->hideColumn(4);
     m_sms->hideColumn(5);
+    m_sms->header()->setStretchLastSection(false); // the name and number columns fill it
+    m_sms->viewport()->installEventFilter(this);
     smsLayout->addWidget(m_sms);
     m_pages->addTab(m_smsPage, Tr("SMS"));
     m_pages->setTabVisible(m_pages->indexOf(m_smsPage), false);
@@ -315,6 +317,8 @@ bool TfrmEditApointment::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_infoPage && event->type() == QEvent::Resize)
         LayoutInfoPage();
+    if (watched == m_sms->viewport() && event->type() == QEvent::Resize)
+        LayoutSMSColumns();
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && m_onTextFocus &&
         (watched == m_why || watched == m_todo || watched == m_eventCaption))
         m_onTextFocus(event->type() == QEvent::FocusIn);

@@ -192,6 +192,9 @@ private:
     void RebuildLinksFromTree(TzvAppointment& appointment, int skippedIndex);
     void CheckReminder(TzvAppointment& appointment, const TZVPatient& patient);
     void LayoutInfoPage();
+    // The name column takes half the width the send and reminder-date columns leave, the number
+    // column the rest less 2 pixels.
+    void LayoutSMSColumns();
 
     // Series grid.
     QTreeWidgetItem* AddSeriesRow(TzvAppointment& appointment);

@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -550,6 +551,14 @@ void TfrmEditApointment::AddSMSRow(const TZVPatient& patient, const TzvAppointme
     row->setText(colNotify, DateTimeToStr(notify));
     row->setText(colPatientID, QString::number(patient.ID()));
     row->setText(colReminderID, reminder.ReminderID);
+}
+
+void TfrmEditApointment::LayoutSMSColumns()
+{
+    const int left = m_sms->viewport()->width() - m_sms->columnWidth(0) - m_sms->columnWidth(3);
+    const int name = left / 2;
+    m_sms->setColumnWidth(1, name);
+    m_sms->setColumnWidth(2, std::max(0, left - name - 2));
 }
 
 void TfrmEditApointment::RebuildSMSGrid(TzvAppointment& appointment)

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "HelpService.h"
 #include "MessageDialogs.h"
 #include "ModuleIds.h"
 #include "ModuleParamCmdExchange.h"
@@ -116,6 +117,7 @@ TfrmplannerEdit::TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* 
 {
     setObjectName(QStringLiteral("frmplannerEdit"));
     CaptionLabel()->setText(Tr("Planner"));
+    SetHelpContext(this, kHelpContext);
     SetCanPrint(false);
     m_source->SetEditMode(true);
     BuildControls();
@@ -677,26 +679,38 @@ bool TfrmplannerEdit::eventFilter(QObject* watched, QEvent* event)
 
 bool TfrmplannerEdit::IsSameCommand(const QString& paramCommand) const
 {
+    return SameCommandAnswer(paramCommand) != TSameCommand::No;
+}
+
+bool TfrmplannerEdit::TakeSameCommand(const QString& paramCommand)
+{
+    const TSameCommand answer = SameCommandAnswer(paramCommand);
+    if (answer == TSameCommand::PasteLinks)
+        PasteLinks();
+    return answer != TSameCommand::No;
+}
+
+TfrmplannerEdit::TSameCommand TfrmplannerEdit::SameCommandAnswer(const QString& paramCommand) const
+{
     TZVModuleParamCmdExchange command;
     command.Parse(paramCommand);
     if (command.ParamList().GetParam(QStringLiteral("EditType")) != QLatin1String("ePlannerItem"))
-        return false;
+        return TSameCommand::No;
     const bool isNew = ViewState() == TViewState::vsNew;
     if (paramCommand.contains(QLatin1String("DragObjectRefID")) && isNew)
-        return false;
-    if (paramCommand.contains(QLatin1String("PasteLink")) && isNew) {
-        const_cast<TfrmplannerEdit*>(this)->PasteLinks();
-        return true;
-    }
+        return TSameCommand::No;
+    if (paramCommand.contains(QLatin1String("PasteLink")) && isNew)
+        return TSameCommand::PasteLinks;
+    const auto yesWhen = [](bool same) { return same ? TSameCommand::Yes : TSameCommand::No; };
     if (command.ViewState() == TViewState::vsNew && isNew)
-        return !IsModified();
+        return yesWhen(!IsModified());
     const TzvAppointment* current = m_appointments.Current();
     const TSPPlanItem* item = current ? m_source->FindItemByID(current->ItemID) : nullptr;
     if (!item)
-        return false;
+        return TSameCommand::No;
     if (!IsPlannerIdentifier(item->LinkID))
-        return item->ItemID == command.ParamList().GetParam(QStringLiteral("TmAppointmentID"));
-    return item->LinkID == command.ParamList().GetParam(QStringLiteral("TmAppointmentLinkID"));
+        return yesWhen(item->ItemID == command.ParamList().GetParam(QStringLiteral("TmAppointmentID")));
+    return yesWhen(item->LinkID == command.ParamList().GetParam(QStringLiteral("TmAppointmentLinkID")));
 }
 
 void TfrmplannerEdit::PasteLinks()

@@ -37,6 +37,8 @@ class TfrmplannerEdit : public TZVToolFrame, public IAppointmentPanelOwner {
     Q_OBJECT
 
 public:
+    static constexpr int kHelpContext = 116012;
+
     TfrmplannerEdit(IAppointmentPlannerData& plannerData, QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmplannerEdit() override;
 
@@ -47,6 +49,8 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    // The same answer; a "PasteLink" command for a new appointment pastes the links.
+    bool TakeSameCommand(const QString& paramCommand) override;
     QMenu* GetModuleMenu(QMenu* popup) override;
     void TogglePreview() override;
     // The work-for change refreshes the buttons, a new link clipboard the attachments' buttons.
@@ -78,6 +82,8 @@ public:
     QString ItemHint(TSPPlanItem& item) const;
 
 private:
+    enum class TSameCommand { No, Yes, PasteLinks };
+    TSameCommand SameCommandAnswer(const QString& paramCommand) const;
     void BuildControls();
     void BuildActions();
     void Open(ModuleDataExchange::TXMLQorModuleDataExchange& document, QString& warning);

@@ -556,13 +556,7 @@ void TfrmPlanerWaitEdit::PasteCauseFromLinks()
 
 void TfrmPlanerWaitEdit::DoLinkClipboardChanged() { m_attachments->UpdateButtons(); }
 
-bool TfrmPlanerWaitEdit::IsSameCommand(const QString& paramCommand) const
-{
-    // The container asks through a const query; taking the command changes the editor.
-    return const_cast<TfrmPlanerWaitEdit*>(this)->TakeCommand(paramCommand);
-}
-
-bool TfrmPlanerWaitEdit::TakeCommand(const QString& paramCommand)
+bool TfrmPlanerWaitEdit::TakeSameCommand(const QString& paramCommand)
 {
     TZVModuleParamCommand command;
     command.Parse(paramCommand);

@@ -43,7 +43,7 @@ public:
     QString GetSettingsPrefix() const override { return QStringLiteral("WaEd"); }
     // Reuses the editor for another eWaitingItem command: a "PatID" joins the entry while no rows
     // are linked; "PasteLink" pastes while the entry has that one patient or none.
-    bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
     void LoadLocalSettings(TRegItem& item) override;
     void SaveLocalSettings(TRegItem& item) override;
     // The inherited paste, then PasteCauseFromLinks.
@@ -74,7 +74,6 @@ private:
     void AddEntryPatient(int patientId);
     // The name line and the appointments of the patient; -1 clears both.
     void ShowPatient(int patientId);
-    bool TakeCommand(const QString& paramCommand);
     void UpdateEditState();
     bool ValidateEntry();
     void WriteEntry();

@@ -72,6 +72,12 @@ void DesignerDocument::AddComponent(const ItemRef& band, ComponentKind kind, con
                     tr("Add %1").arg(KindWord(kind)));
 }
 
+void DesignerDocument::AddInput(const ItemRef& band, InputKind kind, const QPoint& position)
+{
+    InsertComponent(band, NewInput(kind, UniqueComponentName(m_layout, ComponentKind::Input)), position,
+                    tr("Add %1").arg(KindWord(ComponentKind::Input)));
+}
+
 void DesignerDocument::AddDataText(const ItemRef& band, const DataSource& source, const QPoint& position)
 {
     Component component = NewComponent(ComponentKind::DbText, UniqueComponentName(m_layout, ComponentKind::DbText));

@@ -34,6 +34,7 @@ public:
     // The new item becomes the selection.
     void AddBand(BandKind kind, const ReportPath& report = {});
     void AddComponent(const ItemRef& band, ComponentKind kind, const QPoint& position);
+    void AddInput(const ItemRef& band, InputKind kind, const QPoint& position);
     void AddDataText(const ItemRef& band, const DataSource& source, const QPoint& position);
     void RemoveItem(const ItemRef& item);
     // A layout edited as a whole (the XML text, or a change to many items at once) as one undo

@@ -140,8 +140,8 @@ Component NewComponent(ComponentKind kind, const QString& name)
         memo->text = name;
     } else if (auto* rich = std::get_if<RichText>(&component)) {
         rich->html = name;
-    } else if (auto* input = std::get_if<Input>(&component)) {
-        input->text = name;
+    } else if (std::holds_alternative<Input>(component)) {
+        return NewInput(InputKind::Edit, name);
     } else if (auto* sub = std::get_if<SubReport>(&component)) {
         Band detail;
         detail.kind = BandKind::Detail;
@@ -149,6 +149,23 @@ Component NewComponent(ComponentKind kind, const QString& name)
         sub->report->bands.push_back(std::move(detail));
     }
     return component;
+}
+
+Component NewInput(InputKind kind, const QString& name)
+{
+    Input input;
+    input.name = name;
+    input.kind = kind;
+    const bool memo = kind == InputKind::Memo || kind == InputKind::FixMemo;
+    input.geometry = DefaultGeometry(memo ? ComponentKind::Memo : ComponentKind::Input);
+    input.autoSize = false;
+    input.wordWrap = false;
+    input.text = name;
+    if (kind == InputKind::Diagnosis) {
+        input.text = QStringLiteral("Diagnos picker");
+        input.geometry.width = 3 * 96;
+    }
+    return input;
 }
 
 QString UniqueComponentName(const Layout& layout, ComponentKind kind)

@@ -61,7 +61,11 @@ QString KindWord(BandKind kind);
 ComponentKind KindOf(const Component& component);
 
 // A new component of the kind with a default size and content; a subreport has a detail band.
+// An input is an edit field.
 Component NewComponent(ComponentKind kind, const QString& name);
+// A new fill-in field of the kind, neither sized to its text nor wrapping, showing its name; a
+// diagnosis picker shows "Diagnos picker" and is three inches wide.
+Component NewInput(InputKind kind, const QString& name);
 // The kind's word with an upper-case first letter and the lowest number not yet used by any
 // component of the layout, subreports included: "DbText3".
 QString UniqueComponentName(const Layout& layout, ComponentKind kind);

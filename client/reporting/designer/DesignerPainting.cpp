@@ -73,14 +73,13 @@ void PaintRichText(QPainter& painter, const RichText& rich, const QRect& rect)
     painter.restore();
 }
 
+// In layout units, 96 to the inch, as the line prints.
 void PaintLine(QPainter& painter, const Line& line, const QRect& rect)
 {
     painter.save();
-    painter.setPen(QPen(line.color, line.penWidth));
-    if (line.vertical)
-        painter.drawLine(rect.center().x(), rect.top(), rect.center().x(), rect.bottom());
-    else
-        painter.drawLine(rect.left(), rect.center().y(), rect.right(), rect.center().y());
+    painter.setPen(QPen(line.color, 1));
+    painter.translate(rect.topLeft());
+    painter.drawLines(LineStrokes(line, rect.size(), 96));
     painter.restore();
 }
 

@@ -134,8 +134,13 @@ ComponentAccessors KindAccessors(ComponentKind kind)
         return {Member<Component>("expr", P::Text, InKind<Variable>(QOR_MEMBER(expression))),
                 Member<Component>("format", P::Text, InKind<Variable>(QOR_MEMBER(format)))};
     case ComponentKind::Line:
-        return {Member<Component>("vertical", P::Boolean, InKind<Line>(QOR_MEMBER(vertical))),
-                Member<Component>("penWidth", P::Number, InKind<Line>(QOR_MEMBER(penWidth)))};
+        return {Choice<Component>("position",
+                                  {QStringLiteral("top"), QStringLiteral("bottom"), QStringLiteral("left"),
+                                   QStringLiteral("right"), QStringLiteral("diagLeft"), QStringLiteral("diagRight")},
+                                  InKind<Line>(QOR_MEMBER(position))),
+                Choice<Component>("style", {QStringLiteral("single"), QStringLiteral("double")},
+                                  InKind<Line>(QOR_MEMBER(style))),
+                Member<Component>("weight", P::Number, InKind<Line>(QOR_MEMBER(weight)))};
     case ComponentKind::Shape:
         return {Choice<Component>("shape", {QStringLiteral("rectangle"), QStringLiteral("ellipse")},
                                   InKind<Shape>(QOR_MEMBER(kind))),

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace qor {
 
@@ -177,12 +178,39 @@ QWidget* ReportDesignerWindow::NewZoomBox()
 
 void ReportDesignerWindow::AddPaletteActions(QWidget* palette)
 {
-    for (ComponentKind kind : kComponentKinds) {
-        auto* action = new QAction(PaletteText(KindWord(kind)), this);
-        action->setObjectName(QStringLiteral("add_") + KindWord(kind));
-        connect(action, &QAction::triggered, this, [this, kind] { AddComponentFromPalette(kind); });
+    const auto addComponentAction = [this, palette](const QString& caption, const QString& name,
+                                                    const std::function<void(const ItemRef&)>& add) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QStringLiteral("add_") + name);
+        connect(action, &QAction::triggered, this, [this, add] {
+            if (const ItemRef band = PaletteTargetBand(); band.IsBand())
+                add(band);
+        });
         palette->addAction(action);
         m_componentActions.push_back(action);
+    };
+    for (ComponentKind kind : kComponentKinds) {
+        if (kind != ComponentKind::Input) {
+            addComponentAction(PaletteText(KindWord(kind)), KindWord(kind),
+                               [this, kind](const ItemRef& band) { m_document->AddComponent(band, kind, QPoint(0, 0)); });
+            continue;
+        }
+        // The fill-in fields of document forms, one entry each.
+        struct InputEntry {
+            InputKind kind;
+            const char* caption;
+            const char* name;
+        };
+        static constexpr InputEntry kInputs[] = {{InputKind::Edit, "Edit", "edit"},
+                                                 {InputKind::Date, "Date", "date"},
+                                                 {InputKind::FixMemo, "Fixed Memo", "fixMemo"},
+                                                 {InputKind::Memo, "Memo", "memo"},
+                                                 {InputKind::Diagnosis, "Diagnospicker", "diagnosis"}};
+        for (const InputEntry& entry : kInputs) {
+            const InputKind input = entry.kind;
+            addComponentAction(tr(entry.caption), QStringLiteral("input_") + QLatin1String(entry.name),
+                               [this, input](const ItemRef& band) { m_document->AddInput(band, input, QPoint(0, 0)); });
+        }
     }
     palette->addAction(NewSeparator(this));
     for (BandKind kind : kBandKinds) {
@@ -224,13 +252,6 @@ ItemRef ReportDesignerWindow::PaletteTargetBand() const
     const auto detail =
         std::find_if(bands.begin(), bands.end(), [](const Band& band) { return band.kind == BandKind::Detail; });
     return ItemRef{detail != bands.end() ? int(detail - bands.begin()) : 0, -1, path};
-}
-
-void ReportDesignerWindow::AddComponentFromPalette(ComponentKind kind)
-{
-    const ItemRef band = PaletteTargetBand();
-    if (band.IsBand())
-        m_document->AddComponent(band, kind, QPoint(0, 0));
 }
 
 void ReportDesignerWindow::ShowSelectionProperties()

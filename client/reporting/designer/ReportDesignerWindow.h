@@ -44,7 +44,6 @@ private:
     QWidget* NewGridControls();
     QWidget* NewZoomBox();
     void AddPaletteActions(QWidget* palette);
-    void AddComponentFromPalette(ComponentKind kind);
     bool SubReportSelected() const;
     ReportPath PaletteTargetReport() const;
     ItemRef PaletteTargetBand() const;

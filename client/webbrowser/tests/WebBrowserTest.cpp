@@ -56,6 +56,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineHistory>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
@@ -773,11 +774,17 @@ TEST_P(WebBrowserModuleTest, WhenTheWindowGoesTheFrameClosesOrWithH3TakesTheNext
     }
 }
 
-// Two pages on loopback, "/guide" linking to "/atlas"; each names its title.
+// Two pages on loopback, "/guide" linking to "/atlas"; each names its title. "/alert" shows a
+// script's message, then names its title.
 class LoopbackPages {
 public:
     LoopbackPages()
     {
+        m_http.Get("/alert", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<html><head><title>Ward alert</title></head><body><script>alert('Take the pills');"
+                                 "document.title = 'Alert done';</script></body></html>",
+                                 "text/html");
+        });
         for (const char* name : {"guide", "atlas"})
             m_http.Http().Get(std::string("/") + name, [name](const httplib::Request&, httplib::Response& response) {
                 response.set_content(std::string("<html><head><title>Ward ") + name + "</title></head><body><a href=\"/atlas\">"
@@ -857,7 +864,9 @@ TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff
     EXPECT_TRUE(browser->IsSameCommand(guide)) << "the frame's own address";
 
     settings.SetNewTab(false);
-    ASSERT_TRUE(browser->IsSameCommand(atlas));
+    EXPECT_TRUE(browser->IsSameCommand(atlas));
+    EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("guide")) << "the question alone changes nothing";
+    ASSERT_TRUE(browser->TakeSameCommand(atlas));
     EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), QStringLiteral("Loading..."));
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("atlas"));
@@ -867,7 +876,51 @@ TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff
     EXPECT_TRUE(Control<QToolButton>(*browser, "btnBack")->isEnabled());
 
     settings.SetDefaultBrowser(true);
-    EXPECT_FALSE(browser->IsSameCommand(guide)) << "the system's browser takes links";
+    EXPECT_FALSE(browser->TakeSameCommand(guide)) << "the system's browser takes links";
+}
+
+// The frame of a command with these parameters, once its first page has loaded and its title is
+// the one given.
+TfrmWebBrowserOverView* LoadedBrowser(QWidget* opened, const QString& title)
+{
+    auto* browser = qobject_cast<TfrmWebBrowserOverView*>(opened);
+    auto* view = browser ? browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1")) : nullptr;
+    if (!view || !QTest::qWaitFor([view, &title] { return view->title() == title; }, 30000))
+        return nullptr;
+    return browser;
+}
+
+TEST_P(WebBrowserModuleTest, ThePagesScriptMessagesShowOnlyWithTheSilentFlagOff)
+{
+    const LoopbackPages pages;
+    for (const char* flags : {"", "-s"}) {
+        const bool shown = *flags != 0;
+        const size_t before = m_dialogs.Calls().size();
+        if (shown)
+            m_dialogs.AnswerMessage(mrOk);
+        std::unique_ptr<QWidget> opened(Open(TModuleCommand::mcOverView, {{"url", pages.Url("alert")}, {"pa", flags}}));
+        ASSERT_NE(LoadedBrowser(opened.get(), QStringLiteral("Alert done")), nullptr) << flags;
+        ASSERT_EQ(m_dialogs.Calls().size() - before, shown ? 1u : 0u) << flags;
+        if (shown)
+            EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Take the pills"));
+    }
+}
+
+TEST_P(WebBrowserModuleTest, WithTheNoHistoryFlagTheStartPageCannotBeGoneBackTo)
+{
+    const LoopbackPages pages;
+    for (const char* flags : {"", "-n"}) {
+        const bool kept = *flags == 0;
+        std::unique_ptr<QWidget> opened(Open(TModuleCommand::mcOverView, {{"url", pages.Url("guide")}, {"pa", flags}}));
+        TfrmWebBrowserOverView* browser = LoadedBrowser(opened.get(), QStringLiteral("Ward guide"));
+        ASSERT_NE(browser, nullptr) << flags;
+        auto* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
+        QSignalSpy finished(view, &QWebEngineView::loadFinished);
+        browser->Navigate(pages.Url("atlas"));
+        ASSERT_TRUE(finished.wait(30000)) << flags;
+        EXPECT_EQ(Control<QToolButton>(*browser, "btnBack")->isEnabled(), kept) << flags;
+        EXPECT_EQ(view->history()->canGoBack(), kept) << flags;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, WebBrowserModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -156,5 +156,77 @@ TEST(InputComponentsTest, FormFieldsPrintTheirTextAndBoxesTheirState)
     EXPECT_EQ(lines, 2);
 }
 
+TEST(LineStrokesTest, ALineRunsAlongItsEdgeAsThickAsItsWeightAndDoubledTwiceThatFarIn)
+{
+    struct Case {
+        const char* what;
+        LinePosition position;
+        LineStyle style;
+        double weight;
+        double pixelsPerInch;
+        QList<QLine> strokes;
+    };
+    const QSize box(10, 8);
+    const Case cases[] = {
+        {"half a point is one pixel", LinePosition::Top, LineStyle::Single, 0.5, 96, {QLine(0, 0, 9, 0)}},
+        {"too thin still one pixel", LinePosition::Top, LineStyle::Single, 0, 96, {QLine(0, 0, 9, 0)}},
+        {"double: a gap of one", LinePosition::Top, LineStyle::Double, 0.5, 96, {QLine(0, 0, 9, 0), QLine(0, 2, 9, 2)}},
+        {"bottom upwards", LinePosition::Bottom, LineStyle::Single, 1.5, 96, {QLine(0, 7, 9, 7), QLine(0, 6, 9, 6)}},
+        {"left at a finer screen", LinePosition::Left, LineStyle::Single, 1.5, 144,
+         {QLine(0, 0, 0, 7), QLine(1, 0, 1, 7), QLine(2, 0, 2, 7)}},
+        {"right leftwards, doubled", LinePosition::Right, LineStyle::Double, 1.5, 96,
+         {QLine(9, 0, 9, 7), QLine(8, 0, 8, 7), QLine(5, 0, 5, 7), QLine(4, 0, 4, 7)}},
+        {"a diagonal draws nothing", LinePosition::DiagLeft, LineStyle::Double, 2, 96, {}},
+        {"the other diagonal neither", LinePosition::DiagRight, LineStyle::Single, 2, 96, {}},
+    };
+    for (const Case& test : cases) {
+        Line line;
+        line.position = test.position;
+        line.style = test.style;
+        line.weight = test.weight;
+        EXPECT_EQ(LineStrokes(line, box, test.pixelsPerInch), test.strokes) << test.what;
+    }
+}
+
+TEST(LineStrokesTest, ALinePrintsItsStrokesInsideItsBoxAndKeepsItsPositionAndStyleInTheLayout)
+{
+    Layout layout;
+    Band band;
+    band.height = 40;
+    Line line;
+    line.name = "Rule";
+    line.geometry = {20, 10, 100, 12};
+    line.position = LinePosition::Bottom;
+    line.style = LineStyle::Double;
+    line.weight = 0.75;
+    band.components.push_back(line);
+    layout.report.bands.push_back(band);
+
+    const Layout reloaded = LoadLayout(SaveLayout(layout));
+    const Line& read = std::get<Line>(reloaded.report.bands.at(0).components.at(0));
+    EXPECT_EQ(read.position, LinePosition::Bottom);
+    EXPECT_EQ(read.style, LineStyle::Double);
+    EXPECT_DOUBLE_EQ(read.weight, 0.75);
+
+    test::ReportData data;
+    const test::MiniEvaluator evaluator;
+    GenerateOptions options;
+    options.locale = test::TestLocale();
+    const PageList pages = ReportEngine(evaluator).Generate(reloaded, data.context, options);
+    QList<QLineF> strokes;
+    for (const PageItem& item : pages.Pages().at(0).items) {
+        if (const auto* stroke = std::get_if<LineItem>(&item)) {
+            strokes.append(QLineF(stroke->from, stroke->to));
+            EXPECT_EQ(stroke->penWidth, 1);
+        }
+    }
+    ASSERT_EQ(strokes.size(), 2) << "one pixel thick, doubled";
+    for (const QLineF& stroke : std::as_const(strokes)) {
+        EXPECT_EQ(stroke.dy(), 0);
+        EXPECT_EQ(stroke.dx(), 100) << "across the whole box";
+    }
+    EXPECT_EQ(strokes[0].y1() - strokes[1].y1(), 2) << "the bottom row first, the second a row apart";
+}
+
 } // namespace
 } // namespace qor

@@ -1,10 +1,18 @@
 #include "DemoFiles.h"
 
+#include "CheckSymbol.h"
+#include "DateUtils.h"
+#include "LayoutXml.h"
+#include "PageList.h"
 #include "QorGeneralReferral.h"
 #include "QorGeneralReferralAnswer.h"
 #include "RadiologyOrderXML.h"
 #include "RadiologyResultXML.h"
+#include "ReportArchive.h"
 
+#include <QXmlStreamWriter>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -156,6 +164,154 @@ QByteArray DemoReferralAnswer()
     answer.questionAtIssue = QStringLiteral("Assessment and training programme, please.");
     answer.answer = QStringLiteral("Seen twice; home exercises given. Much better, no further visits planned.");
     return WriteGeneralReferralAnswer(answer);
+}
+
+namespace {
+
+template <typename T>
+T Placed(const char* name, const char* userName, Geometry geometry)
+{
+    T component;
+    component.name = QString::fromLatin1(name);
+    component.userName = QString::fromLatin1(userName);
+    component.geometry = geometry;
+    return component;
+}
+
+Label Caption(const char* name, const char* text, Geometry geometry, bool title = false)
+{
+    auto label = Placed<Label>(name, "", geometry);
+    label.text = QString::fromLatin1(text);
+    label.font.bold = title;
+    label.font.pointSize = title ? 14 : 10;
+    return label;
+}
+
+Input Field(const char* name, const char* userName, InputKind kind, Geometry geometry, int tag)
+{
+    auto field = Placed<Input>(name, userName, geometry);
+    field.kind = kind;
+    field.tag = tag;
+    return field;
+}
+
+// The form with its fields empty; the follow-up box unticked.
+Layout BloodPressureLayout()
+{
+    Band band;
+    band.height = 220;
+    band.components = {
+        Caption("lblTitle", "Blood pressure follow-up", {0, 0, 400, 26}, true),
+        Caption("lblSystolic", "Systolic (mmHg):", {0, 40, 140, 20}),
+        Field("edtSystolic", "Systolic", InputKind::Edit, {150, 40, 80, 20}, 1),
+        Caption("lblDiastolic", "Diastolic (mmHg):", {0, 66, 140, 20}),
+        Field("edtDiastolic", "Diastolic", InputKind::Edit, {150, 66, 80, 20}, 2),
+        Caption("lblMeasured", "Measured:", {0, 92, 140, 20}),
+        Field("datMeasured", "Measured", InputKind::Date, {150, 92, 100, 20}, 3),
+        Caption("lblAssessment", "Assessment:", {0, 118, 140, 20}),
+        Field("memAssessment", "Assessment", InputKind::Memo, {150, 118, 400, 60}, 4),
+    };
+    for (Component& component : band.components) {
+        if (auto* field = std::get_if<Input>(&component); field && field->kind == InputKind::Edit)
+            field->mask = QStringLiteral("\\d{2,3}");
+    }
+    auto followUp = Placed<CheckBox>("chkFollowUp", "FollowUp", {150, 188, 20, 20});
+    followUp.checked = false;
+    followUp.tag = 5;
+    band.components.push_back(followUp);
+    band.components.push_back(Caption("lblFollowUp", "New check in three months", {176, 188, 300, 20}));
+    Layout layout;
+    layout.report.bands.push_back(std::move(band));
+    return layout;
+}
+
+// The filled-in form's text lines and check box as a printout would place them, without measuring
+// text: each line's baseline four fifths of its font's height below its top.
+PageList FilledPrintout(const Layout& layout)
+{
+    Page page;
+    page.size = PageSizePx96(layout.page);
+    const QPointF origin(layout.page.marginLeft, layout.page.marginTop);
+    const auto addLines = [&page, &origin](const ComponentBase& c, const QString& text) {
+        const double lineHeight = c.font.pointSize * 96 / 72 * 1.2;
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            const QPointF baseline(c.geometry.left, c.geometry.top + lineHeight * (i + 0.8));
+            page.items.push_back(TextRun{origin + baseline, c.font, c.color, lines[i]});
+        }
+    };
+    for (const Component& component : layout.report.bands.front().components) {
+        if (const auto* label = std::get_if<Label>(&component))
+            addLines(*label, label->text);
+        else if (const auto* field = std::get_if<Input>(&component))
+            addLines(*field, field->text);
+        else if (const auto* box = std::get_if<CheckBox>(&component)) {
+            const Geometry& g = box->geometry;
+            for (PageItem& item : CheckSymbolItems(QRectF(origin + QPointF(g.left, g.top), QSizeF(g.height, g.height)),
+                                                   box->style, box->checked, box->color))
+                page.items.push_back(std::move(item));
+        }
+    }
+    PageList pages;
+    pages.Pages().push_back(std::move(page));
+    return pages;
+}
+
+QByteArray PackedParts(const QList<QByteArray>& parts)
+{
+    QByteArray packed;
+    AppendLe(packed, quint32(parts.size()), 4);
+    for (const QByteArray& part : parts)
+        AppendLe(packed, quint32(part.size()), 4);
+    for (const QByteArray& part : parts)
+        packed += part;
+    return packed;
+}
+
+} // namespace
+
+DemoForm DemoBloodPressureForm(const QDate& measured)
+{
+    DemoForm form;
+    form.name = QStringLiteral("Blood pressure follow-up");
+    Layout layout = BloodPressureLayout();
+    form.layout = SaveLayout(layout);
+    const QList<std::pair<QString, QString>> values = {
+        {QStringLiteral("Systolic"), QStringLiteral("152")},
+        {QStringLiteral("Diastolic"), QStringLiteral("94")},
+        {QStringLiteral("Measured"), DateTimeToXMLDateTime(QDateTime(measured, QTime()))},
+        {QStringLiteral("Assessment"),
+         QStringLiteral("Still above target despite amlodipine.\r\nAdd an ACE inhibitor; home readings for two weeks.")},
+        {QStringLiteral("FollowUp"), QStringLiteral("True")},
+    };
+    QXmlStreamWriter xml(&form.values);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("AttachmentData"));
+    xml.writeStartElement(QStringLiteral("ReportPage"));
+    for (const auto& [name, value] : values) {
+        xml.writeStartElement(QStringLiteral("Data"));
+        xml.writeTextElement(QStringLiteral("Name"), name);
+        xml.writeTextElement(QStringLiteral("Value"), value);
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+
+    // The printout shows the values as the fields do: the date as a date, the lines of the memo.
+    for (Component& component : layout.report.bands.front().components) {
+        const QString& userName = Common(component).userName;
+        const auto value = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == userName; });
+        if (value == values.end())
+            continue;
+        QString shown = value->second;
+        if (auto* field = std::get_if<Input>(&component))
+            field->text = field->kind == InputKind::Date ? measured.toString(Qt::ISODate)
+                                                          : shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        else if (auto* box = std::get_if<CheckBox>(&component))
+            box->checked = value->second == u"True";
+    }
+    const QByteArray archive = WriteArchive(FilledPrintout(layout));
+    form.printout = PackedParts({archive, archive});
+    return form;
 }
 
 } // namespace qor

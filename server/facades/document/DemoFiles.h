@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QStringList>
 
 namespace qor {
@@ -18,5 +19,17 @@ QByteArray DemoRadiologyOrder();
 QByteArray DemoRadiologyResult();
 QByteArray DemoReferral();
 QByteArray DemoReferralAnswer();
+
+// The demo's document form "Blood pressure follow-up" and one filling-in of it.
+struct DemoForm {
+    QString name;
+    QByteArray layout; // the form as stored, its fields empty
+    QString values;    // the "AttachmentData" document of the filled-in fields
+    // The stored printout: the screen and the print archive of the filled-in form, packed as a
+    // multi-stream (a count, each part's length, then the parts; 32-bit little-endian).
+    QByteArray printout;
+};
+// The assessment is of the day measured.
+DemoForm DemoBloodPressureForm(const QDate& measured);
 
 } // namespace qor

@@ -46,7 +46,7 @@ const DemoTemplate kTemplates[] = {
      "Certificate", "", "O", "Certificate", false, false},
 };
 
-enum class DemoKind { Text, Pdf, EcgPicture, RadiologyOrder, RadiologyResult, Referral, ReferralAnswer };
+enum class DemoKind { Text, Pdf, EcgPicture, RadiologyOrder, RadiologyResult, Referral, ReferralAnswer, Form };
 
 struct DemoAttachment {
     const char* name;
@@ -55,10 +55,20 @@ struct DemoAttachment {
     DemoKind kind = DemoKind::Text;
 };
 
-// The stored kind letter and bytes of a demo attachment.
-std::pair<QString, QByteArray> StoredForm(const DemoAttachment& attachment)
+struct StoredAttachment {
+    QString kind;
+    QByteArray bytes;
+    QVariant values; // a filled-in form's AttachmentData
+};
+
+// The stored kind letter and bytes of a demo attachment written on that day.
+StoredAttachment StoredForm(const DemoAttachment& attachment, const QDate& written)
 {
     switch (attachment.kind) {
+    case DemoKind::Form: {
+        const DemoForm form = DemoBloodPressureForm(written);
+        return {QStringLiteral("F"), form.printout, form.values};
+    }
     case DemoKind::Pdf:
         return {QStringLiteral("O"), DemoPdf(QString::fromUtf8(attachment.text).split(QStringLiteral("\r\n")))};
     case DemoKind::EcgPicture:
@@ -121,6 +131,8 @@ const DemoDocument kDocuments[] = {
      "Referral", nullptr, {{"Referral", "~G1", "", DemoKind::Referral}}},
     {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 18, true, "Answer from physiotherapy", "I",
      "Letter", nullptr, {{"Referral answer", "~G2", "", DemoKind::ReferralAnswer}}},
+    {"194803122383", "Vårdcentralen Norrby", "Primary care", "anna", 1, false, "Blood pressure follow-up", "", "Test result",
+     nullptr, {{"Blood pressure follow-up", "", "", DemoKind::Form}}},
     {"201509014419", "Vårdcentralen Norrby", "Child health", "anna", 15, true, "Certificate for school", "O",
      "Certificate", nullptr,
      {{"Certificate", "txt", "The child has been examined and may take part in physical education."}}},
@@ -170,6 +182,19 @@ public:
                  {QStringLiteral("watch"), demo.watch},
                  {QStringLiteral("due"), demo.watch ? QVariant(14) : QVariant()}});
         }
+    }
+
+    // The document forms that filled-in demo forms are of.
+    void AddForms()
+    {
+        const DemoForm form = DemoBloodPressureForm(QDate());
+        m_formId = m_rows.Ensure(QStringLiteral("SELECT DocFormId FROM doc_forms WHERE FormName = :name"),
+                                 QStringLiteral("INSERT INTO doc_forms (FormName, Active, Modified, Form) "
+                                                "VALUES (:name, :active, :modified, :form)"),
+                                 {{QStringLiteral("name"), form.name},
+                                  {QStringLiteral("active"), true},
+                                  {QStringLiteral("modified"), Now()},
+                                  {QStringLiteral("form"), form.layout}});
     }
 
     void AddDocuments()
@@ -263,9 +288,10 @@ private:
         DocumentReceivers::Store(m_database, dataRowId, 1, receiver);
         QList<LayoutValues> attachments;
         for (const DemoAttachment& attachment : document.attachments) {
-            const auto [kind, bytes] = StoredForm(attachment);
-            attachments << LayoutValues{int(attachments.size()) + 1, QString::fromUtf8(attachment.name), kind, bytes,
-                                        QString::fromLatin1(attachment.extension), QVariant(), QVariant(),
+            const StoredAttachment stored = StoredForm(attachment, Now().addDays(-document.daysAgo).date());
+            const QVariant formId = stored.values.isNull() ? QVariant() : m_formId;
+            attachments << LayoutValues{int(attachments.size()) + 1, QString::fromUtf8(attachment.name), stored.kind,
+                                        stored.bytes, QString::fromLatin1(attachment.extension), stored.values, formId,
                                         int(attachments.size()), QVariant()};
         }
         DocumentAttachments::Insert(m_database, dataRowId, 1, attachments);
@@ -275,6 +301,7 @@ private:
     Database& m_database;
     DemoWriter m_rows;
     int m_added = 0;
+    QVariant m_formId;
 };
 
 } // namespace
@@ -284,6 +311,7 @@ int AddDocumentDemoData(Database& database)
     DocumentDemo demo(database);
     demo.AddHeadings();
     demo.AddTemplates();
+    demo.AddForms();
     demo.AddDocuments();
     return demo.Added();
 }

@@ -173,6 +173,37 @@ TEST_P(DictateEditTest, TheLastTemplateIsRememberedOnlyWithTheSettingAndNeverPre
         << "the first template is never preselected";
 }
 
+TEST_P(DictateEditTest, SaveDraftAndSignFollowTheNoteRuleOfTheRightsAndTheChanges)
+{
+    const int id = Save(QStringLiteral("D"));
+    struct Case {
+        const char* what;
+        TViewState viewState;
+        bool rights;
+        bool modify;
+        bool save;
+        bool sign;
+    };
+    const Case cases[] = {
+        {"a new one untouched", TViewState::vsNew, true, false, false, false},
+        {"a new one written", TViewState::vsNew, true, true, true, true},
+        {"a new one without the right to add", TViewState::vsNew, false, true, false, false},
+        {"a stored one untouched", TViewState::vsEdit, true, false, false, true},
+        {"a stored one changed", TViewState::vsEdit, true, true, true, true},
+        {"a stored one without the right to edit", TViewState::vsEdit, false, true, false, true},
+    };
+    for (const Case& test : cases) {
+        m_party.SetAllowEdit(test.rights);
+        m_party.SetAllowNew(test.rights);
+        auto frame = Open(test.viewState, test.viewState == TViewState::vsEdit ? id : -1);
+        if (test.modify)
+            Control<QPlainTextEdit>(*frame, "Memo2")->setPlainText(QStringLiteral("Call back"));
+        EXPECT_EQ(Control<QToolButton>(*frame, "btnSave")->isEnabled(), test.save) << test.what;
+        EXPECT_EQ(Control<QToolButton>(*frame, "btnSaveAsDraft")->isEnabled(), test.save) << test.what;
+        EXPECT_EQ(Control<QToolButton>(*frame, "btnSign")->isEnabled(), test.sign) << test.what;
+    }
+}
+
 TEST_P(DictateEditTest, ANewDictationTakesThePartysPrivacyDefault)
 {
     for (const bool isPrivate : {true, false}) {
@@ -188,8 +219,10 @@ TEST_P(DictateEditTest, ASecondEditCommandReloadsAnUnmodifiedFrame)
 {
     const int id = Save(QStringLiteral("D"));
     auto frame = Open(TViewState::vsNew);
-    EXPECT_FALSE(frame->IsSameCommand(Params(TViewState::vsNone, id)));
-    ASSERT_TRUE(frame->IsSameCommand(Params(TViewState::vsEdit, id)));
+    EXPECT_FALSE(frame->TakeSameCommand(Params(TViewState::vsNone, id)));
+    EXPECT_TRUE(frame->IsSameCommand(Params(TViewState::vsEdit, id)));
+    EXPECT_EQ(frame->DataRowID(), -1) << "the question alone loads nothing";
+    ASSERT_TRUE(frame->TakeSameCommand(Params(TViewState::vsEdit, id)));
     EXPECT_EQ(frame->DataRowID(), id);
     EXPECT_EQ(frame->Caption(), QStringLiteral("Edit dictate"));
     EXPECT_EQ(Control<QPlainTextEdit>(*frame, "Memo1")->toPlainText(), QStringLiteral("Blood pressure"));
@@ -218,7 +251,7 @@ TEST_P(DictateEditTest, ACommandThatWaitsForAModifiedFrameRunsAfterTheLeaveQuest
         auto frame = Open(TViewState::vsNew);
         if (test.modify)
             Control<QPlainTextEdit>(*frame, "Memo1")->setPlainText(QStringLiteral("Unsaved words"));
-        ASSERT_TRUE(frame->IsSameCommand(Params(test.viewState, other))) << test.what;
+        ASSERT_TRUE(frame->TakeSameCommand(Params(test.viewState, other))) << test.what;
         EXPECT_EQ(frame->Caption(), QStringLiteral("New dictation")) << test.what << ": not reloaded";
         m_executed.clear();
         const size_t asked = m_dialogs.Calls().size();

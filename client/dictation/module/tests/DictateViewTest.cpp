@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,18 @@ protected:
         view->SetParams(params.ToString());
         view->InitializeFrame();
         return view;
+    }
+
+    // A dictation in that status whose second version says "Second thoughts".
+    int SaveTwice(const QString& status)
+    {
+        const int id = Save(status);
+        auto row = m_module.Facade().GetDataRow(id);
+        row->Edit();
+        row->FieldByName(kComment).SetAsString(QStringLiteral("Second thoughts"));
+        row->Post();
+        EXPECT_TRUE(m_module.Facade().SaveDataRows(*row));
+        return id;
     }
 
     QString StatusOf(int dataRowId) { return m_module.Facade().GetDataRow(dataRowId)->FieldByName(kStatus).AsString(); }
@@ -86,10 +99,12 @@ TEST_P(DictateViewTest, TheOpenViewServesItsOwnDictationAndHandsEditingToTheEdit
         command.SetDataRowID(dataRowId);
         return command.ToString();
     };
-    EXPECT_TRUE(view->IsSameCommand(params(TViewState::vsView, id)));
-    EXPECT_FALSE(view->IsSameCommand(params(TViewState::vsView, id + 1)));
-    EXPECT_TRUE(m_executed.isEmpty());
+    EXPECT_TRUE(view->TakeSameCommand(params(TViewState::vsView, id)));
+    EXPECT_FALSE(view->TakeSameCommand(params(TViewState::vsView, id + 1)));
+    EXPECT_FALSE(view->TakeSameCommand(params(TViewState::vsNone, id)));
     EXPECT_TRUE(view->IsSameCommand(params(TViewState::vsEdit, id)));
+    EXPECT_TRUE(m_executed.isEmpty()) << "the question alone runs nothing";
+    EXPECT_TRUE(view->TakeSameCommand(params(TViewState::vsEdit, id)));
     ASSERT_EQ(m_executed.size(), 1);
     TZVMacroCommand command;
     command.Parse(m_executed.back());
@@ -138,12 +153,7 @@ TEST_P(DictateViewTest, AMissingDictationIsRefused)
 TEST_P(DictateViewTest, TheNoteStripShowsTheNewestVersionAndAPickedOneIsShownAndPrinted)
 {
     PlaceIn(ContainerType::ctCasebook);
-    const int id = Save(QStringLiteral("F"));
-    auto row = m_module.Facade().GetDataRow(id);
-    row->Edit();
-    row->FieldByName(kComment).SetAsString(QStringLiteral("Second thoughts"));
-    row->Post();
-    ASSERT_TRUE(m_module.Facade().SaveDataRows(*row));
+    const int id = SaveTwice(QStringLiteral("F"));
     auto view = Open(id);
     TfrmNotatInfo& strip = *view->NoteStrip();
     EXPECT_FALSE(strip.isHidden());
@@ -161,6 +171,59 @@ TEST_P(DictateViewTest, TheNoteStripShowsTheNewestVersionAndAPickedOneIsShownAnd
     ASSERT_EQ(m_printed.size(), 1);
     ASSERT_EQ(m_printed.front().mainRows.size(), 1);
     EXPECT_EQ(m_printed.front().mainRows.front().value(kComment), QStringLiteral("Blood pressure"));
+}
+
+TEST_P(DictateViewTest, TheToolBarFollowsTheNoteRuleAndOnlyTheNewestVersionOffersItsLink)
+{
+    PlaceIn(ContainerType::ctCasebook);
+    const int id = SaveTwice(QStringLiteral("D"));
+    struct Case {
+        const char* what;
+        bool allowEdit;
+        bool older;
+        bool edit;
+        bool sign;
+        bool copyLink;
+    };
+    const Case cases[] = {
+        {"the newest version with rights", true, false, true, true, true},
+        {"the newest version without rights", false, false, false, true, true},
+        {"an older version", true, true, false, false, false},
+    };
+    for (const Case& test : cases) {
+        m_party.SetAllowEdit(test.allowEdit);
+        auto view = Open(id);
+        if (test.older) {
+            QMenu* versions = Control<QToolButton>(*view, "btnVersions")->menu();
+            emit versions->aboutToShow();
+            ASSERT_EQ(versions->actions().size(), 2) << test.what;
+            versions->actions()[1]->trigger();
+        }
+        EXPECT_EQ(Control<QToolButton>(*view, "btnEdit")->isEnabled(), test.edit) << test.what;
+        EXPECT_EQ(Control<QToolButton>(*view, "btnSign")->isEnabled(), test.sign) << test.what;
+        EXPECT_EQ(view->CanCopyLink(), test.copyLink) << test.what;
+        EXPECT_EQ(Control<QToolButton>(*view, "btnAssignToMySelf")->isEnabled(), test.edit)
+            << test.what << ": the work button goes with Edit";
+    }
+}
+
+TEST_P(DictateViewTest, TheReadOnlyMemosShowNoCaretWhenEnteredTypedInOrClicked)
+{
+    auto view = Open(Save(QStringLiteral("F")));
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    for (const char* name : {"Memo1", "Memo2"}) {
+        auto* memo = Control<QPlainTextEdit>(*view, name);
+        memo->clearFocus();
+        const QImage unfocused = memo->viewport()->grab().toImage();
+        memo->setFocus();
+        ASSERT_TRUE(memo->hasFocus()) << name;
+        EXPECT_EQ(memo->viewport()->grab().toImage(), unfocused) << name << ": entered";
+        QTest::keyClick(memo, Qt::Key_End);
+        EXPECT_EQ(memo->viewport()->grab().toImage(), unfocused) << name << ": a key pressed";
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(memo->viewport()->grab().toImage(), unfocused) << name << ": clicked";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

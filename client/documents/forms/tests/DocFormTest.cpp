@@ -5,6 +5,8 @@
 #include "RecordingPrinting.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "FormInputWindow.h"
+#include "DemoFiles.h"
+#include "LayoutXml.h"
 #include "frZVDocForm.h"
 
 #include <QCheckBox>
@@ -128,6 +130,32 @@ TEST_F(DocFormTest, StoredValuesFillTheControlsAndTheFirstOfANameServesEveryComp
     const auto boxes = On<QCheckBox>(0);
     EXPECT_FALSE(boxes[0]->isChecked()) << "a stored False wins over the layout's checked";
     EXPECT_TRUE(boxes[1]->isChecked()) << "without a stored value the layout's state";
+}
+
+// A new user editing the demo's filled-in form finds its values in the fields of its form.
+TEST(DemoDocFormTest, TheDemoFormsValuesFillEveryFieldOfItsLayout)
+{
+    const DemoForm demo = DemoBloodPressureForm(QDate(2026, 12, 20));
+    FormReport data{LoadLayout(demo.layout)};
+    TfrZVDocForm form;
+    form.SetReport(&data.report);
+    form.SetHasStoredValues(true);
+    form.LoadForm(demo.values);
+    auto* scroll = qobject_cast<QScrollArea*>(form.PageControl()->widget(0));
+    ASSERT_NE(scroll, nullptr);
+    const auto edits = scroll->widget()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(edits.size(), 3);
+    EXPECT_EQ(edits[0]->text(), "152");
+    EXPECT_EQ(edits[1]->text(), "94");
+    ASSERT_NE(qobject_cast<TZVDropDownMonthCalendar*>(edits[2]), nullptr);
+    EXPECT_EQ(static_cast<TZVDropDownMonthCalendar*>(edits[2])->GetDate(), QDate(2026, 12, 20));
+    const auto memos = scroll->widget()->findChildren<QPlainTextEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(memos.size(), 1);
+    EXPECT_EQ(memos[0]->toPlainText(),
+              "Still above target despite amlodipine.\nAdd an ACE inhibitor; home readings for two weeks.");
+    const auto boxes = scroll->widget()->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->isChecked()) << "stored ticked over the blank form's unticked";
 }
 
 TEST_F(DocFormTest, WithoutStoredValuesTheLayoutsOwnContentShows)

@@ -1,3 +1,4 @@
+#include "DemoFiles.h"
 #include "Error.h"
 #include "MultiStream.h"
 #include "PageView.h"
@@ -171,6 +172,25 @@ TEST_F(DocViewFrmTest, ABlobWithoutTwoReadableArchivesIsRefused)
     damaged.SaveToStream(bad);
     bad.seek(0);
     EXPECT_THROW(view.LoadFromStream(bad), Exception);
+}
+
+// What a new user of the demo opens: the printout stored with the demo's filled-in form.
+TEST_F(DocViewFrmTest, TheDemoFormsStoredPrintoutShowsItsFilledInValues)
+{
+    QBuffer stream;
+    stream.setData(DemoBloodPressureForm(QDate(2026, 12, 20)).printout);
+    stream.open(QIODevice::ReadOnly);
+    view.LoadFromStream(stream);
+    ASSERT_EQ(view.Viewer().PageCount(), 1);
+    QStringList texts;
+    for (const PageItem& item : view.Viewer().Pages().Pages().front().items)
+        if (const auto* run = std::get_if<TextRun>(&item))
+            texts << run->text;
+    for (const char* shown : {"Blood pressure follow-up", "152", "94", "2026-12-20", "Still above target despite amlodipine."})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(shown))) << shown;
+    view.resize(700, 500);
+    view.show();
+    view.grab().save(QStringLiteral(QOR_TEST_OUTPUT_DIR "/demo-form-printout.png"));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <memory>
+#include <vector>
+
 namespace qor::test {
 namespace {
 
@@ -98,6 +101,48 @@ TEST_F(ContainerMenusTest, OnlyTheModulesOfTheContainersKindMerge)
 
     myWork.reset();
     EXPECT_TRUE(m_overviews->actions().isEmpty()) << "a freed container leaves nothing behind";
+}
+
+// Module menus, merged in turn into a bar's "Overviews", whose entries are "name" or "name@position".
+TEST(ModuleMenuMergeTest, AnEntryWithAPositionStandsThereWhateverIsMergedAfterIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<const char*>> modules;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {"merged first", {{"ToDo@2"}, {"Lab", "Lab watch"}, {"Xray"}}, {"Lab", "Lab watch", "ToDo", "Xray"}},
+        {"merged last", {{"Lab", "Lab watch", "Xray"}, {"ToDo@2"}}, {"Lab", "Lab watch", "ToDo", "Xray"}},
+        {"a short menu puts it last", {{"ToDo@2"}, {"Lab"}}, {"Lab", "ToDo"}},
+        {"positions keep their order", {{"Late@1"}, {"Lab", "Xray"}, {"Early@0"}}, {"Early", "Late", "Lab", "Xray"}},
+        {"without positions the merge order", {{"Xray"}, {"Lab"}}, {"Xray", "Lab"}},
+    };
+    for (const Case& test : cases) {
+        QMenuBar bar;
+        QMenu* overviews = bar.addMenu(QStringLiteral("&Overviews"));
+        overviews->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
+        std::vector<std::unique_ptr<QMenu>> menus;
+        TModuleMenuMerge merge;
+        for (const std::vector<const char*>& entries : test.modules) {
+            auto& menu = menus.emplace_back(std::make_unique<QMenu>());
+            QMenu* visa = menu->addMenu(QStringLiteral("Overviews"));
+            visa->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
+            for (const char* entry : entries) {
+                const QStringList parts = QString::fromLatin1(entry).split(u'@');
+                QAction* action = visa->addAction(parts.first());
+                if (parts.size() == 2)
+                    action->setProperty(kMenuItemIndexProperty, parts.last().toInt());
+            }
+            merge.Merge(bar, *menu, TModuleID::miToDo);
+        }
+        QStringList order;
+        for (const QAction* entry : overviews->actions())
+            order.append(entry->text());
+        EXPECT_EQ(order, test.order) << test.what;
+        merge.Unmerge();
+        EXPECT_TRUE(overviews->actions().isEmpty()) << test.what;
+    }
 }
 
 } // namespace

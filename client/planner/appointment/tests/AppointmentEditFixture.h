@@ -1,11 +1,13 @@
 #pragma once
 
 #include "AppointmentEditServices.h"
+#include "DataRowLinks.h"
 #include "DataSetValue.h"
 #include "DateUtils.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "ManualClock.h"
+#include "ModuleParamCmdExchange.h"
 #include "ModuleDataExchange.h"
 #include "PlannerIds.h"
 #include "PlannerServerFixture.h"
@@ -96,6 +98,29 @@ protected:
         detail.SelectedResource().SetID(m_anna);
         detail.Patient().Add().SetID(m_karin);
         return document;
+    }
+
+    // Karin's journal row of that id alone on the link clipboard, the clipboard's text given.
+    void CopyKarinsRow(int dataRowId, const QString& text = {})
+    {
+        auto clipboard = std::make_unique<TZVDataRowLinkList>();
+        clipboard->Text = text;
+        TZVDataRowLink& link = clipboard->AddLink();
+        link.DataRowID = dataRowId;
+        link.PatientID = m_karin;
+        link.JournalTypeID = 1;
+        link.ModuleID = TModuleID::miJournal;
+        m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
+    }
+
+    // A new booking's command that pastes the link clipboard.
+    static QString PasteLinkParams()
+    {
+        TZVModuleParamCmdExchange params;
+        params.SetViewState(TViewState::vsNew);
+        params.ParamList().AddParam("EditType", "ePlannerItem");
+        params.ParamList().AddParam("PasteLink", "1");
+        return params.ToString();
     }
 
     TfrmplannerEdit& Open(const QString& params)

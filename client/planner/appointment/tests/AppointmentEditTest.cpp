@@ -1,4 +1,5 @@
 #include "AppointmentEditFixture.h"
+#include "HelpService.h"
 #include "ModuleParamCmdExchange.h"
 #include "XmlDocument.h"
 #include "DataRowLinks.h"
@@ -100,18 +101,8 @@ TEST_P(AppointmentEditTest, TheParticipantDialogReplacesTheParticipants)
 
 TEST_P(AppointmentEditTest, ANewBookingWithPasteLinkTakesTheCopiedRowsAndTheirPatient)
 {
-    auto clipboard = std::make_unique<TZVDataRowLinkList>();
-    TZVDataRowLink& link = clipboard->AddLink();
-    link.DataRowID = 77;
-    link.PatientID = m_karin;
-    link.JournalTypeID = 1;
-    link.ModuleID = TModuleID::miJournal;
-    m_frameData.SetLinkLists(std::move(clipboard), std::make_unique<TZVDataRowLinkList>());
-    TZVModuleParamCmdExchange params;
-    params.SetViewState(TViewState::vsNew);
-    params.ParamList().AddParam("EditType", "ePlannerItem");
-    params.ParamList().AddParam("PasteLink", "1");
-    TfrmplannerEdit& frame = Open(params.ToString());
+    CopyKarinsRow(77);
+    TfrmplannerEdit& frame = Open(PasteLinkParams());
     const TzvAppointment& appointment = *frame.Appointments().Current();
     ASSERT_EQ(appointment.DataRowLinkCount(), 1);
     EXPECT_EQ(appointment.GetDataRowLink(0)->DataRowID, 77);
@@ -128,6 +119,7 @@ TEST_P(AppointmentEditTest, ABookingFromThePartyAloneTakesTheLoggedInUserAndNoPa
     EXPECT_EQ(frame.Details().ParticipantCount(), 1);
     EXPECT_EQ(frame.Details().Participant(0)->GetID(), m_anna);
     EXPECT_EQ(frame.Details().PatientCount(), 0);
+    EXPECT_EQ(HelpContextOf(&frame), TfrmplannerEdit::kHelpContext);
     // The start is the current 20-minute slot of the overview's default scale, an hour long.
     EXPECT_EQ(Start(), QDateTime(kMonday, QTime(7, 0)));
     EXPECT_EQ(End(), QDateTime(kMonday, QTime(8, 0)));
@@ -297,6 +289,16 @@ TEST_P(AppointmentEditTest, AnOpenFrameServesOnlyTheCommandsThatAreItsOwn)
     EXPECT_TRUE(fresh.IsSameCommand(another));
     fresh.MarkModified();
     EXPECT_FALSE(fresh.IsSameCommand(another));
+}
+
+TEST_P(AppointmentEditTest, APasteLinkCommandIsANewFramesOwnAndPastesOnlyWhenTheFrameTakesIt)
+{
+    TfrmplannerEdit& fresh = Open(NewAppointmentParams(NewQorModuleDataExchange()));
+    CopyKarinsRow(78, QStringLiteral("Raised blood pressure"));
+    EXPECT_TRUE(fresh.IsSameCommand(PasteLinkParams()));
+    EXPECT_TRUE(fresh.Details().WhyText().isEmpty()) << "the question alone pastes nothing";
+    ASSERT_TRUE(fresh.TakeSameCommand(PasteLinkParams()));
+    EXPECT_EQ(fresh.Details().WhyText(), QStringLiteral("Raised blood pressure"));
 }
 
 TEST_P(AppointmentEditTest, TimeScaleShortcutsWorkInThePlannerButNotWhileTypingTheReason)

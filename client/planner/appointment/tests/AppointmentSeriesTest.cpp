@@ -149,6 +149,26 @@ TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
     }
 }
 
+TEST_P(AppointmentSeriesTest, TheSMSGridsNameAndNumberShareTheWidthTheOtherColumnsLeave)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(3), QTime(14, 0)));
+    Child<QTabWidget>("PageControl1")->setCurrentWidget(Child<QWidget>("tsSMSReminder"));
+    QTreeWidget* grid = SMSGrid();
+    grid->setColumnWidth(3, 90);
+    frame.show();
+    QList<int> widths;
+    for (const int panel : {340, 420}) {
+        Child<QWidget>("pnlLeft")->setFixedWidth(panel);
+        QApplication::processEvents();
+        const int left = grid->viewport()->width() - grid->columnWidth(0) - grid->columnWidth(3);
+        widths << left;
+        EXPECT_EQ(grid->columnWidth(3), 90) << "the reminder date keeps its width";
+        EXPECT_EQ(grid->columnWidth(1), left / 2) << panel;
+        EXPECT_EQ(grid->columnWidth(2), left - left / 2 - 2) << panel;
+    }
+    EXPECT_GT(widths[1], widths[0]) << "the columns follow the grid's width";
+}
+
 TEST_P(AppointmentSeriesTest, AReminderTooLateToSendIsQuestionedOnSaving)
 {
     SetMobile(m_karin, "+46 70 111");

@@ -393,9 +393,9 @@ TEST_F(WaitEditFrameTest, AnOpenEditorTakesAPatientsCommandWhileNoRowsAreLinked)
     const QString other = QString::number(OtherPatient());
     auto frame = OpenNew({{"WLstID", QString::number(WaitingListId("Minor surgery"))}});
     ASSERT_NE(frame, nullptr);
-    EXPECT_FALSE(frame->IsSameCommand(CommandFor({{"EditType", "ePlannerItem"}, {"PatID", oberg}})));
-    EXPECT_TRUE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}})));
-    EXPECT_TRUE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", oberg}})));
+    EXPECT_FALSE(frame->TakeSameCommand(CommandFor({{"EditType", "ePlannerItem"}, {"PatID", oberg}})));
+    EXPECT_TRUE(frame->TakeSameCommand(CommandFor({{"EditType", "eWaitingItem"}})));
+    EXPECT_TRUE(frame->TakeSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", oberg}})));
     EXPECT_EQ(frame->PatientCards().PatientCount(), 1);
     EXPECT_EQ(frame->PatientOverview().PatientID(), Ids().obergPatientId);
     EXPECT_TRUE(frame->IsModified());
@@ -403,11 +403,11 @@ TEST_F(WaitEditFrameTest, AnOpenEditorTakesAPatientsCommandWhileNoRowsAreLinked)
     const TZVDataRowLinkList& clipboard = ClipboardWithOneLink();
     frame->PasteLinks();
     ASSERT_GT(frame->Attachments().Tree().NodeCount(), 0);
-    EXPECT_FALSE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}})));
-    EXPECT_FALSE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", other}, {"PasteLink", "1"}})));
+    EXPECT_FALSE(frame->TakeSameCommand(CommandFor({{"EditType", "eWaitingItem"}})));
+    EXPECT_FALSE(frame->TakeSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", other}, {"PasteLink", "1"}})));
     EXPECT_EQ(frame->PatientCards().PatientCount(), 1) << "no patient joins while rows are linked";
     frame->findChild<QPlainTextEdit*>("memCause")->clear();
-    EXPECT_TRUE(frame->IsSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", oberg}, {"PasteLink", "1"}})));
+    EXPECT_TRUE(frame->TakeSameCommand(CommandFor({{"EditType", "eWaitingItem"}, {"PatID", oberg}, {"PasteLink", "1"}})));
     EXPECT_EQ(frame->findChild<QPlainTextEdit*>("memCause")->toPlainText(), clipboard.Text);
 }
 

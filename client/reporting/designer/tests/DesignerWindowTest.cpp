@@ -212,6 +212,41 @@ TEST_F(DesignerWindowTest, ThePaletteAddsBandsInPrintOrderAndComponentsToTheSele
     EXPECT_EQ(qobject_cast<QLineEdit*>(Editor("name"))->text(), "Label2");
 }
 
+TEST_F(DesignerWindowTest, ThePaletteAddsEachKindOfFillInFieldWithItsDefaults)
+{
+    struct Case {
+        const char* action;
+        InputKind kind;
+        const char* text; // none: the field's name
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"add_input_edit", InputKind::Edit, nullptr, 100, 20},
+        {"add_input_date", InputKind::Date, nullptr, 100, 20},
+        {"add_input_fixMemo", InputKind::FixMemo, nullptr, 200, 40},
+        {"add_input_memo", InputKind::Memo, nullptr, 200, 40},
+        {"add_input_diagnosis", InputKind::Diagnosis, "Diagnos picker", 288, 20},
+    };
+    Open(Layout{});
+    Child<QAction>("add_detail")->trigger();
+    for (const Case& test : cases) {
+        Child<QAction>(test.action)->trigger();
+        const Component& added = ComponentAt(Edited(), window->Document().Selection());
+        ASSERT_TRUE(std::holds_alternative<Input>(added)) << test.action;
+        const Input& input = std::get<Input>(added);
+        EXPECT_EQ(input.kind, test.kind) << test.action;
+        EXPECT_EQ(input.text, test.text ? QString::fromLatin1(test.text) : input.name) << test.action;
+        EXPECT_EQ(input.geometry.width, test.width) << test.action;
+        EXPECT_EQ(input.geometry.height, test.height) << test.action;
+        EXPECT_FALSE(input.autoSize) << test.action;
+        EXPECT_FALSE(input.wordWrap) << test.action;
+        window->Document().Select(window->Document().Selection().BandRef());
+    }
+    window->resize(1100, 600);
+    window->grab().save(QStringLiteral(QOR_TEST_OUTPUT_DIR "/designer-fill-in-fields.png"));
+}
+
 TEST_F(DesignerWindowTest, ComponentsNeedABandFirst)
 {
     Open(Layout{});

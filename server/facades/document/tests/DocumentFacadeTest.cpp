@@ -16,16 +16,20 @@
 #include "FacadeProxy.h"
 #include "FoundationDemoData.h"
 #include "FrameSetSchema.h"
+#include "LayoutXml.h"
+#include "PageList.h"
 #include "PatientSchema.h"
 #include "QorGeneralReferral.h"
 #include "QorGeneralReferralAnswer.h"
 #include "RadiologyOrderXML.h"
 #include "RadiologyResultXML.h"
+#include "ReportArchive.h"
 #include "ReportSchema.h"
 #include "AddressDemoData.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "XmlDocument.h"
 
 #include <QHash>
 #include <QSet>
@@ -589,8 +593,71 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
             }
         }
     }
-    EXPECT_EQ(kinds, (QSet<QString>{"T", "O", "I", "E"})) << "text, PDF, picture and electronic attachments";
+    EXPECT_EQ(kinds, (QSet<QString>{"T", "O", "I", "E", "F"})) << "text, PDF, picture, electronic and form attachments";
     EXPECT_EQ(electronic, (QSet<QString>{"~R1", "~R2", "~G1", "~G2"})) << "every electronic kind";
+}
+
+TEST_P(DocumentDemoDataTest, TheFilledInFormIsOfAnActiveFormAndHoldsItsFieldsValuesAndItsPrintout)
+{
+    InitDemo(Db(), DemoOptions{"pw"});
+    AddFoundationDemoData(Db());
+    AddAddressDemoData(Db());
+    AddDocumentDemoData(Db());
+    const FacadeSession anna{kEmbeddedServerName,
+                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"),
+                                         IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))};
+    auto documents = FacadeProxy::Call(anna, facade::GetDocumentList,
+                                       IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'"),
+                                       IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"));
+    int forms = 0;
+    for (documents->First(); !documents->Eof(); documents->Next()) {
+        auto [row, attachments, a, p, w] = FacadeProxy::Call(
+            anna, facade::GetDocumentForEdit, documents->FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        for (attachments->First(); !attachments->Eof(); attachments->Next()) {
+            if (attachments->FieldByName(kAttachmentType).AsString() != QLatin1String("F"))
+                continue;
+            ++forms;
+            const int formId = attachments->FieldByName(kDocFormId).AsInteger();
+            auto form = FacadeProxy::Call(anna, facade::GetForm, formId);
+            ASSERT_EQ(form->RecordCount(), 1);
+            EXPECT_TRUE(form->FieldByName(kActive).AsBoolean());
+            const Layout layout = LoadLayout(
+                SqlQuery(Db(), QStringLiteral("SELECT Form FROM doc_forms WHERE DocFormId = %1").arg(formId))
+                    .ExecScalar()
+                    .toByteArray());
+            QSet<QString> fields;
+            for (const Component& component : layout.report.bands.at(0).components)
+                if (std::holds_alternative<Input>(component) || std::holds_alternative<CheckBox>(component))
+                    fields << Common(component).userName;
+
+            const XmlDocument values = XmlDocument::ParseText(attachments->FieldByName(kAttachmentData).AsString());
+            ASSERT_EQ(values.Root().LocalName(), QStringLiteral("AttachmentData"));
+            QHash<QString, QString> filled;
+            for (const XmlNode& data : values.Root().FirstChildElement(QStringLiteral("ReportPage")).ChildElements())
+                filled.insert(data.FirstChildElement(QStringLiteral("Name")).Text(),
+                              data.FirstChildElement(QStringLiteral("Value")).Text());
+            EXPECT_EQ(QSet<QString>(filled.keyBegin(), filled.keyEnd()), fields) << "every field of the form is filled in";
+            EXPECT_EQ(filled.value(QStringLiteral("Systolic")), QStringLiteral("152"));
+
+            const QByteArray printout = attachments->FieldByName(kAttachment).AsBytes();
+            ASSERT_GE(printout.size(), 12);
+            ASSERT_EQ(qFromLittleEndian<qint32>(printout.constData()), 2) << "the screen and the print archive";
+            const qint32 screenSize = qFromLittleEndian<qint32>(printout.constData() + 4);
+            const qint32 printSize = qFromLittleEndian<qint32>(printout.constData() + 8);
+            ASSERT_EQ(12 + screenSize + printSize, printout.size());
+            for (const QByteArray& archive : {printout.mid(12, screenSize), printout.mid(12 + screenSize)}) {
+                const PageList pages = ReadArchive(archive);
+                ASSERT_EQ(pages.Pages().size(), 1u);
+                QStringList texts;
+                for (const PageItem& item : pages.Pages().front().items)
+                    if (const auto* run = std::get_if<TextRun>(&item))
+                        texts << run->text;
+                EXPECT_TRUE(texts.contains(QStringLiteral("Blood pressure follow-up"))) << texts.join(u'|').toStdString();
+                EXPECT_TRUE(texts.contains(QStringLiteral("152"))) << "the printout shows the values";
+            }
+        }
+    }
+    EXPECT_EQ(forms, 1);
 }
 
 // Every object and the cross-reference table stand where the file says they do.
