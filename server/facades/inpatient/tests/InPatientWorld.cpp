@@ -20,9 +20,14 @@ QList<Migration> InPatientServer::Migrations() const
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + InPatientMigrations();
 }
 
+int InPatientServer::ModuleOfTable(const QString& table)
+{
+    return table == QLatin1String("demo_note_rows") ? kNoteModule : 0;
+}
+
 void InPatientServer::RegisterFacades(Dispatcher& dispatcher) const
 {
-    RegisterInPatientFacade(dispatcher);
+    RegisterInPatientFacade(dispatcher, ModuleOfTable);
 }
 
 namespace {

@@ -9,9 +9,13 @@
 
 namespace qor::test {
 
-// The in-patient facade on a fresh database.
+// The in-patient facade on a fresh database; the rows of "demo_note_rows" belong to the module
+// kNoteModule, those of any other table to none.
 class InPatientServer : public EmbeddedFacadeTest {
 protected:
+    static constexpr int kNoteModule = 118;
+    static int ModuleOfTable(const QString& table);
+
     QList<Migration> Migrations() const override;
     void RegisterFacades(Dispatcher& dispatcher) const override;
 };
