@@ -3,36 +3,20 @@
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
 #include "DrawCasebookTest.h"
-#include "PrintDialogFactory.h"
-#include "PrintJob.h"
+#include "PdfPrinting.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
 #include "WarningServer.h"
 
-#include <QPdfDocument>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace qor::test {
 
-// The print dialog answered with a PDF file.
-class PdfFileDialog final : public PrintDialogFactory {
-public:
-    QString path;
-    int shown = 0;
-
-    bool Execute(PrintJob& job, QWidget*) override
-    {
-        ++shown;
-        job.deviceType = DeviceType::PdfFile;
-        job.textFileName = path;
-        return true;
-    }
-};
-
 // The drawing casebook with the report demo layouts and what their printing reads (warnings,
-// class contacts): the module's printouts go through the report manager into the PDF file
-// m_pdf.path.
+// class contacts): the module's printouts go through the report manager into a PDF file in
+// m_pdfDir, read back through m_pdf.
 class DrawPdfCasebookTest : public DrawCasebookTest {
 protected:
     QList<Migration> Migrations() const override
@@ -55,32 +39,18 @@ protected:
             return;
         AddReportDemoData(Db());
         ASSERT_TRUE(m_pdfDir.isValid());
-        m_pdf.path = m_pdfDir.filePath(QStringLiteral("drawing.pdf"));
-        m_previousDialog = InstallPrintDialog(&m_pdf);
+        m_pdf.emplace(m_pdfDir.filePath(QStringLiteral("drawing.pdf")));
         m_module->SetReportRunner({});
     }
 
     void TearDown() override
     {
-        InstallPrintDialog(m_previousDialog);
+        m_pdf.reset();
         DrawCasebookTest::TearDown();
     }
 
-    // The text of every page of the printed file, blanks removed; empty when none was written.
-    QStringList PrintedPages() const
-    {
-        QPdfDocument pdf;
-        if (pdf.load(m_pdf.path) != QPdfDocument::Error::None)
-            return {};
-        QStringList pages;
-        for (int page = 0; page < pdf.pageCount(); ++page)
-            pages << pdf.getAllText(page).text().remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
-        return pages;
-    }
-
     QTemporaryDir m_pdfDir;
-    PdfFileDialog m_pdf;
-    PrintDialogFactory* m_previousDialog = nullptr;
+    std::optional<TPdfPrinting> m_pdf;
 };
 
 } // namespace qor::test

@@ -17,7 +17,6 @@
 #include "TreeListModel.h"
 #include "ZVTreeListRow.h"
 
-#include <QFile>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -283,11 +282,10 @@ TEST_P(DrawOverViewTest, PrintingTakesTheCheckedDrawingsOnceEachIntoOneFileOrEls
         TZVTreeList& list = overview->TreeList();
         for (int i = 0; i < list.GetRowCount(); ++i)
             list.GetRow(i)->SetChecked(c.checkedDrawings.contains(CellText(list.GetRow(i), Col::colDataRowID).toInt()));
-        m_pdf.shown = 0;
-        QFile::remove(m_pdf.path);
+        m_pdf->Forget();
         overview->Print();
-        EXPECT_EQ(m_pdf.shown, 1) << "one printout";
-        const QString text = PrintedPages().join(QString());
+        EXPECT_EQ(m_pdf->DialogsShown(), 1) << "one printout";
+        const QString text = m_pdf->Pages().join(QString());
         ASSERT_FALSE(text.isEmpty());
         for (const QString& name : c.printed)
             EXPECT_EQ(text.count(name), 1) << name.toStdString() << " in " << text.toStdString();
