@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -127,6 +129,43 @@ TEST_P(OftamologyTest, TheSummaryPreviewShowsDiagnosisAndCommentAndTheViewEveryV
     EXPECT_EQ(m_printed[0].rows[0].value(QStringLiteral("Diagnose")), QStringLiteral("H25 Cataract"))
         << "the printout names the diagnosis, not its id";
     EXPECT_FALSE(m_printed[0].rows[0].value(QStringLiteral("Date")).isEmpty());
+}
+
+TEST_P(OftamologyTest, TheViewsPreviewHasATitledHeadingAndDiagnosisAndCommentAcrossTheTable)
+{
+    const int diagnose = Diagnose(QStringLiteral("H25"), QStringLiteral("Cataract"), true);
+    const int id = AddOftamology({.values = {{Right(kIOP), 15}, {kDiagnose, diagnose}, {kComment, "Control"}}});
+    for (const auto kind : {TZVOftamologyData::TPreviewKind::AllValues, TZVOftamologyData::TPreviewKind::Summary}) {
+        const bool allValues = kind == TZVOftamologyData::TPreviewKind::AllValues;
+        SCOPED_TRACE(allValues ? "all values" : "summary");
+        TfrmDataRowPreViewRich preview;
+        m_module->FillPreview(preview, id, -1, kind);
+        QTextTable& table = *preview.LayoutTable();
+        const int diagnoseRow = allValues ? 12 : 0;
+        ASSERT_EQ(table.rows(), diagnoseRow + 2);
+        for (const int row : {diagnoseRow, diagnoseRow + 1}) {
+            const QTextTableCell cell = table.cellAt(row, 0);
+            EXPECT_EQ(cell.columnSpan(), allValues ? int(TfrmPreViewRich::ColumnCount) : 1) << row;
+        }
+        const auto cellText = [&table](int row, int column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            return text.selectedText();
+        };
+        const int valueCell = allValues ? 0 : int(TfrmPreViewRich::ValueColumn);
+        EXPECT_TRUE(cellText(diagnoseRow, valueCell).contains(QStringLiteral("H25 Cataract")));
+        EXPECT_TRUE(cellText(diagnoseRow + 1, valueCell).contains(QStringLiteral("Control")));
+        if (!allValues)
+            continue;
+        for (const auto& [column, text] : {std::pair{int(TfrmPreViewRich::CaptionColumn), "Right"},
+                                           std::pair{int(TfrmPreViewRich::ValueColumn), "Left"}}) {
+            EXPECT_EQ(cellText(0, column), QString::fromLatin1(text));
+            EXPECT_TRUE(table.cellAt(0, column).firstCursorPosition().charFormat().font().bold()) << text;
+        }
+        EXPECT_FALSE(table.cellAt(10, TfrmPreViewRich::ValueColumn).firstCursorPosition().charFormat().font().bold())
+            << "the values are plain";
+    }
 }
 
 TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
