@@ -9,7 +9,6 @@
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -68,16 +67,20 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem background = option;
-        initStyleOption(&background, index);
-        background.text.clear();
-        QStyle* style = background.widget ? background.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, background.widget);
+        QStyledItemDelegate::paint(painter, option, index);
         painter->save();
         painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                    : QPalette::Text));
         PaintDiagnosisEntry(*painter, option.rect, index);
         painter->restore();
+    }
+
+protected:
+    // The background, selection and focus as usual; the parts are drawn over them.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.clear();
     }
 };
 

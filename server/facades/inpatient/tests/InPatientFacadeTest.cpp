@@ -81,15 +81,7 @@ TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsSt
 TEST_P(InPatientFacadeTest, TheServerGivesEachAttachmentTheModuleOfItsRowWhateverTheClientSent)
 {
     const int martasNote = AddDataRow(m_marta);
-    const int otherRow = SqlQuery(Db(), QStringLiteral("INSERT INTO data_rows (module_table, newest_version, patient_id, "
-                                                        "journal_type_id, unit_id, is_private, deleted) VALUES "
-                                                        "('unknown_rows', 1, :patient, :type, :unit, FALSE, FALSE) "
-                                                        "RETURNING data_row_id"))
-                             .Bind(QStringLiteral("patient"), m_marta)
-                             .Bind(QStringLiteral("type"), m_primary)
-                             .Bind(QStringLiteral("unit"), m_norrby)
-                             .ExecScalar()
-                             .toInt();
+    const int otherRow = AddDataRow(m_marta, QStringLiteral("unknown_rows"));
     struct Case {
         const char* what;
         QVariant sentModule;

@@ -53,8 +53,8 @@ protected:
     static QStringList Column(DataSet& rows, const QString& field);
 
     int AddPlace(const QString& table, const QString& parentColumn, int parent, const QString& name);
-    // A primary care row of the patient written at Norrby; its data row id.
-    int AddDataRow(int patientId);
+    // A primary care row of the patient written at Norrby in that module table; its data row id.
+    int AddDataRow(int patientId, const QString& moduleTable = QStringLiteral("demo_note_rows"));
 
     int m_marta = 0;
     int m_karl = 0;

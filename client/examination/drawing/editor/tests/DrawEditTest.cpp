@@ -131,15 +131,6 @@ protected:
         canvas.ReleaseAt(points.last());
     }
 
-    template <typename Control>
-    static Control& Child(QWidget& parent, const char* name)
-    {
-        auto* control = parent.findChild<Control*>(QString::fromLatin1(name));
-        if (!control)
-            throw Exception(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
-        return *control;
-    }
-
     int m_front = 0;
     int m_acupuncture = 0;
     int m_broken = 0;

@@ -44,15 +44,6 @@ protected:
                                                    "</Acupuncture></ImageData>"));
     }
 
-    template <typename Control>
-    static Control& Child(QWidget& parent, const char* name)
-    {
-        auto* control = parent.findChild<Control*>(QString::fromLatin1(name));
-        if (!control)
-            throw Exception(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
-        return *control;
-    }
-
     // The mouse over the canvas: to the first point, pressed, along the others, released.
     static void Drag(TFrameDrawImage& canvas, const QList<QPointF>& points)
     {
