@@ -63,6 +63,18 @@ QStringList PrintedEyeFields()
     return fields;
 }
 
+// The caption and value of the preview's row in the title style.
+void ShowRowAsTitle(TfrmPreViewRich& preview, int row)
+{
+    const QTextCharFormat title = RichCharFormat(RichViewStyle().RVStyle(), RichViewStyles::kTableTitleText);
+    for (const int column : {TfrmPreViewRich::CaptionColumn, TfrmPreViewRich::ValueColumn}) {
+        const QTextTableCell cell = preview.LayoutTable()->cellAt(row, column);
+        QTextCursor text = cell.firstCursorPosition();
+        text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        text.setCharFormat(title);
+    }
+}
+
 } // namespace
 
 const QList<TOftamologyValue>& OftamologyValues()
@@ -163,9 +175,11 @@ QString TZVOftamologyData::PreviewCaption() const
 
 void TZVOftamologyData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row)
 {
+    const bool allValues = m_previewKind == TPreviewKind::AllValues;
     int next = 0;
-    if (m_previewKind == TPreviewKind::AllValues) {
-        next = preview.SetTextRow(next, tr("Right"), tr("Left")) + 1;
+    if (allValues) {
+        next = preview.SetTextRow(next, tr("Right"), tr("Left"));
+        ShowRowAsTitle(preview, next++);
         for (const auto& [label, field] : kPreviewRows) {
             const QString text = tr(label);
             next = preview.SetTextRow(next, text + OftamologyFieldText(row, Right(*field)),
@@ -173,8 +187,12 @@ void TZVOftamologyData::WritePreviewRows(TfrmDataRowPreViewRich& preview, const 
         }
         next = preview.SetTextRow(next, QString(), QString()) + 1;
     }
-    next = preview.SetTextRow(next, tr("Diagnose") + QLatin1Char(':'), DiagnosisText(row.FieldByName(kDiagnose).Value())) + 1;
-    preview.SetTextRow(next, tr("Comment") + QLatin1Char(':'), row.FieldByName(kComment).AsString());
+    const int diagnose =
+        preview.SetTextRow(next, tr("Diagnose") + QLatin1Char(':'), DiagnosisText(row.FieldByName(kDiagnose).Value()));
+    const int comment = preview.SetTextRow(diagnose + 1, tr("Comment") + QLatin1Char(':'), row.FieldByName(kComment).AsString());
+    if (allValues)
+        for (const int merged : {diagnose, comment})
+            preview.LayoutTable()->mergeCells(merged, 0, 1, TfrmPreViewRich::ColumnCount);
 }
 
 QTextDocumentFragment TZVOftamologyData::BuildJournalTable(const DataSet& row) const

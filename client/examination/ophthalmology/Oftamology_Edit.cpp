@@ -5,16 +5,21 @@
 #include "DataSetField.h"
 #include "OftamologyFacade.h"
 #include "Oftamology_Data.h"
+#include "StrUtils.h"
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <optional>
@@ -43,11 +48,84 @@ void Choose(QComboBox& box, const QVariant& value)
     box.setCurrentIndex(value.isNull() ? -1 : box.findData(value.toInt()));
 }
 
+// Draws an entry of the diagnosis list by its parts, headings in bold.
+void PaintDiagnosisEntry(QPainter& painter, const QRect& rect, const QModelIndex& entry)
+{
+    const int kind = entry.data(kKindRole).toInt();
+    QFont font = painter.font();
+    font.setBold(kind == TfrmOftamologyEdit::deHeading);
+    painter.setFont(font);
+    for (const TDiagnosisEntryPart& part : DiagnosisEntryParts(kind, entry.data(Qt::DisplayRole).toString()))
+        painter.drawText(rect.adjusted(part.left, 0, 0, 0), int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         part.text);
+}
+
+// The drop-down list's entries drawn by their parts, a focused entry with a focus rectangle.
+class TDiagnosisEntryDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                   : QPalette::Text));
+        PaintDiagnosisEntry(*painter, option.rect, index);
+        painter->restore();
+    }
+
+protected:
+    // The background, selection and focus as usual; the parts are drawn over them.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.clear();
+    }
+};
+
+// The closed list shows its entry by the same parts.
+class TDiagnosisComboBox final : public QComboBox {
+public:
+    explicit TDiagnosisComboBox(QWidget* parent) : QComboBox(parent)
+    {
+        setItemDelegate(new TDiagnosisEntryDelegate(this));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        if (currentIndex() < 0)
+            return;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        painter.setPen(palette().color(QPalette::Text));
+        PaintDiagnosisEntry(painter, field, model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+    }
+};
+
 } // namespace
+
+QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text)
+{
+    const auto field = [&text](int index) { return GetDelimitedField(text, index, QLatin1Char('|'), QString()); };
+    switch (kind) {
+    case TfrmOftamologyEdit::deDiagnosis:
+        return {{6, field(1)}, {76, field(2)}, {120, field(3)}};
+    case TfrmOftamologyEdit::deFurther:
+        return {{76, field(2)}, {120, field(3)}};
+    default:
+        return {{2, text}};
+    }
+}
 
 TfrmOftamologyEdit::TfrmOftamologyEdit(QWidget* owner, TZVBusDispatcher& bus)
     : TZVDataRowEditFrame(owner, TModuleID::miOftamology, tr("New Ophthalmology"), tr("Edit Ophthalmology"), bus),
-      m_cboDiagnose(Named(new QComboBox(BackPanel()), QStringLiteral("cboDiagnose"))),
+      m_cboDiagnose(Named(new TDiagnosisComboBox(BackPanel()), QStringLiteral("cboDiagnose"))),
       m_mmoTherapy(Named(new QPlainTextEdit(BackPanel()), QStringLiteral("mmoTherapy")))
 {
     SetCanPrint(false);
@@ -109,6 +187,7 @@ TfrmOftamologyEdit::TfrmOftamologyEdit(QWidget* owner, TZVBusDispatcher& bus)
 QComboBox* TfrmOftamologyEdit::TermBox(const QString& name)
 {
     auto* box = Named(new QComboBox(BackPanel()), name);
+    box->installEventFilter(this);
     connect(box, &QComboBox::activated, this, [this] { MarkModified(); });
     return box;
 }
@@ -120,6 +199,7 @@ QLineEdit* TfrmOftamologyEdit::MeasureInput(const QString& name, const QString& 
     auto* validator = new QDoubleValidator(least < 0 ? least : -most, most, integer ? 0 : 2, input);
     validator->setNotation(QDoubleValidator::StandardNotation);
     input->setValidator(validator);
+    input->installEventFilter(this);
     m_measures << TMeasure{field, input, least, most, decimals, signedFormat, integer};
     const int index = int(m_measures.size()) - 1;
     connect(input, &QLineEdit::textEdited, this, [this] { MarkModified(); });
@@ -141,6 +221,18 @@ void TfrmOftamologyEdit::Format(const TMeasure& measure)
     if (measure.signedFormat && kept >= 0)
         text.prepend(QLatin1Char('+'));
     measure.input->setText(text);
+}
+
+bool TfrmOftamologyEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
+        return TZVDataRowEditFrame::eventFilter(watched, event);
+    if (auto* input = qobject_cast<QLineEdit*>(watched))
+        input->clear();
+    else if (auto* box = qobject_cast<QComboBox*>(watched))
+        box->setCurrentIndex(-1);
+    MarkModified();
+    return true;
 }
 
 void TfrmOftamologyEdit::InitializeFrame()
@@ -180,27 +272,19 @@ void TfrmOftamologyEdit::AddDiagnoses(const QString& heading, bool chronic)
         return;
     const auto add = [this](const QString& text, const QVariant& value, TDiagnoseEntry kind) {
         m_cboDiagnose->addItem(text, value);
-        const int index = m_cboDiagnose->count() - 1;
-        m_cboDiagnose->setItemData(index, kind, kKindRole);
-        if (kind == deHeading) {
-            QFont bold = m_cboDiagnose->font();
-            bold.setBold(true);
-            m_cboDiagnose->setItemData(index, bold, Qt::FontRole);
-        }
+        m_cboDiagnose->setItemData(m_cboDiagnose->count() - 1, kind, kKindRole);
+    };
+    const auto part = [](DataSet& rows, const char* field) {
+        return rows.FieldByName(QString::fromLatin1(field)).AsString().trimmed() + QLatin1Char('|');
     };
     add(heading, heading, deHeading);
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const int id = rows->FieldByName(QStringLiteral("DataRowID")).AsInteger();
-        const QString code = rows->FieldByName(QStringLiteral("Code")).AsString().trimmed();
-        const QString name = rows->FieldByName(QStringLiteral("Name")).AsString().trimmed();
-        add(rows->FieldByName(QStringLiteral("DataDate")).AsString().trimmed() + QStringLiteral("   ") + code +
-                QStringLiteral("   ") + name,
-            QString::number(id), deDiagnosis);
+        add(QLatin1Char('|') + part(*rows, "DataDate") + part(*rows, "Code") + part(*rows, "Name"), QString::number(id),
+            deDiagnosis);
         for (further->First(); !further->Eof(); further->Next())
             if (further->FieldByName(QStringLiteral("DataRowID")).AsInteger() == id)
-                add(QStringLiteral("      ") + further->FieldByName(QStringLiteral("Code")).AsString().trimmed() +
-                        QStringLiteral("   ") + further->FieldByName(QStringLiteral("Name")).AsString().trimmed(),
-                    QString::number(id), deFurther);
+                add(QStringLiteral("||") + part(*further, "Code") + part(*further, "Name"), QString::number(id), deFurther);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ZVDataRowEditFrame.h"
 
 #include <QList>
+#include <QString>
 
 class QComboBox;
 class QLineEdit;
@@ -10,11 +11,23 @@ class QPlainTextEdit;
 
 namespace qor {
 
+// One part of an entry of the diagnosis list and where it starts, in pixels from the left.
+struct TDiagnosisEntryPart {
+    int left;
+    QString text;
+    bool operator==(const TDiagnosisEntryPart&) const = default;
+};
+// The parts of an entry of that kind (TfrmOftamologyEdit::TDiagnoseEntry) and text: the first
+// entry and the headings whole at 2; a diagnosis ("|date|code|name|") its date at 6, its code
+// at 76 and its name at 120; a further diagnosis ("||code|name|") code and name alone.
+QList<TDiagnosisEntryPart> DiagnosisEntryParts(int kind, const QString& text);
+
 // Enters or edits an ophthalmology examination: per eye the visual acuities and the addition
 // from their term lists, SPH, CYL and AXE, K1 and K2, pachymetry and IOP within their ranges,
 // one of the patient's chronic or contact diagnoses and a comment. A record needs a visual
 // acuity, a diagnosis or a measure: without one Save does nothing. SPH and CYL show a sign and
-// two decimals, K1 and K2 two decimals once left; AXE, K1 and K2 below 0 become 0.
+// two decimals, K1 and K2 two decimals once left; AXE, K1 and K2 below 0 become 0. The Delete
+// key empties a measure or a term list; the diagnosis list draws its entries by their parts.
 class TfrmOftamologyEdit : public TZVDataRowEditFrame {
     Q_OBJECT
 
@@ -32,6 +45,8 @@ public:
     void DiagnoseChosen();
 
 protected:
+    // The Delete key empties a measure input or a term list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void ShowRow(const DataSet& row) override;
     void StoreRow(DataSet& row) override;
 

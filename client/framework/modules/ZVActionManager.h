@@ -26,8 +26,14 @@ public:
     // The actions whose name flags hold the context bit (ActionHasContext), in list order.
     QList<QAction*> ActionsInContext(unsigned bit) const;
 
+    // Further lists whose actions belong to this manager's (such as actions several modules
+    // share), in the order linked; each must outlive the manager.
+    void LinkActionList(const TZVActionManager& list) { m_linked.append(&list); }
+    const QList<const TZVActionManager*>& LinkedActionLists() const { return m_linked; }
+
 private:
     QList<QAction*> m_actions;
+    QList<const TZVActionManager*> m_linked;
 };
 
 } // namespace qor

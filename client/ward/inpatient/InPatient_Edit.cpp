@@ -648,7 +648,6 @@ bool TfrmInPatientEdit::Save()
             continue;
         m_attachments->Append();
         m_attachments->FieldByName(kJournalTypeID).SetValue(info.JournalTypeID);
-        m_attachments->FieldByName(kModuleID).SetValue(ModuleIDToInt(info.ModuleID));
         m_attachments->FieldByName(kDataRowID).SetValue(info.DataRowID);
         m_attachments->Post();
     }

@@ -15,6 +15,7 @@
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "TreeListSearch.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -25,6 +26,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTreeView>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QTimer>
@@ -44,6 +48,28 @@ constexpr int kExclude = 1;
 int IntOf(const DataSet& rows, const QString& field)
 {
     return rows.FieldByName(field).IsNull() ? 0 : rows.FieldByName(field).AsInteger();
+}
+
+void ShowSelectionInInactiveCaptionColors(QWidget& grid)
+{
+    QPalette palette = grid.palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, TfrmInPatientPlugIn::kInactiveCaption);
+        palette.setColor(group, QPalette::HighlightedText, TfrmInPatientPlugIn::kInactiveCaptionText);
+    }
+    grid.setPalette(palette);
+}
+
+// The column never gets narrower than minimum, neither fitted nor dragged.
+void KeepMinimumWidth(QTreeView& grid, int column, int minimum)
+{
+    QHeaderView& header = *grid.header();
+    if (header.sectionSize(column) < minimum)
+        header.resizeSection(column, minimum);
+    QObject::connect(&header, &QHeaderView::sectionResized, &header, [&header, column, minimum](int index, int, int width) {
+        if (index == column && width < minimum)
+            header.resizeSection(column, minimum);
+    });
 }
 
 } // namespace
@@ -84,6 +110,7 @@ void TfrmInPatientPlugIn::BuildControls()
     auto* listBox = Named(new QGroupBox(tr("&List of inpatients"), this), QStringLiteral("grpBoxList"));
     m_treeList = Named(new TZVTreeList(listBox), QStringLiteral("TreeList"));
     new TTreeListSearch(*m_treeList, colPatientCode);
+    ShowSelectionInInactiveCaptionColors(m_treeList->GetGrid());
     auto* listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(m_treeList);
     m_previewSlide = Named(new TZVPreViewSlide(this), QStringLiteral("ZVPreViewSlide1"));
@@ -269,6 +296,7 @@ void TfrmInPatientPlugIn::Build(bool fetch)
         m_treeList->SetColumns(columns);
         m_treeList->GetColumn(colName)->SetAutoWidth(true);
         m_treeList->FitColumns();
+        KeepMinimumWidth(m_treeList->GetGrid(), colPatientCode, kPatientCodeMinWidth);
         m_columnsBuilt = true;
     }
     const TZVFrameBusyScope busy(*this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include "ZVGetPatientBaseFrame.h"
 
 #include "DataSetRecord.h"
@@ -26,6 +28,11 @@ class TfrmInPatientPlugIn : public TZVGetPatientFrame {
 public:
     static constexpr int kHelpContext = 119005;
     static constexpr int kPreviewDelayMs = 300;
+    // The patient id column is never narrower.
+    static constexpr int kPatientCodeMinWidth = 90;
+    // The selected row is drawn in the system's colours of an inactive window caption.
+    static inline const QColor kInactiveCaption{0xBF, 0xCD, 0xDB};
+    static inline const QColor kInactiveCaptionText{0x00, 0x00, 0x00};
     enum Column {
         colRoom, colReserved, colWardName, colBed, colPatientCode, colName, colPatientID, colSex, colWardID, colRoomID,
         colUserStr, colWhyToDo, colComment, colCodeNumberType, colBirthDate, colStayID, kColumnCount

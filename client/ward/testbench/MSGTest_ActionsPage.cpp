@@ -146,7 +146,10 @@ void TMSGTestActionsPage::AddModuleActions(TZVdaModule& module, ContainerType ki
         return;
     const auto [context, bit] = ListingContext(kind);
     const ModuleContexts contexts = module.ModuleContexts();
-    for (QAction* action : manager->Actions()) {
+    QList<QAction*> actions = manager->Actions();
+    for (const TZVActionManager* linked : manager->LinkedActionLists())
+        actions += linked->Actions();
+    for (QAction* action : actions) {
         QTreeWidgetItem* row = AddActionRow(*action, context);
         if (shaded)
             for (int column = 0; column < kColumnCount; ++column)

@@ -263,8 +263,8 @@ void RegisterToDoFacadeOnJournalModules(Dispatcher& dispatcher)
     RegisterToDoFacade(dispatcher, [moduleOfTable](const QString& table) { return moduleOfTable.value(table); });
 }
 
-// Links of mail take their module from the journal modules' tables.
-int MailLinkModuleOfTable(const QString& table)
+// The module of a journal module's table (links of mail and attachments of stays).
+int JournalModuleOfTable(const QString& table)
 {
     static const QHash<QString, int> moduleOfTable = [] {
         QHash<QString, int> modules;
@@ -277,12 +277,18 @@ int MailLinkModuleOfTable(const QString& table)
 
 void RegisterMailFacadeOnJournalModules(Dispatcher& dispatcher)
 {
-    RegisterMailFacade(dispatcher, MailLinkModuleOfTable);
+    RegisterMailFacade(dispatcher, JournalModuleOfTable);
+}
+
+// Attachments of stays take their module from the journal modules' tables.
+void RegisterInPatientFacadeOnJournalModules(Dispatcher& dispatcher)
+{
+    RegisterInPatientFacade(dispatcher, JournalModuleOfTable);
 }
 
 void AddMailDemoDataOnJournalModules(Database& database)
 {
-    AddMailDemoData(database, MailLinkModuleOfTable);
+    AddMailDemoData(database, JournalModuleOfTable);
 }
 
 void RegisterPatientFacades(Dispatcher& dispatcher)
@@ -387,7 +393,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AidProvMigrations, .registerFacades = RegisterAidProvFacade, .addDemoData = AddAidProvDemoData},
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
-        {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
+        {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacadeOnJournalModules, .addDemoData = AddInPatientDemoData},
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},

@@ -4,7 +4,7 @@
 
 namespace qor {
 
-void RegisterInPatientFacade(Dispatcher& dispatcher)
+void RegisterInPatientFacade(Dispatcher& dispatcher, InPatientModuleOfTable moduleOfTable)
 {
     using namespace InPatientFacade;
     dispatcher.Register(NewStay, [](CallContext&) { return StayVersions::Empty(); });
@@ -16,9 +16,10 @@ void RegisterInPatientFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetUnitUserStays, StayLists::OfUnit);
     dispatcher.Register(GetPatientStays, StayLists::OfPatient);
-    dispatcher.Register(SaveStay, [](CallContext& context, const FacadeDataSet& main, const FacadeDataSet& attachments,
-                                     const FacadeDataSet& careProviders) {
-        return StayVersions::Save(context, *main, *attachments, *careProviders);
+    dispatcher.Register(SaveStay, [moduleOfTable = std::move(moduleOfTable)](
+                                      CallContext& context, const FacadeDataSet& main, const FacadeDataSet& attachments,
+                                      const FacadeDataSet& careProviders) {
+        return StayVersions::Save(context, *main, *attachments, *careProviders, moduleOfTable);
     });
     dispatcher.Register(DeleteStay, StayVersions::Delete);
     dispatcher.Register(GetCareProviders, StayPlaces::CareProviders);

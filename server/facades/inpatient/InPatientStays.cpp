@@ -256,27 +256,34 @@ void InsertStayRow(CallContext& context, const QString& stayGuid, int version, i
         .Exec();
 }
 
-// 1051 unless the data row exists as a row of the patient in that journal type.
-void RequireRowOfPatient(CallContext& context, const QVariant& dataRowId, int journalTypeId, int patientId)
+// The module of the linked data row (0 without one); 1051 unless the row exists as a row of the
+// patient in that journal type.
+int LinkedRowModule(CallContext& context, const QVariant& dataRowId, int journalTypeId, int patientId,
+                    const InPatientModuleOfTable& moduleOfTable)
 {
     if (dataRowId.isNull())
-        return;
-    if (!Exists(context, QStringLiteral("SELECT data_row_id FROM data_rows WHERE data_row_id = :row AND "
-                                        "patient_id = :patient AND journal_type_id = :journalType"),
-                {{QStringLiteral("row"), dataRowId},
-                 {QStringLiteral("patient"), patientId},
-                 {QStringLiteral("journalType"), journalTypeId}}))
+        return 0;
+    SqlQuery row(context.Db(), QStringLiteral("SELECT module_table FROM data_rows WHERE data_row_id = :row AND "
+                                              "patient_id = :patient AND journal_type_id = :journalType"));
+    row.Bind(QStringLiteral("row"), dataRowId)
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("journalType"), journalTypeId)
+        .Exec();
+    if (!row.Next())
         throw FacadeError(kStayLinkOfAnotherPatientCode);
+    return moduleOfTable(row.Value(0).toString());
 }
 
-// A linked casebook the unit reads, or a row of the stay's patient in it.
-void InsertAttachments(CallContext& context, const QString& stayGuid, int version, int patientId, DataSet& attachments)
+// A linked casebook the unit reads, or a row of the stay's patient in it, with the row's module.
+void InsertAttachments(CallContext& context, const QString& stayGuid, int version, int patientId, DataSet& attachments,
+                       const InPatientModuleOfTable& moduleOfTable)
 {
     int position = 0;
     for (attachments.First(); !attachments.Eof(); attachments.Next()) {
         const int journalTypeId = IntOf(attachments, kJournalTypeID);
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-        RequireRowOfPatient(context, ValueOrNull(attachments, kDataRowID), journalTypeId, patientId);
+        const QVariant dataRowId = ValueOrNull(attachments, kDataRowID);
+        const int moduleId = LinkedRowModule(context, dataRowId, journalTypeId, patientId, moduleOfTable);
         SqlQuery(context.Db(), QStringLiteral("INSERT INTO ip_stay_attachments (stay_id, version, position, "
                                               "journal_type_id, module_id, data_row_id) VALUES (:id, :version, "
                                               ":position, :journalType, :module, :row)"))
@@ -284,8 +291,8 @@ void InsertAttachments(CallContext& context, const QString& stayGuid, int versio
             .Bind(QStringLiteral("version"), version)
             .Bind(QStringLiteral("position"), ++position)
             .Bind(QStringLiteral("journalType"), journalTypeId)
-            .Bind(QStringLiteral("module"), IntOf(attachments, kModuleID))
-            .Bind(QStringLiteral("row"), ValueOrNull(attachments, kDataRowID))
+            .Bind(QStringLiteral("module"), moduleId)
+            .Bind(QStringLiteral("row"), dataRowId)
             .Exec();
     }
 }
@@ -342,7 +349,8 @@ FacadeDataSet StayVersions::Versions(CallContext& context, const QString& stayGu
     return ExecToDataSet(query, StayFields());
 }
 
-int StayVersions::Save(CallContext& context, DataSet& main, DataSet& attachments, DataSet& careProviders)
+int StayVersions::Save(CallContext& context, DataSet& main, DataSet& attachments, DataSet& careProviders,
+                       const InPatientModuleOfTable& moduleOfTable)
 {
     if (main.RecordCount() != 1)
         throw FacadeError(kOneStayAtATimeCode);
@@ -354,7 +362,7 @@ int StayVersions::Save(CallContext& context, DataSet& main, DataSet& attachments
     const int patientId = CheckedPatient(context, main, stored);
     const int version = ClaimNextVersion(context, stayGuid, IntOf(main, kVersion), isNew);
     InsertStayRow(context, stayGuid, version, patientId, main);
-    InsertAttachments(context, stayGuid, version, patientId, attachments);
+    InsertAttachments(context, stayGuid, version, patientId, attachments, moduleOfTable);
     InsertCareProviders(context, stayGuid, version, careProviders);
     return version;
 }

@@ -3,6 +3,8 @@
 #include "InPatientFacade.h"
 #include "Migrations.h"
 
+#include <functional>
+
 namespace qor {
 
 class CallContext;
@@ -22,8 +24,10 @@ QList<Migration> InPatientMigrations();
 // is not the newest (207), a bed that holds another stay in the same period (1043), another
 // patient than the stored stay's (1049), a discharge before the admission (1050) and a linked
 // row that is not the patient's (1051). Unit, CreatedBy and Created of a stored version are the
-// server's.
-void RegisterInPatientFacade(Dispatcher& dispatcher);
+// server's, and so is the ModuleID of an attachment: the module of its data row's table by
+// moduleOfTable (0 without a row), whatever the client sent.
+using InPatientModuleOfTable = std::function<int(const QString& table)>;
+void RegisterInPatientFacade(Dispatcher& dispatcher, InPatientModuleOfTable moduleOfTable);
 
 // Reading and writing whole stay versions.
 namespace StayVersions {
@@ -31,7 +35,8 @@ InPatientFacade::StayRecordsets Empty();
 InPatientFacade::StayRecordsets Get(CallContext& context, const QString& stayGuid, int version);
 InPatientFacade::StayRecordsets Newest(CallContext& context, const QString& stayGuid);
 FacadeDataSet Versions(CallContext& context, const QString& stayGuid);
-int Save(CallContext& context, DataSet& main, DataSet& attachments, DataSet& careProviders);
+int Save(CallContext& context, DataSet& main, DataSet& attachments, DataSet& careProviders,
+         const InPatientModuleOfTable& moduleOfTable);
 void Delete(CallContext& context, const QString& stayGuid);
 } // namespace StayVersions
 

@@ -144,6 +144,7 @@ TFrameDrawImage::TFrameDrawImage(TDrawContext& context, bool readOnly, QWidget* 
     : QGraphicsView(parent), m_context(context), m_readOnly(readOnly), m_tracker(readOnly)
 {
     setScene(&m_scene);
+    viewport()->setMouseTracking(true);
     setBackgroundRole(QPalette::Dark);
     setAlignment(Qt::AlignCenter);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -324,20 +325,17 @@ void TFrameDrawImage::ClearPreview()
         entry.object->Deselect();
     m_current = nullptr;
     m_tracker.Hide();
+    m_previewNeedle.reset();
     if (m_readOnly)
         m_context.settings->Tool = kSelectionTool;
     m_trackerItem->Changed();
     m_scene.update();
 }
 
-void TFrameDrawImage::PlaceNeedlesAgain()
+void TFrameDrawImage::SetPreviewNeedle(std::unique_ptr<TDrawNeedle> needle)
 {
-    for (Entry& entry : m_items)
-        if (auto* needle = dynamic_cast<TDrawNeedle*>(entry.object.get())) {
-            needle->SnapToPoint();
-            ObjectChanged(*needle);
-        }
-    m_scene.update();
+    m_previewNeedle = std::move(needle);
+    m_previewNeedle->SetPreview(true);
 }
 
 void TFrameDrawImage::SelectAt(const QPointF& point)
@@ -384,8 +382,18 @@ void TFrameDrawImage::PressAt(const QPointF& point)
     m_trackerItem->Changed();
 }
 
+void TFrameDrawImage::Hover(const QPointF& point)
+{
+    if (!m_previewNeedle || m_context.settings->Tool != int(GraphicType::Needle) || m_readOnly)
+        return;
+    m_previewNeedle->FindNearestPoint(QPointF(point.toPoint()), false);
+    Notify(kPointChanged);
+}
+
 void TFrameDrawImage::MoveTo(const QPointF& point)
 {
+    if (!m_dragging)
+        Hover(point);
     if (!m_dragging || !m_current)
         return;
     if (m_justCreated) {
@@ -433,7 +441,10 @@ void TFrameDrawImage::ReleaseAt(const QPointF& point)
             area->CloseFigure();
         current->SetFinished(true);
         if (auto* needle = dynamic_cast<TDrawNeedle*>(current)) {
-            needle->FindNearestPoint(needle->StartPoint(), true);
+            if (m_previewNeedle)
+                needle->TakePointOf(*m_previewNeedle);
+            else
+                needle->FindNearestPoint(needle->StartPoint(), true);
             needle->SnapToPoint();
         }
         current->Select(true);

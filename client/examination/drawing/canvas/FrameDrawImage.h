@@ -14,6 +14,7 @@ class QGraphicsPixmapItem;
 namespace qor {
 
 class DataSet;
+class TDrawNeedle;
 class TDrawObjectItem;
 class TDrawTrackerItem;
 
@@ -63,10 +64,12 @@ public:
     void PlaceNeedles();
     // Selects the topmost object at the point (none without a hit).
     void SelectAt(const QPointF& point);
+    // Drops the selection and frees the preview needle.
     void ClearPreview();
-    // After the needle size of the settings changed: every needle placed again on its point, the
-    // tracker fitted around the current object, the scene redrawn.
-    void PlaceNeedlesAgain();
+    // The needle that waits for the next click of the needle tool: it follows the pointer
+    // unseen, finds the point under it and lends that point to the needle the click creates.
+    void SetPreviewNeedle(std::unique_ptr<TDrawNeedle> needle);
+    const TDrawNeedle* PreviewNeedle() const { return m_previewNeedle.get(); }
     // Arrow keys nudge, Delete (46) deletes, a typing text takes the key.
     void HandleKey(int key, const QString& typed = {});
     void SendToBack();
@@ -115,6 +118,7 @@ private:
     void Notify(int code);
     void NotifyCurrent();
     bool TooSmall(const TDrawGraphic& object) const;
+    void Hover(const QPointF& point);
 
     TDrawContext& m_context;
     bool m_readOnly;
@@ -125,6 +129,7 @@ private:
     TDrawTracker m_tracker;
     QUndoStack m_undo;
     TDrawGraphic* m_current = nullptr;
+    std::unique_ptr<TDrawNeedle> m_previewNeedle;
     bool m_dragging = false;
     bool m_justCreated = false;
     QPainterPath m_dragStartPath;

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 namespace qor {
@@ -106,6 +108,61 @@ QImage CopyToBitmap(const QImage& picture, bool transparent, TArgb color, bool b
     if (transparent && !shown.isNull())
         shown = Recoloured(shown, shown.pixel(0, 0), qRgba(0, 0, 0, 0));
     return blackAndWhite ? Recoloured(shown, 0xFF000000u, color) : shown;
+}
+
+QImage DrawToolImage(int imageIndex)
+{
+    if (imageIndex < 0 || imageIndex > 9)
+        return {};
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    // Areas are filled, pens only outlined.
+    painter.setBrush(imageIndex >= 6 && imageIndex <= 8 ? QBrush(QColor(0x60, 0x90, 0xD0)) : QBrush(Qt::NoBrush));
+    const QRectF box(2.5, 3.5, 11, 9);
+    QPainterPath free;
+    free.moveTo(2, 12);
+    free.cubicTo(4, 1, 9, 15, 14, 4);
+    switch (imageIndex) {
+    case 0:
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygonF({{4, 1}, {4, 13}, {7, 10}, {9.5, 15}, {11.5, 14}, {9, 9}, {13, 9}}));
+        break;
+    case 1:
+        painter.drawPath(free);
+        break;
+    case 6:
+        free.closeSubpath();
+        painter.drawPath(free);
+        break;
+    case 2:
+    case 7:
+        painter.drawRect(box);
+        break;
+    case 3:
+    case 8:
+        painter.drawEllipse(box);
+        break;
+    case 4:
+        painter.drawLine(QPointF(2, 14), QPointF(14, 2));
+        break;
+    case 5:
+        painter.drawLine(QPointF(2, 14), QPointF(13, 3));
+        painter.setBrush(Qt::black);
+        painter.drawPolygon(QPolygonF({{14, 2}, {8, 4}, {12, 8}}));
+        break;
+    default: {
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(14);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("A"));
+        break;
+    }
+    }
+    return image;
 }
 
 void FillChoiceList(QComboBox& list, const TZVNameArray& items)

@@ -37,6 +37,11 @@ void CreateCursorFromBitmap(const QImage& picture, int cursorID, bool transparen
 // colour of pixel (0, 0) see-through.
 QImage CopyToBitmap(const QImage& picture, bool transparent, TArgb color, bool blackAndWhite);
 
+// The 16 by 16 image of a drawing tool, by the index Tag + 1 of its button: 0 select, 1 to 5 the
+// pens (free, rectangle, ellipse, line, arrow), 6 to 8 the areas (free, rectangle, ellipse), 9
+// text; a null image for any other index.
+QImage DrawToolImage(int imageIndex);
+
 // The choice lists of the side panel: each item's data is its value.
 void FillChoiceList(QComboBox& list, const TZVNameArray& items);
 // "Left" 0, "Right" 2, "Up" 1, "Down" 3; the first selected.

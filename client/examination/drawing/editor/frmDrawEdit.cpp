@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -156,11 +157,15 @@ void TfrmDrawEdit::BuildToolBar()
     m_btnRemove->setToolTip(tr("Close selected image"));
     m_btnSaveAs = AddTextToolButton(bar, QStringLiteral("btnSaveAs"), tr("Save As"));
     bar.addSeparator();
+    m_btnZoomIn = AddTextToolButton(bar, QStringLiteral("btnZoomIn"), QStringLiteral("+"));
+    m_btnZoomOut = AddTextToolButton(bar, QStringLiteral("btnZoomOut"), QStringLiteral("-"));
     m_zoom = Named(new QComboBox(&bar), QStringLiteral("cmbZoom"));
     for (const int percent : {50, 75, 100, 125, 150, 200})
         m_zoom->addItem(QString::number(percent), percent);
     m_zoom->setCurrentText(QStringLiteral("100"));
-    bar.addWidget(m_zoom)->setVisible(false);
+    bar.addWidget(m_zoom);
+    for (QWidget* zoom : std::initializer_list<QWidget*>{m_btnZoomIn, m_btnZoomOut, m_zoom})
+        ShowOnToolBar(zoom, false);
     m_btnMagnifier = AddTextToolButton(bar, QStringLiteral("btnMagnifier"), tr("&Magnifier"));
     bar.addSeparator();
     m_btnTemplates = AddTextToolButton(bar, QStringLiteral("btnTemplates"), tr("&Templates"));
@@ -179,6 +184,8 @@ void TfrmDrawEdit::BuildToolBar()
         if (TFrameDrawImage* canvas = CurrentCanvas())
             canvas->SetZoom(ChoiceValue(*m_zoom, 100) / 100.0);
     });
+    connect(m_btnZoomIn, &QToolButton::clicked, this, [this] { StartZoom(1); });
+    connect(m_btnZoomOut, &QToolButton::clicked, this, [this] { StartZoom(2); });
     connect(m_btnMagnifier, &QToolButton::clicked, this, [this] { ShowMagnifier(); });
     connect(m_btnTemplates, &QToolButton::clicked, this, [this] { DrawEditDialogs().templates(*this); });
     connect(m_btnProperties, &QToolButton::clicked, this, [this] { ShowProperties(); });
@@ -217,7 +224,8 @@ QToolButton* TfrmDrawEdit::ToolButton(QWidget* parent, const QString& name, cons
     button->setText(text);
     button->setProperty("Tag", tag);
     button->setCheckable(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setIcon(QIcon(QPixmap::fromImage(DrawToolImage(tag + 1))));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(button, &QToolButton::clicked, this, [this, button] { ChooseTool(button->property("Tag").toInt()); });
     return button;
 }
@@ -225,12 +233,15 @@ QToolButton* TfrmDrawEdit::ToolButton(QWidget* parent, const QString& name, cons
 void TfrmDrawEdit::AddSubTools(QToolButton* button, const QList<std::pair<QString, int>>& subTools)
 {
     auto* menu = new QMenu(button);
-    for (const auto& [text, tag] : subTools)
-        connect(menu->addAction(text), &QAction::triggered, this, [button, text, tag] {
+    for (const auto& [text, tag] : subTools) {
+        const QIcon image(QPixmap::fromImage(DrawToolImage(tag + 1)));
+        connect(menu->addAction(image, text), &QAction::triggered, this, [button, text, tag, image] {
             button->setProperty("Tag", tag);
+            button->setIcon(image);
             button->setToolTip(text);
             button->click();
         });
+    }
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
 }
@@ -246,10 +257,13 @@ QGroupBox* TfrmDrawEdit::BuildToolGroup()
     AddSubTools(m_btnArea, {{tr("Free"), 5}, {tr("Rectangle"), 6}, {tr("Ellipse"), 7}});
     m_toolGroup = new QButtonGroup(group);
     m_toolGroup->setExclusive(true);
-    auto* layout = new QHBoxLayout(group);
+    auto* layout = new QGridLayout(group);
+    int column = 0;
     for (QToolButton* button : {m_btnPen, m_btnArea, text, select}) {
         m_toolGroup->addButton(button);
-        layout->addWidget(button);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(button, column / 2, column % 2);
+        ++column;
     }
     return group;
 }
@@ -610,6 +624,11 @@ TFrameDrawImage* TfrmDrawEdit::CurrentCanvas() const
     return index >= 0 && index < ImageCount() ? &Canvas(index) : nullptr;
 }
 
+TfrmDrawEdit::TImagePage& TfrmDrawEdit::CurrentPage() const
+{
+    return *m_images[std::size_t(m_pages->currentIndex() - 1)];
+}
+
 QString TfrmDrawEdit::CurrentImageData() const
 {
     const TFrameDrawImage* canvas = CurrentCanvas();
@@ -667,6 +686,10 @@ TFrameDrawImage* TfrmDrawEdit::OpenImage(int imageID, const QString& caption)
     page->context.error = ShowError;
     page->imageType = image->FieldByName(kImageType).AsInteger();
     auto* canvas = new TFrameDrawImage(page->context, false);
+    page->context.needleCursor = [canvas](const QImage& picture, const QPoint& hotSpot) {
+        CreateCursorFromBitmap(picture, kCursorNeedle, true, false, hotSpot.y(), hotSpot.x());
+        canvas->viewport()->setCursor(DrawCursor(kCursorNeedle));
+    };
     canvas->setObjectName(QStringLiteral("FrameDrawImage%1").arg(imageID));
     canvas->SetImageID(imageID);
     canvas->SetImageType(page->imageType);
@@ -911,6 +934,13 @@ void TfrmDrawEdit::ShowMagnifier()
     m_magnifier = DrawEditDialogs().magnifier(*canvas, m_magnifierZoom, m_magnifierSize);
 }
 
+void TfrmDrawEdit::StartZoom(int direction)
+{
+    EndMagnifier();
+    m_tools.ZoomMode = true;
+    m_tools.ZoomDirection = direction;
+}
+
 void TfrmDrawEdit::EndMagnifier()
 {
     m_tools.ZoomMode = false;
@@ -951,9 +981,10 @@ void TfrmDrawEdit::TabChanged()
 {
     TFrameDrawImage* canvas = CurrentCanvas();
     const bool onImage = canvas != nullptr;
-    const int imageType = onImage ? m_images[std::size_t(m_pages->currentIndex() - 1)]->imageType : 0;
+    const int imageType = onImage ? CurrentPage().imageType : 0;
     const bool acupuncture = onImage && imageType == kAcupunctureImageType;
-    for (QWidget* control : std::initializer_list<QWidget*>{m_btnRemove, m_btnSaveAs, m_zoom, m_objectTabs})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_btnRemove, m_btnSaveAs, m_btnZoomIn, m_btnZoomOut, m_zoom, m_objectTabs})
         control->setEnabled(onImage);
     m_btnMagnifier->setEnabled(onImage && DrawEditDialogs().magnifier);
     for (QGroupBox* group : m_sidePanel->Client()->findChildren<QGroupBox*>())
@@ -989,6 +1020,8 @@ void TfrmDrawEdit::ChooseTool(int tag)
     EndMagnifier();
     canvas->ClearPreview();
     m_btnUpdateNeedle->setEnabled(false);
+    if (tag == kNeedleTag)
+        canvas->SetPreviewNeedle(std::make_unique<TDrawNeedle>(QPointF(10, 10), CurrentPage().context));
 }
 
 void TfrmDrawEdit::CanvasNotified(int code)
@@ -1199,7 +1232,7 @@ void TfrmDrawEdit::AddNeedle()
     TFrameDrawImage* canvas = CurrentCanvas();
     if (!canvas)
         return;
-    auto needle = std::make_unique<TDrawNeedle>(QPointF(10, 10), m_images[std::size_t(m_pages->currentIndex() - 1)]->context);
+    auto needle = std::make_unique<TDrawNeedle>(QPointF(10, 10), CurrentPage().context);
     needle->Bind(m_meridian->currentText(), ChoiceValue(*m_point));
     canvas->AddObject(std::move(needle));
     m_btnAddNeedle->setEnabled(false);

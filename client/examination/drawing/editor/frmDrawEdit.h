@@ -122,6 +122,8 @@ private:
     void SaveAsClicked();
     void ShowMagnifier();
     void EndMagnifier();
+    // "+" (1) and "-" (2): the zoom mode in that direction, the magnifier closed.
+    void StartZoom(int direction);
     void ShowProperties();
     void ShowPopup(TFrameDrawImage& canvas, const QPoint& at);
     void TabChanged();
@@ -149,6 +151,7 @@ private:
     TZVDrawData& Module() const;
     FacadeSession Session() const;
     QString CurrentImageData() const;
+    TImagePage& CurrentPage() const;
 
     TDrawGraphicSettings m_tools;
     TDrawingRows m_rows;
@@ -166,6 +169,8 @@ private:
     QToolButton* m_btnSign;
     QToolButton* m_btnRemove;
     QToolButton* m_btnSaveAs;
+    QToolButton* m_btnZoomIn;
+    QToolButton* m_btnZoomOut;
     QToolButton* m_btnMagnifier;
     QToolButton* m_btnTemplates;
     QToolButton* m_btnProperties;

@@ -210,7 +210,7 @@ void TZVDrawData::RenderDataRowPreview(IDataRow& target)
     target.AddRichItem(tr("Images"), kDataRowSubKeywordLevel, thumbnails);
 }
 
-bool TZVDrawData::PrintDrawings()
+bool TZVDrawData::PrintDrawings(const std::set<int>& dataRowIDs)
 {
     const FacadeSession session = Session();
     DataSet header;
@@ -220,7 +220,10 @@ bool TZVDrawData::PrintDrawings()
     const std::unique_ptr<DataSet> list =
         FacadeProxy::Call(session, GetDrawingList, Party()->Patient().ID(), Party()->JournalTypeID());
     for (list->First(); !list->Eof(); list->Next()) {
-        TDrawingRows rows = LoadDrawing(list->FieldByName(kDataRowID).AsInteger());
+        const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
+        if (!dataRowIDs.empty() && !dataRowIDs.contains(dataRowID))
+            continue;
+        TDrawingRows rows = LoadDrawing(dataRowID);
         for (rows.drawing->First(); !rows.drawing->Eof(); rows.drawing->Next()) {
             header.Append();
             header.FieldByName(QStringLiteral("DrawingName")).SetAsString(Text(*rows.drawing, kName));
@@ -229,7 +232,6 @@ bool TZVDrawData::PrintDrawings()
                 .SetAsDateTime(rows.drawing->FieldByName(QStringLiteral("DataDate")).AsDateTime());
             FillJournalRowFields(header, *rows.drawing);
         }
-        const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
         for (rows.images->First(); !rows.images->Eof(); rows.images->Next()) {
             const TImageItemLines lines = ImageItemLines(*rows.items, rows.images->FieldByName(kImageID).AsInteger());
             imageInfo.Append();

@@ -6,6 +6,7 @@
 #include "ZVdaModule.h"
 
 #include <functional>
+#include <set>
 #include <memory>
 
 class QAction;
@@ -63,10 +64,10 @@ public:
     std::unique_ptr<DataSet> FillPreview(TfrmDataRowPreViewRich& preview, int dataRowID);
     // A preview owned by owner; nothing is left behind when filling fails.
     QWidget* CreatePreviewFrame(QWidget* owner, int dataRowID);
-    // Every drawing of the party's casebook as "Draw_Card1": Header_Info one record per drawing,
-    // Image_Info one per image with its display lines and comments. False when nothing was
-    // printed.
-    bool PrintDrawings();
+    // The drawings of the party's casebook as "Draw_Card1", in the casebook's order: those of
+    // dataRowIDs, every one when it is empty. Header_Info one record per drawing, Image_Info one
+    // per image with its display lines and comments. False when nothing was printed.
+    bool PrintDrawings(const std::set<int>& dataRowIDs = {});
     // Where reports go (the report manager's choice by default).
     void SetReportRunner(TDrawReportRunner runner) { m_reportRunner = std::move(runner); }
     bool RunReport(TZVReportManager& report, bool directPrint);

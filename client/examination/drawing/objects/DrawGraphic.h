@@ -50,6 +50,8 @@ struct TDrawContext {
     std::function<QString()> imageData;
     std::function<void(const QString& message)> warning;
     std::function<void(const QString& message)> error;
+    // Takes the needle cursor a preview needle built for the point under the pointer.
+    std::function<void(const QImage& picture, const QPoint& hotSpot)> needleCursor;
 };
 
 // One mark on a body image, in image pixels: its outline, painting, hit test, following the

@@ -193,7 +193,7 @@ void TDrawNeedle::FindNearestPoint(const QPointF& at, bool snap)
     int point = 0;
     QPointF nearest;
     if (!m_free) {
-        const QPointF tip = Large() ? ConvertNeedlePoint(at, false) : at;
+        const QPointF tip = Large() && !m_preview ? ConvertNeedlePoint(at, false) : at;
         IXMLImageData holder(XmlDocument::Create(QStringLiteral("ImageData")));
         if (const std::optional<TXMLAcupuncture> map = PointMap(Context(), holder))
             if (const std::optional<TXMLNeedle> found = map->Nearest(tip.toPoint())) {
@@ -208,29 +208,64 @@ void TDrawNeedle::FindNearestPoint(const QPointF& at, bool snap)
         SetPosition(Large() ? ConvertNeedlePoint(nearest, true) : nearest);
     else
         SetPosition(at);
+    const bool labelChanged = m_meridian != m_labelMeridian || m_point != m_labelPoint || m_free;
+    if (!snap && labelChanged && Context().needleCursor) {
+        Context().needleCursor(CursorPicture(), CursorHotSpot());
+        m_labelMeridian = m_meridian;
+        m_labelPoint = m_point;
+    }
+}
+
+void TDrawNeedle::TakePointOf(const TDrawNeedle& preview)
+{
+    m_meridian = preview.m_meridian;
+    m_point = preview.m_point;
+}
+
+QString TDrawNeedle::Label() const
+{
+    return m_free ? QStringLiteral("Free") : QStringLiteral("%1 %2").arg(m_meridian).arg(m_point);
+}
+
+QImage TDrawNeedle::LabelledPicture(const QColor& box, const QColor& text) const
+{
+    QImage picture = Recoloured(RotatedNeedle(m_arrowDirection), 0xFF000000u, box.rgba());
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF labelBox(kLabelInset, kLabelInset, picture.width() - 23 - kLabelInset,
+                          picture.height() - 23 - kLabelInset);
+    painter.fillRect(labelBox, box);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(text);
+    painter.drawText(labelBox, Qt::AlignCenter, Label());
+    painter.drawText(QRectF(labelBox.left(), labelBox.top() + 10, labelBox.width(), 10), Qt::AlignCenter,
+                     PlacementSymbol());
+    return picture;
+}
+
+QImage TDrawNeedle::CursorPicture() const
+{
+    QImage cursor(PictureSize(), QImage::Format_RGB32);
+    cursor.fill(Qt::white);
+    QPainter(&cursor).drawImage(0, 0, LabelledPicture(Qt::black, QColor(0xFA, 0xEB, 0xD7)));
+    return cursor;
+}
+
+QPoint TDrawNeedle::CursorHotSpot() const
+{
+    return ConvertNeedlePoint(QPointF(), false).toPoint();
 }
 
 void TDrawNeedle::Paint(QPainter& painter) const
 {
     const QColor stimuli = QColor::fromRgba(StimuliColor());
-    const QString label = m_free ? QStringLiteral("Free") : QStringLiteral("%1 %2").arg(m_meridian).arg(m_point);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (Large()) {
-        QImage picture = Recoloured(RotatedNeedle(m_arrowDirection), 0xFF000000u, stimuli.rgba());
-        QPainter labelPainter(&picture);
-        labelPainter.setRenderHint(QPainter::TextAntialiasing);
-        const QRectF box(kLabelInset, kLabelInset, picture.width() - 23 - kLabelInset, picture.height() - 23 - kLabelInset);
-        labelPainter.fillRect(box, stimuli);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(10);
-        font.setBold(true);
-        labelPainter.setFont(font);
-        labelPainter.setPen(QColor(2, 2, 2));
-        labelPainter.drawText(box, Qt::AlignCenter, label);
-        labelPainter.drawText(QRectF(box.left(), box.top() + 10, box.width(), 10), Qt::AlignCenter, PlacementSymbol());
-        labelPainter.end();
-        painter.drawImage(StartPoint(), picture);
+        painter.drawImage(StartPoint(), LabelledPicture(stimuli, QColor(2, 2, 2)));
     } else {
         const QRectF bounds = Path().boundingRect();
         painter.setPen(Qt::NoPen);

@@ -62,8 +62,17 @@ public:
     // A bound needle moves onto its point of the map, when the map has it.
     void SnapToPoint();
     // Takes the nearest point of the map within 1000 pixels of the tip at the position (x, y)
-    // ("Free", 0 without one); with snap a bound needle moves onto it.
+    // ("Free", 0 without one); with snap a bound needle moves onto it. A preview needle searches
+    // from (x, y) itself, the pointer; without snap its cursor is rebuilt when its label changed.
     void FindNearestPoint(const QPointF& at, bool snap);
+    // The canvas's invisible needle that follows the pointer while the needle tool is active.
+    bool Preview() const { return m_preview; }
+    void SetPreview(bool preview) { m_preview = preview; }
+    // Takes the meridian and point the preview needle found, keeping its own binding.
+    void TakePointOf(const TDrawNeedle& preview);
+    // The needle cursor: the turned picture labelled on black, its hot spot at the tip.
+    QImage CursorPicture() const;
+    QPoint CursorHotSpot() const;
 
     void Paint(QPainter& painter) const override;
     void ApplyPath(const QPainterPath& path) override;
@@ -78,6 +87,9 @@ private:
     bool Large() const { return Tools().LargeNeedles; }
     void SetPosition(const QPointF& position);
     void BuildOutline();
+    QString Label() const;
+    // The turned picture with the label written into its box.
+    QImage LabelledPicture(const QColor& box, const QColor& text) const;
 
     QString m_meridian = QStringLiteral("Free");
     int m_point = 0;
@@ -92,6 +104,10 @@ private:
     bool m_combineHertz = false;
     int m_milliAmpere = 0;
     int m_arrowDirection = 0;
+    bool m_preview = false;
+    // The label the needle cursor shows, to rebuild it only when it changes.
+    QString m_labelMeridian;
+    int m_labelPoint = -1;
 };
 
 } // namespace qor

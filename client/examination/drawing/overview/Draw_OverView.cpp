@@ -381,7 +381,10 @@ bool TfrmDrawOverView::DeleteDrawing(int dataRowID)
 
 void TfrmDrawOverView::Print()
 {
-    Module().PrintDrawings();
+    std::set<int> checked;
+    for (const TZVTreeListRow* row : CheckedDataRows(*m_list, colDataRowID))
+        checked.insert(CellText(row, colDataRowID).toInt());
+    Module().PrintDrawings(checked);
 }
 
 void TfrmDrawOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

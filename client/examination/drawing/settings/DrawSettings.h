@@ -35,6 +35,12 @@ public:
     void SetDefFontName(const QString& value) { WriteString(QStringLiteral("DefFontName"), value); }
     int GetDefFontSize() const { return ReadInteger(QStringLiteral("DefFontSize"), 12); }
     void SetDefFontSize(int value) { WriteInteger(QStringLiteral("DefFontSize"), value); }
+    // The font names chosen last in the font lists, the latest first.
+    QStringList GetRecentFonts() const { return ReadArray(QStringLiteral("RecentFonts")); }
+    void SetRecentFonts(const QStringList& names) { WriteArray(QStringLiteral("RecentFonts"), names); }
+    // The user's own colours of the colour lists, as "#rrggbb".
+    QStringList GetCustomColors() const { return ReadArray(QStringLiteral("CustomColors")); }
+    void SetCustomColors(const QStringList& colors) { WriteArray(QStringLiteral("CustomColors"), colors); }
     int GetDefFontStyle() const { return ReadInteger(QStringLiteral("DefFontStyle"), 0); }
     void SetDefFontStyle(int value) { WriteInteger(QStringLiteral("DefFontStyle"), value); }
     int GetDefSymbolID() const { return ReadInteger(QStringLiteral("DefSymbolID"), 0); }

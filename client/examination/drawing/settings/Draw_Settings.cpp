@@ -1,6 +1,7 @@
 #include "Draw_Settings.h"
 
 #include "ControlHelpers.h"
+#include "DrawChoiceCombos.h"
 #include "DrawFrames.h"
 #include "DrawValueCombo.h"
 #include "HelpService.h"
@@ -9,12 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -28,8 +27,7 @@ namespace {
 constexpr int kMaxFontStyle = 15;
 constexpr int kMinutesMax = 120;
 constexpr int kMinutesStep = 5;
-constexpr int kSwatchSize = 16;
-const QRgb kStandardColors[] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+const QList<QRgb> kStandardColors = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
                                 0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 QSpinBox* Spin(QWidget* parent, const QString& name, int maximum, int step = 1)
@@ -38,22 +36,6 @@ QSpinBox* Spin(QWidget* parent, const QString& name, int maximum, int step = 1)
     spin->setRange(0, maximum);
     spin->setSingleStep(step);
     return spin;
-}
-
-QIcon Swatch(QRgb color)
-{
-    QPixmap swatch(kSwatchSize, kSwatchSize);
-    swatch.fill(QColor(color));
-    return QIcon(swatch);
-}
-
-// The colour's entry in the list, added when the list lacks it.
-void SelectColor(QComboBox& list, QRgb color)
-{
-    if (!SelectComboValue(list, int(color))) {
-        list.addItem(Swatch(color), QString(), int(color));
-        list.setCurrentIndex(list.count() - 1);
-    }
 }
 
 QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form)
@@ -108,9 +90,7 @@ QWidget* TZVDrawSettingsFrame::MakeGeneral()
     m_defaults = Named(new QWidget(graphic), QStringLiteral("pnlSettings"));
     graphicLayout->addWidget(m_defaults);
     auto* defaults = new QFormLayout(m_defaults);
-    m_color = Named(new QComboBox(m_defaults), QStringLiteral("cxColorCombo"));
-    for (const QRgb color : kStandardColors)
-        m_color->addItem(Swatch(color), QString(), int(color));
+    m_color = Named(new TDrawColorCombo(kStandardColors, m_defaults), QStringLiteral("cxColorCombo"));
     m_alpha = Named(new QSlider(Qt::Horizontal, m_defaults), QStringLiteral("cxTrackAlpha"));
     m_alpha->setRange(1, 255);
     m_alpha->setTickPosition(QSlider::NoTicks);
@@ -121,8 +101,7 @@ QWidget* TZVDrawSettingsFrame::MakeGeneral()
     m_penWidth = Named(new QComboBox(m_defaults), QStringLiteral("cxComboPenWidth"));
     m_penStyle = Named(new QComboBox(m_defaults), QStringLiteral("cxComboPenStyle"));
     m_areaPattern = Named(new QComboBox(m_defaults), QStringLiteral("cxComboAreaPattern"));
-    m_fontName = Named(new QFontComboBox(m_defaults), QStringLiteral("cxFontName"));
-    m_fontName->setFontFilters(QFontComboBox::ScalableFonts);
+    m_fontName = Named(new TDrawFontNameCombo(m_defaults), QStringLiteral("cxFontName"));
     m_fontSize = Named(new QComboBox(m_defaults), QStringLiteral("cxComboFontSize"));
     auto* font = new QHBoxLayout;
     font->addWidget(m_fontName, 1);
@@ -268,11 +247,16 @@ void TZVDrawSettingsFrame::BindGraphicDefaults()
         },
         [this] { Settings().SetRememberSettings(m_remember->isChecked()); })
         .ChangedBy(m_remember, &QRadioButton::toggled);
-    BindSetting([this] { SelectColor(*m_color, Settings().GetDefColor32() & 0x00FFFFFFu); },
-                [this] {
-                    if (UsesDefaults())
-                        Settings().SetDefColor32(0xFF000000u | TArgb(ComboValue(*m_color)));
-                })
+    BindSetting(
+        [this] {
+            m_color->SetCustomColors(Settings().GetCustomColors());
+            m_color->SetColor(Settings().GetDefColor32());
+        },
+        [this] {
+            Settings().SetCustomColors(m_color->CustomColors());
+            if (UsesDefaults())
+                Settings().SetDefColor32(0xFF000000u | m_color->Color());
+        })
         .ChangedBy(m_color, &QComboBox::activated);
     BindSetting(
         [this] {
@@ -290,12 +274,17 @@ void TZVDrawSettingsFrame::BindGraphicDefaults()
              &TZVDrawSettings::SetDefPenStyle, true, true);
     BindList(m_areaPattern, TDrawValueTables::AreaPatterns(), &TZVDrawSettings::GetDefAreaPattern,
              &TZVDrawSettings::SetDefAreaPattern, true, true);
-    BindSetting([this] { m_fontName->setCurrentFont(QFont(Settings().GetDefFontName())); },
-                [this] {
-                    if (UsesDefaults())
-                        Settings().SetDefFontName(m_fontName->currentFont().family());
-                })
-        .ChangedBy(m_fontName, &QFontComboBox::currentFontChanged);
+    BindSetting(
+        [this] {
+            m_fontName->SetRecent(Settings().GetRecentFonts());
+            m_fontName->SetCurrentFamily(Settings().GetDefFontName());
+        },
+        [this] {
+            Settings().SetRecentFonts(m_fontName->Recent());
+            if (UsesDefaults())
+                Settings().SetDefFontName(m_fontName->CurrentFamily());
+        })
+        .ChangedBy(m_fontName, &QComboBox::activated);
     BindList(m_fontSize, TDrawValueTables::FontSizes(), &TZVDrawSettings::GetDefFontSize,
              &TZVDrawSettings::SetDefFontSize, true, true);
     TBoundSetting& styles = BindSetting(

@@ -8,7 +8,6 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
-class QFontComboBox;
 class QLabel;
 class QRadioButton;
 class QSlider;
@@ -16,6 +15,9 @@ class QSpinBox;
 class QToolButton;
 
 namespace qor {
+
+class TDrawColorCombo;
+class TDrawFontNameCombo;
 
 // "Draw" in the settings dialog, three sub-pages: "General" (remember the last properties or
 // start from the defaults here, the magnifier, the drawings the overview expands), "Treatments"
@@ -66,13 +68,13 @@ private:
     QRadioButton* m_remember;
     QRadioButton* m_useSettings;
     QWidget* m_defaults;
-    QComboBox* m_color;
+    TDrawColorCombo* m_color;
     QSlider* m_alpha;
     QLabel* m_alphaLabel;
     QComboBox* m_penWidth;
     QComboBox* m_penStyle;
     QComboBox* m_areaPattern;
-    QFontComboBox* m_fontName;
+    TDrawFontNameCombo* m_fontName;
     QComboBox* m_fontSize;
     QToolButton* m_fontStyles[4];
     QComboBox* m_magnifyZoom;

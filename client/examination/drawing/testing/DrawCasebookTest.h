@@ -3,6 +3,9 @@
 #include "CasebookClientTest.h"
 #include "DrawServer.h"
 #include "Draw_Data.h"
+#include "Error.h"
+
+#include <QWidget>
 
 namespace qor::test {
 
@@ -11,6 +14,16 @@ namespace qor::test {
 class DrawCasebookTest : public TCasebookClientTest<DrawWorld, TZVDrawData> {
 protected:
     int CasebookPatientID() const override { return kPatient; }
+
+    // The control of that class and name below parent; qor::Exception without one.
+    template <typename Control>
+    static Control& Child(QWidget& parent, const char* name)
+    {
+        auto* control = parent.findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            throw Exception(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
+        return *control;
+    }
 };
 
 } // namespace qor::test

@@ -339,7 +339,7 @@ void TfrmDrawView::LargeNeedlesClicked(bool checked)
     if (!canvas)
         return;
     m_tools.LargeNeedles = checked;
-    canvas->PlaceNeedlesAgain();
+    canvas->PlaceNeedles();
 }
 
 void TfrmDrawView::GetDataRowLinks(TZVDataRowLinkList& links, int param)

@@ -18,10 +18,14 @@
 #include "ZVTreeListRow.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -129,6 +133,43 @@ TEST_P(OftamologyTest, TheSummaryPreviewShowsDiagnosisAndCommentAndTheViewEveryV
     EXPECT_FALSE(m_printed[0].rows[0].value(QStringLiteral("Date")).isEmpty());
 }
 
+TEST_P(OftamologyTest, TheViewsPreviewHasATitledHeadingAndDiagnosisAndCommentAcrossTheTable)
+{
+    const int diagnose = Diagnose(QStringLiteral("H25"), QStringLiteral("Cataract"), true);
+    const int id = AddOftamology({.values = {{Right(kIOP), 15}, {kDiagnose, diagnose}, {kComment, "Control"}}});
+    for (const auto kind : {TZVOftamologyData::TPreviewKind::AllValues, TZVOftamologyData::TPreviewKind::Summary}) {
+        const bool allValues = kind == TZVOftamologyData::TPreviewKind::AllValues;
+        SCOPED_TRACE(allValues ? "all values" : "summary");
+        TfrmDataRowPreViewRich preview;
+        m_module->FillPreview(preview, id, -1, kind);
+        QTextTable& table = *preview.LayoutTable();
+        const int diagnoseRow = allValues ? 12 : 0;
+        ASSERT_EQ(table.rows(), diagnoseRow + 2);
+        for (const int row : {diagnoseRow, diagnoseRow + 1}) {
+            const QTextTableCell cell = table.cellAt(row, 0);
+            EXPECT_EQ(cell.columnSpan(), allValues ? int(TfrmPreViewRich::ColumnCount) : 1) << row;
+        }
+        const auto cellText = [&table](int row, int column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            return text.selectedText();
+        };
+        const int valueCell = allValues ? 0 : int(TfrmPreViewRich::ValueColumn);
+        EXPECT_TRUE(cellText(diagnoseRow, valueCell).contains(QStringLiteral("H25 Cataract")));
+        EXPECT_TRUE(cellText(diagnoseRow + 1, valueCell).contains(QStringLiteral("Control")));
+        if (!allValues)
+            continue;
+        for (const auto& [column, text] : {std::pair{int(TfrmPreViewRich::CaptionColumn), "Right"},
+                                           std::pair{int(TfrmPreViewRich::ValueColumn), "Left"}}) {
+            EXPECT_EQ(cellText(0, column), QString::fromLatin1(text));
+            EXPECT_TRUE(table.cellAt(0, column).firstCursorPosition().charFormat().font().bold()) << text;
+        }
+        EXPECT_FALSE(table.cellAt(10, TfrmPreViewRich::ValueColumn).firstCursorPosition().charFormat().font().bold())
+            << "the values are plain";
+    }
+}
+
 TEST_P(OftamologyTest, TheOverviewTreeActsOnTheExaminationOfAnyRow)
 {
     const int old = AddOftamology({.values = {{Right(kKeratometryK1), 7.8}}, .dataDate = Day(1)});
@@ -232,6 +273,62 @@ TEST_P(OftamologyTest, TheEditorListsTheTermsAndDiagnosesAndNeedsAValue)
     EXPECT_EQ(rows->FieldByName(kDiagnose).AsInteger(), chronic);
     EXPECT_TRUE(rows->FieldByName(Left(kIOP)).IsNull());
     EXPECT_EQ(PostedDataRowMessages(), QList<uint>{WM_DATAROW_ADDED});
+}
+
+TEST(OftamologyDiagnosisEntryTest, EachKindOfEntryIsDrawnInItsParts)
+{
+    using Edit = TfrmOftamologyEdit;
+    const struct {
+        int kind;
+        QString text;
+        QList<TDiagnosisEntryPart> parts;
+    } cases[] = {
+        {Edit::deChoose, QStringLiteral("[Choose from patient diagnoses]"), {{2, "[Choose from patient diagnoses]"}}},
+        {Edit::deHeading, QStringLiteral("Chronic diagnoses"), {{2, "Chronic diagnoses"}}},
+        {Edit::deDiagnosis, QStringLiteral("|2026-03-02|H40|Glaucoma|"), {{6, "2026-03-02"}, {76, "H40"}, {120, "Glaucoma"}}},
+        {Edit::deFurther, QStringLiteral("||H40.1|Open-angle glaucoma|"), {{76, "H40.1"}, {120, "Open-angle glaucoma"}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DiagnosisEntryParts(c.kind, c.text), c.parts) << c.text.toStdString();
+}
+
+TEST_P(OftamologyTest, TheDiagnosisEntriesCarryTheirPartsAndTheListDrawsThem)
+{
+    Diagnose(QStringLiteral("H40"), QStringLiteral("Glaucoma"), true);
+    auto frame = Open<TfrmOftamologyEdit>(TViewState::vsNew);
+    QComboBox& diagnoses = frame->Diagnoses();
+    ASSERT_EQ(diagnoses.count(), 3);
+    const QStringList parts = diagnoses.itemText(2).split(QLatin1Char('|'));
+    ASSERT_EQ(parts.size(), 5) << diagnoses.itemText(2).toStdString();
+    EXPECT_EQ(parts.mid(2, 2), QStringList({"H40", "Glaucoma"}));
+    EXPECT_FALSE(parts[1].isEmpty()) << "the date";
+    EXPECT_NE(dynamic_cast<QStyledItemDelegate*>(diagnoses.itemDelegate()), nullptr);
+    EXPECT_NE(typeid(*diagnoses.itemDelegate()), typeid(QStyledItemDelegate)) << "drawn by its parts";
+
+}
+
+TEST_P(OftamologyTest, TheDeleteKeyEmptiesAMeasureOrATermChoice)
+{
+    const int good = AddListTerm(kVisualAcuityTermList, QStringLiteral("1.0"));
+    const int id = AddOftamology({.values = {{Right(kSPH), 1.5}, {Right(kIOP), 15}, {Left(kVisualWithGlasses), good},
+                                             {Left(kVisualWithGlassesText), "1.0"}}});
+    auto frame = Open<TfrmOftamologyEdit>(TViewState::vsEdit, id);
+    ASSERT_FALSE(frame->IsModified());
+    QWidget* emptied[] = {Find<QLineEdit>(*frame, "edtSPHR"), Find<QComboBox>(*frame, "cboVAGL")};
+    for (QWidget* control : emptied) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(control, &press);
+    }
+    EXPECT_TRUE(Find<QLineEdit>(*frame, "edtSPHR")->text().isEmpty());
+    EXPECT_EQ(Find<QComboBox>(*frame, "cboVAGL")->currentIndex(), -1);
+    EXPECT_FALSE(Find<QLineEdit>(*frame, "edtIopR")->text().isEmpty()) << "only the control with the key";
+    EXPECT_TRUE(frame->IsModified());
+    ASSERT_TRUE(frame->Save());
+    const std::unique_ptr<DataSet> rows = Rows();
+    rows->First();
+    EXPECT_TRUE(rows->FieldByName(Right(kSPH)).IsNull());
+    EXPECT_TRUE(rows->FieldByName(Left(kVisualWithGlasses)).IsNull());
+    EXPECT_EQ(rows->FieldByName(Right(kIOP)).AsInteger(), 15);
 }
 
 TEST_P(OftamologyTest, EditingADiagnosisNoLongerListedClearsIt)

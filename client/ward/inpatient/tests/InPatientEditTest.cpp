@@ -211,7 +211,8 @@ TEST_P(InPatientEditTest, ANewStaySentFromAnotherModuleTakesTheLinksTheirPatient
     stays->First();
     auto [main, attachments, careProviders] = Stored(stays->FieldByName(kIPItemID).AsString());
     EXPECT_EQ(test::InPatientWorld::Column(*attachments, kDataRowID), QStringList({QString::number(karlsRow)}));
-    EXPECT_EQ(test::InPatientWorld::Column(*attachments, kModuleID), QStringList({QString::number(int(TModuleID::miPlanner))}));
+    EXPECT_EQ(test::InPatientWorld::Column(*attachments, kModuleID), QStringList({QString::number(kNoteModule)}))
+        << "the server's module of the row, not the link's";
 }
 
 TEST_P(InPatientEditTest, ASecondNewCommandReusesTheNewStayEditor)

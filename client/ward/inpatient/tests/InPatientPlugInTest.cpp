@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QTimer>
@@ -75,6 +76,27 @@ protected:
     int m_wardB = 0;
     int m_roomB = 0;
 };
+
+TEST_P(InPatientPlugInTest, TheSelectedRowShowsTheInactiveCaptionColoursAndThePatientIdKeepsItsMinimumWidth)
+{
+    auto page = OpenPage();
+    TZVCustomcxTreeList& grid = page->TreeList().GetGrid();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_EQ(grid.palette().color(group, QPalette::Highlight), TfrmInPatientPlugIn::kInactiveCaption) << group;
+        EXPECT_EQ(grid.palette().color(group, QPalette::HighlightedText), TfrmInPatientPlugIn::kInactiveCaptionText)
+            << group;
+    }
+
+    QHeaderView& header = *grid.header();
+    page->resize(120, 400);
+    page->TreeList().FitColumns();
+    EXPECT_GE(header.sectionSize(Col::colPatientCode), TfrmInPatientPlugIn::kPatientCodeMinWidth) << "fitted narrow";
+    for (const int dragged : {10, 89, 90, 140}) {
+        header.resizeSection(Col::colPatientCode, dragged);
+        EXPECT_EQ(header.sectionSize(Col::colPatientCode), std::max(dragged, TfrmInPatientPlugIn::kPatientCodeMinWidth))
+            << dragged;
+    }
+}
 
 TEST_P(InPatientPlugInTest, WardRoomAndOutpatientsOnlyFilterTheKeptRowsWhileUnitAndCareProviderFetchAgain)
 {

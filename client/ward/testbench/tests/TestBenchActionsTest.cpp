@@ -3,6 +3,7 @@
 #include "SqlQuery.h"
 #include "TestBenchFixture.h"
 #include "UserRights.h"
+#include "ZVActionManager.h"
 #include "ZVShortCutList.h"
 
 #include <QAction>
@@ -69,6 +70,31 @@ TEST_P(TestBenchActionsTest, TheContainerListingShowsThePermittedActionsWithThei
 
     page.ShowContexts(*list.topLevelItem(1));
     EXPECT_EQ(page.Memo().toPlainText(), QStringLiteral("act4CSendTo_MsgTest\n\n04:acPatient\n08:acUser\n40:acSendTo"));
+}
+
+TEST_P(TestBenchActionsTest, TheContainerListingsTakeTheActionListsLinkedToTheManagerAfterItsOwn)
+{
+    TZVActionManager common;
+    common.AddAction(QStringLiteral("act08CommonReception"), QStringLiteral("Reception"));
+    TZVActionManager more;
+    more.AddAction(QStringLiteral("act04CommonLetters"), QStringLiteral("Letters"));
+    TZVActionManager* manager = m_module->GetPermittedActionManager(ContainerType::ctUser);
+    ASSERT_NE(manager, nullptr);
+    manager->LinkActionList(common);
+    manager->LinkActionList(more);
+
+    TMSGTestActionsPage page;
+    page.ListContainerActions({m_module.get()}, ContainerType::ctUser);
+    const QTreeWidget& list = page.List();
+    EXPECT_EQ(Column(list, Column::colName),
+              (QStringList{"act0FViewMSGTest", "act4CSendTo_MsgTest", "act08CommonReception", "act04CommonLetters"}));
+    EXPECT_EQ(list.topLevelItem(2)->text(Column::colModuleID), QStringLiteral("miTest")) << "listed as the module's";
+    EXPECT_EQ(list.topLevelItem(3)->background(Column::colName).color(), QColor(Qt::lightGray))
+        << "a linked name outside the user context is marked as any other";
+    EXPECT_NE(list.topLevelItem(2)->background(Column::colName).color(), QColor(Qt::lightGray));
+
+    page.ListDoubleParty({m_module.get()});
+    EXPECT_TRUE(Column(list, Column::colName).contains(QStringLiteral("act08CommonReception")));
 }
 
 TEST_P(TestBenchActionsTest, ThePopupExecutesTheRowsActionAndTurnsItOff)

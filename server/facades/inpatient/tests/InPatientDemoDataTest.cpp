@@ -29,7 +29,10 @@ protected:
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + InPatientMigrations();
     }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterInPatientFacade(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterInPatientFacade(dispatcher, [](const QString&) { return 0; });
+    }
 
     void SetUp() override
     {

@@ -67,7 +67,8 @@ TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsSt
     EXPECT_EQ(newest->FieldByName(kBedID).AsInteger(), m_bed1B);
     EXPECT_EQ(Column(*newestProviders, kUserDataID), QStringList({QString::number(m_boDataId)}));
     EXPECT_EQ(Column(*newestAttachments, kDataRowID), QStringList({QString::number(martasRow)}));
-    EXPECT_EQ(Column(*newestAttachments, kModuleID), QStringList({"2"}));
+    EXPECT_EQ(Column(*newestAttachments, kModuleID), QStringList({QString::number(kNoteModule)}))
+        << "the module of the row's table, not the client's 2";
 
     auto [first, firstAttachments, firstProviders] = FacadeProxy::Call(Anna(), GetStayVersion, id, 1);
     first->First();
@@ -75,6 +76,39 @@ TEST_P(InPatientFacadeTest, AStayIsStoredWholeAsItsNextVersionAndOlderVersionsSt
     EXPECT_TRUE(firstAttachments->IsEmpty());
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetStayVersions, id), kVersion), QStringList({"1", "2"}));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetStayVersion, id, 3); }), kStayNotFoundCode);
+}
+
+TEST_P(InPatientFacadeTest, TheServerGivesEachAttachmentTheModuleOfItsRowWhateverTheClientSent)
+{
+    const int martasNote = AddDataRow(m_marta);
+    const int otherRow = AddDataRow(m_marta, QStringLiteral("unknown_rows"));
+    struct Case {
+        const char* what;
+        QVariant sentModule;
+        QVariant dataRowId;
+        int storedModule;
+    };
+    const Case cases[] = {
+        {"a note with a wrong module", 2, martasNote, kNoteModule},
+        {"a note without a module", QVariant(), martasNote, kNoteModule},
+        {"a row of a table of no module", 2, otherRow, 0},
+        {"the casebook alone", 7, QVariant(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString id = AddStay(Anna(), {});
+        StayRecordsets edited = FacadeProxy::Call(Anna(), GetStay, id);
+        DataSet& attachments = *std::get<1>(edited);
+        attachments.Append();
+        attachments.FieldByName(kJournalTypeID).SetValue(m_primary);
+        attachments.FieldByName(kModuleID).SetValue(c.sentModule);
+        attachments.FieldByName(kDataRowID).SetValue(c.dataRowId);
+        attachments.Post();
+        Save(Anna(), edited);
+        auto [main, stored, careProviders] = FacadeProxy::Call(Anna(), GetStay, id);
+        EXPECT_EQ(Column(*stored, kModuleID), QStringList({QString::number(c.storedModule)}));
+        FacadeProxy::Call(Anna(), DeleteStay, id);
+    }
 }
 
 TEST_P(InPatientFacadeTest, ASaveOfAStaleVersionIsRefusedWithTheLatestVersionCodeAndStoresNothing)

@@ -20,9 +20,14 @@ QList<Migration> InPatientServer::Migrations() const
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + InPatientMigrations();
 }
 
+int InPatientServer::ModuleOfTable(const QString& table)
+{
+    return table == QLatin1String("demo_note_rows") ? kNoteModule : 0;
+}
+
 void InPatientServer::RegisterFacades(Dispatcher& dispatcher) const
 {
-    RegisterInPatientFacade(dispatcher);
+    RegisterInPatientFacade(dispatcher, ModuleOfTable);
 }
 
 namespace {
@@ -52,11 +57,12 @@ int InPatientWorld::AddPlace(const QString& table, const QString& parentColumn, 
         .toInt();
 }
 
-int InPatientWorld::AddDataRow(int patientId)
+int InPatientWorld::AddDataRow(int patientId, const QString& moduleTable)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO data_rows (module_table, newest_version, patient_id, journal_type_id, "
-                                         "unit_id, is_private, deleted) VALUES ('demo_note_rows', 1, :patient, :type, "
-                                         ":unit, FALSE, FALSE) RETURNING data_row_id"))
+                                         "unit_id, is_private, deleted) VALUES (:table, 1, :patient, :type, :unit, "
+                                         "FALSE, FALSE) RETURNING data_row_id"))
+        .Bind(QStringLiteral("table"), moduleTable)
         .Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("type"), m_primary)
         .Bind(QStringLiteral("unit"), m_norrby)

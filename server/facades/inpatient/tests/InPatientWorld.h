@@ -9,9 +9,13 @@
 
 namespace qor::test {
 
-// The in-patient facade on a fresh database.
+// The in-patient facade on a fresh database; the rows of "demo_note_rows" belong to the module
+// kNoteModule, those of any other table to none.
 class InPatientServer : public EmbeddedFacadeTest {
 protected:
+    static constexpr int kNoteModule = 118;
+    static int ModuleOfTable(const QString& table);
+
     QList<Migration> Migrations() const override;
     void RegisterFacades(Dispatcher& dispatcher) const override;
 };
@@ -49,8 +53,8 @@ protected:
     static QStringList Column(DataSet& rows, const QString& field);
 
     int AddPlace(const QString& table, const QString& parentColumn, int parent, const QString& name);
-    // A primary care row of the patient written at Norrby; its data row id.
-    int AddDataRow(int patientId);
+    // A primary care row of the patient written at Norrby in that module table; its data row id.
+    int AddDataRow(int patientId, const QString& moduleTable = QStringLiteral("demo_note_rows"));
 
     int m_marta = 0;
     int m_karl = 0;

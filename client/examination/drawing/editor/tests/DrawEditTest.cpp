@@ -7,6 +7,7 @@
 #include "DrawNeedle.h"
 #include "DrawSelectImage.h"
 #include "DrawSymbolCache.h"
+#include "DrawUtilities.h"
 #include "DrawTestPictures.h"
 #include "FacadeProxy.h"
 #include "FrameDrawImage.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,19 +124,11 @@ protected:
     {
         editor.ChooseTool(tool);
         TFrameDrawImage& canvas = *editor.CurrentCanvas();
+        canvas.MoveTo(points.first());
         canvas.PressAt(points.first());
         for (qsizetype i = 1; i < points.size(); ++i)
             canvas.MoveTo(points[i]);
         canvas.ReleaseAt(points.last());
-    }
-
-    template <typename Control>
-    static Control& Child(QWidget& parent, const char* name)
-    {
-        auto* control = parent.findChild<Control*>(QString::fromLatin1(name));
-        if (!control)
-            throw Exception(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
-        return *control;
     }
 
     int m_front = 0;
@@ -351,6 +345,104 @@ TEST_P(DrawEditTest, TheAcupunctureTabFollowsTheImageTypeAndBindsNeedlesToPoints
     EXPECT_FALSE(point.isEnabled());
     free.setChecked(false);
     EXPECT_TRUE(meridian.isEnabled());
+}
+
+TEST_P(DrawEditTest, TheNeedleToolWaitsWithANeedleThatFindsThePointUnderThePointer)
+{
+    auto editor = NewEditor({m_acupuncture});
+    editor->Tools().FreeNeedle = false;
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    editor->ChooseTool(int(GraphicType::Needle));
+    const TDrawNeedle* waiting = canvas.PreviewNeedle();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->Preview());
+    EXPECT_EQ(canvas.ItemCount(), 0) << "the waiting needle is not an object of the drawing";
+
+    // Hovering: the pointer is the needle's tip, and the cursor shows the point under it.
+    canvas.MoveTo({182, 258});
+    EXPECT_EQ(waiting->Meridian(), QStringLiteral("ST"));
+    EXPECT_EQ(waiting->Point(), 36);
+    const QCursor overSt36 = canvas.viewport()->cursor();
+    EXPECT_EQ(overSt36.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(overSt36.hotSpot(), QPoint(0, waiting->PictureSize().height() / 2)) << "the tip of a needle pointing left";
+    canvas.MoveTo({151, 201});
+    EXPECT_EQ(waiting->Meridian(), QStringLiteral("LI"));
+    EXPECT_EQ(waiting->Point(), 4);
+    EXPECT_NE(canvas.viewport()->cursor().pixmap().toImage(), overSt36.pixmap().toImage()) << "a new label";
+
+    // The click's needle takes the waiting needle's point, wherever its own corner lies.
+    canvas.MoveTo({182, 258});
+    canvas.PressAt({125, 295});
+    canvas.ReleaseAt({125, 295});
+    ASSERT_EQ(canvas.ItemCount(), 1);
+    const auto& placed = dynamic_cast<const TDrawNeedle&>(canvas.Item(0));
+    EXPECT_EQ(placed.Meridian(), QStringLiteral("ST"));
+    EXPECT_EQ(placed.Point(), 36);
+    EXPECT_EQ(placed.Tip(), QPointF(180, 260));
+    EXPECT_FALSE(placed.Preview());
+    EXPECT_EQ(canvas.PreviewNeedle(), waiting) << "the needle tool keeps waiting";
+
+    editor->ChooseTool(TfrmDrawEdit::kSelectTag);
+    EXPECT_EQ(canvas.PreviewNeedle(), nullptr);
+    canvas.MoveTo({151, 201});
+    EXPECT_EQ(placed.Point(), 36) << "hovering with the selection tool changes no needle";
+}
+
+TEST_P(DrawEditTest, TheHiddenZoomButtonsStartTheZoomAndEndTheMagnifier)
+{
+    auto editor = NewEditor({m_front});
+    editor->resize(1000, 700);
+    editor->show();
+    QToolButton& zoomIn = Child<QToolButton>(*editor, "btnZoomIn");
+    QToolButton& zoomOut = Child<QToolButton>(*editor, "btnZoomOut");
+    EXPECT_FALSE(zoomIn.isVisible());
+    EXPECT_FALSE(zoomOut.isVisible());
+    EXPECT_FALSE(Child<QComboBox>(*editor, "cmbZoom").isVisible());
+    EXPECT_EQ(zoomIn.text(), QStringLiteral("+"));
+    EXPECT_EQ(zoomOut.text(), QStringLiteral("-"));
+    EXPECT_TRUE(zoomIn.isEnabled());
+    editor->Pages().setCurrentIndex(0);
+    EXPECT_FALSE(zoomIn.isEnabled()) << "no image on the drawing's tab";
+    editor->Pages().setCurrentIndex(1);
+
+    TFrameDrawImage& canvas = *editor->CurrentCanvas();
+    for (const auto& [button, direction] : {std::pair{&zoomIn, 1}, std::pair{&zoomOut, 2}}) {
+        Child<QToolButton>(*editor, "btnMagnifier").click();
+        ASSERT_EQ(canvas.findChildren<TZVDrawMagnifier*>().size(), 1);
+        button->click();
+        EXPECT_TRUE(canvas.findChildren<TZVDrawMagnifier*>().isEmpty()) << direction;
+        EXPECT_FALSE(editor->Tools().MagnifierMode);
+        EXPECT_TRUE(editor->Tools().ZoomMode);
+        EXPECT_EQ(editor->Tools().ZoomDirection, direction);
+    }
+    editor->ChooseTool(int(GraphicType::FreePen));
+    EXPECT_FALSE(editor->Tools().ZoomMode) << "a tool ends the zoom";
+}
+
+TEST_P(DrawEditTest, ThePenAndAreaButtonsShowTheImageOfTheirSubTool)
+{
+    auto editor = NewEditor({m_front});
+    QToolButton& pen = Child<QToolButton>(*editor, "btnPen");
+    QToolButton& area = Child<QToolButton>(*editor, "btnArea");
+    const auto shows = [](const QToolButton& button, int imageIndex) {
+        return button.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) ==
+               DrawToolImage(imageIndex);
+    };
+    EXPECT_TRUE(shows(pen, 1));
+    EXPECT_TRUE(shows(area, 6));
+    EXPECT_TRUE(shows(Child<QToolButton>(*editor, "btnSelect"), 0));
+    EXPECT_TRUE(shows(Child<QToolButton>(*editor, "btnText"), 9));
+    // Menu item, tool and image index.
+    const std::tuple<QToolButton*, int, int> cases[] = {{&pen, 1, 2}, {&pen, 4, 5}, {&area, 2, 8}, {&pen, 0, 1}};
+    for (const auto& [button, item, imageIndex] : cases) {
+        QAction* subTool = button->menu()->actions().at(item);
+        EXPECT_TRUE(subTool->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32) ==
+                    DrawToolImage(imageIndex));
+        subTool->trigger();
+        EXPECT_EQ(editor->Tools().Tool, imageIndex - 1);
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_TRUE(shows(*button, imageIndex)) << subTool->text().toStdString();
+    }
 }
 
 TEST_P(DrawEditTest, SidePanelSettingsGoToTheToolsAndTheSelectedObject)

@@ -31,6 +31,19 @@ TEST(DrawUtilitiesTest, EveryToolHasItsCursor)
         EXPECT_EQ(GetToolCursor(tool), cursor) << "tool " << tool;
 }
 
+TEST(DrawUtilitiesTest, EveryToolImageIsDrawnAndTellsItsToolApart)
+{
+    QList<QImage> images;
+    for (int index = 0; index <= 9; ++index) {
+        const QImage image = DrawToolImage(index);
+        ASSERT_EQ(image.size(), QSize(16, 16)) << index;
+        EXPECT_FALSE(images.contains(image)) << "image " << index << " repeats an earlier one";
+        images.append(image);
+    }
+    EXPECT_TRUE(DrawToolImage(-1).isNull());
+    EXPECT_TRUE(DrawToolImage(10).isNull());
+}
+
 TEST(DrawUtilitiesTest, ACursorMadeFromAPictureReplacesTheStandardOne)
 {
     EXPECT_EQ(DrawCursor(kCursorSymbol).shape(), Qt::ArrowCursor);

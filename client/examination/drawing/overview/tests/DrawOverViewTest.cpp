@@ -2,7 +2,7 @@
 #include "DataRowLinks.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
-#include "DrawCasebookTest.h"
+#include "DrawPdfCasebookTest.h"
 #include "DrawSettings.h"
 #include "Draw_OverView.h"
 #include "Dispatcher.h"
@@ -29,14 +29,14 @@ using namespace DrawFacade;
 using namespace DrawFacade::Fields;
 using Col = TfrmDrawOverView::TColumn;
 
-class DrawOverViewTest : public test::DrawCasebookTest {
+class DrawOverViewTest : public test::DrawPdfCasebookTest {
 protected:
     // The world's operations, SaveDrawing refusing the next m_linkedSaves saves as the server
     // refuses a row other documents link to.
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         Dispatcher world;
-        DrawCasebookTest::RegisterFacades(world);
+        DrawPdfCasebookTest::RegisterFacades(world);
         for (const auto& [coClass, name] : world.Operations()) {
             const FacadeOperation& operation = *world.Find(coClass, name);
             FacadeHandler handler = operation.handler;
@@ -54,7 +54,7 @@ protected:
 
     void SetUp() override
     {
-        DrawCasebookTest::SetUp();
+        DrawPdfCasebookTest::SetUp();
         if (IsSkipped())
             return;
         RegisterDrawOverViewFrame();
@@ -257,6 +257,41 @@ TEST_P(DrawOverViewTest, CommandsActOnTheSelectedRowsDrawing)
     overview->btnSignClick();
     EXPECT_EQ(Posted(WM_DATAROW_SIGNED), QList<qintptr>({id})) << "two rows of one drawing sign it once";
     EXPECT_FALSE(std::get<0>(FacadeProxy::Call(Anna(), GetDrawing, id))->FieldByName(QStringLiteral("SignedBy")).IsNull());
+}
+
+TEST_P(DrawOverViewTest, PrintingTakesTheCheckedDrawingsOnceEachIntoOneFileOrElseEveryDrawing)
+{
+    const int shoulder = AddDrawing(QStringLiteral("Shoulder"), 3);
+    AddDrawing(QStringLiteral("Knee"), 2);
+    const int ankle = AddDrawing(QStringLiteral("Ankle"), 1);
+    struct Case {
+        const char* name;
+        std::set<int> checkedDrawings;
+        QStringList printed;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"checked rows, with image and object rows of a checked drawing", {shoulder, ankle},
+         {"Shoulder", "Ankle"}, {"Knee"}},
+        {"nothing checked", {}, {"Shoulder", "Knee", "Ankle"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmDrawOverView* overview = OpenOverview(3);
+        ASSERT_NE(overview, nullptr);
+        TZVTreeList& list = overview->TreeList();
+        for (int i = 0; i < list.GetRowCount(); ++i)
+            list.GetRow(i)->SetChecked(c.checkedDrawings.contains(CellText(list.GetRow(i), Col::colDataRowID).toInt()));
+        m_pdf->Forget();
+        overview->Print();
+        EXPECT_EQ(m_pdf->DialogsShown(), 1) << "one printout";
+        const QString text = m_pdf->Pages().join(QString());
+        ASSERT_FALSE(text.isEmpty());
+        for (const QString& name : c.printed)
+            EXPECT_EQ(text.count(name), 1) << name.toStdString() << " in " << text.toStdString();
+        for (const QString& name : c.left)
+            EXPECT_FALSE(text.contains(name)) << name.toStdString();
+    }
 }
 
 TEST_P(DrawOverViewTest, DeletingAsksFirstAndDeletesEachCheckedDrawingOnce)

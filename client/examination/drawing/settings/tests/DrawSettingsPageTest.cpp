@@ -1,9 +1,12 @@
 #include "DrawCasebookTest.h"
+#include "DrawChoiceCombos.h"
 #include "DrawValueCombo.h"
 #include "Draw_Settings.h"
 #include "HelpService.h"
+#include "ModalDialogs.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -136,6 +139,50 @@ TEST_P(DrawSettingsPageTest, AnUnchangedPageWritesNothingAndUnknownValuesShowThe
     page->SavePage();
     EXPECT_EQ(Stored().GetNodesToExpand(), 5);
     EXPECT_EQ(Stored().GetDefPenWidth(), 3) << "only what changed is written";
+}
+
+TEST_P(DrawSettingsPageTest, RecentFontsAndOwnColoursAreKeptAcrossSavingAndOpeningAgain)
+{
+    Stored().SetRememberSettings(false);
+    auto page = OpenPage();
+    auto& fonts = Find<TDrawFontNameCombo>(*page, "cxFontName");
+    ASSERT_GE(fonts.count(), 2);
+    const QString first = fonts.itemData(0).toString();
+    const QString second = fonts.itemData(1).toString();
+    for (const QString& family : {first, second, first}) {
+        fonts.setCurrentIndex(fonts.findData(family, Qt::UserRole, Qt::MatchExactly));
+        emit fonts.activated(fonts.currentIndex());
+    }
+    EXPECT_EQ(fonts.Recent(), QStringList({first, second})) << "the latest first, each once";
+    EXPECT_EQ(fonts.itemText(0), first);
+    EXPECT_EQ(fonts.itemText(1), second);
+
+    auto& colors = Find<TDrawColorCombo>(*page, "cxColorCombo");
+    test::OnNextModal<QColorDialog>([](QColorDialog& dialog) {
+        dialog.setCurrentColor(QColor(0x12, 0x34, 0x56));
+        dialog.accept();
+    });
+    colors.setCurrentIndex(colors.count() - 1);
+    emit colors.activated(colors.currentIndex());
+    EXPECT_EQ(colors.Color(), 0x123456u);
+    test::OnNextModal<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+    colors.setCurrentIndex(colors.count() - 1);
+    emit colors.activated(colors.currentIndex());
+    EXPECT_EQ(colors.Color(), 0x123456u) << "a cancelled dialog keeps the colour";
+    EXPECT_TRUE(page->IsModified());
+    page->SavePage();
+    EXPECT_EQ(Stored().GetDefColor32(), 0xFF123456u);
+    EXPECT_EQ(Stored().GetDefFontName(), first);
+
+    // Another default colour: the own colour stays in the list, and so do the recent fonts.
+    Stored().SetDefColor32(0xFF000000u);
+    auto again = OpenPage();
+    auto& fontsAgain = Find<TDrawFontNameCombo>(*again, "cxFontName");
+    EXPECT_EQ(fontsAgain.Recent(), QStringList({first, second}));
+    EXPECT_EQ(fontsAgain.CurrentFamily(), first);
+    auto& colorsAgain = Find<TDrawColorCombo>(*again, "cxColorCombo");
+    EXPECT_EQ(colorsAgain.CustomColors(), QStringList({QStringLiteral("#123456")}));
+    EXPECT_EQ(colorsAgain.Color(), 0x000000u);
 }
 
 TEST_P(DrawSettingsPageTest, TheOpacityLabelFollowsTheTrackAndTheSubPagesShowOneAtATime)
