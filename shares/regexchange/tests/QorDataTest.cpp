@@ -1578,7 +1578,7 @@ const RegisterRoundTrip kRoundTrips[] = {
          EXPECT_EQ(drug.PackageNum(), 2);
          EXPECT_EQ(drug.Iteration(), 1);
          EXPECT_EQ(drug.TreamentPeriod(), 10);
-         EXPECT_TRUE(drug.Node().ChildElements(QStringLiteral("TreamentPeriod")).size() == 1);
+         EXPECT_EQ(drug.Node().ChildElements(QStringLiteral("TreamentPeriod")).size(), 1);
          EXPECT_EQ(drug.Reimbursment(), 50);
          EXPECT_EQ(drug.Description(), "Ten days");
          EXPECT_EQ(drug.PrescRegID(), 17);
@@ -1773,11 +1773,11 @@ TEST(QorDataTest, AnEmptyEconomyModuleHasEmptyListsAndNoKeys)
     TXMLQorData document = NewQorData();
     TXMLRegEcModule module = document.Data().RegEcModule().Add();
     const int counts[] = {
-        module.EcItemType().Count(),      module.EcItem().Count(),         module.EcArticle().Count(),
-        module.EcStructureArticle().Count(), module.EcCategory().Count(),  module.EcModuleCodeSys().Count(),
-        module.EcPaymentType().Count(),   module.EcReport().Count(),       module.EcFileExport().Count(),
-        module.EcContract().Count(),      module.EcUnit().Count(),         module.EcFeeCalculate().Count(),
-        module.EcPriceLevel().Count(),    module.EcSummationType().Count(),
+        module.EcItemType().Count(), module.EcItem().Count(), module.EcArticle().Count(),
+        module.EcStructureArticle().Count(), module.EcCategory().Count(), module.EcModuleCodeSys().Count(),
+        module.EcPaymentType().Count(), module.EcReport().Count(), module.EcFileExport().Count(),
+        module.EcContract().Count(), module.EcUnit().Count(), module.EcFeeCalculate().Count(),
+        module.EcPriceLevel().Count(), module.EcSummationType().Count(),
     };
     for (const int count : counts)
         EXPECT_EQ(count, 0);
