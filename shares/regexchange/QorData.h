@@ -450,6 +450,580 @@ public:
 };
 using TXMLRegAutoCorrectionList = TXMLList<TXMLRegAutoCorrection>;
 
+// Prescription registers: named drug lists with their pharmaceutical forms.
+class TXMLPrescRegForm : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Form, FormSingular, FormPlural)
+};
+
+class TXMLPrescRegItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Strength)
+    QOR_XML_ELEMENT(TXMLPrescRegForm, PrescRegForm)
+    QOR_XML_TEXT(ATC)
+    QOR_XML_DECIMAL(DDD)
+    QOR_XML_TEXT(Manufacturer)
+    QOR_XML_DECIMAL(Cost)
+    QOR_XML_TEXT(Package, PackageID, DrugID, Description, InfoURL)
+};
+using TXMLPrescRegItemList = TXMLList<TXMLPrescRegItem>;
+
+class TXMLRegPrescReg : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLPrescRegItemList, PrescRegItem)
+};
+using TXMLRegPrescRegList = TXMLList<TXMLRegPrescReg>;
+
+// The settings of the patient overview service.
+class TXMLRegCPSInfo : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(HCOID, CPSTicket, URL, CPSID, PatientAdmURL, HCOTicket)
+};
+using TXMLRegCPSInfoList = TXMLList<TXMLRegCPSInfo>;
+
+// The message server: its location number, public key and root servers.
+class TXMLRegOrvexServer : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(EAN, PubKey)
+    QOR_XML_LIST(TXMLString_List, RootServer)
+};
+using TXMLRegOrvexServerList = TXMLList<TXMLRegOrvexServer>;
+
+// A unit's installation key for the message service.
+class TXMLRegOrvexClient : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(EAN, InstallKey, PassPhrase)
+};
+using TXMLRegOrvexClientList = TXMLList<TXMLRegOrvexClient>;
+
+// Lab catalogues. A specimen type and a location have the same fields.
+class TXMLLabCodedName : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Code)
+};
+using TXMLLabSpecimen = TXMLLabCodedName;
+using TXMLLabLocation = TXMLLabCodedName;
+using TXMLLabSpecimenList = TXMLList<TXMLLabSpecimen>;
+using TXMLLabLocationList = TXMLList<TXMLLabLocation>;
+
+class TXMLLabAddInfo : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Code, InfoType, LimitLow, LimitHigh, LimitUnit, Items)
+};
+using TXMLLabAddInfoList = TXMLList<TXMLLabAddInfo>;
+
+// "Category": the categories of an analysis, one "Term" each.
+using TXMLCategory = TXMLListElement<TXMLTerm, "Term">;
+
+// "Location" and "AddInfo" hold names: a location row, and the Name of a LabAddInfo.
+class TXMLLabAnalysis : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Analysis, Description, Unit, ExternalCode)
+    QOR_XML_DECIMAL(Cost)
+    QOR_XML_TEXT(Specimen)
+    QOR_XML_BOOLEAN(ResultOnly)
+    QOR_XML_TEXT(InfoURL)
+    QOR_XML_ELEMENT(TXMLCategory, Category)
+    QOR_XML_LIST(TXMLString_List, Location)
+    QOR_XML_LIST(TXMLString_List, AddInfo)
+};
+using TXMLLabAnalysisList = TXMLList<TXMLLabAnalysis>;
+
+// "Analysis" holds the Analysis names of the group's analyses, in the group's order.
+class TXMLLabGroup : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLString_List, Analysis)
+    QOR_XML_BOOLEAN(OrderGroup, ResultGroup)
+};
+using TXMLLabGroupList = TXMLList<TXMLLabGroup>;
+
+class TXMLRegLabCatalog : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLLabSpecimenList, LabSpecimen)
+    QOR_XML_LIST(TXMLLabLocationList, LabLocation)
+    QOR_XML_LIST(TXMLLabAddInfoList, LabAddInfo)
+    QOR_XML_LIST(TXMLLabAnalysisList, LabAnalysis)
+    QOR_XML_LIST(TXMLLabGroupList, LabGroup)
+};
+using TXMLRegLabCatalogList = TXMLList<TXMLRegLabCatalog>;
+
+// Economy modules. Records refer to each other by the keys (the ...ID fields) they carry in
+// the exporting database; a code system is a "Term".
+
+// The code of a record in one code system ("EcItemCode", "EcArticleCode",
+// "EcPaymentTypeCode", "EcUnitCode" below their records).
+class TXMLEcCode : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(CodeValue)
+    QOR_XML_ELEMENT(TXMLTerm, Term)
+};
+using TXMLEcItemCode = TXMLEcCode;
+using TXMLEcArticleCode = TXMLEcCode;
+using TXMLEcPaymentTypeCode = TXMLEcCode;
+using TXMLEcUnitCode = TXMLEcCode;
+using TXMLEcItemCodeList = TXMLList<TXMLEcItemCode>;
+using TXMLEcArticleCodeList = TXMLList<TXMLEcArticleCode>;
+using TXMLEcPaymentTypeCodeList = TXMLList<TXMLEcPaymentTypeCode>;
+using TXMLEcUnitCodeList = TXMLList<TXMLEcUnitCode>;
+
+class TXMLEcItemTypeCodeSys : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_BOOLEAN(Mandatory)
+    QOR_XML_ELEMENT(TXMLTerm, Term)
+};
+using TXMLEcItemTypeCodeSysList = TXMLList<TXMLEcItemTypeCodeSys>;
+
+class TXMLEcItemType : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcItemTypeID)
+    QOR_XML_TEXT(Name)
+    QOR_XML_INTEGER(Type)
+    QOR_XML_BOOLEAN(Active)
+    QOR_XML_LIST(TXMLEcItemTypeCodeSysList, EcItemTypeCodeSys)
+};
+using TXMLEcItemTypeList = TXMLList<TXMLEcItemType>;
+
+class TXMLEcItemExtend : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_INTEGER(CompLevel)
+    QOR_XML_BOOLEAN(Ackumulate)
+    QOR_XML_TEXT(ExternalCode, DefaultAccount, ExtFilterValue)
+};
+
+class TXMLEcItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcItemID)
+    QOR_XML_TEXT(Name)
+    QOR_XML_DECIMAL(Fee)
+    QOR_XML_BOOLEAN(ReplaceFee)
+    QOR_XML_DECIMAL(Compensation, TaxPercentage)
+    QOR_XML_INTEGER(EcItemTypeID, PrimaryFunction)
+    QOR_XML_TEXT(PrimFuncPara)
+    QOR_XML_INTEGER(SecondaryFunction)
+    QOR_XML_TEXT(SecFuncPara)
+    QOR_XML_INTEGER(SubEcItemTypeID)
+    QOR_XML_BOOLEAN(Active)
+    QOR_XML_INT16(Units)
+    QOR_XML_ELEMENT(TXMLEcItemExtend, EcItemExtend)
+    QOR_XML_LIST(TXMLEcItemCodeList, EcItemCode)
+};
+using TXMLEcItemList = TXMLList<TXMLEcItem>;
+
+// "EcItemID": the keys of the included items, in their order within the article.
+class TXMLEcArticle : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcArticleID)
+    QOR_XML_TEXT(Name, Account)
+    QOR_XML_DECIMAL(TaxPercentage)
+    QOR_XML_BOOLEAN(Active)
+    QOR_XML_TEXT(ShortName)
+    QOR_XML_INTEGER(PayingPart)
+    QOR_XML_TEXT(EcArtCode)
+    QOR_XML_LIST(TXMLEcArticleCodeList, EcArticleCode)
+    QOR_XML_LIST(TXMLIntList, EcItemID)
+};
+using TXMLEcArticleList = TXMLList<TXMLEcArticle>;
+
+class TXMLEcStructArtDef : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_INTEGER(PayingPart, EcArticleID)
+};
+using TXMLEcStructArtDefList = TXMLList<TXMLEcStructArtDef>;
+
+class TXMLEcStructureArticle : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcStructureArticleID)
+    QOR_XML_TEXT(Name)
+    QOR_XML_LIST(TXMLEcStructArtDefList, EcStructArtDef)
+};
+using TXMLEcStructureArticleList = TXMLList<TXMLEcStructureArticle>;
+
+// An article list: the keys of its articles and of its combined articles, each in list order.
+class TXMLEcCategory : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcCategoryID)
+    QOR_XML_TEXT(Name)
+    QOR_XML_LIST(TXMLIntList, EcArticleID)
+    QOR_XML_LIST(TXMLIntList, EcStructureArticleID)
+};
+using TXMLEcCategoryList = TXMLList<TXMLEcCategory>;
+
+// The use of one code system by each kind of record: "N" (not used), "O" (optional) or
+// "M" (mandatory).
+class TXMLEcModuleCodeSys : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLTerm, Term)
+    QOR_XML_TEXT(EcUnitCode, EcOwnerCode, EcCashRegCode, EcItemCode, EcPaymentTypeCode, EcQorUnitCode, EcArticleCode)
+};
+using TXMLEcModuleCodeSysList = TXMLList<TXMLEcModuleCodeSys>;
+
+class TXMLEcPaymentType : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag, Name)
+    QOR_XML_INTEGER(Type)
+    QOR_XML_ELEMENT(TXMLRegReportDef, RegReportDef)
+    QOR_XML_LIST(TXMLEcPaymentTypeCodeList, EcPaymentTypeCode)
+};
+using TXMLEcPaymentTypeList = TXMLList<TXMLEcPaymentType>;
+
+// "ReportDef": the stored report definition document, as its bytes.
+class TXMLEcReport : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag, Name)
+    QOR_XML_INTEGER(Type)
+    QOR_XML_BYTES(ReportDef)
+    QOR_XML_ELEMENT(TXMLRegReportDef, RegReportDef)
+};
+using TXMLEcReportList = TXMLList<TXMLEcReport>;
+
+class TXMLEcFileExport : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLRegPluginReport, RegPluginReport)
+    QOR_XML_TEXT(Description)
+    QOR_XML_BYTES(Settings)
+};
+using TXMLEcFileExportList = TXMLList<TXMLEcFileExport>;
+
+// An agreement; its "Settings" is plain text.
+class TXMLEcContract : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_INTEGER(EcContractID)
+    QOR_XML_TEXT(Name)
+    QOR_XML_INTEGER(AgreementID)
+    QOR_XML_TEXT(AgreementCode)
+    QOR_XML_DECIMAL(AckReimbursement, ReimbursementLimit1, ReimbursementLimit2)
+    QOR_XML_INTEGER(CurrentReimbLevel)
+    QOR_XML_TEXT(Settings)
+    QOR_XML_INT16(StartMonth)
+    QOR_XML_DECIMAL(InitialReimbursement)
+    QOR_XML_BOOLEAN(ManualLevelShift)
+    QOR_XML_INT16(ResetYear)
+};
+using TXMLEcContractList = TXMLList<TXMLEcContract>;
+
+class TXMLEcUnit : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_INTEGER(EcUnitID)
+    QOR_XML_TEXT(Name)
+    QOR_XML_INTEGER(EcContractID, EcCategoryID)
+    QOR_XML_TEXT(ExtFilterValue)
+    QOR_XML_LIST(TXMLEcUnitCodeList, EcUnitCode)
+    QOR_XML_INTEGER(EcPriceLevelID)
+};
+using TXMLEcUnitList = TXMLList<TXMLEcUnit>;
+
+class TXMLEcFeeCalculate : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcFeeCalculateID)
+    QOR_XML_TEXT(Name, Expr, ExprVar)
+    QOR_XML_DECIMAL(VAT)
+    QOR_XML_BOOLEAN(FeeIncludesVat)
+    QOR_XML_INTEGER(Indicator)
+    QOR_XML_BOOLEAN(Active)
+    QOR_XML_INTEGER(SortOrder)
+};
+using TXMLEcFeeCalculateList = TXMLList<TXMLEcFeeCalculate>;
+
+class TXMLEcPriceLevel : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcPriceLevelID)
+    QOR_XML_TEXT(Name)
+    QOR_XML_DECIMAL(CompUnitPrice)
+    QOR_XML_BOOLEAN(Active)
+};
+using TXMLEcPriceLevelList = TXMLList<TXMLEcPriceLevel>;
+
+class TXMLEcSummationType : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag)
+    QOR_XML_INTEGER(EcSummationTypeID)
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_BOOLEAN(Active)
+    QOR_XML_INTEGER(Mode)
+};
+using TXMLEcSummationTypeList = TXMLList<TXMLEcSummationType>;
+
+// One economy module; "Settings" is its stored settings document, as its bytes.
+class TXMLRegEcModule : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Tag, Name)
+    QOR_XML_BYTES(Settings)
+    QOR_XML_LIST(TXMLEcItemTypeList, EcItemType)
+    QOR_XML_INTEGER(EcItemTypeID, StatusEcItemTypeID)
+    QOR_XML_LIST(TXMLEcItemList, EcItem)
+    QOR_XML_LIST(TXMLEcArticleList, EcArticle)
+    QOR_XML_LIST(TXMLEcStructureArticleList, EcStructureArticle)
+    QOR_XML_LIST(TXMLEcCategoryList, EcCategory)
+    QOR_XML_LIST(TXMLEcModuleCodeSysList, EcModuleCodeSys)
+    QOR_XML_LIST(TXMLEcPaymentTypeList, EcPaymentType)
+    QOR_XML_LIST(TXMLEcReportList, EcReport)
+    QOR_XML_LIST(TXMLEcFileExportList, EcFileExport)
+    QOR_XML_LIST(TXMLEcContractList, EcContract)
+    QOR_XML_LIST(TXMLEcUnitList, EcUnit)
+    QOR_XML_LIST(TXMLEcFeeCalculateList, EcFeeCalculate)
+    QOR_XML_LIST(TXMLEcPriceLevelList, EcPriceLevel)
+    QOR_XML_LIST(TXMLEcSummationTypeList, EcSummationType)
+};
+using TXMLRegEcModuleList = TXMLList<TXMLRegEcModule>;
+
+// Planner time codes; "Color" has red in its lowest byte, then green, then blue.
+class TXMLTmCode : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name)
+    QOR_XML_INTEGER(Color)
+    QOR_XML_TEXT(Description)
+    QOR_XML_INTEGER(DefLength)
+};
+using TXMLRegTmCode = TXMLListElement<TXMLTmCode, "TmCode">;
+using TXMLRegTmCodeList = TXMLList<TXMLRegTmCode>;
+
+// A code-number definition: regular expressions and the formulas over their matches.
+class TXMLCodeNumberCheck : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, RegCheck, EvalCheck)
+};
+using TXMLCodeNumberCheckList = TXMLList<TXMLCodeNumberCheck>;
+
+class TXMLCodeNumber : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, RegCodeNumber, GetCodeNumber, RegDisplay, GetDisplay, RegSex, GetSex, RegBirthDate, GetBirthDate)
+    QOR_XML_LIST(TXMLCodeNumberCheckList, CodeNumberCheck)
+};
+
+class TXMLRegCodeNumbertype : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLCodeNumber, CodeNumber)
+};
+using TXMLRegCodeNumbertypeList = TXMLList<TXMLRegCodeNumbertype>;
+
+// Case templates: occasions with their activities, each list in its sort order.
+class TXMLOccasionActivityType : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Module, Description)
+};
+using TXMLOccasionActivityTypeList = TXMLList<TXMLOccasionActivityType>;
+
+class TXMLOccasionType : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLOccasionActivityTypeList, OccasionActivityType)
+};
+using TXMLOccasionTypeList = TXMLList<TXMLOccasionType>;
+
+class TXMLOccasionTemplate : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLOccasionTypeList, OccasionType)
+};
+
+class TXMLRegOccasionTemplate : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_ELEMENT(TXMLOccasionTemplate, OccasionTemplate)
+};
+using TXMLRegOccasionTemplateList = TXMLList<TXMLRegOccasionTemplate>;
+
+// The Danish billing catalogue, one list register per kind of record.
+class TXMLEDkArticle : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_INTEGER(ArticleNr)
+    QOR_XML_TEXT(InconvenienceCode, SpecialityType, SpecialityNr, MainArticle, ArticleGroup, PatientFee,
+                 ReimbursementBase)
+    QOR_XML_INTEGER(TaxPercentage)
+    QOR_XML_TEXT(ReimbursementFactor, Local, ArticleCategory, PatientCardCategory)
+};
+using TXMLRegEDkArticles = TXMLListElement<TXMLEDkArticle, "EDkArticle">;
+using TXMLRegEDkArticlesList = TXMLList<TXMLRegEDkArticles>;
+
+class TXMLEDkArticleCodeItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(ArticleCode, InconvenienceCode, SpecialityType, SpecialityNr, ArticleText)
+    QOR_XML_INTEGER(ArticleNr)
+};
+using TXMLRegEDkArticleCodes = TXMLListElement<TXMLEDkArticleCodeItem, "EDkArticleCodeItem">;
+using TXMLRegEDkArticleCodesList = TXMLList<TXMLRegEDkArticleCodes>;
+
+class TXMLEDkArticleGroupItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(ArticleGroup, Description)
+};
+using TXMLRegEDkArticleGroup = TXMLListElement<TXMLEDkArticleGroupItem, "EDkArticleGroupItem">;
+using TXMLRegEDkArticleGroupList = TXMLList<TXMLRegEDkArticleGroup>;
+
+// "SortOrder" is text, leading zeros and all.
+class TXMLEDkPatientGroupItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(PatientGroup, Description, SortOrder)
+};
+using TXMLRegEDkPatientGroup = TXMLListElement<TXMLEDkPatientGroupItem, "EDkPatientGroupItem">;
+using TXMLRegEDkPatientGroupList = TXMLList<TXMLRegEDkPatientGroup>;
+
+class TXMLEDkHealthInsuranceGroupItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(HealthInsuranceGroup, Description)
+};
+using TXMLRegEDkHealthInsuranceGroup = TXMLListElement<TXMLEDkHealthInsuranceGroupItem, "EDkHealthInsuranceGroupItem">;
+using TXMLRegEDkHealthInsuranceGroupList = TXMLList<TXMLRegEDkHealthInsuranceGroup>;
+
+class TXMLEDkInvoiceTypeItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(InvoiceType, Description)
+};
+using TXMLRegEDkInvoiceType = TXMLListElement<TXMLEDkInvoiceTypeItem, "EDkInvoiceTypeItem">;
+using TXMLRegEDkInvoiceTypeList = TXMLList<TXMLRegEDkInvoiceType>;
+
+class TXMLEDkOrganizationTypeItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(OrganizationType, Description)
+};
+using TXMLRegEDkOrganizationType = TXMLListElement<TXMLEDkOrganizationTypeItem, "EDkOrganizationTypeItem">;
+using TXMLRegEDkOrganizationTypeList = TXMLList<TXMLRegEDkOrganizationType>;
+
+// A referral type, named by the pair of its code and description; a referral type list
+// names its referral types the same way.
+class TXMLEDkReferralTypeItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_INTEGER(ReferralType)
+    QOR_XML_TEXT(Description)
+};
+using TXMLRegEDkReferralType = TXMLListElement<TXMLEDkReferralTypeItem, "EDkReferralTypeItem">;
+using TXMLRegEDkReferralTypeList = TXMLList<TXMLRegEDkReferralType>;
+using TXMLEDkListReferralTypeItem = TXMLEDkReferralTypeItem;
+using TXMLEDkListReferralTypeItemList = TXMLList<TXMLEDkListReferralTypeItem>;
+
+class TXMLEDkSpecialityItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(SpecialityNr, SpecialityType)
+};
+using TXMLEDkSpecialityItemList = TXMLList<TXMLEDkSpecialityItem>;
+
+class TXMLEDkListReferralType : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_LIST(TXMLEDkListReferralTypeItemList, EDkListReferralTypeItem)
+    QOR_XML_LIST(TXMLEDkSpecialityItemList, EDkSpecialityItem)
+    QOR_XML_TEXT(ListName)
+};
+using TXMLRegEDkListReferralType = TXMLListElement<TXMLEDkListReferralType, "EDkListReferralType">;
+using TXMLRegEDkListReferralTypeList = TXMLList<TXMLRegEDkListReferralType>;
+
+// Prescription template lists: trees of folders and templates, carried by nesting.
+class TXMLPrSvArticle : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(NplPackID)
+    QOR_XML_INTEGER(Quantity)
+    QOR_XML_TEXT(Package, ArticleNo)
+};
+using TXMLPrSvArticleData = TXMLListElement<TXMLPrSvArticle, "PrSvArticle">;
+
+class TXMLPrSvTemplateItem;
+using TXMLPrSvTemplateItemList = TXMLList<TXMLPrSvTemplateItem>;
+class TXMLPrSvTemplateItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name)
+    QOR_XML_BOOLEAN(Folder)
+    QOR_XML_TEXT(NplID, DrugID, DrugName, Strength, Form, Dosage, ShortDosage)
+    QOR_XML_BOOLEAN(WhenNecessary)
+    QOR_XML_TEXT(AtcCode)
+    QOR_XML_BOOLEAN(StartPackage, Substitute)
+    QOR_XML_INTEGER(Iteration, IterationInterval)
+    QOR_XML_TEXT(IterationIntervalPeriod, StrengthText, QuantityText)
+    QOR_XML_ELEMENT(TXMLPrSvArticleData, PrSvArticleData)
+    QOR_XML_TEXT(Description)
+    QOR_XML_LIST(TXMLPrSvTemplateItemList, PrSvTemplateItem)
+};
+
+class TXMLRegPrSvTemplate : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLPrSvTemplateItemList, PrSvTemplateItem)
+};
+using TXMLRegPrSvTemplateList = TXMLList<TXMLRegPrSvTemplate>;
+
+// "TreamentPeriod" is the element's name as files spell it.
+class TXMLPrIntTemplateItem;
+using TXMLPrIntTemplateItemList = TXMLList<TXMLPrIntTemplateItem>;
+class TXMLPrIntTemplateItem : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name)
+    QOR_XML_BOOLEAN(Folder)
+    QOR_XML_TEXT(DrugID, DrugName, Strength, Form, ShortForm, AtcCode, Dosage, ShortDosage)
+    QOR_XML_BOOLEAN(WhenNecessary, Substitute)
+    QOR_XML_TEXT(Package)
+    QOR_XML_INTEGER(PackageNum, Iteration, TreamentPeriod, Reimbursment)
+    QOR_XML_TEXT(Description)
+    QOR_XML_INTEGER(PrescRegID)
+    QOR_XML_LIST(TXMLPrIntTemplateItemList, PrIntTemplateItem)
+};
+
+class TXMLRegPrIntTemplate : public TXMLNode {
+public:
+    using TXMLNode::TXMLNode;
+    QOR_XML_TEXT(Name, Description)
+    QOR_XML_LIST(TXMLPrIntTemplateItemList, PrIntTemplateItem)
+};
+using TXMLRegPrIntTemplateList = TXMLList<TXMLRegPrIntTemplate>;
+
 // "Data": one list per register element, in the order of the register table.
 class TXMLData : public TXMLNode {
 public:
@@ -469,6 +1043,11 @@ public:
     QOR_XML_LIST(TXMLRegReportDefList, RegReportDef)
     QOR_XML_LIST(TXMLRegDocFormList, RegDocForm)
     QOR_XML_LIST(TXMLRegVaccineList, RegVaccine)
+    QOR_XML_LIST(TXMLRegPrescRegList, RegPrescReg)
+    QOR_XML_LIST(TXMLRegCPSInfoList, RegCPSInfo)
+    QOR_XML_LIST(TXMLRegOrvexServerList, RegOrvexServer)
+    QOR_XML_LIST(TXMLRegOrvexClientList, RegOrvexClient)
+    QOR_XML_LIST(TXMLRegLabCatalogList, RegLabCatalog)
     QOR_XML_LIST(TXMLRegTimeSerieList, RegTimeSerie)
     QOR_XML_LIST(TXMLRegStatusCheckTemplateList, RegStatusCheckTemplate)
     QOR_XML_LIST(TXMLRegDrugDosageList, RegDrugDosage)
@@ -476,13 +1055,28 @@ public:
     QOR_XML_LIST(TXMLRegHealthIssuesRegList, RegHealthIssuesReg)
     QOR_XML_LIST(TXMLRegDrawSymbolList, RegDrawSymbol)
     QOR_XML_LIST(TXMLRegDrawImageList, RegDrawImage)
+    QOR_XML_LIST(TXMLRegEcModuleList, RegEcModule)
+    QOR_XML_LIST(TXMLRegTmCodeList, RegTmCode)
+    QOR_XML_LIST(TXMLRegCodeNumbertypeList, RegCodeNumbertype)
+    QOR_XML_LIST(TXMLRegOccasionTemplateList, RegOccasionTemplate)
+    QOR_XML_LIST(TXMLRegEDkArticlesList, RegEDkArticles)
+    QOR_XML_LIST(TXMLRegEDkArticleCodesList, RegEDkArticleCodes)
+    QOR_XML_LIST(TXMLRegEDkArticleGroupList, RegEDkArticleGroup)
+    QOR_XML_LIST(TXMLRegEDkPatientGroupList, RegEDkPatientGroup)
+    QOR_XML_LIST(TXMLRegEDkHealthInsuranceGroupList, RegEDkHealthInsuranceGroup)
     QOR_XML_LIST(TXMLRegRadiologyCatalogList, RegRadiologyCatalog)
+    QOR_XML_LIST(TXMLRegEDkInvoiceTypeList, RegEDkInvoiceType)
+    QOR_XML_LIST(TXMLRegEDkOrganizationTypeList, RegEDkOrganizationType)
+    QOR_XML_LIST(TXMLRegEDkReferralTypeList, RegEDkReferralType)
+    QOR_XML_LIST(TXMLRegEDkListReferralTypeList, RegEDkListReferralType)
     QOR_XML_LIST(TXMLRegDocTypeList, RegDocType)
     QOR_XML_LIST(TXMLRegKeywordTypeList, RegUserCodeSys)
     QOR_XML_LIST(TXMLRegKeywordTypeList, RegUnitCodeSys)
     QOR_XML_LIST(TXMLRegKeywordTypeList, RegAddressCodeSys)
     QOR_XML_LIST(TXMLRegKeywordTypeList, RegPatientCodeSys)
+    QOR_XML_LIST(TXMLRegPrSvTemplateList, RegPrSvTemplate)
     QOR_XML_LIST(TXMLRegAidProvList, RegAidProv)
+    QOR_XML_LIST(TXMLRegPrIntTemplateList, RegPrIntTemplate)
     QOR_XML_LIST(TXMLRegExternalPrintoutList, RegExternalPrintout)
     QOR_XML_LIST(TXMLRegAutoCorrectionList, RegAutoCorrection)
 };

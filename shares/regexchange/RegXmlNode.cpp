@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <limits>
+
 namespace qor {
 
 namespace {
@@ -59,6 +61,14 @@ void TXMLNode::SetChildText(const QString& name, const QString& text) { FieldEle
 
 int TXMLNode::ChildInteger(const QString& name) { return ModuleXmlToInt(name, ChildText(name)); }
 void TXMLNode::SetChildInteger(const QString& name, int value) { SetChildText(name, QString::number(value)); }
+
+qint16 TXMLNode::ChildInt16(const QString& name)
+{
+    const int value = ChildInteger(name);
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        throw NotA(name, QString::number(value), "a 16-bit integer");
+    return qint16(value);
+}
 
 bool TXMLNode::ChildBoolean(const QString& name) { return ModuleXmlToBool(name, ChildText(name)); }
 void TXMLNode::SetChildBoolean(const QString& name, bool value) { SetChildText(name, ModuleXmlBoolText(value)); }

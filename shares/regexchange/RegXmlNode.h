@@ -5,16 +5,21 @@
 #include <QByteArray>
 #include <QString>
 
-// Decimal and byte members of a TXMLNode, declared like the members of ModuleXmlMembers.h:
+// Decimal, 16-bit and byte members of a TXMLNode, declared like the members of ModuleXmlMembers.h:
 //   QOR_XML_DECIMAL(Price)   double Price(); void SetPrice(double)
+//   QOR_XML_INT16(Units)     qint16 Units(); void SetUnits(qint16)
 //   QOR_XML_BYTES(Exe)       QByteArray Exe(); void SetExe(const QByteArray&)   (Base64 text)
 #define QOR_XML_DECIMAL_MEMBER(Name) \
     double Name() { return ChildDecimal(QStringLiteral(#Name)); } \
     void Set##Name(double value) { SetChildDecimal(QStringLiteral(#Name), value); }
+#define QOR_XML_INT16_MEMBER(Name) \
+    qint16 Name() { return ChildInt16(QStringLiteral(#Name)); } \
+    void Set##Name(qint16 value) { SetChildInteger(QStringLiteral(#Name), value); }
 #define QOR_XML_BYTES_MEMBER(Name) \
     QByteArray Name() { return ChildBytes(QStringLiteral(#Name)); } \
     void Set##Name(const QByteArray& value) { SetChildBytes(QStringLiteral(#Name), value); }
 #define QOR_XML_DECIMAL(...) QOR_XML_FOR_EACH(QOR_XML_DECIMAL_MEMBER, __VA_ARGS__)
+#define QOR_XML_INT16(...) QOR_XML_FOR_EACH(QOR_XML_INT16_MEMBER, __VA_ARGS__)
 #define QOR_XML_BYTES(...) QOR_XML_FOR_EACH(QOR_XML_BYTES_MEMBER, __VA_ARGS__)
 
 namespace qor {
@@ -40,6 +45,8 @@ protected:
     void SetChildText(const QString& name, const QString& text);
     int ChildInteger(const QString& name);
     void SetChildInteger(const QString& name, int value);
+    // A whole number outside the 16-bit range throws XmlError.
+    qint16 ChildInt16(const QString& name);
     bool ChildBoolean(const QString& name);
     void SetChildBoolean(const QString& name, bool value);
     double ChildDecimal(const QString& name);

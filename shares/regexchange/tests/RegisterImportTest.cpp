@@ -110,6 +110,35 @@ TEST(RegisterImportTest, SchemaRefusesWrongStructure)
          "<RegDrawSymbol><DrawSymbol><SymbolType>one</SymbolType></DrawSymbol></RegDrawSymbol>"},
         {"time-series item with a foreign child",
          "<RegTimeSerie><TimeSerieRow><TimeSerieRowItem><Term/></TimeSerieRowItem></TimeSerieRow></RegTimeSerie>"},
+        {"lab analysis flag that is no boolean",
+         "<RegLabCatalog><LabAnalysis><ResultOnly>maybe</ResultOnly></LabAnalysis></RegLabCatalog>"},
+        {"form of a prescription register with a foreign child",
+         "<RegPrescReg><PrescRegItem><PrescRegForm><Strength/></PrescRegForm></PrescRegItem></RegPrescReg>"},
+        {"root server holding an element", "<RegOrvexServer><RootServer><EAN/></RootServer></RegOrvexServer>"},
+        {"economy item units outside 16 bits", "<RegEcModule><EcItem><Units>40000</Units></EcItem></RegEcModule>"},
+        {"code-system use that is no letter of N, O, M",
+         "<RegEcModule><EcModuleCodeSys><EcItemCode>X</EcItemCode></EcModuleCodeSys></RegEcModule>"},
+        {"code item below a module's code-system use",
+         "<RegEcModule><EcModuleCodeSys><EcItemCode><CodeValue/></EcItemCode></EcModuleCodeSys></RegEcModule>"},
+        {"economy settings that are not Base64", "<RegEcModule><Settings>&lt;EcModuleCommonSettings/&gt;</Settings></RegEcModule>"},
+        {"agreement month with text", "<RegEcModule><EcContract><StartMonth>May</StartMonth></EcContract></RegEcModule>"},
+        {"print definition of a payment item with a foreign child",
+         "<RegEcModule><EcPaymentType><RegReportDef><Form/></RegReportDef></EcPaymentType></RegEcModule>"},
+        {"planner code colour with text", "<RegTmCode><TmCode><Color>red</Color></TmCode></RegTmCode>"},
+        {"code-number check with a foreign child",
+         "<RegCodeNumbertype><CodeNumber><CodeNumberCheck><RegSex/></CodeNumberCheck></CodeNumber></RegCodeNumbertype>"},
+        {"activity directly below a case template",
+         "<RegOccasionTemplate><OccasionTemplate><OccasionActivityType/></OccasionTemplate></RegOccasionTemplate>"},
+        {"referral type with text", "<RegEDkReferralType><EDkReferralTypeItem><ReferralType>A</ReferralType>"
+                                    "</EDkReferralTypeItem></RegEDkReferralType>"},
+        {"field directly in a Danish list register", "<RegEDkArticleGroup><Description/></RegEDkArticleGroup>"},
+        {"package quantity with text", "<RegPrSvTemplate><PrSvTemplateItem><PrSvArticleData><PrSvArticle>"
+                                       "<Quantity>two</Quantity></PrSvArticle></PrSvArticleData></PrSvTemplateItem>"
+                                       "</RegPrSvTemplate>"},
+        {"international template nested in a Swedish one",
+         "<RegPrSvTemplate><PrSvTemplateItem><PrIntTemplateItem/></PrSvTemplateItem></RegPrSvTemplate>"},
+        {"treatment period spelt as the field", "<RegPrIntTemplate><PrIntTemplateItem><TreatmentPeriod>3"
+                                                "</TreatmentPeriod></PrIntTemplateItem></RegPrIntTemplate>"},
         {"element beside Data", "</Data><Extra/><Data>"},
     };
     RegisterFiles files;
@@ -126,11 +155,67 @@ TEST(RegisterImportTest, SchemaAcceptsFieldsInAnyOrderOmittedFieldsAndOtherRegis
     files.Write(QStringLiteral("ok.xml"),
                 RegisterFileText("<RegDiagnose><DiaRules><DiaLink><Name>n</Name><DiaItemCode>c</DiaItemCode></DiaLink>"
                                  "</DiaRules><Active>1</Active><Name>x</Name></RegDiagnose>"
-                                 "<RegEcModule><Anything><Deep>1</Deep></Anything></RegEcModule>"
+                                 "<RegFuture><Anything><Deep>1</Deep></Anything></RegFuture>"
                                  "<RegMeasure><Active/></RegMeasure>"
                                  "<RegRadiologyCatalog><RadiologyItem><Price>1,25</Price></RadiologyItem>"
                                  "<Active> true </Active></RegRadiologyCatalog>"));
     EXPECT_EQ(RegisterFileSchemaErrors(LoadQorData(files.Path(QStringLiteral("ok.xml")))), QStringList());
+}
+
+TEST(RegisterImportTest, AMalformedRegisterIsRefusedWithItsElementAndLine)
+{
+    const struct {
+        const char* element;
+        QByteArray registerLines;  // the faulty element stands on the third line of the file
+    } cases[] = {
+        {"Cost", "<RegLabCatalog>\n<LabAnalysis><Cost>cheap</Cost></LabAnalysis></RegLabCatalog>"},
+        {"Fee", "<RegEcModule>\n<EcItem><Fee>1 000</Fee></EcItem></RegEcModule>"},
+        {"ManualLevelShift", "<RegEcModule>\n<EcContract><ManualLevelShift>often</ManualLevelShift></EcContract></RegEcModule>"},
+        {"DefLength", "<RegTmCode>\n<TmCode><DefLength>long</DefLength></TmCode></RegTmCode>"},
+        {"ArticleNr", "<RegEDkArticles>\n<EDkArticle><ArticleNr>1-2</ArticleNr></EDkArticle></RegEDkArticles>"},
+        {"Folder", "<RegPrIntTemplate>\n<PrIntTemplateItem><Folder>folder</Folder></PrIntTemplateItem></RegPrIntTemplate>"},
+    };
+    RegisterFiles files;
+    for (const auto& invalidCase : cases) {
+        SCOPED_TRACE(invalidCase.element);
+        files.Write(QStringLiteral("invalid.xml"), "<?xml version=\"1.0\"?>\n<QorData><Data>" +
+                                                       invalidCase.registerLines + "</Data></QorData>\n");
+        const QString errors =
+            RegisterFileSchemaErrors(LoadQorData(files.Path(QStringLiteral("invalid.xml")))).join(QLatin1Char('\n'));
+        EXPECT_TRUE(errors.startsWith(QStringLiteral("line 3:"))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QLatin1String(invalidCase.element))) << errors.toStdString();
+    }
+}
+
+TEST(RegisterImportTest, TheNewRegistersAreListedWithTheirCodesAndReadAsTheirClasses)
+{
+    const struct {
+        const char* name;
+        int code;
+    } registers[] = {
+        {"RegPrescReg", 17}, {"RegCPSInfo", 18}, {"RegOrvexServer", 19}, {"RegOrvexClient", 20},
+        {"RegLabCatalog", 21}, {"RegEcModule", 29}, {"RegTmCode", 30}, {"RegCodeNumbertype", 31},
+        {"RegOccasionTemplate", 32}, {"RegEDkArticles", 33}, {"RegEDkArticleCodes", 34},
+        {"RegEDkArticleGroup", 35}, {"RegEDkPatientGroup", 36}, {"RegEDkHealthInsuranceGroup", 37},
+        {"RegEDkInvoiceType", 38}, {"RegEDkOrganizationType", 39}, {"RegEDkReferralType", 40},
+        {"RegEDkListReferralType", 41}, {"RegPrSvTemplate", 48}, {"RegPrIntTemplate", 1},
+    };
+    QStringList names;
+    for (const auto& entry : registers)
+        names << QLatin1String(entry.name);
+    RegisterFiles files;
+    TZVRegisterImport engine;
+    ASSERT_TRUE(engine.LoadFromFile(WriteRegisters(files, QStringLiteral("new.xml"), names)));
+    ASSERT_EQ(ListedNames(engine), names);
+    for (int index = 0; index < engine.Count(); ++index) {
+        EXPECT_EQ(engine.Items(index).Code, registers[index].code) << registers[index].name;
+        EXPECT_EQ(engine.Items(index).Index, index);
+    }
+    EXPECT_EQ(engine.Items(5).As<TXMLRegEcModule>().EcItem().Count(), 0);
+    EXPECT_EQ(engine.Items(6).As<TXMLRegTmCode>().Count(), 0);
+
+    engine.SetAllowedRegisters(RegisterCodeSet({29, 41}));
+    EXPECT_EQ(ListedNames(engine), QStringList({QStringLiteral("RegEcModule"), QStringLiteral("RegEDkListReferralType")}));
 }
 
 TEST(RegisterImportTest, AFileThatDoesNotLoadIsReportedAndRefused)
