@@ -150,6 +150,7 @@ void TTrArticle::WriteTo(TArticleRecordsets& recordsets, int patientId, int addr
     article.FieldByName(kSubTax).SetAsCurrencyRaw(Tax);
     article.Post();
 
+    ItemSummary.clear();
     int sortNumber = 0;
     for (int index = 0; index < MainItems.size(); ++index) {
         const TSelectedItem& main = MainItems.at(index);
@@ -184,11 +185,21 @@ void TTrArticle::WriteTo(TArticleRecordsets& recordsets, int patientId, int addr
     claim.Post();
 }
 
+void TTrArticle::MarkStored(int trMainId, int trArticleId, int trArticleClaimId)
+{
+    TrMainID = trMainId;
+    TrArticleID = trArticleId;
+    TrArticleClaimID = trArticleClaimId;
+    Saved = true;
+}
+
 void TTrArticle::LoadFromRow(const FacadeSession& session, const DataSet& row)
 {
     TrArticleID = row.FieldByName(kTrArticleID).AsInteger();
     TrArticleClaimID = row.FieldByName(kTrArticleClaimID).AsInteger();
-    const FacadeDataSet items = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItems, TrArticleID);
+    StoredItemFuncs = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItemFuncs, TrArticleID);
+    StoredItems = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItems, TrArticleID);
+    DataSet* items = StoredItems.get();
     for (items->First(); !items->Eof(); items->Next()) {
         Fee += items->FieldByName(kSubFee).AsCurrencyRaw();
         Compensation += items->FieldByName(kSubComp).AsCurrencyRaw();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 
 namespace qor {
 
@@ -124,6 +125,12 @@ public:
     // Reads a stored line from its row (field names in any case), its totals and status from its
     // stored items and, when a company pays for the patient, the patient as printed on the line.
     void LoadFromRow(const FacadeSession& session, const DataSet& row);
+    // The line as stored with its receipt.
+    void MarkStored(int trMainId, int trArticleId, int trArticleClaimId);
+
+    // A stored line's items (GetTrArticleItems) and item functions (GetTrArticleItemFuncs).
+    std::shared_ptr<DataSet> StoredItems;
+    std::shared_ptr<DataSet> StoredItemFuncs;
 
 private:
     void AddToTotals(const TSelectedItem& item);
