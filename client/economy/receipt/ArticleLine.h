@@ -12,6 +12,7 @@
 namespace qor {
 
 class DataSet;
+class TZVParty;
 struct FacadeSession;
 
 // One selected item of an article's price structure; amounts in ten-thousandths.
@@ -128,6 +129,11 @@ public:
     // The line as stored with its receipt.
     void MarkStored(int trMainId, int trArticleId, int trArticleClaimId);
 
+    // Prints the line alone ("Economy_SingleArticle") with the company or the patient as payer;
+    // nothing without a party.
+    void Print() const;
+
+    const TZVParty* Party = nullptr; // not owned
     // A stored line's items (GetTrArticleItems) and item functions (GetTrArticleItemFuncs).
     std::shared_ptr<DataSet> StoredItems;
     std::shared_ptr<DataSet> StoredItemFuncs;

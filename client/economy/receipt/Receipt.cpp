@@ -10,6 +10,7 @@
 #include "FieldDefBuilders.h"
 #include "MessageDialogs.h"
 #include "PartyServices.h"
+#include "PrintData.h"
 #include "ThisEcSession.h"
 #include "UserCache.h"
 #include "ZVReportManager.h"
@@ -21,6 +22,7 @@ namespace qor {
 
 using namespace EcClientFacade::Fields;
 using namespace FieldDefBuilders;
+using namespace EconomyPrintData;
 
 namespace {
 
@@ -74,19 +76,6 @@ QString ValidityDateText(const QString& value)
 }
 
 constexpr int kPaymentTextSize = 50;
-
-std::unique_ptr<DataSet> NewDataSet(const QList<FieldDef>& fields)
-{
-    auto data = std::make_unique<DataSet>();
-    for (const FieldDef& def : fields)
-        data->AddFieldDef(def);
-    return data;
-}
-
-FieldDef Money(const QString& name)
-{
-    return {name, FieldType::Currency};
-}
 
 QString ReportItemOf(int paymentType)
 {
@@ -175,10 +164,10 @@ std::unique_ptr<DataSet> PaymentArticles(const TArticleArray& articles, const TE
                                          UserCache& users, LineSpan& span)
 {
     QList<FieldDef> fields = {Integer(kEcArticleID), Text(kEcArticleCode, 15), Text(kEcUnitName, 50),
-                              Text(kArticleName, 50), Money(QStringLiteral("Subfee")), Money(kSubComp), Money(kSubTax),
-                              Decimal(kUnits), Text(kAccount, 10), Text(QStringLiteral("OwnerName"), 50),
-                              Text(QStringLiteral("PatientInfo"), 50), Text(QStringLiteral("StatusType"), 50),
-                              Text(QStringLiteral("Status"), 50), Moment(QStringLiteral("VisitDate"))};
+                              Text(kArticleName, 50), Money(kPrintedSubfee), Money(kSubComp), Money(kSubTax),
+                              Decimal(kUnits), Text(kAccount, 10), Text(kOwnerName, 50),
+                              Text(kPatientInfo, 50), Text(kStatusType, 50),
+                              Text(kStatus, 50), Moment(kVisitDate)};
     for (const TEcItemTypeName& type : types)
         fields << Text(type.Name, 50) << Text(type.Name + QStringLiteral("Details"), 50);
     auto rows = NewDataSet(fields);
@@ -190,16 +179,16 @@ std::unique_ptr<DataSet> PaymentArticles(const TArticleArray& articles, const TE
         rows->FieldByName(kEcArticleID).SetValue(line.EcArticleID);
         rows->FieldByName(kEcArticleCode).SetAsString(line.EcArticleCode);
         rows->FieldByName(kEcUnitName).SetAsString(line.EcUnitName);
-        rows->FieldByName(QStringLiteral("Subfee")).SetAsCurrencyRaw(line.Fee);
+        rows->FieldByName(kPrintedSubfee).SetAsCurrencyRaw(line.Fee);
         rows->FieldByName(kSubComp).SetAsCurrencyRaw(line.Compensation);
         rows->FieldByName(kSubTax).SetAsCurrencyRaw(line.Tax);
         rows->FieldByName(kUnits).SetAsFloat(line.Units);
         rows->FieldByName(kAccount).SetAsString(line.Account);
-        rows->FieldByName(QStringLiteral("PatientInfo")).SetAsString(line.PatientInfo);
-        rows->FieldByName(QStringLiteral("OwnerName")).SetAsString(users.ByDataID(line.OwnedBy).Name());
-        rows->FieldByName(QStringLiteral("VisitDate")).SetAsDateTime(line.ArticleDate.startOfDay());
-        rows->FieldByName(QStringLiteral("Status")).SetAsString(line.StatusName);
-        rows->FieldByName(QStringLiteral("StatusType")).SetAsString(line.StatusTypeName);
+        rows->FieldByName(kPatientInfo).SetAsString(line.PatientInfo);
+        rows->FieldByName(kOwnerName).SetAsString(users.ByDataID(line.OwnedBy).Name());
+        rows->FieldByName(kVisitDate).SetAsDateTime(line.ArticleDate.startOfDay());
+        rows->FieldByName(kStatus).SetAsString(line.StatusName);
+        rows->FieldByName(kStatusType).SetAsString(line.StatusTypeName);
         for (const PrintedItem& item : PrintedItemsOf(line)) {
             const auto type = std::find_if(types.begin(), types.end(),
                                            [&item](const auto& t) { return t.EcItemTypeID == item.itemTypeId; });
@@ -212,26 +201,6 @@ std::unique_ptr<DataSet> PaymentArticles(const TArticleArray& articles, const TE
         rows->Post();
     }
     return rows;
-}
-
-std::unique_ptr<DataSet> LiableForPayment(const TPayingParty& payer)
-{
-    auto row = NewDataSet({Text(QStringLiteral("PartyType"), 50), Text(kName, 50), Text(kAddress1, 50),
-                           Text(kAddress2, 50), Text(kCareOf, 50), Text(kZipCode, 10), Text(kCity, 50),
-                           Text(kState, 50), Text(kCountry, 50)});
-    row->Append();
-    row->FieldByName(QStringLiteral("PartyType")).SetAsString(payer.PartyType);
-    row->FieldByName(kName).SetAsString(payer.Name);
-    row->FieldByName(kAddress1).SetAsString(payer.Address1);
-    row->FieldByName(kAddress2).SetAsString(payer.Address2);
-    row->FieldByName(kCareOf).SetAsString(payer.CareOf.trimmed().isEmpty() ? QStringLiteral(" ")
-                                                                            : QStringLiteral("C/O ") + payer.CareOf);
-    row->FieldByName(kZipCode).SetAsString(payer.ZipCode);
-    row->FieldByName(kCity).SetAsString(payer.City);
-    row->FieldByName(kState).SetAsString(payer.State);
-    row->FieldByName(kCountry).SetAsString(payer.Country);
-    row->Post();
-    return row;
 }
 
 } // namespace
@@ -424,7 +393,7 @@ void TTrMain::Print()
     const TZVPerson& creator = users.ByDataID(CreatedBy);
     auto paymentMain = NewDataSet(
         {Integer(kEcCashRegID), Text(kEcCashRegName, kPaymentTextSize), Moment(kTrDate), Text(kCreatedBy, 50),
-         Text(QStringLiteral("CreatedByInit"), 10), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50),
+         Text(kCreatedByInit, 10), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50),
          Text(kEcPaymentType, 50), Text(QStringLiteral("EcPaymentItem"), 50), Text(QStringLiteral("AddressName"), 50),
          Integer(QStringLiteral("Nummber")), Text(QStringLiteral("SessionID"), 50), Memo(QStringLiteral("Comment")),
          Flag(QStringLiteral("Copy")), Moment(QStringLiteral("FirstArticleDate")),
@@ -434,7 +403,7 @@ void TTrMain::Print()
     paymentMain->FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
     paymentMain->FieldByName(kTrDate).SetAsDateTime(TrDate);
     paymentMain->FieldByName(kCreatedBy).SetAsString(creator.Name());
-    paymentMain->FieldByName(QStringLiteral("CreatedByInit")).SetAsString(creator.Initial());
+    paymentMain->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
     paymentMain->FieldByName(kZipCode).SetAsString(Payer.ZipCode);
     paymentMain->FieldByName(kCity).SetAsString(Payer.City);
     paymentMain->FieldByName(kState).SetAsString(Payer.State);

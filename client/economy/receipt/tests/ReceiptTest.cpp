@@ -67,6 +67,20 @@ private:
     ReportManagerDialogs* m_previous;
 };
 
+// A line printed alone: the article, its fee and the payer.
+const char* const kSingleArticleLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="Article">
+    <band kind="detail" height="44">
+      <dbText name="Article" left="0" top="0" width="150" height="18" pipeline="Article" field="ArticleName"/>
+      <dbText name="Fee" left="150" top="0" width="100" height="18" pipeline="Article" field="Subfee"/>
+      <dbText name="Payer" left="0" top="22" width="250" height="18" pipeline="Liable_for_payment" field="Name"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
 class ReceiptTest : public test::EconomySessionTest {
 protected:
     QList<Migration> Migrations() const override
@@ -85,7 +99,9 @@ protected:
         EconomySessionTest::SetUp();
         if (IsSkipped())
             return;
-        for (const char* item : {"Economy_card", "Economy_Invoice"}) {
+        for (const auto& [item, layout] : {std::pair{"Economy_card", kReceiptLayout},
+                                           std::pair{"Economy_Invoice", kReceiptLayout},
+                                           std::pair{"Economy_SingleArticle", kSingleArticleLayout}}) {
             SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
                 .Bind(QStringLiteral("item"), QString::fromLatin1(item))
                 .Exec();
@@ -93,7 +109,7 @@ protected:
                                           "VALUES (:item, 'Receipt', TRUE, :modified, :layout)"))
                 .Bind(QStringLiteral("modified"), At(7))
                 .Bind(QStringLiteral("item"), QString::fromLatin1(item))
-                .Bind(QStringLiteral("layout"), QByteArray(kReceiptLayout))
+                .Bind(QStringLiteral("layout"), QByteArray(layout))
                 .Exec();
         }
         m_party.SetFrameData(&m_frameData);
@@ -297,6 +313,23 @@ TEST_P(ReceiptTest, AStoredReceiptLoadsWithItsLinesAndReprintsAsACopy)
     const QString printed = Printed(0);
     for (const QString& text : {QStringLiteral("Visit date differs between articles"), QStringLiteral("Doctor"),
                                 QStringLiteral("Consultation 2")})
+        EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
+}
+
+TEST_P(ReceiptTest, AStoredLinePrintsAloneWithItsPayer)
+{
+    auto articles = Visit({{QDate(2026, 11, 5), 200'0000}});
+    TTrMain receipt(*m_session, Paid(3, -1), articles.get(), &m_party);
+    receipt.Save(0);
+    TTrArticle line;
+    line.LoadFromRow(Anna(), *FacadeProxy::Call(Anna(), GetTrArticle, articles->Line(0).TrArticleID));
+    line.Print();
+    EXPECT_TRUE(m_printing.printer.printed.empty()) << "no party, no printout";
+    line.Party = &m_party;
+    line.Print();
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u);
+    const QString printed = PrintedPdfText(0);
+    for (const QString& text : {QStringLiteral("Consultation1"), QStringLiteral("200"), QStringLiteral("Öberg,Märta")})
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.toStdString();
 }
 
