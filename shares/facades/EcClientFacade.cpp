@@ -126,6 +126,11 @@ QList<FieldDef> TransactionClaimFields()
             Moment(kConfirmed)};
 }
 
+QList<FieldDef> EcContractFields()
+{
+    return {Integer(kEcContractID), Integer(kEcModuleID), Text(kName, kNameSize), Integer(kAddressID)};
+}
+
 QList<FieldDef> EcArticleFields()
 {
     return {Integer(kEcArticleID),          Integer(kEcModuleID),   Text(kEcArticleCode, kCodeSize),

@@ -109,7 +109,7 @@ const QStringList kArticleLineTables = {
     QStringLiteral("CREATE INDEX tr_article_item_funcs_by_article ON tr_article_item_funcs (tr_article_id)"),
     QStringLiteral("CREATE TABLE ec_contracts (ec_contract_id {id}, "
                    "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), name VARCHAR(100) NOT NULL, "
-                   "active BOOLEAN NOT NULL DEFAULT TRUE)"),
+                   "address_id INTEGER, active BOOLEAN NOT NULL DEFAULT TRUE)"),
     QStringLiteral("CREATE TABLE tr_article_claims (tr_article_claim_id {id}, "
                    "tr_article_id INTEGER NOT NULL UNIQUE REFERENCES tr_articles (tr_article_id), "
                    "ec_contract_id INTEGER NOT NULL REFERENCES ec_contracts (ec_contract_id), "

@@ -106,6 +106,43 @@ int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& 
     return BindSums(insert, total).ExecScalar().toInt();
 }
 
+// Which receipts a sum counts: a condition on tr_mains m and its bindings.
+struct ReceiptCondition {
+    QString where;
+    QList<std::pair<QString, QVariant>> bindings;
+};
+
+// One row of the sums of the article lines of the receipts, of one payment type (0 every type),
+// made by one user (user id, 0 every user), of the articles listed (empty: every article).
+FacadeDataSet LineSums(CallContext& context, const ReceiptCondition& receipts, int paymentKind, int userId,
+                       const QList<int>& ecArticleIds)
+{
+    QString select = QStringLiteral("SELECT COUNT(a.tr_article_id) AS TrArticleCount, COUNT(DISTINCT m.tr_main_id) AS "
+                                    "TrMainCount, COALESCE(SUM(a.sub_fee), 0) AS SubFee, COALESCE(SUM(a.sub_tax), 0) AS "
+                                    "SubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id "
+                                    "JOIN user_data d ON d.user_data_id = m.created_by WHERE ") +
+                     receipts.where;
+    if (paymentKind != 0)
+        select += QStringLiteral(" AND m.ec_payment_type = :kind");
+    if (userId != 0)
+        select += QStringLiteral(" AND d.user_id = :user");
+    QStringList articles;
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        articles << QStringLiteral(":article%1").arg(i);
+    if (!articles.isEmpty())
+        select += QStringLiteral(" AND a.ec_article_id IN (%1)").arg(articles.join(QStringLiteral(", ")));
+    SqlQuery query(context.Db(), select);
+    for (const auto& [name, value] : receipts.bindings)
+        query.Bind(name, value);
+    if (paymentKind != 0)
+        query.Bind(QStringLiteral("kind"), paymentKind);
+    if (userId != 0)
+        query.Bind(QStringLiteral("user"), userId);
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        query.Bind(QStringLiteral("article%1").arg(i), ecArticleIds.at(i));
+    return ExecToDataSet(query, SessionSumFields());
+}
+
 } // namespace
 
 TransactionRecordsets Transactions::Empty()
@@ -155,28 +192,26 @@ FacadeDataSet Transactions::SessionSums(CallContext& context, int trSessionId, i
                                         const QList<int>& ecArticleIds)
 {
     EconomyRights::RequireCashRegisterUser(context, CashSessions::Of(context, trSessionId).ecCashRegId);
-    QString select = QStringLiteral("SELECT COUNT(a.tr_article_id) AS TrArticleCount, COUNT(DISTINCT m.tr_main_id) AS "
-                                    "TrMainCount, COALESCE(SUM(a.sub_fee), 0) AS SubFee, COALESCE(SUM(a.sub_tax), 0) AS "
-                                    "SubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id "
-                                    "JOIN user_data d ON d.user_data_id = m.created_by WHERE m.tr_session_id = :session");
-    if (paymentKind != 0)
-        select += QStringLiteral(" AND m.ec_payment_type = :kind");
-    if (userId != 0)
-        select += QStringLiteral(" AND d.user_id = :user");
-    QStringList articles;
-    for (int i = 0; i < ecArticleIds.size(); ++i)
-        articles << QStringLiteral(":article%1").arg(i);
-    if (!articles.isEmpty())
-        select += QStringLiteral(" AND a.ec_article_id IN (%1)").arg(articles.join(QStringLiteral(", ")));
-    SqlQuery query(context.Db(), select);
-    query.Bind(QStringLiteral("session"), trSessionId);
-    if (paymentKind != 0)
-        query.Bind(QStringLiteral("kind"), paymentKind);
-    if (userId != 0)
-        query.Bind(QStringLiteral("user"), userId);
-    for (int i = 0; i < ecArticleIds.size(); ++i)
-        query.Bind(QStringLiteral("article%1").arg(i), ecArticleIds.at(i));
-    return ExecToDataSet(query, SessionSumFields());
+    return LineSums(context, {QStringLiteral("m.tr_session_id = :session"), {{QStringLiteral("session"), trSessionId}}},
+                    paymentKind, userId, ecArticleIds);
+}
+
+FacadeDataSet Transactions::PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate,
+                                       int paymentKind, int userId, const QList<int>& ecArticleIds)
+{
+    EconomyRights::RequireEconomyUser(context);
+    if (!fromDate.isValid() || !toDate.isValid())
+        throw FacadeError(kNoPeriodSumsDatesCode);
+    // The receipts of the cash registers the caller uses at the units the caller is a member of.
+    return LineSums(context,
+                    {QStringLiteral("m.tr_date >= :from AND m.tr_date <= :to AND EXISTS (SELECT 1 FROM "
+                                    "ec_cash_register_users u JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
+                                    "u.ec_cash_reg_id JOIN user_units um ON um.unit_id = r.unit_id AND um.user_id = "
+                                    "u.user_id WHERE u.ec_cash_reg_id = m.ec_cash_reg_id AND u.user_id = :caller)"),
+                     {{QStringLiteral("from"), fromDate},
+                      {QStringLiteral("to"), toDate},
+                      {QStringLiteral("caller"), context.CurrentSession().userId}}},
+                    paymentKind, userId, ecArticleIds);
 }
 
 } // namespace qor
