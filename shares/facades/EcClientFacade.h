@@ -104,6 +104,8 @@ inline const QString kConfirmed = QStringLiteral("Confirmed");
 inline const QString kEcArticleName = QStringLiteral("EcArticleName");
 inline const QString kTaxPercentage = QStringLiteral("TaxPercentage");
 inline const QString kFee = QStringLiteral("Fee");
+inline const QString kInvoiceStatus1 = QStringLiteral("InvoiceStatus1");
+inline const QString kInvoiceStatus2 = QStringLiteral("InvoiceStatus2");
 inline const QString kCompensation = QStringLiteral("Compensation");
 } // namespace Fields
 
@@ -160,7 +162,8 @@ QList<FieldDef> EcModuleListFields();
 QList<FieldDef> PatientEcItemFields();
 
 // TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
-// id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax.
+// id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax,
+// InvoiceStatus1, InvoiceStatus2 ("N" for a new invoice, null otherwise).
 QList<FieldDef> TransactionFields();
 // TrArticleID, TrMainID, EcArticleID, CancelRefundStatus, SubFee, SubComp, SubTax, EcModuleID,
 // EcArticleCode, ArticleName, ArticleDate, CreatedBy, Created, OwnedBy, UnitID, EcUnitID, EcUnitName,
@@ -245,7 +248,8 @@ inline constexpr FacadeOp<ArticleDetailRecordsets()> NewArticleDetailRecordsets{
 // and the item codes, item functions and claims of its TrArticleID (1140 for one of no line; a
 // claim names its agreement, 1142). Lines are stored in the order given.
 // Number, TrDate, CreatedBy, UnitID and the sums are the server's: the sums of the lines; a
-// line's CreatedBy is the caller's.
+// line's CreatedBy is the caller's. An invoice gets the invoice states "N" and its first invoice
+// event ("N", the fee sum) with it.
 inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
                               FacadeDelta itemFuncs, FacadeDelta claims)>
     SaveTransaction{kCoClass, "SaveTransaction", Write};

@@ -355,6 +355,8 @@ bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
     SubComp = row->FieldByName(kSubComp).AsCurrencyRaw();
     SubTax = row->FieldByName(kSubTax).AsCurrencyRaw();
     UnitID = row->FieldByName(kUnitID).AsInteger();
+    InvoiceStatus1 = row->FieldByName(kInvoiceStatus1).AsString();
+    InvoiceStatus2 = row->FieldByName(kInvoiceStatus2).AsString();
     PatientID = std::max(row->FieldByName(kPatientID).AsInteger(), 0);
     AddressID = std::max(row->FieldByName(kAddressID).AsInteger(), 0);
     RelativeID = std::max(row->FieldByName(kRelativeID).AsInteger(), 0);

@@ -64,6 +64,7 @@ public:
     qint64 SubComp = 0;
     qint64 SubTax = 0;
     double SubUnits = 0;
+    QString InvoiceStatus1, InvoiceStatus2;
     QString PaymentItemText;
     QString PrinterName;
     TPayingParty Payer;

@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kInvoice = 2;
 constexpr int kInvoiceBasis = 4;
+const QString kNewInvoice = QStringLiteral("N");
+
+bool IsInvoice(const DataSet& main)
+{
+    return main.FieldByName(kEcPaymentType).AsInteger() == kInvoice;
+}
 
 struct Sums {
     qint64 fee = 0;
@@ -88,9 +94,9 @@ int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& 
     SqlQuery insert(context.Db(),
                     QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
                                    "tr_date, created_by, ec_payment_type, ec_payment_type_id, patient_id, address_id, "
-                                   "relative_id, sub_fee, sub_comp, sub_tax) VALUES (:module, :number, :register, "
-                                   ":session, :unit, :date, :user, :type, :typeId, :patient, :address, :relative, :fee, "
-                                   ":comp, :tax) RETURNING tr_main_id"));
+                                   "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2) VALUES (:module, "
+                                   ":number, :register, :session, :unit, :date, :user, :type, :typeId, :patient, :address, "
+                                   ":relative, :fee, :comp, :tax, :status1, :status2) RETURNING tr_main_id"));
     insert.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("number"), number)
         .Bind(QStringLiteral("register"), main.FieldByName(kEcCashRegID).AsInteger())
@@ -102,8 +108,27 @@ int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& 
         .Bind(QStringLiteral("typeId"), PositiveOrNull(main.FieldByName(kEcPaymentTypeID)))
         .Bind(QStringLiteral("patient"), PositiveOrNull(main.FieldByName(kPatientID)))
         .Bind(QStringLiteral("address"), PositiveOrNull(main.FieldByName(kAddressID)))
-        .Bind(QStringLiteral("relative"), PositiveOrNull(main.FieldByName(kRelativeID)));
+        .Bind(QStringLiteral("relative"), PositiveOrNull(main.FieldByName(kRelativeID)))
+        .Bind(QStringLiteral("status1"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant())
+        .Bind(QStringLiteral("status2"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant());
     return BindSums(insert, total).ExecScalar().toInt();
+}
+
+// The new invoice's first event: new, of the fee of its lines.
+void InsertInvoiceEvent(CallContext& context, int trMainId, qint64 fee)
+{
+    const QDateTime now = CurrentClock().Now();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_invoice_events (tr_main_id, created, created_by, event_type, "
+                                          "event_date, invoice_status, amount) VALUES (:main, :created, :user, :type, :date, "
+                                          ":status, :amount)"))
+        .Bind(QStringLiteral("main"), trMainId)
+        .Bind(QStringLiteral("created"), now)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("type"), kNewInvoice)
+        .Bind(QStringLiteral("date"), now)
+        .Bind(QStringLiteral("status"), kNewInvoice)
+        .Bind(QStringLiteral("amount"), fee)
+        .Exec();
 }
 
 // Which receipts a sum counts: a condition on tr_mains m and its bindings.
@@ -163,7 +188,10 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
     main.First();
     const int ecModuleId = RequireOpenSessionOf(context, main);
     RequirePayment(main);
-    const int trMainId = InsertMain(context, main, ecModuleId, TotalOf(articles));
+    const Sums total = TotalOf(articles);
+    const int trMainId = InsertMain(context, main, ecModuleId, total);
+    if (IsInvoice(main))
+        InsertInvoiceEvent(context, trMainId, total.fee);
     const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);
     ArticleLines::InsertItems(context, items, lines);
     ArticleLines::InsertDetails(context, details, lines, ecModuleId);
@@ -177,7 +205,8 @@ FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
                                   "ec_cash_reg_id AS EcCashRegID, tr_session_id AS TrSessionID, unit_id AS UnitID, "
                                   "tr_date AS TrDate, created_by AS CreatedBy, ec_payment_type AS EcPaymentType, "
                                   "ec_payment_type_id AS EcPaymentTypeID, patient_id AS patientid, address_id AS AddressID, "
-                                  "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax "
+                                  "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax, "
+                                  "invoice_status1 AS InvoiceStatus1, invoice_status2 AS InvoiceStatus2 "
                                   "FROM tr_mains WHERE tr_main_id = :main"));
     query.Bind(QStringLiteral("main"), trMainId);
     FacadeDataSet row = ExecToDataSet(query, TransactionFields());

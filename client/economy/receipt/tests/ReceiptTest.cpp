@@ -267,6 +267,15 @@ TEST_P(ReceiptTest, AnInvoiceNeedsALiablePayer)
 
     TTrMain cash(*m_session, Paid(1, -1), articles.get(), &m_party);
     EXPECT_GT(cash.Save(0), 0) << "cash needs no payer";
+
+    m_session->Patient.PatientID = m_marta;
+    auto invoiced = Visit({{QDate(2026, 11, 5), 300'0000}});
+    TTrMain invoice(*m_session, Paid(2, -1), invoiced.get(), &m_party);
+    TTrMain loaded(m_frameData, &m_party);
+    ASSERT_TRUE(loaded.Load(invoice.Save(0), nullptr));
+    EXPECT_EQ(loaded.EcPaymentType, 2);
+    EXPECT_EQ(loaded.InvoiceStatus1, QStringLiteral("N"));
+    EXPECT_EQ(loaded.InvoiceStatus2, QStringLiteral("N"));
 }
 
 TEST_P(ReceiptTest, OnlyAUserOfTheCashRegisterStoresAReceipt)
