@@ -225,6 +225,9 @@ TTrMain::TTrMain(TThisEcSession& session, const NewReceipt& receipt, TArticleArr
     EcCashRegName = session.EcCashRegName;
     PatientID = session.Patient.PatientID;
     AddressName = session.Company.Name;
+    City = session.Patient.City;
+    ZipCode = session.Patient.ZipCode;
+    State = session.Patient.State;
     TrDate = CurrentClock().Now();
     UnitID = m_frameData.UnitID();
     CreatedBy = receipt.createdBy;
@@ -406,9 +409,9 @@ void TTrMain::Print()
     paymentMain->FieldByName(kTrDate).SetAsDateTime(TrDate);
     paymentMain->FieldByName(kCreatedBy).SetAsString(creator.Name());
     paymentMain->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
-    paymentMain->FieldByName(kZipCode).SetAsString(Payer.ZipCode);
-    paymentMain->FieldByName(kCity).SetAsString(Payer.City);
-    paymentMain->FieldByName(kState).SetAsString(Payer.State);
+    paymentMain->FieldByName(kZipCode).SetAsString(ZipCode);
+    paymentMain->FieldByName(kCity).SetAsString(City);
+    paymentMain->FieldByName(kState).SetAsString(State);
     paymentMain->FieldByName(kEcPaymentType).SetAsString(PaymentTypeCaption(EcPaymentType));
     paymentMain->FieldByName(QStringLiteral("EcPaymentItem")).SetAsString(PaymentItemText);
     paymentMain->FieldByName(QStringLiteral("AddressName")).SetAsString(AddressName);

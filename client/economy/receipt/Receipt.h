@@ -65,6 +65,7 @@ public:
     qint64 SubTax = 0;
     double SubUnits = 0;
     QString InvoiceStatus1, InvoiceStatus2;
+    QString City, ZipCode, State; // the paying patient's domicile
     QString PaymentItemText;
     QString PrinterName;
     TPayingParty Payer;
