@@ -300,6 +300,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1140, "An item code, item function or claim belongs to no article line of the receipt"},
     {1141, "The article line does not exist"},
     {1142, "A claim is made under an agreement of the line's economy module"},
+    {1143, "Period sums need their from and to dates"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

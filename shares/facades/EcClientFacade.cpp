@@ -87,7 +87,8 @@ QList<FieldDef> TransactionFields()
     return {Integer(kTrMainID),      Integer(kNumber),         Integer(kEcModuleID), Integer(kEcCashRegID),
             Integer(kTrSessionID),   Integer(kUnitID),         Moment(kTrDate),      Integer(kCreatedBy),
             Integer(kEcPaymentType), Integer(kEcPaymentTypeID), Integer(kPatientID), Integer(kAddressID),
-            Integer(kRelativeID),    Money(kSubFee),           Money(kSubComp),      Money(kSubTax)};
+            Integer(kRelativeID),    Money(kSubFee),           Money(kSubComp),      Money(kSubTax),
+            Text(kInvoiceStatus1, 1), Text(kInvoiceStatus2, 1)};
 }
 
 QList<FieldDef> TransactionArticleFields()
@@ -124,6 +125,11 @@ QList<FieldDef> TransactionClaimFields()
     return {Integer(kTrArticleID),    Integer(kTrArticleClaimID), Integer(kEcContractID), Integer(kReimbursementLevel),
             Flag(kPreliminary),       Flag(kAckumulate),          Flag(kNetCompensation), Integer(kConfirmedBy),
             Moment(kConfirmed)};
+}
+
+QList<FieldDef> EcContractFields()
+{
+    return {Integer(kEcContractID), Integer(kEcModuleID), Text(kName, kNameSize), Integer(kAddressID)};
 }
 
 QList<FieldDef> EcArticleFields()

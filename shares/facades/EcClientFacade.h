@@ -104,6 +104,8 @@ inline const QString kConfirmed = QStringLiteral("Confirmed");
 inline const QString kEcArticleName = QStringLiteral("EcArticleName");
 inline const QString kTaxPercentage = QStringLiteral("TaxPercentage");
 inline const QString kFee = QStringLiteral("Fee");
+inline const QString kInvoiceStatus1 = QStringLiteral("InvoiceStatus1");
+inline const QString kInvoiceStatus2 = QStringLiteral("InvoiceStatus2");
 inline const QString kCompensation = QStringLiteral("Compensation");
 } // namespace Fields
 
@@ -127,6 +129,7 @@ inline constexpr int kTransactionNotFoundCode = 1115;
 inline constexpr int kDetailOfNoLineCode = 1140;
 inline constexpr int kArticleLineNotFoundCode = 1141;
 inline constexpr int kClaimOfNoAgreementCode = 1142;
+inline constexpr int kNoPeriodSumsDatesCode = 1143;
 
 inline constexpr int kNameSize = 100;
 inline constexpr int kPersonNameSize = 200;
@@ -159,7 +162,8 @@ QList<FieldDef> EcModuleListFields();
 QList<FieldDef> PatientEcItemFields();
 
 // TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
-// id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax.
+// id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax,
+// InvoiceStatus1, InvoiceStatus2 ("N" for a new invoice, null otherwise).
 QList<FieldDef> TransactionFields();
 // TrArticleID, TrMainID, EcArticleID, CancelRefundStatus, SubFee, SubComp, SubTax, EcModuleID,
 // EcArticleCode, ArticleName, ArticleDate, CreatedBy, Created, OwnedBy, UnitID, EcUnitID, EcUnitName,
@@ -176,6 +180,8 @@ QList<FieldDef> TransactionItemFuncFields();
 // TrArticleID, TrArticleClaimID, EcContractID, ReimbursementLevel, Preliminary, Ackumulate,
 // NetCompensation, ConfirmedBy and Confirmed (the server's: the caller and now, unless preliminary).
 QList<FieldDef> TransactionClaimFields();
+// EcContractID, EcModuleID, Name, AddressID (0 for none).
+QList<FieldDef> EcContractFields();
 // EcArticleID, EcModuleID, EcArticleCode, EcArticleName, TaxPercentage, Account.
 QList<FieldDef> EcArticleFields();
 // EcArticleID, EcItemID, Name, EcItemTypeID, Fee, Compensation, Sortorder.
@@ -242,7 +248,8 @@ inline constexpr FacadeOp<ArticleDetailRecordsets()> NewArticleDetailRecordsets{
 // and the item codes, item functions and claims of its TrArticleID (1140 for one of no line; a
 // claim names its agreement, 1142). Lines are stored in the order given.
 // Number, TrDate, CreatedBy, UnitID and the sums are the server's: the sums of the lines; a
-// line's CreatedBy is the caller's.
+// line's CreatedBy is the caller's. An invoice gets the invoice states "N" and its first invoice
+// event ("N", the fee sum) with it.
 inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
                               FacadeDelta itemFuncs, FacadeDelta claims)>
     SaveTransaction{kCoClass, "SaveTransaction", Write};
@@ -261,6 +268,11 @@ inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemFuncs{
                                                                                 Read};
 // The line's claim, no row when it has none; 1141 and 1102 as GetTrArticle.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleClaim{kCoClass, "GetTrArticleClaim", Read};
+// The module's active agreements by name: all of them, or those with the company of the address
+// register; 1101 unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetActiveEcContracts{kCoClass, "GetActiveEcContracts", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetEcContractsByAddress{
+    kCoClass, "GetEcContractsByAddress", Read};
 // The module's active articles by code, and their priced items by Sortorder; 1101 unless the
 // caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
@@ -272,6 +284,12 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItems{kCoCl
 inline constexpr FacadeOp<FacadeDataSet(int trSessionId, int paymentKind, int userId, QList<int> ecArticleIds)>
     GetSessionSums{kCoClass, "GetSessionSums", Read};
 
+// The same over the receipts dated from fromDate to toDate (both included) of the cash registers
+// the caller uses; 1143 for an invalid date, 1101 unless the caller uses a cash register.
+inline constexpr FacadeOp<FacadeDataSet(QDateTime fromDate, QDateTime toDate, int paymentKind, int userId,
+                                        QList<int> ecArticleIds)>
+    GetPeriodSums{kCoClass, "GetPeriodSums", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -279,7 +297,8 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, NewArticleDetailRecordsets,
     SaveTransaction,      GetTrMain,                 GetTrMainArticles,    GetTrArticle,       GetTrArticleItems,
     GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,      GetEcArticleItems,
-    GetSessionSums,
+    GetActiveEcContracts, GetEcContractsByAddress,
+    GetSessionSums,       GetPeriodSums,
 };
 
 } // namespace qor::EcClientFacade

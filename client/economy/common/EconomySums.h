@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 
 namespace qor {
@@ -21,5 +22,11 @@ void GetSessionSums(const FacadeSession& session, int trSessionId, int paymentKi
 // The fee of those lines; 0 for session id 0.
 qint64 GetSessionSubFee(const FacadeSession& session, int trSessionId, int paymentKind, int userId,
                         const QList<int>& ecArticleIds);
+
+// The sums of the lines of the receipts from fromDate to toDate (both included) of the cash
+// registers the user works at, of one payment kind and one user as above (callers pass 0 and 0)
+// and of the articles listed.
+void GetPeriodSums(const FacadeSession& session, int paymentKind, int userId, const QList<int>& ecArticleIds,
+                   const QDateTime& fromDate, const QDateTime& toDate, TSessionSums& sums);
 
 } // namespace qor

@@ -5,6 +5,13 @@
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "FieldDefBuilders.h"
+#include "PartyServices.h"
+#include "PayingParty.h"
+#include "PrintData.h"
+#include "UserCache.h"
+#include "ZVParty.h"
+#include "ZVReportManager.h"
 
 namespace qor {
 
@@ -150,6 +157,7 @@ void TTrArticle::WriteTo(TArticleRecordsets& recordsets, int patientId, int addr
     article.FieldByName(kSubTax).SetAsCurrencyRaw(Tax);
     article.Post();
 
+    ItemSummary.clear();
     int sortNumber = 0;
     for (int index = 0; index < MainItems.size(); ++index) {
         const TSelectedItem& main = MainItems.at(index);
@@ -184,11 +192,67 @@ void TTrArticle::WriteTo(TArticleRecordsets& recordsets, int patientId, int addr
     claim.Post();
 }
 
+void TTrArticle::Print() const
+{
+    IFrameDataServices* frameData = Party ? Party->FrameData() : nullptr;
+    if (!frameData)
+        return;
+    const auto liable = EconomyPrintData::LiableForPayment(GetPayingParty(*frameData, PatientID, AddressID, 0));
+    const FacadeSession facade = frameData->Facade();
+    UserCache users(facade);
+    const TZVPerson& creator = users.ByDataID(CreatedBy);
+    using namespace FieldDefBuilders;
+    using namespace EconomyPrintData;
+    const auto article = NewDataSet(
+        {Text(kCreatedBy, 50), Moment(kVisitDate), Text(kCreatedByInit, 10), Integer(kEcArticleID),
+         Text(kEcArticleCode, 15), Text(kEcUnitName, 50), Text(kArticleName, 50),
+         Money(kPrintedSubfee), Money(kSubComp), Money(kSubTax),
+         Decimal(kUnits), Text(kAccount, 10), Text(kOwnerName, 50), Text(kPatientInfo, 50), Text(kStatus, 50),
+         Text(kStatusType, 50)});
+    article->Append();
+    article->FieldByName(kCreatedBy).SetAsString(creator.Name());
+    article->FieldByName(kVisitDate).SetAsDateTime(ArticleDate.startOfDay());
+    article->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
+    article->FieldByName(kEcArticleID).SetValue(EcArticleID);
+    article->FieldByName(kEcArticleCode).SetAsString(EcArticleCode);
+    article->FieldByName(kEcUnitName).SetAsString(EcUnitName);
+    article->FieldByName(kArticleName).SetAsString(ArticleName);
+    article->FieldByName(kPrintedSubfee).SetAsCurrencyRaw(Fee);
+    article->FieldByName(kSubComp).SetAsCurrencyRaw(Compensation);
+    article->FieldByName(kSubTax).SetAsCurrencyRaw(Tax);
+    article->FieldByName(kUnits).SetAsFloat(Units);
+    article->FieldByName(kAccount).SetAsString(Account);
+    article->FieldByName(kOwnerName).SetAsString(users.ByDataID(OwnedBy).Name());
+    article->FieldByName(kPatientInfo).SetAsString(PatientInfo);
+    article->FieldByName(kStatus).SetAsString(StatusName);
+    article->FieldByName(kStatusType).SetAsString(StatusTypeName);
+    article->Post();
+
+    TZVReportManager manager;
+    manager.Party = Party;
+    manager.ReportName = QStringLiteral("Economy_SingleArticle");
+    manager.SetPatientID(PatientID);
+    manager.AddXDataset(*liable, QStringLiteral("Liable_for_payment"));
+    manager.AddMainDataSet(*article, QStringLiteral("Article"));
+    manager.SetDirectPrint(false);
+    manager.SelectAndPrint();
+}
+
+void TTrArticle::MarkStored(int trMainId, int trArticleId, int trArticleClaimId)
+{
+    TrMainID = trMainId;
+    TrArticleID = trArticleId;
+    TrArticleClaimID = trArticleClaimId;
+    Saved = true;
+}
+
 void TTrArticle::LoadFromRow(const FacadeSession& session, const DataSet& row)
 {
     TrArticleID = row.FieldByName(kTrArticleID).AsInteger();
     TrArticleClaimID = row.FieldByName(kTrArticleClaimID).AsInteger();
-    const FacadeDataSet items = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItems, TrArticleID);
+    StoredItemFuncs = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItemFuncs, TrArticleID);
+    StoredItems = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItems, TrArticleID);
+    DataSet* items = StoredItems.get();
     for (items->First(); !items->Eof(); items->Next()) {
         Fee += items->FieldByName(kSubFee).AsCurrencyRaw();
         Compensation += items->FieldByName(kSubComp).AsCurrencyRaw();

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <memory>
 
 namespace qor {
 
 class DataSet;
+class TZVParty;
 struct FacadeSession;
 
 // One selected item of an article's price structure; amounts in ten-thousandths.
@@ -124,6 +126,17 @@ public:
     // Reads a stored line from its row (field names in any case), its totals and status from its
     // stored items and, when a company pays for the patient, the patient as printed on the line.
     void LoadFromRow(const FacadeSession& session, const DataSet& row);
+    // The line as stored with its receipt.
+    void MarkStored(int trMainId, int trArticleId, int trArticleClaimId);
+
+    // Prints the line alone ("Economy_SingleArticle") with the company or the patient as payer;
+    // nothing without a party.
+    void Print() const;
+
+    const TZVParty* Party = nullptr; // not owned
+    // A stored line's items (GetTrArticleItems) and item functions (GetTrArticleItemFuncs).
+    std::shared_ptr<DataSet> StoredItems;
+    std::shared_ptr<DataSet> StoredItemFuncs;
 
 private:
     void AddToTotals(const TSelectedItem& item);

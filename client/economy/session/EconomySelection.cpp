@@ -113,4 +113,24 @@ bool SelectCashRegister(TThisEcSession& session, int ecCashRegId)
     return true;
 }
 
+bool SelectEcContract(const FacadeSession& session, int ecModuleId, int& ecContractId, int addressId)
+{
+    const FacadeDataSet contracts = addressId > 0
+                                        ? FacadeProxy::Call(session, GetEcContractsByAddress, ecModuleId, addressId)
+                                        : FacadeProxy::Call(session, GetActiveEcContracts, ecModuleId);
+    if (contracts->IsEmpty()) {
+        MessageDlgWithCaption(Text("Select agreement"), Text("No active agreements found."), MsgDlgType::mtError, mbOK,
+                              mbOK, 0);
+        return false;
+    }
+    TFormSelectEcContract form;
+    form.ShowRows(*contracts);
+    if (form.exec() != QDialog::Accepted || form.SelectedRow() < 0)
+        return false;
+    contracts->First();
+    contracts->MoveBy(form.SelectedRow());
+    ecContractId = contracts->FieldByName(kEcContractID).AsInteger();
+    return true;
+}
+
 } // namespace qor

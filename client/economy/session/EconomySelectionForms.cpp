@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kOpenCashRegisterHelp = 113024;
 constexpr int kSelectEcModuleHelp = 113029;
+constexpr int kSelectEcContractHelp = 113028;
 
 } // namespace
 
@@ -54,7 +55,8 @@ void TEcRowSelectionForm::ShowRows(DataSet& rows)
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto* item = new QTreeWidgetItem(m_grid);
         for (int i = 0; i < m_columns.size(); ++i)
-            item->setText(i, rows.FieldByName(m_columns.at(i).field).AsString());
+            if (!m_columns.at(i).field.isEmpty())
+                item->setText(i, rows.FieldByName(m_columns.at(i).field).AsString());
     }
     if (m_grid->topLevelItemCount() > 0)
         m_grid->setCurrentItem(m_grid->topLevelItem(0));
@@ -76,6 +78,13 @@ TFormOpenCashRegister::TFormOpenCashRegister(QWidget* owner)
 TFormSelectEcModule::TFormSelectEcModule(QWidget* owner)
     : TEcRowSelectionForm(owner, QStringLiteral("FormSelectEcModule"), tr("Select module"), tr("Select module:"),
                           kSelectEcModuleHelp, {{kEcModuleID, QStringLiteral("#"), 45}, {kEcModuleName, tr("Module"), 191}})
+{
+}
+
+TFormSelectEcContract::TFormSelectEcContract(QWidget* owner)
+    : TEcRowSelectionForm(owner, QStringLiteral("FormSelectEcContract"), tr("Select agreement"), tr("Select agreement:"),
+                          kSelectEcContractHelp,
+                          {{kEcContractID, tr("ID"), 45}, {QString(), tr("Code"), 60}, {kName, tr("Name"), 250}})
 {
 }
 

@@ -18,7 +18,7 @@ class TEcRowSelectionForm : public TZVStoredPosForm {
 
 public:
     struct TColumn {
-        QString field;
+        QString field; // empty: a column bound to no field
         QString caption;
         int width;
     };
@@ -52,6 +52,14 @@ class TFormSelectEcModule final : public TEcRowSelectionForm {
 
 public:
     explicit TFormSelectEcModule(QWidget* owner = nullptr);
+};
+
+// "Select agreement": the agreements of a module.
+class TFormSelectEcContract final : public TEcRowSelectionForm {
+    Q_OBJECT
+
+public:
+    explicit TFormSelectEcContract(QWidget* owner = nullptr);
 };
 
 } // namespace qor

@@ -109,5 +109,9 @@ bool SelectEconomyModule(TThisEcSession& session);
 // is located without a dialog (false when it is not the user's). One cash register is taken
 // whatever was asked.
 bool SelectCashRegister(TThisEcSession& session, int ecCashRegId);
+// The agreement of the module the user chooses among the active ones (those with the company
+// of addressId above 0); the dialog shows also for one. False, with ecContractId unchanged, when
+// the user cancels or, after telling the user, when there is none.
+bool SelectEcContract(const FacadeSession& session, int ecModuleId, int& ecContractId, int addressId);
 
 } // namespace qor

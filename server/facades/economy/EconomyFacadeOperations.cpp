@@ -46,7 +46,11 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTrArticleClaim, ArticleLines::Claim);
     dispatcher.Register(GetEcArticles, ArticleLines::Articles);
     dispatcher.Register(GetEcArticleItems, ArticleLines::ArticleItems);
+    dispatcher.Register(GetActiveEcContracts,
+                        [](CallContext& context, int ecModuleId) { return EconomyModules::Contracts(context, ecModuleId, 0); });
+    dispatcher.Register(GetEcContractsByAddress, EconomyModules::Contracts);
     dispatcher.Register(GetSessionSums, Transactions::SessionSums);
+    dispatcher.Register(GetPeriodSums, Transactions::PeriodSums);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

@@ -65,4 +65,19 @@ FacadeDataSet EconomyModules::ItemTypes(CallContext& context, int ecModuleId)
     return ExecToDataSet(query, EcAdminFacade::ItemTypeFields());
 }
 
+FacadeDataSet EconomyModules::Contracts(CallContext& context, int ecModuleId, int addressId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    QString select = QStringLiteral("SELECT ec_contract_id AS EcContractID, ec_module_id AS EcModuleID, name AS Name, "
+                                    "COALESCE(address_id, 0) AS AddressID FROM ec_contracts WHERE ec_module_id = :module "
+                                    "AND active = TRUE");
+    if (addressId > 0)
+        select += QStringLiteral(" AND address_id = :address");
+    SqlQuery query(context.Db(), select + QStringLiteral(" ORDER BY name, ec_contract_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    if (addressId > 0)
+        query.Bind(QStringLiteral("address"), addressId);
+    return ExecToDataSet(query, EcContractFields());
+}
+
 } // namespace qor

@@ -109,13 +109,20 @@ const QStringList kArticleLineTables = {
     QStringLiteral("CREATE INDEX tr_article_item_funcs_by_article ON tr_article_item_funcs (tr_article_id)"),
     QStringLiteral("CREATE TABLE ec_contracts (ec_contract_id {id}, "
                    "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), name VARCHAR(100) NOT NULL, "
-                   "active BOOLEAN NOT NULL DEFAULT TRUE)"),
+                   "address_id INTEGER, active BOOLEAN NOT NULL DEFAULT TRUE)"),
     QStringLiteral("CREATE TABLE tr_article_claims (tr_article_claim_id {id}, "
                    "tr_article_id INTEGER NOT NULL UNIQUE REFERENCES tr_articles (tr_article_id), "
                    "ec_contract_id INTEGER NOT NULL REFERENCES ec_contracts (ec_contract_id), "
                    "reimbursement_level INTEGER NOT NULL, preliminary BOOLEAN NOT NULL, ackumulate BOOLEAN NOT NULL, "
                    "net_compensation BOOLEAN NOT NULL, confirmed_by INTEGER REFERENCES user_data (user_data_id), "
                    "confirmed BIGINT)"),
+    QStringLiteral("ALTER TABLE tr_mains ADD COLUMN invoice_status1 VARCHAR(1)"),
+    QStringLiteral("ALTER TABLE tr_mains ADD COLUMN invoice_status2 VARCHAR(1)"),
+    QStringLiteral("CREATE TABLE tr_invoice_events (tr_invoice_event_id {id}, "
+                   "tr_main_id INTEGER NOT NULL REFERENCES tr_mains (tr_main_id), created BIGINT NOT NULL, "
+                   "created_by INTEGER NOT NULL REFERENCES user_data (user_data_id), event_type VARCHAR(1) NOT NULL, "
+                   "event_date BIGINT NOT NULL, invoice_status VARCHAR(1) NOT NULL, amount BIGINT NOT NULL)"),
+    QStringLiteral("CREATE INDEX tr_invoice_events_by_main ON tr_invoice_events (tr_main_id)"),
     QStringLiteral("CREATE TABLE ec_articles (ec_article_id {id}, "
                    "ec_module_id INTEGER NOT NULL REFERENCES ec_modules (ec_module_id), code VARCHAR(20) NOT NULL, "
                    "name VARCHAR(100) NOT NULL, tax_percentage DOUBLE PRECISION NOT NULL DEFAULT 0, "
@@ -138,7 +145,7 @@ QList<Migration> EconomyMigrations()
              {}},
             {QString(kEconomySchemaArea), 2,
              QStringLiteral("article lines with their items' codes and functions and their claims; agreements; "
-                            "priced articles"),
+                            "invoice states and events; priced articles"),
              kArticleLineTables,
              {}}};
 }

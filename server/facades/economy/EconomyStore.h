@@ -48,6 +48,8 @@ FacadeDataSet CommonSettings(CallContext& context, int ecModuleId);
 FacadeDataSet CodeRules(CallContext& context, int ecModuleId);
 FacadeDataSet Modules(CallContext& context);
 FacadeDataSet ItemTypes(CallContext& context, int ecModuleId);
+// Active agreements by name; an addressId above 0 keeps those with that company.
+FacadeDataSet Contracts(CallContext& context, int ecModuleId, int addressId);
 } // namespace EconomyModules
 
 // The patient as a payer: the patient, relatives, default payer, rebates and codes.
@@ -108,6 +110,8 @@ int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items,
 FacadeDataSet Get(CallContext& context, int trMainId);
 FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
                           const QList<int>& ecArticleIds);
+FacadeDataSet PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate, int paymentKind,
+                         int userId, const QList<int>& ecArticleIds);
 } // namespace Transactions
 
 // The transaction articles and their items that the economy reports count, in the order stored.

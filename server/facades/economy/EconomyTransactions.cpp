@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kInvoice = 2;
 constexpr int kInvoiceBasis = 4;
+const QString kNewInvoice = QStringLiteral("N");
+
+bool IsInvoice(const DataSet& main)
+{
+    return main.FieldByName(kEcPaymentType).AsInteger() == kInvoice;
+}
 
 struct Sums {
     qint64 fee = 0;
@@ -88,9 +94,9 @@ int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& 
     SqlQuery insert(context.Db(),
                     QStringLiteral("INSERT INTO tr_mains (ec_module_id, number, ec_cash_reg_id, tr_session_id, unit_id, "
                                    "tr_date, created_by, ec_payment_type, ec_payment_type_id, patient_id, address_id, "
-                                   "relative_id, sub_fee, sub_comp, sub_tax) VALUES (:module, :number, :register, "
-                                   ":session, :unit, :date, :user, :type, :typeId, :patient, :address, :relative, :fee, "
-                                   ":comp, :tax) RETURNING tr_main_id"));
+                                   "relative_id, sub_fee, sub_comp, sub_tax, invoice_status1, invoice_status2) VALUES (:module, "
+                                   ":number, :register, :session, :unit, :date, :user, :type, :typeId, :patient, :address, "
+                                   ":relative, :fee, :comp, :tax, :status1, :status2) RETURNING tr_main_id"));
     insert.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("number"), number)
         .Bind(QStringLiteral("register"), main.FieldByName(kEcCashRegID).AsInteger())
@@ -102,8 +108,64 @@ int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& 
         .Bind(QStringLiteral("typeId"), PositiveOrNull(main.FieldByName(kEcPaymentTypeID)))
         .Bind(QStringLiteral("patient"), PositiveOrNull(main.FieldByName(kPatientID)))
         .Bind(QStringLiteral("address"), PositiveOrNull(main.FieldByName(kAddressID)))
-        .Bind(QStringLiteral("relative"), PositiveOrNull(main.FieldByName(kRelativeID)));
+        .Bind(QStringLiteral("relative"), PositiveOrNull(main.FieldByName(kRelativeID)))
+        .Bind(QStringLiteral("status1"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant())
+        .Bind(QStringLiteral("status2"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant());
     return BindSums(insert, total).ExecScalar().toInt();
+}
+
+// The new invoice's first event: new, of the fee of its lines.
+void InsertInvoiceEvent(CallContext& context, int trMainId, qint64 fee)
+{
+    const QDateTime now = CurrentClock().Now();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_invoice_events (tr_main_id, created, created_by, event_type, "
+                                          "event_date, invoice_status, amount) VALUES (:main, :created, :user, :type, :date, "
+                                          ":status, :amount)"))
+        .Bind(QStringLiteral("main"), trMainId)
+        .Bind(QStringLiteral("created"), now)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("type"), kNewInvoice)
+        .Bind(QStringLiteral("date"), now)
+        .Bind(QStringLiteral("status"), kNewInvoice)
+        .Bind(QStringLiteral("amount"), fee)
+        .Exec();
+}
+
+// Which receipts a sum counts: a condition on tr_mains m and its bindings.
+struct ReceiptCondition {
+    QString where;
+    QList<std::pair<QString, QVariant>> bindings;
+};
+
+// One row of the sums of the article lines of the receipts, of one payment type (0 every type),
+// made by one user (user id, 0 every user), of the articles listed (empty: every article).
+FacadeDataSet LineSums(CallContext& context, const ReceiptCondition& receipts, int paymentKind, int userId,
+                       const QList<int>& ecArticleIds)
+{
+    QString select = QStringLiteral("SELECT COUNT(a.tr_article_id) AS TrArticleCount, COUNT(DISTINCT m.tr_main_id) AS "
+                                    "TrMainCount, COALESCE(SUM(a.sub_fee), 0) AS SubFee, COALESCE(SUM(a.sub_tax), 0) AS "
+                                    "SubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id "
+                                    "JOIN user_data d ON d.user_data_id = m.created_by WHERE ") +
+                     receipts.where;
+    if (paymentKind != 0)
+        select += QStringLiteral(" AND m.ec_payment_type = :kind");
+    if (userId != 0)
+        select += QStringLiteral(" AND d.user_id = :user");
+    QStringList articles;
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        articles << QStringLiteral(":article%1").arg(i);
+    if (!articles.isEmpty())
+        select += QStringLiteral(" AND a.ec_article_id IN (%1)").arg(articles.join(QStringLiteral(", ")));
+    SqlQuery query(context.Db(), select);
+    for (const auto& [name, value] : receipts.bindings)
+        query.Bind(name, value);
+    if (paymentKind != 0)
+        query.Bind(QStringLiteral("kind"), paymentKind);
+    if (userId != 0)
+        query.Bind(QStringLiteral("user"), userId);
+    for (int i = 0; i < ecArticleIds.size(); ++i)
+        query.Bind(QStringLiteral("article%1").arg(i), ecArticleIds.at(i));
+    return ExecToDataSet(query, SessionSumFields());
 }
 
 } // namespace
@@ -126,7 +188,10 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
     main.First();
     const int ecModuleId = RequireOpenSessionOf(context, main);
     RequirePayment(main);
-    const int trMainId = InsertMain(context, main, ecModuleId, TotalOf(articles));
+    const Sums total = TotalOf(articles);
+    const int trMainId = InsertMain(context, main, ecModuleId, total);
+    if (IsInvoice(main))
+        InsertInvoiceEvent(context, trMainId, total.fee);
     const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);
     ArticleLines::InsertItems(context, items, lines);
     ArticleLines::InsertDetails(context, details, lines, ecModuleId);
@@ -140,7 +205,8 @@ FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
                                   "ec_cash_reg_id AS EcCashRegID, tr_session_id AS TrSessionID, unit_id AS UnitID, "
                                   "tr_date AS TrDate, created_by AS CreatedBy, ec_payment_type AS EcPaymentType, "
                                   "ec_payment_type_id AS EcPaymentTypeID, patient_id AS patientid, address_id AS AddressID, "
-                                  "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax "
+                                  "relative_id AS RelativeID, sub_fee AS SubFee, sub_comp AS SubComp, sub_tax AS SubTax, "
+                                  "invoice_status1 AS InvoiceStatus1, invoice_status2 AS InvoiceStatus2 "
                                   "FROM tr_mains WHERE tr_main_id = :main"));
     query.Bind(QStringLiteral("main"), trMainId);
     FacadeDataSet row = ExecToDataSet(query, TransactionFields());
@@ -155,28 +221,26 @@ FacadeDataSet Transactions::SessionSums(CallContext& context, int trSessionId, i
                                         const QList<int>& ecArticleIds)
 {
     EconomyRights::RequireCashRegisterUser(context, CashSessions::Of(context, trSessionId).ecCashRegId);
-    QString select = QStringLiteral("SELECT COUNT(a.tr_article_id) AS TrArticleCount, COUNT(DISTINCT m.tr_main_id) AS "
-                                    "TrMainCount, COALESCE(SUM(a.sub_fee), 0) AS SubFee, COALESCE(SUM(a.sub_tax), 0) AS "
-                                    "SubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id "
-                                    "JOIN user_data d ON d.user_data_id = m.created_by WHERE m.tr_session_id = :session");
-    if (paymentKind != 0)
-        select += QStringLiteral(" AND m.ec_payment_type = :kind");
-    if (userId != 0)
-        select += QStringLiteral(" AND d.user_id = :user");
-    QStringList articles;
-    for (int i = 0; i < ecArticleIds.size(); ++i)
-        articles << QStringLiteral(":article%1").arg(i);
-    if (!articles.isEmpty())
-        select += QStringLiteral(" AND a.ec_article_id IN (%1)").arg(articles.join(QStringLiteral(", ")));
-    SqlQuery query(context.Db(), select);
-    query.Bind(QStringLiteral("session"), trSessionId);
-    if (paymentKind != 0)
-        query.Bind(QStringLiteral("kind"), paymentKind);
-    if (userId != 0)
-        query.Bind(QStringLiteral("user"), userId);
-    for (int i = 0; i < ecArticleIds.size(); ++i)
-        query.Bind(QStringLiteral("article%1").arg(i), ecArticleIds.at(i));
-    return ExecToDataSet(query, SessionSumFields());
+    return LineSums(context, {QStringLiteral("m.tr_session_id = :session"), {{QStringLiteral("session"), trSessionId}}},
+                    paymentKind, userId, ecArticleIds);
+}
+
+FacadeDataSet Transactions::PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate,
+                                       int paymentKind, int userId, const QList<int>& ecArticleIds)
+{
+    EconomyRights::RequireEconomyUser(context);
+    if (!fromDate.isValid() || !toDate.isValid())
+        throw FacadeError(kNoPeriodSumsDatesCode);
+    // The receipts of the cash registers the caller uses at the units the caller is a member of.
+    return LineSums(context,
+                    {QStringLiteral("m.tr_date >= :from AND m.tr_date <= :to AND EXISTS (SELECT 1 FROM "
+                                    "ec_cash_register_users u JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
+                                    "u.ec_cash_reg_id JOIN user_units um ON um.unit_id = r.unit_id AND um.user_id = "
+                                    "u.user_id WHERE u.ec_cash_reg_id = m.ec_cash_reg_id AND u.user_id = :caller)"),
+                     {{QStringLiteral("from"), fromDate},
+                      {QStringLiteral("to"), toDate},
+                      {QStringLiteral("caller"), context.CurrentSession().userId}}},
+                    paymentKind, userId, ecArticleIds);
 }
 
 } // namespace qor

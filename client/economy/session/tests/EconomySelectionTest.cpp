@@ -151,6 +151,57 @@ TEST_P(EconomySelectionTest, TheDialogsShowTheirColumnsAndADoubleClickChooses)
     EXPECT_EQ(modules.Grid().headerItem()->text(0), QStringLiteral("#"));
 }
 
+TEST_P(EconomySelectionTest, AnAgreementIsChosenAmongTheActiveOnesOfTheModuleOrTheCompany)
+{
+    const auto addContract = [this](int ecModuleId, const char* name, const QVariant& addressId, bool active) {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, address_id, active) VALUES "
+                                             "(:module, :name, :address, :active) RETURNING ec_contract_id"))
+            .Bind(QStringLiteral("module"), ecModuleId)
+            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+            .Bind(QStringLiteral("address"), addressId)
+            .Bind(QStringLiteral("active"), active)
+            .ExecScalar()
+            .toInt();
+    };
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
+    const int region = addContract(m_clinic, "Region", QVariant(), true);
+    const int county = addContract(m_clinic, "County", 40, true);
+    addContract(m_clinic, "Retired", 40, false);
+    addContract(dental, "Dental region", QVariant(), true);
+
+    const struct Case {
+        const char* what;
+        int addressId;
+        int chosenRow;
+        bool ok;
+        int shownRows;
+        int result; // the agreement chosen, 0 for none
+    } cases[] = {
+        {"the module's active agreements", 0, 1, true, 2, region},
+        {"the company's", 40, 0, true, 1, county},
+        {"cancelled", 0, 0, false, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_shown = -1;
+        OnNextChoice<TFormSelectEcContract>(c.chosenRow, c.ok);
+        int ecContractId = -7;
+        EXPECT_EQ(SelectEcContract(Anna(), m_clinic, ecContractId, c.addressId), c.result > 0);
+        EXPECT_EQ(m_shown, c.shownRows);
+        EXPECT_EQ(ecContractId, c.result > 0 ? c.result : -7);
+    }
+
+    m_dialogs.AnswerMessage(mrOk);
+    int unchanged = 5;
+    EXPECT_FALSE(SelectEcContract(Anna(), m_clinic, unchanged, 41));
+    EXPECT_EQ(unchanged, 5);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].caption, QStringLiteral("Select agreement"));
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("No active agreements found."));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SelectEcContract(Bo(), dental, unchanged, 0); }), 1101);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EconomySelectionTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -188,6 +188,26 @@ TEST_P(TransactionsTest, AReceiptThatCannotBeStoredWholeStoresNothing)
     EXPECT_GT(Save(Anna(), with([](Receipt& r) { r.paymentType = 1; r.patientId = 0; })), 0);
 }
 
+TEST_P(TransactionsTest, AnInvoiceIsStoredWithItsFirstInvoiceEvent)
+{
+    Receipt invoice = Visit();
+    invoice.paymentType = 2;
+    const int stored = Save(Anna(), invoice);
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetTrMain, stored);
+    EXPECT_EQ(Column(*row, kInvoiceStatus1), QStringList({"N"}));
+    EXPECT_EQ(Column(*row, kInvoiceStatus2), QStringList({"N"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_main_id, created_by, event_type, invoice_status, amount, event_date FROM "
+                                  "tr_invoice_events")),
+              QStringList({QStringLiteral("%1|%2|N|N|1255001|%3")
+                               .arg(stored)
+                               .arg(m_annaDataId)
+                               .arg(Rows(QStringLiteral("SELECT tr_date FROM tr_mains")).first())}));
+
+    const int card = Save(Anna(), Visit());
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrMain, card), kInvoiceStatus1), QStringList({""}));
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_invoice_events")), 1) << "a card payment has no invoice event";
+}
+
 TEST_P(TransactionsTest, ReceiptsAreStoredAndReadByTheCashRegistersUsers)
 {
     const int stored = Save(Anna(), Visit());

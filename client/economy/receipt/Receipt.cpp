@@ -1,0 +1,450 @@
+#include "Receipt.h"
+
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EcClientFacade.h"
+#include "EconomyFunctions.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "FieldDefBuilders.h"
+#include "MessageDialogs.h"
+#include "PartyServices.h"
+#include "PrintData.h"
+#include "ThisEcSession.h"
+#include "UserCache.h"
+#include "ZVReportManager.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace qor {
+
+using namespace EcClientFacade::Fields;
+using namespace FieldDefBuilders;
+using namespace EconomyPrintData;
+
+namespace {
+
+constexpr int kValidityDate = 1;
+constexpr int kDistance = 5;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Economy", text);
+}
+
+// Copy(S, Pos(A) + Length(A), Pos(B) - Pos(A) - Length(A)) with 1-based positions, 0 for a mark
+// not found; empty for a count below 1.
+QString Between(const QString& text, const QString& start, const QString& end)
+{
+    const qsizetype startPos = text.indexOf(start) + 1;
+    const qsizetype endPos = text.indexOf(end) + 1;
+    const qsizetype count = endPos - startPos - start.size();
+    if (count < 1)
+        return {};
+    return text.mid(std::max<qsizetype>(startPos + start.size() - 1, 0), count);
+}
+
+std::optional<int> NumberOf(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString ValidityDateText(const QString& value)
+{
+    const QString name = Between(value, QStringLiteral("N:"), QStringLiteral("TY:"));
+    const std::optional<int> year = NumberOf(Between(value, QStringLiteral("TY:"), QStringLiteral("TM:")));
+    std::optional<int> month;
+    std::optional<int> day;
+    if (year)
+        month = NumberOf(Between(value, QStringLiteral("TM:"), QStringLiteral("TD:")));
+    if (month) {
+        const qsizetype dayPos = value.indexOf(QStringLiteral("TD:"));
+        if (dayPos >= 0)
+            day = NumberOf(value.mid(dayPos + 3, 2).trimmed().rightJustified(2, QLatin1Char('0')));
+    }
+    if (!year || !month || !day || *year <= 0 || *month <= 0 || *day <= 0)
+        return name;
+    const QDate date(*year, *month, *day);
+    // A day that makes no date prints as the name alone.
+    if (!date.isValid())
+        return name;
+    return name + QLatin1Char(' ') + Tr("To:") + QLatin1Char(' ') + QLocale().toString(date, QLocale::ShortFormat);
+}
+
+constexpr int kPaymentTextSize = 50;
+
+QString ReportItemOf(int paymentType)
+{
+    switch (paymentType) {
+    case kPaymentCash:
+    case kPaymentCard: return QStringLiteral("Economy_card");
+    case kPaymentInvoice: return QStringLiteral("Economy_Invoice");
+    case kPaymentInvoiceBasis: return QStringLiteral("Economy_InvoiceBasis");
+    default: return {};
+    }
+}
+
+// The item types the printout has columns for, each with its name.
+TEcItemTypeNameArr PrintedItemTypes(const TArticleArray& articles, bool loaded)
+{
+    if (!loaded)
+        return articles.ItemTypeNames;
+    TEcItemTypeNameArr types;
+    for (int i = 0; i < articles.Count(); ++i) {
+        DataSet* items = articles.Line(i).StoredItems.get();
+        if (!items)
+            continue;
+        for (items->First(); !items->Eof(); items->Next()) {
+            const int typeId = items->FieldByName(kEcItemTypeID).AsInteger();
+            if (std::none_of(types.begin(), types.end(), [typeId](const auto& type) { return type.EcItemTypeID == typeId; }))
+                types.append({typeId, items->FieldByName(kEcItemTypeName).AsString()});
+        }
+    }
+    return types;
+}
+
+// One item of a line as printed: its type, name and function details.
+struct PrintedItem {
+    int itemTypeId;
+    QString name;
+    QString details;
+};
+
+QList<PrintedItem> PrintedItemsOf(const TTrArticle& line)
+{
+    QList<PrintedItem> printed;
+    if (line.StoredItems) {
+        DataSet& items = *line.StoredItems;
+        DataSet* funcs = line.StoredItemFuncs.get();
+        for (items.First(); !items.Eof(); items.Next()) {
+            const int itemId = items.FieldByName(kEcItemID).AsInteger();
+            const bool hasFunc = funcs && funcs->Locate(kEcItemID, itemId);
+            printed.append({items.FieldByName(kEcItemTypeID).AsInteger(), items.FieldByName(kName).AsString(),
+                            hasFunc ? GetItemFuncText(funcs->FieldByName(kFuncID).AsInteger(),
+                                                      funcs->FieldByName(kFuncValue).AsString())
+                                    : QString()});
+        }
+        return printed;
+    }
+    for (int i = 0; i < line.MainItems.size(); ++i) {
+        const TSelectedItem& item = line.MainItems.at(i);
+        printed.append({item.ItemTypeID, TTrArticle::ItemCaption(line.MainItems, i),
+                        item.PrimaryFunction > 0 ? GetItemFuncText(item.PrimaryFunction, item.FuncData) : QString()});
+    }
+    return printed;
+}
+
+// What the lines share: the owner of all lines with one (0 when they differ, -1 when none has
+// one), the first and last visit dates and the one visit date (invalid once two differ).
+struct LineSpan {
+    int commonOwner = -1;
+    QDate firstDate{9999, 12, 31};
+    QDate lastDate;
+    std::optional<QDate> visitDate;
+    bool visitDatesDiffer = false;
+
+    void Add(const TTrArticle& line)
+    {
+        if (line.OwnedBy > 0)
+            commonOwner = commonOwner == -1 || commonOwner == line.OwnedBy ? line.OwnedBy : 0;
+        firstDate = std::min(firstDate, line.ArticleDate);
+        lastDate = lastDate.isValid() ? std::max(lastDate, line.ArticleDate) : line.ArticleDate;
+        if (!visitDate)
+            visitDate = line.ArticleDate;
+        else if (*visitDate != line.ArticleDate)
+            visitDatesDiffer = true;
+    }
+};
+
+std::unique_ptr<DataSet> PaymentArticles(const TArticleArray& articles, const TEcItemTypeNameArr& types,
+                                         UserCache& users, LineSpan& span)
+{
+    QList<FieldDef> fields = {Integer(kEcArticleID), Text(kEcArticleCode, 15), Text(kEcUnitName, 50),
+                              Text(kArticleName, 50), Money(kPrintedSubfee), Money(kSubComp), Money(kSubTax),
+                              Decimal(kUnits), Text(kAccount, 10), Text(kOwnerName, 50),
+                              Text(kPatientInfo, 50), Text(kStatusType, 50),
+                              Text(kStatus, 50), Moment(kVisitDate)};
+    for (const TEcItemTypeName& type : types)
+        fields << Text(type.Name, 50) << Text(type.Name + QStringLiteral("Details"), 50);
+    auto rows = NewDataSet(fields);
+    for (int i = 0; i < articles.Count(); ++i) {
+        const TTrArticle& line = articles.Line(i);
+        span.Add(line);
+        rows->Append();
+        rows->FieldByName(kArticleName).SetAsString(line.ArticleName);
+        rows->FieldByName(kEcArticleID).SetValue(line.EcArticleID);
+        rows->FieldByName(kEcArticleCode).SetAsString(line.EcArticleCode);
+        rows->FieldByName(kEcUnitName).SetAsString(line.EcUnitName);
+        rows->FieldByName(kPrintedSubfee).SetAsCurrencyRaw(line.Fee);
+        rows->FieldByName(kSubComp).SetAsCurrencyRaw(line.Compensation);
+        rows->FieldByName(kSubTax).SetAsCurrencyRaw(line.Tax);
+        rows->FieldByName(kUnits).SetAsFloat(line.Units);
+        rows->FieldByName(kAccount).SetAsString(line.Account);
+        rows->FieldByName(kPatientInfo).SetAsString(line.PatientInfo);
+        rows->FieldByName(kOwnerName).SetAsString(users.ByDataID(line.OwnedBy).Name());
+        rows->FieldByName(kVisitDate).SetAsDateTime(line.ArticleDate.startOfDay());
+        rows->FieldByName(kStatus).SetAsString(line.StatusName);
+        rows->FieldByName(kStatusType).SetAsString(line.StatusTypeName);
+        for (const PrintedItem& item : PrintedItemsOf(line)) {
+            const auto type = std::find_if(types.begin(), types.end(),
+                                           [&item](const auto& t) { return t.EcItemTypeID == item.itemTypeId; });
+            if (type == types.end())
+                continue;
+            rows->FieldByName(type->Name).SetAsString(item.name);
+            if (!item.details.isEmpty())
+                rows->FieldByName(type->Name + QStringLiteral("Details")).SetAsString(item.details);
+        }
+        rows->Post();
+    }
+    return rows;
+}
+
+} // namespace
+
+QString GetItemFuncText(int funcId, const QString& funcValue)
+{
+    switch (funcId) {
+    case kValidityDate: return ValidityDateText(funcValue);
+    case kDistance: return QStringLiteral("%1 km").arg(funcValue.trimmed());
+    default: return {};
+    }
+}
+
+TTrMain::TTrMain(IFrameDataServices& frameData, const TZVParty* party) : m_frameData(frameData), m_party(party) {}
+
+TTrMain::TTrMain(TThisEcSession& session, const NewReceipt& receipt, TArticleArray* articles, const TZVParty* party)
+    : TTrMain(session.FrameData(), party)
+{
+    TrSessionID = session.TrSessionID;
+    EcModuleID = session.EcModuleID;
+    EcCashRegID = session.EcCashRegID;
+    EcCashRegName = session.EcCashRegName;
+    PatientID = session.Patient.PatientID;
+    AddressName = session.Company.Name;
+    City = session.Patient.City;
+    ZipCode = session.Patient.ZipCode;
+    State = session.Patient.State;
+    TrDate = CurrentClock().Now();
+    UnitID = m_frameData.UnitID();
+    CreatedBy = receipt.createdBy;
+    AddressID = receipt.addressId;
+    RelativeID = receipt.relativeId;
+    EcPaymentTypeID = receipt.ecPaymentTypeId;
+    EcPaymentType = receipt.ecPaymentType;
+    PrintOption = receipt.printOption;
+    PrinterName = receipt.printerName;
+    PaymentItemText = receipt.paymentItemText;
+    Payer = GetPayingParty(session, AddressID, RelativeID);
+    m_articles = articles;
+}
+
+TTrMain::~TTrMain() = default;
+
+FacadeSession TTrMain::Facade() const
+{
+    return m_frameData.Facade();
+}
+
+TTrArticle* TTrMain::FindArticle(int trArticleId) const
+{
+    if (!m_articles)
+        return nullptr;
+    for (int i = 0; i < m_articles->Count(); ++i)
+        if (m_articles->Line(i).TrArticleID == trArticleId)
+            return &m_articles->Line(i);
+    return nullptr;
+}
+
+int TTrMain::Save(int payingPart)
+{
+    const bool invoice = EcPaymentType == kPaymentInvoice || EcPaymentType == kPaymentInvoiceBasis;
+    if (invoice && PatientID == 0 && AddressID == 0 && RelativeID == 0) {
+        MessageDlgWithCaption(Tr("New invoice"), Tr("An  invoice or invoice basis must have a liable payer."),
+                              MsgDlgType::mtInformation, mbOK, mbOK, 0);
+        return -1;
+    }
+    TrDate = CurrentClock().Now();
+    auto [main, lines, items] = FacadeProxy::Call(Facade(), EcClientFacade::NewTransactionRecordsets);
+    auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(Facade(), EcClientFacade::NewArticleDetailRecordsets);
+    main->Append();
+    main->FieldByName(kEcModuleID).SetValue(EcModuleID);
+    main->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
+    main->FieldByName(kTrSessionID).SetValue(TrSessionID);
+    main->FieldByName(kTrDate).SetAsDateTime(TrDate);
+    main->FieldByName(kCreatedBy).SetValue(CreatedBy);
+    main->FieldByName(kPatientID).SetValue(PatientID > 0 ? QVariant(PatientID) : QVariant());
+    main->FieldByName(kAddressID).SetValue(AddressID > 0 ? QVariant(AddressID) : QVariant());
+    main->FieldByName(kRelativeID).SetValue(RelativeID > 0 ? QVariant(RelativeID) : QVariant());
+    main->FieldByName(kEcPaymentType).SetValue(EcPaymentType);
+    main->FieldByName(kEcPaymentTypeID).SetValue(EcPaymentTypeID > 0 ? QVariant(EcPaymentTypeID) : QVariant());
+    main->Post();
+
+    qint64 fee = SubFee, comp = SubComp, tax = 0;
+    double units = SubUnits;
+    if (m_articles) {
+        TArticleRecordsets recordsets{*lines, *items, *itemCodes, *itemFuncs, *claims};
+        m_articles->WriteLines(recordsets, payingPart, AddressID, false);
+        for (int i = 0; i < m_articles->Count(); ++i) {
+            const TTrArticle& line = m_articles->Line(i);
+            if (line.PayingPart != payingPart)
+                continue;
+            fee += line.Fee;
+            comp += line.Compensation;
+            tax += line.Tax;
+            units += line.Units;
+        }
+    }
+    const int trMainId = FacadeProxy::Call(Facade(), EcClientFacade::SaveTransaction, *main, *lines, *items, *itemCodes,
+                                           *itemFuncs, *claims);
+    // Stored: from here on the receipt is the server's.
+    TrMainID = trMainId;
+    SubFee = fee;
+    SubComp = comp;
+    SubTax = tax;
+    SubUnits = units;
+    const FacadeDataSet stored = FacadeProxy::Call(Facade(), EcClientFacade::GetTrMain, TrMainID);
+    stored->First();
+    Number = stored->FieldByName(kNumber).AsInteger();
+    StoreLines(payingPart);
+    if (PrintOption >= 0)
+        Print();
+    return TrMainID;
+}
+
+void TTrMain::StoreLines(int payingPart)
+{
+    if (!m_articles)
+        return;
+    const FacadeDataSet rows = FacadeProxy::Call(Facade(), EcClientFacade::GetTrMainArticles, TrMainID);
+    rows->First();
+    for (int i = 0; i < m_articles->Count() && !rows->Eof(); ++i) {
+        TTrArticle& line = m_articles->Line(i);
+        if (line.PayingPart != payingPart)
+            continue;
+        line.MarkStored(TrMainID, rows->FieldByName(kTrArticleID).AsInteger(),
+                        rows->FieldByName(kTrArticleClaimID).AsInteger());
+        rows->Next();
+    }
+}
+
+bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
+{
+    TrMainID = trMainId;
+    Settings = std::move(settings);
+    FacadeDataSet row;
+    try {
+        row = FacadeProxy::Call(Facade(), EcClientFacade::GetTrMain, trMainId);
+    } catch (const EOleException& error) {
+        if (FacadeErrorCode(error.ErrorCode()) == EcClientFacade::kTransactionNotFoundCode)
+            return false;
+        throw;
+    }
+    if (row->RecordCount() != 1)
+        return false;
+    row->First();
+    EcModuleID = row->FieldByName(kEcModuleID).AsInteger();
+    EcCashRegID = row->FieldByName(kEcCashRegID).AsInteger();
+    TrDate = row->FieldByName(kTrDate).AsDateTime();
+    CreatedBy = row->FieldByName(kCreatedBy).AsInteger();
+    EcPaymentType = row->FieldByName(kEcPaymentType).AsInteger();
+    EcPaymentTypeID = row->FieldByName(kEcPaymentTypeID).AsInteger();
+    TrSessionID = row->FieldByName(kTrSessionID).AsInteger();
+    Number = row->FieldByName(kNumber).AsInteger();
+    SubFee = row->FieldByName(kSubFee).AsCurrencyRaw();
+    SubComp = row->FieldByName(kSubComp).AsCurrencyRaw();
+    SubTax = row->FieldByName(kSubTax).AsCurrencyRaw();
+    UnitID = row->FieldByName(kUnitID).AsInteger();
+    InvoiceStatus1 = row->FieldByName(kInvoiceStatus1).AsString();
+    InvoiceStatus2 = row->FieldByName(kInvoiceStatus2).AsString();
+    PatientID = std::max(row->FieldByName(kPatientID).AsInteger(), 0);
+    AddressID = std::max(row->FieldByName(kAddressID).AsInteger(), 0);
+    RelativeID = std::max(row->FieldByName(kRelativeID).AsInteger(), 0);
+    IsLoaded = true;
+
+    const FacadeDataSet registers =
+        FacadeProxy::Call(Facade(), EcClientFacade::GetUnitCashRegisters, m_frameData.UnitID());
+    if (registers->Locate(kEcCashRegID, EcCashRegID))
+        EcCashRegName = registers->FieldByName(kEcCashRegName).AsString();
+
+    m_ownedArticles = std::make_unique<TArticleArray>();
+    m_articles = m_ownedArticles.get();
+    m_articles->PatientID = PatientID;
+    m_articles->AddressID = AddressID;
+    const FacadeDataSet lines = FacadeProxy::Call(Facade(), EcClientFacade::GetTrMainArticles, trMainId);
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+        TTrArticle& line = m_articles->AddLine();
+        line.PatientID = PatientID;
+        line.Settings = Settings;
+        line.LoadFromRow(Facade(), *lines);
+        SubUnits += line.Units;
+    }
+    Payer = GetPayingParty(m_frameData, PatientID, AddressID, RelativeID);
+    return true;
+}
+
+void TTrMain::Print()
+{
+    const FacadeSession facade = Facade();
+    UserCache users(facade);
+    LineSpan span;
+    TArticleArray none;
+    const TArticleArray& articles = m_articles ? *m_articles : none;
+    auto paymentArticles = PaymentArticles(articles, PrintedItemTypes(articles, IsLoaded), users, span);
+
+    const TZVPerson& creator = users.ByDataID(CreatedBy);
+    auto paymentMain = NewDataSet(
+        {Integer(kEcCashRegID), Text(kEcCashRegName, kPaymentTextSize), Moment(kTrDate), Text(kCreatedBy, 50),
+         Text(kCreatedByInit, 10), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50),
+         Text(kEcPaymentType, 50), Text(QStringLiteral("EcPaymentItem"), 50), Text(QStringLiteral("AddressName"), 50),
+         Integer(QStringLiteral("Nummber")), Text(QStringLiteral("SessionID"), 50), Memo(QStringLiteral("Comment")),
+         Flag(QStringLiteral("Copy")), Moment(QStringLiteral("FirstArticleDate")),
+         Moment(QStringLiteral("LastArticleDate")), Text(QStringLiteral("VisitDateStr"), 50)});
+    paymentMain->Append();
+    paymentMain->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
+    paymentMain->FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
+    paymentMain->FieldByName(kTrDate).SetAsDateTime(TrDate);
+    paymentMain->FieldByName(kCreatedBy).SetAsString(creator.Name());
+    paymentMain->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
+    paymentMain->FieldByName(kZipCode).SetAsString(ZipCode);
+    paymentMain->FieldByName(kCity).SetAsString(City);
+    paymentMain->FieldByName(kState).SetAsString(State);
+    paymentMain->FieldByName(kEcPaymentType).SetAsString(PaymentTypeCaption(EcPaymentType));
+    paymentMain->FieldByName(QStringLiteral("EcPaymentItem")).SetAsString(PaymentItemText);
+    paymentMain->FieldByName(QStringLiteral("AddressName")).SetAsString(AddressName);
+    paymentMain->FieldByName(QStringLiteral("Nummber")).SetValue(Number);
+    paymentMain->FieldByName(QStringLiteral("SessionID")).SetAsString(QString::number(TrSessionID));
+    paymentMain->FieldByName(QStringLiteral("Copy")).SetAsBoolean(IsLoaded);
+    paymentMain->FieldByName(QStringLiteral("FirstArticleDate")).SetAsDateTime(span.firstDate.startOfDay());
+    if (span.lastDate.isValid())
+        paymentMain->FieldByName(QStringLiteral("LastArticleDate")).SetAsDateTime(span.lastDate.startOfDay());
+    paymentMain->FieldByName(QStringLiteral("VisitDateStr"))
+        .SetAsString(span.visitDatesDiffer ? Tr("Visit date differs between articles")
+                                           : QLocale().toString(span.visitDate.value_or(QDate()), QLocale::ShortFormat));
+    paymentMain->Post();
+    auto liable = LiableForPayment(Payer);
+
+    TZVReportManager manager;
+    manager.ReportName = ReportItemOf(EcPaymentType);
+    manager.Party = m_party;
+    manager.SetPatientID(PatientID);
+    if (AddressID > 0)
+        manager.SetAddressID(AddressID);
+    if (span.commonOwner > 0)
+        manager.CareliableID = users.ByDataID(span.commonOwner).ID();
+    manager.UnitID = UnitID;
+    manager.AddXDataset(*paymentMain, QStringLiteral("Payment_Main"));
+    manager.AddXDataset(*liable, QStringLiteral("Liable_for_payment"));
+    manager.AddMainDataSet(*paymentArticles, QStringLiteral("Payment_Articles"));
+    manager.SetPrinterName(PrinterName);
+    manager.SetDirectPrint(true);
+    if (PrintOption < 1)
+        manager.SelectAndPrint();
+    else
+        manager.PrintReportDefinition(PrintOption, manager.ReportName);
+}
+
+} // namespace qor
