@@ -69,6 +69,8 @@
 #include "AttentionFacade.h"
 #include "HealthIssueFacade.h"
 #include "AdminHealthIssuesFacade.h"
+#include "AdminPasswordPolicyFacade.h"
+#include "AdminUserFacade.h"
 #include "MeasureFacade.h"
 #include "MedicalAdviceFacade.h"
 #include "ChildDevelopmentFacade.h"
@@ -171,6 +173,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);
+    add(AdminUserFacade::kOperations);
+    add(AdminPasswordPolicyFacade::kOperations);
     return operations;
 }
 

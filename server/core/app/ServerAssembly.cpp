@@ -77,6 +77,8 @@
 #include "ReportPluginSchema.h"
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
+#include "AdminPasswordPolicyStore.h"
+#include "AdminUserStore.h"
 #include "ToDoDemoData.h"
 #include "ToDoStore.h"
 #include "PlannerDemoData.h"
@@ -397,6 +399,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
          .addDemoData = AddMailDemoDataOnJournalModules},
         {.migrations = DemoNoteModuleIdMigrations},
+        {.migrations = AdminUserMigrations, .registerFacades = RegisterAdminUserFacade},
+        {.registerFacades = RegisterAdminPasswordPolicyFacade},
     };
 }
 
