@@ -14,9 +14,9 @@ namespace {
 
 using namespace AdminUserFacade;
 
-// The admin event of a user's membership of a unit: "I" added, "D" removed; administrator
-// marks the unit administrator part of it.
-void RecordMembershipEvent(CallContext& context, const QString& action, int userId, int unitId, bool administrator)
+// The admin event of a user's membership of a unit, added or removed; administrator marks the
+// unit administrator part of it.
+void RecordMembershipEvent(CallContext& context, AdminEventAction action, int userId, int unitId, bool administrator)
 {
     const QString unitName = SqlQuery(context.Db(), QStringLiteral("SELECT name FROM units WHERE unit_id = :unit"))
                                  .Bind(QStringLiteral("unit"), unitId)
@@ -68,7 +68,7 @@ void AdminUserUnits::AddMember(CallContext& context, int userId, int unitId)
         .Bind(QStringLiteral("user"), userId)
         .Bind(QStringLiteral("unit"), unitId)
         .Exec();
-    RecordMembershipEvent(context, QStringLiteral("I"), userId, unitId, false);
+    RecordMembershipEvent(context, AdminEventAction::Insert, userId, unitId, false);
 }
 
 void AdminUserUnits::RemoveMember(CallContext& context, int userId, int unitId)
@@ -81,7 +81,7 @@ void AdminUserUnits::RemoveMember(CallContext& context, int userId, int unitId)
         .Bind(QStringLiteral("user"), userId)
         .Bind(QStringLiteral("unit"), unitId)
         .Exec();
-    RecordMembershipEvent(context, QStringLiteral("D"), userId, unitId, *admin);
+    RecordMembershipEvent(context, AdminEventAction::Delete, userId, unitId, *admin);
 }
 
 void AdminUserUnits::SetAdmin(CallContext& context, int userId, int unitId, bool admin)
@@ -100,7 +100,7 @@ void AdminUserUnits::SetAdmin(CallContext& context, int userId, int unitId, bool
         .Bind(QStringLiteral("user"), userId)
         .Bind(QStringLiteral("unit"), unitId)
         .Exec();
-    RecordMembershipEvent(context, admin ? QStringLiteral("I") : QStringLiteral("D"), userId, unitId, true);
+    RecordMembershipEvent(context, admin ? AdminEventAction::Insert : AdminEventAction::Delete, userId, unitId, true);
 }
 
 } // namespace qor

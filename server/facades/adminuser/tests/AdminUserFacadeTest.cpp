@@ -1,3 +1,4 @@
+#include "AdminEvents.h"
 #include "AdminPasswordPolicyFacade.h"
 #include "AdminUserFacade.h"
 #include "AdminUserServer.h"
@@ -17,14 +18,14 @@ namespace {
 using namespace AdminUserFacade;
 using namespace AdminUserFacade::Fields;
 
+struct NewUser {
+    QString name = QStringLiteral("Karin Lund");
+    QString userName = QStringLiteral("karin");
+    bool systemAdmin = false;
+};
+
 class AdminUserFacadeTest : public test::AdminUserServer {
 protected:
-    struct NewUser {
-        QString name = QStringLiteral("Karin Lund");
-        QString userName = QStringLiteral("karin");
-        bool systemAdmin = false;
-    };
-
     // A new user's row as the console fills it in.
     FacadeDataSet NewUserRow(const FacadeSession& session, const NewUser& user)
     {
@@ -300,6 +301,15 @@ TEST_P(AdminUserFacadeTest, UsersJoinAndLeaveAUnitAndItsAdministrators)
     EXPECT_EQ(admins(), QStringList{QStringLiteral("Nina Norrby")});
     FacadeProxy::Call(Nina(), RemoveUnitUser, karin, m_norrby);
     EXPECT_FALSE(members().contains(QStringLiteral("Karin Lund")));
+
+    QStringList events;
+    for (const AdminEvent& event : AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
+        events << QStringList{event.createdByName, event.eventCode, event.eventAction, event.name1, event.name2,
+                              QString::number(event.extra1.value_or(-1))}.join(QLatin1Char('|'));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("Nina Norrby|UUni|I|Norrby|Karin Lund|0"),
+                                   QStringLiteral("Nina Norrby|UUni|I|Norrby|Karin Lund|1"),
+                                   QStringLiteral("Nina Norrby|UUni|D|Norrby|Karin Lund|1"),
+                                   QStringLiteral("Nina Norrby|UUni|D|Norrby|Karin Lund|0")}));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), AddUnitUser, karin, m_soderby + 100); }),
               kUnitNotFoundCode);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), AddUnitUser, karin + 100, m_soderby); }),
