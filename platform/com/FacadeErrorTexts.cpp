@@ -321,7 +321,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The console's upkeep of users and of the password policy.
     {1023, "The user does not exist"},
     {1024, "The unit does not exist"},
-    {1025, "A user needs a name and a username"},
+    {1025, "A user needs a username"},
     {1026, "Username already exists."},
     {1027, "Only a system administrator may change a system administrator or the password policy"},
     {1028, "A user is saved one at a time"},

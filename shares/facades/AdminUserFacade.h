@@ -50,7 +50,7 @@ QList<FieldDef> SettingFields();
 // Server codes of the upkeep.
 inline constexpr int kUserNotFoundCode = 1023;
 inline constexpr int kUnitNotFoundCode = 1024;
-inline constexpr int kUserNameOrNameMissingCode = 1025;
+inline constexpr int kUserNameMissingCode = 1025;
 inline constexpr int kUserNameTakenCode = 1026;
 inline constexpr int kSystemAdminOnlyCode = 1027;
 inline constexpr int kOneUserAtATimeCode = 1028;
@@ -74,7 +74,7 @@ inline constexpr FacadeOp<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUser{kCoClass, "GetUser", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewUser{kCoClass, "GetNewUser", Read};
 // One user's row (1028 otherwise): a new one for a UserID of 0 or less or null, whose id comes
-// back; a new user has no password until SetPassword. 1025 for an empty Name or UserName, 1026
+// back; a new user has no password until SetPassword. 1025 for an empty UserName, 1026
 // for a UserName of another user, 1023 for an unknown UserID.
 inline constexpr FacadeOp<int(FacadeRows user)> SaveUser{kCoClass, "SaveUser", Write};
 // Stores the password's salted hash; 246 with the rule when the password policy refuses it.

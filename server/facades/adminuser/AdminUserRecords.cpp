@@ -140,8 +140,8 @@ void StoreProperties(CallContext& context, int userId, const UserValues& values)
 
 void RequireStorable(CallContext& context, const UserValues& values)
 {
-    if (values.name.trimmed().isEmpty() || values.userName.trimmed().isEmpty())
-        throw FacadeError(kUserNameOrNameMissingCode);
+    if (values.userName.trimmed().isEmpty())
+        throw FacadeError(kUserNameMissingCode);
     if (values.systemAdmin && context.CurrentSession().adminLevel < kSystemAdminLevel)
         throw FacadeError(kSystemAdminOnlyCode);
     const int holder = AdminUsers::IdByUserName(context, values.userName);

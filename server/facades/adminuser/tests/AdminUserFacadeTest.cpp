@@ -251,7 +251,7 @@ TEST_P(AdminUserFacadeTest, EditedPropertiesAreSavedAndANameChangeIsANewVersion)
     EXPECT_EQ(versions(), 2) << "saving the same name again makes no version";
 }
 
-TEST_P(AdminUserFacadeTest, ASaveIsRefusedForAMissingNameATakenUsernameOrSeveralRows)
+TEST_P(AdminUserFacadeTest, ASaveIsRefusedForAMissingOrTakenUsernameOrSeveralRows)
 {
     SaveNewUser(Sys());
     FacadeDataSet two = NewUserRow(Sys(), {.userName = QStringLiteral("one")});
@@ -268,9 +268,7 @@ TEST_P(AdminUserFacadeTest, ASaveIsRefusedForAMissingNameATakenUsernameOrSeveral
         std::function<void()> call;
         int code;
     } cases[] = {
-        {"empty name", [&] { SaveNewUser(Sys(), {.name = QStringLiteral("  "), .userName = QStringLiteral("x")}); },
-         kUserNameOrNameMissingCode},
-        {"empty username", [&] { SaveNewUser(Sys(), {.userName = QString()}); }, kUserNameOrNameMissingCode},
+        {"empty username", [&] { SaveNewUser(Sys(), {.userName = QStringLiteral("  ")}); }, kUserNameMissingCode},
         {"another user's username", [&] { SaveNewUser(Sys(), {.userName = QStringLiteral("karin")}); }, kUserNameTakenCode},
         {"two rows", [&] { FacadeProxy::Call(Sys(), SaveUser, *two); }, kOneUserAtATimeCode},
         {"unknown user", [&] { FacadeProxy::Call(Sys(), SaveUser, *unknown); }, kUserNotFoundCode},
@@ -279,6 +277,8 @@ TEST_P(AdminUserFacadeTest, ASaveIsRefusedForAMissingNameATakenUsernameOrSeveral
     for (const auto& c : cases)
         EXPECT_EQ(test::FacadeErrorCodeOf(c.call), c.code) << c.name;
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("users")), 5);
+    EXPECT_NE(SaveNewUser(Sys(), {.name = QString(), .userName = QStringLiteral("CLINIC\\mona")}), 0)
+        << "an account without full name";
 }
 
 TEST_P(AdminUserFacadeTest, UsersJoinAndLeaveAUnitAndItsAdministrators)
