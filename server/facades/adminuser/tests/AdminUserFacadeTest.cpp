@@ -128,9 +128,13 @@ TEST_P(AdminUserFacadeTest, APasswordThePolicyAcceptsIsStoredAsASaltedHashOnly)
     SavePolicy(QStringLiteral("MinPasswordLength=8\r\nComplexPassword=True\r\n"));
     const int userId = SaveNewUser(Sys());
     const QString password = QStringLiteral("Kvist7Lind");
+    const test::CapturedLog log;
 
     FacadeProxy::Call(Sys(), SetPassword, userId, password);
 
+    EXPECT_FALSE(log.Lines().isEmpty()) << "the call is logged";
+    for (const QString& line : log.Lines())
+        EXPECT_FALSE(line.contains(password)) << line.toStdString();
     const QString hash = StoredHash(userId);
     EXPECT_FALSE(hash.contains(password));
     EXPECT_TRUE(VerifyPassword(hash, password));
