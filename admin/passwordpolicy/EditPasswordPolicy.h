@@ -14,6 +14,8 @@ class IPasswordPolicy;
 // (the minimum age only while the maximum age is checked too). OK writes the rules into the
 // policy it was given.
 class TfrmEditPasswordPolicy : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TfrmEditPasswordPolicy(QWidget* parent = nullptr);
 

@@ -9,6 +9,8 @@ class TZVFrameEditUser;
 
 // The dialog "Edit user" with the page "User properties".
 class TZVEditUser : public QDialog {
+    Q_OBJECT
+
 public:
     TZVEditUser(int userId, const QString& ticket, const QString& serverName, QWidget* parent = nullptr);
 

@@ -20,6 +20,8 @@ struct PickedUser {
 
 // The picker "Select user": the active users of all units or of one, without those to leave out.
 class TZVAddUsers : public QDialog {
+    Q_OBJECT
+
 public:
     // Reads the units and fills the users list; facade errors pass on.
     TZVAddUsers(const FacadeSession& session, const QList<int>& leftOut, int unitId, bool multiSelect,

@@ -14,6 +14,8 @@ namespace qor {
 // system has as login name yet, picked by name. The getters take a list index and give empty
 // texts for an index without account.
 class TZVAddWinUser : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TZVAddWinUser(QWidget* parent = nullptr);
 
