@@ -8,6 +8,7 @@
 #include "MessageDialogs.h"
 #include "PasswordPolicy.h"
 #include "QorAdminUtils.h"
+#include "RandomPassword.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -212,7 +213,7 @@ void TZVFrameEditUser::StoreRecord()
 void TZVFrameEditUser::ChangePasswordClick()
 {
     if (cbChangePassword->isChecked()) {
-        const QString password = GeneratePassword(std::max(kShortestRandomPassword, MinPasswordLength));
+        const QString password = ConsoleHelpers::GeneratePassword(std::max(kShortestRandomPassword, MinPasswordLength));
         EditPassword1->setText(password);
         EditPassword2->setText(password);
         LabelRandomPwd2->setText(password);

@@ -56,8 +56,10 @@ TZVUserModule::TZVUserModule()
     : ActionNewUser(NewAction(this, "ActionNewUser", QStringLiteral("New user"), QStringLiteral("Create new user-account"))),
       NewWindowsUser(NewAction(this, "NewWindowsUser", QStringLiteral("New Windows user"), QString())),
       ActionAddUser(NewAction(this, "ActionAddUser", QStringLiteral("Add user"), QStringLiteral("Add user"))),
+      ActionRemoveUser(NewAction(this, "ActionRemoveUser", QStringLiteral("&Delete"), QString())),
       PopupMenuAllUsers(NewMenu("PopupMenuAllUsers", ActionNewUser)),
-      PopupMenuInItem(NewMenu("PopupMenuInItem", ActionAddUser))
+      PopupMenuInItem(NewMenu("PopupMenuInItem", ActionAddUser)),
+      PopupMenuUserRows(NewMenu("PopupMenuUserRows", ActionRemoveUser))
 {
     PopupMenuAllUsers->addAction(NewWindowsUser);
 }
@@ -151,8 +153,13 @@ TZVUserRootInItem::TZVUserRootInItem(TScopeItems& collection, const QString& tex
     Columns = {{QStringLiteral("Name"), 150}, {QStringLiteral("Init"), 40}, {QStringLiteral("Username"), 150},
                {QStringLiteral("Title"), 150}};
     OnResultProperties = [this](TResultItem& row) { EditUserItem(row); };
-    OnResultDelete = [this](TResultItem& row) { return ConfirmRemoveUser(row); };
+    ResultItemsContextMenu = m_module->PopupMenuUserRows.get();
     QObject::connect(m_module->ActionAddUser, &QAction::triggered, [this] { AddUsers(); });
+    QObject::connect(m_module->ActionRemoveUser, &QAction::triggered, [this] {
+        const TMenuTag tag = MenuTagOf(m_module->ActionRemoveUser);
+        if (tag.rows.size() == 1 && ConfirmRemoveUser(*tag.rows.first()))
+            Refresh();
+    });
 }
 
 TZVUserRootInItem::~TZVUserRootInItem() = default;

@@ -2,6 +2,7 @@
 
 #include "AdminViewControl.h"
 #include "DataSet.h"
+#include "FacadeSession.h"
 #include "QorAdminUtils.h"
 
 #include <QObject>
@@ -32,8 +33,11 @@ public:
     QAction* ActionNewUser;
     QAction* NewWindowsUser;
     QAction* ActionAddUser;
+    // Delete of a relation node's row (the snap-in layer has no row Delete verb).
+    QAction* ActionRemoveUser;
     std::unique_ptr<QMenu> PopupMenuAllUsers; // "Users"
     std::unique_ptr<QMenu> PopupMenuInItem;   // the relation nodes
+    std::unique_ptr<QMenu> PopupMenuUserRows; // the relation nodes' rows
 };
 
 // "Users" below a server node: the user list view; creates users.
@@ -93,7 +97,8 @@ public:
     void AddUsers();
     // Properties of a row: the user dialog; refreshed when saved.
     void EditUserItem(TResultItem& row);
-    // The question "Do you want to remove user: %s ?"; Yes unlinks. True when the row went.
+    // The question "Do you want to remove user: %s ?"; Yes unlinks. True when the user was
+    // unlinked; the row's Delete then refreshes the node.
     bool ConfirmRemoveUser(TResultItem& row);
 
 protected:

@@ -148,18 +148,18 @@ TEST_P(UserNodesTest, AUnitsUsersAreListedAndAPickedUserIsAddedThroughTheRelatio
 TEST_P(UserNodesTest, ARemovalAnsweredYesUnlinksTheUserAndARefusalKeepsTheRow)
 {
     auto& users = Relation<TZVUserRootInUnitItem>(m_norrby);
-    TResultItem& nina = users.ResultItems().At(1);
-    ASSERT_EQ(nina.Text(), QStringLiteral("Nina Norrby"));
+    TResultItem& anna = users.ResultItems().At(0);
+    ASSERT_EQ(anna.Text(), QStringLiteral("Anna Berg"));
 
     m_dialogs.AnswerMessage(mrNo);
-    EXPECT_FALSE(users.ConfirmRemoveUser(nina));
+    EXPECT_FALSE(users.ConfirmRemoveUser(anna));
     m_dialogs.AnswerMessage(mrYes);
-    EXPECT_TRUE(users.ConfirmRemoveUser(nina));
+    EXPECT_TRUE(users.ConfirmRemoveUser(anna));
 
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
-    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove user: Nina Norrby ?"));
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove user: Anna Berg ?"));
     EXPECT_EQ(Names(*FacadeProxy::Call(Sys(), AdminUserFacade::GetUnitUsers, m_norrby)),
-              (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Sys Admin")}));
+              (QStringList{QStringLiteral("Nina Norrby"), QStringLiteral("Sys Admin")}));
 
     m_server.SetSessionTicket(m_nina);
     auto& otherUnit = Relation<TZVUserRootInUnitItem>(m_soderby);
