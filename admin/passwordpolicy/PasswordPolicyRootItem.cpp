@@ -1,9 +1,9 @@
 #include "PasswordPolicyRootItem.h"
 
 #include "AdminPasswordPolicyFacade.h"
+#include "AdminUserClasses.h"
 #include "DataSetField.h"
 #include "EditPasswordPolicy.h"
-#include "FacadeProxy.h"
 #include "PasswordPolicy.h"
 #include "TZVADOBlobCompressionStream.h"
 
@@ -40,8 +40,8 @@ TPasswordPolicyRootItem::~TPasswordPolicyRootItem() = default;
 
 void TPasswordPolicyRootItem::Populate()
 {
-    const FacadeDataSet setting = FacadeProxy::Call(FacadeSession{GetServerName(), GetSessionTicket()},
-                                                    AdminPasswordPolicyFacade::GetSetting, kPasswordPolicySettingName);
+    const FacadeDataSet setting = CoAdminPasswordPolicy::CreateRemote(GetServerName())
+                                      .Call(GetSessionTicket(), AdminPasswordPolicyFacade::GetSetting, kPasswordPolicySettingName);
     const std::shared_ptr<IPasswordPolicy> policy = PasswordPolicyOf(*setting);
     const std::pair<QString, QString> rules[] = {
         {QStringLiteral("Minimum password length"), RuleText(policy->GetMinPasswordLength(), QStringLiteral("%1 characters"))},
@@ -62,8 +62,8 @@ void TPasswordPolicyRootItem::Populate()
 void TPasswordPolicyRootItem::EditPolicy()
 {
     try {
-        const FacadeSession session{GetServerName(), GetSessionTicket()};
-        FacadeDataSet setting = FacadeProxy::Call(session, AdminPasswordPolicyFacade::GetSetting, kPasswordPolicySettingName);
+        FacadeDataSet setting = CoAdminPasswordPolicy::CreateRemote(GetServerName())
+                                    .Call(GetSessionTicket(), AdminPasswordPolicyFacade::GetSetting, kPasswordPolicySettingName);
         const std::shared_ptr<IPasswordPolicy> policy = PasswordPolicyOf(*setting);
         TfrmEditPasswordPolicy dialog;
         dialog.SetPolicy(policy);
@@ -81,7 +81,8 @@ void TPasswordPolicyRootItem::EditPolicy()
         }
         stream.SaveToField(setting->FieldByName(kSetting));
         setting->Post();
-        FacadeProxy::Call(session, AdminPasswordPolicyFacade::SaveSetting, *setting);
+        CoAdminPasswordPolicy::CreateRemote(GetServerName()).Call(GetSessionTicket(), AdminPasswordPolicyFacade::SaveSetting,
+                                                                  *setting);
         Refresh();
     } catch (const std::exception& failure) {
         ShowFailure(failure);

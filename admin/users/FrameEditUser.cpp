@@ -1,10 +1,10 @@
 #include "FrameEditUser.h"
 
 #include "AddWinUser.h"
+#include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
 #include "Error.h"
-#include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "PasswordPolicy.h"
 #include "QorAdminUtils.h"
@@ -131,8 +131,8 @@ TZVFrameEditUser::TZVFrameEditUser(QWidget* parent)
 
 void TZVFrameEditUser::LoadPasswordPolicy()
 {
-    const FacadeDataSet setting = FacadeProxy::Call(FacadeSession{ServerName, SessionTicket}, AdminUserFacade::GetSetting,
-                                                    QStringLiteral("PasswordPolicy"));
+    const FacadeDataSet setting =
+        CoAdminUser::CreateRemote(ServerName).Call(SessionTicket, AdminUserFacade::GetSetting, QStringLiteral("PasswordPolicy"));
     MinPasswordLength = PasswordPolicyOf(*setting)->GetMinPasswordLength();
 }
 
@@ -140,9 +140,9 @@ void TZVFrameEditUser::LoadUser()
 {
     LoadPasswordPolicy();
     IsNew = UserID <= 0;
-    const FacadeSession session{ServerName, SessionTicket};
+    const TRemoteFacade users = CoAdminUser::CreateRemote(ServerName);
     if (!IsNew) {
-        m_user = FacadeProxy::Call(session, AdminUserFacade::GetUser, UserID);
+        m_user = users.Call(SessionTicket, AdminUserFacade::GetUser, UserID);
         if (m_user->IsEmpty())
             throw Exception(QStringLiteral("Selected user not found"));
         m_user->First();
@@ -150,7 +150,7 @@ void TZVFrameEditUser::LoadUser()
         UpdateControls();
         return;
     }
-    m_user = FacadeProxy::Call(session, AdminUserFacade::GetNewUser);
+    m_user = users.Call(SessionTicket, AdminUserFacade::GetNewUser);
     m_user->Insert();
     m_user->FieldByName(kSystemAdmin).SetAsBoolean(false);
     m_user->FieldByName(kActive).SetAsBoolean(true);
@@ -267,8 +267,8 @@ void TZVFrameEditUser::PickWindowsAccount()
 
 bool TZVFrameEditUser::UserNameExists()
 {
-    const int holder = FacadeProxy::Call(FacadeSession{ServerName, SessionTicket}, AdminUserFacade::GetUserIDByUserName,
-                                         edtUserName->text());
+    const int holder =
+        CoAdminUser::CreateRemote(ServerName).Call(SessionTicket, AdminUserFacade::GetUserIDByUserName, edtUserName->text());
     return holder != 0 && holder != UserID;
 }
 
@@ -301,8 +301,8 @@ bool TZVFrameEditUser::SaveUser()
 {
     try {
         StoreRecord();
-        const FacadeSession session{ServerName, SessionTicket};
-        const int savedId = FacadeProxy::Call(session, AdminUserFacade::SaveUser, *m_user);
+        const TRemoteFacade users = CoAdminUser::CreateRemote(ServerName);
+        const int savedId = users.Call(SessionTicket, AdminUserFacade::SaveUser, *m_user);
         if (IsNew) {
             // A later save (after a refused password) changes this user instead of adding one.
             UserID = savedId;
@@ -313,7 +313,7 @@ bool TZVFrameEditUser::SaveUser()
         }
         m_user->AcceptChanges();
         if (cbChangePassword->isChecked())
-            FacadeProxy::Call(session, AdminUserFacade::SetPassword, UserID, EditPassword1->text());
+            users.Call(SessionTicket, AdminUserFacade::SetPassword, UserID, EditPassword1->text());
         return true;
     } catch (const std::exception& failure) {
         ShowFailure(failure);

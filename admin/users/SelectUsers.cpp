@@ -1,8 +1,8 @@
 #include "SelectUsers.h"
 
+#include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
-#include "FacadeProxy.h"
 #include "QorAdminUtils.h"
 
 #include <QComboBox>
@@ -28,9 +28,9 @@ QPushButton* AddButton(QDialogButtonBox* box, const char* name, const QString& c
 
 } // namespace
 
-TZVAddUsers::TZVAddUsers(const FacadeSession& session, const QList<int>& leftOut, int unitId, bool multiSelect,
-                         QWidget* parent)
-    : QDialog(parent), m_session(session), m_leftOut(leftOut), cbUnits(new QComboBox(this)), lbUsers(new QListWidget(this))
+TZVAddUsers::TZVAddUsers(const QString& ticket, const QString& serverName, const QList<int>& leftOut, int unitId,
+                         bool multiSelect, QWidget* parent)
+    : QDialog(parent), m_ticket(ticket), m_users(CoAdminUser::CreateRemote(serverName)), m_leftOut(leftOut), cbUnits(new QComboBox(this)), lbUsers(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ZVAddUsers"));
     setWindowTitle(QStringLiteral("Select user"));
@@ -56,7 +56,7 @@ TZVAddUsers::TZVAddUsers(const FacadeSession& session, const QList<int>& leftOut
     layout->addWidget(buttons);
 
     cbUnits->addItem(QStringLiteral("All units"), 0);
-    const FacadeDataSet units = FacadeProxy::Call(m_session, AdminUserFacade::GetUnits);
+    const FacadeDataSet units = m_users.Call(m_ticket, AdminUserFacade::GetUnits);
     for (units->First(); !units->Eof(); units->Next())
         cbUnits->addItem(units->FieldByName(kName).AsString(), units->FieldByName(kUnitID).AsInteger());
     cbUnits->setCurrentIndex(std::max(0, cbUnits->findData(unitId)));
@@ -85,8 +85,8 @@ QList<PickedUser> TZVAddUsers::Selected() const
 void TZVAddUsers::FillUsers()
 {
     const int unitId = cbUnits->currentData().toInt();
-    const FacadeDataSet users = unitId == 0 ? FacadeProxy::Call(m_session, AdminUserFacade::GetUsers)
-                                            : FacadeProxy::Call(m_session, AdminUserFacade::GetUnitUsers, unitId);
+    const FacadeDataSet users = unitId == 0 ? m_users.Call(m_ticket, AdminUserFacade::GetUsers)
+                                            : m_users.Call(m_ticket, AdminUserFacade::GetUnitUsers, unitId);
     lbUsers->clear();
     for (users->First(); !users->Eof(); users->Next()) {
         const int userId = users->FieldByName(kUserID).AsInteger();
@@ -104,7 +104,7 @@ bool SelectUsers(const QString& ticket, const QString& serverName, QList<PickedU
         QList<int> leftOut;
         for (const PickedUser& user : users)
             leftOut << user.userId;
-        TZVAddUsers dialog(FacadeSession{serverName, ticket}, leftOut, unitId, multiSelect);
+        TZVAddUsers dialog(ticket, serverName, leftOut, unitId, multiSelect);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         users = dialog.Selected();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FacadeSession.h"
+#include "AdminFacades.h"
 
 #include <QDialog>
 #include <QList>
@@ -24,7 +24,7 @@ class TZVAddUsers : public QDialog {
 
 public:
     // Reads the units and fills the users list; facade errors pass on.
-    TZVAddUsers(const FacadeSession& session, const QList<int>& leftOut, int unitId, bool multiSelect,
+    TZVAddUsers(const QString& ticket, const QString& serverName, const QList<int>& leftOut, int unitId, bool multiSelect,
                 QWidget* parent = nullptr);
 
     // The selected users in list order.
@@ -33,7 +33,8 @@ public:
 private:
     void FillUsers();
 
-    FacadeSession m_session;
+    QString m_ticket;
+    TRemoteFacade m_users; // for the dialog's life
     QList<int> m_leftOut;
     QComboBox* cbUnits;
     QListWidget* lbUsers;

@@ -1,11 +1,11 @@
 #include "UserNodes.h"
 
 #include "AddWinUser.h"
+#include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
 #include "EditUser.h"
 #include "Error.h"
-#include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "SelectUsers.h"
 
@@ -105,9 +105,9 @@ void TZVUserRootItem::NewWindowsUserExecute()
         dialog.SetSession(GetSessionTicket(), GetServerName());
         dialog.LoadUsers();
         if (dialog.exec() == QDialog::Accepted) {
-            const FacadeSession session{GetServerName(), GetSessionTicket()};
+            const TRemoteFacade users = CoAdminUser::CreateRemote(GetServerName());
             for (const int index : dialog.SelectedIndexes()) {
-                FacadeDataSet user = FacadeProxy::Call(session, AdminUserFacade::GetNewUser);
+                FacadeDataSet user = users.Call(GetSessionTicket(), AdminUserFacade::GetNewUser);
                 user->Append();
                 user->FieldByName(kSystemAdmin).SetAsBoolean(false);
                 user->FieldByName(kActive).SetAsBoolean(true);
@@ -119,7 +119,7 @@ void TZVUserRootItem::NewWindowsUserExecute()
                 if (!dialog.GetInitials(index).isEmpty())
                     user->FieldByName(kInitial).SetAsString(dialog.GetInitials(index));
                 user->Post();
-                AddToView(FacadeProxy::Call(session, AdminUserFacade::SaveUser, *user));
+                AddToView(users.Call(GetSessionTicket(), AdminUserFacade::SaveUser, *user));
             }
         }
     } catch (const std::exception& failure) {
@@ -182,9 +182,9 @@ void TZVUserRootInItem::FillUserItems(DataSet& users)
     }
 }
 
-FacadeSession TZVUserRootInItem::Session() const
+TRemoteFacade TZVUserRootInItem::Users() const
 {
-    return {GetServerName(), GetSessionTicket()};
+    return CoAdminUser::CreateRemote(GetServerName());
 }
 
 void TZVUserRootInItem::AddUsers()
@@ -226,32 +226,32 @@ bool TZVUserRootInItem::ConfirmRemoveUser(TResultItem& row)
 
 void TZVUserRootInUnitItem::RemoveUser(const TZVUserResultItem& row)
 {
-    FacadeProxy::Call(Session(), AdminUserFacade::RemoveUnitUser, row.UserID, OwnerID);
+    Users().Call(GetSessionTicket(), AdminUserFacade::RemoveUnitUser, row.UserID, OwnerID);
 }
 
 std::unique_ptr<DataSet> TZVUserRootInUnitItem::GetLinkedUsers()
 {
-    return FacadeProxy::Call(Session(), AdminUserFacade::GetUnitUsers, OwnerID);
+    return Users().Call(GetSessionTicket(), AdminUserFacade::GetUnitUsers, OwnerID);
 }
 
 void TZVUserRootInUnitItem::AddUser(int userId)
 {
-    FacadeProxy::Call(Session(), AdminUserFacade::AddUnitUser, userId, OwnerID);
+    Users().Call(GetSessionTicket(), AdminUserFacade::AddUnitUser, userId, OwnerID);
 }
 
 void TZVUserRootInUnitAdmin::RemoveUser(const TZVUserResultItem& row)
 {
-    FacadeProxy::Call(Session(), AdminUserFacade::RemoveUnitAdmin, row.UserID, OwnerID);
+    Users().Call(GetSessionTicket(), AdminUserFacade::RemoveUnitAdmin, row.UserID, OwnerID);
 }
 
 std::unique_ptr<DataSet> TZVUserRootInUnitAdmin::GetLinkedUsers()
 {
-    return FacadeProxy::Call(Session(), AdminUserFacade::GetUnitAdmins, OwnerID);
+    return Users().Call(GetSessionTicket(), AdminUserFacade::GetUnitAdmins, OwnerID);
 }
 
 void TZVUserRootInUnitAdmin::AddUser(int userId)
 {
-    FacadeProxy::Call(Session(), AdminUserFacade::AddUnitAdmin, userId, OwnerID);
+    Users().Call(GetSessionTicket(), AdminUserFacade::AddUnitAdmin, userId, OwnerID);
 }
 
 } // namespace qor

@@ -2,7 +2,7 @@
 
 #include "AdminViewControl.h"
 #include "DataSet.h"
-#include "FacadeSession.h"
+#include "AdminFacades.h"
 #include "QorAdminUtils.h"
 
 #include <QObject>
@@ -109,7 +109,8 @@ protected:
     virtual int PickerUnitID() const { return 0; }
 
     void FillUserItems(DataSet& users);
-    FacadeSession Session() const;
+    // A users facade object on the node's server.
+    TRemoteFacade Users() const;
 
 private:
     std::unique_ptr<TZVUserModule> m_module;

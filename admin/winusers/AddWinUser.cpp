@@ -1,8 +1,8 @@
 #include "AddWinUser.h"
 
+#include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
-#include "FacadeProxy.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -56,7 +56,7 @@ void TZVAddWinUser::SetMultiSelect(bool multiSelect)
 
 void TZVAddWinUser::LoadUsers()
 {
-    const FacadeDataSet users = FacadeProxy::Call(FacadeSession{m_serverName, m_ticket}, AdminUserFacade::GetUsers);
+    const FacadeDataSet users = CoAdminUser::CreateRemote(m_serverName).Call(m_ticket, AdminUserFacade::GetUsers);
     QSet<QString> loginNames;
     for (users->First(); !users->Eof(); users->Next())
         loginNames.insert(users->FieldByName(AdminUserFacade::Fields::kUserName).AsString().toLower());

@@ -232,9 +232,8 @@ TEST_P(UserDialogsTest, ThePickerOffersActiveUsersNotLeftOutOfAllUnitsOrOfTheFix
             texts << list->item(row)->text();
         return texts;
     };
-    const FacadeSession session{Server(), m_sys};
 
-    TZVAddUsers all(session, {m_ninaUserId}, 0, true);
+    TZVAddUsers all(m_sys, Server(), {m_ninaUserId}, 0, true);
     EXPECT_EQ(entries(all), (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Bo Ek"), QStringLiteral("Sys Admin")}));
     auto* units = Control<QComboBox>(all, "cbUnits");
     EXPECT_TRUE(units->isEnabled());
@@ -242,7 +241,7 @@ TEST_P(UserDialogsTest, ThePickerOffersActiveUsersNotLeftOutOfAllUnitsOrOfTheFix
     units->setCurrentIndex(units->findText(QStringLiteral("Söderby")));
     EXPECT_EQ(entries(all), QStringList{QStringLiteral("Bo Ek")});
 
-    TZVAddUsers fixed(session, {m_annaUserId}, m_norrby, true);
+    TZVAddUsers fixed(m_sys, Server(), {m_annaUserId}, m_norrby, true);
     EXPECT_FALSE(Control<QComboBox>(fixed, "cbUnits")->isEnabled());
     EXPECT_EQ(Control<QComboBox>(fixed, "cbUnits")->currentText(), QStringLiteral("Norrby"));
     EXPECT_EQ(entries(fixed), (QStringList{QStringLiteral("Nina Norrby"), QStringLiteral("Sys Admin")}));
