@@ -1,5 +1,6 @@
 #include "AdminUserFacade.h"
 #include "AdminUserServer.h"
+#include "ChildControls.h"
 #include "DataSetField.h"
 #include "EditUser.h"
 #include "FacadeProxy.h"
@@ -92,6 +93,7 @@ TEST_P(UserDialogsTest, ANewUserOpensWithARandomPasswordOfThePolicysLengthShownU
         EXPECT_TRUE(Control<QCheckBox>(dialog, "cbPwMustChange")->isChecked());
         EXPECT_TRUE(Control<QCheckBox>(dialog, "cbActive")->isChecked());
         EXPECT_TRUE(Control<QLabel>(dialog, "LabelRandomPwd1")->isVisible());
+        EXPECT_TRUE(test::LabelsWithoutBuddies(dialog).isEmpty()) << test::LabelsWithoutBuddies(dialog).join(u',').toStdString();
         Type(dialog, "EditPassword1", QStringLiteral("x"));
         EXPECT_FALSE(Control<QLabel>(dialog, "LabelRandomPwd1")->isVisible());
         EXPECT_FALSE(Edit(dialog, "LabelRandomPwd2")->isVisible());

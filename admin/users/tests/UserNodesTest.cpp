@@ -168,6 +168,21 @@ TEST_P(UserNodesTest, ARemovalAnsweredYesUnlinksTheUserAndARefusalKeepsTheRow)
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("The user or unit is outside the units you administer"));
 }
 
+TEST_P(UserNodesTest, ARowsPropertiesEditTheUserAndTheNodeShowsTheSavedData)
+{
+    auto& users = Relation<TZVUserRootInUnitItem>(m_norrby);
+    test::OnNextModal<TZVEditUser>([](TZVEditUser& dialog) {
+        auto* title = test::Control<QLineEdit>(dialog, "edtTitle");
+        title->clear();
+        QTest::keyClicks(title, QStringLiteral("Nurse"));
+        test::Control<QPushButton>(dialog, "btnOK")->click();
+    });
+
+    users.OnResultProperties(users.ResultItems().At(0));
+
+    EXPECT_EQ(Rows(users).first(), QStringLiteral("Anna Berg||anna|Nurse|4"));
+}
+
 TEST_P(UserNodesTest, TheAdministratorsPickerOffersOnlyTheUnitsUsersWithTheUnitFixed)
 {
     auto& admins = Relation<TZVUserRootInUnitAdmin>(m_norrby);
@@ -202,6 +217,19 @@ TEST_P(UserNodesTest, TheUsersNodeStartsItsViewAndTellsItOfAUserCreatedInTheDial
     });
     node.ActionNewUserExecute();
     EXPECT_EQ(view.added, QList<int>{UserIdOf(QStringLiteral("karin"))});
+}
+
+TEST_P(UserNodesTest, NewWindowsUserWithNothingPickedSavesNothing)
+{
+    auto& node = m_server.ScopeItems().Add<TZVUserRootItem>();
+    FakeUserList view;
+    node.OnInitOCX(view);
+    test::OnNextModal<TZVAddWinUser>([](TZVAddWinUser& dialog) { dialog.accept(); });
+
+    node.NewWindowsUserExecute();
+
+    EXPECT_TRUE(view.added.isEmpty());
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("users")), 4);
 }
 
 TEST_P(UserNodesTest, NewWindowsUsersAreCreatedForThePickedAccounts)
