@@ -4,11 +4,13 @@
 #include "AdminImages.h"
 #include "AdminRegistry.h"
 #include "FacadeErrors.h"
+#include "LogRootItems.h"
 #include "MessageDialogs.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
 #include "SnapinData.h"
 #include "SystemInfo.h"
+#include "SystemSettingRootItems.h"
 #include "ZVLogin.h"
 #include "ZVNewPassword.h"
 
@@ -161,6 +163,54 @@ bool TZVComputerItem::DeleteComputer()
 {
     RemoveRegisteredComputer(GetServerName());
     return true;
+}
+
+TZVLogRootItem::TZVLogRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+{
+    SetText(Translated("Logs and Tracking"));
+    SetImageIndex(kImageFolder);
+    SetOpenImageIndex(kImageFolder);
+    CreateLogNodes();
+    SetHasChildren(true);
+}
+
+void TZVLogRootItem::Populate()
+{
+    if (ScopeItems().Count() == 0)
+        CreateLogNodes();
+}
+
+void TZVLogRootItem::CreateLogNodes()
+{
+    ScopeItems().Add<TZVErrorRootItem>();
+    ScopeItems().Add<TZVJALogRootItem>();
+    ScopeItems().Add<TZVSessionLogRootItem>();
+    ScopeItems().Add<TZVAdminEventRootItem>();
+}
+
+// The settings nodes of the other areas join here at their places: Orvex, Gantu, Qor Message
+// types, CPS, eBooking settings, Laboratories, Prescription (SV), Prescription (DK), Economy (DK),
+// Codenumber types, Radiology labs, Document settings, Password policy, Frameset settings,
+// Currency exchange rate.
+TZVSettingsRootItem::TZVSettingsRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+{
+    SetText(Translated("Settings"));
+    SetImageIndex(kImageFolder);
+    SetOpenImageIndex(kImageFolder);
+    CreateSettingsNodes();
+    SetHasChildren(true);
+}
+
+void TZVSettingsRootItem::Populate()
+{
+    if (ScopeItems().Count() == 0)
+        CreateSettingsNodes();
+}
+
+void TZVSettingsRootItem::CreateSettingsNodes()
+{
+    ScopeItems().Add<TSystemSettingDocumentRootItem>();
+    ScopeItems().Add<TSystemSettingFramesetRootItem>();
 }
 
 } // namespace qor

@@ -57,6 +57,28 @@ private:
     std::unique_ptr<TZVComputerModule> m_module;
 };
 
+// "Logs and Tracking": the four log nodes.
+class TZVLogRootItem : public TZVScopeItem {
+public:
+    explicit TZVLogRootItem(TScopeItems& collection);
+    // Makes the log nodes again when a refresh removed them.
+    void Populate() override;
+
+private:
+    void CreateLogNodes();
+};
+
+// "Settings": the nodes of the server's settings.
+class TZVSettingsRootItem : public TZVScopeItem {
+public:
+    explicit TZVSettingsRootItem(TScopeItems& collection);
+    // Makes the settings nodes again when a refresh removed them.
+    void Populate() override;
+
+private:
+    void CreateSettingsNodes();
+};
+
 // The console's version as the server compares it: major and minor of the program's version.
 QString ConsoleVersion();
 

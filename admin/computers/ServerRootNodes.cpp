@@ -1,5 +1,6 @@
 #include "ServerRootNodes.h"
 
+#include "ComputerModule.h"
 #include "SnapinItems.h"
 
 namespace qor {
@@ -10,7 +11,8 @@ namespace qor {
 // applications, Inventory application, Settings. Each node joins here at its place once it exists.
 void CreateServerRootNodes(TScopeItems& children)
 {
-    Q_UNUSED(children);
+    children.Add<TZVLogRootItem>();
+    children.Add<TZVSettingsRootItem>();
 }
 
 } // namespace qor

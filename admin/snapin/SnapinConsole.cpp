@@ -87,7 +87,7 @@ void TSnapinConsole::BuildControls()
 
 QString TSnapinConsole::ResultViewMessage() const
 {
-    return m_resultPane->currentWidget() == m_viewPage && !m_view ? m_viewMessage->text() : QString();
+    return m_resultPane->currentWidget() == m_viewPage && !ResultView() ? m_viewMessage->text() : QString();
 }
 
 IAdminViewControl* TSnapinConsole::ResultView() const
@@ -271,8 +271,16 @@ void TSnapinConsole::ShowView(TScopeItem& item)
     m_viewWidget = m_view->Widget();
     m_viewMessage->hide();
     m_viewPage->layout()->addWidget(m_viewWidget);
-    if (item.OnInitOCX)
+    if (!item.OnInitOCX)
+        return;
+    try {
         item.OnInitOCX(*m_view);
+    } catch (const std::exception& failure) {
+        delete m_viewWidget.data();
+        m_view = nullptr;
+        m_viewMessage->setText(tr("The view could not be started."));
+        m_viewMessage->show();
+    }
 }
 
 void TSnapinConsole::AddVerbs(QMenu& menu, TScopeItem& item)

@@ -314,6 +314,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1004, "The drawing template does not exist"},
     {1005, "The drawing symbol does not exist"},
     {1006, "A drawing template is saved as one template row"},
+    {1007, "The setting is not kept by this facade"},
+    {1008, "This server is configured when it starts; its tiers cannot be changed from the console"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

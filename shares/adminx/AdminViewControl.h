@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -18,6 +19,8 @@ public:
     // Binds the view to the session and the server and loads it.
     virtual void InitForm(const QString& ticket, const QString& facadeServer) = 0;
     virtual void DoRefresh() = 0;
+    // The console's main window, for views that open windows of their own; others ignore it.
+    virtual void SetSnapinHandle(QWidget* mainWindow) { Q_UNUSED(mainWindow); }
 };
 
 // The plug-in's one entry: the control of the class id (text form in braces, any letter case)

@@ -4,6 +4,7 @@
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
+#include "AdminSettingFacades.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
 #include "ATCCodeFacade.h"
@@ -97,6 +98,11 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EditPatientFacade::kOperations);
     add(PatientAttributesContainerFacade::kOperations);
     add(AdminTermFacade::kOperations);
+    add(AdminDocSettingFacade::kOperations);
+    add(AdminFramesetSettingFacade::kOperations);
+    add(FacadeMaintFacade::kOperations);
+    add(ManagerMaintFacade::kOperations);
+    add(DataAccessMaintFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(AdminSchoolImportPluginFacade::kOperations);

@@ -6,6 +6,7 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "AdminSettingsOperations.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
 #include "AtcCodeDemoData.h"
@@ -308,6 +309,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterPatientAttributesContainerFacade},
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
         {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
+        {.registerFacades = RegisterAdminSettingsFacades},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
         {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnJournalModules},
