@@ -9,7 +9,6 @@
 #include <functional>
 #include <utility>
 #include <pwd.h>
-#include <unistd.h>
 
 namespace qor {
 
@@ -31,12 +30,6 @@ QList<WinAccount> PersonAccounts(const std::function<passwd*()>& next)
     return accounts;
 }
 
-QString ProcessUserName()
-{
-    const passwd* entry = getpwuid(geteuid());
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
-}
-
 class SystemAccountSource : public AccountSource {
 public:
     QString DomainName() const override { return QSysInfo::machineHostName().section(QLatin1Char('.'), 0, 0); }
@@ -47,7 +40,6 @@ public:
         endpwent();
         return accounts;
     }
-    QString CurrentUserName() const override { return ProcessUserName(); }
 };
 
 class PasswdFileAccountSource : public AccountSource {
@@ -64,8 +56,6 @@ public:
         std::fclose(file);
         return accounts;
     }
-    QString CurrentUserName() const override { return ProcessUserName(); }
-
 private:
     QString m_path;
     QString m_domainName;
@@ -94,16 +84,6 @@ const AccountSource* InstallAccountSource(const AccountSource* source)
 QString GetDomainName()
 {
     return Accounts().DomainName();
-}
-
-QString GetCurrentUserName()
-{
-    return Accounts().CurrentUserName();
-}
-
-QString GetDomainUserName()
-{
-    return AccountLoginName(GetDomainName(), GetCurrentUserName());
 }
 
 QString AccountLoginName(const QString& domainName, const QString& accountName)

@@ -22,12 +22,10 @@ public:
     // The person accounts in database order: uid 1000 or more and a login shell that is not a
     // nologin one.
     virtual QList<WinAccount> Accounts() const = 0;
-    // The account the process runs as; empty when unknown.
-    virtual QString CurrentUserName() const = 0;
 };
 
-// The accounts of a file in passwd format, for the given domain name; the current user is the
-// process's. qor::Exception when the file cannot be read.
+// The accounts of a file in passwd format, for the given domain name. qor::Exception when the
+// file cannot be read.
 std::unique_ptr<AccountSource> NewPasswdFileAccountSource(const QString& path, const QString& domainName);
 
 // The installed source; unless one was installed, this computer's accounts (getpwent) and its
@@ -37,11 +35,8 @@ const AccountSource& Accounts();
 // system's. The caller keeps ownership.
 const AccountSource* InstallAccountSource(const AccountSource* source);
 
-// Free routines of the installed source.
+// The installed source's domain name.
 QString GetDomainName();
-QString GetCurrentUserName();
-// GetDomainName, "\", GetCurrentUserName.
-QString GetDomainUserName();
 // The login name of an account: the domain name, "\", the account name.
 QString AccountLoginName(const QString& domainName, const QString& accountName);
 // The first character of the full name, then the one after its first blank when it has one.
