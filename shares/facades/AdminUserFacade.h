@@ -60,7 +60,8 @@ inline constexpr int kUserNotUnitMemberCode = 1031;
 
 // Every operation needs an admin level (197). A unit administrator keeps users of his login unit
 // and users of no unit (1029 for others), that unit's memberships only (1029), and neither a
-// system administrator nor the SystemAdmin mark (1027).
+// system administrator (his record, password, membership or administrator mark) nor the
+// SystemAdmin mark (1027).
 inline constexpr FacadeOp<FacadeDataSet()> GetUsers{kCoClass, "GetUsers", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitUsers{kCoClass, "GetUnitUsers", Read};
 inline constexpr FacadeOp<void(int userId, int unitId)> RemoveUnitUser{kCoClass, "RemoveUnitUser", Write};

@@ -74,6 +74,7 @@ void AdminUserUnits::AddMember(CallContext& context, int userId, int unitId)
 void AdminUserUnits::RemoveMember(CallContext& context, int userId, int unitId)
 {
     RequireUnitInReach(context, unitId);
+    RequireUserInReach(context, userId);
     const std::optional<bool> admin = MembershipOf(context, userId, unitId);
     if (!admin)
         return;
@@ -87,6 +88,7 @@ void AdminUserUnits::RemoveMember(CallContext& context, int userId, int unitId)
 void AdminUserUnits::SetAdmin(CallContext& context, int userId, int unitId, bool admin)
 {
     RequireUnitInReach(context, unitId);
+    RequireUserInReach(context, userId);
     const std::optional<bool> stored = MembershipOf(context, userId, unitId);
     if (!stored) {
         if (admin)
