@@ -1,10 +1,11 @@
 #include "EditPasswordPolicy.h"
 
+#include "DialogButtons.h"
 #include "PasswordPolicy.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -30,13 +31,6 @@ QSpinBox* NewSpin(QWidget* parent, const char* name, int maximum)
     spin->setRange(1, maximum);
     spin->setValue(1);
     return spin;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
 }
 
 // A rule's check box above its spin between its two labels.
@@ -65,7 +59,7 @@ void ShowRule(QCheckBox* box, QSpinBox* spin, int value)
 } // namespace
 
 TfrmEditPasswordPolicy::TfrmEditPasswordPolicy(QWidget* parent)
-    : QDialog(parent),
+    : TZVStoredPosForm(parent, QStringLiteral("frmEditPasswordPolicy")),
       cbEnforceHistory(NewCheckBox(this, "cbEnforceHistory", QStringLiteral("Enforce password history"))),
       seEnforceHistory(NewSpin(this, "seEnforceHistory", 24)),
       cbMaxAge(NewCheckBox(this, "cbMaxAge", QStringLiteral("Maximum password age"))),
@@ -76,7 +70,6 @@ TfrmEditPasswordPolicy::TfrmEditPasswordPolicy(QWidget* parent)
       seMinLen(NewSpin(this, "seMinLen", 14)),
       cbComplex(NewCheckBox(this, "cbComplex", QStringLiteral("Password must meet complexity requirements")))
 {
-    setObjectName(QStringLiteral("frmEditPasswordPolicy"));
     setWindowTitle(QStringLiteral("Password policy"));
     auto* grid = new QGridLayout;
     AddRule(*grid, cbEnforceHistory, QStringLiteral("Keep password history for:"), seEnforceHistory,
@@ -86,23 +79,14 @@ TfrmEditPasswordPolicy::TfrmEditPasswordPolicy(QWidget* parent)
     AddRule(*grid, cbMinLen, QStringLiteral("Password must be at least:"), seMinLen, QStringLiteral("characters"));
     grid->addWidget(cbComplex, grid->rowCount(), 0, 1, 3);
 
-    auto* okButton = NewButton(this, "OKBtn", QStringLiteral("OK"));
-    okButton->setDefault(true);
-    auto* cancelButton = NewButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpButton = NewButton(this, "btnHelp", QStringLiteral("Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
+    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.box);
 
     for (QCheckBox* box : {cbEnforceHistory, cbMaxAge, cbMinAge, cbMinLen})
         connect(box, &QCheckBox::toggled, this, [this] { UpdateSpins(); });
-    connect(okButton, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     UpdateSpins();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ZVStoredPosForm.h"
+
 #include <memory>
 
 class QCheckBox;
@@ -13,7 +14,7 @@ class IPasswordPolicy;
 // The dialog "Password policy": one check box per rule, its spin enabled while it is checked
 // (the minimum age only while the maximum age is checked too). OK writes the rules into the
 // policy it was given.
-class TfrmEditPasswordPolicy : public QDialog {
+class TfrmEditPasswordPolicy : public TZVStoredPosForm {
     Q_OBJECT
 
 public:

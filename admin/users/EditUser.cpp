@@ -1,5 +1,6 @@
 #include "EditUser.h"
 
+#include "DialogButtons.h"
 #include "FrameEditUser.h"
 #include "QorAdminUtils.h"
 
@@ -11,9 +12,8 @@
 namespace qor {
 
 TZVEditUser::TZVEditUser(int userId, const QString& ticket, const QString& serverName, QWidget* parent)
-    : QDialog(parent), m_userFrame(new TZVFrameEditUser(this))
+    : TZVStoredPosForm(parent, QStringLiteral("ZVEditUser")), m_userFrame(new TZVFrameEditUser(this))
 {
-    setObjectName(QStringLiteral("ZVEditUser"));
     setWindowTitle(QStringLiteral("Edit user"));
     m_userFrame->ServerName = serverName;
     m_userFrame->SessionTicket = ticket;
@@ -21,20 +21,11 @@ TZVEditUser::TZVEditUser(int userId, const QString& ticket, const QString& serve
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pcUser"));
     pages->addTab(m_userFrame, QStringLiteral("User properties"));
-    auto* buttons = new QDialogButtonBox(this);
-    const auto addButton = [buttons](const char* name, const QString& caption, QDialogButtonBox::ButtonRole role) {
-        QPushButton* button = buttons->addButton(caption, role);
-        button->setObjectName(QLatin1String(name));
-        return button;
-    };
-    addButton("btnOK", QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    addButton("btnCancel", QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    addButton("btnHelp", QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OkClick(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    connect(buttons.ok, &QPushButton::clicked, this, [this] { OkClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     setFocusProxy(m_userFrame->findChild<QWidget*>(QStringLiteral("edtName")));
 }
 

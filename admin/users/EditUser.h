@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ZVStoredPosForm.h"
+
 #include <QString>
 
 namespace qor {
@@ -8,7 +9,7 @@ namespace qor {
 class TZVFrameEditUser;
 
 // The dialog "Edit user" with the page "User properties".
-class TZVEditUser : public QDialog {
+class TZVEditUser : public TZVStoredPosForm {
     Q_OBJECT
 
 public:

@@ -3,6 +3,7 @@
 #include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
+#include "DialogButtons.h"
 #include "QorAdminUtils.h"
 
 #include <QComboBox>
@@ -19,20 +20,12 @@ namespace {
 
 using namespace AdminUserFacade::Fields;
 
-QPushButton* AddButton(QDialogButtonBox* box, const char* name, const QString& caption, QDialogButtonBox::ButtonRole role)
-{
-    QPushButton* button = box->addButton(caption, role);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 } // namespace
 
 TZVAddUsers::TZVAddUsers(const QString& ticket, const QString& serverName, const QList<int>& leftOut, int unitId,
                          bool multiSelect, QWidget* parent)
-    : QDialog(parent), m_ticket(ticket), m_users(CoAdminUser::CreateRemote(serverName)), m_leftOut(leftOut), cbUnits(new QComboBox(this)), lbUsers(new QListWidget(this))
+    : TZVStoredPosForm(parent, QStringLiteral("ZVAddUsers")), m_ticket(ticket), m_users(CoAdminUser::CreateRemote(serverName)), m_leftOut(leftOut), cbUnits(new QComboBox(this)), lbUsers(new QListWidget(this))
 {
-    setObjectName(QStringLiteral("ZVAddUsers"));
     setWindowTitle(QStringLiteral("Select user"));
     cbUnits->setObjectName(QStringLiteral("cbUnits"));
     lbUsers->setObjectName(QStringLiteral("lbUsers"));
@@ -42,18 +35,14 @@ TZVAddUsers::TZVAddUsers(const QString& ticket, const QString& serverName, const
     unitsLabel->setBuddy(cbUnits);
     auto* usersLabel = new QLabel(QStringLiteral("&Users:"), this);
     usersLabel->setBuddy(lbUsers);
-    auto* buttons = new QDialogButtonBox(this);
-    AddButton(buttons, "btnOK", QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    AddButton(buttons, "btnCancel", QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    AddButton(buttons, "btnHelp", QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(unitsLabel);
     layout->addWidget(cbUnits);
     layout->addWidget(usersLabel);
     layout->addWidget(lbUsers);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 
     cbUnits->addItem(QStringLiteral("All units"), 0);
     const FacadeDataSet units = m_users.Call(m_ticket, AdminUserFacade::GetUnits);

@@ -2,7 +2,8 @@
 
 #include "AdminFacades.h"
 
-#include <QDialog>
+#include "ZVStoredPosForm.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,7 +20,7 @@ struct PickedUser {
 };
 
 // The picker "Select user": the active users of all units or of one, without those to leave out.
-class TZVAddUsers : public QDialog {
+class TZVAddUsers : public TZVStoredPosForm {
     Q_OBJECT
 
 public:

@@ -3,6 +3,7 @@
 #include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
+#include "DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,34 +14,18 @@
 
 namespace qor {
 
-namespace {
-
-QPushButton* AddButton(QDialogButtonBox* box, const char* name, const QString& caption, QDialogButtonBox::ButtonRole role)
-{
-    QPushButton* button = box->addButton(caption, role);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-} // namespace
-
 TZVAddWinUser::TZVAddWinUser(QWidget* parent)
-    : QDialog(parent), lblDomainUser(new QLabel(this)), lbUsers(new QListWidget(this))
+    : TZVStoredPosForm(parent, QStringLiteral("ZVAddWinUser")), lblDomainUser(new QLabel(this)), lbUsers(new QListWidget(this))
 {
-    setObjectName(QStringLiteral("ZVAddWinUser"));
     setWindowTitle(QStringLiteral("Windows users"));
     lblDomainUser->setObjectName(QStringLiteral("lblDomainUser"));
     lbUsers->setObjectName(QStringLiteral("lbUsers"));
-    auto* buttons = new QDialogButtonBox(this);
-    AddButton(buttons, "btnOK", QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    AddButton(buttons, "btnCancel", QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    AddButton(buttons, "btnHelp", QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblDomainUser);
     layout->addWidget(lbUsers);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
 }
 
 void TZVAddWinUser::SetSession(const QString& ticket, const QString& serverName)

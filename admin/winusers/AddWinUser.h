@@ -2,7 +2,8 @@
 
 #include "WinUsers.h"
 
-#include <QDialog>
+#include "ZVStoredPosForm.h"
+
 #include <QList>
 
 class QLabel;
@@ -13,7 +14,7 @@ namespace qor {
 // The dialog "Windows users": the accounts of the installed account source that no user of the
 // system has as login name yet, picked by name. The getters take a list index and give empty
 // texts for an index without account.
-class TZVAddWinUser : public QDialog {
+class TZVAddWinUser : public TZVStoredPosForm {
     Q_OBJECT
 
 public:

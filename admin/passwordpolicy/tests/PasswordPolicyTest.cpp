@@ -126,6 +126,7 @@ TEST_F(EditPasswordPolicyTest, ShowsTheRulesWithTheirSpinsEnabledWhileChecked)
     Check("cbMaxAge", false);
     EXPECT_FALSE(Control<QSpinBox>("seMinAge")->isEnabled()) << "the minimum age needs the maximum age";
     EXPECT_FALSE(Control<QSpinBox>("seMaxAge")->isEnabled());
+    EXPECT_TRUE(m_dialog.grab().save(QStringLiteral("password-policy.png")));
 }
 
 TEST_F(EditPasswordPolicyTest, OkHoldsTheMinimumAgeBelowTheMaximumAndStoresZeroForRulesOff)

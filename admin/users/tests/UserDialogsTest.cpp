@@ -94,6 +94,7 @@ TEST_P(UserDialogsTest, ANewUserOpensWithARandomPasswordOfThePolicysLengthShownU
         EXPECT_TRUE(Control<QCheckBox>(dialog, "cbActive")->isChecked());
         EXPECT_TRUE(Control<QLabel>(dialog, "LabelRandomPwd1")->isVisible());
         EXPECT_TRUE(test::LabelsWithoutBuddies(dialog).isEmpty()) << test::LabelsWithoutBuddies(dialog).join(u',').toStdString();
+        EXPECT_TRUE(dialog.grab().save(QStringLiteral("edit-user.png")));
         Type(dialog, "EditPassword1", QStringLiteral("x"));
         EXPECT_FALSE(Control<QLabel>(dialog, "LabelRandomPwd1")->isVisible());
         EXPECT_FALSE(Edit(dialog, "LabelRandomPwd2")->isVisible());
