@@ -318,10 +318,22 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1004, "The drawing template does not exist"},
     {1005, "The drawing symbol does not exist"},
     {1006, "A drawing template is saved as one template row"},
+    {1007, "The setting is not kept by this facade"},
+    {1008, "This server is configured when it starts; its tiers cannot be changed from the console"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},
     {1022, "The measure is 1 (length), 2 (weight) or 3 (creatinine)"},
+    // The console's upkeep of users and of the password policy.
+    {1023, "The user does not exist"},
+    {1024, "The unit does not exist"},
+    {1025, "A user needs a username"},
+    {1026, "Username already exists."},
+    {1027, "Only a system administrator may change a system administrator or the password policy"},
+    {1028, "A user is saved one at a time"},
+    {1029, "The user or unit is outside the units you administer"},
+    {1030, "That setting is not kept here, or its stored form is not valid"},
+    {1031, "The user is not a member of the unit"},
     // Internal mail.
     {1080, "The mail of another user"},
     {1081, "The message does not exist"},

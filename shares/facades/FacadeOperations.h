@@ -4,6 +4,7 @@
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
+#include "AdminSettingFacades.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
 #include "ATCCodeFacade.h"
@@ -69,6 +70,8 @@
 #include "AttentionFacade.h"
 #include "HealthIssueFacade.h"
 #include "AdminHealthIssuesFacade.h"
+#include "AdminPasswordPolicyFacade.h"
+#include "AdminUserFacade.h"
 #include "MeasureFacade.h"
 #include "MedicalAdviceFacade.h"
 #include "ChildDevelopmentFacade.h"
@@ -95,6 +98,11 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EditPatientFacade::kOperations);
     add(PatientAttributesContainerFacade::kOperations);
     add(AdminTermFacade::kOperations);
+    add(AdminDocSettingFacade::kOperations);
+    add(AdminFramesetSettingFacade::kOperations);
+    add(FacadeMaintFacade::kOperations);
+    add(ManagerMaintFacade::kOperations);
+    add(DataAccessMaintFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(AdminSchoolImportPluginFacade::kOperations);
@@ -171,6 +179,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);
+    add(AdminUserFacade::kOperations);
+    add(AdminPasswordPolicyFacade::kOperations);
     return operations;
 }
 

@@ -6,6 +6,7 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "AdminSettingsOperations.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
 #include "AtcCodeDemoData.h"
@@ -77,6 +78,8 @@
 #include "ReportPluginSchema.h"
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
+#include "AdminPasswordPolicyStore.h"
+#include "AdminUserStore.h"
 #include "ToDoDemoData.h"
 #include "ToDoStore.h"
 #include "PlannerDemoData.h"
@@ -312,6 +315,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterPatientAttributesContainerFacade},
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
         {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
+        {.registerFacades = RegisterAdminSettingsFacades},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
         {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnJournalModules},
@@ -403,6 +407,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
          .addDemoData = AddMailDemoDataOnJournalModules},
         {.migrations = DemoNoteModuleIdMigrations},
+        {.migrations = AdminUserMigrations, .registerFacades = RegisterAdminUserFacade},
+        {.registerFacades = RegisterAdminPasswordPolicyFacade},
     };
 }
 

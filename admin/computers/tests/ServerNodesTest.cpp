@@ -1,0 +1,85 @@
+#include "AdminServerWorld.h"
+#include "AdminViewControl.h"
+#include "ComputerModule.h"
+#include "LogRootItems.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QStringList ChildTexts(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ScopeItems().Count(); ++i)
+        texts.append(node.ScopeItems().At(i).Text());
+    return texts;
+}
+
+// A view control that records how it was started.
+class RecordingView final : public QWidget, public IAdminViewControl {
+public:
+    QWidget* Widget() override { return this; }
+    void SetAxBorderStyle(int style) override { borderStyle = style; }
+    void InitForm(const QString& ticket, const QString& facadeServer) override
+    {
+        initTicket = ticket;
+        initServer = facadeServer;
+    }
+    void DoRefresh() override {}
+    void SetSnapinHandle(QWidget* mainWindow) override { snapinHandleSet = true, snapinHandle = mainWindow; }
+
+    int borderStyle = -1;
+    QString initTicket;
+    QString initServer;
+    bool snapinHandleSet = false;
+    QWidget* snapinHandle = nullptr;
+};
+
+TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
+{
+    test::TAdminServerWorld world;
+    TZVComputerItem& server = world.LoggedInServer();
+    EXPECT_EQ(ChildTexts(server), (QStringList{"Logs and Tracking", "Settings"}));
+    EXPECT_EQ(ChildTexts(*server.FindChild("Settings")), (QStringList{"Document settings", "Frameset settings"}));
+
+    server.Populate();
+    EXPECT_EQ(server.ScopeItems().Count(), 2) << "a second Populate builds nothing twice";
+}
+
+TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)
+{
+    struct LogCase {
+        QString caption;
+        QString classId;
+        int image;
+        bool snapinHandle;
+    };
+    const LogCase cases[] = {{"Application errors", "{EB87BF3E-F2CE-47AE-8A27-8A75F49191ED}", 17, true},
+                             {"Opened casebooks", "{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", 5, false},
+                             {"Login sessions", "{FF588109-79EE-417A-BBB0-1391110E2E41}", 9, false},
+                             {"Admin event log", "{216AADD0-D492-4ABC-86E6-A351B92519D0}", 26, false}};
+    test::TAdminServerWorld world;
+    TZVComputerItem& server = world.LoggedInServer();
+    TScopeItem* logs = server.FindChild("Logs and Tracking");
+    ASSERT_NE(logs, nullptr);
+    ASSERT_EQ(logs->ScopeItems().Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const LogCase& expected = cases[i];
+        auto& node = dynamic_cast<TZVLogViewRootItem&>(logs->ScopeItems().At(i));
+        EXPECT_EQ(node.Text(), expected.caption);
+        EXPECT_EQ(node.ViewTypeObject, expected.classId);
+        EXPECT_EQ(node.ImageIndex(), expected.image);
+        EXPECT_FALSE(node.HasChildren());
+        RecordingView view;
+        node.OnInitOCX(view);
+        EXPECT_EQ(view.borderStyle, 0);
+        EXPECT_EQ(view.initTicket, server.GetSessionTicket());
+        EXPECT_EQ(view.initServer, "embedded");
+        EXPECT_EQ(view.snapinHandleSet, expected.snapinHandle) << expected.caption.toStdString();
+    }
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DataSet.h"
+#include "Migrations.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+namespace qor {
+
+class CallContext;
+class Dispatcher;
+
+inline constexpr auto kAdminUserSchemaArea = QLatin1StringView("adminuser");
+
+// The table user_properties: a user's contact data and login marks beside the core's users.
+QList<Migration> AdminUserMigrations();
+
+// Where an administrator's reach ends (AdminUserFacade.h): 197 without an admin level; a unit
+// administrator reaches his login unit (1029 for another) and the users of it or of no unit
+// (1029 for others), never a system administrator (1027). 1023 for an unknown user.
+void RequireUnitInReach(const CallContext& context, int unitId);
+void RequireUserInReach(const CallContext& context, int userId);
+
+namespace AdminUsers {
+std::unique_ptr<DataSet> All(CallContext& context);
+std::unique_ptr<DataSet> One(CallContext& context, int userId);
+std::unique_ptr<DataSet> Empty(CallContext& context);
+// The unit's members, or only its administrators.
+std::unique_ptr<DataSet> OfUnit(CallContext& context, int unitId, bool administratorsOnly);
+int Save(CallContext& context, DataSet& user);
+void SetPassword(CallContext& context, int userId, const QString& password);
+int IdByUserName(CallContext& context, const QString& userName);
+// The user's newest name; 1023 for an unknown user.
+QString NameOf(CallContext& context, int userId);
+} // namespace AdminUsers
+
+namespace AdminUserUnits {
+std::unique_ptr<DataSet> Units(CallContext& context);
+void AddMember(CallContext& context, int userId, int unitId);
+void RemoveMember(CallContext& context, int userId, int unitId);
+void SetAdmin(CallContext& context, int userId, int unitId, bool admin);
+} // namespace AdminUserUnits
+
+// The co-class "AdminUser" (shares/facades/AdminUserFacade.h).
+void RegisterAdminUserFacade(Dispatcher& dispatcher);
+
+} // namespace qor
