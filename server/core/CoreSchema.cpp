@@ -47,12 +47,23 @@ const QStringList kLoginFailureTables = {
                    "subject_hash VARCHAR(64) PRIMARY KEY, failures INTEGER NOT NULL, last_failed_at BIGINT NOT NULL)"),
 };
 
+// Changes administrators made (AdminEvents.h); `created` in wall-clock milliseconds of the server.
+const QStringList kAdminEventTables = {
+    QStringLiteral("CREATE TABLE admin_events ("
+                   "admin_event_id {id}, created BIGINT NOT NULL, "
+                   "created_by INTEGER NOT NULL REFERENCES users (user_id), event_code VARCHAR(4) NOT NULL, "
+                   "event_action VARCHAR(1) NOT NULL CHECK (event_action IN ('I', 'D', 'M')), "
+                   "name1 VARCHAR(200) NOT NULL DEFAULT '', name2 VARCHAR(200) NOT NULL DEFAULT '', extra1 INTEGER)"),
+    QStringLiteral("CREATE INDEX admin_events_by_created ON admin_events (created)"),
+};
+
 } // namespace
 
 QList<Migration> CoreMigrations()
 {
     return {{QString(kCoreSchemaArea), 1, QStringLiteral("units, users, journal types, sessions"), kCoreTables, {}},
-            {QString(kCoreSchemaArea), 2, QStringLiteral("refused logins"), kLoginFailureTables, {}}};
+            {QString(kCoreSchemaArea), 2, QStringLiteral("refused logins"), kLoginFailureTables, {}},
+            {QString(kCoreSchemaArea), 3, QStringLiteral("administration events"), kAdminEventTables, {}}};
 }
 
 int AppliedSchemaVersion(Database& database, const QString& area)

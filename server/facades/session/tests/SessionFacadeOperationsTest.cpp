@@ -261,7 +261,8 @@ TEST_P(SessionFacadeTest, AClientOfAnotherMajorOrMinorVersionIsToldTheServersVer
         EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + kClientVersionMismatchCode) << version.toStdString();
         EXPECT_EQ(error.Message(), QStringLiteral("The client version %1 does not match this server. Server version %2, "
                                                   "manager version %3, database version %4.")
-                                       .arg(version, server, QString::number(kFacadeWireVersion), "2"));
+                                       .arg(version, server, QString::number(kFacadeWireVersion),
+                                            QString::number(CoreMigrations().constLast().version)));
     }
     for (const QString& version : {MatchingVersion(), MatchingVersion() + ".7", server})
         EXPECT_EQ(Login("anna", "pw-anna", "QorClient", version).at(1), m_anna) << version.toStdString();

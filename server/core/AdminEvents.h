@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace qor {
+
+class CallContext;
+class Database;
+
+// What an administrator did to the object of an event.
+enum class AdminEventAction : char { Insert = 'I', Delete = 'D', Modify = 'M' };
+
+// Records a change an administrator made, in the call's transaction, with the server's time and
+// the caller's user. `code` names the kind of object changed in four letters ("AccU", "JUni", ...);
+// `name1` and `name2` name the objects, `extra1` is a number whose meaning the code gives.
+// qor::Exception for a code that is not four letters or a call without a session.
+void RecordAdminEvent(const CallContext& context, const QString& code, AdminEventAction action, const QString& name1,
+                      const QString& name2, std::optional<int> extra1 = std::nullopt);
+
+// An event as it is read back: the creator's current name joined.
+struct AdminEvent {
+    QDateTime created;
+    QString createdByName;
+    QString eventCode;
+    QString eventAction; // "I", "D" or "M"
+    QString name1;
+    QString name2;
+    std::optional<int> extra1;
+};
+
+// The events created from `from` to `to`, both included, oldest first.
+QList<AdminEvent> AdminEventsBetween(Database& database, const QDateTime& from, const QDateTime& to);
+
+} // namespace qor
