@@ -134,6 +134,9 @@
 #include "OccasionTemplates.h"
 #include "CasePlanStore.h"
 #include "InPatientStore.h"
+#include "AdminAccessLevelStore.h"
+#include "AdminJournalTypeStore.h"
+#include "AdminUnitStore.h"
 #include "EconomyStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
@@ -397,6 +400,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
          .addDemoData = AddMailDemoDataOnJournalModules},
         {.migrations = DemoNoteModuleIdMigrations},
+        {.migrations = AdminUnitMigrations, .registerFacades = RegisterAdminUnitFacade},
+        {.migrations = AdminJournalTypeMigrations, .registerFacades = RegisterAdminJournalTypeFacade},
+        {.migrations = AdminAccessLevelMigrations, .registerFacades = RegisterAdminAccessLevelFacades},
     };
 }
 

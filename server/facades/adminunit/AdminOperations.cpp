@@ -1,5 +1,9 @@
 #include "AdminOperations.h"
 
+#include "AdminAccessLevelFacade.h"
+#include "AdminJournalTypeFacade.h"
+#include "AdminUnitFacade.h"
+
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
@@ -59,6 +63,23 @@ void RequireTextsFit(const DataSet& record, const QList<FieldDef>& fields, int c
     for (const FieldDef& def : fields)
         if (def.type == FieldType::String && TextOf(record, def.name).size() > def.size)
             throw FacadeError(code);
+}
+
+const TNamedRecord kUnitRecord{QStringLiteral("SELECT name FROM units WHERE unit_id = :id"),
+                               AdminUnitFacade::kUnitUnknownCode};
+const TNamedRecord kJournalTypeRecord{QStringLiteral("SELECT name FROM journal_types WHERE journal_type_id = :id"),
+                                      AdminJournalTypeFacade::kJournalTypeUnknownCode};
+const TNamedRecord kUserRecord{QStringLiteral("SELECT name FROM user_data WHERE user_id = :id ORDER BY user_data_id DESC"),
+                               AdminUnitFacade::kUserUnknownCode};
+const TNamedRecord kAccessLevelRecord{QStringLiteral("SELECT name FROM access_levels WHERE access_level_id = :id"),
+                                      AdminAccessLevelFacade::kAccessLevelUnknownCode};
+
+QString NameOf(CallContext& context, const TNamedRecord& record, int id)
+{
+    const QVariant name = SqlQuery(context.Db(), record.select).Bind(QStringLiteral("id"), id).ExecScalar();
+    if (name.isNull())
+        throw FacadeError(record.unknownCode);
+    return name.toString();
 }
 
 void DeleteUnlessInUse(CallContext& context, const QStringList& deletes, const QVariantHash& bindings, int inUseCode)

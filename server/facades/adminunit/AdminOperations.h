@@ -41,6 +41,19 @@ QString TextOf(const DataSet& record, const QString& field);
 // among fields.
 void RequireTextsFit(const DataSet& record, const QList<FieldDef>& fields, int code);
 
+// A kind of record the administration names in its events: the select of its name by :id and
+// the code for an unknown one.
+struct TNamedRecord {
+    QString select;
+    int unknownCode;
+};
+extern const TNamedRecord kUnitRecord;        // 1032
+extern const TNamedRecord kJournalTypeRecord; // 1035
+extern const TNamedRecord kUserRecord;        // 1054, the newest user data's name
+extern const TNamedRecord kAccessLevelRecord; // 1038
+// The record's name; FacadeError(record.unknownCode) when there is none of that id.
+QString NameOf(CallContext& context, const TNamedRecord& record, int id);
+
 // Runs the deletes in order in the call's transaction; when a reference refuses one (a foreign
 // key of another table), FacadeError(inUseCode), and the transaction rolls back.
 void DeleteUnlessInUse(CallContext& context, const QStringList& deletes, const QVariantHash& bindings, int inUseCode);
