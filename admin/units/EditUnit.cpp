@@ -61,11 +61,12 @@ bool IsEditing(const DataSet& rows)
 } // namespace
 
 TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditUnit")), m_session(session), m_unitId(unitId), m_isNew(isNew),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditUnit")), m_session(session), m_unitId(isNew ? 0 : unitId), m_isNew(isNew),
       m_pages(new QTabWidget(this)), m_codeGrid(new QTableWidget(this)), m_logoChoice(new QComboBox(this)),
       m_picture(new QLabel), m_deleteLogo(new QPushButton(tr("Delete"), this))
 {
     setWindowTitle(tr("Edit unit"));
+    setMinimumWidth(420);
     m_pages->setObjectName(QStringLiteral("PageControl"));
 
     auto* properties = new QWidget;
@@ -91,6 +92,7 @@ TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, Q
     m_codeGrid->verticalHeader()->hide();
     m_codeGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_codeGrid->setItemDelegateForColumn(1, new TCodeDelegate(m_codeGrid));
+    connect(m_codeGrid, &QTableWidget::itemChanged, this, [this] { m_changed = true; });
     m_pages->addTab(m_codeGrid, tr("Unit codes"));
 
     auto* logos = new QWidget;
@@ -207,7 +209,6 @@ void TZVEditUnit::FillCodeGrid()
         value->setData(Qt::UserRole, termId);
         m_codeGrid->setItem(row, 1, value);
     }
-    connect(m_codeGrid, &QTableWidget::itemChanged, this, [this] { m_changed = true; }, Qt::UniqueConnection);
 }
 
 void TZVEditUnit::CollectCodes()
@@ -303,15 +304,21 @@ void TZVEditUnit::Confirm()
                 m_unit->FieldByName(field).Clear();
         m_unit->Post();
         const int savedId = FacadeProxy::Call(m_session, SaveUnit, *m_unit);
-        if (m_isNew)
+        if (m_isNew && m_unitId == 0) {
+            // A second OK after a failure below stores this unit again, not another one.
             m_unitId = savedId;
+            m_unit->Edit();
+            m_unit->FieldByName(kUnitID).SetAsInteger(savedId);
+            m_unit->Post();
+        }
         CollectCodes();
         FacadeProxy::Call(m_session, SaveUnitCodes, *m_codes);
+        m_codes->AcceptChanges();
         accept();
     } catch (const EOleException& error) {
+        EditRecord();
         if (FacadeErrorNumber(error.ErrorCode()) != kInvalidEidCode)
             throw;
-        EditRecord();
         ShowMessageDlg(tr("Invalid EID."), MsgDlgType::mtInformation, mbOK);
         Edit(kEID).setFocus();
     }

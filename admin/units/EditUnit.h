@@ -7,6 +7,7 @@
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,7 +47,7 @@ public:
     void Confirm();
 
 private:
-    QLineEdit* AddEdit(class QFormLayout& layout, const QString& label, const QString& field, int maxLength);
+    QLineEdit* AddEdit(QFormLayout& layout, const QString& label, const QString& field, int maxLength);
     void EndCodeEdit();
     void EditRecord();
     void SetField(const QString& field, const QString& text);
