@@ -1,0 +1,63 @@
+#pragma once
+
+#include "QorAdminUtils.h"
+
+#include <QObject>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace qor {
+
+// The commands of a server node: "Log in".
+class TZVComputerModule : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TZVComputerModule(QObject* owner = nullptr);
+    ~TZVComputerModule() override;
+
+    QAction* ActionLogin = nullptr;
+    std::unique_ptr<QMenu> PopupMenu;
+};
+
+// How a login with a user name and password ended.
+enum class TLoginOutcome {
+    LoggedIn,
+    Refused,            // told to the user: wrong name or password, or no administrative rights
+    MustChangePassword, // the server asks for a new password first
+};
+
+// One application server: logs in, holds the session ticket for every node below it and builds
+// the administration nodes.
+class TZVComputerItem : public TZVScopeItem {
+public:
+    TZVComputerItem(TScopeItems& collection, const QString& computerName);
+    ~TZVComputerItem() override;
+
+    // Logs in when no session is open, then builds the administration nodes once.
+    void Populate() override;
+
+    // The login dialog, a new password when the server asks for one; true when logged in.
+    bool Login();
+    // Logs in with the name and password (single sign-on: as the account running the console,
+    // the server decides); ends an earlier session first. Failures other than the refusals are
+    // passed on.
+    TLoginOutcome LogInWith(const QString& userName, const QString& password, bool singleSignOn = false);
+
+    TZVComputerModule& Module() const { return *m_module; }
+
+private:
+    void LoginCommand();
+    void CreateAdministrationNodes();
+    bool DeleteComputer();
+    void EndSession() const;
+
+    std::unique_ptr<TZVComputerModule> m_module;
+};
+
+// The console's version as the server compares it: major and minor of the program's version.
+QString ConsoleVersion();
+
+} // namespace qor

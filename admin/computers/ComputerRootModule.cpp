@@ -1,0 +1,64 @@
+#include "ComputerRootModule.h"
+
+#include "AdminImages.h"
+#include "AdminRegistry.h"
+#include "ComputerModule.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace qor {
+
+TZVComputerRootModule::TZVComputerRootModule(QObject* owner) : QObject(owner), PopupMenu(std::make_unique<QMenu>())
+{
+    ActionAddComputer = new QAction(tr("New computer"), this);
+    ActionAddComputer->setObjectName(QStringLiteral("ActionAddComputer"));
+    ActionAddComputer->setToolTip(tr("New computer"));
+    PopupMenu->addAction(ActionAddComputer);
+}
+
+TZVComputerRootModule::~TZVComputerRootModule() = default;
+
+TZVComputerRootItem::TZVComputerRootItem(TScopeItems& collection)
+    : TZVScopeItem(collection, TreeStop::ComputerRoot), m_module(std::make_unique<TZVComputerRootModule>())
+{
+    SetText(QCoreApplication::translate("TZVComputerRootItem", "Qor Administration"));
+    SetImageIndex(kImageRoot);
+    SetOpenImageIndex(kImageRoot);
+    Columns = {{QCoreApplication::translate("TZVComputerRootItem", "Name"), 150}};
+    ContextMenu = m_module->PopupMenu.get();
+    SetHasChildren(true);
+    OnScopeRefresh = nullptr;
+}
+
+TZVComputerRootItem::~TZVComputerRootItem() = default;
+
+void TZVComputerRootItem::Populate()
+{
+    for (const QString& name : ListedComputers())
+        ScopeItems().Add<TZVComputerItem>(name);
+}
+
+TZVComputerItem* TZVComputerRootItem::FindComputer(const QString& name) const
+{
+    for (int i = 0; i < ScopeItems().Count(); ++i) {
+        auto* computer = dynamic_cast<TZVComputerItem*>(&ScopeItems().At(i));
+        if (computer && computer->GetServerName().compare(name, Qt::CaseInsensitive) == 0)
+            return computer;
+    }
+    return nullptr;
+}
+
+void TZVComputerRootItem::AddComputer(const QString& name)
+{
+    AddRegisteredComputer(name);
+    if (!Expanded())
+        return;
+    if (TZVComputerItem* existing = FindComputer(name))
+        existing->Select();
+    else
+        ScopeItems().Add<TZVComputerItem>(name);
+}
+
+} // namespace qor

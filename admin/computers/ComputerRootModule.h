@@ -1,0 +1,48 @@
+#pragma once
+
+#include "QorAdminUtils.h"
+
+#include <QObject>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace qor {
+
+class TZVComputerItem;
+
+// The commands of the tree's root: "New computer".
+class TZVComputerRootModule : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TZVComputerRootModule(QObject* owner = nullptr);
+    ~TZVComputerRootModule() override;
+
+    QAction* ActionAddComputer = nullptr;
+    std::unique_ptr<QMenu> PopupMenu;
+};
+
+// The root of the console's tree: one server node per computer the user added, or the embedded
+// server while there is none.
+class TZVComputerRootItem : public TZVScopeItem {
+public:
+    explicit TZVComputerRootItem(TScopeItems& collection);
+    ~TZVComputerRootItem() override;
+
+    void Populate() override;
+
+    // Registers the computer and, once the root is expanded, shows its node: an existing one of
+    // that name (any letter case) is selected instead of adding a second.
+    void AddComputer(const QString& name);
+    // The server node of that name (any letter case); nullptr when there is none.
+    TZVComputerItem* FindComputer(const QString& name) const;
+
+    TZVComputerRootModule& Module() const { return *m_module; }
+
+private:
+    std::unique_ptr<TZVComputerRootModule> m_module;
+};
+
+} // namespace qor

@@ -1,0 +1,16 @@
+#include "ServerRootNodes.h"
+
+#include "SnapinItems.h"
+
+namespace qor {
+
+// The order of the server node's children: Units, Users, Currently logged in users, Casebook
+// types, Accesslevels, Shared modules, Attestation settings, Waitinglist, Registers, Terminology,
+// Logs and Tracking, Integrated software, Reports, Class administration import, Economy
+// applications, Inventory application, Settings. Each node joins here at its place once it exists.
+void CreateServerRootNodes(TScopeItems& children)
+{
+    Q_UNUSED(children);
+}
+
+} // namespace qor

@@ -1,0 +1,111 @@
+#include "AdminServerWorld.h"
+
+#include "ComputerModule.h"
+#include "ComputerRootModule.h"
+#include "Database.h"
+#include "FacadeConnections.h"
+#include "FacadeErrors.h"
+#include "FacadeWire.h"
+#include "ServerAssembly.h"
+
+#include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+
+namespace qor::test {
+
+class TAdminServerWorld::RecordingEndpoint final : public FacadeEndpoint {
+public:
+    explicit RecordingEndpoint(std::shared_ptr<FacadeEndpoint> server) : m_server(std::move(server)) {}
+
+    QByteArray Handle(const QByteArray& request) override
+    {
+        const std::optional<FacadeCallName> name = PeekRequestName(request);
+        if (name) {
+            const std::lock_guard lock(m_mutex);
+            m_calls.append(name->coClass + QLatin1Char('.') + name->operation);
+            const bool login = name->coClass == QLatin1String("SessionFacade") &&
+                               name->operation.startsWith(QLatin1String("Login"));
+            if (login && m_refusal) {
+                const int code = *std::exchange(m_refusal, std::nullopt);
+                return EncodeError(kFacadeErrorBase + code, FacadeErrorMessage(code));
+            }
+        }
+        return m_server->Handle(request);
+    }
+
+    QStringList Calls() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_calls;
+    }
+
+    void RefuseNextLogin(int code)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_refusal = code;
+    }
+
+private:
+    std::shared_ptr<FacadeEndpoint> m_server;
+    mutable std::mutex m_mutex;
+    QStringList m_calls;
+    std::optional<int> m_refusal;
+};
+
+TAdminServerWorld::TAdminServerWorld() : m_homeEnv("QOR_HOME", m_home.path().toUtf8())
+{
+    const QString databasePath = m_home.filePath(QStringLiteral("console.db"));
+    m_endpoint = std::make_shared<RecordingEndpoint>(OpenEmbeddedServer(databasePath, QString::fromLatin1(kDemoPassword)));
+    SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
+    m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + databasePath);
+    m_root = &m_snapin.Roots().Add<TZVComputerRootItem>();
+}
+
+TAdminServerWorld::~TAdminServerWorld()
+{
+    m_snapin.Roots().Clear();
+    SetEmbeddedEndpointFactory(nullptr);
+}
+
+TZVComputerItem& TAdminServerWorld::Server()
+{
+    if (!m_root->Expanded()) {
+        m_root->Populate();
+        m_root->SetExpanded(true);
+    }
+    TZVComputerItem* server = m_root->FindComputer(QStringLiteral("embedded"));
+    if (!server) {
+        ADD_FAILURE() << "the root lists no embedded server";
+        throw std::runtime_error("no embedded server node");
+    }
+    return *server;
+}
+
+TZVComputerItem& TAdminServerWorld::LoggedInServer()
+{
+    TZVComputerItem& server = Server();
+    if (server.GetSessionTicket().isEmpty()) {
+        EXPECT_EQ(server.LogInWith(QStringLiteral("admin"), QString::fromLatin1(kDemoPassword)), TLoginOutcome::LoggedIn);
+        server.Populate();
+        server.SetExpanded(true);
+    }
+    return server;
+}
+
+Database& TAdminServerWorld::Db()
+{
+    return *m_database;
+}
+
+QStringList TAdminServerWorld::Calls() const
+{
+    return m_endpoint->Calls();
+}
+
+void TAdminServerWorld::RefuseNextLogin(int code)
+{
+    m_endpoint->RefuseNextLogin(code);
+}
+
+} // namespace qor::test

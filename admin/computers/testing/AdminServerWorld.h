@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ScopedEnv.h"
+#include "SnapinData.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace qor {
+class Database;
+class TZVComputerItem;
+class TZVComputerRootItem;
+} // namespace qor
+
+namespace qor::test {
+
+// The console's tree on an embedded demo server ("embedded") under a fresh user folder. The
+// server records the calls it gets and may refuse the next login with a code of the test's.
+class TAdminServerWorld {
+public:
+    static constexpr auto kDemoPassword = "console-demo-pw";
+
+    TAdminServerWorld();
+    ~TAdminServerWorld();
+    TAdminServerWorld(const TAdminServerWorld&) = delete;
+    TAdminServerWorld& operator=(const TAdminServerWorld&) = delete;
+
+    TSnapinData& Snapin() { return m_snapin; }
+    TZVComputerRootItem& Root() const { return *m_root; }
+    // The root expanded: its server node "embedded", not logged in.
+    TZVComputerItem& Server();
+    // The server node logged in as the demo's system administrator, its nodes built.
+    TZVComputerItem& LoggedInServer();
+
+    // The server's database, for checks.
+    Database& Db();
+    // Each call the server got as "CoClass.Operation", in order.
+    QStringList Calls() const;
+    // The next Login or LoginAsProcessAccount is answered with the server code.
+    void RefuseNextLogin(int code);
+
+private:
+    class RecordingEndpoint;
+
+    QTemporaryDir m_home;
+    ScopedEnv m_homeEnv;
+    std::shared_ptr<RecordingEndpoint> m_endpoint;
+    std::unique_ptr<Database> m_database;
+    TSnapinData m_snapin;
+    TZVComputerRootItem* m_root = nullptr;
+};
+
+} // namespace qor::test

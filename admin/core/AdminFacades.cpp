@@ -1,0 +1,43 @@
+#include "AdminFacades.h"
+
+#include "FacadeErrors.h"
+
+#include <QCoreApplication>
+
+namespace qor {
+
+namespace {
+
+QString ServerNameOf(const QString& machineName)
+{
+    return machineName.trimmed().isEmpty() ? QStringLiteral("embedded") : machineName;
+}
+
+} // namespace
+
+// Class ids as the server's type libraries give them; the co-classes the client shares carry
+// none here.
+const TAdminCoClass kSessionFacadeClass{"CoSessionFacade", "", {"SessionFacade"}};
+const TAdminCoClass kFacadeMaintClass{"CoFacadeMaint", "", {"FacadeMaint"}};
+const TAdminCoClass kManagerMaintClass{"CoManagerMaint", "{CFF48B67-3089-40FB-BD30-452AE9BE9BE6}", {"ManagerMaint"}};
+const TAdminCoClass kDataAccessMaintClass{"CoDataAccessMaint", "{AEACB69E-4D6D-4C04-A41B-B892ECD58875}",
+                                          {"DataAccessMaint"}};
+const TAdminCoClass kAdminDocSettingClass{"CoAdminDocSetting", "{7D7E3AB3-55D3-4BAB-9590-979EA5F6DCB9}",
+                                          {"AdminDocSetting"}};
+const TAdminCoClass kAdminFramesetSettingClass{"CoAdminFramesetSetting", "{98EE2B29-2671-445A-B877-64BF74E9E3A0}",
+                                               {"AdminFramesetSetting"}};
+
+TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
+    : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))
+{
+}
+
+void TRemoteFacade::RequireInterface(const QString& facade) const
+{
+    if (facade != m_proxy.CoClass())
+        throw EOleException(kInterfaceNotSupported,
+                            QCoreApplication::translate("TRemoteFacade", "%1 does not support the interface of %2")
+                                .arg(QString::fromLatin1(m_coClass.name), facade));
+}
+
+} // namespace qor

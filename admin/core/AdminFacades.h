@@ -1,0 +1,68 @@
+#pragma once
+
+#include "FacadeOp.h"
+#include "FacadeProxy.h"
+
+#include <QString>
+#include <type_traits>
+
+namespace qor {
+
+// A co-class of the server as the console creates it: its name, its class id and the facade
+// its operations belong to.
+struct TAdminCoClass {
+    const char* name;    // "CoAdminDocSetting"
+    const char* classId; // text form in braces
+    FacadeCoClass facade;
+};
+
+// Raised for an operation of another interface than the object's.
+inline constexpr quint32 kInterfaceNotSupported = 0x80004002u;
+
+// One object of a co-class on a server, made for one operation or a few in a row. The machine
+// name is a server name ("embedded", "embedded:PATH", "host:port"); empty is the embedded
+// server. Creation fails with the channel's error when the server name cannot be reached.
+class TRemoteFacade {
+public:
+    TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName);
+
+    const TAdminCoClass& CoClass() const { return m_coClass; }
+
+    // Calls an operation of the object's interface with the ticket (when it takes one) and the
+    // values; EOleException kInterfaceNotSupported for an operation of another interface.
+    template <typename R, typename... A>
+    R Call(const QString& ticket, const FacadeOp<R(A...)>& operation, const std::type_identity_t<A>&... values) const
+    {
+        RequireInterface(operation.CoClass());
+        return FacadeResults<R>::Decode(m_proxy.Invoke(operation.Name(), operation.EncodeArguments(ticket, values...)));
+    }
+
+private:
+    void RequireInterface(const QString& facade) const;
+
+    const TAdminCoClass& m_coClass;
+    FacadeProxy m_proxy;
+};
+
+// The creator of one co-class: CoAdminDocSetting::CreateRemote(machineName).
+template <const TAdminCoClass& CoClass>
+struct TAdminCoCreator {
+    static TRemoteFacade CreateRemote(const QString& machineName) { return TRemoteFacade(CoClass, machineName); }
+};
+
+// The co-classes the console creates.
+extern const TAdminCoClass kSessionFacadeClass;
+extern const TAdminCoClass kFacadeMaintClass;
+extern const TAdminCoClass kManagerMaintClass;
+extern const TAdminCoClass kDataAccessMaintClass;
+extern const TAdminCoClass kAdminDocSettingClass;
+extern const TAdminCoClass kAdminFramesetSettingClass;
+
+using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
+using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
+using CoManagerMaint = TAdminCoCreator<kManagerMaintClass>;
+using CoDataAccessMaint = TAdminCoCreator<kDataAccessMaintClass>;
+using CoAdminDocSetting = TAdminCoCreator<kAdminDocSettingClass>;
+using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
+
+} // namespace qor

@@ -1,0 +1,29 @@
+#include "AdminImages.h"
+
+#include "SnapinImages.h"
+
+#include <QApplication>
+#include <QStyle>
+
+namespace qor {
+
+void FillAdminImages(TSnapinImages& images)
+{
+    QStyle* style = QApplication::style();
+    for (int index = 0; index < kAdminImageCount; ++index) {
+        QStyle::StandardPixmap picture = QStyle::SP_DirIcon;
+        switch (index) {
+        case kImageServer: picture = QStyle::SP_DriveNetIcon; break;
+        case kImageLogin: picture = QStyle::SP_DialogApplyButton; break;
+        case kImageRoot: picture = QStyle::SP_ComputerIcon; break;
+        case kImageOpenedCasebooks: picture = QStyle::SP_FileDialogContentsView; break;
+        case kImageLoginSessions: picture = QStyle::SP_FileDialogDetailedView; break;
+        case kImageApplicationErrors: picture = QStyle::SP_MessageBoxWarning; break;
+        case kImageAdminEventLog: picture = QStyle::SP_FileDialogInfoView; break;
+        default: break;
+        }
+        images.Add(style->standardIcon(picture));
+    }
+}
+
+} // namespace qor

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace qor {
+
+class TSnapinImages;
+
+// Indexes of the console's image list that the nodes name.
+inline constexpr int kImageServer = 0;
+inline constexpr int kImageLogin = 1;
+inline constexpr int kImageRoot = 2;
+inline constexpr int kImageFolder = 3;
+inline constexpr int kImageOpenedCasebooks = 5;
+inline constexpr int kImageLoginSessions = 9;
+inline constexpr int kImageApplicationErrors = 17;
+inline constexpr int kImageAdminEventLog = 26;
+inline constexpr int kAdminImageCount = 32;
+
+// Fills the image list with the console's pictures, kAdminImageCount of them.
+void FillAdminImages(TSnapinImages& images);
+
+} // namespace qor

@@ -1,0 +1,373 @@
+#include "SnapinConsole.h"
+
+#include "AdminViewLoader.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+constexpr int kScopeItemRole = Qt::UserRole;
+constexpr int kResultItemRole = Qt::UserRole;
+
+template <typename T>
+T* PointerIn(const QTreeWidgetItem* treeItem, int role)
+{
+    return treeItem ? reinterpret_cast<T*>(treeItem->data(0, role).value<quintptr>()) : nullptr;
+}
+
+} // namespace
+
+TSnapinConsole::TSnapinConsole(TSnapinData& snapin, TAdminViewLoader& views, QWidget* parent)
+    : QMainWindow(parent), m_snapin(snapin), m_views(views)
+{
+    BuildControls();
+    m_snapin.SetConsole(this);
+    ScopeItemsReset(nullptr);
+}
+
+TSnapinConsole::~TSnapinConsole()
+{
+    if (m_snapin.Console() == this)
+        m_snapin.SetConsole(nullptr);
+}
+
+void TSnapinConsole::BuildControls()
+{
+    auto* splitter = new QSplitter(this);
+    m_scopeTree = new QTreeWidget(splitter);
+    m_scopeTree->setObjectName(QStringLiteral("ScopeTree"));
+    m_scopeTree->setHeaderHidden(true);
+    m_scopeTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_resultPane = new QStackedWidget(splitter);
+    m_resultList = new QTreeWidget(m_resultPane);
+    m_resultList->setObjectName(QStringLiteral("ResultList"));
+    m_resultList->setRootIsDecorated(false);
+    m_resultList->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_resultList->header()->setStretchLastSection(true);
+    m_viewPage = new QWidget(m_resultPane);
+    m_viewPage->setObjectName(QStringLiteral("ResultView"));
+    auto* viewLayout = new QVBoxLayout(m_viewPage);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    m_viewMessage = new QLabel(m_viewPage);
+    m_viewMessage->setObjectName(QStringLiteral("ResultViewMessage"));
+    m_viewMessage->setAlignment(Qt::AlignCenter);
+    m_viewMessage->setWordWrap(true);
+    viewLayout->addWidget(m_viewMessage);
+    m_resultPane->addWidget(m_resultList);
+    m_resultPane->addWidget(m_viewPage);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({260, 540});
+    setCentralWidget(splitter);
+    resize(800, 560);
+
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction* help = helpMenu->addAction(tr("Help &Topics"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &TSnapinConsole::AskHelp);
+
+    connect(m_scopeTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* treeItem) {
+        if (TScopeItem* item = ScopeItemOf(treeItem))
+            m_snapin.Expand(*item);
+    });
+    connect(m_scopeTree, &QTreeWidget::currentItemChanged, this, [this] { ShowResultPane(); });
+    connect(m_scopeTree, &QWidget::customContextMenuRequested, this, &TSnapinConsole::ShowScopeMenu);
+    connect(m_resultList, &QWidget::customContextMenuRequested, this, &TSnapinConsole::ShowResultMenu);
+    connect(m_resultList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { RunResultProperties(row); });
+}
+
+QString TSnapinConsole::ResultViewMessage() const
+{
+    return m_resultPane->currentWidget() == m_viewPage && !m_view ? m_viewMessage->text() : QString();
+}
+
+IAdminViewControl* TSnapinConsole::ResultView() const
+{
+    return m_viewWidget ? m_view : nullptr;
+}
+
+TScopeItem* TSnapinConsole::ScopeItemOf(const QTreeWidgetItem* treeItem)
+{
+    return PointerIn<TScopeItem>(treeItem, kScopeItemRole);
+}
+
+TScopeItem* TSnapinConsole::SelectedScopeItem() const
+{
+    return ScopeItemOf(m_scopeTree->currentItem());
+}
+
+QTreeWidgetItem* TSnapinConsole::TreeItemOf(const TScopeItem& item) const
+{
+    return m_treeItems.value(&item);
+}
+
+void TSnapinConsole::ShowItem(TScopeItem& item, QTreeWidgetItem& treeItem) const
+{
+    treeItem.setText(0, item.Text());
+    treeItem.setIcon(0, m_snapin.Images().Icon(treeItem.isExpanded() && item.OpenImageIndex() >= 0 ? item.OpenImageIndex()
+                                                                                                  : item.ImageIndex()));
+    treeItem.setChildIndicatorPolicy(item.HasChildren() ? QTreeWidgetItem::ShowIndicator
+                                                        : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void TSnapinConsole::AddSubtree(TScopeItem& item, QTreeWidgetItem* parentItem)
+{
+    auto* treeItem = new QTreeWidgetItem();
+    treeItem->setData(0, kScopeItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&item)));
+    m_treeItems.insert(&item, treeItem);
+    ShowItem(item, *treeItem);
+    const int index = item.Collection().IndexOf(item);
+    if (parentItem)
+        parentItem->insertChild(index, treeItem);
+    else
+        m_scopeTree->insertTopLevelItem(index, treeItem);
+    for (int i = 0; i < item.ScopeItems().Count(); ++i)
+        AddSubtree(item.ScopeItems().At(i), treeItem);
+}
+
+void TSnapinConsole::ForgetSubtree(QTreeWidgetItem* treeItem)
+{
+    for (int i = 0; i < treeItem->childCount(); ++i)
+        ForgetSubtree(treeItem->child(i));
+    TScopeItem* item = ScopeItemOf(treeItem);
+    m_treeItems.remove(item);
+    if (item == m_shownItem)
+        m_shownItem = nullptr;
+}
+
+void TSnapinConsole::ScopeItemAdded(TScopeItem& item)
+{
+    TScopeItem* parent = item.Parent();
+    if (!parent) {
+        AddSubtree(item, nullptr);
+        return;
+    }
+    // A node made inside its parent's constructor is shown with the parent.
+    if (QTreeWidgetItem* parentItem = TreeItemOf(*parent)) {
+        AddSubtree(item, parentItem);
+        ShowItem(*parent, *parentItem);
+    }
+}
+
+void TSnapinConsole::ScopeItemRemoving(TScopeItem& item)
+{
+    QTreeWidgetItem* treeItem = TreeItemOf(item);
+    if (!treeItem)
+        return;
+    ForgetSubtree(treeItem);
+    delete treeItem;
+}
+
+void TSnapinConsole::ScopeItemChanged(TScopeItem& item)
+{
+    if (QTreeWidgetItem* treeItem = TreeItemOf(item))
+        ShowItem(item, *treeItem);
+    if (&item == m_shownItem && item.ViewTypeObject.isEmpty())
+        ShowRows(item);
+}
+
+void TSnapinConsole::ScopeItemsReset(TScopeItem* owner)
+{
+    const TScopeItems& items = owner ? owner->ScopeItems() : m_snapin.Roots();
+    QTreeWidgetItem* ownerItem = owner ? TreeItemOf(*owner) : m_scopeTree->invisibleRootItem();
+    if (!ownerItem)
+        return;
+    while (ownerItem->childCount() > 0) {
+        QTreeWidgetItem* child = ownerItem->child(ownerItem->childCount() - 1);
+        ForgetSubtree(child);
+        delete child;
+    }
+    for (int i = 0; i < items.Count(); ++i)
+        AddSubtree(items.At(i), owner ? ownerItem : nullptr);
+    if (owner)
+        ShowItem(*owner, *ownerItem);
+}
+
+void TSnapinConsole::ResultItemsChanged(TScopeItem& item)
+{
+    if (&item == m_shownItem && item.ViewTypeObject.isEmpty())
+        ShowRows(item);
+}
+
+void TSnapinConsole::SelectScopeItem(TScopeItem& item)
+{
+    if (QTreeWidgetItem* treeItem = TreeItemOf(item))
+        m_scopeTree->setCurrentItem(treeItem);
+}
+
+QWidget* TSnapinConsole::MainWindow() const
+{
+    return const_cast<TSnapinConsole*>(this);
+}
+
+void TSnapinConsole::ShowResultPane()
+{
+    TScopeItem* item = SelectedScopeItem();
+    if (m_viewWidget)
+        delete m_viewWidget.data();
+    m_view = nullptr;
+    m_shownItem = item;
+    if (!item) {
+        m_resultList->clear();
+        m_resultPane->setCurrentWidget(m_resultList);
+    } else if (item->ViewTypeObject.isEmpty()) {
+        ShowRows(*item);
+    } else {
+        ShowView(*item);
+    }
+}
+
+void TSnapinConsole::ShowRows(TScopeItem& item)
+{
+    m_resultPane->setCurrentWidget(m_resultList);
+    m_resultList->clear();
+    QStringList captions;
+    for (const TResultColumn& column : item.Columns)
+        captions.append(column.Caption);
+    m_resultList->setColumnCount(std::max<qsizetype>(1, captions.size()));
+    m_resultList->setHeaderLabels(captions);
+    for (int i = 0; i < item.Columns.size(); ++i)
+        m_resultList->setColumnWidth(i, item.Columns.at(i).Width);
+    m_resultList->setSelectionMode(item.MultiSelect ? QAbstractItemView::ExtendedSelection
+                                                    : QAbstractItemView::SingleSelection);
+    // A node shows its children as rows while it has no rows of its own.
+    const TResultItems& rows = item.ResultItems();
+    for (int i = 0; i < rows.Count(); ++i) {
+        TResultItem& row = rows.At(i);
+        auto* rowItem = new QTreeWidgetItem(QStringList{row.Text()} + row.SubItems());
+        rowItem->setIcon(0, m_snapin.Images().Icon(row.ImageIndex()));
+        rowItem->setData(0, kResultItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&row)));
+        m_resultList->addTopLevelItem(rowItem);
+    }
+    if (rows.Count() == 0) {
+        for (int i = 0; i < item.ScopeItems().Count(); ++i) {
+            const TScopeItem& child = item.ScopeItems().At(i);
+            auto* childItem = new QTreeWidgetItem(QStringList{child.Text()});
+            childItem->setIcon(0, m_snapin.Images().Icon(child.ImageIndex()));
+            m_resultList->addTopLevelItem(childItem);
+        }
+    }
+}
+
+void TSnapinConsole::ShowView(TScopeItem& item)
+{
+    m_resultPane->setCurrentWidget(m_viewPage);
+    auto created = m_views.Create(item.ViewTypeObject, m_viewPage);
+    if (const QString* message = std::get_if<QString>(&created)) {
+        m_viewMessage->setText(*message);
+        m_viewMessage->show();
+        return;
+    }
+    m_view = std::get<IAdminViewControl*>(created);
+    m_viewWidget = m_view->Widget();
+    m_viewMessage->hide();
+    m_viewPage->layout()->addWidget(m_viewWidget);
+    if (item.OnInitOCX)
+        item.OnInitOCX(*m_view);
+}
+
+void TSnapinConsole::AddVerbs(QMenu& menu, TScopeItem& item)
+{
+    if (!menu.isEmpty() && (item.OnScopeRefresh || item.OnScopeDelete || item.OnScopeProperties))
+        menu.addSeparator();
+    if (item.OnScopeRefresh)
+        connect(menu.addAction(tr("&Refresh")), &QAction::triggered, this, [&item] { item.OnScopeRefresh(); });
+    if (item.OnScopeDelete)
+        connect(menu.addAction(tr("&Delete")), &QAction::triggered, this, [this, &item] { DeleteScopeItem(item); });
+    if (item.OnScopeProperties) {
+        QAction* properties = menu.addAction(tr("P&roperties"));
+        menu.setDefaultAction(properties);
+        connect(properties, &QAction::triggered, this, [&item] { item.OnScopeProperties(); });
+    }
+}
+
+std::unique_ptr<QMenu> TSnapinConsole::ScopeItemMenu(TScopeItem& item)
+{
+    auto menu = std::make_unique<QMenu>(this);
+    if (item.ContextMenu) {
+        SetMenuTag(*item.ContextMenu, {&item, {}});
+        menu->addActions(item.ContextMenu->actions());
+    }
+    AddVerbs(*menu, item);
+    return menu;
+}
+
+std::unique_ptr<QMenu> TSnapinConsole::ResultItemsMenu(TScopeItem& owner, const QList<TResultItem*>& rows)
+{
+    auto menu = std::make_unique<QMenu>(this);
+    if (owner.ResultItemsContextMenu) {
+        SetMenuTag(*owner.ResultItemsContextMenu, {&owner, rows});
+        menu->addActions(owner.ResultItemsContextMenu->actions());
+    }
+    if (owner.OnResultProperties && rows.size() == 1) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        QAction* properties = menu->addAction(tr("P&roperties"));
+        menu->setDefaultAction(properties);
+        TResultItem* row = rows.first();
+        connect(properties, &QAction::triggered, this, [&owner, row] { owner.OnResultProperties(*row); });
+    }
+    return menu;
+}
+
+void TSnapinConsole::DeleteScopeItem(TScopeItem& item)
+{
+    if (item.OnScopeDelete() && m_snapin.Contains(&item))
+        item.Collection().Remove(item);
+}
+
+QList<TResultItem*> TSnapinConsole::SelectedRows() const
+{
+    QList<TResultItem*> rows;
+    for (const QTreeWidgetItem* selected : m_resultList->selectedItems()) {
+        if (auto* row = PointerIn<TResultItem>(selected, kResultItemRole))
+            rows.append(row);
+    }
+    return rows;
+}
+
+void TSnapinConsole::ShowScopeMenu(const QPoint& position)
+{
+    TScopeItem* item = ScopeItemOf(m_scopeTree->itemAt(position));
+    if (!item)
+        return;
+    m_scopeTree->setCurrentItem(TreeItemOf(*item));
+    const std::unique_ptr<QMenu> menu = ScopeItemMenu(*item);
+    if (!menu->isEmpty())
+        menu->exec(m_scopeTree->viewport()->mapToGlobal(position));
+}
+
+void TSnapinConsole::ShowResultMenu(const QPoint& position)
+{
+    TScopeItem* owner = m_shownItem;
+    const QList<TResultItem*> rows = SelectedRows();
+    if (!owner || rows.isEmpty())
+        return;
+    const std::unique_ptr<QMenu> menu = ResultItemsMenu(*owner, rows);
+    if (!menu->isEmpty())
+        menu->exec(m_resultList->viewport()->mapToGlobal(position));
+}
+
+void TSnapinConsole::RunResultProperties(QTreeWidgetItem* rowItem)
+{
+    TResultItem* row = PointerIn<TResultItem>(rowItem, kResultItemRole);
+    if (row && m_shownItem && m_shownItem->OnResultProperties)
+        m_shownItem->OnResultProperties(*row);
+}
+
+void TSnapinConsole::AskHelp()
+{
+    if (m_snapin.OnHelp)
+        m_snapin.OnHelp(SelectedScopeItem());
+}
+
+} // namespace qor

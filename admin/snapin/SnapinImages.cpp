@@ -1,0 +1,16 @@
+#include "SnapinImages.h"
+
+namespace qor {
+
+int TSnapinImages::Add(const QIcon& icon)
+{
+    m_icons.append(icon);
+    return Count() - 1;
+}
+
+QIcon TSnapinImages::Icon(int index) const
+{
+    return index >= 0 && index < Count() ? m_icons.at(index) : QIcon();
+}
+
+} // namespace qor

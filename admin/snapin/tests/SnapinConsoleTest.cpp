@@ -1,0 +1,157 @@
+#include "AdminViewLoader.h"
+#include "SnapinConsole.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+class Node : public TScopeItem {
+public:
+    Node(TScopeItems& collection, const QString& text) : TScopeItem(collection) { SetText(text); }
+};
+
+class Row : public TResultItem {
+public:
+    Row(TResultItems& collection, const QString& text, const QStringList& subItems) : TResultItem(collection)
+    {
+        SetText(text);
+        SetSubItems(subItems);
+    }
+};
+
+QStringList ActionTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+QStringList ChildTexts(const QTreeWidgetItem& item)
+{
+    QStringList texts;
+    for (int i = 0; i < item.childCount(); ++i)
+        texts.append(item.child(i)->text(0));
+    return texts;
+}
+
+class SnapinConsoleTest : public ::testing::Test {
+protected:
+    TSnapinData m_snapin;
+    Node& m_root = m_snapin.Roots().Add<Node>("Root");
+    TAdminViewLoader m_views{QStringLiteral("/nonexistent/libqoradminx.so")};
+    TSnapinConsole m_console{m_snapin, m_views};
+};
+
+TEST_F(SnapinConsoleTest, TheTreeFollowsNodesAddedRemovedAndRebuilt)
+{
+    Node& a = m_root.ScopeItems().Add<Node>("A");
+    m_root.ScopeItems().Add<Node>("B");
+    a.ScopeItems().Add<Node>("A1");
+    QTreeWidgetItem* rootItem = m_console.TreeItemOf(m_root);
+    ASSERT_NE(rootItem, nullptr);
+    EXPECT_EQ(ChildTexts(*rootItem), (QStringList{"A", "B"}));
+    EXPECT_EQ(ChildTexts(*m_console.TreeItemOf(a)), QStringList{"A1"});
+
+    a.SetText("A renamed");
+    EXPECT_EQ(m_console.TreeItemOf(a)->text(0), "A renamed");
+
+    m_root.ScopeItems().Remove(a);
+    EXPECT_EQ(ChildTexts(*rootItem), QStringList{"B"});
+
+    m_root.ScopeItems().BeginUpdate();
+    m_root.ScopeItems().Clear();
+    m_root.ScopeItems().Add<Node>("C");
+    m_root.ScopeItems().Add<Node>("D");
+    EXPECT_EQ(ChildTexts(*rootItem), QStringList{}) << "nothing is shown while the update runs";
+    m_root.ScopeItems().EndUpdate();
+    EXPECT_EQ(ChildTexts(*rootItem), (QStringList{"C", "D"}));
+}
+
+TEST_F(SnapinConsoleTest, OnlyTheFirstExpansionIsReported)
+{
+    int expansions = 0;
+    m_snapin.OnExpand = [&](TScopeItem& item) {
+        ++expansions;
+        item.ScopeItems().Add<Node>(QStringLiteral("child %1").arg(expansions));
+    };
+    m_root.SetHasChildren(true);
+    QTreeWidgetItem* rootItem = m_console.TreeItemOf(m_root);
+    m_console.ScopeTree()->expandItem(rootItem);
+    m_console.ScopeTree()->collapseItem(rootItem);
+    m_console.ScopeTree()->expandItem(rootItem);
+    EXPECT_EQ(expansions, 1);
+    EXPECT_EQ(ChildTexts(*rootItem), QStringList{"child 1"});
+}
+
+TEST_F(SnapinConsoleTest, TheMenuHoldsTheNodesCommandsTaggedWithItAndTheVerbsItHandles)
+{
+    QMenu commands;
+    QAction* login = commands.addAction("Log in");
+    m_root.ContextMenu = &commands;
+    EXPECT_EQ(ActionTexts(*m_console.ScopeItemMenu(m_root)), QStringList{"Log in"});
+    EXPECT_EQ(MenuTagOf(login).node, &m_root);
+
+    int refreshed = 0;
+    m_root.OnScopeRefresh = [&] { ++refreshed; };
+    m_root.OnScopeProperties = [] {};
+    m_root.OnScopeDelete = [] { return false; };
+    const std::unique_ptr<QMenu> menu = m_console.ScopeItemMenu(m_root);
+    EXPECT_EQ(ActionTexts(*menu), (QStringList{"Log in", "-", "&Refresh", "&Delete", "P&roperties"}));
+    EXPECT_EQ(menu->defaultAction()->text(), "P&roperties");
+    menu->actions().at(2)->trigger();
+    EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(SnapinConsoleTest, DeleteFreesTheNodeOnlyWhenItsHandlerSaysSo)
+{
+    Node& keep = m_root.ScopeItems().Add<Node>("keep");
+    Node& go = m_root.ScopeItems().Add<Node>("go");
+    keep.OnScopeDelete = [] { return false; };
+    go.OnScopeDelete = [] { return true; };
+    for (Node* node : {&keep, &go}) {
+        const std::unique_ptr<QMenu> menu = m_console.ScopeItemMenu(*node);
+        menu->actions().last()->trigger();
+    }
+    ASSERT_EQ(m_root.ScopeItems().Count(), 1);
+    EXPECT_EQ(&m_root.ScopeItems().At(0), &keep);
+    EXPECT_EQ(ChildTexts(*m_console.TreeItemOf(m_root)), QStringList{"keep"});
+}
+
+TEST_F(SnapinConsoleTest, TheResultPaneShowsTheSelectedNodesRowsUnderItsColumns)
+{
+    m_snapin.Images().Add(QIcon());
+    m_root.Columns = {{"Name", 150}, {"Title", 90}};
+    m_root.ResultItems().Add<Row>("anna", QStringList{"Doctor"});
+    m_root.Select();
+    QTreeWidget* list = m_console.ResultList();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->headerItem()->text(1), "Title");
+    EXPECT_EQ(list->columnWidth(0), 150);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Doctor");
+
+    m_root.SetRefreshEnabled(false);
+    m_root.ResultItems().Add<Row>("mads", QStringList{"Nurse"});
+    EXPECT_EQ(list->topLevelItemCount(), 1) << "rows wait while refreshing is off";
+    m_root.SetRefreshEnabled(true);
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+}
+
+TEST_F(SnapinConsoleTest, AViewWhosePlugInIsMissingIsToldInThePane)
+{
+    bool started = false;
+    m_root.ViewTypeObject = "{216AADD0-D492-4ABC-86E6-A351B92519D0}";
+    m_root.OnInitOCX = [&](IAdminViewControl&) { started = true; };
+    m_root.Select();
+    EXPECT_EQ(m_console.ResultView(), nullptr);
+    EXPECT_TRUE(m_console.ResultViewMessage().startsWith("This view is not installed."));
+    EXPECT_TRUE(m_console.ResultViewMessage().contains("/nonexistent/libqoradminx.so"));
+    EXPECT_FALSE(started);
+}
+
+} // namespace
+} // namespace qor
