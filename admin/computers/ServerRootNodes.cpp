@@ -1,6 +1,9 @@
 #include "ServerRootNodes.h"
 
+#include "AccessLevelNodes.h"
+#include "JournalTypeNodes.h"
 #include "SnapinItems.h"
+#include "UnitNodes.h"
 
 namespace qor {
 
@@ -10,7 +13,9 @@ namespace qor {
 // applications, Inventory application, Settings. Each node joins here at its place once it exists.
 void CreateServerRootNodes(TScopeItems& children)
 {
-    Q_UNUSED(children);
+    children.Add<TZVUnitRootItem>();
+    children.Add<TZVJournalTypeRootItem>();
+    children.Add<TZVAccessLevelRootItem>();
 }
 
 } // namespace qor
