@@ -3,6 +3,7 @@
 #include "AdminAccessLevelFacade.h"
 #include "DataSetField.h"
 #include "EditAccessLevel.h"
+#include "JournalTypeNodes.h"
 #include "OrganisationFacades.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,42 @@ const TAdminObjectKind& AccessLevelKind()
             CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteAccessLevel, id);
         },
         .describe = [](TZVObjectScopeItem& node, DataSet& row) { node.SetText(row.FieldByName(kName).AsString()); },
+        .populate = [](TZVObjectScopeItem& node) { node.ScopeItems().Add<TZVJournalTypeRootInAcc>(node.ObjectID()); },
+    };
+    return kind;
+}
+
+const TAdminLinkKind& LevelsOfJournalType()
+{
+    static const TAdminLinkKind kind{
+        .text = Tr("Accesslevels"),
+        .columns = {{Tr("Name"), 150}, {Tr("Access type"), 150}},
+        .image = kImageAccessLevel,
+        .addCommand = Tr("Add access level"),
+        .removeQuestion = Tr("Do you want to remove access level %1 ?"),
+        .keyField = kAccessLevelID,
+        .linked = [](const TZVScopeItem& node, int journalTypeId) {
+            return CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), GetJournalTypeAccessLevels, journalTypeId);
+        },
+        .select = [](const TZVScopeItem& node, TNamedIds& chosen) {
+            return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen);
+        },
+        .add = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+            CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AddJournalTypeAccessLevel, levelId, journalTypeId, int(AccessType::Write));
+        },
+        .remove = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+            CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), RemoveJournalTypeAccessLevel, levelId, journalTypeId);
+        },
+        .edit = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+            return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName());
+        },
+        .describe = [](TResultItem& row, DataSet& levels) {
+            row.SetText(levels.FieldByName(kName).AsString());
+            row.SetSubItems({AccessTypeText(levels.FieldByName(kAccessType).AsInteger())});
+        },
     };
     return kind;
 }
@@ -54,6 +91,11 @@ const TAdminObjectKind& AccessLevelKind()
 } // namespace
 
 TZVAccessLevelRootItem::TZVAccessLevelRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, AccessLevelKind())
+{
+}
+
+TZVAccessLevelRootInJournalType::TZVAccessLevelRootInJournalType(TScopeItems& collection, int journalTypeId)
+    : TZVLinkRootItem(collection, LevelsOfJournalType(), journalTypeId)
 {
 }
 

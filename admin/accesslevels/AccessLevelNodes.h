@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdminLinkNodes.h"
 #include "AdminObjectNodes.h"
 
 namespace qor {
@@ -8,6 +9,12 @@ namespace qor {
 class TZVAccessLevelRootItem : public TZVObjectRootItem {
 public:
     explicit TZVAccessLevelRootItem(TScopeItems& collection);
+};
+
+// "Accesslevels" below a casebook type: the levels linked to it with their access type.
+class TZVAccessLevelRootInJournalType : public TZVLinkRootItem {
+public:
+    TZVAccessLevelRootInJournalType(TScopeItems& collection, int journalTypeId);
 };
 
 } // namespace qor

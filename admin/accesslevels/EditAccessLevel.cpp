@@ -136,6 +136,20 @@ void TZVEditAccessType::Save()
                       ChosenAccessType());
 }
 
+QString AccessTypeText(int accessType)
+{
+    switch (accessType) {
+    case int(AccessType::Read):
+        return QObject::tr("Read");
+    case int(AccessType::DelegatedWrite):
+        return QObject::tr("Delegated write");
+    case int(AccessType::Write):
+        return QObject::tr("Write");
+    default:
+        return {};
+    }
+}
+
 bool EditAccessLevel(int& accessLevelId, const QString& ticket, const QString& serverName, bool isNew)
 {
     try {

@@ -56,6 +56,9 @@ private:
     QList<QRadioButton*> m_buttons; // read, delegated write, write
 };
 
+// "Read", "Delegated write" or "Write" for 1 to 3; empty for other values.
+QString AccessTypeText(int accessType);
+
 // The level dialog; true when saved (a new level's id then in accessLevelId). Errors are shown
 // and give false.
 bool EditAccessLevel(int& accessLevelId, const QString& ticket, const QString& serverName, bool isNew);

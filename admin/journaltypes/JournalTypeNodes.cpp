@@ -1,10 +1,14 @@
 #include "JournalTypeNodes.h"
 
+#include "AccessLevelNodes.h"
+#include "AdminAccessLevelFacade.h"
 #include "AdminImages.h"
 #include "AdminJournalTypeFacade.h"
 #include "DataSetField.h"
+#include "EditAccessLevel.h"
 #include "EditJournalType.h"
 #include "OrganisationFacades.h"
+#include "UnitNodes.h"
 
 #include <QCoreApplication>
 
@@ -53,6 +57,86 @@ const TAdminObjectKind& JournalTypeKind()
                 node.SetOpenImageIndex(kImageCPSShared);
             }
         },
+        .populate = [](TZVObjectScopeItem& node) {
+            node.ScopeItems().Add<TZVUnitRootInJournalTypeItem>(node.ObjectID());
+            node.ScopeItems().Add<TZVAccessLevelRootInJournalType>(node.ObjectID());
+        },
+    };
+    return kind;
+}
+
+// A linked casebook type's row: its name, "Yes" or "No" for unit private, the CPS image.
+void DescribeLinkedType(TResultItem& row, DataSet& types)
+{
+    row.SetText(types.FieldByName(kName).AsString());
+    row.SetSubItems({types.FieldByName(kUnitPrivate).AsBoolean() ? Tr("Yes") : Tr("No")});
+    if (types.FieldByName(kCPSShared).AsBoolean())
+        row.SetImageIndex(kImageCPSShared);
+}
+
+bool SelectTypes(const TZVScopeItem& node, TNamedIds& chosen)
+{
+    return SelectJournalTypes(node.GetSessionTicket(), node.GetServerName(), chosen);
+}
+
+const TAdminLinkKind& TypesOfUnit()
+{
+    static const TAdminLinkKind kind{
+        .text = Tr("Casebook types"),
+        .columns = JournalTypeKind().rootColumns,
+        .image = kImageOpenedCasebooks,
+        .addCommand = Tr("Add casebook-type"),
+        .removeQuestion = Tr("Do you want to remove casebook type %1 ?"),
+        .keyField = kJournalTypeID,
+        .linked = [](const TZVScopeItem& node, int unitId) {
+            return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnitJournalTypes,
+                                                                                unitId);
+        },
+        .select = SelectTypes,
+        .add = [](const TZVScopeItem& node, int unitId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AddUnitJournalType, journalTypeId, unitId);
+        },
+        .remove = [](const TZVScopeItem& node, int unitId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), RemoveUnitJournalType, journalTypeId, unitId);
+        },
+        .edit = [](const TZVScopeItem& node, int, int journalTypeId) { return EditJournalType(journalTypeId, node, false); },
+        .describe = DescribeLinkedType,
+    };
+    return kind;
+}
+
+const TAdminLinkKind& TypesOfAccessLevel()
+{
+    static const TAdminLinkKind kind{
+        .text = Tr("Casebook types"),
+        .columns = JournalTypeKind().rootColumns + QList<TResultColumn>{{Tr("Access type"), 150}},
+        .image = kImageOpenedCasebooks,
+        .addCommand = Tr("Add casebook-type"),
+        .removeQuestion = Tr("Do you want to remove casebook type %1 ?"),
+        .keyField = kJournalTypeID,
+        .linked = [](const TZVScopeItem& node, int levelId) {
+            return CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), GetAccessLevelJournalTypes, levelId);
+        },
+        .select = SelectTypes,
+        .add = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AddAccessLevelJournalType, levelId, journalTypeId,
+                      int(AdminAccessLevelFacade::AccessType::Write));
+        },
+        .remove = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), RemoveAccessLevelJournalType, levelId, journalTypeId);
+        },
+        .edit = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+            return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName());
+        },
+        .describe = [](TResultItem& row, DataSet& types) {
+            DescribeLinkedType(row, types);
+            row.SetSubItems(QStringList(row.SubItems()) << AccessTypeText(types.FieldByName(kAccessType).AsInteger()));
+        },
     };
     return kind;
 }
@@ -60,6 +144,16 @@ const TAdminObjectKind& JournalTypeKind()
 } // namespace
 
 TZVJournalTypeRootItem::TZVJournalTypeRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, JournalTypeKind())
+{
+}
+
+TZVJournalTypeRootInUnitItem::TZVJournalTypeRootInUnitItem(TScopeItems& collection, int unitId)
+    : TZVLinkRootItem(collection, TypesOfUnit(), unitId)
+{
+}
+
+TZVJournalTypeRootInAcc::TZVJournalTypeRootInAcc(TScopeItems& collection, int accessLevelId)
+    : TZVLinkRootItem(collection, TypesOfAccessLevel(), accessLevelId)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdminLinkNodes.h"
 #include "AdminObjectNodes.h"
 
 namespace qor {
@@ -8,6 +9,19 @@ namespace qor {
 class TZVJournalTypeRootItem : public TZVObjectRootItem {
 public:
     explicit TZVJournalTypeRootItem(TScopeItems& collection);
+};
+
+// "Casebook types" below a unit: the casebook types linked to it.
+class TZVJournalTypeRootInUnitItem : public TZVLinkRootItem {
+public:
+    TZVJournalTypeRootInUnitItem(TScopeItems& collection, int unitId);
+};
+
+// "Casebook types" below an access level: the types it grants access to, with the access type;
+// a new link writes.
+class TZVJournalTypeRootInAcc : public TZVLinkRootItem {
+public:
+    TZVJournalTypeRootInAcc(TScopeItems& collection, int accessLevelId);
 };
 
 } // namespace qor

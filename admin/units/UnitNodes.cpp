@@ -1,10 +1,13 @@
 #include "UnitNodes.h"
 
 #include "AdminImages.h"
+#include "AdminJournalTypeFacade.h"
 #include "AdminUnitFacade.h"
 #include "DataSetField.h"
 #include "EditUnit.h"
+#include "JournalTypeNodes.h"
 #include "OrganisationFacades.h"
+#include "SelectUnits.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +50,45 @@ const TAdminObjectKind& UnitKind()
             CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteUnit, id);
         },
         .describe = [](TZVObjectScopeItem& node, DataSet& row) { node.SetText(row.FieldByName(kName).AsString()); },
+        .populate = [](TZVObjectScopeItem& node) { node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID()); },
+    };
+    return kind;
+}
+
+const TAdminLinkKind& UnitsOfJournalType()
+{
+    static const TAdminLinkKind kind{
+        .text = Tr("Units"),
+        .columns = UnitKind().rootColumns,
+        .image = kImageFolder,
+        .addCommand = Tr("Add unit"),
+        .removeQuestion = Tr("Do you want to remove unit %1 ?"),
+        .keyField = kUnitID,
+        .linked = [](const TZVScopeItem& node, int journalTypeId) {
+            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypeUnits,
+                                                                         journalTypeId);
+        },
+        .select = [](const TZVScopeItem& node, TNamedIds& chosen) {
+            return SelectUnits(node.GetSessionTicket(), node.GetServerName(), chosen, true);
+        },
+        .add = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
+            CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), AddJournalTypeUnit, journalTypeId,
+                                                                  unitId);
+        },
+        .remove = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AdminJournalTypeFacade::RemoveUnitJournalType, journalTypeId, unitId);
+        },
+        .edit = [](const TZVScopeItem& node, int, int unitId) {
+            return EditUnit(unitId, node.GetSessionTicket(), node.GetServerName(), false);
+        },
+        .describe = [](TResultItem& row, DataSet& units) {
+            row.SetText(units.FieldByName(kName).AsString());
+            QStringList columns;
+            for (const QString& field : {kAddress1, kAddress2, kZipCode, kCity})
+                columns << units.FieldByName(field).AsString();
+            row.SetSubItems(columns);
+        },
     };
     return kind;
 }
@@ -54,5 +96,10 @@ const TAdminObjectKind& UnitKind()
 } // namespace
 
 TZVUnitRootItem::TZVUnitRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, UnitKind()) {}
+
+TZVUnitRootInJournalTypeItem::TZVUnitRootInJournalTypeItem(TScopeItems& collection, int journalTypeId)
+    : TZVLinkRootItem(collection, UnitsOfJournalType(), journalTypeId)
+{
+}
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdminLinkNodes.h"
 #include "AdminObjectNodes.h"
 
 namespace qor {
@@ -8,6 +9,12 @@ namespace qor {
 class TZVUnitRootItem : public TZVObjectRootItem {
 public:
     explicit TZVUnitRootItem(TScopeItems& collection);
+};
+
+// "Units" below a casebook type: the units linked to it.
+class TZVUnitRootInJournalTypeItem : public TZVLinkRootItem {
+public:
+    TZVUnitRootInJournalTypeItem(TScopeItems& collection, int journalTypeId);
 };
 
 } // namespace qor

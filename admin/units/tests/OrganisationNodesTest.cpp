@@ -2,6 +2,7 @@
 #include "AdminServerWorld.h"
 #include "AdminUnitFacade.h"
 #include "ComputerModule.h"
+#include "EditAccessLevel.h"
 #include "EditUnit.h"
 #include "JournalTypeNodes.h"
 #include "ModalDialogs.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,67 @@ TEST_F(OrganisationNodesTest, CasebookTypesAndAccessLevelsInUseStay)
 
     auto& levels = RootOf<TZVAccessLevelRootItem>();
     EXPECT_TRUE(Texts(levels).isEmpty()) << "the demo has no access levels";
+}
+
+TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLevels)
+{
+    auto& units = RootOf<TZVUnitRootItem>();
+    TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
+    norrby.Populate();
+    ASSERT_EQ(Texts(norrby), (QStringList{"Casebook types"}));
+    auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(0));
+    typesOfUnit.Populate();
+    typesOfUnit.SetExpanded(true);
+    const int linked = typesOfUnit.ResultItems().Count();
+    ASSERT_GT(linked, 0) << "the demo unit works in casebook types";
+    const QString firstType = typesOfUnit.ResultItems().At(0).Text();
+    EXPECT_EQ(typesOfUnit.Columns.size(), 2);
+
+    // Unlinked and linked again through the picker, which then offers it.
+    m_dialogs.AnswerMessage(mrYes);
+    ASSERT_TRUE(typesOfUnit.RemoveLink(typesOfUnit.ResultItems().At(0)));
+    typesOfUnit.Refresh();
+    EXPECT_EQ(typesOfUnit.ResultItems().Count(), linked - 1);
+    test::OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
+        const QList<QListWidgetItem*> offered = dialog.SrcList().findItems(firstType, Qt::MatchExactly);
+        ASSERT_EQ(offered.size(), 1);
+        offered.first()->setSelected(true);
+        dialog.accept();
+    });
+    typesOfUnit.Module().ActionAdd->trigger();
+    EXPECT_EQ(typesOfUnit.ResultItems().Count(), linked);
+    EXPECT_EQ(Shown(), (QStringList{QStringLiteral("Do you want to remove casebook type %1 ?").arg(firstType)}));
+
+    // A level linked to a casebook type from the level's side writes.
+    auto& levels = RootOf<TZVAccessLevelRootItem>();
+    test::OnNextModal<TZVEditAccessLevel>([](TZVEditAccessLevel& dialog) {
+        dialog.NameEdit().setText(QStringLiteral("Nurses"));
+        emit dialog.NameEdit().textEdited(QStringLiteral("Nurses"));
+        dialog.Confirm();
+    });
+    levels.Module().ActionNew->trigger();
+    TZVObjectScopeItem& nurses = Child(levels, "Nurses");
+    nurses.Populate();
+    auto& typesOfLevel = dynamic_cast<TZVLinkRootItem&>(nurses.ScopeItems().At(0));
+    typesOfLevel.Populate();
+    typesOfLevel.SetExpanded(true);
+    EXPECT_EQ(typesOfLevel.Columns.size(), 3);
+    test::OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
+        dialog.SrcList().findItems(firstType, Qt::MatchExactly).first()->setSelected(true);
+        dialog.accept();
+    });
+    typesOfLevel.Module().ActionAdd->trigger();
+    ASSERT_EQ(typesOfLevel.ResultItems().Count(), 1);
+    EXPECT_EQ(typesOfLevel.ResultItems().At(0).SubItems().last(), "Write");
+
+    // The access type changed through the row's properties shows in the row.
+    test::OnNextModal<TZVEditAccessType>([](TZVEditAccessType& dialog) {
+        EXPECT_TRUE(dialog.Button(3).isChecked());
+        dialog.Button(1).setChecked(true);
+        dialog.accept();
+    });
+    typesOfLevel.OnResultProperties(typesOfLevel.ResultItems().At(0));
+    EXPECT_EQ(typesOfLevel.ResultItems().At(0).SubItems().last(), "Read");
 }
 
 } // namespace
