@@ -5,7 +5,7 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "Error.h"
-#include "FacadeProxy.h"
+#include "OrganisationFacades.h"
 #include "MessageDialogs.h"
 
 #include <QDialogButtonBox>
@@ -32,8 +32,9 @@ QString NameOfRow(const FacadeDataSet& rows)
 } // namespace
 
 TZVEditAccessLevel::TZVEditAccessLevel(const FacadeSession& session, int accessLevelId, bool isNew, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditAccessLevel")), m_session(session), m_accessLevelId(accessLevelId),
-      m_isNew(isNew), m_name(new QLineEdit(this))
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditAccessLevel")), m_session(session),
+      m_levels(CoAdminAccessLevel::CreateRemote(session.serverName)),
+      m_accessLevelId(accessLevelId), m_isNew(isNew), m_name(new QLineEdit(this))
 {
     setWindowTitle(tr("Accesslevel"));
     auto* layout = new QVBoxLayout(this);
@@ -47,10 +48,10 @@ TZVEditAccessLevel::TZVEditAccessLevel(const FacadeSession& session, int accessL
     connect(buttons.ok, &QPushButton::clicked, this, [this] { ReportingFailures([this] { Confirm(); }); });
 
     if (m_isNew) {
-        m_level = FacadeProxy::Call(m_session, GetNewAccessLevel);
+        m_level = m_levels.Call(m_session.ticket, GetNewAccessLevel);
         m_level->Insert();
     } else {
-        m_level = FacadeProxy::Call(m_session, GetAccessLevel, m_accessLevelId);
+        m_level = m_levels.Call(m_session.ticket, GetAccessLevel, m_accessLevelId);
         if (m_level->IsEmpty())
             throw Exception(tr("Selected access level not found."));
     }
@@ -73,21 +74,22 @@ void TZVEditAccessLevel::Confirm()
         return;
     }
     m_level->Post();
-    const int savedId = FacadeProxy::Call(m_session, SaveAccessLevel, *m_level);
+    const int savedId = m_levels.Call(m_session.ticket, SaveAccessLevel, *m_level);
     if (m_isNew)
         m_accessLevelId = savedId;
     accept();
 }
 
 TZVEditAccessType::TZVEditAccessType(const FacadeSession& session, int journalTypeId, int accessLevelId, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditAccessType")), m_session(session), m_journalTypeId(journalTypeId),
-      m_accessLevelId(accessLevelId), m_explanation(new QLabel(this))
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditAccessType")), m_session(session),
+      m_accessTypes(CoAdminAccessType::CreateRemote(session.serverName)),
+      m_journalTypeId(journalTypeId), m_accessLevelId(accessLevelId), m_explanation(new QLabel(this))
 {
     namespace access = AdminAccessTypeFacade;
     setWindowTitle(tr("Access type"));
-    const QString levelName = NameOfRow(FacadeProxy::Call(m_session, access::GetAccessLevel, m_accessLevelId));
-    const QString typeName = NameOfRow(FacadeProxy::Call(m_session, access::GetJournalType, m_journalTypeId));
-    const FacadeDataSet stored = FacadeProxy::Call(m_session, access::GetAccessType, m_accessLevelId, m_journalTypeId);
+    const QString levelName = NameOfRow(m_accessTypes.Call(m_session.ticket, access::GetAccessLevel, m_accessLevelId));
+    const QString typeName = NameOfRow(m_accessTypes.Call(m_session.ticket, access::GetJournalType, m_journalTypeId));
+    const FacadeDataSet stored = m_accessTypes.Call(m_session.ticket, access::GetAccessType, m_accessLevelId, m_journalTypeId);
     m_readType = stored->IsEmpty() ? 0 : stored->FieldByName(kAccessType).AsInteger();
 
     auto* layout = new QVBoxLayout(this);
@@ -132,7 +134,7 @@ int TZVEditAccessType::ChosenAccessType() const
 
 void TZVEditAccessType::Save()
 {
-    FacadeProxy::Call(m_session, AdminAccessTypeFacade::SaveAccessType, m_accessLevelId, m_journalTypeId,
+    m_accessTypes.Call(m_session.ticket, AdminAccessTypeFacade::SaveAccessType, m_accessLevelId, m_journalTypeId,
                       ChosenAccessType());
 }
 
@@ -169,7 +171,8 @@ bool SelectAccessLevels(const QString& ticket, const QString& serverName, TNamed
 {
     const TPickerKind kind{QStringLiteral("ZVAddAccessLevel"), QObject::tr("Select access level"),
                            QObject::tr("&Accesslevels:"), [](const FacadeSession& session) {
-                               return NamedIdsOf(*FacadeProxy::Call(session, GetAccessLevels), kName, kAccessLevelID);
+                               const TRemoteFacade levels = CoAdminAccessLevel::CreateRemote(session.serverName);
+                               return NamedIdsOf(*levels.Call(session.ticket, GetAccessLevels), kName, kAccessLevelID);
                            }};
     return SelectItems(kind, {serverName, ticket}, list);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "AdminFacades.h"
 #include "FacadeSession.h"
 #include "ZVAddItems.h"
 #include "ZVStoredPosForm.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     FacadeSession m_session;
+    TRemoteFacade m_levels; // AdminAccessLevel on the session's server
     int m_accessLevelId;
     bool m_isNew;
     std::unique_ptr<DataSet> m_level;
@@ -49,6 +51,7 @@ public:
 
 private:
     FacadeSession m_session;
+    TRemoteFacade m_accessTypes; // AdminAccessType on the session's server
     int m_journalTypeId;
     int m_accessLevelId;
     int m_readType = 0;

@@ -5,7 +5,7 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "Error.h"
-#include "FacadeProxy.h"
+#include "OrganisationFacades.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
@@ -56,6 +56,7 @@ QVariant PrivacyOf(const QTreeWidgetItem& node)
 
 TZVEditJournalType::TZVEditJournalType(const FacadeSession& session, int journalTypeId, bool isNew, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditJournalType")), m_session(session),
+      m_journalTypes(CoAdminJournalType::CreateRemote(session.serverName)),
       m_journalTypeId(isNew ? 0 : journalTypeId), m_pages(new QTabWidget(this)), m_name(new QLineEdit(this)),
       m_modules(new QTreeWidget(this)), m_up(new QPushButton(tr("Up"), this)), m_down(new QPushButton(tr("Down"), this))
 {
@@ -110,19 +111,19 @@ TZVEditJournalType::TZVEditJournalType(const FacadeSession& session, int journal
     connect(buttons.ok, &QPushButton::clicked, this, &TZVEditJournalType::Confirm);
 
     if (isNew) {
-        m_type = FacadeProxy::Call(m_session, GetNewJournalType);
+        m_type = m_journalTypes.Call(m_session.ticket, GetNewJournalType);
         m_type->Insert();
         for (const auto& [field, box] : m_flags)
             m_type->FieldByName(field).SetAsBoolean(false);
     } else {
-        m_type = FacadeProxy::Call(m_session, GetJournalType, m_journalTypeId);
+        m_type = m_journalTypes.Call(m_session.ticket, GetJournalType, m_journalTypeId);
         if (m_type->IsEmpty())
             throw Exception(tr("Selected casebook type not found"));
     }
     m_name->setText(m_type->FieldByName(kName).AsString());
     for (const auto& [field, box] : m_flags)
         box->setChecked(m_type->FieldByName(field).AsBoolean());
-    m_moduleRows = FacadeProxy::Call(m_session, GetJournalTypeModules, m_journalTypeId);
+    m_moduleRows = m_journalTypes.Call(m_session.ticket, GetJournalTypeModules, m_journalTypeId);
     FillModules();
     m_pages->setCurrentIndex(0);
     m_name->setFocus();
@@ -241,7 +242,7 @@ void TZVEditJournalType::Save()
     for (const auto& [field, box] : m_flags)
         m_type->FieldByName(field).SetAsBoolean(box->isChecked());
     m_type->Post();
-    const int savedId = FacadeProxy::Call(m_session, SaveJournalType, *m_type);
+    const int savedId = m_journalTypes.Call(m_session.ticket, SaveJournalType, *m_type);
     if (m_journalTypeId == 0)
         m_journalTypeId = savedId;
     for (m_moduleRows->First(); !m_moduleRows->Eof(); m_moduleRows->Next()) {
@@ -264,7 +265,7 @@ void TZVEditJournalType::Save()
         m_moduleRows->FieldByName(kSortorder).SetAsInteger(index);
         m_moduleRows->Post();
     }
-    FacadeProxy::Call(m_session, SaveJournalTypeModules, *m_moduleRows);
+    m_journalTypes.Call(m_session.ticket, SaveJournalTypeModules, *m_moduleRows);
 }
 
 bool EditJournalType(int& journalTypeId, const FacadeSession& session, bool isNew)
@@ -292,7 +293,8 @@ bool SelectJournalTypes(const QString& ticket, const QString& serverName, TNamed
 {
     const TPickerKind kind{QStringLiteral("ZVAddJournalTypes"), QObject::tr("Select casebook type"),
                            QObject::tr("&Casebook types:"), [](const FacadeSession& session) {
-                               return NamedIdsOf(*FacadeProxy::Call(session, GetJournalTypes), kName, kJournalTypeID);
+                               const TRemoteFacade types = CoAdminJournalType::CreateRemote(session.serverName);
+                               return NamedIdsOf(*types.Call(session.ticket, GetJournalTypes), kName, kJournalTypeID);
                            }};
     return SelectItems(kind, {serverName, ticket}, list);
 }

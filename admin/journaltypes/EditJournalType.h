@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "AdminFacades.h"
 #include "FacadeSession.h"
 #include "ZVAddItems.h"
 #include "ZVStoredPosForm.h"
@@ -56,6 +57,7 @@ private:
     void ModulesShown();
 
     FacadeSession m_session;
+    TRemoteFacade m_journalTypes; // AdminJournalType on the session's server
     int m_journalTypeId;
     std::unique_ptr<DataSet> m_type;
     std::unique_ptr<DataSet> m_moduleRows;

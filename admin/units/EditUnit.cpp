@@ -6,7 +6,7 @@
 #include "DialogService.h"
 #include "Error.h"
 #include "FacadeErrors.h"
-#include "FacadeProxy.h"
+#include "OrganisationFacades.h"
 #include "MessageDialogs.h"
 #include "UnitLogos.h"
 
@@ -61,7 +61,8 @@ bool IsEditing(const DataSet& rows)
 } // namespace
 
 TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, QWidget* owner)
-    : TZVStoredPosForm(owner, QStringLiteral("ZVEditUnit")), m_session(session), m_unitId(isNew ? 0 : unitId), m_isNew(isNew),
+    : TZVStoredPosForm(owner, QStringLiteral("ZVEditUnit")), m_session(session),
+      m_units(CoAdminUnit::CreateRemote(session.serverName)), m_unitId(isNew ? 0 : unitId), m_isNew(isNew),
       m_pages(new QTabWidget(this)), m_codeGrid(new QTableWidget(this)), m_logoChoice(new QComboBox(this)),
       m_picture(new QLabel), m_deleteLogo(new QPushButton(tr("Delete"), this))
 {
@@ -138,16 +139,16 @@ TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, Q
     layout->addWidget(buttons.box);
     connect(buttons.ok, &QPushButton::clicked, this, [this] { ReportingFailures([this] { Confirm(); }); });
 
-    m_terms = FacadeProxy::Call(m_session, GetUnitCodeTerms);
+    m_terms = m_units.Call(m_session.ticket, GetUnitCodeTerms);
     if (m_isNew) {
-        m_unit = FacadeProxy::Call(m_session, GetNewUnit);
+        m_unit = m_units.Call(m_session.ticket, GetNewUnit);
         m_unit->Insert();
-        m_codes = FacadeProxy::Call(m_session, GetUnitCodes, 0);
+        m_codes = m_units.Call(m_session.ticket, GetUnitCodes, 0);
     } else {
-        m_unit = FacadeProxy::Call(m_session, GetUnit, m_unitId);
+        m_unit = m_units.Call(m_session.ticket, GetUnit, m_unitId);
         if (m_unit->IsEmpty())
             throw Exception(tr("Selected unit not found"));
-        m_codes = FacadeProxy::Call(m_session, GetUnitCodes, m_unitId);
+        m_codes = m_units.Call(m_session.ticket, GetUnitCodes, m_unitId);
     }
     for (const auto& [field, edit] : m_edits)
         edit->setText(m_unit->FieldByName(field).AsString());
@@ -278,7 +279,7 @@ void TZVEditUnit::LookUpZipCode()
     if (zip == m_lookedUpZip)
         return;
     m_lookedUpZip = zip;
-    const FacadeDataSet cities = FacadeProxy::Call(m_session, GetZipCode, zip);
+    const FacadeDataSet cities = m_units.Call(m_session.ticket, GetZipCode, zip);
     if (cities->RecordCount() != 1)
         return;
     const QString city = cities->FieldByName(kCity).AsString();
@@ -303,7 +304,7 @@ void TZVEditUnit::Confirm()
             if (Edit(field).text().isEmpty())
                 m_unit->FieldByName(field).Clear();
         m_unit->Post();
-        const int savedId = FacadeProxy::Call(m_session, SaveUnit, *m_unit);
+        const int savedId = m_units.Call(m_session.ticket, SaveUnit, *m_unit);
         if (m_isNew && m_unitId == 0) {
             // A second OK after a failure below stores this unit again, not another one.
             m_unitId = savedId;
@@ -312,7 +313,7 @@ void TZVEditUnit::Confirm()
             m_unit->Post();
         }
         CollectCodes();
-        FacadeProxy::Call(m_session, SaveUnitCodes, *m_codes);
+        m_units.Call(m_session.ticket, SaveUnitCodes, *m_codes);
         m_codes->AcceptChanges();
         accept();
     } catch (const EOleException& error) {

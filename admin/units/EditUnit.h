@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "AdminFacades.h"
 #include "FacadeSession.h"
 #include "ZVStoredPosForm.h"
 
@@ -57,6 +58,7 @@ private:
     void ShowLogo();
 
     FacadeSession m_session;
+    TRemoteFacade m_units; // AdminUnit on the session's server, for the dialog's life
     int m_unitId;
     bool m_isNew;
     bool m_changed = false;

@@ -2,8 +2,8 @@
 
 #include "AdminUnitFacade.h"
 #include "DataSetField.h"
-#include "FacadeProxy.h"
 #include "FacadeSession.h"
+#include "OrganisationFacades.h"
 
 namespace qor {
 
@@ -12,7 +12,8 @@ bool SelectUnits(const QString& ticket, const QString& serverName, TNamedIds& un
     using namespace AdminUnitFacade;
     const TPickerKind kind{QStringLiteral("ZVAddUnits"), QObject::tr("Select unit"), QObject::tr("&Units:"),
                            [](const FacadeSession& session) {
-                               return NamedIdsOf(*FacadeProxy::Call(session, GetUnits), Fields::kName, Fields::kUnitID);
+                               const TRemoteFacade units = CoAdminUnit::CreateRemote(session.serverName);
+                               return NamedIdsOf(*units.Call(session.ticket, GetUnits), Fields::kName, Fields::kUnitID);
                            }};
     return SelectItems(kind, {serverName, ticket}, units, multiSelect);
 }
