@@ -9,8 +9,10 @@
 #include "OrganisationFacades.h"
 #include "MessageDialogs.h"
 #include "UnitLogos.h"
+#include "ZVGridEditLink.h"
+#include "ZVTermEditor.h"
+#include "ZvTerm.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,7 +25,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,19 +41,6 @@ constexpr int kCodeSize = 50;
 // The fields set to null on OK when their edit is empty, in this order.
 const QStringList kNullWhenEmpty = {kAddress1, kZipCode, kCity, kPhoneNumber, kFaxNumber, kEmail, kHomePage, kEID, kAddress2};
 
-// The value cells take at most kCodeSize characters.
-class TCodeDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(kCodeSize);
-        return editor;
-    }
-};
-
 bool IsEditing(const DataSet& rows)
 {
     return rows.State() != DataSetState::Browse;
@@ -64,7 +52,8 @@ TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, Q
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditUnit")), m_session(session),
       m_units(CoAdminUnit::CreateRemote(session.serverName)), m_unitId(isNew ? 0 : unitId), m_isNew(isNew),
       m_pages(new QTabWidget(this)), m_codeGrid(new QTableWidget(this)), m_logoChoice(new QComboBox(this)),
-      m_picture(new QLabel), m_deleteLogo(new QPushButton(tr("Delete"), this))
+      m_picture(new QLabel), m_deleteLogo(new QPushButton(tr("Delete"), this)),
+      m_codeDelegate(new TZVEditLinkDelegate(m_codeGrid)), m_termEditor(std::make_unique<TZVTermEditor>())
 {
     setWindowTitle(tr("Edit unit"));
     setMinimumWidth(420);
@@ -92,7 +81,13 @@ TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, Q
     m_codeGrid->horizontalHeader()->setStretchLastSection(true);
     m_codeGrid->verticalHeader()->hide();
     m_codeGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_codeGrid->setItemDelegateForColumn(1, new TCodeDelegate(m_codeGrid));
+    m_codeDelegate->SetMaxEditLength(kCodeSize);
+    m_codeDelegate->SetOnGetEditLink([this](const QModelIndex& index) { return CodeEditLink(index); });
+    m_codeGrid->setItemDelegateForColumn(1, m_codeDelegate);
+    m_termEditor->SetOnGetTermInfo([this](TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term) {
+        GetTermInfo(termId, values, term);
+    });
+    m_termEditor->SetOnChange([this](TZVTermEditLink*) { m_changed = true; });
     connect(m_codeGrid, &QTableWidget::itemChanged, this, [this] { m_changed = true; });
     m_pages->addTab(m_codeGrid, tr("Unit codes"));
 
@@ -157,7 +152,11 @@ TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, Q
     m_pages->setCurrentIndex(0);
 }
 
-TZVEditUnit::~TZVEditUnit() = default;
+TZVEditUnit::~TZVEditUnit()
+{
+    // An open cell editor goes before the term editor whose link made it.
+    m_codeDelegate->CloseOpenEditor();
+}
 
 QLineEdit* TZVEditUnit::AddEdit(QFormLayout& layout, const QString& label, const QString& field, int maxLength)
 {
@@ -289,7 +288,7 @@ void TZVEditUnit::LookUpZipCode()
 
 void TZVEditUnit::Confirm()
 {
-    EndCodeEdit();
+    m_codeDelegate->CloseOpenEditor();
     if (Edit(kName).text().isEmpty()) {
         ShowMessageDlg(tr("You must supply a name."), MsgDlgType::mtInformation, mbOK);
         return;
@@ -325,14 +324,31 @@ void TZVEditUnit::Confirm()
     }
 }
 
-void TZVEditUnit::EndCodeEdit()
+TZVEditLink* TZVEditUnit::CodeEditLink(const QModelIndex& index)
 {
-    QWidget* editor = QApplication::focusWidget();
-    if (!editor || editor == m_codeGrid || !m_codeGrid->isAncestorOf(editor))
-        return;
-    QAbstractItemDelegate* delegate = m_codeGrid->itemDelegateForColumn(1);
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor);
+    if (index.column() != 1)
+        return nullptr;
+    const int termId = m_codeGrid->item(index.row(), 1)->data(Qt::UserRole).toInt();
+    const FacadeDataSet key = CoAdminUnit::CreateRemote(m_session.serverName).Call(m_session.ticket, GetTermKey, termId);
+    return m_termEditor->GetEditLink(TermInputKindFromText(key->FieldByName(kInputType).AsString()), termId);
+}
+
+void TZVEditUnit::GetTermInfo(int termId, QStringList& values, TTermRecord& term)
+{
+    const TRemoteFacade units = CoAdminUnit::CreateRemote(m_session.serverName);
+    const FacadeDataSet key = units.Call(m_session.ticket, GetTermKey, termId);
+    term.termId = termId;
+    term.regExp = key->FieldByName(kRegExp).AsString();
+    term.kind = TermInputKindFromText(key->FieldByName(kInputType).AsString());
+    term.unit = key->FieldByName(kUnit).AsString();
+    term.name.clear();
+    term.description.clear();
+    const FacadeDataSet valueIds = units.Call(m_session.ticket, GetTermValues, termId);
+    for (valueIds->First(); !valueIds->Eof(); valueIds->Next()) {
+        const int valueId = valueIds->FieldByName(kValueID).AsInteger();
+        const FacadeDataSet value = units.Call(m_session.ticket, GetTermValue, valueId);
+        values << value->FieldByName(kTermName).AsString() + u'=' + QString::number(valueId);
+    }
 }
 
 bool EditUnit(int& unitId, const QString& ticket, const QString& serverName, bool isNew)

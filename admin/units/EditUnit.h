@@ -8,6 +8,7 @@
 #include <memory>
 
 class QComboBox;
+class QModelIndex;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,11 @@ class QTableWidget;
 class QTabWidget;
 
 namespace qor {
+
+class TZVEditLink;
+class TZVEditLinkDelegate;
+class TZVTermEditor;
+struct TTermRecord;
 
 // The unit dialog "Edit unit": the unit's record, its codes in the code systems of units and
 // its four logos, saved through AdminUnit on OK.
@@ -49,7 +55,10 @@ public:
 
 private:
     QLineEdit* AddEdit(QFormLayout& layout, const QString& label, const QString& field, int maxLength);
-    void EndCodeEdit();
+    // The in-place editor of a value cell: the term editor's link for the term's input kind.
+    TZVEditLink* CodeEditLink(const QModelIndex& index);
+    // What the term editor asks of a term: its key and its values as "name=ValueID" lines.
+    void GetTermInfo(int termId, QStringList& values, TTermRecord& term);
     void EditRecord();
     void SetField(const QString& field, const QString& text);
     void FillCodeGrid();
@@ -72,6 +81,8 @@ private:
     QComboBox* m_logoChoice;
     QLabel* m_picture;
     QPushButton* m_deleteLogo;
+    TZVEditLinkDelegate* m_codeDelegate;
+    std::unique_ptr<TZVTermEditor> m_termEditor;
 };
 
 // Shows the unit dialog; true when the unit was saved (a new unit's id then in unitId). Errors

@@ -247,6 +247,35 @@ TEST_P(EditUnitTest, AnUnknownUnitOpensNoDialogAndNoTermsDisableTheGrid)
     EXPECT_EQ(Unit(id)->FieldByName(kName).AsString(), "Ost");
 }
 
+TEST_P(EditUnitTest, AValueCellEditsItsTermByTheTermsInputKind)
+{
+    const int grade = AddCodeTerm(QStringLiteral("Grade"));
+    Exec(QStringLiteral("UPDATE terms SET input_type = 'S' WHERE term_id = :term"), {{QStringLiteral("term"), grade}});
+    const int low = AddCodeTerm(QStringLiteral("Low"), false);
+    const int high = AddCodeTerm(QStringLiteral("High"), false);
+    Exec(QStringLiteral("INSERT INTO term_values (term_id, value_term_id, sort_order) VALUES (:term, :low, 1), (:term, :high, 2)"),
+         {{QStringLiteral("term"), grade}, {QStringLiteral("low"), low}, {QStringLiteral("high"), high}});
+    const int unitId = SavedUnit(QStringLiteral("Ost"));
+    int id = unitId;
+    ASSERT_TRUE(RunEditUnit(id, false, [](TZVEditUnit& dialog) {
+        dialog.Pages().setCurrentIndex(1);
+        QTableWidget& grid = dialog.CodeGrid();
+        grid.setCurrentCell(0, 1);
+        grid.editItem(grid.item(0, 1));
+        auto* choice = grid.viewport()->findChild<QComboBox*>();
+        ASSERT_NE(choice, nullptr) << "a single-choice term edits in a list of its values";
+        QStringList offered;
+        for (int i = 0; i < choice->count(); ++i)
+            offered << choice->itemText(i);
+        EXPECT_EQ(offered, (QStringList{"Low", "High"}));
+        choice->setCurrentIndex(1);
+        dialog.Confirm();
+    }));
+    const FacadeDataSet codes = FacadeProxy::Call(Admin(), GetUnitCodes, unitId);
+    ASSERT_EQ(codes->RecordCount(), 1);
+    EXPECT_EQ(codes->FieldByName(kCode).AsString(), "High");
+}
+
 TEST_P(EditUnitTest, Screenshot)
 {
     AddCodeTerm(QStringLiteral("HSA"));
