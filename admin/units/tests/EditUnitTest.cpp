@@ -289,6 +289,10 @@ TEST_P(EditUnitTest, Screenshot)
     dialog.Pages().setCurrentIndex(1);
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog.grab().save(QStringLiteral("edit-unit-codes.png")));
+    dialog.Pages().setCurrentIndex(2);
+    dialog.AddLogo(PngFile({120, 40}));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.grab().save(QStringLiteral("edit-unit-logos.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EditUnitTest, ::testing::Values(test::TestBackend::SQLite), test::BackendParamName);
