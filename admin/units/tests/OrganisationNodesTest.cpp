@@ -99,6 +99,20 @@ TEST_F(OrganisationNodesTest, ANewUnitIsAddedAndOnlyAnUnusedUnitIsDeleted)
     EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Ny enhet'")).ExecScalar().toInt(), 0);
 }
 
+TEST_F(OrganisationNodesTest, RenamingAUnitThroughItsPropertiesRefreshesTheRoot)
+{
+    auto& units = RootOf<TZVUnitRootItem>();
+    test::OnNextModal<TZVEditUnit>([](TZVEditUnit& dialog) {
+        QLineEdit& name = dialog.Edit(AdminUnitFacade::Fields::kName);
+        name.setText(QStringLiteral("AAA Norrby"));
+        emit name.textEdited(name.text());
+        dialog.Confirm();
+    });
+    Child(units, "Vårdcentralen Norrby").OnScopeProperties();
+    EXPECT_EQ(Texts(units).first(), "AAA Norrby") << "the root lists the units anew, by name";
+    EXPECT_FALSE(Texts(units).contains("Vårdcentralen Norrby"));
+}
+
 TEST_F(OrganisationNodesTest, CasebookTypesAndAccessLevelsInUseStay)
 {
     auto& types = RootOf<TZVJournalTypeRootItem>();
