@@ -6,6 +6,7 @@
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
+#include "PasswordPolicyRootItem.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
 #include "SnapinData.h"
@@ -210,6 +211,7 @@ void TZVSettingsRootItem::Populate()
 void TZVSettingsRootItem::CreateSettingsNodes()
 {
     ScopeItems().Add<TSystemSettingDocumentRootItem>();
+    ScopeItems().Add<TPasswordPolicyRootItem>();
     ScopeItems().Add<TSystemSettingFramesetRootItem>();
 }
 

@@ -1,7 +1,11 @@
 #include "ServerRootNodes.h"
 
+#include "AccessLevelNodes.h"
 #include "ComputerModule.h"
+#include "JournalTypeNodes.h"
 #include "SnapinItems.h"
+#include "UnitNodes.h"
+#include "UserNodes.h"
 
 namespace qor {
 
@@ -11,6 +15,11 @@ namespace qor {
 // applications, Inventory application, Settings. Each node joins here at its place once it exists.
 void CreateServerRootNodes(TScopeItems& children)
 {
+    children.Add<TZVUnitRootItem>();
+    children.Add<TZVUserRootItem>();
+    children.Add<TZVUserRootLoginItem>();
+    children.Add<TZVJournalTypeRootItem>();
+    children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

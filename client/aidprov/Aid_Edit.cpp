@@ -377,18 +377,25 @@ void TfrmAidEdit::ClearModified()
     UpdateToolBar();
 }
 
-bool TfrmAidEdit::IsSameCommand(const QString& paramCommand) const
+bool TfrmAidEdit::TakesCopies(const QString& paramCommand) const
 {
     TZVModuleParamCommand command;
     command.Parse(paramCommand);
     const QString text = command.GetParamsText().trimmed();
-    const bool takesCopies = command.ViewState() == TViewState::vsNew &&
-                             ((text == kCopyAid && m_kind == kAidKind) || (text == kCopyProvision && m_kind == kProvisionKind));
-    if (!takesCopies)
-        return TZVToolFrame::IsSameCommand(paramCommand);
-    // The framework asks through a const frame; taking the copies in adds articles.
-    auto* self = const_cast<TfrmAidEdit*>(this);
-    ReportingFailures([self] { self->TakeCopies(); });
+    return command.ViewState() == TViewState::vsNew &&
+           ((text == kCopyAid && m_kind == kAidKind) || (text == kCopyProvision && m_kind == kProvisionKind));
+}
+
+bool TfrmAidEdit::IsSameCommand(const QString& paramCommand) const
+{
+    return TakesCopies(paramCommand) || TZVToolFrame::IsSameCommand(paramCommand);
+}
+
+bool TfrmAidEdit::TakeSameCommand(const QString& paramCommand)
+{
+    if (!TakesCopies(paramCommand))
+        return IsSameCommand(paramCommand);
+    ReportingFailures([this] { TakeCopies(); });
     return true;
 }
 

@@ -55,6 +55,7 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
     void DoModuleNotify(int value) override;
     void DoWorkForChanged(const TZVParty* party) override;
 
@@ -81,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A new command asking this kind of editor to take the copied sets in.
+    bool TakesCopies(const QString& paramCommand) const;
     // pnlBack fills the work space less a margin, never below its minimum size.
     void FitBackPanel();
     TZVAidData& Module() const;

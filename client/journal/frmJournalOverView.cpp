@@ -255,12 +255,16 @@ void TfrmJournalOverView::InitializeFrame()
 
 // The container reuses this view for every overview command of the module; a "Filter" command
 // (Send to) renders it again with the dates of the linked rows, once the container is done.
-bool TfrmJournalOverView::IsSameCommand(const QString& paramCommand) const
+bool TfrmJournalOverView::IsSameCommand(const QString&) const
 {
-    auto* self = const_cast<TfrmJournalOverView*>(this);
-    self->m_filterFromLinks = ParamsTextOf(paramCommand) == kFilterParam;
+    return true;
+}
+
+bool TfrmJournalOverView::TakeSameCommand(const QString& paramCommand)
+{
+    m_filterFromLinks = ParamsTextOf(paramCommand) == kFilterParam;
     if (m_filterFromLinks)
-        QMetaObject::invokeMethod(self, [self] { self->Render(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { Render(); }, Qt::QueuedConnection);
     return true;
 }
 

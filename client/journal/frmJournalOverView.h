@@ -64,6 +64,7 @@ public:
     void BindToModule(const TModuleFrameBinding& binding) override;
     void InitializeFrame() override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
     void RefreshData() override;
     // The entries as the view shows them, every item in full, through the report item
     // "Journal_List1".

@@ -366,13 +366,18 @@ void TfrmToDoEdit::PasteLinks()
 
 bool TfrmToDoEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() != TViewState::vsNew)
-        return TZVToolFrame::IsSameCommand(paramCommand);
-    if (paramCommand.contains(TZVToDoData::kPasteLink)) {
-        const_cast<TfrmToDoEdit*>(this)->TakeCopiedLinks();
+    if (ViewState() == TViewState::vsNew
+        && (paramCommand.contains(TZVToDoData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
         return true;
-    }
-    return paramCommand.startsWith(QStringLiteral("vsNew")) || TZVToolFrame::IsSameCommand(paramCommand);
+    return TZVToolFrame::IsSameCommand(paramCommand);
+}
+
+bool TfrmToDoEdit::TakeSameCommand(const QString& paramCommand)
+{
+    if (ViewState() != TViewState::vsNew || !paramCommand.contains(TZVToDoData::kPasteLink))
+        return IsSameCommand(paramCommand);
+    TakeCopiedLinks();
+    return true;
 }
 
 void TfrmToDoEdit::UpdateButtons()

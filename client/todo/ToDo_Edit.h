@@ -69,6 +69,7 @@ public:
     void PasteLinks() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
 
 protected:
     // The paper takes the frame's height less the tool bar and margins, at least 520 pixels.

@@ -264,6 +264,15 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {917, "The absence names a term that is not of its list"},
     {918, "The absence does not exist"},
     {919, "The absence has no start date"},
+    // The administration of units, casebook types and access levels.
+    {1032, "The unit does not exist"},
+    {1033, "A unit needs a name of at most 50 characters"},
+    {1034, "A text is longer than its field takes"},
+    {1035, "The casebook type does not exist"},
+    {1036, "A casebook type needs a name of at most 50 characters that no other casebook type has"},
+    {1037, "The module does not exist"},
+    {1038, "The access level does not exist"},
+    {1039, "The access type is Read (1), Delegated write (2) or Write (3)"},
     // In-patient stays.
     {1040, "The stay does not exist"},
     {1041, "A stay is saved one at a time"},
@@ -277,6 +286,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1049, "A stay keeps the patient it was registered for"},
     {1050, "A stay can not end before it starts"},
     {1051, "A linked row of the stay belongs to another patient"},
+    // More of the administration of units, casebook types and access levels.
+    {1052, "An access level needs a name of at most 50 characters"},
+    {1053, "The code system does not exist for units"},
+    {1054, "The user does not exist"},
     // The economy's cash registers and sessions.
     {1100, "The cash register does not exist"},
     {1101, "You are not a user of the economy module"},

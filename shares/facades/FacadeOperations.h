@@ -3,9 +3,13 @@
 #include "AbsenceFacade.h"
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
+#include "AdminAccessLevelFacade.h"
+#include "AdminAccessTypeFacade.h"
+#include "AdminJournalTypeFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminTermFacade.h"
+#include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
 #include "ATCCodeFacade.h"
 #include "CardReaderLoggDkFacade.h"
@@ -173,6 +177,10 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DraftFacade::kOperations);
     add(ChildCareFacade::kOperations);
     add(InPatientFacade::kOperations);
+    add(AdminUnitFacade::kOperations);
+    add(AdminJournalTypeFacade::kOperations);
+    add(AdminAccessLevelFacade::kOperations);
+    add(AdminAccessTypeFacade::kOperations);
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
     add(EcReportFacade::kOperations);

@@ -987,15 +987,27 @@ void TfrmPrescriptionEdit::DoBusMessage(uint msgNumber, TModuleID senderModuleID
     }
 }
 
-bool TfrmPrescriptionEdit::IsSameCommand(const QString& paramCommand) const
+namespace {
+
+bool IsNewCommand(const QString& paramCommand)
 {
     TZVModuleParamCommand command;
     command.Parse(paramCommand);
-    if (command.ViewState() != TViewState::vsNew)
-        return TZVToolFrame::IsSameCommand(paramCommand);
-    // The framework asks through a const frame; taking the copy list in changes the lines.
-    auto* self = const_cast<TfrmPrescriptionEdit*>(this);
-    ReportingFailures([self] { self->CopyFromList(); });
+    return command.ViewState() == TViewState::vsNew;
+}
+
+} // namespace
+
+bool TfrmPrescriptionEdit::IsSameCommand(const QString& paramCommand) const
+{
+    return IsNewCommand(paramCommand) || TZVToolFrame::IsSameCommand(paramCommand);
+}
+
+bool TfrmPrescriptionEdit::TakeSameCommand(const QString& paramCommand)
+{
+    if (!IsNewCommand(paramCommand))
+        return IsSameCommand(paramCommand);
+    ReportingFailures([this] { CopyFromList(); });
     return true;
 }
 

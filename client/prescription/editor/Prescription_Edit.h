@@ -62,6 +62,7 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
 
     // "Prescribe" of the search: the drug's line, unless the list is full or a check declines it.
     void PrescribeDrug(const QString& drugId, const QString& nplId, const QString& nplPackId);

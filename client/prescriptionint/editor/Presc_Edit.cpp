@@ -805,14 +805,23 @@ void TfrmPrescEdit::DoModuleNotify(int value)
     ApplySettings();
 }
 
-bool TfrmPrescEdit::IsSameCommand(const QString& paramCommand) const
+bool TfrmPrescEdit::RenewsOnCommand(const QString& paramCommand) const
 {
     TZVModuleParamCommand params;
     params.Parse(paramCommand);
-    if (params.ViewState() != TViewState::vsNew || ViewState() != TViewState::vsNew)
-        return TZVToolFrame::IsSameCommand(paramCommand);
-    auto* self = const_cast<TfrmPrescEdit*>(this);
-    ReportingFailures([self] { self->RenewSelected(); });
+    return params.ViewState() == TViewState::vsNew && ViewState() == TViewState::vsNew;
+}
+
+bool TfrmPrescEdit::IsSameCommand(const QString& paramCommand) const
+{
+    return RenewsOnCommand(paramCommand) || TZVToolFrame::IsSameCommand(paramCommand);
+}
+
+bool TfrmPrescEdit::TakeSameCommand(const QString& paramCommand)
+{
+    if (!RenewsOnCommand(paramCommand))
+        return IsSameCommand(paramCommand);
+    ReportingFailures([this] { RenewSelected(); });
     return true;
 }
 

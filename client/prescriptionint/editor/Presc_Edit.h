@@ -39,6 +39,7 @@ public:
     bool MarkModified() override;
     void ClearModified() override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
     // The last printer, "Remember printer", the receiver and "Send" into the module's settings.
     void SaveUserSettings(TRegItem& item) override;
     // The module's settings were saved: the diagnosis and iteration settings reach every line.
@@ -67,6 +68,8 @@ protected:
     void DoBusMessage(uint msgNumber, TModuleID senderModuleID, qintptr lParam) override;
 
 private:
+    // A new command while this editor writes a new prescription: it renews the chosen ones.
+    bool RenewsOnCommand(const QString& paramCommand) const;
     TZVPrescData& Module() const;
     FacadeSession Session() const;
     void BuildControls();

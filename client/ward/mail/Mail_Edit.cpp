@@ -697,15 +697,18 @@ void TfrmMailEdit::GetDataRowLinks(TZVDataRowLinkList& links, int)
 
 bool TfrmMailEdit::IsSameCommand(const QString& paramCommand) const
 {
-    if (ViewState() == TViewState::vsNew) {
-        if (paramCommand.contains(TZVMailData::kPasteLink)) {
-            const_cast<TfrmMailEdit*>(this)->PasteLink();
-            return true;
-        }
-        if (paramCommand.startsWith(QStringLiteral("vsNew")))
-            return true;
-    }
+    if (ViewState() == TViewState::vsNew
+        && (paramCommand.contains(TZVMailData::kPasteLink) || paramCommand.startsWith(QStringLiteral("vsNew"))))
+        return true;
     return TZVToolFrame::IsSameCommand(paramCommand);
+}
+
+bool TfrmMailEdit::TakeSameCommand(const QString& paramCommand)
+{
+    if (ViewState() != TViewState::vsNew || !paramCommand.contains(TZVMailData::kPasteLink))
+        return IsSameCommand(paramCommand);
+    PasteLink();
+    return true;
 }
 
 } // namespace qor

@@ -75,6 +75,7 @@ public:
     void PasteLinks() override;
     void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
     bool IsSameCommand(const QString& paramCommand) const override;
+    bool TakeSameCommand(const QString& paramCommand) override;
 
 protected:
     // A click on the page background takes back the Paste Link offer; on the work area too it

@@ -137,6 +137,9 @@
 #include "OccasionTemplates.h"
 #include "CasePlanStore.h"
 #include "InPatientStore.h"
+#include "AdminAccessLevelStore.h"
+#include "AdminJournalTypeStore.h"
+#include "AdminUnitStore.h"
 #include "EconomyStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
@@ -409,6 +412,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = DemoNoteModuleIdMigrations},
         {.migrations = AdminUserMigrations, .registerFacades = RegisterAdminUserFacade},
         {.registerFacades = RegisterAdminPasswordPolicyFacade},
+        {.migrations = AdminUnitMigrations, .registerFacades = RegisterAdminUnitFacade},
+        {.migrations = AdminJournalTypeMigrations, .registerFacades = RegisterAdminJournalTypeFacade},
+        {.migrations = AdminAccessLevelMigrations, .registerFacades = RegisterAdminAccessLevelFacades},
     };
 }
 

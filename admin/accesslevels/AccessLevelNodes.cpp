@@ -1,0 +1,102 @@
+#include "AccessLevelNodes.h"
+
+#include "AdminAccessLevelFacade.h"
+#include "DataSetField.h"
+#include "EditAccessLevel.h"
+#include "JournalTypeNodes.h"
+#include "OrganisationFacades.h"
+
+#include <QCoreApplication>
+
+namespace qor {
+
+namespace {
+
+using namespace AdminAccessLevelFacade;
+using namespace AdminAccessLevelFacade::Fields;
+
+constexpr int kImageAccessLevel = 6;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TZVAccessLevelRootItem", text);
+}
+
+const TAdminObjectKind& AccessLevelKind()
+{
+    static const TAdminObjectKind kind{
+        .rootText = Tr("Accesslevels"),
+        .rootColumns = {{Tr("Name"), 250}},
+        .image = kImageAccessLevel,
+        .newCommand = Tr("New access level"),
+        .newHint = Tr("Create new access level"),
+        .keyField = kAccessLevelID,
+        .deleteQuestion = Tr("Do you want to delete access level %1 ?"),
+        .inUseMessage = Tr("Access level %1 is in use and can not be deleted"),
+        .inUseCode = kAccessLevelInUseCode,
+        .inUseType = MsgDlgType::mtCustom,
+        .readAll = [](const TZVScopeItem& node) {
+            return CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetAccessLevels);
+        },
+        .readOne = [](const TZVScopeItem& node, int id) {
+            return CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetAccessLevel, id);
+        },
+        .edit = [](int& id, const TZVScopeItem& node, bool isNew) {
+            return EditAccessLevel(id, node.GetSessionTicket(), node.GetServerName(), isNew);
+        },
+        .remove = [](const TZVScopeItem& node, int id) {
+            CoAdminAccessLevel::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteAccessLevel, id);
+        },
+        .describe = [](TZVObjectScopeItem& node, DataSet& row) { node.SetText(row.FieldByName(kName).AsString()); },
+        .populate = [](TZVObjectScopeItem& node) { node.ScopeItems().Add<TZVJournalTypeRootInAcc>(node.ObjectID()); },
+    };
+    return kind;
+}
+
+const TAdminLinkKind& LevelsOfJournalType()
+{
+    static const TAdminLinkKind kind{
+        .text = Tr("Accesslevels"),
+        .columns = {{Tr("Name"), 150}, {Tr("Access type"), 150}},
+        .image = kImageAccessLevel,
+        .addCommand = Tr("Add access level"),
+        .removeQuestion = Tr("Do you want to remove access level %1 ?"),
+        .keyField = kAccessLevelID,
+        .linked = [](const TZVScopeItem& node, int journalTypeId) {
+            return CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), GetJournalTypeAccessLevels, journalTypeId);
+        },
+        .select = [](const TZVScopeItem& node, TNamedIds& chosen) {
+            return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen);
+        },
+        .add = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+            CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AddJournalTypeAccessLevel, levelId, journalTypeId, int(AccessType::Write));
+        },
+        .remove = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+            CoAdminAccessLevel::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), RemoveJournalTypeAccessLevel, levelId, journalTypeId);
+        },
+        .edit = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
+            return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName());
+        },
+        .describe = [](TResultItem& row, DataSet& levels) {
+            row.SetText(levels.FieldByName(kName).AsString());
+            row.SetSubItems({AccessTypeText(levels.FieldByName(kAccessType).AsInteger())});
+        },
+    };
+    return kind;
+}
+
+} // namespace
+
+TZVAccessLevelRootItem::TZVAccessLevelRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, AccessLevelKind())
+{
+}
+
+TZVAccessLevelRootInJournalType::TZVAccessLevelRootInJournalType(TScopeItems& collection, int journalTypeId)
+    : TZVLinkRootItem(collection, LevelsOfJournalType(), journalTypeId)
+{
+}
+
+} // namespace qor

@@ -1,0 +1,111 @@
+#include "UnitNodes.h"
+
+#include "AdminImages.h"
+#include "AdminJournalTypeFacade.h"
+#include "AdminUnitFacade.h"
+#include "DataSetField.h"
+#include "EditUnit.h"
+#include "JournalTypeNodes.h"
+#include "OrganisationFacades.h"
+#include "SelectUnits.h"
+#include "UserNodes.h"
+
+#include <QCoreApplication>
+
+namespace qor {
+
+namespace {
+
+using namespace AdminUnitFacade;
+using namespace AdminUnitFacade::Fields;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TZVUnitRootItem", text);
+}
+
+const TAdminObjectKind& UnitKind()
+{
+    static const TAdminObjectKind kind{
+        .rootText = Tr("Units"),
+        .rootColumns = {{Tr("Name"), 150}, {Tr("Address 1"), 150}, {Tr("Address 2"), 150}, {Tr("Zipcode"), 50},
+                        {Tr("City"), 150}},
+        .image = kImageFolder,
+        .newCommand = Tr("New unit"),
+        .newHint = Tr("Create new unit"),
+        .keyField = kUnitID,
+        .deleteQuestion = Tr("Do you want to delete unit %1 ?"),
+        .inUseMessage = Tr("Unit %1 is in use and can not be deleted"),
+        .inUseCode = kUnitInUseCode,
+        .inUseType = MsgDlgType::mtCustom,
+        .readAll = [](const TZVScopeItem& node) {
+            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnits);
+        },
+        .readOne = [](const TZVScopeItem& node, int id) {
+            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnit, id);
+        },
+        .edit = [](int& id, const TZVScopeItem& node, bool isNew) {
+            return EditUnit(id, node.GetSessionTicket(), node.GetServerName(), isNew);
+        },
+        .remove = [](const TZVScopeItem& node, int id) {
+            CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), DeleteUnit, id);
+        },
+        .describe = [](TZVObjectScopeItem& node, DataSet& row) { node.SetText(row.FieldByName(kName).AsString()); },
+        .populate =
+            [](TZVObjectScopeItem& node) {
+                node.ScopeItems().Add<TZVUserRootInUnitItem>().OwnerID = node.ObjectID();
+                node.ScopeItems().Add<TZVUserRootInUnitAdmin>().OwnerID = node.ObjectID();
+                node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID());
+            },
+    };
+    return kind;
+}
+
+const TAdminLinkKind& UnitsOfJournalType()
+{
+    static const TAdminLinkKind kind{
+        .text = Tr("Units"),
+        .columns = UnitKind().rootColumns,
+        .image = kImageFolder,
+        .addCommand = Tr("Add unit"),
+        .removeQuestion = Tr("Do you want to remove unit %1 ?"),
+        .keyField = kUnitID,
+        .linked = [](const TZVScopeItem& node, int journalTypeId) {
+            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypeUnits,
+                                                                         journalTypeId);
+        },
+        .select = [](const TZVScopeItem& node, TNamedIds& chosen) {
+            return SelectUnits(node.GetSessionTicket(), node.GetServerName(), chosen, true);
+        },
+        .add = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
+            CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), AddJournalTypeUnit, journalTypeId,
+                                                                  unitId);
+        },
+        .remove = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AdminJournalTypeFacade::RemoveUnitJournalType, journalTypeId, unitId);
+        },
+        .edit = [](const TZVScopeItem& node, int, int unitId) {
+            return EditUnit(unitId, node.GetSessionTicket(), node.GetServerName(), false);
+        },
+        .describe = [](TResultItem& row, DataSet& units) {
+            row.SetText(units.FieldByName(kName).AsString());
+            QStringList columns;
+            for (const QString& field : {kAddress1, kAddress2, kZipCode, kCity})
+                columns << units.FieldByName(field).AsString();
+            row.SetSubItems(columns);
+        },
+    };
+    return kind;
+}
+
+} // namespace
+
+TZVUnitRootItem::TZVUnitRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, UnitKind()) {}
+
+TZVUnitRootInJournalTypeItem::TZVUnitRootInJournalTypeItem(TScopeItems& collection, int journalTypeId)
+    : TZVLinkRootItem(collection, UnitsOfJournalType(), journalTypeId)
+{
+}
+
+} // namespace qor

@@ -1,0 +1,85 @@
+#include "ZVAddItems.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DialogButtons.h"
+#include "Error.h"
+#include "FacadeSession.h"
+#include "MessageDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qor {
+
+TNamedIds NamedIdsOf(DataSet& rows, const QString& nameField, const QString& keyField)
+{
+    TNamedIds items;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        items.append({rows.FieldByName(nameField).AsString(), rows.FieldByName(keyField).AsInteger()});
+    return items;
+}
+
+TZVAddItems::TZVAddItems(const QString& name, const QString& caption, const QString& label, QWidget* owner)
+    : TZVStoredPosForm(owner, name), m_list(new QListWidget(this))
+{
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* listLabel = new QLabel(label, this);
+    listLabel->setBuddy(m_list);
+    m_list->setObjectName(QStringLiteral("SrcList"));
+    m_list->setSortingEnabled(true);
+    SetMultiSelect(true);
+    layout->addWidget(listLabel);
+    layout->addWidget(m_list);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TZVAddItems::Offer(const TNamedIds& items, const TNamedIds& leftOut)
+{
+    m_list->clear();
+    for (const TNamedId& item : items) {
+        const bool left = std::any_of(leftOut.begin(), leftOut.end(), [&](const TNamedId& out) { return out.id == item.id; });
+        if (left)
+            continue;
+        auto* row = new QListWidgetItem(item.name, m_list);
+        row->setData(Qt::UserRole, item.id);
+    }
+}
+
+void TZVAddItems::SetMultiSelect(bool multiSelect)
+{
+    m_list->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+TNamedIds TZVAddItems::Selected() const
+{
+    TNamedIds selected;
+    for (int row = 0; row < m_list->count(); ++row)
+        if (QListWidgetItem* item = m_list->item(row); item->isSelected())
+            selected.append({item->text(), item->data(Qt::UserRole).toInt()});
+    return selected;
+}
+
+bool SelectItems(const TPickerKind& kind, const FacadeSession& session, TNamedIds& list, bool multiSelect)
+{
+    try {
+        TZVAddItems dialog(kind.name, kind.caption, kind.label);
+        dialog.Offer(kind.readAll(session), list);
+        dialog.SetMultiSelect(multiSelect);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        list = dialog.Selected();
+        return true;
+    } catch (const Exception& error) {
+        ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
+        return false;
+    }
+}
+
+} // namespace qor

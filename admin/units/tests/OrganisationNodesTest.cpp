@@ -1,0 +1,193 @@
+#include "AccessLevelNodes.h"
+#include "AdminServerWorld.h"
+#include "AdminUnitFacade.h"
+#include "ComputerModule.h"
+#include "EditAccessLevel.h"
+#include "EditUnit.h"
+#include "JournalTypeNodes.h"
+#include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+#include "SqlQuery.h"
+#include "UnitNodes.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::TAdminServerWorld;
+
+class OrganisationNodesTest : public ::testing::Test {
+protected:
+    template <typename Root>
+    Root& RootOf()
+    {
+        TZVComputerItem& server = m_world.LoggedInServer();
+        for (int i = 0; i < server.ScopeItems().Count(); ++i)
+            if (auto* root = dynamic_cast<Root*>(&server.ScopeItems().At(i))) {
+                root->Populate();
+                root->SetExpanded(true);
+                return *root;
+            }
+        throw Exception(QStringLiteral("no such root below the server node"));
+    }
+
+    static QStringList Texts(const TScopeItem& node)
+    {
+        QStringList texts;
+        for (int i = 0; i < node.ScopeItems().Count(); ++i)
+            texts << node.ScopeItems().At(i).Text();
+        return texts;
+    }
+
+    static TZVObjectScopeItem& Child(const TScopeItem& node, const QString& text)
+    {
+        for (int i = 0; i < node.ScopeItems().Count(); ++i)
+            if (node.ScopeItems().At(i).Text() == text)
+                return dynamic_cast<TZVObjectScopeItem&>(node.ScopeItems().At(i));
+        throw Exception(QStringLiteral("no node %1").arg(text));
+    }
+
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const test::DialogCall& call : m_dialogs.Calls())
+            texts << call.text;
+        return texts;
+    }
+
+    TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(OrganisationNodesTest, TheServerNodeShowsTheRootsInTheirOrder)
+{
+    TZVComputerItem& server = m_world.LoggedInServer();
+    EXPECT_EQ(Texts(server).mid(0, 3), (QStringList{"Units", "Casebook types", "Accesslevels"}));
+}
+
+TEST_F(OrganisationNodesTest, ANewUnitIsAddedAndOnlyAnUnusedUnitIsDeleted)
+{
+    auto& units = RootOf<TZVUnitRootItem>();
+    const QStringList demoUnits = Texts(units);
+    ASSERT_TRUE(demoUnits.contains("Vårdcentralen Norrby"));
+
+    test::OnNextModal<TZVEditUnit>([](TZVEditUnit& dialog) { dialog.reject(); });
+    units.Module().ActionNew->trigger();
+    EXPECT_EQ(Texts(units), demoUnits) << "a cancelled dialog adds no node";
+
+    test::OnNextModal<TZVEditUnit>([](TZVEditUnit& dialog) {
+        dialog.Edit(AdminUnitFacade::Fields::kName).setText(QStringLiteral("Ny enhet"));
+        emit dialog.Edit(AdminUnitFacade::Fields::kName).textEdited(QStringLiteral("Ny enhet"));
+        dialog.Confirm();
+    });
+    units.Module().ActionNew->trigger();
+    EXPECT_EQ(Texts(units).size(), demoUnits.size() + 1);
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk).AnswerMessage(mrNo).AnswerMessage(mrYes);
+    EXPECT_FALSE(Child(units, "Vårdcentralen Norrby").OnScopeDelete()) << "the demo unit has users";
+    EXPECT_FALSE(Child(units, "Ny enhet").OnScopeDelete()) << "answered No";
+    EXPECT_TRUE(Child(units, "Ny enhet").OnScopeDelete());
+    EXPECT_EQ(Shown(), (QStringList{"Do you want to delete unit Vårdcentralen Norrby ?",
+                                    "Unit Vårdcentralen Norrby is in use and can not be deleted",
+                                    "Do you want to delete unit Ny enhet ?", "Do you want to delete unit Ny enhet ?"}));
+    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM units WHERE name = 'Ny enhet'")).ExecScalar().toInt(), 0);
+}
+
+TEST_F(OrganisationNodesTest, RenamingAUnitThroughItsPropertiesRefreshesTheRoot)
+{
+    auto& units = RootOf<TZVUnitRootItem>();
+    test::OnNextModal<TZVEditUnit>([](TZVEditUnit& dialog) {
+        QLineEdit& name = dialog.Edit(AdminUnitFacade::Fields::kName);
+        name.setText(QStringLiteral("AAA Norrby"));
+        emit name.textEdited(name.text());
+        dialog.Confirm();
+    });
+    Child(units, "Vårdcentralen Norrby").OnScopeProperties();
+    EXPECT_EQ(Texts(units).first(), "AAA Norrby") << "the root lists the units anew, by name";
+    EXPECT_FALSE(Texts(units).contains("Vårdcentralen Norrby"));
+}
+
+TEST_F(OrganisationNodesTest, CasebookTypesAndAccessLevelsInUseStay)
+{
+    auto& types = RootOf<TZVJournalTypeRootItem>();
+    ASSERT_FALSE(Texts(types).isEmpty());
+    const QString first = Texts(types).first();
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(Child(types, first).OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[1].text, QStringLiteral("Casebook type %1 is in use and can not be deleted.").arg(first));
+    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
+
+    auto& levels = RootOf<TZVAccessLevelRootItem>();
+    EXPECT_TRUE(Texts(levels).isEmpty()) << "the demo has no access levels";
+}
+
+TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLevels)
+{
+    auto& units = RootOf<TZVUnitRootItem>();
+    TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
+    norrby.Populate();
+    ASSERT_EQ(Texts(norrby), (QStringList{"Casebook types"}));
+    auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(0));
+    typesOfUnit.Populate();
+    typesOfUnit.SetExpanded(true);
+    const int linked = typesOfUnit.ResultItems().Count();
+    ASSERT_GT(linked, 0) << "the demo unit works in casebook types";
+    const QString firstType = typesOfUnit.ResultItems().At(0).Text();
+    EXPECT_EQ(typesOfUnit.Columns.size(), 2);
+
+    // Unlinked and linked again through the picker, which then offers it.
+    m_dialogs.AnswerMessage(mrYes);
+    ASSERT_TRUE(typesOfUnit.RemoveLink(typesOfUnit.ResultItems().At(0)));
+    typesOfUnit.Refresh();
+    EXPECT_EQ(typesOfUnit.ResultItems().Count(), linked - 1);
+    test::OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
+        const QList<QListWidgetItem*> offered = dialog.SrcList().findItems(firstType, Qt::MatchExactly);
+        ASSERT_EQ(offered.size(), 1);
+        offered.first()->setSelected(true);
+        dialog.accept();
+    });
+    typesOfUnit.Module().ActionAdd->trigger();
+    EXPECT_EQ(typesOfUnit.ResultItems().Count(), linked);
+    EXPECT_EQ(Shown(), (QStringList{QStringLiteral("Do you want to remove casebook type %1 ?").arg(firstType)}));
+
+    // A level linked to a casebook type from the level's side writes.
+    auto& levels = RootOf<TZVAccessLevelRootItem>();
+    test::OnNextModal<TZVEditAccessLevel>([](TZVEditAccessLevel& dialog) {
+        dialog.NameEdit().setText(QStringLiteral("Nurses"));
+        emit dialog.NameEdit().textEdited(QStringLiteral("Nurses"));
+        dialog.Confirm();
+    });
+    levels.Module().ActionNew->trigger();
+    TZVObjectScopeItem& nurses = Child(levels, "Nurses");
+    nurses.Populate();
+    auto& typesOfLevel = dynamic_cast<TZVLinkRootItem&>(nurses.ScopeItems().At(0));
+    typesOfLevel.Populate();
+    typesOfLevel.SetExpanded(true);
+    EXPECT_EQ(typesOfLevel.Columns.size(), 3);
+    test::OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
+        dialog.SrcList().findItems(firstType, Qt::MatchExactly).first()->setSelected(true);
+        dialog.accept();
+    });
+    typesOfLevel.Module().ActionAdd->trigger();
+    ASSERT_EQ(typesOfLevel.ResultItems().Count(), 1);
+    EXPECT_EQ(typesOfLevel.ResultItems().At(0).SubItems().last(), "Write");
+
+    // The access type changed through the row's properties shows in the row.
+    test::OnNextModal<TZVEditAccessType>([](TZVEditAccessType& dialog) {
+        EXPECT_TRUE(dialog.Button(3).isChecked());
+        dialog.Button(1).setChecked(true);
+        dialog.accept();
+    });
+    typesOfLevel.OnResultProperties(typesOfLevel.ResultItems().At(0));
+    EXPECT_EQ(typesOfLevel.ResultItems().At(0).SubItems().last(), "Read");
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+namespace qor {
+
+class CallContext;
+class Dispatcher;
+struct Migration;
+
+// The unit record's fields the core and frame tables do not keep: fax, mail, home page, logos.
+QList<Migration> AdminUnitMigrations();
+
+// Links the unit to the casebook type with full access (nothing when linked already) or removes
+// the link, recording the event "JUni"; 1032 and 1035 for an unknown unit or casebook type.
+void LinkUnitToJournalType(CallContext& context, int journalTypeId, int unitId);
+void UnlinkUnitFromJournalType(CallContext& context, int journalTypeId, int unitId);
+
+// AdminUnit, for administrators.
+void RegisterAdminUnitFacade(Dispatcher& dispatcher);
+
+} // namespace qor
