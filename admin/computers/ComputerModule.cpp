@@ -11,6 +11,7 @@
 #include "SnapinData.h"
 #include "SystemInfo.h"
 #include "SystemSettingRootItems.h"
+#include "ZVEditCompSettings.h"
 #include "ZVLogin.h"
 #include "ZVNewPassword.h"
 
@@ -64,6 +65,7 @@ TZVComputerItem::TZVComputerItem(TScopeItems& collection, const QString& compute
     SetHasChildren(true);
     QObject::connect(m_module->ActionLogin, &QAction::triggered, m_module.get(), [this] { LoginCommand(); });
     OnScopeDelete = [this] { return DeleteComputer(); };
+    OnScopeProperties = [this] { ShowProperties(); };
 }
 
 TZVComputerItem::~TZVComputerItem()
@@ -157,6 +159,14 @@ void TZVComputerItem::LoginCommand()
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+}
+
+void TZVComputerItem::ShowProperties()
+{
+    TZVEditCompSettings settings(Snapin().MainWindow());
+    settings.SetComputerName(GetServerName());
+    settings.Initialize(GetSessionTicket());
+    settings.exec();
 }
 
 bool TZVComputerItem::DeleteComputer()

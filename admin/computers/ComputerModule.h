@@ -52,6 +52,8 @@ private:
     void LoginCommand();
     void CreateAdministrationNodes();
     bool DeleteComputer();
+    // The server's tiers in the settings dialog.
+    void ShowProperties();
     void EndSession() const;
 
     std::unique_ptr<TZVComputerModule> m_module;

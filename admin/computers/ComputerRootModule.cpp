@@ -3,6 +3,8 @@
 #include "AdminImages.h"
 #include "AdminRegistry.h"
 #include "ComputerModule.h"
+#include "SnapinData.h"
+#include "ZVComputer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -30,6 +32,7 @@ TZVComputerRootItem::TZVComputerRootItem(TScopeItems& collection)
     ContextMenu = m_module->PopupMenu.get();
     SetHasChildren(true);
     OnScopeRefresh = nullptr;
+    QObject::connect(m_module->ActionAddComputer, &QAction::triggered, m_module.get(), [this] { AddComputerCommand(); });
 }
 
 TZVComputerRootItem::~TZVComputerRootItem() = default;
@@ -59,6 +62,15 @@ void TZVComputerRootItem::AddComputer(const QString& name)
         existing->Select();
     else
         ScopeItems().Add<TZVComputerItem>(name);
+}
+
+void TZVComputerRootItem::AddComputerCommand()
+{
+    TZVComputer dialog(Snapin().Images(), Snapin().MainWindow());
+    dialog.exec();
+    const QString name = dialog.ComputerName();
+    if (!name.isEmpty())
+        AddComputer(name);
 }
 
 } // namespace qor

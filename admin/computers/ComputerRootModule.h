@@ -42,6 +42,9 @@ public:
     TZVComputerRootModule& Module() const { return *m_module; }
 
 private:
+    // "New computer": the name from the dialog added.
+    void AddComputerCommand();
+
     std::unique_ptr<TZVComputerRootModule> m_module;
 };
 
