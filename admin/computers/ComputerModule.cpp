@@ -175,52 +175,52 @@ bool TZVComputerItem::DeleteComputer()
     return true;
 }
 
-TZVLogRootItem::TZVLogRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TZVGroupRootItem::TZVGroupRootItem(TScopeItems& collection, const QString& caption, ChildMaker makeChildren)
+    : TZVScopeItem(collection), m_makeChildren(makeChildren)
 {
-    SetText(Translated("Logs and Tracking"));
+    SetText(caption);
     SetImageIndex(kImageFolder);
     SetOpenImageIndex(kImageFolder);
-    CreateLogNodes();
+    m_makeChildren(ScopeItems());
     SetHasChildren(true);
 }
 
-void TZVLogRootItem::Populate()
+void TZVGroupRootItem::Populate()
 {
     if (ScopeItems().Count() == 0)
-        CreateLogNodes();
+        m_makeChildren(ScopeItems());
 }
 
-void TZVLogRootItem::CreateLogNodes()
+namespace {
+
+void MakeLogNodes(TScopeItems& children)
 {
-    ScopeItems().Add<TZVErrorRootItem>();
-    ScopeItems().Add<TZVJALogRootItem>();
-    ScopeItems().Add<TZVSessionLogRootItem>();
-    ScopeItems().Add<TZVAdminEventRootItem>();
+    children.Add<TZVErrorRootItem>();
+    children.Add<TZVJALogRootItem>();
+    children.Add<TZVSessionLogRootItem>();
+    children.Add<TZVAdminEventRootItem>();
 }
 
 // The settings nodes of the other areas join here at their places: Orvex, Gantu, Qor Message
 // types, CPS, eBooking settings, Laboratories, Prescription (SV), Prescription (DK), Economy (DK),
 // Codenumber types, Radiology labs, Document settings, Password policy, Frameset settings,
 // Currency exchange rate.
-TZVSettingsRootItem::TZVSettingsRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+void MakeSettingsNodes(TScopeItems& children)
 {
-    SetText(Translated("Settings"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
-    CreateSettingsNodes();
-    SetHasChildren(true);
+    children.Add<TSystemSettingDocumentRootItem>();
+    children.Add<TSystemSettingFramesetRootItem>();
 }
 
-void TZVSettingsRootItem::Populate()
+} // namespace
+
+TZVLogRootItem::TZVLogRootItem(TScopeItems& collection)
+    : TZVGroupRootItem(collection, Translated("Logs and Tracking"), MakeLogNodes)
 {
-    if (ScopeItems().Count() == 0)
-        CreateSettingsNodes();
 }
 
-void TZVSettingsRootItem::CreateSettingsNodes()
+TZVSettingsRootItem::TZVSettingsRootItem(TScopeItems& collection)
+    : TZVGroupRootItem(collection, Translated("Settings"), MakeSettingsNodes)
 {
-    ScopeItems().Add<TSystemSettingDocumentRootItem>();
-    ScopeItems().Add<TSystemSettingFramesetRootItem>();
 }
 
 } // namespace qor

@@ -59,26 +59,28 @@ private:
     std::unique_ptr<TZVComputerModule> m_module;
 };
 
-// "Logs and Tracking": the four log nodes.
-class TZVLogRootItem : public TZVScopeItem {
+// A grouping node: its children are made on construction, and again by Populate after a
+// refresh removed them.
+class TZVGroupRootItem : public TZVScopeItem {
 public:
-    explicit TZVLogRootItem(TScopeItems& collection);
-    // Makes the log nodes again when a refresh removed them.
+    using ChildMaker = void (*)(TScopeItems& children);
+    TZVGroupRootItem(TScopeItems& collection, const QString& caption, ChildMaker makeChildren);
     void Populate() override;
 
 private:
-    void CreateLogNodes();
+    ChildMaker m_makeChildren;
+};
+
+// "Logs and Tracking": the four log nodes.
+class TZVLogRootItem : public TZVGroupRootItem {
+public:
+    explicit TZVLogRootItem(TScopeItems& collection);
 };
 
 // "Settings": the nodes of the server's settings.
-class TZVSettingsRootItem : public TZVScopeItem {
+class TZVSettingsRootItem : public TZVGroupRootItem {
 public:
     explicit TZVSettingsRootItem(TScopeItems& collection);
-    // Makes the settings nodes again when a refresh removed them.
-    void Populate() override;
-
-private:
-    void CreateSettingsNodes();
 };
 
 // The console's version as the server compares it: major and minor of the program's version.
