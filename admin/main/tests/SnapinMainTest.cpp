@@ -102,6 +102,11 @@ TEST(SnapinMainTest, TheConsoleAfterLoginShowsTheServersNodes)
     EXPECT_TRUE(picture.save(QDir::current().filePath("console-after-login.png"), "PNG"));
     const QRect treeArea(tree->mapTo(&console, QPoint(0, 0)), tree->size());
     EXPECT_GT(test::InkPixels(picture, treeArea, tree->palette().color(QPalette::Base)), 200);
+
+    // A log whose view is not installed says so in the pane (console-view-missing.png).
+    tree->setCurrentItem(console.TreeItemOf(server.FindChild("Logs and Tracking")->ScopeItems().At(3)));
+    EXPECT_TRUE(console.ResultViewMessage().startsWith("This view is not installed."));
+    EXPECT_TRUE(console.grab().save(QDir::current().filePath("console-view-missing.png"), "PNG"));
 }
 
 } // namespace
