@@ -40,16 +40,16 @@ namespace {
 const TTierPage kTierPages[] = {
     {"tsFacade", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Facade"), "lblFacadeVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager server name:"), "edtManagerServer", "btnFacadeUpdate",
-     "btnFacadeTest", nullptr, kFacadeMaintClass, FacadeMaintFacade::GetVersion, FacadeMaintFacade::GetManagerServerName,
-     FacadeMaintFacade::SetManagerServerName, FacadeMaintFacade::Test},
+     "btnFacadeTest", nullptr, kFacadeMaintClass, FacadeMaintFacade::GetVersion, FacadeMaintFacade::GetConnection,
+     FacadeMaintFacade::SetConnection, FacadeMaintFacade::Test},
     {"tsManager", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Manager"), "lblManagerVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Dataaccess server name:"), "edtDataAccessServer", "btnManagerUpdate",
      "btnManagerTest", nullptr, kManagerMaintClass, ManagerMaintFacade::GetVersion,
-     ManagerMaintFacade::GetDataAccessServerName, ManagerMaintFacade::SetDataAccessServerName, ManagerMaintFacade::Test},
+     ManagerMaintFacade::GetConnection, ManagerMaintFacade::SetConnection, ManagerMaintFacade::Test},
     {"tsDataAccess", QT_TRANSLATE_NOOP("TZVEditCompSettings", "Dataaccess"), "lblDataAccessVersion",
      QT_TRANSLATE_NOOP("TZVEditCompSettings", "Connection string Qor:"), "edtConnectionString", "btnDataAccessUpdate",
      "btnDataAccessTest", "btnDataAccesssEdit", kDataAccessMaintClass, DataAccessMaintFacade::GetVersion,
-     DataAccessMaintFacade::GetConnectionString, DataAccessMaintFacade::SetConnectionString, DataAccessMaintFacade::Test},
+     DataAccessMaintFacade::GetConnection, DataAccessMaintFacade::SetConnection, DataAccessMaintFacade::Test},
 };
 
 QString Translated(const char* text)
