@@ -37,15 +37,10 @@ QString Translated(const char* text)
 
 } // namespace
 
-TZVComputerModule::TZVComputerModule(QObject* owner) : QObject(owner), PopupMenu(std::make_unique<QMenu>())
+TZVComputerModule::TZVComputerModule(QObject* owner)
+    : TZVCommandModule(QStringLiteral("PopupMenu"), owner), ActionLogin(AddCommand(QStringLiteral("ActionLogin"), tr("Log in")))
 {
-    ActionLogin = new QAction(tr("Log in"), this);
-    ActionLogin->setObjectName(QStringLiteral("ActionLogin"));
-    ActionLogin->setToolTip(tr("Log in"));
-    PopupMenu->addAction(ActionLogin);
 }
-
-TZVComputerModule::~TZVComputerModule() = default;
 
 QString ConsoleVersion()
 {
@@ -61,7 +56,7 @@ TZVComputerItem::TZVComputerItem(TScopeItems& collection, const QString& compute
     SetImageIndex(kImageServer);
     SetOpenImageIndex(kImageServer);
     Columns = {{Translated("Name"), 150}};
-    ContextMenu = m_module->PopupMenu.get();
+    ContextMenu = m_module->PopupMenu();
     SetHasChildren(true);
     QObject::connect(m_module->ActionLogin, &QAction::triggered, m_module.get(), [this] { LoginCommand(); });
     OnScopeDelete = [this] { return DeleteComputer(); };

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "CommandModule.h"
 #include "QorAdminUtils.h"
 
-#include <QObject>
 #include <memory>
-
-class QAction;
-class QMenu;
 
 namespace qor {
 
 // The commands of a server node: "Log in".
-class TZVComputerModule : public QObject {
+class TZVComputerModule : public TZVCommandModule {
     Q_OBJECT
 
 public:
     explicit TZVComputerModule(QObject* owner = nullptr);
-    ~TZVComputerModule() override;
 
-    QAction* ActionLogin = nullptr;
-    std::unique_ptr<QMenu> PopupMenu;
+    QAction* const ActionLogin;
 };
 
 // How a login with a user name and password ended.

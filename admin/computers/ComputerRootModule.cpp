@@ -12,15 +12,11 @@
 
 namespace qor {
 
-TZVComputerRootModule::TZVComputerRootModule(QObject* owner) : QObject(owner), PopupMenu(std::make_unique<QMenu>())
+TZVComputerRootModule::TZVComputerRootModule(QObject* owner)
+    : TZVCommandModule(QStringLiteral("PopupMenu"), owner),
+      ActionAddComputer(AddCommand(QStringLiteral("ActionAddComputer"), tr("New computer")))
 {
-    ActionAddComputer = new QAction(tr("New computer"), this);
-    ActionAddComputer->setObjectName(QStringLiteral("ActionAddComputer"));
-    ActionAddComputer->setToolTip(tr("New computer"));
-    PopupMenu->addAction(ActionAddComputer);
 }
-
-TZVComputerRootModule::~TZVComputerRootModule() = default;
 
 TZVComputerRootItem::TZVComputerRootItem(TScopeItems& collection)
     : TZVScopeItem(collection, TreeStop::ComputerRoot), m_module(std::make_unique<TZVComputerRootModule>())
@@ -29,7 +25,7 @@ TZVComputerRootItem::TZVComputerRootItem(TScopeItems& collection)
     SetImageIndex(kImageRoot);
     SetOpenImageIndex(kImageRoot);
     Columns = {{QCoreApplication::translate("TZVComputerRootItem", "Name"), 150}};
-    ContextMenu = m_module->PopupMenu.get();
+    ContextMenu = m_module->PopupMenu();
     SetHasChildren(true);
     OnScopeRefresh = nullptr;
     QObject::connect(m_module->ActionAddComputer, &QAction::triggered, m_module.get(), [this] { AddComputerCommand(); });
