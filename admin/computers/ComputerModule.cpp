@@ -12,6 +12,7 @@
 #include "SnapinData.h"
 #include "SystemInfo.h"
 #include "SystemSettingRootItems.h"
+#include "ZVEditCompSettings.h"
 #include "ZVLogin.h"
 #include "ZVNewPassword.h"
 
@@ -37,15 +38,10 @@ QString Translated(const char* text)
 
 } // namespace
 
-TZVComputerModule::TZVComputerModule(QObject* owner) : QObject(owner), PopupMenu(std::make_unique<QMenu>())
+TZVComputerModule::TZVComputerModule(QObject* owner)
+    : TZVCommandModule(QStringLiteral("PopupMenu"), owner), ActionLogin(AddCommand(QStringLiteral("ActionLogin"), tr("Log in")))
 {
-    ActionLogin = new QAction(tr("Log in"), this);
-    ActionLogin->setObjectName(QStringLiteral("ActionLogin"));
-    ActionLogin->setToolTip(tr("Log in"));
-    PopupMenu->addAction(ActionLogin);
 }
-
-TZVComputerModule::~TZVComputerModule() = default;
 
 QString ConsoleVersion()
 {
@@ -61,10 +57,11 @@ TZVComputerItem::TZVComputerItem(TScopeItems& collection, const QString& compute
     SetImageIndex(kImageServer);
     SetOpenImageIndex(kImageServer);
     Columns = {{Translated("Name"), 150}};
-    ContextMenu = m_module->PopupMenu.get();
+    ContextMenu = m_module->PopupMenu();
     SetHasChildren(true);
     QObject::connect(m_module->ActionLogin, &QAction::triggered, m_module.get(), [this] { LoginCommand(); });
     OnScopeDelete = [this] { return DeleteComputer(); };
+    OnScopeProperties = [this] { ShowProperties(); };
 }
 
 TZVComputerItem::~TZVComputerItem()
@@ -160,59 +157,67 @@ void TZVComputerItem::LoginCommand()
     }
 }
 
+void TZVComputerItem::ShowProperties()
+{
+    TZVEditCompSettings settings(Snapin().MainWindow());
+    settings.SetComputerName(GetServerName());
+    settings.Initialize(GetSessionTicket());
+    settings.exec();
+}
+
 bool TZVComputerItem::DeleteComputer()
 {
     RemoveRegisteredComputer(GetServerName());
     return true;
 }
 
-TZVLogRootItem::TZVLogRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TZVGroupRootItem::TZVGroupRootItem(TScopeItems& collection, const QString& caption, ChildMaker makeChildren)
+    : TZVScopeItem(collection), m_makeChildren(makeChildren)
 {
-    SetText(Translated("Logs and Tracking"));
+    SetText(caption);
     SetImageIndex(kImageFolder);
     SetOpenImageIndex(kImageFolder);
-    CreateLogNodes();
+    m_makeChildren(ScopeItems());
     SetHasChildren(true);
 }
 
-void TZVLogRootItem::Populate()
+void TZVGroupRootItem::Populate()
 {
     if (ScopeItems().Count() == 0)
-        CreateLogNodes();
+        m_makeChildren(ScopeItems());
 }
 
-void TZVLogRootItem::CreateLogNodes()
+namespace {
+
+void MakeLogNodes(TScopeItems& children)
 {
-    ScopeItems().Add<TZVErrorRootItem>();
-    ScopeItems().Add<TZVJALogRootItem>();
-    ScopeItems().Add<TZVSessionLogRootItem>();
-    ScopeItems().Add<TZVAdminEventRootItem>();
+    children.Add<TZVErrorRootItem>();
+    children.Add<TZVJALogRootItem>();
+    children.Add<TZVSessionLogRootItem>();
+    children.Add<TZVAdminEventRootItem>();
 }
 
 // The settings nodes of the other areas join here at their places: Orvex, Gantu, Qor Message
 // types, CPS, eBooking settings, Laboratories, Prescription (SV), Prescription (DK), Economy (DK),
 // Codenumber types, Radiology labs, Document settings, Password policy, Frameset settings,
 // Currency exchange rate.
-TZVSettingsRootItem::TZVSettingsRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+void MakeSettingsNodes(TScopeItems& children)
 {
-    SetText(Translated("Settings"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
-    CreateSettingsNodes();
-    SetHasChildren(true);
+    children.Add<TSystemSettingDocumentRootItem>();
+    children.Add<TPasswordPolicyRootItem>();
+    children.Add<TSystemSettingFramesetRootItem>();
 }
 
-void TZVSettingsRootItem::Populate()
+} // namespace
+
+TZVLogRootItem::TZVLogRootItem(TScopeItems& collection)
+    : TZVGroupRootItem(collection, Translated("Logs and Tracking"), MakeLogNodes)
 {
-    if (ScopeItems().Count() == 0)
-        CreateSettingsNodes();
 }
 
-void TZVSettingsRootItem::CreateSettingsNodes()
+TZVSettingsRootItem::TZVSettingsRootItem(TScopeItems& collection)
+    : TZVGroupRootItem(collection, Translated("Settings"), MakeSettingsNodes)
 {
-    ScopeItems().Add<TSystemSettingDocumentRootItem>();
-    ScopeItems().Add<TPasswordPolicyRootItem>();
-    ScopeItems().Add<TSystemSettingFramesetRootItem>();
 }
 
 } // namespace qor

@@ -1,25 +1,20 @@
 #pragma once
 
+#include "CommandModule.h"
 #include "QorAdminUtils.h"
 
-#include <QObject>
 #include <memory>
-
-class QAction;
-class QMenu;
 
 namespace qor {
 
 // The commands of a server node: "Log in".
-class TZVComputerModule : public QObject {
+class TZVComputerModule : public TZVCommandModule {
     Q_OBJECT
 
 public:
     explicit TZVComputerModule(QObject* owner = nullptr);
-    ~TZVComputerModule() override;
 
-    QAction* ActionLogin = nullptr;
-    std::unique_ptr<QMenu> PopupMenu;
+    QAction* const ActionLogin;
 };
 
 // How a login with a user name and password ended.
@@ -52,31 +47,35 @@ private:
     void LoginCommand();
     void CreateAdministrationNodes();
     bool DeleteComputer();
+    // The server's tiers in the settings dialog.
+    void ShowProperties();
     void EndSession() const;
 
     std::unique_ptr<TZVComputerModule> m_module;
 };
 
-// "Logs and Tracking": the four log nodes.
-class TZVLogRootItem : public TZVScopeItem {
+// A grouping node: its children are made on construction, and again by Populate after a
+// refresh removed them.
+class TZVGroupRootItem : public TZVScopeItem {
 public:
-    explicit TZVLogRootItem(TScopeItems& collection);
-    // Makes the log nodes again when a refresh removed them.
+    using ChildMaker = void (*)(TScopeItems& children);
+    TZVGroupRootItem(TScopeItems& collection, const QString& caption, ChildMaker makeChildren);
     void Populate() override;
 
 private:
-    void CreateLogNodes();
+    ChildMaker m_makeChildren;
+};
+
+// "Logs and Tracking": the four log nodes.
+class TZVLogRootItem : public TZVGroupRootItem {
+public:
+    explicit TZVLogRootItem(TScopeItems& collection);
 };
 
 // "Settings": the nodes of the server's settings.
-class TZVSettingsRootItem : public TZVScopeItem {
+class TZVSettingsRootItem : public TZVGroupRootItem {
 public:
     explicit TZVSettingsRootItem(TScopeItems& collection);
-    // Makes the settings nodes again when a refresh removed them.
-    void Populate() override;
-
-private:
-    void CreateSettingsNodes();
 };
 
 // The console's version as the server compares it: major and minor of the program's version.

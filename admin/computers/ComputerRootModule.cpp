@@ -3,6 +3,8 @@
 #include "AdminImages.h"
 #include "AdminRegistry.h"
 #include "ComputerModule.h"
+#include "SnapinData.h"
+#include "ZVComputer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,15 +12,11 @@
 
 namespace qor {
 
-TZVComputerRootModule::TZVComputerRootModule(QObject* owner) : QObject(owner), PopupMenu(std::make_unique<QMenu>())
+TZVComputerRootModule::TZVComputerRootModule(QObject* owner)
+    : TZVCommandModule(QStringLiteral("PopupMenu"), owner),
+      ActionAddComputer(AddCommand(QStringLiteral("ActionAddComputer"), tr("New computer")))
 {
-    ActionAddComputer = new QAction(tr("New computer"), this);
-    ActionAddComputer->setObjectName(QStringLiteral("ActionAddComputer"));
-    ActionAddComputer->setToolTip(tr("New computer"));
-    PopupMenu->addAction(ActionAddComputer);
 }
-
-TZVComputerRootModule::~TZVComputerRootModule() = default;
 
 TZVComputerRootItem::TZVComputerRootItem(TScopeItems& collection)
     : TZVScopeItem(collection, TreeStop::ComputerRoot), m_module(std::make_unique<TZVComputerRootModule>())
@@ -27,9 +25,10 @@ TZVComputerRootItem::TZVComputerRootItem(TScopeItems& collection)
     SetImageIndex(kImageRoot);
     SetOpenImageIndex(kImageRoot);
     Columns = {{QCoreApplication::translate("TZVComputerRootItem", "Name"), 150}};
-    ContextMenu = m_module->PopupMenu.get();
+    ContextMenu = m_module->PopupMenu();
     SetHasChildren(true);
     OnScopeRefresh = nullptr;
+    QObject::connect(m_module->ActionAddComputer, &QAction::triggered, m_module.get(), [this] { AddComputerCommand(); });
 }
 
 TZVComputerRootItem::~TZVComputerRootItem() = default;
@@ -59,6 +58,15 @@ void TZVComputerRootItem::AddComputer(const QString& name)
         existing->Select();
     else
         ScopeItems().Add<TZVComputerItem>(name);
+}
+
+void TZVComputerRootItem::AddComputerCommand()
+{
+    TZVComputer dialog(Snapin().Images(), Snapin().MainWindow());
+    dialog.exec();
+    const QString name = dialog.ComputerName();
+    if (!name.isEmpty())
+        AddComputer(name);
 }
 
 } // namespace qor

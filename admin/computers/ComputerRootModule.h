@@ -1,27 +1,22 @@
 #pragma once
 
+#include "CommandModule.h"
 #include "QorAdminUtils.h"
 
-#include <QObject>
 #include <memory>
-
-class QAction;
-class QMenu;
 
 namespace qor {
 
 class TZVComputerItem;
 
 // The commands of the tree's root: "New computer".
-class TZVComputerRootModule : public QObject {
+class TZVComputerRootModule : public TZVCommandModule {
     Q_OBJECT
 
 public:
     explicit TZVComputerRootModule(QObject* owner = nullptr);
-    ~TZVComputerRootModule() override;
 
-    QAction* ActionAddComputer = nullptr;
-    std::unique_ptr<QMenu> PopupMenu;
+    QAction* const ActionAddComputer;
 };
 
 // The root of the console's tree: one server node per computer the user added, or the embedded
@@ -42,6 +37,9 @@ public:
     TZVComputerRootModule& Module() const { return *m_module; }
 
 private:
+    // "New computer": the name from the dialog added.
+    void AddComputerCommand();
+
     std::unique_ptr<TZVComputerRootModule> m_module;
 };
 

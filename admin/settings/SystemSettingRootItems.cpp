@@ -47,14 +47,10 @@ int SpinValue(qint64 bytes)
 
 } // namespace
 
-TZVSystemSettingModule::TZVSystemSettingModule(QObject* owner) : QObject(owner), pmPP(std::make_unique<QMenu>())
+TZVSystemSettingModule::TZVSystemSettingModule(QObject* owner)
+    : TZVCommandModule(QStringLiteral("pmPP"), owner), miEdit(AddCommand(QStringLiteral("miEdit"), tr("Edit")))
 {
-    pmPP->setObjectName(QStringLiteral("pmPP"));
-    miEdit = pmPP->addAction(tr("Edit"));
-    miEdit->setObjectName(QStringLiteral("miEdit"));
 }
-
-TZVSystemSettingModule::~TZVSystemSettingModule() = default;
 
 TSystemSettingRootItem::TSystemSettingRootItem(TScopeItems& collection, const QString& caption,
                                                const TSystemSettingSource& source)
@@ -64,7 +60,7 @@ TSystemSettingRootItem::TSystemSettingRootItem(TScopeItems& collection, const QS
     SetImageIndex(kImageFolder);
     SetOpenImageIndex(kImageFolder);
     Columns = {{Translated("Name"), 300}, {Translated("Value"), 200}};
-    ContextMenu = m_module->pmPP.get();
+    ContextMenu = m_module->PopupMenu();
     QObject::connect(m_module->miEdit, &QAction::triggered, m_module.get(), [this] { Edit(); });
     OnResultProperties = [this](TResultItem&) { Edit(); };
 }

@@ -1,30 +1,25 @@
 #pragma once
 
+#include "CommandModule.h"
 #include "FacadeOp.h"
 #include "QorAdminUtils.h"
 
 #include <QByteArray>
-#include <QObject>
 #include <memory>
 #include <optional>
-
-class QAction;
-class QMenu;
 
 namespace qor {
 
 struct TAdminCoClass;
 
 // The "Edit" command of a system-setting node.
-class TZVSystemSettingModule : public QObject {
+class TZVSystemSettingModule : public TZVCommandModule {
     Q_OBJECT
 
 public:
     explicit TZVSystemSettingModule(QObject* owner = nullptr);
-    ~TZVSystemSettingModule() override;
 
-    std::unique_ptr<QMenu> pmPP;
-    QAction* miEdit = nullptr;
+    QAction* const miEdit;
 };
 
 // Where a system setting is kept: its facade and its name.

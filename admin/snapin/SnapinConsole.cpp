@@ -215,6 +215,9 @@ void TSnapinConsole::ShowResultPane()
     if (m_viewWidget)
         delete m_viewWidget.data();
     m_view = nullptr;
+    // A node selected for the first time is expanded, so that its rows are there to show.
+    if (item)
+        m_snapin.Expand(*item);
     m_shownItem = item;
     if (!item) {
         m_resultList->clear();

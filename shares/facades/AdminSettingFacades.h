@@ -16,74 +16,51 @@ inline constexpr auto kSettingField = QLatin1StringView("Setting");
 
 } // namespace qor
 
-namespace qor::AdminDocSettingFacade {
+namespace qor {
 
-inline constexpr FacadeCoClass kCoClass{"AdminDocSetting"};
-using enum FacadeAccess;
-inline constexpr auto kSettingName = QLatin1StringView("Document");
+// One named system setting of the console: the record of the facade's own setting, read and
+// saved whole.
+template <const FacadeCoClass& CoClass, const char* SettingName>
+struct SystemSettingFacade {
+    static constexpr QLatin1StringView kSettingName{SettingName};
 
-inline constexpr FacadeOp<FacadeDataSet(QString settingName)> GetSetting{kCoClass, "GetSetting", Read};
-inline constexpr FacadeOp<void(FacadeRows setting)> SaveSetting{kCoClass, "SaveSetting", Write};
+    static constexpr FacadeOp<FacadeDataSet(QString settingName)> GetSetting{CoClass, "GetSetting", FacadeAccess::Read};
+    static constexpr FacadeOp<void(FacadeRows setting)> SaveSetting{CoClass, "SaveSetting", FacadeAccess::Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetSetting, SaveSetting};
+    static constexpr FacadeOperationInfo kOperations[] = {GetSetting, SaveSetting};
+};
 
-} // namespace qor::AdminDocSettingFacade
+inline constexpr FacadeCoClass kAdminDocSettingCoClass{"AdminDocSetting"};
+inline constexpr FacadeCoClass kAdminFramesetSettingCoClass{"AdminFramesetSetting"};
+inline constexpr char kDocumentSystemSetting[] = "Document";
+inline constexpr char kFramesetSystemSetting[] = "Frameset";
+using AdminDocSettingFacade = SystemSettingFacade<kAdminDocSettingCoClass, kDocumentSystemSetting>;
+using AdminFramesetSettingFacade = SystemSettingFacade<kAdminFramesetSettingCoClass, kFramesetSystemSetting>;
 
-namespace qor::AdminFramesetSettingFacade {
+} // namespace qor
 
-inline constexpr FacadeCoClass kCoClass{"AdminFramesetSetting"};
-using enum FacadeAccess;
-inline constexpr auto kSettingName = QLatin1StringView("Frameset");
+namespace qor {
 
-inline constexpr FacadeOp<FacadeDataSet(QString settingName)> GetSetting{kCoClass, "GetSetting", Read};
-inline constexpr FacadeOp<void(FacadeRows setting)> SaveSetting{kCoClass, "SaveSetting", Write};
+// The maintenance of one tier of the server: its version, the connection it works with (the
+// next tier's server name, or the database's connection string), a change of that connection
+// and a test. One server process holds every tier: the connection is the server's host name or
+// its database URL without the password, and every change is refused (kTierFixedAtStartCode).
+template <const FacadeCoClass& CoClass>
+struct TierMaintFacade {
+    static constexpr FacadeOp<QString()> GetVersion{CoClass, "GetVersion", FacadeAccess::Read};
+    static constexpr FacadeOp<QString()> GetConnection{CoClass, "GetConnection", FacadeAccess::Read};
+    static constexpr FacadeOp<void(QString connection)> SetConnection{CoClass, "SetConnection", FacadeAccess::Write};
+    // Reaches the tier; the data-access tier runs a query on the database.
+    static constexpr FacadeOp<void()> Test{CoClass, "Test", FacadeAccess::Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetSetting, SaveSetting};
+    static constexpr FacadeOperationInfo kOperations[] = {GetVersion, GetConnection, SetConnection, Test};
+};
 
-} // namespace qor::AdminFramesetSettingFacade
+inline constexpr FacadeCoClass kFacadeMaintCoClass{"FacadeMaint"};
+inline constexpr FacadeCoClass kManagerMaintCoClass{"ManagerMaint"};
+inline constexpr FacadeCoClass kDataAccessMaintCoClass{"DataAccessMaint"};
+using FacadeMaintFacade = TierMaintFacade<kFacadeMaintCoClass>;
+using ManagerMaintFacade = TierMaintFacade<kManagerMaintCoClass>;
+using DataAccessMaintFacade = TierMaintFacade<kDataAccessMaintCoClass>;
 
-// One server process holds every tier: each maintenance facade reports the server's version and
-// names, tests its tier and refuses changes (kTierFixedAtStartCode).
-namespace qor::FacadeMaintFacade {
-
-inline constexpr FacadeCoClass kCoClass{"FacadeMaint"};
-using enum FacadeAccess;
-
-inline constexpr FacadeOp<QString()> GetVersion{kCoClass, "GetVersion", Read};
-inline constexpr FacadeOp<QString()> GetManagerServerName{kCoClass, "GetManagerServerName", Read};
-inline constexpr FacadeOp<void(QString name)> SetManagerServerName{kCoClass, "SetManagerServerName", Write};
-inline constexpr FacadeOp<void()> Test{kCoClass, "Test", Read};
-
-inline constexpr FacadeOperationInfo kOperations[] = {GetVersion, GetManagerServerName, SetManagerServerName, Test};
-
-} // namespace qor::FacadeMaintFacade
-
-namespace qor::ManagerMaintFacade {
-
-inline constexpr FacadeCoClass kCoClass{"ManagerMaint"};
-using enum FacadeAccess;
-
-inline constexpr FacadeOp<QString()> GetVersion{kCoClass, "GetVersion", Read};
-inline constexpr FacadeOp<QString()> GetDataAccessServerName{kCoClass, "GetDataAccessServerName", Read};
-inline constexpr FacadeOp<void(QString name)> SetDataAccessServerName{kCoClass, "SetDataAccessServerName", Write};
-inline constexpr FacadeOp<void()> Test{kCoClass, "Test", Read};
-
-inline constexpr FacadeOperationInfo kOperations[] = {GetVersion, GetDataAccessServerName, SetDataAccessServerName, Test};
-
-} // namespace qor::ManagerMaintFacade
-
-namespace qor::DataAccessMaintFacade {
-
-inline constexpr FacadeCoClass kCoClass{"DataAccessMaint"};
-using enum FacadeAccess;
-
-inline constexpr FacadeOp<QString()> GetVersion{kCoClass, "GetVersion", Read};
-// The database's URL without its password.
-inline constexpr FacadeOp<QString()> GetConnectionString{kCoClass, "GetConnectionString", Read};
-inline constexpr FacadeOp<void(QString connectionString)> SetConnectionString{kCoClass, "SetConnectionString", Write};
-// Runs a trivial query on the database.
-inline constexpr FacadeOp<void()> Test{kCoClass, "Test", Read};
-
-inline constexpr FacadeOperationInfo kOperations[] = {GetVersion, GetConnectionString, SetConnectionString, Test};
-
-} // namespace qor::DataAccessMaintFacade
+} // namespace qor

@@ -59,22 +59,20 @@ TAdminServerWorld::TAdminServerWorld() : m_homeEnv("QOR_HOME", m_home.path().toU
     m_endpoint = std::make_shared<RecordingEndpoint>(OpenEmbeddedServer(databasePath, QString::fromLatin1(kDemoPassword)));
     SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
     m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + databasePath);
-    m_root = &m_snapin.Roots().Add<TZVComputerRootItem>();
+    m_main = std::make_unique<TZVSnapinMain>();
 }
 
 TAdminServerWorld::~TAdminServerWorld()
 {
-    m_snapin.Roots().Clear();
+    m_main.reset();
     SetEmbeddedEndpointFactory(nullptr);
 }
 
 TZVComputerItem& TAdminServerWorld::Server()
 {
-    if (!m_root->Expanded()) {
-        m_root->Populate();
-        m_root->SetExpanded(true);
-    }
-    TZVComputerItem* server = m_root->FindComputer(QStringLiteral("embedded"));
+    if (!Root().Expanded())
+        Snapin().Expand(Root());
+    TZVComputerItem* server = Root().FindComputer(QStringLiteral("embedded"));
     if (!server) {
         ADD_FAILURE() << "the root lists no embedded server";
         throw std::runtime_error("no embedded server node");
@@ -87,8 +85,7 @@ TZVComputerItem& TAdminServerWorld::LoggedInServer()
     TZVComputerItem& server = Server();
     if (server.GetSessionTicket().isEmpty()) {
         EXPECT_EQ(server.LogInWith(QStringLiteral("admin"), QString::fromLatin1(kDemoPassword)), TLoginOutcome::LoggedIn);
-        server.Populate();
-        server.SetExpanded(true);
+        Snapin().Expand(server);
     }
     return server;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScopedEnv.h"
-#include "SnapinData.h"
+#include "SnapinMainModule.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,7 +15,7 @@ class TZVComputerRootItem;
 
 namespace qor::test {
 
-// The console's tree on an embedded demo server ("embedded") under a fresh user folder. The
+// The console's snap-in (images, expand handler, root) on an embedded demo server ("embedded") under a fresh user folder. The
 // server records the calls it gets and may refuse the next login with a code of the test's.
 class TAdminServerWorld {
 public:
@@ -26,8 +26,8 @@ public:
     TAdminServerWorld(const TAdminServerWorld&) = delete;
     TAdminServerWorld& operator=(const TAdminServerWorld&) = delete;
 
-    TSnapinData& Snapin() { return m_snapin; }
-    TZVComputerRootItem& Root() const { return *m_root; }
+    TSnapinData& Snapin() { return m_main->SnapinMain(); }
+    TZVComputerRootItem& Root() const { return m_main->Root(); }
     // The root expanded: its server node "embedded", not logged in.
     TZVComputerItem& Server();
     // The server node logged in as the demo's system administrator, its nodes built.
@@ -47,8 +47,7 @@ private:
     ScopedEnv m_homeEnv;
     std::shared_ptr<RecordingEndpoint> m_endpoint;
     std::unique_ptr<Database> m_database;
-    TSnapinData m_snapin;
-    TZVComputerRootItem* m_root = nullptr;
+    std::unique_ptr<TZVSnapinMain> m_main;
 };
 
 } // namespace qor::test

@@ -228,5 +228,32 @@ TEST_F(ComputerLoginTest, AddingAComputerBeforeExpansionOnlyRegistersItAndAfterw
     EXPECT_EQ(listed, (QStringList{"srv1:7400", "srv2:7400"}));
 }
 
+TEST_F(ComputerLoginTest, TheLogInCommandOpensANewSessionAndRebuildsTheNodes)
+{
+    TZVComputerItem& server = m_world.LoggedInServer();
+    const QString first = server.GetSessionTicket();
+    const TScopeItem* firstLogs = server.FindChild("Logs and Tracking");
+    test::OnNextModal<TZVLogin>([](TZVLogin& dialog) { FillLogin(dialog, "admin", kPassword); });
+    server.Module().ActionLogin->trigger();
+    EXPECT_NE(server.GetSessionTicket(), first);
+    ASSERT_EQ(server.ScopeItems().Count(), 2);
+    EXPECT_NE(server.FindChild("Logs and Tracking"), firstLogs) << "the nodes are built anew";
+    EXPECT_EQ(SessionsOpen(), 1);
+}
+
+TEST_F(ComputerLoginTest, AnUnreachableServerIsToldAndLeavesTheNodeUnexpanded)
+{
+    TZVComputerRootItem& root = m_world.Root();
+    m_world.Snapin().Expand(root);
+    auto& unreachable = root.ScopeItems().Add<TZVComputerItem>("127.0.0.1:1");
+    m_dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TZVLogin>([](TZVLogin& dialog) { FillLogin(dialog, "admin", kPassword); });
+    m_world.Snapin().Expand(unreachable);
+    EXPECT_FALSE(unreachable.Expanded());
+    EXPECT_EQ(unreachable.ScopeItems().Count(), 0);
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(unreachable.Text(), "127.0.0.1:1");
+}
+
 } // namespace
 } // namespace qor

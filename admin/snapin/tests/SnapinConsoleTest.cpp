@@ -1,4 +1,5 @@
 #include "AdminViewLoader.h"
+#include "Error.h"
 #include "SnapinConsole.h"
 
 #include <QAction>
@@ -151,6 +152,33 @@ TEST_F(SnapinConsoleTest, AViewWhosePlugInIsMissingIsToldInThePane)
     EXPECT_TRUE(m_console.ResultViewMessage().startsWith("This view is not installed."));
     EXPECT_TRUE(m_console.ResultViewMessage().contains("/nonexistent/libqoradminx.so"));
     EXPECT_FALSE(started);
+}
+
+TEST(SnapinConsoleViewTest, TheSelectedNodesViewIsMadeAndStartedOrItsFailureTold)
+{
+    TSnapinData snapin;
+    Node& logs = snapin.Roots().Add<Node>("Logs");
+    Node& broken = snapin.Roots().Add<Node>("Broken");
+    TAdminViewLoader views{QStringLiteral(QOR_TEST_VIEWS_PLUGIN)};
+    TSnapinConsole console{snapin, views};
+    int started = 0;
+    for (Node* node : {&logs, &broken})
+        node->ViewTypeObject = "{216AADD0-D492-4ABC-86E6-A351B92519D0}";
+    logs.OnInitOCX = [&](IAdminViewControl& control) {
+        ++started;
+        control.InitForm("ticket", "embedded");
+    };
+    broken.OnInitOCX = [](IAdminViewControl&) { throw Exception(QStringLiteral("no session")); };
+
+    logs.Select();
+    ASSERT_NE(console.ResultView(), nullptr);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(console.ResultViewMessage(), "");
+    broken.Select();
+    EXPECT_EQ(console.ResultView(), nullptr);
+    EXPECT_EQ(console.ResultViewMessage(), "The view could not be started.");
+    logs.Select();
+    EXPECT_EQ(started, 2) << "each selection makes the view anew";
 }
 
 } // namespace

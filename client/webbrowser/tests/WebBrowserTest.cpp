@@ -780,7 +780,7 @@ class LoopbackPages {
 public:
     LoopbackPages()
     {
-        m_http.Get("/alert", [](const httplib::Request&, httplib::Response& response) {
+        m_http.Http().Get("/alert", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("<html><head><title>Ward alert</title></head><body><script>alert('Take the pills');"
                                  "document.title = 'Alert done';</script></body></html>",
                                  "text/html");

@@ -64,41 +64,45 @@ void RegisterSystemSetting(Dispatcher& dispatcher, const GetOp& get, const SaveO
     });
 }
 
-QString Version(CallContext& context)
+// Every tier runs in this server's process: the facade and manager tiers work with this host,
+// the data-access tier with the server's database.
+QString HostName(CallContext&)
 {
-    RequireSystemAdmin(context);
-    return ServerVersion();
-}
-
-// Every tier runs in this server's process.
-QString TierName(CallContext& context)
-{
-    RequireSystemAdmin(context);
     return QSysInfo::machineHostName();
 }
 
-void RefuseChange(CallContext& context, const QString&)
+QString DisplayedDatabaseUrl(CallContext& context)
 {
-    RequireSystemAdmin(context);
-    throw FacadeError(kTierFixedAtStartCode);
-}
-
-// The call reached the tier.
-void TestTier(CallContext& context)
-{
-    RequireSystemAdmin(context);
-}
-
-QString ConnectionString(CallContext& context)
-{
-    RequireSystemAdmin(context);
     return context.Db().DisplayUrl();
 }
 
-void TestDatabase(CallContext& context)
+// The call reached the tier.
+void ReachTier(CallContext&) {}
+
+void RunQuery(CallContext& context)
 {
-    RequireSystemAdmin(context);
     SqlQuery(context.Db(), QStringLiteral("SELECT 1")).ExecScalar();
+}
+
+template <typename Tier>
+void RegisterTierMaint(Dispatcher& dispatcher, QString (*connection)(CallContext&), void (*test)(CallContext&))
+{
+    dispatcher.Register(Tier::GetVersion, [](CallContext& context) {
+        RequireSystemAdmin(context);
+        return ServerVersion();
+    });
+    dispatcher.Register(Tier::GetConnection, [connection](CallContext& context) {
+        RequireSystemAdmin(context);
+        return connection(context);
+    });
+    dispatcher.Register(Tier::SetConnection, [](CallContext& context, const QString&) {
+        RequireSystemAdmin(context);
+        throw FacadeError(kTierFixedAtStartCode);
+    });
+    dispatcher.Register(Tier::Test, [test](CallContext& context) {
+        RequireSystemAdmin(context);
+        test(context);
+    });
 }
 
 } // namespace
@@ -110,18 +114,9 @@ void RegisterAdminSettingsFacades(Dispatcher& dispatcher)
     RegisterSystemSetting(dispatcher, AdminFramesetSettingFacade::GetSetting, AdminFramesetSettingFacade::SaveSetting,
                           AdminFramesetSettingFacade::kSettingName);
 
-    dispatcher.Register(FacadeMaintFacade::GetVersion, Version);
-    dispatcher.Register(FacadeMaintFacade::GetManagerServerName, TierName);
-    dispatcher.Register(FacadeMaintFacade::SetManagerServerName, RefuseChange);
-    dispatcher.Register(FacadeMaintFacade::Test, TestTier);
-    dispatcher.Register(ManagerMaintFacade::GetVersion, Version);
-    dispatcher.Register(ManagerMaintFacade::GetDataAccessServerName, TierName);
-    dispatcher.Register(ManagerMaintFacade::SetDataAccessServerName, RefuseChange);
-    dispatcher.Register(ManagerMaintFacade::Test, TestTier);
-    dispatcher.Register(DataAccessMaintFacade::GetVersion, Version);
-    dispatcher.Register(DataAccessMaintFacade::GetConnectionString, ConnectionString);
-    dispatcher.Register(DataAccessMaintFacade::SetConnectionString, RefuseChange);
-    dispatcher.Register(DataAccessMaintFacade::Test, TestDatabase);
+    RegisterTierMaint<FacadeMaintFacade>(dispatcher, HostName, ReachTier);
+    RegisterTierMaint<ManagerMaintFacade>(dispatcher, HostName, ReachTier);
+    RegisterTierMaint<DataAccessMaintFacade>(dispatcher, DisplayedDatabaseUrl, RunQuery);
 }
 
 } // namespace qor

@@ -107,13 +107,13 @@ TEST_P(AdminSettingsFacadeTest, EveryOperationNeedsASystemAdministrator)
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminDocSettingFacade::GetSetting, "Document"); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminFramesetSettingFacade::GetSetting, "Frameset"); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, FacadeMaintFacade::GetVersion); },
-        [](const FacadeSession& s) { FacadeProxy::Call(s, FacadeMaintFacade::GetManagerServerName); },
+        [](const FacadeSession& s) { FacadeProxy::Call(s, FacadeMaintFacade::GetConnection); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, FacadeMaintFacade::Test); },
-        [](const FacadeSession& s) { FacadeProxy::Call(s, ManagerMaintFacade::GetDataAccessServerName); },
+        [](const FacadeSession& s) { FacadeProxy::Call(s, ManagerMaintFacade::GetConnection); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, ManagerMaintFacade::Test); },
-        [](const FacadeSession& s) { FacadeProxy::Call(s, DataAccessMaintFacade::GetConnectionString); },
+        [](const FacadeSession& s) { FacadeProxy::Call(s, DataAccessMaintFacade::GetConnection); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, DataAccessMaintFacade::Test); },
-        [](const FacadeSession& s) { FacadeProxy::Call(s, DataAccessMaintFacade::SetConnectionString, "sqlite::memory:"); },
+        [](const FacadeSession& s) { FacadeProxy::Call(s, DataAccessMaintFacade::SetConnection, "sqlite::memory:"); },
     };
     for (const QString& ticket : {m_anna, m_dora}) {
         for (const auto& call : calls)
@@ -129,10 +129,10 @@ TEST_P(AdminSettingsFacadeTest, TheTiersReportThisServerAndRefuseChanges)
 {
     for (const auto& version : {FacadeMaintFacade::GetVersion, ManagerMaintFacade::GetVersion, DataAccessMaintFacade::GetVersion})
         EXPECT_EQ(FacadeProxy::Call(Admin(), version), ServerVersion());
-    EXPECT_EQ(FacadeProxy::Call(Admin(), FacadeMaintFacade::GetManagerServerName), QSysInfo::machineHostName());
-    EXPECT_EQ(FacadeProxy::Call(Admin(), ManagerMaintFacade::GetDataAccessServerName), QSysInfo::machineHostName());
+    EXPECT_EQ(FacadeProxy::Call(Admin(), FacadeMaintFacade::GetConnection), QSysInfo::machineHostName());
+    EXPECT_EQ(FacadeProxy::Call(Admin(), ManagerMaintFacade::GetConnection), QSysInfo::machineHostName());
 
-    const QString connection = FacadeProxy::Call(Admin(), DataAccessMaintFacade::GetConnectionString);
+    const QString connection = FacadeProxy::Call(Admin(), DataAccessMaintFacade::GetConnection);
     EXPECT_EQ(connection, Db().DisplayUrl());
     const QString password = QUrl(qEnvironmentVariable("QOR_TEST_PG_URL")).password();
     if (!password.isEmpty())
@@ -143,9 +143,9 @@ TEST_P(AdminSettingsFacadeTest, TheTiersReportThisServerAndRefuseChanges)
     EXPECT_NO_THROW(FacadeProxy::Call(Admin(), DataAccessMaintFacade::Test));
 
     const std::function<void()> changes[] = {
-        [&] { FacadeProxy::Call(Admin(), FacadeMaintFacade::SetManagerServerName, "other"); },
-        [&] { FacadeProxy::Call(Admin(), ManagerMaintFacade::SetDataAccessServerName, "other"); },
-        [&] { FacadeProxy::Call(Admin(), DataAccessMaintFacade::SetConnectionString, "sqlite::memory:"); },
+        [&] { FacadeProxy::Call(Admin(), FacadeMaintFacade::SetConnection, "other"); },
+        [&] { FacadeProxy::Call(Admin(), ManagerMaintFacade::SetConnection, "other"); },
+        [&] { FacadeProxy::Call(Admin(), DataAccessMaintFacade::SetConnection, "sqlite::memory:"); },
     };
     for (const auto& change : changes)
         EXPECT_EQ(FacadeErrorCodeOf(change), kTierFixedAtStartCode);

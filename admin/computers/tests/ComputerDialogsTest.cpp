@@ -1,0 +1,105 @@
+#include "AdminRegistry.h"
+#include "AdminServerWorld.h"
+#include "ChildControls.h"
+#include "ComputerModule.h"
+#include "ComputerRootModule.h"
+#include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+#include "ServerVersion.h"
+#include "ZVComputer.h"
+#include "ZVEditCompSettings.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+
+class ComputerDialogsTest : public ::testing::Test {
+protected:
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(ComputerDialogsTest, TheSettingsShowEachTiersVersionAndNameAndTestThem)
+{
+    TZVComputerItem& server = m_world.LoggedInServer();
+    TZVEditCompSettings settings;
+    settings.SetComputerName(server.GetServerName());
+    settings.Initialize(server.GetSessionTicket());
+    EXPECT_EQ(Control<QLabel>(settings, "lblComputerName")->text(), "embedded");
+    for (const char* label : {"lblFacadeVersion", "lblManagerVersion", "lblDataAccessVersion"})
+        EXPECT_EQ(Control<QLabel>(settings, label)->text(), ServerVersion()) << label;
+    EXPECT_EQ(Control<QLineEdit>(settings, "edtManagerServer")->text(), QSysInfo::machineHostName());
+    EXPECT_TRUE(Control<QLineEdit>(settings, "edtConnectionString")->text().startsWith("sqlite:"));
+
+    for (const char* test : {"btnFacadeTest", "btnManagerTest", "btnDataAccessTest"}) {
+        m_dialogs.AnswerMessage(mrOk);
+        Control<QPushButton>(settings, test)->click();
+        EXPECT_EQ(m_dialogs.Calls().back().text, "Test OK") << test;
+    }
+}
+
+TEST_F(ComputerDialogsTest, TypingEnablesOnlyThatFieldsUpdateAndTheServerRefusesTheChange)
+{
+    TZVComputerItem& server = m_world.LoggedInServer();
+    TZVEditCompSettings settings;
+    settings.SetComputerName(server.GetServerName());
+    settings.Initialize(server.GetSessionTicket());
+    const char* updates[] = {"btnFacadeUpdate", "btnManagerUpdate", "btnDataAccessUpdate"};
+    for (const char* update : updates)
+        EXPECT_FALSE(Control<QPushButton>(settings, update)->isEnabled()) << "filling enables nothing";
+
+    QTest::keyClicks(Control<QLineEdit>(settings, "edtDataAccessServer"), "x");
+    EXPECT_FALSE(Control<QPushButton>(settings, "btnFacadeUpdate")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(settings, "btnManagerUpdate")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(settings, "btnDataAccessUpdate")->isEnabled());
+
+    m_dialogs.AnswerMessage(mrOk);
+    Control<QPushButton>(settings, "btnManagerUpdate")->click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text,
+              "This server is configured when it starts; its tiers cannot be changed from the console");
+    EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
+}
+
+TEST_F(ComputerDialogsTest, WithoutASessionEveryPageIsDisabled)
+{
+    TZVEditCompSettings settings;
+    settings.SetComputerName("embedded");
+    settings.Initialize(QString());
+    for (const char* page : {"tsFacade", "tsManager", "tsDataAccess"})
+        EXPECT_FALSE(Control<QWidget>(settings, page)->isEnabled()) << page;
+    EXPECT_EQ(Control<QLabel>(settings, "lblFacadeVersion")->text(), "");
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(ComputerDialogsTest, NewComputerAddsTheTypedNameAndAnEmptyNameNothing)
+{
+    TZVComputerRootItem& root = m_world.Root();
+    m_world.Server();
+    test::OnNextModal<TZVComputer>([](TZVComputer& dialog) {
+        auto* names = Control<QComboBox>(dialog, "CBComputer");
+        EXPECT_EQ(names->findText("embedded"), 0);
+        names->setEditText("srv9:7400");
+        Control<QPushButton>(dialog, "btnOK")->click();
+    });
+    root.Module().ActionAddComputer->trigger();
+    test::OnNextModal<TZVComputer>([](TZVComputer& dialog) { Control<QPushButton>(dialog, "btnOK")->click(); });
+    root.Module().ActionAddComputer->trigger();
+    EXPECT_EQ(RegisteredComputers(), QStringList{"srv9:7400"});
+    ASSERT_EQ(root.ScopeItems().Count(), 2);
+    EXPECT_EQ(root.ScopeItems().At(1).Text(), "srv9:7400");
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,87 @@
+#include "AdminRoutines.h"
+#include "Error.h"
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TEST(AdminRoutinesTest, TermUsageNamesByIdAndTheIdsWithout)
+{
+    const std::pair<int, QString> names[] = {{1, "Relative types"},  {17, ""},          {19, ""},
+                                             {39, "Unit code systems"}, {63, "Inventory, Location"},
+                                             {1001, "Visit type"},   {1002, "User Role"}};
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(TermUsageName(id), name) << id;
+    for (int id : {0, 64, 1000, 1003}) {
+        try {
+            TermUsageName(id);
+            ADD_FAILURE() << id;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("TermUsageID %1 not found").arg(id));
+        }
+    }
+}
+
+TEST(AdminRoutinesTest, OnlyTheEightUsagesCarryValues)
+{
+    QList<int> withValues;
+    for (int id = 0; id <= 1002; ++id) {
+        if (TermUsageHasKeywords(id))
+            withValues.append(id);
+    }
+    EXPECT_EQ(withValues, (QList<int>{4, 6, 11, 15, 23, 27, 39, 51}));
+}
+
+TEST(AdminRoutinesTest, TermTypesAreWeightAndLength)
+{
+    EXPECT_EQ(TermTypeName(1), "Weight");
+    EXPECT_EQ(TermTypeName(2), "Length");
+    EXPECT_THROW(TermTypeName(3), Exception);
+}
+
+TEST(AdminRoutinesTest, AnInfoTextsLinkIsCheckedAndAMalformedOneTold)
+{
+    test::ScriptedDialogs dialogs;
+    EXPECT_TRUE(CheckInfoUrlSyntax("No link here"));
+    EXPECT_TRUE(CheckInfoUrlSyntax("See <a href=\"https://example.org\">\nthe page</a> for more"));
+    EXPECT_TRUE(dialogs.Calls().empty());
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(CheckInfoUrlSyntax("See <a href=\"https://example.org\">the page"));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls()[0].text, "Info Url syntax not valid.");
+}
+
+TEST(AdminRoutinesTest, InactiveNamesAreBracketedAndTrimmed)
+{
+    EXPECT_EQ(FormatActiveName(true, " Norrby "), " Norrby ");
+    EXPECT_EQ(FormatActiveName(false, " Norrby "), "[Norrby]");
+}
+
+TEST(AdminRoutinesTest, APasswordHasAtLeastThreeCharactersOfAllThreeClasses)
+{
+    for (int length : {-1, 0, 1, 2, 3, 8, 20}) {
+        for (int round = 0; round < 20; ++round) {
+            const QString password = GeneratePassword(length);
+            EXPECT_EQ(password.size(), std::max(length, 3));
+            EXPECT_EQ(CountCharClasses(password), 3) << password.toStdString();
+        }
+    }
+    EXPECT_NE(GeneratePassword(16), GeneratePassword(16));
+}
+
+TEST(AdminRoutinesTest, CharacterClassesAndSets)
+{
+    const std::pair<QString, int> classes[] = {{"", 0}, {" 1", 2}, {"aA1!", 4}, {"ÅÄÖ", 1}, {QString(QChar(0x0416)), 0}};
+    for (const auto& [text, count] : classes)
+        EXPECT_EQ(CountCharClasses(text), count) << text.toStdString();
+    std::bitset<256> specials;
+    specials.set('!').set('#');
+    EXPECT_TRUE(HasCharInSet(specials, "pass#word"));
+    EXPECT_FALSE(HasCharInSet(specials, "password"));
+    EXPECT_FALSE(HasCharInSet(specials, QString(QChar(0x0121))));
+}
+
+} // namespace
+} // namespace qor

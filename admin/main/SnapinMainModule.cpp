@@ -1,0 +1,52 @@
+#include "SnapinMainModule.h"
+
+#include "AdminImages.h"
+#include "ComputerRootModule.h"
+#include "QorAdminUtils.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace qor {
+
+TZVSnapinMain::TZVSnapinMain()
+{
+    FillAdminImages(m_snapin.Images());
+    m_snapin.OnExpand = SnapinMainScopeExpand;
+    m_snapin.OnHelp = ShowAdminHelp;
+    m_root = &m_snapin.Roots().Add<TZVComputerRootItem>();
+}
+
+TZVSnapinMain::~TZVSnapinMain()
+{
+    m_root->DeleteChildren();
+}
+
+void SnapinMainScopeExpand(TScopeItem& item)
+{
+    auto* node = dynamic_cast<TZVScopeItem*>(&item);
+    if (!node)
+        return;
+    try {
+        node->Populate();
+        node->SetExpanded(true);
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+QString AdminHelpPage(int helpContext)
+{
+    const QDir folder(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("QorAdminHelp")));
+    return folder.filePath(helpContext > 0 ? QStringLiteral("%1.html").arg(helpContext) : QStringLiteral("index.html"));
+}
+
+void ShowAdminHelp(TScopeItem* item)
+{
+    const auto* node = dynamic_cast<const TZVScopeItem*>(item);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(AdminHelpPage(node ? node->HelpContext() : 0)));
+}
+
+} // namespace qor

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SnapinData.h"
+
+#include <QString>
+
+namespace qor {
+
+class TScopeItem;
+class TZVComputerRootItem;
+
+// The console's snap-in: its data named "SnapinMain" with the console's images, the root of
+// computers, and the expand and help handlers.
+class TZVSnapinMain {
+public:
+    TZVSnapinMain();
+    ~TZVSnapinMain();
+    TZVSnapinMain(const TZVSnapinMain&) = delete;
+    TZVSnapinMain& operator=(const TZVSnapinMain&) = delete;
+
+    TSnapinData& SnapinMain() { return m_snapin; }
+    TZVComputerRootItem& Root() const { return *m_root; }
+
+private:
+    TSnapinData m_snapin;
+    TZVComputerRootItem* m_root = nullptr;
+};
+
+// A node's first expansion: Populate, then Expanded; a failure is shown and leaves the node
+// unexpanded.
+void SnapinMainScopeExpand(TScopeItem& item);
+
+// The console's help: the node's topic when it has one, else the contents, as HTML pages of
+// "QorAdminHelp" beside the program.
+QString AdminHelpPage(int helpContext);
+void ShowAdminHelp(TScopeItem* item);
+
+} // namespace qor

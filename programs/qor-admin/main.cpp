@@ -1,0 +1,43 @@
+// qor-admin: the administration console.
+
+#include "AdminViewLoader.h"
+#include "ConsoleDialogService.h"
+#include "CrashHandler.h"
+#include "DialogService.h"
+#include "FacadeConnections.h"
+#include "ProgramStart.h"
+#include "SnapinConsole.h"
+#include "SnapinMainModule.h"
+#include "WidgetDialogService.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qor-admin"));
+    qor::InstallCrashHandler();
+
+    qor::WidgetDialogService widgetDialogs;
+    qor::ConsoleDialogService consoleDialogs;
+    qor::InstallDialogService(qor::NonInteractiveRequested() ? static_cast<qor::DialogService*>(&consoleDialogs)
+                                                             : &widgetDialogs);
+    qor::ApplyDefaultFont();
+    qor::RegisterEmbeddedServer(qor::EmbeddedDemoPassword());
+
+    int status = 0;
+    {
+        qor::TZVSnapinMain snapin;
+        qor::TAdminViewLoader views;
+        qor::TSnapinConsole console(snapin.SnapinMain(), views);
+        console.setWindowTitle(QObject::tr("Qor Administration"));
+        console.ScopeTree()->setCurrentItem(console.ScopeTree()->topLevelItem(0));
+        console.ScopeTree()->expandItem(console.ScopeTree()->topLevelItem(0));
+        console.show();
+        status = app.exec();
+    }
+    qor::SetEmbeddedEndpointFactory(nullptr);
+    qor::InstallDialogService(nullptr);
+    return status;
+}
