@@ -1,6 +1,7 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
+#include "EconomyArticles.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -47,6 +48,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetEcArticles, ArticleLines::Articles);
     dispatcher.Register(GetEcArticleItems, ArticleLines::ArticleItems);
     dispatcher.Register(GetSessionSums, Transactions::SessionSums);
+    RegisterEconomyArticleOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

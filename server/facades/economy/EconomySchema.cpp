@@ -1,3 +1,4 @@
+#include "EconomyArticles.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -140,7 +141,8 @@ QList<Migration> EconomyMigrations()
              QStringLiteral("article lines with their items' codes and functions and their claims; agreements; "
                             "priced articles"),
              kArticleLineTables,
-             {}}};
+             {}},
+            EconomyArticleMigration()};
 }
 
 } // namespace qor
