@@ -147,10 +147,19 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_liable->setObjectName(QStringLiteral("cxComboBoxLiable"));
     m_qorUnit = new QComboBox(column);
     m_qorUnit->setObjectName(QStringLiteral("ComboBoxQorUnit"));
+    m_ecUnitText->setBuddy(m_ecUnit);
     form->addRow(m_ecUnitText, m_ecUnit);
-    form->addRow(tr("Article &list:"), m_category);
-    form->addRow(tr("Resp. care pro&vider:"), m_liable);
-    form->addRow(tr("Qor U&nit:"), m_qorUnit);
+    const QString captions[] = {tr("Article &list:"), tr("Resp. care pro&vider:"), tr("Qor U&nit:")};
+    QComboBox* const boxes[] = {m_category, m_liable, m_qorUnit};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(captions[i], column);
+        label->setBuddy(boxes[i]);
+        form->addRow(label, boxes[i]);
+    }
+    for (QComboBox* box : {m_ecUnit, m_category, m_liable, m_qorUnit}) {
+        box->setMinimumWidth(180);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
     return column;
@@ -168,7 +177,8 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     const QStringList headers = {tr("ID"), tr("Article no"), tr("Article"), tr("Fee")};
     m_favouriteGrid = NewGrid(articles, QStringLiteral("cxGridFavorite"), headers);
     m_favouriteGrid->setHeaderHidden(true);
-    m_favouriteGrid->setMaximumHeight(120);
+    m_favouriteGrid->setMaximumHeight(90);
+    m_favouriteGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_searchLabel = new QLabel(articles);
     m_searchLabel->setObjectName(QStringLiteral("LabelSearch"));
     m_articleGrid = NewGrid(articles, QStringLiteral("cxGridArticle"), headers);
@@ -177,7 +187,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     articlesLayout->addWidget(m_articleGrid, 1);
     m_articlePages->addTab(articles, tr("&Articles (*)"));
     m_articlePages->addTab(new QWidget(m_articlePages), tr("Combine&d articles"));
-    layout->addWidget(m_articlePages, 1);
+    layout->addWidget(m_articlePages, 3);
 
     m_paymentSummary = new QWidget(column);
     m_paymentSummary->setObjectName(QStringLiteral("PanelPaymentSummary"));
@@ -190,7 +200,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_paymentSum->setObjectName(QStringLiteral("LabelPaymentSum"));
     summary->addWidget(m_paymentSum);
     m_paymentSummary->hide();
-    layout->addWidget(m_paymentSummary);
+    layout->addWidget(m_paymentSummary, 2);
 
     for (QTreeWidget* grid : {m_articleGrid, m_favouriteGrid}) {
         grid->installEventFilter(this);
@@ -235,9 +245,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_settingsKeySuffix = QStringLiteral("\\EcModuleID[%1]").arg(module);
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
-    if (const int patientId = NumberParam(params, QStringLiteral("EcPatientID")).value_or(0); patientId > 0)
-        m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
-                               m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+    ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
     if (LoadEcUnits() == 0) {
         Dialogs().ShowMessage({QString(), tr("Cash register units not found!"), MsgDlgType::mtWarning, mbOK});
         return false;
@@ -652,9 +660,33 @@ bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
     TZVModuleParamCommand command;
     command.Parse(paramCommand);
     const TZVParamList& params = command.ParamList();
-    return params.GetParam(QStringLiteral("Name")) == QLatin1StringView("CashRegister") &&
-           NumberParam(params, QStringLiteral("EcModuleID")).value_or(0) == m_session->EcModuleID &&
-           NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) == m_session->EcCashRegID;
+    std::optional<int> patientId;
+    if (!params.GetParam(QStringLiteral("ModuleOrigin")).isEmpty()) {
+        // The planner hands its patient to the open view.
+        const int patient = NumberParam(params, QStringLiteral("PatientID")).value_or(0);
+        if (NumberParam(params, QStringLiteral("ModuleOrigin")) != ModuleIDToInt(TModuleID::miPlanner) || patient <= 0)
+            return false;
+        patientId = patient;
+    } else if (params.GetParam(QStringLiteral("Name")) != QLatin1StringView("CashRegister") ||
+               NumberParam(params, QStringLiteral("EcModuleID")).value_or(0) != m_session->EcModuleID ||
+               NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) != m_session->EcCashRegID) {
+        return false;
+    }
+    auto* self = const_cast<TfrmeconomyOverView*>(this);
+    self->m_pages->setCurrentIndex(pgNewPayment);
+    self->ShowPatient(patientId.value_or(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0)));
+    return true;
+}
+
+void TfrmeconomyOverView::ShowPatient(int patientId)
+{
+    if (patientId == m_session->Patient.PatientID)
+        return;
+    if (patientId > 0)
+        m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
+                               m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+    else
+        m_session->ClearPatient();
 }
 
 bool RegisterEcCashRegisterView()

@@ -38,6 +38,8 @@ public:
     // TZVFrame
     void InitializeFrame() override;
     void HandleEscape(bool& handled) override;
+    // A command for the view's module and cash register, or one of the planner with a patient,
+    // is served here: "New payment" is shown with the command's patient.
     bool IsSameCommand(const QString& paramCommand) const override;
     // The favourites are kept in the user item (FavoriteArticleList: the ids in order).
     void LoadUserSettings(TRegItem& item) override;
@@ -97,6 +99,8 @@ private:
     void FillCategoryCombo();
     void EcUnitChanged();
     void UpdateCaption();
+    // The paying patient of the view: loaded, or cleared for 0.
+    void ShowPatient(int patientId);
     // A configuration table without rows: the error and false.
     bool ConfigurationEmpty(const QString& caption, const QString& table) const;
     void TypeSearchKey(QChar key, bool backspace);

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "EconomyWorld.h"
+#include "EconomySessionTest.h"
 #include "SqlQuery.h"
 
 namespace qor::test {
 
-// The economy world with the article lists of "Desk 1": two item levels (visit, patient group),
+// The economy world with the patient register and the article lists of "Desk 1": two item levels (visit, patient group),
 // the unit "Reception" of Desk 1 with the article list "Visits", the unit "Lab" of the module
 // under the agreement "Region", and the payment type "Cash".
 //   Doctor adult  (code 101, short "10"): Doctor 200 + Adult 100, reimbursed 50
 //   Nurse child   (code 102, short "11"): Nurse 150, then Child replacing the fee with 80
 //   Doctor        (code 201, short "2A"): Doctor only, so it needs a patient group
 //   Excluded lab  (code 301, short "30"): not sold at Desk 1
-class CashRegisterWorld : public EconomyWorld {
+class CashRegisterWorld : public EconomySessionTest {
 protected:
     void SetUp() override
     {
-        EconomyWorld::SetUp();
+        EconomySessionTest::SetUp();
         if (IsSkipped())
             return;
         m_visitType = AddItemType(m_clinic, QStringLiteral("Visit"));

@@ -4,6 +4,7 @@
 #include "EconomyCashRegisters.h"
 #include "FakeFrameDataServices.h"
 #include "MacroCommand.h"
+#include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
 #include "ScreenshotInk.h"
@@ -34,11 +35,6 @@ protected:
         if (IsSkipped())
             return;
         RegisterEcCashRegisterView();
-        m_frameData.serverName = kEmbeddedServerName;
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_frameData.user.SetID(m_annaUserId);
-        m_frameData.user.SetDataID(m_annaDataId);
         m_party.SetFrameData(&m_frameData);
         m_party.SetContainer(&m_container);
         m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
@@ -113,7 +109,6 @@ protected:
     }
 
     TZVBusDispatcher m_bus;
-    test::FakeFrameDataServices m_frameData;
     test::TestPartyContainer m_container{ContainerType::ctUser};
     TZVParty m_party;
     std::unique_ptr<TZVEconomyData> m_module;
@@ -285,24 +280,17 @@ TEST_P(EcCashRegisterViewTest, AnArticleIsRefusedByTheChecksOrNarrowedWhenItNeed
     SetClinicSettings(QStringLiteral("<CareLiableIsMandatory>1</CareLiableIsMandatory><ShowLiable>1</ShowLiable>"));
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
-    const struct Case {
-        const char* what;
-        ModalResult patientAnswer;
-        QStringList messages;
-    } cases[] = {
-        {"no care provider", mrYes,
-         {QStringLiteral("Responsible care provider not selected"), QStringLiteral("No patient selected. Do you want to continue?")}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    // Every check runs: the missing care provider and then the patient question.
+    {
         test::ScriptedDialogs dialogs;
-        dialogs.AnswerMessage(mrOk).AnswerMessage(c.patientAnswer);
+        dialogs.AnswerMessage(mrOk).AnswerMessage(mrYes);
         SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
         EXPECT_EQ(view->AddCurrentArticle(false), -1);
         QStringList asked;
         for (const test::DialogCall& call : dialogs.Calls())
-            asked << call.text;
-        EXPECT_EQ(asked, c.messages);
+            asked << call.caption + QStringLiteral(": ") + call.text;
+        EXPECT_EQ(asked, QStringList({QStringLiteral("New payment: Responsible care provider not selected"),
+                                      QStringLiteral("New payment: No patient selected. Do you want to continue?")}));
         EXPECT_EQ(view->NewReceipt(), nullptr);
     }
 
@@ -360,6 +348,43 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptW
     const TRegItem* kept = saved.FindOrAdd(QStringLiteral("FavoriteArticleList"), create = false);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->GetValueText(), QString::number(m_doctorAdult));
+}
+
+TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAPatientIsServedByTheOpenView)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const QString desk1 = QString::number(m_desk1);
+    const QString clinic = QString::number(m_clinic);
+    const struct Case {
+        const char* what;
+        QList<std::pair<QString, QString>> params;
+        bool same;
+        int patient; // the view's patient afterwards
+    } cases[] = {
+        {"the same cash register with a patient",
+         {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}, {"EcPatientID", QString::number(m_marta)}},
+         true, m_marta},
+        {"another cash register", {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", QString::number(m_desk2)}},
+         false, m_marta},
+        {"another frame", {{"Name", "SessionHistory"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}}, false, m_marta},
+        {"the planner with a patient", {{"ModuleOrigin", "116"}, {"PatientID", QString::number(m_karl)}}, true, m_karl},
+        {"the planner without a patient", {{"ModuleOrigin", "116"}}, false, m_karl},
+        {"another module with a patient", {{"ModuleOrigin", "100"}, {"PatientID", QString::number(m_marta)}}, false, m_karl},
+        {"the same cash register without a patient", {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}},
+         true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+        TZVModuleParamCommand command;
+        for (const auto& [name, value] : c.params)
+            command.ParamList().AddParam(name, value);
+        EXPECT_EQ(view->IsSameCommand(command.ToString()), c.same);
+        EXPECT_EQ(view->Pages().currentIndex(),
+                  c.same ? TfrmeconomyOverView::pgNewPayment : TfrmeconomyOverView::pgPaymentList);
+        EXPECT_EQ(view->Session().Patient.PatientID, c.patient);
+    }
 }
 
 TEST_P(EcCashRegisterViewTest, Screenshot)
