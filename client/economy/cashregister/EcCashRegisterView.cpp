@@ -192,9 +192,11 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_paymentSummary = new QWidget(column);
     m_paymentSummary->setObjectName(QStringLiteral("PanelPaymentSummary"));
     auto* summary = new QVBoxLayout(m_paymentSummary);
-    summary->addWidget(new QLabel(tr("New pa&yment"), m_paymentSummary));
+    auto* newPayment = new QLabel(tr("New pa&yment"), m_paymentSummary);
     m_newReceiptGrid = NewGrid(m_paymentSummary, QStringLiteral("cxGridNewReceipt"),
                                {tr("Article"), tr("Fee"), tr("Reimb"), tr("Paying part")});
+    newPayment->setBuddy(m_newReceiptGrid);
+    summary->addWidget(newPayment);
     summary->addWidget(m_newReceiptGrid);
     m_paymentSum = new QLabel(m_paymentSummary);
     m_paymentSum->setObjectName(QStringLiteral("LabelPaymentSum"));
@@ -220,7 +222,17 @@ void TfrmeconomyOverView::InitializeFrame()
         return;
     }
     m_opened = true;
-    m_articleGrid->setFocus();
+    FocusFirstControl();
+}
+
+void TfrmeconomyOverView::FocusFirstControl()
+{
+    if (m_moduleSettings->OpenEcUnitCombo() && m_ecUnit->count() >= 2)
+        m_ecUnit->setFocus();
+    else if (m_articleLists->Favourites().IsEmpty())
+        m_articleGrid->setFocus();
+    else
+        m_favouriteGrid->setFocus();
 }
 
 bool TfrmeconomyOverView::OpenFromCommand()

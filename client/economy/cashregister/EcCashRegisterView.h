@@ -99,6 +99,8 @@ private:
     void FillCategoryCombo();
     void EcUnitChanged();
     void UpdateCaption();
+    // The unit box when the module asks for it and there is a choice, else the article lists.
+    void FocusFirstControl();
     // The paying patient of the view: loaded, or cleared for 0.
     void ShowPatient(int patientId);
     // A configuration table without rows: the error and false.
