@@ -182,6 +182,12 @@ QList<FieldDef> EcCategoryArticleFields()
     return {Integer(kEcArticleID), Integer(kEcCategoryID)};
 }
 
+QList<FieldDef> EcItemFields()
+{
+    return {Integer(kEcItemID),           Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
+            Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee)};
+}
+
 QList<FieldDef> EcPaymentTypeFields()
 {
     return {Integer(kEcPaymentTypeID), Text(kName, kNameSize), Integer(kType),

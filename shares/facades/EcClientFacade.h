@@ -211,6 +211,8 @@ QList<FieldDef> EcArticleListFields();
 QList<FieldDef> EcCategoryFields();
 // EcArticleID, EcCategoryID.
 QList<FieldDef> EcCategoryArticleFields();
+// EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee.
+QList<FieldDef> EcItemFields();
 // EcPaymentTypeID, Name, Type, ReportDefID, EcArticleID (null: adds no article), SortOrder.
 QList<FieldDef> EcPaymentTypeFields();
 // Main, Articles, Items.
@@ -329,6 +331,8 @@ inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterCategor
 // The module's active payment types of that type (-1 every type) by SortOrder; 1101 as GetEcUnits.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int type)> GetEcPaymentTypes{kCoClass, "GetEcPaymentTypes",
                                                                                     Read};
+// The module's items, active or not, by item type and name; 1101 as GetEcUnits.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItems{kCoClass, "GetEcItems", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
@@ -339,7 +343,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,      GetEcArticleItems,
     GetSessionSums,       GetCashRegisterEcUnits,    GetEcUnits,           GetEcUnitOwners,    GetEcUnitUnits,
     GetEcArticleItemPrices, GetEcArticleList,     GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
-    GetEcPaymentTypes,
+    GetEcPaymentTypes,    GetEcItems,
 };
 
 } // namespace qor::EcClientFacade

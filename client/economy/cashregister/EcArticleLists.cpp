@@ -70,8 +70,30 @@ bool TArticleSearch::Accepts(const QString& name, const QString* code) const
 
 TEcArticleLists::TEcArticleLists(const TEcArticleSources& sources, int lastLevelItemTypeId)
     : m_sources(sources), m_lastLevelItemTypeId(lastLevelItemTypeId), m_current(std::make_unique<TZVADODataset>()),
-      m_favourites(std::make_unique<DataSet>())
+      m_favourites(std::make_unique<DataSet>()), m_itemList(std::make_unique<TZVADODataset>())
 {
+    AddFields(*m_itemList, EcClientFacade::EcItemFields());
+    for (sources.Items.First(); !sources.Items.Eof(); sources.Items.Next()) {
+        m_itemList->Append();
+        for (Field* field : sources.Items.Fields())
+            m_itemList->FieldByName(field->FieldName()).SetValue(field->Value());
+        m_itemList->Post();
+    }
+    m_itemList->SetFilter([this](const Record& row) {
+        if (row[kEcItemTypeID].AsInteger() != m_itemTypeId)
+            return false;
+        const int id = row[kEcItemID].AsInteger();
+        bool accepted = row[kActive].AsBoolean();
+        if (m_filterByArticles) {
+            const int marked = m_current->MarkedCount();
+            accepted = false;
+            for (int i = 0; i < marked && !accepted; ++i)
+                accepted = HasItem(m_current->MarkedID(i), id);
+        }
+        if (accepted && m_itemList->Collecting())
+            m_itemList->AddMarkedID(id);
+        return accepted;
+    });
     AddFields(*m_current, ArticleListFields());
     AddFields(*m_favourites, ArticleListFields());
     m_favourites->AddFieldDef(Integer(kSortOrder));
@@ -87,7 +109,8 @@ TEcArticleLists::TEcArticleLists(const TEcArticleSources& sources, int lastLevel
         else if (CodeSearch.ArticleCode)
             code = row[kEcArticleCode].AsString();
         const bool compareCode = CodeSearch.ShortName || CodeSearch.ArticleCode;
-        if (!Search.Accepts(row[kName].AsString(), compareCode ? &code : nullptr))
+        if (!Search.Accepts(row[kName].AsString(), compareCode ? &code : nullptr) ||
+            !HasChosenItems(id, row[kItemCount].AsInteger()))
             return false;
         if (m_current->Collecting())
             m_current->AddMarkedID(id);
@@ -102,6 +125,20 @@ TEcArticleLists::~TEcArticleLists() = default;
 bool TEcArticleLists::LocateItems(int ecArticleId) const
 {
     return m_sources.ArticleItems.Locate(kEcArticleID, ecArticleId);
+}
+
+bool TEcArticleLists::HasItem(int ecArticleId, int ecItemId) const
+{
+    return m_sources.ArticleItems.Locate(QStringList{kEcArticleID, kEcItemID}, QVariantList{ecArticleId, ecItemId});
+}
+
+bool TEcArticleLists::HasChosenItems(int ecArticleId, int itemCount) const
+{
+    const int checked = std::min(int(ChosenItems.size()), itemCount);
+    for (int i = 0; i < checked; ++i)
+        if (!HasItem(ecArticleId, ChosenItems.at(i).ItemID))
+            return false;
+    return true;
 }
 
 void TEcArticleLists::FillArticleRow(DataSet& into, DataSet& article) const
@@ -172,6 +209,33 @@ void TEcArticleLists::RefilterArticles()
     m_current->First();
     m_favourites->SetFiltered(false);
     m_favourites->SetFiltered(true);
+}
+
+int TEcArticleLists::RefilterItemList(int itemTypeId, bool filterByArticles)
+{
+    m_itemTypeId = itemTypeId;
+    m_filterByArticles = filterByArticles;
+    m_itemList->SetFiltered(false);
+    m_itemList->BeginCollect();
+    m_itemList->SetFiltered(true);
+    m_itemList->EndCollect({});
+    m_itemList->First();
+    return m_itemList->MarkedCount();
+}
+
+bool TEcArticleLists::ChooseItem(int ecItemId)
+{
+    DataSet& items = m_sources.Items;
+    if (!items.Locate(kEcItemID, ecItemId))
+        return false;
+    TSelectedItem item;
+    item.ItemID = ecItemId;
+    item.Name = items.FieldByName(kEcItemName).AsString();
+    item.TypeName = items.FieldByName(kEcItemTypeName).AsString();
+    item.ItemTypeID = items.FieldByName(kEcItemTypeID).AsInteger();
+    item.Fee = items.FieldByName(kFee).AsCurrencyRaw();
+    ChosenItems << item;
+    return true;
 }
 
 bool TEcArticleLists::AddFavourite(int ecArticleId, int sortOrder)

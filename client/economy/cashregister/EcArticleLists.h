@@ -33,6 +33,7 @@ struct TEcArticleSources {
     DataSet& AllArticlesNotExcluded;  // GetCashRegisterArticles
     DataSet& ArticleItems;            // GetEcArticleItemPrices
     DataSet& CategoryArticles;        // GetCashRegisterCategoryArticles
+    DataSet& Items;                   // GetEcItems
 };
 
 // Which code the code search compares: ShortName, else EcArticleCode, else none.
@@ -53,16 +54,26 @@ public:
     ~TEcArticleLists();
 
     TZVADODataset& CurrentArticles() const { return *m_current; }
+    // The items offered on the level being chosen (fields of GetEcItems).
+    TZVADODataset& ItemList() const { return *m_itemList; }
     DataSet& Favourites() const { return *m_favourites; }
     TArticleSearch Search;
     TArticleCodeSearch CodeSearch;
     int OnlyArticleID = 0;
+    // The item chain: one chosen item per level, from the first. An article is listed while it
+    // has the chosen items of its levels.
+    TArrSelectedItem ChosenItems;
 
     // Rebuilds the list from the articles the register may sell (categoryId 0) or from the
     // articles of that article list; false when an article had no item or is unknown.
     bool BuildCurrentArticles(int categoryId);
-    // Applies the search and OnlyArticleID, collecting the ids shown.
+    // Applies the search, OnlyArticleID and the chosen items, collecting the ids shown.
     void RefilterArticles();
+    // Offers the active items of the item type (filterByArticles: the items of the articles
+    // listed, active or not); the number offered.
+    int RefilterItemList(int itemTypeId, bool filterByArticles);
+    // The item into the chain; false for an item the module does not have.
+    bool ChooseItem(int ecItemId);
 
     // Adds a known article that is no favourite yet; whether it was added.
     bool AddFavourite(int ecArticleId, int sortOrder);
@@ -82,11 +93,16 @@ private:
     // Fills the row being inserted or appended from the article's row and items.
     void FillArticleRow(DataSet& into, DataSet& article) const;
     bool LocateItems(int ecArticleId) const;
+    bool HasItem(int ecArticleId, int ecItemId) const;
+    bool HasChosenItems(int ecArticleId, int itemCount) const;
 
     TEcArticleSources m_sources;
     int m_lastLevelItemTypeId;
     std::unique_ptr<TZVADODataset> m_current;
     std::unique_ptr<DataSet> m_favourites;
+    std::unique_ptr<TZVADODataset> m_itemList;
+    int m_itemTypeId = 0;
+    bool m_filterByArticles = false;
 };
 
 } // namespace qor

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
+#include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
@@ -127,6 +128,7 @@ QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
     auto* columns = new QSplitter(Qt::Horizontal, page);
     columns->addWidget(BuildLeftColumn());
     columns->addWidget(BuildMiddleColumn());
+    columns->addWidget(BuildRightColumn());
     columns->setStretchFactor(1, 1);
     layout->addWidget(columns);
     return page;
@@ -209,6 +211,19 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
         connect(grid, &QTreeWidget::itemDoubleClicked, this,
                 [this, grid] { AddCurrentArticle(grid == m_favouriteGrid); });
     }
+    return column;
+}
+
+QWidget* TfrmeconomyOverView::BuildRightColumn()
+{
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("PanelRightGround"));
+    auto* layout = new QVBoxLayout(column);
+    layout->addWidget(new QLabel(tr("Item list for:"), column));
+    m_itemGrid = NewGrid(column, QStringLiteral("cxGridFilter"), {tr("Menu item"), tr("Fee")});
+    layout->addWidget(m_itemGrid);
+    m_itemGrid->installEventFilter(this);
+    connect(m_itemGrid, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseItem(); });
     return column;
 }
 
@@ -342,9 +357,10 @@ bool TfrmeconomyOverView::LoadArticleData()
     m_allArticlesNotExcluded = FacadeProxy::Call(facade, GetCashRegisterArticles, m_session->EcCashRegID);
     m_categories = FacadeProxy::Call(facade, GetCashRegisterCategories, m_session->EcCashRegID);
     m_categoryArticles = FacadeProxy::Call(facade, GetCashRegisterCategoryArticles, m_session->EcCashRegID);
+    m_items = FacadeProxy::Call(facade, GetEcItems, module);
     const int lastLevelType = m_itemTypes.isEmpty() ? 0 : m_itemTypes.last()[1];
     m_articleLists = std::make_unique<TEcArticleLists>(
-        TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded, *m_articleItems, *m_categoryArticles}, lastLevelType);
+        TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded, *m_articleItems, *m_categoryArticles, *m_items}, lastLevelType);
     m_articleLists->CodeSearch = {m_moduleSettings->ShowSearcCodeInArticleList(),
                                   m_moduleSettings->ShowArticleCodeInArticleList()};
     m_articleLists->LoadFavourites(m_storedFavourites);
@@ -445,8 +461,101 @@ void TfrmeconomyOverView::ResetSearch()
         return;
     m_articleLists->Search.Clear();
     m_articleLists->OnlyArticleID = 0;
+    m_articleLists->ChosenItems.clear();
     m_multipleArticles = m_moduleSettings->SelectMultipleArticlesDefault();
     RefilterArticles();
+    SelectItemType();
+}
+
+int TfrmeconomyOverView::SelectItemType()
+{
+    m_itemGrid->clear();
+    const int level = int(m_articleLists->ChosenItems.size());
+    if (level >= m_itemTypes.size())
+        return 0;
+    const int itemTypeId = m_itemTypes.at(level)[1];
+    const int offered = m_articleLists->RefilterItemList(itemTypeId, m_moduleSettings->FilterItemList());
+    const QString typeName = m_itemTypeRows->Locate(EcAdminFacade::Fields::kEcItemTypeID, itemTypeId)
+                                 ? m_itemTypeRows->FieldByName(EcAdminFacade::Fields::kName).AsString()
+                                 : QString();
+    m_itemGrid->setHeaderLabels({typeName, tr("Fee")});
+    DataSet& items = m_articleLists->ItemList();
+    for (items.First(); !items.Eof(); items.Next()) {
+        auto* row = new QTreeWidgetItem(m_itemGrid, {items.FieldByName(kEcItemName).AsString(),
+                                                     EcAmountText(items.FieldByName(kFee).AsCurrencyRaw())});
+        row->setData(0, kArticleIdRole, items.FieldByName(kEcItemID).AsInteger());
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (m_itemGrid->topLevelItemCount() > 0)
+        m_itemGrid->setCurrentItem(m_itemGrid->topLevelItem(0));
+    m_itemGrid->resizeColumnToContents(0);
+    return offered;
+}
+
+bool TfrmeconomyOverView::CheckCareProviderAndQorUnit()
+{
+    bool allowed = true;
+    if (GetLiableUserID() == 0 && (m_moduleSettings->CareLiableIsMandatory() ||
+                                   (m_moduleSettings->EcContractLiableIsMandatory() && GetEcUnitContractID() > 0))) {
+        ShowError(NewPaymentCaption(), tr("Responsible care provider not selected"));
+        allowed = false;
+    }
+    if (m_moduleSettings->QorUnitIsMandatory() && GetQorUnitID() == 0) {
+        ShowError(NewPaymentCaption(), tr("Qor unit not selected"));
+        allowed = false;
+    }
+    return allowed;
+}
+
+void TfrmeconomyOverView::ChooseItem()
+{
+    for (;;) {
+        const QTreeWidgetItem* row = m_itemGrid->currentItem();
+        const int ecItemId = row ? row->data(0, kArticleIdRole).toInt() : 0;
+        if (ecItemId <= 0 || !CheckCareProviderAndQorUnit())
+            return;
+        if (!m_articleLists->ChooseItem(ecItemId)) {
+            Dialogs().ShowMessage({QString(), tr("Fel i ecitem.."), MsgDlgType::mtWarning, mbOK});
+            return;
+        }
+        RefilterArticles();
+        if (m_articleLists->CurrentArticles().MarkedCount() == 0 && !m_moduleSettings->AddingArtDuringRegistration()) {
+            StepBack();
+            return;
+        }
+        const int offered = SelectItemType();
+        if (offered > 1)
+            return;
+        if (offered == 0) {
+            ChainEnded();
+            return;
+        }
+    }
+}
+
+void TfrmeconomyOverView::ChainEnded()
+{
+    TZVADODataset& articles = m_articleLists->CurrentArticles();
+    if (articles.MarkedCount() != 1) {
+        m_articleGrid->setFocus();
+        return;
+    }
+    articles.Locate(kEcArticleID, articles.MarkedID(0));
+    if (AddArticleToNewReceipt(articles) == 1)
+        ResetSearch();
+}
+
+void TfrmeconomyOverView::StepBack()
+{
+    TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    if (chosen.size() <= 1) {
+        bool handled = false;
+        HandleEscape(handled);
+        return;
+    }
+    chosen.removeLast();
+    RefilterArticles();
+    SelectItemType();
 }
 
 void TfrmeconomyOverView::RefilterArticles()
@@ -492,6 +601,15 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !m_articleLists)
         return TZVSlideFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_itemGrid) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            ChooseItem();
+        else if (key->key() == Qt::Key_Backspace || key->text() == QLatin1String(","))
+            StepBack();
+        else
+            return TZVSlideFrame::eventFilter(watched, event);
+        return true;
+    }
     const bool favourites = watched == m_favouriteGrid;
     switch (key->key()) {
     case Qt::Key_Return:
@@ -533,17 +651,7 @@ void TfrmeconomyOverView::HandleEscape(bool& handled)
 
 bool TfrmeconomyOverView::CheckBeforeAdd()
 {
-    bool allowed = true;
-    const bool noLiable = GetLiableUserID() == 0;
-    if (noLiable && (m_moduleSettings->CareLiableIsMandatory() ||
-                     (m_moduleSettings->EcContractLiableIsMandatory() && GetEcUnitContractID() > 0))) {
-        ShowError(NewPaymentCaption(), tr("Responsible care provider not selected"));
-        allowed = false;
-    }
-    if (m_moduleSettings->QorUnitIsMandatory() && GetQorUnitID() == 0) {
-        ShowError(NewPaymentCaption(), tr("Qor unit not selected"));
-        allowed = false;
-    }
+    bool allowed = CheckCareProviderAndQorUnit();
     if (m_session->Patient.PatientID == 0 && !m_newReceipt && !m_session->GroupRegistration &&
         Dialogs().ShowMessage({NewPaymentCaption(), tr("No patient selected. Do you want to continue?"),
                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
@@ -569,7 +677,12 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     if (!CheckBeforeAdd())
         return -1;
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
-    const TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
+    TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
+    const int articleItems = int(items.size());
+    for (const TSelectedItem& chosen : m_articleLists->ChosenItems)
+        if (std::none_of(items.begin(), items.begin() + articleItems,
+                         [&chosen](const TSelectedItem& item) { return item.ItemID == chosen.ItemID; }))
+            items << chosen;
     const int levels = int(m_itemTypes.size());
     const int itemCount = article.FieldByName(QStringLiteral("ItemCount")).AsInteger();
     const auto levelOf = [this](int itemTypeId) {
@@ -580,8 +693,11 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     };
     if (itemCount < levels && (items.isEmpty() || levelOf(items.last().ItemTypeID) < levels)) {
         // The article needs further items: the lists narrow to it until they are chosen.
+        m_articleLists->ChosenItems = items;
         m_articleLists->OnlyArticleID = ecArticleId;
         RefilterArticles();
+        SelectItemType();
+        m_itemGrid->setFocus();
         return 0;
     }
     if (!m_newReceipt) {

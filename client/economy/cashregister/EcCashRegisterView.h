@@ -68,6 +68,13 @@ public:
     // The current article of the article list (fromFavourites: of the favourites) into the new
     // payment: -1 refused, 0 more items are needed, 1 added.
     int AddCurrentArticle(bool fromFavourites);
+    // Shows the items of the level being chosen; the number offered.
+    int SelectItemType();
+    // The item under the cursor of the item list into the chain; an item that leaves one
+    // choice goes on with it, a chain that leaves one article adds it.
+    void ChooseItem();
+    // Removes the last chosen item; with one chosen it resets like Escape.
+    void StepBack();
     // Deletes the current favourite after the cashier confirmed it.
     void DeleteFavourite();
 
@@ -79,6 +86,7 @@ public:
     QTreeWidget& ArticleGrid() const { return *m_articleGrid; }
     QTreeWidget& FavouriteGrid() const { return *m_favouriteGrid; }
     QTreeWidget& NewReceiptGrid() const { return *m_newReceiptGrid; }
+    QTreeWidget& ItemGrid() const { return *m_itemGrid; }
     QLabel& SearchLabel() const { return *m_searchLabel; }
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
 
@@ -90,6 +98,10 @@ private:
     QWidget* BuildNewPaymentPage();
     QWidget* BuildLeftColumn();
     QWidget* BuildMiddleColumn();
+    QWidget* BuildRightColumn();
+    bool CheckCareProviderAndQorUnit();
+    // The item chain's articles: one left is added, several are left to the cashier.
+    void ChainEnded();
     bool OpenFromCommand();
     bool HasCashRegisterAccess() const;
     int LoadEcUnits();
@@ -132,6 +144,7 @@ private:
     FacadeDataSet m_categories;
     FacadeDataSet m_categoryArticles;
     FacadeDataSet m_paymentTypes;
+    FacadeDataSet m_items;
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;
@@ -153,6 +166,7 @@ private:
     QTreeWidget* m_newReceiptGrid;
     QLabel* m_paymentSum;
     QWidget* m_paymentSummary;
+    QTreeWidget* m_itemGrid;
 };
 
 bool RegisterEcCashRegisterView();

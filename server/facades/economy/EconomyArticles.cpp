@@ -43,6 +43,7 @@ const QStringList kArticleListTables = {
     QStringLiteral("ALTER TABLE ec_article_items ADD COLUMN replace_fee BOOLEAN NOT NULL DEFAULT FALSE"),
     QStringLiteral("ALTER TABLE ec_articles ADD COLUMN short_name VARCHAR(10) NOT NULL DEFAULT ''"),
     QStringLiteral("ALTER TABLE ec_articles ADD COLUMN paying_part INTEGER NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE ec_items ADD COLUMN fee BIGINT NOT NULL DEFAULT 0"),
 };
 
 const QString kUnitColumns =
@@ -79,7 +80,7 @@ Migration EconomyArticleMigration()
     return {QString(kEconomySchemaArea), 3,
             QStringLiteral("cash register units with their care providers and units, article lists, the articles a cash "
                            "register may not sell, payment types; items that replace the article's fee, short names and paying parts of "
-                           "articles"),
+                           "articles, fees of items"),
             kArticleListTables,
             {}};
 }
@@ -96,6 +97,7 @@ void RegisterEconomyArticleOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetCashRegisterCategories, EconomyArticles::CashRegisterCategories);
     dispatcher.Register(GetCashRegisterCategoryArticles, EconomyArticles::CashRegisterCategoryArticles);
     dispatcher.Register(GetEcPaymentTypes, EconomyArticles::PaymentTypes);
+    dispatcher.Register(GetEcItems, EconomyArticles::Items);
 }
 
 FacadeDataSet EconomyArticles::CashRegisterUnits(CallContext& context, int ecCashRegId)
@@ -183,6 +185,16 @@ FacadeDataSet EconomyArticles::CashRegisterCategoryArticles(CallContext& context
                                             "AND a.active = TRUE ORDER BY ca.ec_category_id, ca.sort_order, "
                                             "ca.ec_article_id"),
                              EcCategoryArticleFields());
+}
+
+FacadeDataSet EconomyArticles::Items(CallContext& context, int ecModuleId)
+{
+    return ModuleQuery(context, ecModuleId,
+                       QStringLiteral("SELECT i.ec_item_id AS EcItemID, i.name AS EcItemName, i.ec_item_type_id AS "
+                                      "EcItemTypeID, t.name AS EcItemTypeName, i.active AS Active, i.fee AS Fee "
+                                      "FROM ec_items i JOIN ec_item_types t ON t.ec_item_type_id = i.ec_item_type_id "
+                                      "WHERE i.ec_module_id = :module ORDER BY i.ec_item_type_id, i.name, i.ec_item_id"),
+                       EcItemFields());
 }
 
 FacadeDataSet EconomyArticles::PaymentTypes(CallContext& context, int ecModuleId, int type)

@@ -24,6 +24,7 @@ FacadeDataSet ModuleArticles(CallContext& context, int ecModuleId);
 FacadeDataSet CashRegisterArticles(CallContext& context, int ecCashRegId);
 FacadeDataSet CashRegisterCategories(CallContext& context, int ecCashRegId);
 FacadeDataSet CashRegisterCategoryArticles(CallContext& context, int ecCashRegId);
+FacadeDataSet Items(CallContext& context, int ecModuleId);
 FacadeDataSet PaymentTypes(CallContext& context, int ecModuleId, int type);
 } // namespace EconomyArticles
 

@@ -24,8 +24,8 @@ protected:
         m_register = FacadeProxy::Call(Anna(), GetCashRegisterArticles, m_desk1);
         m_items = FacadeProxy::Call(Anna(), GetEcArticleItemPrices, m_clinic);
         m_categories = FacadeProxy::Call(Anna(), GetCashRegisterCategoryArticles, m_desk1);
-        m_lists = std::make_unique<TEcArticleLists>(TEcArticleSources{*m_all, *m_register, *m_items, *m_categories},
-                                                    m_groupType);
+        m_itemRows = FacadeProxy::Call(Anna(), GetEcItems, m_clinic);
+        m_lists = std::make_unique<TEcArticleLists>(Sources(), m_groupType);
     }
 
     // "id name fee" of every row shown.
@@ -44,7 +44,9 @@ protected:
         return QStringLiteral("%1 %2 %3").arg(id).arg(QLatin1StringView(name)).arg(fee);
     }
 
-    FacadeDataSet m_all, m_register, m_items, m_categories;
+    TEcArticleSources Sources() const { return {*m_all, *m_register, *m_items, *m_categories, *m_itemRows}; }
+
+    FacadeDataSet m_all, m_register, m_items, m_categories, m_itemRows;
     std::unique_ptr<TEcArticleLists> m_lists;
 };
 
@@ -68,7 +70,7 @@ TEST_P(EcArticleListsTest, TheListHoldsTheRegistersArticlesOrThoseOfTheArticleLi
     m_categories = FacadeProxy::Call(Anna(), GetCashRegisterCategoryArticles, m_desk1);
     m_all->Locate(Fields::kEcArticleID, m_excluded);
     m_all->Delete();
-    TEcArticleLists lists({*m_all, *m_register, *m_items, *m_categories}, m_groupType);
+    TEcArticleLists lists(Sources(), m_groupType);
     EXPECT_FALSE(lists.BuildCurrentArticles(m_visits));
     EXPECT_EQ(lists.CurrentArticles().RecordCount(), 2);
 }
@@ -136,7 +138,7 @@ TEST_P(EcArticleListsTest, FavouritesAreKnownArticlesOnceEachAndMoveWhenDropped)
     const QList<int> ids = {m_nurseChild, m_doctorAdult, m_doctor, m_excluded};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TEcArticleLists lists({*m_all, *m_register, *m_items, *m_categories}, m_groupType);
+        TEcArticleLists lists(Sources(), m_groupType);
         lists.LoadFavourites(ids.mid(0, 3));
         const int draggedSortOrder = c.dragged < 3 ? c.dragged + 1 : -1;
         lists.DropOnFavourite(c.target, ids.at(c.dragged), draggedSortOrder);
@@ -182,9 +184,50 @@ TEST_P(EcArticleListsTest, OnlyUsersOfTheCashRegisterOrModuleReadItsArticleData)
         [this] { FacadeProxy::Call(Anna(), GetEcUnitOwners, m_clinic); },
         [this] { FacadeProxy::Call(Anna(), GetEcUnitUnits, m_clinic); },
         [this] { FacadeProxy::Call(Anna(), GetEcPaymentTypes, m_clinic, -1); },
+        [this] { FacadeProxy::Call(Anna(), GetEcItems, m_clinic); },
     };
     for (const auto& call : moduleCalls)
         EXPECT_EQ(test::HResultOf(call), test::ServerCode(kNotEcModuleUserCode));
+}
+
+TEST_P(EcArticleListsTest, ChosenItemsNarrowTheArticlesAndTheItemsOfTheNextLevel)
+{
+    ASSERT_TRUE(m_lists->BuildCurrentArticles(0));
+    Exec(QStringLiteral("UPDATE ec_items SET active = FALSE WHERE name = 'Child'"));
+    m_itemRows = FacadeProxy::Call(Anna(), GetEcItems, m_clinic);
+    TEcArticleLists lists(Sources(), m_groupType);
+    ASSERT_TRUE(lists.BuildCurrentArticles(0));
+    const auto offered = [&lists] {
+        QStringList names;
+        DataSet& items = lists.ItemList();
+        for (items.First(); !items.Eof(); items.Next())
+            names << items.FieldByName(Fields::kEcItemName).AsString();
+        return names;
+    };
+    const auto listed = [&lists] {
+        QList<int> ids;
+        for (int i = 0; i < lists.CurrentArticles().MarkedCount(); ++i)
+            ids << lists.CurrentArticles().MarkedID(i);
+        return ids;
+    };
+    EXPECT_EQ(lists.RefilterItemList(m_visitType, false), 2);
+    EXPECT_EQ(offered(), QStringList({QStringLiteral("Doctor"), QStringLiteral("Nurse")}));
+    EXPECT_FALSE(lists.ChooseItem(99999));
+    ASSERT_TRUE(lists.ChooseItem(Id(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE name = 'Nurse'"))));
+    lists.RefilterArticles();
+    EXPECT_EQ(listed(), QList<int>({m_nurseChild}));
+    // The inactive item is offered only as an item of a listed article.
+    EXPECT_EQ(lists.RefilterItemList(m_groupType, false), 1);
+    EXPECT_EQ(offered(), QStringList({QStringLiteral("Adult")}));
+    EXPECT_EQ(lists.RefilterItemList(m_groupType, true), 1);
+    EXPECT_EQ(offered(), QStringList({QStringLiteral("Child")}));
+
+    // An article with fewer items is checked on its own levels only.
+    lists.ChosenItems.clear();
+    ASSERT_TRUE(lists.ChooseItem(Id(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE name = 'Doctor'"))));
+    ASSERT_TRUE(lists.ChooseItem(Id(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE name = 'Adult'"))));
+    lists.RefilterArticles();
+    EXPECT_EQ(listed(), QList<int>({m_doctorAdult, m_doctor}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcArticleListsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -316,6 +316,82 @@ TEST_P(EcCashRegisterViewTest, AnArticleIsRefusedByTheChecksOrNarrowedWhenItNeed
     EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor ..")}));
 }
 
+TEST_P(EcCashRegisterViewTest, TheItemChainNarrowsTheListsLevelByLevelAndAddsTheOneArticleLeft)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& items = view->ItemGrid();
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Doctor"), QStringLiteral("Nurse")}));
+
+    // Doctor leaves two articles and the two patient groups to choose from.
+    items.setCurrentItem(items.topLevelItem(0));
+    Type(items, Qt::Key_Return);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Doctor ..")}));
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    // Back with one item chosen resets like Escape.
+    Type(items, Qt::Key_Backspace);
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+    EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 3);
+
+    // Nurse and Child leave one article, which is added; the chain starts again.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Nurse child")}));
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({QStringLiteral("102 Nurse child")}));
+    EXPECT_EQ(view->NewReceipt()->Line(0).Fee, 800000);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+}
+
+TEST_P(EcCashRegisterViewTest, FilteredByTheArticlesTheOneItemOfferedIsChosenAtOnce)
+{
+    SetClinicSettings(QStringLiteral("<FilterItemList>1</FilterItemList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    QTreeWidget& items = view->ItemGrid();
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_nurseChild);
+}
+
+TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedFromTheItemList)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    test::ScriptedDialogs dialogs;
+    // The checks run for the article and again when its items are complete.
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
+    Type(view->ArticleGrid(), Qt::Key_Return);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor ..")}));
+    QTreeWidget& items = view->ItemGrid();
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    const TTrArticle& line = view->NewReceipt()->Line(0);
+    EXPECT_EQ(line.EcArticleID, m_doctor);
+    ASSERT_EQ(line.MainItems.size(), 2);
+    EXPECT_EQ(line.MainItems.at(1).Name, QStringLiteral("Child"));
+    EXPECT_EQ(line.Fee, 2000000);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2).size(), 3);
+}
+
 TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptWhenDeleted)
 {
     TRegItem userItem;
