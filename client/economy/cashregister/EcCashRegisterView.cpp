@@ -129,7 +129,8 @@ QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
     columns->addWidget(BuildLeftColumn());
     columns->addWidget(BuildMiddleColumn());
     columns->addWidget(BuildRightColumn());
-    columns->setStretchFactor(1, 1);
+    columns->setStretchFactor(1, 2);
+    columns->setStretchFactor(2, 1);
     layout->addWidget(columns);
     return page;
 }
