@@ -270,7 +270,6 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_session->UserID = m_session->FrameData().LoginUser().ID();
     const FacadeSession facade = m_session->Facade();
     const int module = m_session->EcModuleID;
-    m_settingsKeySuffix = QStringLiteral("\\EcModuleID[%1]").arg(module);
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
@@ -417,12 +416,6 @@ int TfrmeconomyOverView::GetEcUnitContractID() const
 {
     const int index = m_ecUnit->currentIndex();
     return index >= 0 ? m_ecUnitObjects.at(index).EcContractID : 0;
-}
-
-qint64 TfrmeconomyOverView::GetEcUnitCompUnitPrice() const
-{
-    const int index = m_ecUnit->currentIndex();
-    return index >= 0 ? m_ecUnitObjects.at(index).CompUnitPrice : 0;
 }
 
 QString TfrmeconomyOverView::GetEcUnitText() const
@@ -713,10 +706,8 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     line.EcArticleCode = article.FieldByName(kEcArticleCode).AsString();
     line.Account = article.FieldByName(kAccount).AsString();
     line.SetItems(items, {});
-    line.ItemCodeSource = nullptr;
     line.EcUnitID = GetEcUnitID();
     line.EcUnitName = GetEcUnitText();
-    line.StatusItemTypeID = m_statusEcItemTypeID;
     line.OwnedBy = GetLiableUserID();
     line.CreatedBy = m_session->FrameData().LoginUser().DataID();
     line.Created = QDateTime::currentDateTime();

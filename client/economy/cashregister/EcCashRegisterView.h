@@ -55,7 +55,6 @@ public:
     int GetEcUnitID() const;
     int GetEcUnitCategoryID() const;
     int GetEcUnitContractID() const;
-    qint64 GetEcUnitCompUnitPrice() const;
     QString GetEcUnitText() const;
     // The user id of the chosen care provider, 0 for none.
     int GetLiableUserID() const;
@@ -129,9 +128,6 @@ private:
     QString m_openCommand; // the command the view was made for
     std::unique_ptr<TThisEcSession> m_session;
     IXMLEcModuleCommonSettings m_moduleSettings;
-    int m_moduleEcItemTypeID = 0;
-    int m_statusEcItemTypeID = 0;
-    QString m_settingsKeySuffix;
     QList<int> m_storedFavourites;
     TIntegerMatrixArray m_itemTypes;
     std::unique_ptr<DataSet> m_itemTypeRows;
