@@ -463,6 +463,40 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
     }
 }
 
+TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFavouritesOrTheArticleList)
+{
+    const struct Case {
+        const char* what;
+        const char* settings;
+        bool registerUnits; // else the module's two units
+        QString favourites;
+        const char* focused;
+    } cases[] = {
+        {"a choice of units asked for", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", false, QString(), "cxComboBoxEcUnit"},
+        {"one unit", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", true, QString(), "cxGridArticle"},
+        {"favourites", "", false, QString::number(m_doctor), "cxGridFavorite"},
+        {"no favourites", "", false, QString(), "cxGridArticle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(QLatin1StringView(c.settings));
+        Exec(c.registerUnits ? QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (%1, %2)")
+                                   .arg(m_desk1)
+                                   .arg(m_reception)
+                             : QStringLiteral("DELETE FROM ec_cash_register_units"));
+        TRegItem userItem;
+        bool create = true;
+        TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+        stored->SetDataType(TRegDataType::dtString);
+        stored->SetValue(c.favourites);
+        TfrmeconomyOverView* view = OpenFromAction(&userItem);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->focusWidget(), nullptr);
+        EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
+        delete m_view.data();
+    }
+}
+
 TEST_P(EcCashRegisterViewTest, Screenshot)
 {
     TRegItem userItem;
