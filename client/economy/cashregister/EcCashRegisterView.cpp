@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "EcHotKeys.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
 #include "Economy_Data.h"
@@ -116,6 +117,8 @@ void TfrmeconomyOverView::BuildToolBar()
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
+    connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
     connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
 }

@@ -2,7 +2,9 @@
 #include "EcCashRegisterView.h"
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
+#include "EcHotKeys.h"
 #include "FakeFrameDataServices.h"
+#include "ModalDialogs.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -14,6 +16,8 @@
 #include "ZVParty.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QToolButton>
 #include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
@@ -495,6 +499,37 @@ TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFa
         EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
         delete m_view.data();
     }
+}
+
+TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    auto* guide = view->findChild<QToolButton*>(QStringLiteral("ToolButtonHotKeyGuide"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->text(), QStringLiteral("Hot key guide"));
+    QStringList shown;
+    bool opened = false;
+    test::OnNextModal<TFormHotKeys>([&](TFormHotKeys& dialog) {
+        opened = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Hot keys"));
+        for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            shown << QStringLiteral("[") + group->title() + QStringLiteral("]");
+            for (const QLabel* label : group->findChildren<QLabel*>())
+                shown << label->text();
+        }
+        dialog.accept();
+    });
+    guide->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown, QStringList({"[General]", "Grey multiply:", "Toggle between article- and filter list", "Esc:",
+                                  "Reset and move focus to article list", "[Article list]", "Ins:", "Add article to reciept",
+                                  "Grey plus:", "Opens description", "Grey minus:", "Closes description", "Return:",
+                                  "Add and proceed to check out", "Search by name:",
+                                  "Search by typing any part of the articles name", "Search by id:",
+                                  "Search by typing the articles id", "[Filter list]", "Return:",
+                                  "Choose and proceed to next level", "Backspace or\nnum pad comma:",
+                                  "Back to previous level"}));
 }
 
 TEST_P(EcCashRegisterViewTest, Screenshot)
