@@ -20,6 +20,7 @@
 #include "ZVFrameData.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -210,7 +211,10 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_paymentSummary->hide();
     layout->addWidget(m_paymentSummary, 2);
 
+    m_favouriteGrid->viewport()->setAcceptDrops(true);
+    m_favouriteGrid->viewport()->installEventFilter(this);
     for (QTreeWidget* grid : {m_articleGrid, m_favouriteGrid}) {
+        grid->setDragEnabled(true);
         grid->installEventFilter(this);
         connect(grid, &QTreeWidget::itemDoubleClicked, this,
                 [this, grid] { AddCurrentArticle(grid == m_favouriteGrid); });
@@ -595,6 +599,17 @@ void TfrmeconomyOverView::TypeSearchKey(QChar key, bool backspace)
 
 bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_favouriteGrid->viewport() &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        const auto* source = qobject_cast<const QTreeWidget*>(drag->source());
+        const QTreeWidgetItem* target = m_favouriteGrid->itemAt(drag->position().toPoint());
+        const bool accepted = source == m_articleGrid || source == m_favouriteGrid;
+        drag->setAccepted(accepted);
+        if (accepted && target && event->type() == QEvent::Drop)
+            DropOnFavourite(*source, *target);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || !m_articleLists)
         return TZVSlideFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -741,6 +756,21 @@ void TfrmeconomyOverView::ShowNewReceipt()
         m_newReceiptGrid->resizeColumnToContents(column);
     m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
     m_paymentSummary->show();
+}
+
+void TfrmeconomyOverView::DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target)
+{
+    const QTreeWidgetItem* dragged = source.currentItem();
+    DataSet& favourites = m_articleLists->Favourites();
+    const auto sortOrderOf = [&favourites](const QTreeWidgetItem& row) {
+        return favourites.Locate(kEcArticleID, row.data(0, kArticleIdRole)) ? favourites.FieldByName(kSortOrder).AsInteger()
+                                                                            : -1;
+    };
+    if (!dragged)
+        return;
+    const int draggedSortOrder = &source == m_favouriteGrid ? sortOrderOf(*dragged) : -1;
+    m_articleLists->DropOnFavourite(sortOrderOf(target), dragged->data(0, kArticleIdRole).toInt(), draggedSortOrder);
+    ShowArticles(*m_favouriteGrid, favourites);
 }
 
 void TfrmeconomyOverView::DeleteFavourite()

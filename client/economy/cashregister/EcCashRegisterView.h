@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace qor {
@@ -74,6 +75,9 @@ public:
     void ChooseItem();
     // Removes the last chosen item; with one chosen it resets like Escape.
     void StepBack();
+    // The current article of the source grid (the article list or the favourites) dropped on
+    // the favourite target: it takes the target's place.
+    void DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target);
     // Deletes the current favourite after the cashier confirmed it.
     void DeleteFavourite();
 

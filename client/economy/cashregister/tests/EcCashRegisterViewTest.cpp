@@ -409,7 +409,7 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptW
     EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
 
     test::ScriptedDialogs dialogs;
-    dialogs.AnswerMessage(mrYes).AnswerMessage(mrCancel).AnswerMessage(mrOk);
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrCancel).AnswerMessage(mrOk).AnswerMessage(mrOk);
     favourites.setCurrentItem(favourites.topLevelItem(1));
     Type(favourites, Qt::Key_Return);
     ASSERT_NE(view->NewReceipt(), nullptr);
@@ -421,6 +421,16 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptW
     Type(favourites, Qt::Key_Delete);
     EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Doctor adult")}));
     EXPECT_EQ(dialogs.Calls().at(1).caption, QStringLiteral("Delete from favorite articles"));
+
+    // Dropped on the favourite, an article of the list takes its place; a favourite moves.
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    view->DropOnFavourite(view->ArticleGrid(), *favourites.topLevelItem(0));
+    EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
+    favourites.setCurrentItem(favourites.topLevelItem(0));
+    view->DropOnFavourite(favourites, *favourites.topLevelItem(1));
+    EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Nurse child")}));
+    favourites.setCurrentItem(favourites.topLevelItem(1));
+    Type(favourites, Qt::Key_Delete);
     EXPECT_TRUE(dialogs.AllAnswersUsed());
 
     TRegItem saved;
