@@ -149,4 +149,55 @@ QList<FieldDef> SessionSumFields()
     return {Integer(kTrArticleCount), Integer(kTrMainCount), Money(kSubFee), Money(kSubTax)};
 }
 
+QList<FieldDef> EcUnitFields()
+{
+    return {Integer(kEcUnitID),       Text(kEcUnitName, kNameSize), Integer(kEcContractID),
+            Text(kEcContractName, kNameSize), Integer(kEcPriceLevelID), Integer(kEcCategoryID),
+            Text(kExtFilterValue, kExtFilterSize)};
+}
+
+QList<FieldDef> EcUnitOwnerFields()
+{
+    return {Integer(kEcUnitID), Integer(kUserID)};
+}
+
+QList<FieldDef> EcUnitUnitFields()
+{
+    return {Integer(kEcUnitID), Integer(kUnitID)};
+}
+
+QList<FieldDef> EcArticleItemPriceFields()
+{
+    return {Integer(kEcArticleID), Integer(kEcItemID),      Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
+            Money(kFee),           Flag(kReplaceFee),       Money(kCompensation),         Integer(kSortOrder)};
+}
+
+QList<FieldDef> EcArticleListFields()
+{
+    return {Integer(kEcArticleID), Text(kEcArticleCode, kCodeSize), Text(kName, kNameSize), Text(kShortName, kShortNameSize),
+            Decimal(kTaxPercentage), Text(kAccount, kCodeSize), Integer(kPayingPart)};
+}
+
+QList<FieldDef> EcCategoryFields()
+{
+    return {Integer(kEcCategoryID), Text(kName, kNameSize), Flag(kActive)};
+}
+
+QList<FieldDef> EcCategoryArticleFields()
+{
+    return {Integer(kEcArticleID), Integer(kEcCategoryID)};
+}
+
+QList<FieldDef> EcItemFields()
+{
+    return {Integer(kEcItemID),           Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
+            Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee)};
+}
+
+QList<FieldDef> EcPaymentTypeFields()
+{
+    return {Integer(kEcPaymentTypeID), Text(kName, kNameSize), Integer(kType),
+            Integer(kReportDefID),     Integer(kEcArticleID),  Integer(kSortOrder)};
+}
+
 } // namespace qor::EcClientFacade

@@ -107,6 +107,17 @@ inline const QString kFee = QStringLiteral("Fee");
 inline const QString kInvoiceStatus1 = QStringLiteral("InvoiceStatus1");
 inline const QString kInvoiceStatus2 = QStringLiteral("InvoiceStatus2");
 inline const QString kCompensation = QStringLiteral("Compensation");
+inline const QString kEcContractName = QStringLiteral("EcContractName");
+inline const QString kEcPriceLevelID = QStringLiteral("EcPriceLevelID");
+inline const QString kEcCategoryID = QStringLiteral("EcCategoryID");
+inline const QString kExtFilterValue = QStringLiteral("ExtFilterValue");
+inline const QString kReplaceFee = QStringLiteral("ReplaceFee");
+inline const QString kSortOrder = QStringLiteral("SortOrder");
+inline const QString kActive = QStringLiteral("Active");
+inline const QString kType = QStringLiteral("Type");
+inline const QString kReportDefID = QStringLiteral("ReportDefID");
+inline const QString kShortName = QStringLiteral("ShortName");
+inline const QString kPayingPart = QStringLiteral("PayingPart");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -134,6 +145,8 @@ inline constexpr int kNoPeriodSumsDatesCode = 1143;
 inline constexpr int kNameSize = 100;
 inline constexpr int kPersonNameSize = 200;
 inline constexpr int kCodeSize = 20;
+inline constexpr int kExtFilterSize = 10;
+inline constexpr int kShortNameSize = 10;
 
 // EcCashRegID, EcModuleID, EcCashRegName, EcModuleName.
 QList<FieldDef> UnitCashRegisterFields();
@@ -188,6 +201,26 @@ QList<FieldDef> EcArticleFields();
 QList<FieldDef> EcArticleItemFields();
 // TrArticleCount, TrMainCount, SubFee, SubTax.
 QList<FieldDef> SessionSumFields();
+// EcUnitID, EcUnitName, EcContractID, EcContractName (null without agreement), EcPriceLevelID,
+// EcCategoryID (null without article list), ExtFilterValue.
+QList<FieldDef> EcUnitFields();
+// EcUnitID, UserID.
+QList<FieldDef> EcUnitOwnerFields();
+// EcUnitID, UnitID.
+QList<FieldDef> EcUnitUnitFields();
+// EcArticleID, EcItemID, EcItemName, EcItemTypeID, Fee, ReplaceFee, Compensation, SortOrder.
+QList<FieldDef> EcArticleItemPriceFields();
+// EcArticleID, EcArticleCode, Name, ShortName, TaxPercentage, Account, PayingPart (0 the patient,
+// 1 another party).
+QList<FieldDef> EcArticleListFields();
+// EcCategoryID, Name, Active.
+QList<FieldDef> EcCategoryFields();
+// EcArticleID, EcCategoryID.
+QList<FieldDef> EcCategoryArticleFields();
+// EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee.
+QList<FieldDef> EcItemFields();
+// EcPaymentTypeID, Name, Type, ReportDefID, EcArticleID (null: adds no article), SortOrder.
+QList<FieldDef> EcPaymentTypeFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 // ItemCodes, ItemFuncs, Claims.
@@ -290,6 +323,35 @@ inline constexpr FacadeOp<FacadeDataSet(QDateTime fromDate, QDateTime toDate, in
                                         QList<int> ecArticleIds)>
     GetPeriodSums{kCoClass, "GetPeriodSums", Read};
 
+// The units of the cash register by name; every operation on a cash register answers 1100, 244
+// and 1102 as the session operations.
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterEcUnits{kCoClass, "GetCashRegisterEcUnits",
+                                                                                 Read};
+// The module's active units by name, their care providers and their organisational units; 1101
+// unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnits{kCoClass, "GetEcUnits", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnitOwners{kCoClass, "GetEcUnitOwners", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnitUnits{kCoClass, "GetEcUnitUnits", Read};
+// The priced items of the module's active articles by article and SortOrder; 1101 as GetEcUnits.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItemPrices{kCoClass, "GetEcArticleItemPrices",
+                                                                                Read};
+// The module's active articles by code, with their short names and paying parts; 1101 as GetEcUnits.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleList{kCoClass, "GetEcArticleList", Read};
+// The articles the cash register may sell (its module's active articles less those excluded), by
+// code, fields as GetEcArticleList; its active article lists by name and their articles by list
+// and sort order.
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterArticles{kCoClass, "GetCashRegisterArticles",
+                                                                                  Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterCategories{kCoClass,
+                                                                                    "GetCashRegisterCategories", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterCategoryArticles{
+    kCoClass, "GetCashRegisterCategoryArticles", Read};
+// The module's active payment types of that type (-1 every type) by SortOrder; 1101 as GetEcUnits.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int type)> GetEcPaymentTypes{kCoClass, "GetEcPaymentTypes",
+                                                                                    Read};
+// The module's items, active or not, by item type and name; 1101 as GetEcUnits.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItems{kCoClass, "GetEcItems", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -299,6 +361,9 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,      GetEcArticleItems,
     GetActiveEcContracts, GetEcContractsByAddress,
     GetSessionSums,       GetPeriodSums,
+    GetCashRegisterEcUnits,    GetEcUnits,           GetEcUnitOwners,    GetEcUnitUnits,
+    GetEcArticleItemPrices, GetEcArticleList,     GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
+    GetEcPaymentTypes,    GetEcItems,
 };
 
 } // namespace qor::EcClientFacade

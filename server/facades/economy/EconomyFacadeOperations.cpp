@@ -1,6 +1,7 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
+#include "EconomyArticles.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -51,6 +52,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetEcContractsByAddress, EconomyModules::Contracts);
     dispatcher.Register(GetSessionSums, Transactions::SessionSums);
     dispatcher.Register(GetPeriodSums, Transactions::PeriodSums);
+    RegisterEconomyArticleOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

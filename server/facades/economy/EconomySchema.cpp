@@ -1,3 +1,4 @@
+#include "EconomyArticles.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -147,7 +148,8 @@ QList<Migration> EconomyMigrations()
              QStringLiteral("article lines with their items' codes and functions and their claims; agreements; "
                             "invoice states and events; priced articles"),
              kArticleLineTables,
-             {}}};
+             {}},
+            EconomyArticleMigration()};
 }
 
 } // namespace qor

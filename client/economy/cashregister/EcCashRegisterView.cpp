@@ -1,0 +1,857 @@
+#include "EcCashRegisterView.h"
+
+#include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DialogService.h"
+#include "EcAdminFacade.h"
+#include "EcClientFacade.h"
+#include "EcHotKeys.h"
+#include "EconomyCashRegisters.h"
+#include "EconomyFunctions.h"
+#include "Economy_Data.h"
+#include "FacadeProxy.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "RegItem.h"
+#include "ZVParty.h"
+#include "ZVShadowPanel.h"
+#include "ZVFrameData.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
+
+namespace {
+
+constexpr auto kFavoriteArticleList = "FavoriteArticleList";
+constexpr int kArticleIdRole = Qt::UserRole;
+
+QString CashRegisterCaption()
+{
+    return TfrmeconomyOverView::tr("Cash register");
+}
+
+QString NewPaymentCaption()
+{
+    return TfrmeconomyOverView::tr("New payment");
+}
+
+std::optional<int> NumberParam(const TZVParamList& params, const QString& name)
+{
+    if (params.IndexOfParam(name) < 0)
+        return std::nullopt;
+    bool ok = false;
+    const int value = params.GetParam(name).toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QTreeWidget* NewGrid(QWidget* owner, const QString& name, const QStringList& headers)
+{
+    auto* grid = new QTreeWidget(owner);
+    grid->setObjectName(name);
+    grid->setRootIsDecorated(false);
+    grid->setHeaderLabels(headers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->header()->setStretchLastSection(false);
+    return grid;
+}
+
+void ShowError(const QString& caption, const QString& text)
+{
+    Dialogs().ShowMessage({caption, text, MsgDlgType::mtError, mbOK});
+}
+
+} // namespace
+
+TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command,
+                                         QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData))
+{
+    setObjectName(QStringLiteral("frmeconomyOverView"));
+    SetCaption(CashRegisterCaption());
+    CaptionLabel()->setText(Caption());
+    SetCanRefresh(false);
+    BuildToolBar();
+    m_back = new QWidget(BackPanel());
+    m_back->setObjectName(QStringLiteral("pnlBack"));
+    m_back->hide();
+    auto* backLayout = new QVBoxLayout(BackPanel());
+    backLayout->setContentsMargins(0, 0, 0, 0);
+    backLayout->addWidget(m_back);
+    auto* layout = new QVBoxLayout(m_back);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QTabWidget(m_back);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->addTab(BuildNewPaymentPage(), NewPaymentCaption());
+    m_pages->addTab(new QWidget(m_pages), tr("Accounting"));
+    m_pages->addTab(new QWidget(m_pages), tr("Reports"));
+    m_pages->addTab(new QWidget(m_pages), tr("Payment list"));
+    m_pages->widget(pgAccounting)->setObjectName(QStringLiteral("TabSheetAccounting"));
+    m_pages->widget(pgReports)->setObjectName(QStringLiteral("TabSheetMainReport"));
+    m_pages->widget(pgPaymentList)->setObjectName(QStringLiteral("TabSheetSessionList"));
+    m_pages->setTabVisible(pgReports, false);
+    layout->addWidget(m_pages);
+}
+
+TfrmeconomyOverView::~TfrmeconomyOverView() = default;
+
+void TfrmeconomyOverView::BuildToolBar()
+{
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
+    connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
+    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
+    connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+}
+
+QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetMain"));
+    auto* layout = new QHBoxLayout(page);
+    auto* columns = new QSplitter(Qt::Horizontal, page);
+    columns->addWidget(BuildLeftColumn());
+    columns->addWidget(BuildMiddleColumn());
+    columns->addWidget(BuildRightColumn());
+    columns->setStretchFactor(1, 2);
+    columns->setStretchFactor(2, 1);
+    layout->addWidget(columns);
+    return page;
+}
+
+QWidget* TfrmeconomyOverView::BuildLeftColumn()
+{
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("PanelLeftGround"));
+    auto* form = new QFormLayout(column);
+    m_ecUnitText = new QLabel(column);
+    m_ecUnitText->setObjectName(QStringLiteral("LabelEcUnitText"));
+    m_ecUnit = new QComboBox(column);
+    m_ecUnit->setObjectName(QStringLiteral("cxComboBoxEcUnit"));
+    m_category = new QComboBox(column);
+    m_category->setObjectName(QStringLiteral("ComboBoxEcCategory"));
+    m_liable = new QComboBox(column);
+    m_liable->setObjectName(QStringLiteral("cxComboBoxLiable"));
+    m_qorUnit = new QComboBox(column);
+    m_qorUnit->setObjectName(QStringLiteral("ComboBoxQorUnit"));
+    m_ecUnitText->setBuddy(m_ecUnit);
+    form->addRow(m_ecUnitText, m_ecUnit);
+    const QString captions[] = {tr("Article &list:"), tr("Resp. care pro&vider:"), tr("Qor U&nit:")};
+    QComboBox* const boxes[] = {m_category, m_liable, m_qorUnit};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(captions[i], column);
+        label->setBuddy(boxes[i]);
+        form->addRow(label, boxes[i]);
+    }
+    for (QComboBox* box : {m_ecUnit, m_category, m_liable, m_qorUnit}) {
+        box->setMinimumWidth(180);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+    connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
+    connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
+    return column;
+}
+
+QWidget* TfrmeconomyOverView::BuildMiddleColumn()
+{
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("PanelMiddleGround"));
+    auto* layout = new QVBoxLayout(column);
+    m_articlePages = new QTabWidget(column);
+    m_articlePages->setObjectName(QStringLiteral("PageControlArticleType"));
+    auto* articles = new QWidget(m_articlePages);
+    auto* articlesLayout = new QVBoxLayout(articles);
+    const QStringList headers = {tr("ID"), tr("Article no"), tr("Article"), tr("Fee")};
+    m_favouriteGrid = NewGrid(articles, QStringLiteral("cxGridFavorite"), headers);
+    m_favouriteGrid->setHeaderHidden(true);
+    m_favouriteGrid->setMaximumHeight(90);
+    m_favouriteGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_searchLabel = new QLabel(articles);
+    m_searchLabel->setObjectName(QStringLiteral("LabelSearch"));
+    m_articleGrid = NewGrid(articles, QStringLiteral("cxGridArticle"), headers);
+    articlesLayout->addWidget(m_favouriteGrid);
+    articlesLayout->addWidget(m_searchLabel);
+    articlesLayout->addWidget(m_articleGrid, 1);
+    m_articlePages->addTab(articles, tr("&Articles (*)"));
+    m_articlePages->addTab(new QWidget(m_articlePages), tr("Combine&d articles"));
+    layout->addWidget(m_articlePages, 3);
+
+    m_paymentSummary = new QWidget(column);
+    m_paymentSummary->setObjectName(QStringLiteral("PanelPaymentSummary"));
+    auto* summary = new QVBoxLayout(m_paymentSummary);
+    auto* newPayment = new QLabel(tr("New pa&yment"), m_paymentSummary);
+    m_newReceiptGrid = NewGrid(m_paymentSummary, QStringLiteral("cxGridNewReceipt"),
+                               {tr("Article"), tr("Fee"), tr("Reimb"), tr("Paying part")});
+    newPayment->setBuddy(m_newReceiptGrid);
+    summary->addWidget(newPayment);
+    summary->addWidget(m_newReceiptGrid);
+    m_paymentSum = new QLabel(m_paymentSummary);
+    m_paymentSum->setObjectName(QStringLiteral("LabelPaymentSum"));
+    summary->addWidget(m_paymentSum);
+    m_paymentSummary->hide();
+    layout->addWidget(m_paymentSummary, 2);
+
+    m_favouriteGrid->viewport()->setAcceptDrops(true);
+    m_favouriteGrid->viewport()->installEventFilter(this);
+    for (QTreeWidget* grid : {m_articleGrid, m_favouriteGrid}) {
+        grid->setDragEnabled(true);
+        grid->installEventFilter(this);
+        connect(grid, &QTreeWidget::itemDoubleClicked, this,
+                [this, grid] { AddCurrentArticle(grid == m_favouriteGrid); });
+    }
+    return column;
+}
+
+QWidget* TfrmeconomyOverView::BuildRightColumn()
+{
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("PanelRightGround"));
+    auto* layout = new QVBoxLayout(column);
+    layout->addWidget(new QLabel(tr("Item list for:"), column));
+    m_itemGrid = NewGrid(column, QStringLiteral("cxGridFilter"), {tr("Menu item"), tr("Fee")});
+    layout->addWidget(m_itemGrid);
+    m_itemGrid->installEventFilter(this);
+    connect(m_itemGrid, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseItem(); });
+    return column;
+}
+
+void TfrmeconomyOverView::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    bool opened = false;
+    ReportingFailures([this, &opened] { opened = OpenFromCommand(); });
+    if (!opened) {
+        CloseFrame();
+        return;
+    }
+    m_opened = true;
+    FocusFirstControl();
+}
+
+void TfrmeconomyOverView::FocusFirstControl()
+{
+    if (m_moduleSettings->OpenEcUnitCombo() && m_ecUnit->count() >= 2)
+        m_ecUnit->setFocus();
+    else if (m_articleLists->Favourites().IsEmpty())
+        m_articleGrid->setFocus();
+    else
+        m_favouriteGrid->setFocus();
+}
+
+bool TfrmeconomyOverView::OpenFromCommand()
+{
+    TZVOpenModuleCommand command;
+    command.Parse(m_openCommand);
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    if (!m_session->ReadCommandParams(command))
+        return false;
+    if (NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) <= 0)
+        return false;
+    if (!HasCashRegisterAccess()) {
+        Dialogs().ShowMessage({tr("Open cash register"),
+                               tr("You do not have access to selected cash register %1 at current unit.")
+                                   .arg(m_session->EcCashRegName.trimmed()),
+                               MsgDlgType::mtInformation, mbOK});
+        return false;
+    }
+    m_session->UserID = m_session->FrameData().LoginUser().ID();
+    const FacadeSession facade = m_session->Facade();
+    const int module = m_session->EcModuleID;
+    m_moduleSettings = LoadEcModuleSettings(facade, module);
+    m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
+    ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
+    if (LoadEcUnits() == 0) {
+        Dialogs().ShowMessage({QString(), tr("Cash register units not found!"), MsgDlgType::mtWarning, mbOK});
+        return false;
+    }
+    m_pages->setCurrentIndex(pgNewPayment);
+    if (!LoadReferenceData())
+        return false;
+    UpdateCaption();
+    m_back->show();
+    return true;
+}
+
+bool TfrmeconomyOverView::HasCashRegisterAccess() const
+{
+    const QList<TModuleAndCashRegItem>& registers = EconomyCashRegisters().CashRegisterList;
+    return std::any_of(registers.begin(), registers.end(), [this](const TModuleAndCashRegItem& entry) {
+        return entry.EcCashRegID == m_session->EcCashRegID && entry.EcModuleID == m_session->EcModuleID;
+    });
+}
+
+int TfrmeconomyOverView::LoadEcUnits()
+{
+    const FacadeSession facade = m_session->Facade();
+    m_ecUnits = FacadeProxy::Call(facade, GetCashRegisterEcUnits, m_session->EcCashRegID);
+    if (m_ecUnits->IsEmpty())
+        m_ecUnits = FacadeProxy::Call(facade, GetEcUnits, int(m_session->EcModuleID));
+    FillEcUnitCombo();
+    m_ecUnitOwners = FacadeProxy::Call(facade, GetEcUnitOwners, int(m_session->EcModuleID));
+    m_ecUnitUnits = FacadeProxy::Call(facade, GetEcUnitUnits, int(m_session->EcModuleID));
+    return m_ecUnits->RecordCount();
+}
+
+void TfrmeconomyOverView::FillEcUnitCombo()
+{
+    const QSignalBlocker blocker(m_ecUnit);
+    m_ecUnit->clear();
+    m_ecUnitObjects.clear();
+    DataSet& units = *m_ecUnits;
+    for (units.First(); !units.Eof(); units.Next()) {
+        TEcUnitComboListObejct entry;
+        entry.EcUnitID = units.FieldByName(kEcUnitID).AsInteger();
+        entry.EcCategoryID = units.FieldByName(kEcCategoryID).AsInteger();
+        entry.ExtFilterValue = units.FieldByName(kExtFilterValue).AsString();
+        // Agreements and price levels are known to "SWEPRIVATE" modules only.
+        QString text = units.FieldByName(kEcUnitName).AsString();
+        if (!units.FieldByName(kEcContractName).IsNull())
+            text = text.trimmed() + QStringLiteral(" - ") + units.FieldByName(kEcContractName).AsString().trimmed();
+        m_ecUnitObjects << entry;
+        m_ecUnit->addItem(text);
+    }
+    m_ecUnit->setCurrentIndex(m_ecUnit->count() > 0 ? 0 : -1);
+}
+
+bool TfrmeconomyOverView::ConfigurationEmpty(const QString& caption, const QString& table) const
+{
+    ShowError(caption, tr("Configuration not completed. Table %1 is empty.").arg(table));
+    return false;
+}
+
+bool TfrmeconomyOverView::LoadReferenceData()
+{
+    const FacadeSession facade = m_session->Facade();
+    if (!LoadItemTypeMatrix(facade, m_session->EcModuleID, m_itemTypeRows, m_itemTypes))
+        return false;
+    if (!LoadArticleData())
+        return false;
+    m_paymentTypes = FacadeProxy::Call(facade, GetEcPaymentTypes, int(m_session->EcModuleID), -1);
+    if (m_paymentTypes->IsEmpty())
+        return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcPaymentType"));
+    FillCategoryCombo();
+    return true;
+}
+
+bool TfrmeconomyOverView::LoadArticleData()
+{
+    const FacadeSession facade = m_session->Facade();
+    const int module = m_session->EcModuleID;
+    m_articleItems = FacadeProxy::Call(facade, GetEcArticleItemPrices, module);
+    if (m_articleItems->IsEmpty())
+        return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcArticleItem"));
+    m_allArticles = FacadeProxy::Call(facade, GetEcArticleList, module);
+    m_allArticlesNotExcluded = FacadeProxy::Call(facade, GetCashRegisterArticles, m_session->EcCashRegID);
+    m_categories = FacadeProxy::Call(facade, GetCashRegisterCategories, m_session->EcCashRegID);
+    m_categoryArticles = FacadeProxy::Call(facade, GetCashRegisterCategoryArticles, m_session->EcCashRegID);
+    m_items = FacadeProxy::Call(facade, GetEcItems, module);
+    const int lastLevelType = m_itemTypes.isEmpty() ? 0 : m_itemTypes.last()[1];
+    m_articleLists = std::make_unique<TEcArticleLists>(
+        TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded, *m_articleItems, *m_categoryArticles, *m_items}, lastLevelType);
+    m_articleLists->CodeSearch = {m_moduleSettings->ShowSearcCodeInArticleList(),
+                                  m_moduleSettings->ShowArticleCodeInArticleList()};
+    m_articleLists->LoadFavourites(m_storedFavourites);
+    return true;
+}
+
+void TfrmeconomyOverView::FillCategoryCombo()
+{
+    {
+        const QSignalBlocker blocker(m_category);
+        m_category->clear();
+        m_category->addItem(tr("All"), 0);
+        DataSet& categories = *m_categories;
+        for (categories.First(); !categories.Eof(); categories.Next())
+            m_category->addItem(categories.FieldByName(kName).AsString(), categories.FieldByName(kEcCategoryID).AsInteger());
+        m_category->setCurrentIndex(-1);
+    }
+    EcUnitChanged();
+}
+
+void TfrmeconomyOverView::EcUnitChanged()
+{
+    if (!m_articleLists)
+        return;
+    const int entry = m_category->findData(GetEcUnitCategoryID());
+    m_category->setCurrentIndex(entry >= 0 ? entry : 0);
+    ApplyCategory();
+}
+
+void TfrmeconomyOverView::UpdateCaption()
+{
+    m_session->OpenSession(m_session->UserID);
+    SetCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
+                           QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
+                           m_session->IsOpen ? tr("Open") : tr("Closed")}
+                   .join(QString()));
+    CaptionLabel()->setText(Caption());
+}
+
+int TfrmeconomyOverView::GetEcUnitID() const
+{
+    const int index = m_ecUnit->currentIndex();
+    return index >= 0 ? m_ecUnitObjects.at(index).EcUnitID : 0;
+}
+
+int TfrmeconomyOverView::GetEcUnitCategoryID() const
+{
+    const int index = m_ecUnit->currentIndex();
+    return index >= 0 ? m_ecUnitObjects.at(index).EcCategoryID : 0;
+}
+
+int TfrmeconomyOverView::GetEcUnitContractID() const
+{
+    const int index = m_ecUnit->currentIndex();
+    return index >= 0 ? m_ecUnitObjects.at(index).EcContractID : 0;
+}
+
+QString TfrmeconomyOverView::GetEcUnitText() const
+{
+    return m_ecUnit->currentText();
+}
+
+int TfrmeconomyOverView::GetLiableUserID() const
+{
+    const int userId = m_liable->currentData().toInt();
+    return userId > 0 ? userId : 0;
+}
+
+int TfrmeconomyOverView::GetQorUnitID() const
+{
+    return m_qorUnit->currentData().toInt();
+}
+
+void TfrmeconomyOverView::ApplyCategory()
+{
+    if (!m_articleLists)
+        return;
+    if (m_category->currentIndex() < 0)
+        m_category->setCurrentIndex(0);
+    const int categoryId = m_category->currentData().toInt();
+    if (categoryId == m_lastCategoryID)
+        return;
+    m_articleLists->BuildCurrentArticles(categoryId);
+    m_lastCategoryID = categoryId;
+    m_articleLists->Search.NameSearchText = QStringLiteral("x");
+    ResetSearch();
+}
+
+void TfrmeconomyOverView::ResetSearch()
+{
+    if (!m_articleLists)
+        return;
+    m_articleLists->Search.Clear();
+    m_articleLists->OnlyArticleID = 0;
+    m_articleLists->ChosenItems.clear();
+    m_multipleArticles = m_moduleSettings->SelectMultipleArticlesDefault();
+    RefilterArticles();
+    SelectItemType();
+}
+
+int TfrmeconomyOverView::SelectItemType()
+{
+    m_itemGrid->clear();
+    const int level = int(m_articleLists->ChosenItems.size());
+    if (level >= m_itemTypes.size())
+        return 0;
+    const int itemTypeId = m_itemTypes.at(level)[1];
+    const int offered = m_articleLists->RefilterItemList(itemTypeId, m_moduleSettings->FilterItemList());
+    const QString typeName = m_itemTypeRows->Locate(EcAdminFacade::Fields::kEcItemTypeID, itemTypeId)
+                                 ? m_itemTypeRows->FieldByName(EcAdminFacade::Fields::kName).AsString()
+                                 : QString();
+    m_itemGrid->setHeaderLabels({typeName, tr("Fee")});
+    DataSet& items = m_articleLists->ItemList();
+    for (items.First(); !items.Eof(); items.Next()) {
+        auto* row = new QTreeWidgetItem(m_itemGrid, {items.FieldByName(kEcItemName).AsString(),
+                                                     EcAmountText(items.FieldByName(kFee).AsCurrencyRaw())});
+        row->setData(0, kArticleIdRole, items.FieldByName(kEcItemID).AsInteger());
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (m_itemGrid->topLevelItemCount() > 0)
+        m_itemGrid->setCurrentItem(m_itemGrid->topLevelItem(0));
+    m_itemGrid->resizeColumnToContents(0);
+    return offered;
+}
+
+bool TfrmeconomyOverView::CheckCareProviderAndQorUnit()
+{
+    bool allowed = true;
+    if (GetLiableUserID() == 0 && (m_moduleSettings->CareLiableIsMandatory() ||
+                                   (m_moduleSettings->EcContractLiableIsMandatory() && GetEcUnitContractID() > 0))) {
+        ShowError(NewPaymentCaption(), tr("Responsible care provider not selected"));
+        allowed = false;
+    }
+    if (m_moduleSettings->QorUnitIsMandatory() && GetQorUnitID() == 0) {
+        ShowError(NewPaymentCaption(), tr("Qor unit not selected"));
+        allowed = false;
+    }
+    return allowed;
+}
+
+void TfrmeconomyOverView::ChooseItem()
+{
+    for (;;) {
+        const QTreeWidgetItem* row = m_itemGrid->currentItem();
+        const int ecItemId = row ? row->data(0, kArticleIdRole).toInt() : 0;
+        if (ecItemId <= 0 || !CheckCareProviderAndQorUnit())
+            return;
+        if (!m_articleLists->ChooseItem(ecItemId)) {
+            Dialogs().ShowMessage({QString(), tr("Fel i ecitem.."), MsgDlgType::mtWarning, mbOK});
+            return;
+        }
+        RefilterArticles();
+        if (m_articleLists->CurrentArticles().MarkedCount() == 0 && !m_moduleSettings->AddingArtDuringRegistration()) {
+            StepBack();
+            return;
+        }
+        const int offered = SelectItemType();
+        if (offered > 1)
+            return;
+        if (offered == 0) {
+            ChainEnded();
+            return;
+        }
+    }
+}
+
+void TfrmeconomyOverView::ChainEnded()
+{
+    TZVADODataset& articles = m_articleLists->CurrentArticles();
+    if (articles.MarkedCount() != 1) {
+        m_articleGrid->setFocus();
+        return;
+    }
+    articles.Locate(kEcArticleID, articles.MarkedID(0));
+    if (AddArticleToNewReceipt(articles) == 1)
+        ResetSearch();
+}
+
+void TfrmeconomyOverView::StepBack()
+{
+    TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    if (chosen.size() <= 1) {
+        bool handled = false;
+        HandleEscape(handled);
+        return;
+    }
+    chosen.removeLast();
+    RefilterArticles();
+    SelectItemType();
+}
+
+void TfrmeconomyOverView::RefilterArticles()
+{
+    m_articleLists->RefilterArticles();
+    ShowSearchText();
+    ShowArticles(*m_articleGrid, m_articleLists->CurrentArticles());
+    ShowArticles(*m_favouriteGrid, m_articleLists->Favourites());
+}
+
+void TfrmeconomyOverView::ShowSearchText()
+{
+    const TArticleSearch& search = m_articleLists->Search;
+    const QString text = search.CodeSearchText.isEmpty() ? search.NameSearchText : search.CodeSearchText;
+    m_searchLabel->setText(text.isEmpty() ? QString() : tr("Search: ") + text);
+}
+
+void TfrmeconomyOverView::ShowArticles(QTreeWidget& grid, DataSet& articles) const
+{
+    grid.clear();
+    for (articles.First(); !articles.Eof(); articles.Next()) {
+        auto* row = new QTreeWidgetItem(&grid, {articles.FieldByName(kShortName).AsString(),
+                                                articles.FieldByName(kEcArticleCode).AsString(),
+                                                articles.FieldByName(kName).AsString(),
+                                                EcAmountText(articles.FieldByName(kFee).AsCurrencyRaw())});
+        row->setData(0, kArticleIdRole, articles.FieldByName(kEcArticleID).AsInteger());
+        row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (grid.topLevelItemCount() > 0)
+        grid.setCurrentItem(grid.topLevelItem(0));
+    for (int column = 0; column < grid.columnCount(); ++column)
+        grid.resizeColumnToContents(column);
+}
+
+void TfrmeconomyOverView::TypeSearchKey(QChar key, bool backspace)
+{
+    m_articleLists->Search.TypeKey(key, backspace);
+    RefilterArticles();
+}
+
+bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_favouriteGrid->viewport() &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        const auto* source = qobject_cast<const QTreeWidget*>(drag->source());
+        const QTreeWidgetItem* target = m_favouriteGrid->itemAt(drag->position().toPoint());
+        const bool accepted = source == m_articleGrid || source == m_favouriteGrid;
+        drag->setAccepted(accepted);
+        if (accepted && target && event->type() == QEvent::Drop)
+            DropOnFavourite(*source, *target);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || !m_articleLists)
+        return TZVSlideFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_itemGrid) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            ChooseItem();
+        else if (key->key() == Qt::Key_Backspace || key->text() == QLatin1String(","))
+            StepBack();
+        else
+            return TZVSlideFrame::eventFilter(watched, event);
+        return true;
+    }
+    const bool favourites = watched == m_favouriteGrid;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        AddCurrentArticle(favourites);
+        return true;
+    case Qt::Key_Insert:
+        m_multipleArticles = true;
+        AddCurrentArticle(favourites);
+        return true;
+    case Qt::Key_Delete:
+        if (favourites)
+            DeleteFavourite();
+        return favourites;
+    case Qt::Key_Backspace:
+        if (favourites)
+            break;
+        TypeSearchKey(QChar(), true);
+        return true;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    const bool modified = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (favourites || modified || text.size() != 1 || !text.at(0).isPrint() ||
+        QStringLiteral("*+-/").contains(text.at(0)))
+        return TZVSlideFrame::eventFilter(watched, event);
+    TypeSearchKey(text.at(0), false);
+    return true;
+}
+
+void TfrmeconomyOverView::HandleEscape(bool& handled)
+{
+    if (m_pages->currentIndex() != pgNewPayment)
+        return;
+    ResetSearch();
+    handled = true;
+}
+
+bool TfrmeconomyOverView::CheckBeforeAdd()
+{
+    bool allowed = CheckCareProviderAndQorUnit();
+    if (m_session->Patient.PatientID == 0 && !m_newReceipt && !m_session->GroupRegistration &&
+        Dialogs().ShowMessage({NewPaymentCaption(), tr("No patient selected. Do you want to continue?"),
+                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
+        allowed = false;
+    return allowed;
+}
+
+int TfrmeconomyOverView::AddCurrentArticle(bool fromFavourites)
+{
+    QTreeWidget& grid = fromFavourites ? *m_favouriteGrid : *m_articleGrid;
+    DataSet& articles = fromFavourites ? m_articleLists->Favourites() : m_articleLists->CurrentArticles();
+    const QTreeWidgetItem* row = grid.currentItem();
+    if (!row || !articles.Locate(kEcArticleID, row->data(0, kArticleIdRole)))
+        return -1;
+    const int result = AddArticleToNewReceipt(articles);
+    if (result == 1 && !m_multipleArticles)
+        ResetSearch();
+    return result;
+}
+
+int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
+{
+    if (!CheckBeforeAdd())
+        return -1;
+    const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
+    TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
+    const int articleItems = int(items.size());
+    for (const TSelectedItem& chosen : m_articleLists->ChosenItems)
+        if (std::none_of(items.begin(), items.begin() + articleItems,
+                         [&chosen](const TSelectedItem& item) { return item.ItemID == chosen.ItemID; }))
+            items << chosen;
+    const int levels = int(m_itemTypes.size());
+    const int itemCount = article.FieldByName(QStringLiteral("ItemCount")).AsInteger();
+    const auto levelOf = [this](int itemTypeId) {
+        for (const auto& level : m_itemTypes)
+            if (level[1] == itemTypeId)
+                return level[0];
+        return 0;
+    };
+    if (itemCount < levels && (items.isEmpty() || levelOf(items.last().ItemTypeID) < levels)) {
+        // The article needs further items: the lists narrow to it until they are chosen.
+        m_articleLists->ChosenItems = items;
+        m_articleLists->OnlyArticleID = ecArticleId;
+        RefilterArticles();
+        SelectItemType();
+        m_itemGrid->setFocus();
+        return 0;
+    }
+    if (!m_newReceipt) {
+        m_newReceipt = std::make_unique<TArticleArray>(m_itemTypes, *m_itemTypeRows);
+        m_newReceipt->PatientID = m_session->Patient.PatientID;
+    }
+    TTrArticle& line = m_newReceipt->AddLine();
+    line.EcModuleID = m_session->EcModuleID;
+    line.TaxPercentage = article.FieldByName(kTaxPercentage).AsFloat();
+    line.ArticleName = article.FieldByName(kName).AsString();
+    line.EcArticleID = ecArticleId;
+    line.EcArticleCode = article.FieldByName(kEcArticleCode).AsString();
+    line.Account = article.FieldByName(kAccount).AsString();
+    line.SetItems(items, {});
+    line.EcUnitID = GetEcUnitID();
+    line.EcUnitName = GetEcUnitText();
+    line.OwnedBy = GetLiableUserID();
+    line.CreatedBy = m_session->FrameData().LoginUser().DataID();
+    line.Created = QDateTime::currentDateTime();
+    line.ArticleDate = m_session->GetWorkDate();
+    line.UnitID = GetQorUnitID();
+    line.PayingPart = article.FieldByName(kPayingPart).AsInteger();
+    line.PatientID = m_session->Patient.PatientID;
+    line.Settings = m_moduleSettings;
+    m_newReceipt->AddDisplayRow(0, ecArticleId, line.EcArticleCode, line.ArticleName, line.Fee, line.Compensation, 0,
+                                line.ArticleIndex, line.PayingPart, line.ArticleDate);
+    ShowNewReceipt();
+    return 1;
+}
+
+void TfrmeconomyOverView::ShowNewReceipt()
+{
+    m_newReceiptGrid->clear();
+    DataSet& lines = m_newReceipt->Lines();
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        auto* row = new QTreeWidgetItem(m_newReceiptGrid, {lines.FieldByName(QStringLiteral("ArticleName")).AsString(),
+                                                           EcAmountText(lines.FieldByName(kFee).AsCurrencyRaw()),
+                                                           EcAmountText(lines.FieldByName(kCompensation).AsCurrencyRaw()),
+                                                           lines.FieldByName(kPayingPart).AsString()});
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    for (int column = 0; column < m_newReceiptGrid->columnCount(); ++column)
+        m_newReceiptGrid->resizeColumnToContents(column);
+    m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
+    m_paymentSummary->show();
+}
+
+void TfrmeconomyOverView::DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target)
+{
+    const QTreeWidgetItem* dragged = source.currentItem();
+    DataSet& favourites = m_articleLists->Favourites();
+    const auto sortOrderOf = [&favourites](const QTreeWidgetItem& row) {
+        return favourites.Locate(kEcArticleID, row.data(0, kArticleIdRole)) ? favourites.FieldByName(kSortOrder).AsInteger()
+                                                                            : -1;
+    };
+    if (!dragged)
+        return;
+    const int draggedSortOrder = &source == m_favouriteGrid ? sortOrderOf(*dragged) : -1;
+    m_articleLists->DropOnFavourite(sortOrderOf(target), dragged->data(0, kArticleIdRole).toInt(), draggedSortOrder);
+    ShowArticles(*m_favouriteGrid, favourites);
+}
+
+void TfrmeconomyOverView::DeleteFavourite()
+{
+    const QTreeWidgetItem* row = m_favouriteGrid->currentItem();
+    if (!row || Dialogs().ShowMessage({tr("Delete from favorite articles"),
+                                       tr("Do you want to delete selected article from favorites?"),
+                                       MsgDlgType::mtConfirmation, mbOK | mbCancel}) != mrOk)
+        return;
+    m_articleLists->DeleteFavourite(row->data(0, kArticleIdRole).toInt());
+    ShowArticles(*m_favouriteGrid, m_articleLists->Favourites());
+    m_articleGrid->setFocus();
+}
+
+void TfrmeconomyOverView::LoadUserSettings(TRegItem& item)
+{
+    bool create = false;
+    const TRegItem* stored = item.FindOrAdd(QLatin1StringView(kFavoriteArticleList), create);
+    m_storedFavourites.clear();
+    if (stored)
+        for (const QString& id : stored->GetValueText().split(QLatin1Char(','), Qt::SkipEmptyParts))
+            m_storedFavourites << id.toInt();
+}
+
+void TfrmeconomyOverView::SaveUserSettings(TRegItem& item)
+{
+    if (!m_articleLists)
+        return;
+    QStringList ids;
+    for (const int id : m_articleLists->FavouriteIds())
+        ids << QString::number(id);
+    bool create = true;
+    TRegItem* stored = item.FindOrAdd(QLatin1StringView(kFavoriteArticleList), create);
+    stored->SetDataType(TRegDataType::dtString);
+    stored->SetValue(ids.join(QLatin1Char(',')));
+}
+
+bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
+{
+    TZVModuleParamCommand command;
+    command.Parse(paramCommand);
+    const TZVParamList& params = command.ParamList();
+    std::optional<int> patientId;
+    if (!params.GetParam(QStringLiteral("ModuleOrigin")).isEmpty()) {
+        // The planner hands its patient to the open view.
+        const int patient = NumberParam(params, QStringLiteral("PatientID")).value_or(0);
+        if (NumberParam(params, QStringLiteral("ModuleOrigin")) != ModuleIDToInt(TModuleID::miPlanner) || patient <= 0)
+            return false;
+        patientId = patient;
+    } else if (params.GetParam(QStringLiteral("Name")) != QLatin1StringView("CashRegister") ||
+               NumberParam(params, QStringLiteral("EcModuleID")).value_or(0) != m_session->EcModuleID ||
+               NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) != m_session->EcCashRegID) {
+        return false;
+    }
+    auto* self = const_cast<TfrmeconomyOverView*>(this);
+    self->m_pages->setCurrentIndex(pgNewPayment);
+    self->ShowPatient(patientId.value_or(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0)));
+    return true;
+}
+
+void TfrmeconomyOverView::ShowPatient(int patientId)
+{
+    if (patientId == m_session->Patient.PatientID)
+        return;
+    if (patientId > 0)
+        m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
+                               m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+    else
+        m_session->ClearPatient();
+}
+
+bool RegisterEcCashRegisterView()
+{
+    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CashRegister,
+                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+                                          IFrameDataServices* frameData =
+                                              module.Party() ? module.Party()->FrameData() : nullptr;
+                                          return new TfrmeconomyOverView(frameData ? *frameData : SessionFrameData(),
+                                                                         command, owner);
+                                      });
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "ArticleArray.h"
+#include "EcArticleLists.h"
+#include "EcModuleSettingsXML.h"
+#include "EconomyItems.h"
+#include "FacadeOp.h"
+#include "ThisEcSession.h"
+#include "ZVSlideFrame.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace qor {
+
+class TZVEconomyData;
+class TZVOpenModuleCommand;
+
+// "Cash register": the working surface of one cash register, made for the economy module's frame
+// name "CashRegister". Its first page "New payment" holds the economy unit, article list, care
+// provider and Qor unit choices, the favourites and the article list the cashier searches by
+// name or code, and the new payment with its lines.
+class TfrmeconomyOverView final : public TZVSlideFrame {
+    Q_OBJECT
+
+public:
+    enum TPage { pgNewPayment = 0, pgAccounting = 1, pgReports = 2, pgPaymentList = 3 };
+
+    TfrmeconomyOverView(IFrameDataServices& frameData, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                        TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmeconomyOverView() override;
+
+    // TZVFrame
+    void InitializeFrame() override;
+    void HandleEscape(bool& handled) override;
+    // A command for the view's module and cash register, or one of the planner with a patient,
+    // is served here: "New payment" is shown with the command's patient.
+    bool IsSameCommand(const QString& paramCommand) const override;
+    // The favourites are kept in the user item (FavoriteArticleList: the ids in order).
+    void LoadUserSettings(TRegItem& item) override;
+    void SaveUserSettings(TRegItem& item) override;
+
+    bool Opened() const { return m_opened; }
+    TThisEcSession& Session() const { return *m_session; }
+    const IXMLEcModuleCommonSettings& ModuleSettings() const { return m_moduleSettings; }
+    TEcArticleLists& ArticleLists() const { return *m_articleLists; }
+    // Absent while nothing is chosen.
+    TArticleArray* NewReceipt() const { return m_newReceipt.get(); }
+
+    int GetEcUnitID() const;
+    int GetEcUnitCategoryID() const;
+    int GetEcUnitContractID() const;
+    QString GetEcUnitText() const;
+    // The user id of the chosen care provider, 0 for none.
+    int GetLiableUserID() const;
+    int GetQorUnitID() const;
+
+    // Applies the article list chosen in the article list box.
+    void ApplyCategory();
+    // Clears the typed searches and OnlyArticleID and shows the full lists again.
+    void ResetSearch();
+    // The current article of the article list (fromFavourites: of the favourites) into the new
+    // payment: -1 refused, 0 more items are needed, 1 added.
+    int AddCurrentArticle(bool fromFavourites);
+    // Shows the items of the level being chosen; the number offered.
+    int SelectItemType();
+    // The item under the cursor of the item list into the chain; an item that leaves one
+    // choice goes on with it, a chain that leaves one article adds it.
+    void ChooseItem();
+    // Removes the last chosen item; with one chosen it resets like Escape.
+    void StepBack();
+    // The current article of the source grid (the article list or the favourites) dropped on
+    // the favourite target: it takes the target's place.
+    void DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target);
+    // Deletes the current favourite after the cashier confirmed it.
+    void DeleteFavourite();
+
+    QTabWidget& Pages() const { return *m_pages; }
+    QComboBox& EcUnitCombo() const { return *m_ecUnit; }
+    QComboBox& CategoryCombo() const { return *m_category; }
+    QComboBox& LiableCombo() const { return *m_liable; }
+    QComboBox& QorUnitCombo() const { return *m_qorUnit; }
+    QTreeWidget& ArticleGrid() const { return *m_articleGrid; }
+    QTreeWidget& FavouriteGrid() const { return *m_favouriteGrid; }
+    QTreeWidget& NewReceiptGrid() const { return *m_newReceiptGrid; }
+    QTreeWidget& ItemGrid() const { return *m_itemGrid; }
+    QLabel& SearchLabel() const { return *m_searchLabel; }
+    QLabel& PaymentSumLabel() const { return *m_paymentSum; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildToolBar();
+    QWidget* BuildNewPaymentPage();
+    QWidget* BuildLeftColumn();
+    QWidget* BuildMiddleColumn();
+    QWidget* BuildRightColumn();
+    bool CheckCareProviderAndQorUnit();
+    // The item chain's articles: one left is added, several are left to the cashier.
+    void ChainEnded();
+    bool OpenFromCommand();
+    bool HasCashRegisterAccess() const;
+    int LoadEcUnits();
+    void FillEcUnitCombo();
+    bool LoadReferenceData();
+    bool LoadArticleData();
+    void FillCategoryCombo();
+    void EcUnitChanged();
+    void UpdateCaption();
+    // The unit box when the module asks for it and there is a choice, else the article lists.
+    void FocusFirstControl();
+    // The paying patient of the view: loaded, or cleared for 0.
+    void ShowPatient(int patientId);
+    // A configuration table without rows: the error and false.
+    bool ConfigurationEmpty(const QString& caption, const QString& table) const;
+    void TypeSearchKey(QChar key, bool backspace);
+    void ShowSearchText();
+    void RefilterArticles();
+    void ShowArticles(QTreeWidget& grid, DataSet& articles) const;
+    void ShowNewReceipt();
+    // The messages of the checks before an article is added; false when one refuses.
+    bool CheckBeforeAdd();
+    int AddArticleToNewReceipt(DataSet& article);
+
+    QString m_openCommand; // the command the view was made for
+    std::unique_ptr<TThisEcSession> m_session;
+    IXMLEcModuleCommonSettings m_moduleSettings;
+    QList<int> m_storedFavourites;
+    TIntegerMatrixArray m_itemTypes;
+    std::unique_ptr<DataSet> m_itemTypeRows;
+    FacadeDataSet m_ecUnits;
+    FacadeDataSet m_ecUnitOwners;
+    FacadeDataSet m_ecUnitUnits;
+    FacadeDataSet m_allArticles;
+    FacadeDataSet m_allArticlesNotExcluded;
+    FacadeDataSet m_articleItems;
+    FacadeDataSet m_categories;
+    FacadeDataSet m_categoryArticles;
+    FacadeDataSet m_paymentTypes;
+    FacadeDataSet m_items;
+    QList<TEcUnitComboListObejct> m_ecUnitObjects;
+    std::unique_ptr<TEcArticleLists> m_articleLists;
+    std::unique_ptr<TArticleArray> m_newReceipt;
+    int m_lastCategoryID = -1;
+    bool m_multipleArticles = false;
+    bool m_opened = false;
+
+    QWidget* m_back;
+    QTabWidget* m_pages;
+    QComboBox* m_ecUnit;
+    QLabel* m_ecUnitText;
+    QComboBox* m_category;
+    QComboBox* m_liable;
+    QComboBox* m_qorUnit;
+    QTabWidget* m_articlePages;
+    QTreeWidget* m_favouriteGrid;
+    QTreeWidget* m_articleGrid;
+    QLabel* m_searchLabel;
+    QTreeWidget* m_newReceiptGrid;
+    QLabel* m_paymentSum;
+    QWidget* m_paymentSummary;
+    QTreeWidget* m_itemGrid;
+};
+
+bool RegisterEcCashRegisterView();
+
+} // namespace qor

@@ -1,0 +1,575 @@
+#include "CashRegisterWorld.h"
+#include "EcCashRegisterView.h"
+#include "Economy_Data.h"
+#include "EconomyCashRegisters.h"
+#include "EcHotKeys.h"
+#include "FakeFrameDataServices.h"
+#include "ModalDialogs.h"
+#include "MacroCommand.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "RegItem.h"
+#include "ScreenshotInk.h"
+#include "ScriptedDialogs.h"
+#include "TestPartyContainer.h"
+#include "ZVBusDispatcher.h"
+#include "ZVParty.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QToolButton>
+#include <QScopeGuard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// Anna at Norrby opens Desk 1 of the module "Clinic" from the economy module's action.
+class EcCashRegisterViewTest : public test::CashRegisterWorld {
+protected:
+    void SetUp() override
+    {
+        CashRegisterWorld::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterEcCashRegisterView();
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_container);
+        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
+        m_module->SetParty(&m_party);
+        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        m_module->LoadCashRegisterList();
+    }
+
+    void TearDown() override
+    {
+        delete m_view.data();
+        m_module.reset();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CashRegister, {});
+        EconomyCashRegisters() = {};
+        CashRegisterWorld::TearDown();
+    }
+
+    void SetClinicSettings(const QString& elements)
+    {
+        Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings>%1</EcModuleCommonSettings>' "
+                            "WHERE ec_module_id = %2")
+                 .arg(elements)
+                 .arg(m_clinic));
+    }
+
+    // The view the module's "Cash register" action opens, initialized as the container does.
+    TfrmeconomyOverView* OpenFromAction(TRegItem* userItem = nullptr)
+    {
+        m_module->OpenCashRegDefaultAction().trigger();
+        EXPECT_EQ(m_executed.size(), 1);
+        if (m_executed.isEmpty())
+            return nullptr;
+        TZVMacroCommand macro;
+        macro.Parse(m_executed.takeFirst());
+        QWidget* frame = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, frame, macro.Module());
+        m_view = qobject_cast<TfrmeconomyOverView*>(frame);
+        EXPECT_NE(m_view, nullptr);
+        if (!m_view)
+            return nullptr;
+        m_view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+        if (userItem)
+            m_view->LoadUserSettings(*userItem);
+        m_view->InitializeFrame();
+        return m_view;
+    }
+
+    static QStringList Column(const QTreeWidget& grid, int column)
+    {
+        QStringList texts;
+        for (int i = 0; i < grid.topLevelItemCount(); ++i)
+            texts << grid.topLevelItem(i)->text(column);
+        return texts;
+    }
+    static QStringList Entries(const QComboBox& combo)
+    {
+        QStringList texts;
+        for (int i = 0; i < combo.count(); ++i)
+            texts << combo.itemText(i);
+        return texts;
+    }
+    static void Type(QWidget& target, int key, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&target, &press);
+    }
+    static void SelectArticle(QTreeWidget& grid, const QString& name)
+    {
+        const QList<QTreeWidgetItem*> found = grid.findItems(name, Qt::MatchExactly, 2);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        grid.setCurrentItem(found.first());
+    }
+
+    TZVBusDispatcher m_bus;
+    test::TestPartyContainer m_container{ContainerType::ctUser};
+    TZVParty m_party;
+    std::unique_ptr<TZVEconomyData> m_module;
+    QWidget m_owner;
+    QPointer<TfrmeconomyOverView> m_view;
+    QStringList m_executed;
+    int m_closed = 0;
+};
+
+TEST_P(EcCashRegisterViewTest, TheCashRegisterActionOpensTheViewWithItsUnitsAndTheUnitsArticleList)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->Opened());
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_EQ(view->Session().EcCashRegID, m_desk1);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 1 Open"));
+    EXPECT_TRUE(view->Session().IsOpen);
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Reception")}));
+    EXPECT_EQ(view->GetEcUnitID(), m_reception);
+    EXPECT_EQ(Entries(view->CategoryCombo()), QStringList({QStringLiteral("All"), QStringLiteral("Visits")}));
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("Visits"));
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
+    EXPECT_EQ(Column(view->ArticleGrid(), 3), QStringList({QStringLiteral("80.00"), QStringLiteral("300.00")}));
+    const QTabWidget& pages = view->Pages();
+    EXPECT_EQ(pages.currentIndex(), TfrmeconomyOverView::pgNewPayment);
+    EXPECT_EQ(pages.tabText(TfrmeconomyOverView::pgPaymentList), QStringLiteral("Payment list"));
+    EXPECT_FALSE(pages.isTabVisible(TfrmeconomyOverView::pgReports));
+    EXPECT_FALSE(view->NewReceipt());
+
+    // "All" lists every article the register may sell.
+    view->CategoryCombo().setCurrentIndex(0);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2),
+              QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Nurse child"), QStringLiteral("Doctor ..")}));
+}
+
+TEST_P(EcCashRegisterViewTest, ARegisterWithoutUnitsOfItsOwnOffersTheModulesUnitsWithTheirAgreements)
+{
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception")}));
+    EXPECT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("All"));
+    view->EcUnitCombo().setCurrentIndex(1);
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("Visits"));
+}
+
+TEST_P(EcCashRegisterViewTest, MissingConfigurationOrAccessClosesTheViewWithItsMessage)
+{
+    // Each case switches a table's rows off and on again.
+    const struct Case {
+        const char* what;
+        const char* table;
+        const char* caption;
+        const char* message;
+    } cases[] = {
+        {"no unit", "ec_units", "", "Cash register units not found!"},
+        {"no payment type", "ec_payment_types", "Cash register", "Configuration not completed. Table ADOEcPaymentType is empty."},
+        {"no priced item", "ec_articles", "Cash register", "Configuration not completed. Table ADOEcArticleItem is empty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto setActive = [this, &c](bool active) {
+            Exec(QStringLiteral("UPDATE %1 SET active = %2").arg(QLatin1StringView(c.table), active ? u"TRUE" : u"FALSE"));
+        };
+        setActive(false);
+        const auto restore = qScopeGuard([&setActive] { setActive(true); });
+        m_closed = 0;
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->Opened());
+        EXPECT_EQ(m_closed, 1);
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls().front().caption, QLatin1StringView(c.caption));
+        EXPECT_EQ(dialogs.Calls().front().text, QLatin1StringView(c.message));
+        delete m_view.data();
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, ACashRegisterTheUserMayNotUseAtTheUnitIsRefused)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
+    command.SetCommand(TModuleCommand::mcOverView);
+    TZVParamList& params = command.ParamCommand().ParamList();
+    params.AddParam(QStringLiteral("Name"), QStringLiteral("CashRegister"));
+    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_clinic));
+    params.AddParam(QStringLiteral("EcCashRegID"), QString::number(m_deskS));
+    params.AddParam(QStringLiteral("EcCashRegName"), QStringLiteral(" Desk S "));
+    auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
+    m_view = view;
+    view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->InitializeFrame();
+    EXPECT_FALSE(view->Opened());
+    EXPECT_EQ(m_closed, 1);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Open cash register"));
+    EXPECT_EQ(dialogs.Calls().front().text,
+              QStringLiteral("You do not have access to selected cash register Desk S at current unit."));
+}
+
+TEST_P(EcCashRegisterViewTest, TypingSearchesTheArticleListAndEscapeResetsIt)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& grid = view->ArticleGrid();
+    Type(grid, Qt::Key_D, QStringLiteral("d"));
+    Type(grid, Qt::Key_U, QStringLiteral("u"));
+    EXPECT_EQ(Column(grid, 2), QStringList({QStringLiteral("Doctor adult")}));
+    EXPECT_EQ(view->SearchLabel().text(), QStringLiteral("Search: du"));
+    Type(grid, Qt::Key_Backspace);
+    Type(grid, Qt::Key_Backspace);
+    Type(grid, Qt::Key_1, QStringLiteral("1"));
+    Type(grid, Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(Column(grid, 2), QStringList({QStringLiteral("Nurse child")}));
+    EXPECT_EQ(view->SearchLabel().text(), QStringLiteral("Search: 11"));
+    bool handled = false;
+    view->HandleEscape(handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(grid.topLevelItemCount(), 3);
+    EXPECT_EQ(view->SearchLabel().text(), QString());
+
+    // On another page Escape is left to the frame, which closes.
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    handled = false;
+    view->HandleEscape(handled);
+    EXPECT_FALSE(handled);
+}
+
+TEST_P(EcCashRegisterViewTest, EnterAddsTheArticleAsALineOfTheNewPaymentWithItsSums)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    Type(view->ArticleGrid(), Qt::Key_Return);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("No patient selected. Do you want to continue?"));
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    const TTrArticle& line = view->NewReceipt()->Line(0);
+    EXPECT_EQ(line.EcArticleID, m_doctorAdult);
+    EXPECT_EQ(line.Fee, 3000000);
+    EXPECT_EQ(line.Compensation, 500000);
+    EXPECT_EQ(line.MainItems.size(), 2);
+    EXPECT_EQ(line.EcUnitID, m_reception);
+    EXPECT_EQ(line.CreatedBy, m_annaDataId);
+
+    // The payment now has a line: no second question. Insert collects several.
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    Type(view->ArticleGrid(), Qt::Key_Insert);
+    EXPECT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0),
+              QStringList({QStringLiteral("101 Doctor adult"), QStringLiteral("102 Nurse child")}));
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 1), QStringList({QStringLiteral("300.00"), QStringLiteral("80.00")}));
+    EXPECT_EQ(view->PaymentSumLabel().text(), QStringLiteral("Total: 380.00"));
+    EXPECT_TRUE(view->PaymentSumLabel().isVisibleTo(view));
+}
+
+TEST_P(EcCashRegisterViewTest, AnArticleIsRefusedByTheChecksOrNarrowedWhenItNeedsFurtherItems)
+{
+    SetClinicSettings(QStringLiteral("<CareLiableIsMandatory>1</CareLiableIsMandatory><ShowLiable>1</ShowLiable>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    // Every check runs: the missing care provider and then the patient question.
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk).AnswerMessage(mrYes);
+        SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+        EXPECT_EQ(view->AddCurrentArticle(false), -1);
+        QStringList asked;
+        for (const test::DialogCall& call : dialogs.Calls())
+            asked << call.caption + QStringLiteral(": ") + call.text;
+        EXPECT_EQ(asked, QStringList({QStringLiteral("New payment: Responsible care provider not selected"),
+                                      QStringLiteral("New payment: No patient selected. Do you want to continue?")}));
+        EXPECT_EQ(view->NewReceipt(), nullptr);
+    }
+
+    // Answering No to the patient question refuses too.
+    SetClinicSettings(QString());
+    delete m_view.data();
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrNo);
+        SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+        EXPECT_EQ(view->AddCurrentArticle(false), -1);
+        EXPECT_EQ(view->NewReceipt(), nullptr);
+    }
+    // An article without the deepest item level narrows the list to itself.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    view->CategoryCombo().setCurrentIndex(0);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
+    EXPECT_EQ(view->AddCurrentArticle(false), 0);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor ..")}));
+}
+
+TEST_P(EcCashRegisterViewTest, TheItemChainNarrowsTheListsLevelByLevelAndAddsTheOneArticleLeft)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& items = view->ItemGrid();
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Doctor"), QStringLiteral("Nurse")}));
+
+    // Doctor leaves two articles and the two patient groups to choose from.
+    items.setCurrentItem(items.topLevelItem(0));
+    Type(items, Qt::Key_Return);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Doctor ..")}));
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    // Back with one item chosen resets like Escape.
+    Type(items, Qt::Key_Backspace);
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+    EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 3);
+
+    // Nurse and Child leave one article, which is added; the chain starts again.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Nurse child")}));
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({QStringLiteral("102 Nurse child")}));
+    EXPECT_EQ(view->NewReceipt()->Line(0).Fee, 800000);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+}
+
+TEST_P(EcCashRegisterViewTest, FilteredByTheArticlesTheOneItemOfferedIsChosenAtOnce)
+{
+    SetClinicSettings(QStringLiteral("<FilterItemList>1</FilterItemList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    QTreeWidget& items = view->ItemGrid();
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_nurseChild);
+}
+
+TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedFromTheItemList)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    test::ScriptedDialogs dialogs;
+    // The checks run for the article and again when its items are complete.
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
+    Type(view->ArticleGrid(), Qt::Key_Return);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor ..")}));
+    QTreeWidget& items = view->ItemGrid();
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
+    EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    items.setCurrentItem(items.topLevelItem(1));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    const TTrArticle& line = view->NewReceipt()->Line(0);
+    EXPECT_EQ(line.EcArticleID, m_doctor);
+    ASSERT_EQ(line.MainItems.size(), 2);
+    EXPECT_EQ(line.MainItems.at(1).Name, QStringLiteral("Child"));
+    EXPECT_EQ(line.Fee, 2000000);
+    EXPECT_EQ(Column(view->ArticleGrid(), 2).size(), 3);
+}
+
+TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptWhenDeleted)
+{
+    TRegItem userItem;
+    bool create = true;
+    TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+    stored->SetDataType(TRegDataType::dtString);
+    stored->SetValue(QStringLiteral("%1,%2").arg(m_nurseChild).arg(m_doctorAdult));
+    TfrmeconomyOverView* view = OpenFromAction(&userItem);
+    ASSERT_NE(view, nullptr);
+    QTreeWidget& favourites = view->FavouriteGrid();
+    EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrCancel).AnswerMessage(mrOk).AnswerMessage(mrOk);
+    favourites.setCurrentItem(favourites.topLevelItem(1));
+    Type(favourites, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_doctorAdult);
+
+    favourites.setCurrentItem(favourites.topLevelItem(0));
+    Type(favourites, Qt::Key_Delete); // cancelled
+    EXPECT_EQ(favourites.topLevelItemCount(), 2);
+    Type(favourites, Qt::Key_Delete);
+    EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Doctor adult")}));
+    EXPECT_EQ(dialogs.Calls().at(1).caption, QStringLiteral("Delete from favorite articles"));
+
+    // Dropped on the favourite, an article of the list takes its place; a favourite moves.
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    view->DropOnFavourite(view->ArticleGrid(), *favourites.topLevelItem(0));
+    EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
+    favourites.setCurrentItem(favourites.topLevelItem(0));
+    view->DropOnFavourite(favourites, *favourites.topLevelItem(1));
+    EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Nurse child")}));
+    favourites.setCurrentItem(favourites.topLevelItem(1));
+    Type(favourites, Qt::Key_Delete);
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
+
+    TRegItem saved;
+    view->SaveUserSettings(saved);
+    const TRegItem* kept = saved.FindOrAdd(QStringLiteral("FavoriteArticleList"), create = false);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetValueText(), QString::number(m_doctorAdult));
+}
+
+TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAPatientIsServedByTheOpenView)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const QString desk1 = QString::number(m_desk1);
+    const QString clinic = QString::number(m_clinic);
+    const struct Case {
+        const char* what;
+        QList<std::pair<QString, QString>> params;
+        bool same;
+        int patient; // the view's patient afterwards
+    } cases[] = {
+        {"the same cash register with a patient",
+         {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}, {"EcPatientID", QString::number(m_marta)}},
+         true, m_marta},
+        {"another cash register", {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", QString::number(m_desk2)}},
+         false, m_marta},
+        {"another frame", {{"Name", "SessionHistory"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}}, false, m_marta},
+        {"the planner with a patient", {{"ModuleOrigin", "116"}, {"PatientID", QString::number(m_karl)}}, true, m_karl},
+        {"the planner without a patient", {{"ModuleOrigin", "116"}}, false, m_karl},
+        {"another module with a patient", {{"ModuleOrigin", "100"}, {"PatientID", QString::number(m_marta)}}, false, m_karl},
+        {"the same cash register without a patient", {{"Name", "CashRegister"}, {"EcModuleID", clinic}, {"EcCashRegID", desk1}},
+         true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+        TZVModuleParamCommand command;
+        for (const auto& [name, value] : c.params)
+            command.ParamList().AddParam(name, value);
+        EXPECT_EQ(view->IsSameCommand(command.ToString()), c.same);
+        EXPECT_EQ(view->Pages().currentIndex(),
+                  c.same ? TfrmeconomyOverView::pgNewPayment : TfrmeconomyOverView::pgPaymentList);
+        EXPECT_EQ(view->Session().Patient.PatientID, c.patient);
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFavouritesOrTheArticleList)
+{
+    const struct Case {
+        const char* what;
+        const char* settings;
+        bool registerUnits; // else the module's two units
+        QString favourites;
+        const char* focused;
+    } cases[] = {
+        {"a choice of units asked for", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", false, QString(), "cxComboBoxEcUnit"},
+        {"one unit", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", true, QString(), "cxGridArticle"},
+        {"favourites", "", false, QString::number(m_doctor), "cxGridFavorite"},
+        {"no favourites", "", false, QString(), "cxGridArticle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(QLatin1StringView(c.settings));
+        Exec(c.registerUnits ? QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (%1, %2)")
+                                   .arg(m_desk1)
+                                   .arg(m_reception)
+                             : QStringLiteral("DELETE FROM ec_cash_register_units"));
+        TRegItem userItem;
+        bool create = true;
+        TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+        stored->SetDataType(TRegDataType::dtString);
+        stored->SetValue(c.favourites);
+        TfrmeconomyOverView* view = OpenFromAction(&userItem);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->focusWidget(), nullptr);
+        EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
+        delete m_view.data();
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    auto* guide = view->findChild<QToolButton*>(QStringLiteral("ToolButtonHotKeyGuide"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->text(), QStringLiteral("Hot key guide"));
+    QStringList shown;
+    bool opened = false;
+    test::OnNextModal<TFormHotKeys>([&](TFormHotKeys& dialog) {
+        opened = true;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Hot keys"));
+        for (const QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            shown << QStringLiteral("[") + group->title() + QStringLiteral("]");
+            for (const QLabel* label : group->findChildren<QLabel*>())
+                shown << label->text();
+        }
+        dialog.accept();
+    });
+    guide->click();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(shown, QStringList({"[General]", "Grey multiply:", "Toggle between article- and filter list", "Esc:",
+                                  "Reset and move focus to article list", "[Article list]", "Ins:", "Add article to reciept",
+                                  "Grey plus:", "Opens description", "Grey minus:", "Closes description", "Return:",
+                                  "Add and proceed to check out", "Search by name:",
+                                  "Search by typing any part of the articles name", "Search by id:",
+                                  "Search by typing the articles id", "[Filter list]", "Return:",
+                                  "Choose and proceed to next level", "Backspace or\nnum pad comma:",
+                                  "Back to previous level"}));
+}
+
+TEST_P(EcCashRegisterViewTest, Screenshot)
+{
+    TRegItem userItem;
+    bool create = true;
+    TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+    stored->SetDataType(TRegDataType::dtString);
+    stored->SetValue(QString::number(m_doctorAdult));
+    TfrmeconomyOverView* view = OpenFromAction(&userItem);
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    view->AddCurrentArticle(false);
+    view->resize(1000, 620);
+    view->show();
+    const QImage image = view->grab().toImage();
+    if (const QByteArray path = qgetenv("QOR_CASHREGISTER_SCREENSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+    const QColor background = view->palette().color(QPalette::Base);
+    for (const QWidget* painted :
+         {static_cast<QWidget*>(&view->ArticleGrid()), static_cast<QWidget*>(&view->NewReceiptGrid())}) {
+        const QRect area(painted->mapTo(view, QPoint(0, 0)), painted->size());
+        EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), background), 100) << painted->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterViewTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
