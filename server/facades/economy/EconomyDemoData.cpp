@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace qor {
 
 namespace {
@@ -33,6 +35,11 @@ const DemoArticle kDemoArticles[] = {
     {"900", "Intyg", 25, "3040", "Läkarbesök", 500'0000},
 };
 constexpr auto kDemoItemType = "Besök";
+constexpr auto kDemoEcUnit = "Mottagning Norrby";
+constexpr auto kDemoArticleList = "Besök";
+const char* const kDemoListArticles[] = {"100", "200", "300"};
+// The payment types of the module: name and kind (1 cash, 2 invoice, 3 card), in their order.
+const std::pair<const char*, int> kDemoPaymentTypes[] = {{"Kontant", 1}, {"Kort", 3}, {"Faktura", 2}};
 constexpr int kOpeningEvent = 1;
 
 // The day's payments at the cash register: patient, payment type, hour, then fee and item of each
@@ -78,6 +85,57 @@ void AddDemoArticles(DemoWriter& writer, const QVariant& module)
                                      "name = :item"),
                       price);
     }
+}
+
+// What the cash register view needs: the register's unit with anna as its care provider and the
+// clinic as its unit, an article list of the visits, and the module's payment types.
+void AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister,
+                              const QVariant& unit, const QVariant& user)
+{
+    const QVariant category = writer.Ensure(
+        QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
+        QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, :name)"),
+        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoArticleList)}});
+    int order = 0;
+    for (const char* code : kDemoListArticles)
+        writer.Ensure(QStringLiteral("SELECT c.ec_article_id FROM ec_category_articles c JOIN ec_articles a ON "
+                                     "a.ec_article_id = c.ec_article_id WHERE c.ec_category_id = :category AND "
+                                     "a.code = :code"),
+                      QStringLiteral("INSERT INTO ec_category_articles (ec_category_id, ec_article_id, sort_order) "
+                                     "SELECT :category, ec_article_id, :order FROM ec_articles WHERE ec_module_id = "
+                                     ":module AND code = :code"),
+                      {{QStringLiteral("category"), category}, {QStringLiteral("module"), module},
+                       {QStringLiteral("code"), QString::fromLatin1(code)}, {QStringLiteral("order"), ++order}});
+    const QVariantHash registerRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("category"), category}};
+    writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_cash_register_categories WHERE ec_cash_reg_id = "
+                                 ":register AND ec_category_id = :category"),
+                  QStringLiteral("INSERT INTO ec_cash_register_categories (ec_cash_reg_id, ec_category_id) VALUES "
+                                 "(:register, :category)"),
+                  registerRow);
+    const QVariant ecUnit = writer.Ensure(
+        QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE ec_module_id = :module AND name = :name"),
+        QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_category_id) VALUES (:module, :name, :category)"),
+        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoEcUnit)},
+         {QStringLiteral("category"), category}});
+    const QVariantHash unitRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("ecunit"), ecUnit},
+                               {QStringLiteral("user"), user}, {QStringLiteral("unit"), unit}};
+    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_cash_register_units WHERE ec_cash_reg_id = :register AND "
+                                 "ec_unit_id = :ecunit"),
+                  QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (:register, "
+                                 ":ecunit)"),
+                  unitRow);
+    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_unit_owners WHERE ec_unit_id = :ecunit AND user_id = :user"),
+                  QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (:ecunit, :user)"), unitRow);
+    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_unit_units WHERE ec_unit_id = :ecunit AND unit_id = :unit"),
+                  QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (:ecunit, :unit)"), unitRow);
+    order = 0;
+    for (const auto& [name, kind] : kDemoPaymentTypes)
+        writer.Ensure(QStringLiteral("SELECT ec_payment_type_id FROM ec_payment_types WHERE ec_module_id = :module AND "
+                                     "name = :name"),
+                      QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES "
+                                     "(:module, :name, :type, :order)"),
+                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(name)},
+                       {QStringLiteral("type"), kind}, {QStringLiteral("order"), ++order}});
 }
 
 // The day's payments, unless the session holds payments already.
@@ -178,6 +236,7 @@ void AddEconomyDemoData(Database& database)
         QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register"),
         QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time) VALUES (:register, :start)"), sessionRow);
     AddDemoArticles(writer, module);
+    AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "

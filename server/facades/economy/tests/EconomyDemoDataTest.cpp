@@ -105,13 +105,44 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
     EXPECT_EQ(column(*lines, kEcArticleCode), QStringList({"100", "300"}));
 }
 
+// What the cash register view reads when anna opens her register: its unit with her as care
+// provider, the visits' article list and the module's payment types.
+TEST_P(EconomyDemoDataTest, TheCashRegisterHasAUnitAnArticleListAndPaymentTypes)
+{
+    const FacadeDataSet registers = FacadeProxy::Call(m_session, GetUnitCashRegisters, m_norrby);
+    registers->First();
+    const int cashRegister = registers->FieldByName(kEcCashRegID).AsInteger();
+    const int ecModuleId = registers->FieldByName(kEcModuleID).AsInteger();
+    const auto column = [](DataSet& rows, const QString& field) {
+        QStringList values;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            values << rows.FieldByName(field).AsString();
+        return values;
+    };
+    const FacadeDataSet units = FacadeProxy::Call(m_session, GetCashRegisterEcUnits, cashRegister);
+    EXPECT_EQ(column(*units, kEcUnitName), QStringList{QStringLiteral("Mottagning Norrby")});
+    const FacadeDataSet owners = FacadeProxy::Call(m_session, GetEcUnitOwners, ecModuleId);
+    EXPECT_EQ(column(*owners, QStringLiteral("UserID")), QStringList{QString::number(m_anna)});
+    const FacadeDataSet unitUnits = FacadeProxy::Call(m_session, GetEcUnitUnits, ecModuleId);
+    EXPECT_EQ(column(*unitUnits, QStringLiteral("UnitID")), QStringList{QString::number(m_norrby)});
+    const FacadeDataSet lists = FacadeProxy::Call(m_session, GetCashRegisterCategories, cashRegister);
+    EXPECT_EQ(column(*lists, kName), QStringList{QStringLiteral("Besök")});
+    const FacadeDataSet listArticles = FacadeProxy::Call(m_session, GetCashRegisterCategoryArticles, cashRegister);
+    EXPECT_EQ(listArticles->RecordCount(), 3);
+    const FacadeDataSet types = FacadeProxy::Call(m_session, GetEcPaymentTypes, ecModuleId, -1);
+    EXPECT_EQ(column(*types, kName), QStringList({"Kontant", "Kort", "Faktura"}));
+    EXPECT_EQ(column(*types, kType), QStringList({"1", "3", "2"}));
+}
+
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 {
     const auto counts = [this] {
         QStringList rows;
         for (const char* table : {"ec_modules", "ec_cash_registers", "ec_cash_register_users", "ec_cash_sessions",
                                   "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
-                                  "tr_article_items", "ec_articles", "ec_article_items"})
+                                  "tr_article_items", "ec_articles", "ec_article_items", "ec_units",
+                                  "ec_cash_register_units", "ec_unit_owners", "ec_unit_units", "ec_categories",
+                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };
