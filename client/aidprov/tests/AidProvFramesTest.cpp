@@ -390,10 +390,12 @@ TEST_P(AidProvFramesTest, AnOpenEditorOfTheKindTakesFurtherCopiesItself)
     TZVModuleParamCommand copy;
     copy.SetViewState(TViewState::vsNew);
     copy.SetParamsText(QStringLiteral("NewCopyProv"));
-    EXPECT_FALSE(edit->IsSameCommand(copy.ToString())) << "provisions go to an editor of provisions";
+    EXPECT_FALSE(edit->TakeSameCommand(copy.ToString())) << "provisions go to an editor of provisions";
     copy.SetParamsText(QStringLiteral("NewCopyAid"));
-
     EXPECT_TRUE(edit->IsSameCommand(copy.ToString()));
+    EXPECT_EQ(edit->ArticleCount(), 1) << "answering takes nothing";
+
+    EXPECT_TRUE(edit->TakeSameCommand(copy.ToString()));
 
     ASSERT_EQ(edit->ArticleCount(), 2);
     EXPECT_EQ(edit->ArticleFrame(1).Name, QStringLiteral("Lancets"));

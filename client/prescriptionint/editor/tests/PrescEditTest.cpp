@@ -283,6 +283,8 @@ TEST_P(PrescEditTest, ANewCommandRenewsIntoTheOpenEditor)
     TZVModuleParamCommand again;
     again.SetViewState(TViewState::vsNew);
     EXPECT_TRUE(editor->IsSameCommand(again.ToString()));
+    EXPECT_EQ(editor->LineCount(), 0) << "answering renews nothing";
+    EXPECT_TRUE(editor->TakeSameCommand(again.ToString()));
     ASSERT_EQ(editor->LineCount(), 1);
     EXPECT_EQ(editor->Line(0).SourceDataRowID(), id);
     EXPECT_TRUE(m_client.module.RenewList().isEmpty());
