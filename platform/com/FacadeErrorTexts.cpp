@@ -273,6 +273,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1037, "The module does not exist"},
     {1038, "The access level does not exist"},
     {1039, "The access type is Read (1), Delegated write (2) or Write (3)"},
+    // Setting up a new user.
+    {1280, "An access level to link does not exist"},
     // In-patient stays.
     {1040, "The stay does not exist"},
     {1041, "A stay is saved one at a time"},

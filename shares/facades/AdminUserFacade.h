@@ -57,6 +57,7 @@ inline constexpr int kOneUserAtATimeCode = 1028;
 inline constexpr int kUserOutsideAdminUnitsCode = 1029;
 inline constexpr int kSettingNotOfferedCode = 1030;
 inline constexpr int kUserNotUnitMemberCode = 1031;
+inline constexpr int kSetupAccessLevelNotFoundCode = 1280;
 
 // Every operation needs an admin level (197). A unit administrator keeps users of his login unit
 // and users of no unit (1029 for others), that unit's memberships only (1029), and neither a
@@ -84,11 +85,17 @@ inline constexpr FacadeOp<void(int userId, QString password)> SetPassword{kCoCla
 inline constexpr FacadeOp<int(QString userName)> GetUserIDByUserName{kCoClass, "GetUserIDByUserName", Read};
 // Only the setting "PasswordPolicy" (1030 for others); no row when it was never saved.
 inline constexpr FacadeOp<FacadeDataSet(QString settingName)> GetSetting{kCoClass, "GetSetting", Read};
+// Links the user to the units (as AddUnitUser) and the access levels (1280 for an unknown one)
+// and copies the source user's settings branches named that the source has; no source for a
+// SourceUserID of 0 or less. All or nothing.
+inline constexpr FacadeOp<void(int userId, QList<int> unitIds, QList<int> accessLevelIds, int sourceUserId,
+                               QCborArray settingBranches)>
+    SetUpUser{kCoClass, "SetUpUser", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUsers,      GetUnitUsers, RemoveUnitUser, AddUnitUser,  GetUnitAdmins,       AddUnitAdmin, RemoveUnitAdmin,
     GetUnits,      GetUser,      GetNewUser,     SaveUser,     SetPassword,         GetUserIDByUserName,
-    GetSetting,
+    GetSetting,    SetUpUser,
 };
 
 } // namespace qor::AdminUserFacade

@@ -1,0 +1,100 @@
+#include "AdminUserSetup.h"
+
+#include "AdminEvents.h"
+#include "AdminUserFacade.h"
+#include "AdminUserStore.h"
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSetValue.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "Session.h"
+#include "SettingsFacade.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+QString AccessLevelName(CallContext& context, int accessLevelId)
+{
+    const QVariant name =
+        SqlQuery(context.Db(), QStringLiteral("SELECT name FROM access_levels WHERE access_level_id = :level"))
+            .Bind(QStringLiteral("level"), accessLevelId)
+            .ExecScalar();
+    if (name.isNull())
+        throw FacadeError(AdminUserFacade::kSetupAccessLevelNotFoundCode);
+    return name.toString();
+}
+
+// The link records the admin event "AccU" (Name1 the user, Name2 the level).
+void LinkAccessLevel(CallContext& context, int userId, const QString& userName, int accessLevelId)
+{
+    const QString levelName = AccessLevelName(context, accessLevelId);
+    const bool linked = !SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM access_level_users "
+                                                               "WHERE access_level_id = :level AND user_id = :user"))
+                             .Bind(QStringLiteral("level"), accessLevelId)
+                             .Bind(QStringLiteral("user"), userId)
+                             .ExecScalar()
+                             .isNull();
+    if (linked)
+        return;
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO access_level_users (access_level_id, user_id) VALUES (:level, :user)"))
+        .Bind(QStringLiteral("level"), accessLevelId)
+        .Bind(QStringLiteral("user"), userId)
+        .Exec();
+    RecordAdminEvent(context, QStringLiteral("AccU"), AdminEventAction::Insert, userName, levelName);
+}
+
+QString BranchArgument(const QCborValue& value)
+{
+    if (!value.isString())
+        throw FacadeProtocolError(QStringLiteral("A settings branch is a text"));
+    return value.toString();
+}
+
+// Replaces the target's branch by the source's; nothing when the source has no such branch.
+void CopySettingsBranch(CallContext& context, int sourceUserId, int userId, const QString& branch)
+{
+    const QString scope = FacadeCodec<SettingsScope>::Name(SettingsScope::User);
+    SqlQuery source(context.Db(), QStringLiteral("SELECT data FROM settings_blobs "
+                                                 "WHERE scope = :scope AND owner_id = :owner AND branch = :branch"));
+    source.Bind(QStringLiteral("scope"), scope).Bind(QStringLiteral("owner"), sourceUserId).Bind(QStringLiteral("branch"), branch);
+    if (!source.Exec().Next())
+        return;
+    const QByteArray data = source.Value(0).toByteArray();
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM settings_blobs WHERE scope = :scope AND owner_id = :owner AND branch = :branch"))
+        .Bind(QStringLiteral("scope"), scope)
+        .Bind(QStringLiteral("owner"), userId)
+        .Bind(QStringLiteral("branch"), branch)
+        .Exec();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO settings_blobs (scope, owner_id, branch, data, saved_at, saved_by) "
+                                          "VALUES (:scope, :owner, :branch, :data, :at, :by)"))
+        .Bind(QStringLiteral("scope"), scope)
+        .Bind(QStringLiteral("owner"), userId)
+        .Bind(QStringLiteral("branch"), branch)
+        .Bind(QStringLiteral("data"), data)
+        .Bind(QStringLiteral("at"), WallClockMs(Now()))
+        .Bind(QStringLiteral("by"), context.CurrentSession().userId)
+        .Exec();
+}
+
+} // namespace
+
+void AdminUserSetup::Apply(CallContext& context, int userId, const QList<int>& unitIds, const QList<int>& accessLevelIds,
+                           int sourceUserId, const QCborArray& settingBranches)
+{
+    RequireUserInReach(context, userId);
+    const QString userName = AdminUsers::NameOf(context, userId);
+    for (const int unitId : unitIds)
+        AdminUserUnits::AddMember(context, userId, unitId);
+    for (const int accessLevelId : accessLevelIds)
+        LinkAccessLevel(context, userId, userName, accessLevelId);
+    if (sourceUserId <= 0)
+        return;
+    RequireUserInReach(context, sourceUserId);
+    for (const QCborValue& branch : settingBranches)
+        CopySettingsBranch(context, sourceUserId, userId, BranchArgument(branch));
+}
+
+} // namespace qor

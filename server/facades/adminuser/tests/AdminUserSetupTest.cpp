@@ -1,0 +1,154 @@
+#include "AdminAccessLevelStore.h"
+#include "AdminEvents.h"
+#include "AdminUserFacade.h"
+#include "AdminUserServer.h"
+#include "FacadeError.h"
+#include "FacadeProxy.h"
+#include "SettingsFacadeOperations.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace AdminUserFacade;
+
+// Access levels and settings branches beside the users: anna has two levels and two branches.
+class AdminUserSetupTest : public test::AdminUserServer {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return AdminUserServer::Migrations() + AdminAccessLevelMigrations() + SettingsMigrations();
+    }
+
+    void SetUp() override
+    {
+        AdminUserServer::SetUp();
+        if (IsSkipped())
+            return;
+        m_doctors = AddAccessLevel(QStringLiteral("Doctors"));
+        m_nurses = AddAccessLevel(QStringLiteral("Nurses"));
+        AddBranch(m_annaUserId, QStringLiteral("dbUser"), "anna's tree");
+        AddBranch(m_annaUserId, QStringLiteral("dbUserDesktop"), "anna's toolbar");
+        m_karin = test::CoreRows(Db()).AddUser({.loginName = QStringLiteral("karin"), .password = QStringLiteral("x")});
+        test::CoreRows(Db()).AddUserData(m_karin, QStringLiteral("Karin Lund"));
+        AddBranch(m_karin, QStringLiteral("dbUserDesktop"), "karin's old toolbar");
+    }
+
+    int AddAccessLevel(const QString& name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO access_levels (name) VALUES (:name) RETURNING access_level_id"))
+            .Bind(QStringLiteral("name"), name)
+            .ExecScalar()
+            .toInt();
+    }
+
+    void AddBranch(int userId, const QString& branch, const QByteArray& data)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO settings_blobs (scope, owner_id, branch, data, saved_at, saved_by) "
+                                      "VALUES ('User', :owner, :branch, :data, 0, 0)"))
+            .Bind(QStringLiteral("owner"), userId)
+            .Bind(QStringLiteral("branch"), branch)
+            .Bind(QStringLiteral("data"), data)
+            .Exec();
+    }
+
+    // "unit:<id>", "level:<id>" and "<branch>=<data>" of the user, sorted.
+    QStringList SetupOf(int userId)
+    {
+        QStringList rows;
+        const auto collect = [&](const QString& sql, const auto& format) {
+            SqlQuery query(Db(), sql);
+            query.Bind(QStringLiteral("user"), userId).Exec();
+            while (query.Next())
+                rows << format(query);
+        };
+        collect(QStringLiteral("SELECT unit_id FROM user_units WHERE user_id = :user"),
+                [](SqlQuery& q) { return QStringLiteral("unit:%1").arg(q.Value(0).toInt()); });
+        collect(QStringLiteral("SELECT access_level_id FROM access_level_users WHERE user_id = :user"),
+                [](SqlQuery& q) { return QStringLiteral("level:%1").arg(q.Value(0).toInt()); });
+        collect(QStringLiteral("SELECT branch, data FROM settings_blobs WHERE scope = 'User' AND owner_id = :user"),
+                [](SqlQuery& q) { return q.Value(0).toString() + QLatin1Char('=') + QString::fromUtf8(q.Value(1).toByteArray()); });
+        rows.sort();
+        return rows;
+    }
+
+    QStringList Events()
+    {
+        QStringList events;
+        for (const AdminEvent& event :
+             AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
+            events << QStringList{event.eventCode, event.eventAction, event.name1, event.name2}.join(QLatin1Char('|'));
+        return events;
+    }
+
+    static QCborArray Branches(const QStringList& names)
+    {
+        QCborArray branches;
+        for (const QString& name : names)
+            branches.append(name);
+        return branches;
+    }
+
+    int m_doctors = 0;
+    int m_nurses = 0;
+    int m_karin = 0;
+};
+
+TEST_P(AdminUserSetupTest, TheNewUserGetsTheUnitsLevelsAndTheSourcesBranchesWithAnEventPerLink)
+{
+    FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby, m_soderby}, QList<int>{m_nurses}, m_annaUserId,
+                      Branches({QStringLiteral("dbUser"), QStringLiteral("dbUserDesktop"), QStringLiteral("dbUserCommandList")}));
+
+    QStringList expected{QStringLiteral("unit:%1").arg(m_norrby), QStringLiteral("unit:%1").arg(m_soderby),
+                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbUser=anna's tree"),
+                         QStringLiteral("dbUserDesktop=anna's toolbar")};
+    expected.sort();
+    EXPECT_EQ(SetupOf(m_karin), expected);
+    EXPECT_EQ(Events(), (QStringList{QStringLiteral("UUni|I|Norrby|Karin Lund"), QStringLiteral("UUni|I|Söderby|Karin Lund"),
+                                     QStringLiteral("AccU|I|Karin Lund|Nurses")}));
+}
+
+TEST_P(AdminUserSetupTest, WithoutASourceOnlyTheLinksAreMadeAndTheUsersBranchesStay)
+{
+    FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby}, QList<int>{m_doctors, m_nurses}, 0,
+                      Branches({QStringLiteral("dbUserDesktop")}));
+
+    QStringList expected{QStringLiteral("unit:%1").arg(m_norrby), QStringLiteral("level:%1").arg(m_doctors),
+                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbUserDesktop=karin's old toolbar")};
+    expected.sort();
+    EXPECT_EQ(SetupOf(m_karin), expected);
+}
+
+TEST_P(AdminUserSetupTest, ARefusedOrFailedSetUpStoresNothing)
+{
+    const QStringList before = SetupOf(m_karin);
+    const struct {
+        const char* name;
+        FacadeSession session;
+        QList<int> units;
+        QList<int> levels;
+        int code;
+    } cases[] = {
+        {"no admin level", Anna(), {m_norrby}, {m_nurses}, kAdminRightsRequiredCode},
+        {"unknown level after good links", Sys(), {m_norrby}, {m_nurses, 9999}, kSetupAccessLevelNotFoundCode},
+        {"unknown unit after a good one", Sys(), {m_norrby, 9999}, {}, kUnitNotFoundCode},
+        {"unit administrator, other unit", Nina(), {m_norrby, m_soderby}, {}, kUserOutsideAdminUnitsCode},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                      FacadeProxy::Call(c.session, SetUpUser, m_karin, c.units, c.levels, m_annaUserId,
+                                        Branches({QStringLiteral("dbUserDesktop")}));
+                  }),
+                  c.code)
+            << c.name;
+        EXPECT_EQ(SetupOf(m_karin), before) << c.name;
+    }
+    EXPECT_TRUE(Events().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminUserSetupTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
