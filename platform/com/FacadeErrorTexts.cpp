@@ -275,6 +275,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1039, "The access type is Read (1), Delegated write (2) or Write (3)"},
     // Setting up a new user.
     {1280, "An access level to link does not exist"},
+    {1281, "An auto-correction needs a key of at most 100 characters and a substitute"},
     // In-patient stays.
     {1040, "The stay does not exist"},
     {1041, "A stay is saved one at a time"},

@@ -16,6 +16,8 @@ namespace qor {
 
 namespace {
 
+constexpr int kAutoCorrectionKeySize = 100;
+
 QString AccessLevelName(CallContext& context, int accessLevelId)
 {
     const QVariant name =
@@ -79,10 +81,32 @@ void CopySettingsBranch(CallContext& context, int sourceUserId, int userId, cons
         .Exec();
 }
 
+// An entry is [KeySequence, Substitute]; it replaces the user's entry of the same key.
+void StoreAutoCorrection(CallContext& context, int userId, const QCborValue& entry)
+{
+    const QCborArray pair = entry.toArray();
+    if (pair.size() != 2 || !pair[0].isString() || !pair[1].isString())
+        throw FacadeProtocolError(QStringLiteral("An auto-correction is a pair of texts"));
+    const QString key = pair[0].toString();
+    const QString substitute = pair[1].toString();
+    if (key.isEmpty() || key.size() > kAutoCorrectionKeySize || substitute.isEmpty())
+        throw FacadeError(AdminUserFacade::kSetupAutoCorrectionInvalidCode);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM auto_corrections WHERE UserID = :user AND KeySequence = :key"))
+        .Bind(QStringLiteral("user"), userId)
+        .Bind(QStringLiteral("key"), key)
+        .Exec();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) "
+                                          "VALUES (:user, :key, :substitute)"))
+        .Bind(QStringLiteral("user"), userId)
+        .Bind(QStringLiteral("key"), key)
+        .Bind(QStringLiteral("substitute"), substitute)
+        .Exec();
+}
+
 } // namespace
 
 void AdminUserSetup::Apply(CallContext& context, int userId, const QList<int>& unitIds, const QList<int>& accessLevelIds,
-                           int sourceUserId, const QCborArray& settingBranches)
+                           int sourceUserId, const QCborArray& settingBranches, const QCborArray& autoCorrections)
 {
     RequireUserInReach(context, userId);
     const QString userName = AdminUsers::NameOf(context, userId);
@@ -90,6 +114,8 @@ void AdminUserSetup::Apply(CallContext& context, int userId, const QList<int>& u
         AdminUserUnits::AddMember(context, userId, unitId);
     for (const int accessLevelId : accessLevelIds)
         LinkAccessLevel(context, userId, userName, accessLevelId);
+    for (const QCborValue& entry : autoCorrections)
+        StoreAutoCorrection(context, userId, entry);
     if (sourceUserId <= 0)
         return;
     RequireUserInReach(context, sourceUserId);

@@ -4,8 +4,11 @@
 #include "AdminUserServer.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
+#include "TermSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +17,14 @@ namespace {
 
 using namespace AdminUserFacade;
 
-// Access levels and settings branches beside the users: anna has two levels and two branches.
+// Access levels, settings branches and auto-corrections beside the users: anna has two
+// branches, karin (new) a branch and an auto-correction of her own.
 class AdminUserSetupTest : public test::AdminUserServer {
 protected:
     QList<Migration> Migrations() const override
     {
-        return AdminUserServer::Migrations() + AdminAccessLevelMigrations() + SettingsMigrations();
+        return AdminUserServer::Migrations() + AdminAccessLevelMigrations() + SettingsMigrations() + TermMigrations() +
+               PatientMigrations() + FrameSetMigrations();
     }
 
     void SetUp() override
@@ -34,6 +39,9 @@ protected:
         m_karin = test::CoreRows(Db()).AddUser({.loginName = QStringLiteral("karin"), .password = QStringLiteral("x")});
         test::CoreRows(Db()).AddUserData(m_karin, QStringLiteral("Karin Lund"));
         AddBranch(m_karin, QStringLiteral("dbUserDesktop"), "karin's old toolbar");
+        SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) VALUES (:user, 'pt', 'old')"))
+            .Bind(QStringLiteral("user"), m_karin)
+            .Exec();
     }
 
     int AddAccessLevel(const QString& name)
@@ -54,7 +62,7 @@ protected:
             .Exec();
     }
 
-    // "unit:<id>", "level:<id>" and "<branch>=<data>" of the user, sorted.
+    // "unit:<id>", "level:<id>", "<branch>=<data>" and "<key>-><substitute>" of the user, sorted.
     QStringList SetupOf(int userId)
     {
         QStringList rows;
@@ -70,6 +78,8 @@ protected:
                 [](SqlQuery& q) { return QStringLiteral("level:%1").arg(q.Value(0).toInt()); });
         collect(QStringLiteral("SELECT branch, data FROM settings_blobs WHERE scope = 'User' AND owner_id = :user"),
                 [](SqlQuery& q) { return q.Value(0).toString() + QLatin1Char('=') + QString::fromUtf8(q.Value(1).toByteArray()); });
+        collect(QStringLiteral("SELECT KeySequence, Substitute FROM auto_corrections WHERE UserID = :user"),
+                [](SqlQuery& q) { return q.Value(0).toString() + QStringLiteral("->") + q.Value(1).toString(); });
         rows.sort();
         return rows;
     }
@@ -91,6 +101,14 @@ protected:
         return branches;
     }
 
+    static QCborArray Corrections(const QList<std::pair<QString, QString>>& entries)
+    {
+        QCborArray corrections;
+        for (const auto& [key, substitute] : entries)
+            corrections.append(QCborArray{key, substitute});
+        return corrections;
+    }
+
     int m_doctors = 0;
     int m_nurses = 0;
     int m_karin = 0;
@@ -99,11 +117,14 @@ protected:
 TEST_P(AdminUserSetupTest, TheNewUserGetsTheUnitsLevelsAndTheSourcesBranchesWithAnEventPerLink)
 {
     FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby, m_soderby}, QList<int>{m_nurses}, m_annaUserId,
-                      Branches({QStringLiteral("dbUser"), QStringLiteral("dbUserDesktop"), QStringLiteral("dbUserCommandList")}));
+                      Branches({QStringLiteral("dbUser"), QStringLiteral("dbUserDesktop"), QStringLiteral("dbUserCommandList")}),
+                      Corrections({{QStringLiteral("pt"), QStringLiteral("patient")},
+                                   {QStringLiteral("bp"), QStringLiteral("blood\r\npressure")}}));
 
     QStringList expected{QStringLiteral("unit:%1").arg(m_norrby), QStringLiteral("unit:%1").arg(m_soderby),
                          QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbUser=anna's tree"),
-                         QStringLiteral("dbUserDesktop=anna's toolbar")};
+                         QStringLiteral("dbUserDesktop=anna's toolbar"), QStringLiteral("pt->patient"),
+                         QStringLiteral("bp->blood\r\npressure")};
     expected.sort();
     EXPECT_EQ(SetupOf(m_karin), expected);
     EXPECT_EQ(Events(), (QStringList{QStringLiteral("UUni|I|Norrby|Karin Lund"), QStringLiteral("UUni|I|Söderby|Karin Lund"),
@@ -113,10 +134,11 @@ TEST_P(AdminUserSetupTest, TheNewUserGetsTheUnitsLevelsAndTheSourcesBranchesWith
 TEST_P(AdminUserSetupTest, WithoutASourceOnlyTheLinksAreMadeAndTheUsersBranchesStay)
 {
     FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby}, QList<int>{m_doctors, m_nurses}, 0,
-                      Branches({QStringLiteral("dbUserDesktop")}));
+                      Branches({QStringLiteral("dbUserDesktop")}), QCborArray());
 
     QStringList expected{QStringLiteral("unit:%1").arg(m_norrby), QStringLiteral("level:%1").arg(m_doctors),
-                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbUserDesktop=karin's old toolbar")};
+                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbUserDesktop=karin's old toolbar"),
+                         QStringLiteral("pt->old")};
     expected.sort();
     EXPECT_EQ(SetupOf(m_karin), expected);
 }
@@ -129,17 +151,22 @@ TEST_P(AdminUserSetupTest, ARefusedOrFailedSetUpStoresNothing)
         FacadeSession session;
         QList<int> units;
         QList<int> levels;
+        QString key;
         int code;
     } cases[] = {
-        {"no admin level", Anna(), {m_norrby}, {m_nurses}, kAdminRightsRequiredCode},
-        {"unknown level after good links", Sys(), {m_norrby}, {m_nurses, 9999}, kSetupAccessLevelNotFoundCode},
-        {"unknown unit after a good one", Sys(), {m_norrby, 9999}, {}, kUnitNotFoundCode},
-        {"unit administrator, other unit", Nina(), {m_norrby, m_soderby}, {}, kUserOutsideAdminUnitsCode},
+        {"no admin level", Anna(), {m_norrby}, {m_nurses}, QStringLiteral("pt"), kAdminRightsRequiredCode},
+        {"unknown level after good links", Sys(), {m_norrby}, {m_nurses, 9999}, QStringLiteral("pt"), kSetupAccessLevelNotFoundCode},
+        {"unknown unit after a good one", Sys(), {m_norrby, 9999}, {}, QStringLiteral("pt"), kUnitNotFoundCode},
+        {"unit administrator, other unit", Nina(), {m_norrby, m_soderby}, {}, QStringLiteral("pt"), kUserOutsideAdminUnitsCode},
+        {"empty auto-correction key", Sys(), {m_norrby}, {m_nurses}, QString(), kSetupAutoCorrectionInvalidCode},
+        {"auto-correction key too long", Sys(), {m_norrby}, {m_nurses}, QString(101, QLatin1Char('k')), kSetupAutoCorrectionInvalidCode},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {
                       FacadeProxy::Call(c.session, SetUpUser, m_karin, c.units, c.levels, m_annaUserId,
-                                        Branches({QStringLiteral("dbUserDesktop")}));
+                                        Branches({QStringLiteral("dbUserDesktop")}),
+                                        Corrections({{QStringLiteral("bp"), QStringLiteral("blood pressure")},
+                                                     {c.key, QStringLiteral("patient")}}));
                   }),
                   c.code)
             << c.name;
