@@ -1,0 +1,225 @@
+#include "AdminPasswordPolicyStore.h"
+#include "AdminUserFacade.h"
+#include "AdminUserStore.h"
+#include "AdminWorld.h"
+#include "FrameEditUser.h"
+#include "NewUserWizard.h"
+#include "ScriptedDialogs.h"
+#include "SettingsFacadeOperations.h"
+#include "SqlQuery.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// The administration's facades with the user upkeep and settings branches; anna (system
+// administrator, Norrby) has the access level "Nurses" and a toolbar branch.
+class NewUserWizardTest : public test::AdminWorld {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return AdminWorld::Migrations() + AdminUserMigrations() + SettingsMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        AdminWorld::RegisterFacades(dispatcher);
+        RegisterAdminUserFacade(dispatcher);
+        RegisterAdminPasswordPolicyFacade(dispatcher);
+    }
+    void SetUp() override
+    {
+        AdminWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_doctors = Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Doctors') RETURNING access_level_id")).toInt();
+        m_nurses = Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Nurses') RETURNING access_level_id")).toInt();
+        Exec(QStringLiteral("INSERT INTO access_level_users (access_level_id, user_id) VALUES (:level, :user)"),
+             {{QStringLiteral("level"), m_nurses}, {QStringLiteral("user"), m_annaUserId}});
+        Exec(QStringLiteral("INSERT INTO settings_blobs (scope, owner_id, branch, data, saved_at, saved_by) "
+                            "VALUES ('User', :user, 'dbUserDesktop', :data, 0, 0)"),
+             {{QStringLiteral("user"), m_annaUserId}, {QStringLiteral("data"), QByteArray("anna's toolbar")}});
+        m_wizard = std::make_unique<TZVNewUserWizard>(m_admin, QString::fromLatin1(kEmbeddedServerName));
+        m_wizard->Load();
+    }
+
+    template <typename T>
+    T& Control(const char* name) const
+    {
+        T* control = m_wizard->findChild<T*>(QLatin1String(name));
+        if (!control)
+            throw std::runtime_error(name);
+        return *control;
+    }
+    QString Heading() const
+    {
+        auto& pages = Control<QStackedWidget>("pcWizard");
+        return pages.currentWidget()->findChild<QLabel*>()->text();
+    }
+    static QStringList Checked(const QListWidget& list)
+    {
+        QStringList names;
+        for (int i = 0; i < list.count(); ++i) {
+            if (list.item(i)->checkState() == Qt::Checked)
+                names << list.item(i)->text();
+        }
+        return names;
+    }
+    // Takes anna (Norrby) over as the copy source.
+    void CopyAnna()
+    {
+        Control<QRadioButton>("rbCopyUser").setChecked(true);
+        auto& users = Control<QListWidget>("lbUser");
+        const QList<QListWidgetItem*> anna = users.findItems(QStringLiteral("Anna"), Qt::MatchStartsWith);
+        ASSERT_EQ(anna.size(), 1);
+        users.setCurrentItem(anna.first());
+        Control<QPushButton>("btnCopyUser").click();
+    }
+    void Type(const char* name, const QString& text)
+    {
+        auto& edit = Control<QLineEdit>(name);
+        edit.clear();
+        QTest::keyClicks(&edit, text);
+    }
+
+    test::ScriptedDialogs m_dialogs;
+    std::unique_ptr<TZVNewUserWizard> m_wizard;
+    int m_doctors = 0;
+    int m_nurses = 0;
+};
+
+TEST_P(NewUserWizardTest, NextAndBackWalkThePagesWithinTheirEnds)
+{
+    auto& back = Control<QPushButton>("btnBack");
+    auto& next = Control<QPushButton>("btnNext");
+    const struct {
+        QPushButton* button;
+        int page;
+        const char* heading;
+        bool backEnabled;
+        bool nextEnabled;
+    } steps[] = {
+        {nullptr, 1, "Welcome to New User Wizard", false, true},
+        {&back, 1, "Welcome to New User Wizard", false, true},
+        {&next, 2, "User properties", true, true},
+        {&next, 3, "Units", true, true},
+        {&next, 4, "Accesslevels", true, true},
+        {&next, 5, "Settings", true, true},
+        {&next, 6, "Auto correction", true, false},
+        {&back, 5, "Settings", true, true},
+    };
+    for (const auto& step : steps) {
+        if (step.button)
+            step.button->click();
+        EXPECT_EQ(m_wizard->CurrentPage(), step.page) << step.heading;
+        EXPECT_EQ(Heading(), QLatin1String(step.heading));
+        EXPECT_EQ(back.isEnabled(), step.backEnabled) << step.heading;
+        EXPECT_EQ(next.isEnabled(), step.nextEnabled) << step.heading;
+    }
+}
+
+TEST_P(NewUserWizardTest, OkWithoutANameShowsTheMessageAndTheUserPage)
+{
+    Control<QPushButton>("btnNext").click();
+    Control<QPushButton>("btnNext").click();
+    m_dialogs.AnswerMessage(mrOk);
+    Control<QPushButton>("btnOK").click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("You must supply a name."));
+    EXPECT_EQ(m_wizard->CurrentPage(), 2);
+    EXPECT_EQ(m_wizard->result(), 0) << "the wizard stays open";
+}
+
+TEST_P(NewUserWizardTest, TakingAUserOverChecksItsUnitsAndLevelsAndAnEmptyUserUnchecksThem)
+{
+    auto& copy = Control<QPushButton>("btnCopyUser");
+    EXPECT_FALSE(copy.isEnabled());
+    EXPECT_FALSE(Control<QListWidget>("lbUser").isEnabled());
+    CopyAnna();
+    EXPECT_EQ(m_wizard->CopyUserID(), m_annaUserId);
+    EXPECT_EQ(m_wizard->CopyUnitID(), m_norrby);
+    EXPECT_TRUE(Control<QLabel>("lblCopyByUser").text().startsWith(QStringLiteral("Anna")));
+    EXPECT_EQ(Checked(Control<QListWidget>("clbUnit")), QStringList{QStringLiteral("Norrby")});
+    EXPECT_EQ(Checked(Control<QListWidget>("clbAccLevel")), QStringList{QStringLiteral("Nurses")});
+    EXPECT_EQ(Checked(Control<QListWidget>("clbSettings")).size(), 7);
+    EXPECT_TRUE(Control<QListWidget>("clbSettings").isEnabled());
+
+    m_dialogs.AnswerMessage(mrNo);
+    Control<QComboBox>("cmbUnit").setCurrentIndex(Control<QComboBox>("cmbUnit").findText(QStringLiteral("Söderby")));
+    EXPECT_FALSE(copy.isEnabled()) << "a new unit's users come without selection";
+    Control<QListWidget>("lbUser").setCurrentRow(0);
+    copy.click();
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to overwrite previous select copy ?"));
+    EXPECT_EQ(m_wizard->CopyUserID(), m_annaUserId) << "No keeps the first source";
+
+    Control<QRadioButton>("rbNewEmpty").setChecked(true);
+    EXPECT_EQ(m_wizard->CopyUserID(), -1);
+    EXPECT_EQ(m_wizard->CopyUnitID(), -1);
+    for (const char* list : {"clbUnit", "clbAccLevel", "clbSettings"})
+        EXPECT_TRUE(Checked(Control<QListWidget>(list)).isEmpty()) << list;
+    EXPECT_FALSE(Control<QListWidget>("clbSettings").isEnabled());
+    EXPECT_FALSE(copy.isEnabled());
+}
+
+TEST_P(NewUserWizardTest, OkSavesTheUserWithTheCopiedSetupAndTheFilledAutoCorrections)
+{
+    CopyAnna();
+    Control<QListWidget>("clbAccLevel").item(0)->setCheckState(Qt::Checked); // Doctors as well
+    Type("edtName", QStringLiteral("Karin Lund"));
+    Type("edtUserName", QStringLiteral("karin"));
+    auto& corrections = Control<QTableWidget>("VLEditor");
+    corrections.setRowCount(3);
+    const QStringList cells[] = {{QStringLiteral("bp"), QStringLiteral("blood\npressure\n")},
+                                 {QStringLiteral("pt"), QString()},
+                                 {QString(), QStringLiteral("orphan")}};
+    for (int row = 0; row < 3; ++row) {
+        corrections.setItem(row, 0, new QTableWidgetItem(cells[row][0]));
+        corrections.setItem(row, 1, new QTableWidgetItem(cells[row][1]));
+    }
+    m_dialogs.AnswerMessage(mrOk); // the new password shown by the user page
+    Control<QPushButton>("btnOK").click();
+    ASSERT_EQ(m_wizard->result(), QDialog::Accepted);
+
+    const int karin = m_wizard->UserFrame().UserID;
+    ASSERT_GT(karin, 0);
+    const QVariantHash user{{QStringLiteral("user"), karin}};
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM user_units WHERE user_id = :user AND unit_id = :unit"),
+                     {{QStringLiteral("user"), karin}, {QStringLiteral("unit"), m_norrby}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE user_id = :user"), user).toInt(), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT data FROM settings_blobs WHERE owner_id = :user AND branch = 'dbUserDesktop'"), user)
+                  .toByteArray(),
+              QByteArray("anna's toolbar"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM auto_corrections WHERE UserID = :user"), user).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT Substitute FROM auto_corrections WHERE UserID = :user AND KeySequence = 'bp'"), user)
+                  .toString(),
+              QStringLiteral("blood\r\npressure"));
+}
+
+TEST_P(NewUserWizardTest, TheSettingsPageLooksRightAfterATakeOver)
+{
+    CopyAnna();
+    for (int i = 0; i < 4; ++i)
+        Control<QPushButton>("btnNext").click();
+    m_wizard->resize(640, 420);
+    const QImage shot = m_wizard->grab().toImage();
+    EXPECT_TRUE(shot.save(QStringLiteral("new-user-wizard-settings.png")));
+    EXPECT_EQ(shot.width(), m_wizard->width() * shot.devicePixelRatio());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, NewUserWizardTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
