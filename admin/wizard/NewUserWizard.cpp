@@ -4,6 +4,7 @@
 #include "AdminUnitFacade.h"
 #include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
+#include "CopiedSettings.h"
 #include "DialogButtons.h"
 #include "FrameEditUser.h"
 #include "MessageDialogs.h"
@@ -381,14 +382,20 @@ void TZVNewUserWizard::SelectFileClick()
     dialog.exec();
 }
 
-QCborArray TZVNewUserWizard::CheckedSettingsPaths() const
+QCborArray TZVNewUserWizard::CopiedSettings() const
 {
-    QCborArray paths;
+    if (m_copyUserId <= 0)
+        return QCborArray();
+    QStringList paths;
     for (int i = 0; i < clbSettings->count(); ++i) {
         if (clbSettings->item(i)->checkState() == Qt::Checked)
-            paths.append(clbSettings->item(i)->data(Qt::UserRole).toString());
+            paths << clbSettings->item(i)->data(Qt::UserRole).toString();
     }
-    return paths;
+    TUserRec source;
+    source.server = m_serverName;
+    source.ticket = m_ticket;
+    source.userId = m_copyUserId;
+    return CopiedSettingsBranches(source, paths);
 }
 
 QCborArray TZVNewUserWizard::AutoCorrectionEntries() const
@@ -425,7 +432,7 @@ bool TZVNewUserWizard::Save()
     try {
         CoAdminUser::CreateRemote(m_serverName)
             .Call(m_ticket, AdminUserFacade::SetUpUser, m_userFrame->UserID, CheckedIds(*clbUnit), CheckedIds(*clbAccLevel),
-                  m_copyUserId, m_copyUserId > 0 ? CheckedSettingsPaths() : QCborArray(), AutoCorrectionEntries());
+                  CopiedSettings(), AutoCorrectionEntries());
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }

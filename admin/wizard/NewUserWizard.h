@@ -64,7 +64,8 @@ private:
     void OkClick();
     // Saves the record, then the links, settings and auto-corrections in one call.
     bool Save();
-    QCborArray CheckedSettingsPaths() const;
+    // The checked settings of the user taken over, as the new user's branches.
+    QCborArray CopiedSettings() const;
     QCborArray AutoCorrectionEntries() const;
 
     QString m_ticket;

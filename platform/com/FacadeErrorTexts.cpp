@@ -276,6 +276,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Setting up a new user.
     {1280, "An access level to link does not exist"},
     {1281, "An auto-correction needs a key of at most 100 characters and a substitute"},
+    {1282, "A settings branch needs a user branch name and compressed settings"},
     // In-patient stays.
     {1040, "The stay does not exist"},
     {1041, "A stay is saved one at a time"},

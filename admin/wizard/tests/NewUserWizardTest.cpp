@@ -4,9 +4,12 @@
 #include "AdminWorld.h"
 #include "FrameEditUser.h"
 #include "NewUserWizard.h"
+#include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SettingsFacadeOperations.h"
+#include "SettingsFileFormat.h"
 #include "SqlQuery.h"
+#include "Zlib.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,7 +27,8 @@ namespace qor {
 namespace {
 
 // The administration's facades with the user upkeep and settings branches; anna (system
-// administrator, Norrby) has the access level "Nurses" and a toolbar branch.
+// administrator, Norrby) has the access level "Nurses", a toolbar branch and in "dbUser" the
+// frameset settings, an empty "MyWorkOverView" and a "Private" folder no settings row names.
 class NewUserWizardTest : public test::AdminWorld {
 protected:
     QList<Migration> Migrations() const override
@@ -36,6 +40,7 @@ protected:
         AdminWorld::RegisterFacades(dispatcher);
         RegisterAdminUserFacade(dispatcher);
         RegisterAdminPasswordPolicyFacade(dispatcher);
+        RegisterSettingsFacade(dispatcher);
     }
     void SetUp() override
     {
@@ -46,11 +51,44 @@ protected:
         m_nurses = Scalar(QStringLiteral("INSERT INTO access_levels (name) VALUES ('Nurses') RETURNING access_level_id")).toInt();
         Exec(QStringLiteral("INSERT INTO access_level_users (access_level_id, user_id) VALUES (:level, :user)"),
              {{QStringLiteral("level"), m_nurses}, {QStringLiteral("user"), m_annaUserId}});
-        Exec(QStringLiteral("INSERT INTO settings_blobs (scope, owner_id, branch, data, saved_at, saved_by) "
-                            "VALUES ('User', :user, 'dbUserDesktop', :data, 0, 0)"),
-             {{QStringLiteral("user"), m_annaUserId}, {QStringLiteral("data"), QByteArray("anna's toolbar")}});
+        TRegItem userBranch(QStringLiteral("dbUser"));
+        FolderWithValue(userBranch, QStringLiteral("Frameset"), QStringLiteral("Width"));
+        userBranch.Add(std::make_unique<TRegItem>(QStringLiteral("MyWorkOverView")));
+        FolderWithValue(userBranch, QStringLiteral("Private"), QStringLiteral("Secret"));
+        StoreBranch(m_annaUserId, userBranch);
+        TRegItem desktop(QStringLiteral("dbUserDesktop"));
+        FolderWithValue(desktop, QStringLiteral("Toolbar"), QStringLiteral("Buttons"));
+        StoreBranch(m_annaUserId, desktop);
         m_wizard = std::make_unique<TZVNewUserWizard>(m_admin, QString::fromLatin1(kEmbeddedServerName));
         m_wizard->Load();
+    }
+
+    static void FolderWithValue(TRegItem& parent, const QString& folder, const QString& value)
+    {
+        TRegItem* added = parent.Add(std::make_unique<TRegItem>(folder));
+        added->Add(std::make_unique<TRegItem>(value, TRegDataType::dtString, QStringLiteral("x")));
+    }
+    void StoreBranch(int userId, const TRegItem& branch)
+    {
+        Exec(QStringLiteral("INSERT INTO settings_blobs (scope, owner_id, branch, data, saved_at, saved_by) "
+                            "VALUES ('User', :user, :branch, :data, 0, 0)"),
+             {{QStringLiteral("user"), userId},
+              {QStringLiteral("branch"), branch.Name().toLower()},
+              {QStringLiteral("data"), ZlibCompress(SettingsBranchToXml(branch))}});
+    }
+    // The names of the branch's top items, or "-" when the user has no such branch.
+    QStringList StoredTopItems(int userId, const QString& branchName)
+    {
+        const QVariant data = Scalar(QStringLiteral("SELECT data FROM settings_blobs WHERE owner_id = :user AND branch = :branch"),
+                                     {{QStringLiteral("user"), userId}, {QStringLiteral("branch"), branchName.toLower()}});
+        if (data.isNull())
+            return {QStringLiteral("-")};
+        const std::unique_ptr<TRegItem> branch =
+            SettingsBranchFromXml(ZlibDecompress(data.toByteArray()), branchName, QStringLiteral("test"));
+        QStringList names;
+        for (int i = 0; i < branch->Count(); ++i)
+            names << branch->GetChild(i)->Name();
+        return names;
     }
 
     template <typename T>
@@ -199,9 +237,9 @@ TEST_P(NewUserWizardTest, OkSavesTheUserWithTheCopiedSetupAndTheFilledAutoCorrec
                   .toInt(),
               1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE user_id = :user"), user).toInt(), 2);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT data FROM settings_blobs WHERE owner_id = :user AND branch = 'dbUserDesktop'"), user)
-                  .toByteArray(),
-              QByteArray("anna's toolbar"));
+    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUser")), QStringList{QStringLiteral("Frameset")});
+    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUserDesktop")), QStringList{QStringLiteral("Toolbar")});
+    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUserCommandList")), QStringList{QStringLiteral("-")});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM auto_corrections WHERE UserID = :user"), user).toInt(), 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Substitute FROM auto_corrections WHERE UserID = :user AND KeySequence = 'bp'"), user)
                   .toString(),

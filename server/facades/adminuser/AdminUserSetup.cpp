@@ -4,6 +4,7 @@
 #include "AdminUserFacade.h"
 #include "AdminUserStore.h"
 #include "CallContext.h"
+#include "DataError.h"
 #include "Clock.h"
 #include "DataSetValue.h"
 #include "FacadeError.h"
@@ -11,6 +12,9 @@
 #include "Session.h"
 #include "SettingsFacade.h"
 #include "SqlQuery.h"
+#include "Zlib.h"
+
+#include <QRegularExpression>
 
 namespace qor {
 
@@ -48,23 +52,25 @@ void LinkAccessLevel(CallContext& context, int userId, const QString& userName, 
     RecordAdminEvent(context, QStringLiteral("AccU"), AdminEventAction::Insert, userName, levelName);
 }
 
-QString BranchArgument(const QCborValue& value)
+// A branch is [name, blob]: a user branch name and zlib-compressed settings; it replaces the
+// user's stored branch of that name, kept in lower case as the settings facade keeps it.
+void StoreSettingsBranch(CallContext& context, int userId, const QCborValue& entry)
 {
-    if (!value.isString())
-        throw FacadeProtocolError(QStringLiteral("A settings branch is a text"));
-    return value.toString();
-}
-
-// Replaces the target's branch by the source's; nothing when the source has no such branch.
-void CopySettingsBranch(CallContext& context, int sourceUserId, int userId, const QString& branch)
-{
+    static const QRegularExpression userBranch(QStringLiteral("^dbUser[A-Za-z0-9_]{0,90}$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QCborArray pair = entry.toArray();
+    if (pair.size() != 2 || !pair[0].isString() || !pair[1].isByteArray())
+        throw FacadeProtocolError(QStringLiteral("A settings branch is a name and a blob"));
+    const QString branch = pair[0].toString().toLower();
+    const QByteArray data = pair[1].toByteArray();
+    if (!userBranch.match(pair[0].toString()).hasMatch())
+        throw FacadeError(AdminUserFacade::kSetupSettingsBranchInvalidCode);
+    try {
+        ZlibDecompress(data);
+    } catch (const DataError&) {
+        throw FacadeError(AdminUserFacade::kSetupSettingsBranchInvalidCode);
+    }
     const QString scope = FacadeCodec<SettingsScope>::Name(SettingsScope::User);
-    SqlQuery source(context.Db(), QStringLiteral("SELECT data FROM settings_blobs "
-                                                 "WHERE scope = :scope AND owner_id = :owner AND branch = :branch"));
-    source.Bind(QStringLiteral("scope"), scope).Bind(QStringLiteral("owner"), sourceUserId).Bind(QStringLiteral("branch"), branch);
-    if (!source.Exec().Next())
-        return;
-    const QByteArray data = source.Value(0).toByteArray();
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM settings_blobs WHERE scope = :scope AND owner_id = :owner AND branch = :branch"))
         .Bind(QStringLiteral("scope"), scope)
         .Bind(QStringLiteral("owner"), userId)
@@ -106,7 +112,7 @@ void StoreAutoCorrection(CallContext& context, int userId, const QCborValue& ent
 } // namespace
 
 void AdminUserSetup::Apply(CallContext& context, int userId, const QList<int>& unitIds, const QList<int>& accessLevelIds,
-                           int sourceUserId, const QCborArray& settingBranches, const QCborArray& autoCorrections)
+                           const QCborArray& settingBranches, const QCborArray& autoCorrections)
 {
     RequireUserInReach(context, userId);
     const QString userName = AdminUsers::NameOf(context, userId);
@@ -116,11 +122,8 @@ void AdminUserSetup::Apply(CallContext& context, int userId, const QList<int>& u
         LinkAccessLevel(context, userId, userName, accessLevelId);
     for (const QCborValue& entry : autoCorrections)
         StoreAutoCorrection(context, userId, entry);
-    if (sourceUserId <= 0)
-        return;
-    RequireUserInReach(context, sourceUserId);
     for (const QCborValue& branch : settingBranches)
-        CopySettingsBranch(context, sourceUserId, userId, BranchArgument(branch));
+        StoreSettingsBranch(context, userId, branch);
 }
 
 } // namespace qor

@@ -9,6 +9,7 @@
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "Zlib.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,8 @@ namespace {
 
 using namespace AdminUserFacade;
 
-// Access levels, settings branches and auto-corrections beside the users: anna has two
-// branches, karin (new) a branch and an auto-correction of her own.
+// Access levels, settings branches and auto-corrections beside the users: karin (new) has a
+// branch and an auto-correction of her own.
 class AdminUserSetupTest : public test::AdminUserServer {
 protected:
     QList<Migration> Migrations() const override
@@ -34,11 +35,9 @@ protected:
             return;
         m_doctors = AddAccessLevel(QStringLiteral("Doctors"));
         m_nurses = AddAccessLevel(QStringLiteral("Nurses"));
-        AddBranch(m_annaUserId, QStringLiteral("dbUser"), "anna's tree");
-        AddBranch(m_annaUserId, QStringLiteral("dbUserDesktop"), "anna's toolbar");
         m_karin = test::CoreRows(Db()).AddUser({.loginName = QStringLiteral("karin"), .password = QStringLiteral("x")});
         test::CoreRows(Db()).AddUserData(m_karin, QStringLiteral("Karin Lund"));
-        AddBranch(m_karin, QStringLiteral("dbUserDesktop"), "karin's old toolbar");
+        AddBranch(m_karin, QStringLiteral("dbuserdesktop"), ZlibCompress("karin's old toolbar"));
         SqlQuery(Db(), QStringLiteral("INSERT INTO auto_corrections (UserID, KeySequence, Substitute) VALUES (:user, 'pt', 'old')"))
             .Bind(QStringLiteral("user"), m_karin)
             .Exec();
@@ -77,7 +76,7 @@ protected:
         collect(QStringLiteral("SELECT access_level_id FROM access_level_users WHERE user_id = :user"),
                 [](SqlQuery& q) { return QStringLiteral("level:%1").arg(q.Value(0).toInt()); });
         collect(QStringLiteral("SELECT branch, data FROM settings_blobs WHERE scope = 'User' AND owner_id = :user"),
-                [](SqlQuery& q) { return q.Value(0).toString() + QLatin1Char('=') + QString::fromUtf8(q.Value(1).toByteArray()); });
+                [](SqlQuery& q) { return q.Value(0).toString() + QLatin1Char('=') + QString::fromUtf8(ZlibDecompress(q.Value(1).toByteArray())); });
         collect(QStringLiteral("SELECT KeySequence, Substitute FROM auto_corrections WHERE UserID = :user"),
                 [](SqlQuery& q) { return q.Value(0).toString() + QStringLiteral("->") + q.Value(1).toString(); });
         rows.sort();
@@ -93,11 +92,12 @@ protected:
         return events;
     }
 
-    static QCborArray Branches(const QStringList& names)
+    // Each branch with its data compressed.
+    static QCborArray Branches(const QList<std::pair<QString, QByteArray>>& entries)
     {
         QCborArray branches;
-        for (const QString& name : names)
-            branches.append(name);
+        for (const auto& [name, data] : entries)
+            branches.append(QCborArray{name, ZlibCompress(data)});
         return branches;
     }
 
@@ -114,16 +114,16 @@ protected:
     int m_karin = 0;
 };
 
-TEST_P(AdminUserSetupTest, TheNewUserGetsTheUnitsLevelsAndTheSourcesBranchesWithAnEventPerLink)
+TEST_P(AdminUserSetupTest, TheNewUserGetsTheUnitsLevelsBranchesAndAutoCorrectionsWithAnEventPerLink)
 {
-    FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby, m_soderby}, QList<int>{m_nurses}, m_annaUserId,
-                      Branches({QStringLiteral("dbUser"), QStringLiteral("dbUserDesktop"), QStringLiteral("dbUserCommandList")}),
+    FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby, m_soderby}, QList<int>{m_nurses},
+                      Branches({{QStringLiteral("dbUser"), "anna's tree"}, {QStringLiteral("dbUserDesktop"), "anna's toolbar"}}),
                       Corrections({{QStringLiteral("pt"), QStringLiteral("patient")},
                                    {QStringLiteral("bp"), QStringLiteral("blood\r\npressure")}}));
 
     QStringList expected{QStringLiteral("unit:%1").arg(m_norrby), QStringLiteral("unit:%1").arg(m_soderby),
-                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbUser=anna's tree"),
-                         QStringLiteral("dbUserDesktop=anna's toolbar"), QStringLiteral("pt->patient"),
+                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbuser=anna's tree"),
+                         QStringLiteral("dbuserdesktop=anna's toolbar"), QStringLiteral("pt->patient"),
                          QStringLiteral("bp->blood\r\npressure")};
     expected.sort();
     EXPECT_EQ(SetupOf(m_karin), expected);
@@ -131,13 +131,13 @@ TEST_P(AdminUserSetupTest, TheNewUserGetsTheUnitsLevelsAndTheSourcesBranchesWith
                                      QStringLiteral("AccU|I|Karin Lund|Nurses")}));
 }
 
-TEST_P(AdminUserSetupTest, WithoutASourceOnlyTheLinksAreMadeAndTheUsersBranchesStay)
+TEST_P(AdminUserSetupTest, WithoutBranchesAndAutoCorrectionsOnlyTheLinksAreMade)
 {
-    FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby}, QList<int>{m_doctors, m_nurses}, 0,
-                      Branches({QStringLiteral("dbUserDesktop")}), QCborArray());
+    FacadeProxy::Call(Sys(), SetUpUser, m_karin, QList<int>{m_norrby}, QList<int>{m_doctors, m_nurses}, QCborArray(),
+                      QCborArray());
 
     QStringList expected{QStringLiteral("unit:%1").arg(m_norrby), QStringLiteral("level:%1").arg(m_doctors),
-                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbUserDesktop=karin's old toolbar"),
+                         QStringLiteral("level:%1").arg(m_nurses), QStringLiteral("dbuserdesktop=karin's old toolbar"),
                          QStringLiteral("pt->old")};
     expected.sort();
     EXPECT_EQ(SetupOf(m_karin), expected);
@@ -152,19 +152,28 @@ TEST_P(AdminUserSetupTest, ARefusedOrFailedSetUpStoresNothing)
         QList<int> units;
         QList<int> levels;
         QString key;
+        QCborArray branches;
         int code;
     } cases[] = {
-        {"no admin level", Anna(), {m_norrby}, {m_nurses}, QStringLiteral("pt"), kAdminRightsRequiredCode},
-        {"unknown level after good links", Sys(), {m_norrby}, {m_nurses, 9999}, QStringLiteral("pt"), kSetupAccessLevelNotFoundCode},
-        {"unknown unit after a good one", Sys(), {m_norrby, 9999}, {}, QStringLiteral("pt"), kUnitNotFoundCode},
-        {"unit administrator, other unit", Nina(), {m_norrby, m_soderby}, {}, QStringLiteral("pt"), kUserOutsideAdminUnitsCode},
-        {"empty auto-correction key", Sys(), {m_norrby}, {m_nurses}, QString(), kSetupAutoCorrectionInvalidCode},
-        {"auto-correction key too long", Sys(), {m_norrby}, {m_nurses}, QString(101, QLatin1Char('k')), kSetupAutoCorrectionInvalidCode},
+        {"no admin level", Anna(), {m_norrby}, {m_nurses}, QStringLiteral("pt"), {}, kAdminRightsRequiredCode},
+        {"unknown level after good links", Sys(), {m_norrby}, {m_nurses, 9999}, QStringLiteral("pt"), {},
+         kSetupAccessLevelNotFoundCode},
+        {"unknown unit after a good one", Sys(), {m_norrby, 9999}, {}, QStringLiteral("pt"), {}, kUnitNotFoundCode},
+        {"unit administrator, other unit", Nina(), {m_norrby, m_soderby}, {}, QStringLiteral("pt"), {},
+         kUserOutsideAdminUnitsCode},
+        {"empty auto-correction key", Sys(), {m_norrby}, {m_nurses}, QString(), {}, kSetupAutoCorrectionInvalidCode},
+        {"auto-correction key too long", Sys(), {m_norrby}, {m_nurses}, QString(101, QLatin1Char('k')), {},
+         kSetupAutoCorrectionInvalidCode},
+        {"branch outside the user's", Sys(), {m_norrby}, {m_nurses}, QStringLiteral("pt"),
+         Branches({{QStringLiteral("dbCommon"), "x"}}), kSetupSettingsBranchInvalidCode},
+        {"branch data not compressed", Sys(), {m_norrby}, {m_nurses}, QStringLiteral("pt"),
+         QCborArray{QCborArray{QStringLiteral("dbUserDesktop"), QByteArray("plain")}}, kSetupSettingsBranchInvalidCode},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(test::FacadeErrorCodeOf([&] {
-                      FacadeProxy::Call(c.session, SetUpUser, m_karin, c.units, c.levels, m_annaUserId,
-                                        Branches({QStringLiteral("dbUserDesktop")}),
+                      QCborArray branches = c.branches;
+                      branches.prepend(QCborArray{QStringLiteral("dbUserDesktop"), ZlibCompress("new toolbar")});
+                      FacadeProxy::Call(c.session, SetUpUser, m_karin, c.units, c.levels, branches,
                                         Corrections({{QStringLiteral("bp"), QStringLiteral("blood pressure")},
                                                      {c.key, QStringLiteral("patient")}}));
                   }),
