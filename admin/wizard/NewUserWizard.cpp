@@ -198,18 +198,24 @@ TZVNewUserWizard::TZVNewUserWizard(const QString& ticket, const QString& serverN
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     const TDialogButtons buttons = AddOkCancelHelp(*this);
-    m_back = buttons.box->addButton(QStringLiteral("< &Back"), QDialogButtonBox::ActionRole);
+    m_back = new QPushButton(QStringLiteral("< &Back"), this);
     m_back->setObjectName(QStringLiteral("btnBack"));
-    m_next = buttons.box->addButton(QStringLiteral("&Next >"), QDialogButtonBox::ActionRole);
+    m_next = new QPushButton(QStringLiteral("&Next >"), this);
     m_next->setObjectName(QStringLiteral("btnNext"));
+    m_next->setDefault(true);
     buttons.ok->setDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(m_back);
+    bottom->addWidget(m_next);
+    bottom->addWidget(buttons.box);
 
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
     top->addWidget(m_pages, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
-    layout->addWidget(buttons.box);
+    layout->addLayout(bottom);
 
     for (const SettingsRow& row : SettingsRows())
         AddCheckRow(*clbSettings, row.caption, row.path);

@@ -4,6 +4,8 @@
 #include "AdminWorld.h"
 #include "FrameEditUser.h"
 #include "NewUserWizard.h"
+#include "QorData.h"
+#include "RegisterImport.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
 #include "SettingsFacadeOperations.h"
@@ -244,6 +246,36 @@ TEST_P(NewUserWizardTest, OkSavesTheUserWithTheCopiedSetupAndTheFilledAutoCorrec
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Substitute FROM auto_corrections WHERE UserID = :user AND KeySequence = 'bp'"), user)
                   .toString(),
               QStringLiteral("blood\r\npressure"));
+}
+
+TEST_P(NewUserWizardTest, AnImportedRegisterAddsOnlyKeysNotInTheListAndOnlyItsCodeIsOffered)
+{
+    TXMLQorData document = NewQorData();
+    TXMLRegAutoCorrection corrections = document.Data().RegAutoCorrection().Add();
+    corrections.SetName(QStringLiteral("Ward"));
+    for (const auto& [key, substitute] : {std::pair{"bp", "blood pressure"}, std::pair{"hr", "heart rate"}}) {
+        TXMLAutoCorrectionItem item = corrections.AutoCorrectionItem().Add();
+        item.SetKeySequence(QLatin1String(key));
+        item.SetSubstitute(QLatin1String(substitute));
+    }
+    TZVRegisterImport engine;
+    ASSERT_TRUE(engine.SetDocument(document));
+    ASSERT_EQ(engine.Count(), 1);
+    const TRegisterItem& item = engine.Items(0);
+    EXPECT_EQ(TZVNewUserWizard::RegisterCaption(item), QStringLiteral("Auto correction register: Ward"));
+    TRegisterItem other = item;
+    other.Code = 50;
+    EXPECT_TRUE(TZVNewUserWizard::RegisterCaption(other).isEmpty());
+
+    auto& editor = Control<QTableWidget>("VLEditor");
+    editor.setItem(0, 0, new QTableWidgetItem(QStringLiteral("bp")));
+    editor.setItem(0, 1, new QTableWidgetItem(QStringLiteral("my own")));
+    m_wizard->ImportAutoCorrections(item);
+    m_wizard->ImportAutoCorrections(item);
+    QStringList rows;
+    for (int row = 0; row < editor.rowCount(); ++row)
+        rows << editor.item(row, 0)->text() + QLatin1Char('=') + editor.item(row, 1)->text();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("bp=my own"), QStringLiteral("hr=heart rate")}));
 }
 
 TEST_P(NewUserWizardTest, TheSettingsPageLooksRightAfterATakeOver)
