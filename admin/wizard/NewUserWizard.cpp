@@ -1,6 +1,7 @@
 #include "NewUserWizard.h"
 
 #include "AdminAccessLevelFacade.h"
+#include "AdminImages.h"
 #include "AdminUnitFacade.h"
 #include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
@@ -11,6 +12,7 @@
 #include "OrganisationFacades.h"
 #include "QorAdminUtils.h"
 #include "QorData.h"
+#include "SnapinImages.h"
 #include "ZVRegImport.h"
 
 #include <QComboBox>
@@ -33,6 +35,7 @@ namespace {
 
 constexpr TRegisterCode kAutoCorrectionRegister = 51;
 constexpr int kExtraHeight = 18;
+constexpr int kUsersImage = 4; // the picture of the "Users" node
 
 QListWidget* NewCheckList(QWidget* parent, const char* name)
 {
@@ -194,7 +197,9 @@ TZVNewUserWizard::TZVNewUserWizard(const QString& ticket, const QString& serverN
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgWizard"));
     picture->setFixedWidth(120);
-    picture->setPixmap(windowIcon().pixmap(96, 96));
+    TSnapinImages images;
+    FillAdminImages(images);
+    picture->setPixmap(images.Icon(kUsersImage).pixmap(64, 64));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     const TDialogButtons buttons = AddOkCancelHelp(*this);
