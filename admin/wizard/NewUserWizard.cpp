@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace qor {
 
@@ -53,10 +54,10 @@ void AddCheckRow(QListWidget& list, const QString& text, const QVariant& data)
 }
 
 // Checks exactly the rows whose id is among the dataset's values of idField.
-void CheckRowsOf(QListWidget& list, const DataSet& rows, const QString& idField)
+void CheckRowsOf(QListWidget& list, DataSet& rows, const QString& idField)
 {
     QList<int> ids;
-    for (const_cast<DataSet&>(rows).First(); !rows.Eof(); const_cast<DataSet&>(rows).Next())
+    for (rows.First(); !rows.Eof(); rows.Next())
         ids << rows.FieldByName(idField).AsInteger();
     for (int i = 0; i < list.count(); ++i)
         list.item(i)->setCheckState(ids.contains(list.item(i)->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
@@ -102,6 +103,16 @@ QString StoredSubstitute(QString text)
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// A server call of a control's event: its failure is shown, the wizard stays as it is.
+void ShowingFailures(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
 }
 
 bool HasKey(const QTableWidget& editor, const QString& key)
@@ -229,13 +240,13 @@ TZVNewUserWizard::TZVNewUserWizard(const QString& ticket, const QString& serverN
     connect(m_next, &QPushButton::clicked, this, [this] { Next(); });
     connect(buttons.ok, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(rbNewEmpty, &QRadioButton::toggled, this, [this] { CopyModeChanged(); });
-    connect(cmbUnit, &QComboBox::currentIndexChanged, this, [this] { UnitChanged(); });
+    connect(cmbUnit, &QComboBox::currentIndexChanged, this, [this] { ShowingFailures([this] { UnitChanged(); }); });
     connect(lbUser, &QListWidget::itemSelectionChanged, this, [this] { UpdateCopyButton(); });
-    connect(btnCopyUser, &QPushButton::clicked, this, [this] { CopyClick(); });
+    connect(btnCopyUser, &QPushButton::clicked, this, [this] { ShowingFailures([this] { CopyClick(); }); });
     connect(selectFile, &QPushButton::clicked, this, [this] { SelectFileClick(); });
 
     resize(width(), height() + kExtraHeight);
-    CopyModeChanged();
+    UpdateCopyControls();
     Next();
 }
 
@@ -296,15 +307,17 @@ void TZVNewUserWizard::Back()
 
 void TZVNewUserWizard::CopyModeChanged()
 {
+    UpdateCopyControls();
+    if (!rbCopyUser->isChecked())
+        ResetCopy();
+}
+
+void TZVNewUserWizard::UpdateCopyControls()
+{
     const bool copying = rbCopyUser->isChecked();
     cmbUnit->setEnabled(copying);
     lbUser->setEnabled(copying);
-    if (copying) {
-        UpdateCopyButton();
-        return;
-    }
-    btnCopyUser->setEnabled(false);
-    ResetCopy();
+    UpdateCopyButton();
 }
 
 void TZVNewUserWizard::UpdateCopyButton()

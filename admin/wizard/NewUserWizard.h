@@ -56,6 +56,7 @@ private:
     void LoadAccessLevels();
     void UnitChanged();
     void CopyModeChanged();
+    void UpdateCopyControls();
     void UpdateCopyButton();
     void CopyClick();
     void ResetCopy();

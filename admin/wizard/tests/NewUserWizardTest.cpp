@@ -183,6 +183,8 @@ TEST_P(NewUserWizardTest, OkWithoutANameShowsTheMessageAndTheUserPage)
 TEST_P(NewUserWizardTest, TakingAUserOverChecksItsUnitsAndLevelsAndAnEmptyUserUnchecksThem)
 {
     auto& copy = Control<QPushButton>("btnCopyUser");
+    EXPECT_EQ(m_wizard->CopyUserID(), -1);
+    EXPECT_EQ(m_wizard->CopyUnitID(), 0);
     EXPECT_FALSE(copy.isEnabled());
     EXPECT_FALSE(Control<QListWidget>("lbUser").isEnabled());
     CopyAnna();
@@ -246,6 +248,29 @@ TEST_P(NewUserWizardTest, OkSavesTheUserWithTheCopiedSetupAndTheFilledAutoCorrec
     EXPECT_EQ(Scalar(QStringLiteral("SELECT Substitute FROM auto_corrections WHERE UserID = :user AND KeySequence = 'bp'"), user)
                   .toString(),
               QStringLiteral("blood\r\npressure"));
+}
+
+TEST_P(NewUserWizardTest, ARefusedSetUpIsShownAndStoresNoneOfTheCopy)
+{
+    CopyAnna();
+    Control<QListWidget>("clbAccLevel").item(0)->setCheckState(Qt::Checked);
+    Exec(QStringLiteral("DELETE FROM access_levels WHERE access_level_id = :level"), {{QStringLiteral("level"), m_doctors}});
+    Type("edtName", QStringLiteral("Karin Lund"));
+    Type("edtUserName", QStringLiteral("karin"));
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    Control<QPushButton>("btnOK").click();
+
+    QStringList shown;
+    for (const test::DialogCall& call : m_dialogs.Calls())
+        shown << call.text;
+    EXPECT_TRUE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("An access level to link does not exist")))
+        << shown.join(QLatin1Char('\n')).toStdString();
+    const int karin = m_wizard->UserFrame().UserID;
+    ASSERT_GT(karin, 0) << "the user record itself is saved";
+    const QVariantHash user{{QStringLiteral("user"), karin}};
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM user_units WHERE user_id = :user"), user).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE user_id = :user"), user).toInt(), 0);
+    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUserDesktop")), QStringList{QStringLiteral("-")});
 }
 
 TEST_P(NewUserWizardTest, AnImportedRegisterAddsOnlyKeysNotInTheListAndOnlyItsCodeIsOffered)
