@@ -30,7 +30,8 @@ namespace {
 
 // The administration's facades with the user upkeep and settings branches; anna (system
 // administrator, Norrby) has the access level "Nurses", a toolbar branch and in "dbUser" the
-// frameset settings, an empty "MyWorkOverView" and a "Private" folder no settings row names.
+// frameset and module settings, an empty "MyWorkOverView" and a "Private" folder no settings
+// row names.
 class NewUserWizardTest : public test::AdminWorld {
 protected:
     QList<Migration> Migrations() const override
@@ -57,6 +58,7 @@ protected:
         FolderWithValue(userBranch, QStringLiteral("Frameset"), QStringLiteral("Width"));
         userBranch.Add(std::make_unique<TRegItem>(QStringLiteral("MyWorkOverView")));
         FolderWithValue(userBranch, QStringLiteral("Private"), QStringLiteral("Secret"));
+        FolderWithValue(userBranch, QStringLiteral("Module"), QStringLiteral("miLab"));
         StoreBranch(m_annaUserId, userBranch);
         TRegItem desktop(QStringLiteral("dbUserDesktop"));
         FolderWithValue(desktop, QStringLiteral("Toolbar"), QStringLiteral("Buttons"));
@@ -241,7 +243,7 @@ TEST_P(NewUserWizardTest, OkSavesTheUserWithTheCopiedSetupAndTheFilledAutoCorrec
                   .toInt(),
               1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE user_id = :user"), user).toInt(), 2);
-    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUser")), QStringList{QStringLiteral("Frameset")});
+    EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUser")), (QStringList{QStringLiteral("Frameset"), QStringLiteral("Module")}));
     EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUserDesktop")), QStringList{QStringLiteral("Toolbar")});
     EXPECT_EQ(StoredTopItems(karin, QStringLiteral("dbUserCommandList")), QStringList{QStringLiteral("-")});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM auto_corrections WHERE UserID = :user"), user).toInt(), 1);
