@@ -1,5 +1,7 @@
 #include "UserNodes.h"
 
+#include "NewUserWizard.h"
+
 #include "AddWinUser.h"
 #include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
@@ -86,6 +88,13 @@ TZVUserRootItem::TZVUserRootItem(TScopeItems& collection)
     };
     QObject::connect(m_module->ActionNewUser, &QAction::triggered, [this] { ActionNewUserExecute(); });
     QObject::connect(m_module->NewWindowsUser, &QAction::triggered, [this] { NewWindowsUserExecute(); });
+    QAction* wizard = NewAction(m_module.get(), "Wizard1", QStringLiteral("New user Wizard"), QString());
+    m_module->PopupMenuAllUsers->addAction(wizard);
+    QObject::connect(wizard, &QAction::triggered, [this] {
+        int userId = 0;
+        if (RunNewUserWizard(userId, GetSessionTicket(), GetServerName()))
+            AddToView(userId);
+    });
 }
 
 TZVUserRootItem::~TZVUserRootItem() = default;

@@ -273,6 +273,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1037, "The module does not exist"},
     {1038, "The access level does not exist"},
     {1039, "The access type is Read (1), Delegated write (2) or Write (3)"},
+    // Setting up a new user.
+    {1280, "An access level to link does not exist"},
+    {1281, "An auto-correction needs a key of at most 100 characters and a substitute"},
+    {1282, "A settings branch needs a user branch name and compressed settings"},
     // In-patient stays.
     {1040, "The stay does not exist"},
     {1041, "A stay is saved one at a time"},

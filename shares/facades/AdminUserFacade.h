@@ -57,6 +57,9 @@ inline constexpr int kOneUserAtATimeCode = 1028;
 inline constexpr int kUserOutsideAdminUnitsCode = 1029;
 inline constexpr int kSettingNotOfferedCode = 1030;
 inline constexpr int kUserNotUnitMemberCode = 1031;
+inline constexpr int kSetupAccessLevelNotFoundCode = 1280;
+inline constexpr int kSetupAutoCorrectionInvalidCode = 1281;
+inline constexpr int kSetupSettingsBranchInvalidCode = 1282;
 
 // Every operation needs an admin level (197). A unit administrator keeps users of his login unit
 // and users of no unit (1029 for others), that unit's memberships only (1029), and neither a
@@ -84,11 +87,19 @@ inline constexpr FacadeOp<void(int userId, QString password)> SetPassword{kCoCla
 inline constexpr FacadeOp<int(QString userName)> GetUserIDByUserName{kCoClass, "GetUserIDByUserName", Read};
 // Only the setting "PasswordPolicy" (1030 for others); no row when it was never saved.
 inline constexpr FacadeOp<FacadeDataSet(QString settingName)> GetSetting{kCoClass, "GetSetting", Read};
+// Links the user to the units (as AddUnitUser) and the access levels (1280 for an unknown one)
+// and stores his settings branches ([name, zlib blob] pairs; 1282 for a name that is no user
+// branch or a blob that does not decompress) and auto-corrections ([KeySequence, Substitute]
+// pairs; 1281 for an empty part or a key over 100 characters), each in place of a stored one.
+// All or nothing.
+inline constexpr FacadeOp<void(int userId, QList<int> unitIds, QList<int> accessLevelIds, QCborArray settingBranches,
+                               QCborArray autoCorrections)>
+    SetUpUser{kCoClass, "SetUpUser", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUsers,      GetUnitUsers, RemoveUnitUser, AddUnitUser,  GetUnitAdmins,       AddUnitAdmin, RemoveUnitAdmin,
     GetUnits,      GetUser,      GetNewUser,     SaveUser,     SetPassword,         GetUserIDByUserName,
-    GetSetting,
+    GetSetting,    SetUpUser,
 };
 
 } // namespace qor::AdminUserFacade

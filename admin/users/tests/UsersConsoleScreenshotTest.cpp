@@ -67,7 +67,10 @@ TEST(UsersConsoleScreenshotTest, TheConsoleShowsTheUserNodesAndAUnitsUsers)
 
     console.SelectScopeItem(users);
     EXPECT_FALSE(console.ResultViewMessage().isEmpty()) << "the user list view comes from the views plug-in";
-    EXPECT_EQ(users.ContextMenu->actions().size(), 2);
+    QStringList commands;
+    for (const QAction* action : users.ContextMenu->actions())
+        commands << action->objectName();
+    EXPECT_EQ(commands, (QStringList{QStringLiteral("ActionNewUser"), QStringLiteral("NewWindowsUser"), QStringLiteral("Wizard1")}));
     EXPECT_TRUE(console.grab().save(QStringLiteral("users-node.png")));
 
     console.SelectScopeItem(unitUsers);

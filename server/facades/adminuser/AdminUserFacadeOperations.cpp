@@ -1,5 +1,6 @@
 #include "AdminPasswordPolicyStore.h"
 #include "AdminUserFacade.h"
+#include "AdminUserSetup.h"
 #include "AdminUserStore.h"
 #include "CallContext.h"
 #include "Dispatcher.h"
@@ -31,6 +32,7 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(SetPassword, AdminUsers::SetPassword);
     dispatcher.Register(GetUserIDByUserName, AdminUsers::IdByUserName);
     dispatcher.Register(GetSetting, ReadPasswordPolicySetting);
+    dispatcher.Register(SetUpUser, AdminUserSetup::Apply);
 }
 
 } // namespace qor

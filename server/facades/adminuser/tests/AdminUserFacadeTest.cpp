@@ -181,6 +181,7 @@ TEST_P(AdminUserFacadeTest, EveryOperationRefusesASessionWithoutAdminLevel)
         [&] { FacadeProxy::Call(Anna(), SetPassword, m_annaUserId, QStringLiteral("Kvist7Lind")); },
         [&] { FacadeProxy::Call(Anna(), GetUserIDByUserName, QStringLiteral("karin")); },
         [&] { FacadeProxy::Call(Anna(), GetSetting, QStringLiteral("PasswordPolicy")); },
+        [&] { FacadeProxy::Call(Anna(), SetUpUser, karin, QList<int>{m_norrby}, QList<int>{}, QCborArray(), QCborArray()); },
         [&] { FacadeProxy::Call(Anna(), AdminPasswordPolicyFacade::GetSetting, QStringLiteral("PasswordPolicy")); },
         [&] { FacadeProxy::Call(Anna(), AdminPasswordPolicyFacade::SaveSetting, *policy); },
     };
