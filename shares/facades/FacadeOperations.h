@@ -5,6 +5,8 @@
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminSettingFacades.h"
+#include "AdminShareFacade.h"
+#include "AdminSignFacade.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
 #include "ATCCodeFacade.h"
@@ -101,6 +103,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(FacadeMaintFacade::kOperations);
     add(ManagerMaintFacade::kOperations);
     add(DataAccessMaintFacade::kOperations);
+    add(AdminShareFacade::kOperations);
+    add(AdminSignFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(AdminSchoolImportPluginFacade::kOperations);

@@ -7,6 +7,8 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminSettingsOperations.h"
+#include "AdminShareOperations.h"
+#include "AdminSignOperations.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
 #include "AtcCodeDemoData.h"
@@ -308,6 +310,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
         {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
         {.registerFacades = RegisterAdminSettingsFacades},
+        {.migrations = AdminShareMigrations, .registerFacades = RegisterAdminShareFacade},
+        {.migrations = AdminSignMigrations, .registerFacades = RegisterAdminSignFacade},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
         {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnJournalModules},
