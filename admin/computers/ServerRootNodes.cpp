@@ -1,6 +1,7 @@
 #include "ServerRootNodes.h"
 
 #include "ComputerModule.h"
+#include "ShareNodes.h"
 #include "SnapinItems.h"
 
 namespace qor {
@@ -11,6 +12,7 @@ namespace qor {
 // applications, Inventory application, Settings. Each node joins here at its place once it exists.
 void CreateServerRootNodes(TScopeItems& children)
 {
+    children.Add<TZVShareRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

@@ -57,6 +57,8 @@ extern const TAdminCoClass kManagerMaintClass;
 extern const TAdminCoClass kDataAccessMaintClass;
 extern const TAdminCoClass kAdminDocSettingClass;
 extern const TAdminCoClass kAdminFramesetSettingClass;
+extern const TAdminCoClass kAdminShareClass;
+extern const TAdminCoClass kAdminSignClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -64,5 +66,7 @@ using CoManagerMaint = TAdminCoCreator<kManagerMaintClass>;
 using CoDataAccessMaint = TAdminCoCreator<kDataAccessMaintClass>;
 using CoAdminDocSetting = TAdminCoCreator<kAdminDocSettingClass>;
 using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
+using CoAdminShare = TAdminCoCreator<kAdminShareClass>;
+using CoAdminSign = TAdminCoCreator<kAdminSignClass>;
 
 } // namespace qor

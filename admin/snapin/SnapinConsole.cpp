@@ -254,7 +254,7 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
     if (rows.Count() == 0) {
         for (int i = 0; i < item.ScopeItems().Count(); ++i) {
             const TScopeItem& child = item.ScopeItems().At(i);
-            auto* childItem = new QTreeWidgetItem(QStringList{child.Text()});
+            auto* childItem = new QTreeWidgetItem(QStringList{child.Text()} + child.SubItems());
             childItem->setIcon(0, m_snapin.Images().Icon(child.ImageIndex()));
             m_resultList->addTopLevelItem(childItem);
         }
