@@ -322,6 +322,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1162, "The share does not exist"},
     {1163, "The type of a delegated attestation is C or D"},
     {1164, "The user of a delegated attestation does not exist"},
+    {1165, "The code number type does not exist"},
+    {1166, "Code number types are added and removed by the register import only"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

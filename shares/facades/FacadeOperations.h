@@ -4,6 +4,7 @@
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
+#include "AdminCodeNumbertypeFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminShareFacade.h"
 #include "AdminSignFacade.h"
@@ -105,6 +106,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DataAccessMaintFacade::kOperations);
     add(AdminShareFacade::kOperations);
     add(AdminSignFacade::kOperations);
+    add(AdminCodeNumbertypeFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(AdminSchoolImportPluginFacade::kOperations);

@@ -6,6 +6,7 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "AdminCodeNumberOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
 #include "AdminSignOperations.h"
@@ -306,6 +307,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},
         {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
         {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
+        {.migrations = AdminCodeNumberMigrations, .registerFacades = RegisterAdminCodeNumberFacade},
         {.registerFacades = RegisterPatientAttributesContainerFacade},
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
         {.migrations = SettingsMigrations, .registerFacades = RegisterSettingsFacade},
