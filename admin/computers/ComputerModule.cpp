@@ -3,6 +3,7 @@
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminRegistry.h"
+#include "CodeNumberTypeNodes.h"
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
@@ -209,6 +210,7 @@ void TZVSettingsRootItem::Populate()
 
 void TZVSettingsRootItem::CreateSettingsNodes()
 {
+    ScopeItems().Add<TCodeNumberTypeRootItem>();
     ScopeItems().Add<TSystemSettingDocumentRootItem>();
     ScopeItems().Add<TSystemSettingFramesetRootItem>();
 }

@@ -28,6 +28,8 @@ const TAdminCoClass kAdminFramesetSettingClass{"CoAdminFramesetSetting", "{98EE2
                                                {"AdminFramesetSetting"}};
 const TAdminCoClass kAdminShareClass{"CoAdminShare", "{E6233B65-47BC-48C5-8E37-2FB951FE41DB}", {"AdminShare"}};
 const TAdminCoClass kAdminSignClass{"CoAdminSign", "{B417CD96-E0A9-44BC-90BE-255543E4EA01}", {"AdminSign"}};
+const TAdminCoClass kAdminCodeNumbertypeClass{"CoAdminCodeNumbertype", "{E9A30E91-4F4D-4099-B2E3-3ACBB5474993}",
+                                              {"AdminCodeNumbertype"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

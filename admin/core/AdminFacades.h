@@ -59,6 +59,7 @@ extern const TAdminCoClass kAdminDocSettingClass;
 extern const TAdminCoClass kAdminFramesetSettingClass;
 extern const TAdminCoClass kAdminShareClass;
 extern const TAdminCoClass kAdminSignClass;
+extern const TAdminCoClass kAdminCodeNumbertypeClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -68,5 +69,6 @@ using CoAdminDocSetting = TAdminCoCreator<kAdminDocSettingClass>;
 using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
 using CoAdminShare = TAdminCoCreator<kAdminShareClass>;
 using CoAdminSign = TAdminCoCreator<kAdminSignClass>;
+using CoAdminCodeNumbertype = TAdminCoCreator<kAdminCodeNumbertypeClass>;
 
 } // namespace qor

@@ -84,9 +84,7 @@ TEST(SnapinMainTest, TheConsoleAfterLoginShowsTheServersNodes)
         ASSERT_NE(console.TreeItemOf(*node), nullptr);
         tree->expandItem(console.TreeItemOf(*node));
     }
-    TScopeItem* documents = server.FindChild("Settings")->ScopeItems().Count() > 0
-                                ? &server.FindChild("Settings")->ScopeItems().At(0)
-                                : nullptr;
+    TScopeItem* documents = static_cast<TZVScopeItem*>(server.FindChild("Settings"))->FindChild("Document settings");
     ASSERT_NE(documents, nullptr);
     tree->setCurrentItem(console.TreeItemOf(*documents));
     console.resize(900, 560);
