@@ -2,6 +2,7 @@
 
 #include "ComputerModule.h"
 #include "ShareNodes.h"
+#include "SignNodes.h"
 #include "SnapinItems.h"
 
 namespace qor {
@@ -13,6 +14,7 @@ namespace qor {
 void CreateServerRootNodes(TScopeItems& children)
 {
     children.Add<TZVShareRootItem>();
+    children.Add<TZVSignRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

@@ -185,6 +185,8 @@ public:
     std::function<bool()> OnScopeDelete;
     std::function<void()> OnScopeProperties;
     std::function<void(TResultItem& row)> OnResultProperties;
+    // Deletes one row; the handler rebuilds the rows it changed.
+    std::function<void(TResultItem& row)> OnResultDelete;
     bool MultiSelect = false;
     bool ParentToolbarButtons = true;
     bool ParentMainMenu = true;
