@@ -3,7 +3,7 @@
 #include "CoreSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "EmbeddedFacadeFixture.h"
+#include "AdminFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
 #include "PatientSchema.h"
@@ -16,12 +16,10 @@
 namespace qor {
 namespace {
 
-using test::CoreRows;
 using test::FacadeErrorCodeOf;
 
-// The types PNR, RES and SAM (in that order of name) with Norrby's plain user anna, its
-// administrator dora and the system administrator eva.
-class AdminCodeNumberFacadeTest : public test::EmbeddedFacadeTest {
+// The types PNR, RES and SAM, in that order of name.
+class AdminCodeNumberFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -31,21 +29,14 @@ protected:
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        AdminFacadeTest::SetUp();
         if (IsSkipped())
             return;
-        CoreRows rows(Db());
-        const int norrby = rows.AddUnit("Norrby");
-        m_anna = OpenSession(rows.AddUser({"anna", "pw"}), norrby);
-        m_dora = OpenSession(rows.AddUser({"dora", "pw"}), norrby, kUnitAdminLevel);
-        m_eva = OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel);
         for (const char* name : {"SAM", "PNR", "RES"})
             SqlQuery(Db(), "INSERT INTO code_number_types (name, definition) VALUES (:name, '<definition/>')")
                 .Bind("name", QString::fromLatin1(name))
                 .Exec();
     }
-
-    FacadeSession Admin() const { return {kEmbeddedServerName, m_eva}; }
 
     // "name sortOrder active searchOnly" of every type as listed, the flags as 1 or 0.
     QStringList Listed()
@@ -72,9 +63,6 @@ protected:
         FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*type));
     }
 
-    QString m_anna;
-    QString m_dora;
-    QString m_eva;
 };
 
 TEST_P(AdminCodeNumberFacadeTest, NewTypesAreActiveAndAChangeKeepsTheDefinition)
@@ -121,14 +109,11 @@ TEST_P(AdminCodeNumberFacadeTest, EveryOperationNeedsASystemAdministrator)
     type->Edit();
     type->FieldByName("SortOrder").SetAsInteger(9);
     type->Post();
-    const std::function<void(const FacadeSession&)> calls[] = {
+    ExpectRefusedToAllButSystemAdmins({
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminCodeNumbertypeFacade::GetCodeNumberTypes); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminCodeNumbertypeFacade::GetCodeNumberType, "SAM"); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*type)); },
-    };
-    for (const QString& ticket : {m_anna, m_dora})
-        for (const auto& call : calls)
-            EXPECT_EQ(FacadeErrorCodeOf([&] { call({kEmbeddedServerName, ticket}); }), kAdminRightsRequiredCode);
+    });
     EXPECT_EQ(Listed(), (QStringList{"PNR 0 1 0", "RES 0 1 0", "SAM 0 1 0"}));
 }
 

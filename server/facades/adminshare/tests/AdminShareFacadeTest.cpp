@@ -4,7 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Database.h"
-#include "EmbeddedFacadeFixture.h"
+#include "AdminFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
@@ -18,25 +18,10 @@ namespace {
 using test::CoreRows;
 using test::FacadeErrorCodeOf;
 
-// Norrby with the plain user anna, its administrator dora and the system administrator eva.
-class AdminShareFacadeTest : public test::EmbeddedFacadeTest {
+class AdminShareFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override { return CoreMigrations() + AdminShareMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminShareFacade(dispatcher); }
-
-    void SetUp() override
-    {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        CoreRows rows(Db());
-        const int norrby = rows.AddUnit("Norrby");
-        m_anna = OpenSession(rows.AddUser({"anna", "pw"}), norrby);
-        m_dora = OpenSession(rows.AddUser({"dora", "pw"}), norrby, kUnitAdminLevel);
-        m_eva = OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel);
-    }
-
-    FacadeSession Admin() const { return {kEmbeddedServerName, m_eva}; }
 
     // Saves a new share as the dialog does: the empty record inserted and filled.
     int AddShare(const QString& name, const QVariant& moduleId)
@@ -69,9 +54,6 @@ protected:
         return events;
     }
 
-    QString m_anna;
-    QString m_dora;
-    QString m_eva;
 };
 
 TEST_P(AdminShareFacadeTest, ANewShareIsListedAndAChangeIsStoredWithItsEvents)
@@ -155,17 +137,14 @@ TEST_P(AdminShareFacadeTest, EveryOperationNeedsASystemAdministrator)
     share->Edit();
     share->FieldByName("ShareName").SetAsString("Changed");
     share->Post();
-    const std::function<void(const FacadeSession&)> calls[] = {
+    ExpectRefusedToAllButSystemAdmins({
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminShareFacade::GetShares); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminShareFacade::GetShare, lab); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminShareFacade::GetNewShare); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminShareFacade::GetShareModules); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminShareFacade::SaveShare, FacadeDelta(*share)); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminShareFacade::DeleteShare, lab); },
-    };
-    for (const QString& ticket : {m_anna, m_dora})
-        for (const auto& call : calls)
-            EXPECT_EQ(FacadeErrorCodeOf([&] { call({kEmbeddedServerName, ticket}); }), kAdminRightsRequiredCode);
+    });
     EXPECT_EQ(FacadeProxy::Call(Admin(), AdminShareFacade::GetShare, lab)->FieldByName("ShareName").AsString(), "Lab");
 }
 

@@ -3,7 +3,7 @@
 #include "CoreSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "EmbeddedFacadeFixture.h"
+#include "AdminFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
@@ -20,31 +20,24 @@ using test::FacadeErrorCodeOf;
 const QDateTime kFirstOfMay(QDate(2026, 5, 1), QTime(0, 0));
 const QDateTime kEndOfJune(QDate(2026, 6, 30), QTime(0, 0));
 
-// Norrby with the plain user anna, its administrator dora, the system administrator eva and the
-// doctors Berg and Alm, whose names are their newest user data.
-class AdminSignFacadeTest : public test::EmbeddedFacadeTest {
+// The doctors Berg and Alm, whose names are their newest user data.
+class AdminSignFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override { return CoreMigrations() + AdminSignMigrations(); }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminSignFacade(dispatcher); }
 
     void SetUp() override
     {
-        EmbeddedFacadeTest::SetUp();
+        AdminFacadeTest::SetUp();
         if (IsSkipped())
             return;
         CoreRows rows(Db());
-        const int norrby = rows.AddUnit("Norrby");
-        m_anna = OpenSession(rows.AddUser({"anna", "pw"}), norrby);
-        m_dora = OpenSession(rows.AddUser({"dora", "pw"}), norrby, kUnitAdminLevel);
-        m_eva = OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel);
         m_berg = rows.AddUser({"berg", "pw"});
         rows.AddUserData(m_berg, "Old Berg");
         rows.AddUserData(m_berg, "Berg");
         m_alm = rows.AddUser({"alm", "pw"});
         rows.AddUserData(m_alm, "Alm");
     }
-
-    FacadeSession Admin() const { return {kEmbeddedServerName, m_eva}; }
 
     // Saves the pair as the dialog does: its row edited when the server has one, else inserted.
     void Save(int userId, int signForId, const QVariant& from, const QVariant& to, const QString& type,
@@ -82,9 +75,6 @@ protected:
         return listed;
     }
 
-    QString m_anna;
-    QString m_dora;
-    QString m_eva;
     int m_berg = 0;
     int m_alm = 0;
 };
@@ -159,16 +149,13 @@ TEST_P(AdminSignFacadeTest, EveryOperationNeedsASystemAdministrator)
     Save(m_alm, m_berg, QVariant(), QVariant(), "D");
     FacadeDataSet setting = FacadeProxy::Call(Admin(), AdminSignFacade::GetSignSetting, m_alm, m_berg);
     setting->Delete();
-    const std::function<void(const FacadeSession&)> calls[] = {
+    ExpectRefusedToAllButSystemAdmins({
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminSignFacade::GetSignSetting, m_alm, m_berg); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminSignFacade::SaveSignSettings, FacadeDelta(*setting)); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminSignFacade::GetSignUsers); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminSignFacade::GetSignForUsers, m_alm); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminSignFacade::GetUser, m_alm); },
-    };
-    for (const QString& ticket : {m_anna, m_dora})
-        for (const auto& call : calls)
-            EXPECT_EQ(FacadeErrorCodeOf([&] { call({kEmbeddedServerName, ticket}); }), kAdminRightsRequiredCode);
+    });
     EXPECT_EQ(SignedFor(m_alm), QStringList({"Berg D - -"}));
 }
 
