@@ -324,6 +324,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1164, "The user of a delegated attestation does not exist"},
     {1165, "The code number type does not exist"},
     {1166, "Code number types are added and removed by the register import only"},
+    {1167, "The ward, room or bedplace is in use and can not be deleted"},
+    {1168, "A ward, room or bedplace needs a name"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

@@ -5,6 +5,7 @@
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
+#include "AdminInPatientFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminShareFacade.h"
 #include "AdminSignFacade.h"
@@ -107,6 +108,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminShareFacade::kOperations);
     add(AdminSignFacade::kOperations);
     add(AdminCodeNumbertypeFacade::kOperations);
+    add(AdminInPatientFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(AdminSchoolImportPluginFacade::kOperations);

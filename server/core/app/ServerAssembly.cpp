@@ -7,6 +7,7 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminCodeNumberOperations.h"
+#include "AdminInPatientOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
 #include "AdminSignOperations.h"
@@ -396,6 +397,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AbsenceMigrations, .registerFacades = RegisterAbsenceFacade, .addDemoData = AddAbsenceDemoData},
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
+        {.migrations = AdminInPatientMigrations, .registerFacades = RegisterAdminInPatientFacade},
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},
