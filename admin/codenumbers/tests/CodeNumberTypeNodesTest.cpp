@@ -12,15 +12,7 @@
 namespace qor {
 namespace {
 
-QStringList RowTexts(const TScopeItem& node)
-{
-    QStringList rows;
-    for (int i = 0; i < node.ResultItems().Count(); ++i) {
-        const TResultItem& row = node.ResultItems().At(i);
-        rows << (QStringList{row.Text()} + row.SubItems()).join(" ");
-    }
-    return rows;
-}
+using test::ResultRowTexts;
 
 TEST(SortOrderTextTest, GivesTheLastThreeDigitsWithLeadingZeros)
 {
@@ -65,7 +57,7 @@ protected:
 TEST_F(CodeNumberTypeNodesTest, TheRowsShowTheSortOrderInThreeDigitsAndTheFlags)
 {
     TCodeNumberTypeRootItem& node = Node();
-    const QStringList rows = RowTexts(node);
+    const QStringList rows = ResultRowTexts(node, " ");
     ASSERT_GE(rows.size(), 2);
     EXPECT_EQ(rows.first(), "000 PNRX No No");
     EXPECT_EQ(rows.last(), "234 SAM Yes Yes");
@@ -88,7 +80,7 @@ TEST_F(CodeNumberTypeNodesTest, TheDialogShowsTheTypeAndOkStoresItsValues)
     });
     node.OnResultProperties(pnrx);
     EXPECT_EQ(Stored("PNRX"), "9 1 0") << "the dialog takes sort orders up to 9";
-    EXPECT_EQ(RowTexts(node).last(), "234 SAM Yes Yes");
+    EXPECT_EQ(ResultRowTexts(node, " ").last(), "234 SAM Yes Yes");
 
     const QString sam = Stored("SAM");
     test::OnNextModal<TFormEditCodeNumberType>([](TFormEditCodeNumberType& dialog) {

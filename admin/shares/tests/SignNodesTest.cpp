@@ -19,15 +19,7 @@
 namespace qor {
 namespace {
 
-QStringList RowTexts(const TScopeItem& node)
-{
-    QStringList rows;
-    for (int i = 0; i < node.ResultItems().Count(); ++i) {
-        const TResultItem& row = node.ResultItems().At(i);
-        rows << (QStringList{row.Text()} + row.SubItems()).join(" | ");
-    }
-    return rows;
-}
+using test::ResultRowTexts;
 
 // "Attestation settings" below the logged-in demo server, with two of its users, the user
 // selection answering what the test puts into m_chosen.
@@ -108,10 +100,10 @@ TEST_F(SignNodesTest, TheRootListsTheUsersWithSettingsAndEachUserTheirRows)
     EXPECT_TRUE(users.contains(m_users[0].name) && users.contains(m_users[1].name)) << users.join(", ").toStdString();
 
     const int first = users.indexOf(m_users[0].name);
-    const QString rowText = RowTexts(UserNode(root, first)).value(0);
+    const QString rowText = ResultRowTexts(UserNode(root, first), " | ").value(0);
     EXPECT_TRUE(rowText.startsWith(m_users[1].name + " | ")) << rowText.toStdString();
     EXPECT_TRUE(rowText.endsWith(QLocale().toString(may.date(), QLocale::ShortFormat) + " |  | Delegated")) << rowText.toStdString();
-    EXPECT_TRUE(RowTexts(UserNode(root, 1 - first)).value(0).endsWith(" |  |  | Contrasign"));
+    EXPECT_TRUE(ResultRowTexts(UserNode(root, 1 - first), " | ").value(0).endsWith(" |  |  | Contrasign"));
 }
 
 TEST_F(SignNodesTest, NewOnAUserNodeFixesTheUserAndNeedsTheSignedForUserAndAType)
@@ -147,7 +139,7 @@ TEST_F(SignNodesTest, NewOnAUserNodeFixesTheUserAndNeedsTheSignedForUserAndAType
     EXPECT_EQ(m_dialogs.Calls()[1].text, "Choose type of delegated attestation");
     EXPECT_TRUE(Stored().contains(QStringLiteral("%1 %2 date - D").arg(m_users[0].userId).arg(other.userId)));
     EXPECT_EQ(node.ResultItems().Count(), 2);
-    EXPECT_TRUE(RowTexts(node).join("\n").contains(QLocale().toString(QDate(2026, 7, 1), QLocale::ShortFormat)));
+    EXPECT_TRUE(ResultRowTexts(node, " | ").join("\n").contains(QLocale().toString(QDate(2026, 7, 1), QLocale::ShortFormat)));
     const qlonglong fromDate = SqlQuery(m_world.Db(), "SELECT from_date FROM sign_delegations WHERE delegate_type = 'D'")
                                    .ExecScalar()
                                    .toLongLong();
