@@ -3,6 +3,7 @@
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminRegistry.h"
+#include "CodeNumberTypeNodes.h"
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
@@ -203,6 +204,7 @@ void MakeLogNodes(TScopeItems& children)
 // Currency exchange rate.
 void MakeSettingsNodes(TScopeItems& children)
 {
+    children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();
     children.Add<TSystemSettingFramesetRootItem>();

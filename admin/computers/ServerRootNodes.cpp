@@ -3,6 +3,8 @@
 #include "AccessLevelNodes.h"
 #include "ComputerModule.h"
 #include "JournalTypeNodes.h"
+#include "ShareNodes.h"
+#include "SignNodes.h"
 #include "SnapinItems.h"
 #include "UnitNodes.h"
 #include "UserNodes.h"
@@ -20,6 +22,8 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVUserRootLoginItem>();
     children.Add<TZVJournalTypeRootItem>();
     children.Add<TZVAccessLevelRootItem>();
+    children.Add<TZVShareRootItem>();
+    children.Add<TZVSignRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

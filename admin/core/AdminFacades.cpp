@@ -26,6 +26,10 @@ const TAdminCoClass kAdminDocSettingClass{"CoAdminDocSetting", "{7D7E3AB3-55D3-4
                                           {"AdminDocSetting"}};
 const TAdminCoClass kAdminFramesetSettingClass{"CoAdminFramesetSetting", "{98EE2B29-2671-445A-B877-64BF74E9E3A0}",
                                                {"AdminFramesetSetting"}};
+const TAdminCoClass kAdminShareClass{"CoAdminShare", "{E6233B65-47BC-48C5-8E37-2FB951FE41DB}", {"AdminShare"}};
+const TAdminCoClass kAdminSignClass{"CoAdminSign", "{B417CD96-E0A9-44BC-90BE-255543E4EA01}", {"AdminSign"}};
+const TAdminCoClass kAdminCodeNumbertypeClass{"CoAdminCodeNumbertype", "{E9A30E91-4F4D-4099-B2E3-3ACBB5474993}",
+                                              {"AdminCodeNumbertype"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

@@ -57,6 +57,9 @@ extern const TAdminCoClass kManagerMaintClass;
 extern const TAdminCoClass kDataAccessMaintClass;
 extern const TAdminCoClass kAdminDocSettingClass;
 extern const TAdminCoClass kAdminFramesetSettingClass;
+extern const TAdminCoClass kAdminShareClass;
+extern const TAdminCoClass kAdminSignClass;
+extern const TAdminCoClass kAdminCodeNumbertypeClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -64,5 +67,8 @@ using CoManagerMaint = TAdminCoCreator<kManagerMaintClass>;
 using CoDataAccessMaint = TAdminCoCreator<kDataAccessMaintClass>;
 using CoAdminDocSetting = TAdminCoCreator<kAdminDocSettingClass>;
 using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
+using CoAdminShare = TAdminCoCreator<kAdminShareClass>;
+using CoAdminSign = TAdminCoCreator<kAdminSignClass>;
+using CoAdminCodeNumbertype = TAdminCoCreator<kAdminCodeNumbertypeClass>;
 
 } // namespace qor

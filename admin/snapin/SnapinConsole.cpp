@@ -254,7 +254,7 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
     if (rows.Count() == 0) {
         for (int i = 0; i < item.ScopeItems().Count(); ++i) {
             const TScopeItem& child = item.ScopeItems().At(i);
-            auto* childItem = new QTreeWidgetItem(QStringList{child.Text()});
+            auto* childItem = new QTreeWidgetItem(QStringList{child.Text()} + child.SubItems());
             childItem->setIcon(0, m_snapin.Images().Icon(child.ImageIndex()));
             m_resultList->addTopLevelItem(childItem);
         }
@@ -319,9 +319,13 @@ std::unique_ptr<QMenu> TSnapinConsole::ResultItemsMenu(TScopeItem& owner, const 
         SetMenuTag(*owner.ResultItemsContextMenu, {&owner, rows});
         menu->addActions(owner.ResultItemsContextMenu->actions());
     }
+    if ((owner.OnResultProperties || owner.OnResultDelete) && rows.size() == 1 && !menu->isEmpty())
+        menu->addSeparator();
+    if (owner.OnResultDelete && rows.size() == 1) {
+        TResultItem* row = rows.first();
+        connect(menu->addAction(tr("&Delete")), &QAction::triggered, this, [&owner, row] { owner.OnResultDelete(*row); });
+    }
     if (owner.OnResultProperties && rows.size() == 1) {
-        if (!menu->isEmpty())
-            menu->addSeparator();
         QAction* properties = menu->addAction(tr("P&roperties"));
         menu->setDefaultAction(properties);
         TResultItem* row = rows.first();

@@ -152,6 +152,9 @@ public:
     void SetImageIndex(int index);
     int OpenImageIndex() const { return m_openImageIndex; }
     void SetOpenImageIndex(int index);
+    // The further columns of the node's row in its parent's result pane.
+    const QStringList& SubItems() const { return m_subItems; }
+    void SetSubItems(const QStringList& subItems) { m_subItems = subItems; }
 
     // Shown expandable before it has children.
     bool HasChildren() const { return m_hasChildren || m_scopeItems.Count() > 0; }
@@ -182,6 +185,8 @@ public:
     std::function<bool()> OnScopeDelete;
     std::function<void()> OnScopeProperties;
     std::function<void(TResultItem& row)> OnResultProperties;
+    // Deletes one row; the handler rebuilds the rows it changed.
+    std::function<void(TResultItem& row)> OnResultDelete;
     bool MultiSelect = false;
     bool ParentToolbarButtons = true;
     bool ParentMainMenu = true;
@@ -193,6 +198,7 @@ private:
     TScopeItems m_scopeItems;
     TResultItems m_resultItems;
     QString m_text;
+    QStringList m_subItems;
     int m_imageIndex = -1;
     int m_openImageIndex = -1;
     bool m_hasChildren = false;

@@ -337,6 +337,16 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1006, "A drawing template is saved as one template row"},
     {1007, "The setting is not kept by this facade"},
     {1008, "This server is configured when it starts; its tiers cannot be changed from the console"},
+    // The console's shares and signing delegation.
+    {1160, "A share needs a name of at most 50 characters"},
+    {1161, "A share names one of the modules 1 to 31"},
+    {1162, "The share does not exist"},
+    {1163, "The type of a delegated attestation is C or D"},
+    {1164, "The user of a delegated attestation does not exist"},
+    {1165, "The code number type does not exist"},
+    {1166, "Code number types are added and removed by the register import only"},
+    {1167, "The ward, room or bedplace is in use and can not be deleted"},
+    {1168, "A ward, room or bedplace needs a name"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

@@ -7,7 +7,11 @@
 #include "AdminAccessTypeFacade.h"
 #include "AdminJournalTypeFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
+#include "AdminCodeNumbertypeFacade.h"
+#include "AdminInPatientFacade.h"
 #include "AdminSettingFacades.h"
+#include "AdminShareFacade.h"
+#include "AdminSignFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -107,6 +111,10 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(FacadeMaintFacade::kOperations);
     add(ManagerMaintFacade::kOperations);
     add(DataAccessMaintFacade::kOperations);
+    add(AdminShareFacade::kOperations);
+    add(AdminSignFacade::kOperations);
+    add(AdminCodeNumbertypeFacade::kOperations);
+    add(AdminInPatientFacade::kOperations);
     add(ReportFacade::kOperations);
     add(ClassAdminFacade::kOperations);
     add(AdminSchoolImportPluginFacade::kOperations);

@@ -105,4 +105,14 @@ void TAdminServerWorld::RefuseNextLogin(int code)
     m_endpoint->RefuseNextLogin(code);
 }
 
+QStringList ResultRowTexts(const TScopeItem& node, const QString& separator)
+{
+    QStringList rows;
+    for (int i = 0; i < node.ResultItems().Count(); ++i) {
+        const TResultItem& row = node.ResultItems().At(i);
+        rows << (QStringList{row.Text()} + row.SubItems()).join(separator);
+    }
+    return rows;
+}
+
 } // namespace qor::test

@@ -11,9 +11,13 @@ namespace qor {
 class Database;
 class TZVComputerItem;
 class TZVComputerRootItem;
+class TScopeItem;
 } // namespace qor
 
 namespace qor::test {
+
+// Each result row of the node: its text and its further columns joined by the separator.
+QStringList ResultRowTexts(const TScopeItem& node, const QString& separator);
 
 // The console's snap-in (images, expand handler, root) on an embedded demo server ("embedded") under a fresh user folder. The
 // server records the calls it gets and may refuse the next login with a code of the test's.

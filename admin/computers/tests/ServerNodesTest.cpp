@@ -41,11 +41,12 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
 {
     test::TAdminServerWorld world;
     TZVComputerItem& server = world.LoggedInServer();
-    EXPECT_EQ(ChildTexts(server), (QStringList{"Logs and Tracking", "Settings"}));
-    EXPECT_EQ(ChildTexts(*server.FindChild("Settings")), (QStringList{"Document settings", "Frameset settings"}));
+    EXPECT_EQ(ChildTexts(server), (QStringList{"Shared modules", "Attestation settings", "Logs and Tracking", "Settings"}));
+    EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
+              (QStringList{"Codenumber types", "Document settings", "Frameset settings"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 2) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 4) << "a second Populate builds nothing twice";
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)

@@ -84,9 +84,7 @@ TEST(SnapinMainTest, TheConsoleAfterLoginShowsTheServersNodes)
         ASSERT_NE(console.TreeItemOf(*node), nullptr);
         tree->expandItem(console.TreeItemOf(*node));
     }
-    TScopeItem* documents = server.FindChild("Settings")->ScopeItems().Count() > 0
-                                ? &server.FindChild("Settings")->ScopeItems().At(0)
-                                : nullptr;
+    TScopeItem* documents = static_cast<TZVScopeItem*>(server.FindChild("Settings"))->FindChild("Document settings");
     ASSERT_NE(documents, nullptr);
     tree->setCurrentItem(console.TreeItemOf(*documents));
     console.resize(900, 560);
@@ -94,7 +92,7 @@ TEST(SnapinMainTest, TheConsoleAfterLoginShowsTheServersNodes)
 
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(console.TreeItemOf(server)->text(0), "embedded (admin)");
-    EXPECT_EQ(console.TreeItemOf(server)->childCount(), 2);
+    EXPECT_EQ(console.TreeItemOf(server)->childCount(), 4);
     EXPECT_EQ(console.ResultList()->topLevelItemCount(), 2);
     EXPECT_EQ(console.ResultList()->topLevelItem(1)->text(1), "Disabled");
 

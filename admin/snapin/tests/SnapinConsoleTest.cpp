@@ -123,6 +123,31 @@ TEST_F(SnapinConsoleTest, DeleteFreesTheNodeOnlyWhenItsHandlerSaysSo)
     EXPECT_EQ(ChildTexts(*m_console.TreeItemOf(m_root)), QStringList{"keep"});
 }
 
+TEST_F(SnapinConsoleTest, ARowsMenuOffersDeleteAndPropertiesForOneRowOnly)
+{
+    Row& anna = m_root.ResultItems().Add<Row>("anna", QStringList{});
+    Row& mads = m_root.ResultItems().Add<Row>("mads", QStringList{});
+    TResultItem* deleted = nullptr;
+    m_root.OnResultDelete = [&](TResultItem& row) { deleted = &row; };
+    m_root.OnResultProperties = [](TResultItem&) {};
+    const std::unique_ptr<QMenu> menu = m_console.ResultItemsMenu(m_root, {&mads});
+    EXPECT_EQ(ActionTexts(*menu), (QStringList{"&Delete", "P&roperties"}));
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(deleted, &mads);
+    EXPECT_TRUE(ActionTexts(*m_console.ResultItemsMenu(m_root, {&anna, &mads})).isEmpty());
+}
+
+TEST_F(SnapinConsoleTest, ANodeWithoutRowsShowsItsChildrenWithTheirFurtherColumns)
+{
+    m_root.Columns = {{"Name", 150}, {"Module", 90}};
+    m_root.ScopeItems().Add<Node>("Lab").SetSubItems({"Prescription"});
+    m_root.Select();
+    QTreeWidget* list = m_console.ResultList();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Lab");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Prescription");
+}
+
 TEST_F(SnapinConsoleTest, TheResultPaneShowsTheSelectedNodesRowsUnderItsColumns)
 {
     m_snapin.Images().Add(QIcon());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "QorAdminUtils.h"
+
+namespace qor {
+
+// A code number type's row; it keeps the type's name.
+class TCodeNumberTypeItem : public TZVResultItem {
+public:
+    TCodeNumberTypeItem(TResultItems& collection, const QString& name) : TZVResultItem(collection), m_name(name) {}
+
+    const QString& Name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
+// "Codenumber types": the server's code number types, each row edited in its dialog.
+class TCodeNumberTypeRootItem : public TZVScopeItem {
+public:
+    explicit TCodeNumberTypeRootItem(TScopeItems& collection);
+
+    void Populate() override;
+    // The dialog on the type of the row; OK saves it and refreshes the node.
+    void Edit(const TCodeNumberTypeItem& row);
+};
+
+// The row text of a sort order: its last three digits, with leading zeros.
+QString SortOrderText(int sortOrder);
+
+} // namespace qor

@@ -1,0 +1,162 @@
+#include "AdminServerWorld.h"
+#include "Captions.h"
+#include "ComputerModule.h"
+#include "EditShare.h"
+#include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+#include "ShareNodes.h"
+#include "SqlQuery.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// "text | sub items" of each child of the node.
+QStringList ChildTexts(const TScopeItem& node)
+{
+    QStringList children;
+    for (int i = 0; i < node.ScopeItems().Count(); ++i) {
+        const TScopeItem& child = node.ScopeItems().At(i);
+        children << (QStringList{child.Text()} + child.SubItems()).join(" | ");
+    }
+    return children;
+}
+
+void ClickOk(TZVEditShare& dialog)
+{
+    dialog.findChild<QPushButton*>("btnOK")->click();
+}
+
+// The shares root below the logged-in demo server.
+class ShareNodesTest : public ::testing::Test {
+protected:
+    TZVShareRootItem& Root()
+    {
+        auto* root = dynamic_cast<TZVShareRootItem*>(m_world.LoggedInServer().FindChild("Shared modules"));
+        if (!root)
+            throw std::runtime_error("no shares root");
+        root->SetExpanded(true);
+        root->Refresh();
+        return *root;
+    }
+
+    int AddShare(const QString& name, int moduleId)
+    {
+        SqlQuery(m_world.Db(), "INSERT INTO shares (share_name, module_id) VALUES (:name, :module)")
+            .Bind("name", name)
+            .Bind("module", moduleId)
+            .Exec();
+        return SqlQuery(m_world.Db(), "SELECT MAX(share_id) FROM shares").ExecScalar().toInt();
+    }
+
+    QStringList StoredShares()
+    {
+        SqlQuery query(m_world.Db(), "SELECT share_name, module_id FROM shares ORDER BY share_id");
+        query.Exec();
+        QStringList shares;
+        while (query.Next())
+            shares << QStringLiteral("%1 %2").arg(query.Value(0).toString()).arg(query.Value(1).toInt());
+        return shares;
+    }
+
+    int EventCount() { return SqlQuery(m_world.Db(), "SELECT COUNT(*) FROM admin_events").ExecScalar().toInt(); }
+
+    TZVShareScopeItem& ShareNode(TZVShareRootItem& root, int index)
+    {
+        return dynamic_cast<TZVShareScopeItem&>(root.ScopeItems().At(index));
+    }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(ShareNodesTest, TheRootListsTheSharesWithTheirModules)
+{
+    AddShare("Lab", 1);
+    AddShare("Xray", 2);
+    TZVShareRootItem& root = Root();
+    EXPECT_EQ(ChildTexts(root), (QStringList{"Lab | " + JournalModuleCaption(1), "Xray | " + JournalModuleCaption(2)}));
+    ASSERT_EQ(root.Columns.size(), 2);
+    EXPECT_EQ(root.Columns.at(1).Caption, "Module");
+    ASSERT_EQ(root.ContextMenu->actions().size(), 1);
+    EXPECT_EQ(root.ContextMenu->actions().at(0)->text(), "New shared module");
+}
+
+TEST_F(ShareNodesTest, ANewShareNeedsANameAndAModuleAndJoinsTheRoot)
+{
+    TZVShareRootItem& root = Root();
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    test::OnNextModal<TZVEditShare>([](TZVEditShare& dialog) {
+        EXPECT_EQ(dialog.ComboModule->count(), 31);
+        EXPECT_EQ(dialog.ComboModule->currentIndex(), -1);
+        ClickOk(dialog);
+        dialog.EditShareName->setText("Lab");
+        emit dialog.EditShareName->textEdited("Lab");
+        ClickOk(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.ComboModule->setCurrentIndex(dialog.IndexOfModule(3));
+        emit dialog.ComboModule->activated(dialog.IndexOfModule(3));
+        ClickOk(dialog);
+    });
+    root.ContextMenu->actions().at(0)->trigger();
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, "You must supply a name.");
+    EXPECT_EQ(m_dialogs.Calls()[1].text, "You must choose a module");
+    EXPECT_EQ(StoredShares(), QStringList{"Lab 3"});
+    ASSERT_EQ(root.ScopeItems().Count(), 1);
+    EXPECT_EQ(root.ScopeItems().At(0).Text(), "Lab");
+}
+
+TEST_F(ShareNodesTest, OkWithoutAChangeSavesNothingAndAChangeRefreshesTheRoot)
+{
+    AddShare("Lab", 3);
+    TZVShareRootItem& root = Root();
+    const int events = EventCount();
+    test::OnNextModal<TZVEditShare>([](TZVEditShare& dialog) {
+        EXPECT_EQ(dialog.EditShareName->text(), "Lab");
+        EXPECT_EQ(dialog.ComboModule->currentIndex(), dialog.IndexOfModule(3));
+        ClickOk(dialog);
+    });
+    ShareNode(root, 0).OnScopeProperties();
+    EXPECT_EQ(EventCount(), events);
+
+    test::OnNextModal<TZVEditShare>([](TZVEditShare& dialog) {
+        dialog.EditShareName->setText("Imaging");
+        emit dialog.EditShareName->textEdited("Imaging");
+        ClickOk(dialog);
+    });
+    ShareNode(root, 0).OnScopeProperties();
+    EXPECT_EQ(StoredShares(), QStringList{"Imaging 3"});
+    EXPECT_EQ(root.ScopeItems().At(0).Text(), "Imaging");
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(ShareNodesTest, AShareInUseStaysAndAFreeOneIsDeletedAfterYes)
+{
+    const int used = AddShare("Used", 2);
+    AddShare("Free", 4);
+    const int casebook = SqlQuery(m_world.Db(), "SELECT MIN(journal_type_id) FROM journal_types").ExecScalar().toInt();
+    SqlQuery(m_world.Db(), "INSERT INTO share_journal_types (share_id, journal_type_id) VALUES (:s, :j)")
+        .Bind("s", used)
+        .Bind("j", casebook)
+        .Exec();
+    TZVShareRootItem& root = Root();
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk).AnswerMessage(mrNo).AnswerMessage(mrYes);
+    EXPECT_FALSE(ShareNode(root, 1).OnScopeDelete()); // Used: in use
+    EXPECT_FALSE(ShareNode(root, 0).OnScopeDelete()); // Free: No
+    EXPECT_TRUE(ShareNode(root, 0).OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 4u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, "Do you want to delete share Used ?");
+    EXPECT_EQ(m_dialogs.Calls()[1].text, "Share Used is in use and can not be deleted");
+    EXPECT_EQ(StoredShares(), QStringList{"Used 2"});
+}
+
+} // namespace
+} // namespace qor

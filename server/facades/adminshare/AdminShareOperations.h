@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Migrations.h"
+
+#include <QList>
+
+namespace qor {
+
+class Dispatcher;
+
+inline constexpr auto kAdminShareSchemaArea = QLatin1StringView("adminshare");
+
+// The tables shares and share_journal_types (the casebook types linked to a share).
+QList<Migration> AdminShareMigrations();
+void RegisterAdminShareFacade(Dispatcher& dispatcher);
+
+} // namespace qor

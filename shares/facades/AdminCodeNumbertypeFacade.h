@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FacadeOp.h"
+
+// The console's code number types: their sort order and flags (docs/protocol.md,
+// AdminCodeNumbertype).
+namespace qor {
+
+inline constexpr int kCodeNumberTypeNotFoundCode = 1165;
+inline constexpr int kCodeNumberTypeRowsFixedCode = 1166;
+
+// A type as the console edits it: Name (the key), SortOrder, Active, SearchOnly.
+inline constexpr auto kCodeNumberTypeNameField = QLatin1StringView("Name");
+inline constexpr auto kCodeNumberTypeSortOrderField = QLatin1StringView("SortOrder");
+inline constexpr auto kCodeNumberTypeActiveField = QLatin1StringView("Active");
+inline constexpr auto kCodeNumberTypeSearchOnlyField = QLatin1StringView("SearchOnly");
+
+} // namespace qor
+
+namespace qor::AdminCodeNumbertypeFacade {
+
+inline constexpr FacadeCoClass kCoClass{"AdminCodeNumbertype"};
+using enum FacadeAccess;
+
+inline constexpr FacadeOp<FacadeDataSet()> GetCodeNumberTypes{kCoClass, "GetCodeNumberTypes", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString name)> GetCodeNumberType{kCoClass, "GetCodeNumberType", Read};
+// Changed rows only: the types come and go through the register import.
+inline constexpr FacadeOp<void(FacadeDelta types)> SaveCodeNumberTypes{kCoClass, "SaveCodeNumberTypes", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetCodeNumberTypes, GetCodeNumberType, SaveCodeNumberTypes};
+
+} // namespace qor::AdminCodeNumbertypeFacade
