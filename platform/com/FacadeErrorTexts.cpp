@@ -316,6 +316,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1006, "A drawing template is saved as one template row"},
     {1007, "The setting is not kept by this facade"},
     {1008, "This server is configured when it starts; its tiers cannot be changed from the console"},
+    // The console's planner administration.
+    {1180, "Planner code is in use and can not be deleted"},
+    {1181, "Resource is in use and can not be deleted"},
+    {1182, "Waitinglist has entries and can not be deleted"},
+    {1183, "The planner resource does not exist"},
+    {1184, "The waitinglist does not exist"},
+    {1185, "A resource is not shared to the unit that owns it"},
+    {1186, "The waitinglist belongs to this unit and can not be removed from it"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

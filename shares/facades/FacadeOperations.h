@@ -5,6 +5,7 @@
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminSettingFacades.h"
+#include "AdminTmFacades.h"
 #include "AdminTermFacade.h"
 #include "AidProvFacade.h"
 #include "ATCCodeFacade.h"
@@ -123,6 +124,10 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DictateFacade::kOperations);
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
+    add(AdminTmCodeFacade::kOperations);
+    add(AdminTmResourceFacade::kOperations);
+    add(AdminTmWaitListFacade::kOperations);
+    add(AdminTmUnitSettingsFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
     add(UserListFacade::kOperations);
     add(JournalExportFacade::kOperations);

@@ -7,6 +7,8 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminSettingsOperations.h"
+#include "AdminTmOperations.h"
+#include "AdminTmSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
 #include "AtcCodeDemoData.h"
@@ -331,6 +333,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
+        {.migrations = AdminTmMigrations, .registerFacades = RegisterAdminTmFacades},
         {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
          .addDemoData = AddPrescriptionDemoData},
         {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
