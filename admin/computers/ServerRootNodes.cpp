@@ -2,6 +2,7 @@
 
 #include "ComputerModule.h"
 #include "SnapinItems.h"
+#include "TmWaitListNodes.h"
 
 namespace qor {
 
@@ -11,6 +12,7 @@ namespace qor {
 // applications, Inventory application, Settings. Each node joins here at its place once it exists.
 void CreateServerRootNodes(TScopeItems& children)
 {
+    children.Add<TZVTmWaitListRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

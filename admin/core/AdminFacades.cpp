@@ -26,6 +26,8 @@ const TAdminCoClass kAdminDocSettingClass{"CoAdminDocSetting", "{7D7E3AB3-55D3-4
                                           {"AdminDocSetting"}};
 const TAdminCoClass kAdminFramesetSettingClass{"CoAdminFramesetSetting", "{98EE2B29-2671-445A-B877-64BF74E9E3A0}",
                                                {"AdminFramesetSetting"}};
+const TAdminCoClass kAdminTmWaitListClass{"CoAdminTmWaitList", "{7CC0E4AE-F1B2-41C7-A6FE-6D669D1CFDB7}",
+                                          {"AdminTmWaitList"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

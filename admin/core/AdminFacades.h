@@ -57,6 +57,7 @@ extern const TAdminCoClass kManagerMaintClass;
 extern const TAdminCoClass kDataAccessMaintClass;
 extern const TAdminCoClass kAdminDocSettingClass;
 extern const TAdminCoClass kAdminFramesetSettingClass;
+extern const TAdminCoClass kAdminTmWaitListClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -64,5 +65,6 @@ using CoManagerMaint = TAdminCoCreator<kManagerMaintClass>;
 using CoDataAccessMaint = TAdminCoCreator<kDataAccessMaintClass>;
 using CoAdminDocSetting = TAdminCoCreator<kAdminDocSettingClass>;
 using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
+using CoAdminTmWaitList = TAdminCoCreator<kAdminTmWaitListClass>;
 
 } // namespace qor
