@@ -324,6 +324,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1184, "The waitinglist does not exist"},
     {1185, "A resource is not shared to the unit that owns it"},
     {1186, "The waitinglist belongs to this unit and can not be removed from it"},
+    {1187, "The plugin report id is not a GUID"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

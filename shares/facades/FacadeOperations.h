@@ -4,6 +4,7 @@
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
+#include "AdminReportPluginFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminTmFacades.h"
 #include "AdminTermFacade.h"
@@ -124,6 +125,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DictateFacade::kOperations);
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
+    add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);
     add(AdminTmResourceFacade::kOperations);
     add(AdminTmWaitListFacade::kOperations);

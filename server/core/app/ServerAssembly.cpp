@@ -6,6 +6,7 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "AdminReportPluginOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminTmOperations.h"
 #include "AdminTmSchema.h"
@@ -352,6 +353,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = WarningMigrations, .registerFacades = RegisterWarningFacade, .addDemoData = AddWarningDemoData},
         {.migrations = ReportPluginMigrations, .registerFacades = RegisterReportPluginFacade,
          .addDemoData = AddReportPluginDemoData},
+        {.migrations = AdminReportPluginMigrations, .registerFacades = RegisterAdminReportPluginFacade},
         {.migrations = VaccinationMigrations, .registerFacades = RegisterVaccinationFacade,
          .addDemoData = AddVaccinationDemoData},
         {.migrations = WebBrowserMigrations, .registerFacades = RegisterWebBrowserFacade,
