@@ -1,6 +1,7 @@
 #include "ServerRootNodes.h"
 
 #include "ComputerModule.h"
+#include "PluginReportNodes.h"
 #include "SnapinItems.h"
 #include "TmWaitListNodes.h"
 
@@ -14,6 +15,7 @@ void CreateServerRootNodes(TScopeItems& children)
 {
     children.Add<TZVTmWaitListRootItem>();
     children.Add<TZVLogRootItem>();
+    children.Add<TPluginReportRootItem>();
     children.Add<TZVSettingsRootItem>();
 }
 

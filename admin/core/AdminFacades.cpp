@@ -28,6 +28,8 @@ const TAdminCoClass kAdminFramesetSettingClass{"CoAdminFramesetSetting", "{98EE2
                                                {"AdminFramesetSetting"}};
 const TAdminCoClass kAdminTmWaitListClass{"CoAdminTmWaitList", "{7CC0E4AE-F1B2-41C7-A6FE-6D669D1CFDB7}",
                                           {"AdminTmWaitList"}};
+const TAdminCoClass kAdminReportPluginClass{"CoAdminReportPlugin", "{2FFBBEB4-232D-46BA-B447-413E8490A507}",
+                                            {"AdminReportPlugin"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

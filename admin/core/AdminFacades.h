@@ -58,6 +58,7 @@ extern const TAdminCoClass kDataAccessMaintClass;
 extern const TAdminCoClass kAdminDocSettingClass;
 extern const TAdminCoClass kAdminFramesetSettingClass;
 extern const TAdminCoClass kAdminTmWaitListClass;
+extern const TAdminCoClass kAdminReportPluginClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -66,5 +67,6 @@ using CoDataAccessMaint = TAdminCoCreator<kDataAccessMaintClass>;
 using CoAdminDocSetting = TAdminCoCreator<kAdminDocSettingClass>;
 using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
 using CoAdminTmWaitList = TAdminCoCreator<kAdminTmWaitListClass>;
+using CoAdminReportPlugin = TAdminCoCreator<kAdminReportPluginClass>;
 
 } // namespace qor
