@@ -325,6 +325,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1185, "A resource is not shared to the unit that owns it"},
     {1186, "The waitinglist belongs to this unit and can not be removed from it"},
     {1187, "The plugin report id is not a GUID"},
+    {1188, "Integrated software is used by units and can not be deleted"},
+    {1189, "The integrated software or the unit does not exist"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

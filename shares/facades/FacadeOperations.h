@@ -4,6 +4,7 @@
 #include "AddressFacade.h"
 #include "AddressServiceFacades.h"
 #include "AdminSchoolImportPluginFacade.h"
+#include "AdminExtModuleFacade.h"
 #include "AdminReportPluginFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminTmFacades.h"
@@ -125,6 +126,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DictateFacade::kOperations);
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
+    add(AdminExtModuleFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);
     add(AdminTmResourceFacade::kOperations);

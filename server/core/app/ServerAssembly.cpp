@@ -6,6 +6,7 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "AdminExtModuleOperations.h"
 #include "AdminReportPluginOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminTmOperations.h"
@@ -321,6 +322,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ExternalPrintoutMigrations, .registerFacades = RegisterExternalPrintoutFacade,
          .addDemoData = AddExternalPrintoutDemoData},
         {.migrations = IntSrvMigrations, .registerFacades = RegisterIntSrvFacade, .addDemoData = AddIntSrvDemoData},
+        {.migrations = AdminExtModuleMigrations, .registerFacades = RegisterAdminExtModuleFacade},
         {.migrations = CaseBookMemoMigrations, .registerFacades = RegisterCaseBookMemoFacade,
          .addDemoData = AddCaseBookMemoDemoData},
         {.migrations = AddressMigrations, .registerFacades = RegisterAddressFacade, .addDemoData = AddAddressDemoData},
