@@ -1,6 +1,7 @@
 #include "ServerRootNodes.h"
 
 #include "ComputerModule.h"
+#include "ExtModuleNodes.h"
 #include "PluginReportNodes.h"
 #include "SnapinItems.h"
 #include "TmWaitListNodes.h"
@@ -15,6 +16,7 @@ void CreateServerRootNodes(TScopeItems& children)
 {
     children.Add<TZVTmWaitListRootItem>();
     children.Add<TZVLogRootItem>();
+    children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

@@ -30,6 +30,8 @@ const TAdminCoClass kAdminTmWaitListClass{"CoAdminTmWaitList", "{7CC0E4AE-F1B2-4
                                           {"AdminTmWaitList"}};
 const TAdminCoClass kAdminReportPluginClass{"CoAdminReportPlugin", "{2FFBBEB4-232D-46BA-B447-413E8490A507}",
                                             {"AdminReportPlugin"}};
+const TAdminCoClass kAdminExtModuleClass{"CoAdminExtModule", "{4E79BE70-A22C-4694-841C-C92EE6AC2BD9}",
+                                         {"AdminExtModule"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

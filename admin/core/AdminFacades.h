@@ -59,6 +59,7 @@ extern const TAdminCoClass kAdminDocSettingClass;
 extern const TAdminCoClass kAdminFramesetSettingClass;
 extern const TAdminCoClass kAdminTmWaitListClass;
 extern const TAdminCoClass kAdminReportPluginClass;
+extern const TAdminCoClass kAdminExtModuleClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -68,5 +69,6 @@ using CoAdminDocSetting = TAdminCoCreator<kAdminDocSettingClass>;
 using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
 using CoAdminTmWaitList = TAdminCoCreator<kAdminTmWaitListClass>;
 using CoAdminReportPlugin = TAdminCoCreator<kAdminReportPluginClass>;
+using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 
 } // namespace qor

@@ -41,11 +41,11 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
 {
     test::TAdminServerWorld world;
     TZVComputerItem& server = world.LoggedInServer();
-    EXPECT_EQ(ChildTexts(server), (QStringList{"Waitinglist", "Logs and Tracking", "Reports", "Settings"}));
+    EXPECT_EQ(ChildTexts(server), (QStringList{"Waitinglist", "Logs and Tracking", "Integrated software", "Reports", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")), (QStringList{"Document settings", "Frameset settings"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 4) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 5) << "a second Populate builds nothing twice";
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)

@@ -12,6 +12,8 @@
 #include "Session.h"
 #include "SqlQuery.h"
 
+#include <optional>
+
 namespace qor {
 
 namespace {
@@ -50,7 +52,24 @@ QCborArray UnitModules(CallContext& context, int unitId)
     return RowsResult(query, {IntegerField("ExtModuleID"), TextField("Name", 200)});
 }
 
-// A module still offered by a unit stays.
+// The units that offer the module (or the one unit) offer it where the register does.
+void OfferAsTheRegister(CallContext& context, qint64 moduleId, std::optional<int> unitId)
+{
+    const QString statement = QStringLiteral(
+        "UPDATE ext_module_units SET "
+        "casebook = (SELECT m.casebook FROM ext_modules m WHERE m.ext_module_id = ext_module_units.ext_module_id), "
+        "mywork = (SELECT m.mywork FROM ext_modules m WHERE m.ext_module_id = ext_module_units.ext_module_id), "
+        "minimodule = (SELECT m.minimodule FROM ext_modules m WHERE m.ext_module_id = ext_module_units.ext_module_id), "
+        "send_to = (SELECT m.send_to FROM ext_modules m WHERE m.ext_module_id = ext_module_units.ext_module_id) "
+        "WHERE ext_module_id = :module");
+    SqlQuery update(context.Db(), unitId ? statement + QStringLiteral(" AND unit_id = :unit") : statement);
+    update.Bind(QStringLiteral("module"), moduleId);
+    if (unitId)
+        update.Bind(QStringLiteral("unit"), *unitId);
+    update.Exec();
+}
+
+// A module still offered by a unit stays; the units offering a changed module follow it.
 void SaveModules(CallContext& context, const DataSet& modules)
 {
     RequireSystemAdmin(context);
@@ -63,6 +82,10 @@ void SaveModules(CallContext& context, const DataSet& modules)
             throw FacadeError(facade::kExtModuleInUseCode);
     }
     ApplyEditedRows(context.Db(), kExtModules, modules);
+    for (const DeltaRow& row : modules.DeltaRows()) {
+        if (row.status == RowStatus::Modified)
+            OfferAsTheRegister(context, ToPublic(FieldType::Integer, row.values[key]).toLongLong(), std::nullopt);
+    }
 }
 
 // 1189 unless both exist; 197 unless the caller administers the unit.
@@ -88,6 +111,7 @@ void AddToUnit(CallContext& context, int moduleId, int unitId)
         .Bind(QStringLiteral("module"), moduleId)
         .Bind(QStringLiteral("unit"), unitId)
         .Exec();
+    OfferAsTheRegister(context, moduleId, unitId);
 }
 
 void RemoveFromUnit(CallContext& context, int moduleId, int unitId)
@@ -103,13 +127,10 @@ void RemoveFromUnit(CallContext& context, int moduleId, int unitId)
 
 QList<Migration> AdminExtModuleMigrations()
 {
-    return {{QString(kAdminExtModuleSchemaArea), 1, QStringLiteral("where external modules are offered, and by which units"),
+    return {{QString(kAdminExtModuleSchemaArea), 1, QStringLiteral("where the register offers its external modules"),
              {kExtModules.AddColumnStatement(QStringLiteral("casebook")), kExtModules.AddColumnStatement(QStringLiteral("mywork")),
               kExtModules.AddColumnStatement(QStringLiteral("minimodule")),
-              kExtModules.AddColumnStatement(QStringLiteral("send_to")),
-              QStringLiteral("CREATE TABLE ext_module_units (ext_module_id INTEGER NOT NULL REFERENCES ext_modules "
-                             "(ext_module_id), unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
-                             "PRIMARY KEY (ext_module_id, unit_id))")},
+              kExtModules.AddColumnStatement(QStringLiteral("send_to"))},
              {}}};
 }
 

@@ -10,7 +10,8 @@ class Dispatcher;
 
 inline constexpr auto kAdminExtModuleSchemaArea = QLatin1StringView("admin_extmodule");
 
-// Where the client offers an external module, and the units that offer it.
+// Where the register offers an external module; a unit that offers it (the web browser area's
+// ext_module_units) follows the register.
 QList<Migration> AdminExtModuleMigrations();
 
 // AdminExtModule (AdminExtModuleFacade.h): reading needs an administrator, changing the register

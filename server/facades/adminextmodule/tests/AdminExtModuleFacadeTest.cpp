@@ -10,7 +10,9 @@
 #include "IntSrvFacadeOperations.h"
 #include "PatientSchema.h"
 #include "ServerTestData.h"
+#include "SqlQuery.h"
 #include "TermSchema.h"
+#include "WebLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,8 @@ class AdminExtModuleFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + IntSrvMigrations() + AdminExtModuleMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + IntSrvMigrations() + WebBrowserMigrations()
+               + AdminExtModuleMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminExtModuleFacade(dispatcher); }
 
@@ -76,6 +79,17 @@ protected:
         FacadeProxy::Call(session, facade::SaveExtModules, FacadeDelta(*rows));
     }
 
+    // Casebook, Mywork, Minimodule, SendTo of the unit's row.
+    QList<bool> UnitFlags(int moduleId, int unitId)
+    {
+        SqlQuery query(Db(), QStringLiteral("SELECT casebook, mywork, minimodule, send_to FROM ext_module_units "
+                                            "WHERE ext_module_id = :module AND unit_id = :unit"));
+        query.Bind(QStringLiteral("module"), moduleId).Bind(QStringLiteral("unit"), unitId).Exec();
+        if (!query.Next())
+            return {};
+        return {query.Value(0).toBool(), query.Value(1).toBool(), query.Value(2).toBool(), query.Value(3).toBool()};
+    }
+
     int m_norrby = 0;
     int m_solby = 0;
     QString m_anna;
@@ -114,6 +128,16 @@ TEST_P(AdminExtModuleFacadeTest, AUnitOffersTheModulesAddedToItAndAModuleInUseSt
     FacadeProxy::Call(Admin(), facade::AddUnitExtModule, scales, m_solby);
     EXPECT_EQ(Names(FacadeProxy::Call(Admin(), facade::GetUnitExtModules, m_solby)), (QStringList{"Dental chart", "Scales"}));
     EXPECT_TRUE(FacadeProxy::Call(Admin(), facade::GetUnitExtModules, m_norrby)->IsEmpty());
+    // A unit offers the module where the register does, also after a change of the register.
+    EXPECT_EQ(UnitFlags(chart, m_solby), (QList<bool>{false, true, false, false}));
+    FacadeDataSet module = FacadeProxy::Call(Admin(), facade::GetExtModule, chart);
+    module->Edit();
+    module->FieldByName("Casebook").SetAsBoolean(true);
+    module->FieldByName("Mywork").SetAsBoolean(false);
+    module->Post();
+    FacadeProxy::Call(Admin(), facade::SaveExtModules, FacadeDelta(*module));
+    EXPECT_EQ(UnitFlags(chart, m_solby), (QList<bool>{true, false, false, false}));
+    EXPECT_EQ(UnitFlags(scales, m_solby), (QList<bool>{false, true, false, false}));
 
     EXPECT_EQ(FacadeErrorCodeOf([&] { DeleteModule(Admin(), chart); }), facade::kExtModuleInUseCode);
     FacadeProxy::Call(Admin(), facade::RemoveUnitExtModule, chart, m_solby);
