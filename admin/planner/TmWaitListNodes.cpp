@@ -87,21 +87,12 @@ bool SaveEditedList(int waitListId, const QString& serverName, const QString& ti
 
 } // namespace
 
-TZVTmModule& TZVTmModule::Instance()
-{
-    static TZVTmModule module;
-    return module;
-}
-
-TZVTmModule::TZVTmModule() : pmTmWaitList(std::make_unique<QMenu>())
+TZVTmModule::TZVTmModule(TZVTmWaitListRootItem& node) : pmTmWaitList(std::make_unique<QMenu>())
 {
     pmTmWaitList->setObjectName(QStringLiteral("pmTmWaitList"));
     miNewWaitList = pmTmWaitList->addAction(Translated("New waitinglist"));
     miNewWaitList->setObjectName(QStringLiteral("miNewWaitList"));
-    connect(miNewWaitList, &QAction::triggered, this, [this] {
-        if (auto* node = dynamic_cast<TZVTmWaitListRootItem*>(MenuTagOf(miNewWaitList).node))
-            node->NewWaitList();
-    });
+    connect(miNewWaitList, &QAction::triggered, this, [&node] { node.NewWaitList(); });
 }
 
 TZVTmModule::~TZVTmModule() = default;
@@ -116,15 +107,18 @@ bool EditWaitList(int waitListId, const QString& serverName, const QString& tick
     }
 }
 
-TZVTmWaitListRootItem::TZVTmWaitListRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TZVTmWaitListRootItem::TZVTmWaitListRootItem(TScopeItems& collection)
+    : TZVScopeItem(collection), m_module(std::make_unique<TZVTmModule>(*this))
 {
     SetText(Translated("Waitinglist"));
     SetImageIndex(kImageWaitList);
     SetOpenImageIndex(kImageWaitList);
     Columns = {{Translated("Name"), 250}, {Translated("Description"), 250}};
-    ContextMenu = TZVTmModule::Instance().pmTmWaitList.get();
+    ContextMenu = m_module->pmTmWaitList.get();
     SetHasChildren(true);
 }
+
+TZVTmWaitListRootItem::~TZVTmWaitListRootItem() = default;
 
 void TZVTmWaitListRootItem::Populate()
 {

@@ -10,19 +10,19 @@ class QMenu;
 
 namespace qor {
 
-// The planner's context menus, one set for the whole console; nodes borrow them.
+class TZVTmWaitListRootItem;
+
+// The context menu of a waiting-list root, living as long as its node (menus are widgets and go
+// before the application does).
 class TZVTmModule : public QObject {
     Q_OBJECT
 
 public:
-    static TZVTmModule& Instance();
+    explicit TZVTmModule(TZVTmWaitListRootItem& node);
+    ~TZVTmModule() override;
 
     std::unique_ptr<QMenu> pmTmWaitList;
     QAction* miNewWaitList = nullptr;
-
-private:
-    TZVTmModule();
-    ~TZVTmModule() override;
 };
 
 // The waiting-list dialog on the stored list; true when OK saved it. Failures are shown (false).
@@ -32,10 +32,14 @@ bool EditWaitList(int waitListId, const QString& serverName, const QString& tick
 class TZVTmWaitListRootItem : public TZVScopeItem {
 public:
     explicit TZVTmWaitListRootItem(TScopeItems& collection);
+    ~TZVTmWaitListRootItem() override;
 
     void Populate() override;
     // The dialog on a new list; OK saves it and refreshes the node. Failures are shown.
     void NewWaitList();
+
+private:
+    std::unique_ptr<TZVTmModule> m_module;
 };
 
 // One waiting list: edited by its properties, deleted after a confirmation.
