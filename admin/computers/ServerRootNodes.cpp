@@ -2,10 +2,13 @@
 
 #include "AccessLevelNodes.h"
 #include "ComputerModule.h"
+#include "ExtModuleNodes.h"
 #include "JournalTypeNodes.h"
+#include "PluginReportNodes.h"
 #include "ShareNodes.h"
 #include "SignNodes.h"
 #include "SnapinItems.h"
+#include "TmWaitListNodes.h"
 #include "UnitNodes.h"
 #include "UserNodes.h"
 
@@ -24,7 +27,10 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVShareRootItem>();
     children.Add<TZVSignRootItem>();
+    children.Add<TZVTmWaitListRootItem>();
     children.Add<TZVLogRootItem>();
+    children.Add<TZVExtModuleRootItem>();
+    children.Add<TPluginReportRootItem>();
     children.Add<TZVSettingsRootItem>();
 }
 

@@ -30,6 +30,12 @@ const TAdminCoClass kAdminShareClass{"CoAdminShare", "{E6233B65-47BC-48C5-8E37-2
 const TAdminCoClass kAdminSignClass{"CoAdminSign", "{B417CD96-E0A9-44BC-90BE-255543E4EA01}", {"AdminSign"}};
 const TAdminCoClass kAdminCodeNumbertypeClass{"CoAdminCodeNumbertype", "{E9A30E91-4F4D-4099-B2E3-3ACBB5474993}",
                                               {"AdminCodeNumbertype"}};
+const TAdminCoClass kAdminTmWaitListClass{"CoAdminTmWaitList", "{7CC0E4AE-F1B2-41C7-A6FE-6D669D1CFDB7}",
+                                          {"AdminTmWaitList"}};
+const TAdminCoClass kAdminReportPluginClass{"CoAdminReportPlugin", "{2FFBBEB4-232D-46BA-B447-413E8490A507}",
+                                            {"AdminReportPlugin"}};
+const TAdminCoClass kAdminExtModuleClass{"CoAdminExtModule", "{4E79BE70-A22C-4694-841C-C92EE6AC2BD9}",
+                                         {"AdminExtModule"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

@@ -60,6 +60,9 @@ extern const TAdminCoClass kAdminFramesetSettingClass;
 extern const TAdminCoClass kAdminShareClass;
 extern const TAdminCoClass kAdminSignClass;
 extern const TAdminCoClass kAdminCodeNumbertypeClass;
+extern const TAdminCoClass kAdminTmWaitListClass;
+extern const TAdminCoClass kAdminReportPluginClass;
+extern const TAdminCoClass kAdminExtModuleClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -70,5 +73,8 @@ using CoAdminFramesetSetting = TAdminCoCreator<kAdminFramesetSettingClass>;
 using CoAdminShare = TAdminCoCreator<kAdminShareClass>;
 using CoAdminSign = TAdminCoCreator<kAdminSignClass>;
 using CoAdminCodeNumbertype = TAdminCoCreator<kAdminCodeNumbertypeClass>;
+using CoAdminTmWaitList = TAdminCoCreator<kAdminTmWaitListClass>;
+using CoAdminReportPlugin = TAdminCoCreator<kAdminReportPluginClass>;
+using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 
 } // namespace qor

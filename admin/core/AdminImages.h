@@ -12,6 +12,7 @@ inline constexpr int kImageFolder = 3;
 inline constexpr int kImageOpenedCasebooks = 5;
 inline constexpr int kImageLoginSessions = 9;
 inline constexpr int kImageApplicationErrors = 17;
+inline constexpr int kImageWaitList = 23;
 inline constexpr int kImageAdminEventLog = 26;
 inline constexpr int kAdminImageCount = 32;
 

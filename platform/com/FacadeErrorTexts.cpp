@@ -347,6 +347,17 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1166, "Code number types are added and removed by the register import only"},
     {1167, "The ward, room or bedplace is in use and can not be deleted"},
     {1168, "A ward, room or bedplace needs a name"},
+    // The console's planner administration.
+    {1180, "Planner code is in use and can not be deleted"},
+    {1181, "Resource is in use and can not be deleted"},
+    {1182, "Waitinglist has entries and can not be deleted"},
+    {1183, "The planner resource does not exist"},
+    {1184, "The waitinglist does not exist"},
+    {1185, "A resource is not shared to the unit that owns it"},
+    {1186, "The waitinglist belongs to this unit and can not be removed from it"},
+    {1187, "The plugin report id is not a GUID"},
+    {1188, "Integrated software is used by units and can not be deleted"},
+    {1189, "The integrated software or the unit does not exist"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

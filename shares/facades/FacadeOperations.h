@@ -8,10 +8,13 @@
 #include "AdminJournalTypeFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
+#include "AdminExtModuleFacade.h"
 #include "AdminInPatientFacade.h"
+#include "AdminReportPluginFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminShareFacade.h"
 #include "AdminSignFacade.h"
+#include "AdminTmFacades.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -137,6 +140,12 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DictateFacade::kOperations);
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
+    add(AdminExtModuleFacade::kOperations);
+    add(AdminReportPluginFacade::kOperations);
+    add(AdminTmCodeFacade::kOperations);
+    add(AdminTmResourceFacade::kOperations);
+    add(AdminTmWaitListFacade::kOperations);
+    add(AdminTmUnitSettingsFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
     add(UserListFacade::kOperations);
     add(JournalExportFacade::kOperations);

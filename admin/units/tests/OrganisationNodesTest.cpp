@@ -68,7 +68,13 @@ protected:
 TEST_F(OrganisationNodesTest, TheServerNodeShowsTheRootsInTheirOrder)
 {
     TZVComputerItem& server = m_world.LoggedInServer();
-    EXPECT_EQ(Texts(server).mid(0, 3), (QStringList{"Units", "Casebook types", "Accesslevels"}));
+    const QStringList roots = Texts(server);
+    const qsizetype units = roots.indexOf("Units");
+    const qsizetype journalTypes = roots.indexOf("Casebook types");
+    const qsizetype accessLevels = roots.indexOf("Accesslevels");
+    EXPECT_EQ(units, 0);
+    EXPECT_LT(units, journalTypes);
+    EXPECT_LT(journalTypes, accessLevels);
 }
 
 TEST_F(OrganisationNodesTest, ANewUnitIsAddedAndOnlyAnUnusedUnitIsDeleted)
@@ -133,7 +139,7 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     auto& units = RootOf<TZVUnitRootItem>();
     TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
     norrby.Populate();
-    ASSERT_EQ(Texts(norrby), (QStringList{"Casebook types"}));
+    ASSERT_EQ(Texts(norrby), (QStringList{"Users", "Administrators", "Casebook types"}));
     auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(0));
     typesOfUnit.Populate();
     typesOfUnit.SetExpanded(true);

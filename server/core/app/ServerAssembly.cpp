@@ -7,10 +7,14 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminCodeNumberOperations.h"
+#include "AdminExtModuleOperations.h"
 #include "AdminInPatientOperations.h"
+#include "AdminReportPluginOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
 #include "AdminSignOperations.h"
+#include "AdminTmOperations.h"
+#include "AdminTmSchema.h"
 #include "AdminTermFacadeOperations.h"
 #include "AppFolders.h"
 #include "AtcCodeDemoData.h"
@@ -349,6 +353,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
+        {.migrations = AdminTmMigrations, .registerFacades = RegisterAdminTmFacades},
         {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
          .addDemoData = AddPrescriptionDemoData},
         {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
@@ -367,10 +372,12 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = WarningMigrations, .registerFacades = RegisterWarningFacade, .addDemoData = AddWarningDemoData},
         {.migrations = ReportPluginMigrations, .registerFacades = RegisterReportPluginFacade,
          .addDemoData = AddReportPluginDemoData},
+        {.migrations = AdminReportPluginMigrations, .registerFacades = RegisterAdminReportPluginFacade},
         {.migrations = VaccinationMigrations, .registerFacades = RegisterVaccinationFacade,
          .addDemoData = AddVaccinationDemoData},
         {.migrations = WebBrowserMigrations, .registerFacades = RegisterWebBrowserFacade,
          .addDemoData = AddWebBrowserDemoData},
+        {.migrations = AdminExtModuleMigrations, .registerFacades = RegisterAdminExtModuleFacade},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DataSet.h"
+#include "ZVStoredPosForm.h"
+
+#include <QList>
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qor {
+
+// "Waitinglist": a waiting list's name, description and categories. The caller loads and saves.
+class TfrmTmWaitList : public TZVStoredPosForm {
+    Q_OBJECT
+
+public:
+    explicit TfrmTmWaitList(QWidget* owner = nullptr);
+    ~TfrmTmWaitList() override;
+
+    QString Name() const;
+    void SetName(const QString& name);
+    QString Description() const;
+    void SetDescription(const QString& description);
+
+    // Every waiting-list category (TermID, TermName), for the Add button.
+    void SetCategoryChoices(std::unique_ptr<DataSet> choices);
+    const DataSet* CategoryChoices() const { return m_choices.get(); }
+    // Appends the category unless one of that TermID is listed already.
+    void AddCategory(const QString& termName, int termId);
+    // The former index of the category of that TermID; negative when none is listed.
+    int RemoveCategory(int termId);
+    // The TermIDs listed, in list order.
+    QList<int> CategoryIds() const;
+
+    QLineEdit* EditName = nullptr;
+    QPlainTextEdit* MemoDesc = nullptr;
+    QListWidget* lbSelCat = nullptr;
+    QPushButton* ButtonAdd = nullptr;
+    QPushButton* ButtonRemove = nullptr;
+
+private:
+    void ButtonRemoveClick();
+
+    std::unique_ptr<DataSet> m_choices;
+};
+
+} // namespace qor

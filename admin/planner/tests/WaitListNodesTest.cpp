@@ -1,0 +1,200 @@
+#include "AdminServerWorld.h"
+#include "AdminViewLoader.h"
+#include "ComputerModule.h"
+#include "ComputerRootModule.h"
+#include "ModalDialogs.h"
+#include "ScreenshotInk.h"
+#include "ScriptedDialogs.h"
+#include "SnapinConsole.h"
+#include "SqlQuery.h"
+#include "TmWaitListDialog.h"
+#include "TmWaitListNodes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+QStringList ChildTexts(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ScopeItems().Count(); ++i)
+        texts.append(node.ScopeItems().At(i).Text());
+    return texts;
+}
+
+// The waiting lists of the logged-in demo server.
+class WaitListNodesTest : public ::testing::Test {
+protected:
+    TZVTmWaitListRootItem& Root()
+    {
+        auto* root = dynamic_cast<TZVTmWaitListRootItem*>(m_world.LoggedInServer().FindChild("Waitinglist"));
+        EXPECT_NE(root, nullptr);
+        if (!root)
+            throw std::runtime_error("no waiting-list node");
+        if (!root->Expanded()) {
+            root->Populate();
+            root->SetExpanded(true);
+        }
+        return *root;
+    }
+
+    TZVTmWaitListScopeItem& List(const QString& name)
+    {
+        auto* list = dynamic_cast<TZVTmWaitListScopeItem*>(Root().FindChild(name));
+        if (!list)
+            throw std::runtime_error("no such waiting list");
+        return *list;
+    }
+
+    QStringList StoredCategories(int listId)
+    {
+        SqlQuery query(m_world.Db(), QStringLiteral("SELECT t.term_name FROM tm_wait_list_categories c JOIN terms t "
+                                                    "ON t.term_id = c.term_id WHERE c.tm_wait_list_id = :list "
+                                                    "ORDER BY c.sort_order"));
+        query.Bind(QStringLiteral("list"), listId).Exec();
+        QStringList names;
+        while (query.Next())
+            names.append(query.Value(0).toString());
+        return names;
+    }
+
+    QVariant StoredDescription(int listId)
+    {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT description FROM tm_wait_lists WHERE tm_wait_list_id = :list"))
+            .Bind(QStringLiteral("list"), listId)
+            .ExecScalar();
+    }
+
+    void NewListFromMenu(const QString& name)
+    {
+        QMenu& menu = *Root().ContextMenu;
+        SetMenuTag(menu, {&Root(), {}});
+        test::OnNextModal<TfrmTmWaitList>([name](TfrmTmWaitList& dialog) {
+            EXPECT_EQ(dialog.CategoryChoices()->RecordCount(), 4);
+            dialog.EditName->setText(name);
+            dialog.accept();
+        });
+        menu.actions().at(0)->trigger();
+    }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(WaitListNodesTest, TheServersWaitingListsAreNodesAndANewOneJoinsThem)
+{
+    EXPECT_EQ(ChildTexts(Root()), (QStringList{"Minor surgery", "Physiotherapy", "Vaccination"}));
+    ASSERT_EQ(Root().ContextMenu->actions().size(), 1);
+    EXPECT_EQ(Root().ContextMenu->actions().at(0)->text(), "New waitinglist");
+
+    NewListFromMenu("Eye checks");
+    EXPECT_EQ(ChildTexts(Root()), (QStringList{"Eye checks", "Minor surgery", "Physiotherapy", "Vaccination"}));
+    const int listId = List("Eye checks").TmWaitListID();
+    EXPECT_TRUE(StoredCategories(listId).isEmpty());
+    // An empty description is stored as none.
+    EXPECT_TRUE(StoredDescription(listId).isNull());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(WaitListNodesTest, EditingAListKeepsTheCategoriesLeftInTheDialog)
+{
+    TZVTmWaitListScopeItem& surgery = List("Minor surgery");
+    const int listId = surgery.TmWaitListID();
+    ASSERT_EQ(StoredCategories(listId), (QStringList{"Mole removal", "Wart treatment"}));
+    test::OnNextModal<TfrmTmWaitList>([](TfrmTmWaitList& dialog) {
+        EXPECT_EQ(dialog.EditName->text(), "Minor surgery");
+        ASSERT_EQ(dialog.lbSelCat->count(), 2);
+        dialog.lbSelCat->setCurrentRow(0);
+        dialog.ButtonRemove->click();
+        dialog.MemoDesc->setPlainText("Done at the health centre");
+        dialog.accept();
+    });
+    surgery.OnScopeProperties();
+    EXPECT_EQ(StoredCategories(listId), QStringList{"Wart treatment"});
+    EXPECT_EQ(StoredDescription(listId).toString(), "Done at the health centre");
+    EXPECT_EQ(ChildTexts(Root()), (QStringList{"Minor surgery", "Physiotherapy", "Vaccination"}));
+
+    // Cancel keeps everything.
+    test::OnNextModal<TfrmTmWaitList>([](TfrmTmWaitList& dialog) {
+        dialog.lbSelCat->clear();
+        dialog.reject();
+    });
+    List("Minor surgery").OnScopeProperties();
+    EXPECT_EQ(StoredCategories(listId), QStringList{"Wart treatment"});
+}
+
+TEST_F(WaitListNodesTest, DeletingAsksFirstAndAListWithEntriesStays)
+{
+    NewListFromMenu("Eye checks");
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    EXPECT_FALSE(List("Eye checks").OnScopeDelete());
+    EXPECT_TRUE(List("Eye checks").OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, "Do you want to delete waitinglist: Eye checks ?");
+    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM tm_wait_lists")).ExecScalar().toInt(), 3);
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(List("Vaccination").OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 4u);
+    EXPECT_EQ(m_dialogs.Calls()[3].text, "Waitinglist has entries and can not be deleted");
+    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM tm_wait_lists")).ExecScalar().toInt(), 3);
+}
+
+TEST(TmWaitListDialogTest, ACategoryIsListedOnceAndRemovedByItsTermId)
+{
+    TfrmTmWaitList dialog;
+    dialog.AddCategory("Urgent", 7);
+    dialog.AddCategory("Routine", 9);
+    dialog.AddCategory("Urgent again", 7);
+    EXPECT_EQ(dialog.CategoryIds(), (QList<int>{7, 9}));
+    EXPECT_EQ(dialog.lbSelCat->item(0)->text(), "Urgent");
+    EXPECT_EQ(dialog.RemoveCategory(9), 1);
+    EXPECT_LT(dialog.RemoveCategory(9), 0);
+    // Remove without a selection changes nothing.
+    dialog.lbSelCat->clearSelection();
+    dialog.ButtonRemove->click();
+    EXPECT_EQ(dialog.CategoryIds(), QList<int>{7});
+    EXPECT_EQ(dialog.windowTitle(), "Waitinglist");
+}
+
+// The console with the waiting-list node selected, saved as planner-waitinglists.png.
+TEST_F(WaitListNodesTest, TheConsoleShowsTheWaitingListsOfTheServer)
+{
+    TAdminViewLoader views(QStringLiteral("/nonexistent/libqoradminx.so"));
+    TSnapinConsole console(m_world.Snapin(), views);
+    console.setWindowTitle("Qor Administration");
+    TZVComputerItem& server = m_world.LoggedInServer();
+    QTreeWidget* tree = console.ScopeTree();
+    for (TScopeItem* node : {static_cast<TScopeItem*>(&m_world.Root()), static_cast<TScopeItem*>(&server)}) {
+        ASSERT_NE(console.TreeItemOf(*node), nullptr);
+        tree->expandItem(console.TreeItemOf(*node));
+    }
+    TScopeItem* lists = server.FindChild("Waitinglist");
+    ASSERT_NE(lists, nullptr);
+    tree->expandItem(console.TreeItemOf(*lists));
+    tree->setCurrentItem(console.TreeItemOf(*lists));
+    console.resize(900, 560);
+    console.show();
+
+    EXPECT_EQ(console.TreeItemOf(*lists)->childCount(), 3);
+    ASSERT_EQ(console.ResultList()->topLevelItemCount(), 3);
+    EXPECT_EQ(console.ResultList()->topLevelItem(0)->text(0), "Minor surgery");
+
+    const QImage picture = console.grab().toImage();
+    EXPECT_TRUE(picture.save(QDir::current().filePath("planner-waitinglists.png"), "PNG"));
+    const QRect resultArea(console.ResultList()->mapTo(&console, QPoint(0, 0)), console.ResultList()->size());
+    EXPECT_GT(test::InkPixels(picture, resultArea, console.ResultList()->palette().color(QPalette::Base)), 200);
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,117 @@
+#include "AdminReportPluginOperations.h"
+
+#include "AdminReportPluginFacade.h"
+#include "CallContext.h"
+#include "DataSet.h"
+#include "DataSetValue.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "LookupRows.h"
+#include "Rights.h"
+#include "SqlQuery.h"
+
+#include <QUuid>
+
+namespace qor {
+
+namespace {
+
+namespace facade = AdminReportPluginFacade;
+
+const QString kSelect = QStringLiteral(
+    "SELECT plugin_report_id AS PluginReportID, name AS Name, NULLIF(description, '') AS Description, "
+    "settings AS Settings FROM report_plugins ");
+
+QList<FieldDef> ReportFields()
+{
+    return {TextField("PluginReportID", 38), TextField("Name", 100), MemoField("Description"), MemoField("Settings")};
+}
+
+// The id in registry form; 1187 for any other text.
+QString RequirePluginReportId(const QString& id)
+{
+    const QUuid uuid = QUuid::fromString(id);
+    if (uuid.isNull() || id.size() != 38 || !id.startsWith(QLatin1Char('{')))
+        throw FacadeError(facade::kNotAPluginReportIdCode);
+    return uuid.toString(QUuid::WithBraces).toUpper();
+}
+
+QCborArray PluginReports(CallContext& context)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), kSelect + QStringLiteral("ORDER BY name, plugin_report_id"));
+    return RowsResult(query, ReportFields());
+}
+
+QCborArray PluginReport(CallContext& context, const QString& id)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), kSelect + QStringLiteral("WHERE plugin_report_id = :id"));
+    query.Bind(QStringLiteral("id"), RequirePluginReportId(id));
+    return RowsResult(query, ReportFields());
+}
+
+QVariant CellOf(const DataSet& delta, const QList<QVariant>& cells, const QString& field)
+{
+    const Field& column = delta.FieldByName(field);
+    return ToPublic(column.DataType(), cells[column.Index()]);
+}
+
+void DeleteReport(CallContext& context, const QString& id)
+{
+    for (const QString& statement : {QStringLiteral("DELETE FROM report_plugin_queries WHERE plugin_report_id = :id"),
+                                     QStringLiteral("DELETE FROM report_plugin_settings WHERE plugin_report_id = :id"),
+                                     QStringLiteral("DELETE FROM report_plugins WHERE plugin_report_id = :id")})
+        SqlQuery(context.Db(), statement).Bind(QStringLiteral("id"), id).Exec();
+}
+
+void UpdateReport(CallContext& context, const QString& id, const DataSet& delta, const QList<QVariant>& cells)
+{
+    const QString name = CellOf(delta, cells, QStringLiteral("Name")).toString();
+    if (name.trimmed().isEmpty())
+        throw FacadeProtocolError(QStringLiteral("A plug-in report needs a name"));
+    SqlQuery update(context.Db(), QStringLiteral("UPDATE report_plugins SET name = :name, description = :description, "
+                                                 "settings = :settings WHERE plugin_report_id = :id"));
+    update.Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("description"), CellOf(delta, cells, QStringLiteral("Description")).toString())
+        .Bind(QStringLiteral("settings"), CellOf(delta, cells, QStringLiteral("Settings")))
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+    if (update.RowsAffected() == 0)
+        throw FacadeProtocolError(QStringLiteral("No plug-in report %1").arg(id));
+}
+
+// Changed rows are stored, deleted ones go with their queries and users' settings.
+void SavePluginReports(CallContext& context, const DataSet& delta)
+{
+    RequireSystemAdmin(context);
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status == RowStatus::New)
+            throw FacadeProtocolError(QStringLiteral("A plug-in report is added by import only"));
+        const QString id =
+            RequirePluginReportId(CellOf(delta, row.originals, QStringLiteral("PluginReportID")).toString());
+        if (row.status == RowStatus::Deleted)
+            DeleteReport(context, id);
+        else
+            UpdateReport(context, id, delta, row.values);
+    }
+}
+
+} // namespace
+
+QList<Migration> AdminReportPluginMigrations()
+{
+    return {{QString(kAdminReportPluginSchemaArea), 1, QStringLiteral("settings of the plug-in reports"),
+             {QStringLiteral("ALTER TABLE report_plugins ADD COLUMN settings TEXT")}, {}}};
+}
+
+void RegisterAdminReportPluginFacade(Dispatcher& dispatcher)
+{
+    dispatcher.Register(facade::GetPluginReports, PluginReports);
+    dispatcher.Register(facade::GetPluginReport, PluginReport);
+    dispatcher.Register(facade::SavePluginReports,
+                        [](CallContext& context, const FacadeDataSet& rows) { SavePluginReports(context, *rows); });
+}
+
+} // namespace qor

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Migrations.h"
+
+#include <QList>
+
+namespace qor {
+
+class Dispatcher;
+
+inline constexpr auto kAdminReportPluginSchemaArea = QLatin1StringView("admin_reportplugin");
+
+// The settings text an administrator keeps with each plug-in report.
+QList<Migration> AdminReportPluginMigrations();
+
+// AdminReportPlugin (AdminReportPluginFacade.h): reading needs an administrator, saving a system
+// administrator (197).
+void RegisterAdminReportPluginFacade(Dispatcher& dispatcher);
+
+} // namespace qor

@@ -1,0 +1,171 @@
+#include "AdminReportPluginFacade.h"
+#include "AdminReportPluginOperations.h"
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Database.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "PatientSchema.h"
+#include "ReportPluginSchema.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::CoreRows;
+using test::FacadeErrorCodeOf;
+namespace facade = AdminReportPluginFacade;
+
+constexpr auto kGrowthId = "{6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A01}";
+constexpr auto kVisitsId = "{6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A02}";
+
+QStringList Column(const FacadeDataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        values.append(rows->FieldByName(field).IsNull() ? QStringLiteral("<null>") : rows->FieldByName(field).AsString());
+    return values;
+}
+
+// Two plug-in reports, the first with a catalogued query and a user's setting; eva administers
+// the system, dora Norrby, anna is a plain user.
+class AdminReportPluginFacadeTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportPluginMigrations()
+               + AdminReportPluginMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminReportPluginFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        const int norrby = rows.AddUnit("Norrby");
+        const int anna = rows.AddUser({"anna", "pw"});
+        m_anna = OpenSession(anna, norrby);
+        m_dora = OpenSession(rows.AddUser({"dora", "pw"}), norrby, kUnitAdminLevel);
+        m_eva = OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel);
+        AddReport(kVisitsId, "Visits", "");
+        AddReport(kGrowthId, "Growth", "Growth charts");
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
+                                      "VALUES (:id, 'Heights', 'heights')"))
+            .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
+            .Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_plugin_settings (plugin_report_id, user_id, setting) "
+                                      "VALUES (:id, :user, 'x=1')"))
+            .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
+            .Bind(QStringLiteral("user"), anna)
+            .Exec();
+    }
+
+    void AddReport(const char* id, const QString& name, const QString& description)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description) "
+                                      "VALUES (:id, :name, :description)"))
+            .Bind(QStringLiteral("id"), QString::fromLatin1(id))
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("description"), description)
+            .Exec();
+    }
+
+    int Count(const QString& table) { return CoreRows(Db()).Count(table); }
+
+    FacadeSession Session(const QString& ticket) const { return {kEmbeddedServerName, ticket}; }
+    FacadeSession Admin() const { return Session(m_eva); }
+
+    QString m_anna;
+    QString m_dora;
+    QString m_eva;
+};
+
+TEST_P(AdminReportPluginFacadeTest, AnEditKeepsNameDescriptionAndSettingsAndAnEmptyTextIsNone)
+{
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReports), "Name"), (QStringList{"Growth", "Visits"}));
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReports), "Description"),
+              (QStringList{"Growth charts", "<null>"}));
+
+    FacadeDataSet report = FacadeProxy::Call(Admin(), facade::GetPluginReport, QString::fromLatin1(kGrowthId).toLower());
+    ASSERT_EQ(report->RecordCount(), 1);
+    report->Edit();
+    report->FieldByName("Name").SetAsString("Growth curves");
+    report->FieldByName("Description").Clear();
+    report->FieldByName("Settings").SetAsString("Percentiles=3,50,97");
+    report->Post();
+    FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*report));
+
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), facade::GetPluginReport, QString::fromLatin1(kGrowthId));
+    EXPECT_EQ(Column(stored, "Name"), QStringList{"Growth curves"});
+    EXPECT_EQ(Column(stored, "Description"), QStringList{"<null>"});
+    EXPECT_EQ(Column(stored, "Settings"), QStringList{"Percentiles=3,50,97"});
+    EXPECT_EQ(Count("report_plugin_queries"), 1);
+}
+
+TEST_P(AdminReportPluginFacadeTest, ADeletedReportGoesWithItsQueriesAndSettings)
+{
+    FacadeDataSet report = FacadeProxy::Call(Admin(), facade::GetPluginReport, QString::fromLatin1(kGrowthId));
+    report->Delete();
+    FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*report));
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReports), "Name"), QStringList{"Visits"});
+    EXPECT_EQ(Count("report_plugin_queries"), 0);
+    EXPECT_EQ(Count("report_plugin_settings"), 0);
+}
+
+TEST_P(AdminReportPluginFacadeTest, ANewReportAnUnnamedOneAndAnIdThatIsNoGuidAreRefused)
+{
+    FacadeDataSet rows = FacadeProxy::Call(Admin(), facade::GetPluginReports);
+    rows->Append();
+    rows->FieldByName("PluginReportID").SetAsString("{6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A09}");
+    rows->FieldByName("Name").SetAsString("Smuggled");
+    rows->Post();
+    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*rows)); }).ErrorCode(),
+              kFacadeProtocolViolation);
+
+    rows = FacadeProxy::Call(Admin(), facade::GetPluginReport, QString::fromLatin1(kVisitsId));
+    rows->Edit();
+    rows->FieldByName("Name").SetAsString(" ");
+    rows->Post();
+    EXPECT_EQ(test::CallError([&] { FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*rows)); }).ErrorCode(),
+              kFacadeProtocolViolation);
+    EXPECT_EQ(Count("report_plugins"), 2);
+
+    for (const QString& id : {QStringLiteral("6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A02"), QStringLiteral("' OR 1=1 --"),
+                              QString()})
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), facade::GetPluginReport, id); }),
+                  facade::kNotAPluginReportIdCode)
+            << id.toStdString();
+}
+
+TEST_P(AdminReportPluginFacadeTest, ReadingNeedsAnAdministratorAndSavingTheSystemAdministrator)
+{
+    const auto deleteVisits = [](const FacadeSession& session) {
+        FacadeDataSet report = FacadeProxy::Call(session, facade::GetPluginReport, QString::fromLatin1(kVisitsId));
+        report->Delete();
+        FacadeProxy::Call(session, facade::SavePluginReports, FacadeDelta(*report));
+    };
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReports); }),
+              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReport, QString::fromLatin1(kVisitsId)); }),
+              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeProxy::Call(Session(m_dora), facade::GetPluginReports)->RecordCount(), 2);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { deleteVisits(Session(m_dora)); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(Count("report_plugins"), 2);
+    deleteVisits(Admin());
+    EXPECT_EQ(Count("report_plugins"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor

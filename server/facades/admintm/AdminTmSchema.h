@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Migrations.h"
+
+#include <QList>
+
+namespace qor {
+
+inline constexpr auto kAdminTmSchemaArea = QLatin1StringView("admin_tm");
+
+// What the console keeps of the planner beside the planner's own tables: the web booking flag of
+// the codes, the units a resource is shared to, the description of a waiting list and the
+// further units it serves, and the units' web booking settings.
+QList<Migration> AdminTmMigrations();
+
+} // namespace qor
