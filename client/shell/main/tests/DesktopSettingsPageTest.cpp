@@ -171,6 +171,10 @@ TEST_F(DesktopSettingsPageTest, ToolBarsAreAddedAndRemovedOnTheChosenDesktop)
     ASSERT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.item(0, 0)->text(), "tbLab");
     qobject_cast<QComboBox*>(grid.cellWidget(1, 1))->setCurrentIndex(TToolbarArea::kAlwaysTag);
+    if (const QByteArray path = qgetenv("QOR_DESKTOPS_SCREENSHOT"); !path.isEmpty()) {
+        m_page.resize(560, 640);
+        m_page.grab().save(QString::fromLocal8Bit(path));
+    }
     m_page.SavePage();
 
     EXPECT_TRUE(m_page.Modified());

@@ -72,6 +72,8 @@ TEST_F(DebugSettingsTest, TheSettingsEntryShowsTheSessionsSettingsTree)
             for (const QTreeWidgetItem* row = found[0]; row; row = row->parent())
                 path.prepend(row->text(0));
         }
+        if (const QByteArray shot = qgetenv("QOR_DEBUGSETTINGS_SCREENSHOT"); !shot.isEmpty())
+            view.grab().save(QString::fromLocal8Bit(shot));
         view.reject();
     });
     Trigger("actDebugSettings");
