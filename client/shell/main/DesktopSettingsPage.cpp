@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -35,7 +37,10 @@ TfrmDesktopSettings::TfrmDesktopSettings(TRegItem* settingsRoot, QStringList act
       m_delete(Named(new QPushButton(QStringLiteral("&Delete"), this), "btnDeleteDesktop")),
       m_shortCuts(Named(new QTableWidget(0, 2, this), "grdShortCuts")),
       m_actionNames(std::move(actionNames)),
-      m_toolbars(Named(new QTableWidget(0, 3, this), "grdToolbars"))
+      m_toolbars(Named(new QTableWidget(0, 3, this), "grdToolbars")),
+      m_toolbarName(Named(new QLineEdit(this), "edtToolbarName")),
+      m_addToolbar(Named(new QPushButton(QStringLiteral("Add &tool bar"), this), "btnAddToolbar")),
+      m_removeToolbar(Named(new QPushButton(QStringLiteral("&Remove tool bar"), this), "btnRemoveToolbar"))
 {
     setObjectName(QStringLiteral("frmDesktopSettings"));
     auto* grid = new QGridLayout(this);
@@ -58,6 +63,14 @@ TfrmDesktopSettings::TfrmDesktopSettings(TRegItem* settingsRoot, QStringList act
     m_toolbars->horizontalHeader()->setStretchLastSection(true);
     m_toolbars->verticalHeader()->hide();
     connect(m_toolbars, &QTableWidget::itemChanged, this, &TfrmDesktopSettings::TakeToolbarEntries);
+    grid->addWidget(m_removeToolbar, 9, 1);
+    grid->addWidget(new QLabel(QStringLiteral("New tool bar of the chosen desktop:"), this), 10, 0, 1, 2);
+    grid->addWidget(m_toolbarName, 11, 0);
+    grid->addWidget(m_addToolbar, 11, 1);
+    connect(m_toolbarName, &QLineEdit::textChanged, this, &TfrmDesktopSettings::UpdateToolbarButtons);
+    connect(m_toolbars, &QTableWidget::currentCellChanged, this, &TfrmDesktopSettings::UpdateToolbarButtons);
+    connect(m_addToolbar, &QPushButton::clicked, this, &TfrmDesktopSettings::AddToolbar);
+    connect(m_removeToolbar, &QPushButton::clicked, this, &TfrmDesktopSettings::RemoveToolbar);
     connect(m_list, &QListWidget::currentTextChanged, this, &TfrmDesktopSettings::ShowDesktop);
     connect(m_name, &QLineEdit::textChanged, this, &TfrmDesktopSettings::UpdateButtons);
     connect(m_list, &QListWidget::currentRowChanged, this, &TfrmDesktopSettings::UpdateButtons);
@@ -83,6 +96,48 @@ void TfrmDesktopSettings::ShowDesktop(const QString& desktop)
 {
     ShowShortCuts(desktop);
     ShowToolbars(desktop);
+    UpdateToolbarButtons();
+}
+
+QString TfrmDesktopSettings::ChosenDesktop() const
+{
+    return m_list->currentItem() ? m_list->currentItem()->text() : QString();
+}
+
+// A new tool bar needs a name the chosen desktop has not got yet; one can be removed when chosen.
+void TfrmDesktopSettings::UpdateToolbarButtons()
+{
+    const auto edited = m_editedToolbars.constFind(ChosenDesktop());
+    const QString name = m_toolbarName->text().trimmed();
+    const bool taken = edited != m_editedToolbars.cend()
+        && std::any_of(edited->cbegin(), edited->cend(), [&name](const TToolbarLayout& toolbar) {
+               return toolbar.Name.compare(name, Qt::CaseInsensitive) == 0;
+           });
+    m_addToolbar->setEnabled(edited != m_editedToolbars.cend() && !name.isEmpty() && !taken);
+    m_removeToolbar->setEnabled(edited != m_editedToolbars.cend() && m_toolbars->currentRow() >= 0);
+}
+
+// The new tool bar has no entries yet and shows with "My work" until its context is changed.
+void TfrmDesktopSettings::AddToolbar()
+{
+    if (!m_addToolbar->isEnabled())
+        return;
+    const QString desktop = ChosenDesktop();
+    m_editedToolbars[desktop].append(TToolbarLayout{m_toolbarName->text().trimmed(), 0, {}});
+    m_toolbarName->clear();
+    ShowToolbars(desktop);
+    m_toolbars->setCurrentCell(m_toolbars->rowCount() - 1, 2);
+    UpdateToolbarButtons();
+}
+
+void TfrmDesktopSettings::RemoveToolbar()
+{
+    if (!m_removeToolbar->isEnabled())
+        return;
+    const QString desktop = ChosenDesktop();
+    m_editedToolbars[desktop].removeAt(m_toolbars->currentRow());
+    ShowToolbars(desktop);
+    UpdateToolbarButtons();
 }
 
 // Each tool bar with the context it shows in and its entries.
@@ -112,7 +167,7 @@ void TfrmDesktopSettings::ShowToolbars(const QString& desktop)
 
 void TfrmDesktopSettings::TakeToolbarEntries(QTableWidgetItem* cell)
 {
-    const QString desktop = m_list->currentItem() ? m_list->currentItem()->text() : QString();
+    const QString desktop = ChosenDesktop();
     if (cell->column() != 2 || !m_editedToolbars.contains(desktop))
         return;
     QStringList entries;

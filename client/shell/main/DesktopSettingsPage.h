@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMap>
-#include <QStringList>
 #include "DesktopPanel.h"
 #include "SettingsPage.h"
 
@@ -50,6 +49,10 @@ private:
     void TakeShortCut(QTableWidgetItem* cell);
     void ShowToolbars(const QString& desktop);
     void TakeToolbarEntries(QTableWidgetItem* cell);
+    QString ChosenDesktop() const;
+    void UpdateToolbarButtons();
+    void AddToolbar();
+    void RemoveToolbar();
 
     TRegItem* m_settingsRoot;
     QStringList m_loadedNames;
@@ -63,6 +66,9 @@ private:
     // Per desktop, the short cuts as edited: action name to key text.
     QMap<QString, QMap<QString, QString>> m_editedShortCuts;
     QTableWidget* m_toolbars;
+    QLineEdit* m_toolbarName;
+    QPushButton* m_addToolbar;
+    QPushButton* m_removeToolbar;
     // Per desktop, the tool bars as edited.
     QMap<QString, QList<TToolbarLayout>> m_editedToolbars;
     QString m_shownDesktop;

@@ -553,6 +553,8 @@ private:
     TStatusBarPanel* m_unitPanel = nullptr;
     TStatusBarPanel* m_patientsPanel = nullptr;
     TStatusBarPanel* m_serverPanel = nullptr;
+    // The clickable panels follow the party actions.
+    bool m_statusBarClicksEnabled = true;
     QMenu* m_openCaseBooksMenu = nullptr;
     QMenu* m_caseBookTypesMenu = nullptr;
     TZVfrmPopUp* m_macroPopUp = nullptr;

@@ -94,6 +94,7 @@ void TfrmMain::SetPartyActionsEnabled(bool enabled)
           m_actions.act03GetPatient, m_actions.act01SaveJob, m_actions.act01ChangeUser, m_actions.act00ModulSettings,
           m_actions.act01PreView, m_actions.act01Slide, m_actions.act03TogleFullScreen})
         action->setEnabled(enabled);
+    m_statusBarClicksEnabled = enabled;
     m_toolpanelMenu->menuAction()->setEnabled(enabled);
 }
 

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "DataRowLinks.h"
+#include "DebugSettingsView.h"
 #include "DebugTexts.h"
 #include "DialogService.h"
 #include "MenuEntry.h"
@@ -31,6 +32,12 @@ void TfrmMain::BuildDebugMenu(QMenuBar& menuBar)
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, &debug, run);
     };
+    addEntry("actDebugSettings", "&Settings", [this] {
+        if (!m_frameData->Settings())
+            return;
+        TfrmDebugSettingsView view(*m_frameData->Settings(), this);
+        view.exec();
+    });
     addEntry("actDebugContainer", "&Container", [this] { ShowContainerDebugText(); });
     addEntry("actDebugLinks", "&Links", [this] { ShowLinksDebugText(); });
     addEntry("actDebugContainerMenu", "S&howContainerMenu", [this] {

@@ -91,6 +91,8 @@ bool TfrmMain::StatusBarPanelClick(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return false;
+    if (!m_statusBarClicksEnabled)
+        return true;
     if (watched == m_macroPanel) {
         ShowMacroView();
         return true;

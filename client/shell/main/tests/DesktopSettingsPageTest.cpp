@@ -141,5 +141,48 @@ TEST_F(DesktopSettingsPageTest, TheChosenDesktopsToolBarsTakeNewEntriesAndContex
     EXPECT_TRUE(TDesktopPanel(&m_tree).ToolbarsOf(QStringLiteral("Ward")) == expected);
 }
 
+// Tool bars are added under a name the desktop has not got (in any case) and removed when chosen;
+// the saved desktop has exactly the tool bars left, the new one with its entries.
+TEST_F(DesktopSettingsPageTest, ToolBarsAreAddedAndRemovedOnTheChosenDesktop)
+{
+    StoreDesktop(&m_tree, 0, QStringLiteral("Ward"),
+                 {{QStringLiteral("tbWard"), 1, {QStringLiteral("act00Help")}},
+                  {QStringLiteral("tbLab"), 0, {QStringLiteral("act03Refresh")}}});
+    m_page.ActivatePage();
+    auto& grid = Child<QTableWidget>("grdToolbars");
+    auto& name = Child<QLineEdit>("edtToolbarName");
+    auto& add = Child<QPushButton>("btnAddToolbar");
+    auto& remove = Child<QPushButton>("btnRemoveToolbar");
+    EXPECT_FALSE(remove.isEnabled()) << "none chosen";
+    for (const QString& refused : {QString(), QStringLiteral("  "), QStringLiteral("TBWARD")}) {
+        name.setText(refused);
+        EXPECT_FALSE(add.isEnabled()) << refused.toStdString();
+    }
+    name.setText(QStringLiteral(" tbCash "));
+    add.click();
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.item(2, 0)->text(), "tbCash");
+    EXPECT_TRUE(name.text().isEmpty());
+    grid.item(2, 2)->setText(QStringLiteral("act00Help"));
+
+    grid.setCurrentCell(0, 2);
+    ASSERT_TRUE(remove.isEnabled());
+    remove.click();
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.item(0, 0)->text(), "tbLab");
+    qobject_cast<QComboBox*>(grid.cellWidget(1, 1))->setCurrentIndex(TToolbarArea::kAlwaysTag);
+    if (const QByteArray path = qgetenv("QOR_DESKTOPS_SCREENSHOT"); !path.isEmpty()) {
+        m_page.resize(560, 640);
+        m_page.grab().save(QString::fromLocal8Bit(path));
+    }
+    m_page.SavePage();
+
+    EXPECT_TRUE(m_page.Modified());
+    const QList<TToolbarLayout> expected{
+        {QStringLiteral("tbLab"), 0, {QStringLiteral("act03Refresh")}},
+        {QStringLiteral("tbCash"), TToolbarArea::kAlwaysTag, {QStringLiteral("act00Help")}}};
+    EXPECT_TRUE(TDesktopPanel(&m_tree).ToolbarsOf(QStringLiteral("Ward")) == expected);
+}
+
 } // namespace
 } // namespace qor::test

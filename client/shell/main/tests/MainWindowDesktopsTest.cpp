@@ -6,9 +6,11 @@
 #include "ToolbarArea.h"
 #include "ZVShortCutList.h"
 
+#include <QLineEdit>
 #include <QListWidget>
-
 #include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace qor::test {
@@ -103,6 +105,34 @@ TEST_F(DesktopsTest, TheSettingsPageChoosesTheDesktop)
     Trigger("act00ModulSettings");
     EXPECT_EQ(Toolbars(), QStringList{"tbWard"});
     EXPECT_EQ(Entries(), (QStringList{"Reception", "Ward (checked)"}));
+}
+
+// A tool bar added on the settings page, and one removed there, show in the window as soon as the
+// dialog closes with OK.
+TEST_F(DesktopsTest, ToolBarsAddedAndRemovedOnTheSettingsPageAreBuiltAtOnce)
+{
+    OnNextModal<TfrmSettings>([](TfrmSettings& dialog) {
+        auto* page = dialog.findChild<TfrmDesktopSettings*>();
+        ASSERT_NE(page, nullptr);
+        page->ActivatePage();
+        auto* grid = Control<QTableWidget>(*page, "grdToolbars");
+        grid->setCurrentCell(0, 2);
+        Control<QPushButton>(*page, "btnRemoveToolbar")->click();
+        Control<QLineEdit>(*page, "edtToolbarName")->setText(QStringLiteral("tbHelp"));
+        Control<QPushButton>(*page, "btnAddToolbar")->click();
+        ASSERT_EQ(grid->rowCount(), 1);
+        grid->item(0, 2)->setText(QStringLiteral("act00Help"));
+        dialog.accept();
+    });
+    Trigger("act00ModulSettings");
+
+    EXPECT_EQ(Toolbars(), QStringList{"tbHelp"});
+    auto* help = Window().findChild<QToolButton*>(QStringLiteral("btnact00Help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->defaultAction(), &Action("act00Help"));
+    EXPECT_EQ(Window().findChild<QToolButton*>(QStringLiteral("btnact03GetPatient")), nullptr);
+    LogInAgain(QStringLiteral("anna"));
+    EXPECT_EQ(Toolbars(), QStringList{"tbHelp"}) << "stored";
 }
 
 // The main window lends its frameset short cuts (the main actions) to those who list them.

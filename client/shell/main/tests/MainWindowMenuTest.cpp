@@ -1,9 +1,12 @@
 #include "DataRowLinks.h"
+#include "DebugSettingsView.h"
 #include "MainWindowFixture.h"
 #include "ParamName.h"
+#include "FramesetSettings.h"
 
 #include <QMenuBar>
 #include <QSplitter>
+#include <QTreeWidget>
 
 namespace qor::test {
 namespace {
@@ -46,8 +49,37 @@ TEST_F(FileMenuTest, TheDebugMenuIsHiddenAndHoldsTheSupportAidsAndTheDeliberateF
     QStringList texts;
     for (const QAction* entry : debug->actions())
         texts.append(entry->text());
-    EXPECT_EQ(texts, (QStringList{"&Container", "&Links", "S&howContainerMenu", "Sho&wNavigator", "&640x480",
+    EXPECT_EQ(texts, (QStringList{"&Settings", "&Container", "&Links", "S&howContainerMenu", "Sho&wNavigator", "&640x480",
                                   "&Exeption", "&1024x768"}));
+}
+
+using DebugSettingsTest = ModalDialogTest;
+
+// The whole settings tree of the session, each item below its parent with its value.
+TEST_F(DebugSettingsTest, TheSettingsEntryShowsTheSessionsSettingsTree)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    TZVFramesetSettings(FrameData()->Settings()).WriteInteger(QStringLiteral("SlideWidth"), 217);
+
+    QStringList path;
+    QString value;
+    OnNextModal<TfrmDebugSettingsView>([&path, &value](TfrmDebugSettingsView& view) {
+        auto* tree = Control<QTreeWidget>(view, "tvSettings");
+        const QList<QTreeWidgetItem*> found =
+            tree->findItems(QStringLiteral("SlideWidth"), Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.size() == 1) {
+            value = found[0]->text(1);
+            for (const QTreeWidgetItem* row = found[0]; row; row = row->parent())
+                path.prepend(row->text(0));
+        }
+        if (const QByteArray shot = qgetenv("QOR_DEBUGSETTINGS_SCREENSHOT"); !shot.isEmpty())
+            view.grab().save(QString::fromLocal8Bit(shot));
+        view.reject();
+    });
+    Trigger("actDebugSettings");
+
+    EXPECT_EQ(value, "217");
+    EXPECT_EQ(path, (QStringList{"dbUser", "Frameset", "SlideWidth"}));
 }
 
 TEST_F(FileMenuTest, TheContainerReportListsTheShownPartyWithoutTheTicket)

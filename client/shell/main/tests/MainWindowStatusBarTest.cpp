@@ -8,6 +8,7 @@
 #include "frmMacroRunView.h"
 
 #include <string>
+#include <utility>
 
 namespace qor::test {
 namespace {
@@ -69,6 +70,22 @@ TEST_F(StatusBarMenuTest, TheOpenCasebooksAreListedByPatientWithTheShownOneCheck
 
     Entry(*group->menu(), QStringLiteral("Child health"))->trigger();
     EXPECT_EQ(Window().ActiveContainer()->Party().JournalTypeID(), m_childHealth);
+}
+
+// While the workspace is hidden the party actions are off and the panels open nothing.
+TEST_F(StatusBarMenuTest, ThePanelsOpenNothingWhileThePartyActionsAreOff)
+{
+    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    Trigger("act01HideWorkSpace");
+    ASSERT_FALSE(Action("act03GetPatient").isEnabled());
+    for (const auto& [panel, menu] : {std::pair{"StatusBarPanel2", "OpenCaseBooksMenu"},
+                                       std::pair{"StatusBarPanel3", "CaseBookTypesMenu"}})
+        EXPECT_FALSE(ClickPanel(panel, menu).isVisible()) << panel;
+
+    Trigger("act01HideWorkSpace");
+    QMenu& menu = ClickPanel("StatusBarPanel2", "OpenCaseBooksMenu");
+    EXPECT_TRUE(menu.isVisible());
+    menu.hide();
 }
 
 TEST_F(StatusBarMenuTest, TheCasebookTypesOpenTheShownPatientsCasebookOfThatType)

@@ -4,6 +4,7 @@
 #include "frmConfigTools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
 
@@ -44,6 +45,25 @@ TEST_F(ToolsMenuTest, TheMenuFollowsTheToolListAndIsShownOnlyWithItsSetting)
 
     EXPECT_EQ(m_launcher.opened, QStringList{"https://example.org/"})
         << "a command without \".\" is taken whole, and no program is named \"sh -c exit\"";
+}
+
+// A blank line is an empty entry of its own, so the tools after it keep the numbers of their lines.
+TEST_F(ToolsMenuTest, ABlankLineKeepsTheNumbersOfTheLinesAfterIt)
+{
+    QDir().mkpath(m_home.path() + QStringLiteral("/Kavlen/Qor"));
+    QFile file(ToolsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Editor;gedit\r\n\r\nHelp;https://example.org/\r\n");
+    file.close();
+    ShowAndLogIn(QStringLiteral("anna"));
+
+    EXPECT_EQ(Entries(), (QStringList{"&Configure Tools...", "Editor", "", "Help"}));
+    auto* help = Window().findChild<QAction*>(QStringLiteral("meExTool2"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), "Help");
+    EXPECT_EQ(Window().findChild<QAction*>(QStringLiteral("meExTool3")), nullptr);
+    Trigger("meExTool2");
+    EXPECT_EQ(m_launcher.opened, QStringList{"https://example.org/"});
 }
 
 TEST_F(ToolsMenuTest, AChangedListRebuildsTheMenuAtOnce)
