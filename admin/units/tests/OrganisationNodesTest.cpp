@@ -140,7 +140,7 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
     norrby.Populate();
     ASSERT_EQ(Texts(norrby), (QStringList{"Users", "Administrators", "Casebook types"}));
-    auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(0));
+    auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(2));
     typesOfUnit.Populate();
     typesOfUnit.SetExpanded(true);
     const int linked = typesOfUnit.ResultItems().Count();

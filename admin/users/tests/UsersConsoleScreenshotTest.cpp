@@ -18,13 +18,7 @@
 namespace qor {
 namespace {
 
-// A folder of the tree standing where the units area puts its nodes.
-class Folder : public TZVScopeItem {
-public:
-    Folder(TScopeItems& collection, const QString& text) : TZVScopeItem(collection) { SetText(text); }
-    void Populate() override {}
-};
-
+// Name and user name of each row.
 QStringList RowTexts(const QTreeWidget& list)
 {
     QStringList texts;
@@ -45,19 +39,18 @@ TEST(UsersConsoleScreenshotTest, TheConsoleShowsTheUserNodesAndAUnitsUsers)
 {
     test::TAdminServerWorld world;
     TZVComputerItem& server = world.LoggedInServer();
-    auto& users = server.ScopeItems().Add<TZVUserRootItem>();
-    server.ScopeItems().Add<TZVUserRootLoginItem>();
-    const FacadeDataSet units =
-        FacadeProxy::Call(FacadeSession{server.GetServerName(), server.GetSessionTicket()}, AdminUserFacade::GetUnits);
-    ASSERT_FALSE(units->IsEmpty());
-    units->First();
-    auto& unit = server.ScopeItems().Add<Folder>(QStringLiteral("Units")).ScopeItems().Add<Folder>(
-        units->FieldByName(AdminUserFacade::Fields::kName).AsString());
-    auto& unitUsers = unit.ScopeItems().Add<TZVUserRootInUnitItem>();
-    unitUsers.OwnerID = units->FieldByName(AdminUserFacade::Fields::kUnitID).AsInteger();
-    unit.ScopeItems().Add<TZVUserRootInUnitAdmin>().OwnerID = unitUsers.OwnerID;
-    unitUsers.Populate();
-    unitUsers.SetExpanded(true);
+    auto& users = dynamic_cast<TZVUserRootItem&>(*server.FindChild(QStringLiteral("Users")));
+    auto& units = *dynamic_cast<TZVScopeItem*>(server.FindChild(QStringLiteral("Units")));
+    const auto expand = [](TZVScopeItem& node) {
+        node.Populate();
+        node.SetExpanded(true);
+    };
+    expand(units);
+    ASSERT_GT(units.ScopeItems().Count(), 0);
+    auto& unit = dynamic_cast<TZVScopeItem&>(units.ScopeItems().At(0));
+    expand(unit);
+    auto& unitUsers = dynamic_cast<TZVUserRootInUnitItem&>(unit.ScopeItems().At(0));
+    expand(unitUsers);
 
     TAdminViewLoader views{QStringLiteral("/nonexistent/libqoradminx.so")};
     TSnapinConsole console(world.Snapin(), views);

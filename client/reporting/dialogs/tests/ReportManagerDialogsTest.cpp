@@ -52,6 +52,13 @@ QStringList Rows(const TZVReportAdminDialog& dialog)
     return rows;
 }
 
+void SelectRow(const TZVReportAdminDialog& dialog, const QString& name)
+{
+    const QList<QTreeWidgetItem*> found = dialog.List()->findItems(name, Qt::MatchExactly, 0);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    dialog.List()->setCurrentItem(found.first());
+}
+
 // Confirms every print on the ward printer.
 class ConfirmingPrintDialog final : public PrintDialogFactory {
 public:
@@ -260,6 +267,7 @@ TEST_F(ReportManagerDialogsTest, EditFormsPrintsAFormInTheFillInWindow)
     OnNextModal<TZVReportAdminDialog>([&](TZVReportAdminDialog& admin) {
         title = admin.windowTitle();
         designVisible = Child<QPushButton>(admin, "btnDesign").isVisible();
+        SelectRow(admin, "Referral");
         Child<QPushButton>(admin, "btnPrint").click();
         admin.reject();
     });
@@ -356,11 +364,14 @@ TEST_F(AdminDialogServerTest, AFormTheServerRefusesToDeleteIsReportedAndKept)
     StartSessionAs(QStringLiteral("anna")); // may not change forms
 
     TZVReportAdminDialog& dialog = Open(TZVReportAdminDialog::Mode::Forms, QString());
+    const QStringList before = Rows(dialog);
+    ASSERT_TRUE(before.contains("Referral|Active"));
+    SelectRow(dialog, "Referral");
     m_messages.AnswerMessage(mrYes).AnswerMessage(mrOk);
     Child<QPushButton>(dialog, "btnDelete").click();
     ASSERT_EQ(m_messages.Calls().size(), 2u);
     EXPECT_EQ(m_messages.Calls()[1].text, "Cannot delete form");
-    EXPECT_EQ(Rows(dialog), QStringList{"Referral|Active"});
+    EXPECT_EQ(Rows(dialog), before);
 }
 
 TEST(ReportManagerDialogsErrorTest, TheAdministrationNeedsASession)
