@@ -118,6 +118,7 @@ inline constexpr int kCashSessionNotFoundCode = 1104;
 inline constexpr int kEventOfAnotherCashRegisterCode = 1105;
 inline constexpr int kCashSessionClosedCode = 1106;
 inline constexpr int kUnknownEventTypeCode = 1107;
+inline constexpr int kCashSessionAlreadyClosedCode = 1260;
 inline constexpr int kOnlyNewRowsCode = 1108;
 inline constexpr int kOneSessionAtATimeCode = 1109;
 inline constexpr int kUnknownPaymentTypeCode = 1110;
@@ -219,6 +220,9 @@ inline constexpr FacadeOp<FacadeDataSet()> NewSessionEvents{kCoClass, "NewSessio
 // Adds the new event rows (1108 for a stored row): each to an open session (1104, 1106) of its
 // cash register (1105), of a known type (1107); UserID is the caller's.
 inline constexpr FacadeOp<void(FacadeDelta events)> SaveSessionEvents{kCoClass, "SaveSessionEvents", Write};
+// Closes the open session: adds the closing events 6 (the session's cash payments) and 7 (0) by the
+// caller now and stops it; 1260 for a session already closed, 1104 and the rights as above.
+inline constexpr FacadeOp<void(int trSessionId)> CloseCashSession{kCoClass, "CloseCashSession", Write};
 
 // The patient as a payer; no row for an unknown patient.
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "GetEcPatient", Read};

@@ -22,6 +22,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(NewSessionEvents, [](CallContext&) { return CashSessions::Empty(SessionEventFields()); });
     dispatcher.Register(SaveSessionEvents,
                         [](CallContext& context, const FacadeDataSet& events) { CashSessions::SaveEvents(context, *events); });
+    dispatcher.Register(CloseCashSession, CashAccounting::Close);
     dispatcher.Register(GetEcPatient, EconomyPatients::Patient);
     dispatcher.Register(GetPatientRelatives, EconomyPatients::Relatives);
     dispatcher.Register(GetPatientDefaultPayer, EconomyPatients::DefaultPayer);

@@ -78,6 +78,12 @@ int Save(CallContext& context, DataSet& session);
 void SaveEvents(CallContext& context, DataSet& events);
 } // namespace CashSessions
 
+// Closing a cash register session.
+namespace CashAccounting {
+// Adds the closing events and stops the open session once; 1260 when it is closed already.
+void Close(CallContext& context, int trSessionId);
+} // namespace CashAccounting
+
 // The article lines of receipts: stored with their receipt, read back, and the priced articles.
 namespace ArticleLines {
 struct Details {
