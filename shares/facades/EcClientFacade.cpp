@@ -149,4 +149,9 @@ QList<FieldDef> SessionSumFields()
     return {Integer(kTrArticleCount), Integer(kTrMainCount), Money(kSubFee), Money(kSubTax)};
 }
 
+QList<FieldDef> SessionTransactionRangeFields()
+{
+    return {Integer(kMinNumber), Integer(kMaxNumber), Moment(kMinTrDate), Moment(kMaxTrDate)};
+}
+
 } // namespace qor::EcClientFacade

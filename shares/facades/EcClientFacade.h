@@ -61,6 +61,10 @@ inline const QString kEcItemName = QStringLiteral("EcItemName");
 inline const QString kTrMainID = QStringLiteral("TrMainID");
 inline const QString kNumber = QStringLiteral("Number");
 inline const QString kTrDate = QStringLiteral("TrDate");
+inline const QString kMinNumber = QStringLiteral("MinNumber");
+inline const QString kMaxNumber = QStringLiteral("MaxNumber");
+inline const QString kMinTrDate = QStringLiteral("MinTrDate");
+inline const QString kMaxTrDate = QStringLiteral("MaxTrDate");
 inline const QString kCreatedBy = QStringLiteral("CreatedBy");
 inline const QString kUnitID = QStringLiteral("UnitID");
 inline const QString kEcPaymentType = QStringLiteral("EcPaymentType");
@@ -189,6 +193,8 @@ QList<FieldDef> EcArticleFields();
 QList<FieldDef> EcArticleItemFields();
 // TrArticleCount, TrMainCount, SubFee, SubTax.
 QList<FieldDef> SessionSumFields();
+// MinNumber, MaxNumber, MinTrDate, MaxTrDate.
+QList<FieldDef> SessionTransactionRangeFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 // ItemCodes, ItemFuncs, Claims.
@@ -223,6 +229,9 @@ inline constexpr FacadeOp<void(FacadeDelta events)> SaveSessionEvents{kCoClass, 
 // Closes the open session: adds the closing events 6 (the session's cash payments) and 7 (0) by the
 // caller now and stops it; 1260 for a session already closed, 1104 and the rights as above.
 inline constexpr FacadeOp<void(int trSessionId)> CloseCashSession{kCoClass, "CloseCashSession", Write};
+// The first and last receipt numbers and dates of the session; no row without receipts.
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionTransactionRange{kCoClass,
+                                                                                    "GetSessionTransactionRange", Read};
 
 // The patient as a payer; no row for an unknown patient.
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "GetEcPatient", Read};

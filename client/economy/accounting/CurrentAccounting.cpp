@@ -119,4 +119,23 @@ TSessionPayments LoadSessionPayments(const FacadeSession& session, int trSession
     return payments;
 }
 
+void LoadTransactionRange(const FacadeSession& session, TCurrentAccounting& accounting)
+{
+    accounting.FirstNumber = 0;
+    accounting.LastNumber = 0;
+    accounting.FirstPaymentDate = {};
+    accounting.LastPaymentDate = {};
+    if (accounting.TrSessionID == 0)
+        return;
+    const FacadeDataSet range =
+        FacadeProxy::Call(session, EcClientFacade::GetSessionTransactionRange, accounting.TrSessionID);
+    if (range->IsEmpty())
+        return;
+    range->First();
+    accounting.FirstNumber = range->FieldByName(kMinNumber).AsInteger();
+    accounting.LastNumber = range->FieldByName(kMaxNumber).AsInteger();
+    accounting.FirstPaymentDate = range->FieldByName(kMinTrDate).AsDateTime().date();
+    accounting.LastPaymentDate = range->FieldByName(kMaxTrDate).AsDateTime().date();
+}
+
 } // namespace qor

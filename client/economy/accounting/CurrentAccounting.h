@@ -70,4 +70,7 @@ void ApplyBalance(DataSet& events, const TSessionPayments& payments, TCurrentAcc
 // The payments of the session, the logged-in user's by userId; all 0 for session 0.
 TSessionPayments LoadSessionPayments(const FacadeSession& session, int trSessionId, int userId);
 
+// The session's first and last receipt numbers and payment dates; 0 and no dates without receipts.
+void LoadTransactionRange(const FacadeSession& session, TCurrentAccounting& accounting);
+
 } // namespace qor

@@ -143,10 +143,10 @@ void TFrameAccounting::BuildControls()
     m_grid->setRootIsDecorated(false);
     m_grid->setHeaderLabels({tr("When"), tr("Event description"), tr("AmountX"), tr("User name"), QString()});
     m_grid->setMaximumWidth(kGridMaxWidth);
-    m_grid->setColumnWidth(0, 130);
-    m_grid->setColumnWidth(1, 180);
-    m_grid->setColumnWidth(2, 90);
-    m_grid->setColumnWidth(3, 150);
+    m_grid->setColumnWidth(0, 150);
+    m_grid->setColumnWidth(1, 210);
+    m_grid->setColumnWidth(2, 80);
+    m_grid->setColumnWidth(3, 140);
     layout->addWidget(m_grid);
 
     auto* balance = new QHBoxLayout;
@@ -317,6 +317,7 @@ void TFrameAccounting::RefreshTotals()
     FillEventList(*stored, m_setup.userName, *m_events);
     ApplyBalance(*m_events, LoadSessionPayments(m_setup.session, m_accounting.TrSessionID, m_setup.loginUserId),
                  m_accounting);
+    LoadTransactionRange(m_setup.session, m_accounting);
     ShowEvents();
     ShowBalance();
 }

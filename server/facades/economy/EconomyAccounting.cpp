@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "EconomyStore.h"
 #include "FacadeError.h"
+#include "QueryToDataSet.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -55,6 +56,16 @@ void CashAccounting::Close(CallContext& context, int trSessionId)
     stop.Bind(QStringLiteral("now"), now).Bind(QStringLiteral("session"), trSessionId).Exec();
     if (stop.RowsAffected() != 1)
         throw FacadeError(kCashSessionAlreadyClosedCode);
+}
+
+FacadeDataSet CashAccounting::TransactionRange(CallContext& context, int trSessionId)
+{
+    EconomyRights::RequireCashRegisterUser(context, CashSessions::Of(context, trSessionId).ecCashRegId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT MIN(number) AS MinNumber, MAX(number) AS MaxNumber, "
+                                                "MIN(tr_date) AS MinTrDate, MAX(tr_date) AS MaxTrDate FROM tr_mains "
+                                                "WHERE tr_session_id = :session GROUP BY tr_session_id"));
+    query.Bind(QStringLiteral("session"), trSessionId);
+    return ExecToDataSet(query, SessionTransactionRangeFields());
 }
 
 } // namespace qor

@@ -23,6 +23,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(SaveSessionEvents,
                         [](CallContext& context, const FacadeDataSet& events) { CashSessions::SaveEvents(context, *events); });
     dispatcher.Register(CloseCashSession, CashAccounting::Close);
+    dispatcher.Register(GetSessionTransactionRange, CashAccounting::TransactionRange);
     dispatcher.Register(GetEcPatient, EconomyPatients::Patient);
     dispatcher.Register(GetPatientRelatives, EconomyPatients::Relatives);
     dispatcher.Register(GetPatientDefaultPayer, EconomyPatients::DefaultPayer);

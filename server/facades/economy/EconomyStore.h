@@ -82,6 +82,8 @@ void SaveEvents(CallContext& context, DataSet& events);
 namespace CashAccounting {
 // Adds the closing events and stops the open session once; 1260 when it is closed already.
 void Close(CallContext& context, int trSessionId);
+// The session's receipt number and date range; no row without receipts.
+FacadeDataSet TransactionRange(CallContext& context, int trSessionId);
 } // namespace CashAccounting
 
 // The article lines of receipts: stored with their receipt, read back, and the priced articles.

@@ -76,6 +76,9 @@ TEST_P(FrameAccountingTest, TheBalanceIsTheEventsAndTheSessionsPayments)
     EXPECT_EQ(accounting.CashVAT, 200 * kCrown);
     EXPECT_EQ(accounting.Users, QList<int>({m_annaUserId}));
     EXPECT_EQ(m_frame->Events().RecordCount(), 2);
+    EXPECT_EQ(accounting.FirstPaymentDate, QDate::currentDate());
+    EXPECT_EQ(accounting.LastNumber - accounting.FirstNumber, 1);
+    EXPECT_GE(accounting.FirstNumber, 1);
 }
 
 TEST_P(FrameAccountingTest, RegisterTakesTheFirstChangeAboveZeroAndEnterTakesAPlainNumberOnly)

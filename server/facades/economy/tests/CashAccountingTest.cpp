@@ -87,6 +87,25 @@ TEST_P(CashAccountingTest, ASessionIsClosedOnceAndOnlyByAUserOfItsCashRegister)
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetLastCashSessionID, m_desk1), m_session);
 }
 
+TEST_P(CashAccountingTest, TheTransactionRangeIsTheSessionsFirstAndLastReceipt)
+{
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), GetSessionTransactionRange, m_session)->IsEmpty());
+    const int other = AddCashSession(m_desk2, At(1));
+    AddStoredReceipt({other, m_desk2, m_clinic, m_norrby, At(1, 9), m_annaDataId, 1, {{11, 0, 1'0000}}});
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(3, 10), m_annaDataId, 1, {{11, 0, 1'0000}}});
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(2, 9), m_boDataId, 3, {{11, 0, 1'0000}}});
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(4, 11), m_annaDataId, 2, {{11, 0, 1'0000}}});
+
+    const FacadeDataSet range = FacadeProxy::Call(Anna(), GetSessionTransactionRange, m_session);
+    ASSERT_EQ(range->RecordCount(), 1);
+    range->First();
+    EXPECT_EQ(range->FieldByName(kMaxNumber).AsInteger() - range->FieldByName(kMinNumber).AsInteger(), 2);
+    EXPECT_EQ(range->FieldByName(kMinTrDate).AsDateTime(), At(2, 9));
+    EXPECT_EQ(range->FieldByName(kMaxTrDate).AsDateTime(), At(4, 11));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSessionTransactionRange, m_session); }),
+              kNotUnitMember);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CashAccountingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
