@@ -123,6 +123,7 @@ inline constexpr int kEventOfAnotherCashRegisterCode = 1105;
 inline constexpr int kCashSessionClosedCode = 1106;
 inline constexpr int kUnknownEventTypeCode = 1107;
 inline constexpr int kCashSessionAlreadyClosedCode = 1260;
+inline constexpr int kClaimNotFoundCode = 1261;
 inline constexpr int kOnlyNewRowsCode = 1108;
 inline constexpr int kOneSessionAtATimeCode = 1109;
 inline constexpr int kUnknownPaymentTypeCode = 1110;
@@ -281,6 +282,12 @@ inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemFuncs{
                                                                                 Read};
 // The line's claim, no row when it has none; 1141 and 1102 as GetTrArticle.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleClaim{kCoClass, "GetTrArticleClaim", Read};
+// The caller confirms the claim now (ConfirmedBy, Confirmed); 1261 for no such claim, 1102 unless
+// the caller uses the cash register of its line's transaction.
+inline constexpr FacadeOp<void(int trArticleClaimId)> ConfirmTrArticleClaim{kCoClass, "ConfirmTrArticleClaim", Write};
+// Sets the line's DiagnoseCode, and its DiagnoseName unless that is empty; 1141 and 1102 as GetTrArticle.
+inline constexpr FacadeOp<void(int trArticleId, QString diagnoseCode, QString diagnoseName)> SaveTrArticleDiagnosis{
+    kCoClass, "SaveTrArticleDiagnosis", Write};
 // The module's active agreements by name: all of them, or those with the company of the address
 // register; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetActiveEcContracts{kCoClass, "GetActiveEcContracts", Read};

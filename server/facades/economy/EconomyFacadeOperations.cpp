@@ -46,6 +46,8 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTrArticleItemCodes, ArticleLines::ItemCodes);
     dispatcher.Register(GetTrArticleItemFuncs, ArticleLines::ItemFuncs);
     dispatcher.Register(GetTrArticleClaim, ArticleLines::Claim);
+    dispatcher.Register(ConfirmTrArticleClaim, ArticleClaims::Confirm);
+    dispatcher.Register(SaveTrArticleDiagnosis, ArticleClaims::SetDiagnosis);
     dispatcher.Register(GetEcArticles, ArticleLines::Articles);
     dispatcher.Register(GetEcArticleItems, ArticleLines::ArticleItems);
     dispatcher.Register(GetActiveEcContracts,
