@@ -319,6 +319,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,      GetEcArticleItems,
     GetActiveEcContracts, GetEcContractsByAddress,
     GetSessionSums,       GetPeriodSums,
+    CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
 };
 
 } // namespace qor::EcClientFacade
