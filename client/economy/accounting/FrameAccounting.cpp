@@ -410,7 +410,7 @@ void TFrameAccounting::RegisterCashEvent(int eventType, qint64 amount)
     events->Append();
     events->FieldByName(kTrSessionID).SetAsInteger(m_accounting.TrSessionID);
     events->FieldByName(kEcCashRegID).SetAsInteger(m_accounting.EcCashRegID);
-    events->FieldByName(kEventDate).SetAsDateTime(QDateTime::currentDateTime());
+    // EventDate is left null: the server stores its now.
     events->FieldByName(kEventType).SetAsInteger(eventType);
     events->FieldByName(kUserID).SetAsInteger(m_setup.loginUserId);
     events->FieldByName(kAmount).SetAsCurrencyRaw(amount);

@@ -44,7 +44,7 @@ public:
     using SessionReport =
         std::function<void(const TCurrentAccounting&, DataSet& events, const TSessionReportOptions&)>;
 
-    TFrameAccounting(TSetup setup, QWidget* parent = nullptr);
+    explicit TFrameAccounting(TSetup setup, QWidget* parent = nullptr);
     ~TFrameAccounting() override;
 
     // By default the output options dialog, modal.
