@@ -318,6 +318,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1141, "The article line does not exist"},
     {1142, "A claim is made under an agreement of the line's economy module"},
     {1143, "Period sums need their from and to dates"},
+    {1260, "The cash register session is already closed"},
+    {1261, "The claim does not exist"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

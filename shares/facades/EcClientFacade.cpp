@@ -200,4 +200,9 @@ QList<FieldDef> EcPaymentTypeFields()
             Integer(kReportDefID),     Integer(kEcArticleID),  Integer(kSortOrder)};
 }
 
+QList<FieldDef> SessionTransactionRangeFields()
+{
+    return {Integer(kMinNumber), Integer(kMaxNumber), Moment(kMinTrDate), Moment(kMaxTrDate)};
+}
+
 } // namespace qor::EcClientFacade

@@ -61,6 +61,10 @@ inline const QString kEcItemName = QStringLiteral("EcItemName");
 inline const QString kTrMainID = QStringLiteral("TrMainID");
 inline const QString kNumber = QStringLiteral("Number");
 inline const QString kTrDate = QStringLiteral("TrDate");
+inline const QString kMinNumber = QStringLiteral("MinNumber");
+inline const QString kMaxNumber = QStringLiteral("MaxNumber");
+inline const QString kMinTrDate = QStringLiteral("MinTrDate");
+inline const QString kMaxTrDate = QStringLiteral("MaxTrDate");
 inline const QString kCreatedBy = QStringLiteral("CreatedBy");
 inline const QString kUnitID = QStringLiteral("UnitID");
 inline const QString kEcPaymentType = QStringLiteral("EcPaymentType");
@@ -129,6 +133,8 @@ inline constexpr int kCashSessionNotFoundCode = 1104;
 inline constexpr int kEventOfAnotherCashRegisterCode = 1105;
 inline constexpr int kCashSessionClosedCode = 1106;
 inline constexpr int kUnknownEventTypeCode = 1107;
+inline constexpr int kCashSessionAlreadyClosedCode = 1260;
+inline constexpr int kClaimNotFoundCode = 1261;
 inline constexpr int kOnlyNewRowsCode = 1108;
 inline constexpr int kOneSessionAtATimeCode = 1109;
 inline constexpr int kUnknownPaymentTypeCode = 1110;
@@ -221,6 +227,8 @@ QList<FieldDef> EcCategoryArticleFields();
 QList<FieldDef> EcItemFields();
 // EcPaymentTypeID, Name, Type, ReportDefID, EcArticleID (null: adds no article), SortOrder.
 QList<FieldDef> EcPaymentTypeFields();
+// MinNumber, MaxNumber, MinTrDate, MaxTrDate.
+QList<FieldDef> SessionTransactionRangeFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 // ItemCodes, ItemFuncs, Claims.
@@ -252,6 +260,12 @@ inline constexpr FacadeOp<FacadeDataSet()> NewSessionEvents{kCoClass, "NewSessio
 // Adds the new event rows (1108 for a stored row): each to an open session (1104, 1106) of its
 // cash register (1105), of a known type (1107); UserID is the caller's.
 inline constexpr FacadeOp<void(FacadeDelta events)> SaveSessionEvents{kCoClass, "SaveSessionEvents", Write};
+// Closes the open session: adds the closing events 6 (the session's cash payments) and 7 (0) by the
+// caller now and stops it; 1260 for a session already closed, 1104 and the rights as above.
+inline constexpr FacadeOp<void(int trSessionId)> CloseCashSession{kCoClass, "CloseCashSession", Write};
+// The first and last receipt numbers and dates of the session; no row without receipts.
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionTransactionRange{kCoClass,
+                                                                                    "GetSessionTransactionRange", Read};
 
 // The patient as a payer; no row for an unknown patient.
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "GetEcPatient", Read};
@@ -301,6 +315,12 @@ inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleItemFuncs{
                                                                                 Read};
 // The line's claim, no row when it has none; 1141 and 1102 as GetTrArticle.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleClaim{kCoClass, "GetTrArticleClaim", Read};
+// The caller confirms the claim now (ConfirmedBy, Confirmed); 1261 for no such claim, 1102 unless
+// the caller uses the cash register of its line's transaction.
+inline constexpr FacadeOp<void(int trArticleClaimId)> ConfirmTrArticleClaim{kCoClass, "ConfirmTrArticleClaim", Write};
+// Sets the line's DiagnoseCode, and its DiagnoseName unless that is empty; 1141 and 1102 as GetTrArticle.
+inline constexpr FacadeOp<void(int trArticleId, QString diagnoseCode, QString diagnoseName)> SaveTrArticleDiagnosis{
+    kCoClass, "SaveTrArticleDiagnosis", Write};
 // The module's active agreements by name: all of them, or those with the company of the address
 // register; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetActiveEcContracts{kCoClass, "GetActiveEcContracts", Read};
@@ -364,6 +384,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetCashRegisterEcUnits,    GetEcUnits,           GetEcUnitOwners,    GetEcUnitUnits,
     GetEcArticleItemPrices, GetEcArticleList,     GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
     GetEcPaymentTypes,    GetEcItems,
+    CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
 };
 
 } // namespace qor::EcClientFacade

@@ -94,8 +94,9 @@ void InsertClaims(CallContext& context, DataSet& claims, const QHash<int, int>& 
     }
 }
 
-// 1141 for no such line, 1102 unless the caller uses the cash register of its transaction.
-void RequireLineUser(const CallContext& context, int trArticleId)
+} // namespace
+
+void ArticleLines::RequireLineUser(const CallContext& context, int trArticleId)
 {
     const QVariant cashRegister =
         SqlQuery(context.Db(), QStringLiteral("SELECT m.ec_cash_reg_id FROM tr_articles a JOIN tr_mains m ON "
@@ -106,6 +107,8 @@ void RequireLineUser(const CallContext& context, int trArticleId)
         throw FacadeError(kArticleLineNotFoundCode);
     EconomyRights::RequireCashRegisterUser(context, cashRegister.toInt());
 }
+
+namespace {
 
 const QString kSelectLines = QStringLiteral(
     "SELECT a.tr_article_id AS TrArticleID, a.tr_main_id AS TrMainID, a.ec_article_id AS EcArticleID, "
@@ -119,7 +122,7 @@ const QString kSelectLines = QStringLiteral(
 
 FacadeDataSet LineDetails(CallContext& context, int trArticleId, const QString& select, const QList<FieldDef>& fields)
 {
-    RequireLineUser(context, trArticleId);
+    ArticleLines::RequireLineUser(context, trArticleId);
     SqlQuery query(context.Db(), select);
     query.Bind(QStringLiteral("line"), trArticleId);
     return ExecToDataSet(query, fields);

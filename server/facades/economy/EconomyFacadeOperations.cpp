@@ -23,6 +23,8 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(NewSessionEvents, [](CallContext&) { return CashSessions::Empty(SessionEventFields()); });
     dispatcher.Register(SaveSessionEvents,
                         [](CallContext& context, const FacadeDataSet& events) { CashSessions::SaveEvents(context, *events); });
+    dispatcher.Register(CloseCashSession, CashAccounting::Close);
+    dispatcher.Register(GetSessionTransactionRange, CashAccounting::TransactionRange);
     dispatcher.Register(GetEcPatient, EconomyPatients::Patient);
     dispatcher.Register(GetPatientRelatives, EconomyPatients::Relatives);
     dispatcher.Register(GetPatientDefaultPayer, EconomyPatients::DefaultPayer);
@@ -45,6 +47,8 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTrArticleItemCodes, ArticleLines::ItemCodes);
     dispatcher.Register(GetTrArticleItemFuncs, ArticleLines::ItemFuncs);
     dispatcher.Register(GetTrArticleClaim, ArticleLines::Claim);
+    dispatcher.Register(ConfirmTrArticleClaim, ArticleClaims::Confirm);
+    dispatcher.Register(SaveTrArticleDiagnosis, ArticleClaims::SetDiagnosis);
     dispatcher.Register(GetEcArticles, ArticleLines::Articles);
     dispatcher.Register(GetEcArticleItems, ArticleLines::ArticleItems);
     dispatcher.Register(GetActiveEcContracts,

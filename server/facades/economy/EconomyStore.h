@@ -78,6 +78,14 @@ int Save(CallContext& context, DataSet& session);
 void SaveEvents(CallContext& context, DataSet& events);
 } // namespace CashSessions
 
+// Closing a cash register session.
+namespace CashAccounting {
+// Adds the closing events and stops the open session once; 1260 when it is closed already.
+void Close(CallContext& context, int trSessionId);
+// The session's receipt number and date range; no row without receipts.
+FacadeDataSet TransactionRange(CallContext& context, int trSessionId);
+} // namespace CashAccounting
+
 // The article lines of receipts: stored with their receipt, read back, and the priced articles.
 namespace ArticleLines {
 struct Details {
@@ -85,6 +93,8 @@ struct Details {
     DataSet& itemFuncs;
     DataSet& claims;
 };
+// 1141 for no such line, 1102 unless the caller uses the cash register of its transaction.
+void RequireLineUser(const CallContext& context, int trArticleId);
 // The stored id of every line by the TrArticleID the client gave it; lines of the module.
 QHash<int, int> Insert(CallContext& context, DataSet& articles, int trMainId, int ecModuleId);
 // 1114 for an item of no line.
@@ -102,6 +112,14 @@ FacadeDataSet Claim(CallContext& context, int trArticleId);
 FacadeDataSet Articles(CallContext& context, int ecModuleId);
 FacadeDataSet ArticleItems(CallContext& context, int ecModuleId);
 } // namespace ArticleLines
+
+// Confirming claims and setting the diagnosis of claimed lines.
+namespace ArticleClaims {
+// The caller confirms the claim now; 1261 for no such claim, the line's rights as above.
+void Confirm(CallContext& context, int trArticleClaimId);
+// The line's diagnosis code, and its name unless empty.
+void SetDiagnosis(CallContext& context, int trArticleId, const QString& code, const QString& name);
+} // namespace ArticleClaims
 
 // Receipts stored whole.
 namespace Transactions {
