@@ -137,6 +137,7 @@
 #include "EconomyStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
+#include "SickLeavesLv.h"
 #include "AttentionDemoData.h"
 #include "AttentionFacadeOperations.h"
 #include "AttentionRows.h"
@@ -193,6 +194,7 @@ const QList<DataRowEngine>& DataRowEngines()
         DiagnoseEngine(),
         StatusCheckEngine(),
         AccidentEngine(),
+        SickLeaveLvEngine(),
         MeasurementEngine(),
         SymbolEngine(),
         SummaryEngine(),
@@ -363,6 +365,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
          .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
+        {.migrations = SickLeaveLvMigrations, .registerFacades = RegisterSickLeaveLvFacade},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
         // The documents' reads of the diagnoses and measurements.
