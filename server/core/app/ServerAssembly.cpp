@@ -137,6 +137,7 @@
 #include "EconomyStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
+#include "SickLeaveLvDemoData.h"
 #include "SickLeavesLv.h"
 #include "AttentionDemoData.h"
 #include "AttentionFacadeOperations.h"
@@ -365,7 +366,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
          .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
-        {.migrations = SickLeaveLvMigrations, .registerFacades = RegisterSickLeaveLvFacade},
+        {.migrations = SickLeaveLvMigrations, .registerFacades = RegisterSickLeaveLvFacade,
+         .addDemoData = AddSickLeaveLvDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
         // The documents' reads of the diagnoses and measurements.
