@@ -1,12 +1,9 @@
-#include "CasebookWorld.h"
 #include "Clock.h"
-#include "CoreSchema.h"
-#include "DataRowTable.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SickLeaveLvFacade.h"
-#include "SickLeavesLv.h"
+#include "SickLeaveLvServer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,52 +13,8 @@ namespace {
 using namespace SickLeaveLvFacade;
 using namespace SickLeaveLvFacade::Fields;
 
-class SickLeaveLvServer : public test::EmbeddedFacadeTest {
+class SickLeaveLvFacadeTest : public test::SickLeaveLvWorld {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return CoreMigrations() + DataRowHeadMigrations() + SickLeaveLvEngine().TableMigrations() +
-               SickLeaveLvMigrations();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        SickLeaveLvEngine().Register(dispatcher);
-        RegisterSickLeaveLvFacade(dispatcher);
-    }
-};
-
-// Anna writes in "Primary care"; Bo only reads it.
-class SickLeaveLvFacadeTest : public test::CasebookWorld<SickLeaveLvServer> {
-protected:
-    SickLeaveLvFacadeTest() : CasebookWorld({.norrby = {.primary = 3}, .soderby = {.primary = 1}}) {}
-
-    static constexpr auto kEmbeddedServerName = SickLeaveLvServer::kEmbeddedServerName;
-
-    FacadeSession Anna() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
-    FacadeSession Bo() const { return {kEmbeddedServerName, m_bo, m_soderby}; }
-
-    // A new certificate of the patient in "Primary care", extending `origin` when it is not 0.
-    FacadeDataSet Certificate(int patientId, const QDate& start, int origin = 0)
-    {
-        FacadeDataSet row = FacadeProxy::Call(Anna(), NewSickLeave);
-        row->Append();
-        row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(patientId);
-        row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(m_primary);
-        row->FieldByName(QStringLiteral("UnitID")).SetAsInteger(m_norrby);
-        row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(m_annaDataId);
-        row->FieldByName(QStringLiteral("DataDate")).SetAsDateTime(start.startOfDay());
-        row->FieldByName(kFormType).SetAsString(QStringLiteral("A"));
-        row->FieldByName(kExtension).SetAsBoolean(origin != 0);
-        if (origin != 0)
-            row->FieldByName(kOriginDataRowID).SetAsInteger(origin);
-        row->FieldByName(kWorkStatus).SetAsInteger(3);
-        row->FieldByName(kCauseOfDisability).SetAsInteger(8);
-        row->FieldByName(kStartDate).SetAsDateTime(start.startOfDay());
-        row->FieldByName(kEndDate).SetAsDateTime(start.addDays(6).startOfDay());
-        row->Post();
-        return row;
-    }
-
     int Save(const FacadeDataSet& row, int sequenceNr = 0, const FacadeSession& session = {})
     {
         return FacadeProxy::Call(session.ticket.isEmpty() ? Anna() : session, SaveSickLeave, *row, sequenceNr);
@@ -69,10 +22,6 @@ protected:
 
     FacadeDataSet Stored(int dataRowId) { return FacadeProxy::Call(Anna(), GetSickLeave, dataRowId); }
 
-    int StoredCount() { return FacadeProxy::Call(Anna(), GetPatientSickLeaves, kPatient, m_primary)->RecordCount(); }
-
-    static constexpr int kPatient = 4711;
-    static constexpr int kOtherPatient = 4712;
     const QDate kMay4{2026, 5, 4};
 };
 
