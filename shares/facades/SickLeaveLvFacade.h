@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataRowFacade.h"
+#include "DocumentClinicalFacade.h"
 #include "FacadeOp.h"
 
 // The Latvian sick-leave certificates (docs/protocol.md, SickLeaveLv). A certificate is a
@@ -83,12 +84,16 @@ inline constexpr FacadeOp<FacadeDataSet()> NewSickLeave{kCoClass, "NewSickLeave"
 // next number of the user's sequence, which sequenceNr (above 0) starts anew.
 inline constexpr FacadeOp<int(FacadeDelta rs, int sequenceNr)> SaveSickLeave{kCoClass, "SaveSickLeave", Write};
 inline constexpr FacadeOp<void(int dataRowId, int version)> SignSickLeave{kCoClass, "SignSickLeave", Write};
+// The casebook's current diagnoses the caller may read, contact (kind 0) or chronic (-1), newest
+// first, at most maxRows, with their further codes (DocumentClinicalFacade.h's diagnosis sets).
+inline constexpr FacadeOp<DocumentClinicalFacade::PatientDiagnoses(int patientId, int journalTypeId, int maxRows, int kind)>
+    GetDiagnoses{kCoClass, "GetDiagnoses", Read};
 // Every certificate of the chain in the patient's casebook, not deleted, by StartDate.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int originDataRowId)> GetSickLeaveChain{
     kCoClass, "GetSickLeaveChain", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetSickLeave,        GetSickLeaveVersion, GetPatientSickLeaves,
                                                       GetLatestSickLeaves, NewSickLeave,        SaveSickLeave,
-                                                      SignSickLeave,       GetSickLeaveChain};
+                                                      SignSickLeave,       GetDiagnoses,        GetSickLeaveChain};
 
 } // namespace qor::SickLeaveLvFacade

@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Dispatcher.h"
+#include "DocumentClinicalValues.h"
 #include "FacadeError.h"
 #include "Rights.h"
 #include "Session.h"
@@ -175,6 +176,7 @@ void RegisterSickLeaveLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(SignSickLeave, [&engine](CallContext& context, int dataRowId, int version) {
         engine.SignDataRow(context, dataRowId, version);
     });
+    dispatcher.Register(GetDiagnoses, DocumentClinicalValues::PatientDiagnoses);
     dispatcher.Register(GetSickLeaveChain, Chain);
 }
 
