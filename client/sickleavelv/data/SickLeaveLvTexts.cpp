@@ -15,8 +15,6 @@ constexpr std::array<const char*, 12> kCauseNames = {
     "Outpatient childcare", "Inpatient childcare", "Pregnancy",           "Delivery",
 };
 
-constexpr int kFirstFormBOnlyCause = 9;
-
 template <std::size_t N>
 QString NameOf(const std::array<const char*, N>& names, int value)
 {
@@ -35,11 +33,6 @@ QString WorkStatusName(int workStatus)
 QString SickLeaveCauseName(int cause)
 {
     return NameOf(kCauseNames, cause);
-}
-
-bool IsFormBOnlyCause(int cause)
-{
-    return cause >= kFirstFormBOnlyCause && cause <= int(kCauseNames.size());
 }
 
 } // namespace qor

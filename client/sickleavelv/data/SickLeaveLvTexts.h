@@ -9,9 +9,4 @@ namespace qor {
 QString WorkStatusName(int workStatus);
 QString SickLeaveCauseName(int cause);
 
-inline constexpr int kWorkStatusCannotDecide = 3; // a new certificate's, and an open one's
-inline constexpr int kCauseOther = 8;             // a new certificate's
-// Causes 9 to 12 (childcare, pregnancy, delivery) are for form B only.
-bool IsFormBOnlyCause(int cause);
-
 } // namespace qor

@@ -21,12 +21,6 @@ TEST(SickLeaveLvTextsTest, NamesByValueAndNothingOutsideTheRange)
                                               {13, ""}};
     for (const auto& [value, name] : causes)
         EXPECT_EQ(SickLeaveCauseName(value), name) << value;
-
-    QList<int> formBOnly;
-    for (int cause = 0; cause <= 13; ++cause)
-        if (IsFormBOnlyCause(cause))
-            formBOnly << cause;
-    EXPECT_EQ(formBOnly, (QList<int>{9, 10, 11, 12}));
 }
 
 TEST(SickLeaveLvEmployersTest, OnlyAnEmploymentBegunBeforeAndEndingAfterTodayIsCurrent)
