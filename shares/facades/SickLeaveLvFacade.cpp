@@ -22,4 +22,10 @@ DataRowModule SickLeaveLvModule()
             .moduleId = kSickLeaveLvModuleID};
 }
 
+QList<FieldDef> EmployerFields()
+{
+    using namespace Fields;
+    return {Flag(kMainEmployer), Text(kName, kTextSize), Integer(kEmployerID), Moment(kHiredFrom), Moment(kHiredTo)};
+}
+
 } // namespace qor::SickLeaveLvFacade

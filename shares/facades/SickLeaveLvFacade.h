@@ -37,6 +37,11 @@ inline const QString kSecondaryDiagnose = QStringLiteral("SecondaryDiagnose");
 inline const QString kComment = QStringLiteral("Comment");
 inline const QString kEmployerID = QStringLiteral("EmployerID");
 inline const QString kEmployerName = QStringLiteral("EmployerName");
+// The patient's employers.
+inline const QString kMainEmployer = QStringLiteral("MainEmployer");
+inline const QString kName = QStringLiteral("Name");
+inline const QString kHiredFrom = QStringLiteral("HiredFrom");
+inline const QString kHiredTo = QStringLiteral("HiredTo");
 } // namespace Fields
 
 // The module's id in the client (miSickLeaveLv).
@@ -66,6 +71,8 @@ inline constexpr int kChainFullCode = 1201;
 // PreliminaryCode, PreliminaryDiagnose, SecondaryCode, SecondaryDiagnose, Comment, EmployerID
 // and EmployerName, in the table sickleavelv_rows; client module 29.
 DataRowModule SickLeaveLvModule();
+// MainEmployer, Name, EmployerID, HiredFrom, HiredTo (empty dates bound nothing).
+QList<FieldDef> EmployerFields();
 
 // The current version of the certificate; empty for an unknown row.
 inline constexpr FacadeOp<FacadeDataSet(int dataRowId)> GetSickLeave{kCoClass, "GetSickLeave", Read};
@@ -88,12 +95,15 @@ inline constexpr FacadeOp<void(int dataRowId, int version)> SignSickLeave{kCoCla
 // first, at most maxRows, with their further codes (DocumentClinicalFacade.h's diagnosis sets).
 inline constexpr FacadeOp<DocumentClinicalFacade::PatientDiagnoses(int patientId, int journalTypeId, int maxRows, int kind)>
     GetDiagnoses{kCoClass, "GetDiagnoses", Read};
+// The patient's employers (EmployerFields), the main one first.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEmployers{kCoClass, "GetEmployers", Read};
 // Every certificate of the chain in the patient's casebook, not deleted, by StartDate.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int originDataRowId)> GetSickLeaveChain{
     kCoClass, "GetSickLeaveChain", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetSickLeave,        GetSickLeaveVersion, GetPatientSickLeaves,
                                                       GetLatestSickLeaves, NewSickLeave,        SaveSickLeave,
-                                                      SignSickLeave,       GetDiagnoses,        GetSickLeaveChain};
+                                                      SignSickLeave,       GetDiagnoses,        GetSickLeaveChain,
+                                                      GetEmployers};
 
 } // namespace qor::SickLeaveLvFacade

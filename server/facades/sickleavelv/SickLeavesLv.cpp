@@ -7,6 +7,7 @@
 #include "Dispatcher.h"
 #include "DocumentClinicalValues.h"
 #include "FacadeError.h"
+#include "QueryToDataSet.h"
 #include "Rights.h"
 #include "Session.h"
 #include "SickLeaveLvFacade.h"
@@ -47,6 +48,15 @@ FacadeDataSet Chain(CallContext& context, int patientId, int journalTypeId, int 
     rows->AcceptChanges();
     rows->First();
     return rows;
+}
+
+FacadeDataSet Employers(CallContext& context, int patientId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT main_employer AS MainEmployer, name AS Name, employer_id AS EmployerID, "
+                                                "hired_from AS HiredFrom, hired_to AS HiredTo FROM patient_employers "
+                                                "WHERE patient_id = :patient ORDER BY main_employer DESC, employment_id"));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, EmployerFields());
 }
 
 // The next number of the user's sequence, which a number above 0 starts anew; 172 while the
@@ -178,6 +188,7 @@ void RegisterSickLeaveLvFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetDiagnoses, DocumentClinicalValues::PatientDiagnoses);
     dispatcher.Register(GetSickLeaveChain, Chain);
+    dispatcher.Register(GetEmployers, Employers);
 }
 
 } // namespace qor

@@ -95,6 +95,40 @@ TEST_P(SickLeaveLvDemoDataTest, AnnaFindsOneChainOfThreeAndHerSequenceGoesOn)
     EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(m_session, GetSickLeave, saved), kSequence), QStringList{"4"});
 }
 
+TEST_P(SickLeaveLvDemoDataTest, TheEmployersComeMainFirstWithTheirPeriods)
+{
+    struct Employment {
+        bool main;
+        const char* name;
+        int employerId;
+        QDate from;
+        QDate to;
+    };
+    const Employment employments[] = {{false, "Rīgas osta", 7, QDate(2019, 1, 1), QDate(2024, 6, 30)},
+                                      {true, "Latvijas pasts", 9, QDate(2024, 7, 1), {}}};
+    for (const Employment& e : employments)
+        SqlQuery(Db(), QStringLiteral("INSERT INTO patient_employers (patient_id, employer_id, main_employer, hired_from, "
+                                      "hired_to, name) VALUES (:patient, :employer, :main, :from, :to, :name)"))
+            .Bind(QStringLiteral("patient"), m_patient)
+            .Bind(QStringLiteral("employer"), e.employerId)
+            .Bind(QStringLiteral("main"), e.main)
+            .Bind(QStringLiteral("from"), e.from.startOfDay())
+            .Bind(QStringLiteral("to"), e.to.isValid() ? QVariant(e.to.startOfDay()) : QVariant())
+            .Bind(QStringLiteral("name"), QString::fromUtf8(e.name))
+            .Exec();
+
+    FacadeDataSet employers = FacadeProxy::Call(m_session, GetEmployers, m_patient);
+    EXPECT_EQ(test::ColumnTexts(*employers, kName), (QStringList{"Latvijas pasts", "Rīgas osta"}));
+    EXPECT_EQ(test::ColumnTexts(*employers, kEmployerID), (QStringList{"9", "7"}));
+    employers->First();
+    EXPECT_TRUE(employers->FieldByName(kMainEmployer).AsBoolean());
+    EXPECT_EQ(employers->FieldByName(kHiredFrom).AsDateTime().date(), QDate(2024, 7, 1));
+    EXPECT_TRUE(employers->FieldByName(kHiredTo).IsNull());
+    employers->Next();
+    EXPECT_EQ(employers->FieldByName(kHiredTo).AsDateTime().date(), QDate(2024, 6, 30));
+    EXPECT_TRUE(FacadeProxy::Call(m_session, GetEmployers, m_patient + 1000)->IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
