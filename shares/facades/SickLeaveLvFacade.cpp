@@ -28,4 +28,10 @@ QList<FieldDef> EmployerFields()
     return {Flag(kMainEmployer), Text(kName, kTextSize), Integer(kEmployerID), Moment(kHiredFrom), Moment(kHiredTo)};
 }
 
+QList<FieldDef> RelativeFields()
+{
+    using namespace Fields;
+    return {Text(kName, kTextSize), Integer(kRelativeTypeID), Text(kCodeNumber, kCodeSize)};
+}
+
 } // namespace qor::SickLeaveLvFacade

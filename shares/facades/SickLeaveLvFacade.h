@@ -42,6 +42,9 @@ inline const QString kMainEmployer = QStringLiteral("MainEmployer");
 inline const QString kName = QStringLiteral("Name");
 inline const QString kHiredFrom = QStringLiteral("HiredFrom");
 inline const QString kHiredTo = QStringLiteral("HiredTo");
+// The patient's relatives.
+inline const QString kRelativeTypeID = QStringLiteral("RelativeTypeID");
+inline const QString kCodeNumber = QStringLiteral("CodeNumber");
 } // namespace Fields
 
 // The module's id in the client (miSickLeaveLv).
@@ -73,6 +76,8 @@ inline constexpr int kChainFullCode = 1201;
 DataRowModule SickLeaveLvModule();
 // MainEmployer, Name, EmployerID, HiredFrom, HiredTo (empty dates bound nothing).
 QList<FieldDef> EmployerFields();
+// Name, RelativeTypeID (null for none), CodeNumber.
+QList<FieldDef> RelativeFields();
 
 // The current version of the certificate; empty for an unknown row.
 inline constexpr FacadeOp<FacadeDataSet(int dataRowId)> GetSickLeave{kCoClass, "GetSickLeave", Read};
@@ -95,6 +100,8 @@ inline constexpr FacadeOp<void(int dataRowId, int version)> SignSickLeave{kCoCla
 // first, at most maxRows, with their further codes (DocumentClinicalFacade.h's diagnosis sets).
 inline constexpr FacadeOp<DocumentClinicalFacade::PatientDiagnoses(int patientId, int journalTypeId, int maxRows, int kind)>
     GetDiagnoses{kCoClass, "GetDiagnoses", Read};
+// The patient's relatives (RelativeFields), in the order they were added.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetRelatives{kCoClass, "GetRelatives", Read};
 // The patient's employers (EmployerFields), the main one first.
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEmployers{kCoClass, "GetEmployers", Read};
 // Every certificate of the chain in the patient's casebook, not deleted, by StartDate.
@@ -104,6 +111,6 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int or
 inline constexpr FacadeOperationInfo kOperations[] = {GetSickLeave,        GetSickLeaveVersion, GetPatientSickLeaves,
                                                       GetLatestSickLeaves, NewSickLeave,        SaveSickLeave,
                                                       SignSickLeave,       GetDiagnoses,        GetSickLeaveChain,
-                                                      GetEmployers};
+                                                      GetEmployers,        GetRelatives};
 
 } // namespace qor::SickLeaveLvFacade

@@ -59,6 +59,14 @@ FacadeDataSet Employers(CallContext& context, int patientId)
     return ExecToDataSet(query, EmployerFields());
 }
 
+FacadeDataSet Relatives(CallContext& context, int patientId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT name AS Name, relative_type_id AS RelativeTypeID, code_number AS CodeNumber "
+                                                "FROM patient_relatives WHERE patient_id = :patient ORDER BY relative_id"));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, RelativeFields());
+}
+
 // The next number of the user's sequence, which a number above 0 starts anew; 172 while the
 // user has none.
 int TakeSequenceNumber(Database& database, int userDataId, int sequenceNr)
@@ -189,6 +197,7 @@ void RegisterSickLeaveLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetDiagnoses, DocumentClinicalValues::PatientDiagnoses);
     dispatcher.Register(GetSickLeaveChain, Chain);
     dispatcher.Register(GetEmployers, Employers);
+    dispatcher.Register(GetRelatives, Relatives);
 }
 
 } // namespace qor

@@ -129,6 +129,26 @@ TEST_P(SickLeaveLvDemoDataTest, TheEmployersComeMainFirstWithTheirPeriods)
     EXPECT_TRUE(FacadeProxy::Call(m_session, GetEmployers, m_patient + 1000)->IsEmpty());
 }
 
+TEST_P(SickLeaveLvDemoDataTest, TheRelativesComeWithTheirCodeNumbers)
+{
+    const std::tuple<const char*, QVariant, const char*> relatives[] = {{"Anna Bērziņa", 3, "150317-12345"},
+                                                                        {"Jānis Bērziņš", QVariant(), "010180-11111"}};
+    for (const auto& [name, type, code] : relatives)
+        SqlQuery(Db(), QStringLiteral("INSERT INTO patient_relatives (patient_id, relative_type_id, code_number, name) "
+                                      "VALUES (:patient, :type, :code, :name)"))
+            .Bind(QStringLiteral("patient"), m_patient)
+            .Bind(QStringLiteral("type"), type)
+            .Bind(QStringLiteral("code"), QString::fromUtf8(code))
+            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+            .Exec();
+
+    FacadeDataSet rows = FacadeProxy::Call(m_session, GetRelatives, m_patient);
+    EXPECT_EQ(test::ColumnTexts(*rows, kName), (QStringList{"Anna Bērziņa", "Jānis Bērziņš"}));
+    EXPECT_EQ(test::ColumnTexts(*rows, kCodeNumber), (QStringList{"150317-12345", "010180-11111"}));
+    rows->Last();
+    EXPECT_TRUE(rows->FieldByName(kRelativeTypeID).IsNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDemoDataTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
