@@ -388,6 +388,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1090, "The patient does not exist"},
     {1091, "Only a received message is marked read or filed"},
     {1092, "A subject or folder name has at most 50 characters"},
+    // Latvian sick-leave certificates.
+    {1200, "The sick-leave chain extended is not one of this casebook"},
+    {1201, "The sick-leave chain already holds three certificates"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -76,6 +76,7 @@
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "AccidentFacade.h"
+#include "SickLeaveLvFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
 #include "AttentionFacade.h"
@@ -177,6 +178,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(OccasionTemplateFacade::kOperations);
     add(CasePlanFacade::kOperations);
     add(AccidentFacade::kOperations);
+    add(SickLeaveLvFacade::kOperations);
     add(MeasurementFacade::kOperations);
     add(CPSFacade::kOperations);
     add(ContactFacade::kOperations);

@@ -151,6 +151,8 @@
 #include "EconomyStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
+#include "SickLeaveLvDemoData.h"
+#include "SickLeavesLv.h"
 #include "AttentionDemoData.h"
 #include "AttentionFacadeOperations.h"
 #include "AttentionRows.h"
@@ -207,6 +209,7 @@ const QList<DataRowEngine>& DataRowEngines()
         DiagnoseEngine(),
         StatusCheckEngine(),
         AccidentEngine(),
+        SickLeaveLvEngine(),
         MeasurementEngine(),
         SymbolEngine(),
         SummaryEngine(),
@@ -390,6 +393,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
          .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
+        {.migrations = SickLeaveLvMigrations, .registerFacades = RegisterSickLeaveLvFacade,
+         .addDemoData = AddSickLeaveLvDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
         // The documents' reads of the diagnoses and measurements.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "SickLeaveLvFacade.h"
+#include "ZVDataRowModule.h"
+
+namespace qor {
+
+class DataSet;
+class TfrmDataRowPreViewRich;
+
+inline const QString kSickLeaveFormAReport = QStringLiteral("SickLeaveLv_FormA");
+inline const QString kSickLeaveFormBReport = QStringLiteral("SickLeaveLv_FormB");
+
+// The Latvian sick-leave module: a casebook's certificates on forms A and B (the SickLeaveLv
+// facade), chained by extension; its preview and journal lines of a certificate.
+class TZVSickLeaveLvData : public TZVdaModuleOf<TZVSickLeaveLvData, TZVDataRowModule> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miSickLeaveLv;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+    static constexpr int kImageIndex = 46;
+
+    // Caption "SickLeave (LV)".
+    explicit TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVSickLeaveLvData() override;
+
+    // The certificates of the row's chain that ended before it, the latest first.
+    FacadeDataSet EarlierPeriods(const DataSet& row) const;
+
+    // Prints the certificate on its form: "SickLeaveLv_FormB" for form B, "SickLeaveLv_FormA"
+    // otherwise; the print's result.
+    bool PrintCard(DataSet& row, bool directPrint) override;
+
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    // The form and number with the work status, the period, the comment and the chain's earlier
+    // periods.
+    void RenderDataRowPreview(IDataRow& target) override;
+
+protected:
+    QString PreviewCaption() const override;
+    // "Lapa:", the period, employer, work status, cause and diagnoses; the rows without a value
+    // are left out, the others stay contiguous.
+    void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
+};
+
+// "Lapa:" with the form and number, and what the certificate extends or continues.
+QString CertificateSheetText(const DataSet& row);
+// StartDate, " - " and EndDate as the fields display them.
+QString CertificatePeriodText(const DataSet& row);
+
+// Adds the module's class to the process's registry once; true when it was added.
+bool RegisterSickLeaveLvModule();
+
+} // namespace qor

@@ -1,0 +1,79 @@
+#include "SickLeaveLvDemoData.h"
+
+#include "Clock.h"
+#include "DataRowTable.h"
+#include "DemoDataRows.h"
+#include "SickLeaveLvFacade.h"
+#include "SickLeavesLv.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+// Each certificate's period: it starts where the one before ended.
+struct DemoPeriod {
+    int startDaysAgo;
+    int days;
+    int workStatus;
+};
+
+const DemoPeriod kChain[] = {{20, 7, 2}, {13, 7, 2}, {6, 5, 1}};
+
+const auto kDemoUnit = QStringLiteral("Rīgas ģimenes ārstu prakse");
+
+QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int sequence, const QVariant& origin)
+{
+    const QDate start = Now().date().addDays(-period.startDaysAgo);
+    return {QStringLiteral("A"),
+            sequence > 1,
+            origin,
+            sequence,
+            start.year(),
+            period.workStatus,
+            8, // "Other"
+            firstDay.startOfDay(),
+            start.startOfDay(),
+            start.addDays(period.days - 1).startOfDay(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QStringLiteral("J06"),
+            QStringLiteral("Acute upper respiratory infection"),
+            period.workStatus == 1 ? QVariant(QStringLiteral("J06.9")) : QVariant(),
+            period.workStatus == 1 ? QVariant(QStringLiteral("Acute upper respiratory infection, unspecified"))
+                                   : QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant()};
+}
+
+} // namespace
+
+void AddSickLeaveLvDemoData(Database& database)
+{
+    const DataRowTable table(SickLeaveLvEngine().Module());
+    const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Primary care"), kDemoUnit);
+    const QList<int> patients = LivingDemoPatients(database, 0, 1);
+    if (!author.IsComplete() || patients.isEmpty() || HasRows(database, table))
+        return;
+    const QDate firstDay = Now().date().addDays(-kChain[0].startDaysAgo);
+    QVariant origin;
+    int sequence = 0;
+    for (const DemoPeriod& period : kChain) {
+        const QDateTime written(Now().date().addDays(-period.startDaysAgo), QTime(9, 30));
+        DataRowValues values = DemoFirstVersion(database, table, author, patients.first(), written);
+        if (origin.isNull())
+            origin = values[int(DataRowColumn::DataRowID)];
+        table.InsertVersion(database, WithOwnFields(values, OwnFields(firstDay, period, ++sequence, origin)));
+    }
+    SqlQuery(database, QStringLiteral("INSERT INTO sickleavelv_sequences (user_data_id, next_number) VALUES (:user, :next)"))
+        .Bind(QStringLiteral("user"), author.userDataId)
+        .Bind(QStringLiteral("next"), sequence + 1)
+        .Exec();
+}
+
+} // namespace qor
