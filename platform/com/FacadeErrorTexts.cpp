@@ -300,6 +300,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1140, "An item code, item function or claim belongs to no article line of the receipt"},
     {1141, "The article line does not exist"},
     {1142, "A claim is made under an agreement of the line's economy module"},
+    // Danish economy.
+    {1220, "The bill does not exist"},
+    {1221, "The bill's agreement does not exist"},
+    {1222, "A save stores one bill"},
+    {1223, "An article line belongs to another bill"},
+    {1224, "A bill is written for a patient"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

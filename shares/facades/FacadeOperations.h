@@ -63,6 +63,7 @@
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
+#include "EDkClientFacade.h"
 #include "AccidentFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
@@ -168,6 +169,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
     add(EcReportFacade::kOperations);
+    add(EDkClientFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);

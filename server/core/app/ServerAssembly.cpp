@@ -135,6 +135,7 @@
 #include "CasePlanStore.h"
 #include "InPatientStore.h"
 #include "EconomyStore.h"
+#include "EDkStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "AttentionDemoData.h"
@@ -389,6 +390,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
+        {.migrations = EDkMigrations, .registerFacades = RegisterEDkClientFacade},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},
         {.addDemoData = AddOptometryDemoData},
