@@ -390,7 +390,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ChildCareMigrations, .registerFacades = RegisterChildCareFacade, .addDemoData = AddChildCareDemoData},
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacade, .addDemoData = AddInPatientDemoData},
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
-        {.migrations = EDkMigrations, .registerFacades = RegisterEDkClientFacade},
+        {.migrations = EDkMigrations, .registerFacades = RegisterEDkClientFacade, .addDemoData = AddEDkDemoData},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},
         {.addDemoData = AddOptometryDemoData},
