@@ -54,8 +54,8 @@ inline constexpr FacadeOp<FacadeDataSet(int billId)> GetPatientArticles{kCoClass
 // Stores one bill row (1222 otherwise) with its changed article lines whole, and answers the
 // bill's id. The bill names an agreement (1221) of a unit of which the caller is a member (244,
 // also for the stored bill's agreement) and a patient (1224); a stored line belongs to the bill
-// (1223). A new line takes the bill's id. Created and CreatedBy of a new bill and of new lines
-// are the server's. A deleted bill takes its lines with it.
+// (1223). A new line takes the bill's id. Created and CreatedBy are the server's: the caller and
+// now for new rows, the stored values for changed ones. A deleted bill takes its lines with it.
 inline constexpr FacadeOp<int(FacadeDelta bill, FacadeDelta patientArticles)> SaveBill{kCoClass, "SaveBill", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {

@@ -72,6 +72,32 @@ void RequirePatient(CallContext& context, const QVariant& patientId)
         throw FacadeError(kBillWithoutPatientCode);
 }
 
+void SetCreated(CallContext& context, const EditableTable& table, qint64 id, const QVariant& created,
+                const QVariant& createdBy)
+{
+    SqlQuery(context.Db(), QStringLiteral("UPDATE %1 SET created = :created, createdby = :user WHERE %2 = :id")
+                               .arg(table.table, table.columns.first().column))
+        .Bind(QStringLiteral("created"), created)
+        .Bind(QStringLiteral("user"), createdBy)
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+}
+
+// Created and CreatedBy are the server's: now and the caller for the rows just inserted, the
+// stored values (the delta's originals, which the save has checked) for changed rows.
+void KeepCreated(CallContext& context, const EditableTable& table, const DataSet& delta, const QList<qint64>& newIds)
+{
+    const QString key = table.columns.first().field.name;
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status == RowStatus::Modified)
+            SetCreated(context, table, OriginalValue(delta, row, key).toLongLong(),
+                       OriginalValue(delta, row, QStringLiteral("Created")),
+                       OriginalValue(delta, row, QStringLiteral("CreatedBy")));
+    }
+    for (const qint64 id : newIds)
+        SetCreated(context, table, id, CurrentClock().Now(), context.CurrentSession().userDataId);
+}
+
 // The bill row's id once its delta is checked and stored; 0 for a deleted bill.
 int StoreBillRow(CallContext& context, DataSet& bill)
 {
@@ -94,21 +120,8 @@ int StoreBillRow(CallContext& context, DataSet& bill)
     RequireUnitMember(context, *unit);
     RequirePatient(context, DeltaValue(bill, row, kPatientId));
     const QList<qint64> newIds = ApplyEditedRows(context.Db(), EDkTables::Bills(), bill);
+    KeepCreated(context, EDkTables::Bills(), bill, newIds);
     return newIds.isEmpty() ? OriginalValue(bill, row, kBillId).toInt() : int(newIds.first());
-}
-
-// Created and CreatedBy of the rows just inserted are the caller's and now.
-void StampCreated(CallContext& context, const EditableTable& table, const QList<qint64>& ids)
-{
-    const QString key = table.columns.first().column;
-    for (const qint64 id : ids) {
-        SqlQuery(context.Db(),
-                 QStringLiteral("UPDATE %1 SET created = :now, createdby = :user WHERE %2 = :id").arg(table.table, key))
-            .Bind(QStringLiteral("now"), CurrentClock().Now())
-            .Bind(QStringLiteral("user"), context.CurrentSession().userDataId)
-            .Bind(QStringLiteral("id"), id)
-            .Exec();
-    }
 }
 
 void StoreLines(CallContext& context, DataSet& lines, int billId)
@@ -130,7 +143,7 @@ void StoreLines(CallContext& context, DataSet& lines, int billId)
             .Bind(QStringLiteral("id"), id)
             .Exec();
     }
-    StampCreated(context, EDkTables::PatientArticles(), newIds);
+    KeepCreated(context, EDkTables::PatientArticles(), lines, newIds);
 }
 
 } // namespace
@@ -150,12 +163,9 @@ FacadeDataSet EDkBills::PatientArticles(CallContext& context, int billId)
 
 int EDkBills::Save(CallContext& context, DataSet& bill, DataSet& patientArticles)
 {
-    const bool isNew = bill.DeltaRows().size() == 1 && bill.DeltaRows().first().status == RowStatus::New;
     const int billId = StoreBillRow(context, bill);
     if (billId == 0)
         return 0;
-    if (isNew)
-        StampCreated(context, EDkTables::Bills(), {billId});
     StoreLines(context, patientArticles, billId);
     return billId;
 }

@@ -156,6 +156,7 @@ TEST_P(EDkBillsTest, EditingReplacesLinesAndDeletingTakesThemAlong)
     auto bill = Anna().GetBill(billId);
     bill->Rows().Edit();
     bill->Set(TBillSet::AgreementID, m_insurer);
+    bill->Set(TBillSet::CreatedBy, m_boDataId); // the server keeps its own
     bill->ClearReferral();
     bill->Rows().Post();
     auto lines = Anna().GetPatientArticles(billId);
@@ -163,7 +164,9 @@ TEST_P(EDkBillsTest, EditingReplacesLinesAndDeletingTakesThemAlong)
     lines->Rows().Delete();
     AppendLine(*lines, {103, 7}, 3);
     EXPECT_EQ(Anna().SaveBill(*bill, lines.get()), billId);
-    EXPECT_EQ(Anna().GetBill(billId)->Get(TBillSet::AgreementID), m_insurer);
+    const auto stored = Anna().GetBill(billId);
+    EXPECT_EQ(stored->Get(TBillSet::AgreementID), m_insurer);
+    EXPECT_EQ(stored->Rows().FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(ArticleNrs(*Anna().GetPatientArticles(billId)), (QList<int>{102, 103}));
 
     Anna().DeleteBill(billId);
