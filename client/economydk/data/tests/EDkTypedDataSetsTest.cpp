@@ -428,6 +428,17 @@ TEST(EDkTypedDataSetsTest, StatusFlagsAndVisitCodes)
         EXPECT_EQ(CardStatusOfVisitCode(code), status) << QString(code).toStdString();
 }
 
+TEST(EDkTypedDataSetsTest, AnEmptyDataSetReadsEmptyValues)
+{
+    TBillSet bills(Recordset({TDataSetWithSpeciality::kOwnFields, TBillSet::kOwnFields},
+                             {QStringLiteral("PatientCardStatus")}));
+    EXPECT_EQ(bills.Get(TBillSet::AgreementID), 0);
+    EXPECT_EQ(bills.Get(TBillSet::StatisticValue), "");
+    EXPECT_FALSE(bills.Get(TBillSet::BillDate).isValid());
+    EXPECT_EQ(bills.PatientCardStatus(), 0);
+    EXPECT_FALSE(bills.HasReferral());
+}
+
 TEST(EDkTypedDataSetsTest, ANullRecordsetGivesAnEmptyDataSet)
 {
     TBillSet bills(nullptr);
