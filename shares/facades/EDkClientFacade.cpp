@@ -51,6 +51,12 @@ QList<FieldDef> AgreementFields()
             Flag(QStringLiteral("ShowReferral"))};
 }
 
+QList<FieldDef> UserAgreementFields()
+{
+    return AgreementFields() + QList<FieldDef>{Flag(QStringLiteral("AutoComplete")),
+                                               Text(QStringLiteral("DefaultInconvienienceCode"), kCodeSize)};
+}
+
 QList<FieldDef> ArticleFields()
 {
     return QList<FieldDef>{Integer(QStringLiteral("EDkArticleID")), Integer(QStringLiteral("ArticleNr")),

@@ -23,6 +23,8 @@ inline constexpr int kBillWithoutPatientCode = 1224;
 // CollectiveBillMonthly, CreditorNumber, InvoiceType, OrganizationNumber, OrganizationType,
 // ShowBenefit, ShowDate, ShowReferral.
 QList<FieldDef> AgreementFields();
+// The agreement fields, then the user's AutoComplete (Boolean) and DefaultInconvienienceCode.
+QList<FieldDef> UserAgreementFields();
 // EDkArticleID, ArticleNr, InconvenienceCode, SpecialityType, SpecialityNr, ArticleGroup,
 // ArticleCategory, PatientCardCategory, Local and MainArticle ("J"/"N"), PatientFee and
 // ReimbursementBase (Currency), ReimbursementFactor and TaxPercentage (percent),
@@ -40,6 +42,9 @@ QList<FieldDef> PatientArticleFields();
 
 // The agreements of the session's unit (244 for a unit the caller is no member of).
 inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
+// The agreements the user (user id) works under, of the units of which the caller is a member,
+// by ShortName, with the user's options.
+inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserAgreements{kCoClass, "GetUserAgreements", Read};
 // The price list's articles by ArticleNr: of the number (0 any), inconvenience code, speciality
 // number and type (empty: any).
 inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
@@ -59,7 +64,7 @@ inline constexpr FacadeOp<FacadeDataSet(int billId)> GetPatientArticles{kCoClass
 inline constexpr FacadeOp<int(FacadeDelta bill, FacadeDelta patientArticles)> SaveBill{kCoClass, "SaveBill", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
-    GetAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
+    GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
 };
 
 } // namespace qor::EDkClientFacade

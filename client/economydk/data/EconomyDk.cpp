@@ -22,6 +22,14 @@ std::unique_ptr<TAgreements> TEconomyDk::GetAgreement(int agreementId) const
     return agreements;
 }
 
+std::unique_ptr<TUserAgreements> TEconomyDk::GetUserAgreements(int userId) const
+{
+    auto agreements =
+        std::make_unique<TUserAgreements>(FacadeProxy::Call(m_session, EDkClientFacade::GetUserAgreements, userId));
+    agreements->SortByShortName();
+    return agreements;
+}
+
 std::unique_ptr<TArticleSet> TEconomyDk::GetArticles(int articleNr, const QString& inconvenienceCode,
                                                      const QString& specialityType, const QString& specialityNr) const
 {

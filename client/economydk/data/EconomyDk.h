@@ -19,6 +19,8 @@ public:
     std::unique_ptr<TAgreements> GetAgreements() const;
     // The agreements, on the one asked for when there is one.
     std::unique_ptr<TAgreements> GetAgreement(int agreementId) const;
+    // The user's agreements with the user's options, sorted on ShortName.
+    std::unique_ptr<TUserAgreements> GetUserAgreements(int userId) const;
     std::unique_ptr<TArticleSet> GetArticles(int articleNr, const QString& inconvenienceCode,
                                              const QString& specialityType, const QString& specialityNr) const;
     std::unique_ptr<TBillSet> NewBill() const;

@@ -41,6 +41,8 @@ void AddEDkDemoData(Database& database)
     DemoWriter writer(database);
     const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
                                       {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
+    const QVariant user = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
+                                      {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
     const QVariant userData = writer.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
                                                          "u.user_id = d.user_id WHERE u.login_name = :login"),
                                           {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
@@ -53,6 +55,11 @@ void AddEDkDemoData(Database& database)
         QStringLiteral("INSERT INTO edk_agreements (unitid, agreementnr, name, shortname, showdate, showreferral) "
                        "VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, TRUE)"),
         {{QStringLiteral("unit"), unit}, {QStringLiteral("nr"), QString::fromLatin1(kDemoAgreementNr)}});
+    writer.Ensure(QStringLiteral("SELECT userid FROM edk_agreement_users WHERE agreementid = :agreement AND "
+                                 "userid = :user"),
+                  QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "
+                                 "defaultinconvieniencecode) VALUES (:agreement, :user, FALSE, 'A')"),
+                  {{QStringLiteral("agreement"), agreement}, {QStringLiteral("user"), user}});
     for (const DemoArticle& article : kDemoArticles) {
         writer.Ensure(QStringLiteral("SELECT edkarticleid FROM edk_articles WHERE articlenr = :nr"),
                       QStringLiteral("INSERT INTO edk_articles (articlenr, inconveniencecode, specialitytype, "

@@ -32,6 +32,18 @@ FacadeDataSet AgreementsOfUnit(CallContext& context)
     return ExecToDataSet(query, table.Fields());
 }
 
+FacadeDataSet AgreementsOfUser(CallContext& context, int userId)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1, autocomplete AS AutoComplete, defaultinconvieniencecode AS "
+                                  "DefaultInconvienienceCode FROM edk_agreements JOIN edk_agreement_users "
+                                  "USING (agreementid) WHERE userid = :user AND unitid IN (SELECT unit_id FROM "
+                                  "user_units WHERE user_id = :caller) ORDER BY shortname, agreementid")
+                       .arg(EDkTables::Agreements().SelectList()));
+    query.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("caller"), context.CurrentSession().userId);
+    return ExecToDataSet(query, EDkClientFacade::UserAgreementFields());
+}
+
 FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QString& inconvenienceCode,
                                 const QString& specialityNr, const QString& specialityType)
 {
@@ -61,6 +73,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
 {
     using namespace EDkClientFacade;
     dispatcher.Register(GetAgreements, AgreementsOfUnit);
+    dispatcher.Register(GetUserAgreements, AgreementsOfUser);
     dispatcher.Register(GetArticles, PriceListArticles);
     dispatcher.Register(NewBill, [](CallContext&) { return Empty(EDkTables::Bills()); });
     dispatcher.Register(GetBill, EDkBills::Get);

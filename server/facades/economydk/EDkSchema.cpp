@@ -68,9 +68,13 @@ const EditableTable& PatientArticles()
 QList<Migration> EDkMigrations()
 {
     using namespace EDkTables;
-    return {{QString(kEDkSchemaArea), 1, QStringLiteral("agreements, price list articles, bills and their article lines"),
+    return {{QString(kEDkSchemaArea), 1, QStringLiteral("agreements with their users, price list articles, bills and their article lines"),
              {Agreements().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_agreements_by_unit ON edk_agreements (unitid)"),
+              QStringLiteral("CREATE TABLE edk_agreement_users (agreementid INTEGER NOT NULL REFERENCES "
+                             "edk_agreements (agreementid), userid INTEGER NOT NULL REFERENCES users (user_id), "
+                             "autocomplete BOOLEAN NOT NULL DEFAULT FALSE, defaultinconvieniencecode VARCHAR(10), "
+                             "PRIMARY KEY (agreementid, userid))"),
               Articles().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_articles_by_nr ON edk_articles (articlenr)"),
               Bills().CreateTableStatement(),

@@ -33,8 +33,8 @@ FacadeDataSet PatientArticles(CallContext& context, int billId);
 int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
 } // namespace EDkBills
 
-// An agreement of Vårdcentralen Norrby with the regional payer, a price list of a few articles and
-// one bill of a demo patient; nothing is added twice.
+// An agreement of Vårdcentralen Norrby with the regional payer used by anna, a price list of a few
+// articles and one bill of a demo patient; nothing is added twice.
 void AddEDkDemoData(Database& database);
 
 } // namespace qor

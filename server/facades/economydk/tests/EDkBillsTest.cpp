@@ -203,6 +203,33 @@ TEST_P(EDkBillsTest, AgreementsOfTheUnitAndThePriceList)
     EXPECT_EQ(abc->SpecialityText(), "ABC-12");
 }
 
+TEST_P(EDkBillsTest, UserAgreementsAreThoseOfTheCallersUnits)
+{
+    struct Case {
+        const char* what;
+        bool annaCalls;
+        int userId;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"anna's own at Norrby", true, m_annaUserId, {"Region"}},
+        {"bo's, seen from Norrby", true, m_boUserId, {}},
+        {"anna's, seen from Söderby", false, m_annaUserId, {"South"}},
+        {"bo's own", false, m_boUserId, {"South"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto agreements = (c.annaCalls ? Anna() : Bo()).GetUserAgreements(c.userId);
+        QStringList names;
+        for (agreements->Rows().First(); !agreements->Rows().Eof(); agreements->Rows().Next())
+            names << agreements->DisplayName();
+        EXPECT_EQ(names, c.names);
+    }
+    auto region = Anna().GetUserAgreements(m_annaUserId);
+    EXPECT_TRUE(region->Get(TUserAgreements::AutoComplete));
+    EXPECT_EQ(region->Get(TUserAgreements::DefaultInconvienienceCode), "B");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

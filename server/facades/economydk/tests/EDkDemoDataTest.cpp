@@ -37,14 +37,15 @@ protected:
         m_norrby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))
                        .ExecScalar()
                        .toInt();
-        const int anna =
+        m_annaUserId =
             SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
-        m_session = {kEmbeddedServerName, OpenSession(anna, m_norrby), m_norrby};
+        m_session = {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby), m_norrby};
     }
 
     int Count(const char* table) { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ") + table).ExecScalar().toInt(); }
 
     int m_norrby = 0;
+    int m_annaUserId = 0;
     FacadeSession m_session;
 };
 
@@ -55,6 +56,9 @@ TEST_P(EDkDemoDataTest, AnnaBillsUnderTheDemoAgreementFromThePriceList)
     ASSERT_EQ(agreements->Rows().RecordCount(), 1);
     EXPECT_EQ(agreements->DisplayName(), "Region H");
     EXPECT_EQ(agreements->Get(TAgreements::UnitID), m_norrby);
+    auto own = economy.GetUserAgreements(m_annaUserId);
+    ASSERT_EQ(own->Rows().RecordCount(), 1);
+    EXPECT_EQ(own->Get(TUserAgreements::DefaultInconvienienceCode), "A");
 
     auto articles = economy.GetArticles(0, QString(), QString(), QString());
     EXPECT_EQ(articles->Rows().RecordCount(), 4);
@@ -75,10 +79,14 @@ TEST_P(EDkDemoDataTest, AnnaBillsUnderTheDemoAgreementFromThePriceList)
 
 TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
 {
-    const int rows = Count("edk_agreements") + Count("edk_articles") + Count("edk_bills") + Count("edk_patient_articles");
+    const auto total = [this] {
+        return Count("edk_agreements") + Count("edk_agreement_users") + Count("edk_articles") + Count("edk_bills") +
+               Count("edk_patient_articles");
+    };
+    const int rows = total();
     AddEDkDemoData(Db());
-    EXPECT_EQ(Count("edk_agreements") + Count("edk_articles") + Count("edk_bills") + Count("edk_patient_articles"), rows);
-    EXPECT_EQ(rows, 1 + 4 + 1 + 2);
+    EXPECT_EQ(total(), rows);
+    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -27,6 +27,9 @@ void EDkWorld::SetUp()
     m_region = AddAgreement(m_norrby, QStringLiteral("Region"));
     m_insurer = AddAgreement(m_norrby, QStringLiteral("Insurer"));
     m_south = AddAgreement(m_soderby, QStringLiteral("South"));
+    AddAgreementUser(m_region, m_annaUserId, true, QStringLiteral("B"));
+    AddAgreementUser(m_south, m_annaUserId, false, QString());
+    AddAgreementUser(m_south, m_boUserId, false, QString());
     AddArticle(101, QStringLiteral("SPC"), QStringLiteral("80"), 125'5000);
     AddArticle(102, QStringLiteral("SPC"), QStringLiteral("80"), 0);
     AddArticle(101, QStringLiteral("ABC"), QStringLiteral("12"), 80'0000);
@@ -44,6 +47,17 @@ int EDkWorld::AddAgreement(int unitId, const QString& shortName)
         .Bind(QStringLiteral("nr"), shortName.left(3).toUpper())
         .ExecScalar()
         .toInt();
+}
+
+void EDkWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "
+                                  "defaultinconvieniencecode) VALUES (:agreement, :user, :auto, :code)"))
+        .Bind(QStringLiteral("agreement"), agreementId)
+        .Bind(QStringLiteral("user"), userId)
+        .Bind(QStringLiteral("auto"), autoComplete)
+        .Bind(QStringLiteral("code"), inconvenienceCode)
+        .Exec();
 }
 
 void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr,

@@ -13,7 +13,8 @@ protected:
 };
 
 // anna works at Norrby, bo at Söderby. Norrby has the agreements "Region" and "Insurer",
-// Söderby "South". The price list holds articles 101 and 102 of speciality SPC-80 and 101 of
+// Söderby "South". anna works under Region (with AutoComplete and code "B") and South, bo
+// under South. The price list holds articles 101 and 102 of speciality SPC-80 and 101 of
 // ABC-12. Märta is a patient.
 class EDkWorld : public CasebookWorld<EDkServer> {
 protected:
@@ -25,6 +26,7 @@ protected:
     economydk::TEconomyDk Bo() const { return economydk::TEconomyDk({kEmbeddedServerName, m_bo, m_soderby}); }
 
     int AddAgreement(int unitId, const QString& shortName);
+    void AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode);
     void AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee);
     int RowCount(const QString& table);
 
