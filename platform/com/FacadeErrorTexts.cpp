@@ -320,6 +320,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1143, "Period sums need their from and to dates"},
     {1260, "The cash register session is already closed"},
     {1261, "The claim does not exist"},
+    // Danish economy.
+    {1220, "The bill does not exist"},
+    {1221, "The bill's agreement does not exist"},
+    {1222, "A save stores one bill"},
+    {1223, "An article line belongs to another bill"},
+    {1224, "A bill is written for a patient"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

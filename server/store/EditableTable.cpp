@@ -107,6 +107,10 @@ QString SqlType(const FieldDef& field)
     switch (field.type) {
     case FieldType::Integer:
         return QStringLiteral("INTEGER");
+    case FieldType::Currency:
+        return QStringLiteral("BIGINT");
+    case FieldType::Float:
+        return QStringLiteral("DOUBLE PRECISION");
     case FieldType::Boolean:
         return QStringLiteral("BOOLEAN");
     case FieldType::String:

@@ -45,9 +45,9 @@ struct EditableTable {
     // The table's first migration, written from the columns and then the constraints: the key
     // numbered by the database, the owner column NOT NULL REFERENCES ownerReference; a column
     // required NOT NULL, else one with nullAs NOT NULL DEFAULT it; then REFERENCES references.
-    // Types: Integer INTEGER, Boolean BOOLEAN, String VARCHAR(size), DateTime BIGINT, Memo TEXT,
-    // Blob {blob}. A later column is a migration of its own (AddColumnStatement), never a change
-    // of this statement.
+    // Types: Integer INTEGER, Currency BIGINT (ten-thousandths), Float DOUBLE PRECISION, Boolean
+    // BOOLEAN, String VARCHAR(size), DateTime BIGINT, Memo TEXT, Blob {blob}. A later column is a
+    // migration of its own (AddColumnStatement), never a change of this statement.
     QString CreateTableStatement() const;
     // "ALTER TABLE table ADD COLUMN ..." of a later column, of either list.
     QString AddColumnStatement(const QString& column) const;

@@ -75,6 +75,7 @@
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
+#include "EDkClientFacade.h"
 #include "AccidentFacade.h"
 #include "SickLeaveLvFacade.h"
 #include "CPSFacade.h"
@@ -203,6 +204,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
     add(EcReportFacade::kOperations);
+    add(EDkClientFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);

@@ -149,6 +149,7 @@
 #include "AdminJournalTypeStore.h"
 #include "AdminUnitStore.h"
 #include "EconomyStore.h"
+#include "EDkStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "SickLeaveLvDemoData.h"
@@ -422,6 +423,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacadeOnJournalModules, .addDemoData = AddInPatientDemoData},
         {.migrations = AdminInPatientMigrations, .registerFacades = RegisterAdminInPatientFacade},
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
+        {.migrations = EDkMigrations, .registerFacades = RegisterEDkClientFacade, .addDemoData = AddEDkDemoData},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},
         {.addDemoData = AddOptometryDemoData},

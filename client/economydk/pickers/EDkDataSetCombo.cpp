@@ -1,0 +1,75 @@
+#include "EDkDataSetCombo.h"
+
+#include "DataSet.h"
+#include "Error.h"
+
+namespace qor::economydk {
+
+TDataSetCombo::~TDataSetCombo() = default;
+
+void TDataSetCombo::ClearRows()
+{
+    clear();
+    m_rows.reset();
+}
+
+void TDataSetCombo::Fill(std::unique_ptr<TTypedADODataSet> rows,
+                         const std::function<QString(const TTypedADODataSet&)>& itemText)
+{
+    ClearRows();
+    if (!rows || rows->Rows().IsEmpty())
+        return;
+    try {
+        QStringList texts;
+        for (rows->Rows().First(); !rows->Rows().Eof(); rows->Rows().Next())
+            texts << itemText(*rows);
+        addItems(texts);
+        m_rows = std::move(rows);
+    } catch (const Exception&) {
+        ClearRows();
+    }
+    setCurrentIndex(-1);
+}
+
+TTypedADODataSet* TDataSetCombo::SelectedRow()
+{
+    if (!m_rows || currentIndex() < 0)
+        return nullptr;
+    m_rows->Rows().First();
+    m_rows->Rows().MoveBy(currentIndex());
+    return m_rows.get();
+}
+
+void TDataSetCombo::SelectFirst(const std::function<bool(const TTypedADODataSet&)>& matches)
+{
+    setCurrentIndex(-1);
+    if (!m_rows)
+        return;
+    int position = 0;
+    for (m_rows->Rows().First(); !m_rows->Rows().Eof(); m_rows->Rows().Next(), ++position) {
+        if (matches(*m_rows)) {
+            setCurrentIndex(position);
+            return;
+        }
+    }
+}
+
+void FillAgreementCombo(TDataSetCombo& combo, std::unique_ptr<TAgreements> agreements)
+{
+    combo.Fill(std::move(agreements),
+               [](const TTypedADODataSet& rows) { return static_cast<const TAgreements&>(rows).DisplayName(); });
+}
+
+TAgreements* SelectedAgreement(TDataSetCombo& combo)
+{
+    return dynamic_cast<TAgreements*>(combo.SelectedRow());
+}
+
+void SelectAgreement(TDataSetCombo& combo, int agreementId)
+{
+    combo.SelectFirst([agreementId](const TTypedADODataSet& rows) {
+        return static_cast<const TAgreements&>(rows).Get(TAgreements::AgreementID) == agreementId;
+    });
+}
+
+} // namespace qor::economydk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "EDkTypedDataSets.h"
+
+#include <QComboBox>
+#include <functional>
+#include <memory>
+
+namespace qor::economydk {
+
+// A drop-down with one item per row of a typed dataset, in the dataset's row order; it owns the
+// dataset from Fill until the next Fill or Clear. The item index is the row's position.
+class TDataSetCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    ~TDataSetCombo() override;
+
+    // Replaces the items by one per row, with the text ItemText gives of the current row; an
+    // empty dataset leaves the combo empty. When filling fails the combo is left empty and the
+    // failure is not reported.
+    void Fill(std::unique_ptr<TTypedADODataSet> rows, const std::function<QString(const TTypedADODataSet&)>& itemText);
+    // Drops the items and the dataset.
+    void ClearRows();
+
+    // The dataset on the selected item's row; nullptr without a selection.
+    TTypedADODataSet* SelectedRow();
+    // Selects the item of the first row that matches; no selection when none does.
+    void SelectFirst(const std::function<bool(const TTypedADODataSet&)>& matches);
+
+private:
+    std::unique_ptr<TTypedADODataSet> m_rows;
+};
+
+// The agreements with their DisplayName.
+void FillAgreementCombo(TDataSetCombo& combo, std::unique_ptr<TAgreements> agreements);
+// The agreement of the selected item; nullptr without a selection or agreements.
+TAgreements* SelectedAgreement(TDataSetCombo& combo);
+void SelectAgreement(TDataSetCombo& combo, int agreementId);
+
+} // namespace qor::economydk

@@ -1,0 +1,173 @@
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "EDkStore.h"
+#include "EditableTable.h"
+#include "FacadeError.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+using namespace EDkClientFacade;
+
+const QString kBillId = QStringLiteral("EDkBillID");
+const QString kAgreementId = QStringLiteral("AgreementID");
+const QString kPatientId = QStringLiteral("PatientID");
+
+std::optional<int> UnitOfAgreement(CallContext& context, int agreementId)
+{
+    const QVariant unit =
+        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
+            .Bind(QStringLiteral("agreement"), agreementId)
+            .ExecScalar();
+    return unit.isNull() ? std::nullopt : std::optional<int>(unit.toInt());
+}
+
+// The stored bill's agreement, for a member of its unit.
+void RequireBillAccess(CallContext& context, int billId)
+{
+    const QVariant agreement =
+        SqlQuery(context.Db(), QStringLiteral("SELECT agreementid FROM edk_bills WHERE edkbillid = :bill"))
+            .Bind(QStringLiteral("bill"), billId)
+            .ExecScalar();
+    if (agreement.isNull())
+        throw FacadeError(kBillNotFoundCode);
+    RequireUnitMember(context, UnitOfAgreement(context, agreement.toInt()).value_or(0));
+}
+
+FacadeDataSet SelectWhere(CallContext& context, const EditableTable& table, const QString& condition, int id,
+                          const QString& order)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :id ORDER BY %4")
+                                     .arg(table.SelectList(), table.table, condition, order));
+    query.Bind(QStringLiteral("id"), id);
+    return ExecToDataSet(query, table.Fields());
+}
+
+QVariant DeltaValue(const DataSet& delta, const DeltaRow& row, const QString& field)
+{
+    return row.values.value(delta.FieldByName(field).Index());
+}
+
+QVariant OriginalValue(const DataSet& delta, const DeltaRow& row, const QString& field)
+{
+    return row.originals.value(delta.FieldByName(field).Index());
+}
+
+void RequirePatient(CallContext& context, const QVariant& patientId)
+{
+    const bool known = !patientId.isNull() &&
+                       !SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :p"))
+                            .Bind(QStringLiteral("p"), patientId)
+                            .ExecScalar()
+                            .isNull();
+    if (!known)
+        throw FacadeError(kBillWithoutPatientCode);
+}
+
+void SetCreated(CallContext& context, const EditableTable& table, qint64 id, const QVariant& created,
+                const QVariant& createdBy)
+{
+    SqlQuery(context.Db(), QStringLiteral("UPDATE %1 SET created = :created, createdby = :user WHERE %2 = :id")
+                               .arg(table.table, table.columns.first().column))
+        .Bind(QStringLiteral("created"), created)
+        .Bind(QStringLiteral("user"), createdBy)
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+}
+
+// Created and CreatedBy are the server's: now and the caller for the rows just inserted, the
+// stored values (the delta's originals, which the save has checked) for changed rows.
+void KeepCreated(CallContext& context, const EditableTable& table, const DataSet& delta, const QList<qint64>& newIds)
+{
+    const QString key = table.columns.first().field.name;
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status == RowStatus::Modified)
+            SetCreated(context, table, OriginalValue(delta, row, key).toLongLong(),
+                       OriginalValue(delta, row, QStringLiteral("Created")),
+                       OriginalValue(delta, row, QStringLiteral("CreatedBy")));
+    }
+    for (const qint64 id : newIds)
+        SetCreated(context, table, id, CurrentClock().Now(), context.CurrentSession().userDataId);
+}
+
+// The bill row's id once its delta is checked and stored; 0 for a deleted bill.
+int StoreBillRow(CallContext& context, DataSet& bill)
+{
+    const QList<DeltaRow> rows = bill.DeltaRows();
+    if (rows.size() != 1)
+        throw FacadeError(kOneBillAtATimeCode);
+    const DeltaRow& row = rows.first();
+    if (row.status != RowStatus::New)
+        RequireBillAccess(context, OriginalValue(bill, row, kBillId).toInt());
+    if (row.status == RowStatus::Deleted) {
+        SqlQuery(context.Db(), QStringLiteral("DELETE FROM edk_patient_articles WHERE edkbillid = :bill"))
+            .Bind(QStringLiteral("bill"), OriginalValue(bill, row, kBillId))
+            .Exec();
+        ApplyEditedRows(context.Db(), EDkTables::Bills(), bill);
+        return 0;
+    }
+    const std::optional<int> unit = UnitOfAgreement(context, DeltaValue(bill, row, kAgreementId).toInt());
+    if (!unit)
+        throw FacadeError(kAgreementNotFoundCode);
+    RequireUnitMember(context, *unit);
+    RequirePatient(context, DeltaValue(bill, row, kPatientId));
+    const QList<qint64> newIds = ApplyEditedRows(context.Db(), EDkTables::Bills(), bill);
+    KeepCreated(context, EDkTables::Bills(), bill, newIds);
+    return newIds.isEmpty() ? OriginalValue(bill, row, kBillId).toInt() : int(newIds.first());
+}
+
+void StoreLines(CallContext& context, DataSet& lines, int billId)
+{
+    if (lines.DeltaRows().isEmpty())
+        return;
+    for (const DeltaRow& row : lines.DeltaRows()) {
+        const QVariant named = row.status == RowStatus::New ? DeltaValue(lines, row, kBillId)
+                                                            : OriginalValue(lines, row, kBillId);
+        const bool ofThisBill = named.toInt() == billId || (row.status == RowStatus::New && named.toInt() <= 0);
+        if (!ofThisBill || (row.status == RowStatus::Modified && DeltaValue(lines, row, kBillId) != named))
+            throw FacadeError(kLineOfAnotherBillCode);
+    }
+    const QList<qint64> newIds = ApplyEditedRows(context.Db(), EDkTables::PatientArticles(), lines);
+    for (const qint64 id : newIds) {
+        SqlQuery(context.Db(), QStringLiteral("UPDATE edk_patient_articles SET edkbillid = :bill "
+                                              "WHERE edkpatientarticleid = :id"))
+            .Bind(QStringLiteral("bill"), billId)
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
+    }
+    KeepCreated(context, EDkTables::PatientArticles(), lines, newIds);
+}
+
+} // namespace
+
+FacadeDataSet EDkBills::Get(CallContext& context, int billId)
+{
+    RequireBillAccess(context, billId);
+    return SelectWhere(context, EDkTables::Bills(), QStringLiteral("edkbillid"), billId, QStringLiteral("edkbillid"));
+}
+
+FacadeDataSet EDkBills::PatientArticles(CallContext& context, int billId)
+{
+    RequireBillAccess(context, billId);
+    return SelectWhere(context, EDkTables::PatientArticles(), QStringLiteral("edkbillid"), billId,
+                       QStringLiteral("sortorder, edkpatientarticleid"));
+}
+
+int EDkBills::Save(CallContext& context, DataSet& bill, DataSet& patientArticles)
+{
+    const int billId = StoreBillRow(context, bill);
+    if (billId == 0)
+        return 0;
+    StoreLines(context, patientArticles, billId);
+    return billId;
+}
+
+} // namespace qor

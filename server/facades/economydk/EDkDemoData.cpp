@@ -1,0 +1,110 @@
+#include "Clock.h"
+#include "DemoWriter.h"
+#include "EDkStore.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+constexpr auto kDemoUnit = "Vårdcentralen Norrby";
+constexpr auto kDemoUser = "anna";
+constexpr auto kDemoPatient = "194803122383";
+constexpr auto kDemoAgreementNr = "RH-1084";
+
+struct DemoArticle {
+    int articleNr;
+    const char* inconvenienceCode;
+    const char* code;
+    const char* text;
+    qint64 patientFee;        // ten-thousandths
+    qint64 reimbursementBase; // ten-thousandths
+    const char* mainArticle;
+};
+
+const DemoArticle kDemoArticles[] = {
+    {101, "A", "0101", "Consultation", 0, 145'5000, "J"},
+    {201, "A", "0201", "Telephone consultation", 0, 25'0000, "J"},
+    {2101, "A", "2101", "Blood sample", 0, 48'7500, "N"},
+    {8001, "A", "8001", "Travel vaccination", 250'0000, 0, "N"},
+};
+
+// The bill's lines: article numbers in order, one each.
+const int kDemoBillLines[] = {101, 2101};
+
+} // namespace
+
+void AddEDkDemoData(Database& database)
+{
+    DemoWriter writer(database);
+    const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
+                                      {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
+    const QVariant user = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
+                                      {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
+    const QVariant userData = writer.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
+                                                         "u.user_id = d.user_id WHERE u.login_name = :login"),
+                                          {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
+    const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
+                                         {{QStringLiteral("code"), QString::fromLatin1(kDemoPatient)}});
+    if (unit.isNull() || userData.isNull() || patient.isNull())
+        return;
+    const QVariant agreement = writer.Ensure(
+        QStringLiteral("SELECT agreementid FROM edk_agreements WHERE agreementnr = :nr"),
+        QStringLiteral("INSERT INTO edk_agreements (unitid, agreementnr, name, shortname, showdate, showreferral) "
+                       "VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, TRUE)"),
+        {{QStringLiteral("unit"), unit}, {QStringLiteral("nr"), QString::fromLatin1(kDemoAgreementNr)}});
+    writer.Ensure(QStringLiteral("SELECT userid FROM edk_agreement_users WHERE agreementid = :agreement AND "
+                                 "userid = :user"),
+                  QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "
+                                 "defaultinconvieniencecode) VALUES (:agreement, :user, FALSE, 'A')"),
+                  {{QStringLiteral("agreement"), agreement}, {QStringLiteral("user"), user}});
+    for (const DemoArticle& article : kDemoArticles) {
+        writer.Ensure(QStringLiteral("SELECT edkarticleid FROM edk_articles WHERE articlenr = :nr"),
+                      QStringLiteral("INSERT INTO edk_articles (articlenr, inconveniencecode, specialitytype, "
+                                     "specialitynr, articlegroup, mainarticle, local, patientfee, reimbursementbase, "
+                                     "reimbursementfactor, taxpercentage) VALUES (:nr, :code, 'SPC', '80', '1', :main, "
+                                     "'N', :fee, :base, 0, :tax)"),
+                      {{QStringLiteral("nr"), article.articleNr},
+                       {QStringLiteral("code"), QString::fromLatin1(article.inconvenienceCode)},
+                       {QStringLiteral("main"), QString::fromLatin1(article.mainArticle)},
+                       {QStringLiteral("fee"), article.patientFee},
+                       {QStringLiteral("base"), article.reimbursementBase},
+                       {QStringLiteral("tax"), article.patientFee > 0 ? 25.0 : 0.0}});
+    }
+    const QDateTime visit(Today().addDays(-3), QTime(10, 15));
+    const QVariantHash billRow{{QStringLiteral("agreement"), agreement}, {QStringLiteral("patient"), patient},
+                               {QStringLiteral("visit"), visit}, {QStringLiteral("user"), userData}};
+    const QVariant bill = writer.Ensure(
+        QStringLiteral("SELECT edkbillid FROM edk_bills WHERE agreementid = :agreement AND patientid = :patient"),
+        QStringLiteral("INSERT INTO edk_bills (agreementid, patientid, billdate, created, createdby, responsible, "
+                       "inconveniencecode, patientcardstatus, specialitytype, specialitynr) VALUES (:agreement, "
+                       ":patient, :visit, :visit, :user, :user, 'A', 0, 'SPC', '80')"),
+        billRow);
+    int sortOrder = 0;
+    for (const int articleNr : kDemoBillLines) {
+        const DemoArticle* article =
+            std::find_if(std::begin(kDemoArticles), std::end(kDemoArticles),
+                         [articleNr](const DemoArticle& candidate) { return candidate.articleNr == articleNr; });
+        writer.Ensure(QStringLiteral("SELECT edkpatientarticleid FROM edk_patient_articles WHERE edkbillid = :bill "
+                                     "AND sortorder = :sort"),
+                      QStringLiteral("INSERT INTO edk_patient_articles (edkbillid, articlenr, articlecode, articletext, "
+                                     "inconveniencecode, quantity, patientfee, reimbursement, taxpercentage, "
+                                     "mainarticle, datadate, created, createdby, responsible, sortorder) VALUES "
+                                     "(:bill, :nr, :code, :text, 'A', 1, :fee, :base, 0, :main, :visit, :visit, :user, "
+                                     ":user, :sort)"),
+                      {{QStringLiteral("bill"), bill},
+                       {QStringLiteral("sort"), ++sortOrder},
+                       {QStringLiteral("nr"), articleNr},
+                       {QStringLiteral("code"), QString::fromLatin1(article->code)},
+                       {QStringLiteral("text"), QString::fromLatin1(article->text)},
+                       {QStringLiteral("fee"), article->patientFee},
+                       {QStringLiteral("base"), article->reimbursementBase},
+                       {QStringLiteral("main"), qstrcmp(article->mainArticle, "J") == 0},
+                       {QStringLiteral("visit"), visit},
+                       {QStringLiteral("user"), userData}});
+    }
+}
+
+} // namespace qor

@@ -1,0 +1,88 @@
+#include "CallContext.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+#include "EDkStore.h"
+#include "EditableTable.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+FacadeDataSet Empty(const EditableTable& table)
+{
+    auto rows = std::make_unique<DataSet>();
+    for (const FieldDef& field : table.Fields())
+        rows->AddFieldDef(field);
+    return rows;
+}
+
+FacadeDataSet AgreementsOfUnit(CallContext& context)
+{
+    const int unitId = context.CurrentSession().unitId;
+    RequireUnitMember(context, unitId);
+    const EditableTable& table = EDkTables::Agreements();
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_agreements WHERE unitid = :unit "
+                                                "ORDER BY shortname, agreementid")
+                                     .arg(table.SelectList()));
+    query.Bind(QStringLiteral("unit"), unitId);
+    return ExecToDataSet(query, table.Fields());
+}
+
+FacadeDataSet AgreementsOfUser(CallContext& context, int userId)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1, autocomplete AS AutoComplete, defaultinconvieniencecode AS "
+                                  "DefaultInconvienienceCode FROM edk_agreements JOIN edk_agreement_users "
+                                  "USING (agreementid) WHERE userid = :user AND unitid IN (SELECT unit_id FROM "
+                                  "user_units WHERE user_id = :caller) ORDER BY shortname, agreementid")
+                       .arg(EDkTables::Agreements().SelectList()));
+    query.Bind(QStringLiteral("user"), userId).Bind(QStringLiteral("caller"), context.CurrentSession().userId);
+    return ExecToDataSet(query, EDkClientFacade::UserAgreementFields());
+}
+
+FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QString& inconvenienceCode,
+                                const QString& specialityNr, const QString& specialityType)
+{
+    // Each given value adds its fixed condition; the values are bound.
+    const std::pair<QString, QVariant> filters[] = {
+        {QStringLiteral("articlenr"), articleNr == 0 ? QVariant() : QVariant(articleNr)},
+        {QStringLiteral("inconveniencecode"), inconvenienceCode.isEmpty() ? QVariant() : QVariant(inconvenienceCode)},
+        {QStringLiteral("specialitynr"), specialityNr.isEmpty() ? QVariant() : QVariant(specialityNr)},
+        {QStringLiteral("specialitytype"), specialityType.isEmpty() ? QVariant() : QVariant(specialityType)},
+    };
+    QStringList conditions{QStringLiteral("1 = 1")};
+    for (const auto& [column, value] : filters)
+        if (value.isValid())
+            conditions << QStringLiteral("%1 = :%1").arg(column);
+    const EditableTable& table = EDkTables::Articles();
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY articlenr, edkarticleid")
+                                     .arg(table.SelectList(), conditions.join(QStringLiteral(" AND "))));
+    for (const auto& [column, value] : filters)
+        if (value.isValid())
+            query.Bind(column, value);
+    return ExecToDataSet(query, table.Fields());
+}
+
+} // namespace
+
+void RegisterEDkClientFacade(Dispatcher& dispatcher)
+{
+    using namespace EDkClientFacade;
+    dispatcher.Register(GetAgreements, AgreementsOfUnit);
+    dispatcher.Register(GetUserAgreements, AgreementsOfUser);
+    dispatcher.Register(GetArticles, PriceListArticles);
+    dispatcher.Register(NewBill, [](CallContext&) { return Empty(EDkTables::Bills()); });
+    dispatcher.Register(GetBill, EDkBills::Get);
+    dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
+    dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
+    dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,
+                                     const FacadeDataSet& patientArticles) {
+        return EDkBills::Save(context, *bill, *patientArticles);
+    });
+}
+
+} // namespace qor

@@ -1,0 +1,87 @@
+#include "EDkStore.h"
+
+#include "EditableTable.h"
+
+#include <QHash>
+
+namespace qor {
+
+namespace {
+
+// The table's columns from the facade's fields: the first the key; references and required
+// columns by field name.
+EditableTable TableOf(const QString& name, const QList<FieldDef>& fields, const QHash<QString, QString>& references,
+                      const QStringList& required = {})
+{
+    EditableTable table{name, {}};
+    for (const FieldDef& field : fields) {
+        EditableColumn column{field.name.toLower(), field};
+        column.references = references.value(field.name);
+        column.required = required.contains(field.name);
+        table.columns.append(column);
+    }
+    return table;
+}
+
+} // namespace
+
+namespace EDkTables {
+
+const EditableTable& Agreements()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_agreements"), EDkClientFacade::AgreementFields(),
+                {{QStringLiteral("UnitID"), QStringLiteral("units (unit_id)")}}, {QStringLiteral("UnitID")});
+    return table;
+}
+
+const EditableTable& Articles()
+{
+    static const EditableTable table = TableOf(QStringLiteral("edk_articles"), EDkClientFacade::ArticleFields(), {},
+                                               {QStringLiteral("ArticleNr")});
+    return table;
+}
+
+const EditableTable& Bills()
+{
+    static const EditableTable table = [] {
+        EditableTable bills = TableOf(QStringLiteral("edk_bills"), EDkClientFacade::BillFields(),
+                                      {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
+                                      {QStringLiteral("AgreementID")});
+        bills.ownerColumn = QStringLiteral("patientid");
+        bills.ownerReference = QStringLiteral("patients (patient_id)");
+        return bills;
+    }();
+    return table;
+}
+
+const EditableTable& PatientArticles()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_patient_articles"), EDkClientFacade::PatientArticleFields(),
+                {{QStringLiteral("EDkBillID"), QStringLiteral("edk_bills (edkbillid)")}});
+    return table;
+}
+
+} // namespace EDkTables
+
+QList<Migration> EDkMigrations()
+{
+    using namespace EDkTables;
+    return {{QString(kEDkSchemaArea), 1, QStringLiteral("agreements with their users, price list articles, bills and their article lines"),
+             {Agreements().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_agreements_by_unit ON edk_agreements (unitid)"),
+              QStringLiteral("CREATE TABLE edk_agreement_users (agreementid INTEGER NOT NULL REFERENCES "
+                             "edk_agreements (agreementid), userid INTEGER NOT NULL REFERENCES users (user_id), "
+                             "autocomplete BOOLEAN NOT NULL DEFAULT FALSE, defaultinconvieniencecode VARCHAR(10), "
+                             "PRIMARY KEY (agreementid, userid))"),
+              Articles().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_articles_by_nr ON edk_articles (articlenr)"),
+              Bills().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_bills_by_patient ON edk_bills (patientid)"),
+              PatientArticles().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_patient_articles_by_bill ON edk_patient_articles (edkbillid)")},
+             {}}};
+}
+
+} // namespace qor

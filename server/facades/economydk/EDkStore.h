@@ -1,0 +1,40 @@
+#pragma once
+
+#include "EDkClientFacade.h"
+#include "Migrations.h"
+
+namespace qor {
+
+class CallContext;
+class Database;
+class DataSet;
+class Dispatcher;
+struct EditableTable;
+
+inline constexpr auto kEDkSchemaArea = QLatin1StringView("economydk");
+
+// The Danish economy's tables: each column named as its dataset field, in lower case.
+namespace EDkTables {
+const EditableTable& Agreements();
+const EditableTable& Articles();
+const EditableTable& Bills();
+const EditableTable& PatientArticles();
+} // namespace EDkTables
+
+QList<Migration> EDkMigrations();
+
+// The co-class "EDkClient" (shares/facades/EDkClientFacade.h): agreements and bills are read and
+// written by the members of the agreement's unit; the price list by every user.
+void RegisterEDkClientFacade(Dispatcher& dispatcher);
+
+namespace EDkBills {
+FacadeDataSet Get(CallContext& context, int billId);
+FacadeDataSet PatientArticles(CallContext& context, int billId);
+int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
+} // namespace EDkBills
+
+// An agreement of Vårdcentralen Norrby with the regional payer used by anna, a price list of a few
+// articles and one bill of a demo patient; nothing is added twice.
+void AddEDkDemoData(Database& database);
+
+} // namespace qor

@@ -1,0 +1,95 @@
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "DemoData.h"
+#include "EDkStore.h"
+#include "EconomyDk.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FoundationDemoData.h"
+#include "FrameSetSchema.h"
+#include "PatientSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace economydk;
+
+// The demo installation as anna at Norrby meets it.
+class EDkDemoDataTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + EDkMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterEDkClientFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        InitDemo(Db(), DemoOptions{"pw"});
+        AddFoundationDemoData(Db());
+        AddEDkDemoData(Db());
+        m_norrby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))
+                       .ExecScalar()
+                       .toInt();
+        m_annaUserId =
+            SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
+        m_session = {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby), m_norrby};
+    }
+
+    int Count(const char* table) { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ") + table).ExecScalar().toInt(); }
+
+    int m_norrby = 0;
+    int m_annaUserId = 0;
+    FacadeSession m_session;
+};
+
+TEST_P(EDkDemoDataTest, AnnaBillsUnderTheDemoAgreementFromThePriceList)
+{
+    const TEconomyDk economy(m_session);
+    auto agreements = economy.GetAgreements();
+    ASSERT_EQ(agreements->Rows().RecordCount(), 1);
+    EXPECT_EQ(agreements->DisplayName(), "Region H");
+    EXPECT_EQ(agreements->Get(TAgreements::UnitID), m_norrby);
+    auto own = economy.GetUserAgreements(m_annaUserId);
+    ASSERT_EQ(own->Rows().RecordCount(), 1);
+    EXPECT_EQ(own->Get(TUserAgreements::DefaultInconvienienceCode), "A");
+
+    auto articles = economy.GetArticles(0, QString(), QString(), QString());
+    EXPECT_EQ(articles->Rows().RecordCount(), 4);
+    auto consultation = economy.GetArticles(101, QStringLiteral("A"), QStringLiteral("SPC"), QStringLiteral("80"));
+    EXPECT_EQ(consultation->Reimbursement(), 145'5000);
+
+    const int billId = SqlQuery(Db(), QStringLiteral("SELECT MIN(edkbillid) FROM edk_bills")).ExecScalar().toInt();
+    auto bill = economy.GetBill(billId);
+    EXPECT_EQ(bill->Get(TBillSet::AgreementID), agreements->Get(TAgreements::AgreementID));
+    EXPECT_EQ(bill->PatientCardStatus(), 1);
+    auto lines = economy.GetPatientArticles(billId);
+    qint64 reimbursed = 0;
+    for (lines->Rows().First(); !lines->Rows().Eof(); lines->Rows().Next())
+        reimbursed += lines->Get(TPatientArticleSet::Reimbursement);
+    EXPECT_EQ(lines->Rows().RecordCount(), 2);
+    EXPECT_EQ(reimbursed, 145'5000 + 48'7500);
+}
+
+TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
+{
+    const auto total = [this] {
+        return Count("edk_agreements") + Count("edk_agreement_users") + Count("edk_articles") + Count("edk_bills") +
+               Count("edk_patient_articles");
+    };
+    const int rows = total();
+    AddEDkDemoData(Db());
+    EXPECT_EQ(total(), rows);
+    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

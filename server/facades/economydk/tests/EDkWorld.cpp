@@ -1,0 +1,81 @@
+#include "EDkWorld.h"
+
+#include "CoreSchema.h"
+#include "EDkStore.h"
+#include "PatientSchema.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+#include "TestPatients.h"
+
+namespace qor::test {
+
+QList<Migration> EDkServer::Migrations() const
+{
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + EDkMigrations();
+}
+
+void EDkServer::RegisterFacades(Dispatcher& dispatcher) const
+{
+    RegisterEDkClientFacade(dispatcher);
+}
+
+void EDkWorld::SetUp()
+{
+    CasebookWorld::SetUp();
+    if (IsSkipped())
+        return;
+    m_region = AddAgreement(m_norrby, QStringLiteral("Region"));
+    m_insurer = AddAgreement(m_norrby, QStringLiteral("Insurer"));
+    m_south = AddAgreement(m_soderby, QStringLiteral("South"));
+    AddAgreementUser(m_region, m_annaUserId, true, QStringLiteral("B"));
+    AddAgreementUser(m_south, m_annaUserId, false, QString());
+    AddAgreementUser(m_south, m_boUserId, false, QString());
+    AddArticle(101, QStringLiteral("SPC"), QStringLiteral("80"), 125'5000);
+    AddArticle(102, QStringLiteral("SPC"), QStringLiteral("80"), 0);
+    AddArticle(101, QStringLiteral("ABC"), QStringLiteral("12"), 80'0000);
+    m_marta = AddTestPatient(Db(), {.name = QStringLiteral("Jensen, Marta"), .codeNumber = QStringLiteral("1203481234"),
+                                    .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1948, 3, 12)});
+}
+
+int EDkWorld::AddAgreement(int unitId, const QString& shortName)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreements (unitid, shortname, name, agreementnr) VALUES "
+                                         "(:unit, :short, :name, :nr) RETURNING agreementid"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("short"), shortName)
+        .Bind(QStringLiteral("name"), shortName + QStringLiteral(" agreement"))
+        .Bind(QStringLiteral("nr"), shortName.left(3).toUpper())
+        .ExecScalar()
+        .toInt();
+}
+
+void EDkWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "
+                                  "defaultinconvieniencecode) VALUES (:agreement, :user, :auto, :code)"))
+        .Bind(QStringLiteral("agreement"), agreementId)
+        .Bind(QStringLiteral("user"), userId)
+        .Bind(QStringLiteral("auto"), autoComplete)
+        .Bind(QStringLiteral("code"), inconvenienceCode)
+        .Exec();
+}
+
+void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr,
+                          qint64 patientFee)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_articles (articlenr, inconveniencecode, specialitytype, "
+                                  "specialitynr, patientfee, taxpercentage, mainarticle) VALUES (:nr, 'A', :type, "
+                                  ":snr, :fee, 25, 'J')"))
+        .Bind(QStringLiteral("nr"), articleNr)
+        .Bind(QStringLiteral("type"), specialityType)
+        .Bind(QStringLiteral("snr"), specialityNr)
+        .Bind(QStringLiteral("fee"), patientFee)
+        .Exec();
+}
+
+int EDkWorld::RowCount(const QString& table)
+{
+    return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ") + table).ExecScalar().toInt();
+}
+
+} // namespace qor::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CasebookWorld.h"
+#include "EconomyDk.h"
+
+namespace qor::test {
+
+// The Danish economy facade on a fresh database.
+class EDkServer : public EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override;
+    void RegisterFacades(Dispatcher& dispatcher) const override;
+};
+
+// anna works at Norrby, bo at Söderby. Norrby has the agreements "Region" and "Insurer",
+// Söderby "South". anna works under Region (with AutoComplete and code "B") and South, bo
+// under South. The price list holds articles 101 and 102 of speciality SPC-80 and 101 of
+// ABC-12. Märta is a patient.
+class EDkWorld : public CasebookWorld<EDkServer> {
+protected:
+    EDkWorld() : CasebookWorld({}) {}
+
+    void SetUp() override;
+
+    economydk::TEconomyDk Anna() const { return economydk::TEconomyDk({kEmbeddedServerName, m_anna, m_norrby}); }
+    economydk::TEconomyDk Bo() const { return economydk::TEconomyDk({kEmbeddedServerName, m_bo, m_soderby}); }
+
+    int AddAgreement(int unitId, const QString& shortName);
+    void AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode);
+    void AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee);
+    int RowCount(const QString& table);
+
+    int m_marta = 0;
+    int m_region = 0;
+    int m_insurer = 0;
+    int m_south = 0;
+};
+
+} // namespace qor::test

@@ -1,0 +1,125 @@
+#include "EDkClientFacade.h"
+
+#include "FieldDefBuilders.h"
+
+namespace qor::EDkClientFacade {
+
+using namespace FieldDefBuilders;
+
+namespace {
+
+constexpr int kNrSize = 20;
+constexpr int kNameSize = 100;
+constexpr int kCodeSize = 10;
+constexpr int kTextSize = 200;
+
+FieldDef Money(const QString& name)
+{
+    return {name, FieldType::Currency};
+}
+
+FieldDef OneChar(const QString& name)
+{
+    return Text(name, 1);
+}
+
+QList<FieldDef> SpecialityPair(const QString& suffix)
+{
+    return {Text(QStringLiteral("SpecialityType") + suffix, kCodeSize),
+            Text(QStringLiteral("SpecialityNr") + suffix, kCodeSize)};
+}
+
+} // namespace
+
+QList<FieldDef> AgreementFields()
+{
+    return {Integer(QStringLiteral("AgreementID")),
+            Integer(QStringLiteral("UnitID")),
+            Text(QStringLiteral("AgreementNr"), kNrSize),
+            Text(QStringLiteral("AccountNr"), kNrSize),
+            Text(QStringLiteral("PaymentNr"), kNrSize),
+            Text(QStringLiteral("Name"), kNameSize),
+            Text(QStringLiteral("ShortName"), kNameSize),
+            Integer(QStringLiteral("AddressID")),
+            Flag(QStringLiteral("CollectiveBillMonthly")),
+            Integer(QStringLiteral("CreditorNumber")),
+            Text(QStringLiteral("InvoiceType"), kCodeSize),
+            Text(QStringLiteral("OrganizationNumber"), kNrSize),
+            Text(QStringLiteral("OrganizationType"), kCodeSize),
+            Flag(QStringLiteral("ShowBenefit")),
+            Flag(QStringLiteral("ShowDate")),
+            Flag(QStringLiteral("ShowReferral"))};
+}
+
+QList<FieldDef> UserAgreementFields()
+{
+    return AgreementFields() + QList<FieldDef>{Flag(QStringLiteral("AutoComplete")),
+                                               Text(QStringLiteral("DefaultInconvienienceCode"), kCodeSize)};
+}
+
+QList<FieldDef> ArticleFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("EDkArticleID")), Integer(QStringLiteral("ArticleNr")),
+                           Text(QStringLiteral("InconvenienceCode"), kCodeSize)} +
+           SpecialityPair(QString()) +
+           QList<FieldDef>{OneChar(QStringLiteral("ArticleGroup")),
+                           OneChar(QStringLiteral("ArticleCategory")),
+                           OneChar(QStringLiteral("PatientCardCategory")),
+                           OneChar(QStringLiteral("Local")),
+                           OneChar(QStringLiteral("MainArticle")),
+                           Money(QStringLiteral("PatientFee")),
+                           Money(QStringLiteral("ReimbursementBase")),
+                           Decimal(QStringLiteral("ReimbursementFactor")),
+                           Decimal(QStringLiteral("TaxPercentage"))} +
+           SpecialityPair(QStringLiteral("CollectiveBill"));
+}
+
+QList<FieldDef> BillFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("EDkBillID")),
+                           Integer(QStringLiteral("AgreementID")),
+                           Integer(QStringLiteral("PatientID")),
+                           Moment(QStringLiteral("BillDate")),
+                           Moment(QStringLiteral("Closed")),
+                           Integer(QStringLiteral("ClosedBy")),
+                           Moment(QStringLiteral("Created")),
+                           Integer(QStringLiteral("CreatedBy")),
+                           Text(QStringLiteral("InconvenienceCode"), kCodeSize),
+                           Integer(QStringLiteral("PatientCardStatus")),
+                           Moment(QStringLiteral("Printed")),
+                           Text(QStringLiteral("ReferralAgreementNr"), kNrSize),
+                           Moment(QStringLiteral("ReferralDate")),
+                           Integer(QStringLiteral("ReferralID")),
+                           OneChar(QStringLiteral("ReferralType")),
+                           Text(QStringLiteral("StatisticValue"), kNrSize),
+                           Integer(QStringLiteral("Responsible"))} +
+           SpecialityPair(QString());
+}
+
+QList<FieldDef> PatientArticleFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("EDkPatientArticleID")),
+                           Integer(QStringLiteral("EDkBillID")),
+                           Money(QStringLiteral("AlternativeFee")),
+                           Text(QStringLiteral("ArticleCode"), kNrSize),
+                           Text(QStringLiteral("ArticleText"), kTextSize),
+                           OneChar(QStringLiteral("ArticleGroup")),
+                           Integer(QStringLiteral("ArticleNr")),
+                           OneChar(QStringLiteral("ArticleCategory")),
+                           Money(QStringLiteral("BenefitValue")),
+                           Moment(QStringLiteral("Created")),
+                           Integer(QStringLiteral("CreatedBy")),
+                           Moment(QStringLiteral("DataDate")),
+                           Text(QStringLiteral("InconvenienceCode"), kCodeSize),
+                           Flag(QStringLiteral("MainArticle")),
+                           OneChar(QStringLiteral("PatientCardCategory")),
+                           Money(QStringLiteral("PatientFee")),
+                           Decimal(QStringLiteral("Quantity")),
+                           Money(QStringLiteral("Reimbursement")),
+                           Decimal(QStringLiteral("TaxPercentage")),
+                           Integer(QStringLiteral("Responsible")),
+                           Integer(QStringLiteral("SortOrder"))} +
+           SpecialityPair(QStringLiteral("CollectiveBill"));
+}
+
+} // namespace qor::EDkClientFacade

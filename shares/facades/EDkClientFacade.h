@@ -1,0 +1,70 @@
+#pragma once
+
+#include "DataSetTypes.h"
+#include "FacadeOp.h"
+
+#include <QList>
+
+// The Danish economy: agreements of the units, the price list's articles, and bills with their
+// article lines (docs/protocol.md, EDkClient). Money travels as Currency (ten-thousandths).
+namespace qor::EDkClientFacade {
+
+inline constexpr FacadeCoClass kCoClass{"EDkClient"};
+using enum FacadeAccess;
+
+// Server codes of the Danish economy.
+inline constexpr int kBillNotFoundCode = 1220;
+inline constexpr int kAgreementNotFoundCode = 1221;
+inline constexpr int kOneBillAtATimeCode = 1222;
+inline constexpr int kLineOfAnotherBillCode = 1223;
+inline constexpr int kBillWithoutPatientCode = 1224;
+
+// AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
+// CollectiveBillMonthly, CreditorNumber, InvoiceType, OrganizationNumber, OrganizationType,
+// ShowBenefit, ShowDate, ShowReferral.
+QList<FieldDef> AgreementFields();
+// The agreement fields, then the user's AutoComplete (Boolean) and DefaultInconvienienceCode.
+QList<FieldDef> UserAgreementFields();
+// EDkArticleID, ArticleNr, InconvenienceCode, SpecialityType, SpecialityNr, ArticleGroup,
+// ArticleCategory, PatientCardCategory, Local and MainArticle ("J"/"N"), PatientFee and
+// ReimbursementBase (Currency), ReimbursementFactor and TaxPercentage (percent),
+// SpecialityTypeCollectiveBill, SpecialityNrCollectiveBill.
+QList<FieldDef> ArticleFields();
+// EDkBillID, AgreementID, PatientID, BillDate, Closed, ClosedBy, Created, CreatedBy,
+// InconvenienceCode, PatientCardStatus (0 to 6, null for unknown), Printed, ReferralAgreementNr,
+// ReferralDate, ReferralID, ReferralType, StatisticValue, Responsible, SpecialityType, SpecialityNr.
+QList<FieldDef> BillFields();
+// EDkPatientArticleID, EDkBillID, AlternativeFee, ArticleCode, ArticleText, ArticleGroup,
+// ArticleNr, ArticleCategory, BenefitValue, Created, CreatedBy, DataDate, InconvenienceCode,
+// MainArticle, PatientCardCategory, PatientFee, Quantity, Reimbursement, TaxPercentage,
+// Responsible, SortOrder, SpecialityTypeCollectiveBill, SpecialityNrCollectiveBill.
+QList<FieldDef> PatientArticleFields();
+
+// The agreements of the session's unit (244 for a unit the caller is no member of).
+inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
+// The agreements the user (user id) works under, of the units of which the caller is a member,
+// by ShortName, with the user's options.
+inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserAgreements{kCoClass, "GetUserAgreements", Read};
+// The price list's articles by ArticleNr: of the number (0 any), inconvenience code, speciality
+// number and type (empty: any).
+inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
+                                        QString specialityType)>
+    GetArticles{kCoClass, "GetArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewBill{kCoClass, "NewBill", Read};
+// The bill; 1220 for no such bill, 244 unless the caller is a member of its agreement's unit.
+inline constexpr FacadeOp<FacadeDataSet(int billId)> GetBill{kCoClass, "GetBill", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewPatientArticles{kCoClass, "NewPatientArticles", Read};
+// The bill's article lines by SortOrder; 1220 and 244 as GetBill.
+inline constexpr FacadeOp<FacadeDataSet(int billId)> GetPatientArticles{kCoClass, "GetPatientArticles", Read};
+// Stores one bill row (1222 otherwise) with its changed article lines whole, and answers the
+// bill's id. The bill names an agreement (1221) of a unit of which the caller is a member (244,
+// also for the stored bill's agreement) and a patient (1224); a stored line belongs to the bill
+// (1223). A new line takes the bill's id. Created and CreatedBy are the server's: the caller and
+// now for new rows, the stored values for changed ones. A deleted bill takes its lines with it.
+inline constexpr FacadeOp<int(FacadeDelta bill, FacadeDelta patientArticles)> SaveBill{kCoClass, "SaveBill", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
+};
+
+} // namespace qor::EDkClientFacade
