@@ -2,7 +2,9 @@
 
 #include "AdminImages.h"
 #include "ComputerRootModule.h"
+#include "EditDeleSign.h"
 #include "QorAdminUtils.h"
+#include "SelectUsers.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,8 +13,25 @@
 
 namespace qor {
 
+namespace {
+
+// The signing delegation's "..." buttons pick one user with the console's user picker.
+std::optional<QList<TChosenUser>> PickSignUser(const QString& ticket, const QString& serverName)
+{
+    QList<PickedUser> users;
+    if (!SelectUsers(ticket, serverName, users, 0, false))
+        return std::nullopt;
+    QList<TChosenUser> chosen;
+    for (const PickedUser& user : users)
+        chosen.append({user.userId, user.name});
+    return chosen;
+}
+
+} // namespace
+
 TZVSnapinMain::TZVSnapinMain()
 {
+    SetSignUserSelection(PickSignUser);
     FillAdminImages(m_snapin.Images());
     m_snapin.OnExpand = SnapinMainScopeExpand;
     m_snapin.OnHelp = ShowAdminHelp;
