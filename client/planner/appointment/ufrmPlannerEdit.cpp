@@ -506,8 +506,11 @@ void TfrmplannerEdit::Synchronise()
     if (!current)
         return;
     m_source->BeginUpdate();
+    // The source then leaves out the booking's own rows of the other participants' weeks.
     if (!IsPlannerIdentifier(current->LinkID))
         current->LinkID.clear();
+    else
+        m_source->SetReservationID(current->LinkID);
     m_weekPlanner->ClearSelectedItems();
     m_weekPlanner->SelectItemByID(current->ItemID);
     ShowWeekOf(current->StartTime());

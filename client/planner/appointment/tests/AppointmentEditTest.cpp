@@ -212,6 +212,33 @@ TEST_P(AppointmentEditTest, AStoredAllDayAppointmentSwitchedOffGetsNoonToOne)
     EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(13, 0)));
 }
 
+TEST_P(AppointmentEditTest, AnotherParticipantsWeekLeavesOutTheEditedBookingsOwnRow)
+{
+    const QDateTime start(kMonday.addDays(1), QTime(10, 0));
+    const QString linkId = NewGUIDText();
+    const QString annas = Store(start, 30, {}, m_anna, linkId);
+    const QString berits = Store(start, 30, {}, m_berit, linkId);
+    const QStringList unlinked{Store(start.addSecs(3600), 30, {}, m_anna), Store(start.addSecs(3600), 30, {}, m_berit)};
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(annas, linkId));
+    // The booking is edited as the appointment of its first linked row.
+    const QString edited = frame.Appointments().Current()->ItemID;
+    ASSERT_TRUE(edited == annas || edited == berits);
+    auto* participants = Child<QListWidget>("lstbResources");
+    ASSERT_EQ(participants->count(), 2);
+    for (int row = 0; row < participants->count(); ++row) {
+        participants->setCurrentRow(row);
+        emit participants->itemClicked(participants->item(row));
+    }
+    QStringList shown;
+    for (const TSPPlanItem* item : frame.PrivateSource().Items())
+        shown << item->ItemID;
+    const std::string listed = shown.join(' ').toStdString();
+    EXPECT_EQ(shown.count(edited), 1) << listed;
+    EXPECT_FALSE(shown.contains(edited == annas ? berits : annas)) << listed;
+    for (const QString& other : unlinked)
+        EXPECT_TRUE(shown.contains(other)) << listed;
+}
+
 TEST_P(AppointmentEditTest, ParticipantsOfAnotherUnitAreRefused)
 {
     TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
