@@ -15,6 +15,7 @@
 #include "UZVAddressCard.h"
 #include "ZVAppointments.h"
 #include "ZVAttatchmentTree.h"
+#include "ZVAutoCorrection.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
@@ -299,6 +300,8 @@ void TfrmEditApointment::BuildPages()
 
     connect(m_why, &QPlainTextEdit::textChanged, this, &TfrmEditApointment::MemoWhyChange);
     connect(m_todo, &QPlainTextEdit::textChanged, this, &TfrmEditApointment::MemoTodoChange);
+    AutoCorrection().Attach(m_why);
+    AutoCorrection().Attach(m_todo);
     for (QWidget* text : {static_cast<QWidget*>(m_why), static_cast<QWidget*>(m_todo), static_cast<QWidget*>(m_eventCaption)})
         text->installEventFilter(this);
 }

@@ -1,4 +1,6 @@
 #include "AppointmentEditFixture.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "HelpService.h"
 #include "ModuleParamCmdExchange.h"
 #include "XmlDocument.h"
@@ -348,6 +350,26 @@ TEST_P(AppointmentEditTest, TimeScaleShortcutsWorkInThePlannerButNotWhileTypingT
     QCoreApplication::processEvents();
     QTest::keyClick(&frame.WeekPlanner(), Qt::Key_6, Qt::ShiftModifier);
     EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts1Hour);
+}
+
+TEST_P(AppointmentEditTest, TheReasonAndProceduresRunTheUsersAutoCorrections)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(m_data->Session(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName("UserID").SetAsInteger(m_anna);
+    corrections->FieldByName("KeySequence").SetAsString("bt");
+    corrections->FieldByName("Substitute").SetAsString("blodtryck");
+    corrections->Post();
+    ASSERT_EQ(FacadeProxy::Call(m_data->Session(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    for (const char* name : {"MemoWhy", "MemoTodo"}) {
+        auto* memo = Child<QPlainTextEdit>(name);
+        memo->clear();
+        QTest::keyClicks(memo, "hogt bt");
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), "hogt blodtryck ") << name;
+    }
+    EXPECT_EQ(m_frame->Appointments().Current()->Todo, "hogt blodtryck ");
 }
 
 TEST_P(AppointmentEditTest, ACellRangeOverTwoDaysIsRefused)
