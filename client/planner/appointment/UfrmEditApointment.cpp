@@ -634,22 +634,25 @@ void TfrmEditApointment::ApplyControls()
         item->SetStartTime(start);
         item->SetEndTime(end);
         m_duration->setText(HoursMinutesText(item->Duration()));
-        const int entry = m_type->currentIndex();
-        const TzvSlotCode* code =
-            m_plannerData && entry > 0 ? m_plannerData->FindCode(m_type->itemData(entry).toInt()) : nullptr;
-        if (code) {
-            item->CodeID = code->TmCodeID;
-            item->SetColor(m_type->itemData(entry, kTypeColorRole).value<QColor>());
-            item->SetCaption(code->Description.isEmpty() ? code->Name : code->Description);
-        } else {
-            item->CodeID = -1;
-            item->SetColor(QColor(0xE3, 0xE3, 0xE3));
-            item->SetCaption(Tr("<No type>").trimmed());
-        }
+        ApplyTypeEntry(*item, m_type->currentIndex());
     }
     item->Post();
     RepaintParticipants();
     DetailsChanged();
+}
+
+void TfrmEditApointment::ApplyTypeEntry(TSPPlanItem& item, int entry) const
+{
+    const TzvSlotCode* code = m_plannerData && entry > 0 ? m_plannerData->FindCode(m_type->itemData(entry).toInt()) : nullptr;
+    if (code) {
+        item.CodeID = code->TmCodeID;
+        item.SetColor(m_type->itemData(entry, kTypeColorRole).value<QColor>());
+        item.SetCaption(code->Description.isEmpty() ? code->Name : code->Description);
+    } else {
+        item.CodeID = -1;
+        item.SetColor(QColor(0xE3, 0xE3, 0xE3));
+        item.SetCaption(Tr("<No type>").trimmed());
+    }
 }
 
 void TfrmEditApointment::AppointmentChanged()
