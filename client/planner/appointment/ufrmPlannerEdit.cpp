@@ -305,6 +305,7 @@ void TfrmplannerEdit::InitializeFrame()
     m_weekPlanner->SetDate(StartOfWeek(DateTimeToOleDate(Now())));
     m_details->SetPlannerData(&m_plannerData);
     m_patientOverview->SetHost(m_plannerData.PatientOverviewHost());
+    m_patientOverview->SetShowHistory(true);
     TXMLQorModuleDataExchange document =
         received ? *received : (Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
     QString warning;

@@ -10,6 +10,9 @@
 #include "frmVersionInfo.h"
 #include "PlannerPatientOverView.h"
 #include "RegItem.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
 #include "ZVCustomSettings.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +274,40 @@ public:
     using TfrmplannerEdit::SaveLocalSettings;
     using TfrmplannerEdit::TfrmplannerEdit;
 };
+
+// The overview's questions to the planner module, answered without names, codes or previews.
+class QuietOverviewHost final : public IPlannerPatientOverViewHost {
+public:
+    explicit QuietOverviewHost(IAppointmentPlannerData& data) : m_data(data) {}
+    FacadeSession Session() const override { return m_data.Session(); }
+    const TzvSlotCode* FindCode(int) override { return nullptr; }
+    TzvUnitsCache& UnitsCache() override { return m_data.UnitsCache(); }
+    QString UserName(int) override { return {}; }
+    QString UnitName(int) override { return {}; }
+    QString TermText(int) override { return {}; }
+    void RenderAppointmentPreview(TfrmPreViewRich&, const QString&, int, int) override {}
+    void RenderWaitingPreview(TfrmPreViewRich&, const QString&, bool) override {}
+
+private:
+    IAppointmentPlannerData& m_data;
+};
+
+TEST_P(AppointmentEditTest, ThePatientsOverviewAlsoListsPreviousAndDeletedAppointments)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    QuietOverviewHost host(*m_data);
+    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
+    overview.SetHost(&host);
+    overview.SetPatientID(m_karin);
+    overview.Load();
+    QStringList groups;
+    for (int i = 0; i < overview.TreeList()->GetRowCount(); ++i)
+        if (TZVTreeListRow* row = overview.TreeList()->GetRow(i); !row->GetParent())
+            groups << row->GetCell(0)->GetText();
+    ASSERT_EQ(groups.size(), 3) << groups.join('|').toStdString();
+    EXPECT_EQ(groups[1], "Previous");
+    EXPECT_EQ(groups[2], "Deleted");
+}
 
 TEST_P(AppointmentEditTest, ThePatientPreviewStateIsALocalSetting)
 {
