@@ -488,6 +488,8 @@ void TfrmEditApointment::SelectAppointment(const QString& itemId)
 {
     TzvAppointments& appointments = m_owner.Appointments();
     const int rememberedRow = m_participants->currentRow();
+    const TzvPlannerResource* remembered = SelectedParticipant();
+    const int rememberedId = remembered ? remembered->GetID() : -1;
     int found = -1;
     for (int i = 0; i < appointments.Count(); ++i)
         if (appointments.GetAppointment(i)->ItemID == itemId)
@@ -523,8 +525,11 @@ void TfrmEditApointment::SelectAppointment(const QString& itemId)
     m_why->setPlainText(appointment->Why);
     m_todo->setPlainText(appointment->Todo);
     if (m_participants->count() > 0) {
-        SelectParticipantRow(rememberedRow >= 0 && rememberedRow < m_participants->count() ? rememberedRow
-                                                                                           : m_participants->count() - 1);
+        int row = rememberedRow >= 0 && rememberedRow < m_participants->count() ? rememberedRow : m_participants->count() - 1;
+        for (int i = 0; i < m_participants->count(); ++i)
+            if (Participant(i)->GetID() == rememberedId)
+                row = i;
+        SelectParticipantRow(row);
         lstbResourcesClick();
     }
     if (const TSPPlanItem* item = m_owner.CurrentPlanItem())

@@ -165,6 +165,40 @@ TEST_P(AppointmentSeriesTest, EachPickedRowTypeIsTakenAlsoNoType)
     }
 }
 
+TEST_P(AppointmentSeriesTest, AnotherRowKeepsTheSelectedParticipantWhereverItIsListed)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    TzvPlannerResource* anna = m_data->UnitsCache().FindResource(m_norrby, m_anna);
+    TzvPlannerResource* berit = m_data->UnitsCache().FindResource(m_norrby, m_berit);
+    ASSERT_TRUE(anna && berit);
+    frame.Details().AddParticipant(berit);
+    Child<QCheckBox>("CheckBox2")->click();
+    frame.Details().AddSequenceDates({kMonday.addDays(8)});
+    QTreeWidget* grid = SeriesGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 2);
+    // The later appointment lists Berit first.
+    TzvAppointment* later = frame.Appointments().FindByItemID(grid->topLevelItem(0)->text(7));
+    ASSERT_NE(later, nullptr);
+    later->ClearResources();
+    later->AddResource(berit);
+    later->AddResource(anna);
+    grid->setCurrentItem(grid->topLevelItem(1));
+    auto* participants = Child<QListWidget>("lstbResources");
+    ASSERT_EQ(participants->count(), 2);
+    const auto selectedName = [participants] {
+        return participants->currentItem() ? participants->currentItem()->text().toStdString() : std::string();
+    };
+    for (int row = 0; row < participants->count(); ++row) {
+        participants->setCurrentRow(row);
+        emit participants->itemClicked(participants->item(row));
+        const std::string chosen = selectedName();
+        grid->setCurrentItem(grid->topLevelItem(0));
+        EXPECT_EQ(selectedName(), chosen) << row;
+        grid->setCurrentItem(grid->topLevelItem(1));
+        EXPECT_EQ(selectedName(), chosen) << row;
+    }
+}
+
 TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
 {
     SetMobile(m_olle, "+46 70 999");
