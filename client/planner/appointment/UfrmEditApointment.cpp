@@ -15,6 +15,7 @@
 #include "UZVAddressCard.h"
 #include "ZVAppointments.h"
 #include "ZVAttatchmentTree.h"
+#include "ZVAutoCorrection.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVPlanners.h"
 #include "ZVUnitsCache.h"
@@ -299,6 +300,8 @@ void TfrmEditApointment::BuildPages()
 
     connect(m_why, &QPlainTextEdit::textChanged, this, &TfrmEditApointment::MemoWhyChange);
     connect(m_todo, &QPlainTextEdit::textChanged, this, &TfrmEditApointment::MemoTodoChange);
+    AutoCorrection().Attach(m_why);
+    AutoCorrection().Attach(m_todo);
     for (QWidget* text : {static_cast<QWidget*>(m_why), static_cast<QWidget*>(m_todo), static_cast<QWidget*>(m_eventCaption)})
         text->installEventFilter(this);
 }
@@ -485,6 +488,8 @@ void TfrmEditApointment::SelectAppointment(const QString& itemId)
 {
     TzvAppointments& appointments = m_owner.Appointments();
     const int rememberedRow = m_participants->currentRow();
+    const TzvPlannerResource* remembered = SelectedParticipant();
+    const int rememberedId = remembered ? remembered->GetID() : -1;
     int found = -1;
     for (int i = 0; i < appointments.Count(); ++i)
         if (appointments.GetAppointment(i)->ItemID == itemId)
@@ -520,8 +525,11 @@ void TfrmEditApointment::SelectAppointment(const QString& itemId)
     m_why->setPlainText(appointment->Why);
     m_todo->setPlainText(appointment->Todo);
     if (m_participants->count() > 0) {
-        SelectParticipantRow(rememberedRow >= 0 && rememberedRow < m_participants->count() ? rememberedRow
-                                                                                           : m_participants->count() - 1);
+        int row = rememberedRow >= 0 && rememberedRow < m_participants->count() ? rememberedRow : m_participants->count() - 1;
+        for (int i = 0; i < m_participants->count(); ++i)
+            if (Participant(i)->GetID() == rememberedId)
+                row = i;
+        SelectParticipantRow(row);
         lstbResourcesClick();
     }
     if (const TSPPlanItem* item = m_owner.CurrentPlanItem())
@@ -631,22 +639,25 @@ void TfrmEditApointment::ApplyControls()
         item->SetStartTime(start);
         item->SetEndTime(end);
         m_duration->setText(HoursMinutesText(item->Duration()));
-        const int entry = m_type->currentIndex();
-        const TzvSlotCode* code =
-            m_plannerData && entry > 0 ? m_plannerData->FindCode(m_type->itemData(entry).toInt()) : nullptr;
-        if (code) {
-            item->CodeID = code->TmCodeID;
-            item->SetColor(m_type->itemData(entry, kTypeColorRole).value<QColor>());
-            item->SetCaption(code->Description.isEmpty() ? code->Name : code->Description);
-        } else {
-            item->CodeID = -1;
-            item->SetColor(QColor(0xE3, 0xE3, 0xE3));
-            item->SetCaption(Tr("<No type>").trimmed());
-        }
+        ApplyTypeEntry(*item, m_type->currentIndex());
     }
     item->Post();
     RepaintParticipants();
     DetailsChanged();
+}
+
+void TfrmEditApointment::ApplyTypeEntry(TSPPlanItem& item, int entry) const
+{
+    const TzvSlotCode* code = m_plannerData && entry > 0 ? m_plannerData->FindCode(m_type->itemData(entry).toInt()) : nullptr;
+    if (code) {
+        item.CodeID = code->TmCodeID;
+        item.SetColor(m_type->itemData(entry, kTypeColorRole).value<QColor>());
+        item.SetCaption(code->Description.isEmpty() ? code->Name : code->Description);
+    } else {
+        item.CodeID = -1;
+        item.SetColor(QColor(0xE3, 0xE3, 0xE3));
+        item.SetCaption(Tr("<No type>").trimmed());
+    }
 }
 
 void TfrmEditApointment::AppointmentChanged()

@@ -208,6 +208,8 @@ private:
     void SeriesFocusChanged();
     void RefreshSeriesFromItem(const TSPPlanItem& item);
     void ApplySeriesRow(TSPPlanItem& item);
+    // The type of the type combo's entry; "<No type>" (entry 0) or an unknown code clears it.
+    void ApplyTypeEntry(TSPPlanItem& item, int entry) const;
     void UpdateSeriesColumns();
     void TakeRowTimes(QTreeWidgetItem* row, TSPPlanItem& item) const;
     void AddSMSRow(const TZVPatient& patient, const TzvAppointmentSMSReminder& reminder, const QDateTime& notify,

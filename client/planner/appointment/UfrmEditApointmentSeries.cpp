@@ -405,14 +405,13 @@ void TfrmEditApointment::ApplySeriesRow(TSPPlanItem& item)
         item.SetCaption(row->text(colEvent));
     } else {
         TakeRowTimes(row, item);
+        // The entries' colours are unique; a colour of no entry leaves the type as it is.
         const QColor color = RowColor(row);
-        for (int i = 1; i < m_type->count(); ++i)
-            if (m_type->itemData(i, kTypeColorRole).value<QColor>() == color)
-                if (const TzvSlotCode* code = m_plannerData ? m_plannerData->FindCode(m_type->itemData(i).toInt()) : nullptr) {
-                    item.CodeID = code->TmCodeID;
-                    item.SetColor(color);
-                    item.SetCaption(code->Description.isEmpty() ? code->Name : code->Description);
-                }
+        for (int i = 0; i < m_type->count(); ++i)
+            if (m_type->itemData(i, kTypeColorRole).value<QColor>() == color) {
+                ApplyTypeEntry(item, i);
+                break;
+            }
     }
     MarkRowConflict(row);
 }

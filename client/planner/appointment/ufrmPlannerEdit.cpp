@@ -305,6 +305,7 @@ void TfrmplannerEdit::InitializeFrame()
     m_weekPlanner->SetDate(StartOfWeek(DateTimeToOleDate(Now())));
     m_details->SetPlannerData(&m_plannerData);
     m_patientOverview->SetHost(m_plannerData.PatientOverviewHost());
+    m_patientOverview->SetShowHistory(true);
     TXMLQorModuleDataExchange document =
         received ? *received : (Party() ? Party()->NewExchangeDocument() : NewQorModuleDataExchange());
     QString warning;
@@ -506,8 +507,11 @@ void TfrmplannerEdit::Synchronise()
     if (!current)
         return;
     m_source->BeginUpdate();
+    // The source then leaves out the booking's own rows of the other participants' weeks.
     if (!IsPlannerIdentifier(current->LinkID))
         current->LinkID.clear();
+    else
+        m_source->SetReservationID(current->LinkID);
     m_weekPlanner->ClearSelectedItems();
     m_weekPlanner->SelectItemByID(current->ItemID);
     ShowWeekOf(current->StartTime());

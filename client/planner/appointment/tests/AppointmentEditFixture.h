@@ -134,15 +134,18 @@ protected:
         return *m_frame;
     }
 
-    // An appointment of Anna stored directly, with Karin; its id.
-    QString Store(const QDateTime& start, int minutes, const QString& serialId = {})
+    // An appointment stored directly (of Anna unless another user is given), with Karin; its id.
+    QString Store(const QDateTime& start, int minutes, const QString& serialId = {}, int userId = 0,
+                  const QString& linkId = {})
     {
         const QString id = NewGUIDText();
-        SqlQuery(Db(), "INSERT INTO tm_items (tm_item_id, tm_item_serial_id, unit_id, user_id, tm_code_id, app_start, "
-                       "app_stop, description, why, todo, deleted, created_by, created) VALUES (:id, :serial, :unit, "
-                       ":user, :code, :start, :stop, 'Visit', 'Cough', 'Listen', FALSE, :user2, :created)")
-            .Bind("id", id).Bind("serial", serialId.isEmpty() ? QVariant() : QVariant(serialId)).Bind("unit", m_norrby)
-            .Bind("user", m_anna).Bind("code", m_visit).Bind("start", WallClockMs(start))
+        const auto orNull = [](const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); };
+        SqlQuery(Db(), "INSERT INTO tm_items (tm_item_id, tm_item_link_id, tm_item_serial_id, unit_id, user_id, "
+                       "tm_code_id, app_start, app_stop, description, why, todo, deleted, created_by, created) VALUES "
+                       "(:id, :link, :serial, :unit, :user, :code, :start, :stop, 'Visit', 'Cough', 'Listen', FALSE, "
+                       ":user2, :created)")
+            .Bind("id", id).Bind("link", orNull(linkId)).Bind("serial", orNull(serialId)).Bind("unit", m_norrby)
+            .Bind("user", userId ? userId : m_anna).Bind("code", m_visit).Bind("start", WallClockMs(start))
             .Bind("stop", WallClockMs(start.addSecs(minutes * 60))).Bind("user2", m_anna)
             .Bind("created", WallClockMs(QDateTime(kMonday, QTime(6, 0)))).Exec();
         SqlQuery(Db(), "INSERT INTO tm_item_patients (tm_item_id, patient_id) VALUES (:id, :patient)")

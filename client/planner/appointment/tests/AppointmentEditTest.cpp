@@ -1,4 +1,6 @@
 #include "AppointmentEditFixture.h"
+#include "FacadeProxy.h"
+#include "FrameSetFacade.h"
 #include "HelpService.h"
 #include "ModuleParamCmdExchange.h"
 #include "XmlDocument.h"
@@ -8,6 +10,9 @@
 #include "frmVersionInfo.h"
 #include "PlannerPatientOverView.h"
 #include "RegItem.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
 #include "ZVCustomSettings.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +217,33 @@ TEST_P(AppointmentEditTest, AStoredAllDayAppointmentSwitchedOffGetsNoonToOne)
     EXPECT_EQ(End(), QDateTime(kMonday.addDays(1), QTime(13, 0)));
 }
 
+TEST_P(AppointmentEditTest, AnotherParticipantsWeekLeavesOutTheEditedBookingsOwnRow)
+{
+    const QDateTime start(kMonday.addDays(1), QTime(10, 0));
+    const QString linkId = NewGUIDText();
+    const QString annas = Store(start, 30, {}, m_anna, linkId);
+    const QString berits = Store(start, 30, {}, m_berit, linkId);
+    const QStringList unlinked{Store(start.addSecs(3600), 30, {}, m_anna), Store(start.addSecs(3600), 30, {}, m_berit)};
+    TfrmplannerEdit& frame = Open(StoredAppointmentParams(annas, linkId));
+    // The booking is edited as the appointment of its first linked row.
+    const QString edited = frame.Appointments().Current()->ItemID;
+    ASSERT_TRUE(edited == annas || edited == berits);
+    auto* participants = Child<QListWidget>("lstbResources");
+    ASSERT_EQ(participants->count(), 2);
+    for (int row = 0; row < participants->count(); ++row) {
+        participants->setCurrentRow(row);
+        emit participants->itemClicked(participants->item(row));
+    }
+    QStringList shown;
+    for (const TSPPlanItem* item : frame.PrivateSource().Items())
+        shown << item->ItemID;
+    const std::string listed = shown.join(' ').toStdString();
+    EXPECT_EQ(shown.count(edited), 1) << listed;
+    EXPECT_FALSE(shown.contains(edited == annas ? berits : annas)) << listed;
+    for (const QString& other : unlinked)
+        EXPECT_TRUE(shown.contains(other)) << listed;
+}
+
 TEST_P(AppointmentEditTest, ParticipantsOfAnotherUnitAreRefused)
 {
     TfrmplannerEdit& frame = Open(StoredAppointmentParams(Store(QDateTime(kMonday, QTime(10, 0)), 30)));
@@ -242,6 +274,40 @@ public:
     using TfrmplannerEdit::SaveLocalSettings;
     using TfrmplannerEdit::TfrmplannerEdit;
 };
+
+// The overview's questions to the planner module, answered without names, codes or previews.
+class QuietOverviewHost final : public IPlannerPatientOverViewHost {
+public:
+    explicit QuietOverviewHost(IAppointmentPlannerData& data) : m_data(data) {}
+    FacadeSession Session() const override { return m_data.Session(); }
+    const TzvSlotCode* FindCode(int) override { return nullptr; }
+    TzvUnitsCache& UnitsCache() override { return m_data.UnitsCache(); }
+    QString UserName(int) override { return {}; }
+    QString UnitName(int) override { return {}; }
+    QString TermText(int) override { return {}; }
+    void RenderAppointmentPreview(TfrmPreViewRich&, const QString&, int, int) override {}
+    void RenderWaitingPreview(TfrmPreViewRich&, const QString&, bool) override {}
+
+private:
+    IAppointmentPlannerData& m_data;
+};
+
+TEST_P(AppointmentEditTest, ThePatientsOverviewAlsoListsPreviousAndDeletedAppointments)
+{
+    TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    QuietOverviewHost host(*m_data);
+    TPlannerPatientOverViewFrame& overview = *frame.PatientOverview();
+    overview.SetHost(&host);
+    overview.SetPatientID(m_karin);
+    overview.Load();
+    QStringList groups;
+    for (int i = 0; i < overview.TreeList()->GetRowCount(); ++i)
+        if (TZVTreeListRow* row = overview.TreeList()->GetRow(i); !row->GetParent())
+            groups << row->GetCell(0)->GetText();
+    ASSERT_EQ(groups.size(), 3) << groups.join('|').toStdString();
+    EXPECT_EQ(groups[1], "Previous");
+    EXPECT_EQ(groups[2], "Deleted");
+}
 
 TEST_P(AppointmentEditTest, ThePatientPreviewStateIsALocalSetting)
 {
@@ -321,6 +387,26 @@ TEST_P(AppointmentEditTest, TimeScaleShortcutsWorkInThePlannerButNotWhileTypingT
     QCoreApplication::processEvents();
     QTest::keyClick(&frame.WeekPlanner(), Qt::Key_6, Qt::ShiftModifier);
     EXPECT_EQ(frame.WeekPlanner().TimeScale(), TSPTimeScale::ts1Hour);
+}
+
+TEST_P(AppointmentEditTest, TheReasonAndProceduresRunTheUsersAutoCorrections)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(m_data->Session(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName("UserID").SetAsInteger(m_anna);
+    corrections->FieldByName("KeySequence").SetAsString("bt");
+    corrections->FieldByName("Substitute").SetAsString("blodtryck");
+    corrections->Post();
+    ASSERT_EQ(FacadeProxy::Call(m_data->Session(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    Open(NewAppointmentParams(Wanted(QDateTime(kMonday.addDays(1), QTime(10, 0)))));
+    for (const char* name : {"MemoWhy", "MemoTodo"}) {
+        auto* memo = Child<QPlainTextEdit>(name);
+        memo->clear();
+        QTest::keyClicks(memo, "hogt bt");
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), "hogt blodtryck ") << name;
+    }
+    EXPECT_EQ(m_frame->Appointments().Current()->Todo, "hogt blodtryck ");
 }
 
 TEST_P(AppointmentEditTest, ACellRangeOverTwoDaysIsRefused)

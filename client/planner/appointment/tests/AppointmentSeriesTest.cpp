@@ -27,6 +27,25 @@ protected:
     QTreeWidget* SeriesGrid() { return Child<QTreeWidget>("cxTreeList2"); }
     QTreeWidget* SMSGrid() { return Child<QTreeWidget>("cxTreeList1"); }
 
+    // Picks the type entry for the series row through the type column's editor, as the user does;
+    // the entry the editor showed first.
+    int PickRowType(int row, int entry)
+    {
+        QTreeWidget* grid = SeriesGrid();
+        const QModelIndex cell = grid->model()->index(row, 5);
+        QAbstractItemDelegate* delegate = grid->itemDelegateForColumn(5);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), {}, cell));
+        auto* picker = qobject_cast<QComboBox*>(editor.get());
+        EXPECT_NE(picker, nullptr);
+        if (!picker)
+            return -1;
+        delegate->setEditorData(picker, cell);
+        const int shown = picker->currentIndex();
+        picker->setCurrentIndex(entry);
+        delegate->setModelData(picker, grid->model(), cell);
+        return shown;
+    }
+
     void SetMobile(int patientId, const QString& number)
     {
         SqlQuery(Db(), "UPDATE patients SET mobile_phone = :number WHERE patient_id = :id")
@@ -116,19 +135,68 @@ TEST_P(AppointmentSeriesTest, ARowsTypeIsTheTypeOfItsColour)
     const int phone = types->findData(m_phone);
     ASSERT_GT(phone, 0);
     const QVariant colour = types->itemData(phone, kTypeColorRole);
-    // Through the type column's editor, as the user picks the entry.
-    const QModelIndex cell = grid->model()->index(1, 5);
-    QAbstractItemDelegate* delegate = grid->itemDelegateForColumn(5);
-    std::unique_ptr<QWidget> editor(delegate->createEditor(grid->viewport(), {}, cell));
-    auto* picker = qobject_cast<QComboBox*>(editor.get());
-    ASSERT_NE(picker, nullptr);
-    delegate->setEditorData(picker, cell);
-    EXPECT_EQ(picker->currentIndex(), types->findData(m_visit));
-    picker->setCurrentIndex(phone);
-    delegate->setModelData(picker, grid->model(), cell);
+    EXPECT_EQ(PickRowType(1, phone), types->findData(m_visit));
     EXPECT_EQ(frame.CurrentPlanItem()->CodeID, m_phone);
     EXPECT_EQ(frame.CurrentPlanItem()->Color(), colour.value<QColor>());
     EXPECT_EQ(frame.PrivateSource().FindItemByID(grid->topLevelItem(0)->text(7))->CodeID, m_visit);
+}
+
+TEST_P(AppointmentSeriesTest, EachPickedRowTypeIsTakenAlsoNoType)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    Child<QCheckBox>("CheckBox2")->click();
+    frame.Details().AddSequenceDates({kMonday.addDays(8)});
+    QTreeWidget* grid = SeriesGrid();
+    grid->setCurrentItem(grid->topLevelItem(0));
+    QComboBox* types = frame.Details().TypeCombo();
+    const struct {
+        int entry;
+        int codeId;
+        const char* caption; // empty: the type's own
+    } picks[] = {{types->findData(m_phone), m_phone, ""}, {0, -1, "<No type>"}, {types->findData(m_visit), m_visit, ""}};
+    for (const auto& pick : picks) {
+        ASSERT_GE(pick.entry, 0);
+        PickRowType(0, pick.entry);
+        const TSPPlanItem* item = frame.CurrentPlanItem();
+        EXPECT_EQ(item->CodeID, pick.codeId) << pick.entry;
+        EXPECT_EQ(item->Color(), types->itemData(pick.entry, kTypeColorRole).value<QColor>()) << pick.entry;
+        if (*pick.caption)
+            EXPECT_EQ(item->Caption(), pick.caption);
+    }
+}
+
+TEST_P(AppointmentSeriesTest, AnotherRowKeepsTheSelectedParticipantWhereverItIsListed)
+{
+    TfrmplannerEdit& frame = OpenStored(QDateTime(kMonday.addDays(1), QTime(9, 0)));
+    TzvPlannerResource* anna = m_data->UnitsCache().FindResource(m_norrby, m_anna);
+    TzvPlannerResource* berit = m_data->UnitsCache().FindResource(m_norrby, m_berit);
+    ASSERT_TRUE(anna && berit);
+    frame.Details().AddParticipant(berit);
+    Child<QCheckBox>("CheckBox2")->click();
+    frame.Details().AddSequenceDates({kMonday.addDays(8)});
+    QTreeWidget* grid = SeriesGrid();
+    ASSERT_EQ(grid->topLevelItemCount(), 2);
+    // The later appointment lists Berit first.
+    TzvAppointment* later = frame.Appointments().FindByItemID(grid->topLevelItem(0)->text(7));
+    ASSERT_NE(later, nullptr);
+    later->ClearResources();
+    later->AddResource(berit);
+    later->AddResource(anna);
+    grid->setCurrentItem(grid->topLevelItem(1));
+    auto* participants = Child<QListWidget>("lstbResources");
+    ASSERT_EQ(participants->count(), 2);
+    const auto selectedName = [participants] {
+        return participants->currentItem() ? participants->currentItem()->text().toStdString() : std::string();
+    };
+    for (int row = 0; row < participants->count(); ++row) {
+        participants->setCurrentRow(row);
+        emit participants->itemClicked(participants->item(row));
+        const std::string chosen = selectedName();
+        grid->setCurrentItem(grid->topLevelItem(0));
+        EXPECT_EQ(selectedName(), chosen) << row;
+        grid->setCurrentItem(grid->topLevelItem(1));
+        EXPECT_EQ(selectedName(), chosen) << row;
+    }
 }
 
 TEST_P(AppointmentSeriesTest, TheSMSPageSendsOnlyToPatientsWithAMobileNumber)
