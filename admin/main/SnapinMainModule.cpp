@@ -46,7 +46,8 @@ TZVSnapinMain::~TZVSnapinMain()
 void SnapinMainScopeExpand(TScopeItem& item)
 {
     auto* node = dynamic_cast<TZVScopeItem*>(&item);
-    if (!node)
+    // A node that built its content already (a refresh, or its own code) keeps it.
+    if (!node || node->Expanded())
         return;
     try {
         node->Populate();

@@ -233,10 +233,11 @@ TEST_F(ComputerLoginTest, TheLogInCommandOpensANewSessionAndRebuildsTheNodes)
     TZVComputerItem& server = m_world.LoggedInServer();
     const QString first = server.GetSessionTicket();
     const TScopeItem* firstLogs = server.FindChild("Logs and Tracking");
+    const int roots = server.ScopeItems().Count();
     test::OnNextModal<TZVLogin>([](TZVLogin& dialog) { FillLogin(dialog, "admin", kPassword); });
     server.Module().ActionLogin->trigger();
     EXPECT_NE(server.GetSessionTicket(), first);
-    ASSERT_EQ(server.ScopeItems().Count(), 2);
+    ASSERT_EQ(server.ScopeItems().Count(), roots);
     EXPECT_NE(server.FindChild("Logs and Tracking"), firstLogs) << "the nodes are built anew";
     EXPECT_EQ(SessionsOpen(), 1);
 }

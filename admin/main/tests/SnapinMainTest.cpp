@@ -23,9 +23,12 @@ public:
     FailingNode(TScopeItems& collection, bool fails) : TZVScopeItem(collection), m_fails(fails) {}
     void Populate() override
     {
+        ++populated;
         if (m_fails)
             throw Exception(QStringLiteral("The server is not reachable"));
     }
+
+    int populated = 0;
 
 private:
     bool m_fails;
@@ -57,6 +60,13 @@ TEST(SnapinMainTest, AnExpansionPopulatesOnceAndAFailureLeavesTheNodeUnexpanded)
     EXPECT_FALSE(failing.Expanded());
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].text, "The server is not reachable");
+
+    // A node that built its content before the console expands it keeps it as it is.
+    auto& built = main.Root().ScopeItems().Add<FailingNode>(false);
+    built.Populate();
+    built.SetExpanded(true);
+    main.SnapinMain().Expand(built);
+    EXPECT_EQ(built.populated, 1);
 }
 
 TEST(SnapinMainTest, HelpShowsTheContentsPageBesideTheProgram)
