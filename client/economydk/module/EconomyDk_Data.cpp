@@ -2,6 +2,7 @@
 
 #include "BusMessages.h"
 #include "EconomyDkSettings.h"
+#include "EconomyDk_Settings.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
 #include "PartyServices.h"
@@ -337,14 +338,20 @@ void TZVEconomyDkData::FillDefaultAgreementBox(TDataSetCombo& box)
     economydk::SelectAgreement(box, economydk::TEconomyDkSettings(*settings).DefaultAgreement());
 }
 
-void TZVEconomyDkData::DefaultAgreementSelected(TDataSetCombo& box)
+bool TZVEconomyDkData::StoreDefaultAgreement(TDataSetCombo& box)
 {
     TRegItem* settings = SessionFrameData().Settings();
     economydk::TAgreements* agreement = economydk::SelectedAgreement(box);
     if (!settings || !agreement)
-        return;
+        return false;
     economydk::TEconomyDkSettings(*settings).SetDefaultAgreement(agreement->Get(economydk::TAgreements::AgreementID));
-    PostModuleNotify(kNotifyDefaultAgreement);
+    return true;
+}
+
+void TZVEconomyDkData::DefaultAgreementSelected(TDataSetCombo& box)
+{
+    if (StoreDefaultAgreement(box))
+        PostModuleNotify(kNotifyDefaultAgreement);
 }
 
 void TZVEconomyDkData::RefreshDefaultAgreementBoxes()
@@ -360,6 +367,10 @@ economydk::TDataSetCombo* TZVEconomyDkData::DefaultAgreementBoxPatient() { retur
 
 bool RegisterEconomyDkModule()
 {
+    TZVEconomyDkData::TFrameMakers::Set(
+        TEconomyDkFrame::Settings, [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+            return new TZVEconomyDkSettingsFrame(module, owner);
+        });
     return RegisterModuleClass<TZVEconomyDkData>();
 }
 

@@ -61,6 +61,10 @@ public:
     // Puts the shared drop-down on the tool bar control, making and filling it first; the width
     // of a made box that was waiting for a parent, else 0. Nothing without a control.
     int HostDefaultAgreementBox(QWidget* toolBarControl, TDefaultAgreementBox which);
+    // Fills the box with the login user's agreements and selects the stored default.
+    void FillDefaultAgreementBox(economydk::TDataSetCombo& box);
+    // Stores the box's selected agreement as the default; false without a selection.
+    bool StoreDefaultAgreement(economydk::TDataSetCombo& box);
     // Refills both default-agreement drop-downs and tells the module's views.
     void RefreshDefaultAgreementBoxes();
     // The drop-downs of the My work and casebook tool bars; null until first hosted.
@@ -84,7 +88,6 @@ private:
                               const QString& moduleName);
     void RunCommand(TModuleCommand kind, const QString& moduleName);
     void RenewEconomyDk();
-    void FillDefaultAgreementBox(economydk::TDataSetCombo& box);
     void DefaultAgreementSelected(economydk::TDataSetCombo& box);
     ContainerType PartyKind() const;
 

@@ -1,5 +1,6 @@
 #include "EconomyDkSettings.h"
 #include "EconomyDk_Data.h"
+#include "EconomyDk_Settings.h"
 #include "EDkWorld.h"
 #include "FakeFrameDataServices.h"
 #include "BusMessages.h"
@@ -292,6 +293,44 @@ TEST_P(EconomyDkDataTest, TheDefaultAgreementBoxIsMadeOnceAndKeepsTheChoiceAcros
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->currentIndex(), chosen);
     EXPECT_EQ(TZVEconomyDkData::DefaultAgreementBoxUser(), nullptr);
+}
+
+TEST_P(EconomyDkDataTest, TheSettingsPageStoresAChangedDefaultAndRefillsTheToolBarBox)
+{
+    const int coast = AddAgreement(m_norrby, QStringLiteral("Coast"));
+    AddAgreementUser(coast, m_annaUserId, false, QString());
+    TEconomyDkSettings(*m_session.Settings()).SetDefaultAgreement(m_region);
+    QWidget toolBar;
+    m_module->HostDefaultAgreementBox(&toolBar, TDefaultAgreementBox::User);
+    economydk::TDataSetCombo& box = *TZVEconomyDkData::DefaultAgreementBoxUser();
+    const int region = box.currentIndex();
+    ASSERT_GE(region, 0);
+
+    RegisterEconomyDkModule();
+    TZVOpenModuleCommand command;
+    command.SetModuleID(125);
+    command.SetCommand(TModuleCommand::mcSettings);
+    QWidget* frame = nullptr;
+    m_module->CreateFrame(nullptr, frame, command);
+    const std::unique_ptr<QWidget> made(frame);
+    auto* page = qobject_cast<TZVEconomyDkSettingsFrame*>(frame);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->SubPageCount(), 1);
+    EXPECT_EQ(page->GetPageCaption(0), QStringLiteral("Economy (DK)"));
+
+    page->ActivatePage();
+    EXPECT_EQ(page->DefaultAgreement().currentIndex(), region);
+    EXPECT_FALSE(page->IsModified());
+    TEconomyDkSettings(*m_session.Settings()).SetDefaultAgreement(coast);
+    page->SavePage();
+    EXPECT_EQ(TEconomyDkSettings(*m_session.Settings()).DefaultAgreement(), coast) << "an unchanged page writes nothing";
+
+    TEconomyDkSettings(*m_session.Settings()).SetDefaultAgreement(m_region);
+    page->DefaultAgreement().setCurrentIndex(1 - region);
+    EXPECT_TRUE(page->IsModified());
+    page->SavePage();
+    EXPECT_EQ(TEconomyDkSettings(*m_session.Settings()).DefaultAgreement(), coast);
+    EXPECT_EQ(box.currentIndex(), 1 - region) << "the tool bar box was refilled with the new default";
 }
 
 TEST_P(EconomyDkDataTest, ANewLoginGivesTheEditionANewFacadeOnTheNewTicket)
