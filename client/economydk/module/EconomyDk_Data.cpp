@@ -232,15 +232,39 @@ void TZVEconomyDkData::BuildMenus()
     overview.addActions(m_myWorkOverview);
 }
 
-void TZVEconomyDkData::RunCommand(TModuleCommand kind, const QString& moduleName)
+void TZVEconomyDkData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& moduleName,
+                                  std::initializer_list<std::pair<QString, QString>> params)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(kModuleID));
     command.SetCommand(kind);
-    if (kind == TModuleCommand::mcNew)
-        command.ParamCommand().SetViewState(TViewState::vsNew);
+    command.ParamCommand().SetViewState(viewState);
+    command.ParamCommand().SetDataRowID(dataRowId);
     command.ParamCommand().ParamList().AddParam(kModuleParam, moduleName);
+    for (const auto& [name, value] : params)
+        command.ParamCommand().ParamList().AddParam(name, value);
     ExecuteCommand(this, command.ToString());
+}
+
+void TZVEconomyDkData::RunCommand(TModuleCommand kind, const QString& moduleName)
+{
+    RunCommand(kind, kind == TModuleCommand::mcNew ? TViewState::vsNew : TViewState::vsNone, -1, moduleName);
+}
+
+void TZVEconomyDkData::OpenBillEditor(int patientId, int billId)
+{
+    RunCommand(TModuleCommand::mcEdit, billId < 0 ? TViewState::vsNew : TViewState::vsEdit, billId < 0 ? -1 : billId,
+               QStringLiteral("MyWorkBill"), {{QStringLiteral("Patient"), QString::number(patientId)}});
+}
+
+void TZVEconomyDkData::OpenCollectiveBill(int collectiveBillId, bool send)
+{
+    const QString collectiveBills = QStringLiteral("CollectiveBills");
+    const QString sendParam = QStringLiteral("SendCollectiveBill");
+    if (send)
+        RunCommand(TModuleCommand::mcView, TViewState::vsView, collectiveBillId, collectiveBills, {{sendParam, sendParam}});
+    else
+        RunCommand(TModuleCommand::mcView, TViewState::vsView, collectiveBillId, collectiveBills);
 }
 
 ContainerType TZVEconomyDkData::PartyKind() const

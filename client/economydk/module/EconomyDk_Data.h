@@ -6,7 +6,9 @@
 #include "ZVdaModule.h"
 
 #include <QHash>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QAction;
 
@@ -61,6 +63,11 @@ public:
     // Puts the shared drop-down on the tool bar control, making and filling it first; the width
     // of a made box that was waiting for a parent, else 0. Nothing without a control.
     int HostDefaultAgreementBox(QWidget* toolBarControl, TDefaultAgreementBox which);
+    // Opens the bill editor on the patient's bill; a new bill for a billId below 0.
+    void OpenBillEditor(int patientId, int billId);
+    // Opens the collective bill, to be sent when send is set.
+    void OpenCollectiveBill(int collectiveBillId, bool send);
+
     // Fills the box with the login user's agreements and selects the stored default.
     void FillDefaultAgreementBox(economydk::TDataSetCombo& box);
     // Stores the box's selected agreement as the default; false without a selection.
@@ -86,6 +93,9 @@ private:
     void BuildMenus();
     QAction* AddCommandAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind,
                               const QString& moduleName);
+    // Hands the command for the Module value, with the further parameters, to the container.
+    void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& moduleName,
+                    std::initializer_list<std::pair<QString, QString>> params = {});
     void RunCommand(TModuleCommand kind, const QString& moduleName);
     void RenewEconomyDk();
     void DefaultAgreementSelected(economydk::TDataSetCombo& box);

@@ -134,6 +134,18 @@ TEST_P(EconomyDkDataTest, EveryActionRunsItsCommandOfTheModule)
               QStringLiteral("catOverView"));
 }
 
+TEST_P(EconomyDkDataTest, TheBillEditorAndTheCollectiveBillOpenByCommand)
+{
+    m_module->OpenBillEditor(42, -1);
+    m_module->OpenBillEditor(42, 7);
+    m_module->OpenCollectiveBill(9, false);
+    m_module->OpenCollectiveBill(9, true);
+    EXPECT_EQ(m_executed.join(QLatin1Char('\n')).toStdString(), QStringList({"miEconomyDk;mcEdit;vsNew:-1:Module|MyWorkBill:Patient|42",
+                                       "miEconomyDk;mcEdit;vsEdit:7:Module|MyWorkBill:Patient|42",
+                                       "miEconomyDk;mcView;vsView:9:Module|CollectiveBills",
+                                       "miEconomyDk;mcView;vsView:9:Module|CollectiveBills:SendCollectiveBill|SendCollectiveBill"}).join(QLatin1Char('\n')).toStdString());
+}
+
 TEST_P(EconomyDkDataTest, EachContainerGetsItsMenu)
 {
     m_container.kind = ContainerType::ctUser;
