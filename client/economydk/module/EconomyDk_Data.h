@@ -1,0 +1,116 @@
+#pragma once
+
+#include "EDkDataSetCombo.h"
+#include "EconomyDk.h"
+#include "ModuleFrameMakers.h"
+#include "ZVdaModule.h"
+
+#include <QHash>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+class QAction;
+
+namespace qor {
+
+// The frames of the Danish economy module, each made by the library that builds it.
+enum class TEconomyDkFrame {
+    MiniBillsToDo,
+    MiniTurnOver,
+    Settings,
+    PatientAttributes,
+    PatientBills,
+    MyWorkBills,
+    EditBill,
+    BillPreview,
+    MyWorkArticles,
+    EditArticle,
+    ViewArticle,
+    ArticlePreview,
+    MyWorkInvoices,
+    ViewInvoice,
+    InvoicePreview,
+    CollectiveBills,
+    ViewCollectiveBill,
+    MyWorkPayments,
+    MyWorkReferrals,
+    EditReferral,
+    ViewReferral,
+    ReferralPreview,
+};
+
+// The two shared default-agreement drop-downs: of the My work and of the casebook tool bar.
+enum class TDefaultAgreementBox { User, Patient };
+
+// The Danish economy module, miEconomyDk: its bill, article, invoice, collective bill, payment
+// and referral views by command, and the process-wide facade of the edition.
+class TZVEconomyDkData : public TZVdaModuleOf<TZVEconomyDkData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miEconomyDk;
+    static constexpr qor::ModuleContexts kModuleContexts =
+        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAttributes;
+    using TFrameMakers = TModuleFrameMakers<TZVEconomyDkData, TEconomyDkFrame>;
+
+    explicit TZVEconomyDkData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+    ~TZVEconomyDkData() override;
+
+    // The edition's facade; made for the party's session when there is none.
+    economydk::TEconomyDk& GetEconomyDk();
+
+    // Puts the shared drop-down on the tool bar control, making and filling it first; the width
+    // of a made box that was waiting for a parent, else 0. Nothing without a control.
+    int HostDefaultAgreementBox(QWidget* toolBarControl, TDefaultAgreementBox which);
+    // Opens the bill editor on the patient's bill; a new bill for a billId below 0.
+    void OpenBillEditor(int patientId, int billId);
+    // Opens the collective bill, to be sent when send is set.
+    void OpenCollectiveBill(int collectiveBillId, bool send);
+
+    // Fills the box with the login user's agreements and selects the stored default.
+    void FillDefaultAgreementBox(economydk::TDataSetCombo& box);
+    // Stores the box's selected agreement as the default; false without a selection.
+    bool StoreDefaultAgreement(economydk::TDataSetCombo& box);
+    // Refills both default-agreement drop-downs and tells the module's views.
+    void RefreshDefaultAgreementBoxes();
+    // The drop-downs of the My work and casebook tool bars; null until first hosted.
+    static economydk::TDataSetCombo* DefaultAgreementBoxUser();
+    static economydk::TDataSetCombo* DefaultAgreementBoxPatient();
+
+    // TZVdaModule
+    void StartMessages() override;
+    TZVActionManager* GetActionManager(ContainerType kind) override;
+    QMenu* GetMainMenu() override;
+    void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
+    QSize GetMiniDefaultSize(const QString& miniName) const override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
+
+private:
+    void AddFrames();
+    void AddActions();
+    void BuildMenus();
+    QAction* AddCommandAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind,
+                              const QString& moduleName);
+    // Hands the command for the Module value, with the further parameters, to the container.
+    void RunCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& moduleName,
+                    std::initializer_list<std::pair<QString, QString>> params = {});
+    void RunCommand(TModuleCommand kind, const QString& moduleName);
+    void RenewEconomyDk();
+    void DefaultAgreementSelected(economydk::TDataSetCombo& box);
+    ContainerType PartyKind() const;
+
+    std::unique_ptr<economydk::TEconomyDk> m_ownEconomyDk;
+    std::unique_ptr<QMenu> m_patientMenu;
+    std::unique_ptr<QMenu> m_myWorkMenu;
+    QAction* m_newBill = nullptr;
+    QAction* m_patientBills = nullptr;
+    QList<QAction*> m_myWorkNew;      // bill, referral
+    QList<QAction*> m_myWorkOverview; // articles, bills, collective bills, invoices, payments, referrals
+    QHash<QAction*, QAction*> m_myWorkNewOf; // the new action of a My work overview that has one
+};
+
+bool RegisterEconomyDkModule();
+
+} // namespace qor
