@@ -787,6 +787,36 @@ TEST_P(CashRegisterPaymentTest, ThePaymentDialogAsksTheViewForTheTotalsOfAnArtic
     EXPECT_EQ(unknown.Tax, 0);
 }
 
+TEST_P(CashRegisterPaymentTest, APaymentTypeOfAnUnknownKindIsRefusedAndTheLinesStay)
+{
+    Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Voucher', 5, 3)")
+             .arg(m_clinic));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    AnswerPaymentDialog(QStringLiteral("Voucher"), QStringLiteral("btnRegister"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Errouneous paymenttype: Voucher"));
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_TRUE(m_printing.printer.printed.empty());
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 2);
+}
+
+TEST_P(CashRegisterPaymentTest, ClearRemovesEveryLineAndHidesTheNewPayment)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->findChild<QPushButton*>(QStringLiteral("ButtonClearArticles"))->click();
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 0);
+    EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("PanelPaymentSummary"))->isHidden());
+    view->RegisterReceipt(false);
+    EXPECT_EQ(StoredReceipts(), 0) << "nothing is left to register";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
