@@ -817,6 +817,44 @@ TEST_P(CashRegisterPaymentTest, ClearRemovesEveryLineAndHidesTheNewPayment)
     EXPECT_EQ(StoredReceipts(), 0) << "nothing is left to register";
 }
 
+TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePatientsLines)
+{
+    const struct Case {
+        const char* patientAnswer;
+        int receipts;
+        bool linesKept;
+    } cases[] = {{"btnRegister", 2, false}, {"btnCancel", 0, true}, {"btnCancelAndReset", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patientAnswer);
+        Exec(QStringLiteral("DELETE FROM tr_article_items"));
+        Exec(QStringLiteral("DELETE FROM tr_articles"));
+        Exec(QStringLiteral("DELETE FROM tr_mains"));
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        view->NewReceipt()->Line(1).PayingPart = 1;
+        const QString answer = QString::fromLatin1(c.patientAnswer);
+        QList<int> payingParts;
+        const auto pay = [&payingParts](TFormPaymentType& dialog, const QString& button) {
+            payingParts << dialog.PayingKind;
+            dialog.Grid().setCurrentItem(dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            dialog.findChild<QPushButton*>(button)->click();
+        };
+        test::OnNextModal<TFormPaymentType>([pay, answer](TFormPaymentType& dialog) {
+            if (answer == QLatin1StringView("btnRegister"))
+                test::OnNextModal<TFormPaymentType>(
+                    [pay](TFormPaymentType& other) { pay(other, QStringLiteral("btnRegisterWithoutPrinting")); });
+            pay(dialog, answer);
+        });
+        view->RegisterReceipt(false);
+        const QList<int> expectedParts = c.receipts == 2 ? QList<int>{0, 1} : QList<int>{0};
+        EXPECT_EQ(payingParts, expectedParts);
+        EXPECT_EQ(StoredReceipts(), c.receipts);
+        EXPECT_EQ(StoredLines(), c.receipts);
+        EXPECT_EQ(view->NewReceipt() != nullptr, c.linesKept);
+        delete m_view.data();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
