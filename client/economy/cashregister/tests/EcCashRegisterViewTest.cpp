@@ -855,6 +855,34 @@ TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePati
     }
 }
 
+TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
+{
+    const struct Case {
+        const char* settings;
+        bool closed;
+    } cases[] = {{"<ClosePatientAfterPayment>1</ClosePatientAfterPayment>", true}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        SetClinicSettings(QLatin1StringView(c.settings));
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        TZVModuleParamCommand command;
+        command.ParamList().AddParam(QStringLiteral("ModuleOrigin"), QStringLiteral("116"));
+        command.ParamList().AddParam(QStringLiteral("PatientID"), QString::number(m_marta));
+        ASSERT_TRUE(view->IsSameCommand(command.ToString()));
+        ASSERT_EQ(view->Session().Patient.PatientID, m_marta);
+        ASSERT_NE(view->NewReceipt(), nullptr);
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+        view->RegisterReceipt(false);
+        EXPECT_EQ(StoredReceipts(), 1);
+        EXPECT_EQ(view->Session().Patient.PatientID, c.closed ? 0 : m_marta);
+        Exec(QStringLiteral("DELETE FROM tr_article_items"));
+        Exec(QStringLiteral("DELETE FROM tr_articles"));
+        Exec(QStringLiteral("DELETE FROM tr_mains"));
+        delete m_view.data();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
