@@ -682,6 +682,11 @@ protected:
     }
 
     int StoredReceipts() { return test::CoreRows(Db()).Count(QStringLiteral("tr_mains")); }
+    void ForgetReceipts()
+    {
+        for (const char* table : {"tr_article_items", "tr_articles", "tr_mains"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(table)));
+    }
     int StoredLines() { return test::CoreRows(Db()).Count(QStringLiteral("tr_articles")); }
 
     QString PrintedPdfText(size_t index) const
@@ -826,9 +831,7 @@ TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePati
     } cases[] = {{"btnRegister", 2, false}, {"btnCancel", 0, true}, {"btnCancelAndReset", 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.patientAnswer);
-        Exec(QStringLiteral("DELETE FROM tr_article_items"));
-        Exec(QStringLiteral("DELETE FROM tr_articles"));
-        Exec(QStringLiteral("DELETE FROM tr_mains"));
+        ForgetReceipts();
         TfrmeconomyOverView* view = OpenWithTwoLines();
         ASSERT_NE(view, nullptr);
         view->NewReceipt()->Line(1).PayingPart = 1;
@@ -876,9 +879,7 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
         view->RegisterReceipt(false);
         EXPECT_EQ(StoredReceipts(), 1);
         EXPECT_EQ(view->Session().Patient.PatientID, c.closed ? 0 : m_marta);
-        Exec(QStringLiteral("DELETE FROM tr_article_items"));
-        Exec(QStringLiteral("DELETE FROM tr_articles"));
-        Exec(QStringLiteral("DELETE FROM tr_mains"));
+        ForgetReceipts();
         delete m_view.data();
     }
 }
