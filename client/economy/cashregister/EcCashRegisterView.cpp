@@ -9,11 +9,13 @@
 #include "EcHotKeys.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
+#include "EconomyUtilityTypes.h"
 #include "Economy_Data.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "Receipt.h"
 #include "RegItem.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -27,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -208,8 +211,22 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_paymentSum = new QLabel(m_paymentSummary);
     m_paymentSum->setObjectName(QStringLiteral("LabelPaymentSum"));
     summary->addWidget(m_paymentSum);
+    auto* buttons = new QHBoxLayout;
+    auto* registerButton = new QPushButton(tr("&Register"), m_paymentSummary);
+    registerButton->setObjectName(QStringLiteral("ButtonRegister"));
+    connect(registerButton, &QPushButton::clicked, this, [this] { RegisterReceipt(false); });
+    auto* clear = new QPushButton(tr("Clear"), m_paymentSummary);
+    clear->setObjectName(QStringLiteral("ButtonClearArticles"));
+    connect(clear, &QPushButton::clicked, this, [this] { ClearArticles(); });
+    buttons->addWidget(registerButton);
+    buttons->addWidget(clear);
+    buttons->addStretch();
+    summary->addLayout(buttons);
     m_paymentSummary->hide();
     layout->addWidget(m_paymentSummary, 2);
+    m_lastReceipt = new QLabel(column);
+    m_lastReceipt->setObjectName(QStringLiteral("LabelLastReceipt"));
+    layout->addWidget(m_lastReceipt);
 
     m_favouriteGrid->viewport()->setAcceptDrops(true);
     m_favouriteGrid->viewport()->installEventFilter(this);
@@ -840,6 +857,124 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
     else
         m_session->ClearPatient();
+}
+
+void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
+{
+    if (!m_newReceipt || m_newReceipt->Count() == 0)
+        return;
+    const bool patientPart = m_newReceipt->HasPayingPart(0);
+    const TRegistration outcome = RegisterPayingPart(patientPart ? 0 : 1);
+    if (outcome == rgKept) {
+        if (patientPart || resetItemsAfterCancel) {
+            if (m_moduleSettings->ShowItemList())
+                StepBack();
+            else
+                ResetSearch();
+        }
+        return;
+    }
+    if (outcome == rgRegistered) {
+        if (patientPart && m_newReceipt->HasPayingPart(1))
+            RegisterPayingPart(1);
+        if (m_moduleSettings->ClosePatientAfterPayment() && m_session->Patient.PatientID > 0)
+            ShowPatient(0);
+    }
+    ResetNewReceipt();
+}
+
+TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int payingPart)
+{
+    TFormPaymentType dialog;
+    dialog.OnSelectCompany = [this] { return SelectPresetCompany(); };
+    dialog.OnSelectRelative = [this] { return SelectPresetRelative(); };
+    dialog.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
+    dialog.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
+                   m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
+    // Lines are not yet kept for later payment here.
+    dialog.SaveOnlyButton().hide();
+    const int result = dialog.exec();
+    if (result == mrAbort)
+        return rgDiscarded;
+    if (result != mrOk)
+        return rgKept;
+    return SaveReceipt(dialog, payingPart) ? rgRegistered : rgKept;
+}
+
+bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int payingPart)
+{
+    DataSet& paymentType = dialog.Payment();
+    const int paymentTypeId = paymentType.FieldByName(kEcPaymentTypeID).AsInteger();
+    const int kind = paymentType.FieldByName(kType).AsInteger();
+    const QString name = paymentType.FieldByName(kName).AsString();
+    if (kind < 0 || kind > 4 || paymentTypeId < 1) {
+        // Nothing is stored, so the lines stay for another payment type.
+        Dialogs().ShowMessage({NewPaymentCaption(), tr("Errouneous paymenttype: ") + name, MsgDlgType::mtWarning, mbOK});
+        return false;
+    }
+    const bool company = dialog.CompanyButton().isChecked() && m_session->Company.AddressID > 0;
+    const bool relative = dialog.RelativeButton().isChecked() && m_session->Relative.RelativeID > 0;
+    const bool print = dialog.Action != TFormPaymentType::actRegisterWithoutPrinting;
+    const TTrMain::NewReceipt paid{.createdBy = m_session->FrameData().LoginUser().DataID(),
+                                   .addressId = company ? m_session->Company.AddressID : 0,
+                                   .relativeId = relative ? m_session->Relative.RelativeID : 0,
+                                   .ecPaymentTypeId = paymentTypeId,
+                                   .ecPaymentType = kind,
+                                   .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
+                                   .printerName = {},
+                                   .paymentItemText = name};
+    TTrMain receipt(*m_session, paid, m_newReceipt.get(), Party());
+    if (receipt.Save(payingPart) < 0)
+        return false;
+    m_lastReceipt->setText(tr("Receipt number: %1").arg(receipt.Number));
+    return true;
+}
+
+void TfrmeconomyOverView::DropNewReceipt()
+{
+    m_newReceipt.reset();
+    m_newReceiptGrid->clear();
+    m_paymentSummary->hide();
+}
+
+void TfrmeconomyOverView::ResetNewReceipt()
+{
+    DropNewReceipt();
+    bool handled = false;
+    HandleEscape(handled);
+}
+
+void TfrmeconomyOverView::ClearArticles()
+{
+    if (!m_newReceipt)
+        return;
+    DropNewReceipt();
+    FocusFirstControl();
+}
+
+TArticleTotals TfrmeconomyOverView::GetArticleTotals(int ecArticleId) const
+{
+    TArticleTotals totals;
+    if (m_articleItems->Locate(kEcArticleID, ecArticleId))
+        SumArticleFees(*m_articleItems, totals.Fee, totals.Compensation);
+    double taxPercentage = 0;
+    if (m_allArticles->Locate(kEcArticleID, ecArticleId)) {
+        totals.Name = m_allArticles->FieldByName(kName).AsString();
+        totals.Code = m_allArticles->FieldByName(kEcArticleCode).AsString();
+        taxPercentage = m_allArticles->FieldByName(kTaxPercentage).AsFloat();
+    }
+    totals.Tax = TaxOfGross(taxPercentage, totals.Fee);
+    return totals;
+}
+
+QString TfrmeconomyOverView::SelectPresetCompany() const
+{
+    return m_session->Company.AddressID > 0 ? m_session->Company.Name : QString();
+}
+
+QString TfrmeconomyOverView::SelectPresetRelative() const
+{
+    return m_session->Relative.RelativeID > 0 ? m_session->Relative.Name : QString();
 }
 
 bool RegisterEcCashRegisterView()

@@ -3,6 +3,7 @@
 #include "ArticleArray.h"
 #include "EcArticleLists.h"
 #include "EcModuleSettingsXML.h"
+#include "EcPaymentType.h"
 #include "EconomyItems.h"
 #include "FacadeOp.h"
 #include "ThisEcSession.h"
@@ -81,6 +82,23 @@ public:
     // Deletes the current favourite after the cashier confirmed it.
     void DeleteFavourite();
 
+    // What registering one paying part came to.
+    enum TRegistration { rgRegistered = 0, rgDiscarded = 1, rgKept = 2 };
+    // Registers the new payment: the patient's lines first, the other party's only after them.
+    // Nothing happens without lines. A save the server refuses passes out and keeps the lines.
+    void RegisterReceipt(bool resetItemsAfterCancel);
+    // The payment dialog and the receipt of the lines of one paying part.
+    TRegistration RegisterPayingPart(int payingPart);
+    // Frees the new payment, hides its panel and resets the article choice.
+    void ResetNewReceipt();
+    // "Clear": every line removed.
+    void ClearArticles();
+    // The payment dialog's totals of an article: its items summed, the VAT in its fee.
+    TArticleTotals GetArticleTotals(int ecArticleId) const;
+    // The session's company (relative) as payer: its name, empty when none is preset.
+    QString SelectPresetCompany() const;
+    QString SelectPresetRelative() const;
+
     QTabWidget& Pages() const { return *m_pages; }
     QComboBox& EcUnitCombo() const { return *m_ecUnit; }
     QComboBox& CategoryCombo() const { return *m_category; }
@@ -92,6 +110,8 @@ public:
     QTreeWidget& ItemGrid() const { return *m_itemGrid; }
     QLabel& SearchLabel() const { return *m_searchLabel; }
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
+    // The number of the receipt stored last.
+    QLabel& LastReceiptLabel() const { return *m_lastReceipt; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +148,10 @@ private:
     // The messages of the checks before an article is added; false when one refuses.
     bool CheckBeforeAdd();
     int AddArticleToNewReceipt(DataSet& article);
+    // Makes, stores and prints the receipt of the paying part as the dialog chose it; false
+    // when it was not stored.
+    bool SaveReceipt(const TFormPaymentType& dialog, int payingPart);
+    void DropNewReceipt();
 
     QString m_openCommand; // the command the view was made for
     std::unique_ptr<TThisEcSession> m_session;
@@ -166,6 +190,7 @@ private:
     QTreeWidget* m_newReceiptGrid;
     QLabel* m_paymentSum;
     QWidget* m_paymentSummary;
+    QLabel* m_lastReceipt;
     QTreeWidget* m_itemGrid;
 };
 

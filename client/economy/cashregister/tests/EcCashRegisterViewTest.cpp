@@ -3,6 +3,18 @@
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
+#include "EcClientFacade.h"
+#include "EcPaymentType.h"
+#include "EmbeddedFacadeFixture.h"
+#include "EconomyFunctions.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "ReportFacadeOperations.h"
+#include "RecordingPrinting.h"
+#include "ReportManagerDialogs.h"
+#include "ReportPdf.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
 #include "FakeFrameDataServices.h"
 #include "ModalDialogs.h"
 #include "MacroCommand.h"
@@ -11,11 +23,16 @@
 #include "RegItem.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
+#include "ServerTestData.h"
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
 
 #include <QComboBox>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QScopeGuard>
@@ -570,6 +587,306 @@ TEST_P(EcCashRegisterViewTest, Screenshot)
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterViewTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
+
+// The receipt printout: its number and payment type, a row per line.
+const char* const kCardReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="Payment_Articles">
+    <band kind="title" height="44">
+      <dbText name="Number" left="0" top="0" width="120" height="20" pipeline="Payment_Main" field="Nummber"/>
+      <dbText name="PaymentType" left="0" top="22" width="200" height="20" pipeline="Payment_Main" field="EcPaymentType"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Article" left="0" top="0" width="200" height="18" pipeline="Payment_Articles" field="ArticleName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+// The printout list: the first printout is printed.
+class PrintFirstPrintout final : public ReportManagerDialogs {
+public:
+    PrintFirstPrintout() : m_previous(InstallReportManagerDialogs(this)) {}
+    ~PrintFirstPrintout() override { InstallReportManagerDialogs(m_previous); }
+    PrintFirstPrintout(const PrintFirstPrintout&) = delete;
+    PrintFirstPrintout& operator=(const PrintFirstPrintout&) = delete;
+
+    PrintoutListResult ShowPrintoutList(const QList<PrintoutEntry>& entries, bool, const PrintCallback& print) override
+    {
+        print(entries.first().reportDefId, entries.first().name);
+        return PrintoutListResult::Printed;
+    }
+    void ShowAdministration(const AdministrationRequest&) override {}
+
+private:
+    ReportManagerDialogs* m_previous;
+};
+
+// A walk-in patient pays two articles at Desk 1; card receipts print through "Economy_card".
+class CashRegisterPaymentTest : public EcCashRegisterViewTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return EcCashRegisterViewTest::Migrations() + FrameSetMigrations() + ReportMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        EcCashRegisterViewTest::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+        RegisterReportFacade(dispatcher);
+    }
+    void SetUp() override
+    {
+        EcCashRegisterViewTest::SetUp();
+        if (IsSkipped())
+            return;
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_card')")).Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
+                                      "VALUES ('Economy_card', 'Receipt', TRUE, :modified, :layout)"))
+            .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
+            .Bind(QStringLiteral("layout"), QByteArray(kCardReceiptLayout))
+            .Exec();
+        Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Card', %2, 2)")
+                 .arg(m_clinic)
+                 .arg(kPaymentCard));
+    }
+
+    // The view with the two articles as lines of the new payment.
+    TfrmeconomyOverView* OpenWithTwoLines()
+    {
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (!view)
+            return nullptr;
+        view->SetParty(&m_party); // as the container gives its frames
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes);
+        for (const QString& article : {QStringLiteral("Doctor adult"), QStringLiteral("Nurse child")}) {
+            SelectArticle(view->ArticleGrid(), article);
+            EXPECT_EQ(view->AddCurrentArticle(false), 1);
+        }
+        EXPECT_EQ(view->NewReceipt() ? view->NewReceipt()->Count() : 0, 2);
+        return view;
+    }
+
+    // The next payment dialog: the payment type of that name chosen and the button clicked.
+    static void AnswerPaymentDialog(const QString& paymentType, const QString& button)
+    {
+        test::OnNextModal<TFormPaymentType>([paymentType, button](TFormPaymentType& dialog) {
+            const QList<QTreeWidgetItem*> rows = dialog.Grid().findItems(paymentType, Qt::MatchContains | Qt::MatchRecursive, 0);
+            if (!rows.isEmpty())
+                dialog.Grid().setCurrentItem(rows.first());
+            EXPECT_FALSE(rows.isEmpty()) << paymentType.toStdString();
+            dialog.findChild<QPushButton*>(button)->click();
+        });
+    }
+
+    int StoredReceipts() { return test::CoreRows(Db()).Count(QStringLiteral("tr_mains")); }
+    void ForgetReceipts()
+    {
+        for (const char* table : {"tr_article_items", "tr_articles", "tr_mains"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(table)));
+    }
+    int StoredLines() { return test::CoreRows(Db()).Count(QStringLiteral("tr_articles")); }
+
+    QString PrintedPdfText(size_t index) const
+    {
+        QTemporaryFile file;
+        if (!file.open())
+            return {};
+        WritePdf(m_printing.printer.printed.at(index), file);
+        file.close();
+        QPdfDocument pdf;
+        if (pdf.load(file.fileName()) != QPdfDocument::Error::None)
+            return {};
+        QString text;
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            text += pdf.getAllText(page).text();
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    }
+
+    test::RecordingPrinting m_printing;
+    PrintFirstPrintout m_printouts;
+};
+
+TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedShownAndPrinted)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegister"));
+    view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(StoredLines(), 2);
+    const int number = SqlQuery(Db(), QStringLiteral("SELECT number FROM tr_mains")).ExecScalar().toInt();
+    const int paymentType = SqlQuery(Db(), QStringLiteral("SELECT ec_payment_type FROM tr_mains")).ExecScalar().toInt();
+    EXPECT_GT(number, 0);
+    EXPECT_EQ(paymentType, kPaymentCard);
+    EXPECT_TRUE(view->LastReceiptLabel().text().contains(QString::number(number)));
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u);
+    const QString printed = PrintedPdfText(0);
+    EXPECT_TRUE(printed.contains(QString::number(number))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Doctoradult"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Nursechild"))) << printed.toStdString();
+    EXPECT_EQ(view->NewReceipt(), nullptr) << "the view is ready for the next patient";
+    EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 0);
+}
+
+TEST_P(CashRegisterPaymentTest, WithoutPrintingTheReceiptIsStoredOnly)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(StoredReceipts(), 1);
+    EXPECT_TRUE(m_printing.printer.printed.empty());
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(CashRegisterPaymentTest, CancellingKeepsTheLinesAndCancelAndResetDiscardsThem)
+{
+    const struct Case {
+        const char* button;
+        bool linesKept;
+    } cases[] = {{"btnCancel", true}, {"btnCancelAndReset", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.button));
+        view->RegisterReceipt(false);
+        EXPECT_EQ(StoredReceipts(), 0);
+        EXPECT_TRUE(m_printing.printer.printed.empty());
+        EXPECT_EQ(view->NewReceipt() != nullptr, c.linesKept);
+        EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), c.linesKept ? 2 : 0);
+        delete m_view.data();
+    }
+}
+
+TEST_P(CashRegisterPaymentTest, ARefusedSaveStoresNothingAndKeepsTheLines)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    Exec(QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time"));
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegister"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { view->RegisterReceipt(false); }), EcClientFacade::kCashSessionClosedCode);
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_TRUE(m_printing.printer.printed.empty());
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 2);
+    EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 2);
+}
+
+TEST_P(CashRegisterPaymentTest, ThePaymentDialogAsksTheViewForTheTotalsOfAnArticle)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const TArticleTotals totals = view->GetArticleTotals(m_doctorAdult);
+    EXPECT_EQ(totals.Fee, 3000000);
+    EXPECT_EQ(totals.Compensation, 500000);
+    EXPECT_EQ(totals.Name, QStringLiteral("Doctor adult"));
+    EXPECT_EQ(totals.Code, QStringLiteral("101"));
+    const TArticleTotals unknown = view->GetArticleTotals(-5);
+    EXPECT_EQ(unknown.Fee, 0);
+    EXPECT_TRUE(unknown.Name.isEmpty());
+    EXPECT_EQ(unknown.Tax, 0);
+}
+
+TEST_P(CashRegisterPaymentTest, APaymentTypeOfAnUnknownKindIsRefusedAndTheLinesStay)
+{
+    Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Voucher', 5, 3)")
+             .arg(m_clinic));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    AnswerPaymentDialog(QStringLiteral("Voucher"), QStringLiteral("btnRegister"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Errouneous paymenttype: Voucher"));
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_TRUE(m_printing.printer.printed.empty());
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 2);
+}
+
+TEST_P(CashRegisterPaymentTest, ClearRemovesEveryLineAndHidesTheNewPayment)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->findChild<QPushButton*>(QStringLiteral("ButtonClearArticles"))->click();
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 0);
+    EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("PanelPaymentSummary"))->isHidden());
+    view->RegisterReceipt(false);
+    EXPECT_EQ(StoredReceipts(), 0) << "nothing is left to register";
+}
+
+TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePatientsLines)
+{
+    const struct Case {
+        const char* patientAnswer;
+        int receipts;
+        bool linesKept;
+    } cases[] = {{"btnRegister", 2, false}, {"btnCancel", 0, true}, {"btnCancelAndReset", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patientAnswer);
+        ForgetReceipts();
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        view->NewReceipt()->Line(1).PayingPart = 1;
+        const QString answer = QString::fromLatin1(c.patientAnswer);
+        QList<int> payingParts;
+        const auto pay = [&payingParts](TFormPaymentType& dialog, const QString& button) {
+            payingParts << dialog.PayingKind;
+            dialog.Grid().setCurrentItem(dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            dialog.findChild<QPushButton*>(button)->click();
+        };
+        test::OnNextModal<TFormPaymentType>([pay, answer](TFormPaymentType& dialog) {
+            if (answer == QLatin1StringView("btnRegister"))
+                test::OnNextModal<TFormPaymentType>(
+                    [pay](TFormPaymentType& other) { pay(other, QStringLiteral("btnRegisterWithoutPrinting")); });
+            pay(dialog, answer);
+        });
+        view->RegisterReceipt(false);
+        const QList<int> expectedParts = c.receipts == 2 ? QList<int>{0, 1} : QList<int>{0};
+        EXPECT_EQ(payingParts, expectedParts);
+        EXPECT_EQ(StoredReceipts(), c.receipts);
+        EXPECT_EQ(StoredLines(), c.receipts);
+        EXPECT_EQ(view->NewReceipt() != nullptr, c.linesKept);
+        delete m_view.data();
+    }
+}
+
+TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
+{
+    const struct Case {
+        const char* settings;
+        bool closed;
+    } cases[] = {{"<ClosePatientAfterPayment>1</ClosePatientAfterPayment>", true}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        SetClinicSettings(QLatin1StringView(c.settings));
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        TZVModuleParamCommand command;
+        command.ParamList().AddParam(QStringLiteral("ModuleOrigin"), QStringLiteral("116"));
+        command.ParamList().AddParam(QStringLiteral("PatientID"), QString::number(m_marta));
+        ASSERT_TRUE(view->IsSameCommand(command.ToString()));
+        ASSERT_EQ(view->Session().Patient.PatientID, m_marta);
+        ASSERT_NE(view->NewReceipt(), nullptr);
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+        view->RegisterReceipt(false);
+        EXPECT_EQ(StoredReceipts(), 1);
+        EXPECT_EQ(view->Session().Patient.PatientID, c.closed ? 0 : m_marta);
+        ForgetReceipts();
+        delete m_view.data();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
 
 } // namespace
 } // namespace qor
