@@ -249,6 +249,16 @@ TEST_F(WaitListNodesTest, AUnitNodeLinksAndUnlinksItsWaitingLists)
     EXPECT_EQ(storedLinks(), linked);
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove waitlist %1 ?").arg(chosen));
+
+    // A list the unit owns stays, the refusal shown.
+    lists->Refresh();
+    ASSERT_EQ(lists->ResultItems().Count(), linked);
+    ASSERT_GT(linked, 0) << "the demo unit owns waiting lists";
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(lists->RemoveLink(lists->ResultItems().At(0)));
+    EXPECT_EQ(storedLinks(), linked);
+    ASSERT_EQ(m_dialogs.Calls().size(), 3u);
+    EXPECT_EQ(m_dialogs.Calls()[2].text, "The waitinglist belongs to this unit and can not be removed from it");
 }
 
 } // namespace
