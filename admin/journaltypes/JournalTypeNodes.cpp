@@ -79,65 +79,91 @@ bool SelectTypes(const TZVScopeItem& node, TNamedIds& chosen)
     return SelectJournalTypes(node.GetSessionTicket(), node.GetServerName(), chosen);
 }
 
-const TAdminLinkKind& TypesOfUnit()
+// The relation nodes' common part: the casebook types' rows, the picker and the type dialog.
+TAdminLinkKind LinkedTypesKind()
 {
-    static const TAdminLinkKind kind{
+    return {
         .text = Tr("Casebook types"),
         .columns = JournalTypeKind().rootColumns,
         .image = kImageOpenedCasebooks,
         .addCommand = Tr("Add casebook-type"),
         .removeQuestion = Tr("Do you want to remove casebook type %1 ?"),
         .keyField = kJournalTypeID,
-        .linked = [](const TZVScopeItem& node, int unitId) {
-            return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnitJournalTypes,
-                                                                                unitId);
-        },
         .select = SelectTypes,
-        .add = [](const TZVScopeItem& node, int unitId, int journalTypeId) {
-            CoAdminJournalType::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), AddUnitJournalType, journalTypeId, unitId);
-        },
-        .remove = [](const TZVScopeItem& node, int unitId, int journalTypeId) {
-            CoAdminJournalType::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), RemoveUnitJournalType, journalTypeId, unitId);
-        },
         .edit = [](const TZVScopeItem& node, int, int journalTypeId) { return EditJournalType(journalTypeId, node, false); },
         .describe = DescribeLinkedType,
     };
+}
+
+const TAdminLinkKind& TypesOfUnit()
+{
+    static const TAdminLinkKind kind = [] {
+        TAdminLinkKind unit = LinkedTypesKind();
+        unit.linked = [](const TZVScopeItem& node, int unitId) {
+            return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnitJournalTypes,
+                                                                                unitId);
+        };
+        unit.add = [](const TZVScopeItem& node, int unitId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AddUnitJournalType, journalTypeId, unitId);
+        };
+        unit.remove = [](const TZVScopeItem& node, int unitId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), RemoveUnitJournalType, journalTypeId, unitId);
+        };
+        return unit;
+    }();
+    return kind;
+}
+
+const TAdminLinkKind& TypesOfShare()
+{
+    static const TAdminLinkKind kind = [] {
+        TAdminLinkKind share = LinkedTypesKind();
+        share.linked = [](const TZVScopeItem& node, int shareId) {
+            return CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), GetShareJournalTypes, shareId);
+        };
+        share.add = [](const TZVScopeItem& node, int shareId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AddShareJournalType, shareId, journalTypeId);
+        };
+        share.remove = [](const TZVScopeItem& node, int shareId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), RemoveShareJournalType, shareId, journalTypeId);
+        };
+        return share;
+    }();
     return kind;
 }
 
 const TAdminLinkKind& TypesOfAccessLevel()
 {
-    static const TAdminLinkKind kind{
-        .text = Tr("Casebook types"),
-        .columns = JournalTypeKind().rootColumns + QList<TResultColumn>{{Tr("Access type"), 150}},
-        .image = kImageOpenedCasebooks,
-        .addCommand = Tr("Add casebook-type"),
-        .removeQuestion = Tr("Do you want to remove casebook type %1 ?"),
-        .keyField = kJournalTypeID,
-        .linked = [](const TZVScopeItem& node, int levelId) {
+    static const TAdminLinkKind kind = [] {
+        TAdminLinkKind level = LinkedTypesKind();
+        level.columns << TResultColumn{Tr("Access type"), 150};
+        level.linked = [](const TZVScopeItem& node, int levelId) {
             return CoAdminJournalType::CreateRemote(node.GetServerName())
                 .Call(node.GetSessionTicket(), GetAccessLevelJournalTypes, levelId);
-        },
-        .select = SelectTypes,
-        .add = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+        };
+        level.add = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
             CoAdminJournalType::CreateRemote(node.GetServerName())
                 .Call(node.GetSessionTicket(), AddAccessLevelJournalType, levelId, journalTypeId,
                       int(AdminAccessLevelFacade::AccessType::Write));
-        },
-        .remove = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+        };
+        level.remove = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
             CoAdminJournalType::CreateRemote(node.GetServerName())
                 .Call(node.GetSessionTicket(), RemoveAccessLevelJournalType, levelId, journalTypeId);
-        },
-        .edit = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+        };
+        level.edit = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
             return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName());
-        },
-        .describe = [](TResultItem& row, DataSet& types) {
+        };
+        level.describe = [](TResultItem& row, DataSet& types) {
             DescribeLinkedType(row, types);
             row.SetSubItems(QStringList(row.SubItems()) << AccessTypeText(types.FieldByName(kAccessType).AsInteger()));
-        },
-    };
+        };
+        return level;
+    }();
     return kind;
 }
 
@@ -149,6 +175,11 @@ TZVJournalTypeRootItem::TZVJournalTypeRootItem(TScopeItems& collection) : TZVObj
 
 TZVJournalTypeRootInUnitItem::TZVJournalTypeRootInUnitItem(TScopeItems& collection, int unitId)
     : TZVLinkRootItem(collection, TypesOfUnit(), unitId)
+{
+}
+
+TZVJournalTypeRootInShare::TZVJournalTypeRootInShare(TScopeItems& collection, int shareId)
+    : TZVLinkRootItem(collection, TypesOfShare(), shareId)
 {
 }
 

@@ -24,4 +24,10 @@ public:
     TZVJournalTypeRootInAcc(TScopeItems& collection, int accessLevelId);
 };
 
+// "Casebook types" below a share: the casebook types linked to it.
+class TZVJournalTypeRootInShare : public TZVLinkRootItem {
+public:
+    TZVJournalTypeRootInShare(TScopeItems& collection, int shareId);
+};
+
 } // namespace qor

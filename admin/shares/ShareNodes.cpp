@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditShare.h"
 #include "FacadeErrors.h"
+#include "JournalTypeNodes.h"
 #include "MessageDialogs.h"
 
 #include <QAction>
@@ -92,8 +93,10 @@ TZVShareScopeItem::TZVShareScopeItem(TScopeItems& collection, int shareId) : TZV
     OnScopeDelete = [this] { return Delete(); };
 }
 
-// The casebook types linked to the share join here once their node exists.
-void TZVShareScopeItem::Populate() {}
+void TZVShareScopeItem::Populate()
+{
+    ScopeItems().Add<TZVJournalTypeRootInShare>(m_shareId);
+}
 
 void TZVShareScopeItem::Properties()
 {

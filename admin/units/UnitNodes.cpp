@@ -8,6 +8,7 @@
 #include "JournalTypeNodes.h"
 #include "OrganisationFacades.h"
 #include "SelectUnits.h"
+#include "TmWaitListLinkNodes.h"
 #include "UserNodes.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVUserRootInUnitItem>().OwnerID = node.ObjectID();
                 node.ScopeItems().Add<TZVUserRootInUnitAdmin>().OwnerID = node.ObjectID();
                 node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
             },
     };
     return kind;

@@ -3,7 +3,7 @@
 #include "FacadeOp.h"
 
 // The casebook types kept by the administration console: the record with its note rules, its
-// modules in their order with their privacy, and its links to units and access levels
+// modules in their order with their privacy, and its links to units, access levels and shares
 // (docs/protocol.md, AdminJournalType). Every operation is for administrators (197 otherwise).
 namespace qor::AdminJournalTypeFacade {
 
@@ -71,10 +71,19 @@ inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeModule
 // Every row: whether the module is offered in the type, its privacy and its order.
 inline constexpr FacadeOp<void(FacadeRows modules)> SaveJournalTypeModules{kCoClass, "SaveJournalTypeModules", Write};
 
+// The records of the share's casebook types, by Name.
+inline constexpr FacadeOp<FacadeDataSet(int shareId)> GetShareJournalTypes{kCoClass, "GetShareJournalTypes", Read};
+// Links the casebook type to the share (nothing when linked already) or removes the link: the
+// event "JSha"; 1162 for an unknown share, 1035 for an unknown type.
+inline constexpr FacadeOp<void(int shareId, int journalTypeId)> AddShareJournalType{kCoClass, "AddShareJournalType",
+                                                                                    Write};
+inline constexpr FacadeOp<void(int shareId, int journalTypeId)> RemoveShareJournalType{kCoClass,
+                                                                                       "RemoveShareJournalType", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetJournalTypes,    DeleteJournalType,  RemoveUnitJournalType,      SaveJournalType,
     GetJournalType,     AddUnitJournalType, GetUnitJournalTypes,        GetNewJournalType,
     GetAccessLevelJournalTypes, AddAccessLevelJournalType, RemoveAccessLevelJournalType, GetJournalTypeModules,
-    SaveJournalTypeModules};
+    SaveJournalTypeModules, RemoveShareJournalType, GetShareJournalTypes, AddShareJournalType};
 
 } // namespace qor::AdminJournalTypeFacade

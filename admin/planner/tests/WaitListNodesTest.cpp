@@ -8,7 +8,10 @@
 #include "SnapinConsole.h"
 #include "SqlQuery.h"
 #include "TmWaitListDialog.h"
+#include "TmWaitListLinkNodes.h"
 #include "TmWaitListNodes.h"
+#include "UnitNodes.h"
+#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QDir>
@@ -194,6 +197,68 @@ TEST_F(WaitListNodesTest, TheConsoleShowsTheWaitingListsOfTheServer)
     EXPECT_TRUE(picture.save(QDir::current().filePath("planner-waitinglists.png"), "PNG"));
     const QRect resultArea(console.ResultList()->mapTo(&console, QPoint(0, 0)), console.ResultList()->size());
     EXPECT_GT(test::InkPixels(picture, resultArea, console.ResultList()->palette().color(QPalette::Base)), 200);
+}
+
+TEST_F(WaitListNodesTest, AUnitNodeLinksAndUnlinksItsWaitingLists)
+{
+    auto* units = dynamic_cast<TZVUnitRootItem*>(m_world.LoggedInServer().FindChild("Units"));
+    ASSERT_NE(units, nullptr);
+    units->Populate();
+    units->SetExpanded(true);
+    auto* unit = dynamic_cast<TZVObjectScopeItem*>(units->FindChild("Vårdcentralen Norrby"));
+    ASSERT_NE(unit, nullptr);
+    unit->Populate();
+    auto* lists = dynamic_cast<TZVTmWaitListRootInUnitItem*>(unit->FindChild("Waitinglist"));
+    ASSERT_NE(lists, nullptr);
+    lists->Populate();
+    lists->SetExpanded(true);
+    // The lists the unit owns and the ones linked to it.
+    const auto storedLinks = [&] {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM tm_wait_lists WHERE unit_id = :unit OR "
+                                                     "tm_wait_list_id IN (SELECT tm_wait_list_id FROM tm_wait_list_units "
+                                                     "WHERE unit_id = :linked)"))
+            .Bind(QStringLiteral("unit"), unit->ObjectID())
+            .Bind(QStringLiteral("linked"), unit->ObjectID())
+            .ExecScalar()
+            .toInt();
+    };
+    const int linked = lists->ResultItems().Count();
+    ASSERT_EQ(linked, storedLinks());
+    ASSERT_EQ(lists->Columns.size(), 2);
+    EXPECT_EQ(lists->Columns.at(1).Caption, "Description");
+
+    QString chosen;
+    test::OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add waitinglist");
+        ASSERT_GT(dialog.SrcList().count(), 0) << "the demo server has waiting lists the unit is not on";
+        chosen = dialog.SrcList().item(0)->text();
+        dialog.SrcList().item(0)->setSelected(true);
+        dialog.accept();
+    });
+    lists->Module().ActionAdd->trigger();
+    ASSERT_EQ(lists->ResultItems().Count(), linked + 1);
+    EXPECT_EQ(storedLinks(), linked + 1);
+    TResultItem* row = nullptr;
+    for (int i = 0; i < lists->ResultItems().Count(); ++i)
+        if (lists->ResultItems().At(i).Text() == chosen)
+            row = &lists->ResultItems().At(i);
+    ASSERT_NE(row, nullptr) << "the chosen list is shown";
+
+    m_dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(lists->RemoveLink(*row));
+    EXPECT_EQ(storedLinks(), linked);
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove waitlist %1 ?").arg(chosen));
+
+    // A list the unit owns stays, the refusal shown.
+    lists->Refresh();
+    ASSERT_EQ(lists->ResultItems().Count(), linked);
+    ASSERT_GT(linked, 0) << "the demo unit owns waiting lists";
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(lists->RemoveLink(lists->ResultItems().At(0)));
+    EXPECT_EQ(storedLinks(), linked);
+    ASSERT_EQ(m_dialogs.Calls().size(), 3u);
+    EXPECT_EQ(m_dialogs.Calls()[2].text, "The waitinglist belongs to this unit and can not be removed from it");
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 #include "Captions.h"
 #include "ComputerModule.h"
 #include "EditShare.h"
+#include "JournalTypeNodes.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "ShareNodes.h"
 #include "SqlQuery.h"
+#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -156,6 +159,50 @@ TEST_F(ShareNodesTest, AShareInUseStaysAndAFreeOneIsDeletedAfterYes)
     EXPECT_EQ(m_dialogs.Calls()[0].text, "Do you want to delete share Used ?");
     EXPECT_EQ(m_dialogs.Calls()[1].text, "Share Used is in use and can not be deleted");
     EXPECT_EQ(StoredShares(), QStringList{"Used 2"});
+}
+
+TEST_F(ShareNodesTest, AShareNodeLinksAndUnlinksItsCasebookTypes)
+{
+    const int shareId = AddShare("Lab", 1);
+    TZVShareRootItem& root = Root();
+    TZVShareScopeItem& share = ShareNode(root, 0);
+    share.Populate();
+    ASSERT_EQ(share.ScopeItems().Count(), 1);
+    auto* types = dynamic_cast<TZVJournalTypeRootInShare*>(&share.ScopeItems().At(0));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->Text(), "Casebook types");
+    types->Populate();
+    types->SetExpanded(true);
+    EXPECT_EQ(types->ResultItems().Count(), 0);
+    EXPECT_EQ(types->Columns.size(), 2);
+
+    QString chosen;
+    test::OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
+        ASSERT_GT(dialog.SrcList().count(), 0) << "the demo server has casebook types";
+        chosen = dialog.SrcList().item(0)->text();
+        dialog.SrcList().item(0)->setSelected(true);
+        dialog.accept();
+    });
+    types->Module().ActionAdd->trigger();
+    ASSERT_EQ(types->ResultItems().Count(), 1);
+    EXPECT_EQ(types->ResultItems().At(0).Text(), chosen);
+    const auto storedLinks = [&] {
+        return SqlQuery(m_world.Db(), "SELECT COUNT(*) FROM share_journal_types WHERE share_id = :share")
+            .Bind("share", shareId)
+            .ExecScalar()
+            .toInt();
+    };
+    EXPECT_EQ(storedLinks(), 1);
+
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    EXPECT_FALSE(types->RemoveLink(types->ResultItems().At(0)));
+    EXPECT_EQ(storedLinks(), 1) << "answered No";
+    EXPECT_TRUE(types->RemoveLink(types->ResultItems().At(0)));
+    EXPECT_EQ(storedLinks(), 0);
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove casebook type %1 ?").arg(chosen));
+    EXPECT_EQ(SqlQuery(m_world.Db(), "SELECT COUNT(*) FROM admin_events WHERE event_code = 'JSha'").ExecScalar().toInt(), 2)
+        << "the link and its removal";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "AdminJournalTypeFacade.h"
 #include "AdminJournalTypeStore.h"
 #include "AdminOperations.h"
+#include "AdminShareJournalTypes.h"
 #include "AdminUnitStore.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
@@ -277,6 +278,7 @@ void RegisterAdminJournalTypeFacade(Dispatcher& dispatcher)
     RegisterForAdministrators(dispatcher, GetNewJournalType, NewJournalType);
     RegisterForAdministrators(dispatcher, GetJournalTypeModules, JournalTypeModules);
     RegisterForAdministrators(dispatcher, SaveJournalTypeModules, SaveModules);
+    RegisterShareJournalTypeOperations(dispatcher);
 }
 
 } // namespace qor

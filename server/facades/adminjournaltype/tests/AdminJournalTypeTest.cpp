@@ -1,5 +1,6 @@
 #include "AdminAccessLevelFacade.h"
 #include "AdminJournalTypeFacade.h"
+#include "AdminShareFacade.h"
 #include "AdminUnitFacade.h"
 #include "AdminWorld.h"
 #include "DataSetField.h"
@@ -216,6 +217,80 @@ TEST_P(AdminJournalTypeTest, BadRecordsAndCallersAreRefused)
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetJournalType, typeId)->FieldByName(kName).AsString(), "Physiotherapy");
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetUnitJournalTypes, m_soderby)->RecordCount(), 1) << "Söderby keeps Primary care only";
 }
+
+class AdminShareJournalTypeTest : public AdminJournalTypeTest {
+protected:
+    int AddShare(const QString& name)
+    {
+        return Scalar(QStringLiteral("INSERT INTO shares (share_name, module_id) VALUES (:name, 3) RETURNING share_id"),
+                      {{QStringLiteral("name"), name}})
+            .toInt();
+    }
+
+    QStringList ShareTypeNames(int shareId)
+    {
+        QStringList names;
+        const FacadeDataSet types = FacadeProxy::Call(Admin(), GetShareJournalTypes, shareId);
+        for (types->First(); !types->Eof(); types->Next())
+            names << types->FieldByName(kName).AsString();
+        return names;
+    }
+};
+
+TEST_P(AdminShareJournalTypeTest, TypesAreLinkedToTheirShareOnceWithTheirEvents)
+{
+    const int notes = AddShare(QStringLiteral("Shared notes"));
+    const int other = AddShare(QStringLiteral("Shared lab"));
+    const int physio = SaveNewType(QStringLiteral("Physiotherapy"), {kUnitPrivate});
+
+    FacadeProxy::Call(Admin(), AddShareJournalType, notes, physio);
+    FacadeProxy::Call(Admin(), AddShareJournalType, notes, m_primary);
+    FacadeProxy::Call(Admin(), AddShareJournalType, notes, physio);
+    FacadeProxy::Call(Admin(), AddShareJournalType, other, m_primary);
+    EXPECT_EQ(ShareTypeNames(notes), (QStringList{"Physiotherapy", "Primary care"})) << "by name, linked once";
+    EXPECT_EQ(ShareTypeNames(other), (QStringList{"Primary care"}));
+    const FacadeDataSet record = FacadeProxy::Call(Admin(), GetShareJournalTypes, notes);
+    ASSERT_TRUE(record->Locate(kJournalTypeID, physio));
+    EXPECT_TRUE(record->FieldByName(kUnitPrivate).AsBoolean()) << "the rows are the types' records";
+
+    FacadeProxy::Call(Admin(), RemoveShareJournalType, notes, m_primary);
+    FacadeProxy::Call(Admin(), RemoveShareJournalType, notes, m_primary);
+    EXPECT_EQ(ShareTypeNames(notes), (QStringList{"Physiotherapy"}));
+    EXPECT_EQ(ShareTypeNames(other), (QStringList{"Primary care"})) << "the other share keeps its link";
+    EXPECT_EQ(Events().filter(QStringLiteral("JSha")),
+              (QStringList{"JSha I Physiotherapy/Shared notes/", "JSha I Primary care/Shared notes/",
+                           "JSha I Primary care/Shared lab/", "JSha D Primary care/Shared notes/"}))
+        << "no event for a link made twice or a removal of none";
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), DeleteJournalType, physio); }), kJournalTypeInUseCode)
+        << "a type linked to a share stays";
+}
+
+TEST_P(AdminShareJournalTypeTest, ShareLinksRefuseUnknownRecordsAndNonAdministrators)
+{
+    const int share = AddShare(QStringLiteral("Shared notes"));
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    } cases[] = {
+        {"unknown share", [&] { FacadeProxy::Call(Admin(), AddShareJournalType, share + 100, m_primary); },
+         kShareNotFoundCode},
+        {"unknown type", [&] { FacadeProxy::Call(Admin(), AddShareJournalType, share, 9999); }, kJournalTypeUnknownCode},
+        {"removal from an unknown share",
+         [&] { FacadeProxy::Call(Admin(), RemoveShareJournalType, share + 100, m_primary); },
+         kShareNotFoundCode},
+        {"no administrator: list", [&] { FacadeProxy::Call(Bo(), GetShareJournalTypes, share); }, 197},
+        {"no administrator: link", [&] { FacadeProxy::Call(Bo(), AddShareJournalType, share, m_primary); }, 197},
+        {"no administrator: unlink", [&] { FacadeProxy::Call(Bo(), RemoveShareJournalType, share, m_primary); }, 197},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FacadeErrorCodeOf(c.call), c.code) << c.what;
+    EXPECT_TRUE(ShareTypeNames(share).isEmpty());
+    EXPECT_TRUE(Events().filter(QStringLiteral("JSha")).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminShareJournalTypeTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalTypeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);

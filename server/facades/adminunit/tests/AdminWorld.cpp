@@ -2,6 +2,7 @@
 
 #include "AdminAccessLevelStore.h"
 #include "AdminJournalTypeStore.h"
+#include "AdminShareOperations.h"
 #include "AdminUnitStore.h"
 #include "CoreSchema.h"
 #include "DataSetField.h"
@@ -16,7 +17,7 @@ namespace qor::test {
 QList<Migration> AdminServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + ReportMigrations() +
-           AdminUnitMigrations() + AdminJournalTypeMigrations() + AdminAccessLevelMigrations();
+           AdminUnitMigrations() + AdminJournalTypeMigrations() + AdminAccessLevelMigrations() + AdminShareMigrations();
 }
 
 void AdminServer::RegisterFacades(Dispatcher& dispatcher) const

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "AdminLinkNodes.h"
+
+namespace qor {
+
+// "Waitinglist" below a unit: the waiting lists the unit is linked to, "Add waitinglist" on its
+// menu, a row's properties the waiting-list dialog.
+class TZVTmWaitListRootInUnitItem : public TZVLinkRootItem {
+public:
+    TZVTmWaitListRootInUnitItem(TScopeItems& collection, int unitId);
+};
+
+} // namespace qor
