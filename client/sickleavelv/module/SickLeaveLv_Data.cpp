@@ -36,7 +36,96 @@ QString DiagnosisText(const DataSet& row, const QString& code, const QString& te
     return Text(row, code) + QLatin1Char(' ') + Text(row, text);
 }
 
+const QList<FieldDef>& PrintFields()
+{
+    static const QList<FieldDef> fields = {
+        {kFormType, FieldType::String, 1},
+        {kExtension, FieldType::Boolean},
+        {kExtensionSeqID, FieldType::String, 50},
+        {kExtensionType, FieldType::String, 1},
+        {kSequence, FieldType::Integer},
+        {kWorkStatus, FieldType::Integer},
+        {QStringLiteral("WorkStatusText"), FieldType::String, 50},
+        {kCauseOfDisability, FieldType::Integer},
+        {QStringLiteral("CauseOfDisabilityText"), FieldType::String, 50},
+        {QStringLiteral("StartDate"), FieldType::DateTime},
+        {QStringLiteral("StartDate2"), FieldType::DateTime},
+        {QStringLiteral("StartDate3"), FieldType::DateTime},
+        {QStringLiteral("EndDate"), FieldType::DateTime},
+        {QStringLiteral("EndDate2"), FieldType::DateTime},
+        {QStringLiteral("EndDate3"), FieldType::DateTime},
+        {QStringLiteral("EndDateText"), FieldType::String, 100},
+        {QStringLiteral("EndDateText2"), FieldType::String, 100},
+        {QStringLiteral("EndDateText3"), FieldType::String, 100},
+        {QStringLiteral("GotoWorkDate"), FieldType::DateTime},
+        {QStringLiteral("GotoWorkDateText"), FieldType::String, 100},
+        {kFirstDisabilityDate, FieldType::DateTime},
+        {QStringLiteral("Referral"), FieldType::String, 200},
+        {kChildName, FieldType::String, 50},
+        {kChildCodeNumber, FieldType::String, 38},
+        {kPreliminaryCode, FieldType::String, 10},
+        {kPreliminaryDiagnose, FieldType::String, 500},
+        {kSecondaryCode, FieldType::String, 10},
+        {kSecondaryDiagnose, FieldType::String, 500},
+        {QStringLiteral("Employer"), FieldType::String, 100},
+        {kComment, FieldType::Memo},
+    };
+    return fields;
+}
+
+QDate DateOf(const DataSet& row, const QString& field)
+{
+    const Field& date = row.FieldByName(field);
+    return date.IsNull() ? QDate() : date.AsDateTime().date();
+}
+
+// Writes `source`'s period into the print row's period fields ending in `suffix`.
+void SetPeriod(DataSet& print, const QString& suffix, const DataSet& source)
+{
+    print.FieldByName(kStartDate + suffix).SetValue(source.FieldByName(kStartDate).Value());
+    print.FieldByName(kEndDate + suffix).SetValue(source.FieldByName(kEndDate).Value());
+    print.FieldByName(QStringLiteral("EndDateText") + suffix)
+        .SetAsString(DateInWords(DateOf(source, kEndDate), DateCase::Dative));
+}
+
 } // namespace
+
+std::unique_ptr<DataSet> CertificatePrintRow(const DataSet& row, const QString& employer, DataSet* chain)
+{
+    auto print = std::make_unique<DataSet>();
+    for (const FieldDef& field : PrintFields())
+        print->AddFieldDef(field);
+    print->Append();
+    for (const QString& copied : {kFormType, kExtension, kExtensionSeqID, kExtensionType, kSequence, kWorkStatus,
+                                  kCauseOfDisability, kFirstDisabilityDate, kChildName, kChildCodeNumber,
+                                  kPreliminaryCode, kPreliminaryDiagnose, kSecondaryCode, kSecondaryDiagnose, kComment})
+        print->FieldByName(copied).SetValue(row.FieldByName(copied).Value());
+    print->FieldByName(QStringLiteral("WorkStatusText")).SetAsString(WorkStatusName(row.FieldByName(kWorkStatus).AsInteger()));
+    print->FieldByName(QStringLiteral("CauseOfDisabilityText"))
+        .SetAsString(SickLeaveCauseName(row.FieldByName(kCauseOfDisability).AsInteger()));
+    SetPeriod(*print, QString(), row);
+    // A delivery has no end date, so neither a go-to-work date.
+    const QDate gotoWork = DateOf(row, kEndDate).addDays(1);
+    if (gotoWork.isValid())
+        print->FieldByName(QStringLiteral("GotoWorkDate")).SetAsDateTime(gotoWork.startOfDay());
+    print->FieldByName(QStringLiteral("GotoWorkDateText")).SetAsString(DateInWords(gotoWork, DateCase::Genitive));
+    if (!Text(row, kForwardTo).isEmpty())
+        print->FieldByName(QStringLiteral("Referral")).SetAsString(DateText(row, kForwardDate) + QLatin1Char(' ') + Text(row, kForwardTo));
+    print->FieldByName(QStringLiteral("Employer")).SetAsString(employer);
+    if (chain && chain->RecordCount() > 1 && chain->RecordCount() <= kMaxChainLength) {
+        chain->SetSort(QStringLiteral("EndDate ASC"));
+        const QString suffixes[] = {QString(), QStringLiteral("2"), QStringLiteral("3")};
+        chain->First();
+        for (const QString& suffix : suffixes) {
+            if (chain->Eof())
+                break;
+            SetPeriod(*print, suffix, *chain);
+            chain->Next();
+        }
+    }
+    print->Post();
+    return print;
+}
 
 QString CertificateSheetText(const DataSet& row)
 {
@@ -70,11 +159,16 @@ TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus)
 
 TZVSickLeaveLvData::~TZVSickLeaveLvData() = default;
 
+FacadeDataSet TZVSickLeaveLvData::Chain(const DataSet& row) const
+{
+    return FacadeProxy::Call(Session(), GetSickLeaveChain, row.FieldByName(QStringLiteral("PatientID")).AsInteger(),
+                             row.FieldByName(QStringLiteral("JournalTypeID")).AsInteger(),
+                             row.FieldByName(kOriginDataRowID).AsInteger());
+}
+
 FacadeDataSet TZVSickLeaveLvData::EarlierPeriods(const DataSet& row) const
 {
-    FacadeDataSet chain = FacadeProxy::Call(Session(), GetSickLeaveChain, row.FieldByName(QStringLiteral("PatientID")).AsInteger(),
-                                            row.FieldByName(QStringLiteral("JournalTypeID")).AsInteger(),
-                                            row.FieldByName(kOriginDataRowID).AsInteger());
+    FacadeDataSet chain = Chain(row);
     const Field& end = row.FieldByName(kEndDate);
     const QDate shownEnd = end.IsNull() ? QDate() : end.AsDateTime().date();
     chain->SetFilter([shownEnd](const Record& record) {
@@ -136,10 +230,20 @@ void TZVSickLeaveLvData::RenderDataRowPreview(IDataRow& target)
 
 bool TZVSickLeaveLvData::PrintCard(DataSet& row, bool directPrint)
 {
+    return PrintForm(row, Text(row, kEmployerName), row.FieldByName(kExtension).AsBoolean(), directPrint);
+}
+
+bool TZVSickLeaveLvData::PrintForm(const DataSet& row, const QString& employer, bool isExtension, bool directPrint)
+{
+    const Field& continued = row.FieldByName(kExtensionSeqID);
+    const bool readChain = isExtension || continued.IsNull() || !continued.AsString().isEmpty();
+    FacadeDataSet chain = readChain ? Chain(row) : FacadeDataSet();
+    const std::unique_ptr<DataSet> print = CertificatePrintRow(row, employer, chain.get());
     TZVReportManager report;
     report.Party = Party();
-    report.ReportName = Text(row, kFormType) == QStringLiteral("B") ? kSickLeaveFormBReport : kSickLeaveFormAReport;
-    report.AddMainDataSet(row, QStringLiteral("SickLeaveLv"));
+    report.ReportName = Text(row, kFormType) == QStringLiteral("A") ? kSickLeaveFormAReport : kSickLeaveFormBReport;
+    report.SetKeepLastReport(true);
+    report.AddMainDataSet(*print, QStringLiteral("SickLeaveLv"));
     return RunReport(ReportRunner(), report, directPrint);
 }
 

@@ -3,6 +3,8 @@
 #include "SickLeaveLvFacade.h"
 #include "ZVDataRowModule.h"
 
+#include <memory>
+
 namespace qor {
 
 class DataSet;
@@ -28,9 +30,13 @@ public:
     // The certificates of the row's chain that ended before it, the latest first.
     FacadeDataSet EarlierPeriods(const DataSet& row) const;
 
-    // Prints the certificate on its form: "SickLeaveLv_FormB" for form B, "SickLeaveLv_FormA"
-    // otherwise; the print's result.
+    // Prints the certificate on its form, "SickLeaveLv_FormB" for form B, "SickLeaveLv_FormA"
+    // otherwise, with the certificate's employer and extension; the print's result.
     bool PrintCard(DataSet& row, bool directPrint) override;
+    // Prints the certificate's row of the print dataset "SickLeaveLv" (CertificatePrintRow) with
+    // `employer`; its chain is read for an extension or a certificate that continues no sequence
+    // id it names.
+    bool PrintForm(const DataSet& row, const QString& employer, bool isExtension, bool directPrint);
 
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // The form and number with the work status, the period, the comment and the chain's earlier
@@ -42,12 +48,21 @@ protected:
     // "Lapa:", the period, employer, work status, cause and diagnoses; the rows without a value
     // are left out, the others stay contiguous.
     void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
+
+private:
+    // The certificates of the row's chain, as the server keeps them.
+    FacadeDataSet Chain(const DataSet& row) const;
 };
 
 // "Lapa:" with the form and number, and what the certificate extends or continues.
 QString CertificateSheetText(const DataSet& row);
 // StartDate, " - " and EndDate as the fields display them.
 QString CertificatePeriodText(const DataSet& row);
+
+// The one-row print dataset of a certificate printed with `employer`: its values, the texts of
+// its work status and cause, the end and go-to-work dates in words and, for a chain of two or
+// three certificates (`chain`, may be null), the chain's periods by end date.
+std::unique_ptr<DataSet> CertificatePrintRow(const DataSet& row, const QString& employer, DataSet* chain);
 
 // Adds the module's class to the process's registry once; true when it was added.
 bool RegisterSickLeaveLvModule();

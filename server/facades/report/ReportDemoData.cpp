@@ -316,6 +316,42 @@ const char* const kSickLeaveCard = R"xml(<?xml version="1.0" encoding="UTF-8"?>
   </report>
 </qor-layout>
 )xml";
+// The Latvian sick-leave certificate, one layout for forms A and B; the chain's periods below its own.
+const char* const kSickLeaveLvForm = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="SickLeaveLv">
+    <band kind="detail" height="400">
+      <label name="Title" left="0" top="0" width="240" height="24">Darbnespējas lapa</label>
+      <dbText name="FormType" left="240" top="0" width="60" height="24" pipeline="SickLeaveLv" field="FormType"/>
+      <dbText name="Sequence" left="300" top="0" width="100" height="24" pipeline="SickLeaveLv" field="Sequence"/>
+      <dbText name="PatientName" left="0" top="28" width="480" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="Employer" left="0" top="50" width="480" height="20" pipeline="SickLeaveLv" field="Employer"/>
+      <dbText name="Cause" left="0" top="72" width="240" height="20" pipeline="SickLeaveLv" field="CauseOfDisabilityText"/>
+      <dbText name="WorkStatus" left="240" top="72" width="240" height="20" pipeline="SickLeaveLv" field="WorkStatusText"/>
+      <dbText name="PreliminaryCode" left="0" top="94" width="80" height="20" pipeline="SickLeaveLv" field="PreliminaryCode"/>
+      <dbText name="PreliminaryDiagnose" left="80" top="94" width="400" height="20" pipeline="SickLeaveLv" field="PreliminaryDiagnose"/>
+      <dbText name="SecondaryCode" left="0" top="116" width="80" height="20" pipeline="SickLeaveLv" field="SecondaryCode"/>
+      <dbText name="SecondaryDiagnose" left="80" top="116" width="400" height="20" pipeline="SickLeaveLv" field="SecondaryDiagnose"/>
+      <dbText name="FirstDisabilityDate" left="0" top="138" width="150" height="20" pipeline="SickLeaveLv" field="FirstDisabilityDate"/>
+      <dbText name="StartDate" left="0" top="160" width="150" height="20" pipeline="SickLeaveLv" field="StartDate"/>
+      <dbText name="EndDate" left="150" top="160" width="150" height="20" pipeline="SickLeaveLv" field="EndDate"/>
+      <dbText name="EndDateText" left="300" top="160" width="400" height="20" pipeline="SickLeaveLv" field="EndDateText"/>
+      <dbText name="StartDate2" left="0" top="182" width="150" height="20" pipeline="SickLeaveLv" field="StartDate2"/>
+      <dbText name="EndDate2" left="150" top="182" width="150" height="20" pipeline="SickLeaveLv" field="EndDate2"/>
+      <dbText name="EndDateText2" left="300" top="182" width="400" height="20" pipeline="SickLeaveLv" field="EndDateText2"/>
+      <dbText name="StartDate3" left="0" top="204" width="150" height="20" pipeline="SickLeaveLv" field="StartDate3"/>
+      <dbText name="EndDate3" left="150" top="204" width="150" height="20" pipeline="SickLeaveLv" field="EndDate3"/>
+      <dbText name="EndDateText3" left="300" top="204" width="400" height="20" pipeline="SickLeaveLv" field="EndDateText3"/>
+      <dbText name="GotoWorkDateText" left="0" top="226" width="480" height="20" pipeline="SickLeaveLv" field="GotoWorkDateText"/>
+      <dbText name="ChildName" left="0" top="248" width="240" height="20" pipeline="SickLeaveLv" field="ChildName"/>
+      <dbText name="ChildCodeNumber" left="240" top="248" width="240" height="20" pipeline="SickLeaveLv" field="ChildCodeNumber"/>
+      <dbText name="Referral" left="0" top="270" width="480" height="20" pipeline="SickLeaveLv" field="Referral"/>
+      <dbText name="Comment" left="0" top="314" width="480" height="20" pipeline="SickLeaveLv" field="Comment"/>
+    </band>
+  </report>
+</qor-layout>
+)xml";
 const char* const kVaccinationList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
@@ -1797,6 +1833,8 @@ const DemoItem kItems[] = {
     {"Mail_Card1", false, false, true, false},
     {"Mail_List1", false, false, true, false},
     {"Case_List2", true, false, true, true},
+    {"SickLeaveLv_FormA", true, false, true, true},
+    {"SickLeaveLv_FormB", true, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1890,6 +1928,8 @@ const DemoDefinition kDefinitions[] = {
     {"Mail_Card1", "Message card", true, kMailCard},
     {"Mail_List1", "Message list", true, kMailList},
     {"Case_List2", "The patient's cases", true, kCasePatientList},
+    {"SickLeaveLv_FormA", "Sick-leave form A (LV)", true, kSickLeaveLvForm},
+    {"SickLeaveLv_FormB", "Sick-leave form B (LV)", true, kSickLeaveLvForm},
 };
 
 struct DemoUnitCode {

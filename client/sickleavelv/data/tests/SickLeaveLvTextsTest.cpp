@@ -23,6 +23,26 @@ TEST(SickLeaveLvTextsTest, NamesByValueAndNothingOutsideTheRange)
         EXPECT_EQ(SickLeaveCauseName(value), name) << value;
 }
 
+TEST(SickLeaveLvTextsTest, DatesInWordsTakeTheirCasesTables)
+{
+    struct Case {
+        QDate date;
+        DateCase wordCase;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{2008, 3, 5}, DateCase::Dative, "2008 g. piektajam martam"},
+        {{2008, 3, 6}, DateCase::Genitive, "2008 g. sesta marta"},
+        {{2009, 1, 1}, DateCase::Genitive, "2009 g. pirma janvara"},
+        {{2008, 12, 31}, DateCase::Dative, "2008 g. trisdesmit pirmajam decembrim"},
+        {{2010, 2, 14}, DateCase::Dative, "2010 g. cetrpadmitajam februarim"},
+        {{2010, 9, 23}, DateCase::Genitive, "2010 g. divdesmit treša septembra"},
+        {{}, DateCase::Dative, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateInWords(c.date, c.wordCase), QString::fromUtf8(c.words)) << c.words;
+}
+
 TEST(SickLeaveLvEmployersTest, OnlyAnEmploymentBegunBeforeAndEndingAfterTodayIsCurrent)
 {
     const QDate today(2026, 6, 10);

@@ -1,4 +1,6 @@
 #include "AdminTermFacadeOperations.h"
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -9,10 +11,19 @@
 #include "PatientSchema.h"
 #include "PreviewRecording.h"
 #include "RecordedReport.h"
+#include "RecordingPrinting.h"
+#include "ReportDemoData.h"
+#include "ReportFacadeOperations.h"
+#include "ReportPdf.h"
+#include "ReportSchema.h"
 #include "SickLeaveLvServer.h"
 #include "SickLeaveLv_Data.h"
 #include "TermSchema.h"
+#include "WarningServer.h"
 
+#include <QPdfDocument>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -22,18 +33,23 @@ namespace {
 using namespace SickLeaveLvFacade;
 using namespace SickLeaveLvFacade::Fields;
 
-// The certificate server with the frameset and term co-classes the client asks at start.
+// The certificate server with the frameset and term co-classes the client asks at start, and the
+// report area with its demo layouts.
 class SickLeaveLvCasebookWorld : public test::SickLeaveLvWorld {
 protected:
     QList<Migration> Migrations() const override
     {
-        return SickLeaveLvWorld::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations();
+        return SickLeaveLvWorld::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
+               ReportMigrations() + ClassAdminMigrations() + test::WarningTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         SickLeaveLvWorld::RegisterFacades(dispatcher);
         RegisterFrameSetFacade(dispatcher);
         RegisterAdminTermFacade(dispatcher);
+        RegisterReportFacade(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
+        test::RegisterWarnings(dispatcher);
     }
 };
 
@@ -45,6 +61,7 @@ protected:
         if (IsSkipped())
             return;
         OpenCasebook(kPatient, m_primary);
+        AddReportDemoData(Db());
     }
 
     // Saves the certificate, edited by `edit` first; its DataRowID.
@@ -68,6 +85,37 @@ protected:
             lines << test::CellText(layout, line, TfrmPreViewRich::CaptionColumn) + " " +
                          test::CellText(layout, line, TfrmPreViewRich::ValueColumn);
         return lines;
+    }
+
+    // The text of a printed page list as a PDF file holds it, without blanks.
+    static QString PdfText(const PageList& pages)
+    {
+        QTemporaryFile file;
+        if (!file.open())
+            return {};
+        WritePdf(pages, file);
+        file.close();
+        QPdfDocument pdf;
+        if (pdf.load(file.fileName()) != QPdfDocument::Error::None)
+            return {};
+        QString text;
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            text += pdf.getAllText(page).text();
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    }
+
+    // The one row the module hands the report for the certificate.
+    test::TRecordedReport RecordedPrint(int dataRowId, bool isExtension)
+    {
+        QList<test::TRecordedReport> printed;
+        m_module->SetReportRunner([&](TZVReportManager& report, bool directPrint) {
+            printed << test::RecordReport(report, directPrint);
+            return true;
+        });
+        const FacadeDataSet row = FacadeProxy::Call(Anna(), GetSickLeave, dataRowId);
+        EXPECT_TRUE(m_module->PrintForm(*row, QStringLiteral("Rīgas osta"), isExtension, false));
+        EXPECT_EQ(printed.size(), 1);
+        return printed.value(0);
     }
 
     static QString Day(const QDate& date) { return DateToShortStr(false, date.startOfDay()); }
@@ -153,6 +201,129 @@ TEST_P(SickLeaveLvDataTest, ACertificateIsPrintedOnItsOwnForm)
         ASSERT_EQ(printed[0].rows.size(), 1);
         EXPECT_EQ(printed[0].rows[0].value("Sequence"), c.sequence);
     }
+}
+
+TEST_P(SickLeaveLvDataTest, BothFormsPrintOnTheirDemoLayoutsWithTheChainsPeriodsInWords)
+{
+    const int first = Save(Certificate(kPatient, kMay4));
+    m_nextSequence = 0;
+    const int second = Save(Certificate(kPatient, kMay4.addDays(7), first), [](DataSet& row) {
+        row.FieldByName(kFormType).SetAsString("B");
+        row.FieldByName(kChildName).SetAsString("Jānis Bērziņš");
+        row.FieldByName(kForwardTo).SetAsString("Neirologs");
+        row.FieldByName(kForwardDate).SetAsDateTime(QDate(2026, 5, 15).startOfDay());
+    });
+    ASSERT_NE(second, 0);
+    test::RecordingPrinting printing;
+    struct Case {
+        int dataRowId;
+        bool isExtension;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {first, false, {"Darbnespējaslapa", "Rīgasosta", "Other", "Cannotdecide", "2026g.desmitajammaijam",
+                        "2026g.vienpadsmitamaija"}},
+        // The chain's first period comes first, the extension's own second; the go-to-work date is its own.
+        {second, true, {"Darbnespējaslapa", "B", "JānisBērziņš", "Neirologs", "2026g.desmitajammaijam",
+                        "2026g.septinpadsmitajammaijam", "2026g.astonpadsmitamaija"}},
+    };
+    for (const Case& c : cases) {
+        printing.printer.printed.clear();
+        const FacadeDataSet row = FacadeProxy::Call(Anna(), GetSickLeave, c.dataRowId);
+        EXPECT_TRUE(m_module->PrintForm(*row, QStringLiteral("Rīgas osta"), c.isExtension, false));
+        ASSERT_EQ(printing.printer.printed.size(), 1u);
+        const QString pdf = PdfText(printing.printer.printed.front());
+        for (const QString& text : c.texts)
+            EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << " in " << pdf.toStdString();
+    }
+}
+
+TEST_P(SickLeaveLvDataTest, ThePrintRowTakesTheChainOnlyWhenItIsReadAndTheReferralOnlyWithItsAddressee)
+{
+    const int first = Save(Certificate(kPatient, kMay4), [](DataSet& row) {
+        row.FieldByName(kForwardDate).SetAsDateTime(QDate(2026, 5, 6).startOfDay());
+    });
+    m_nextSequence = 0;
+    const int second = Save(Certificate(kPatient, kMay4.addDays(7), first), [](DataSet& row) {
+        row.FieldByName(kFormType).SetAsString("C");
+        row.FieldByName(kExtensionSeqID).SetAsString("");
+        row.FieldByName(kForwardTo).SetAsString("Neirologs");
+        row.FieldByName(kForwardDate).SetAsDateTime(QDate(2026, 5, 15).startOfDay());
+    });
+    struct Case {
+        int dataRowId;
+        bool isExtension;
+        QString report;
+        QString endDate2;
+        QString referral;
+    };
+    const FacadeDataSet secondRow = FacadeProxy::Call(Anna(), GetSickLeave, second);
+    const QString secondEnd = secondRow->FieldByName(kEndDate).AsString();
+    const Case cases[] = {
+        {first, false, kSickLeaveFormAReport, secondEnd, ""},
+        // An empty sequence id outside an extension leaves the chain unread.
+        {second, false, kSickLeaveFormBReport, "", DateToShortStr(false, QDate(2026, 5, 15).startOfDay()) + " Neirologs"},
+        {second, true, kSickLeaveFormBReport, secondEnd, DateToShortStr(false, QDate(2026, 5, 15).startOfDay()) + " Neirologs"},
+    };
+    for (const Case& c : cases) {
+        const test::TRecordedReport printed = RecordedPrint(c.dataRowId, c.isExtension);
+        EXPECT_EQ(printed.name, c.report);
+        ASSERT_EQ(printed.rows.size(), 1);
+        EXPECT_EQ(printed.rows[0].value("EndDate2"), c.endDate2) << c.dataRowId << c.isExtension;
+        EXPECT_EQ(printed.rows[0].value("Referral"), c.referral);
+        EXPECT_EQ(printed.rows[0].value("Employer"), "Rīgas osta");
+    }
+}
+
+// A certificate row with the period given; `end` may be invalid (a delivery).
+std::unique_ptr<DataSet> PeriodRow(const QDate& start, const QDate& end)
+{
+    auto row = std::make_unique<DataSet>();
+    for (const QString& field : {kStartDate, kEndDate, kFirstDisabilityDate, kForwardDate})
+        row->AddFieldDef({field, FieldType::DateTime});
+    for (const QString& field : {kFormType, kExtensionSeqID, kExtensionType, kChildName, kChildCodeNumber, kPreliminaryCode,
+                                 kPreliminaryDiagnose, kSecondaryCode, kSecondaryDiagnose, kComment, kForwardTo})
+        row->AddFieldDef({field, FieldType::String});
+    for (const QString& field : {kSequence, kWorkStatus, kCauseOfDisability})
+        row->AddFieldDef({field, FieldType::Integer});
+    row->AddFieldDef({kExtension, FieldType::Boolean});
+    row->Append();
+    row->FieldByName(kStartDate).SetAsDateTime(start.startOfDay());
+    if (end.isValid())
+        row->FieldByName(kEndDate).SetAsDateTime(end.startOfDay());
+    row->FieldByName(kWorkStatus).SetAsInteger(4);
+    row->FieldByName(kCauseOfDisability).SetAsInteger(12);
+    row->Post();
+    return row;
+}
+
+TEST(SickLeaveLvPrintRowTest, AChainOfFourOrADeliveryPrintsOnlyTheCertificatesOwnPeriod)
+{
+    const QDate start(2008, 2, 1);
+    const auto own = PeriodRow(start.addDays(30), {2008, 3, 5});
+    auto chain = PeriodRow(start, start.addDays(6));
+    for (int period = 1; period < 4; ++period) {
+        const auto next = PeriodRow(start.addDays(7 * period), start.addDays(7 * period + 6));
+        chain->Append();
+        chain->FieldByName(kStartDate).SetValue(next->FieldByName(kStartDate).Value());
+        chain->FieldByName(kEndDate).SetValue(next->FieldByName(kEndDate).Value());
+        chain->Post();
+    }
+    const auto printed = CertificatePrintRow(*own, QStringLiteral("Rīgas osta"), chain.get());
+    EXPECT_EQ(printed->FieldByName(kStartDate).AsDateTime().date(), start.addDays(30));
+    EXPECT_EQ(printed->FieldByName(QStringLiteral("EndDateText")).AsString(), QStringLiteral("2008 g. piektajam martam"));
+    EXPECT_EQ(printed->FieldByName(QStringLiteral("GotoWorkDateText")).AsString(), QStringLiteral("2008 g. sesta marta"));
+    EXPECT_EQ(printed->FieldByName(QStringLiteral("GotoWorkDate")).AsDateTime().date(), QDate(2008, 3, 6));
+    EXPECT_TRUE(printed->FieldByName(QStringLiteral("StartDate2")).IsNull());
+    EXPECT_TRUE(printed->FieldByName(QStringLiteral("EndDateText2")).AsString().isEmpty());
+    EXPECT_TRUE(printed->FieldByName(QStringLiteral("WorkStatusText")).AsString().isEmpty()) << "status 4 has no text";
+    EXPECT_EQ(printed->FieldByName(QStringLiteral("CauseOfDisabilityText")).AsString(), QStringLiteral("Delivery"));
+
+    const auto delivery = CertificatePrintRow(*PeriodRow(start, {}), QString(), nullptr);
+    EXPECT_TRUE(delivery->FieldByName(kEndDate).IsNull());
+    EXPECT_TRUE(delivery->FieldByName(QStringLiteral("GotoWorkDate")).IsNull());
+    EXPECT_TRUE(delivery->FieldByName(QStringLiteral("EndDateText")).AsString().isEmpty());
+    EXPECT_TRUE(delivery->FieldByName(QStringLiteral("GotoWorkDateText")).AsString().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDataTest, ::testing::ValuesIn(test::AllBackends()),
