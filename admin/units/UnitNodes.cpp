@@ -9,6 +9,7 @@
 #include "OrganisationFacades.h"
 #include "SelectUnits.h"
 #include "UserNodes.h"
+#include "WardNodes.h"
 
 #include <QCoreApplication>
 
@@ -56,6 +57,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVUserRootInUnitItem>().OwnerID = node.ObjectID();
                 node.ScopeItems().Add<TZVUserRootInUnitAdmin>().OwnerID = node.ObjectID();
                 node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
             },
     };
     return kind;
