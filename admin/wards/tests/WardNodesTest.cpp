@@ -36,13 +36,13 @@ QStringList RowTexts(const TScopeItem& node)
     return texts;
 }
 
+// The node expanded as the console expands it, once.
 TZVScopeItem& Expanded(TScopeItem& node)
 {
     auto& scope = dynamic_cast<TZVScopeItem&>(node);
-    if (!scope.Expanded()) {
-        scope.Populate();
-        scope.SetExpanded(true);
-    }
+    node.Snapin().Expand(node);
+    if (!scope.Expanded())
+        throw std::runtime_error(("not expanded: " + node.Text()).toStdString());
     return scope;
 }
 
@@ -368,7 +368,7 @@ TEST_F(WardNodesTest, Screenshot)
     QStringList shown;
     for (int row = 0; row < rows.topLevelItemCount(); ++row)
         shown << rows.topLevelItem(row)->text(0) + "|" + rows.topLevelItem(row)->text(1);
-    EXPECT_TRUE(shown.contains("Surgery|Second floor"));
+    EXPECT_EQ(shown, (QStringList{"Inactive wards|", "Surgery|Second floor"}));
     EXPECT_TRUE(console.grab().save(QStringLiteral("wards-node.png")));
 
     TZVEditInPatient dialog(&console);
