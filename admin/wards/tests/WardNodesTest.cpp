@@ -1,3 +1,4 @@
+#include "AdminObjectNodes.h"
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
 #include "ComputerModule.h"
@@ -315,6 +316,60 @@ TEST_F(WardNodesTest, BedplaceRowsAreEditedAndDeletedOnTheirRoom)
     EXPECT_EQ(DialogTexts(), QStringList{"Do you want to delete bedplace: Bed B ?"});
     EXPECT_EQ(RowTexts(roomNode), QStringList{"Bed C"});
     EXPECT_TRUE(Stored("ip_beds", "Bed B").isEmpty());
+}
+
+// A bedplace of the demo that a stay uses: inactivated from its room, then refused when inactive.
+TEST_F(WardNodesTest, ABedplaceInUseIsInactivatedAndThenRefused)
+{
+    // Read whole before the console acts: an open query keeps its snapshot of the database.
+    const QVariantList found = [this] {
+        SqlQuery used(m_world.Db(), "SELECT w.unit_id, w.name, r.name, b.name, b.bed_id FROM ip_beds b JOIN ip_rooms r "
+                                    "ON r.room_id = b.room_id JOIN ip_wards w ON w.ward_id = r.ward_id WHERE b.active = "
+                                    "TRUE AND EXISTS (SELECT 1 FROM ip_stays s WHERE s.bed_id = b.bed_id) ORDER BY b.bed_id");
+        used.Exec();
+        if (!used.Next())
+            return QVariantList{};
+        return QVariantList{used.Value(0), used.Value(1), used.Value(2), used.Value(3), used.Value(4)};
+    }();
+    ASSERT_EQ(found.size(), 5) << "the demo has a stay in a bedplace";
+    const int unitId = found.at(0).toInt();
+    const QString bed = found.at(3).toString();
+    const int bedId = found.at(4).toInt();
+    const auto bedActive = [this, bedId] {
+        return SqlQuery(m_world.Db(), "SELECT active FROM ip_beds WHERE bed_id = :id").Bind("id", bedId).ExecScalar();
+    };
+    TScopeItem& units = Expanded(*m_world.LoggedInServer().FindChild("Units"));
+    TZVObjectScopeItem* unit = nullptr;
+    for (int i = 0; i < units.ScopeItems().Count() && !unit; ++i)
+        if (auto* node = dynamic_cast<TZVObjectScopeItem*>(&units.ScopeItems().At(i)); node && node->ObjectID() == unitId)
+            unit = node;
+    ASSERT_NE(unit, nullptr);
+    auto& room = Child<TZVRoomItem>(Child<TZVWardItem>(Child<TZVWardRoot>(*unit, "Wards"), found.at(1).toString()),
+                                    found.at(2).toString());
+    const auto rowOf = [&bed](TScopeItem& node) -> TResultItem* {
+        const qsizetype index = RowTexts(node).indexOf(bed);
+        return index < 0 ? nullptr : &node.ResultItems().At(static_cast<int>(index));
+    };
+    ASSERT_NE(rowOf(Expanded(room)), nullptr);
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    room.OnResultDelete(*rowOf(room));
+    EXPECT_EQ(rowOf(room), nullptr) << "the inactivated bedplace left the active rows";
+    ASSERT_TRUE(bedActive().isValid()) << "inactivated, not deleted";
+    EXPECT_FALSE(bedActive().toBool());
+
+    auto& inactive = Child<TZVInActiveBed>(room, "Inactive bedplaces");
+    ASSERT_NE(rowOf(Expanded(inactive)), nullptr);
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    inactive.OnResultDelete(*rowOf(inactive));
+    EXPECT_NE(rowOf(inactive), nullptr);
+    EXPECT_TRUE(bedActive().isValid()) << "the refused bedplace is kept";
+    EXPECT_EQ(DialogTexts(),
+              (QStringList{"Do you want to delete bedplace: " + bed + " ?",
+                           "Bedplace " + bed + " is in use. Do you want to inactivate the bedplace ?",
+                           "Do you want to delete bedplace: " + bed + " ?",
+                           "Bedplace " + bed + " is in use and can not be deleted."}));
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
 }
 
 TEST_F(WardNodesTest, TheDialogShowsItsTextsAndAFailedSaveStillClosesWithOk)
