@@ -40,7 +40,6 @@ public:
                          std::shared_ptr<TZVInPatientModule> module);
 
     int ID() const { return m_id; }
-    bool ListsActive() const { return m_active; }
     TZVInPatientModule& Module() const { return *m_module; }
     const std::shared_ptr<TZVInPatientModule>& SharedModule() const { return m_module; }
     void Populate() override;

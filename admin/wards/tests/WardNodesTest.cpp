@@ -254,9 +254,9 @@ TEST_F(WardNodesTest, ADeleteRemovesAnUnusedMemberAndOffersToInactivateOneInUse)
         QStringList asked = DialogTexts().mid(static_cast<qsizetype>(before));
         EXPECT_EQ(asked, c.texts);
         EXPECT_TRUE(m_dialogs.AllAnswersUsed());
-        if (c.texts.size() == 2)
-            EXPECT_EQ(m_dialogs.Calls().back().type,
-                      c.active ? MsgDlgType::mtConfirmation : MsgDlgType::mtCustom);
+        if (c.texts.size() == 2) {
+            EXPECT_EQ(m_dialogs.Calls().back().type, c.active ? MsgDlgType::mtConfirmation : MsgDlgType::mtCustom);
+        }
     }
 }
 
