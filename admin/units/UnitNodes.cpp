@@ -10,6 +10,7 @@
 #include "SelectUnits.h"
 #include "TmWaitListLinkNodes.h"
 #include "UserNodes.h"
+#include "WardNodes.h"
 
 #include <QCoreApplication>
 
@@ -58,6 +59,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVUserRootInUnitAdmin>().OwnerID = node.ObjectID();
                 node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
             },
     };
     return kind;
