@@ -7,11 +7,11 @@
 #include "EcPaymentType.h"
 #include "EmbeddedFacadeFixture.h"
 #include "EconomyFunctions.h"
+#include "FirstPrintoutList.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "ReportFacadeOperations.h"
 #include "RecordingPrinting.h"
-#include "ReportManagerDialogs.h"
 #include "ReportPdf.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
@@ -604,25 +604,6 @@ const char* const kCardReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 </qor-layout>
 )";
 
-// The printout list: the first printout is printed.
-class PrintFirstPrintout final : public ReportManagerDialogs {
-public:
-    PrintFirstPrintout() : m_previous(InstallReportManagerDialogs(this)) {}
-    ~PrintFirstPrintout() override { InstallReportManagerDialogs(m_previous); }
-    PrintFirstPrintout(const PrintFirstPrintout&) = delete;
-    PrintFirstPrintout& operator=(const PrintFirstPrintout&) = delete;
-
-    PrintoutListResult ShowPrintoutList(const QList<PrintoutEntry>& entries, bool, const PrintCallback& print) override
-    {
-        print(entries.first().reportDefId, entries.first().name);
-        return PrintoutListResult::Printed;
-    }
-    void ShowAdministration(const AdministrationRequest&) override {}
-
-private:
-    ReportManagerDialogs* m_previous;
-};
-
 // A walk-in patient pays two articles at Desk 1; card receipts print through "Economy_card".
 class CashRegisterPaymentTest : public EcCashRegisterViewTest {
 protected:
@@ -706,7 +687,7 @@ protected:
     }
 
     test::RecordingPrinting m_printing;
-    PrintFirstPrintout m_printouts;
+    test::FirstPrintoutList m_printouts;
 };
 
 TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedShownAndPrinted)

@@ -1,13 +1,13 @@
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
 #include "EconomySessionTest.h"
+#include "FirstPrintoutList.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "ManualClock.h"
 #include "Receipt.h"
 #include "RecordingPrinting.h"
 #include "ReportPdf.h"
-#include "ReportManagerDialogs.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
 #include "ScriptedDialogs.h"
@@ -47,25 +47,6 @@ const char* const kReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
   </report>
 </qor-layout>
 )";
-
-// The printout list: the user prints the first printout.
-class FirstPrintoutList final : public ReportManagerDialogs {
-public:
-    FirstPrintoutList() : m_previous(InstallReportManagerDialogs(this)) {}
-    ~FirstPrintoutList() override { InstallReportManagerDialogs(m_previous); }
-    FirstPrintoutList(const FirstPrintoutList&) = delete;
-    FirstPrintoutList& operator=(const FirstPrintoutList&) = delete;
-
-    PrintoutListResult ShowPrintoutList(const QList<PrintoutEntry>& entries, bool, const PrintCallback& print) override
-    {
-        print(entries.first().reportDefId, entries.first().name);
-        return PrintoutListResult::Printed;
-    }
-    void ShowAdministration(const AdministrationRequest&) override {}
-
-private:
-    ReportManagerDialogs* m_previous;
-};
 
 // A line printed alone: the article, its fee and the payer.
 const char* const kSingleArticleLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -186,7 +167,7 @@ protected:
 
     test::ManualClock m_clock{At(10)};
     test::RecordingPrinting m_printing;
-    FirstPrintoutList m_printouts;
+    test::FirstPrintoutList m_printouts;
     test::ScriptedDialogs m_dialogs;
     TZVParty m_party;
     int m_trSession = 0;
