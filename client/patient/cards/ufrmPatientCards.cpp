@@ -253,6 +253,22 @@ void TfrmPatientCards::Raise(const TPatientCardsEvent& handler, int patientId)
         handler(*this, patientId);
 }
 
+void TfrmPatientCards::SelectFirstPatient()
+{
+    if (PatientCount() == 0)
+        return;
+    SelectIndex(0);
+    UpdateButtons();
+}
+
+bool TfrmPatientCards::FocusAddButton()
+{
+    if (!m_btnAdd->isEnabled() || !m_btnAdd->isVisibleTo(this))
+        return false;
+    m_btnAdd->setFocus();
+    return true;
+}
+
 void TfrmPatientCards::SelectIndex(int index)
 {
     const QScopedValueRollback inCode(m_selectingInCode, true);

@@ -42,6 +42,10 @@ public:
     int PatientIDAt(int index) const;
     // -1 when none is selected.
     int SelectedIndex() const;
+    // Selects the first patient without showing it; nothing when the list is empty.
+    void SelectFirstPatient();
+    // Gives the Add button the focus when it can take it; whether it did.
+    bool FocusAddButton();
 
     bool Editable() const { return m_editable; }
     void SetEditable(bool editable);

@@ -401,10 +401,10 @@ void TfrmEditApointment::FinishSetup()
         m_plannerData->FillCodeColorBox(*m_type);
     }
     if (m_participants->count() == 0) {
-        if (m_patients->PatientCount() == 0)
-            m_patients->setFocus();
-        else
+        if (m_patients->PatientCount() > 0 || !m_patients->FocusAddButton()) {
+            m_patients->SelectFirstPatient();
             m_participants->setFocus();
+        }
     } else {
         SelectParticipantRow(0);
         lstbResourcesClick();

@@ -15,6 +15,7 @@
 #include "ZVTreeListRow.h"
 #include "ZVCustomSettings.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -420,6 +421,39 @@ TEST_P(AppointmentEditTest, ACellRangeOverTwoDaysIsRefused)
     EXPECT_TRUE(m_dialogs.Calls()[0].text.startsWith("An appointment can't span more than one day"));
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
     EXPECT_EQ(Start(), start);
+}
+
+// Without participants the details start at adding a patient, or select the first patient.
+TEST_P(AppointmentEditTest, WithoutParticipantsTheDetailsFocusAddOrSelectTheFirstPatient)
+{
+    for (const bool keepPatient : {false, true}) {
+        SCOPED_TRACE(keepPatient ? "with a patient" : "without a patient");
+        TfrmplannerEdit& frame = Open(NewAppointmentParams(Wanted(QDateTime(kMonday, QTime(9, 0)))));
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        auto* patients = Child<QListWidget>("lstPatients");
+        Child<QListWidget>("lstbResources")->setCurrentRow(0);
+        frame.Details().btnRemoveResourceClick();
+        ASSERT_EQ(frame.Details().ParticipantCount(), 0);
+        if (!keepPatient) {
+            patients->setCurrentRow(0);
+            m_frame->findChild<TfrmPatientCards*>()->btnRemoveClick();
+            ASSERT_EQ(frame.Details().PatientCount(), 0);
+        }
+        patients->setCurrentRow(-1);
+
+        frame.Details().FinishSetup();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (keepPatient) {
+            EXPECT_EQ(focused->objectName().toStdString(), "lstbResources");
+            EXPECT_EQ(patients->currentRow(), 0);
+        } else {
+            EXPECT_EQ(focused->objectName().toStdString(), "btnAddPatient");
+        }
+        m_frame.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AppointmentEditTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
