@@ -2,6 +2,7 @@
 
 #include "HelpService.h"
 #include "ModuleParamCommand.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "ZVAddressPropFrame.h"
 #include "ZVParty.h"
@@ -107,13 +108,7 @@ void TfrmAddressEdit::ClearModified()
 
 void TfrmAddressEdit::UpdateToolBar()
 {
-    FrameToolBarInput input;
-    if (const TZVParty* party = Party())
-        input.party = party->Rights();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = ModuleId();
-    input.canEdit = true;
+    const FrameToolBarInput input = FrameToolBarInputOf(*this, true);
     if (const std::optional<bool> enabled = UpdateFrameToolBar(input).Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
     else

@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "HelpService.h"
+#include "NoteToolBar.h"
 #include "PartyToolBars.h"
 #include "FacadeProxy.h"
 #include "PatientAttributesContainerFacade.h"
@@ -102,13 +103,7 @@ void TfrmPatientPropertyEdit::InitializeFrame()
 
 void TfrmPatientPropertyEdit::UpdateButtons()
 {
-    FrameToolBarInput input;
-    if (const TZVParty* party = Party())
-        input.party = party->Rights();
-    input.modified = IsModified();
-    input.viewState = ViewState();
-    input.moduleId = ModuleId();
-    input.canEdit = true;
+    const FrameToolBarInput input = FrameToolBarInputOf(*this, true);
     if (const std::optional<bool> enabled = UpdateFrameToolBar(input).Enabled(kSaveButtonTag))
         m_btnSave->setEnabled(*enabled);
     // Updating from the register needs the update dialog, which the card does not have yet.

@@ -190,13 +190,8 @@ void TfrmEditNotes::ClearModified()
 
 void TfrmEditNotes::UpdateToolBar()
 {
-    FrameToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.modified = IsModified();
+    FrameToolBarInput input = FrameToolBarInputOf(*this, true);
     input.viewState = m_params.ViewState;
-    input.moduleId = ModuleId();
-    input.canEdit = true;
     ApplyToolButtonStates(*ToolBar(), UpdateFrameToolBar(input));
     if (ChosenClassId() <= 0)
         m_btnSave->setEnabled(false);

@@ -80,13 +80,8 @@ void TfrmClassAdminView::ShowVersion(int version)
 
 void TfrmClassAdminView::UpdateToolBar()
 {
-    FrameToolBarInput input;
-    if (Party())
-        input.party = Party()->Rights();
-    input.modified = IsModified();
+    FrameToolBarInput input = FrameToolBarInputOf(*this, m_versionInfo->CanEdit());
     input.viewState = m_params.ViewState;
-    input.moduleId = ModuleId();
-    input.canEdit = m_versionInfo->CanEdit();
     ApplyToolButtonStates(*ToolBar(), UpdateFrameToolBar(input));
 }
 
