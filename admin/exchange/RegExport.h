@@ -40,6 +40,7 @@ public:
     // Writes the operation's registers, then saves the document unless cancelled.
     void Export(const TRegisterExport& operation);
     void ExportExtModule(int extModuleId);
+    void ExportCodeNumberType(const QString& name);
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

@@ -1,3 +1,4 @@
+#include "CodeNumberTypeRegister.h"
 #include "ExtModuleRegister.h"
 #include "RegImport.h"
 
@@ -44,7 +45,8 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegDrawImage", "Draw background:"),
         Listed("RegEcModule", "Economy application:"),
         Listed("RegTmCode", "Planner codes:"),
-        Listed("RegCodeNumbertype", "Codenumber type:"),
+        {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption,
+         ImportRegCodeNumbertype},
         Listed("RegOccasionTemplate", "Case template:"),
         Listed("RegEDkArticles", "EDkArticles"),
         Listed("RegEDkArticleCodes", "EDkArticleCodes"),

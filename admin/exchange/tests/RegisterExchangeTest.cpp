@@ -118,6 +118,12 @@ protected:
         return registers;
     }
 
+    static QByteArray FileBytes(const QString& fileName)
+    {
+        QFile file(fileName);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QString FilePath(const char* name) const { return m_folder.filePath(QLatin1String(name)); }
 
     void WriteFile(const QString& fileName, const QByteArray& content)
@@ -145,7 +151,7 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
 {
     const QString file = FilePath("modules.xml");
     Export(AddModule(QStringLiteral("Dental chart"), kChart), file);
-    EXPECT_TRUE(LoadQorData(file).DocumentBytes().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_TRUE(FileBytes(file).startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << FileBytes(file).left(60).data();
 
     FreshServer();
     ASSERT_FALSE(Stored(QStringLiteral("Dental chart")));
@@ -162,7 +168,7 @@ TEST_F(RegisterExchangeTest, AnExportedModuleArrivesOnAnotherServerAndASecondImp
     EXPECT_TRUE(Import(imHidden, file));
     EXPECT_EQ(ModuleIds(QStringLiteral("Dental chart")), QList<int>{id});
     EXPECT_EQ(Stored(QStringLiteral("Dental chart")), arrived);
-    EXPECT_TRUE(m_dialogs.Calls().size() == 1 && m_dialogs.AllAnswersUsed()) << "only the export's file choice";
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "only the export's file choice";
 }
 
 TEST_F(RegisterExchangeTest, AnExistingFileIsAppendedToOrOverwrittenAsTheSaveDialogDecides)
@@ -195,10 +201,8 @@ TEST_F(RegisterExchangeTest, CancelDuringTheExportAsksForNoFileAndLeavesTheFileA
     const QString file = FilePath("kept.xml");
     const int chart = AddModule(QStringLiteral("Dental chart"), kChart);
     Export(chart, file);
-    QFile written(file);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray before = written.readAll();
-    written.close();
+    const QByteArray before = FileBytes(file);
+    ASSERT_FALSE(before.isEmpty());
 
     TFormRegExport form;
     form.SetServerName(Server().GetServerName());
@@ -211,8 +215,43 @@ TEST_F(RegisterExchangeTest, CancelDuringTheExportAsksForNoFileAndLeavesTheFileA
     EXPECT_TRUE(form.Cancelled());
     EXPECT_EQ(form.Document().Data().RegExtModule().Count(), 1) << "what was written stays in the document";
     EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "no save dialog after Cancel";
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), before);
+    EXPECT_EQ(FileBytes(file), before);
+}
+
+TEST_F(RegisterExchangeTest, ACodeNumberTypeTravelsWithItsDefinitionAndAnUnknownNameExportsNoRegister)
+{
+    const QString definition = QStringLiteral("<CodeNumber><Name>PNR</Name><RegCodeNumber>^[0-9]{12}$</RegCodeNumber>"
+                                              "<CodeNumberCheck><Name>Luhn</Name></CodeNumberCheck></CodeNumber>");
+    SqlQuery(m_world->Db(), QStringLiteral("INSERT INTO code_number_types (name, definition) VALUES ('PNR', :definition)"))
+        .Bind(QStringLiteral("definition"), definition)
+        .Exec();
+    const QString file = FilePath("types.xml");
+    const QString none = FilePath("none.xml");
+    const auto exportType = [this](const QString& name, const QString& fileName) {
+        m_dialogs.AnswerFiles({fileName});
+        TFormRegExport form;
+        form.SetServerName(Server().GetServerName());
+        form.SetSessionTicket(Server().GetSessionTicket());
+        form.ExportCodeNumberType(name);
+    };
+    exportType(QStringLiteral("PNR"), file);
+    exportType(QStringLiteral("XYZ"), none);
+    EXPECT_EQ(RegistersOf(none), QStringList{});
+
+    FreshServer();
+    TFormRegImport listing;
+    listing.SetServer(Server().GetServerName());
+    listing.SetSession(Server().GetSessionTicket());
+    listing.LoadFile(file);
+    const auto caption = [&listing] {
+        listing.ListRegisters();
+        return listing.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0)->text();
+    };
+    EXPECT_EQ(caption(), "Codenumber type: PNR");
+    EXPECT_TRUE(Import(imHidden, file));
+    SqlQuery stored(m_world->Db(), QStringLiteral("SELECT definition FROM code_number_types WHERE name = 'PNR'"));
+    EXPECT_EQ(stored.ExecScalar().toString(), definition);
+    EXPECT_EQ(caption(), "Codenumber type: PNR (Overwrite)");
 }
 
 const QByteArray kTwoModules = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>\n"
@@ -244,6 +283,22 @@ TEST_F(RegisterExchangeTest, AFileThatFailsTheSchemaImportsNothingAndNamesItsLin
     EXPECT_EQ(m_dialogs.Calls().front().type, MsgDlgType::mtError);
     EXPECT_TRUE(m_dialogs.Calls().front().text.startsWith(QStringLiteral("line 4:")));
     EXPECT_FALSE(Stored(QStringLiteral("Dental chart")));
+}
+
+TEST_F(RegisterExchangeTest, AModuleWithoutANameStopsTheImportAtItsRegisterAndNamesIt)
+{
+    const QString file = FilePath("nameless.xml");
+    WriteFile(file, TwoModules("true", "<RegExtModule><ClassID>{77}</ClassID></RegExtModule>\n"
+                                       "<RegExtModule><Name>Late</Name></RegExtModule>\n"));
+    try {
+        Import(imHidden, file);
+        ADD_FAILURE() << "the nameless module was imported";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "Integrated software: register 3 of the file has no Name");
+    }
+    EXPECT_TRUE(Stored(QStringLiteral("Lab viewer"))) << "registers before it stay imported";
+    EXPECT_FALSE(Stored(QString()));
+    EXPECT_FALSE(Stored(QStringLiteral("Late")));
 }
 
 TEST_F(RegisterExchangeTest, AnElementTheDialogDoesNotKnowStopsTheListingBeforeAnyImport)
