@@ -15,6 +15,7 @@
 #include "SqlQuery.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
@@ -321,7 +322,7 @@ TEST_F(RegisterExchangeTest, HiddenModeImportsWithoutAnyWindowAndAutoModeWithout
     EXPECT_EQ(Stored(QStringLiteral("Dental chart")), (TStoredModule{{}, {}, false, true, false, false}));
     EXPECT_EQ(Stored(QStringLiteral("Lab viewer")), (TStoredModule{{}, {}, true, false, false, false}));
 
-    SqlQuery(m_world->Db(), QStringLiteral("DELETE FROM ext_modules")).Exec();
+    SqlQuery(m_world->Db(), QStringLiteral("DELETE FROM ext_modules WHERE name IN ('Dental chart', 'Lab viewer')")).Exec();
     EXPECT_TRUE(Import(imAuto, file));
     EXPECT_TRUE(m_dialogs.Calls().empty()) << "automatic mode shows no closing message";
     EXPECT_TRUE(Stored(QStringLiteral("Lab viewer")));
@@ -365,7 +366,12 @@ TEST_F(RegisterExchangeTest, TheServerRefusesTheImportToAnAdministratorWhoIsNoSy
 {
     const QString file = FilePath("refused.xml");
     WriteFile(file, TwoModules("true"));
-    SqlQuery(m_world->Db(), QStringLiteral("UPDATE sessions SET admin_level = 1")).Exec();
+    SqlQuery(m_world->Db(), QStringLiteral("UPDATE users SET system_admin = FALSE WHERE login_name = 'admin'")).Exec();
+    SqlQuery(m_world->Db(), QStringLiteral("UPDATE user_units SET unit_admin = TRUE WHERE user_id = "
+                                           "(SELECT user_id FROM users WHERE login_name = 'admin')"))
+        .Exec();
+    ASSERT_EQ(Server().LogInWith(QStringLiteral("admin"), QString::fromLatin1(test::TAdminServerWorld::kDemoPassword)),
+              TLoginOutcome::LoggedIn);
     try {
         Import(imHidden, file);
         ADD_FAILURE() << "the import was not refused";
