@@ -215,6 +215,7 @@ TEST_F(RegisterExchangeTest, CancelDuringTheExportAsksForNoFileAndLeavesTheFileA
     form.ExportExtModule(chart);
     EXPECT_TRUE(form.Cancelled());
     EXPECT_EQ(form.Document().Data().RegExtModule().Count(), 1) << "what was written stays in the document";
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text(), "Integrated software:");
     EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "no save dialog after Cancel";
     EXPECT_EQ(FileBytes(file), before);
 }
@@ -351,6 +352,43 @@ TEST_F(RegisterExchangeTest, NormalModeListsTheRegistersAndImportsOnlyTheChecked
     EXPECT_EQ(Stored(QStringLiteral("Lab viewer")), TStoredModule{}) << "unchecked, so left as it was";
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls().back().text, "Import finished");
+}
+
+TEST_F(RegisterExchangeTest, AFailureInNormalModeIsShownAndLeavesOnlyCancel)
+{
+    const QString file = FilePath("failing.xml");
+    WriteFile(file, TwoModules("true", "<RegExtModule><ClassID>{77}</ClassID></RegExtModule>\n"));
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::OnNextModal<TFormRegImport>([this](TFormRegImport& dialog) {
+        auto* import = dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"));
+        import->click();
+        EXPECT_FALSE(import->isEnabled());
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+        EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtError);
+        EXPECT_EQ(m_dialogs.Calls().back().text, "Integrated software: register 3 of the file has no Name");
+        dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+    });
+    EXPECT_FALSE(Import(imNormal, QString()));
+    EXPECT_TRUE(Stored(QStringLiteral("Lab viewer")));
+}
+
+TEST_F(RegisterExchangeTest, OnlyAHiddenImportLeavesTheProgressLabelAlone)
+{
+    const QString file = FilePath("progress.xml");
+    WriteFile(file, TwoModules("true"));
+    for (const EnumImportMode mode : {imHidden, imAuto}) {
+        TFormRegImport dialog;
+        dialog.SetImportMode(mode);
+        dialog.SetServer(Server().GetServerName());
+        dialog.SetSession(Server().GetSessionTicket());
+        dialog.LoadFile(file);
+        dialog.ListRegisters();
+        dialog.ButtonImportClick();
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text(),
+                  mode == imHidden ? QString() : QStringLiteral("Import finished"));
+    }
+    EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
 TEST_F(RegisterExchangeTest, CancellingTheFileChoiceEndsSilently)
