@@ -13,6 +13,18 @@ TRegisterRoutine Listed(const char* element, const char* label)
     return {QLatin1String(element), QLatin1String(label), {}, {}};
 }
 
+// Listed with the label, a blank and the text of the register's field; never marked.
+TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field)
+{
+    const QString caption = QLatin1String(label) + QLatin1Char(' ');
+    const QString name = QLatin1String(field);
+    return {QLatin1String(element), QLatin1String(label),
+            [caption, name](TFormRegImport&, const TRegisterItem& item) {
+                return caption + item.Node.FirstChildElement(name).Text();
+            },
+            {}};
+}
+
 // The registers the dialog knows, with their list labels; those with a routine can be chosen.
 const std::vector<TRegisterRoutine>& Routines()
 {
@@ -35,7 +47,7 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegPrescReg", "Drug register:"),
         Listed("RegCPSInfo", "CPS Info:"),
         Listed("RegOrvexServer", "Orvex server info"),
-        Listed("RegOrvexClient", "Orvex client:"),
+        ListedWithField("RegOrvexClient", "Orvex client:", "EAN"),
         Listed("RegLabCatalog", "Analysis-register:"),
         Listed("RegTimeSerie", "Time serie"),
         Listed("RegStatusCheckTemplate", "Status-check Template:"),
@@ -63,9 +75,9 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegUnitCodeSys", "Unit code system"),
         Listed("RegAddressCodeSys", "Address code system"),
         Listed("RegPatientCodeSys", "Patient code system"),
-        Listed("RegPrSvTemplate", "Prescription template list:"),
+        ListedWithField("RegPrSvTemplate", "Prescription template list:", "Name"),
         Listed("RegAidProv", "Aid / Provision register:"),
-        Listed("RegExternalPrintout", "External printouts:"),
+        ListedWithField("RegExternalPrintout", "External printouts:", "Name"),
     };
     return routines;
 }

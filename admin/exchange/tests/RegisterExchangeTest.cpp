@@ -339,7 +339,7 @@ TEST_F(RegisterExchangeTest, NormalModeListsTheRegistersAndImportsOnlyTheChecked
         auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"));
         ASSERT_EQ(list->count(), 3);
         const QString captions[] = {"Integrated software: Dental chart", "Integrated software: Lab viewer (Overwrite)",
-                                    "Prescription template list:"};
+                                    "Prescription template list: Standard"};
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(list->item(row)->text(), captions[row]);
         EXPECT_EQ(list->item(2)->checkState(), Qt::Unchecked);
