@@ -38,6 +38,6 @@ private:
 void SaveQorDataToFile(TXMLQorData document, const QString& defaultName);
 // Writes the document to the chosen file; an existing one is overwritten, appended to or left
 // alone as "Save register" decides.
-void SaveQorDataToChosenFile(TXMLQorData document, const QString& fileName);
+void SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName);
 
 } // namespace qor
