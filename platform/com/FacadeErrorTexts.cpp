@@ -353,6 +353,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1164, "The user of a delegated attestation does not exist"},
     {1165, "The code number type does not exist"},
     {1166, "Code number types are added and removed by the register import only"},
+    {1320, "A code number type's name has 1 to 10 characters"},
+    {1321, "A code number type's definition is no CodeNumber element"},
     {1167, "The ward, room or bedplace is in use and can not be deleted"},
     {1168, "A ward, room or bedplace needs a name"},
     // The console's planner administration.

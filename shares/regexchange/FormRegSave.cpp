@@ -67,9 +67,13 @@ void SaveQorDataToFile(TXMLQorData document, const QString& defaultName)
 {
     const QStringList chosen = Dialogs().ChooseFiles(FileRequest{FileRequest::Kind::Save, {},
         defaultName + QStringLiteral(".xml"), QStringLiteral("Xml files (*.xml)"), QStringLiteral("xml")});
-    if (chosen.isEmpty())
-        return;
-    const QString fileName = QFileInfo(chosen.first()).absoluteFilePath();
+    if (!chosen.isEmpty())
+        SaveQorDataToChosenFile(document, chosen.first());
+}
+
+void SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName)
+{
+    const QString fileName = QFileInfo(chosenName).absoluteFilePath();
     if (!QFileInfo::exists(fileName)) {
         WriteQorDataToFile(document, fileName);
         return;

@@ -36,5 +36,8 @@ private:
 // existing file "Save register" decides between overwriting and appending. Cancelling writes
 // nothing. Write errors reach the caller.
 void SaveQorDataToFile(TXMLQorData document, const QString& defaultName);
+// Writes the document to the chosen file; an existing one is overwritten, appended to or left
+// alone as "Save register" decides.
+void SaveQorDataToChosenFile(TXMLQorData document, const QString& chosenName);
 
 } // namespace qor

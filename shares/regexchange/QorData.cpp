@@ -18,8 +18,17 @@ bool DeclaresEncoding(const QByteArray& bytes)
     return declaration.match(QString::fromUtf8(bytes.left(200))).hasMatch();
 }
 
+void WriteBytes(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
+        throw Exception(QStringLiteral("The file \"%1\" cannot be written: %2").arg(fileName, file.errorString()));
+}
+
+} // namespace
+
 // Elements, their attributes and their text; the document holds no mixed content.
-void AppendCopy(XmlNode parent, const XmlNode& source)
+void AppendXmlCopy(XmlNode parent, const XmlNode& source)
 {
     XmlNode copy = parent.AppendElement(source.Name());
     for (const QString& attribute : source.AttributeNames())
@@ -32,17 +41,8 @@ void AppendCopy(XmlNode parent, const XmlNode& source)
         return;
     }
     for (const XmlNode& child : children)
-        AppendCopy(copy, child);
+        AppendXmlCopy(copy, child);
 }
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        throw Exception(QStringLiteral("The file \"%1\" cannot be written: %2").arg(fileName, file.errorString()));
-}
-
-} // namespace
 
 TXMLQorData LoadQorData(const QString& fileName)
 {
@@ -72,7 +72,7 @@ void AppendQorDataToFile(const QString& fileName, TXMLQorData document)
     TXMLQorData target = LoadQorData(fileName);
     XmlNode targetData = target.Data().Node();
     for (const XmlNode& child : document.Data().Node().ChildElements())
-        AppendCopy(targetData, child);
+        AppendXmlCopy(targetData, child);
     WriteBytes(fileName, target.DocumentBytes());
 }
 

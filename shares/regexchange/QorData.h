@@ -1104,6 +1104,8 @@ TXMLQorData NewQorData();
 // Writes the document to fileName (replacing the file), declaring the encoding "UTF-8".
 // Throws qor::Exception when the file cannot be written.
 void WriteQorDataToFile(TXMLQorData document, const QString& fileName);
+// Appends a deep copy of source (attributes, child elements, text) as parent's last child.
+void AppendXmlCopy(XmlNode parent, const XmlNode& source);
 // Appends a deep copy of every child of document's "Data" to the "Data" of the register file
 // fileName, in order, and writes that file back; nothing is merged. Throws XmlError when the
 // file is no register exchange document, qor::Exception when it cannot be written.

@@ -37,26 +37,41 @@ TZVRegisterImport::TZVRegisterImport() : m_allowed(RegisterCodeSet({0})) {}
 
 bool TZVRegisterImport::LoadFromFile(const QString& fileName)
 {
-    std::optional<TXMLQorData> root;
     try {
-        root = LoadQorData(fileName);
+        Load(fileName);
     } catch (const Exception& error) {
         ShowError(error.Message());
         return false;
     }
-    return SetDocument(*root);
+    return true;
+}
+
+void TZVRegisterImport::Load(const QString& fileName)
+{
+    TXMLQorData root = LoadQorData(fileName);
+    RequireValid(root);
+    m_document = root;
+    BuildList();
 }
 
 bool TZVRegisterImport::SetDocument(TXMLQorData root)
 {
-    const QStringList errors = RegisterFileSchemaErrors(root);
-    if (!errors.isEmpty()) {
-        ShowError(errors.join(QLatin1Char('\n')));
+    try {
+        RequireValid(root);
+    } catch (const Exception& error) {
+        ShowError(error.Message());
         return false;
     }
     m_document = root;
     BuildList();
     return true;
+}
+
+void TZVRegisterImport::RequireValid(const TXMLQorData& root)
+{
+    const QStringList errors = RegisterFileSchemaErrors(root);
+    if (!errors.isEmpty())
+        throw Exception(errors.join(QLatin1Char('\n')));
 }
 
 void TZVRegisterImport::SetAllowedRegisters(const TRegisterCodeSet& allowed)

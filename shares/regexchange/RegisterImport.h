@@ -40,6 +40,9 @@ public:
     TZVRegisterImport();
 
     bool LoadFromFile(const QString& fileName);
+    // As LoadFromFile, but a file that fails throws its reason (XmlError, or Exception with the
+    // schema errors) instead of showing it; the previous document and list stay.
+    void Load(const QString& fileName);
     bool SetDocument(TXMLQorData root);
     // Stores the set and lists a loaded document again.
     void SetAllowedRegisters(const TRegisterCodeSet& allowed);
@@ -50,6 +53,7 @@ public:
     const std::optional<TXMLQorData>& Document() const { return m_document; }
 
 private:
+    static void RequireValid(const TXMLQorData& root);
     bool Allowed(TRegisterCode code) const;
     void BuildList();
 

@@ -8,6 +8,8 @@
 #include "LookupRows.h"
 #include "Rights.h"
 #include "SqlQuery.h"
+#include "XmlDocument.h"
+#include "XmlError.h"
 
 namespace qor {
 
@@ -57,6 +59,44 @@ void SaveTypes(CallContext& context, const FacadeDataSet& types)
     }
 }
 
+QString Definition(CallContext& context, const QString& name)
+{
+    RequireSystemAdmin(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT definition FROM code_number_types WHERE name = :name"));
+    const QVariant definition = query.Bind(QStringLiteral("name"), name).ExecScalar();
+    if (!definition.isValid())
+        throw FacadeError(kCodeNumberTypeNotFoundCode);
+    return definition.toString();
+}
+
+void RequireCodeNumberElement(const QString& definition)
+{
+    try {
+        if (XmlDocument::ParseText(definition).Root().Name() == QLatin1String("CodeNumber"))
+            return;
+    } catch (const XmlError&) {
+    }
+    throw FacadeError(kCodeNumberTypeDefinitionInvalidCode);
+}
+
+// A new type is listed last and active; an existing one keeps its order and flags.
+void ImportType(CallContext& context, const QString& name, const QString& definition)
+{
+    RequireSystemAdmin(context);
+    if (name.trimmed().isEmpty() || name.size() > 10)
+        throw FacadeError(kCodeNumberTypeNameInvalidCode);
+    RequireCodeNumberElement(definition);
+    SqlQuery update(context.Db(), QStringLiteral("UPDATE code_number_types SET definition = :definition WHERE name = :name"));
+    update.Bind(QStringLiteral("definition"), definition).Bind(QStringLiteral("name"), name).Exec();
+    if (update.RowsAffected() > 0)
+        return;
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO code_number_types (name, definition, sort_order) "
+                                          "SELECT :name, :definition, COALESCE(MAX(sort_order), 0) + 1 FROM code_number_types"))
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("definition"), definition)
+        .Exec();
+}
+
 } // namespace
 
 QList<Migration> AdminCodeNumberMigrations()
@@ -72,6 +112,8 @@ void RegisterAdminCodeNumberFacade(Dispatcher& dispatcher)
     dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypes, AllTypes);
     dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberType, OneType);
     dispatcher.Register(AdminCodeNumbertypeFacade::SaveCodeNumberTypes, SaveTypes);
+    dispatcher.Register(AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, Definition);
+    dispatcher.Register(AdminCodeNumbertypeFacade::ImportCodeNumberType, ImportType);
 }
 
 } // namespace qor

@@ -92,6 +92,28 @@ TEST(RegisterImportTest, AnInvalidFileIsRefusedWithItsElementAndLineAndTheLastGo
     EXPECT_TRUE(dialogs.AllAnswersUsed());
 }
 
+TEST(RegisterImportTest, LoadThrowsTheReasonWithoutAWindowAndKeepsTheLastGoodFile)
+{
+    RegisterFiles files;
+    ScriptedDialogs dialogs;
+    TZVRegisterImport engine;
+    const QString good = WriteRegisters(files, QStringLiteral("good.xml"), {QStringLiteral("RegZipCode")});
+    const QString invalid = files.Write(QStringLiteral("invalid.xml"),
+        "<?xml version=\"1.0\"?>\n<QorData>\n<Data>\n<RegExtModule><SendTo>maybe</SendTo></RegExtModule>\n"
+        "</Data>\n</QorData>\n");
+    engine.Load(good);
+    for (const QString& failing : {invalid, files.Path(QStringLiteral("missing.xml"))}) {
+        EXPECT_THROW(engine.Load(failing), Exception) << failing.toStdString();
+        EXPECT_EQ(ListedNames(engine), QStringList({QStringLiteral("RegZipCode")}));
+    }
+    try {
+        engine.Load(invalid);
+    } catch (const Exception& error) {
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("line 4:"))) << error.Message().toStdString();
+    }
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
 TEST(RegisterImportTest, SchemaRefusesWrongStructure)
 {
     const struct {

@@ -103,6 +103,46 @@ TEST_P(AdminCodeNumberFacadeTest, TypesAreNeitherAddedNorRemovedAndAVanishedType
     EXPECT_EQ(Listed(), (QStringList{"PNR 0 1 0", "SAM 0 1 0"}));
 }
 
+TEST_P(AdminCodeNumberFacadeTest, AnImportAddsATypeOrReplacesTheDefinitionOfTheTypeOfThatName)
+{
+    Change("RES", 4, false, true);
+    const QString definition = QStringLiteral("<CodeNumber><Name>RES</Name><RegCodeNumber>^R[0-9]+$</RegCodeNumber></CodeNumber>");
+    FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::ImportCodeNumberType, QStringLiteral("RES"), definition);
+    FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::ImportCodeNumberType, QStringLiteral("NEW"),
+                      QStringLiteral("<CodeNumber><Name>NEW</Name></CodeNumber>"));
+    EXPECT_EQ(Listed(), (QStringList{"PNR 0 1 0", "SAM 0 1 0", "RES 4 0 1", "NEW 5 1 0"}));
+    EXPECT_EQ(FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, QStringLiteral("RES")), definition);
+    EXPECT_EQ(FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, QStringLiteral("XYZ"));
+              }),
+              kCodeNumberTypeNotFoundCode);
+}
+
+TEST_P(AdminCodeNumberFacadeTest, AnImportWithABadNameOrDefinitionStoresNothing)
+{
+    const struct {
+        const char* name;
+        const char* definition;
+        int code;
+    } cases[] = {
+        {"", "<CodeNumber/>", kCodeNumberTypeNameInvalidCode},
+        {"ELEVENCHARS", "<CodeNumber/>", kCodeNumberTypeNameInvalidCode},
+        {"SAM", "<Definition/>", kCodeNumberTypeDefinitionInvalidCode},
+        {"OK", "<CodeNumber>", kCodeNumberTypeDefinitionInvalidCode},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FacadeErrorCodeOf([&] {
+                      FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::ImportCodeNumberType, QString::fromLatin1(c.name),
+                                        QString::fromLatin1(c.definition));
+                  }),
+                  c.code)
+            << c.name;
+    }
+    EXPECT_EQ(Listed(), (QStringList{"PNR 0 1 0", "RES 0 1 0", "SAM 0 1 0"}));
+    EXPECT_EQ(FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, QStringLiteral("SAM")),
+              "<definition/>");
+}
+
 TEST_P(AdminCodeNumberFacadeTest, EveryOperationNeedsASystemAdministrator)
 {
     FacadeDataSet type = FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberType, "SAM");
@@ -113,7 +153,12 @@ TEST_P(AdminCodeNumberFacadeTest, EveryOperationNeedsASystemAdministrator)
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminCodeNumbertypeFacade::GetCodeNumberTypes); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, AdminCodeNumbertypeFacade::GetCodeNumberType, "SAM"); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, AdminCodeNumbertypeFacade::SaveCodeNumberTypes, FacadeDelta(*type)); },
+        [](const FacadeSession& s) { FacadeProxy::Call(s, AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, "SAM"); },
+        [](const FacadeSession& s) {
+            FacadeProxy::Call(s, AdminCodeNumbertypeFacade::ImportCodeNumberType, "SAM", "<CodeNumber/>");
+        },
     });
+    EXPECT_EQ(FacadeProxy::Call(Admin(), AdminCodeNumbertypeFacade::GetCodeNumberTypeDefinition, "SAM"), "<definition/>");
     EXPECT_EQ(Listed(), (QStringList{"PNR 0 1 0", "RES 0 1 0", "SAM 0 1 0"}));
 }
 

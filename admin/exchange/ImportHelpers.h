@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace qor {
+
+class DataSet;
+
+// Every line break becomes CR LF and the text loses one line break at its end.
+QString NormalizeText(const QString& text);
+
+// The idField of the first row whose keyField equals key exactly; -1 when none does.
+int FindIdByKey(DataSet& rows, const QString& keyField, const QString& key, const QString& idField);
+
+// label, a blank and the name, with " (Overwrite)" when the server holds the register already.
+QString OverwriteCaption(const QString& label, const QString& name, bool exists);
+
+} // namespace qor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "QorData.h"
+#include "ZVDialogForms.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace qor {
+
+class TFormRegExport;
+
+// One register export: reads its register from the dialog's server and adds its register
+// elements to data, showing its progress through the dialog.
+class TRegisterExport {
+public:
+    virtual ~TRegisterExport() = default;
+    virtual void Write(TFormRegExport& form, TXMLData data) const = 0;
+};
+
+// "Export register": the progress of one export and its Cancel. The caller sets the server and
+// ticket of its node, shows the dialog and runs one export operation, which ends by saving.
+class TFormRegExport : public TZVFixCaptionForm {
+    Q_OBJECT
+public:
+    explicit TFormRegExport(QWidget* parent = nullptr);
+
+    void SetServerName(const QString& name) { m_serverName = name; }
+    void SetSessionTicket(const QString& ticket) { m_sessionTicket = ticket; }
+    const QString& ServerName() const { return m_serverName; }
+    const QString& SessionTicket() const { return m_sessionTicket; }
+
+    // Shows the text and handles pending events, so that the label repaints and Cancel works.
+    void ShowProgress(const QString& text);
+    bool Cancelled() const { return m_cancelled; }
+    TXMLQorData Document() const { return m_document; }
+
+    // Writes the operation's registers, then saves the document unless cancelled.
+    void Export(const TRegisterExport& operation);
+    void ExportExtModule(int extModuleId);
+    void ExportCodeNumberType(const QString& name);
+
+private:
+    void ButtonCancelClick() { m_cancelled = true; }
+    void SaveDocument();
+
+    QLabel* LabelProgress;
+    QPushButton* ButtonCancel;
+    QString m_serverName;
+    QString m_sessionTicket;
+    bool m_cancelled = false;
+    TXMLQorData m_document;
+};
+
+} // namespace qor

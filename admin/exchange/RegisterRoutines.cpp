@@ -1,0 +1,96 @@
+#include "CodeNumberTypeRegister.h"
+#include "ExtModuleRegister.h"
+#include "RegImport.h"
+
+#include <vector>
+
+namespace qor {
+
+namespace {
+
+TRegisterRoutine Listed(const char* element, const char* label)
+{
+    return {QLatin1String(element), QLatin1String(label), {}, {}};
+}
+
+// Listed with the label, a blank and the text of the register's field; never marked.
+TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field)
+{
+    const QString caption = QLatin1String(label) + QLatin1Char(' ');
+    const QString name = QLatin1String(field);
+    return {QLatin1String(element), QLatin1String(label),
+            [caption, name](TFormRegImport&, const TRegisterItem& item) {
+                return caption + item.Node.FirstChildElement(name).Text();
+            },
+            {}};
+}
+
+// The registers the dialog knows, with their list labels; those with a routine can be chosen.
+const std::vector<TRegisterRoutine>& Routines()
+{
+    static const std::vector<TRegisterRoutine> routines = {
+        Listed("RegMeasure", "Procedure:"),
+        Listed("RegDiagnose", "Diagnoses:"),
+        Listed("RegTerm", "Term:"),
+        Listed("RegZipCode", "ZipCode:"),
+        Listed("RegAtcCode", "ATC Codes:"),
+        Listed("RegKeyword", "Keyword:"),
+        Listed("RegNoteTemplate", "Note template:"),
+        {QStringLiteral("RegExtModule"), QStringLiteral("Integrated software:"), ExtModuleCaption, ImportRegExtModule},
+        Listed("RegPluginReport", "Plugin report:"),
+        Listed("RegMeasurement", "Measurement:"),
+        Listed("RegSymbol", "Symbol:"),
+        Listed("RegMeasurementTemplate", "Mesurement template:"),
+        Listed("RegReportDef", "Report definition:"),
+        Listed("RegDocForm", "Form:"),
+        Listed("RegVaccine", "Vaccine:"),
+        Listed("RegPrescReg", "Drug register:"),
+        Listed("RegCPSInfo", "CPS Info:"),
+        Listed("RegOrvexServer", "Orvex server info"),
+        ListedWithField("RegOrvexClient", "Orvex client:", "EAN"),
+        Listed("RegLabCatalog", "Analysis-register:"),
+        Listed("RegTimeSerie", "Time serie"),
+        Listed("RegStatusCheckTemplate", "Status-check Template:"),
+        Listed("RegDrugDosage", "Shortdosage"),
+        Listed("RegHealthIssuesReg", "HealthIssue register:"),
+        Listed("RegDrawSymbol", "Draw symbol:"),
+        Listed("RegDrawImage", "Draw background:"),
+        Listed("RegEcModule", "Economy application:"),
+        Listed("RegTmCode", "Planner codes:"),
+        {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption,
+         ImportRegCodeNumbertype},
+        Listed("RegOccasionTemplate", "Case template:"),
+        Listed("RegEDkArticles", "EDkArticles"),
+        Listed("RegEDkArticleCodes", "EDkArticleCodes"),
+        Listed("RegEDkArticleGroup", "EDkArticleGroups"),
+        Listed("RegEDkPatientGroup", "EDkPatientGroups"),
+        Listed("RegEDkHealthInsuranceGroup", "EDkHealthInsuranceGroups"),
+        Listed("RegEDkInvoiceType", "EDkInvoiceTypes"),
+        Listed("RegEDkOrganizationType", "EDkOrganizationTypes"),
+        Listed("RegEDkReferralType", "EDkReferralTypes"),
+        Listed("RegEDkListReferralType", "EDkListReferralTypes"),
+        Listed("RegRadiologyCatalog", "Radiology catalog:"),
+        Listed("RegDocType", "Document template:"),
+        Listed("RegUserCodeSys", "User code system"),
+        Listed("RegUnitCodeSys", "Unit code system"),
+        Listed("RegAddressCodeSys", "Address code system"),
+        Listed("RegPatientCodeSys", "Patient code system"),
+        ListedWithField("RegPrSvTemplate", "Prescription template list:", "Name"),
+        Listed("RegAidProv", "Aid / Provision register:"),
+        ListedWithField("RegExternalPrintout", "External printouts:", "Name"),
+    };
+    return routines;
+}
+
+} // namespace
+
+const TRegisterRoutine* RegisterRoutineOf(const QString& elementName)
+{
+    for (const TRegisterRoutine& routine : Routines()) {
+        if (routine.element == elementName)
+            return &routine;
+    }
+    return nullptr;
+}
+
+} // namespace qor
