@@ -67,7 +67,7 @@ const TAdminLinkKind& LevelsOfJournalType()
             return CoAdminAccessLevel::CreateRemote(node.GetServerName())
                 .Call(node.GetSessionTicket(), GetJournalTypeAccessLevels, journalTypeId);
         },
-        .select = [](const TZVScopeItem& node, TNamedIds& chosen) {
+        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
             return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen);
         },
         .add = [](const TZVScopeItem& node, int journalTypeId, int levelId) {

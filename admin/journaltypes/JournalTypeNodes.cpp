@@ -73,7 +73,7 @@ void DescribeLinkedType(TResultItem& row, DataSet& types)
         row.SetImageIndex(kImageCPSShared);
 }
 
-bool SelectTypes(const TZVScopeItem& node, TNamedIds& chosen)
+bool SelectTypes(const TZVScopeItem& node, int, TNamedIds& chosen)
 {
     return SelectJournalTypes(node.GetSessionTicket(), node.GetServerName(), chosen);
 }

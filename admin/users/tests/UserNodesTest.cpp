@@ -70,8 +70,7 @@ protected:
     template <typename Node>
     Node& Relation(int ownerId)
     {
-        auto& node = m_server.ScopeItems().Add<Node>();
-        node.OwnerID = ownerId;
+        auto& node = m_server.ScopeItems().Add<Node>(ownerId);
         node.Populate();
         node.SetExpanded(true);
         return node;
@@ -138,7 +137,7 @@ TEST_P(UserNodesTest, AUnitsUsersAreListedAndAPickedUserIsAddedThroughTheRelatio
     EXPECT_EQ(users.Text(), QStringLiteral("Users"));
 
     PickNext({QStringLiteral("Bo Ek")});
-    users.AddUsers();
+    users.AddLinks();
 
     EXPECT_EQ(*m_offered, QStringList{QStringLiteral("Bo Ek")}) << "active users not yet linked, of all units";
     EXPECT_EQ(Rows(users).size(), 4);
@@ -152,9 +151,9 @@ TEST_P(UserNodesTest, ARemovalAnsweredYesUnlinksTheUserAndARefusalKeepsTheRow)
     ASSERT_EQ(anna.Text(), QStringLiteral("Anna Berg"));
 
     m_dialogs.AnswerMessage(mrNo);
-    EXPECT_FALSE(users.ConfirmRemoveUser(anna));
+    EXPECT_FALSE(users.RemoveLink(anna));
     m_dialogs.AnswerMessage(mrYes);
-    EXPECT_TRUE(users.ConfirmRemoveUser(anna));
+    EXPECT_TRUE(users.RemoveLink(anna));
 
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove user: Anna Berg ?"));
@@ -164,7 +163,7 @@ TEST_P(UserNodesTest, ARemovalAnsweredYesUnlinksTheUserAndARefusalKeepsTheRow)
     m_server.SetSessionTicket(m_nina);
     auto& otherUnit = Relation<TZVUserRootInUnitItem>(m_soderby);
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
-    EXPECT_FALSE(otherUnit.ConfirmRemoveUser(otherUnit.ResultItems().At(0)));
+    EXPECT_FALSE(otherUnit.RemoveLink(otherUnit.ResultItems().At(0)));
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("The user or unit is outside the units you administer"));
 }
 
@@ -191,7 +190,7 @@ TEST_P(UserNodesTest, TheAdministratorsPickerOffersOnlyTheUnitsUsersWithTheUnitF
     bool unitsEnabled = true;
 
     PickNext({QStringLiteral("Anna Berg")}, &unitsEnabled);
-    admins.AddUsers();
+    admins.AddLinks();
 
     EXPECT_EQ(*m_offered, (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Sys Admin")}));
     EXPECT_FALSE(unitsEnabled);
