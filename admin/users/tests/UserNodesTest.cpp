@@ -1,6 +1,6 @@
 #include "AddWinUser.h"
 #include "AdminUserFacade.h"
-#include "AdminUserServer.h"
+#include "AdminUserNodeServer.h"
 #include "ChildControls.h"
 #include "DataSetField.h"
 #include "EditUser.h"
@@ -9,7 +9,6 @@
 #include "ScriptedDialogs.h"
 #include "SelectUsers.h"
 #include "ServerTestData.h"
-#include "SnapinData.h"
 #include "SqlQuery.h"
 #include "UserNodes.h"
 #include "WinUsers.h"
@@ -29,18 +28,6 @@ namespace {
 
 using namespace AdminUserFacade::Fields;
 
-class TestRoot : public TZVScopeItem {
-public:
-    explicit TestRoot(TScopeItems& collection) : TZVScopeItem(collection, TreeStop::ComputerRoot) {}
-    void Populate() override {}
-};
-
-class TestServer : public TZVScopeItem {
-public:
-    explicit TestServer(TScopeItems& collection) : TZVScopeItem(collection, TreeStop::Computer) {}
-    void Populate() override {}
-};
-
 // The user list view as the console's node sees it: records what it is told.
 class FakeUserList : public IZVUserList {
 public:
@@ -56,17 +43,8 @@ public:
     QList<int> added;
 };
 
-class UserNodesTest : public test::AdminUserServer {
+class UserNodesTest : public test::AdminUserNodeServer {
 protected:
-    void SetUp() override
-    {
-        AdminUserServer::SetUp();
-        if (IsSkipped())
-            return;
-        m_server.SetServerName(QString::fromLatin1(kEmbeddedServerName));
-        m_server.SetSessionTicket(m_sys);
-    }
-
     template <typename Node>
     Node& Relation(int ownerId)
     {
@@ -119,9 +97,6 @@ protected:
         return names;
     }
 
-    TSnapinData m_snapin;
-    TestRoot& m_root = m_snapin.Roots().Add<TestRoot>();
-    TestServer& m_server = m_root.ScopeItems().Add<TestServer>();
     test::ScriptedDialogs m_dialogs;
     std::shared_ptr<QStringList> m_offered;
 };
