@@ -52,9 +52,18 @@ void StartView(const TZVScopeItem& node, IAdminViewControl& control)
     }
 }
 
-// What both user relation nodes of a unit share: the rows, the picker, the user dialog; the
+TRemoteFacade Users(const TZVScopeItem& node)
+{
+    return CoAdminUser::CreateRemote(node.GetServerName());
+}
+
+using TUnitMembers = FacadeOp<FacadeDataSet(int unitId)>;
+using TUnitMemberLink = FacadeOp<void(int userId, int unitId)>;
+
+// A user relation node of a unit: its users read, linked and unlinked by those operations; the
 // picker is fixed to the owner unit when pickerOfOwner.
-TAdminLinkKind LinkedUsersKind(const QString& text, bool pickerOfOwner)
+TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUnitMembers& linked,
+                             const TUnitMemberLink& add, const TUnitMemberLink& remove)
 {
     return {
         .text = text,
@@ -65,16 +74,25 @@ TAdminLinkKind LinkedUsersKind(const QString& text, bool pickerOfOwner)
         .removeQuestion = QStringLiteral("Do you want to remove user: %1 ?"),
         .removeCommand = QStringLiteral("&Delete"),
         .keyField = kUserID,
+        .linked = [&linked](const TZVScopeItem& node, int unitId) {
+            return Users(node).Call(node.GetSessionTicket(), linked, unitId);
+        },
         .select = [pickerOfOwner](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
             QList<PickedUser> users;
-            for (const TNamedId& linked : chosen)
-                users << PickedUser{linked.name, linked.id};
+            for (const TNamedId& member : chosen)
+                users << PickedUser{member.name, member.id};
             if (!SelectUsers(node.GetSessionTicket(), node.GetServerName(), users, pickerOfOwner ? unitId : 0, true))
                 return false;
             chosen.clear();
             for (const PickedUser& user : users)
                 chosen.append({user.name, user.userId});
             return true;
+        },
+        .add = [&add](const TZVScopeItem& node, int unitId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), add, userId, unitId);
+        },
+        .remove = [&remove](const TZVScopeItem& node, int unitId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), remove, userId, unitId);
         },
         .edit = [](const TZVScopeItem& node, int, int userId) {
             return EditUser(userId, node.GetSessionTicket(), node.GetServerName());
@@ -88,44 +106,18 @@ TAdminLinkKind LinkedUsersKind(const QString& text, bool pickerOfOwner)
     };
 }
 
-TRemoteFacade Users(const TZVScopeItem& node)
-{
-    return CoAdminUser::CreateRemote(node.GetServerName());
-}
-
 const TAdminLinkKind& UsersOfUnit()
 {
-    static const TAdminLinkKind kind = [] {
-        TAdminLinkKind users = LinkedUsersKind(QStringLiteral("Users"), false);
-        users.linked = [](const TZVScopeItem& node, int unitId) {
-            return Users(node).Call(node.GetSessionTicket(), AdminUserFacade::GetUnitUsers, unitId);
-        };
-        users.add = [](const TZVScopeItem& node, int unitId, int userId) {
-            Users(node).Call(node.GetSessionTicket(), AdminUserFacade::AddUnitUser, userId, unitId);
-        };
-        users.remove = [](const TZVScopeItem& node, int unitId, int userId) {
-            Users(node).Call(node.GetSessionTicket(), AdminUserFacade::RemoveUnitUser, userId, unitId);
-        };
-        return users;
-    }();
+    static const TAdminLinkKind kind = UnitUsersKind(QStringLiteral("Users"), false, AdminUserFacade::GetUnitUsers,
+                                                     AdminUserFacade::AddUnitUser, AdminUserFacade::RemoveUnitUser);
     return kind;
 }
 
 const TAdminLinkKind& AdminsOfUnit()
 {
-    static const TAdminLinkKind kind = [] {
-        TAdminLinkKind admins = LinkedUsersKind(QStringLiteral("Administrators"), true);
-        admins.linked = [](const TZVScopeItem& node, int unitId) {
-            return Users(node).Call(node.GetSessionTicket(), AdminUserFacade::GetUnitAdmins, unitId);
-        };
-        admins.add = [](const TZVScopeItem& node, int unitId, int userId) {
-            Users(node).Call(node.GetSessionTicket(), AdminUserFacade::AddUnitAdmin, userId, unitId);
-        };
-        admins.remove = [](const TZVScopeItem& node, int unitId, int userId) {
-            Users(node).Call(node.GetSessionTicket(), AdminUserFacade::RemoveUnitAdmin, userId, unitId);
-        };
-        return admins;
-    }();
+    static const TAdminLinkKind kind =
+        UnitUsersKind(QStringLiteral("Administrators"), true, AdminUserFacade::GetUnitAdmins,
+                      AdminUserFacade::AddUnitAdmin, AdminUserFacade::RemoveUnitAdmin);
     return kind;
 }
 
