@@ -1,6 +1,7 @@
 #include "AccessLevelNodes.h"
 
 #include "AdminAccessLevelFacade.h"
+#include "AdminJournalTypeFacade.h"
 #include "DataSetField.h"
 #include "EditAccessLevel.h"
 #include "JournalTypeNodes.h"
@@ -66,7 +67,7 @@ const TAdminLinkKind& LevelsOfJournalType()
             return CoAdminAccessLevel::CreateRemote(node.GetServerName())
                 .Call(node.GetSessionTicket(), GetJournalTypeAccessLevels, journalTypeId);
         },
-        .select = [](const TZVScopeItem& node, TNamedIds& chosen) {
+        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
             return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen);
         },
         .add = [](const TZVScopeItem& node, int journalTypeId, int levelId) {
@@ -88,6 +89,36 @@ const TAdminLinkKind& LevelsOfJournalType()
     return kind;
 }
 
+const TAdminLinkKind& TypesOfAccessLevel()
+{
+    static const TAdminLinkKind kind = [] {
+        TAdminLinkKind level = LinkedJournalTypesKind();
+        level.columns << TResultColumn{Tr("Access type"), 150};
+        level.linked = [](const TZVScopeItem& node, int levelId) {
+            return CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AdminJournalTypeFacade::GetAccessLevelJournalTypes, levelId);
+        };
+        level.add = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AdminJournalTypeFacade::AddAccessLevelJournalType, levelId, journalTypeId,
+                      int(AccessType::Write));
+        };
+        level.remove = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AdminJournalTypeFacade::RemoveAccessLevelJournalType, levelId, journalTypeId);
+        };
+        level.edit = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
+            return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName());
+        };
+        level.describe = [describeType = level.describe](TResultItem& row, DataSet& types) {
+            describeType(row, types);
+            row.SetSubItems(QStringList(row.SubItems()) << AccessTypeText(types.FieldByName(kAccessType).AsInteger()));
+        };
+        return level;
+    }();
+    return kind;
+}
+
 } // namespace
 
 TZVAccessLevelRootItem::TZVAccessLevelRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, AccessLevelKind())
@@ -96,6 +127,11 @@ TZVAccessLevelRootItem::TZVAccessLevelRootItem(TScopeItems& collection) : TZVObj
 
 TZVAccessLevelRootInJournalType::TZVAccessLevelRootInJournalType(TScopeItems& collection, int journalTypeId)
     : TZVLinkRootItem(collection, LevelsOfJournalType(), journalTypeId)
+{
+}
+
+TZVJournalTypeRootInAcc::TZVJournalTypeRootInAcc(TScopeItems& collection, int accessLevelId)
+    : TZVLinkRootItem(collection, TypesOfAccessLevel(), accessLevelId)
 {
 }
 

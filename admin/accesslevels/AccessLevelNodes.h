@@ -17,4 +17,11 @@ public:
     TZVAccessLevelRootInJournalType(TScopeItems& collection, int journalTypeId);
 };
 
+// "Casebook types" below an access level: the types it grants access to, with the access type;
+// a new link writes.
+class TZVJournalTypeRootInAcc : public TZVLinkRootItem {
+public:
+    TZVJournalTypeRootInAcc(TScopeItems& collection, int accessLevelId);
+};
+
 } // namespace qor

@@ -23,7 +23,10 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVUnitRootItem>();
     children.Add<TZVUserRootItem>();
     children.Add<TZVUserRootLoginItem>();
-    children.Add<TZVJournalTypeRootItem>();
+    children.Add<TZVJournalTypeRootItem>([](TZVObjectScopeItem& type) {
+        type.ScopeItems().Add<TZVUnitRootInJournalTypeItem>(type.ObjectID());
+        type.ScopeItems().Add<TZVAccessLevelRootInJournalType>(type.ObjectID());
+    });
     children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVShareRootItem>();
     children.Add<TZVSignRootItem>();

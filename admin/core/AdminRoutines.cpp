@@ -87,18 +87,7 @@ QString FormatActiveName(bool active, const QString& name)
     return active ? name : Translated("[") + name.trimmed() + Translated("]");
 }
 
-QString GeneratePassword(int length)
-{
-    const QString alphabet = QString::fromLatin1(kPasswordAlphabet);
-    const int target = std::max(length, 3);
-    QString password;
-    do {
-        password.clear();
-        while (password.size() < target)
-            password.append(alphabet.at(int(QRandomGenerator::system()->bounded(quint32(alphabet.size())))));
-    } while (CountCharClasses(password) < 3);
-    return password;
-}
+namespace ConsoleHelpers {
 
 int CountCharClasses(const QString& text)
 {
@@ -123,5 +112,20 @@ bool HasCharInSet(const std::bitset<256>& set, const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [&set](QChar c) { return c.unicode() < 256 && set.test(c.unicode()); });
 }
+
+QString GeneratePassword(int length)
+{
+    const QString alphabet = QString::fromLatin1(kPasswordAlphabet);
+    const int target = std::max(length, 3);
+    QString password;
+    do {
+        password.clear();
+        while (password.size() < target)
+            password.append(alphabet.at(int(QRandomGenerator::system()->bounded(quint32(alphabet.size())))));
+    } while (CountCharClasses(password) < 3);
+    return password;
+}
+
+} // namespace ConsoleHelpers
 
 } // namespace qor

@@ -20,13 +20,19 @@ bool CheckInfoUrlSyntax(const QString& text);
 // The name, or the trimmed name in brackets when it is inactive.
 QString FormatActiveName(bool active, const QString& name);
 
-// A random password of letters and digits, at least 3 long, with an upper-case letter, a
-// lower-case letter and a digit, drawn from the system's secure random source.
-QString GeneratePassword(int length);
+// The console's password routines, apart from the server's of the same names, which the console
+// binary links too.
+namespace ConsoleHelpers {
+
 // How many of the classes upper-case letter, lower-case letter, digit and other character
 // (codes below 256) occur in the text.
 int CountCharClasses(const QString& text);
 // Whether a character of the text lies in the set (characters below 256).
 bool HasCharInSet(const std::bitset<256>& set, const QString& text);
+// A random password of letters and digits, at least 3 long, with an upper-case letter, a
+// lower-case letter and a digit, drawn from the system's secure random source.
+QString GeneratePassword(int length);
+
+} // namespace ConsoleHelpers
 
 } // namespace qor

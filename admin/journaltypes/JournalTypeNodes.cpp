@@ -1,14 +1,10 @@
 #include "JournalTypeNodes.h"
 
-#include "AccessLevelNodes.h"
-#include "AdminAccessLevelFacade.h"
 #include "AdminImages.h"
 #include "AdminJournalTypeFacade.h"
 #include "DataSetField.h"
-#include "EditAccessLevel.h"
 #include "EditJournalType.h"
 #include "OrganisationFacades.h"
-#include "UnitNodes.h"
 
 #include <QCoreApplication>
 
@@ -57,11 +53,14 @@ const TAdminObjectKind& JournalTypeKind()
                 node.SetOpenImageIndex(kImageCPSShared);
             }
         },
-        .populate = [](TZVObjectScopeItem& node) {
-            node.ScopeItems().Add<TZVUnitRootInJournalTypeItem>(node.ObjectID());
-            node.ScopeItems().Add<TZVAccessLevelRootInJournalType>(node.ObjectID());
-        },
     };
+    return kind;
+}
+
+TAdminObjectKind JournalTypeKindWith(const TZVJournalTypeRootItem::TTypeChildren& children)
+{
+    TAdminObjectKind kind = JournalTypeKind();
+    kind.populate = children;
     return kind;
 }
 
@@ -74,13 +73,14 @@ void DescribeLinkedType(TResultItem& row, DataSet& types)
         row.SetImageIndex(kImageCPSShared);
 }
 
-bool SelectTypes(const TZVScopeItem& node, TNamedIds& chosen)
+bool SelectTypes(const TZVScopeItem& node, int, TNamedIds& chosen)
 {
     return SelectJournalTypes(node.GetSessionTicket(), node.GetServerName(), chosen);
 }
 
-// The relation nodes' common part: the casebook types' rows, the picker and the type dialog.
-TAdminLinkKind LinkedTypesKind()
+} // namespace
+
+TAdminLinkKind LinkedJournalTypesKind()
 {
     return {
         .text = Tr("Casebook types"),
@@ -95,10 +95,12 @@ TAdminLinkKind LinkedTypesKind()
     };
 }
 
+namespace {
+
 const TAdminLinkKind& TypesOfUnit()
 {
     static const TAdminLinkKind kind = [] {
-        TAdminLinkKind unit = LinkedTypesKind();
+        TAdminLinkKind unit = LinkedJournalTypesKind();
         unit.linked = [](const TZVScopeItem& node, int unitId) {
             return CoAdminJournalType::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetUnitJournalTypes,
                                                                                 unitId);
@@ -119,7 +121,7 @@ const TAdminLinkKind& TypesOfUnit()
 const TAdminLinkKind& TypesOfShare()
 {
     static const TAdminLinkKind kind = [] {
-        TAdminLinkKind share = LinkedTypesKind();
+        TAdminLinkKind share = LinkedJournalTypesKind();
         share.linked = [](const TZVScopeItem& node, int shareId) {
             return CoAdminJournalType::CreateRemote(node.GetServerName())
                 .Call(node.GetSessionTicket(), GetShareJournalTypes, shareId);
@@ -137,39 +139,10 @@ const TAdminLinkKind& TypesOfShare()
     return kind;
 }
 
-const TAdminLinkKind& TypesOfAccessLevel()
-{
-    static const TAdminLinkKind kind = [] {
-        TAdminLinkKind level = LinkedTypesKind();
-        level.columns << TResultColumn{Tr("Access type"), 150};
-        level.linked = [](const TZVScopeItem& node, int levelId) {
-            return CoAdminJournalType::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), GetAccessLevelJournalTypes, levelId);
-        };
-        level.add = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
-            CoAdminJournalType::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), AddAccessLevelJournalType, levelId, journalTypeId,
-                      int(AdminAccessLevelFacade::AccessType::Write));
-        };
-        level.remove = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
-            CoAdminJournalType::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), RemoveAccessLevelJournalType, levelId, journalTypeId);
-        };
-        level.edit = [](const TZVScopeItem& node, int levelId, int journalTypeId) {
-            return EditAccessType(journalTypeId, levelId, node.GetSessionTicket(), node.GetServerName());
-        };
-        level.describe = [](TResultItem& row, DataSet& types) {
-            DescribeLinkedType(row, types);
-            row.SetSubItems(QStringList(row.SubItems()) << AccessTypeText(types.FieldByName(kAccessType).AsInteger()));
-        };
-        return level;
-    }();
-    return kind;
-}
-
 } // namespace
 
-TZVJournalTypeRootItem::TZVJournalTypeRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, JournalTypeKind())
+TZVJournalTypeRootItem::TZVJournalTypeRootItem(TScopeItems& collection, const TTypeChildren& children)
+    : TZVObjectRootItem(collection, JournalTypeKindWith(children))
 {
 }
 
@@ -180,11 +153,6 @@ TZVJournalTypeRootInUnitItem::TZVJournalTypeRootInUnitItem(TScopeItems& collecti
 
 TZVJournalTypeRootInShare::TZVJournalTypeRootInShare(TScopeItems& collection, int shareId)
     : TZVLinkRootItem(collection, TypesOfShare(), shareId)
-{
-}
-
-TZVJournalTypeRootInAcc::TZVJournalTypeRootInAcc(TScopeItems& collection, int accessLevelId)
-    : TZVLinkRootItem(collection, TypesOfAccessLevel(), accessLevelId)
 {
 }
 

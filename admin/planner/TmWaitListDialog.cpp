@@ -1,6 +1,7 @@
 #include "TmWaitListDialog.h"
 
 #include "DialogButtons.h"
+#include "ZVAddItems.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -38,8 +39,7 @@ TfrmTmWaitList::TfrmTmWaitList(QWidget* owner) : TZVStoredPosForm(owner, QString
     lbSelCat->setObjectName(QStringLiteral("lbSelCat"));
     ButtonAdd = new QPushButton(tr("&Add"), this);
     ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
-    // The categories are picked in the add-items dialog, which is not part of the console yet.
-    ButtonAdd->setEnabled(false);
+    connect(ButtonAdd, &QPushButton::clicked, this, [this] { ButtonAddClick(); });
     ButtonRemove = new QPushButton(tr("&Remove"), this);
     ButtonRemove->setObjectName(QStringLiteral("ButtonRemove"));
     connect(ButtonRemove, &QPushButton::clicked, this, [this] { ButtonRemoveClick(); });
@@ -116,6 +116,26 @@ QList<int> TfrmTmWaitList::CategoryIds() const
     for (int i = 0; i < lbSelCat->count(); ++i)
         ids.append(TermIdOf(*lbSelCat->item(i)));
     return ids;
+}
+
+TNamedIds TfrmTmWaitList::ListedCategories() const
+{
+    TNamedIds listed;
+    for (int i = 0; i < lbSelCat->count(); ++i)
+        listed.append({lbSelCat->item(i)->text(), TermIdOf(*lbSelCat->item(i))});
+    return listed;
+}
+
+void TfrmTmWaitList::ButtonAddClick()
+{
+    TZVAddItems picker(QStringLiteral("ZVAddWaitListCategories"), tr("Select waitinglist category"),
+                       tr("Waitinglist category"), this);
+    picker.Offer(m_choices ? NamedIdsOf(*m_choices, QStringLiteral("TermName"), QStringLiteral("TermID")) : TNamedIds{},
+                 ListedCategories());
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    for (const TNamedId& category : picker.Selected())
+        AddCategory(category.name, category.id);
 }
 
 void TfrmTmWaitList::ButtonRemoveClick()

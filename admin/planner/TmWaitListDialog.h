@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "ZVAddItems.h"
 #include "ZVStoredPosForm.h"
 
 #include <QList>
@@ -43,6 +44,9 @@ public:
     QPushButton* ButtonRemove = nullptr;
 
 private:
+    TNamedIds ListedCategories() const;
+    // Offers the category choices not listed yet and lists those picked.
+    void ButtonAddClick();
     void ButtonRemoveClick();
 
     std::unique_ptr<DataSet> m_choices;

@@ -25,7 +25,7 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TZVTmWaitListRootInCustom", text);
 }
 
-bool SelectWaitLists(const TZVScopeItem& node, TNamedIds& chosen)
+bool SelectWaitLists(const TZVScopeItem& node, int, TNamedIds& chosen)
 {
     const TPickerKind kind{QStringLiteral("ZVAddWaitLists"), Tr("Add waitinglist"), Tr("Waitinglists:"),
                            [](const FacadeSession& session) {

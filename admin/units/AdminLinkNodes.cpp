@@ -23,6 +23,12 @@ TZVLinkModule::TZVLinkModule(const TAdminLinkKind& kind) : PopupMenuInItem(std::
     ActionAdd->setObjectName(QStringLiteral("ActionAdd"));
     ActionAdd->setToolTip(kind.addCommand);
     PopupMenuInItem->addAction(ActionAdd);
+    if (kind.removeCommand.isEmpty())
+        return;
+    ActionRemove = new QAction(kind.removeCommand, this);
+    ActionRemove->setObjectName(QStringLiteral("ActionRemove"));
+    PopupMenuRows = std::make_unique<QMenu>();
+    PopupMenuRows->addAction(ActionRemove);
 }
 
 TZVLinkModule::~TZVLinkModule() = default;
@@ -37,6 +43,14 @@ TZVLinkRootItem::TZVLinkRootItem(TScopeItems& collection, const TAdminLinkKind& 
     ContextMenu = m_module->PopupMenuInItem.get();
     OnResultProperties = [this](TResultItem& row) { EditLink(row); };
     QObject::connect(m_module->ActionAdd, &QAction::triggered, m_module.get(), [this] { AddLinks(); });
+    if (!m_module->ActionRemove)
+        return;
+    ResultItemsContextMenu = m_module->PopupMenuRows.get();
+    QObject::connect(m_module->ActionRemove, &QAction::triggered, m_module.get(), [this] {
+        const TMenuTag tag = MenuTagOf(m_module->ActionRemove);
+        if (tag.rows.size() == 1 && RemoveLink(*tag.rows.first()))
+            Refresh();
+    });
 }
 
 TZVLinkRootItem::~TZVLinkRootItem() = default;
@@ -57,7 +71,7 @@ void TZVLinkRootItem::AddLinks()
         TNamedIds chosen;
         for (rows->First(); !rows->Eof(); rows->Next())
             chosen.append({QString(), rows->FieldByName(m_kind.keyField).AsInteger()});
-        if (!m_kind.select(*this, chosen))
+        if (!m_kind.select(*this, m_ownerId, chosen))
             return;
         for (const TNamedId& member : chosen)
             m_kind.add(*this, m_ownerId, member.id);

@@ -24,9 +24,11 @@ struct TAdminLinkKind {
     int image = 0;
     QString addCommand;     // "Add unit"
     QString removeQuestion; // "Do you want to remove unit %1 ?"
+    // The rows' menu command that removes a row's link after the question; none when empty.
+    QString removeCommand;
     QString keyField;       // of the linked rows
     std::function<FacadeDataSet(const TZVScopeItem& node, int ownerId)> linked;
-    std::function<bool(const TZVScopeItem& node, TNamedIds& chosen)> select;
+    std::function<bool(const TZVScopeItem& node, int ownerId, TNamedIds& chosen)> select;
     std::function<void(const TZVScopeItem& node, int ownerId, int id)> add;
     std::function<void(const TZVScopeItem& node, int ownerId, int id)> remove;
     // The row's properties; true when something was saved.
@@ -35,7 +37,7 @@ struct TAdminLinkKind {
     std::function<void(TResultItem& row, DataSet& linked)> describe;
 };
 
-// The commands of a relation node: "Add ...".
+// The commands of a relation node: "Add ...", and the rows' remove when the kind has one.
 class TZVLinkModule : public QObject {
     Q_OBJECT
 
@@ -45,6 +47,8 @@ public:
 
     QAction* ActionAdd = nullptr;
     std::unique_ptr<QMenu> PopupMenuInItem;
+    QAction* ActionRemove = nullptr;
+    std::unique_ptr<QMenu> PopupMenuRows;
 };
 
 // A member row of a relation node.

@@ -20,7 +20,7 @@ TZVObjectRootModule::TZVObjectRootModule(const TAdminObjectKind& kind) : PopupMe
 TZVObjectRootModule::~TZVObjectRootModule() = default;
 
 TZVObjectRootItem::TZVObjectRootItem(TScopeItems& collection, const TAdminObjectKind& kind)
-    : TZVScopeItem(collection), m_kind(kind), m_module(std::make_unique<TZVObjectRootModule>(kind))
+    : TZVScopeItem(collection), m_kind(kind), m_module(std::make_unique<TZVObjectRootModule>(m_kind))
 {
     SetText(kind.rootText);
     SetImageIndex(kind.image);

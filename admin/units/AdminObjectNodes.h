@@ -66,7 +66,8 @@ public:
 private:
     void AddNodes(DataSet& rows);
 
-    const TAdminObjectKind& m_kind;
+    // The root's own copy, which its nodes refer to.
+    const TAdminObjectKind m_kind;
     std::unique_ptr<TZVObjectRootModule> m_module;
 };
 

@@ -55,8 +55,8 @@ const TAdminObjectKind& UnitKind()
         .describe = [](TZVObjectScopeItem& node, DataSet& row) { node.SetText(row.FieldByName(kName).AsString()); },
         .populate =
             [](TZVObjectScopeItem& node) {
-                node.ScopeItems().Add<TZVUserRootInUnitItem>().OwnerID = node.ObjectID();
-                node.ScopeItems().Add<TZVUserRootInUnitAdmin>().OwnerID = node.ObjectID();
+                node.ScopeItems().Add<TZVUserRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVUserRootInUnitAdmin>(node.ObjectID());
                 node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
@@ -78,7 +78,7 @@ const TAdminLinkKind& UnitsOfJournalType()
             return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypeUnits,
                                                                          journalTypeId);
         },
-        .select = [](const TZVScopeItem& node, TNamedIds& chosen) {
+        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
             return SelectUnits(node.GetSessionTicket(), node.GetServerName(), chosen, true);
         },
         .add = [](const TZVScopeItem& node, int journalTypeId, int unitId) {

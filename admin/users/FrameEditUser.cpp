@@ -1,6 +1,7 @@
 #include "FrameEditUser.h"
 
 #include "AddWinUser.h"
+#include "AdminRoutines.h"
 #include "AdminUserClasses.h"
 #include "AdminUserFacade.h"
 #include "DataSetField.h"
@@ -8,7 +9,6 @@
 #include "MessageDialogs.h"
 #include "PasswordPolicy.h"
 #include "QorAdminUtils.h"
-#include "RandomPassword.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

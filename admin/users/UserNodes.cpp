@@ -52,16 +52,81 @@ void StartView(const TZVScopeItem& node, IAdminViewControl& control)
     }
 }
 
+TRemoteFacade Users(const TZVScopeItem& node)
+{
+    return CoAdminUser::CreateRemote(node.GetServerName());
+}
+
+using TUnitMembers = FacadeOp<FacadeDataSet(int unitId)>;
+using TUnitMemberLink = FacadeOp<void(int userId, int unitId)>;
+
+// A user relation node of a unit: its users read, linked and unlinked by those operations; the
+// picker is fixed to the owner unit when pickerOfOwner.
+TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUnitMembers& linked,
+                             const TUnitMemberLink& add, const TUnitMemberLink& remove)
+{
+    return {
+        .text = text,
+        .columns = {{QStringLiteral("Name"), 150}, {QStringLiteral("Init"), 40}, {QStringLiteral("Username"), 150},
+                    {QStringLiteral("Title"), 150}},
+        .image = kUserImage,
+        .addCommand = QStringLiteral("Add user"),
+        .removeQuestion = QStringLiteral("Do you want to remove user: %1 ?"),
+        .removeCommand = QStringLiteral("&Delete"),
+        .keyField = kUserID,
+        .linked = [&linked](const TZVScopeItem& node, int unitId) {
+            return Users(node).Call(node.GetSessionTicket(), linked, unitId);
+        },
+        .select = [pickerOfOwner](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
+            QList<PickedUser> users;
+            for (const TNamedId& member : chosen)
+                users << PickedUser{member.name, member.id};
+            if (!SelectUsers(node.GetSessionTicket(), node.GetServerName(), users, pickerOfOwner ? unitId : 0, true))
+                return false;
+            chosen.clear();
+            for (const PickedUser& user : users)
+                chosen.append({user.name, user.userId});
+            return true;
+        },
+        .add = [&add](const TZVScopeItem& node, int unitId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), add, userId, unitId);
+        },
+        .remove = [&remove](const TZVScopeItem& node, int unitId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), remove, userId, unitId);
+        },
+        .edit = [](const TZVScopeItem& node, int, int userId) {
+            return EditUser(userId, node.GetSessionTicket(), node.GetServerName());
+        },
+        .describe = [](TResultItem& row, DataSet& users) {
+            row.SetText(users.FieldByName(kName).AsString());
+            row.SetSubItems({users.FieldByName(kInitial).AsString(), users.FieldByName(kUserName).AsString(),
+                             users.FieldByName(kTitle).AsString()});
+            row.SetImageIndex(users.FieldByName(kActive).AsBoolean() ? kUserImage : kInactiveUserImage);
+        },
+    };
+}
+
+const TAdminLinkKind& UsersOfUnit()
+{
+    static const TAdminLinkKind kind = UnitUsersKind(QStringLiteral("Users"), false, AdminUserFacade::GetUnitUsers,
+                                                     AdminUserFacade::AddUnitUser, AdminUserFacade::RemoveUnitUser);
+    return kind;
+}
+
+const TAdminLinkKind& AdminsOfUnit()
+{
+    static const TAdminLinkKind kind =
+        UnitUsersKind(QStringLiteral("Administrators"), true, AdminUserFacade::GetUnitAdmins,
+                      AdminUserFacade::AddUnitAdmin, AdminUserFacade::RemoveUnitAdmin);
+    return kind;
+}
+
 } // namespace
 
 TZVUserModule::TZVUserModule()
     : ActionNewUser(NewAction(this, "ActionNewUser", QStringLiteral("New user"), QStringLiteral("Create new user-account"))),
       NewWindowsUser(NewAction(this, "NewWindowsUser", QStringLiteral("New Windows user"), QString())),
-      ActionAddUser(NewAction(this, "ActionAddUser", QStringLiteral("Add user"), QStringLiteral("Add user"))),
-      ActionRemoveUser(NewAction(this, "ActionRemoveUser", QStringLiteral("&Delete"), QString())),
-      PopupMenuAllUsers(NewMenu("PopupMenuAllUsers", ActionNewUser)),
-      PopupMenuInItem(NewMenu("PopupMenuInItem", ActionAddUser)),
-      PopupMenuUserRows(NewMenu("PopupMenuUserRows", ActionRemoveUser))
+      PopupMenuAllUsers(NewMenu("PopupMenuAllUsers", ActionNewUser))
 {
     PopupMenuAllUsers->addAction(NewWindowsUser);
 }
@@ -152,115 +217,14 @@ TZVUserRootLoginItem::TZVUserRootLoginItem(TScopeItems& collection) : TZVScopeIt
     OnInitOCX = [this](IAdminViewControl& control) { StartView(*this, control); };
 }
 
-TZVUserRootInItem::TZVUserRootInItem(TScopeItems& collection, const QString& text)
-    : TZVScopeItem(collection), m_module(std::make_unique<TZVUserModule>())
+TZVUserRootInUnitItem::TZVUserRootInUnitItem(TScopeItems& collection, int unitId)
+    : TZVLinkRootItem(collection, UsersOfUnit(), unitId)
 {
-    SetText(text);
-    SetImageIndex(kUserImage);
-    SetOpenImageIndex(kUserImage);
-    ContextMenu = m_module->PopupMenuInItem.get();
-    Columns = {{QStringLiteral("Name"), 150}, {QStringLiteral("Init"), 40}, {QStringLiteral("Username"), 150},
-               {QStringLiteral("Title"), 150}};
-    OnResultProperties = [this](TResultItem& row) { EditUserItem(row); };
-    ResultItemsContextMenu = m_module->PopupMenuUserRows.get();
-    QObject::connect(m_module->ActionAddUser, &QAction::triggered, [this] { AddUsers(); });
-    QObject::connect(m_module->ActionRemoveUser, &QAction::triggered, [this] {
-        const TMenuTag tag = MenuTagOf(m_module->ActionRemoveUser);
-        if (tag.rows.size() == 1 && ConfirmRemoveUser(*tag.rows.first()))
-            Refresh();
-    });
 }
 
-TZVUserRootInItem::~TZVUserRootInItem() = default;
-
-void TZVUserRootInItem::Populate()
+TZVUserRootInUnitAdmin::TZVUserRootInUnitAdmin(TScopeItems& collection, int unitId)
+    : TZVLinkRootItem(collection, AdminsOfUnit(), unitId)
 {
-    FillUserItems(*GetLinkedUsers());
-}
-
-void TZVUserRootInItem::FillUserItems(DataSet& users)
-{
-    for (users.First(); !users.Eof(); users.Next()) {
-        auto& row = ResultItems().Add<TZVUserResultItem>();
-        row.UserID = users.FieldByName(kUserID).AsInteger();
-        row.SetText(users.FieldByName(kName).AsString());
-        row.SetSubItems({users.FieldByName(kInitial).AsString(), users.FieldByName(kUserName).AsString(),
-                         users.FieldByName(kTitle).AsString()});
-        row.Active = users.FieldByName(kActive).AsBoolean();
-        row.SetImageIndex(row.Active ? kUserImage : kInactiveUserImage);
-    }
-}
-
-TRemoteFacade TZVUserRootInItem::Users() const
-{
-    return CoAdminUser::CreateRemote(GetServerName());
-}
-
-void TZVUserRootInItem::AddUsers()
-{
-    try {
-        const std::unique_ptr<DataSet> linked = GetLinkedUsers();
-        QList<PickedUser> users;
-        for (linked->First(); !linked->Eof(); linked->Next())
-            users << PickedUser{linked->FieldByName(kName).AsString(), linked->FieldByName(kUserID).AsInteger()};
-        if (SelectUsers(GetSessionTicket(), GetServerName(), users, PickerUnitID(), true))
-            for (const PickedUser& user : users)
-                AddUser(user.userId);
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-    }
-    Refresh();
-}
-
-void TZVUserRootInItem::EditUserItem(TResultItem& row)
-{
-    int userId = static_cast<TZVUserResultItem&>(row).UserID;
-    if (EditUser(userId, GetSessionTicket(), GetServerName()))
-        Refresh();
-}
-
-bool TZVUserRootInItem::ConfirmRemoveUser(TResultItem& row)
-{
-    if (ShowMessageDlg(QStringLiteral("Do you want to remove user: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
-        return false;
-    try {
-        RemoveUser(static_cast<TZVUserResultItem&>(row));
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
-}
-
-void TZVUserRootInUnitItem::RemoveUser(const TZVUserResultItem& row)
-{
-    Users().Call(GetSessionTicket(), AdminUserFacade::RemoveUnitUser, row.UserID, OwnerID);
-}
-
-std::unique_ptr<DataSet> TZVUserRootInUnitItem::GetLinkedUsers()
-{
-    return Users().Call(GetSessionTicket(), AdminUserFacade::GetUnitUsers, OwnerID);
-}
-
-void TZVUserRootInUnitItem::AddUser(int userId)
-{
-    Users().Call(GetSessionTicket(), AdminUserFacade::AddUnitUser, userId, OwnerID);
-}
-
-void TZVUserRootInUnitAdmin::RemoveUser(const TZVUserResultItem& row)
-{
-    Users().Call(GetSessionTicket(), AdminUserFacade::RemoveUnitAdmin, row.UserID, OwnerID);
-}
-
-std::unique_ptr<DataSet> TZVUserRootInUnitAdmin::GetLinkedUsers()
-{
-    return Users().Call(GetSessionTicket(), AdminUserFacade::GetUnitAdmins, OwnerID);
-}
-
-void TZVUserRootInUnitAdmin::AddUser(int userId)
-{
-    Users().Call(GetSessionTicket(), AdminUserFacade::AddUnitAdmin, userId, OwnerID);
 }
 
 } // namespace qor

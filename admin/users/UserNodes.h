@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AdminLinkNodes.h"
 #include "AdminViewControl.h"
 #include "DataSet.h"
 #include "AdminFacades.h"
@@ -23,8 +24,7 @@ public:
 inline constexpr auto kZVUserListClassId = "{D4D7E97C-583D-4958-B9B2-E20D22C7D509}";
 inline constexpr auto kZVUserLoggedInXClassId = "{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}";
 
-// The commands of the user nodes; every "Users" node and user relation node has its own, which
-// acts on that node.
+// The commands of a "Users" node; every one has its own, which acts on that node.
 class TZVUserModule : public QObject {
 public:
     TZVUserModule();
@@ -32,12 +32,7 @@ public:
 
     QAction* ActionNewUser;
     QAction* NewWindowsUser;
-    QAction* ActionAddUser;
-    // Delete of a relation node's row (the snap-in layer has no row Delete verb).
-    QAction* ActionRemoveUser;
-    std::unique_ptr<QMenu> PopupMenuAllUsers; // "Users"
-    std::unique_ptr<QMenu> PopupMenuInItem;   // the relation nodes
-    std::unique_ptr<QMenu> PopupMenuUserRows; // the relation nodes' rows
+    std::unique_ptr<QMenu> PopupMenuAllUsers;
 };
 
 // "Users" below a server node: the user list view; creates users.
@@ -71,75 +66,16 @@ public:
     void Populate() override {}
 };
 
-// A row of a user relation node.
-class TZVUserResultItem : public TZVResultItem {
+// "Users" of a unit: the users linked to it, "Add user" on its menu and "&Delete" on its rows'.
+class TZVUserRootInUnitItem : public TZVLinkRootItem {
 public:
-    using TZVResultItem::TZVResultItem;
-
-    int UserID = 0;
-    bool Active = true;
-};
-
-// The users linked to an owner (a unit, an access level, ...): lists them, unlinks one after a
-// question and links users picked in "Select user". Members give the owner's operations.
-class TZVUserRootInItem : public TZVScopeItem {
-public:
-    explicit TZVUserRootInItem(TScopeItems& collection, const QString& text = QStringLiteral("Users"));
-    ~TZVUserRootInItem() override;
-
-    // The linked users as rows.
-    void Populate() override;
-
-    // The owner, set by the node that creates this one before it is expanded.
-    int OwnerID = 0;
-
-    // "Add user": the picker without the linked users; each picked one is linked; refreshed.
-    void AddUsers();
-    // Properties of a row: the user dialog; refreshed when saved.
-    void EditUserItem(TResultItem& row);
-    // The question "Do you want to remove user: %s ?"; Yes unlinks. True when the user was
-    // unlinked; the row's Delete then refreshes the node.
-    bool ConfirmRemoveUser(TResultItem& row);
-
-protected:
-    virtual void RemoveUser(const TZVUserResultItem& row) = 0;
-    virtual std::unique_ptr<DataSet> GetLinkedUsers() = 0;
-    virtual void AddUser(int userId) = 0;
-    // The unit the picker is fixed to; 0 for all units.
-    virtual int PickerUnitID() const { return 0; }
-
-    void FillUserItems(DataSet& users);
-    // A users facade object on the node's server.
-    TRemoteFacade Users() const;
-
-private:
-    std::unique_ptr<TZVUserModule> m_module;
-};
-
-// "Users" of a unit.
-class TZVUserRootInUnitItem : public TZVUserRootInItem {
-public:
-    explicit TZVUserRootInUnitItem(TScopeItems& collection) : TZVUserRootInItem(collection) {}
-
-protected:
-    void RemoveUser(const TZVUserResultItem& row) override;
-    std::unique_ptr<DataSet> GetLinkedUsers() override;
-    void AddUser(int userId) override;
+    TZVUserRootInUnitItem(TScopeItems& collection, int unitId);
 };
 
 // "Administrators" of a unit; the picker offers only the unit's users.
-class TZVUserRootInUnitAdmin : public TZVUserRootInItem {
+class TZVUserRootInUnitAdmin : public TZVLinkRootItem {
 public:
-    explicit TZVUserRootInUnitAdmin(TScopeItems& collection)
-        : TZVUserRootInItem(collection, QStringLiteral("Administrators"))
-    {
-    }
-
-protected:
-    void RemoveUser(const TZVUserResultItem& row) override;
-    std::unique_ptr<DataSet> GetLinkedUsers() override;
-    void AddUser(int userId) override;
-    int PickerUnitID() const override { return OwnerID; }
+    TZVUserRootInUnitAdmin(TScopeItems& collection, int unitId);
 };
 
 } // namespace qor

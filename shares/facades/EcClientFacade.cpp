@@ -132,18 +132,6 @@ QList<FieldDef> EcContractFields()
     return {Integer(kEcContractID), Integer(kEcModuleID), Text(kName, kNameSize), Integer(kAddressID)};
 }
 
-QList<FieldDef> EcArticleFields()
-{
-    return {Integer(kEcArticleID),          Integer(kEcModuleID),   Text(kEcArticleCode, kCodeSize),
-            Text(kEcArticleName, kNameSize), Decimal(kTaxPercentage),  Text(kAccount, kCodeSize)};
-}
-
-QList<FieldDef> EcArticleItemFields()
-{
-    return {Integer(kEcArticleID), Integer(kEcItemID), Text(kName, kNameSize), Integer(kEcItemTypeID),
-            Money(kFee),           Money(kCompensation), Integer(kSortorder)};
-}
-
 QList<FieldDef> SessionSumFields()
 {
     return {Integer(kTrArticleCount), Integer(kTrMainCount), Money(kSubFee), Money(kSubTax)};
@@ -172,7 +160,7 @@ QList<FieldDef> EcArticleItemPriceFields()
             Money(kFee),           Flag(kReplaceFee),       Money(kCompensation),         Integer(kSortOrder)};
 }
 
-QList<FieldDef> EcArticleListFields()
+QList<FieldDef> EcArticleFields()
 {
     return {Integer(kEcArticleID), Text(kEcArticleCode, kCodeSize), Text(kName, kNameSize), Text(kShortName, kShortNameSize),
             Decimal(kTaxPercentage), Text(kAccount, kCodeSize), Integer(kPayingPart)};

@@ -105,7 +105,6 @@ inline const QString kAckumulate = QStringLiteral("Ackumulate");
 inline const QString kNetCompensation = QStringLiteral("NetCompensation");
 inline const QString kConfirmedBy = QStringLiteral("ConfirmedBy");
 inline const QString kConfirmed = QStringLiteral("Confirmed");
-inline const QString kEcArticleName = QStringLiteral("EcArticleName");
 inline const QString kTaxPercentage = QStringLiteral("TaxPercentage");
 inline const QString kFee = QStringLiteral("Fee");
 inline const QString kInvoiceStatus1 = QStringLiteral("InvoiceStatus1");
@@ -201,10 +200,6 @@ QList<FieldDef> TransactionItemFuncFields();
 QList<FieldDef> TransactionClaimFields();
 // EcContractID, EcModuleID, Name, AddressID (0 for none).
 QList<FieldDef> EcContractFields();
-// EcArticleID, EcModuleID, EcArticleCode, EcArticleName, TaxPercentage, Account.
-QList<FieldDef> EcArticleFields();
-// EcArticleID, EcItemID, Name, EcItemTypeID, Fee, Compensation, Sortorder.
-QList<FieldDef> EcArticleItemFields();
 // TrArticleCount, TrMainCount, SubFee, SubTax.
 QList<FieldDef> SessionSumFields();
 // EcUnitID, EcUnitName, EcContractID, EcContractName (null without agreement), EcPriceLevelID,
@@ -218,7 +213,7 @@ QList<FieldDef> EcUnitUnitFields();
 QList<FieldDef> EcArticleItemPriceFields();
 // EcArticleID, EcArticleCode, Name, ShortName, TaxPercentage, Account, PayingPart (0 the patient,
 // 1 another party).
-QList<FieldDef> EcArticleListFields();
+QList<FieldDef> EcArticleFields();
 // EcCategoryID, Name, Active.
 QList<FieldDef> EcCategoryFields();
 // EcArticleID, EcCategoryID.
@@ -326,10 +321,9 @@ inline constexpr FacadeOp<void(int trArticleId, QString diagnoseCode, QString di
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetActiveEcContracts{kCoClass, "GetActiveEcContracts", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetEcContractsByAddress{
     kCoClass, "GetEcContractsByAddress", Read};
-// The module's active articles by code, and their priced items by Sortorder; 1101 unless the
+// The module's active articles by code, with their short names and paying parts; 1101 unless the
 // caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItems{kCoClass, "GetEcArticleItems", Read};
 
 // One row of the sums of the session's article lines: of one payment type (0 every type), of the
 // receipts of one user (user id; 0 every user), of the articles listed (empty: every article).
@@ -355,10 +349,8 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnitUnits{kCoClass
 // The priced items of the module's active articles by article and SortOrder; 1101 as GetEcUnits.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItemPrices{kCoClass, "GetEcArticleItemPrices",
                                                                                 Read};
-// The module's active articles by code, with their short names and paying parts; 1101 as GetEcUnits.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleList{kCoClass, "GetEcArticleList", Read};
 // The articles the cash register may sell (its module's active articles less those excluded), by
-// code, fields as GetEcArticleList; its active article lists by name and their articles by list
+// code, fields as GetEcArticles; its active article lists by name and their articles by list
 // and sort order.
 inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterArticles{kCoClass, "GetCashRegisterArticles",
                                                                                   Read};
@@ -378,11 +370,11 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
     GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, NewArticleDetailRecordsets,
     SaveTransaction,      GetTrMain,                 GetTrMainArticles,    GetTrArticle,       GetTrArticleItems,
-    GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,      GetEcArticleItems,
+    GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,
     GetActiveEcContracts, GetEcContractsByAddress,
     GetSessionSums,       GetPeriodSums,
     GetCashRegisterEcUnits,    GetEcUnits,           GetEcUnitOwners,    GetEcUnitUnits,
-    GetEcArticleItemPrices, GetEcArticleList,     GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
+    GetEcArticleItemPrices, GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
     GetEcPaymentTypes,    GetEcItems,
     CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
 };

@@ -2,6 +2,9 @@
 #include "Error.h"
 #include "ScriptedDialogs.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -61,26 +64,32 @@ TEST(AdminRoutinesTest, InactiveNamesAreBracketedAndTrimmed)
 
 TEST(AdminRoutinesTest, APasswordHasAtLeastThreeCharactersOfAllThreeClasses)
 {
-    for (int length : {-1, 0, 1, 2, 3, 8, 20}) {
+    static const QRegularExpression lettersAndDigitsOfEveryClass(
+        QStringLiteral("^(?=.*[A-Z])(?=.*[a-z])(?=.*[0-9])[A-Za-z0-9]+$"));
+    for (int length : {-1, 0, 1, 2, 3, 8, 14, 20}) {
+        QSet<QString> seen;
         for (int round = 0; round < 20; ++round) {
-            const QString password = GeneratePassword(length);
+            const QString password = ConsoleHelpers::GeneratePassword(length);
             EXPECT_EQ(password.size(), std::max(length, 3));
-            EXPECT_EQ(CountCharClasses(password), 3) << password.toStdString();
+            EXPECT_EQ(ConsoleHelpers::CountCharClasses(password), 3) << password.toStdString();
+            EXPECT_TRUE(lettersAndDigitsOfEveryClass.match(password).hasMatch()) << password.toStdString();
+            seen.insert(password);
         }
+        if (length >= 8)
+            EXPECT_EQ(seen.size(), 20) << "passwords of " << length << " characters repeat";
     }
-    EXPECT_NE(GeneratePassword(16), GeneratePassword(16));
 }
 
 TEST(AdminRoutinesTest, CharacterClassesAndSets)
 {
     const std::pair<QString, int> classes[] = {{"", 0}, {" 1", 2}, {"aA1!", 4}, {"ÅÄÖ", 1}, {QString(QChar(0x0416)), 0}};
     for (const auto& [text, count] : classes)
-        EXPECT_EQ(CountCharClasses(text), count) << text.toStdString();
+        EXPECT_EQ(ConsoleHelpers::CountCharClasses(text), count) << text.toStdString();
     std::bitset<256> specials;
     specials.set('!').set('#');
-    EXPECT_TRUE(HasCharInSet(specials, "pass#word"));
-    EXPECT_FALSE(HasCharInSet(specials, "password"));
-    EXPECT_FALSE(HasCharInSet(specials, QString(QChar(0x0121))));
+    EXPECT_TRUE(ConsoleHelpers::HasCharInSet(specials, "pass#word"));
+    EXPECT_FALSE(ConsoleHelpers::HasCharInSet(specials, "password"));
+    EXPECT_FALSE(ConsoleHelpers::HasCharInSet(specials, QString(QChar(0x0121))));
 }
 
 } // namespace

@@ -1,10 +1,9 @@
-#include "AdminUserServer.h"
+#include "AdminUserNodeServer.h"
 #include "ChildControls.h"
 #include "EditPasswordPolicy.h"
 #include "ModalDialogs.h"
 #include "PasswordPolicyRootItem.h"
 #include "ScriptedDialogs.h"
-#include "SnapinData.h"
 #include "SqlQuery.h"
 
 #include <QCheckBox>
@@ -16,27 +15,13 @@
 namespace qor {
 namespace {
 
-class TestRoot : public TZVScopeItem {
-public:
-    explicit TestRoot(TScopeItems& collection) : TZVScopeItem(collection, TreeStop::ComputerRoot) {}
-    void Populate() override {}
-};
-
-class TestServer : public TZVScopeItem {
-public:
-    explicit TestServer(TScopeItems& collection) : TZVScopeItem(collection, TreeStop::Computer) {}
-    void Populate() override {}
-};
-
-class PasswordPolicyNodeTest : public test::AdminUserServer {
+class PasswordPolicyNodeTest : public test::AdminUserNodeServer {
 protected:
     void SetUp() override
     {
-        AdminUserServer::SetUp();
+        AdminUserNodeServer::SetUp();
         if (IsSkipped())
             return;
-        m_server.SetServerName(QString::fromLatin1(kEmbeddedServerName));
-        m_server.SetSessionTicket(m_sys);
         m_node.Populate();
         m_node.SetExpanded(true);
     }
@@ -70,9 +55,6 @@ protected:
         });
     }
 
-    TSnapinData m_snapin;
-    TestRoot& m_root = m_snapin.Roots().Add<TestRoot>();
-    TestServer& m_server = m_root.ScopeItems().Add<TestServer>();
     TPasswordPolicyRootItem& m_node = m_server.ScopeItems().Add<TPasswordPolicyRootItem>();
     test::ScriptedDialogs m_dialogs;
 };

@@ -136,6 +136,39 @@ TEST_F(WaitListNodesTest, EditingAListKeepsTheCategoriesLeftInTheDialog)
     EXPECT_EQ(StoredCategories(listId), QStringList{"Wart treatment"});
 }
 
+TEST_F(WaitListNodesTest, AddOffersTheCategoriesNotListedAndListsThosePicked)
+{
+    TZVTmWaitListScopeItem& surgery = List("Minor surgery");
+    const int listId = surgery.TmWaitListID();
+    const QStringList before = StoredCategories(listId);
+    ASSERT_EQ(before, (QStringList{"Mole removal", "Wart treatment"}));
+    QStringList offered;
+    test::OnNextModal<TfrmTmWaitList>([&offered](TfrmTmWaitList& dialog) {
+        // Cancel in the picker lists nothing.
+        test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+            picker.SrcList().selectAll();
+            picker.reject();
+        });
+        dialog.ButtonAdd->click();
+        EXPECT_EQ(dialog.lbSelCat->count(), 2);
+
+        test::OnNextModal<TZVAddItems>([&offered](TZVAddItems& picker) {
+            EXPECT_EQ(picker.windowTitle(), "Select waitinglist category");
+            for (int i = 0; i < picker.SrcList().count(); ++i)
+                offered.append(picker.SrcList().item(i)->text());
+            picker.SrcList().selectAll();
+            picker.accept();
+        });
+        dialog.ButtonAdd->click();
+        dialog.accept();
+    });
+    surgery.OnScopeProperties();
+    ASSERT_FALSE(offered.isEmpty()) << "the demo server has categories of other waiting lists";
+    for (const QString& listed : before)
+        EXPECT_FALSE(offered.contains(listed)) << listed.toStdString();
+    EXPECT_EQ(StoredCategories(listId), before + offered);
+}
+
 TEST_F(WaitListNodesTest, DeletingAsksFirstAndAListWithEntriesStays)
 {
     NewListFromMenu("Eye checks");

@@ -1,6 +1,6 @@
 #include "AddWinUser.h"
 #include "AdminUserFacade.h"
-#include "AdminUserServer.h"
+#include "AdminUserNodeServer.h"
 #include "ChildControls.h"
 #include "DataSetField.h"
 #include "EditUser.h"
@@ -9,7 +9,6 @@
 #include "ScriptedDialogs.h"
 #include "SelectUsers.h"
 #include "ServerTestData.h"
-#include "SnapinData.h"
 #include "SqlQuery.h"
 #include "UserNodes.h"
 #include "WinUsers.h"
@@ -29,18 +28,6 @@ namespace {
 
 using namespace AdminUserFacade::Fields;
 
-class TestRoot : public TZVScopeItem {
-public:
-    explicit TestRoot(TScopeItems& collection) : TZVScopeItem(collection, TreeStop::ComputerRoot) {}
-    void Populate() override {}
-};
-
-class TestServer : public TZVScopeItem {
-public:
-    explicit TestServer(TScopeItems& collection) : TZVScopeItem(collection, TreeStop::Computer) {}
-    void Populate() override {}
-};
-
 // The user list view as the console's node sees it: records what it is told.
 class FakeUserList : public IZVUserList {
 public:
@@ -56,22 +43,12 @@ public:
     QList<int> added;
 };
 
-class UserNodesTest : public test::AdminUserServer {
+class UserNodesTest : public test::AdminUserNodeServer {
 protected:
-    void SetUp() override
-    {
-        AdminUserServer::SetUp();
-        if (IsSkipped())
-            return;
-        m_server.SetServerName(QString::fromLatin1(kEmbeddedServerName));
-        m_server.SetSessionTicket(m_sys);
-    }
-
     template <typename Node>
     Node& Relation(int ownerId)
     {
-        auto& node = m_server.ScopeItems().Add<Node>();
-        node.OwnerID = ownerId;
+        auto& node = m_server.ScopeItems().Add<Node>(ownerId);
         node.Populate();
         node.SetExpanded(true);
         return node;
@@ -120,9 +97,6 @@ protected:
         return names;
     }
 
-    TSnapinData m_snapin;
-    TestRoot& m_root = m_snapin.Roots().Add<TestRoot>();
-    TestServer& m_server = m_root.ScopeItems().Add<TestServer>();
     test::ScriptedDialogs m_dialogs;
     std::shared_ptr<QStringList> m_offered;
 };
@@ -138,7 +112,7 @@ TEST_P(UserNodesTest, AUnitsUsersAreListedAndAPickedUserIsAddedThroughTheRelatio
     EXPECT_EQ(users.Text(), QStringLiteral("Users"));
 
     PickNext({QStringLiteral("Bo Ek")});
-    users.AddUsers();
+    users.AddLinks();
 
     EXPECT_EQ(*m_offered, QStringList{QStringLiteral("Bo Ek")}) << "active users not yet linked, of all units";
     EXPECT_EQ(Rows(users).size(), 4);
@@ -152,9 +126,9 @@ TEST_P(UserNodesTest, ARemovalAnsweredYesUnlinksTheUserAndARefusalKeepsTheRow)
     ASSERT_EQ(anna.Text(), QStringLiteral("Anna Berg"));
 
     m_dialogs.AnswerMessage(mrNo);
-    EXPECT_FALSE(users.ConfirmRemoveUser(anna));
+    EXPECT_FALSE(users.RemoveLink(anna));
     m_dialogs.AnswerMessage(mrYes);
-    EXPECT_TRUE(users.ConfirmRemoveUser(anna));
+    EXPECT_TRUE(users.RemoveLink(anna));
 
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Do you want to remove user: Anna Berg ?"));
@@ -164,7 +138,7 @@ TEST_P(UserNodesTest, ARemovalAnsweredYesUnlinksTheUserAndARefusalKeepsTheRow)
     m_server.SetSessionTicket(m_nina);
     auto& otherUnit = Relation<TZVUserRootInUnitItem>(m_soderby);
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
-    EXPECT_FALSE(otherUnit.ConfirmRemoveUser(otherUnit.ResultItems().At(0)));
+    EXPECT_FALSE(otherUnit.RemoveLink(otherUnit.ResultItems().At(0)));
     EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("The user or unit is outside the units you administer"));
 }
 
@@ -191,7 +165,7 @@ TEST_P(UserNodesTest, TheAdministratorsPickerOffersOnlyTheUnitsUsersWithTheUnitF
     bool unitsEnabled = true;
 
     PickNext({QStringLiteral("Anna Berg")}, &unitsEnabled);
-    admins.AddUsers();
+    admins.AddLinks();
 
     EXPECT_EQ(*m_offered, (QStringList{QStringLiteral("Anna Berg"), QStringLiteral("Sys Admin")}));
     EXPECT_FALSE(unitsEnabled);

@@ -71,7 +71,7 @@ TEST(UsersConsoleScreenshotTest, TheConsoleShowsTheUserNodesAndAUnitsUsers)
     EXPECT_EQ(Headers(rows), (QStringList{QStringLiteral("Name"), QStringLiteral("Init"), QStringLiteral("Username"),
                                           QStringLiteral("Title")}));
     const FacadeDataSet members = FacadeProxy::Call(FacadeSession{server.GetServerName(), server.GetSessionTicket()},
-                                                    AdminUserFacade::GetUnitUsers, unitUsers.OwnerID);
+                                                    AdminUserFacade::GetUnitUsers, unitUsers.OwnerID());
     QStringList expected;
     for (members->First(); !members->Eof(); members->Next())
         expected << members->FieldByName(AdminUserFacade::Fields::kName).AsString() + QLatin1Char('|') +

@@ -29,7 +29,7 @@ public:
 
 // The article sources of a cash register as the server answers them.
 struct TEcArticleSources {
-    DataSet& AllArticles;             // GetEcArticleList
+    DataSet& AllArticles;             // GetEcArticles
     DataSet& AllArticlesNotExcluded;  // GetCashRegisterArticles
     DataSet& ArticleItems;            // GetEcArticleItemPrices
     DataSet& CategoryArticles;        // GetCashRegisterCategoryArticles

@@ -377,7 +377,7 @@ bool TfrmeconomyOverView::LoadArticleData()
     m_articleItems = FacadeProxy::Call(facade, GetEcArticleItemPrices, module);
     if (m_articleItems->IsEmpty())
         return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcArticleItem"));
-    m_allArticles = FacadeProxy::Call(facade, GetEcArticleList, module);
+    m_allArticles = FacadeProxy::Call(facade, GetEcArticles, module);
     m_allArticlesNotExcluded = FacadeProxy::Call(facade, GetCashRegisterArticles, m_session->EcCashRegID);
     m_categories = FacadeProxy::Call(facade, GetCashRegisterCategories, m_session->EcCashRegID);
     m_categoryArticles = FacadeProxy::Call(facade, GetCashRegisterCategoryArticles, m_session->EcCashRegID);

@@ -265,28 +265,4 @@ FacadeDataSet ArticleLines::Claim(CallContext& context, int trArticleId)
                        TransactionClaimFields());
 }
 
-FacadeDataSet ArticleLines::Articles(CallContext& context, int ecModuleId)
-{
-    EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_article_id AS EcArticleID, ec_module_id AS EcModuleID, code AS "
-                                                "EcArticleCode, name AS EcArticleName, tax_percentage AS TaxPercentage, "
-                                                "account AS Account FROM ec_articles WHERE ec_module_id = :module AND "
-                                                "active = TRUE ORDER BY code"));
-    query.Bind(QStringLiteral("module"), ecModuleId);
-    return ExecToDataSet(query, EcArticleFields());
-}
-
-FacadeDataSet ArticleLines::ArticleItems(CallContext& context, int ecModuleId)
-{
-    EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT p.ec_article_id AS EcArticleID, p.ec_item_id AS EcItemID, i.name AS "
-                                                "Name, i.ec_item_type_id AS EcItemTypeID, p.fee AS Fee, p.compensation AS "
-                                                "Compensation, p.sort_order AS Sortorder FROM ec_article_items p JOIN "
-                                                "ec_articles a ON a.ec_article_id = p.ec_article_id JOIN ec_items i ON "
-                                                "i.ec_item_id = p.ec_item_id WHERE a.ec_module_id = :module AND "
-                                                "a.active = TRUE AND i.active = TRUE ORDER BY p.ec_article_id, p.sort_order"));
-    query.Bind(QStringLiteral("module"), ecModuleId);
-    return ExecToDataSet(query, EcArticleItemFields());
-}
-
 } // namespace qor

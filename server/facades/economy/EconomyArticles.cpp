@@ -92,7 +92,7 @@ void RegisterEconomyArticleOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcUnitOwners, EconomyArticles::UnitOwners);
     dispatcher.Register(GetEcUnitUnits, EconomyArticles::UnitUnits);
     dispatcher.Register(GetEcArticleItemPrices, EconomyArticles::ItemPrices);
-    dispatcher.Register(GetEcArticleList, EconomyArticles::ModuleArticles);
+    dispatcher.Register(GetEcArticles, EconomyArticles::ModuleArticles);
     dispatcher.Register(GetCashRegisterArticles, EconomyArticles::CashRegisterArticles);
     dispatcher.Register(GetCashRegisterCategories, EconomyArticles::CashRegisterCategories);
     dispatcher.Register(GetCashRegisterCategoryArticles, EconomyArticles::CashRegisterCategoryArticles);
@@ -151,7 +151,7 @@ FacadeDataSet EconomyArticles::ModuleArticles(CallContext& context, int ecModule
 {
     return ModuleQuery(context, ecModuleId,
                        kArticleColumns + QStringLiteral("WHERE a.ec_module_id = :module AND a.active = TRUE ORDER BY a.code"),
-                       EcArticleListFields());
+                       EcArticleFields());
 }
 
 FacadeDataSet EconomyArticles::CashRegisterArticles(CallContext& context, int ecCashRegId)
@@ -162,7 +162,7 @@ FacadeDataSet EconomyArticles::CashRegisterArticles(CallContext& context, int ec
                                          "WHERE r.ec_cash_reg_id = :register AND a.active = TRUE AND NOT EXISTS (SELECT "
                                          "1 FROM ec_cash_register_excluded_articles x WHERE x.ec_cash_reg_id = "
                                          "r.ec_cash_reg_id AND x.ec_article_id = a.ec_article_id) ORDER BY a.code"),
-        EcArticleListFields());
+        EcArticleFields());
 }
 
 FacadeDataSet EconomyArticles::CashRegisterCategories(CallContext& context, int ecCashRegId)

@@ -49,8 +49,6 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTrArticleClaim, ArticleLines::Claim);
     dispatcher.Register(ConfirmTrArticleClaim, ArticleClaims::Confirm);
     dispatcher.Register(SaveTrArticleDiagnosis, ArticleClaims::SetDiagnosis);
-    dispatcher.Register(GetEcArticles, ArticleLines::Articles);
-    dispatcher.Register(GetEcArticleItems, ArticleLines::ArticleItems);
     dispatcher.Register(GetActiveEcContracts,
                         [](CallContext& context, int ecModuleId) { return EconomyModules::Contracts(context, ecModuleId, 0); });
     dispatcher.Register(GetEcContractsByAddress, EconomyModules::Contracts);

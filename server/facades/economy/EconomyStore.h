@@ -109,8 +109,6 @@ FacadeDataSet Items(CallContext& context, int trArticleId);
 FacadeDataSet ItemCodes(CallContext& context, int trArticleId);
 FacadeDataSet ItemFuncs(CallContext& context, int trArticleId);
 FacadeDataSet Claim(CallContext& context, int trArticleId);
-FacadeDataSet Articles(CallContext& context, int ecModuleId);
-FacadeDataSet ArticleItems(CallContext& context, int ecModuleId);
 } // namespace ArticleLines
 
 // Confirming claims and setting the diagnosis of claimed lines.

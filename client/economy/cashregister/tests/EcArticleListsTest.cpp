@@ -20,7 +20,7 @@ protected:
         CashRegisterWorld::SetUp();
         if (IsSkipped())
             return;
-        m_all = FacadeProxy::Call(Anna(), GetEcArticleList, m_clinic);
+        m_all = FacadeProxy::Call(Anna(), GetEcArticles, m_clinic);
         m_register = FacadeProxy::Call(Anna(), GetCashRegisterArticles, m_desk1);
         m_items = FacadeProxy::Call(Anna(), GetEcArticleItemPrices, m_clinic);
         m_categories = FacadeProxy::Call(Anna(), GetCashRegisterCategoryArticles, m_desk1);
@@ -178,7 +178,7 @@ TEST_P(EcArticleListsTest, OnlyUsersOfTheCashRegisterOrModuleReadItsArticleData)
         EXPECT_EQ(test::HResultOf(call), test::ServerCode(kNotCashRegisterUserCode));
     Exec(QStringLiteral("DELETE FROM ec_cash_register_users WHERE ec_cash_reg_id = %1").arg(m_desk1));
     const std::function<void()> moduleCalls[] = {
-        [this] { FacadeProxy::Call(Anna(), GetEcArticleList, m_clinic); },
+        [this] { FacadeProxy::Call(Anna(), GetEcArticles, m_clinic); },
         [this] { FacadeProxy::Call(Anna(), GetEcArticleItemPrices, m_clinic); },
         [this] { FacadeProxy::Call(Anna(), GetEcUnits, m_clinic); },
         [this] { FacadeProxy::Call(Anna(), GetEcUnitOwners, m_clinic); },

@@ -12,7 +12,7 @@
 #include "FrameSetSchema.h"
 #include "ReportFacadeOperations.h"
 #include "RecordingPrinting.h"
-#include "ReportPdf.h"
+#include "PdfText.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
 #include "FakeFrameDataServices.h"
@@ -29,10 +29,7 @@
 #include "ZVParty.h"
 
 #include <QComboBox>
-#include <QPdfDocument>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QScopeGuard>
@@ -670,21 +667,7 @@ protected:
     }
     int StoredLines() { return test::CoreRows(Db()).Count(QStringLiteral("tr_articles")); }
 
-    QString PrintedPdfText(size_t index) const
-    {
-        QTemporaryFile file;
-        if (!file.open())
-            return {};
-        WritePdf(m_printing.printer.printed.at(index), file);
-        file.close();
-        QPdfDocument pdf;
-        if (pdf.load(file.fileName()) != QPdfDocument::Error::None)
-            return {};
-        QString text;
-        for (int page = 0; page < pdf.pageCount(); ++page)
-            text += pdf.getAllText(page).text();
-        return text.remove(QRegularExpression(QStringLiteral("\\s")));
-    }
+    QString PrintedPdfText(size_t index) const { return test::PdfText(m_printing.printer.printed.at(index)); }
 
     test::RecordingPrinting m_printing;
     test::FirstPrintoutList m_printouts;

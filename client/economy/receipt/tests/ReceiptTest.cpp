@@ -7,7 +7,7 @@
 #include "ManualClock.h"
 #include "Receipt.h"
 #include "RecordingPrinting.h"
-#include "ReportPdf.h"
+#include "PdfText.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
 #include "ScriptedDialogs.h"
@@ -15,9 +15,6 @@
 #include "SqlQuery.h"
 #include "ZVParty.h"
 
-#include <QPdfDocument>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -147,22 +144,7 @@ protected:
     }
 
     QString Printed(size_t index) const { return m_printing.printer.printed.at(index).Dump(); }
-    // The text of the printed pages as a PDF file holds it, without blanks.
-    QString PrintedPdfText(size_t index) const
-    {
-        QTemporaryFile file;
-        if (!file.open())
-            return {};
-        WritePdf(m_printing.printer.printed.at(index), file);
-        file.close();
-        QPdfDocument pdf;
-        if (pdf.load(file.fileName()) != QPdfDocument::Error::None)
-            return {};
-        QString text;
-        for (int page = 0; page < pdf.pageCount(); ++page)
-            text += pdf.getAllText(page).text();
-        return text.remove(QRegularExpression(QStringLiteral("\\s")));
-    }
+    QString PrintedPdfText(size_t index) const { return test::PdfText(m_printing.printer.printed.at(index)); }
     int StoredReceipts() { return test::CoreRows(Db()).Count(QStringLiteral("tr_mains")); }
 
     test::ManualClock m_clock{At(10)};

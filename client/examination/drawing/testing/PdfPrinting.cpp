@@ -1,10 +1,10 @@
 #include "PdfPrinting.h"
 
+#include "PdfText.h"
 #include "PrintDialogFactory.h"
 #include "PrintJob.h"
 
 #include <QFile>
-#include <QPdfDocument>
 
 namespace qor::test {
 
@@ -47,13 +47,7 @@ void TPdfPrinting::Forget()
 
 QStringList TPdfPrinting::Pages() const
 {
-    QPdfDocument pdf;
-    if (pdf.load(m_dialog->path) != QPdfDocument::Error::None)
-        return {};
-    QStringList pages;
-    for (int page = 0; page < pdf.pageCount(); ++page)
-        pages << pdf.getAllText(page).text().remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
-    return pages;
+    return PdfPageTexts(m_dialog->path);
 }
 
 } // namespace qor::test

@@ -14,16 +14,13 @@
 #include "RecordingPrinting.h"
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
-#include "ReportPdf.h"
+#include "PdfText.h"
 #include "ReportSchema.h"
 #include "SickLeaveLvServer.h"
 #include "SickLeaveLv_Data.h"
 #include "TermSchema.h"
 #include "WarningServer.h"
 
-#include <QPdfDocument>
-#include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -87,22 +84,6 @@ protected:
         return lines;
     }
 
-    // The text of a printed page list as a PDF file holds it, without blanks.
-    static QString PdfText(const PageList& pages)
-    {
-        QTemporaryFile file;
-        if (!file.open())
-            return {};
-        WritePdf(pages, file);
-        file.close();
-        QPdfDocument pdf;
-        if (pdf.load(file.fileName()) != QPdfDocument::Error::None)
-            return {};
-        QString text;
-        for (int page = 0; page < pdf.pageCount(); ++page)
-            text += pdf.getAllText(page).text();
-        return text.remove(QRegularExpression(QStringLiteral("\\s")));
-    }
 
     // The one row the module hands the report for the certificate.
     test::TRecordedReport RecordedPrint(int dataRowId, bool isExtension)
@@ -232,7 +213,7 @@ TEST_P(SickLeaveLvDataTest, BothFormsPrintOnTheirDemoLayoutsWithTheChainsPeriods
         const FacadeDataSet row = FacadeProxy::Call(Anna(), GetSickLeave, c.dataRowId);
         EXPECT_TRUE(m_module->PrintForm(*row, QStringLiteral("Rīgas osta"), c.isExtension, false));
         ASSERT_EQ(printing.printer.printed.size(), 1u);
-        const QString pdf = PdfText(printing.printer.printed.front());
+        const QString pdf = test::PdfText(printing.printer.printed.front());
         for (const QString& text : c.texts)
             EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << " in " << pdf.toStdString();
     }

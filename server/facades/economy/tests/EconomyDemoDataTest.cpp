@@ -94,9 +94,9 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
     const FacadeDataSet articles = FacadeProxy::Call(m_session, GetEcArticles, ecModuleId);
     EXPECT_EQ(column(*articles, kEcArticleCode), QStringList({"100", "200", "300", "900"}));
     EXPECT_EQ(column(*articles, kTaxPercentage), QStringList({"0", "0", "0", "25"}));
-    const FacadeDataSet prices = FacadeProxy::Call(m_session, GetEcArticleItems, ecModuleId);
+    const FacadeDataSet prices = FacadeProxy::Call(m_session, GetEcArticleItemPrices, ecModuleId);
     EXPECT_EQ(column(*prices, kFee), QStringList({"2000000", "1000000", "1000000", "5000000"}));
-    EXPECT_EQ(column(*prices, kName), QStringList({"Läkarbesök", "Sjuksköterskebesök", "Provtagning", "Läkarbesök"}));
+    EXPECT_EQ(column(*prices, kEcItemName), QStringList({"Läkarbesök", "Sjuksköterskebesök", "Provtagning", "Läkarbesök"}));
     const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE number = 1"))
                                  .ExecScalar()
                                  .toInt();
