@@ -6,10 +6,14 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditCodeNumberType.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QSpinBox>
 
 namespace qor {
@@ -33,7 +37,8 @@ QString SortOrderText(int sortOrder)
     return (QStringLiteral("000") + QString::number(sortOrder)).right(3);
 }
 
-TCodeNumberTypeRootItem::TCodeNumberTypeRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TCodeNumberTypeRootItem::TCodeNumberTypeRootItem(TScopeItems& collection)
+    : TZVScopeItem(collection), m_nodeMenu(std::make_unique<QMenu>()), m_rowMenu(std::make_unique<QMenu>())
 {
     SetText(Translated("Codenumber types"));
     SetImageIndex(kImageFolder);
@@ -41,7 +46,25 @@ TCodeNumberTypeRootItem::TCodeNumberTypeRootItem(TScopeItems& collection) : TZVS
     Columns = {{Translated("Sort order"), 100}, {Translated("Name"), 250}, {Translated("Active"), 70},
                {Translated("Search only"), 70}};
     OnResultProperties = [this](TResultItem& row) { Edit(dynamic_cast<TCodeNumberTypeItem&>(row)); };
+
+    QAction* import = m_nodeMenu->addAction(Translated("Import"));
+    import->setObjectName(QStringLiteral("ActionImport"));
+    QObject::connect(import, &QAction::triggered, m_nodeMenu.get(), [this] { ImportIntoNode(*this); });
+    ContextMenu = m_nodeMenu.get();
+
+    QAction* exportType = m_rowMenu->addAction(Translated("Export"));
+    exportType->setObjectName(QStringLiteral("ActionExport"));
+    QObject::connect(exportType, &QAction::triggered, m_rowMenu.get(), [this, exportType] {
+        const TMenuTag tag = MenuTagOf(exportType);
+        if (tag.rows.size() != 1)
+            return;
+        if (const auto* row = dynamic_cast<const TCodeNumberTypeItem*>(tag.rows.first()))
+            ExportFromNode(*this, [name = row->Name()](TFormRegExport& form) { form.ExportCodeNumberType(name); });
+    });
+    ResultItemsContextMenu = m_rowMenu.get();
 }
+
+TCodeNumberTypeRootItem::~TCodeNumberTypeRootItem() = default;
 
 void TCodeNumberTypeRootItem::Populate()
 {

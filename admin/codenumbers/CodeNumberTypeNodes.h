@@ -2,6 +2,10 @@
 
 #include "QorAdminUtils.h"
 
+#include <memory>
+
+class QMenu;
+
 namespace qor {
 
 // A code number type's row; it keeps the type's name.
@@ -19,10 +23,16 @@ private:
 class TCodeNumberTypeRootItem : public TZVScopeItem {
 public:
     explicit TCodeNumberTypeRootItem(TScopeItems& collection);
+    ~TCodeNumberTypeRootItem() override;
 
     void Populate() override;
     // The dialog on the type of the row; OK saves it and refreshes the node.
     void Edit(const TCodeNumberTypeItem& row);
+
+private:
+    // "Import" of the node; "Export" of a row writes the type with its definition.
+    std::unique_ptr<QMenu> m_nodeMenu;
+    std::unique_ptr<QMenu> m_rowMenu;
 };
 
 // The row text of a sort order: its last three digits, with leading zeros.

@@ -6,6 +6,8 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -99,12 +101,27 @@ TfrmExtModule::TfrmExtModule(QWidget* owner) : TZVStoredPosForm(owner, QStringLi
     setFixedSize(440, 380);
 }
 
-TZVExtModule::TZVExtModule(TZVExtModuleRootItem& node) : PopupMenuNew(std::make_unique<QMenu>())
+TZVExtModule::TZVExtModule(TZVExtModuleRootItem& node)
+    : PopupMenuNew(std::make_unique<QMenu>()), PopupMenuExport(std::make_unique<QMenu>())
 {
     PopupMenuNew->setObjectName(QStringLiteral("PopupMenuNew"));
     ActionNewExtModule = PopupMenuNew->addAction(Translated("&New integrated software"));
     ActionNewExtModule->setObjectName(QStringLiteral("ActionNewExtModule"));
     connect(ActionNewExtModule, &QAction::triggered, this, [&node] { node.NewExtModule(); });
+    ActionImportExtModule = PopupMenuNew->addAction(Translated("Import"));
+    ActionImportExtModule->setObjectName(QStringLiteral("ActionImportExtModule"));
+    connect(ActionImportExtModule, &QAction::triggered, this, [&node] { ImportIntoNode(node); });
+
+    PopupMenuExport->setObjectName(QStringLiteral("PopupMenuExport"));
+    ActionExportExtModule = PopupMenuExport->addAction(Translated("Export"));
+    ActionExportExtModule->setObjectName(QStringLiteral("ActionExportExtModule"));
+    connect(ActionExportExtModule, &QAction::triggered, this, [this, &node] {
+        const TMenuTag tag = MenuTagOf(ActionExportExtModule);
+        if (tag.rows.size() != 1)
+            return;
+        if (const auto* row = dynamic_cast<const TZVExtModuleResultItem*>(tag.rows.first()))
+            ExportFromNode(node, [id = row->ExtModuleID()](TFormRegExport& form) { form.ExportExtModule(id); });
+    });
 }
 
 TZVExtModule::~TZVExtModule() = default;
@@ -123,6 +140,7 @@ TZVExtModuleRootItem::TZVExtModuleRootItem(TScopeItems& collection)
     SetOpenImageIndex(kImageFolder);
     Columns = {{Translated("Name"), 250}};
     ContextMenu = m_module->PopupMenuNew.get();
+    ResultItemsContextMenu = m_module->PopupMenuExport.get();
     OnResultProperties = [this](TResultItem& row) {
         if (const auto* module = dynamic_cast<const TZVExtModuleResultItem*>(&row))
             Edit(*module);

@@ -42,7 +42,10 @@ public:
     ~TZVExtModule() override;
 
     std::unique_ptr<QMenu> PopupMenuNew;
+    std::unique_ptr<QMenu> PopupMenuExport;
     QAction* ActionNewExtModule = nullptr;
+    QAction* ActionImportExtModule = nullptr;
+    QAction* ActionExportExtModule = nullptr;
 };
 
 // A module of the list: its name and id.

@@ -3,10 +3,15 @@
 #include "ComputerModule.h"
 #include "EditCodeNumberType.h"
 #include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QMenu>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -63,7 +68,50 @@ TEST_F(CodeNumberTypeNodesTest, TheRowsShowTheSortOrderInThreeDigitsAndTheFlags)
     EXPECT_EQ(rows.last(), "234 SAM Yes Yes");
     ASSERT_EQ(node.Columns.size(), 4);
     EXPECT_EQ(node.Columns.at(0).Caption, "Sort order");
-    EXPECT_EQ(node.ContextMenu, nullptr);
+    ASSERT_NE(node.ContextMenu, nullptr);
+    EXPECT_EQ(node.ContextMenu->actions().at(0)->text(), "Import");
+    ASSERT_NE(node.ResultItemsContextMenu, nullptr);
+    EXPECT_EQ(node.ResultItemsContextMenu->actions().at(0)->text(), "Export");
+}
+
+TEST_F(CodeNumberTypeNodesTest, ARowsExportWritesItsTypeAndAFailedImportIsShown)
+{
+    SqlQuery defined(m_world.Db(), "SELECT name FROM code_number_types WHERE definition IS NOT NULL ORDER BY name");
+    defined.Exec();
+    ASSERT_TRUE(defined.Next()) << "the demo has defined types";
+    const QString name = defined.Value(0).toString();
+    TCodeNumberTypeRootItem& node = Node();
+    TResultItem* row = nullptr;
+    for (int i = 0; i < node.ResultItems().Count(); ++i) {
+        if (static_cast<TCodeNumberTypeItem&>(node.ResultItems().At(i)).Name() == name)
+            row = &node.ResultItems().At(i);
+    }
+    ASSERT_NE(row, nullptr);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("types.xml"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerFiles({file});
+    QMenu& rows = *node.ResultItemsContextMenu;
+    SetMenuTag(rows, {&node, {row}});
+    rows.actions().at(0)->trigger();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray content = written.readAll();
+    EXPECT_TRUE(content.contains("<RegCodeNumbertype>")) << content.left(200).constData();
+    EXPECT_TRUE(content.contains(name.toUtf8()));
+
+    QFile broken(folder.filePath(QStringLiteral("broken.xml")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<QorData><Data><RegCodeNumbertype>");
+    broken.close();
+    const QStringList before = ResultRowTexts(node, " ");
+    dialogs.AnswerFiles({broken.fileName()}).AnswerMessage(mrOk);
+    QMenu& menu = *node.ContextMenu;
+    SetMenuTag(menu, {&node, {}});
+    menu.actions().at(0)->trigger();
+    ASSERT_EQ(dialogs.Calls().size(), 3u);
+    EXPECT_EQ(dialogs.Calls().back().type, MsgDlgType::mtError);
+    EXPECT_EQ(ResultRowTexts(node, " "), before);
 }
 
 TEST_F(CodeNumberTypeNodesTest, TheDialogShowsTheTypeAndOkStoresItsValues)

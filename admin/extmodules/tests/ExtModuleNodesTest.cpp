@@ -2,14 +2,18 @@
 #include "ComputerModule.h"
 #include "ExtModuleNodes.h"
 #include "ModalDialogs.h"
+#include "RegImport.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -64,9 +68,19 @@ protected:
             dialog.accept();
         });
         QMenu& menu = *Register().ContextMenu;
-        ASSERT_EQ(menu.actions().size(), 1);
+        ASSERT_EQ(menu.actions().size(), 2);
         EXPECT_EQ(menu.actions().at(0)->text(), "&New integrated software");
+        EXPECT_EQ(menu.actions().at(1)->text(), "Import");
         menu.actions().at(0)->trigger();
+    }
+
+    // Runs the command of the menu with the tag the console gives it.
+    static void Trigger(QMenu& menu, const char* action, const TMenuTag& tag)
+    {
+        SetMenuTag(menu, tag);
+        auto* command = menu.findChild<QAction*>(QLatin1String(action));
+        ASSERT_NE(command, nullptr) << action;
+        command->trigger();
     }
 
     test::TAdminServerWorld m_world;
@@ -120,6 +134,29 @@ TEST_F(ExtModuleNodesTest, AModuleDeletedMeanwhileIsNotEditedAndAFailureIsShown)
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, "Session not found");
     EXPECT_TRUE(Stored("Scales").isEmpty());
+}
+
+TEST_F(ExtModuleNodesTest, ARowExportedFromItsMenuComesBackThroughTheNodesImport)
+{
+    AddFromMenu("Dental chart");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("modules.xml"));
+    m_dialogs.AnswerFiles({file});
+    Trigger(*Register().ResultItemsContextMenu, "ActionExportExtModule", {&Register(), {Row("Dental chart")}});
+    ASSERT_TRUE(QFile::exists(file));
+
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM ext_modules WHERE name = 'Dental chart'")).Exec();
+    Register().Refresh();
+    ASSERT_EQ(Row("Dental chart"), nullptr);
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+    });
+    Trigger(*Register().ContextMenu, "ActionImportExtModule", {&Register(), {}});
+    EXPECT_EQ(Stored("Dental chart"), (QVariantList{QString(), QString(), false, true, false, false}));
+    EXPECT_NE(Row("Dental chart"), nullptr) << "the node is refreshed";
+    ASSERT_EQ(m_dialogs.Calls().size(), 3u);
+    EXPECT_EQ(m_dialogs.Calls().back().text, "Import finished");
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace qor {
+
+class TFormRegExport;
+class TZVScopeItem;
+
+// A node's "Import": the register import in the normal mode on the node's server, then the
+// node refreshed. Failures are shown.
+void ImportIntoNode(TZVScopeItem& node, int journalTypeId = 0);
+
+// A row's "Export": the export dialog on the node's server, shown while the export runs.
+// Failures are shown.
+void ExportFromNode(TZVScopeItem& node, const std::function<void(TFormRegExport&)>& runExport);
+
+} // namespace qor
