@@ -1,0 +1,236 @@
+#include "AdminServerWorld.h"
+#include "AdminViewControl.h"
+#include "AdminViewLoader.h"
+#include "ComputerModule.h"
+#include "ComputerRootModule.h"
+#include "InventoryNodes.h"
+#include "InventoryUnitNodes.h"
+#include "ModalDialogs.h"
+#include "ScreenshotInk.h"
+#include "ScriptedDialogs.h"
+#include "SnapinConsole.h"
+#include "SqlQuery.h"
+#include "ZVAddItems.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::OnNextModal;
+
+QStringList ChildTexts(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ScopeItems().Count(); ++i)
+        texts.append(node.ScopeItems().At(i).Text());
+    return texts;
+}
+
+QStringList Offered(const QListWidget& list)
+{
+    QStringList names;
+    for (int row = 0; row < list.count(); ++row)
+        names << list.item(row)->text();
+    return names;
+}
+
+// A view control that records how it was started.
+class RecordingView final : public QWidget, public IAdminViewControl {
+public:
+    QWidget* Widget() override { return this; }
+    void SetAxBorderStyle(int style) override { borderStyle = style; }
+    void InitForm(const QString& ticket, const QString& facadeServer) override { initTicket = ticket, initServer = facadeServer; }
+    void DoRefresh() override {}
+
+    int borderStyle = -1;
+    QString initTicket;
+    QString initServer;
+};
+
+// The demo's inventory unit Vårdcentralen Norrby with its department Centrallager (CL) and anna.
+class InventoryNodesTest : public ::testing::Test {
+protected:
+    static TZVScopeItem& Expanded(TScopeItem* node)
+    {
+        auto& scope = dynamic_cast<TZVScopeItem&>(*node);
+        if (!scope.Expanded()) {
+            scope.Populate();
+            scope.SetExpanded(true);
+        }
+        return scope;
+    }
+
+    TZVScopeItem& Inventory() { return Expanded(m_world.LoggedInServer().FindChild("Inventory application")); }
+    TZVInventoryUnitsRootItem& Units()
+    {
+        return dynamic_cast<TZVInventoryUnitsRootItem&>(Expanded(Inventory().FindChild("Inventory units")));
+    }
+    TZVInventoryUnitsUnitRootItem& Norrby()
+    {
+        return dynamic_cast<TZVInventoryUnitsUnitRootItem&>(Expanded(Units().FindChild("Vårdcentralen Norrby")));
+    }
+    TZVInventoryUnitsDepartmentRoot& Departments()
+    {
+        return dynamic_cast<TZVInventoryUnitsDepartmentRoot&>(Expanded(Norrby().FindChild("Department")));
+    }
+
+    int Count(const QString& table, int unitId)
+    {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE unit_id = :unit").arg(table))
+            .Bind(QStringLiteral("unit"), unitId)
+            .ExecScalar()
+            .toInt();
+    }
+
+    QStringList Asked() const
+    {
+        QStringList texts;
+        for (const test::DialogCall& call : m_dialogs.Calls())
+            texts << call.text;
+        return texts;
+    }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(InventoryNodesTest, TheInventoryApplicationShowsItsRegistersBeforeTheSettings)
+{
+    const QStringList roots = ChildTexts(m_world.LoggedInServer());
+    EXPECT_EQ(roots.indexOf("Inventory application") + 1, roots.indexOf("Settings"));
+    EXPECT_EQ(ChildTexts(Inventory()), (QStringList{"Inventory brand", "Inventory department", "Inventory generic", "Inventory item",
+                                                    "Inventory supplier", "Inventory UOM", "Inventory units"}));
+
+    struct ViewCase {
+        const char* caption;
+        const char* classId;
+        bool inactiveChild;
+    };
+    const ViewCase cases[] = {{"Inventory brand", "{362EABD5-7C74-4C65-81C0-16B06F134000}", true},
+                              {"Inventory department", "{763B8B09-7D33-4705-BEC4-12E81B5616FD}", false},
+                              {"Inventory generic", "{362EABD5-7C74-4C65-81C0-16B06F134000}", true},
+                              {"Inventory item", "{838D3679-938C-4750-93FD-372C644390ED}", true},
+                              {"Inventory supplier", "{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", false},
+                              {"Inventory UOM", "{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", true}};
+    for (const ViewCase& expected : cases) {
+        TZVScopeItem& node = Expanded(Inventory().FindChild(expected.caption));
+        EXPECT_EQ(node.ViewTypeObject, expected.classId) << expected.caption;
+        EXPECT_EQ(ChildTexts(node), expected.inactiveChild ? QStringList{"Inactive"} : QStringList{}) << expected.caption;
+        for (TScopeItem* shown : {static_cast<TScopeItem*>(&node), node.FindChild("Inactive")}) {
+            if (shown == nullptr)
+                continue;
+            RecordingView view;
+            shown->OnInitOCX(view);
+            EXPECT_EQ(view.borderStyle, 0);
+            EXPECT_EQ(view.initTicket, m_world.LoggedInServer().GetSessionTicket());
+            EXPECT_EQ(view.initServer, "embedded");
+        }
+        if (TScopeItem* inactive = node.FindChild("Inactive")) {
+            EXPECT_EQ(dynamic_cast<TZVScopeItem&>(*inactive).ViewTypeObject, expected.classId);
+            EXPECT_TRUE(ChildTexts(Expanded(inactive)).isEmpty()) << "an inactive node is a leaf";
+        }
+    }
+}
+
+TEST_F(InventoryNodesTest, AnAddedUnitGetsDefaultSettingsAndADeletedOneLosesItsRows)
+{
+    EXPECT_EQ(ChildTexts(Units()), (QStringList{"Vårdcentralen Norrby"}));
+    QString chosen;
+    OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
+        EXPECT_FALSE(Offered(dialog.SrcList()).contains("Vårdcentralen Norrby")) << "an inventory unit is not offered";
+        ASSERT_GT(dialog.SrcList().count(), 0);
+        chosen = dialog.SrcList().item(0)->text();
+        dialog.SrcList().item(0)->setSelected(true);
+        dialog.accept();
+    });
+    Units().Module().Action->trigger();
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_TRUE(ChildTexts(Units()).contains(chosen)) << "the root is refreshed";
+    const int chosenId = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = :name"))
+                             .Bind(QStringLiteral("name"), chosen)
+                             .ExecScalar()
+                             .toInt();
+    EXPECT_EQ(SqlQuery(m_world.Db(), QStringLiteral("SELECT costing_method FROM inv_unit_settings WHERE unit_id = :unit"))
+                  .Bind(QStringLiteral("unit"), chosenId)
+                  .ExecScalar()
+                  .toString(),
+              "F");
+
+    const int norrby = Norrby().UnitID();
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    EXPECT_FALSE(Norrby().OnScopeDelete()) << "answered No";
+    EXPECT_EQ(Count("inv_unit_settings", norrby), 1);
+    EXPECT_TRUE(Norrby().OnScopeDelete());
+    EXPECT_EQ(Asked(), (QStringList{"Do you want to delete unit <Vårdcentralen Norrby>?",
+                                    "Do you want to delete unit <Vårdcentralen Norrby>?"}));
+    for (const char* table : {"inv_unit_settings", "inv_unit_departments", "inv_department_users"})
+        EXPECT_EQ(Count(table, norrby), 0) << table;
+    EXPECT_EQ(Count("inv_department_locations", norrby), 1) << "locations stay";
+    EXPECT_EQ(Count("inv_unit_settings", chosenId), 1);
+}
+
+TEST_F(InventoryNodesTest, DepartmentsAreTiedToAUnitThroughThePickerAndUntiedByDelete)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_departments (name, code) VALUES ('Apotek', 'A1')")).Exec();
+    TZVInventoryUnitsDepartmentRoot& departments = Departments();
+    ASSERT_EQ(ChildTexts(departments), (QStringList{"Centrallager"}));
+    EXPECT_EQ(departments.ScopeItems().At(0).SubItems(), (QStringList{"CL"}));
+
+    OnNextModal<TZVAddItems>([](TZVAddItems& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Select Department");
+        EXPECT_EQ(Offered(dialog.SrcList()), (QStringList{"Apotek"}));
+        dialog.SrcList().item(0)->setSelected(true);
+        dialog.accept();
+    });
+    departments.Module().Action->trigger();
+    ASSERT_EQ(ChildTexts(departments), (QStringList{"Apotek", "Centrallager"}));
+
+    const int norrby = Norrby().UnitID();
+    m_dialogs.AnswerMessage(mrYes);
+    auto& central = dynamic_cast<TZVInventoryUnitsDepartmentItem&>(*departments.FindChild("Centrallager"));
+    EXPECT_TRUE(central.OnScopeDelete());
+    EXPECT_EQ(Asked(), (QStringList{"Do you want to delete department <Centrallager>?"}));
+    EXPECT_EQ(Count("inv_department_users", norrby), 0);
+    departments.Refresh();
+    EXPECT_EQ(ChildTexts(departments), (QStringList{"Apotek"}));
+}
+
+// The console with the inventory units expanded, saved as inventory-tree.png.
+TEST_F(InventoryNodesTest, TheConsoleShowsTheInventoryTree)
+{
+    TAdminViewLoader views(QStringLiteral("/nonexistent/libqoradminx.so"));
+    TSnapinConsole console(m_world.Snapin(), views);
+    console.setWindowTitle("Qor Administration");
+    QTreeWidget* tree = console.ScopeTree();
+    TZVComputerItem& server = m_world.LoggedInServer();
+    for (TScopeItem* node : {static_cast<TScopeItem*>(&m_world.Root()), static_cast<TScopeItem*>(&server),
+                             server.FindChild("Inventory application")}) {
+        ASSERT_NE(console.TreeItemOf(*node), nullptr);
+        tree->expandItem(console.TreeItemOf(*node));
+    }
+    TScopeItem* units = static_cast<TZVScopeItem*>(server.FindChild("Inventory application"))->FindChild("Inventory units");
+    ASSERT_NE(units, nullptr);
+    tree->expandItem(console.TreeItemOf(*units));
+    tree->setCurrentItem(console.TreeItemOf(*units));
+    console.resize(900, 600);
+    console.show();
+
+    EXPECT_EQ(console.TreeItemOf(*units)->childCount(), 1);
+    ASSERT_EQ(console.ResultList()->topLevelItemCount(), 1);
+    EXPECT_EQ(console.ResultList()->topLevelItem(0)->text(0), "Vårdcentralen Norrby");
+
+    const QImage picture = console.grab().toImage();
+    EXPECT_TRUE(picture.save(QDir::current().filePath("inventory-tree.png"), "PNG"));
+    const QRect treeArea(tree->mapTo(&console, QPoint(0, 0)), tree->size());
+    EXPECT_GT(test::InkPixels(picture, treeArea, tree->palette().color(QPalette::Base)), 200);
+}
+
+} // namespace
+} // namespace qor
