@@ -1,15 +1,11 @@
 #include "InventoryNodes.h"
 
 #include "AdminViewControl.h"
-#include "InventoryAdminFacade.h"
 #include "InventoryUnitNodes.h"
 
 #include <QCoreApplication>
 
 namespace qor {
-
-const TAdminCoClass kInventoryAdminClass{"CoInventoryAdmin", "{6C3C7CD2-3096-4272-AE0B-E878E021C6AE}",
-                                         InventoryAdminFacade::kCoClass};
 
 namespace {
 

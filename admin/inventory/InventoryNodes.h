@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AdminFacades.h"
 #include "QorAdminUtils.h"
 
 #include <memory>
@@ -8,9 +7,6 @@
 class QAction;
 
 namespace qor {
-
-extern const TAdminCoClass kInventoryAdminClass;
-using CoInventoryAdmin = TAdminCoCreator<kInventoryAdminClass>;
 
 // A register of the inventory whose result pane is a view control: its caption, the control's
 // class id and, for a register with inactive records, the caption of its "Inactive" child.

@@ -4,8 +4,8 @@
 #include "DataSetField.h"
 #include "FacadeSession.h"
 #include "InventoryAdminFacade.h"
-#include "InventoryNodes.h"
-#include "MessageDialogs.h"
+#include "InventoryDepartmentNodes.h"
+#include "InventoryFacades.h"
 #include "SelectUnits.h"
 
 #include <QAction>
@@ -20,27 +20,6 @@ namespace facade = InventoryAdminFacade;
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("InventoryUnitNodes", text);
-}
-
-TRemoteFacade InventoryOf(const TZVScopeItem& node)
-{
-    return CoInventoryAdmin::CreateRemote(node.GetServerName());
-}
-
-// Deletes every row read and saves the deletions with the operation.
-template <typename Op>
-void DeleteRows(const TZVScopeItem& node, const FacadeDataSet& rows, const Op& save)
-{
-    while (!rows->IsEmpty()) {
-        rows->First();
-        rows->Delete();
-    }
-    InventoryOf(node).Call(node.GetSessionTicket(), save, FacadeDelta(*rows));
-}
-
-bool ConfirmDelete(const char* question, const QString& caption)
-{
-    return ShowMessageDlg(Tr(question).arg(QStringLiteral("<%1>").arg(caption)), MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
 }
 
 } // namespace
@@ -78,25 +57,21 @@ void TZVInventoryUnitsRootItem::AddUnit()
 {
     try {
         const QString ticket = GetSessionTicket();
-        TNamedIds units;
-        FacadeDataSet present = InventoryOf(*this).Call(ticket, facade::GetInventoryUnits);
-        for (present->First(); !present->Eof(); present->Next())
-            units.append({QString(), present->FieldByName(QStringLiteral("UnitID")).AsInteger()});
+        TNamedIds units = NamedIdsOf(*InventoryOf(*this).Call(ticket, facade::GetInventoryUnits), QStringLiteral("UnitName"),
+                                     QStringLiteral("UnitID"));
         if (!SelectUnits(ticket, GetServerName(), units, true))
             return;
-        for (const TNamedId& unit : units) {
-            if (!InventoryOf(*this).Call(ticket, facade::GetUnitSetting, unit.id)->IsEmpty())
-                continue;
-            FacadeDataSet setting = InventoryOf(*this).Call(ticket, facade::NewUnitSetting);
-            setting->Append();
-            setting->FieldByName(QStringLiteral("UnitID")).SetAsInteger(unit.id);
-            setting->FieldByName(QStringLiteral("CostingMethod")).SetAsString(QStringLiteral("F"));
+        TNamedIds lacking;
+        for (const TNamedId& unit : units)
+            if (InventoryOf(*this).Call(ticket, facade::GetUnitSetting, unit.id)->IsEmpty())
+                lacking.append(unit);
+        SaveChosen(*this, lacking, facade::NewUnitSetting, facade::SaveUnitSetting, [](DataSet& setting, const TNamedId& unit) {
+            setting.FieldByName(QStringLiteral("UnitID")).SetAsInteger(unit.id);
+            setting.FieldByName(QStringLiteral("CostingMethod")).SetAsString(QStringLiteral("F"));
             for (const char* field : {"GRNDefDepartmentID", "ReqQuoDefExpireMonths", "ReqQuoOverviewDays", "QuoOverviewDays",
                                       "PODefExpireMonths"})
-                setting->FieldByName(QString::fromLatin1(field)).SetAsInteger(0);
-            setting->Post();
-            InventoryOf(*this).Call(ticket, facade::SaveUnitSetting, FacadeDelta(*setting));
-        }
+                setting.FieldByName(QString::fromLatin1(field)).SetAsInteger(0);
+        });
         Refresh();
     } catch (const std::exception& failure) {
         ShowFailure(failure);
@@ -120,7 +95,7 @@ void TZVInventoryUnitsUnitRootItem::Populate()
 
 bool TZVInventoryUnitsUnitRootItem::DeleteUnit()
 {
-    if (!ConfirmDelete("Do you want to delete unit %1?", Text()))
+    if (!ConfirmInventoryDelete(Tr("Do you want to delete unit %1?"), Text()))
         return false;
     try {
         const QString ticket = GetSessionTicket();
@@ -163,28 +138,19 @@ void TZVInventoryUnitsDepartmentRoot::AddDepartments()
 {
     try {
         const QString ticket = GetSessionTicket();
-        TNamedIds departments;
-        FacadeDataSet tied = InventoryOf(*this).Call(ticket, facade::GetUnitDepartments, m_unitId);
-        for (tied->First(); !tied->Eof(); tied->Next())
-            departments.append({QString(), tied->FieldByName(QStringLiteral("DepartmentID")).AsInteger()});
+        const TNamedIds departments = NamedIdsOf(*InventoryOf(*this).Call(ticket, facade::GetUnitDepartments, m_unitId),
+                                           QStringLiteral("DepartmentName"), QStringLiteral("DepartmentID"));
         const TPickerKind picker{QStringLiteral("TZVAddDepartment"), Tr("Select Department"), Tr("Departments:"),
                                  [](const FacadeSession& session) {
-                                     return NamedIdsOf(*CoInventoryAdmin::CreateRemote(session.serverName)
-                                                            .Call(session.ticket, facade::GetDepartments),
-                                                       QStringLiteral("Name"), QStringLiteral("DepartmentID"));
+                                     return InventoryNamedIds(session, facade::GetDepartments, QStringLiteral("Name"),
+                                                              QStringLiteral("DepartmentID"));
                                  }};
-        if (!SelectItems(picker, {GetServerName(), ticket}, departments, true))
+        const auto fill = [unitId = m_unitId](DataSet& row, const TNamedId& department) {
+            row.FieldByName(QStringLiteral("UnitID")).SetAsInteger(unitId);
+            row.FieldByName(QStringLiteral("DepartmentID")).SetAsInteger(department.id);
+        };
+        if (!PickAndSave(*this, picker, departments, facade::NewUnitDepartment, facade::SaveUnitDepartments, fill))
             return;
-        for (const TNamedId& department : departments) {
-            FacadeDataSet row = InventoryOf(*this).Call(ticket, facade::NewUnitDepartment);
-            if (!row->IsEmpty())
-                continue;
-            row->Append();
-            row->FieldByName(QStringLiteral("UnitID")).SetAsInteger(m_unitId);
-            row->FieldByName(QStringLiteral("DepartmentID")).SetAsInteger(department.id);
-            row->Post();
-            InventoryOf(*this).Call(ticket, facade::SaveUnitDepartments, FacadeDelta(*row));
-        }
         Refresh();
     } catch (const std::exception& failure) {
         ShowFailure(failure);
@@ -194,12 +160,19 @@ void TZVInventoryUnitsDepartmentRoot::AddDepartments()
 TZVInventoryUnitsDepartmentItem::TZVInventoryUnitsDepartmentItem(TScopeItems& collection, int unitId, int departmentId)
     : TZVScopeItem(collection), m_unitId(unitId), m_departmentId(departmentId)
 {
+    SetHasChildren(true);
     OnScopeDelete = [this] { return DeleteDepartment(); };
+}
+
+void TZVInventoryUnitsDepartmentItem::Populate()
+{
+    ScopeItems().Add<TZVInventoryUnitsDepartmentUserItem>(m_unitId, m_departmentId);
+    ScopeItems().Add<TZVInventoryUnitsDepartmentLocationItem>(m_unitId, m_departmentId);
 }
 
 bool TZVInventoryUnitsDepartmentItem::DeleteDepartment()
 {
-    if (!ConfirmDelete("Do you want to delete department %1?", Text()))
+    if (!ConfirmInventoryDelete(Tr("Do you want to delete department %1?"), Text()))
         return false;
     try {
         const QString ticket = GetSessionTicket();

@@ -68,7 +68,8 @@ public:
     TZVInventoryUnitsDepartmentItem(TScopeItems& collection, int unitId, int departmentId);
 
     int DepartmentID() const { return m_departmentId; }
-    void Populate() override {}
+    // Its users and its locations.
+    void Populate() override;
     bool DeleteDepartment();
 
 private:

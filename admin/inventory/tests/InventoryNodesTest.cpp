@@ -2,13 +2,16 @@
 #include "AdminViewControl.h"
 #include "AdminViewLoader.h"
 #include "ComputerModule.h"
+#include "ChildControls.h"
 #include "ComputerRootModule.h"
+#include "InventoryDepartmentNodes.h"
 #include "InventoryNodes.h"
 #include "InventoryUnitNodes.h"
 #include "ModalDialogs.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
 #include "SnapinConsole.h"
+#include "SelectUsers.h"
 #include "SqlQuery.h"
 #include "ZVAddItems.h"
 
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -200,6 +204,95 @@ TEST_F(InventoryNodesTest, DepartmentsAreTiedToAUnitThroughThePickerAndUntiedByD
     EXPECT_EQ(Count("inv_department_users", norrby), 0);
     departments.Refresh();
     EXPECT_EQ(ChildTexts(departments), (QStringList{"Apotek"}));
+}
+
+QStringList RowTexts(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ResultItems().Count(); ++i)
+        texts << node.ResultItems().At(i).Text();
+    return texts;
+}
+
+// Picks the entries of those names in the next picker of the kind and confirms it.
+template <typename Picker>
+void PickNext(const QStringList& names, QStringList& offered, QListWidget& (*listOf)(Picker&), void (*confirm)(Picker&))
+{
+    OnNextModal<Picker>([=, &offered](Picker& dialog) {
+        QListWidget& list = listOf(dialog);
+        offered = Offered(list);
+        for (int row = 0; row < list.count(); ++row)
+            list.item(row)->setSelected(names.contains(list.item(row)->text()));
+        confirm(dialog);
+    });
+}
+
+QListWidget& ItemsList(TZVAddItems& dialog)
+{
+    return dialog.SrcList();
+}
+void ConfirmItems(TZVAddItems& dialog)
+{
+    dialog.accept();
+}
+QListWidget& UsersList(TZVAddUsers& dialog)
+{
+    return *test::Control<QListWidget>(dialog, "lbUsers");
+}
+void ConfirmUsers(TZVAddUsers& dialog)
+{
+    test::Control<QPushButton>(dialog, "btnOK")->click();
+}
+
+TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocations)
+{
+    auto& central = Expanded(Departments().FindChild("Centrallager"));
+    ASSERT_EQ(ChildTexts(central), (QStringList{"Users", "Locations"}));
+    auto& users = dynamic_cast<TZVInventoryUnitsDepartmentUserItem&>(Expanded(central.FindChild("Users")));
+    const QStringList demoUsers = RowTexts(users);
+    ASSERT_EQ(demoUsers.size(), 1);
+
+    QStringList offered;
+    PickNext<TZVAddUsers>({}, offered, UsersList, ConfirmUsers);
+    users.Module().Action->trigger();
+    ASSERT_FALSE(offered.isEmpty());
+    EXPECT_FALSE(offered.contains(demoUsers.first())) << "a user of the department is not offered";
+    const QString joining = offered.first();
+    PickNext<TZVAddUsers>({joining}, offered, UsersList, ConfirmUsers);
+    users.Module().Action->trigger();
+    EXPECT_EQ(RowTexts(users).size(), 2);
+    EXPECT_TRUE(RowTexts(users).contains(joining));
+
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    const int leaving = RowTexts(users).indexOf(joining);
+    users.OnResultDelete(users.ResultItems().At(leaving));
+    EXPECT_EQ(RowTexts(users).size(), 2) << "answered No";
+    users.OnResultDelete(users.ResultItems().At(leaving));
+    EXPECT_EQ(RowTexts(users), demoUsers);
+    EXPECT_EQ(Asked().last(), QStringLiteral("Do you want to delete user <%1>?").arg(joining));
+
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Kyl')")).Exec();
+    const int kyl = SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Kyl'")).ExecScalar().toInt();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (63, :term, 2)"))
+        .Bind(QStringLiteral("term"), kyl)
+        .Exec();
+    auto& locations = dynamic_cast<TZVInventoryUnitsDepartmentLocationItem&>(Expanded(central.FindChild("Locations")));
+    ASSERT_EQ(ChildTexts(locations), (QStringList{"Hylla A"}));
+    PickNext<TZVAddItems>({"Kyl"}, offered, ItemsList, ConfirmItems);
+    locations.Module().Action->trigger();
+    EXPECT_EQ(offered, (QStringList{"Kyl"})) << "an attached location is not offered";
+    EXPECT_EQ(ChildTexts(locations), (QStringList{"Hylla A", "Kyl"}));
+
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_items (brand_name, status) VALUES ('Plåster', 'A'), ('Gammal', 'D')")).Exec();
+    auto& shelf = dynamic_cast<TZVLocationItem&>(Expanded(locations.FindChild("Kyl")));
+    PickNext<TZVAddItems>({"Plåster"}, offered, ItemsList, ConfirmItems);
+    shelf.Module().Action->trigger();
+    EXPECT_EQ(offered, (QStringList{"Plåster"})) << "only active items are offered";
+    EXPECT_EQ(RowTexts(shelf), (QStringList{"Plåster"}));
+    m_dialogs.AnswerMessage(mrYes);
+    shelf.OnResultDelete(shelf.ResultItems().At(0));
+    EXPECT_TRUE(RowTexts(shelf).isEmpty());
+    EXPECT_EQ(Asked().last(), "Do you want to delete inventoryItem <Plåster>?");
 }
 
 // The console with the inventory units expanded, saved as inventory-tree.png.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "AdminFacades.h"
+#include "DataSet.h"
+#include "FacadeOp.h"
+#include "QorAdminUtils.h"
+#include "ZVAddItems.h"
+
+#include <functional>
+
+namespace qor {
+
+extern const TAdminCoClass kInventoryAdminClass;
+extern const TAdminCoClass kAdminTermClass;
+using CoInventoryAdmin = TAdminCoCreator<kInventoryAdminClass>;
+using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
+
+// The inventory facade on the node's server.
+TRemoteFacade InventoryOf(const TZVScopeItem& node);
+
+// The (name, key) of every row an inventory read gives.
+template <typename R, typename... A>
+TNamedIds InventoryNamedIds(const FacadeSession& session, const FacadeOp<R(A...)>& read, const QString& nameField,
+                            const QString& keyField, const std::type_identity_t<A>&... values)
+{
+    return NamedIdsOf(*CoInventoryAdmin::CreateRemote(session.serverName).Call(session.ticket, read, values...), nameField, keyField);
+}
+
+// The (TermName, TermID) of the terms of a list.
+TNamedIds TermListNamedIds(const FacadeSession& session, int listId);
+
+// Deletes every row read and saves the deletions.
+void DeleteRows(const TZVScopeItem& node, const FacadeDataSet& rows, const FacadeOp<void(FacadeDelta)>& save);
+
+// For each chosen entry a row appended to an empty recordset of newRows, filled, and saved.
+void SaveChosen(const TZVScopeItem& node, const TNamedIds& chosen, const FacadeOp<FacadeDataSet()>& newRows,
+                const FacadeOp<void(FacadeDelta)>& save, const std::function<void(DataSet& row, const TNamedId& entry)>& fill);
+
+// The picker offers what leftOut lacks; the chosen are saved as by SaveChosen. False on Cancel.
+bool PickAndSave(const TZVScopeItem& node, const TPickerKind& picker, TNamedIds leftOut, const FacadeOp<FacadeDataSet()>& newRows,
+                 const FacadeOp<void(FacadeDelta)>& save, const std::function<void(DataSet& row, const TNamedId& entry)>& fill);
+
+// "Do you want to delete ... <caption>?"; true on Yes.
+bool ConfirmInventoryDelete(const QString& question, const QString& caption);
+
+} // namespace qor
