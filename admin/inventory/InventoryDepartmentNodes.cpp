@@ -23,11 +23,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("InventoryDepartmentNodes", text);
 }
 
-int IdOf(const TResultItem& row)
-{
-    return dynamic_cast<const TZVLinkResultItem&>(row).MemberID();
-}
-
 // Sets the unit, department and the entry's id in the field of that name.
 std::function<void(DataSet&, const TNamedId&)> DepartmentRowFill(int unitId, int departmentId, const QString& idField,
                                                                   const QList<std::pair<QString, int>>& further = {})
@@ -97,7 +92,7 @@ void TZVInventoryUnitsDepartmentUserItem::DeleteUser(TResultItem& row)
     if (!ConfirmInventoryDelete(Tr("Do you want to delete user %1?"), row.Text()))
         return;
     try {
-        DeleteRows(*this, InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentUser, m_unitId, m_departmentId, IdOf(row)),
+        DeleteRows(*this, InventoryOf(*this).Call(GetSessionTicket(), facade::GetDepartmentUser, m_unitId, m_departmentId, MemberIdOf(row)),
                    facade::SaveDepartmentUsers);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
@@ -199,7 +194,7 @@ void TZVLocationItem::DeleteLocationItem(TResultItem& row)
         return;
     try {
         DeleteRows(*this,
-                   InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItem, m_unitId, m_departmentId, m_locationId, IdOf(row)),
+                   InventoryOf(*this).Call(GetSessionTicket(), facade::GetLocationItem, m_unitId, m_departmentId, m_locationId, MemberIdOf(row)),
                    facade::SaveLocationItems);
     } catch (const std::exception& failure) {
         ShowFailure(failure);

@@ -1,10 +1,13 @@
 #include "InventoryFacades.h"
 
+#include "AdminLinkNodes.h"
 #include "AdminTermFacade.h"
 #include "DataSetField.h"
 #include "FacadeSession.h"
 #include "InventoryAdminFacade.h"
 #include "MessageDialogs.h"
+
+#include <QCoreApplication>
 
 namespace qor {
 
@@ -53,6 +56,24 @@ bool PickAndSave(const TZVScopeItem& node, const TPickerKind& picker, TNamedIds 
     if (!SelectItems(picker, {node.GetServerName(), node.GetSessionTicket()}, leftOut, true))
         return false;
     SaveChosen(node, leftOut, newRows, save, fill);
+    return true;
+}
+
+int MemberIdOf(const TResultItem& row)
+{
+    return dynamic_cast<const TZVLinkResultItem&>(row).MemberID();
+}
+
+bool DeleteTheOneRow(const TZVScopeItem& node, const TResultItem& row, const std::function<FacadeDataSet()>& read,
+                     const FacadeOp<void(FacadeDelta)>& save)
+{
+    if (ShowMessageDlg(QCoreApplication::translate("InventoryFacades", "Do you want to delete item: %1 ?").arg(row.Text()),
+                       MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return false;
+    const FacadeDataSet rows = read();
+    if (rows->RecordCount() != 1)
+        return false;
+    DeleteRows(node, rows, save);
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 namespace qor {
 
+class TResultItem;
+
 extern const TAdminCoClass kInventoryAdminClass;
 extern const TAdminCoClass kAdminTermClass;
 using CoInventoryAdmin = TAdminCoCreator<kInventoryAdminClass>;
@@ -39,6 +41,14 @@ void SaveChosen(const TZVScopeItem& node, const TNamedIds& chosen, const FacadeO
 // The picker offers what leftOut lacks; the chosen are saved as by SaveChosen. False on Cancel.
 bool PickAndSave(const TZVScopeItem& node, const TPickerKind& picker, TNamedIds leftOut, const FacadeOp<FacadeDataSet()>& newRows,
                  const FacadeOp<void(FacadeDelta)>& save, const std::function<void(DataSet& row, const TNamedId& entry)>& fill);
+
+// The key of a row of the inventory nodes.
+int MemberIdOf(const TResultItem& row);
+
+// "Do you want to delete item: caption ?"; on Yes the row read then is deleted when it is the
+// only one. True when it was deleted; facade errors pass on.
+bool DeleteTheOneRow(const TZVScopeItem& node, const TResultItem& row, const std::function<FacadeDataSet()>& read,
+                     const FacadeOp<void(FacadeDelta)>& save);
 
 // "Do you want to delete ... <caption>?"; true on Yes.
 bool ConfirmInventoryDelete(const QString& question, const QString& caption);

@@ -1,6 +1,7 @@
 #include "InventoryNodes.h"
 
 #include "AdminViewControl.h"
+#include "InventoryFooterNodes.h"
 #include "InventoryUnitNodes.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ void TZVInventoryControlRootItem::Populate()
     ScopeItems().Add<TZVInventoryViewItem>(kDepartmentView);
     ScopeItems().Add<TZVInventoryViewItem>(kGenericView);
     ScopeItems().Add<TZVInventoryViewItem>(kItemView);
+    ScopeItems().Add<TZVInventoryFooterRootItem>();
     ScopeItems().Add<TZVInventoryViewItem>(kSupplierView);
     ScopeItems().Add<TZVInventoryViewItem>(kUOMView);
     ScopeItems().Add<TZVInventoryUnitsRootItem>();

@@ -4,7 +4,9 @@
 #include "ComputerModule.h"
 #include "ChildControls.h"
 #include "ComputerRootModule.h"
+#include "EditFooter.h"
 #include "InventoryDepartmentNodes.h"
+#include "InventoryFooterNodes.h"
 #include "InventoryNodes.h"
 #include "InventoryUnitNodes.h"
 #include "ModalDialogs.h"
@@ -18,7 +20,9 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
@@ -110,7 +114,7 @@ TEST_F(InventoryNodesTest, TheInventoryApplicationShowsItsRegistersBeforeTheSett
     const QStringList roots = ChildTexts(m_world.LoggedInServer());
     EXPECT_EQ(roots.indexOf("Inventory application") + 1, roots.indexOf("Settings"));
     EXPECT_EQ(ChildTexts(Inventory()), (QStringList{"Inventory brand", "Inventory department", "Inventory generic", "Inventory item",
-                                                    "Inventory supplier", "Inventory UOM", "Inventory units"}));
+                                                    "Inventory discount and other cost", "Inventory supplier", "Inventory UOM", "Inventory units"}));
 
     struct ViewCase {
         const char* caption;
@@ -293,6 +297,61 @@ TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocat
     shelf.OnResultDelete(shelf.ResultItems().At(0));
     EXPECT_TRUE(RowTexts(shelf).isEmpty());
     EXPECT_EQ(Asked().last(), "Do you want to delete inventoryItem <Plåster>?");
+}
+
+TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothPercentAndAmount)
+{
+    auto& root = Expanded(Inventory().FindChild("Inventory discount and other cost"));
+    ASSERT_EQ(ChildTexts(root), (QStringList{"Goods recieved node", "Request quotation", "Sales order", "Transfer", "Customer invoice",
+                                             "Customer stock return", "Supplier stock return", "Adjustment", "Delivery order"}));
+    auto& received = dynamic_cast<TZVInventoryFooterRegItem&>(Expanded(root.FindChild("Goods recieved node")));
+    EXPECT_EQ(received.RegType(), "GRN");
+
+    OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
+        EXPECT_FALSE(dialog.btnOK->isEnabled());
+        EXPECT_TRUE(dialog.cmdApply->isVisible());
+        dialog.txtName->setText("Rabatt");
+        EXPECT_FALSE(dialog.btnOK->isEnabled()) << "a name alone is not a line";
+        dialog.txtProcent->setText("12.5");
+        EXPECT_TRUE(dialog.btnOK->isEnabled());
+        dialog.cxSpinEditSortOrder->setValue(2);
+        dialog.cmdApply->click();
+        EXPECT_TRUE(dialog.isVisible()) << "Apply keeps the dialog open";
+        EXPECT_TRUE(dialog.txtName->text().isEmpty());
+        EXPECT_EQ(dialog.cxSpinEditSortOrder->value(), 2) << "the sort order stays for the next line";
+
+        dialog.txtName->setText("Frakt");
+        dialog.txtProcent->setText("5");
+        dialog.txtAmount->setText("250");
+        dialog.cxSpinEditSortOrder->setValue(1);
+        dialog.btnOK->click();
+        EXPECT_TRUE(dialog.isVisible()) << "percent and amount together are refused";
+        dialog.txtProcent->clear();
+        dialog.btnOK->click();
+    });
+    m_dialogs.AnswerMessage(mrOk);
+    received.Module().Action->trigger();
+    EXPECT_EQ(Asked(), (QStringList{"Set either percent or amount, not both."}));
+    EXPECT_EQ(test::ResultRowTexts(received, " "), (QStringList{"1 Frakt", "2 Rabatt"}));
+
+    OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
+        EXPECT_FALSE(dialog.cmdApply->isVisible()) << "an edited line has no Apply";
+        EXPECT_EQ(dialog.txtName->text(), "Rabatt");
+        EXPECT_EQ(dialog.txtProcent->text(), "12.5");
+        EXPECT_TRUE(dialog.txtAmount->text().isEmpty()) << "an amount of 0 shows empty";
+        dialog.txtName->setText("Rabatt 2");
+        dialog.btnOK->click();
+    });
+    received.OnResultProperties(received.ResultItems().At(1));
+    EXPECT_EQ(test::ResultRowTexts(received, " "), (QStringList{"1 Frakt", "2 Rabatt 2"}));
+
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    received.OnResultDelete(received.ResultItems().At(0));
+    EXPECT_EQ(received.ResultItems().Count(), 2) << "answered No";
+    received.OnResultDelete(received.ResultItems().At(0));
+    EXPECT_EQ(test::ResultRowTexts(received, " "), (QStringList{"2 Rabatt 2"}));
+    EXPECT_EQ(Asked().last(), "Do you want to delete item: 1 ?");
+    EXPECT_TRUE(test::ResultRowTexts(Expanded(root.FindChild("Adjustment")), " ").isEmpty()) << "lines belong to their kind";
 }
 
 // The console with the inventory units expanded, saved as inventory-tree.png.
