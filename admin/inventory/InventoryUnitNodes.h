@@ -9,10 +9,12 @@ class QAction;
 
 namespace qor {
 
-// A context menu of one command.
+// A context menu of a command, and of further ones where a node has more.
 class TZVInventoryCommand : public TZVCommandModule {
 public:
     TZVInventoryCommand(const QString& menuName, const QString& actionName, const QString& caption);
+
+    QAction* AddFurther(const QString& actionName, const QString& caption) { return AddCommand(actionName, caption); }
 
     QAction* const Action;
 };

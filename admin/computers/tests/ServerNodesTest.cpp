@@ -46,7 +46,8 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Shared modules", "Attestation settings", "Waitinglist", "Logs and Tracking",
                            "Integrated software", "Reports", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
-              (QStringList{"Codenumber types", "Document settings", "Password policy", "Frameset settings"}));
+              (QStringList{"Codenumber types", "Document settings", "Password policy", "Frameset settings",
+                           "Currency exchange rate"}));
 
     server.Populate();
     EXPECT_EQ(server.ScopeItems().Count(), 13) << "a second Populate builds nothing twice";

@@ -4,11 +4,14 @@
 #include "ComputerModule.h"
 #include "ChildControls.h"
 #include "ComputerRootModule.h"
+#include "CurrencyNodes.h"
+#include "EditCurrency.h"
 #include "EditFooter.h"
 #include "InventoryDepartmentNodes.h"
 #include "InventoryFooterNodes.h"
 #include "InventoryNodes.h"
 #include "InventoryUnitNodes.h"
+#include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
@@ -352,6 +356,82 @@ TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothP
     EXPECT_EQ(test::ResultRowTexts(received, " "), (QStringList{"2 Rabatt 2"}));
     EXPECT_EQ(Asked().last(), "Do you want to delete item: 1 ?");
     EXPECT_TRUE(test::ResultRowTexts(Expanded(root.FindChild("Adjustment")), " ").isEmpty()) << "lines belong to their kind";
+}
+
+// The demo's EUR (Euro, 11.5 since New Year's Day) and USD without a rate, on 15 June.
+class CurrencyNodesTest : public InventoryNodesTest {
+protected:
+    void SetUp() override
+    {
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name, description) VALUES ('USD', 'Dollar')")).Exec();
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                                              "SELECT 54, term_id, 2 FROM terms WHERE term_name = 'USD'"))
+            .Exec();
+    }
+
+    TZVCurrencyRootItem& Currencies()
+    {
+        auto& settings = Expanded(m_world.LoggedInServer().FindChild("Settings"));
+        EXPECT_EQ(ChildTexts(settings).last(), "Currency exchange rate");
+        return dynamic_cast<TZVCurrencyRootItem&>(Expanded(settings.FindChild("Currency exchange rate")));
+    }
+
+    static void Answer(QTableWidget& grid, const QStringList& expectedCurrencies, const QStringList& rates)
+    {
+        QStringList currencies;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            currencies << grid.item(row, 0)->text();
+        EXPECT_EQ(currencies, expectedCurrencies);
+        for (int row = 0; row < rates.size(); ++row)
+            if (!rates[row].isEmpty())
+                grid.item(row, 2)->setText(rates[row]);
+    }
+
+    test::ManualClock m_clock{QDateTime(QDate(2026, 6, 15), QTime(10, 0))};
+};
+
+TEST_F(CurrencyNodesTest, EditingStoresTheShownRatesAndAddsTheMissingCurrencies)
+{
+    TZVCurrencyRootItem& currencies = Currencies();
+    EXPECT_EQ(test::ResultRowTexts(currencies, "|"), (QStringList{"EUR|Euro|11.5000"}));
+
+    OnNextModal<TZVEditCurrency>([](TZVEditCurrency& dialog) {
+        EXPECT_EQ(dialog.cxGrid1->item(0, 2)->text(), "0.0000") << "a currency without a rate starts at 0";
+        EXPECT_EQ(dialog.cxGrid1->item(1, 1)->text(), "Euro");
+        Answer(*dialog.cxGrid1, {"USD", "EUR"}, {"", "1234.5"});
+        dialog.accept();
+    });
+    currencies.EditRateAction()->trigger();
+    EXPECT_EQ(test::ResultRowTexts(currencies, "|"), (QStringList{"EUR|Euro|1,234.5000", "USD|Dollar|0.0000"}));
+    const auto count = [&] { return SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM inv_currency_rates")).ExecScalar().toInt(); };
+    EXPECT_EQ(count(), 2) << "the EUR rate is corrected, the USD one added";
+
+    OnNextModal<TZVEditCurrency>([](TZVEditCurrency& dialog) {
+        Answer(*dialog.cxGrid1, {"USD", "EUR"}, {"9", "10"});
+        dialog.reject();
+    });
+    currencies.EditRateAction()->trigger();
+    OnNextModal<TZVEditCurrency>([](TZVEditCurrency& dialog) { dialog.reject(); });
+    currencies.NewRateAction()->trigger();
+    EXPECT_EQ(count(), 2) << "Cancel stores nothing";
+    EXPECT_EQ(test::ResultRowTexts(currencies, "|"), (QStringList{"EUR|Euro|1,234.5000", "USD|Dollar|0.0000"}));
+}
+
+TEST_F(CurrencyNodesTest, NewRatesAddARecordForEveryCurrencyChangedOrNot)
+{
+    TZVCurrencyRootItem& currencies = Currencies();
+    OnNextModal<TZVEditCurrency>([](TZVEditCurrency& dialog) {
+        Answer(*dialog.cxGrid1, {"USD", "EUR"}, {"9.75", ""});
+        dialog.accept();
+    });
+    currencies.NewRateAction()->trigger();
+    SqlQuery query(m_world.Db(), QStringLiteral("SELECT t.term_name, r.rate FROM inv_currency_rates r JOIN terms t ON t.term_id = r.term_id "
+                                                "ORDER BY r.currency_rate_id"));
+    QStringList stored;
+    for (query.Exec(); query.Next();)
+        stored << QStringLiteral("%1 %2").arg(query.Value(0).toString()).arg(query.Value(1).toLongLong());
+    EXPECT_EQ(stored, (QStringList{"EUR 115000", "EUR 115000", "USD 97500"})) << "the unchanged EUR rate is stored anew";
+    EXPECT_EQ(test::ResultRowTexts(currencies, "|"), (QStringList{"EUR|Euro|11.5000", "USD|Dollar|9.7500"}));
 }
 
 // The console with the inventory units expanded, saved as inventory-tree.png.
