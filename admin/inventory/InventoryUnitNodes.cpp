@@ -5,6 +5,7 @@
 #include "FacadeSession.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryDepartmentNodes.h"
+#include "EditInventoryUnitSettings.h"
 #include "InventoryFacades.h"
 #include "SelectUnits.h"
 
@@ -86,6 +87,13 @@ TZVInventoryUnitsUnitRootItem::TZVInventoryUnitsUnitRootItem(TScopeItems& collec
     Columns = {{Tr("Name"), 150}};
     SetHasChildren(true);
     OnScopeDelete = [this] { return DeleteUnit(); };
+    OnScopeProperties = [this] { ShowProperties(); };
+}
+
+void TZVInventoryUnitsUnitRootItem::ShowProperties()
+{
+    if (EditUnitSetting(GetSessionTicket(), GetServerName(), m_unitId))
+        Refresh();
 }
 
 void TZVInventoryUnitsUnitRootItem::Populate()

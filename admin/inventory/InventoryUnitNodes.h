@@ -43,6 +43,8 @@ public:
     void Populate() override;
     // After the question the unit's rows are deleted; the node goes even when that failed.
     bool DeleteUnit();
+    // The unit's settings dialog; the node is refreshed when it saved.
+    void ShowProperties();
 
 private:
     int m_unitId;

@@ -31,6 +31,38 @@ inline constexpr int kPriceCategoryTermList = 52;
 inline constexpr int kCurrencyTermList = 54;
 inline constexpr int kLocationTermList = 63;
 
+// The inventory document kinds: the module id and the code of each.
+struct InventoryDocKind {
+    int moduleId;
+    const char* code;
+};
+inline constexpr InventoryDocKind kInventoryDocKinds[] = {
+    {137, "ADJ"}, {138, "PO"},  {139, "TFR"}, {140, "GRN"}, {141, "QUO"}, {142, "OPN"}, {143, "RQ"},
+    {144, "INV"}, {145, "CQU"}, {146, "STR"}, {147, "STM"}, {148, "STT"}, {149, "STB"},
+};
+
+constexpr bool IsInventoryDocKind(int moduleId)
+{
+    return moduleId >= 137 && moduleId <= 149;
+}
+
+// The code of the kind; empty for a module id of no kind.
+inline QString InventoryDocKindCode(int moduleId)
+{
+    for (const InventoryDocKind& kind : kInventoryDocKinds)
+        if (kind.moduleId == moduleId)
+            return QString::fromLatin1(kind.code);
+    return {};
+}
+
+inline bool IsInventoryDocKindCode(const QString& code)
+{
+    for (const InventoryDocKind& kind : kInventoryDocKinds)
+        if (code == QLatin1StringView(kind.code))
+            return true;
+    return false;
+}
+
 inline constexpr FacadeOp<FacadeDataSet(QString status)> GetInventoryItems{kCoClass, "GetInventoryItems", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetDepartments{kCoClass, "GetDepartments", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewUnitSetting{kCoClass, "NewUnitSetting", Read};

@@ -7,6 +7,7 @@
 #include "CurrencyNodes.h"
 #include "EditCurrency.h"
 #include "EditFooter.h"
+#include "EditInventoryUnitSettings.h"
 #include "InventoryDepartmentNodes.h"
 #include "InventoryFooterNodes.h"
 #include "InventoryNodes.h"
@@ -21,6 +22,9 @@
 #include "ZVAddItems.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -301,6 +305,66 @@ TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocat
     shelf.OnResultDelete(shelf.ResultItems().At(0));
     EXPECT_TRUE(RowTexts(shelf).isEmpty());
     EXPECT_EQ(Asked().last(), "Do you want to delete inventoryItem <Plåster>?");
+}
+
+QStringList GridColumn(const QTableWidget& grid, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        texts << grid.item(row, column)->text();
+    return texts;
+}
+
+TEST_F(InventoryNodesTest, TheUnitSettingsDialogStoresTheSettingsAndTheDefaultDocumentNumbersOnlyOnOk)
+{
+    const int norrby = Norrby().UnitID();
+    const auto stored = [&](const char* select) {
+        return SqlQuery(m_world.Db(), QString::fromLatin1(select)).Bind(QStringLiteral("unit"), norrby).ExecScalar().toString();
+    };
+    const auto numbers = [&] { return stored("SELECT COUNT(*) FROM inv_document_numbers WHERE unit_id = :unit").toInt(); };
+
+    OnNextModal<TZVEditInventoryUnitSetting>([](TZVEditInventoryUnitSetting& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Edit inventory unit setting");
+        EXPECT_EQ(dialog.pcInventorySettings->currentIndex(), 0);
+        EXPECT_EQ(dialog.cxDBICosting->currentText(), "First In First Out");
+        EXPECT_EQ(dialog.cboGRNDefDept->currentText(), "Centrallager");
+        EXPECT_EQ(dialog.cboDefaultCurrency->currentText(), "EUR");
+        EXPECT_EQ(GridColumn(*dialog.DocNoGrid, 0),
+                  (QStringList{"ADJ", "STR", "STT", "TFR", "RQ", "QUO", "PO", "OPN", "INV", "GRN"}));
+        EXPECT_EQ(dialog.DocNoGrid->item(6, 1)->text(), "PO/000001");
+        EXPECT_EQ(dialog.DocNoGrid->item(6, 3)->checkState(), Qt::Checked);
+        dialog.cxDBICosting->setCurrentIndex(0);
+        dialog.reject();
+    });
+    Norrby().OnScopeProperties();
+    EXPECT_EQ(stored("SELECT costing_method FROM inv_unit_settings WHERE unit_id = :unit"), "F") << "Cancel stores nothing";
+    EXPECT_EQ(numbers(), 0) << "the default numbers are stored only on OK";
+
+    OnNextModal<TZVEditInventoryUnitSetting>([](TZVEditInventoryUnitSetting& dialog) {
+        dialog.cxDBICosting->setCurrentIndex(dialog.cxDBICosting->findText("Standard Costing"));
+        dialog.cbUseBatch->setChecked(true);
+        dialog.DocNoGrid->item(0, 1)->setText("ADJ/000100");
+        dialog.DocNoGrid->item(0, 3)->setCheckState(Qt::Unchecked);
+        dialog.accept();
+    });
+    Norrby().OnScopeProperties();
+    EXPECT_EQ(stored("SELECT costing_method FROM inv_unit_settings WHERE unit_id = :unit"), "S");
+    EXPECT_EQ(stored("SELECT use_batch FROM inv_unit_settings WHERE unit_id = :unit").toInt(), 1);
+    EXPECT_EQ(numbers(), 10);
+    EXPECT_EQ(stored("SELECT doc_no FROM inv_document_numbers WHERE unit_id = :unit AND doc_type = 'ADJ' AND NOT running"), "ADJ/000100");
+
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM inv_document_numbers WHERE doc_type <> 'PO'")).Exec();
+    OnNextModal<TZVEditInventoryUnitSetting>([&](TZVEditInventoryUnitSetting& dialog) {
+        EXPECT_EQ(dialog.cxDBICosting->currentText(), "Standard Costing");
+        EXPECT_EQ(GridColumn(*dialog.DocNoGrid, 0), (QStringList{"PO"})) << "a unit with numbers gets no default ones";
+        SqlQuery(m_world.Db(), QStringLiteral("UPDATE inv_unit_settings SET use_batch = FALSE")).Exec();
+        dialog.cxDBICosting->setCurrentIndex(dialog.cxDBICosting->findText("First In First Out"));
+        dialog.accept();
+    });
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(EditUnitSetting(m_world.LoggedInServer().GetSessionTicket(), "embedded", norrby));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u) << "a row changed meanwhile is refused with a message";
+    EXPECT_EQ(stored("SELECT costing_method FROM inv_unit_settings WHERE unit_id = :unit"), "S");
 }
 
 TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothPercentAndAmount)

@@ -128,11 +128,7 @@ void CheckUnitSetting(const std::function<QVariant(const QString&)>& value)
 
 void CheckDocumentNumber(const std::function<QVariant(const QString&)>& value)
 {
-    static const QStringList kKinds = {QStringLiteral("ADJ"), QStringLiteral("PO"),  QStringLiteral("TFR"), QStringLiteral("GRN"),
-                                       QStringLiteral("QUO"), QStringLiteral("OPN"), QStringLiteral("RQ"),  QStringLiteral("INV"),
-                                       QStringLiteral("CQU"), QStringLiteral("STR"), QStringLiteral("STM"), QStringLiteral("STT"),
-                                       QStringLiteral("STB")};
-    if (!kKinds.contains(value(QStringLiteral("DocType")).toString()))
+    if (!facade::IsInventoryDocKindCode(value(QStringLiteral("DocType")).toString()))
         throw FacadeError(facade::kDocumentKindInvalidCode);
 }
 
