@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "FacadeSession.h"
 #include "InventoryAdminFacade.h"
+#include "InventoryCodeSysNodes.h"
 #include "InventoryDepartmentNodes.h"
 #include "EditInventoryUnitSettings.h"
 #include "InventoryFacades.h"
@@ -99,6 +100,7 @@ void TZVInventoryUnitsUnitRootItem::ShowProperties()
 void TZVInventoryUnitsUnitRootItem::Populate()
 {
     ScopeItems().Add<TZVInventoryUnitsDepartmentRoot>(m_unitId);
+    ScopeItems().Add<TZVInventoryCodeSysRootItem>(m_unitId);
 }
 
 bool TZVInventoryUnitsUnitRootItem::DeleteUnit()

@@ -8,6 +8,7 @@
 #include "EditCurrency.h"
 #include "EditFooter.h"
 #include "EditInventoryUnitSettings.h"
+#include "InventoryCodeSysNodes.h"
 #include "InventoryDepartmentNodes.h"
 #include "InventoryFooterNodes.h"
 #include "InventoryNodes.h"
@@ -365,6 +366,40 @@ TEST_F(InventoryNodesTest, TheUnitSettingsDialogStoresTheSettingsAndTheDefaultDo
     EXPECT_FALSE(EditUnitSetting(m_world.LoggedInServer().GetSessionTicket(), "embedded", norrby));
     ASSERT_EQ(m_dialogs.Calls().size(), 1u) << "a row changed meanwhile is refused with a message";
     EXPECT_EQ(stored("SELECT costing_method FROM inv_unit_settings WHERE unit_id = :unit"), "S");
+}
+
+TEST_F(InventoryNodesTest, CodeSystemsAreLinkedToTheDocumentKindsOfTheUnitsNumbers)
+{
+    for (const char* system : {"SNOMED", "ATC"}) {
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name)")).Bind(QStringLiteral("name"), system).Exec();
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                                              "SELECT 51, term_id, 1 FROM terms WHERE term_name = :name"))
+            .Bind(QStringLiteral("name"), system)
+            .Exec();
+    }
+    auto& linking = Expanded(Norrby().FindChild("code system linking"));
+    EXPECT_TRUE(ChildTexts(linking).isEmpty()) << "a unit without document numbers has no kinds";
+
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running) "
+                                          "VALUES (:unit, 'PO', 'Puchong order', 'PO/000001', TRUE)"))
+        .Bind(QStringLiteral("unit"), Norrby().UnitID())
+        .Exec();
+    linking.Refresh();
+    ASSERT_EQ(ChildTexts(linking), (QStringList{"Puchong order"}));
+    auto& orders = dynamic_cast<TZVInventoryCodeSysRegItem&>(Expanded(linking.FindChild("Puchong order")));
+
+    QStringList offered;
+    PickNext<TZVAddItems>({"SNOMED", "ATC"}, offered, ItemsList, ConfirmItems);
+    orders.Module().Action->trigger();
+    EXPECT_EQ(RowTexts(orders), (QStringList{"ATC", "SNOMED"})) << "links are listed by name";
+    PickNext<TZVAddItems>({}, offered, ItemsList, ConfirmItems);
+    orders.Module().Action->trigger();
+    EXPECT_FALSE(offered.contains("ATC")) << "a linked system is not offered again";
+
+    m_dialogs.AnswerMessage(mrYes);
+    orders.OnResultDelete(orders.ResultItems().At(0));
+    EXPECT_EQ(RowTexts(orders), (QStringList{"SNOMED"}));
+    EXPECT_EQ(Asked().last(), "Do you want to delete item: ATC ?");
 }
 
 TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothPercentAndAmount)
