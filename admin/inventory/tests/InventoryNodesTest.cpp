@@ -430,11 +430,18 @@ TEST_F(InventoryNodesTest, FooterLinesAreEnteredOneAfterAnotherAndNeverWithBothP
         dialog.btnOK->click();
         EXPECT_TRUE(dialog.isVisible()) << "percent and amount together are refused";
         dialog.txtProcent->clear();
+        dialog.txtName->setText("  ");
+        dialog.btnOK->click();
+        EXPECT_TRUE(dialog.isVisible()) << "a line the server refuses keeps the dialog open";
+        EXPECT_EQ(dialog.txtAmount->text(), "250");
+        dialog.txtName->setText("Frakt");
         dialog.btnOK->click();
     });
-    m_dialogs.AnswerMessage(mrOk);
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     received.Module().Action->trigger();
-    EXPECT_EQ(Asked(), (QStringList{"Set either percent or amount, not both."}));
+    ASSERT_EQ(Asked().size(), 2);
+    EXPECT_EQ(Asked().first(), "Set either percent or amount, not both.");
+    EXPECT_TRUE(Asked().last().contains("A name is missing")) << Asked().last().toStdString();
     EXPECT_EQ(test::ResultRowTexts(received, " "), (QStringList{"1 Frakt", "2 Rabatt"}));
 
     OnNextModal<TfrmFooter>([](TfrmFooter& dialog) {
