@@ -8,6 +8,7 @@
 #include "InventoryDepartmentNodes.h"
 #include "EditInventoryUnitSettings.h"
 #include "InventoryFacades.h"
+#include "InventoryNodes.h"
 #include "SelectUnits.h"
 
 #include <QAction>
@@ -23,6 +24,16 @@ QString Tr(const char* text)
 {
     return QCoreApplication::translate("InventoryUnitNodes", text);
 }
+
+const TInventoryView kUnitItemView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Inventory item"),
+                                   "{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", "pmInventoryUnitsItem", "miAddInventoryItem",
+                                   QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory item"), "AddInventoryItem"};
+const TInventoryView kReorderView{QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Reorder items"),
+                                  "{60A01850-1360-436A-A137-A9F0384F762D}", "pmInventoryUnitsDepartmentReorder", "miAddInventory",
+                                  QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory"), "AddInventory"};
+// Its caption is the price category's name.
+const TInventoryView kPriceView{"", "{98016A91-4652-4210-A82E-7C07D8CC1776}", "PopupMenu", "miAddInventoryItem",
+                                QT_TRANSLATE_NOOP("TZVInventoryViewItem", "Add inventory item"), "AddInventoryItems"};
 
 } // namespace
 
@@ -100,6 +111,8 @@ void TZVInventoryUnitsUnitRootItem::ShowProperties()
 void TZVInventoryUnitsUnitRootItem::Populate()
 {
     ScopeItems().Add<TZVInventoryUnitsDepartmentRoot>(m_unitId);
+    ScopeItems().Add<TZVInventoryViewItem>(kUnitItemView, QVariantList{m_unitId});
+    ScopeItems().Add<TZVInventoryPriceRoot>(m_unitId);
     ScopeItems().Add<TZVInventoryCodeSysRootItem>(m_unitId);
 }
 
@@ -177,6 +190,7 @@ TZVInventoryUnitsDepartmentItem::TZVInventoryUnitsDepartmentItem(TScopeItems& co
 void TZVInventoryUnitsDepartmentItem::Populate()
 {
     ScopeItems().Add<TZVInventoryUnitsDepartmentUserItem>(m_unitId, m_departmentId);
+    ScopeItems().Add<TZVInventoryViewItem>(kReorderView, QVariantList{m_unitId, m_departmentId});
     ScopeItems().Add<TZVInventoryUnitsDepartmentLocationItem>(m_unitId, m_departmentId);
 }
 
@@ -195,6 +209,23 @@ bool TZVInventoryUnitsDepartmentItem::DeleteDepartment()
         ShowFailure(failure);
     }
     return true;
+}
+
+TZVInventoryPriceRoot::TZVInventoryPriceRoot(TScopeItems& collection, int unitId) : TZVScopeItem(collection), m_unitId(unitId)
+{
+    SetText(Tr("Inventory price category"));
+    Columns = {{Tr("Name"), 250}};
+    SetHasChildren(true);
+}
+
+void TZVInventoryPriceRoot::Populate()
+{
+    FacadeDataSet categories = InventoryOf(*this).Call(GetSessionTicket(), facade::GetPriceCategories);
+    for (categories->First(); !categories->Eof(); categories->Next())
+        ScopeItems()
+            .Add<TZVInventoryViewItem>(kPriceView,
+                                       QVariantList{0, categories->FieldByName(QStringLiteral("TermID")).AsInteger(), m_unitId})
+            .SetText(categories->FieldByName(QStringLiteral("TermName")).AsString());
 }
 
 } // namespace qor

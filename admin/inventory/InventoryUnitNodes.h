@@ -34,7 +34,7 @@ private:
     std::unique_ptr<TZVInventoryCommand> m_module;
 };
 
-// An inventory unit: its departments; deleting it removes its users, departments and settings.
+// An inventory unit: its departments, items, price categories and code-system links; deleting it removes its users, departments and settings.
 class TZVInventoryUnitsUnitRootItem : public TZVScopeItem {
 public:
     TZVInventoryUnitsUnitRootItem(TScopeItems& collection, int unitId);
@@ -45,6 +45,17 @@ public:
     bool DeleteUnit();
     // The unit's settings dialog; the node is refreshed when it saved.
     void ShowProperties();
+
+private:
+    int m_unitId;
+};
+
+// "Inventory price category": one node per price category, each showing the unit's prices of it.
+class TZVInventoryPriceRoot : public TZVScopeItem {
+public:
+    TZVInventoryPriceRoot(TScopeItems& collection, int unitId);
+
+    void Populate() override;
 
 private:
     int m_unitId;
@@ -72,7 +83,7 @@ public:
     TZVInventoryUnitsDepartmentItem(TScopeItems& collection, int unitId, int departmentId);
 
     int DepartmentID() const { return m_departmentId; }
-    // Its users and its locations.
+    // Its users, reorder items and locations.
     void Populate() override;
     bool DeleteDepartment();
 

@@ -58,17 +58,38 @@ QStringList Offered(const QListWidget& list)
     return names;
 }
 
-// A view control that records how it was started.
-class RecordingView final : public QWidget, public IAdminViewControl {
+// A view control that records how it was started and which methods it ran.
+class RecordingView final : public QWidget, public IZVInventoryView {
 public:
     QWidget* Widget() override { return this; }
     void SetAxBorderStyle(int style) override { borderStyle = style; }
-    void InitForm(const QString& ticket, const QString& facadeServer) override { initTicket = ticket, initServer = facadeServer; }
+    void InitForm(const QString& ticket, const QString& facadeServer) override { InitForm(ticket, facadeServer, {}); }
+    void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) override
+    {
+        initTicket = ticket, initServer = facadeServer, initArguments = arguments;
+    }
     void DoRefresh() override {}
+    bool Invoke(const QString& method) override
+    {
+        invoked << method;
+        return succeeds;
+    }
 
     int borderStyle = -1;
     QString initTicket;
     QString initServer;
+    QVariantList initArguments;
+    QStringList invoked;
+    bool succeeds = true;
+};
+
+// A control of another kind.
+class PlainView final : public QWidget, public IAdminViewControl {
+public:
+    QWidget* Widget() override { return this; }
+    void SetAxBorderStyle(int) override {}
+    void InitForm(const QString&, const QString&) override {}
+    void DoRefresh() override {}
 };
 
 // The demo's inventory unit Vårdcentralen Norrby with its department Centrallager (CL) and anna.
@@ -128,31 +149,92 @@ TEST_F(InventoryNodesTest, TheInventoryApplicationShowsItsRegistersBeforeTheSett
     struct ViewCase {
         const char* caption;
         const char* classId;
-        bool inactiveChild;
+        const char* command;
+        const char* method;
+        QVariantList arguments;
+        QVariantList inactiveArguments; // empty: no "Inactive" child
     };
-    const ViewCase cases[] = {{"Inventory brand", "{362EABD5-7C74-4C65-81C0-16B06F134000}", true},
-                              {"Inventory department", "{763B8B09-7D33-4705-BEC4-12E81B5616FD}", false},
-                              {"Inventory generic", "{362EABD5-7C74-4C65-81C0-16B06F134000}", true},
-                              {"Inventory item", "{838D3679-938C-4750-93FD-372C644390ED}", true},
-                              {"Inventory supplier", "{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", false},
-                              {"Inventory UOM", "{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", true}};
+    const ViewCase cases[] = {
+        {"Inventory brand", "{362EABD5-7C74-4C65-81C0-16B06F134000}", "New brand", "AddBrand", {"BRAND", true}, {"BRAND", false}},
+        {"Inventory department", "{763B8B09-7D33-4705-BEC4-12E81B5616FD}", "New Department", "AddDepartment", {true}, {}},
+        {"Inventory generic", "{362EABD5-7C74-4C65-81C0-16B06F134000}", "New generic", "AddBrand", {"GENERIC", true}, {"GENERIC", false}},
+        {"Inventory item", "{838D3679-938C-4750-93FD-372C644390ED}", "New Inventory", "AddItem", {true}, {false}},
+        {"Inventory supplier", "{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", "New supplier", "AddSupplier", {}, {}},
+        {"Inventory UOM", "{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", "New UOM", "AddUOM", {true}, {false}},
+    };
     for (const ViewCase& expected : cases) {
-        TZVScopeItem& node = Expanded(Inventory().FindChild(expected.caption));
+        auto& node = dynamic_cast<TZVInventoryViewItem&>(Expanded(Inventory().FindChild(expected.caption)));
         EXPECT_EQ(node.ViewTypeObject, expected.classId) << expected.caption;
-        EXPECT_EQ(ChildTexts(node), expected.inactiveChild ? QStringList{"Inactive"} : QStringList{}) << expected.caption;
+        EXPECT_EQ(ChildTexts(node), expected.inactiveArguments.isEmpty() ? QStringList{} : QStringList{"Inactive"}) << expected.caption;
         for (TScopeItem* shown : {static_cast<TScopeItem*>(&node), node.FindChild("Inactive")}) {
             if (shown == nullptr)
                 continue;
+            auto& viewNode = dynamic_cast<TZVInventoryViewItem&>(*shown);
+            EXPECT_EQ(viewNode.ViewTypeObject, expected.classId);
+            EXPECT_EQ(viewNode.Module().Action->text(), expected.command);
             RecordingView view;
-            shown->OnInitOCX(view);
+            viewNode.OnInitOCX(view);
             EXPECT_EQ(view.borderStyle, 0);
             EXPECT_EQ(view.initTicket, m_world.LoggedInServer().GetSessionTicket());
             EXPECT_EQ(view.initServer, "embedded");
+            EXPECT_EQ(view.initArguments, shown == &node ? expected.arguments : expected.inactiveArguments) << expected.caption;
+            viewNode.Module().Action->trigger();
+            EXPECT_EQ(view.invoked, (QStringList{expected.method}));
+            if (shown != &node)
+                EXPECT_TRUE(ChildTexts(Expanded(shown)).isEmpty()) << "an inactive node is a leaf";
         }
-        if (TScopeItem* inactive = node.FindChild("Inactive")) {
-            EXPECT_EQ(dynamic_cast<TZVScopeItem&>(*inactive).ViewTypeObject, expected.classId);
-            EXPECT_TRUE(ChildTexts(Expanded(inactive)).isEmpty()) << "an inactive node is a leaf";
-        }
+    }
+}
+
+TEST_F(InventoryNodesTest, AViewCommandShowsWhyItFailed)
+{
+    auto& suppliers = dynamic_cast<TZVInventoryViewItem&>(Expanded(Inventory().FindChild("Inventory supplier")));
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
+    suppliers.Module().Action->trigger();
+    PlainView plain;
+    EXPECT_ANY_THROW(suppliers.OnInitOCX(plain)) << "a control of another kind is refused";
+    RecordingView view;
+    view.succeeds = false;
+    suppliers.OnInitOCX(view);
+    suppliers.Module().Action->trigger();
+    EXPECT_EQ(view.invoked, (QStringList{"AddSupplier"}));
+    EXPECT_EQ(Asked(), (QStringList{"The view of Inventory supplier is not open", "The view is not the one of Inventory supplier",
+                                    "AddSupplier failed"}));
+}
+
+TEST_F(InventoryNodesTest, TheViewsOfAUnitAndADepartmentAreStartedWithTheirKeys)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Listpris')")).Exec();
+    const int listPrice = SqlQuery(m_world.Db(), QStringLiteral("SELECT term_id FROM terms WHERE term_name = 'Listpris'")).ExecScalar().toInt();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (52, :term, 1)"))
+        .Bind(QStringLiteral("term"), listPrice)
+        .Exec();
+    const int norrby = Norrby().UnitID();
+    EXPECT_EQ(ChildTexts(Norrby()), (QStringList{"Department", "Inventory item", "Inventory price category", "code system linking"}));
+    auto& central = dynamic_cast<TZVInventoryUnitsDepartmentItem&>(Expanded(Departments().FindChild("Centrallager")));
+    EXPECT_EQ(ChildTexts(central), (QStringList{"Users", "Reorder items", "Locations"}));
+    auto& prices = Expanded(Norrby().FindChild("Inventory price category"));
+    ASSERT_EQ(ChildTexts(prices), (QStringList{"Listpris"}));
+
+    struct ViewCase {
+        TScopeItem* node;
+        const char* classId;
+        const char* method;
+        QVariantList arguments;
+    };
+    const ViewCase cases[] = {
+        {Norrby().FindChild("Inventory item"), "{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", "AddInventoryItem", {norrby}},
+        {central.FindChild("Reorder items"), "{60A01850-1360-436A-A137-A9F0384F762D}", "AddInventory", {norrby, central.DepartmentID()}},
+        {prices.FindChild("Listpris"), "{98016A91-4652-4210-A82E-7C07D8CC1776}", "AddInventoryItems", {0, listPrice, norrby}},
+    };
+    for (const ViewCase& expected : cases) {
+        auto& node = dynamic_cast<TZVInventoryViewItem&>(*expected.node);
+        EXPECT_EQ(node.ViewTypeObject, expected.classId);
+        RecordingView view;
+        node.OnInitOCX(view);
+        EXPECT_EQ(view.initArguments, expected.arguments) << expected.method;
+        node.Module().Action->trigger();
+        EXPECT_EQ(view.invoked, (QStringList{expected.method}));
     }
 }
 
@@ -260,7 +342,7 @@ void ConfirmUsers(TZVAddUsers& dialog)
 TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocations)
 {
     auto& central = Expanded(Departments().FindChild("Centrallager"));
-    ASSERT_EQ(ChildTexts(central), (QStringList{"Users", "Locations"}));
+    ASSERT_EQ(ChildTexts(central), (QStringList{"Users", "Reorder items", "Locations"}));
     auto& users = dynamic_cast<TZVInventoryUnitsDepartmentUserItem&>(Expanded(central.FindChild("Users")));
     const QStringList demoUsers = RowTexts(users);
     ASSERT_EQ(demoUsers.size(), 1);
