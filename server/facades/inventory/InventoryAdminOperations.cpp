@@ -72,12 +72,15 @@ Bindings UnitAndDepartment(int unitId, int departmentId)
     return {{QStringLiteral("unit"), unitId}, {QStringLiteral("department"), departmentId}};
 }
 
+// The public value of a field of the delta row at hand.
+using RowValue = std::function<QVariant(const QString& field)>;
+
 // How a table takes a saved delta: the fields that may not repeat a stored row, and the check of
-// each new or changed row's public values (a FacadeError when they are refused).
+// each new or changed row's values (a FacadeError when they are refused).
 struct SavedTable {
     const EditableTable& table;
     QStringList uniqueFields = {};
-    std::function<void(const std::function<QVariant(const QString&)>& value)> check = {};
+    std::function<void(const RowValue& value)> check = {};
 };
 
 QString ColumnOf(const EditableTable& table, const QString& field)
@@ -89,7 +92,7 @@ QString ColumnOf(const EditableTable& table, const QString& field)
 }
 
 bool RepeatsStoredRow(CallContext& context, const EditableTable& table, const QStringList& fields,
-                      const std::function<QVariant(const QString&)>& value)
+                      const RowValue& value)
 {
     QStringList conditions;
     for (const QString& field : fields)
@@ -119,21 +122,21 @@ void SaveRows(CallContext& context, const SavedTable& saved, const DataSet& delt
     ApplyEditedRows(context.Db(), saved.table, delta);
 }
 
-void CheckUnitSetting(const std::function<QVariant(const QString&)>& value)
+void CheckUnitSetting(const RowValue& value)
 {
     const QString method = value(QStringLiteral("CostingMethod")).toString();
     if (method != QLatin1StringView("S") && method != QLatin1StringView("F"))
         throw FacadeError(facade::kCostingMethodInvalidCode);
 }
 
-void CheckDocumentNumber(const std::function<QVariant(const QString&)>& value)
+void CheckDocumentNumber(const RowValue& value)
 {
     if (!facade::IsInventoryDocKindCode(value(QStringLiteral("DocType")).toString()))
         throw FacadeError(facade::kDocumentKindInvalidCode);
 }
 
 // A line carries either a percentage or an amount, under a name.
-void CheckFooter(const std::function<QVariant(const QString&)>& value)
+void CheckFooter(const RowValue& value)
 {
     if (value(QStringLiteral("ItemName")).toString().trimmed().isEmpty())
         throw FacadeError(facade::kInventoryValueMissingCode);
@@ -141,7 +144,7 @@ void CheckFooter(const std::function<QVariant(const QString&)>& value)
         throw FacadeError(facade::kFooterPercentAndAmountCode);
 }
 
-void CheckCurrencyRate(const std::function<QVariant(const QString&)>& value)
+void CheckCurrencyRate(const RowValue& value)
 {
     if (value(QStringLiteral("Rate")).toDouble() < 0 || !value(QStringLiteral("DateStart")).toDateTime().isValid())
         throw FacadeError(facade::kInventoryValueMissingCode);
