@@ -4,6 +4,7 @@
 #include "AdminImages.h"
 #include "AdminRegistry.h"
 #include "CodeNumberTypeNodes.h"
+#include "CurrencyNodes.h"
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
@@ -208,6 +209,7 @@ void MakeSettingsNodes(TScopeItems& children)
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();
     children.Add<TSystemSettingFramesetRootItem>();
+    children.Add<TZVCurrencyRootItem>();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AccessLevelNodes.h"
 #include "ComputerModule.h"
 #include "ExtModuleNodes.h"
+#include "InventoryNodes.h"
 #include "JournalTypeNodes.h"
 #include "PluginReportNodes.h"
 #include "ShareNodes.h"
@@ -34,6 +35,7 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();
+    children.Add<TZVInventoryControlRootItem>();
     children.Add<TZVSettingsRootItem>();
 }
 

@@ -368,6 +368,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1187, "The plugin report id is not a GUID"},
     {1188, "Integrated software is used by units and can not be deleted"},
     {1189, "The integrated software or the unit does not exist"},
+    // The inventory registers.
+    {1360, "The row is stored already"},
+    {1361, "Set either percent or amount, not both."},
+    {1362, "The costing method is S (standard costing) or F (first in, first out)"},
+    {1363, "The document type is no inventory document kind"},
+    {1364, "A name is missing or a rate is below zero"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

@@ -9,6 +9,7 @@
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
 #include "AdminExtModuleFacade.h"
+#include "InventoryAdminFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminReportPluginFacade.h"
 #include "AdminSettingFacades.h"
@@ -143,6 +144,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
     add(AdminExtModuleFacade::kOperations);
+    add(InventoryAdminFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);
     add(AdminTmResourceFacade::kOperations);

@@ -149,6 +149,7 @@
 #include "AdminJournalTypeStore.h"
 #include "AdminUnitStore.h"
 #include "EconomyStore.h"
+#include "InventoryAdminOperations.h"
 #include "EDkStore.h"
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
@@ -423,6 +424,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = InPatientMigrations, .registerFacades = RegisterInPatientFacadeOnJournalModules, .addDemoData = AddInPatientDemoData},
         {.migrations = AdminInPatientMigrations, .registerFacades = RegisterAdminInPatientFacade},
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
+        {.migrations = InventoryMigrations, .registerFacades = RegisterInventoryAdminFacade, .addDemoData = AddInventoryDemoData},
         {.migrations = EDkMigrations, .registerFacades = RegisterEDkClientFacade, .addDemoData = AddEDkDemoData},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},

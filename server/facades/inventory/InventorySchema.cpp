@@ -1,0 +1,143 @@
+#include "InventoryAdminOperations.h"
+#include "InventoryTables.h"
+#include "LookupRows.h"
+
+namespace qor::inventory {
+
+namespace {
+
+EditableColumn Key(const char* column, const char* field)
+{
+    return {QString::fromLatin1(column), IntegerField(QString::fromLatin1(field))};
+}
+
+EditableColumn Reference(const char* column, const char* field, const char* references)
+{
+    return {QString::fromLatin1(column), IntegerField(QString::fromLatin1(field)), {}, true, QString::fromLatin1(references)};
+}
+
+EditableColumn Number(const char* column, const char* field)
+{
+    return {QString::fromLatin1(column), IntegerField(QString::fromLatin1(field)), 0};
+}
+
+EditableColumn Flag(const char* column, const char* field, bool byDefault = false)
+{
+    return {QString::fromLatin1(column), BooleanField(QString::fromLatin1(field)), byDefault};
+}
+
+EditableColumn Text(const char* column, const char* field, int size)
+{
+    return {QString::fromLatin1(column), TextField(QString::fromLatin1(field), size), QString()};
+}
+
+const auto kUnit = QStringLiteral("unit_id");
+const auto kUnits = QStringLiteral("units (unit_id)");
+const char* const kDepartmentRef = "inv_departments (department_id)";
+
+} // namespace
+
+const EditableTable kDepartments = {QStringLiteral("inv_departments"),
+                                    {Key("department_id", "DepartmentID"),
+                                     {QStringLiteral("name"), TextField(QStringLiteral("Name"), 100), {}, true},
+                                     Text("code", "Code", 20), Flag("active", "Active", true)}};
+
+const EditableTable kItems = {QStringLiteral("inv_items"),
+                              {Key("inventory_id", "InventoryID"),
+                               {QStringLiteral("brand_name"), TextField(QStringLiteral("BrandName"), 200), {}, true},
+                               {QStringLiteral("status"), TextField(QStringLiteral("Status"), 1), QStringLiteral("A")}}};
+
+const EditableTable kUnitSettings = {
+    QStringLiteral("inv_unit_settings"),
+    {Key("unit_setting_id", "UnitSettingID"),
+     {kUnit, IntegerField(QStringLiteral("UnitID"))},
+     {QStringLiteral("costing_method"), TextField(QStringLiteral("CostingMethod"), 1), QStringLiteral("F")},
+     Number("grn_def_department_id", "GRNDefDepartmentID"), Number("def_currency", "DefCurrency"),
+     Flag("external_order", "ExternalOrder"), Flag("use_batch", "UseBatch"), Number("billing_address", "BillingAddress"),
+     Number("delivery_address", "DeliveryAddress"), Flag("discount_and_cost", "DiscountAndCost"),
+     Number("req_quo_def_expire_months", "ReqQuoDefExpireMonths"), Number("req_quo_overview_days", "ReqQuoOverviewDays"),
+     Number("quo_overview_days", "QuoOverviewDays"), Number("po_def_expire_months", "PODefExpireMonths")},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (unit_id)")}};
+
+const EditableTable kUnitDepartments = {
+    QStringLiteral("inv_unit_departments"),
+    {Key("unit_department_id", "UnitDepartmentID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
+     Reference("department_id", "DepartmentID", kDepartmentRef)},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (unit_id, department_id)")}};
+
+const EditableTable kDepartmentUsers = {
+    QStringLiteral("inv_department_users"),
+    {Key("department_user_id", "DepartmentUserID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
+     Reference("department_id", "DepartmentID", kDepartmentRef), Reference("user_id", "UserID", "users (user_id)")},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (unit_id, department_id, user_id)")}};
+
+const EditableTable kDepartmentLocations = {
+    QStringLiteral("inv_department_locations"),
+    {Key("department_location_id", "DepartmentLocationID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
+     Reference("department_id", "DepartmentID", kDepartmentRef), Reference("location_id", "LocationID", "terms (term_id)")},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (unit_id, department_id, location_id)")}};
+
+const EditableTable kLocationItems = {
+    QStringLiteral("inv_location_items"),
+    {Key("location_item_id", "LocationItemID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
+     Reference("department_id", "DepartmentID", kDepartmentRef), Reference("location_id", "LocationID", "terms (term_id)"),
+     Reference("inventory_id", "InventoryID", "inv_items (inventory_id)")},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (unit_id, department_id, location_id, inventory_id)")}};
+
+const EditableTable kDocumentNumbers = {
+    QStringLiteral("inv_document_numbers"),
+    {Key("document_number_id", "DocumentNumberID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
+     {QStringLiteral("doc_type"), TextField(QStringLiteral("DocType"), 3), {}, true}, Text("description", "Description", 100),
+     Text("doc_no", "DocNo", 40), Flag("running", "Running", true)},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (unit_id, doc_type)")}};
+
+const EditableTable kFooters = {QStringLiteral("inv_footers"),
+                                {Key("inventory_footer_reg_id", "InventoryFooterRegID"),
+                                 {QStringLiteral("reg_type"), TextField(QStringLiteral("RegType"), 3), {}, true},
+                                 {QStringLiteral("item_name"), TextField(QStringLiteral("ItemName"), 100), {}, true},
+                                 {QStringLiteral("procent"), FieldDef{QStringLiteral("Procent"), FieldType::Float}, 0.0},
+                                 {QStringLiteral("amount"), FieldDef{QStringLiteral("Amount"), FieldType::Currency}, 0},
+                                 Number("sort_order", "SortOrder")}};
+
+const EditableTable kCodeSysLinks = {QStringLiteral("inv_code_sys_links"),
+                                     {Key("inventory_code_sys_reg_id", "InventoryCodeSysRegID"),
+                                      Reference("code_sys", "CodeSys", "terms (term_id)"), Text("code_sys_text", "CodeSysText", 200),
+                                      {QStringLiteral("reg_type"), TextField(QStringLiteral("RegType"), 3), {}, true}},
+                                     {},
+                                     {},
+                                     {QStringLiteral("UNIQUE (reg_type, code_sys)")}};
+
+// Several rates of a currency may start on one day: the last one stored is in effect.
+const EditableTable kCurrencyRates = {QStringLiteral("inv_currency_rates"),
+                                      {Key("currency_rate_id", "CurrencyRateID"), Reference("term_id", "TermID", "terms (term_id)"),
+                                       {QStringLiteral("date_start"), DateTimeField(QStringLiteral("DateStart")), {}, true},
+                                       {QStringLiteral("rate"), FieldDef{QStringLiteral("Rate"), FieldType::Currency}, 0}}};
+
+} // namespace qor::inventory
+
+namespace qor {
+
+QList<Migration> InventoryMigrations()
+{
+    using namespace inventory;
+    QStringList tables;
+    for (const EditableTable* table : {&kDepartments, &kItems, &kUnitSettings, &kUnitDepartments, &kDepartmentUsers,
+                                       &kDepartmentLocations, &kLocationItems, &kDocumentNumbers, &kFooters, &kCodeSysLinks,
+                                       &kCurrencyRates})
+        tables << table->CreateTableStatement();
+    return {{QString(kInventorySchemaArea), 1, QStringLiteral("the inventory registers"), tables, {}}};
+}
+
+} // namespace qor

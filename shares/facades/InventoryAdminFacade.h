@@ -1,0 +1,120 @@
+#pragma once
+
+#include "FacadeOp.h"
+
+#include <QDateTime>
+
+// The inventory registers of the administration: inventory units with their settings,
+// departments, users, locations and the items kept there, document numbers, the discount and
+// other-cost lines and code-system links of the document kinds, and currency rates
+// (docs/protocol.md, InventoryAdmin).
+namespace qor::InventoryAdminFacade {
+
+inline constexpr FacadeCoClass kCoClass{"InventoryAdmin"};
+using enum FacadeAccess;
+
+// A second settings row, unit-department, department user, location or location item that
+// repeats one stored already.
+inline constexpr int kInventoryRowExistsCode = 1360;
+// A discount or other-cost line with both a percentage and an amount.
+inline constexpr int kFooterPercentAndAmountCode = 1361;
+// A costing method other than "S" and "F".
+inline constexpr int kCostingMethodInvalidCode = 1362;
+// A document number of a kind that is no inventory document kind.
+inline constexpr int kDocumentKindInvalidCode = 1363;
+// A line or link without its name, or a currency rate below zero.
+inline constexpr int kInventoryValueMissingCode = 1364;
+
+// The term lists of the inventory registers.
+inline constexpr int kCodeSystemTermList = 51;
+inline constexpr int kPriceCategoryTermList = 52;
+inline constexpr int kCurrencyTermList = 54;
+inline constexpr int kLocationTermList = 63;
+
+// The inventory document kinds: the module id and the code of each.
+struct InventoryDocKind {
+    int moduleId;
+    const char* code;
+};
+inline constexpr InventoryDocKind kInventoryDocKinds[] = {
+    {137, "ADJ"}, {138, "PO"},  {139, "TFR"}, {140, "GRN"}, {141, "QUO"}, {142, "OPN"}, {143, "RQ"},
+    {144, "INV"}, {145, "CQU"}, {146, "STR"}, {147, "STM"}, {148, "STT"}, {149, "STB"},
+};
+
+constexpr bool IsInventoryDocKind(int moduleId)
+{
+    return moduleId >= 137 && moduleId <= 149;
+}
+
+// The code of the kind; empty for a module id of no kind.
+inline QString InventoryDocKindCode(int moduleId)
+{
+    for (const InventoryDocKind& kind : kInventoryDocKinds)
+        if (kind.moduleId == moduleId)
+            return QString::fromLatin1(kind.code);
+    return {};
+}
+
+inline bool IsInventoryDocKindCode(const QString& code)
+{
+    for (const InventoryDocKind& kind : kInventoryDocKinds)
+        if (code == QLatin1StringView(kind.code))
+            return true;
+    return false;
+}
+
+inline constexpr FacadeOp<FacadeDataSet(QString status)> GetInventoryItems{kCoClass, "GetInventoryItems", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetDepartments{kCoClass, "GetDepartments", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewUnitSetting{kCoClass, "NewUnitSetting", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitSetting{kCoClass, "GetUnitSetting", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetInventoryUnits{kCoClass, "GetInventoryUnits", Read};
+inline constexpr FacadeOp<void(FacadeDelta settings)> SaveUnitSetting{kCoClass, "SaveUnitSetting", Write};
+inline constexpr FacadeOp<FacadeDataSet()> NewUnitDepartment{kCoClass, "NewUnitDepartment", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetUnitDepartment{kCoClass, "GetUnitDepartment", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitDepartments{kCoClass, "GetUnitDepartments", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitDepartments{kCoClass, "SaveUnitDepartments", Write};
+inline constexpr FacadeOp<FacadeDataSet()> NewDepartmentUser{kCoClass, "NewDepartmentUser", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int userId)> GetDepartmentUser{
+    kCoClass, "GetDepartmentUser", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentUsers{kCoClass, "GetDepartmentUsers", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveDepartmentUsers{kCoClass, "SaveDepartmentUsers", Write};
+inline constexpr FacadeOp<FacadeDataSet()> GetPriceCategories{kCoClass, "GetPriceCategories", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetDocumentNumbers{kCoClass, "GetDocumentNumbers", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveDocumentNumbers{kCoClass, "SaveDocumentNumbers", Write};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitUserRows{kCoClass, "GetUnitUserRows", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewCurrencyRates{kCoClass, "NewCurrencyRates", Read};
+inline constexpr FacadeOp<FacadeDataSet(QDateTime date)> GetCurrencyRates{kCoClass, "GetCurrencyRates", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveCurrencyRates{kCoClass, "SaveCurrencyRates", Write};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitDepartmentRows{kCoClass, "GetUnitDepartmentRows", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentUserRows{
+    kCoClass, "GetDepartmentUserRows", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString regType)> GetFooters{kCoClass, "GetFooters", Read};
+inline constexpr FacadeOp<FacadeDataSet(int footerId)> GetFooter{kCoClass, "GetFooter", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewFooter{kCoClass, "NewFooter", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveFooters{kCoClass, "SaveFooters", Write};
+inline constexpr FacadeOp<FacadeDataSet(QString regType)> GetCodeSysLinks{kCoClass, "GetCodeSysLinks", Read};
+inline constexpr FacadeOp<FacadeDataSet(int linkId)> GetCodeSysLink{kCoClass, "GetCodeSysLink", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewCodeSysLink{kCoClass, "NewCodeSysLink", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveCodeSysLinks{kCoClass, "SaveCodeSysLinks", Write};
+inline constexpr FacadeOp<FacadeDataSet()> NewDepartmentLocation{kCoClass, "NewDepartmentLocation", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetDepartmentLocations{
+    kCoClass, "GetDepartmentLocations", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveDepartmentLocations{kCoClass, "SaveDepartmentLocations", Write};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int locationId, int inventoryId)> GetLocationItem{
+    kCoClass, "GetLocationItem", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewLocationItem{kCoClass, "NewLocationItem", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int locationId)> GetLocationItems{
+    kCoClass, "GetLocationItems", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveLocationItems{kCoClass, "SaveLocationItems", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetInventoryItems,  GetDepartments,      NewUnitSetting,        GetUnitSetting,          GetInventoryUnits,
+    SaveUnitSetting,    NewUnitDepartment,   GetUnitDepartment,     GetUnitDepartments,      SaveUnitDepartments,
+    NewDepartmentUser,  GetDepartmentUser,   GetDepartmentUsers,    SaveDepartmentUsers,     GetPriceCategories,
+    GetDocumentNumbers, SaveDocumentNumbers, GetUnitUserRows,       NewCurrencyRates,        GetCurrencyRates,
+    SaveCurrencyRates,  GetUnitDepartmentRows, GetDepartmentUserRows, GetFooters,            GetFooter,
+    NewFooter,          SaveFooters,         GetCodeSysLinks,       GetCodeSysLink,          NewCodeSysLink,
+    SaveCodeSysLinks,   NewDepartmentLocation, GetDepartmentLocations, SaveDepartmentLocations, GetLocationItem,
+    NewLocationItem,    GetLocationItems,    SaveLocationItems};
+
+} // namespace qor::InventoryAdminFacade
