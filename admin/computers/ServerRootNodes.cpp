@@ -5,6 +5,7 @@
 #include "ExtModuleNodes.h"
 #include "JournalTypeNodes.h"
 #include "PluginReportNodes.h"
+#include "RegisterNodes.h"
 #include "ShareNodes.h"
 #include "SignNodes.h"
 #include "SnapinItems.h"
@@ -28,6 +29,8 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVShareRootItem>();
     children.Add<TZVSignRootItem>();
     children.Add<TZVTmWaitListRootItem>();
+    children.Add<TZVRegisterRootItem>();
+    children.Add<TZVTerminologyRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();

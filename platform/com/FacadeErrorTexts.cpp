@@ -366,6 +366,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1187, "The plugin report id is not a GUID"},
     {1188, "Integrated software is used by units and can not be deleted"},
     {1189, "The integrated software or the unit does not exist"},
+    {1300, "The term is in use and can not be deleted"},
+    {1301, "The term usage does not exist"},
+    {1302, "A value of the term names no term, the term itself or a term twice"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

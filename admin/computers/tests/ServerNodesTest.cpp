@@ -43,13 +43,13 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
     TZVComputerItem& server = world.LoggedInServer();
     EXPECT_EQ(ChildTexts(server),
               (QStringList{"Units", "Users", "Currently logged in users", "Casebook types", "Accesslevels",
-                           "Shared modules", "Attestation settings", "Waitinglist", "Logs and Tracking",
+                           "Shared modules", "Attestation settings", "Waitinglist", "Registers", "Terminology", "Logs and Tracking",
                            "Integrated software", "Reports", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
               (QStringList{"Codenumber types", "Document settings", "Password policy", "Frameset settings"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 12) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 14) << "a second Populate builds nothing twice";
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)

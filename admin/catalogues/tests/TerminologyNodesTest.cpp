@@ -1,0 +1,247 @@
+#include "AdminFacades.h"
+#include "AdminServerWorld.h"
+#include "AdminTermFacade.h"
+#include "ComputerModule.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EditTerm.h"
+#include "Error.h"
+#include "ModalDialogs.h"
+#include "RegisterNodes.h"
+#include "ScriptedDialogs.h"
+#include "TermModule.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace facade = AdminTermFacade;
+
+QStringList Texts(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ScopeItems().Count(); ++i)
+        texts << node.ScopeItems().At(i).Text();
+    return texts;
+}
+
+QStringList RowTexts(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ResultItems().Count(); ++i)
+        texts << node.ResultItems().At(i).Text();
+    return texts;
+}
+
+class TerminologyNodesTest : public ::testing::Test {
+protected:
+    TScopeItem& Terminology()
+    {
+        TScopeItem* node = m_world.LoggedInServer().FindChild("Terminology");
+        if (!node)
+            throw Exception(QStringLiteral("no Terminology node"));
+        return *node;
+    }
+
+    TZVTermRootItem& Folder(const QString& usageName)
+    {
+        auto* folder = dynamic_cast<TZVTermRootItem*>(static_cast<TZVScopeItem&>(Terminology()).FindChild(usageName));
+        if (!folder)
+            throw Exception(QStringLiteral("no folder %1").arg(usageName));
+        Expand(*folder);
+        return *folder;
+    }
+
+    static void Expand(TZVScopeItem& node)
+    {
+        node.Populate();
+        node.SetExpanded(true);
+    }
+
+    static TZVTermRootItem& Inactive(TZVTermRootItem& folder)
+    {
+        auto& inactive = dynamic_cast<TZVTermRootItem&>(folder.ScopeItems().At(0));
+        Expand(inactive);
+        return inactive;
+    }
+
+    static TResultItem& Row(const TScopeItem& node, const QString& text)
+    {
+        for (int i = 0; i < node.ResultItems().Count(); ++i)
+            if (node.ResultItems().At(i).Text() == text)
+                return node.ResultItems().At(i);
+        throw Exception(QStringLiteral("no row %1").arg(text));
+    }
+
+    FacadeDataSet Call(const FacadeOp<FacadeDataSet(int)>& operation, int id)
+    {
+        return CoAdminTerm::CreateRemote("embedded").Call(m_world.LoggedInServer().GetSessionTicket(), operation, id);
+    }
+
+    QStringList Shown() const
+    {
+        QStringList texts;
+        for (const test::DialogCall& call : m_dialogs.Calls())
+            texts << call.text;
+        return texts;
+    }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(TerminologyNodesTest, TheServerNodeShowsRegistersAndTheTermUsagesByName)
+{
+    TZVComputerItem& server = m_world.LoggedInServer();
+    const QStringList roots = Texts(server);
+    EXPECT_EQ(roots.indexOf("Registers") + 1, roots.indexOf("Terminology"));
+    EXPECT_EQ(roots.indexOf("Waitinglist") + 1, roots.indexOf("Registers"));
+
+    const QStringList folders = Texts(Terminology());
+    EXPECT_TRUE(folders.contains("Keywords"));
+    EXPECT_TRUE(folders.contains("Languages"));
+    EXPECT_TRUE(folders.contains("Heredity, Disease"));
+    QStringList sorted = folders;
+    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0;
+    });
+    EXPECT_EQ(folders, sorted);
+
+    TZVTermRootItem& keywords = Folder("Keywords");
+    EXPECT_TRUE(RowTexts(keywords).contains("Allergy"));
+    EXPECT_EQ(Texts(keywords), QStringList{"Inactive"});
+    EXPECT_FALSE(keywords.ScopeItems().At(0).HasChildren());
+    EXPECT_EQ(keywords.ScopeItems().At(0).ContextMenu, nullptr);
+    EXPECT_NE(keywords.ContextMenu, nullptr);
+    const TResultItem& allergy = Row(keywords, "Allergy");
+    EXPECT_EQ(allergy.SubItems(), QStringList{"Known allergies"});
+    EXPECT_EQ(allergy.ImageIndex(), 12);
+}
+
+TEST_F(TerminologyNodesTest, ANewTermOfAUsageIsListedAndOfferedByTheClientsPickList)
+{
+    TZVTermRootItem& heredity = Folder("Heredity, Disease");
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Heredity, Disease");
+        EXPECT_FALSE(editor.KeywordPanel->isVisibleTo(&editor));
+        editor.EditName->setText(QStringLiteral("Glaucoma"));
+        editor.Confirm();
+    });
+    heredity.ActionNewTerm()->trigger();
+    EXPECT_TRUE(RowTexts(heredity).contains("Glaucoma"));
+
+    const FacadeDataSet pickList = Call(facade::GetTermList, 37);
+    EXPECT_TRUE(pickList->Locate("TermName", "Glaucoma"));
+}
+
+TEST_F(TerminologyNodesTest, AnUnusedTermIsDeletedAndOneInUseInactivatedOrKept)
+{
+    TZVTermRootItem& heredity = Folder("Heredity, Disease");
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& editor) {
+        editor.EditName->setText(QStringLiteral("Glaucoma"));
+        editor.Confirm();
+    });
+    heredity.ActionNewTerm()->trigger();
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    heredity.OnResultDelete(Row(heredity, "Glaucoma"));
+    EXPECT_TRUE(RowTexts(heredity).contains("Glaucoma")) << "answered No";
+    heredity.OnResultDelete(Row(heredity, "Glaucoma"));
+    EXPECT_FALSE(RowTexts(heredity).contains("Glaucoma"));
+    EXPECT_FALSE(Call(facade::GetTermList, 37)->Locate("TermName", "Glaucoma"));
+
+    // The demo keywords are used by the demo term group.
+    TZVTermRootItem& keywords = Folder("Keywords");
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    keywords.OnResultDelete(Row(keywords, "Smoking"));
+    EXPECT_FALSE(RowTexts(keywords).contains("Smoking"));
+    TZVTermRootItem& inactive = Inactive(keywords);
+    EXPECT_EQ(RowTexts(inactive), QStringList{"Smoking"});
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    inactive.OnResultDelete(Row(inactive, "Smoking"));
+    EXPECT_EQ(RowTexts(inactive), QStringList{"Smoking"});
+    EXPECT_EQ(Shown(), (QStringList{"Do you want to delete Heredity, Disease Glaucoma ?",
+                                    "Do you want to delete Heredity, Disease Glaucoma ?",
+                                    "Do you want to delete Keywords Smoking ?",
+                                    "Term Keywords Smoking is in use. Do you want to inactivate the term ?",
+                                    "Do you want to delete Keywords Smoking ?",
+                                    "Term Keywords Smoking is in use and can not be deleted."}));
+}
+
+TEST_F(TerminologyNodesTest, TheEditorShowsAKeywordsInputTypeAndTextDropsItsValues)
+{
+    TZVTermRootItem& keywords = Folder("Keywords");
+    const int allergy = static_cast<TZVCatalogueItem&>(Row(keywords, "Allergy")).ID();
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& editor) {
+        EXPECT_EQ(TTermInput(editor.InputControl->checkedId()), TTermInput::MultipleValues);
+        EXPECT_TRUE(editor.ValuePanel->isVisibleTo(&editor));
+        EXPECT_FALSE(editor.MaskPanel->isVisibleTo(&editor));
+        QStringList values;
+        for (int row = 0; row < editor.ListValues->count(); ++row)
+            values << editor.ListValues->item(row)->text();
+        EXPECT_EQ(values, (QStringList{"Penicillin", "Pollen", "Nuts"}));
+        editor.ListValues->setCurrentRow(2);
+        editor.MoveValue(1);
+        EXPECT_EQ(editor.ListValues->currentRow(), 2) << "the last value stays last";
+        editor.MoveValue(-1);
+        EXPECT_EQ(editor.ListValues->item(1)->text(), "Nuts");
+        editor.InputControl->button(int(TTermInput::Text))->setChecked(true);
+        EXPECT_FALSE(editor.ValuePanel->isVisibleTo(&editor));
+        editor.Confirm();
+    });
+    keywords.OnResultProperties(Row(keywords, "Allergy"));
+    const FacadeDataSet definition = Call(facade::GetTermKeyValid, allergy);
+    ASSERT_EQ(definition->RecordCount(), 1);
+    EXPECT_EQ(definition->FieldByName("InputType").AsString(), "T");
+    EXPECT_EQ(Call(facade::GetTermKeyValues, allergy)->RecordCount(), 0);
+}
+
+TEST_F(TerminologyNodesTest, ANewTermStartsWithTheInputTypeOfItsUsage)
+{
+    struct UsageStart {
+        int usage;
+        TTermInput input;
+        bool unitShown;
+    };
+    const UsageStart cases[] = {{4, TTermInput::NoEditing, false}, {6, TTermInput::Text, false}, {15, TTermInput::Text, true}};
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    for (const UsageStart& start : cases) {
+        TZVEditTerm editor;
+        editor.Initialize(ticket, "embedded", start.usage, 0);
+        EXPECT_EQ(TTermInput(editor.InputControl->checkedId()), start.input) << start.usage;
+        EXPECT_EQ(editor.UnitPanel->isVisibleTo(&editor), start.unitShown) << start.usage;
+        EXPECT_FALSE(editor.ButtonOk->isEnabled()) << "no name yet";
+    }
+}
+
+TEST_F(TerminologyNodesTest, AKeywordWithTwoValuesOfOneNameIsNotSaved)
+{
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    TZVEditTerm editor;
+    editor.Initialize(ticket, "embedded", 4, 0);
+    editor.EditName->setText(QStringLiteral("Eye colour"));
+    editor.InputControl->button(int(TTermInput::SingleValue))->setChecked(true);
+    for (const QString& name : {QStringLiteral("Blue"), QStringLiteral("blue"), QStringLiteral("Blue")})
+        editor.ListValues->addItem(name);
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(editor.Validate(), 3);
+    EXPECT_EQ(Shown(), QStringList{"Duplicate value names are not allowed\n\nKeyword value 'Blue' exist more than once !"});
+    delete editor.ListValues->takeItem(2);
+    EXPECT_EQ(editor.Validate(), 0) << "names differing in case pass";
+
+    editor.EditName->clear();
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(editor.Validate(), 1);
+    EXPECT_EQ(Shown().last(), "You must supply a name.");
+}
+
+} // namespace
+} // namespace qor
