@@ -6,11 +6,14 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "EditTermDuplicates.h"
 #include "MessageDialogs.h"
+#include "QorAdminUtils.h"
 #include "ZVAddItems.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,7 +86,45 @@ void DeleteAll(DataSet& rows)
         rows.Delete();
 }
 
+// The picker's caption and label by the usage it offers.
+struct PickerText {
+    int usage;
+    const char* caption;
+    const char* label;
+};
+const PickerText kPickerTexts[] = {
+    {4, "Select keyword", "Keyword"},
+    {5, "Select keyword value", "Keyword value"},
+    {16, "Select measurement value", "Measurement value"},
+    {42, "User code system value", "Select user code system value"},
+    {43, "Unit code system value", "Select unit code system value"},
+    {44, "Address code system value", "Select address code system value"},
+    {45, "Patient code system value", "Select patient code system value"},
+};
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TZVEditTerm", text);
+}
+
 } // namespace
+
+bool SelectTerms(const QString& ticket, const QString& serverName, TNamedIds& items, int termUsageId)
+{
+    QString caption = TermUsageName(termUsageId);
+    QString label = caption;
+    for (const PickerText& text : kPickerTexts)
+        if (text.usage == termUsageId) {
+            caption = Translated(text.caption);
+            label = Translated(text.label);
+        }
+    const TPickerKind kind{QStringLiteral("ZVAddKeyword"), caption, label, [termUsageId](const FacadeSession& session) {
+                               const TRemoteFacade terms = CoAdminTerm::CreateRemote(session.serverName);
+                               return NamedIdsOf(*terms.Call(session.ticket, facade::GetTerms, termUsageId),
+                                                 QStringLiteral("TermName"), QStringLiteral("TermID"));
+                           }};
+    return SelectItems(kind, {serverName, ticket}, items);
+}
 
 int ValueUsageOf(int termUsageId)
 {
@@ -120,9 +161,20 @@ TZVEditTerm::TZVEditTerm(QWidget* owner) : TZVStoredPosForm(owner, QStringLitera
     layout->addWidget(KeywordPanel);
     const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("OKBtn"));
     ButtonOk = buttons.ok;
-    layout->addWidget(buttons.box);
+    ButtonApply = new QPushButton(tr("Apply"), this);
+    ButtonApply->setObjectName(QStringLiteral("ButtonApply"));
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(ButtonApply);
+    bottom->addStretch();
+    bottom->addWidget(buttons.box);
+    layout->addLayout(bottom);
     connect(ButtonOk, &QPushButton::clicked, this, &TZVEditTerm::Confirm);
-    connect(EditName, &QLineEdit::textChanged, this, [this] { ButtonOk->setEnabled(!EditName->text().trimmed().isEmpty()); });
+    connect(ButtonApply, &QPushButton::clicked, this, &TZVEditTerm::Apply);
+    connect(EditName, &QLineEdit::textChanged, this, [this] {
+        const bool named = !EditName->text().trimmed().isEmpty();
+        ButtonOk->setEnabled(named);
+        ButtonApply->setEnabled(named);
+    });
     resize(560, 460);
 }
 
@@ -164,11 +216,12 @@ void TZVEditTerm::BuildKeywordPanel()
     ListValues = new QListWidget(ValuePanel);
     ListValues->setObjectName(QStringLiteral("ListValues"));
     valueLayout->addWidget(LabelValues, 0, 0);
-    valueLayout->addWidget(ListValues, 1, 0, 4, 1);
+    valueLayout->addWidget(ListValues, 1, 0, 5, 1);
     const std::pair<QString, std::function<void()>> commands[] = {
         {tr("Up"), [this] { MoveValue(-1); }},
         {tr("Down"), [this] { MoveValue(1); }},
         {tr("&Add"), [this] { AddValues(); }},
+        {tr("Add &new"), [this] { AddNewValue(); }},
         {tr("&Remove"), [this] { RemoveValue(); }},
     };
     int row = 1;
@@ -196,22 +249,29 @@ void TZVEditTerm::Initialize(const QString& ticket, const QString& serverName, i
     m_termUsageId = termUsageId;
     m_valueUsageId = ValueUsageOf(termUsageId);
     m_termId = termId;
-    const TRemoteFacade remote = CoAdminTerm::CreateRemote(serverName);
-    const bool isNew = termId == 0;
-    m_term = isNew ? remote.Call(ticket, facade::NewTerm) : remote.Call(ticket, facade::GetTerm, termId);
+    ButtonApply->setVisible(termId == 0);
+    LoadTerm();
+    m_openedName = m_term->FieldByName(QStringLiteral("TermName")).AsString().trimmed();
+    setWindowTitle(TermUsageName(termUsageId));
+    FillControls();
+}
+
+void TZVEditTerm::LoadTerm()
+{
+    const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);
+    const bool isNew = m_termId == 0;
+    m_term = isNew ? remote.Call(m_ticket, facade::NewTerm) : remote.Call(m_ticket, facade::GetTerm, m_termId);
     if (m_valueUsageId != 0) {
-        m_definition = isNew ? remote.Call(ticket, facade::NewTermKeyValid) : remote.Call(ticket, facade::GetTermKeyValid, termId);
-        m_values = isNew ? remote.Call(ticket, facade::NewTermKeyValues) : remote.Call(ticket, facade::GetTermKeyValues, termId);
+        m_definition = isNew ? remote.Call(m_ticket, facade::NewTermKeyValid) : remote.Call(m_ticket, facade::GetTermKeyValid, m_termId);
+        m_values = isNew ? remote.Call(m_ticket, facade::NewTermKeyValues) : remote.Call(m_ticket, facade::GetTermKeyValues, m_termId);
     }
     if (isNew) {
         m_term->Append();
-        m_term->FieldByName(QStringLiteral("TermUsageID")).SetAsInteger(termUsageId);
+        m_term->FieldByName(QStringLiteral("TermUsageID")).SetAsInteger(m_termUsageId);
         m_term->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
         m_term->Post();
     }
     m_term->First();
-    setWindowTitle(TermUsageName(termUsageId));
-    FillControls();
 }
 
 void TZVEditTerm::FillControls()
@@ -223,6 +283,7 @@ void TZVEditTerm::FillControls()
     EditUnit->clear();
     KeywordPanel->setVisible(m_valueUsageId != 0);
     ButtonOk->setEnabled(!EditName->text().trimmed().isEmpty());
+    ButtonApply->setEnabled(ButtonOk->isEnabled());
     if (m_valueUsageId == 0)
         return;
     const ValueUsage& usage = *ValueUsageEntry(m_termUsageId);
@@ -268,27 +329,48 @@ void TZVEditTerm::RefillValues()
 
 void TZVEditTerm::AddValues()
 {
-    TNamedIds current;
+    TNamedIds chosen;
     for (int row = 0; row < ListValues->count(); ++row)
-        current.append({ListValues->item(row)->text(), ListValues->item(row)->data(Qt::UserRole).toInt()});
-    const int valueUsage = m_valueUsageId;
-    const TPickerKind kind{QStringLiteral("ZVAddKeyword"), tr("Select keyword value"), tr(ValueUsageEntry(m_termUsageId)->label),
-                           [valueUsage](const FacadeSession& session) {
-                               const TRemoteFacade terms = CoAdminTerm::CreateRemote(session.serverName);
-                               return NamedIdsOf(*terms.Call(session.ticket, facade::GetTerms, valueUsage),
-                                                 QStringLiteral("TermName"), QStringLiteral("TermID"));
-                           }};
-    TNamedIds chosen = current;
-    if (!SelectItems(kind, {m_serverName, m_ticket}, chosen))
+        chosen.append({ListValues->item(row)->text(), ListValues->item(row)->data(Qt::UserRole).toInt()});
+    if (!SelectTerms(m_ticket, m_serverName, chosen, m_valueUsageId))
         return;
-    for (const TNamedId& value : chosen) {
-        m_values->Append();
-        m_values->FieldByName(QStringLiteral("TermName")).SetAsString(value.name);
-        m_values->FieldByName(QStringLiteral("ValueID")).SetAsInteger(value.id);
-        m_values->FieldByName(QStringLiteral("SortOrder")).SetAsInteger(m_values->RecordCount());
-        m_values->Post();
-    }
+    for (const TNamedId& value : chosen)
+        AppendValue(value);
     RefillValues();
+}
+
+void TZVEditTerm::AppendValue(const TNamedId& value)
+{
+    m_values->Append();
+    m_values->FieldByName(QStringLiteral("TermName")).SetAsString(value.name);
+    m_values->FieldByName(QStringLiteral("ValueID")).SetAsInteger(value.id);
+    m_values->FieldByName(QStringLiteral("SortOrder")).SetAsInteger(m_values->RecordCount());
+    m_values->Post();
+}
+
+void TZVEditTerm::AddValueTerm(int termId)
+{
+    m_valuesCreated = true;
+    const FacadeDataSet term = CoAdminTerm::CreateRemote(m_serverName).Call(m_ticket, facade::GetTerm, termId);
+    term->First();
+    if (term->Eof())
+        return;
+    AppendValue({term->FieldByName(QStringLiteral("TermName")).AsString(), termId});
+    RefillValues();
+    ListValues->setCurrentRow(ListValues->count() - 1);
+}
+
+void TZVEditTerm::AddNewValue()
+{
+    try {
+        TZVEditTerm editor(this);
+        editor.Initialize(m_ticket, m_serverName, m_valueUsageId, 0);
+        editor.SetAfterSave([this](int termId) { AddValueTerm(termId); });
+        if (editor.exec() == QDialog::Accepted)
+            AddValueTerm(editor.TermID());
+    } catch (const std::exception& failure) {
+        ShowMessageDlg(FailureText(failure), MsgDlgType::mtError, mbOK);
+    }
 }
 
 void TZVEditTerm::RemoveValue()
@@ -361,9 +443,11 @@ int TZVEditTerm::Validate()
         ShowMessageDlg(tr("You must supply a name."), MsgDlgType::mtError, mbOK);
         return 1;
     }
-    if (m_valueUsageId == 0)
-        return 0;
-    StoreDefinition();
+    if (m_valueUsageId != 0)
+        StoreDefinition();
+    const bool nameCheckNeeded = m_termId == 0 || EditName->text().trimmed() != m_openedName;
+    if (const int result = nameCheckNeeded ? CheckDuplicates() : 0; result != 0)
+        return result;
     if (m_termUsageId != kKeywordUsage)
         return 0;
     QStringList names;
@@ -380,16 +464,85 @@ int TZVEditTerm::Validate()
     return 0;
 }
 
+// 0 save, 2 an inactive duplicate was activated instead, 3 stop.
+int TZVEditTerm::CheckDuplicates()
+{
+    const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);
+    const QString name = EditName->text();
+    TZVEditTermDuplicates duplicates(this, TermUsageName(m_termUsageId), name);
+    for (const bool active : {true, false}) {
+        const FacadeDataSet terms = remote.Call(m_ticket, active ? facade::GetTerms : facade::GetInactiveTerms, m_termUsageId);
+        for (terms->First(); !terms->Eof(); terms->Next())
+            if (terms->FieldByName(QStringLiteral("TermName")).AsString().compare(name, Qt::CaseInsensitive) == 0)
+                duplicates.AddDuplicate(terms->FieldByName(QStringLiteral("TermID")).AsInteger(),
+                                        terms->FieldByName(QStringLiteral("Description")).AsString(), active);
+    }
+    if (duplicates.DuplicateCount() == 0)
+        return 0;
+    const int result = duplicates.exec();
+    if (result == QDialog::Accepted)
+        return 0;
+    if (result != TZVEditTermDuplicates::kActivate)
+        return 3;
+    const FacadeDataSet term = remote.Call(m_ticket, facade::GetTerm, duplicates.ChosenTermID());
+    term->First();
+    term->Edit();
+    term->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
+    term->Post();
+    remote.Call(m_ticket, facade::UpdateTerms, FacadeDelta(*term));
+    if (m_afterSave)
+        m_afterSave(duplicates.ChosenTermID());
+    return 2;
+}
+
+void TZVEditTerm::SaveTerm()
+{
+    const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);
+    m_savedId = m_valueUsageId != 0
+                    ? remote.Call(m_ticket, facade::UpdateTermWithValues, FacadeRows(*m_term), FacadeDelta(*m_definition),
+                                  FacadeDelta(*m_values))
+                    : remote.Call(m_ticket, facade::UpdateTerms, FacadeDelta(*m_term));
+    m_saved = true;
+}
+
 void TZVEditTerm::Confirm()
 {
-    if (Validate() != 0)
+    const int result = Validate();
+    if (result == 0) {
+        SaveTerm();
+        accept();
+    } else if (result == 2 && m_termId == 0) {
+        reject();
+    }
+}
+
+void TZVEditTerm::Apply()
+{
+    const int result = Validate();
+    if (result == 0) {
+        SaveTerm();
+        if (m_afterSave)
+            m_afterSave(m_savedId);
+    }
+    if (result != 0 && result != 2)
         return;
-    const TRemoteFacade remote = CoAdminTerm::CreateRemote(m_serverName);
-    m_termId = m_valueUsageId != 0
-                   ? remote.Call(m_ticket, facade::UpdateTermWithValues, FacadeRows(*m_term), FacadeDelta(*m_definition),
-                                 FacadeDelta(*m_values))
-                   : remote.Call(m_ticket, facade::UpdateTerms, FacadeDelta(*m_term));
-    accept();
+    m_termId = 0;
+    LoadTerm();
+    m_openedName.clear();
+    FillControls();
+}
+
+void TZVEditTerm::RefreshAfterEdit(TZVScopeItem* node, bool wasNew, bool refreshValueUsage) const
+{
+    if (!node)
+        return;
+    if (wasNew && m_saved)
+        node->Refresh();
+    if (!refreshValueUsage || !m_valuesCreated)
+        return;
+    if (auto* parent = dynamic_cast<TZVScopeItem*>(node->Parent()))
+        if (auto* valueFolder = dynamic_cast<TZVScopeItem*>(parent->FindChild(TermUsageName(m_valueUsageId))))
+            valueFolder->Refresh();
 }
 
 } // namespace qor

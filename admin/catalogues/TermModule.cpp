@@ -125,6 +125,7 @@ bool TZVTermRootItem::EditTerm(int termId)
         accepted = editor.exec() == QDialog::Accepted;
         if (termId == 0 && accepted)
             AddTermRow(editor.TermID());
+        editor.RefreshAfterEdit(this, termId == 0, true);
     } catch (const std::exception& failure) {
         ShowMessageDlg(FailureText(failure), MsgDlgType::mtError, mbOK);
     }

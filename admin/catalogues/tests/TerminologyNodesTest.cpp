@@ -5,17 +5,22 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditTerm.h"
+#include "EditTermDuplicates.h"
 #include "Error.h"
 #include "ModalDialogs.h"
 #include "RegisterNodes.h"
 #include "ScriptedDialogs.h"
 #include "TermModule.h"
+#include "ZVAddItems.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -241,6 +246,117 @@ TEST_F(TerminologyNodesTest, AKeywordWithTwoValuesOfOneNameIsNotSaved)
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(editor.Validate(), 1);
     EXPECT_EQ(Shown().last(), "You must supply a name.");
+}
+
+TEST_F(TerminologyNodesTest, ATermCreatedInactiveGetsNoRowAndANewNamesakeMayActivateIt)
+{
+    TZVTermRootItem& heredity = Folder("Heredity, Disease");
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& editor) {
+        editor.EditName->setText(QStringLiteral("Glaucoma"));
+        editor.MemoDescription->setPlainText(QStringLiteral("Raised eye pressure"));
+        editor.cbActive->setChecked(false);
+        editor.Confirm();
+    });
+    heredity.ActionNewTerm()->trigger();
+    EXPECT_FALSE(RowTexts(heredity).contains("Glaucoma"));
+
+    bool activateOffered = false;
+    test::OnNextModal<TZVEditTerm>([&activateOffered](TZVEditTerm& editor) {
+        editor.EditName->setText(QStringLiteral("glaucoma"));
+        test::OnNextModal<TZVEditTermDuplicates>([&activateOffered](TZVEditTermDuplicates& duplicates) {
+            EXPECT_EQ(duplicates.windowTitle(), "Duplicate Heredity, Disease");
+            EXPECT_EQ(duplicates.DuplicateCount(), 1);
+            EXPECT_EQ(duplicates.Grid->item(0, 0)->text(), "Raised eye pressure");
+            EXPECT_EQ(duplicates.Grid->item(0, 1)->text(), "False");
+            activateOffered = duplicates.ButtonActivate->isEnabled();
+            duplicates.ButtonActivate->click();
+        });
+        editor.Confirm();
+        EXPECT_FALSE(editor.isVisible()) << "a new term closes once its namesake is back";
+    });
+    heredity.ActionNewTerm()->trigger();
+    EXPECT_TRUE(activateOffered);
+    EXPECT_EQ(RowTexts(heredity).count("Glaucoma"), 1);
+    EXPECT_EQ(RowTexts(Inactive(heredity)), QStringList{});
+}
+
+TEST_F(TerminologyNodesTest, ANamesakeOfAnActiveTermIsSavedOnlyWithSave)
+{
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    const auto newTermNamed = [&](const QString& name, const std::function<void(TZVEditTermDuplicates&)>& answer) {
+        TZVEditTerm editor;
+        editor.Initialize(ticket, "embedded", 4, 0);
+        editor.EditName->setText(name);
+        test::OnNextModal<TZVEditTermDuplicates>([&answer](TZVEditTermDuplicates& duplicates) {
+            EXPECT_FALSE(duplicates.ButtonActivate->isEnabled()) << "the namesake is active";
+            answer(duplicates);
+        });
+        editor.Confirm();
+        return editor.result() == QDialog::Accepted;
+    };
+    EXPECT_FALSE(newTermNamed("Allergy", [](TZVEditTermDuplicates& duplicates) { duplicates.reject(); }));
+    EXPECT_TRUE(newTermNamed("ALLERGY", [](TZVEditTermDuplicates& duplicates) { duplicates.ButtonSave->click(); }));
+    TZVTermRootItem& keywords = Folder("Keywords");
+    EXPECT_TRUE(RowTexts(keywords).contains("ALLERGY"));
+    EXPECT_TRUE(RowTexts(keywords).contains("Allergy"));
+}
+
+TEST_F(TerminologyNodesTest, ApplySavesANewTermAndStartsOverWithAnEmptyOne)
+{
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    TZVEditTerm editor;
+    QList<int> saved;
+    editor.Initialize(ticket, "embedded", 37, 0);
+    editor.SetAfterSave([&saved](int termId) { saved.append(termId); });
+    EXPECT_TRUE(editor.ButtonApply->isVisibleTo(&editor));
+    editor.EditName->setText(QStringLiteral("Gout"));
+    editor.Apply();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(editor.EditName->text(), QString());
+    EXPECT_FALSE(editor.ButtonApply->isEnabled());
+    EXPECT_EQ(Call(facade::GetTerm, saved.first())->FieldByName("TermName").AsString(), "Gout");
+
+    TZVEditTerm existing;
+    existing.Initialize(ticket, "embedded", 37, saved.first());
+    EXPECT_FALSE(existing.ButtonApply->isVisibleTo(&existing));
+}
+
+TEST_F(TerminologyNodesTest, ValuesAreAddedFromTheValueUsageOrCreatedThere)
+{
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    TZVEditTerm editor;
+    editor.Initialize(ticket, "embedded", 4, 0);
+    editor.InputControl->button(int(TTermInput::SingleValue))->setChecked(true);
+
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& valueEditor) {
+        EXPECT_EQ(valueEditor.windowTitle(), "Keyword values");
+        EXPECT_FALSE(valueEditor.KeywordPanel->isVisibleTo(&valueEditor));
+        valueEditor.EditName->setText(QStringLiteral("Hay fever"));
+        valueEditor.Confirm();
+    });
+    editor.AddNewValue();
+    ASSERT_EQ(editor.ListValues->count(), 1);
+    EXPECT_EQ(editor.ListValues->item(0)->text(), "Hay fever");
+
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    editor.ListValues->setCurrentRow(0);
+    editor.RemoveValue();
+    EXPECT_EQ(editor.ListValues->count(), 1) << "answered No";
+    editor.RemoveValue();
+    EXPECT_EQ(editor.ListValues->count(), 0);
+    EXPECT_EQ(Shown(), (QStringList{"Do you want to remove keyword value Hay fever ?",
+                                    "Do you want to remove keyword value Hay fever ?"}));
+
+    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+        EXPECT_EQ(picker.windowTitle(), "Select keyword value");
+        const QList<QListWidgetItem*> offered = picker.SrcList().findItems("Hay fever", Qt::MatchExactly);
+        ASSERT_EQ(offered.size(), 1);
+        offered.first()->setSelected(true);
+        picker.accept();
+    });
+    editor.AddValues();
+    ASSERT_EQ(editor.ListValues->count(), 1);
+    EXPECT_EQ(editor.ListValues->item(0)->text(), "Hay fever");
 }
 
 } // namespace
