@@ -140,6 +140,8 @@ TZVEditTerm::TZVEditTerm(QWidget* owner) : TZVStoredPosForm(owner, QStringLitera
     MemoDescription = new QPlainTextEdit(this);
     MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
     MemoDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoDescription->setMinimumHeight(90);
     cbActive = new QCheckBox(tr("&Active"), this);
     cbActive->setObjectName(QStringLiteral("cbActive"));
     auto* nameLabel = new QLabel(tr("&Name:"), this);
@@ -254,6 +256,9 @@ void TZVEditTerm::Initialize(const QString& ticket, const QString& serverName, i
     m_openedName = m_term->FieldByName(QStringLiteral("TermName")).AsString().trimmed();
     setWindowTitle(TermUsageName(termUsageId));
     FillControls();
+    // A term without values needs no room for the keyword panel.
+    if (m_valueUsageId == 0)
+        resize(width(), height() - KeywordPanel->sizeHint().height());
 }
 
 void TZVEditTerm::LoadTerm()
