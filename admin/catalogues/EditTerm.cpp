@@ -79,6 +79,20 @@ bool TakesValues(TTermInput input)
     return input == TTermInput::SingleValue || input == TTermInput::MultipleValues;
 }
 
+// A caption over a line edit, filling the panel.
+QLineEdit* LabelledEdit(QWidget& panel, const QString& caption, const QString& name, int maxLength)
+{
+    auto* layout = new QVBoxLayout(&panel);
+    auto* edit = new QLineEdit(&panel);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    auto* label = new QLabel(caption, &panel);
+    label->setBuddy(edit);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    return edit;
+}
+
 void DeleteAll(DataSet& rows)
 {
     rows.First();
@@ -197,20 +211,9 @@ void TZVEditTerm::BuildKeywordPanel()
     });
 
     MaskPanel = new QWidget(KeywordPanel);
-    auto* maskLayout = new QVBoxLayout(MaskPanel);
-    EditMask = new QLineEdit(MaskPanel);
-    EditMask->setObjectName(QStringLiteral("EditMask"));
-    EditMask->setMaxLength(200);
-    maskLayout->addWidget(new QLabel(tr("&Input mask:"), MaskPanel));
-    maskLayout->addWidget(EditMask);
-
+    EditMask = LabelledEdit(*MaskPanel, tr("&Input mask:"), QStringLiteral("EditMask"), 200);
     UnitPanel = new QWidget(KeywordPanel);
-    auto* unitLayout = new QVBoxLayout(UnitPanel);
-    EditUnit = new QLineEdit(UnitPanel);
-    EditUnit->setObjectName(QStringLiteral("EditUnit"));
-    EditUnit->setMaxLength(50);
-    unitLayout->addWidget(new QLabel(tr("Unit:"), UnitPanel));
-    unitLayout->addWidget(EditUnit);
+    EditUnit = LabelledEdit(*UnitPanel, tr("Unit:"), QStringLiteral("EditUnit"), 50);
 
     ValuePanel = new QWidget(KeywordPanel);
     auto* valueLayout = new QGridLayout(ValuePanel);

@@ -30,21 +30,8 @@ namespace {
 
 namespace facade = AdminTermFacade;
 
-QStringList Texts(const TScopeItem& node)
-{
-    QStringList texts;
-    for (int i = 0; i < node.ScopeItems().Count(); ++i)
-        texts << node.ScopeItems().At(i).Text();
-    return texts;
-}
-
-QStringList RowTexts(const TScopeItem& node)
-{
-    QStringList texts;
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        texts << node.ResultItems().At(i).Text();
-    return texts;
-}
+using test::ChildTexts;
+using test::RowCaptions;
 
 class TerminologyNodesTest : public ::testing::Test {
 protected:
@@ -106,11 +93,11 @@ protected:
 TEST_F(TerminologyNodesTest, TheServerNodeShowsRegistersAndTheTermUsagesByName)
 {
     TZVComputerItem& server = m_world.LoggedInServer();
-    const QStringList roots = Texts(server);
+    const QStringList roots = ChildTexts(server);
     EXPECT_EQ(roots.indexOf("Registers") + 1, roots.indexOf("Terminology"));
     EXPECT_EQ(roots.indexOf("Waitinglist") + 1, roots.indexOf("Registers"));
 
-    const QStringList folders = Texts(Terminology());
+    const QStringList folders = ChildTexts(Terminology());
     EXPECT_TRUE(folders.contains("Keywords"));
     EXPECT_TRUE(folders.contains("Languages"));
     EXPECT_TRUE(folders.contains("Heredity, Disease"));
@@ -121,8 +108,8 @@ TEST_F(TerminologyNodesTest, TheServerNodeShowsRegistersAndTheTermUsagesByName)
     EXPECT_EQ(folders, sorted);
 
     TZVTermRootItem& keywords = Folder("Keywords");
-    EXPECT_TRUE(RowTexts(keywords).contains("Allergy"));
-    EXPECT_EQ(Texts(keywords), QStringList{"Inactive"});
+    EXPECT_TRUE(RowCaptions(keywords).contains("Allergy"));
+    EXPECT_EQ(ChildTexts(keywords), QStringList{"Inactive"});
     EXPECT_FALSE(keywords.ScopeItems().At(0).HasChildren());
     EXPECT_EQ(keywords.ScopeItems().At(0).ContextMenu, nullptr);
     EXPECT_NE(keywords.ContextMenu, nullptr);
@@ -141,7 +128,7 @@ TEST_F(TerminologyNodesTest, ANewTermOfAUsageIsListedAndOfferedByTheClientsPickL
         editor.Confirm();
     });
     heredity.ActionNewTerm()->trigger();
-    EXPECT_TRUE(RowTexts(heredity).contains("Glaucoma"));
+    EXPECT_TRUE(RowCaptions(heredity).contains("Glaucoma"));
 
     const FacadeDataSet pickList = Call(facade::GetTermList, 37);
     EXPECT_TRUE(pickList->Locate("TermName", "Glaucoma"));
@@ -157,22 +144,22 @@ TEST_F(TerminologyNodesTest, AnUnusedTermIsDeletedAndOneInUseInactivatedOrKept)
     heredity.ActionNewTerm()->trigger();
     m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
     heredity.OnResultDelete(Row(heredity, "Glaucoma"));
-    EXPECT_TRUE(RowTexts(heredity).contains("Glaucoma")) << "answered No";
+    EXPECT_TRUE(RowCaptions(heredity).contains("Glaucoma")) << "answered No";
     heredity.OnResultDelete(Row(heredity, "Glaucoma"));
-    EXPECT_FALSE(RowTexts(heredity).contains("Glaucoma"));
+    EXPECT_FALSE(RowCaptions(heredity).contains("Glaucoma"));
     EXPECT_FALSE(Call(facade::GetTermList, 37)->Locate("TermName", "Glaucoma"));
 
     // The demo keywords are used by the demo term group.
     TZVTermRootItem& keywords = Folder("Keywords");
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
     keywords.OnResultDelete(Row(keywords, "Smoking"));
-    EXPECT_FALSE(RowTexts(keywords).contains("Smoking"));
+    EXPECT_FALSE(RowCaptions(keywords).contains("Smoking"));
     TZVTermRootItem& inactive = Inactive(keywords);
-    EXPECT_EQ(RowTexts(inactive), QStringList{"Smoking"});
+    EXPECT_EQ(RowCaptions(inactive), QStringList{"Smoking"});
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     inactive.OnResultDelete(Row(inactive, "Smoking"));
-    EXPECT_EQ(RowTexts(inactive), QStringList{"Smoking"});
+    EXPECT_EQ(RowCaptions(inactive), QStringList{"Smoking"});
     EXPECT_EQ(Shown(), (QStringList{"Do you want to delete Heredity, Disease Glaucoma ?",
                                     "Do you want to delete Heredity, Disease Glaucoma ?",
                                     "Do you want to delete Keywords Smoking ?",
@@ -258,7 +245,7 @@ TEST_F(TerminologyNodesTest, ATermCreatedInactiveGetsNoRowAndANewNamesakeMayActi
         editor.Confirm();
     });
     heredity.ActionNewTerm()->trigger();
-    EXPECT_FALSE(RowTexts(heredity).contains("Glaucoma"));
+    EXPECT_FALSE(RowCaptions(heredity).contains("Glaucoma"));
 
     bool activateOffered = false;
     test::OnNextModal<TZVEditTerm>([&activateOffered](TZVEditTerm& editor) {
@@ -276,8 +263,8 @@ TEST_F(TerminologyNodesTest, ATermCreatedInactiveGetsNoRowAndANewNamesakeMayActi
     });
     heredity.ActionNewTerm()->trigger();
     EXPECT_TRUE(activateOffered);
-    EXPECT_EQ(RowTexts(heredity).count("Glaucoma"), 1);
-    EXPECT_EQ(RowTexts(Inactive(heredity)), QStringList{});
+    EXPECT_EQ(RowCaptions(heredity).count("Glaucoma"), 1);
+    EXPECT_EQ(RowCaptions(Inactive(heredity)), QStringList{});
 }
 
 TEST_F(TerminologyNodesTest, ANamesakeOfAnActiveTermIsSavedOnlyWithSave)
@@ -297,8 +284,8 @@ TEST_F(TerminologyNodesTest, ANamesakeOfAnActiveTermIsSavedOnlyWithSave)
     EXPECT_FALSE(newTermNamed("Allergy", [](TZVEditTermDuplicates& duplicates) { duplicates.reject(); }));
     EXPECT_TRUE(newTermNamed("ALLERGY", [](TZVEditTermDuplicates& duplicates) { duplicates.ButtonSave->click(); }));
     TZVTermRootItem& keywords = Folder("Keywords");
-    EXPECT_TRUE(RowTexts(keywords).contains("ALLERGY"));
-    EXPECT_TRUE(RowTexts(keywords).contains("Allergy"));
+    EXPECT_TRUE(RowCaptions(keywords).contains("ALLERGY"));
+    EXPECT_TRUE(RowCaptions(keywords).contains("Allergy"));
 }
 
 TEST_F(TerminologyNodesTest, ApplySavesANewTermAndStartsOverWithAnEmptyOne)

@@ -9,13 +9,7 @@
 namespace qor {
 namespace {
 
-QStringList ChildTexts(const TScopeItem& node)
-{
-    QStringList texts;
-    for (int i = 0; i < node.ScopeItems().Count(); ++i)
-        texts.append(node.ScopeItems().At(i).Text());
-    return texts;
-}
+using test::ChildTexts;
 
 // A view control that records how it was started.
 class RecordingView final : public QWidget, public IAdminViewControl {
