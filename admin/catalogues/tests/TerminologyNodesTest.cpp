@@ -107,6 +107,9 @@ TEST_F(TerminologyNodesTest, TheServerNodeShowsRegistersAndTheTermUsagesByName)
     });
     EXPECT_EQ(folders, sorted);
 
+    EXPECT_TRUE(folders.contains("Keyword values"));
+    EXPECT_TRUE(RowCaptions(Folder("Keyword values")).contains("Penicillin")) << "the demo keywords' values";
+
     TZVTermRootItem& keywords = Folder("Keywords");
     EXPECT_TRUE(RowCaptions(keywords).contains("Allergy"));
     EXPECT_EQ(ChildTexts(keywords), QStringList{"Inactive"});

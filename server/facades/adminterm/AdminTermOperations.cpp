@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetValue.h"
+#include "Database.h"
 #include "Dispatcher.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
@@ -32,6 +33,8 @@ const UsageList kUsageLists[] = {{1, 10406}, {2, 10404}, {3, 10403}, {4, 1},    
                                  {35, 2402}, {38, 10402}, {40, 2411}, {41, 10401}, {46, 3101}, {47, 3102},
                                  {49, 1330}};
 constexpr int kLastNumberedUsage = 63;
+constexpr int kKeywordUsage = 4;
+constexpr int kKeywordValueUsage = 5;
 const int kNamedUsages[] = {1001, 1002};
 
 int ListOfUsage(int usageId)
@@ -261,6 +264,20 @@ QList<Migration> AdminTermMigrations()
                                              "list_id INTEGER NOT NULL UNIQUE)")};
     statements += UsageListRows();
     return {{QString(kAdminTermSchemaArea), 1, QStringLiteral("the term list of each term usage"), statements, {}}};
+}
+
+void AddAdminTermDemoData(Database& database)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                                      "SELECT DISTINCT vl.list_id, v.value_term_id, v.value_term_id FROM term_values v "
+                                      "JOIN term_list_entries k ON k.term_id = v.term_id "
+                                      "JOIN term_usage_lists kl ON kl.list_id = k.list_id AND kl.usage_id = :keywords "
+                                      "JOIN term_usage_lists vl ON vl.usage_id = :values "
+                                      "WHERE NOT EXISTS (SELECT 1 FROM term_list_entries e "
+                                      "WHERE e.list_id = vl.list_id AND e.term_id = v.value_term_id)"))
+        .Bind(QStringLiteral("keywords"), kKeywordUsage)
+        .Bind(QStringLiteral("values"), kKeywordValueUsage)
+        .Exec();
 }
 
 void RegisterAdminTermAdministration(Dispatcher& dispatcher)
