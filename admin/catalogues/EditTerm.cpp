@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "EditTermDuplicates.h"
+#include "InputMaskEditor.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 #include "ZVAddItems.h"
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace qor {
 
@@ -79,8 +82,8 @@ bool TakesValues(TTermInput input)
     return input == TTermInput::SingleValue || input == TTermInput::MultipleValues;
 }
 
-// A caption over a line edit, filling the panel.
-QLineEdit* LabelledEdit(QWidget& panel, const QString& caption, const QString& name, int maxLength)
+// A caption over a row with a line edit, filling the panel; the row may take more.
+std::pair<QLineEdit*, QHBoxLayout*> LabelledEdit(QWidget& panel, const QString& caption, const QString& name, int maxLength)
 {
     auto* layout = new QVBoxLayout(&panel);
     auto* edit = new QLineEdit(&panel);
@@ -88,9 +91,11 @@ QLineEdit* LabelledEdit(QWidget& panel, const QString& caption, const QString& n
     edit->setMaxLength(maxLength);
     auto* label = new QLabel(caption, &panel);
     label->setBuddy(edit);
+    auto* row = new QHBoxLayout();
+    row->addWidget(edit);
     layout->addWidget(label);
-    layout->addWidget(edit);
-    return edit;
+    layout->addLayout(row);
+    return {edit, row};
 }
 
 void DeleteAll(DataSet& rows)
@@ -211,9 +216,15 @@ void TZVEditTerm::BuildKeywordPanel()
     });
 
     MaskPanel = new QWidget(KeywordPanel);
-    EditMask = LabelledEdit(*MaskPanel, tr("&Input mask:"), QStringLiteral("EditMask"), 200);
+    QHBoxLayout* maskRow = nullptr;
+    std::tie(EditMask, maskRow) = LabelledEdit(*MaskPanel, tr("&Input mask:"), QStringLiteral("EditMask"), 200);
+    ButtonMaskEditor = new QPushButton(QStringLiteral("..."), MaskPanel);
+    ButtonMaskEditor->setObjectName(QStringLiteral("ButtonMaskEditor"));
+    ButtonMaskEditor->setFixedWidth(30);
+    maskRow->addWidget(ButtonMaskEditor);
+    connect(ButtonMaskEditor, &QPushButton::clicked, this, &TZVEditTerm::EditInputMask);
     UnitPanel = new QWidget(KeywordPanel);
-    EditUnit = LabelledEdit(*UnitPanel, tr("Unit:"), QStringLiteral("EditUnit"), 50);
+    EditUnit = LabelledEdit(*UnitPanel, tr("Unit:"), QStringLiteral("EditUnit"), 50).first;
 
     ValuePanel = new QWidget(KeywordPanel);
     auto* valueLayout = new QGridLayout(ValuePanel);
@@ -379,6 +390,13 @@ void TZVEditTerm::AddNewValue()
     } catch (const std::exception& failure) {
         ShowMessageDlg(FailureText(failure), MsgDlgType::mtError, mbOK);
     }
+}
+
+void TZVEditTerm::EditInputMask()
+{
+    TZVInputMaskEditor editor(EditMask->text(), this);
+    if (editor.exec() == QDialog::Accepted)
+        EditMask->setText(editor.Mask());
 }
 
 void TZVEditTerm::RemoveValue()

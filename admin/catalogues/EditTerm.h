@@ -58,6 +58,7 @@ public:
     QWidget* UnitPanel = nullptr;
     QWidget* ValuePanel = nullptr;
     QLineEdit* EditMask = nullptr;
+    QPushButton* ButtonMaskEditor = nullptr;
     QLineEdit* EditUnit = nullptr;
     QLabel* LabelValues = nullptr;
     QListWidget* ListValues = nullptr;
@@ -65,6 +66,8 @@ public:
     QPushButton* ButtonApply = nullptr;
 
     // Value list commands.
+    // "...": the mask in the input mask editor.
+    void EditInputMask();
     void AddValues();
     // "Add new": the editor on a new term of the value usage.
     void AddNewValue();

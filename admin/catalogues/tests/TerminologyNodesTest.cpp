@@ -6,11 +6,13 @@
 #include "DataSetField.h"
 #include "EditTerm.h"
 #include "EditTermDuplicates.h"
+#include "InputMaskEditor.h"
 #include "Error.h"
 #include "ModalDialogs.h"
 #include "RegisterNodes.h"
 #include "ScriptedDialogs.h"
 #include "TermModule.h"
+#include "ZVMaskEdit.h"
 #include "ZVAddItems.h"
 
 #include <QAbstractButton>
@@ -121,6 +123,21 @@ TEST_F(TerminologyNodesTest, TheServerNodeShowsRegistersAndTheTermUsagesByName)
     EXPECT_EQ(allergy.ImageIndex(), 12);
 }
 
+TEST_F(TerminologyNodesTest, AUsageWithoutANameGetsNoFolderWhenTheTreeIsBuiltAgain)
+{
+    const QStringList before = ChildTexts(Terminology());
+    TZVEditTerm editor;
+    editor.Initialize(m_world.LoggedInServer().GetSessionTicket(), "embedded", 17, 0);
+    editor.EditName->setText(QStringLiteral("Unnamed usage's term"));
+    editor.Confirm();
+    ASSERT_EQ(Call(facade::GetTerms, 17)->RecordCount(), 1);
+
+    auto& terminology = static_cast<TZVScopeItem&>(Terminology());
+    terminology.SetExpanded(true);
+    terminology.Refresh();
+    EXPECT_EQ(ChildTexts(terminology), before);
+}
+
 TEST_F(TerminologyNodesTest, ANewTermOfAUsageIsListedAndOfferedByTheClientsPickList)
 {
     TZVTermRootItem& heredity = Folder("Heredity, Disease");
@@ -197,6 +214,39 @@ TEST_F(TerminologyNodesTest, TheEditorShowsAKeywordsInputTypeAndTextDropsItsValu
     ASSERT_EQ(definition->RecordCount(), 1);
     EXPECT_EQ(definition->FieldByName("InputType").AsString(), "T");
     EXPECT_EQ(Call(facade::GetTermKeyValues, allergy)->RecordCount(), 0);
+}
+
+TEST_F(TerminologyNodesTest, AMaskFromTheMaskEditorIsStoredAsTheKeywordsExpression)
+{
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    TZVEditTerm editor;
+    editor.Initialize(ticket, "embedded", 4, 0);
+    editor.EditName->setText(QStringLiteral("Postcode"));
+    editor.InputControl->button(int(TTermInput::Mask))->setChecked(true);
+    EXPECT_TRUE(editor.MaskPanel->isVisibleTo(&editor));
+    EXPECT_FALSE(editor.ValuePanel->isVisibleTo(&editor));
+    editor.EditMask->setText(QStringLiteral("[0-9]+"));
+
+    test::OnNextModal<TZVInputMaskEditor>([](TZVInputMaskEditor& maskEditor) {
+        EXPECT_EQ(maskEditor.Mask(), "[0-9]+");
+        maskEditor.EditMask->setText(QStringLiteral("[0-9]{3} [0-9]{2}"));
+        EXPECT_EQ(maskEditor.EditTest->Mask(), "[0-9]{3} [0-9]{2}") << "the try line follows the mask";
+        maskEditor.accept();
+    });
+    editor.ButtonMaskEditor->click();
+    EXPECT_EQ(editor.EditMask->text(), "[0-9]{3} [0-9]{2}");
+    test::OnNextModal<TZVInputMaskEditor>([](TZVInputMaskEditor& maskEditor) {
+        maskEditor.EditMask->setText(QStringLiteral("dropped"));
+        maskEditor.reject();
+    });
+    editor.ButtonMaskEditor->click();
+    EXPECT_EQ(editor.EditMask->text(), "[0-9]{3} [0-9]{2}") << "Cancel keeps the mask";
+
+    editor.Confirm();
+    const FacadeDataSet definition = Call(facade::GetTermKeyValid, editor.TermID());
+    ASSERT_EQ(definition->RecordCount(), 1);
+    EXPECT_EQ(definition->FieldByName("InputType").AsString(), "R");
+    EXPECT_EQ(definition->FieldByName("RegExp").AsString(), "[0-9]{3} [0-9]{2}");
 }
 
 TEST_F(TerminologyNodesTest, ANewTermStartsWithTheInputTypeOfItsUsage)
