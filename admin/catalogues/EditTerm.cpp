@@ -189,8 +189,18 @@ TZVEditTerm::TZVEditTerm(QWidget* owner) : TZVStoredPosForm(owner, QStringLitera
     bottom->addStretch();
     bottom->addWidget(buttons.box);
     layout->addLayout(bottom);
-    connect(ButtonOk, &QPushButton::clicked, this, &TZVEditTerm::Confirm);
-    connect(ButtonApply, &QPushButton::clicked, this, &TZVEditTerm::Apply);
+    // A failure of the server while saving is shown; the dialog stays open.
+    const auto shown = [](void (TZVEditTerm::*command)(), TZVEditTerm* editor) {
+        return [command, editor] {
+            try {
+                (editor->*command)();
+            } catch (const std::exception& failure) {
+                ShowFailure(failure);
+            }
+        };
+    };
+    connect(ButtonOk, &QPushButton::clicked, this, shown(&TZVEditTerm::Confirm, this));
+    connect(ButtonApply, &QPushButton::clicked, this, shown(&TZVEditTerm::Apply, this));
     connect(EditName, &QLineEdit::textChanged, this, [this] {
         const bool named = !EditName->text().trimmed().isEmpty();
         ButtonOk->setEnabled(named);

@@ -249,6 +249,30 @@ TEST_F(TerminologyNodesTest, AMaskFromTheMaskEditorIsStoredAsTheKeywordsExpressi
     EXPECT_EQ(definition->FieldByName("RegExp").AsString(), "[0-9]{3} [0-9]{2}");
 }
 
+TEST_F(TerminologyNodesTest, ATermDeletedMeanwhileIsNotSavedAndTheEditorStaysOpen)
+{
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    TZVEditTerm creator;
+    creator.Initialize(ticket, "embedded", 37, 0);
+    creator.EditName->setText(QStringLiteral("Gout"));
+    creator.Confirm();
+    const int gout = creator.TermID();
+
+    TZVEditTerm editor;
+    editor.Initialize(ticket, "embedded", 37, gout);
+    const TRemoteFacade terms = CoAdminTerm::CreateRemote("embedded");
+    const FacadeDataSet stored = terms.Call(ticket, facade::GetTerm, gout);
+    stored->Delete();
+    terms.Call(ticket, facade::UpdateTerms, FacadeDelta(*stored));
+
+    editor.EditName->setText(QStringLiteral("Gouty arthritis"));
+    m_dialogs.AnswerMessage(mrOk);
+    editor.ButtonOk->click();
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u) << "the failure is shown";
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    EXPECT_FALSE(Call(facade::GetTerms, 37)->Locate("TermName", "Gouty arthritis"));
+}
+
 TEST_F(TerminologyNodesTest, ANewTermStartsWithTheInputTypeOfItsUsage)
 {
     struct UsageStart {
