@@ -80,14 +80,6 @@ protected:
         return CoAdminTerm::CreateRemote("embedded").Call(m_world.LoggedInServer().GetSessionTicket(), operation, id);
     }
 
-    QStringList Shown() const
-    {
-        QStringList texts;
-        for (const test::DialogCall& call : m_dialogs.Calls())
-            texts << call.text;
-        return texts;
-    }
-
     test::TAdminServerWorld m_world;
     test::ScriptedDialogs m_dialogs;
 };
@@ -180,7 +172,7 @@ TEST_F(TerminologyNodesTest, AnUnusedTermIsDeletedAndOneInUseInactivatedOrKept)
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     inactive.OnResultDelete(Row(inactive, "Smoking"));
     EXPECT_EQ(RowCaptions(inactive), QStringList{"Smoking"});
-    EXPECT_EQ(Shown(), (QStringList{"Do you want to delete Heredity, Disease Glaucoma ?",
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete Heredity, Disease Glaucoma ?",
                                     "Do you want to delete Heredity, Disease Glaucoma ?",
                                     "Do you want to delete Keywords Smoking ?",
                                     "Term Keywords Smoking is in use. Do you want to inactivate the term ?",
@@ -302,14 +294,14 @@ TEST_F(TerminologyNodesTest, AKeywordWithTwoValuesOfOneNameIsNotSaved)
         editor.ListValues->addItem(name);
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(editor.Validate(), 3);
-    EXPECT_EQ(Shown(), QStringList{"Duplicate value names are not allowed\n\nKeyword value 'Blue' exist more than once !"});
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Duplicate value names are not allowed\n\nKeyword value 'Blue' exist more than once !"});
     delete editor.ListValues->takeItem(2);
     EXPECT_EQ(editor.Validate(), 0) << "names differing in case pass";
 
     editor.EditName->clear();
     m_dialogs.AnswerMessage(mrOk);
     EXPECT_EQ(editor.Validate(), 1);
-    EXPECT_EQ(Shown().last(), "You must supply a name.");
+    EXPECT_EQ(m_dialogs.Texts().last(), "You must supply a name.");
 }
 
 TEST_F(TerminologyNodesTest, ATermCreatedInactiveGetsNoRowAndANewNamesakeMayActivateIt)
@@ -408,7 +400,7 @@ TEST_F(TerminologyNodesTest, ValuesAreAddedFromTheValueUsageOrCreatedThere)
     EXPECT_EQ(editor.ListValues->count(), 1) << "answered No";
     editor.RemoveValue();
     EXPECT_EQ(editor.ListValues->count(), 0);
-    EXPECT_EQ(Shown(), (QStringList{"Do you want to remove keyword value Hay fever ?",
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to remove keyword value Hay fever ?",
                                     "Do you want to remove keyword value Hay fever ?"}));
 
     test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
