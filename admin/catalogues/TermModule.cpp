@@ -22,9 +22,6 @@ namespace facade = AdminTermFacade;
 
 namespace {
 
-constexpr int kImageTerm = 12;
-constexpr int kImageActiveRegister = 13;
-
 QString Translated(const char* text)
 {
     return QCoreApplication::translate("TZVTermModule", text);
