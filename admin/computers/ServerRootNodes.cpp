@@ -6,6 +6,7 @@
 #include "InventoryNodes.h"
 #include "JournalTypeNodes.h"
 #include "PluginReportNodes.h"
+#include "RegisterNodes.h"
 #include "ShareNodes.h"
 #include "SignNodes.h"
 #include "SnapinItems.h"
@@ -32,6 +33,8 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVShareRootItem>();
     children.Add<TZVSignRootItem>();
     children.Add<TZVTmWaitListRootItem>();
+    children.Add<TZVRegisterRootItem>();
+    children.Add<TZVTerminologyRootItem>();
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();

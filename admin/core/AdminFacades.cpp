@@ -36,6 +36,7 @@ const TAdminCoClass kAdminReportPluginClass{"CoAdminReportPlugin", "{2FFBBEB4-23
                                             {"AdminReportPlugin"}};
 const TAdminCoClass kAdminExtModuleClass{"CoAdminExtModule", "{4E79BE70-A22C-4694-841C-C92EE6AC2BD9}",
                                          {"AdminExtModule"}};
+const TAdminCoClass kAdminTermClass{"CoAdminTerm", "{AC03E5D9-0747-413A-95C0-C0B5DB44D6A6}", {"AdminTerm"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

@@ -63,6 +63,7 @@ extern const TAdminCoClass kAdminCodeNumbertypeClass;
 extern const TAdminCoClass kAdminTmWaitListClass;
 extern const TAdminCoClass kAdminReportPluginClass;
 extern const TAdminCoClass kAdminExtModuleClass;
+extern const TAdminCoClass kAdminTermClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -76,5 +77,6 @@ using CoAdminCodeNumbertype = TAdminCoCreator<kAdminCodeNumbertypeClass>;
 using CoAdminTmWaitList = TAdminCoCreator<kAdminTmWaitListClass>;
 using CoAdminReportPlugin = TAdminCoCreator<kAdminReportPluginClass>;
 using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
+using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
 
 } // namespace qor

@@ -14,7 +14,6 @@ namespace qor {
 
 const TAdminCoClass kInventoryAdminClass{"CoInventoryAdmin", "{6C3C7CD2-3096-4272-AE0B-E878E021C6AE}",
                                          InventoryAdminFacade::kCoClass};
-const TAdminCoClass kAdminTermClass{"CoAdminTerm", "{5279CBFB-30B9-489D-9444-80FFA4B5D483}", AdminTermFacade::kCoClass};
 const TAdminCoClass kAddressClass{"CoAddress", "{62403C74-1F29-487F-AF90-2EBE2A0D4E73}", AddressFacade::kCoClass};
 
 TRemoteFacade InventoryOf(const TZVScopeItem& node)

@@ -13,10 +13,8 @@ namespace qor {
 class TResultItem;
 
 extern const TAdminCoClass kInventoryAdminClass;
-extern const TAdminCoClass kAdminTermClass;
 extern const TAdminCoClass kAddressClass;
 using CoInventoryAdmin = TAdminCoCreator<kInventoryAdminClass>;
-using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
 using CoAddress = TAdminCoCreator<kAddressClass>;
 
 // The inventory facade on the node's server.

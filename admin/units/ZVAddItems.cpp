@@ -6,6 +6,7 @@
 #include "Error.h"
 #include "FacadeSession.h"
 #include "MessageDialogs.h"
+#include "QorAdminUtils.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -24,16 +25,15 @@ TNamedIds NamedIdsOf(DataSet& rows, const QString& nameField, const QString& key
 }
 
 TZVAddItems::TZVAddItems(const QString& name, const QString& caption, const QString& label, QWidget* owner)
-    : TZVStoredPosForm(owner, name), m_list(new QListWidget(this))
+    : TZVStoredPosForm(owner, name), m_label(new QLabel(label, this)), m_list(new QListWidget(this))
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
-    auto* listLabel = new QLabel(label, this);
-    listLabel->setBuddy(m_list);
+    m_label->setBuddy(m_list);
     m_list->setObjectName(QStringLiteral("SrcList"));
     m_list->setSortingEnabled(true);
     SetMultiSelect(true);
-    layout->addWidget(listLabel);
+    layout->addWidget(m_label);
     layout->addWidget(m_list);
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     layout->addWidget(buttons.box);
@@ -50,6 +50,16 @@ void TZVAddItems::Offer(const TNamedIds& items, const TNamedIds& leftOut)
         auto* row = new QListWidgetItem(item.name, m_list);
         row->setData(Qt::UserRole, item.id);
     }
+}
+
+void TZVAddItems::SetLabel(const QString& text)
+{
+    m_label->setText(text);
+}
+
+void TZVAddItems::SetSorted(bool sorted)
+{
+    m_list->setSortingEnabled(sorted);
 }
 
 void TZVAddItems::SetMultiSelect(bool multiSelect)
@@ -80,6 +90,43 @@ bool SelectItems(const TPickerKind& kind, const FacadeSession& session, TNamedId
         ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);
         return false;
     }
+}
+
+TZVAddItemList::TZVAddItemList(QWidget* owner) : TZVAddItems(QStringLiteral("ZVAddItemList"), QString(), QString(), owner)
+{
+    SetSorted(false);
+    setFixedSize(274, 283);
+}
+
+void TZVAddItemList::SetFields(const QString& displayField, const QString& keyField)
+{
+    m_displayField = displayField;
+    m_keyField = keyField;
+}
+
+void TZVAddItemList::SetEntries(FacadeDataSet all, FacadeDataSet selected)
+{
+    m_all = std::move(all);
+    m_selected = std::move(selected);
+}
+
+void TZVAddItemList::showEvent(QShowEvent* event)
+{
+    TZVAddItems::showEvent(event);
+    try {
+        Offer(NamedIdsOf(*m_all, m_displayField, m_keyField), NamedIdsOf(*m_selected, m_displayField, m_keyField));
+    } catch (const Exception& error) {
+        ShowFailure(error);
+    }
+}
+
+void TZVAddItemList::accept()
+{
+    m_result = Selected();
+    if (m_result.isEmpty())
+        reject();
+    else
+        TZVAddItems::accept();
 }
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeOp.h"
 #include "ZVStoredPosForm.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QListWidget;
 
 namespace qor {
@@ -34,6 +36,9 @@ public:
     TZVAddItems(const QString& name, const QString& caption, const QString& label, QWidget* owner = nullptr);
 
     QListWidget& SrcList() const { return *m_list; }
+    void SetLabel(const QString& text);
+    // Sorted by text (the default) or in the order offered.
+    void SetSorted(bool sorted);
     // Offers the items, leaving out those whose key is in leftOut.
     void Offer(const TNamedIds& items, const TNamedIds& leftOut);
     void SetMultiSelect(bool multiSelect);
@@ -41,7 +46,36 @@ public:
     TNamedIds Selected() const;
 
 private:
+    QLabel* m_label;
     QListWidget* m_list;
+};
+
+// The console's general dialog for adding entries of a catalogue to an owner: the entries of the
+// all-entries dataset whose key the owner's dataset lacks, in their order. OK with a selection
+// gives the chosen entries; OK without one closes as Cancel.
+class TZVAddItemList : public TZVAddItems {
+    Q_OBJECT
+
+public:
+    explicit TZVAddItemList(QWidget* owner = nullptr);
+
+    void SetCaption(const QString& text) { setWindowTitle(text); }
+    void SetFields(const QString& displayField, const QString& keyField);
+    void SetEntries(FacadeDataSet all, FacadeDataSet selected);
+    // The chosen entries in list order, after OK.
+    const TNamedIds& Result() const { return m_result; }
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_displayField;
+    QString m_keyField;
+    FacadeDataSet m_all;
+    FacadeDataSet m_selected;
+    TNamedIds m_result;
 };
 
 // What a picker shows: its dialog's name, caption and label, and how it reads every item.

@@ -368,6 +368,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1187, "The plugin report id is not a GUID"},
     {1188, "Integrated software is used by units and can not be deleted"},
     {1189, "The integrated software or the unit does not exist"},
+    {1300, "The term is in use and can not be deleted"},
+    {1301, "The term usage does not exist"},
+    {1302, "A value of the term names no term, the term itself or a term twice"},
     // The inventory registers.
     {1360, "The row is stored already"},
     {1361, "Set either percent or amount, not both."},

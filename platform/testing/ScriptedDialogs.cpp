@@ -32,6 +32,14 @@ ScriptedDialogs::~ScriptedDialogs()
     InstallDialogService(m_previous);
 }
 
+QStringList ScriptedDialogs::Texts() const
+{
+    QStringList texts;
+    for (const DialogCall& call : m_calls)
+        texts << call.text;
+    return texts;
+}
+
 ScriptedDialogs& ScriptedDialogs::AnswerMessage(ModalResult result)
 {
     m_answers.emplace_back(result);

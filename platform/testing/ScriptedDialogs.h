@@ -42,6 +42,8 @@ public:
     ScriptedDialogs& AnswerFiles(QStringList paths);
 
     const std::vector<DialogCall>& Calls() const { return m_calls; }
+    // The text of each dialog asked, in order.
+    QStringList Texts() const;
     bool AllAnswersUsed() const { return m_answers.empty(); }
 
     ModalResult ShowMessage(const MessageRequest& request) override;

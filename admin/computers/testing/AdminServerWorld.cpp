@@ -115,4 +115,20 @@ QStringList ResultRowTexts(const TScopeItem& node, const QString& separator)
     return rows;
 }
 
+QStringList ChildTexts(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ScopeItems().Count(); ++i)
+        texts << node.ScopeItems().At(i).Text();
+    return texts;
+}
+
+QStringList RowCaptions(const TScopeItem& node)
+{
+    QStringList texts;
+    for (int i = 0; i < node.ResultItems().Count(); ++i)
+        texts << node.ResultItems().At(i).Text();
+    return texts;
+}
+
 } // namespace qor::test

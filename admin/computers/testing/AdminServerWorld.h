@@ -18,6 +18,10 @@ namespace qor::test {
 
 // Each result row of the node: its text and its further columns joined by the separator.
 QStringList ResultRowTexts(const TScopeItem& node, const QString& separator);
+// The text of each child node, in order.
+QStringList ChildTexts(const TScopeItem& node);
+// The text of each result row (its first column), in order.
+QStringList RowCaptions(const TScopeItem& node);
 
 // The console's snap-in (images, expand handler, root) on an embedded demo server ("embedded") under a fresh user folder. The
 // server records the calls it gets and may refuse the next login with a code of the test's.

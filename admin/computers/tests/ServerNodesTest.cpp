@@ -9,13 +9,7 @@
 namespace qor {
 namespace {
 
-QStringList ChildTexts(const TScopeItem& node)
-{
-    QStringList texts;
-    for (int i = 0; i < node.ScopeItems().Count(); ++i)
-        texts.append(node.ScopeItems().At(i).Text());
-    return texts;
-}
+using test::ChildTexts;
 
 // A view control that records how it was started.
 class RecordingView final : public QWidget, public IAdminViewControl {
@@ -43,14 +37,14 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
     TZVComputerItem& server = world.LoggedInServer();
     EXPECT_EQ(ChildTexts(server),
               (QStringList{"Units", "Users", "Currently logged in users", "Casebook types", "Accesslevels",
-                           "Shared modules", "Attestation settings", "Waitinglist", "Logs and Tracking",
-                           "Integrated software", "Reports", "Inventory application", "Settings"}));
+                           "Shared modules", "Attestation settings", "Waitinglist", "Registers", "Terminology",
+                           "Logs and Tracking", "Integrated software", "Reports", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
               (QStringList{"Codenumber types", "Document settings", "Password policy", "Frameset settings",
                            "Currency exchange rate"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 13) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 15) << "a second Populate builds nothing twice";
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)

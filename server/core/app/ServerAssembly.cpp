@@ -16,6 +16,7 @@
 #include "AdminTmOperations.h"
 #include "AdminTmSchema.h"
 #include "AdminTermFacadeOperations.h"
+#include "AdminTermOperations.h"
 #include "AppFolders.h"
 #include "AtcCodeDemoData.h"
 #include "AtcCodeFacadeOperations.h"
@@ -383,6 +384,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = WebBrowserMigrations, .registerFacades = RegisterWebBrowserFacade,
          .addDemoData = AddWebBrowserDemoData},
         {.migrations = AdminExtModuleMigrations, .registerFacades = RegisterAdminExtModuleFacade},
+        {.migrations = AdminTermMigrations, .registerFacades = RegisterAdminTermAdministration,
+         .addDemoData = AddAdminTermDemoData},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},

@@ -13,12 +13,13 @@ namespace qor {
 namespace {
 
 const QList<FieldDef> kTermFields = {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description"),
-                                     MemoField("RegExp"),    TextField("Unit", 40),      TextField("InputType", 40)};
+                                     MemoField("RegExp"),    TextField("Unit", 40),      TextField("InputType", 40),
+                                     BooleanField("Active")};
 const QList<FieldDef> kTermNameFields = {IntegerField("TermID"), TextField("TermName", 200)};
 const QList<FieldDef> kTermActiveFields = {IntegerField("TermID"), TextField("TermName", 200), BooleanField("Active")};
 
 constexpr auto kTermColumns = "t.term_id AS TermID, t.term_name AS TermName, t.description AS Description, "
-                              "t.reg_exp AS RegExp, t.unit AS Unit, t.input_type AS InputType";
+                              "t.reg_exp AS RegExp, t.unit AS Unit, t.input_type AS InputType, t.active AS Active";
 
 QCborArray TermRows(CallContext& context, const QString& statement, const QList<FieldDef>& fields, int id)
 {

@@ -14,7 +14,8 @@ using test::ShapeOf;
 
 const FieldShape kTermShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String},
                                {"Description", FieldType::Memo}, {"RegExp", FieldType::Memo},
-                               {"Unit", FieldType::String},      {"InputType", FieldType::String}};
+                               {"Unit", FieldType::String},      {"InputType", FieldType::String},
+                               {"Active", FieldType::Boolean}};
 const FieldShape kTermNameShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String}};
 const FieldShape kTermActiveShape = {{"TermID", FieldType::Integer}, {"TermName", FieldType::String},
                                      {"Active", FieldType::Boolean}};

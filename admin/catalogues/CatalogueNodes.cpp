@@ -1,0 +1,116 @@
+#include "CatalogueNodes.h"
+
+#include "AdminFacades.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Error.h"
+#include "MessageDialogs.h"
+
+namespace qor {
+
+namespace {
+
+// Multi-line texts as one line of a column.
+QString OneLine(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
+void ShowError(const std::exception& failure)
+{
+    ShowMessageDlg(FailureText(failure), MsgDlgType::mtError, mbOK);
+}
+
+} // namespace
+
+TZVCatalogueItem::TZVCatalogueItem(TResultItems& collection, int id) : TZVResultItem(collection), m_id(id) {}
+
+TZVCatalogueRootItem::TZVCatalogueRootItem(TScopeItems& collection, const TCatalogueKind& kind)
+    : TZVScopeItem(collection), m_kind(kind)
+{
+    Columns = kind.columns;
+    if (kind.edit)
+        OnResultProperties = [this](TResultItem& row) {
+            if (auto* item = dynamic_cast<TZVCatalogueItem*>(&row))
+                EditRow(*item);
+        };
+    OnResultDelete = [this](TResultItem& row) {
+        if (auto* item = dynamic_cast<TZVCatalogueItem*>(&row))
+            DeleteRow(*item);
+    };
+}
+
+void TZVCatalogueRootItem::Populate()
+{
+    const FacadeDataSet rows = m_kind.readRows(m_kind.createFacade(GetServerName()), GetSessionTicket(), Key());
+    AddRows(*rows);
+}
+
+void TZVCatalogueRootItem::AddRows(DataSet& rows)
+{
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        auto& row = ResultItems().Add<TZVCatalogueItem>(rows.FieldByName(m_kind.keyField).AsInteger());
+        row.SetImageIndex(m_kind.rowImage);
+        row.SetText(rows.FieldByName(m_kind.captionField).AsString());
+        QStringList columns;
+        for (const QString& field : m_kind.columnFields)
+            columns.append(OneLine(rows.FieldByName(field).AsString()));
+        row.SetSubItems(columns);
+    }
+}
+
+void TZVCatalogueRootItem::EditRow(const TZVCatalogueItem& row)
+{
+    if (m_kind.edit(*this, row.ID()))
+        Refresh();
+}
+
+bool TZVCatalogueRootItem::TryDelete(const TRemoteFacade& facade, int id)
+{
+    const FacadeDataSet record = m_kind.readRow(facade, GetSessionTicket(), id);
+    if (record->RecordCount() != 1)
+        return true;
+    record->First();
+    record->Delete();
+    try {
+        m_kind.update(facade, GetSessionTicket(), *record);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TZVCatalogueRootItem::OfferInactivation(const TRemoteFacade& facade, const TZVCatalogueItem& row)
+{
+    const FacadeDataSet record = m_kind.readRow(facade, GetSessionTicket(), row.ID());
+    if (record->RecordCount() != 1)
+        return;
+    record->First();
+    if (!record->FieldByName(QStringLiteral("Active")).AsBoolean()) {
+        ShowMessageDlg(m_kind.inUseMessage.arg(DisplayName(), row.Text()), MsgDlgType::mtError, mbOK);
+        return;
+    }
+    if (ShowMessageDlg(m_kind.inactivateQuestion.arg(DisplayName(), row.Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    record->Edit();
+    record->FieldByName(QStringLiteral("Active")).SetAsBoolean(false);
+    record->Post();
+    m_kind.update(facade, GetSessionTicket(), *record);
+}
+
+void TZVCatalogueRootItem::DeleteRow(const TZVCatalogueItem& row)
+{
+    if (ShowMessageDlg(m_kind.deleteQuestion.arg(DisplayName(), row.Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    try {
+        const TRemoteFacade facade = m_kind.createFacade(GetServerName());
+        if (!TryDelete(facade, row.ID()) && !m_kind.inactivateQuestion.isEmpty())
+            OfferInactivation(facade, row);
+    } catch (const std::exception& failure) {
+        ShowError(failure);
+        return;
+    }
+    Refresh();
+}
+
+} // namespace qor

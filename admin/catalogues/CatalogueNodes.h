@@ -1,0 +1,74 @@
+#pragma once
+
+#include "FacadeOp.h"
+#include "QorAdminUtils.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace qor {
+
+class DataSet;
+class TRemoteFacade;
+class TZVCatalogueRootItem;
+
+// What a catalogue node shows and how it reads, edits and deletes its rows. A catalogue is one
+// such description; its nodes are TZVCatalogueRootItem.
+struct TCatalogueKind {
+    QList<TResultColumn> columns;
+    int rowImage = 0;
+    QString keyField;     // "TermID"
+    QString captionField; // "TermName"
+    QStringList columnFields; // the further columns, in order
+    // The rows of a node, read with the node's key.
+    std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int key)> readRows;
+    std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int id)> readRow;
+    std::function<void(const TRemoteFacade& facade, const QString& ticket, DataSet& row)> update;
+    std::function<TRemoteFacade(const QString& serverName)> createFacade;
+    // The edit dialog on a row; true when it ended with OK.
+    std::function<bool(TZVCatalogueRootItem& node, int id)> edit = {};
+    // With the node's display name and the row's caption.
+    QString deleteQuestion;   // "Do you want to delete %1 %2 ?"
+    QString inactivateQuestion; // asked when the row is in use and active; empty: no fallback
+    QString inUseMessage;       // shown when the row is in use and inactive
+};
+
+// A row of a catalogue node with its record's id.
+class TZVCatalogueItem : public TZVResultItem {
+public:
+    TZVCatalogueItem(TResultItems& collection, int id);
+    int ID() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+// The node of one catalogue: its rows from the facade, edit on double click, delete with the
+// fallback to inactivation while a row is in use.
+class TZVCatalogueRootItem : public TZVScopeItem {
+public:
+    TZVCatalogueRootItem(TScopeItems& collection, const TCatalogueKind& kind);
+
+    void Populate() override;
+    // The node's key for the list operation (0 when the catalogue has none).
+    virtual int Key() const { return 0; }
+    // The name the node's messages use; its text unless a node says otherwise.
+    virtual QString DisplayName() const { return Text(); }
+
+    void AddRows(DataSet& rows);
+    // Asks, deletes, inactivates a row in use when the user agrees, then refreshes.
+    void DeleteRow(const TZVCatalogueItem& row);
+    const TCatalogueKind& Kind() const { return m_kind; }
+
+private:
+    void EditRow(const TZVCatalogueItem& row);
+    // Deletes the row; false when the server refused it.
+    bool TryDelete(const TRemoteFacade& facade, int id);
+    void OfferInactivation(const TRemoteFacade& facade, const TZVCatalogueItem& row);
+
+    const TCatalogueKind& m_kind;
+};
+
+} // namespace qor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "QorAdminUtils.h"
+
+namespace qor {
+
+// "Registers" below the server node: the root nodes of the catalogues.
+class TZVRegisterRootItem : public TZVScopeItem {
+public:
+    explicit TZVRegisterRootItem(TScopeItems& collection);
+    void Populate() override;
+};
+
+// "Terminology" below the server node: one folder per term usage of the server, built at once.
+class TZVTerminologyRootItem : public TZVScopeItem {
+public:
+    explicit TZVTerminologyRootItem(TScopeItems& collection);
+    // Builds the folders again after a refresh cleared them.
+    void Populate() override;
+};
+
+} // namespace qor
