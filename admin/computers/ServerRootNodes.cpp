@@ -2,6 +2,7 @@
 
 #include "AccessLevelNodes.h"
 #include "ComputerModule.h"
+#include "EconomyNodes.h"
 #include "ExtModuleNodes.h"
 #include "JournalTypeNodes.h"
 #include "PluginReportNodes.h"
@@ -31,6 +32,7 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();
+    children.Add<TZVEcRootItem>();
     children.Add<TZVSettingsRootItem>();
 }
 

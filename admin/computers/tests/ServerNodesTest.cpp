@@ -44,12 +44,12 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
     EXPECT_EQ(ChildTexts(server),
               (QStringList{"Units", "Users", "Currently logged in users", "Casebook types", "Accesslevels",
                            "Shared modules", "Attestation settings", "Waitinglist", "Logs and Tracking",
-                           "Integrated software", "Reports", "Settings"}));
+                           "Integrated software", "Reports", "Economy applications", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
               (QStringList{"Codenumber types", "Document settings", "Password policy", "Frameset settings"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 12) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 13) << "a second Populate builds nothing twice";
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)
