@@ -1,11 +1,14 @@
 #include "CashRegisterWorld.h"
+#include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
+#include "EditCashRegister.h"
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
 #include "EcClientFacade.h"
 #include "EcPaymentType.h"
 #include "EmbeddedFacadeFixture.h"
+#include "Session.h"
 #include "EconomyFunctions.h"
 #include "FirstPrintoutList.h"
 #include "FrameSetFacadeOperations.h"
@@ -38,6 +41,7 @@
 #include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -234,6 +238,47 @@ TEST_P(EcCashRegisterViewTest, ACashRegisterTheUserMayNotUseAtTheUnitIsRefused)
     EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Open cash register"));
     EXPECT_EQ(dialogs.Calls().front().text,
               QStringLiteral("You do not have access to selected cash register Desk S at current unit."));
+}
+
+// A system administrator makes "Desk 3" in the console and gives it to anna with the unit
+// Reception; anna opens it at Norrby.
+TEST_P(EcCashRegisterViewTest, ACashRegisterMadeInTheConsoleOpensAtTheCashRegisterView)
+{
+    const int admin = Id(QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES ('admin', "
+                                        "'x', TRUE) RETURNING user_id"));
+    const QString adminTicket = OpenSession(admin, m_norrby, kSystemAdminLevel);
+    test::OnNextModal<TFormEditCashReg>([](TFormEditCashReg& dialog) {
+        dialog.EditName->setText(QStringLiteral("Desk 3"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(EditCashRegister(0, adminTicket, kEmbeddedServerName, true, m_clinic));
+    const int desk3 = Id(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = 'Desk 3'"));
+    const FacadeSession console{kEmbeddedServerName, adminTicket, m_norrby};
+    FacadeProxy::Call(console, EcAdminFacade::AddCashRegisterUser, desk3, m_annaUserId);
+    FacadeProxy::Call(console, EcAdminFacade::AddEcUnitToCashRegister, desk3, m_reception);
+    m_module->LoadCashRegisterList();
+
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
+    command.SetCommand(TModuleCommand::mcOverView);
+    TZVParamList& params = command.ParamCommand().ParamList();
+    params.AddParam(QStringLiteral("Name"), QStringLiteral("CashRegister"));
+    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_clinic));
+    params.AddParam(QStringLiteral("EcCashRegID"), QString::number(desk3));
+    params.AddParam(QStringLiteral("EcCashRegName"), QStringLiteral("Desk 3"));
+    params.AddParam(QStringLiteral("EcModuleName"), QStringLiteral("Clinic"));
+    auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
+    m_view = view;
+    view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->InitializeFrame();
+    EXPECT_TRUE(dialogs.Calls().empty());
+    EXPECT_TRUE(view->Opened());
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_EQ(view->Session().EcCashRegID, desk3);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 3 Open"));
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Reception")}));
 }
 
 TEST_P(EcCashRegisterViewTest, TypingSearchesTheArticleListAndEscapeResetsIt)
