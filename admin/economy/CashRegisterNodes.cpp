@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcUnitLinkNodes.h"
 #include "EditCashRegister.h"
 #include "EditEcUnit.h"
 #include "MessageDialogs.h"
@@ -193,9 +194,12 @@ TEcUnitItem::TEcUnitItem(TScopeItems& collection, int ecUnitId, const QString& n
     OnScopeDelete = [this] { return DeleteUnit(); };
 }
 
-// The tied care units, the responsible care providers and the items by the unit's filter join
-// here in this order once they exist.
-void TEcUnitItem::Populate() {}
+// The items by the unit's filter join after these once they exist.
+void TEcUnitItem::Populate()
+{
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitQorUnitsKind());
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitOwnersKind());
+}
 
 void TEcUnitItem::EditProperties()
 {
@@ -290,8 +294,11 @@ TEcUnitByCashRegItem::TEcUnitByCashRegItem(TScopeItems& collection, int ecUnitId
     OnScopeDelete = [this] { return Unlink(); };
 }
 
-// The tied care units and the responsible care providers join here once they exist.
-void TEcUnitByCashRegItem::Populate() {}
+void TEcUnitByCashRegItem::Populate()
+{
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitQorUnitsKind());
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitOwnersKind());
+}
 
 bool TEcUnitByCashRegItem::Unlink()
 {

@@ -3,6 +3,7 @@
 #include "CashRegisterNodes.h"
 #include "ComputerModule.h"
 #include "ComputerRootModule.h"
+#include "EcUnitLinkNodes.h"
 #include "EditCashRegister.h"
 #include "EditEcUnit.h"
 #include "ModalDialogs.h"
@@ -155,6 +156,47 @@ TEST_F(EconomyTreeTest, AUnitIsUnlinkedFromACashRegisterAndLinkedAgainFromThePic
     TriggerNew(units);
     EXPECT_EQ(ChildTexts(units), QStringList({"Mottagning Norrby"}));
     EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, AUnitsCareProvidersAndCareUnitsAreKeptUnderTheUnitOnly)
+{
+    TZVScopeItem& unit = Child(Units(), QStringLiteral("Mottagning Norrby"));
+    EXPECT_EQ(ChildTexts(unit), QStringList({"Tied Qor units", "Responsible care provider"}));
+    auto& owners = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Responsible care provider"));
+    auto& tied = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Tied Qor units"));
+    for (TEcUnitLinkRootItem* list : {&owners, &tied}) {
+        list->Populate();
+        list->SetExpanded(true);
+    }
+    EXPECT_EQ(test::ResultRowTexts(tied, QStringLiteral("|")), QStringList({"Vårdcentralen Norrby"}));
+    ASSERT_EQ(owners.ResultItems().Count(), 1);
+    EXPECT_EQ(owners.ResultItems().At(0).ImageIndex(), 4);
+
+    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+        ASSERT_GT(picker.SrcList().count(), 0);
+        for (int i = 0; i < picker.SrcList().count(); ++i)
+            EXPECT_NE(picker.SrcList().item(i)->text(), "Vårdcentralen Norrby") << "a tied unit is not offered";
+        picker.SrcList().item(0)->setSelected(true);
+        picker.accept();
+    });
+    TriggerNew(tied);
+    EXPECT_EQ(tied.ResultItems().Count(), 2);
+    tied.OnResultDelete(tied.ResultItems().At(0));
+    owners.OnResultDelete(owners.ResultItems().At(0));
+    EXPECT_EQ(tied.ResultItems().Count(), 1);
+    EXPECT_EQ(owners.ResultItems().Count(), 0);
+    EXPECT_FALSE(static_cast<bool>(owners.OnResultProperties)) << "the owner codes are not kept yet";
+
+    // Under the unit of a cash register the lists have no New and only point to the unit.
+    TZVScopeItem& ofKassa = Child(UnitsOfKassa1(), QStringLiteral("Mottagning Norrby"));
+    auto& tiedOfKassa = Child<TEcUnitLinkRootItem>(ofKassa, QStringLiteral("Tied Qor units"));
+    EXPECT_EQ(tiedOfKassa.ContextMenu, nullptr);
+    tiedOfKassa.Populate();
+    ASSERT_EQ(tiedOfKassa.ResultItems().Count(), 1);
+    m_dialogs.AnswerMessage(mrOk);
+    tiedOfKassa.OnResultProperties(tiedOfKassa.ResultItems().At(0));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().at(0).text, "Edit Qor Unit codes from the cash register main node under application");
 }
 
 // The console on the economy units of the demo application, saved as economy-tree.png.
