@@ -1,5 +1,6 @@
 #include "CashRegisterNodes.h"
 
+#include "CashRegisterUsers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
@@ -123,10 +124,11 @@ TEcCashRegisterItem::TEcCashRegisterItem(TScopeItems& collection, int ecCashRegI
     OnScopeDelete = [this] { return DeleteRegister(); };
 }
 
-// The care units and the users of the cash register join after its units once they exist.
+// The care units of the cash register join between its units and its users once they exist.
 void TEcCashRegisterItem::Populate()
 {
     ScopeItems().Add<TEcUnitByCashRegRootItem>();
+    ScopeItems().Add<TZVUserRootInEcCashRegItem>().OwnerID = m_ecCashRegId;
 }
 
 void TEcCashRegisterItem::EditProperties()

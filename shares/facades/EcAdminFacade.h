@@ -100,7 +100,7 @@ inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> AddEcUnitToCashRe
 inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> RemoveEcUnitFromCashRegister{
     kCoClass, "RemoveEcUnitFromCashRegister", Write};
 
-// The users of a cash register by name: UserID, Name.
+// The users of a cash register by name: UserID, Name, Title, Initial, UserName, Active.
 inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterUsers{kCoClass, "GetCashRegisterUsers", Read};
 // 1383 for no such register or user; adding twice is one link.
 inline constexpr FacadeOp<void(int ecCashRegId, int userId)> AddCashRegisterUser{kCoClass, "AddCashRegisterUser",

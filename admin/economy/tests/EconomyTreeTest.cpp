@@ -1,6 +1,7 @@
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
 #include "CashRegisterNodes.h"
+#include "CashRegisterUsers.h"
 #include "ComputerModule.h"
 #include "ComputerRootModule.h"
 #include "EcUnitLinkNodes.h"
@@ -91,6 +92,13 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
     EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
+    TZVScopeItem& kassa = Child(Registers(), QStringLiteral("Kassa 1"));
+    EXPECT_EQ(ChildTexts(kassa), QStringList({kUnitCaption, "Users"}));
+    auto& users = Child<TZVUserRootInEcCashRegItem>(kassa, QStringLiteral("Users"));
+    users.Populate();
+    ASSERT_EQ(users.ResultItems().Count(), 1);
+    EXPECT_EQ(users.ResultItems().At(0).Text(), "Anna Lindqvist");
+    EXPECT_EQ(users.ResultItems().At(0).SubItems().value(1), "anna");
     EXPECT_EQ(Registers().ImageIndex(), 18);
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }

@@ -196,10 +196,16 @@ void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
     RegisterLink(dispatcher, RemoveEcUnitFromCashRegister, kRegisterUnits, false);
     dispatcher.Register(GetCashRegisterUsers, [](CallContext& context, int ecCashRegId) {
         return NamedRows(context,
-                         QStringLiteral("SELECT u.user_id AS UserID, %1 AS Name FROM ec_cash_register_users r JOIN users "
-                                        "u ON u.user_id = r.user_id WHERE r.ec_cash_reg_id = :id ORDER BY 2, 1")
+                         QStringLiteral("SELECT u.user_id AS UserID, %1 AS Name, COALESCE(d.title, '') AS Title, "
+                                        "COALESCE(d.initial, '') AS Initial, u.login_name AS UserName, u.active AS "
+                                        "Active FROM ec_cash_register_users r JOIN users u ON u.user_id = r.user_id "
+                                        "LEFT JOIN user_data d ON d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
+                                        "user_data n WHERE n.user_id = u.user_id) WHERE r.ec_cash_reg_id = :id "
+                                        "ORDER BY 2, 1")
                              .arg(kUserName),
-                         kUserID, ecCashRegId);
+                         kUserID, ecCashRegId,
+                         {TextField(QStringLiteral("Title"), 100), TextField(QStringLiteral("Initial"), 20),
+                          TextField(QStringLiteral("UserName"), 100), BooleanField(kActive)});
     });
     RegisterLink(dispatcher, AddCashRegisterUser, kRegisterUsers, true);
     RegisterLink(dispatcher, RemoveCashRegisterUser, kRegisterUsers, false);
