@@ -6,6 +6,7 @@
 #include "ComputerRootModule.h"
 #include "EcUnitLinkNodes.h"
 #include "EditCashRegister.h"
+#include "EditEcModule.h"
 #include "EditEcUnit.h"
 #include "ModalDialogs.h"
 #include "ScreenshotInk.h"
@@ -100,6 +101,29 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
     EXPECT_EQ(users.ResultItems().At(0).Text(), "Anna Lindqvist");
     EXPECT_EQ(users.ResultItems().At(0).SubItems().value(1), "anna");
     EXPECT_EQ(Registers().ImageIndex(), 18);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
+{
+    test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
+        dialog.EditName->setText(QStringLiteral("Tandvård"));
+        dialog.ComboBoxAppType->setCurrentText(QStringLiteral("SWEPRIVATE"));
+        dialog.accept();
+    });
+    TriggerNew(Root());
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård"}));
+    auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
+    EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
+    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister"}));
+
+    test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
+        EXPECT_EQ(dialog.EditName->text(), "Tandvård");
+        dialog.EditName->setText(QStringLiteral("Tandvård Norrby"));
+        dialog.accept();
+    });
+    dental.OnScopeProperties();
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård Norrby"}));
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
