@@ -26,8 +26,6 @@ extern const EditableTable kEcUnits;
 FacadeDataSet TableRows(CallContext& context, const EditableTable& table, const QString& where, int id = 0);
 // The id a save hands back: the first new row's, else the first row's of the delta.
 int SavedId(const DataSet& delta, const QString& keyField, const QList<qint64>& newIds);
-// The stored keys of the delta's deleted rows.
-QList<qint64> DeletedKeys(const DataSet& delta, const QString& keyField);
 
 int SaveEcModule(CallContext& context, DataSet& modules);
 int SaveCashRegister(CallContext& context, DataSet& registers);

@@ -87,17 +87,6 @@ int SavedId(const DataSet& delta, const QString& keyField, const QList<qint64>& 
     return ToPublic(FieldType::Integer, key).toInt();
 }
 
-QList<qint64> DeletedKeys(const DataSet& delta, const QString& keyField)
-{
-    const int index = delta.FieldByName(keyField).Index();
-    QList<qint64> keys;
-    for (const DeltaRow& row : delta.DeltaRows()) {
-        if (row.status == RowStatus::Deleted)
-            keys.append(ToPublic(FieldType::Integer, row.originals[index]).toLongLong());
-    }
-    return keys;
-}
-
 } // namespace EconomyAdmin
 
 namespace {
@@ -171,7 +160,7 @@ int EconomyAdmin::SaveCashRegister(CallContext& context, DataSet& registers)
             registers.Post();
         }
     });
-    for (const qint64 registerId : DeletedKeys(registers, kEcCashRegID)) {
+    for (const qint64 registerId : DeletedKeysOf(registers, kEcCashRegID)) {
         if (Exists(context, QStringLiteral("SELECT 1 FROM ec_cash_sessions WHERE ec_cash_reg_id = :id"), registerId))
             throw FacadeError(EcAdminFacade::kCashRegisterInUseCode);
         for (const char* links : {"ec_cash_register_users", "ec_cash_register_units", "ec_cash_register_categories",
@@ -190,7 +179,7 @@ int EconomyAdmin::SaveEcUnit(CallContext& context, DataSet& units)
         RequireRowOfModule(context, units, kEcPriceLevelID, QStringLiteral("ec_price_levels"),
                            QStringLiteral("ec_price_level_id"));
     });
-    for (const qint64 unitId : DeletedKeys(units, kEcUnitID)) {
+    for (const qint64 unitId : DeletedKeysOf(units, kEcUnitID)) {
         if (Exists(context, QStringLiteral("SELECT 1 FROM ec_cash_register_units WHERE ec_unit_id = :id"), unitId)
             || Exists(context, QStringLiteral("SELECT 1 FROM tr_articles WHERE ec_unit_id = :id"), unitId))
             throw FacadeError(EcAdminFacade::kEcUnitInUseCode);

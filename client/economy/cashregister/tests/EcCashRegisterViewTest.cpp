@@ -107,6 +107,25 @@ protected:
         return m_view;
     }
 
+    // The view opened on one cash register of the clinic by its command, not yet initialized.
+    TfrmeconomyOverView* CashRegisterView(int ecCashRegId, const QString& name, const QString& moduleName = {})
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
+        command.SetCommand(TModuleCommand::mcOverView);
+        TZVParamList& params = command.ParamCommand().ParamList();
+        params.AddParam(QStringLiteral("Name"), QStringLiteral("CashRegister"));
+        params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_clinic));
+        params.AddParam(QStringLiteral("EcCashRegID"), QString::number(ecCashRegId));
+        params.AddParam(QStringLiteral("EcCashRegName"), name);
+        if (!moduleName.isEmpty())
+            params.AddParam(QStringLiteral("EcModuleName"), moduleName);
+        auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
+        m_view = view;
+        view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+        return view;
+    }
+
     static QStringList Column(const QTreeWidget& grid, int column)
     {
         QStringList texts;
@@ -218,17 +237,7 @@ TEST_P(EcCashRegisterViewTest, MissingConfigurationOrAccessClosesTheViewWithItsM
 
 TEST_P(EcCashRegisterViewTest, ACashRegisterTheUserMayNotUseAtTheUnitIsRefused)
 {
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
-    command.SetCommand(TModuleCommand::mcOverView);
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("Name"), QStringLiteral("CashRegister"));
-    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_clinic));
-    params.AddParam(QStringLiteral("EcCashRegID"), QString::number(m_deskS));
-    params.AddParam(QStringLiteral("EcCashRegName"), QStringLiteral(" Desk S "));
-    auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
-    m_view = view;
-    view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+    TfrmeconomyOverView* view = CashRegisterView(m_deskS, QStringLiteral(" Desk S "));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     view->InitializeFrame();
@@ -258,18 +267,7 @@ TEST_P(EcCashRegisterViewTest, ACashRegisterMadeInTheConsoleOpensAtTheCashRegist
     FacadeProxy::Call(console, EcAdminFacade::AddEcUnitToCashRegister, desk3, m_reception);
     m_module->LoadCashRegisterList();
 
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
-    command.SetCommand(TModuleCommand::mcOverView);
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("Name"), QStringLiteral("CashRegister"));
-    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_clinic));
-    params.AddParam(QStringLiteral("EcCashRegID"), QString::number(desk3));
-    params.AddParam(QStringLiteral("EcCashRegName"), QStringLiteral("Desk 3"));
-    params.AddParam(QStringLiteral("EcModuleName"), QStringLiteral("Clinic"));
-    auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
-    m_view = view;
-    view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+    TfrmeconomyOverView* view = CashRegisterView(desk3, QStringLiteral("Desk 3"), QStringLiteral("Clinic"));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     view->InitializeFrame();
