@@ -2,6 +2,7 @@
 
 #include "AccessLevelNodes.h"
 #include "ComputerModule.h"
+#include "EconomyNodes.h"
 #include "ExtModuleNodes.h"
 #include "InventoryNodes.h"
 #include "JournalTypeNodes.h"
@@ -38,6 +39,7 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();
+    children.Add<TZVEcRootItem>();
     children.Add<TZVInventoryControlRootItem>();
     children.Add<TZVSettingsRootItem>();
 }

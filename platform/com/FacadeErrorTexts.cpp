@@ -408,6 +408,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Latvian sick-leave certificates.
     {1200, "The sick-leave chain extended is not one of this casebook"},
     {1201, "The sick-leave chain already holds three certificates"},
+    // The console's economy administration.
+    {1380, "The cash register has sessions and can not be deleted"},
+    {1381, "The economy unit is used by a cash register or a receipt and can not be deleted"},
+    {1382, "The record belongs to another economy application"},
+    {1383, "The economy record does not exist"},
+    {1384, "A number series is 1, 2 or 3"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -231,4 +231,15 @@ QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName)
     return values;
 }
 
+QList<qint64> DeletedKeysOf(const DataSet& delta, const QString& keyField)
+{
+    const int index = delta.FieldByName(keyField).Index();
+    QList<qint64> keys;
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status == RowStatus::Deleted)
+            keys.append(ToPublic(FieldType::Integer, row.originals[index]).toLongLong());
+    }
+    return keys;
+}
+
 } // namespace qor

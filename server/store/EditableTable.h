@@ -63,5 +63,7 @@ QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, co
 
 // Every value an integer field holds or held in the rows of a delta, nulls left out.
 QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName);
+// The stored keys of the delta's Deleted rows, in delta order.
+QList<qint64> DeletedKeysOf(const DataSet& delta, const QString& keyField);
 
 } // namespace qor

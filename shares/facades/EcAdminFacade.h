@@ -5,12 +5,24 @@
 
 #include <QList>
 
-// The economy's configuration as the cash registers read it: the item types of an economy
-// module (docs/protocol.md, EcAdmin).
+// The economy's configuration: the item types of an economy module as the cash registers read
+// them, and the console's administration of the modules, their cash registers and economy units
+// (docs/protocol.md, EcAdmin).
 namespace qor::EcAdminFacade {
 
 inline constexpr FacadeCoClass kCoClass{"EcAdmin"};
 using enum FacadeAccess;
+
+// Refusals of the economy administration.
+inline constexpr int kCashRegisterInUseCode = 1380;
+inline constexpr int kEcUnitInUseCode = 1381;
+inline constexpr int kOtherModuleCode = 1382;
+inline constexpr int kEcRecordNotFoundCode = 1383;
+inline constexpr int kNumberSeriesCode = 1384;
+
+// The number series a cash register numbers its receipts, invoices and invoice bases from.
+inline constexpr int kFirstNumberSeries = 1;
+inline constexpr int kLastNumberSeries = 3;
 
 namespace Fields {
 inline const QString kEcItemTypeID = QStringLiteral("ecitemtypeid");
@@ -18,14 +30,103 @@ inline const QString kEcModuleID = QStringLiteral("EcModuleID");
 inline const QString kName = QStringLiteral("Name");
 inline const QString kType = QStringLiteral("type");
 inline const QString kActive = QStringLiteral("Active");
+inline const QString kSettings = QStringLiteral("Settings");
+inline const QString kMainEcItemTypeID = QStringLiteral("EcItemTypeID");
+inline const QString kStatusEcItemTypeID = QStringLiteral("StatusEcItemTypeID");
+inline const QString kEcCashRegID = QStringLiteral("EcCashRegID");
+inline const QString kUnitID = QStringLiteral("UnitID");
+inline const QString kEcModuleProfileID = QStringLiteral("EcModuleProfileID");
+inline const QString kReceiptSerie = QStringLiteral("ReceiptSerie");
+inline const QString kInvoiceSerie = QStringLiteral("InvoiceSerie");
+inline const QString kInvoiceBasisSerie = QStringLiteral("InvoiceBasisSerie");
+inline const QString kLastNumber = QStringLiteral("LastNumber"); // + the series, 1 to 3
+inline const QString kEcUnitID = QStringLiteral("EcUnitID");
+inline const QString kSortOrder = QStringLiteral("SortOrder");
+inline const QString kEcCategoryID = QStringLiteral("EcCategoryID");
+inline const QString kEcPriceLevelID = QStringLiteral("EcPriceLevelID");
+inline const QString kExtFilterValue = QStringLiteral("ExtFilterValue");
+inline const QString kCompUnitPrice = QStringLiteral("CompUnitPrice");
+inline const QString kUserID = QStringLiteral("UserID");
 } // namespace Fields
+
+inline constexpr int kExtFilterValueSize = 10;
 
 // ecitemtypeid, EcModuleID, Name, type (null for a plain item type), Active.
 QList<FieldDef> ItemTypeFields();
 
-// The module's item types by id; 1101 unless the caller is a user of a cash register of it.
+// The module's item types by id; 1101 unless the caller is a user of a cash register of it or a
+// system administrator.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItemTypes{kCoClass, "GetEcItemTypes", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetEcItemTypes};
+// Every other operation: 197 unless the caller is a system administrator.
+// Modules by name: EcModuleID, Name, EcItemTypeID, StatusEcItemTypeID, Settings, Active.
+inline constexpr FacadeOp<FacadeDataSet()> GetEcModules{kCoClass, "GetEcModules", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcModule{kCoClass, "GetEcModule", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewEcModule{kCoClass, "GetNewEcModule", Read};
+// The id of the saved row (a new one's as numbered); 1382 for an item type of another module.
+inline constexpr FacadeOp<int(FacadeDelta modules)> SaveEcModule{kCoClass, "SaveEcModule", Write};
+
+// Cash registers by name: EcCashRegID, EcModuleID, Name, UnitID, EcModuleProfileID, ReceiptSerie,
+// InvoiceSerie, InvoiceBasisSerie, LastNumber1 to 3.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetCashRegisters{kCoClass, "GetCashRegisters", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegister{kCoClass, "GetCashRegister", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewCashRegister{kCoClass, "GetNewCashRegister", Read};
+// The id of the saved row. A new register without a unit gets the caller's; 1384 for a series
+// outside 1 to 3, 1382 for a profile of another module, 1380 for deleting a register with
+// sessions.
+inline constexpr FacadeOp<int(FacadeDelta cashRegisters)> SaveCashRegister{kCoClass, "SaveCashRegister", Write};
+// The module's profiles by name: EcModuleProfileID, Name.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcModuleProfiles{kCoClass, "GetEcModuleProfiles", Read};
+
+// Economy units by sort order and name: EcUnitID, EcModuleID, Name, Active, SortOrder,
+// EcCategoryID, EcPriceLevelID, ExtFilterValue (null for none).
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnits{kCoClass, "GetEcUnits", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecUnitId)> GetEcUnit{kCoClass, "GetEcUnit", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewEcUnit{kCoClass, "GetNewEcUnit", Read};
+// The id of the saved row; 1382 for an article list or price of another module, 1381 for
+// deleting a unit of a cash register or of a receipt.
+inline constexpr FacadeOp<int(FacadeDelta ecUnits)> SaveEcUnit{kCoClass, "SaveEcUnit", Write};
+// Article lists by name: EcCategoryID, Name.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcCategories{kCoClass, "GetEcCategories", Read};
+// Reimbursement unit prices by name: EcPriceLevelID, Name, CompUnitPrice.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcPriceLevels{kCoClass, "GetEcPriceLevels", Read};
+
+// The economy units of a cash register by name: EcUnitID, Name.
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterEcUnits{kCoClass, "GetCashRegisterEcUnits",
+                                                                                 Read};
+// 1383 for no such register or unit, 1382 for a unit of another module; linking twice is one link.
+inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> AddEcUnitToCashRegister{
+    kCoClass, "AddEcUnitToCashRegister", Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int ecUnitId)> RemoveEcUnitFromCashRegister{
+    kCoClass, "RemoveEcUnitFromCashRegister", Write};
+
+// The users of a cash register by name: UserID, Name, Title, Initial, UserName, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterUsers{kCoClass, "GetCashRegisterUsers", Read};
+// 1383 for no such register or user; adding twice is one link.
+inline constexpr FacadeOp<void(int ecCashRegId, int userId)> AddCashRegisterUser{kCoClass, "AddCashRegisterUser",
+                                                                                 Write};
+inline constexpr FacadeOp<void(int ecCashRegId, int userId)> RemoveCashRegisterUser{kCoClass, "RemoveCashRegisterUser",
+                                                                                    Write};
+
+// The responsible care providers of an economy unit by name: UserID, Name.
+inline constexpr FacadeOp<FacadeDataSet(int ecUnitId)> GetEcUnitOwners{kCoClass, "GetEcUnitOwners", Read};
+// 1383 for no such unit or user; adding twice is one link.
+inline constexpr FacadeOp<void(int ecUnitId, int userId)> AddEcUnitOwner{kCoClass, "AddEcUnitOwner", Write};
+inline constexpr FacadeOp<void(int ecUnitId, int userId)> RemoveEcUnitOwner{kCoClass, "RemoveEcUnitOwner", Write};
+// The care units tied to an economy unit by name: UnitID, Name.
+inline constexpr FacadeOp<FacadeDataSet(int ecUnitId)> GetEcUnitQorUnits{kCoClass, "GetEcUnitQorUnits", Read};
+// 1383 for no such economy unit or care unit; tying twice is one link.
+inline constexpr FacadeOp<void(int ecUnitId, int unitId)> AddEcUnitQorUnit{kCoClass, "AddEcUnitQorUnit", Write};
+inline constexpr FacadeOp<void(int ecUnitId, int unitId)> RemoveEcUnitQorUnit{kCoClass, "RemoveEcUnitQorUnit", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetEcItemTypes,      GetEcModules,           GetEcModule,           GetNewEcModule,
+    SaveEcModule,        GetCashRegisters,       GetCashRegister,       GetNewCashRegister,
+    SaveCashRegister,    GetEcModuleProfiles,    GetEcUnits,            GetEcUnit,
+    GetNewEcUnit,        SaveEcUnit,             GetEcCategories,       GetEcPriceLevels,
+    GetCashRegisterEcUnits, AddEcUnitToCashRegister, RemoveEcUnitFromCashRegister,
+    GetCashRegisterUsers, AddCashRegisterUser,   RemoveCashRegisterUser,
+    GetEcUnitOwners,     AddEcUnitOwner,         RemoveEcUnitOwner,     GetEcUnitQorUnits,
+    AddEcUnitQorUnit,    RemoveEcUnitQorUnit};
 
 } // namespace qor::EcAdminFacade

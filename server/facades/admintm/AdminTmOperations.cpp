@@ -114,18 +114,6 @@ void RequireAdminOfUnit(const CallContext& context, int unitId)
         throw FacadeError(kAdminRightsRequiredCode);
 }
 
-// The keys of the rows the delta deletes.
-QList<qint64> DeletedKeys(const DataSet& delta, const QString& keyField)
-{
-    const int index = delta.FieldByName(keyField).Index();
-    QList<qint64> keys;
-    for (const DeltaRow& row : delta.DeltaRows()) {
-        if (row.status == RowStatus::Deleted)
-            keys.append(ToPublic(FieldType::Integer, row.originals[index]).toLongLong());
-    }
-    return keys;
-}
-
 // The delta's rows as they are now and as they were read: every unit they name.
 void RequireAdminOfOwners(const CallContext& context, const DataSet& delta, const QString& ownerField)
 {
@@ -145,7 +133,7 @@ QCborArray PlannerCodes(CallContext& context, const QString& where)
 int SaveTmCodes(CallContext& context, DataSet& codes)
 {
     RequireAdminRights(context);
-    for (const qint64 codeId : DeletedKeys(codes, QStringLiteral("TmCodeID"))) {
+    for (const qint64 codeId : DeletedKeysOf(codes, QStringLiteral("TmCodeID"))) {
         const Bindings code{{QStringLiteral("code"), codeId}};
         if (Exists(context, QStringLiteral("SELECT 1 FROM tm_items WHERE tm_code_id = :code"), code)
             || Exists(context, QStringLiteral("SELECT 1 FROM tm_slots WHERE tm_code_id = :code"), code)
@@ -225,7 +213,7 @@ void UnshareResource(CallContext& context, int unitId, int resourceId)
 int SaveResources(CallContext& context, DataSet& resources)
 {
     RequireAdminOfOwners(context, resources, QStringLiteral("OwnedBy"));
-    for (const qint64 resourceId : DeletedKeys(resources, QStringLiteral("TmResourceID"))) {
+    for (const qint64 resourceId : DeletedKeysOf(resources, QStringLiteral("TmResourceID"))) {
         const Bindings resource{{QStringLiteral("resource"), resourceId}};
         if (Exists(context, QStringLiteral("SELECT 1 FROM tm_items WHERE tm_resource_id = :resource"), resource)
             || Exists(context, QStringLiteral("SELECT 1 FROM tm_periods WHERE tm_resource_id = :resource"), resource)
@@ -294,7 +282,7 @@ int WaitListOwner(CallContext& context, int waitListId)
 // A waiting list goes with its categories and further units, never with its entries.
 void ClearDeletedWaitLists(CallContext& context, const DataSet& lists)
 {
-    for (const qint64 listId : DeletedKeys(lists, QStringLiteral("TmWaitListID"))) {
+    for (const qint64 listId : DeletedKeysOf(lists, QStringLiteral("TmWaitListID"))) {
         const Bindings list{{QStringLiteral("list"), listId}};
         if (Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_entries WHERE tm_wait_list_id = :list"), list))
             throw FacadeError(kTmWaitListInUseCode);

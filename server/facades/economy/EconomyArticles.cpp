@@ -48,7 +48,7 @@ const QStringList kArticleListTables = {
 
 const QString kUnitColumns =
     QStringLiteral("SELECT e.ec_unit_id AS EcUnitID, e.name AS EcUnitName, e.ec_contract_id AS EcContractID, "
-                   "c.name AS EcContractName, NULL AS EcPriceLevelID, e.ec_category_id AS EcCategoryID, "
+                   "c.name AS EcContractName, e.ec_price_level_id AS EcPriceLevelID, e.ec_category_id AS EcCategoryID, "
                    "e.ext_filter_value AS ExtFilterValue FROM ec_units e "
                    "LEFT JOIN ec_contracts c ON c.ec_contract_id = e.ec_contract_id ");
 

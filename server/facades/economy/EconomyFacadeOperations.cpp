@@ -1,6 +1,7 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
+#include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyStore.h"
 
@@ -55,6 +56,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSessionSums, Transactions::SessionSums);
     dispatcher.Register(GetPeriodSums, Transactions::PeriodSums);
     RegisterEconomyArticleOperations(dispatcher);
+    RegisterEconomyAdminOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

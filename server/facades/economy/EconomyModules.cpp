@@ -57,7 +57,8 @@ FacadeDataSet EconomyModules::Modules(CallContext& context)
 
 FacadeDataSet EconomyModules::ItemTypes(CallContext& context, int ecModuleId)
 {
-    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
+        EconomyRights::RequireEcModuleUser(context, ecModuleId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT ec_item_type_id AS ecitemtypeid, ec_module_id AS EcModuleID, "
                                                 "name AS Name, type, active AS Active FROM ec_item_types "
                                                 "WHERE ec_module_id = :module ORDER BY ec_item_type_id"));

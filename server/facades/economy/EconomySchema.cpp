@@ -1,3 +1,4 @@
+#include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyStore.h"
 
@@ -149,7 +150,8 @@ QList<Migration> EconomyMigrations()
                             "invoice states and events; priced articles"),
              kArticleLineTables,
              {}},
-            EconomyArticleMigration()};
+            EconomyArticleMigration(),
+            EconomyAdminMigration()};
 }
 
 } // namespace qor

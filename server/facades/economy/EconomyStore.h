@@ -47,6 +47,7 @@ FacadeDataSet UnitCashRegisters(CallContext& context, int unitId);
 FacadeDataSet CommonSettings(CallContext& context, int ecModuleId);
 FacadeDataSet CodeRules(CallContext& context, int ecModuleId);
 FacadeDataSet Modules(CallContext& context);
+// 1101 unless the caller is a user of a cash register of the module or a system administrator.
 FacadeDataSet ItemTypes(CallContext& context, int ecModuleId);
 // Active agreements by name; an addressId above 0 keeps those with that company.
 FacadeDataSet Contracts(CallContext& context, int ecModuleId, int addressId);

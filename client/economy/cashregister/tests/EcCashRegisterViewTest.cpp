@@ -1,11 +1,14 @@
 #include "CashRegisterWorld.h"
+#include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
+#include "EditCashRegister.h"
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
 #include "EcClientFacade.h"
 #include "EcPaymentType.h"
 #include "EmbeddedFacadeFixture.h"
+#include "Session.h"
 #include "EconomyFunctions.h"
 #include "FirstPrintoutList.h"
 #include "FrameSetFacadeOperations.h"
@@ -35,6 +38,7 @@
 #include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -98,6 +102,25 @@ protected:
             m_view->LoadUserSettings(*userItem);
         m_view->InitializeFrame();
         return m_view;
+    }
+
+    // The view opened on one cash register of the clinic by its command, not yet initialized.
+    TfrmeconomyOverView* CashRegisterView(int ecCashRegId, const QString& name, const QString& moduleName = {})
+    {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
+        command.SetCommand(TModuleCommand::mcOverView);
+        TZVParamList& params = command.ParamCommand().ParamList();
+        params.AddParam(QStringLiteral("Name"), QStringLiteral("CashRegister"));
+        params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_clinic));
+        params.AddParam(QStringLiteral("EcCashRegID"), QString::number(ecCashRegId));
+        params.AddParam(QStringLiteral("EcCashRegName"), name);
+        if (!moduleName.isEmpty())
+            params.AddParam(QStringLiteral("EcModuleName"), moduleName);
+        auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
+        m_view = view;
+        view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+        return view;
     }
 
     static QStringList Column(const QTreeWidget& grid, int column)
@@ -211,17 +234,7 @@ TEST_P(EcCashRegisterViewTest, MissingConfigurationOrAccessClosesTheViewWithItsM
 
 TEST_P(EcCashRegisterViewTest, ACashRegisterTheUserMayNotUseAtTheUnitIsRefused)
 {
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
-    command.SetCommand(TModuleCommand::mcOverView);
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("Name"), QStringLiteral("CashRegister"));
-    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_clinic));
-    params.AddParam(QStringLiteral("EcCashRegID"), QString::number(m_deskS));
-    params.AddParam(QStringLiteral("EcCashRegName"), QStringLiteral(" Desk S "));
-    auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
-    m_view = view;
-    view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+    TfrmeconomyOverView* view = CashRegisterView(m_deskS, QStringLiteral(" Desk S "));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     view->InitializeFrame();
@@ -231,6 +244,36 @@ TEST_P(EcCashRegisterViewTest, ACashRegisterTheUserMayNotUseAtTheUnitIsRefused)
     EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Open cash register"));
     EXPECT_EQ(dialogs.Calls().front().text,
               QStringLiteral("You do not have access to selected cash register Desk S at current unit."));
+}
+
+// A system administrator makes "Desk 3" in the console and gives it to anna with the unit
+// Reception; anna opens it at Norrby.
+TEST_P(EcCashRegisterViewTest, ACashRegisterMadeInTheConsoleOpensAtTheCashRegisterView)
+{
+    const int admin = Id(QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES ('admin', "
+                                        "'x', TRUE) RETURNING user_id"));
+    const QString adminTicket = OpenSession(admin, m_norrby, kSystemAdminLevel);
+    test::OnNextModal<TFormEditCashReg>([](TFormEditCashReg& dialog) {
+        dialog.EditName->setText(QStringLiteral("Desk 3"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(EditCashRegister(0, adminTicket, kEmbeddedServerName, true, m_clinic));
+    const int desk3 = Id(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = 'Desk 3'"));
+    const FacadeSession console{kEmbeddedServerName, adminTicket, m_norrby};
+    FacadeProxy::Call(console, EcAdminFacade::AddCashRegisterUser, desk3, m_annaUserId);
+    FacadeProxy::Call(console, EcAdminFacade::AddEcUnitToCashRegister, desk3, m_reception);
+    m_module->LoadCashRegisterList();
+
+    TfrmeconomyOverView* view = CashRegisterView(desk3, QStringLiteral("Desk 3"), QStringLiteral("Clinic"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->InitializeFrame();
+    EXPECT_TRUE(dialogs.Calls().empty());
+    EXPECT_TRUE(view->Opened());
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_EQ(view->Session().EcCashRegID, desk3);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 3 Open"));
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Reception")}));
 }
 
 TEST_P(EcCashRegisterViewTest, TypingSearchesTheArticleListAndEscapeResetsIt)

@@ -1,0 +1,318 @@
+#include "CashRegisterNodes.h"
+
+#include "CashRegisterUsers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DialogService.h"
+#include "EcAdminCoClass.h"
+#include "EcAdminFacade.h"
+#include "EcUnitLinkNodes.h"
+#include "EditCashRegister.h"
+#include "EditEcUnit.h"
+#include "MessageDialogs.h"
+#include "SnapinItems.h"
+#include "ZVAddItems.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QListWidget>
+
+namespace qor {
+
+using namespace EcAdminFacade::Fields;
+
+namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TZVEconomyModule", text);
+}
+
+// Levels from a node to its application node.
+constexpr int kRootToModule = 1;
+constexpr int kRecordToModule = 2;
+constexpr int kUnitsOfRegisterToModule = 3;
+
+void ListNode(TZVScopeItem& node, const QString& text, QMenu* menu, int image)
+{
+    node.SetHasChildren(true);
+    node.SetText(text);
+    node.ContextMenu = menu;
+    node.Columns = {{Translated("Name"), 250}};
+    if (image >= 0) {
+        node.SetImageIndex(image);
+        node.SetOpenImageIndex(image);
+    }
+    node.Update();
+}
+
+bool Confirmed(const QString& question, const QString& name)
+{
+    return ShowMessageDlg(question.arg(name), MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
+}
+
+void ShowInUse(const QString& name)
+{
+    ShowMessageDlg(Translated("%1 is in use and can not be deleted.").arg(name), MsgDlgType::mtCustom, mbOK);
+}
+
+// Reads one record and saves it deleted; false when the save was refused. Other failures pass.
+template <typename Read, typename Save>
+bool DeleteRecord(const TZVScopeItem& node, const Read& read, const Save& save, int id)
+{
+    const TRemoteFacade facade = CoEcAdmin::CreateRemote(node.GetServerName());
+    const FacadeDataSet row = facade.Call(node.GetSessionTicket(), read, id);
+    if (row->RecordCount() != 1)
+        return false;
+    row->First();
+    row->Delete();
+    try {
+        facade.Call(node.GetSessionTicket(), save, FacadeDelta(*row));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The unit caption of the application: its word, explained when it is its own.
+QString UnitCaption(const TEcModuleItem& module)
+{
+    return CashRegisterUnitCaption(module.Settings()->EcUnitCaption(), true);
+}
+
+// Runs a node command; a failure is shown and answers false.
+template <typename Command> bool Shown(const Command& command)
+{
+    try {
+        return command();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+        return false;
+    }
+}
+
+} // namespace
+
+// --- cash registers
+
+TEcCashRegisterRootItem::TEcCashRegisterRootItem(TScopeItems& collection) : TEcScopeItem(collection)
+{
+    ListNode(*this, Translated("Cashregister"), EconomyModuleOf(*this).PMEcGeneral.get(), kImageCashRegister);
+}
+
+void TEcCashRegisterRootItem::Populate()
+{
+    const FacadeDataSet registers = CoEcAdmin::CreateRemote(GetServerName())
+                                        .Call(GetSessionTicket(), EcAdminFacade::GetCashRegisters,
+                                              EcModuleAbove(*this, kRootToModule).EcModuleID());
+    for (registers->First(); !registers->Eof(); registers->Next())
+        ScopeItems().Add<TEcCashRegisterItem>(registers->FieldByName(kEcCashRegID).AsInteger(),
+                                              registers->FieldByName(kName).AsString());
+}
+
+void TEcCashRegisterRootItem::NewItem()
+{
+    EditCashRegister(0, GetSessionTicket(), GetServerName(), true, EcModuleAbove(*this, kRootToModule).EcModuleID());
+    Refresh();
+}
+
+TEcCashRegisterItem::TEcCashRegisterItem(TScopeItems& collection, int ecCashRegId, const QString& name)
+    : TZVScopeItem(collection), m_ecCashRegId(ecCashRegId)
+{
+    ListNode(*this, name, nullptr, kImageCashRegister);
+    OnScopeProperties = [this] { EditProperties(); };
+    OnScopeDelete = [this] { return DeleteRegister(); };
+}
+
+// The care units of the cash register join between its units and its users once they exist.
+void TEcCashRegisterItem::Populate()
+{
+    ScopeItems().Add<TEcUnitByCashRegRootItem>();
+    ScopeItems().Add<TZVUserRootInEcCashRegItem>().OwnerID = m_ecCashRegId;
+}
+
+void TEcCashRegisterItem::EditProperties()
+{
+    const bool saved = Shown([this] {
+        return EditCashRegister(m_ecCashRegId, GetSessionTicket(), GetServerName(), false,
+                                EcModuleAbove(*this, kRecordToModule).EcModuleID());
+    });
+    if (!saved)
+        return;
+    Update();
+    if (auto* list = dynamic_cast<TZVScopeItem*>(Parent()))
+        list->Refresh();
+}
+
+bool TEcCashRegisterItem::DeleteRegister()
+{
+    if (!Confirmed(Translated("Do you want to delete %1 ?"), Text()))
+        return false;
+    const bool deleted = Shown([this] {
+        if (DeleteRecord(*this, EcAdminFacade::GetCashRegister, EcAdminFacade::SaveCashRegister, m_ecCashRegId))
+            return true;
+        ShowInUse(Text());
+        return false;
+    });
+    if (!deleted)
+        Refresh();
+    return deleted;
+}
+
+// --- economy units
+
+TEcUnitRootItem::TEcUnitRootItem(TScopeItems& collection) : TEcScopeItem(collection)
+{
+    const auto* module = dynamic_cast<const TEcModuleItem*>(Parent());
+    ListNode(*this, module ? UnitCaption(*module) : QString(), EconomyModuleOf(*this).PMNewEcUnit.get(), -1);
+}
+
+// The inactive units join first once their list exists.
+void TEcUnitRootItem::Populate()
+{
+    const FacadeDataSet units = CoEcAdmin::CreateRemote(GetServerName())
+                                    .Call(GetSessionTicket(), EcAdminFacade::GetEcUnits,
+                                          EcModuleAbove(*this, kRootToModule).EcModuleID());
+    for (units->First(); !units->Eof(); units->Next()) {
+        if (units->FieldByName(kActive).AsBoolean())
+            ScopeItems().Add<TEcUnitItem>(units->FieldByName(kEcUnitID).AsInteger(), units->FieldByName(kName).AsString(),
+                                          units->FieldByName(kExtFilterValue).AsString());
+    }
+}
+
+void TEcUnitRootItem::NewItem()
+{
+    const TEcModuleItem& module = EcModuleAbove(*this, kRootToModule);
+    int ecUnitId = 0;
+    EditEcUnit(ecUnitId, GetSessionTicket(), GetServerName(), true, module.EcModuleID(), module.Settings());
+    Refresh();
+}
+
+TEcUnitItem::TEcUnitItem(TScopeItems& collection, int ecUnitId, const QString& name, const QString& extFilterValue)
+    : TZVScopeItem(collection), m_ecUnitId(ecUnitId), m_extFilterValue(extFilterValue)
+{
+    ListNode(*this, name, nullptr, -1);
+    OnScopeProperties = [this] { EditProperties(); };
+    OnScopeDelete = [this] { return DeleteUnit(); };
+}
+
+// The items by the unit's filter join after these once they exist.
+void TEcUnitItem::Populate()
+{
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitQorUnitsKind());
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitOwnersKind());
+}
+
+void TEcUnitItem::EditProperties()
+{
+    const TEcModuleItem& module = EcModuleAbove(*this, kRecordToModule);
+    int ecUnitId = m_ecUnitId;
+    if (EditEcUnit(ecUnitId, GetSessionTicket(), GetServerName(), false, module.EcModuleID(), module.Settings()))
+        Update();
+    if (auto* list = dynamic_cast<TZVScopeItem*>(Parent()))
+        list->Refresh();
+}
+
+bool TEcUnitItem::DeleteUnit()
+{
+    if (!Confirmed(Translated("Do you want to delete %1 ?"), Text()))
+        return false;
+    const bool removed = Shown([this] {
+        if (DeleteRecord(*this, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit, m_ecUnitId))
+            return true;
+        const TRemoteFacade facade = CoEcAdmin::CreateRemote(GetServerName());
+        const FacadeDataSet row = facade.Call(GetSessionTicket(), EcAdminFacade::GetEcUnit, m_ecUnitId);
+        if (row->RecordCount() != 1)
+            return false;
+        row->First();
+        if (!row->FieldByName(kActive).AsBoolean()) {
+            ShowInUse(Text());
+            return false;
+        }
+        if (!Confirmed(Translated("%1 is in use. Do you want to inactivate instead ?"), Text()))
+            return false;
+        row->Edit();
+        row->FieldByName(kActive).SetAsBoolean(false);
+        row->Post();
+        facade.Call(GetSessionTicket(), EcAdminFacade::SaveEcUnit, FacadeDelta(*row));
+        return true;
+    });
+    if (!removed)
+        Refresh();
+    return removed;
+}
+
+// --- the units of a cash register
+
+TEcUnitByCashRegRootItem::TEcUnitByCashRegRootItem(TScopeItems& collection) : TEcScopeItem(collection)
+{
+    ListNode(*this, UnitCaption(EcModuleAbove(*this, kUnitsOfRegisterToModule)), EconomyModuleOf(*this).PMEcGeneral.get(),
+             -1);
+}
+
+int TEcUnitByCashRegRootItem::CashRegisterID() const
+{
+    const auto* cashRegister = dynamic_cast<const TEcCashRegisterItem*>(Parent());
+    return cashRegister ? cashRegister->EcCashRegID() : 0;
+}
+
+void TEcUnitByCashRegRootItem::Populate()
+{
+    const FacadeDataSet units =
+        CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), EcAdminFacade::GetCashRegisterEcUnits, CashRegisterID());
+    for (units->First(); !units->Eof(); units->Next())
+        ScopeItems().Add<TEcUnitByCashRegItem>(units->FieldByName(kEcUnitID).AsInteger(), units->FieldByName(kName).AsString());
+}
+
+void TEcUnitByCashRegRootItem::NewItem()
+{
+    Shown([this] {
+        const QString ticket = GetSessionTicket();
+        const TRemoteFacade facade = CoEcAdmin::CreateRemote(GetServerName());
+        const FacadeDataSet units =
+            facade.Call(ticket, EcAdminFacade::GetEcUnits, EcModuleAbove(*this, kUnitsOfRegisterToModule).EcModuleID());
+        const FacadeDataSet linked = facade.Call(ticket, EcAdminFacade::GetCashRegisterEcUnits, CashRegisterID());
+        TZVAddItems picker(QStringLiteral("ZVAddItemList"), Translated("Add cash register unit"),
+                           Translated("Cash register units"), QApplication::activeWindow());
+        TNamedIds active;
+        for (units->First(); !units->Eof(); units->Next()) {
+            if (units->FieldByName(kActive).AsBoolean())
+                active.append({units->FieldByName(kName).AsString(), units->FieldByName(kEcUnitID).AsInteger()});
+        }
+        picker.Offer(active, NamedIdsOf(*linked, kName, kEcUnitID));
+        if (picker.exec() != QDialog::Accepted)
+            return false;
+        for (const TNamedId& unit : picker.Selected())
+            facade.Call(ticket, EcAdminFacade::AddEcUnitToCashRegister, CashRegisterID(), unit.id);
+        return true;
+    });
+    Refresh();
+}
+
+TEcUnitByCashRegItem::TEcUnitByCashRegItem(TScopeItems& collection, int ecUnitId, const QString& name)
+    : TZVScopeItem(collection), m_ecUnitId(ecUnitId)
+{
+    ListNode(*this, name, nullptr, -1);
+    OnScopeDelete = [this] { return Unlink(); };
+}
+
+void TEcUnitByCashRegItem::Populate()
+{
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitQorUnitsKind());
+    ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitOwnersKind());
+}
+
+bool TEcUnitByCashRegItem::Unlink()
+{
+    return Shown([this] {
+        const auto* list = dynamic_cast<const TZVScopeItem*>(Parent());
+        const auto* cashRegister = list ? dynamic_cast<const TEcCashRegisterItem*>(list->Parent()) : nullptr;
+        if (!cashRegister)
+            return false;
+        CoEcAdmin::CreateRemote(GetServerName())
+            .Call(GetSessionTicket(), EcAdminFacade::RemoveEcUnitFromCashRegister, cashRegister->EcCashRegID(), m_ecUnitId);
+        return true;
+    });
+}
+
+} // namespace qor

@@ -1,0 +1,148 @@
+#include "EconomyNodes.h"
+
+#include "CashRegisterNodes.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EcAdminCoClass.h"
+#include "EcAdminFacade.h"
+#include "EditEcModule.h"
+#include "SnapinItems.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+#include <stdexcept>
+
+namespace qor {
+
+using namespace EcAdminFacade::Fields;
+
+namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TZVEconomyModule", text);
+}
+
+std::unique_ptr<QMenu> NewMenu(const QString& name, QAction*& item, const QString& itemName, QObject* owner)
+{
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(name);
+    item = menu->addAction(Translated("New"));
+    item->setObjectName(itemName);
+    item->setToolTip(Translated("New"));
+    QObject::connect(item, &QAction::triggered, owner, [item] { TZVEconomyModule::miNewClick(item); });
+    return menu;
+}
+
+} // namespace
+
+TZVEconomyModule::TZVEconomyModule()
+    : PMEconomy(NewMenu(QStringLiteral("PMEconomy"), miNew, QStringLiteral("miNew"), this)),
+      PMEcGeneral(NewMenu(QStringLiteral("PMEcGeneral"), NewGeneral, QStringLiteral("NewGeneral"), this)),
+      PMNewEcUnit(NewMenu(QStringLiteral("PMNewEcUnit"), NewEcUnit, QStringLiteral("NewEcUnit"), this))
+{
+}
+
+TZVEconomyModule::~TZVEconomyModule() = default;
+
+void TZVEconomyModule::miNewClick(const QAction* sender)
+{
+    auto* node = dynamic_cast<TEcScopeItem*>(MenuTagOf(sender).node);
+    if (!node)
+        return;
+    try {
+        node->NewItem();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+TZVEcRootItem::TZVEcRootItem(TScopeItems& collection)
+    : TEcScopeItem(collection), m_module(std::make_unique<TZVEconomyModule>())
+{
+    SetHasChildren(true);
+    SetText(Translated("Economy applications"));
+    ContextMenu = m_module->PMEconomy.get();
+    Columns = {{Translated("Name"), 250}};
+    Update();
+}
+
+TZVEcRootItem::~TZVEcRootItem()
+{
+    // The nodes below use the menus until they go.
+    DeleteChildren();
+}
+
+void TZVEcRootItem::Populate()
+{
+    const FacadeDataSet modules = CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), EcAdminFacade::GetEcModules);
+    for (modules->First(); !modules->Eof(); modules->Next())
+        ScopeItems().Add<TEcModuleItem>(modules->FieldByName(kEcModuleID).AsInteger(), modules->FieldByName(kName).AsString(),
+                                        modules->FieldByName(kMainEcItemTypeID).AsInteger(),
+                                        modules->FieldByName(kSettings).AsString());
+}
+
+void TZVEcRootItem::NewItem()
+{
+    int ecModuleId = 0;
+    EditEcModule(ecModuleId, GetSessionTicket(), GetServerName(), true);
+    Refresh();
+}
+
+TZVEconomyModule& EconomyModuleOf(const TScopeItem& node)
+{
+    for (const TScopeItem* above = &node; above; above = above->Parent()) {
+        if (const auto* root = dynamic_cast<const TZVEcRootItem*>(above))
+            return root->Module();
+    }
+    throw std::logic_error("an economy node outside the economy tree");
+}
+
+TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QString& name, int mainEcItemTypeId,
+                             const QString& storedSettings)
+    : TZVScopeItem(collection), m_ecModuleId(ecModuleId), m_mainEcItemTypeId(mainEcItemTypeId),
+      m_settings(EcModuleSettingsOf(storedSettings))
+{
+    SetHasChildren(true);
+    SetText(name);
+    OnScopeProperties = [this] { EditProperties(); };
+    Columns = {{Translated("Name"), 250}};
+    DefaultEcModuleSettings(*m_settings);
+    m_applicationType = m_settings->ApplicationType();
+    Update();
+}
+
+// The catalogue branches of the application join here in their order once they exist: code
+// systems, patient code systems, item types and items, articles, combined articles, article
+// lists, payment items, reports, file exports, agreements (SWEPRIVATE only), application
+// profiles, reimbursement unit prices, fee calculations, summation types.
+void TEcModuleItem::Populate()
+{
+    ScopeItems().Add<TEcUnitRootItem>();
+    ScopeItems().Add<TEcCashRegisterRootItem>();
+}
+
+void TEcModuleItem::EditProperties()
+{
+    int ecModuleId = m_ecModuleId;
+    if (!EditEcModule(ecModuleId, GetSessionTicket(), GetServerName(), false))
+        return;
+    Update();
+    if (auto* root = dynamic_cast<TZVScopeItem*>(Parent()))
+        root->Refresh();
+}
+
+const TEcModuleItem& EcModuleAbove(const TScopeItem& node, int levels)
+{
+    const TScopeItem* above = &node;
+    for (int level = 0; level < levels && above; ++level)
+        above = above->Parent();
+    auto* module = dynamic_cast<const TEcModuleItem*>(above);
+    if (!module)
+        throw std::logic_error("no economy application above the node");
+    return *module;
+}
+
+} // namespace qor

@@ -1,0 +1,261 @@
+#include "AdminServerWorld.h"
+#include "AdminViewLoader.h"
+#include "CashRegisterNodes.h"
+#include "CashRegisterUsers.h"
+#include "ComputerModule.h"
+#include "ComputerRootModule.h"
+#include "EcUnitLinkNodes.h"
+#include "EditCashRegister.h"
+#include "EditEcModule.h"
+#include "EditEcUnit.h"
+#include "ModalDialogs.h"
+#include "ScreenshotInk.h"
+#include "ScriptedDialogs.h"
+#include "SnapinConsole.h"
+#include "SqlQuery.h"
+#include "ZVAddItems.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// The node's children, built on its first expansion.
+QStringList ChildTexts(TScopeItem& node)
+{
+    if (auto* above = dynamic_cast<TZVScopeItem*>(&node); above && !above->Expanded()) {
+        above->Populate();
+        above->SetExpanded(true);
+    }
+    QStringList texts;
+    for (int i = 0; i < node.ScopeItems().Count(); ++i)
+        texts.append(node.ScopeItems().At(i).Text());
+    return texts;
+}
+
+// The economy branch of the logged-in demo server: "Ekonomi Norrby" whose unit word is
+// "Mottagning", with the unit "Mottagning Norrby" and the cash register "Kassa 1" that has it.
+class EconomyTreeTest : public ::testing::Test {
+protected:
+    template <typename Node = TZVScopeItem> Node& Child(TScopeItem& parent, const QString& text)
+    {
+        auto* above = dynamic_cast<TZVScopeItem*>(&parent);
+        if (above && !above->Expanded()) {
+            above->Populate();
+            above->SetExpanded(true);
+        }
+        auto* node = above ? dynamic_cast<Node*>(above->FindChild(text)) : nullptr;
+        if (!node)
+            throw std::runtime_error("no node " + text.toStdString());
+        return *node;
+    }
+    TZVScopeItem& Root() { return Child(m_world.LoggedInServer(), QStringLiteral("Economy applications")); }
+    TEcModuleItem& Module() { return Child<TEcModuleItem>(Root(), QStringLiteral("Ekonomi Norrby")); }
+    TEcCashRegisterRootItem& Registers() { return Child<TEcCashRegisterRootItem>(Module(), QStringLiteral("Cashregister")); }
+    TEcUnitRootItem& Units() { return Child<TEcUnitRootItem>(Module(), kUnitCaption); }
+    TEcUnitByCashRegRootItem& UnitsOfKassa1()
+    {
+        return Child<TEcUnitByCashRegRootItem>(Child(Registers(), QStringLiteral("Kassa 1")), kUnitCaption);
+    }
+
+    void TriggerNew(TZVScopeItem& node)
+    {
+        ASSERT_NE(node.ContextMenu, nullptr);
+        ASSERT_EQ(node.ContextMenu->actions().size(), 1);
+        EXPECT_EQ(node.ContextMenu->actions().at(0)->text(), "New");
+        SetMenuTag(*node.ContextMenu, {&node, {}});
+        node.ContextMenu->actions().at(0)->trigger();
+    }
+
+    QVariant Stored(const QString& sql, const QString& name)
+    {
+        return SqlQuery(m_world.Db(), sql).Bind(QStringLiteral("name"), name).ExecScalar();
+    }
+
+    const QString kUnitCaption = QStringLiteral("Mottagning (Cash register unit)");
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
+{
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby"}));
+    EXPECT_EQ(Module().ApplicationType(), "STANDARD");
+    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister"}));
+    EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
+    EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
+    EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
+    TZVScopeItem& kassa = Child(Registers(), QStringLiteral("Kassa 1"));
+    EXPECT_EQ(ChildTexts(kassa), QStringList({kUnitCaption, "Users"}));
+    auto& users = Child<TZVUserRootInEcCashRegItem>(kassa, QStringLiteral("Users"));
+    users.Populate();
+    ASSERT_EQ(users.ResultItems().Count(), 1);
+    EXPECT_EQ(users.ResultItems().At(0).Text(), "Anna Lindqvist");
+    EXPECT_EQ(users.ResultItems().At(0).SubItems().value(1), "anna");
+    EXPECT_EQ(Registers().ImageIndex(), 18);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
+{
+    test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
+        dialog.EditName->setText(QStringLiteral("Tandvård"));
+        dialog.ComboBoxAppType->setCurrentText(QStringLiteral("SWEPRIVATE"));
+        dialog.accept();
+    });
+    TriggerNew(Root());
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård"}));
+    auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
+    EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
+    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister"}));
+
+    test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
+        EXPECT_EQ(dialog.EditName->text(), "Tandvård");
+        dialog.EditName->setText(QStringLiteral("Tandvård Norrby"));
+        dialog.accept();
+    });
+    dental.OnScopeProperties();
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård Norrby"}));
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, ANewCashRegisterIsSavedWithItsSeriesAndListed)
+{
+    test::OnNextModal<TFormEditCashReg>([](TFormEditCashReg& dialog) {
+        EXPECT_EQ(dialog.ComboBoxCash->currentText(), "Number series 1");
+        EXPECT_EQ(dialog.cxDBMaskEditSerie1->text(), "0");
+        dialog.EditName->setText(QStringLiteral("Kassa 2"));
+        dialog.ComboBoxInvoice->setCurrentIndex(2);
+        dialog.cxDBMaskEditSerie2->setText(QStringLiteral("500"));
+        emit dialog.cxDBMaskEditSerie2->textEdited(QStringLiteral("500"));
+        dialog.accept();
+    });
+    TriggerNew(Registers());
+    EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1", "Kassa 2"}));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT invoice_serie FROM ec_cash_registers WHERE name = :name"), "Kassa 2").toInt(), 3);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT last_number3 FROM ec_cash_registers WHERE name = :name"), "Kassa 2").toInt(), 500);
+    EXPECT_TRUE(Stored(QStringLiteral("SELECT ec_module_profile_id FROM ec_cash_registers WHERE name = :name"), "Kassa 2")
+                    .isNull());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, ACashRegisterWithSessionsStaysAndIsReportedInUse)
+{
+    TZVScopeItem& kassa = Child(Registers(), QStringLiteral("Kassa 1"));
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(kassa.OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls().at(0).text, "Do you want to delete Kassa 1 ?");
+    EXPECT_EQ(m_dialogs.Calls().at(1).text, "Kassa 1 is in use and can not be deleted.");
+    EXPECT_TRUE(Stored(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = :name"), "Kassa 1").isValid());
+}
+
+TEST_F(EconomyTreeTest, AUnitInUseIsInactivatedAndStaysWithItsCashRegister)
+{
+    TZVScopeItem& unit = Child(Units(), QStringLiteral("Mottagning Norrby"));
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    EXPECT_TRUE(unit.OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls().at(1).text, "Mottagning Norrby is in use. Do you want to inactivate instead ?");
+    EXPECT_FALSE(Stored(QStringLiteral("SELECT active FROM ec_units WHERE name = :name"), "Mottagning Norrby").toBool());
+    Units().Refresh();
+    EXPECT_TRUE(ChildTexts(Units()).isEmpty());
+    EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
+}
+
+TEST_F(EconomyTreeTest, AUnitIsUnlinkedFromACashRegisterAndLinkedAgainFromThePicker)
+{
+    TEcUnitByCashRegRootItem& units = UnitsOfKassa1();
+    EXPECT_TRUE(Child(units, QStringLiteral("Mottagning Norrby")).OnScopeDelete());
+    units.Refresh();
+    EXPECT_TRUE(ChildTexts(units).isEmpty());
+    EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"})) << "the unit itself stays";
+
+    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+        EXPECT_EQ(picker.windowTitle(), "Add cash register unit");
+        ASSERT_EQ(picker.SrcList().count(), 1);
+        picker.SrcList().item(0)->setSelected(true);
+        picker.accept();
+    });
+    TriggerNew(units);
+    EXPECT_EQ(ChildTexts(units), QStringList({"Mottagning Norrby"}));
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, AUnitsCareProvidersAndCareUnitsAreKeptUnderTheUnitOnly)
+{
+    TZVScopeItem& unit = Child(Units(), QStringLiteral("Mottagning Norrby"));
+    EXPECT_EQ(ChildTexts(unit), QStringList({"Tied Qor units", "Responsible care provider"}));
+    auto& owners = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Responsible care provider"));
+    auto& tied = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Tied Qor units"));
+    for (TEcUnitLinkRootItem* list : {&owners, &tied}) {
+        list->Populate();
+        list->SetExpanded(true);
+    }
+    EXPECT_EQ(test::ResultRowTexts(tied, QStringLiteral("|")), QStringList({"Vårdcentralen Norrby"}));
+    ASSERT_EQ(owners.ResultItems().Count(), 1);
+    EXPECT_EQ(owners.ResultItems().At(0).ImageIndex(), 4);
+
+    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+        ASSERT_GT(picker.SrcList().count(), 0);
+        for (int i = 0; i < picker.SrcList().count(); ++i)
+            EXPECT_NE(picker.SrcList().item(i)->text(), "Vårdcentralen Norrby") << "a tied unit is not offered";
+        picker.SrcList().item(0)->setSelected(true);
+        picker.accept();
+    });
+    TriggerNew(tied);
+    EXPECT_EQ(tied.ResultItems().Count(), 2);
+    tied.OnResultDelete(tied.ResultItems().At(0));
+    owners.OnResultDelete(owners.ResultItems().At(0));
+    EXPECT_EQ(tied.ResultItems().Count(), 1);
+    EXPECT_EQ(owners.ResultItems().Count(), 0);
+    EXPECT_FALSE(static_cast<bool>(owners.OnResultProperties)) << "the owner codes are not kept yet";
+
+    // Under the unit of a cash register the lists have no New and only point to the unit.
+    TZVScopeItem& ofKassa = Child(UnitsOfKassa1(), QStringLiteral("Mottagning Norrby"));
+    auto& tiedOfKassa = Child<TEcUnitLinkRootItem>(ofKassa, QStringLiteral("Tied Qor units"));
+    EXPECT_EQ(tiedOfKassa.ContextMenu, nullptr);
+    tiedOfKassa.Populate();
+    ASSERT_EQ(tiedOfKassa.ResultItems().Count(), 1);
+    m_dialogs.AnswerMessage(mrOk);
+    tiedOfKassa.OnResultProperties(tiedOfKassa.ResultItems().At(0));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().at(0).text, "Edit Qor Unit codes from the cash register main node under application");
+}
+
+// The console on the economy units of the demo application, saved as economy-tree.png.
+TEST_F(EconomyTreeTest, TheConsoleShowsTheEconomyTree)
+{
+    TAdminViewLoader views(QStringLiteral("/nonexistent/libqoradminx.so"));
+    TSnapinConsole console(m_world.Snapin(), views);
+    console.setWindowTitle("Qor Administration");
+    QTreeWidget* tree = console.ScopeTree();
+    TZVComputerItem& server = m_world.LoggedInServer();
+    for (TScopeItem* node : {static_cast<TScopeItem*>(&m_world.Root()), static_cast<TScopeItem*>(&server),
+                             static_cast<TScopeItem*>(&Root()), static_cast<TScopeItem*>(&Module()),
+                             static_cast<TScopeItem*>(&Registers())}) {
+        ASSERT_NE(console.TreeItemOf(*node), nullptr);
+        tree->expandItem(console.TreeItemOf(*node));
+    }
+    tree->setCurrentItem(console.TreeItemOf(Units()));
+    console.resize(900, 560);
+    console.show();
+
+    ASSERT_EQ(console.ResultList()->topLevelItemCount(), 1);
+    EXPECT_EQ(console.ResultList()->topLevelItem(0)->text(0), "Mottagning Norrby");
+    const QImage picture = console.grab().toImage();
+    EXPECT_TRUE(picture.save(QDir::current().filePath("economy-tree.png"), "PNG"));
+    const QRect treeArea(tree->mapTo(&console, QPoint(0, 0)), tree->size());
+    EXPECT_GT(test::InkPixels(picture, treeArea, tree->palette().color(QPalette::Base)), 500);
+}
+
+} // namespace
+} // namespace qor

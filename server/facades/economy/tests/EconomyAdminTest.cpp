@@ -1,0 +1,260 @@
+#include "DataSetField.h"
+#include "EcAdminFacade.h"
+#include "EconomyWorld.h"
+#include "ServerTestData.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qor {
+namespace {
+
+using namespace EcAdminFacade;
+using namespace EcAdminFacade::Fields;
+
+constexpr int kAdminRightsRequired = 197;
+
+// The economy world with a system administrator logged in at Norrby.
+class EconomyAdminTest : public test::EconomyWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        const int admin = SqlQuery(Db(), QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES "
+                                                        "('admin', 'x', TRUE) RETURNING user_id"))
+                              .ExecScalar()
+                              .toInt();
+        m_adminTicket = OpenSession(admin, m_norrby, kSystemAdminLevel);
+    }
+
+    FacadeSession Admin() const { return {kEmbeddedServerName, m_adminTicket, m_norrby}; }
+
+    int SaveNewRegister(const QString& name, const std::function<void(DataSet&)>& fill = {})
+    {
+        const FacadeDataSet row = FacadeProxy::Call(Admin(), GetNewCashRegister);
+        row->Append();
+        row->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
+        row->FieldByName(kName).SetAsString(name);
+        if (fill)
+            fill(*row);
+        row->Post();
+        return FacadeProxy::Call(Admin(), SaveCashRegister, FacadeDelta(*row));
+    }
+
+    int AddEcUnit(int ecModuleId, const QString& name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_units (ec_module_id, name) VALUES (:module, :name) "
+                                             "RETURNING ec_unit_id"))
+            .Bind(QStringLiteral("module"), ecModuleId)
+            .Bind(QStringLiteral("name"), name)
+            .ExecScalar()
+            .toInt();
+    }
+
+    QString m_adminTicket;
+};
+
+TEST_P(EconomyAdminTest, ANewModuleIsSavedWithItsSettingsAndItsItemTypesMustBeItsOwn)
+{
+    const FacadeDataSet row = FacadeProxy::Call(Admin(), GetNewEcModule);
+    EXPECT_EQ(row->RecordCount(), 0);
+    row->Append();
+    row->FieldByName(kName).SetAsString(QStringLiteral("Dental"));
+    row->FieldByName(kSettings).SetAsString(QStringLiteral("<EcModuleCommonSettings/>"));
+    row->Post();
+    const int dental = FacadeProxy::Call(Admin(), SaveEcModule, FacadeDelta(*row));
+    ASSERT_GT(dental, m_clinic);
+
+    const int dentalType = AddItemType(dental, QStringLiteral("Chair"));
+    const int clinicType = AddItemType(m_clinic, QStringLiteral("Visit"));
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcModule, dental);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName(kSettings).AsString(), "<EcModuleCommonSettings/>");
+    EXPECT_TRUE(stored->FieldByName(kMainEcItemTypeID).IsNull());
+    stored->Edit();
+    stored->FieldByName(kMainEcItemTypeID).SetAsInteger(dentalType);
+    stored->FieldByName(kStatusEcItemTypeID).SetAsInteger(clinicType);
+    stored->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcModule, FacadeDelta(*stored)); }),
+              kOtherModuleCode);
+    stored->Edit();
+    stored->FieldByName(kStatusEcItemTypeID).SetAsInteger(dentalType);
+    stored->Post();
+    EXPECT_EQ(FacadeProxy::Call(Admin(), SaveEcModule, FacadeDelta(*stored)), dental);
+
+    const FacadeDataSet modules = FacadeProxy::Call(Admin(), GetEcModules);
+    EXPECT_EQ(Column(*modules, kName), QStringList({"Clinic", "Dental"}));
+    EXPECT_EQ(Column(*modules, kMainEcItemTypeID), QStringList({"", QString::number(dentalType)}));
+    // The administrator reads the item types of a module whose cash registers he does not use.
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcItemTypes, dental), EcAdminFacade::Fields::kName),
+              QStringList({"Chair"}));
+}
+
+TEST_P(EconomyAdminTest, ANewCashRegisterGetsTheCallersUnitAndKeepsItsSeriesAndNumbers)
+{
+    const int registerId = SaveNewRegister(QStringLiteral("Desk 3"), [](DataSet& row) {
+        row.FieldByName(kInvoiceSerie).SetAsInteger(2);
+        row.FieldByName(kLastNumber + QLatin1Char('2')).SetAsInteger(4711);
+    });
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetCashRegister, registerId);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName(kUnitID).AsInteger(), m_norrby);
+    EXPECT_EQ(stored->FieldByName(kReceiptSerie).AsInteger(), 1);
+    EXPECT_EQ(stored->FieldByName(kInvoiceSerie).AsInteger(), 2);
+    EXPECT_EQ(stored->FieldByName(kLastNumber + QLatin1Char('2')).AsInteger(), 4711);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetCashRegisters, m_clinic), kName),
+              QStringList({"Desk 1", "Desk 2", "Desk 3", "Desk S"}));
+
+    FacadeProxy::Call(Admin(), AddCashRegisterUser, registerId, m_annaUserId);
+    FacadeProxy::Call(Admin(), AddCashRegisterUser, registerId, m_annaUserId);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetCashRegisterUsers, registerId)->RecordCount(), 1);
+    // Now anna sells from it at Norrby.
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), EcClientFacade::GetUnitCashRegisters, m_norrby),
+                     EcClientFacade::Fields::kEcCashRegName),
+              QStringList({"Desk 1", "Desk 2", "Desk 3"}));
+}
+
+TEST_P(EconomyAdminTest, ACashRegisterIsRefusedASeriesOutsideOneToThreeAndAProfileOfAnotherModule)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    const int dentalProfile = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_module_profiles (ec_module_id, name) VALUES "
+                                                            "(:module, 'Chairs') RETURNING ec_module_profile_id"))
+                                  .Bind(QStringLiteral("module"), dental)
+                                  .ExecScalar()
+                                  .toInt();
+    struct Case {
+        const char* what;
+        std::function<void(DataSet&)> fill;
+        int code;
+    };
+    const Case cases[] = {
+        {"receipt series 0", [](DataSet& row) { row.FieldByName(kReceiptSerie).SetAsInteger(0); }, kNumberSeriesCode},
+        {"invoice series 4", [](DataSet& row) { row.FieldByName(kInvoiceSerie).SetAsInteger(4); }, kNumberSeriesCode},
+        {"basis series -1", [](DataSet& row) { row.FieldByName(kInvoiceBasisSerie).SetAsInteger(-1); }, kNumberSeriesCode},
+        {"dental profile", [&](DataSet& row) { row.FieldByName(kEcModuleProfileID).SetAsInteger(dentalProfile); },
+         kOtherModuleCode},
+    };
+    for (const Case& refused : cases)
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveNewRegister(QStringLiteral("Bad"), refused.fill); }), refused.code)
+            << refused.what;
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetCashRegisters, m_clinic), kName),
+              QStringList({"Desk 1", "Desk 2", "Desk S"}));
+}
+
+TEST_P(EconomyAdminTest, ACashRegisterWithSessionsIsNotDeletedOneWithoutGoesWithItsLinks)
+{
+    const int unit = AddEcUnit(m_clinic, QStringLiteral("Reception"));
+    FacadeProxy::Call(Admin(), AddEcUnitToCashRegister, m_desk2, unit);
+    AddCashSession(m_desk1, QDateTime::currentDateTimeUtc());
+    for (const int registerId : {m_desk1, m_desk2}) {
+        const FacadeDataSet row = FacadeProxy::Call(Admin(), GetCashRegister, registerId);
+        row->First();
+        row->Delete();
+        if (registerId == m_desk1)
+            EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveCashRegister, FacadeDelta(*row)); }),
+                      kCashRegisterInUseCode);
+        else
+            EXPECT_EQ(FacadeProxy::Call(Admin(), SaveCashRegister, FacadeDelta(*row)), m_desk2);
+    }
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetCashRegisters, m_clinic), kName), QStringList({"Desk 1", "Desk S"}));
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnit, unit)->RecordCount(), 1) << "the unit stays";
+}
+
+TEST_P(EconomyAdminTest, AnEcUnitKeepsItsChoicesAndIsDeletedOnlyWhenNoCashRegisterHasIt)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    const int dentalList = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, "
+                                                         "'Chairs') RETURNING ec_category_id"))
+                               .Bind(QStringLiteral("module"), dental)
+                               .ExecScalar()
+                               .toInt();
+    const int price = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_price_levels (ec_module_id, name, comp_unit_price) "
+                                                    "VALUES (:module, 'Base', 125000) RETURNING ec_price_level_id"))
+                          .Bind(QStringLiteral("module"), m_clinic)
+                          .ExecScalar()
+                          .toInt();
+    const FacadeDataSet row = FacadeProxy::Call(Admin(), GetNewEcUnit);
+    row->Append();
+    row->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
+    row->FieldByName(kName).SetAsString(QStringLiteral("Lab"));
+    row->FieldByName(kEcPriceLevelID).SetAsInteger(price);
+    row->FieldByName(kEcCategoryID).SetAsInteger(dentalList);
+    row->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*row)); }),
+              kOtherModuleCode);
+    row->Edit();
+    row->FieldByName(kEcCategoryID).Clear();
+    row->Post();
+    const int lab = FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*row));
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcUnit, lab);
+    EXPECT_EQ(stored->FieldByName(kEcPriceLevelID).AsInteger(), price);
+    EXPECT_TRUE(stored->FieldByName(kActive).AsBoolean());
+    const FacadeDataSet prices = FacadeProxy::Call(Admin(), GetEcPriceLevels, m_clinic);
+    ASSERT_EQ(prices->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(prices->FieldByName(kCompUnitPrice).AsFloat(), 12.5);
+
+    FacadeProxy::Call(Admin(), AddEcUnitToCashRegister, m_desk1, lab);
+    FacadeProxy::Call(Admin(), AddEcUnitOwner, lab, m_boUserId);
+    stored->Delete();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*stored)); }),
+              kEcUnitInUseCode);
+    FacadeProxy::Call(Admin(), RemoveEcUnitFromCashRegister, m_desk1, lab);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcUnitOwners, lab), kName), QStringList({"Bo Ek"}))
+        << "unlinking from the cash register keeps the owners";
+    FacadeProxy::Call(Admin(), SaveEcUnit, FacadeDelta(*stored));
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnit, lab)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitOwners, lab)->RecordCount(), 0);
+}
+
+TEST_P(EconomyAdminTest, LinksNeedTheirRecordsAndAUnitOfTheCashRegistersModule)
+{
+    const int dentalUnit = AddEcUnit(AddEcModule(QStringLiteral("Dental")), QStringLiteral("Chair"));
+    const int reception = AddEcUnit(m_clinic, QStringLiteral("Reception"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddEcUnitToCashRegister, m_desk1, dentalUnit); }),
+              kOtherModuleCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddEcUnitToCashRegister, m_desk1, 9999); }),
+              kEcRecordNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddEcUnitQorUnit, reception, 9999); }),
+              kEcRecordNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddCashRegisterUser, 9999, m_boUserId); }),
+              kEcRecordNotFoundCode);
+    FacadeProxy::Call(Admin(), AddEcUnitQorUnit, reception, m_soderby);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcUnitQorUnits, reception), kUnitID),
+              QStringList({QString::number(m_soderby)}));
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetCashRegisterEcUnits, m_desk1)->IsEmpty());
+}
+
+TEST_P(EconomyAdminTest, OnlyASystemAdministratorAdministersTheEconomy)
+{
+    const std::function<void(const FacadeSession&)> calls[] = {
+        [](const FacadeSession& session) { FacadeProxy::Call(session, GetEcModules); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetCashRegisters, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcUnits, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, AddCashRegisterUser, m_desk1, m_boUserId); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcModuleProfiles, m_clinic); },
+        [&](const FacadeSession& session) {
+            const FacadeDataSet row = FacadeProxy::Call(Admin(), GetCashRegister, m_desk1);
+            row->First();
+            row->Edit();
+            row->FieldByName(kName).SetAsString(QStringLiteral("Taken"));
+            row->Post();
+            FacadeProxy::Call(session, SaveCashRegister, FacadeDelta(*row));
+        },
+    };
+    const QString unitAdmin = OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId);
+    for (const FacadeSession& refused : {Anna(), FacadeSession{kEmbeddedServerName, unitAdmin, m_soderby}})
+        for (const auto& call : calls)
+            EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(refused); }), kAdminRightsRequired);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetCashRegister, m_desk1), kName), QStringList({"Desk 1"}));
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetCashRegisterUsers, m_deskS)->RecordCount() == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyAdminTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
