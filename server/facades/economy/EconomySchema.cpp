@@ -149,7 +149,7 @@ QList<Migration> EconomyMigrations()
                             "invoice states and events; priced articles"),
              kArticleLineTables,
              {}},
-            EconomyArticleMigration()};
+            EconomyArticleMigration(), Refunds::Migration()};
 }
 
 } // namespace qor
