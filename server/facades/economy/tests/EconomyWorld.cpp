@@ -188,6 +188,19 @@ QList<int> EconomyWorld::AddStoredReceipt(const StoredReceipt& receipt)
     return trArticleIds;
 }
 
+int EconomyWorld::AddUndoType(int termList, const QString& name)
+{
+    const int termId = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+                           .Bind(QStringLiteral("name"), name)
+                           .ExecScalar()
+                           .toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, 1)"))
+        .Bind(QStringLiteral("list"), termList)
+        .Bind(QStringLiteral("term"), termId)
+        .Exec();
+    return termId;
+}
+
 QStringList EconomyWorld::Column(DataSet& rows, const QString& field)
 {
     QStringList values;

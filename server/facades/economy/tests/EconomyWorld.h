@@ -67,6 +67,9 @@ protected:
     // The receipt stored as it stands, without the checks of saving; the TrArticleIDs of its lines.
     QList<int> AddStoredReceipt(const StoredReceipt& receipt);
 
+    // A refund or cancellation type of that term list; its TermID.
+    int AddUndoType(int termList, const QString& name);
+
     // Column values of the rows, as texts.
     static QStringList Column(DataSet& rows, const QString& field);
 

@@ -21,25 +21,12 @@ protected:
             return;
         m_session = AddCashSession(m_desk1, At(8));
         m_visit = AddItem(m_clinic, QStringLiteral("Visit"));
-        m_cashRefund = AddType(kRefundTypeTermList, QStringLiteral("Wrong article"));
-        m_cancelled = AddType(kCancellationTypeTermList, QStringLiteral("Registered twice"));
+        m_cashRefund = AddUndoType(kRefundTypeTermList, QStringLiteral("Wrong article"));
+        m_cancelled = AddUndoType(kCancellationTypeTermList, QStringLiteral("Registered twice"));
         m_paid = AddPaidReceipt(m_session, m_desk1);
     }
 
     static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
-
-    int AddType(int termList, const QString& name)
-    {
-        const int termId = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
-                               .Bind(QStringLiteral("name"), name)
-                               .ExecScalar()
-                               .toInt();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, 1)"))
-            .Bind(QStringLiteral("list"), termList)
-            .Bind(QStringLiteral("term"), termId)
-            .Exec();
-        return termId;
-    }
 
     struct Paid {
         int trMainId;
@@ -289,7 +276,7 @@ TEST_P(RefundsTest, TheSessionTotalsCountCancellationsByTheirSessionsAndSumTheRe
 
 TEST_P(RefundsTest, TheTypesAreTheTermListsByName)
 {
-    AddType(kRefundTypeTermList, QStringLiteral("Complaint"));
+    AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint"));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetRefundTypes), kTermName),
               QStringList({"Complaint", "Wrong article"}));
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetCancellationTypes), kTermName), QStringList({"Registered twice"}));
