@@ -39,7 +39,7 @@ public:
     // A new receipt of the session's cash register, session and patient for the lines, which it
     // does not own.
     TTrMain(TThisEcSession& session, const NewReceipt& receipt, TArticleArray* articles, const TZVParty* party);
-    ~TTrMain();
+    virtual ~TTrMain();
     TTrMain(const TTrMain&) = delete;
     TTrMain& operator=(const TTrMain&) = delete;
 
@@ -81,12 +81,16 @@ public:
     // passes its error out, prints nothing and leaves the lines as they were made.
     int Save(int payingPart);
     // The stored receipt with its lines; false when the server has no such receipt.
-    bool Load(int trMainId, IXMLEcModuleCommonSettings settings);
+    virtual bool Load(int trMainId, IXMLEcModuleCommonSettings settings);
     // Prints the receipt through the report item of its payment type.
-    void Print();
+    virtual void Print();
+
+protected:
+    FacadeSession Facade() const;
+    IFrameDataServices& FrameData() const { return m_frameData; }
+    const TZVParty* Party() const { return m_party; }
 
 private:
-    FacadeSession Facade() const;
     void StoreLines(int payingPart);
 
     IFrameDataServices& m_frameData;
