@@ -153,6 +153,14 @@ FacadeSession TTrMain::Facade() const
     return m_frameData.Facade();
 }
 
+int TTrMain::UndoMarks() const
+{
+    int marks = 0;
+    for (int i = 0; m_articles && i < m_articles->Count(); ++i)
+        marks |= m_articles->Line(i).CancelRefundStatus;
+    return marks;
+}
+
 TTrArticle* TTrMain::FindArticle(int trArticleId) const
 {
     if (!m_articles)

@@ -72,6 +72,8 @@ public:
     IXMLEcModuleCommonSettings Settings;
 
     TArticleArray* Articles() const { return m_articles; }
+    // The refund and cancellation marks of the stored lines together (TTrArticle::CancelRefundStatus).
+    int UndoMarks() const;
     // The line with that TrArticleID, nullptr for none.
     TTrArticle* FindArticle(int trArticleId) const;
 
