@@ -233,4 +233,26 @@ QList<FieldDef> CancelRefundTotalFields()
             Integer(kRefundCount),        Money(kRefundedAmount),           Money(kRefundedVAT)};
 }
 
+QList<FieldDef> PatientTransactionFields()
+{
+    return {Integer(kTrMainID),
+            Moment(kTrDate),
+            Integer(kEcCashRegID),
+            Money(kSubFee),
+            Money(kSubComp),
+            Money(kSubTax),
+            Integer(kEcPaymentType),
+            Integer(kAddressID),
+            Integer(kRefundTypeIDRefunded),
+            Integer(kRefundTypeIDRefundedBy),
+            Integer(kCancellationTypeIDCanceled),
+            Integer(kCancellationTypeIDCanceledBy)};
+}
+
+QList<FieldDef> PatientTransactionArticleFields()
+{
+    return {Integer(kTrMainID), Text(kArticleName, kNameSize), Moment(kArticleDate), Integer(kAddressID),
+            Money(kSubFee)};
+}
+
 } // namespace qor::EcClientFacade

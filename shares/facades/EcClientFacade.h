@@ -137,6 +137,10 @@ inline const QString kCancelledByOtherSession = QStringLiteral("CancelledByOther
 inline const QString kRefundCount = QStringLiteral("RefundCount");
 inline const QString kRefundedAmount = QStringLiteral("RefundedAmount");
 inline const QString kRefundedVAT = QStringLiteral("RefundedVAT");
+inline const QString kRefundTypeIDRefunded = QStringLiteral("RefundTypeID_Refunded");
+inline const QString kRefundTypeIDRefundedBy = QStringLiteral("RefundTypeID_RefundedBy");
+inline const QString kCancellationTypeIDCanceled = QStringLiteral("CancellationTypeID_Canceled");
+inline const QString kCancellationTypeIDCanceledBy = QStringLiteral("CancellationTypeID_CanceledBy");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -269,6 +273,12 @@ QList<FieldDef> AgreementLevelFields();
 // CancelledInSession, CancelledInOtherSession, CancelledByOtherSession, RefundCount, RefundedAmount,
 // RefundedVAT (Currency, paid back: above 0).
 QList<FieldDef> CancelRefundTotalFields();
+// TrMainID, TrDate, EcCashRegID, SubFee, SubComp, SubTax, EcPaymentType, AddressID (0 for none),
+// RefundTypeID_Refunded (the refund's type when it refunds a receipt), RefundTypeID_RefundedBy (a
+// refund's type when refunded), CancellationTypeID_Canceled, CancellationTypeID_CanceledBy (0 for none).
+QList<FieldDef> PatientTransactionFields();
+// TrMainID, ArticleName, ArticleDate, AddressID (0 for none), SubFee.
+QList<FieldDef> PatientTransactionArticleFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 // ItemCodes, ItemFuncs, Claims.
@@ -441,6 +451,14 @@ inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrCancellation{kCoClas
 inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionCancelRefundTotals{
     kCoClass, "GetSessionCancelRefundTotals", Read};
 
+// The patient's transactions in the module at the cash registers the caller uses, by TrDate and
+// TrMainID, and their article lines by TrMainID and TrArticleID; no rows for patient 0. 1101
+// unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactions{
+    kCoClass, "GetPatientTransactions", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactionArticles{
+    kCoClass, "GetPatientTransactionArticles", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -455,7 +473,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcPaymentTypes,    GetEcItems,
     CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
     GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
-    GetTrCancellation,    GetSessionCancelRefundTotals,
+    GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
 };
 
 } // namespace qor::EcClientFacade

@@ -70,6 +70,8 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTrRefund, Refunds::RefundOf);
     dispatcher.Register(GetTrCancellation, Refunds::CancellationOf);
     dispatcher.Register(GetSessionCancelRefundTotals, Refunds::SessionTotals);
+    dispatcher.Register(GetPatientTransactions, PatientTransactions::Transactions);
+    dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
     RegisterEconomyArticleOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,

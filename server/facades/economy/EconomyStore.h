@@ -155,6 +155,12 @@ FacadeDataSet CancellationOf(CallContext& context, int trMainId);
 FacadeDataSet SessionTotals(CallContext& context, int trSessionId);
 } // namespace Refunds
 
+// A patient's transactions with their refund and cancellation links, and their lines.
+namespace PatientTransactions {
+FacadeDataSet Transactions(CallContext& context, int ecModuleId, int patientId);
+FacadeDataSet Articles(CallContext& context, int ecModuleId, int patientId);
+} // namespace PatientTransactions
+
 // The transaction articles and their items that the economy reports count, in the order stored.
 namespace EconomyReports {
 inline constexpr int kUnrecordedSelectionCode = 1116;

@@ -274,6 +274,31 @@ TEST_P(RefundsTest, TheSessionTotalsCountCancellationsByTheirSessionsAndSumTheRe
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSessionCancelRefundTotals, m_session); }), 244);
 }
 
+TEST_P(RefundsTest, ThePatientsTransactionsCarryTheirRefundAndCancellationLinks)
+{
+    const Paid cancelled = AddPaidReceipt(m_session, m_desk1);
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    const int refund = Refund({{m_paid.lines.at(1)}});
+    const int cancellation = Cancel(cancelled.trMainId);
+
+    const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetPatientTransactions, m_clinic, m_marta);
+    EXPECT_EQ(Column(*rows, kTrMainID), QStringList({QString::number(m_paid.trMainId), QString::number(cancelled.trMainId),
+                                                     QString::number(refund), QString::number(cancellation)}))
+        << "the receipt without patient is not Märta's";
+    const QString refundType = QString::number(m_cashRefund);
+    const QString cancellationType = QString::number(m_cancelled);
+    EXPECT_EQ(Column(*rows, kRefundTypeIDRefundedBy), QStringList({refundType, "0", "0", "0"}));
+    EXPECT_EQ(Column(*rows, kRefundTypeIDRefunded), QStringList({"0", "0", refundType, "0"}));
+    EXPECT_EQ(Column(*rows, kCancellationTypeIDCanceledBy), QStringList({"0", cancellationType, "0", "0"}));
+    EXPECT_EQ(Column(*rows, kCancellationTypeIDCanceled), QStringList({"0", "0", "0", cancellationType}));
+
+    const FacadeDataSet lines = FacadeProxy::Call(Anna(), GetPatientTransactionArticles, m_clinic, m_marta);
+    EXPECT_EQ(Column(*lines, kSubFee), QStringList({"300", "50", "300", "50", "-50", "-300", "-50"}));
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), GetPatientTransactions, m_clinic, 0)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call(Bo(), GetPatientTransactions, m_clinic, m_marta)->IsEmpty())
+        << "Bo uses none of the cash registers";
+}
+
 TEST_P(RefundsTest, TheTypesAreTheTermListsByName)
 {
     AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint"));
