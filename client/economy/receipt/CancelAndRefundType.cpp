@@ -95,6 +95,19 @@ void TFormCancelAndRefundType::showEvent(QShowEvent* event)
         m_comment->setFocus();
 }
 
+FacadeDataSet NewUndoingRow(const FacadeSession& facade, const TUndoingRow& row)
+{
+    auto [main, lines, items] = FacadeProxy::Call(facade, EcClientFacade::NewTransactionRecordsets);
+    main->Append();
+    main->FieldByName(kEcModuleID).SetValue(row.ecModuleId);
+    main->FieldByName(kEcCashRegID).SetValue(row.ecCashRegId);
+    main->FieldByName(kTrSessionID).SetValue(row.trSessionId);
+    main->FieldByName(kCreatedBy).SetValue(row.createdBy);
+    main->FieldByName(kEcPaymentType).SetValue(row.ecPaymentType);
+    main->Post();
+    return std::move(main);
+}
+
 std::optional<TUndoChoice> ChooseUndoType(const FacadeSession& facade, TUndoKind kind)
 {
     const bool refund = kind == TUndoKind::Refund;

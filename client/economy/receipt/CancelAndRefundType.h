@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeOp.h"
 #include "ZVStoredPosForm.h"
 
 #include <optional>
@@ -46,6 +47,16 @@ private:
     QTreeWidget* m_types = nullptr;
     QPlainTextEdit* m_comment = nullptr;
 };
+
+// The transaction row of a refund or cancellation, as the server takes it.
+struct TUndoingRow {
+    int ecModuleId = 0;
+    int ecCashRegId = 0;
+    int trSessionId = 0;
+    int createdBy = 0; // user data id
+    int ecPaymentType = 1;
+};
+FacadeDataSet NewUndoingRow(const FacadeSession& facade, const TUndoingRow& row);
 
 // Shows the types of the operation (GetRefundTypes or GetCancellationTypes) in the dialog with that
 // purpose; none without a type (after the error message with the caption) or when the user cancels.

@@ -72,14 +72,7 @@ bool TTrCancellation::Save(FacadeDataSet& agreementLevels)
     const std::optional<TUndoChoice> choice = ChooseUndoType(facade, TUndoKind::Cancellation);
     if (!choice)
         return false;
-    auto [main, lines, items] = FacadeProxy::Call(facade, EcClientFacade::NewTransactionRecordsets);
-    main->Append();
-    main->FieldByName(kEcModuleID).SetValue(EcModuleID);
-    main->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
-    main->FieldByName(kTrSessionID).SetValue(TrSessionID);
-    main->FieldByName(kCreatedBy).SetValue(CreatedBy);
-    main->FieldByName(kEcPaymentType).SetValue(EcPaymentType);
-    main->Post();
+    const FacadeDataSet main = NewUndoingRow(facade, {EcModuleID, EcCashRegID, TrSessionID, CreatedBy, EcPaymentType});
     auto [levels, trMainId] = FacadeProxy::Call(facade, EcClientFacade::SaveTrCancellation, *main, OrgTrMainID,
                                                 choice->typeId, choice->comment);
     agreementLevels = std::move(levels);

@@ -298,6 +298,19 @@ bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
     return true;
 }
 
+void TTrMain::FillPrintedHead(DataSet& row, const TZVPerson& creator) const
+{
+    row.FieldByName(kEcCashRegID).SetValue(EcCashRegID);
+    row.FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
+    row.FieldByName(kTrDate).SetAsDateTime(TrDate);
+    row.FieldByName(kCreatedBy).SetAsString(creator.Name());
+    row.FieldByName(kCreatedByInit).SetAsString(creator.Initial());
+    row.FieldByName(kZipCode).SetAsString(ZipCode);
+    row.FieldByName(kCity).SetAsString(City);
+    row.FieldByName(kState).SetAsString(State);
+    row.FieldByName(kEcPaymentType).SetAsString(PaymentTypeCaption(EcPaymentType));
+}
+
 void TTrMain::Print()
 {
     const FacadeSession facade = Facade();
@@ -316,15 +329,7 @@ void TTrMain::Print()
          Flag(QStringLiteral("Copy")), Moment(QStringLiteral("FirstArticleDate")),
          Moment(QStringLiteral("LastArticleDate")), Text(QStringLiteral("VisitDateStr"), 50)});
     paymentMain->Append();
-    paymentMain->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
-    paymentMain->FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
-    paymentMain->FieldByName(kTrDate).SetAsDateTime(TrDate);
-    paymentMain->FieldByName(kCreatedBy).SetAsString(creator.Name());
-    paymentMain->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
-    paymentMain->FieldByName(kZipCode).SetAsString(ZipCode);
-    paymentMain->FieldByName(kCity).SetAsString(City);
-    paymentMain->FieldByName(kState).SetAsString(State);
-    paymentMain->FieldByName(kEcPaymentType).SetAsString(PaymentTypeCaption(EcPaymentType));
+    FillPrintedHead(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("EcPaymentItem")).SetAsString(PaymentItemText);
     paymentMain->FieldByName(QStringLiteral("AddressName")).SetAsString(AddressName);
     paymentMain->FieldByName(QStringLiteral("Nummber")).SetValue(Number);

@@ -9,7 +9,9 @@
 
 namespace qor {
 
+class DataSet;
 class IFrameDataServices;
+class TZVPerson;
 class TThisEcSession;
 class TZVParty;
 
@@ -91,6 +93,9 @@ protected:
     FacadeSession Facade() const;
     IFrameDataServices& FrameData() const { return m_frameData; }
     const TZVParty* Party() const { return m_party; }
+    // The cash register, date, creator, the patient's domicile and the payment type of the
+    // printout's "Payment_Main" row.
+    void FillPrintedHead(DataSet& row, const TZVPerson& creator) const;
 
 private:
     void StoreLines(int payingPart);

@@ -59,14 +59,8 @@ bool TTrRefund::Save()
     const std::optional<TUndoChoice> choice = ChooseUndoType(Facade(), TUndoKind::Refund);
     if (!choice)
         return false;
-    auto [main, lines, items] = FacadeProxy::Call(Facade(), EcClientFacade::NewTransactionRecordsets);
-    main->Append();
-    main->FieldByName(kEcModuleID).SetValue(EcModuleID);
-    main->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
-    main->FieldByName(kTrSessionID).SetValue(TrSessionID);
-    main->FieldByName(kCreatedBy).SetValue(CreatedBy);
-    main->FieldByName(kEcPaymentType).SetValue(EcPaymentType);
-    main->Post();
+    const FacadeDataSet main =
+        NewUndoingRow(Facade(), {EcModuleID, EcCashRegID, TrSessionID, CreatedBy, EcPaymentType});
     const int trMainId = FacadeProxy::Call(Facade(), EcClientFacade::SaveTrRefund, *main, OrgTrMainID,
                                            choice->typeId, RefundedLines, choice->comment);
     RefundTypeID = choice->typeId;
@@ -124,16 +118,8 @@ void TTrRefund::Print()
          Integer(QStringLiteral("Nummber")), Integer(QStringLiteral("OriginalNummber")),
          Text(QStringLiteral("SessionID"), 50), Memo(kComment), Flag(QStringLiteral("Copy"))});
     paymentMain->Append();
-    paymentMain->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
-    paymentMain->FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
-    paymentMain->FieldByName(kTrDate).SetAsDateTime(TrDate);
-    paymentMain->FieldByName(kCreatedBy).SetAsString(creator.Name());
-    paymentMain->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
-    paymentMain->FieldByName(kZipCode).SetAsString(ZipCode);
-    paymentMain->FieldByName(kCity).SetAsString(City);
-    paymentMain->FieldByName(kState).SetAsString(State);
+    FillPrintedHead(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("Tax")).SetAsCurrencyRaw(SubTax);
-    paymentMain->FieldByName(kEcPaymentType).SetAsString(PaymentTypeCaption(EcPaymentType));
     paymentMain->FieldByName(kRefundTypeName).SetAsString(RefundTypeName);
     paymentMain->FieldByName(QStringLiteral("AddressName")).SetAsString(AddressName);
     paymentMain->FieldByName(QStringLiteral("Nummber")).SetValue(Number);

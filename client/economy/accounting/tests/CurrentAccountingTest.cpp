@@ -144,15 +144,7 @@ TEST_P(SessionPaymentsTest, TheCancellationAndRefundFiguresAreTheSessionsStoredU
         line->First();
         return line->FieldByName(kTrMainID).AsInteger();
     };
-    const auto mainRow = [&] {
-        auto [main, articles, items] = FacadeProxy::Call(Anna(), NewTransactionRecordsets);
-        main->Append();
-        main->FieldByName(kTrSessionID).SetAsInteger(session);
-        main->FieldByName(kEcCashRegID).SetAsInteger(m_desk1);
-        main->FieldByName(kEcPaymentType).SetAsInteger(1);
-        main->Post();
-        return std::move(main);
-    };
+    const auto mainRow = [&] { return UndoingRow(Anna(), session, m_desk1, 1); };
     TCurrentAccounting accounting;
     accounting.TrSessionID = session;
     LoadCancelRefundTotals(Anna(), accounting);

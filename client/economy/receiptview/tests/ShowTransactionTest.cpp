@@ -45,16 +45,7 @@ protected:
         m_paid = paid.Save(0);
     }
 
-    FacadeDataSet MainRow() const
-    {
-        auto [main, articles, items] = FacadeProxy::Call(Anna(), NewTransactionRecordsets);
-        main->Append();
-        main->FieldByName(kTrSessionID).SetAsInteger(m_trSession);
-        main->FieldByName(kEcCashRegID).SetAsInteger(m_desk1);
-        main->FieldByName(kEcPaymentType).SetAsInteger(1);
-        main->Post();
-        return std::move(main);
-    }
+    FacadeDataSet MainRow() const { return UndoingRow(Anna(), m_trSession, m_desk1, 1); }
 
     int RefundFirstLine()
     {

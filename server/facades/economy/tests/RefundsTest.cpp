@@ -56,15 +56,10 @@ protected:
         int paymentType = 1;
     };
 
-    FacadeDataSet MainRow(const FacadeSession& caller, const Undo& undo)
+    FacadeDataSet MainRow(const FacadeSession& caller, const Undo& undo) const
     {
-        auto [main, articles, items] = FacadeProxy::Call(caller, NewTransactionRecordsets);
-        main->Append();
-        main->FieldByName(kTrSessionID).SetValue(undo.trSessionId ? undo.trSessionId : m_session);
-        main->FieldByName(kEcCashRegID).SetValue(undo.ecCashRegId ? undo.ecCashRegId : m_desk1);
-        main->FieldByName(kEcPaymentType).SetValue(undo.paymentType);
-        main->Post();
-        return main;
+        return UndoingRow(caller, undo.trSessionId ? undo.trSessionId : m_session,
+                          undo.ecCashRegId ? undo.ecCashRegId : m_desk1, undo.paymentType);
     }
 
     struct RefundRequest {
@@ -95,20 +90,6 @@ protected:
     QStringList Statuses(int trMainId)
     {
         return Column(*FacadeProxy::Call(Anna(), GetTrMainArticles, trMainId), kCancelRefundStatus);
-    }
-
-    QStringList Rows(const QString& select)
-    {
-        SqlQuery query(Db(), select);
-        query.Exec();
-        QStringList rows;
-        while (query.Next()) {
-            QStringList values;
-            for (int i = 0; i < query.Record().count(); ++i)
-                values << query.Value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
     }
 
     // What a refused save must leave as it was.
