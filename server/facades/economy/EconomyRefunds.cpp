@@ -127,23 +127,40 @@ void CopyNegated(CallContext& context, int trArticleId, int trMainId, int status
         .Exec();
 }
 
-void MarkLine(CallContext& context, int trArticleId, int status)
+// Marks a line neither refunded nor cancelled; a line another call undid since the checks (it
+// waited for that call) is refused: 1263 when cancelled, else refundedCode.
+void MarkLine(CallContext& context, int trArticleId, int status, int refundedCode)
 {
-    SqlQuery(context.Db(), QStringLiteral("UPDATE tr_articles SET cancel_refund_status = cancel_refund_status | :status "
-                                          "WHERE tr_article_id = :line"))
-        .Bind(QStringLiteral("status"), status)
+    SqlQuery mark(context.Db(), QStringLiteral("UPDATE tr_articles SET cancel_refund_status = cancel_refund_status | "
+                                               ":status WHERE tr_article_id = :line AND (cancel_refund_status & :undone) = 0"));
+    mark.Bind(QStringLiteral("status"), status)
         .Bind(QStringLiteral("line"), trArticleId)
+        .Bind(QStringLiteral("undone"), kRefundedLine | kCancelledLine)
         .Exec();
+    if (mark.RowsAffected() == 1)
+        return;
+    const bool cancelled = Exists(context,
+                                  QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_article_id = :id AND "
+                                                 "(cancel_refund_status & 4) <> 0"),
+                                  trArticleId);
+    throw FacadeError(cancelled ? kReceiptCancelledCode : refundedCode);
 }
+
+// How an undoing marks the lines and their copies, and its refusal of a line refunded meanwhile.
+struct UndoMarks {
+    int original;
+    int copy;
+    int refundedCode;
+};
 
 // The undoing transaction with its negated copies of the lines; its TrMainID.
 int InsertUndoing(CallContext& context, DataSet& main, int ecModuleId, const QList<int>& trArticleIds,
-                  std::pair<int, int> originalAndCopyStatus)
+                  const UndoMarks& marks)
 {
     const int trMainId = Transactions::InsertRow(context, main, ecModuleId, NegatedSumsOf(context, trArticleIds));
     for (const int trArticleId : trArticleIds) {
-        CopyNegated(context, trArticleId, trMainId, originalAndCopyStatus.second);
-        MarkLine(context, trArticleId, originalAndCopyStatus.first);
+        MarkLine(context, trArticleId, marks.original, marks.refundedCode);
+        CopyNegated(context, trArticleId, trMainId, marks.copy);
     }
     return trMainId;
 }
@@ -159,7 +176,8 @@ QList<int> LinesOf(CallContext& context, int trMainId)
     return lines;
 }
 
-// The listed lines, each of the receipt (1264) and not yet refunded (1265); 1113 for none.
+// The listed lines, each of the receipt (1264) and listed once (1265); 1113 for none. Whether one
+// is refunded already is found when it is marked.
 void RequireRefundable(CallContext& context, int orgTrMainId, const QList<int>& trArticleIds)
 {
     if (trArticleIds.isEmpty())
@@ -168,10 +186,7 @@ void RequireRefundable(CallContext& context, int orgTrMainId, const QList<int>& 
     for (const int trArticleId : trArticleIds) {
         if (!lines.contains(trArticleId))
             throw FacadeError(kLineOfAnotherReceiptCode);
-        if (trArticleIds.count(trArticleId) > 1 ||
-            Exists(context, QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_article_id = :id AND "
-                                           "(cancel_refund_status & 1) <> 0"),
-                   trArticleId))
+        if (trArticleIds.count(trArticleId) > 1)
             throw FacadeError(kLineRefundedCode);
     }
 }
@@ -242,7 +257,8 @@ int Refunds::SaveRefund(CallContext& context, DataSet& main, int orgTrMainId, in
     RequireRefundable(context, orgTrMainId, trArticleIds);
     RequireType(context, kRefundTypeTermList, refundTypeId, kUnknownRefundTypeCode);
     TakePayerOf(context, orgTrMainId, main);
-    const int trMainId = InsertUndoing(context, main, ecModuleId, trArticleIds, {kRefundedLine, kRefundingLine});
+    const int trMainId = InsertUndoing(context, main, ecModuleId, trArticleIds,
+                                       {kRefundedLine, kRefundingLine, kLineRefundedCode});
     InsertUndoRow(context,
                   QStringLiteral("INSERT INTO tr_refunds (tr_main_id, org_tr_main_id, refund_type_id, comment) VALUES "
                                  "(:main, :original, :type, :comment)"),
@@ -258,17 +274,14 @@ std::tuple<FacadeDataSet, int> Refunds::SaveCancellation(CallContext& context, D
     const Original original = RequireUndoable(context, orgTrMainId, ecModuleId);
     if (original.ecCashRegId != main.FieldByName(kEcCashRegID).AsInteger())
         throw FacadeError(kCancellationInAnotherCashRegisterCode);
-    if (Exists(context, QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id = :id AND "
-                                       "(cancel_refund_status & 1) <> 0"),
-               orgTrMainId))
-        throw FacadeError(kReceiptRefundedCode);
     RequireType(context, kCancellationTypeTermList, cancellationTypeId, kUnknownCancellationTypeCode);
     main.Edit();
     main.FieldByName(kEcPaymentType).SetAsInteger(kCashPayment);
     main.Post();
     TakePayerOf(context, orgTrMainId, main);
     const int trMainId =
-        InsertUndoing(context, main, ecModuleId, LinesOf(context, orgTrMainId), {kCancelledLine, kCancellingLine});
+        InsertUndoing(context, main, ecModuleId, LinesOf(context, orgTrMainId),
+                      {kCancelledLine, kCancellingLine, kReceiptRefundedCode});
     InsertUndoRow(context,
                   QStringLiteral("INSERT INTO tr_cancellations (tr_main_id, org_tr_main_id, cancellation_type_id, "
                                  "comment) VALUES (:main, :original, :type, :comment)"),

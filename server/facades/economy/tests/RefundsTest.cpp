@@ -255,6 +255,17 @@ TEST_P(RefundsTest, TheSessionTotalsCountCancellationsByTheirSessionsAndSumTheRe
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSessionCancelRefundTotals, m_session); }), 244);
 }
 
+TEST_P(RefundsTest, ALineMarkedCancelledIsNotRefunded)
+{
+    const QList<int> lines =
+        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{11, 4, 10'0000}, {12, 0, 5'0000}}});
+    const int trMainId = FacadeProxy::Call(Anna(), GetTrArticle, lines.first())->FieldByName(kTrMainID).AsInteger();
+    const QStringList before = Stored();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{lines.at(1), lines.at(0)}, {}, 0, trMainId}); }),
+              kReceiptCancelledCode);
+    EXPECT_EQ(Stored(), before) << "the copy of the line before it is not kept";
+}
+
 TEST_P(RefundsTest, ThePatientsTransactionsCarryTheirRefundAndCancellationLinks)
 {
     const Paid cancelled = AddPaidReceipt(m_session, m_desk1);
