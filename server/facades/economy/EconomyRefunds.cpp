@@ -231,7 +231,7 @@ FacadeDataSet UndoRowOf(CallContext& context, const QString& select, const QList
 
 Migration Refunds::Migration()
 {
-    return {QString(kEconomySchemaArea), 4,
+    return {QString(kEconomySchemaArea), 5,
             QStringLiteral("refunds and cancellations of receipts, the line each line copy undoes"), kRefundTables, {}};
 }
 
