@@ -193,4 +193,54 @@ QList<FieldDef> SessionTransactionRangeFields()
     return {Integer(kMinNumber), Integer(kMaxNumber), Moment(kMinTrDate), Moment(kMaxTrDate)};
 }
 
+QList<FieldDef> UndoTypeFields()
+{
+    return {Integer(kTermID), Text(kTermName, kPersonNameSize)};
+}
+
+QList<FieldDef> TrRefundFields()
+{
+    return {Integer(kTrMainID), Integer(kOrgTrMainID), Integer(kRefundTypeID), Text(kRefundTypeName, kPersonNameSize),
+            Memo(kComment)};
+}
+
+QList<FieldDef> TrCancellationFields()
+{
+    return {Integer(kTrMainID), Integer(kOrgTrMainID), Integer(kCancellationTypeID),
+            Text(kCancellationTypeName, kPersonNameSize), Memo(kComment)};
+}
+
+QList<FieldDef> AgreementLevelFields()
+{
+    return {Integer(kEcContractID), Integer(kCurrentReimbLevel)};
+}
+
+QList<FieldDef> CancelRefundTotalFields()
+{
+    return {Integer(kCancelledInSession), Integer(kCancelledInOtherSession), Integer(kCancelledByOtherSession),
+            Integer(kRefundCount),        Money(kRefundedAmount),           Money(kRefundedVAT)};
+}
+
+QList<FieldDef> PatientTransactionFields()
+{
+    return {Integer(kTrMainID),
+            Moment(kTrDate),
+            Integer(kEcCashRegID),
+            Money(kSubFee),
+            Money(kSubComp),
+            Money(kSubTax),
+            Integer(kEcPaymentType),
+            Integer(kAddressID),
+            Integer(kRefundTypeIDRefunded),
+            Integer(kRefundTypeIDRefundedBy),
+            Integer(kCancellationTypeIDCanceled),
+            Integer(kCancellationTypeIDCanceledBy)};
+}
+
+QList<FieldDef> PatientTransactionArticleFields()
+{
+    return {Integer(kTrMainID), Text(kArticleName, kNameSize), Moment(kArticleDate), Integer(kAddressID),
+            Money(kSubFee)};
+}
+
 } // namespace qor::EcClientFacade

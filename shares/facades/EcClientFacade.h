@@ -121,6 +121,25 @@ inline const QString kType = QStringLiteral("Type");
 inline const QString kReportDefID = QStringLiteral("ReportDefID");
 inline const QString kShortName = QStringLiteral("ShortName");
 inline const QString kPayingPart = QStringLiteral("PayingPart");
+inline const QString kTermID = QStringLiteral("TermID");
+inline const QString kTermName = QStringLiteral("TermName");
+inline const QString kOrgTrMainID = QStringLiteral("OrgTrMainID");
+inline const QString kRefundTypeID = QStringLiteral("RefundTypeID");
+inline const QString kRefundTypeName = QStringLiteral("RefundTypeName");
+inline const QString kCancellationTypeID = QStringLiteral("CancellationTypeID");
+inline const QString kCancellationTypeName = QStringLiteral("CancellationTypeName");
+inline const QString kComment = QStringLiteral("Comment");
+inline const QString kCurrentReimbLevel = QStringLiteral("CurrentReimbLevel");
+inline const QString kCancelledInSession = QStringLiteral("CancelledInSession");
+inline const QString kCancelledInOtherSession = QStringLiteral("CancelledInOtherSession");
+inline const QString kCancelledByOtherSession = QStringLiteral("CancelledByOtherSession");
+inline const QString kRefundCount = QStringLiteral("RefundCount");
+inline const QString kRefundedAmount = QStringLiteral("RefundedAmount");
+inline const QString kRefundedVAT = QStringLiteral("RefundedVAT");
+inline const QString kRefundTypeIDRefunded = QStringLiteral("RefundTypeID_Refunded");
+inline const QString kRefundTypeIDRefundedBy = QStringLiteral("RefundTypeID_RefundedBy");
+inline const QString kCancellationTypeIDCanceled = QStringLiteral("CancellationTypeID_Canceled");
+inline const QString kCancellationTypeIDCanceledBy = QStringLiteral("CancellationTypeID_CanceledBy");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -146,6 +165,20 @@ inline constexpr int kDetailOfNoLineCode = 1140;
 inline constexpr int kArticleLineNotFoundCode = 1141;
 inline constexpr int kClaimOfNoAgreementCode = 1142;
 inline constexpr int kNoPeriodSumsDatesCode = 1143;
+inline constexpr int kUndoOfUndoCode = 1262;
+inline constexpr int kReceiptCancelledCode = 1263;
+inline constexpr int kLineOfAnotherReceiptCode = 1264;
+inline constexpr int kLineRefundedCode = 1265;
+inline constexpr int kRefundPaymentTypeCode = 1266;
+inline constexpr int kReceiptRefundedCode = 1267;
+inline constexpr int kUnknownRefundTypeCode = 1268;
+inline constexpr int kUnknownCancellationTypeCode = 1269;
+inline constexpr int kReceiptOfAnotherModuleCode = 1270;
+inline constexpr int kCancellationInAnotherCashRegisterCode = 1271;
+
+// The term lists of the refund and cancellation types.
+inline constexpr int kRefundTypeTermList = 1262;
+inline constexpr int kCancellationTypeTermList = 1263;
 
 inline constexpr int kNameSize = 100;
 inline constexpr int kPersonNameSize = 200;
@@ -224,6 +257,23 @@ QList<FieldDef> EcItemFields();
 QList<FieldDef> EcPaymentTypeFields();
 // MinNumber, MaxNumber, MinTrDate, MaxTrDate.
 QList<FieldDef> SessionTransactionRangeFields();
+// TermID, TermName.
+QList<FieldDef> UndoTypeFields();
+// TrMainID, OrgTrMainID, RefundTypeID, RefundTypeName, Comment.
+QList<FieldDef> TrRefundFields();
+// TrMainID, OrgTrMainID, CancellationTypeID, CancellationTypeName, Comment.
+QList<FieldDef> TrCancellationFields();
+// EcContractID, CurrentReimbLevel.
+QList<FieldDef> AgreementLevelFields();
+// CancelledInSession, CancelledInOtherSession, CancelledByOtherSession, RefundCount, RefundedAmount,
+// RefundedVAT (Currency, paid back: above 0).
+QList<FieldDef> CancelRefundTotalFields();
+// TrMainID, TrDate, EcCashRegID, SubFee, SubComp, SubTax, EcPaymentType, AddressID (0 for none),
+// RefundTypeID_Refunded (the refund's type when it refunds a receipt), RefundTypeID_RefundedBy (a
+// refund's type when refunded), CancellationTypeID_Canceled, CancellationTypeID_CanceledBy (0 for none).
+QList<FieldDef> PatientTransactionFields();
+// TrMainID, ArticleName, ArticleDate, AddressID (0 for none), SubFee.
+QList<FieldDef> PatientTransactionArticleFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 // ItemCodes, ItemFuncs, Claims.
@@ -364,6 +414,43 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int type)> GetEcPaymentT
 // The module's items, active or not, by item type and name; 1101 as GetEcUnits.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItems{kCoClass, "GetEcItems", Read};
 
+// The refund and cancellation types by name; 1101 unless the caller uses a cash register.
+inline constexpr FacadeOp<FacadeDataSet()> GetRefundTypes{kCoClass, "GetRefundTypes", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetCancellationTypes{kCoClass, "GetCancellationTypes", Read};
+// Refunds lines of a stored receipt in one transaction and answers the refund's TrMainID: the
+// one transaction row names the open session of a cash register the caller uses (as
+// SaveTransaction) and pays back in cash (1) or by card (3) (1266); each listed line of the
+// receipt (1264 for another's, 1113 for none) is copied with negated fee and tax, compensation
+// and units 0, once (1265); the payer is the receipt's. 1115 for no such receipt, 1262 for a
+// refund or cancellation, 1263 for a cancelled one, 1270 for one of another module, 1268 for an
+// unknown refund type; 244 or 1102 unless the caller uses the receipt's cash register.
+inline constexpr FacadeOp<int(FacadeDelta main, int orgTrMainId, int refundTypeId, QList<int> trArticleIds,
+                              QString comment)>
+    SaveTrRefund{kCoClass, "SaveTrRefund", Write};
+// Cancels a stored receipt whole in one transaction, in a session of its cash register (1271),
+// open (1104, 1106): its lines are copied negated; answers the agreements whose level changed
+// (none: the agreements keep no accumulated level) and the cancellation's TrMainID. 1263 for a
+// receipt cancelled already, 1267 for one with refunded lines, 1269 for an unknown type; the
+// other codes as SaveTrRefund.
+inline constexpr FacadeOp<std::tuple<FacadeDataSet, int>(FacadeDelta main, int orgTrMainId, int cancellationTypeId,
+                                                         QString comment)>
+    SaveTrCancellation{kCoClass, "SaveTrCancellation", Write};
+// The refund row of the transaction, the cancellation row; no row when it is none. 1115 and 1102
+// as GetTrMain.
+inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrRefund{kCoClass, "GetTrRefund", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trMainId)> GetTrCancellation{kCoClass, "GetTrCancellation", Read};
+// One row of the session's cancellations and refunds; 1104, 244 and 1102 as GetSessionSums.
+inline constexpr FacadeOp<FacadeDataSet(int trSessionId)> GetSessionCancelRefundTotals{
+    kCoClass, "GetSessionCancelRefundTotals", Read};
+
+// The patient's transactions in the module at the cash registers the caller uses, by TrDate and
+// TrMainID, and their article lines by TrMainID and TrArticleID; no rows for patient 0. 1101
+// unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactions{
+    kCoClass, "GetPatientTransactions", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactionArticles{
+    kCoClass, "GetPatientTransactionArticles", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -377,6 +464,8 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcArticleItemPrices, GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
     GetEcPaymentTypes,    GetEcItems,
     CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
+    GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
+    GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
 };
 
 } // namespace qor::EcClientFacade

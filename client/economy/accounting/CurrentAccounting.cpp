@@ -138,4 +138,25 @@ void LoadTransactionRange(const FacadeSession& session, TCurrentAccounting& acco
     accounting.LastPaymentDate = range->FieldByName(kMaxTrDate).AsDateTime().date();
 }
 
+void LoadCancelRefundTotals(const FacadeSession& session, TCurrentAccounting& accounting)
+{
+    accounting.CancelledInSession = 0;
+    accounting.CancelledInOtherSession = 0;
+    accounting.CancelledByOtherSession = 0;
+    accounting.RefundCount = 0;
+    accounting.RefundedAmount = 0;
+    accounting.RefundedVAT = 0;
+    if (accounting.TrSessionID == 0)
+        return;
+    const FacadeDataSet totals =
+        FacadeProxy::Call(session, EcClientFacade::GetSessionCancelRefundTotals, accounting.TrSessionID);
+    totals->First();
+    accounting.CancelledInSession = totals->FieldByName(kCancelledInSession).AsInteger();
+    accounting.CancelledInOtherSession = totals->FieldByName(kCancelledInOtherSession).AsInteger();
+    accounting.CancelledByOtherSession = totals->FieldByName(kCancelledByOtherSession).AsInteger();
+    accounting.RefundCount = totals->FieldByName(kRefundCount).AsInteger();
+    accounting.RefundedAmount = totals->FieldByName(kRefundedAmount).AsCurrencyRaw();
+    accounting.RefundedVAT = totals->FieldByName(kRefundedVAT).AsCurrencyRaw();
+}
+
 } // namespace qor

@@ -70,6 +70,10 @@ void ApplyBalance(DataSet& events, const TSessionPayments& payments, TCurrentAcc
 // The payments of the session, the logged-in user's by userId; all 0 for session 0.
 TSessionPayments LoadSessionPayments(const FacadeSession& session, int trSessionId, int userId);
 
+// The session's cancellations (in the session, in it of other sessions' receipts, of its receipts
+// in other sessions) and its refunds, their count and the amount and VAT paid back; 0 for session 0.
+void LoadCancelRefundTotals(const FacadeSession& session, TCurrentAccounting& accounting);
+
 // The session's first and last receipt numbers and payment dates; 0 and no dates without receipts.
 void LoadTransactionRange(const FacadeSession& session, TCurrentAccounting& accounting);
 

@@ -317,6 +317,7 @@ void TFrameAccounting::RefreshTotals()
     FillEventList(*stored, m_setup.userName, *m_events);
     ApplyBalance(*m_events, LoadSessionPayments(m_setup.session, m_accounting.TrSessionID, m_setup.loginUserId),
                  m_accounting);
+    LoadCancelRefundTotals(m_setup.session, m_accounting);
     LoadTransactionRange(m_setup.session, m_accounting);
     ShowEvents();
     ShowBalance();

@@ -7,6 +7,7 @@
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
+#include "EcPatientPanel.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
 #include "EconomyUtilityTypes.h"
@@ -172,6 +173,9 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     }
     connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
+    m_patientPanel = new TEcPatientPanel(*m_session, column);
+    m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
+    form->addRow(m_patientPanel);
     return column;
 }
 
@@ -857,6 +861,9 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
     else
         m_session->ClearPatient();
+    m_patientPanel->Party = Party();
+    m_patientPanel->Settings = m_moduleSettings;
+    m_patientPanel->ShowPatient();
 }
 
 void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)

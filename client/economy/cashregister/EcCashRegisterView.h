@@ -20,6 +20,7 @@ class QWidget;
 
 namespace qor {
 
+class TEcPatientPanel;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
 
@@ -112,6 +113,7 @@ public:
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
     // The number of the receipt stored last.
     QLabel& LastReceiptLabel() const { return *m_lastReceipt; }
+    TEcPatientPanel& PatientPanel() const { return *m_patientPanel; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -192,6 +194,7 @@ private:
     QWidget* m_paymentSummary;
     QLabel* m_lastReceipt;
     QTreeWidget* m_itemGrid;
+    TEcPatientPanel* m_patientPanel;
 };
 
 bool RegisterEcCashRegisterView();

@@ -250,6 +250,7 @@ void TTrArticle::LoadFromRow(const FacadeSession& session, const DataSet& row)
 {
     TrArticleID = row.FieldByName(kTrArticleID).AsInteger();
     TrArticleClaimID = row.FieldByName(kTrArticleClaimID).AsInteger();
+    CancelRefundStatus = row.FieldByName(kCancelRefundStatus).AsInteger();
     StoredItemFuncs = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItemFuncs, TrArticleID);
     StoredItems = FacadeProxy::Call(session, EcClientFacade::GetTrArticleItems, TrArticleID);
     DataSet* items = StoredItems.get();

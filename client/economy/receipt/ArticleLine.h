@@ -92,6 +92,7 @@ public:
     QString StatusTypeName;
     int StatusItemTypeID = 0;
     int TrArticleClaimID = 0;
+    int CancelRefundStatus = 0; // of a stored line: 1 refunded, 2 refunding, 4 cancelled, 8 cancelling
     bool Ackumulate = false;
     bool Preliminary = false;
     bool NetCompensation = false;

@@ -107,102 +107,6 @@ TEcItemTypeNameArr PrintedItemTypes(const TArticleArray& articles, bool loaded)
     return types;
 }
 
-// One item of a line as printed: its type, name and function details.
-struct PrintedItem {
-    int itemTypeId;
-    QString name;
-    QString details;
-};
-
-QList<PrintedItem> PrintedItemsOf(const TTrArticle& line)
-{
-    QList<PrintedItem> printed;
-    if (line.StoredItems) {
-        DataSet& items = *line.StoredItems;
-        DataSet* funcs = line.StoredItemFuncs.get();
-        for (items.First(); !items.Eof(); items.Next()) {
-            const int itemId = items.FieldByName(kEcItemID).AsInteger();
-            const bool hasFunc = funcs && funcs->Locate(kEcItemID, itemId);
-            printed.append({items.FieldByName(kEcItemTypeID).AsInteger(), items.FieldByName(kName).AsString(),
-                            hasFunc ? GetItemFuncText(funcs->FieldByName(kFuncID).AsInteger(),
-                                                      funcs->FieldByName(kFuncValue).AsString())
-                                    : QString()});
-        }
-        return printed;
-    }
-    for (int i = 0; i < line.MainItems.size(); ++i) {
-        const TSelectedItem& item = line.MainItems.at(i);
-        printed.append({item.ItemTypeID, TTrArticle::ItemCaption(line.MainItems, i),
-                        item.PrimaryFunction > 0 ? GetItemFuncText(item.PrimaryFunction, item.FuncData) : QString()});
-    }
-    return printed;
-}
-
-// What the lines share: the owner of all lines with one (0 when they differ, -1 when none has
-// one), the first and last visit dates and the one visit date (invalid once two differ).
-struct LineSpan {
-    int commonOwner = -1;
-    QDate firstDate{9999, 12, 31};
-    QDate lastDate;
-    std::optional<QDate> visitDate;
-    bool visitDatesDiffer = false;
-
-    void Add(const TTrArticle& line)
-    {
-        if (line.OwnedBy > 0)
-            commonOwner = commonOwner == -1 || commonOwner == line.OwnedBy ? line.OwnedBy : 0;
-        firstDate = std::min(firstDate, line.ArticleDate);
-        lastDate = lastDate.isValid() ? std::max(lastDate, line.ArticleDate) : line.ArticleDate;
-        if (!visitDate)
-            visitDate = line.ArticleDate;
-        else if (*visitDate != line.ArticleDate)
-            visitDatesDiffer = true;
-    }
-};
-
-std::unique_ptr<DataSet> PaymentArticles(const TArticleArray& articles, const TEcItemTypeNameArr& types,
-                                         UserCache& users, LineSpan& span)
-{
-    QList<FieldDef> fields = {Integer(kEcArticleID), Text(kEcArticleCode, 15), Text(kEcUnitName, 50),
-                              Text(kArticleName, 50), Money(kPrintedSubfee), Money(kSubComp), Money(kSubTax),
-                              Decimal(kUnits), Text(kAccount, 10), Text(kOwnerName, 50),
-                              Text(kPatientInfo, 50), Text(kStatusType, 50),
-                              Text(kStatus, 50), Moment(kVisitDate)};
-    for (const TEcItemTypeName& type : types)
-        fields << Text(type.Name, 50) << Text(type.Name + QStringLiteral("Details"), 50);
-    auto rows = NewDataSet(fields);
-    for (int i = 0; i < articles.Count(); ++i) {
-        const TTrArticle& line = articles.Line(i);
-        span.Add(line);
-        rows->Append();
-        rows->FieldByName(kArticleName).SetAsString(line.ArticleName);
-        rows->FieldByName(kEcArticleID).SetValue(line.EcArticleID);
-        rows->FieldByName(kEcArticleCode).SetAsString(line.EcArticleCode);
-        rows->FieldByName(kEcUnitName).SetAsString(line.EcUnitName);
-        rows->FieldByName(kPrintedSubfee).SetAsCurrencyRaw(line.Fee);
-        rows->FieldByName(kSubComp).SetAsCurrencyRaw(line.Compensation);
-        rows->FieldByName(kSubTax).SetAsCurrencyRaw(line.Tax);
-        rows->FieldByName(kUnits).SetAsFloat(line.Units);
-        rows->FieldByName(kAccount).SetAsString(line.Account);
-        rows->FieldByName(kPatientInfo).SetAsString(line.PatientInfo);
-        rows->FieldByName(kOwnerName).SetAsString(users.ByDataID(line.OwnedBy).Name());
-        rows->FieldByName(kVisitDate).SetAsDateTime(line.ArticleDate.startOfDay());
-        rows->FieldByName(kStatus).SetAsString(line.StatusName);
-        rows->FieldByName(kStatusType).SetAsString(line.StatusTypeName);
-        for (const PrintedItem& item : PrintedItemsOf(line)) {
-            const auto type = std::find_if(types.begin(), types.end(),
-                                           [&item](const auto& t) { return t.EcItemTypeID == item.itemTypeId; });
-            if (type == types.end())
-                continue;
-            rows->FieldByName(type->Name).SetAsString(item.name);
-            if (!item.details.isEmpty())
-                rows->FieldByName(type->Name + QStringLiteral("Details")).SetAsString(item.details);
-        }
-        rows->Post();
-    }
-    return rows;
-}
-
 } // namespace
 
 QString GetItemFuncText(int funcId, const QString& funcValue)
@@ -247,6 +151,14 @@ TTrMain::~TTrMain() = default;
 FacadeSession TTrMain::Facade() const
 {
     return m_frameData.Facade();
+}
+
+int TTrMain::UndoMarks() const
+{
+    int marks = 0;
+    for (int i = 0; m_articles && i < m_articles->Count(); ++i)
+        marks |= m_articles->Line(i).CancelRefundStatus;
+    return marks;
 }
 
 TTrArticle* TTrMain::FindArticle(int trArticleId) const
@@ -386,14 +298,27 @@ bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
     return true;
 }
 
+void TTrMain::FillPrintedHead(DataSet& row, const TZVPerson& creator) const
+{
+    row.FieldByName(kEcCashRegID).SetValue(EcCashRegID);
+    row.FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
+    row.FieldByName(kTrDate).SetAsDateTime(TrDate);
+    row.FieldByName(kCreatedBy).SetAsString(creator.Name());
+    row.FieldByName(kCreatedByInit).SetAsString(creator.Initial());
+    row.FieldByName(kZipCode).SetAsString(ZipCode);
+    row.FieldByName(kCity).SetAsString(City);
+    row.FieldByName(kState).SetAsString(State);
+    row.FieldByName(kEcPaymentType).SetAsString(PaymentTypeCaption(EcPaymentType));
+}
+
 void TTrMain::Print()
 {
     const FacadeSession facade = Facade();
     UserCache users(facade);
-    LineSpan span;
+    TLineSpan span;
     TArticleArray none;
     const TArticleArray& articles = m_articles ? *m_articles : none;
-    auto paymentArticles = PaymentArticles(articles, PrintedItemTypes(articles, IsLoaded), users, span);
+    auto paymentArticles = PaymentArticles(articles, PrintedItemTypes(articles, IsLoaded), users, &span);
 
     const TZVPerson& creator = users.ByDataID(CreatedBy);
     auto paymentMain = NewDataSet(
@@ -404,15 +329,7 @@ void TTrMain::Print()
          Flag(QStringLiteral("Copy")), Moment(QStringLiteral("FirstArticleDate")),
          Moment(QStringLiteral("LastArticleDate")), Text(QStringLiteral("VisitDateStr"), 50)});
     paymentMain->Append();
-    paymentMain->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
-    paymentMain->FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
-    paymentMain->FieldByName(kTrDate).SetAsDateTime(TrDate);
-    paymentMain->FieldByName(kCreatedBy).SetAsString(creator.Name());
-    paymentMain->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
-    paymentMain->FieldByName(kZipCode).SetAsString(ZipCode);
-    paymentMain->FieldByName(kCity).SetAsString(City);
-    paymentMain->FieldByName(kState).SetAsString(State);
-    paymentMain->FieldByName(kEcPaymentType).SetAsString(PaymentTypeCaption(EcPaymentType));
+    FillPrintedHead(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("EcPaymentItem")).SetAsString(PaymentItemText);
     paymentMain->FieldByName(QStringLiteral("AddressName")).SetAsString(AddressName);
     paymentMain->FieldByName(QStringLiteral("Nummber")).SetValue(Number);

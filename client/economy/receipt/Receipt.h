@@ -9,7 +9,9 @@
 
 namespace qor {
 
+class DataSet;
 class IFrameDataServices;
+class TZVPerson;
 class TThisEcSession;
 class TZVParty;
 
@@ -39,7 +41,7 @@ public:
     // A new receipt of the session's cash register, session and patient for the lines, which it
     // does not own.
     TTrMain(TThisEcSession& session, const NewReceipt& receipt, TArticleArray* articles, const TZVParty* party);
-    ~TTrMain();
+    virtual ~TTrMain();
     TTrMain(const TTrMain&) = delete;
     TTrMain& operator=(const TTrMain&) = delete;
 
@@ -72,6 +74,8 @@ public:
     IXMLEcModuleCommonSettings Settings;
 
     TArticleArray* Articles() const { return m_articles; }
+    // The refund and cancellation marks of the stored lines together (TTrArticle::CancelRefundStatus).
+    int UndoMarks() const;
     // The line with that TrArticleID, nullptr for none.
     TTrArticle* FindArticle(int trArticleId) const;
 
@@ -81,12 +85,19 @@ public:
     // passes its error out, prints nothing and leaves the lines as they were made.
     int Save(int payingPart);
     // The stored receipt with its lines; false when the server has no such receipt.
-    bool Load(int trMainId, IXMLEcModuleCommonSettings settings);
+    virtual bool Load(int trMainId, IXMLEcModuleCommonSettings settings);
     // Prints the receipt through the report item of its payment type.
-    void Print();
+    virtual void Print();
+
+protected:
+    FacadeSession Facade() const;
+    IFrameDataServices& FrameData() const { return m_frameData; }
+    const TZVParty* Party() const { return m_party; }
+    // The cash register, date, creator, the patient's domicile and the payment type of the
+    // printout's "Payment_Main" row.
+    void FillPrintedHead(DataSet& row, const TZVPerson& creator) const;
 
 private:
-    FacadeSession Facade() const;
     void StoreLines(int payingPart);
 
     IFrameDataServices& m_frameData;

@@ -55,6 +55,22 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetEcContractsByAddress, EconomyModules::Contracts);
     dispatcher.Register(GetSessionSums, Transactions::SessionSums);
     dispatcher.Register(GetPeriodSums, Transactions::PeriodSums);
+    dispatcher.Register(GetRefundTypes, [](CallContext& context) { return Refunds::Types(context, kRefundTypeTermList); });
+    dispatcher.Register(GetCancellationTypes,
+                        [](CallContext& context) { return Refunds::Types(context, kCancellationTypeTermList); });
+    dispatcher.Register(SaveTrRefund, [](CallContext& context, const FacadeDataSet& main, int orgTrMainId, int refundTypeId,
+                                         const QList<int>& trArticleIds, const QString& comment) {
+        return Refunds::SaveRefund(context, *main, orgTrMainId, refundTypeId, trArticleIds, comment);
+    });
+    dispatcher.Register(SaveTrCancellation, [](CallContext& context, const FacadeDataSet& main, int orgTrMainId,
+                                               int cancellationTypeId, const QString& comment) {
+        return Refunds::SaveCancellation(context, *main, orgTrMainId, cancellationTypeId, comment);
+    });
+    dispatcher.Register(GetTrRefund, Refunds::RefundOf);
+    dispatcher.Register(GetTrCancellation, Refunds::CancellationOf);
+    dispatcher.Register(GetSessionCancelRefundTotals, Refunds::SessionTotals);
+    dispatcher.Register(GetPatientTransactions, PatientTransactions::Transactions);
+    dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
     RegisterEconomyArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,

@@ -122,6 +122,16 @@ void SetDiagnosis(CallContext& context, int trArticleId, const QString& code, co
 
 // Receipts stored whole.
 namespace Transactions {
+struct Sums {
+    qint64 fee = 0;
+    qint64 comp = 0;
+    qint64 tax = 0;
+};
+// The economy module of the transaction row's cash register, which the caller uses, in its open
+// session (1104, 1105, 1106).
+int RequireOpenSession(const CallContext& context, DataSet& main);
+// The transaction row numbered, dated and made by the caller now, with these sums; its TrMainID.
+int InsertRow(CallContext& context, DataSet& main, int ecModuleId, const Sums& total);
 EcClientFacade::TransactionRecordsets Empty();
 int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details);
 FacadeDataSet Get(CallContext& context, int trMainId);
@@ -130,6 +140,25 @@ FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind
 FacadeDataSet PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate, int paymentKind,
                          int userId, const QList<int>& ecArticleIds);
 } // namespace Transactions
+
+// Refunds and cancellations of stored receipts.
+namespace Refunds {
+Migration Migration();
+FacadeDataSet Types(CallContext& context, int termList);
+int SaveRefund(CallContext& context, DataSet& main, int orgTrMainId, int refundTypeId, const QList<int>& trArticleIds,
+               const QString& comment);
+std::tuple<FacadeDataSet, int> SaveCancellation(CallContext& context, DataSet& main, int orgTrMainId,
+                                                int cancellationTypeId, const QString& comment);
+FacadeDataSet RefundOf(CallContext& context, int trMainId);
+FacadeDataSet CancellationOf(CallContext& context, int trMainId);
+FacadeDataSet SessionTotals(CallContext& context, int trSessionId);
+} // namespace Refunds
+
+// A patient's transactions with their refund and cancellation links, and their lines.
+namespace PatientTransactions {
+FacadeDataSet Transactions(CallContext& context, int ecModuleId, int patientId);
+FacadeDataSet Articles(CallContext& context, int ecModuleId, int patientId);
+} // namespace PatientTransactions
 
 // The transaction articles and their items that the economy reports count, in the order stored.
 namespace EconomyReports {

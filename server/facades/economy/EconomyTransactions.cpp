@@ -24,11 +24,7 @@ bool IsInvoice(const DataSet& main)
     return main.FieldByName(kEcPaymentType).AsInteger() == kInvoice;
 }
 
-struct Sums {
-    qint64 fee = 0;
-    qint64 comp = 0;
-    qint64 tax = 0;
-};
+using Sums = Transactions::Sums;
 
 Sums SumsOf(const DataSet& row)
 {
@@ -41,8 +37,9 @@ QVariant PositiveOrNull(const Field& field)
     return field.AsInteger() > 0 ? QVariant(field.AsInteger()) : QVariant();
 }
 
-// The transaction row's cash register in its open session; its economy module.
-int RequireOpenSessionOf(const CallContext& context, DataSet& main)
+} // namespace
+
+int Transactions::RequireOpenSession(const CallContext& context, DataSet& main)
 {
     const CashSessions::StoredSession session = CashSessions::Of(context, main.FieldByName(kTrSessionID).AsInteger());
     EconomyRights::RequireCashRegisterUser(context, session.ecCashRegId);
@@ -55,6 +52,8 @@ int RequireOpenSessionOf(const CallContext& context, DataSet& main)
         .ExecScalar()
         .toInt();
 }
+
+namespace {
 
 void RequirePayment(DataSet& main)
 {
@@ -84,7 +83,9 @@ SqlQuery& BindSums(SqlQuery& query, const Sums& sums)
     return query.Bind(QStringLiteral("fee"), sums.fee).Bind(QStringLiteral("comp"), sums.comp).Bind(QStringLiteral("tax"), sums.tax);
 }
 
-int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& total)
+} // namespace
+
+int Transactions::InsertRow(CallContext& context, DataSet& main, int ecModuleId, const Sums& total)
 {
     const int number = SqlQuery(context.Db(), QStringLiteral("SELECT COALESCE(MAX(number), 0) + 1 FROM tr_mains "
                                                              "WHERE ec_module_id = :module"))
@@ -113,6 +114,8 @@ int InsertMain(CallContext& context, DataSet& main, int ecModuleId, const Sums& 
         .Bind(QStringLiteral("status2"), IsInvoice(main) ? QVariant(kNewInvoice) : QVariant());
     return BindSums(insert, total).ExecScalar().toInt();
 }
+
+namespace {
 
 // The new invoice's first event: new, of the fee of its lines.
 void InsertInvoiceEvent(CallContext& context, int trMainId, qint64 fee)
@@ -186,10 +189,10 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
     if (articles.IsEmpty())
         throw FacadeError(kReceiptWithoutLinesCode);
     main.First();
-    const int ecModuleId = RequireOpenSessionOf(context, main);
+    const int ecModuleId = RequireOpenSession(context, main);
     RequirePayment(main);
     const Sums total = TotalOf(articles);
-    const int trMainId = InsertMain(context, main, ecModuleId, total);
+    const int trMainId = InsertRow(context, main, ecModuleId, total);
     if (IsInvoice(main))
         InsertInvoiceEvent(context, trMainId, total.fee);
     const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);

@@ -130,6 +130,46 @@ TEST_P(SessionPaymentsTest, ThePaymentsAreTheSessionsSumsByTypeAndOfTheLoggedInU
     EXPECT_EQ(LoadSessionPayments(Anna(), 0, m_annaUserId).cash.fee, 0);
 }
 
+TEST_P(SessionPaymentsTest, TheCancellationAndRefundFiguresAreTheSessionsStoredUndoings)
+{
+    using namespace EcClientFacade;
+    const int session = AddCashSession(m_desk1, {QDate(2026, 11, 2), QTime(8, 0)});
+    const QDateTime at(QDate(2026, 11, 2), QTime(9, 0));
+    const QList<int> refunded =
+        AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 1, {{11, 0, 600 * kCrown, 0, 120 * kCrown}}});
+    const QList<int> cancelled =
+        AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 3, {{11, 0, 250 * kCrown, 0, 50 * kCrown}}});
+    const auto receiptOf = [&](int trArticleId) {
+        const FacadeDataSet line = FacadeProxy::Call(Anna(), GetTrArticle, trArticleId);
+        line->First();
+        return line->FieldByName(kTrMainID).AsInteger();
+    };
+    const auto mainRow = [&] { return UndoingRow(Anna(), session, m_desk1, 1); };
+    TCurrentAccounting accounting;
+    accounting.TrSessionID = session;
+    LoadCancelRefundTotals(Anna(), accounting);
+    EXPECT_EQ(accounting.RefundCount, 0);
+    EXPECT_EQ(accounting.CancelledInSession, 0);
+
+    FacadeProxy::Call(Anna(), SaveTrRefund, *mainRow(), receiptOf(refunded.first()),
+                      AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint")), refunded, QString());
+    FacadeProxy::Call(Anna(), SaveTrCancellation, *mainRow(), receiptOf(cancelled.first()),
+                      AddUndoType(kCancellationTypeTermList, QStringLiteral("Twice")), QString());
+    LoadCancelRefundTotals(Anna(), accounting);
+    EXPECT_EQ(accounting.RefundCount, 1);
+    EXPECT_EQ(accounting.RefundedAmount, 600 * kCrown);
+    EXPECT_EQ(accounting.RefundedVAT, 120 * kCrown);
+    EXPECT_EQ(accounting.CancelledInSession, 1);
+    EXPECT_EQ(accounting.CancelledInOtherSession, 0);
+    EXPECT_EQ(accounting.CancelledByOtherSession, 0);
+
+    accounting.TrSessionID = 0;
+    LoadCancelRefundTotals(Anna(), accounting);
+    EXPECT_EQ(accounting.RefundCount, 0);
+    EXPECT_EQ(accounting.RefundedAmount, 0);
+    EXPECT_EQ(accounting.CancelledInSession, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SessionPaymentsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CashRegisterWorld.h"
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
+#include "EcPatientPanel.h"
 #include "EditCashRegister.h"
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
@@ -532,6 +533,26 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
                   c.same ? TfrmeconomyOverView::pgNewPayment : TfrmeconomyOverView::pgPaymentList);
         EXPECT_EQ(view->Session().Patient.PatientID, c.patient);
     }
+}
+
+TEST_P(EcCashRegisterViewTest, ThePatientPanelShowsThePatientTheCommandChoseAndClearsIt)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const auto name = [view] {
+        return view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"))->text();
+    };
+    TZVModuleParamCommand command;
+    for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
+                                       std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                       std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                       std::pair{QStringLiteral("EcPatientID"), QString::number(m_marta)}})
+        command.ParamList().AddParam(param, value);
+    ASSERT_TRUE(view->IsSameCommand(command.ToString()));
+    EXPECT_EQ(name(), QStringLiteral("Öberg, Märta"));
+    view->PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonClosePatient"))->click();
+    EXPECT_EQ(view->Session().Patient.PatientID, 0);
+    EXPECT_EQ(name(), QStringLiteral("Patient not selected"));
 }
 
 TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFavouritesOrTheArticleList)

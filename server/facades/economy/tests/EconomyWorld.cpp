@@ -188,6 +188,45 @@ QList<int> EconomyWorld::AddStoredReceipt(const StoredReceipt& receipt)
     return trArticleIds;
 }
 
+QStringList EconomyWorld::Rows(const QString& select)
+{
+    SqlQuery query(Db(), select);
+    query.Exec();
+    QStringList rows;
+    while (query.Next()) {
+        QStringList values;
+        for (int i = 0; i < query.Record().count(); ++i)
+            values << query.Value(i).toString();
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+FacadeDataSet EconomyWorld::UndoingRow(const FacadeSession& caller, int trSessionId, int ecCashRegId, int paymentType)
+{
+    using namespace EcClientFacade::Fields;
+    auto [main, articles, items] = FacadeProxy::Call(caller, EcClientFacade::NewTransactionRecordsets);
+    main->Append();
+    main->FieldByName(kTrSessionID).SetAsInteger(trSessionId);
+    main->FieldByName(kEcCashRegID).SetAsInteger(ecCashRegId);
+    main->FieldByName(kEcPaymentType).SetAsInteger(paymentType);
+    main->Post();
+    return std::move(main);
+}
+
+int EconomyWorld::AddUndoType(int termList, const QString& name)
+{
+    const int termId = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (:name) RETURNING term_id"))
+                           .Bind(QStringLiteral("name"), name)
+                           .ExecScalar()
+                           .toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, 1)"))
+        .Bind(QStringLiteral("list"), termList)
+        .Bind(QStringLiteral("term"), termId)
+        .Exec();
+    return termId;
+}
+
 QStringList EconomyWorld::Column(DataSet& rows, const QString& field)
 {
     QStringList values;

@@ -67,6 +67,14 @@ protected:
     // The receipt stored as it stands, without the checks of saving; the TrArticleIDs of its lines.
     QList<int> AddStoredReceipt(const StoredReceipt& receipt);
 
+    // The rows of the query, their values joined with "|".
+    QStringList Rows(const QString& select);
+    // The one transaction row of a refund or cancellation in the session of the cash register.
+    static FacadeDataSet UndoingRow(const FacadeSession& caller, int trSessionId, int ecCashRegId, int paymentType);
+
+    // A refund or cancellation type of that term list; its TermID.
+    int AddUndoType(int termList, const QString& name);
+
     // Column values of the rows, as texts.
     static QStringList Column(DataSet& rows, const QString& field);
 

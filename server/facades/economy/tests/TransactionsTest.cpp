@@ -88,20 +88,6 @@ protected:
                 .items = {{-1, m_visit}, {-1, m_sample}, {-2, m_visit}}};
     }
 
-    QStringList Rows(const QString& select)
-    {
-        SqlQuery query(Db(), select);
-        query.Exec();
-        QStringList rows;
-        while (query.Next()) {
-            QStringList values;
-            for (int i = 0; i < query.Record().count(); ++i)
-                values << query.Value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
-
     int StoredReceipts() { return test::CoreRows(Db()).Count(QStringLiteral("tr_mains")); }
 
     test::ManualClock m_clock{At(10)};

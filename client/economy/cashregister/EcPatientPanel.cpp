@@ -1,0 +1,319 @@
+#include "EcPatientPanel.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EcClientFacade.h"
+#include "EconomyFunctions.h"
+#include "FacadeProxy.h"
+#include "PartyServices.h"
+#include "ShowTransaction.h"
+#include "ThisEcSession.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace qor {
+
+using namespace EcClientFacade::Fields;
+
+namespace {
+
+enum RegistrationColumn { rcStatus, rcDate, rcFee, rcType, rcCompany, rcArticle };
+
+QString PaymentTypeShort(int paymentType)
+{
+    switch (paymentType) {
+    case kPaymentCash: return TEcPatientPanel::tr("Cash");
+    case kPaymentInvoice: return TEcPatientPanel::tr("Inv");
+    case kPaymentCard: return TEcPatientPanel::tr("Card");
+    case kPaymentInvoiceBasis: return TEcPatientPanel::tr("InvB");
+    default: return {};
+    }
+}
+
+QString CountedName(const QString& firstName, int count)
+{
+    return count > 1 ? QStringLiteral("%1 (%2)").arg(firstName.trimmed()).arg(count) : firstName.trimmed();
+}
+
+// The status of a transaction from its links and, for a cancelling or refunding one, its article text.
+void SetStatus(const DataSet& transaction, TPreviousRegistration& row)
+{
+    if (transaction.FieldByName(kCancellationTypeIDCanceledBy).AsInteger() >= 1) {
+        row.Status = QStringLiteral("C");
+    } else if (transaction.FieldByName(kCancellationTypeIDCanceled).AsInteger() >= 1) {
+        row.Status = QStringLiteral("CT");
+        row.ArticleName = TEcPatientPanel::tr("Cancellation");
+    } else if (transaction.FieldByName(kRefundTypeIDRefundedBy).AsInteger() >= 1) {
+        row.Status = QStringLiteral("R");
+    } else if (transaction.FieldByName(kRefundTypeIDRefunded).AsInteger() > 0) {
+        row.Status = QStringLiteral("RT");
+        row.ArticleName = TEcPatientPanel::tr("Refunding");
+    }
+}
+
+// One article line of the patient's transactions.
+struct ArticleRow {
+    int trMainId;
+    QString name;
+    QDate date;
+    int addressId;
+    qint64 fee;
+};
+
+// The lines of each transaction, in the order read.
+QHash<int, QList<ArticleRow>> LinesByTransaction(DataSet& articles)
+{
+    QHash<int, QList<ArticleRow>> lines;
+    for (articles.First(); !articles.Eof(); articles.Next()) {
+        const int trMainId = articles.FieldByName(kTrMainID).AsInteger();
+        lines[trMainId] << ArticleRow{trMainId, articles.FieldByName(kArticleName).AsString(),
+                                      articles.FieldByName(kArticleDate).AsDateTime().date(),
+                                      articles.FieldByName(kAddressID).AsInteger(),
+                                      articles.FieldByName(kSubFee).AsCurrencyRaw()};
+    }
+    return lines;
+}
+
+void AddLines(const QList<ArticleRow>& lines, const QDate& trDate, bool refunding, TPreviousRegistration& row)
+{
+    if (lines.isEmpty())
+        return;
+    row.HighLiteDate = std::any_of(lines.begin(), lines.end(), [&](const ArticleRow& line) { return line.date != trDate; });
+    if (!refunding)
+        row.ArticleName = CountedName(lines.first().name, int(lines.size()));
+    row.VisitDate = lines.first().date;
+    row.HighLiteArticle = lines.size() > 1;
+}
+
+// The row of a company-paid transaction's company lines: their first date and name, their fee; none
+// without company lines.
+std::optional<TPreviousRegistration> CompanyRow(int trMainId, const QList<ArticleRow>& lines)
+{
+    QList<ArticleRow> company;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(company),
+                 [](const ArticleRow& line) { return line.addressId > 0; });
+    if (company.isEmpty())
+        return std::nullopt;
+    TPreviousRegistration row;
+    row.TrMainID = trMainId;
+    row.AddressID = company.first().addressId;
+    row.PayingParty = QStringLiteral("C");
+    row.VisitDate = company.first().date;
+    row.ArticleName = CountedName(company.first().name, int(company.size()));
+    for (const ArticleRow& line : company)
+        row.SubFee += line.fee;
+    return row;
+}
+
+} // namespace
+
+QList<TPreviousRegistration> PreviousRegistrations(DataSet& transactions, DataSet& articles)
+{
+    const QHash<int, QList<ArticleRow>> lines = LinesByTransaction(articles);
+    QList<TPreviousRegistration> rows;
+    QList<int> listed;
+    for (transactions.First(); !transactions.Eof(); transactions.Next()) {
+        const bool cancelling = transactions.FieldByName(kCancellationTypeIDCanceled).AsInteger() > 0;
+        const int addressId = transactions.FieldByName(kAddressID).AsInteger();
+        if (cancelling && addressId > 0)
+            continue;
+        listed << transactions.FieldByName(kTrMainID).AsInteger();
+        TPreviousRegistration row;
+        row.TrMainID = transactions.FieldByName(kTrMainID).AsInteger();
+        const QDate trDate = transactions.FieldByName(kTrDate).AsDateTime().date();
+        row.VisitDate = trDate;
+        row.EcCashRegID = transactions.FieldByName(kEcCashRegID).AsInteger();
+        if (!cancelling) {
+            row.SubFee = transactions.FieldByName(kSubFee).AsCurrencyRaw();
+            row.SubComp = transactions.FieldByName(kSubComp).AsCurrencyRaw();
+            row.SubTax = transactions.FieldByName(kSubTax).AsCurrencyRaw();
+            row.Claim = row.SubComp - row.SubFee;
+            row.EcPaymentType = transactions.FieldByName(kEcPaymentType).AsInteger();
+            row.PaymentType = PaymentTypeShort(row.EcPaymentType);
+        }
+        SetStatus(transactions, row);
+        if (addressId > 0) {
+            row.PayingParty = QStringLiteral("C");
+            row.AddressID = addressId;
+        }
+        AddLines(lines.value(row.TrMainID), trDate, transactions.FieldByName(kRefundTypeIDRefunded).AsInteger() != 0,
+                 row);
+        rows << row;
+    }
+    // The company lines of the listed transactions, by transaction.
+    std::sort(listed.begin(), listed.end());
+    for (const int trMainId : listed)
+        if (const std::optional<TPreviousRegistration> company = CompanyRow(trMainId, lines.value(trMainId)))
+            rows << *company;
+    std::stable_sort(rows.begin(), rows.end(), [](const TPreviousRegistration& a, const TPreviousRegistration& b) {
+        return a.VisitDate != b.VisitDate ? a.VisitDate > b.VisitDate : a.TrMainID > b.TrMainID;
+    });
+    return rows;
+}
+
+TEcPatientPanel::TEcPatientPanel(TThisEcSession& session, QWidget* parent)
+    : QTabWidget(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("PageControlPatientStuff"));
+    addTab(BuildPatientPage(), tr("Patient"));
+    addTab(BuildRegistrationsPage(), tr("Previ&ous registrations"));
+    connect(this, &QTabWidget::currentChanged, this, [this] { FillPreviousRegistrations(); });
+    ClearPatientLabels();
+}
+
+QLabel* TEcPatientPanel::AddLabel(QFormLayout& rows, const QString& prompt, const QString& name)
+{
+    auto* label = new QLabel(rows.parentWidget());
+    label->setObjectName(name);
+    if (prompt.isNull())
+        rows.addRow(label);
+    else
+        rows.addRow(prompt, label);
+    return label;
+}
+
+QWidget* TEcPatientPanel::BuildPatientPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* info = new QWidget(page);
+    auto* rows = new QFormLayout(info);
+    layout->addWidget(info);
+    m_name = AddLabel(*rows, QString(), QStringLiteral("LabelPatientName"));
+    QFont large = m_name->font();
+    large.setPixelSize(13);
+    m_name->setFont(large);
+    m_name->setStyleSheet(QStringLiteral("color: palette(highlight)"));
+    m_personalId = AddLabel(*rows, QString(), QStringLiteral("LabelPersonalId"));
+    m_careOfPrompt = new QLabel(tr("C/O:"), info);
+    m_careOfPrompt->setObjectName(QStringLiteral("LabelPrCareOf"));
+    m_careOf = new QLabel(info);
+    m_careOf->setObjectName(QStringLiteral("LabelCareOf"));
+    rows->addRow(m_careOfPrompt, m_careOf);
+    m_address = AddLabel(*rows, QString(), QStringLiteral("Patientaddress"));
+    m_zip = AddLabel(*rows, QString(), QStringLiteral("PatientZip"));
+    m_city = AddLabel(*rows, QString(), QStringLiteral("PatientCity"));
+    m_phone = AddLabel(*rows, QString(), QStringLiteral("PatientTel"));
+    m_company = AddLabel(*rows, tr("Company"), QStringLiteral("LabelCompanyName"));
+    auto* clear = new QPushButton(tr("Clear"), page);
+    clear->setObjectName(QStringLiteral("ButtonClosePatient"));
+    connect(clear, &QPushButton::clicked, this, [this] {
+        if (OnClearPatient)
+            OnClearPatient();
+    });
+    layout->addWidget(clear, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TEcPatientPanel::BuildRegistrationsPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    m_registrationGrid = new QTreeWidget(page);
+    m_registrationGrid->setObjectName(QStringLiteral("cxGridPrevRegistrations"));
+    m_registrationGrid->setRootIsDecorated(false);
+    m_registrationGrid->setHeaderLabels({QString(), tr("Date"), tr("Fee"), tr("Type"), tr("Company"), tr("Article")});
+    const int widths[] = {20, 66, 58, 34, 12, 166};
+    for (int column = rcStatus; column <= rcArticle; ++column)
+        m_registrationGrid->setColumnWidth(column, widths[column]);
+    connect(m_registrationGrid, &QTreeWidget::itemDoubleClicked, this, &TEcPatientPanel::ViewPayment);
+    layout->addWidget(m_registrationGrid);
+    m_viewPayment = new QPushButton(tr("View payment"), page);
+    m_viewPayment->setObjectName(QStringLiteral("ButtonViewPayment"));
+    m_viewPayment->setEnabled(false);
+    connect(m_viewPayment, &QPushButton::clicked, this, &TEcPatientPanel::ViewPayment);
+    layout->addWidget(m_viewPayment, 0, Qt::AlignLeft);
+    return page;
+}
+
+void TEcPatientPanel::ClearPatientLabels()
+{
+    for (QLabel* label : {m_address, m_zip, m_city, m_phone, m_careOf, m_personalId})
+        label->clear();
+    m_name->setText(tr("Patient not selected"));
+    m_careOfPrompt->hide();
+    QFont font = m_name->font();
+    font.setUnderline(false);
+    m_name->setFont(font);
+    m_name->setCursor(Qt::ArrowCursor);
+}
+
+void TEcPatientPanel::ShowPatient()
+{
+    const TPatientRecord& patient = m_session.Patient;
+    if (patient.PatientID <= 0) {
+        ClearPatientLabels();
+    } else {
+        m_name->setText(patient.Name);
+        QFont font = m_name->font();
+        font.setUnderline(true);
+        m_name->setFont(font);
+        m_name->setCursor(Qt::PointingHandCursor);
+        m_personalId->setText(patient.Identity);
+        m_address->setText(patient.Address1);
+        m_zip->setText(patient.ZipCode);
+        m_city->setText(patient.City);
+        m_phone->setText(patient.PhoneNumber);
+        m_careOf->setText(patient.CareOf);
+        m_careOfPrompt->setVisible(!patient.CareOf.trimmed().isEmpty());
+    }
+    ShowCompanyName();
+    FillPreviousRegistrations();
+}
+
+void TEcPatientPanel::ShowCompanyName()
+{
+    m_company->setText(m_session.Company.Name);
+}
+
+void TEcPatientPanel::FillPreviousRegistrations()
+{
+    if (currentIndex() != pgPreviousRegistrations)
+        return;
+    const FacadeSession facade = m_session.FrameData().Facade();
+    const int patientId = m_session.Patient.PatientID;
+    const FacadeDataSet transactions =
+        FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactions, int(m_session.EcModuleID), patientId);
+    const FacadeDataSet articles =
+        FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactionArticles, int(m_session.EcModuleID), patientId);
+    m_registrations = PreviousRegistrations(*transactions, *articles);
+    m_registrationGrid->clear();
+    for (const TPreviousRegistration& registration : m_registrations) {
+        auto* row = new QTreeWidgetItem(m_registrationGrid,
+                                        {registration.Status, QLocale().toString(registration.VisitDate, QLocale::ShortFormat),
+                                         EcAmountText(registration.SubFee), registration.PaymentType,
+                                         registration.PayingParty, registration.ArticleName});
+        row->setTextAlignment(rcFee, Qt::AlignRight | Qt::AlignVCenter);
+        QFont bold = row->font(rcStatus);
+        bold.setBold(true);
+        row->setFont(rcStatus, bold);
+        row->setFont(rcCompany, bold);
+        if (registration.HighLiteDate)
+            row->setForeground(rcDate, palette().color(QPalette::Highlight));
+        if (registration.HighLiteArticle)
+            row->setForeground(rcArticle, palette().color(QPalette::Highlight));
+    }
+    m_registrationGrid->setCurrentItem(m_registrationGrid->topLevelItem(0));
+    m_viewPayment->setEnabled(!m_registrations.isEmpty());
+}
+
+void TEcPatientPanel::ViewPayment()
+{
+    const int row = m_registrationGrid->indexOfTopLevelItem(m_registrationGrid->currentItem());
+    if (row < 0 || row >= m_registrations.size())
+        return;
+    ShowTransaction(m_session.FrameData(), m_registrations.at(row).TrMainID, Party, m_session.EcCashRegName,
+                    Settings);
+}
+
+} // namespace qor

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "EcModuleSettingsXML.h"
+
+#include <QDate>
+#include <QTabWidget>
+
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace qor {
+
+class DataSet;
+class TThisEcSession;
+class TZVParty;
+
+// One row of the patient's previous registrations.
+struct TPreviousRegistration {
+    int TrMainID = 0;
+    QDate VisitDate;
+    qint64 SubFee = 0;
+    qint64 SubComp = 0;
+    qint64 SubTax = 0;
+    qint64 Claim = 0; // SubComp less SubFee
+    QString PaymentType; // "Cash", "Inv", "Card" or "InvB"
+    QString Status;      // "C", "CT", "R", "RT" or empty
+    int EcPaymentType = 0;
+    QString PayingParty; // "C" when a company pays
+    int EcCashRegID = 0;
+    QString ArticleName;
+    bool HighLiteDate = false;
+    bool HighLiteArticle = false;
+    int AddressID = 0;
+};
+
+// The rows of the patient's transactions (GetPatientTransactions) and their lines
+// (GetPatientTransactionArticles): a row per transaction but the cancellations of company-paid
+// ones, then a row per company-paid transaction of its company lines; newest visit first.
+QList<TPreviousRegistration> PreviousRegistrations(DataSet& transactions, DataSet& articles);
+
+// The patient pages of the cash register view: "Patient" with the session's patient and paying
+// company, and "Previ&ous registrations" with the patient's earlier payments in the module,
+// filled while the page is shown; "View payment" shows the current one.
+class TEcPatientPanel final : public QTabWidget {
+    Q_OBJECT
+
+public:
+    enum { pgPatient, pgPreviousRegistrations };
+
+    explicit TEcPatientPanel(TThisEcSession& session, QWidget* parent = nullptr);
+
+    // The view's party and module settings, for showing a payment.
+    const TZVParty* Party = nullptr;
+    IXMLEcModuleCommonSettings Settings;
+
+    // The labels of the session's patient (or "Patient not selected"), its company and the
+    // active page filled again.
+    void ShowPatient();
+    void ClearPatientLabels();
+    void ShowCompanyName();
+    // The previous registrations, only while their page is active.
+    void FillPreviousRegistrations();
+    const QList<TPreviousRegistration>& Registrations() const { return m_registrations; }
+    QTreeWidget& RegistrationGrid() const { return *m_registrationGrid; }
+    // The transaction of the current registration row.
+    void ViewPayment();
+
+    // "Clear" of the patient.
+    std::function<void()> OnClearPatient;
+
+private:
+    QLabel* AddLabel(QFormLayout& rows, const QString& prompt, const QString& name);
+    QWidget* BuildPatientPage();
+    QWidget* BuildRegistrationsPage();
+
+    TThisEcSession& m_session;
+    QList<TPreviousRegistration> m_registrations;
+    QLabel* m_name = nullptr;
+    QLabel* m_personalId = nullptr;
+    QLabel* m_careOfPrompt = nullptr;
+    QLabel* m_careOf = nullptr;
+    QLabel* m_address = nullptr;
+    QLabel* m_zip = nullptr;
+    QLabel* m_city = nullptr;
+    QLabel* m_phone = nullptr;
+    QLabel* m_company = nullptr;
+    QTreeWidget* m_registrationGrid = nullptr;
+    QPushButton* m_viewPayment = nullptr;
+};
+
+} // namespace qor

@@ -1,0 +1,373 @@
+#include "ShowReceipt.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DialogButtons.h"
+#include "EcClientFacade.h"
+#include "EconomyFunctions.h"
+#include "FacadeProxy.h"
+#include "MessageDialogs.h"
+#include "PartyServices.h"
+#include "Receipt.h"
+#include "Refund.h"
+#include "UserCache.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+using namespace EcClientFacade::Fields;
+
+namespace {
+
+constexpr int kShowReceiptHelp = 113035;
+constexpr int kRefundedMark = 1;
+constexpr int kRefundingMark = 2;
+constexpr int kCancelledMark = 4;
+constexpr int kCancellingMark = 8;
+const QString kCodeNumberTypeC = QStringLiteral("C");
+
+QTreeWidget* NewGrid(QWidget* owner, const QString& name, const QStringList& headers)
+{
+    auto* grid = new QTreeWidget(owner);
+    grid->setObjectName(name);
+    grid->setRootIsDecorated(false);
+    grid->setHeaderLabels(headers);
+    return grid;
+}
+
+// The patient's row of the economy, none for an unknown patient.
+FacadeDataSet EcPatient(const FacadeSession& facade, int patientId)
+{
+    FacadeDataSet patient = FacadeProxy::Call(facade, EcClientFacade::GetEcPatient, patientId);
+    patient->First();
+    return patient;
+}
+
+} // namespace
+
+TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_ptr<TTrMain> receipt,
+                                   const TZVParty* party, QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormShowReceipt")),
+      m_frameData(frameData),
+      m_receipt(std::move(receipt)),
+      m_party(party)
+{
+    setWindowTitle(tr("Previous registration"));
+    SetHelpContext(kShowReceiptHelp);
+    auto* layout = new QHBoxLayout(this);
+    auto* main = new QVBoxLayout;
+    layout->addLayout(main);
+    auto* payment = new QGroupBox(tr("Payment"), this);
+    payment->setObjectName(QStringLiteral("GroupBoxPayment"));
+    auto* rows = new QFormLayout(payment);
+    m_payerPrompt = new QLabel(tr("Paying party"), payment);
+    m_payer = new QLabel(payment);
+    m_payer->setObjectName(QStringLiteral("LabelPayer"));
+    rows->addRow(m_payerPrompt, m_payer);
+    m_number = AddValue(*rows, QString(), QStringLiteral("LabelNumber"));
+    m_session = AddValue(*rows, tr("Session ID:"), QStringLiteral("LabelSessionID"));
+    m_cashRegister = AddValue(*rows, tr("Cash register:"), QStringLiteral("LabelCashRegister"));
+    m_date = AddValue(*rows, tr("Payment date:"), QStringLiteral("LabelPaymentDate"));
+    m_cashier = AddValue(*rows, tr("Cashier:"), QStringLiteral("LabelCashier"));
+    m_paymentType = AddValue(*rows, tr("Payment type:"), QStringLiteral("LabelPaymentType"));
+    m_invoiceStatus = AddValue(*rows, tr("Invoice status:"), QStringLiteral("LabelInvoiceStatus"));
+    m_creditStatus = AddValue(*rows, tr("Credit status:"), QStringLiteral("LabelCreditStatus"));
+    m_fee = AddValue(*rows, tr("Fee total:"), QStringLiteral("LabelFeeTotal"));
+    m_vat = AddValue(*rows, tr("VAT:"), QStringLiteral("LabelVAT"));
+    for (QLabel* bold : {m_fee, m_vat}) {
+        QFont font = bold->font();
+        font.setBold(true);
+        bold->setFont(font);
+    }
+    m_state = new QLabel(payment);
+    m_state->setObjectName(QStringLiteral("LabelState"));
+    QFont large = m_state->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    large.setBold(true);
+    m_state->setFont(large);
+    m_state->setStyleSheet(QStringLiteral("color: maroon"));
+    rows->addRow(m_state);
+    m_original = new QLabel(payment);
+    m_original->setObjectName(QStringLiteral("LabelOriginal"));
+    m_original->setCursor(Qt::PointingHandCursor);
+    m_original->hide();
+    connect(m_original, &QLabel::linkActivated, this, [this] {
+        const auto* refund = dynamic_cast<const TTrRefund*>(m_receipt.get());
+        if (refund)
+            ShowTransaction(m_frameData, refund->OrgTrMainID, m_party, m_receipt->EcCashRegName, Settings);
+    });
+    rows->addRow(m_original);
+    main->addWidget(payment);
+
+    main->addWidget(new QLabel(tr("&Article:"), this));
+    m_articles = NewGrid(this, QStringLiteral("GridArticles"), {tr("Article no"), tr("Article"), tr("Fee")});
+    main->addWidget(m_articles);
+    main->addWidget(new QLabel(tr("Article &items:"), this));
+    m_items = NewGrid(this, QStringLiteral("GridItems"), {tr("Item"), tr("Fee"), tr("Reimb.")});
+    main->addWidget(m_items);
+    connect(m_articles, &QTreeWidget::currentItemChanged, this, &TFormShowReceipt::ShowArticleDetails);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_cancel = buttons->addButton(tr("&Cancellation"), QDialogButtonBox::ActionRole);
+    m_cancel->setObjectName(QStringLiteral("ButtonCancellation"));
+    m_refund = buttons->addButton(tr("&Refund"), QDialogButtonBox::ActionRole);
+    m_refund->setObjectName(QStringLiteral("ButtonRefund"));
+    auto* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("ButtonCopy"));
+    m_more = buttons->addButton(tr("&More >> "), QDialogButtonBox::ActionRole);
+    m_more->setObjectName(QStringLiteral("ButtonMore"));
+    auto* close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
+    close->setObjectName(QStringLiteral("ButtonClose"));
+    close->setDefault(true);
+    auto* help = buttons->addButton(QDialogButtonBox::Help);
+    connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(copy, &QPushButton::clicked, this, [this] {
+        if (m_busy)
+            return;
+        m_busy = true;
+        m_receipt->Print();
+        m_busy = false;
+    });
+    connect(m_refund, &QPushButton::clicked, this,
+            [this] { Undo(Hooks.onRefund, tr("Refunded"), tr("Payment refunding is complete")); });
+    connect(m_cancel, &QPushButton::clicked, this,
+            [this] { Undo(Hooks.onCancel, tr("Cancelled"), tr("Payment cancellation complete")); });
+    connect(m_more, &QPushButton::clicked, this, &TFormShowReceipt::ToggleMore);
+    main->addWidget(buttons);
+
+    m_morePanel = new QWidget(this);
+    m_morePanel->setObjectName(QStringLiteral("PanelMore"));
+    auto* more = new QVBoxLayout(m_morePanel);
+    auto* article = new QGroupBox(tr("Article information"), m_morePanel);
+    auto* articleRows = new QFormLayout(article);
+    m_visitDate = AddValue(*articleRows, tr("Visit date:"), QStringLiteral("LabelVisitDate"));
+    m_careProvider = AddValue(*articleRows, tr("Resp. care provider:"), QStringLiteral("LabelCareProvider"));
+    m_createdBy = AddValue(*articleRows, tr("Created by:"), QStringLiteral("LabelCreatedBy"));
+    m_unitPrompt = new QLabel(tr("Cash register unit:"), article);
+    m_unit = new QLabel(article);
+    m_unit->setObjectName(QStringLiteral("LabelEcUnit"));
+    articleRows->addRow(m_unitPrompt, m_unit);
+    m_account = AddValue(*articleRows, tr("Account:"), QStringLiteral("LabelAccount"));
+    m_articleVat = AddValue(*articleRows, tr("Article VAT:"), QStringLiteral("LabelArticleVAT"));
+    m_viewClaim = new QPushButton(tr("&View claim"), article);
+    m_viewClaim->setObjectName(QStringLiteral("ButtonViewClaim"));
+    connect(m_viewClaim, &QPushButton::clicked, this, [this] {
+        const TTrArticle* line = m_receipt->FindArticle(
+            m_articles->currentItem() ? m_articles->currentItem()->data(0, Qt::UserRole).toInt() : 0);
+        if (!line || !Hooks.onViewClaim)
+            return;
+        Hooks.onViewClaim(line->TrArticleClaimID);
+        accept();
+    });
+    articleRows->addRow(QString(), m_viewClaim);
+    more->addWidget(article);
+    m_patientGroup = new QGroupBox(tr("Patient information"), m_morePanel);
+    auto* patientRows = new QFormLayout(m_patientGroup);
+    m_patientName = AddValue(*patientRows, tr("Name:"), QStringLiteral("LabelPatientName"));
+    m_patientCode = AddValue(*patientRows, tr("Code no:"), QStringLiteral("LabelPatientCode"));
+    more->addWidget(m_patientGroup);
+    more->addWidget(new QLabel(tr("Comment:"), m_morePanel));
+    m_comment = new QPlainTextEdit(m_morePanel);
+    m_comment->setObjectName(QStringLiteral("MemoComment"));
+    m_comment->setReadOnly(true);
+    more->addWidget(m_comment);
+    m_morePanel->hide();
+    layout->addWidget(m_morePanel);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TFormShowReceipt::~TFormShowReceipt() = default;
+
+QLabel* TFormShowReceipt::AddValue(QFormLayout& rows, const QString& prompt, const QString& name)
+{
+    auto* value = new QLabel(this);
+    value->setObjectName(name);
+    rows.addRow(prompt, value);
+    return value;
+}
+
+bool TFormShowReceipt::ShowReceipt(int trMainId)
+{
+    if (!m_receipt->Load(trMainId, Settings))
+        return false;
+    ShowState();
+    ShowPayment();
+    if (Settings)
+        m_unitPrompt->setText(CashRegisterUnitCaption(Settings->EcUnitCaption(), false) + QLatin1Char(':'));
+    m_articles->setCurrentItem(m_articles->topLevelItem(0));
+    ShowArticleDetails();
+    return true;
+}
+
+QString TFormShowReceipt::StateText() const
+{
+    return m_state->text();
+}
+
+void TFormShowReceipt::ShowState()
+{
+    const int marks = m_receipt->UndoMarks();
+    const auto* refund = dynamic_cast<const TTrRefund*>(m_receipt.get());
+    QString state;
+    if (refund || (marks & kRefundingMark))
+        state = tr("Refunding");
+    else if (marks & kRefundedMark)
+        state = tr("Refunded");
+    else if (marks & kCancellingMark)
+        state = tr("Cancelling");
+    else if (marks & kCancelledMark)
+        state = tr("Cancelled");
+    m_state->setText(state);
+    m_cancel->setEnabled(state.isEmpty());
+    m_refund->setEnabled(state.isEmpty());
+    if (refund) {
+        m_original->setText(QStringLiteral("<a href=\"original\">%1 # %2</a>")
+                                .arg(tr("Original"))
+                                .arg(refund->GetOriginalNumber()));
+        m_original->show();
+        m_comment->setPlainText(refund->Comment);
+        if (m_morePanel->isHidden())
+            ToggleMore();
+    }
+    m_refund->setVisible(bool(Hooks.onRefund));
+    m_cancel->setVisible(bool(Hooks.onCancel));
+}
+
+void TFormShowReceipt::ShowPayment()
+{
+    const TTrMain& receipt = *m_receipt;
+    m_session->setText(QString::number(receipt.TrSessionID));
+    m_number->setText(QStringLiteral("# %1").arg(receipt.Number));
+    m_cashRegister->setText(receipt.EcCashRegName);
+    if (receipt.EcPaymentType >= kPaymentCash && receipt.EcPaymentType <= kPaymentInvoiceBasis)
+        m_paymentType->setText(PaymentTypeCaption(receipt.EcPaymentType));
+    const bool invoice = receipt.EcPaymentType == kPaymentInvoice;
+    for (QLabel* status : {m_invoiceStatus, m_creditStatus}) {
+        status->setVisible(invoice);
+        if (auto* prompt = qobject_cast<QFormLayout*>(status->parentWidget()->layout())->labelForField(status))
+            prompt->setVisible(invoice);
+    }
+    if (receipt.InvoiceStatus1 == QStringLiteral("N"))
+        m_invoiceStatus->setText(tr("New invoice"));
+    if (receipt.InvoiceStatus2 == QStringLiteral("N"))
+        m_creditStatus->setText(tr("Unpaid"));
+    const FacadeSession facade = m_frameData.Facade();
+    UserCache users(facade);
+    m_cashier->setText(users.ByDataID(receipt.CreatedBy).Name());
+    m_date->setText(QLocale().toString(receipt.TrDate.date(), QLocale::ShortFormat));
+    m_fee->setText(EcAmountText(receipt.SubFee));
+    const bool vat = receipt.SubTax > 0;
+    m_vat->setText(EcAmountText(receipt.SubTax));
+    m_vat->setVisible(vat);
+    qobject_cast<QFormLayout*>(m_vat->parentWidget()->layout())->labelForField(m_vat)->setVisible(vat);
+    ShowPayer();
+    m_articles->clear();
+    for (int i = 0; receipt.Articles() && i < receipt.Articles()->Count(); ++i) {
+        const TTrArticle& line = receipt.Articles()->Line(i);
+        auto* row = new QTreeWidgetItem(m_articles, {line.EcArticleCode, line.ArticleName, EcAmountText(line.Fee)});
+        row->setData(0, Qt::UserRole, line.TrArticleID);
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void TFormShowReceipt::ShowPayer()
+{
+    const TTrMain& receipt = *m_receipt;
+    const QString prompt = tr("Paying party");
+    if (receipt.RelativeID >= 1) {
+        const FacadeDataSet relatives =
+            FacadeProxy::Call(m_frameData.Facade(), EcClientFacade::GetPatientRelatives, receipt.PatientID);
+        m_payer->setText(relatives->Locate(kRelativeID, receipt.RelativeID) ? relatives->FieldByName(kName).AsString()
+                                                                            : QString());
+        m_payerPrompt->setText(prompt.trimmed() + tr(" - Relative:"));
+    } else if (receipt.AddressID < 1) {
+        if (receipt.PatientID > 0) {
+            const FacadeDataSet patient = EcPatient(m_frameData.Facade(), receipt.PatientID);
+            const QString name = patient->FieldByName(kName).AsString().trimmed();
+            m_payer->setText(patient->FieldByName(kCodeNumberType).AsString() == kCodeNumberTypeC
+                                 ? patient->FieldByName(kCodeNumber).AsString().trimmed() + QStringLiteral("  ") + name
+                                 : name);
+        }
+        m_payerPrompt->setText(prompt + tr(" - Patient"));
+    } else {
+        m_payer->setText(receipt.Payer.Name);
+        m_payerPrompt->setText(prompt + tr(" - Company:"));
+    }
+}
+
+void TFormShowReceipt::SelectLine(int row)
+{
+    m_articles->setCurrentItem(m_articles->topLevelItem(row));
+}
+
+void TFormShowReceipt::ShowArticleDetails()
+{
+    m_items->clear();
+    m_patientName->clear();
+    m_patientCode->clear();
+    const TTrArticle* line = m_receipt->FindArticle(
+        m_articles->currentItem() ? m_articles->currentItem()->data(0, Qt::UserRole).toInt() : 0);
+    m_viewClaim->setEnabled(line && line->TrArticleClaimID > 0 && Hooks.onViewClaim);
+    if (!line) {
+        m_patientGroup->hide();
+        return;
+    }
+    if (DataSet* items = line->StoredItems.get())
+        for (items->First(); !items->Eof(); items->Next())
+            new QTreeWidgetItem(m_items, {items->FieldByName(kName).AsString(),
+                                          EcAmountText(items->FieldByName(kSubFee).AsCurrencyRaw()),
+                                          EcAmountText(items->FieldByName(kSubComp).AsCurrencyRaw())});
+    const FacadeSession facade = m_frameData.Facade();
+    UserCache users(facade);
+    m_careProvider->setText(users.ByDataID(line->OwnedBy).Name());
+    m_createdBy->setText(users.ByDataID(line->CreatedBy).Name());
+    m_unit->setText(line->EcUnitName);
+    m_account->setText(line->Account);
+    m_articleVat->setText(EcAmountText(line->Tax));
+    m_visitDate->setText(QLocale().toString(line->ArticleDate, QLocale::ShortFormat));
+    m_patientGroup->setVisible(line->PatientID >= 1);
+    if (line->PatientID < 1)
+        return;
+    const FacadeDataSet patient = EcPatient(facade, line->PatientID);
+    m_patientName->setText(patient->FieldByName(kName).AsString());
+    m_patientCode->setText(patient->FieldByName(kCodeNumberType).AsString() == kCodeNumberTypeC
+                               ? patient->FieldByName(kCodeNumber).AsString()
+                               : QLocale().toString(patient->FieldByName(kBirthDate).AsDateTime().date(),
+                                                    QLocale::ShortFormat));
+}
+
+void TFormShowReceipt::ToggleMore()
+{
+    const bool open = m_morePanel->isHidden();
+    m_morePanel->setVisible(open);
+    m_more->setText(open ? tr("Less <<") : tr("More >>"));
+}
+
+void TFormShowReceipt::Undo(const std::function<bool(const TTrMain&)>& hook, const QString& state, const QString& done)
+{
+    if (m_busy || !hook)
+        return;
+    m_busy = true;
+    const bool undone = hook(*m_receipt);
+    m_busy = false;
+    if (!undone)
+        return;
+    m_state->setText(state);
+    m_cancel->setEnabled(false);
+    m_refund->setEnabled(false);
+    ShowMessageDlg(done, MsgDlgType::mtInformation, mbOK);
+    Changed = true;
+}
+
+} // namespace qor

@@ -1,0 +1,209 @@
+#include "EconomyFunctions.h"
+#include "ModalDialogs.h"
+#include "ReceiptFixture.h"
+#include "Refund.h"
+#include "ShowReceipt.h"
+#include "ShowTransaction.h"
+#include "ViewCancellation.h"
+
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace qor {
+namespace {
+
+using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
+
+// A cancellation card of the number and the copy mark.
+const char* const kCancellationLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report>
+    <band kind="title" height="30">
+      <dbText name="Number" left="0" top="0" width="60" height="20" pipeline="Payment_Main" field="Nummber"/>
+      <dbText name="Copy" left="60" top="0" width="60" height="20" pipeline="Payment_Main" field="Copy"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+class ShowTransactionTest : public test::ReceiptFixture {
+protected:
+    void SetUp() override
+    {
+        ReceiptFixture::SetUp();
+        if (IsSkipped())
+            return;
+        AddReportItem(QStringLiteral("Economy_CancellationCard"), kCancellationLayout);
+        m_visitLines = Visit({{QDate(2026, 11, 4), 200'0000}, {QDate(2026, 11, 5), 100'0000}});
+        TTrMain paid(*m_session, Paid(1, -1), m_visitLines.get(), &m_party);
+        m_paid = paid.Save(0);
+    }
+
+    FacadeDataSet MainRow() const { return UndoingRow(Anna(), m_trSession, m_desk1, 1); }
+
+    int RefundFirstLine()
+    {
+        return FacadeProxy::Call(Anna(), SaveTrRefund, *MainRow(), m_paid,
+                                 AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint")),
+                                 QList<int>{m_visitLines->Line(0).TrArticleID}, QStringLiteral("Paid twice"));
+    }
+
+    int CancelPaid()
+    {
+        return std::get<1>(FacadeProxy::Call(Anna(), SaveTrCancellation, *MainRow(), m_paid,
+                                             AddUndoType(kCancellationTypeTermList, QStringLiteral("Twice")),
+                                             QStringLiteral("By mistake")));
+    }
+
+    std::unique_ptr<TFormShowReceipt> Shown(int trMainId, std::unique_ptr<TTrMain> receipt, const TReceiptHooks& hooks = {})
+    {
+        auto dialog = std::make_unique<TFormShowReceipt>(m_frameData, std::move(receipt), &m_party);
+        dialog->Hooks = hooks;
+        EXPECT_TRUE(dialog->ShowReceipt(trMainId));
+        return dialog;
+    }
+    std::unique_ptr<TFormShowReceipt> ShownReceipt(int trMainId, const TReceiptHooks& hooks = {})
+    {
+        return Shown(trMainId, std::make_unique<TTrMain>(m_frameData, &m_party), hooks);
+    }
+
+    template <typename Widget = QLabel>
+    static Widget* Child(QWidget& dialog, const char* name)
+    {
+        return dialog.findChild<Widget*>(QString::fromLatin1(name));
+    }
+    static QString Text(QWidget& dialog, const char* name) { return Child(dialog, name)->text(); }
+    // Whether the value and its prompt are shown once the dialog is.
+    static bool RowShown(QWidget& dialog, const char* name)
+    {
+        QLabel* value = Child(dialog, name);
+        QWidget* prompt = qobject_cast<QFormLayout*>(value->parentWidget()->layout())->labelForField(value);
+        return !value->isHidden() && prompt && !prompt->isHidden();
+    }
+
+    std::unique_ptr<TArticleArray> m_visitLines;
+    int m_paid = 0;
+};
+
+TEST_P(ShowTransactionTest, AReceiptShowsItsPaymentPayerLinesAndTheCurrentLinesDetails)
+{
+    const auto dialog = ShownReceipt(m_paid);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Previous registration"));
+    EXPECT_EQ(Text(*dialog, "LabelNumber"), QStringLiteral("# 1"));
+    EXPECT_EQ(Text(*dialog, "LabelPayer"), QStringLiteral("194803122383  Öberg, Märta"));
+    EXPECT_EQ(Text(*dialog, "LabelPaymentType"), QStringLiteral("Cash"));
+    EXPECT_EQ(Text(*dialog, "LabelCashRegister"), QStringLiteral("Desk 1"));
+    EXPECT_EQ(Text(*dialog, "LabelFeeTotal"), EcAmountText(300'0000));
+    EXPECT_EQ(Text(*dialog, "LabelVAT"), EcAmountText(60'0000));
+    EXPECT_FALSE(RowShown(*dialog, "LabelInvoiceStatus")) << "a cash payment has no invoice status";
+    EXPECT_TRUE(RowShown(*dialog, "LabelVAT"));
+    EXPECT_TRUE(dialog->StateText().isEmpty());
+    EXPECT_TRUE(Child<QPushButton>(*dialog, "ButtonRefund")->isHidden()) << "no refund hook, no button";
+    EXPECT_TRUE(Child<QPushButton>(*dialog, "ButtonCancellation")->isHidden());
+    EXPECT_FALSE(Child<QPushButton>(*dialog, "ButtonViewClaim")->isEnabled());
+
+    auto* articles = Child<QTreeWidget>(*dialog, "GridArticles");
+    ASSERT_EQ(articles->topLevelItemCount(), 2);
+    EXPECT_EQ(articles->topLevelItem(1)->text(1), QStringLiteral("Consultation 2"));
+    auto* items = Child<QTreeWidget>(*dialog, "GridItems");
+    ASSERT_EQ(items->topLevelItemCount(), 1);
+    EXPECT_EQ(items->topLevelItem(0)->text(0), QStringLiteral("Doctor"));
+    EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 4), QLocale::ShortFormat));
+    EXPECT_EQ(Text(*dialog, "LabelPatientName"), QStringLiteral("Öberg, Märta"));
+    EXPECT_EQ(Text(*dialog, "LabelPatientCode"), QStringLiteral("194803122383"));
+    dialog->SelectLine(1);
+    EXPECT_EQ(Text(*dialog, "LabelVisitDate"), QLocale().toString(QDate(2026, 11, 5), QLocale::ShortFormat));
+    EXPECT_EQ(items->topLevelItem(0)->text(1), EcAmountText(100'0000));
+
+    dialog->ToggleMore();
+    EXPECT_FALSE(Child<QWidget>(*dialog, "PanelMore")->isHidden());
+    EXPECT_EQ(Child<QPushButton>(*dialog, "ButtonMore")->text(), QStringLiteral("Less <<"));
+    dialog->ToggleMore();
+    EXPECT_TRUE(Child<QWidget>(*dialog, "PanelMore")->isHidden());
+}
+
+TEST_P(ShowTransactionTest, ARefundOpensRefundingWithItsOriginalAndTheRefundedReceiptDisablesItsButtons)
+{
+    const int refund = RefundFirstLine();
+    const TReceiptHooks hooks{.onRefund = [](const TTrMain&) { return true; },
+                              .onCancel = [](const TTrMain&) { return true; }};
+    const auto shownRefund = Shown(refund, std::make_unique<TTrRefund>(m_frameData, &m_party), hooks);
+    EXPECT_EQ(shownRefund->StateText(), QStringLiteral("Refunding"));
+    EXPECT_TRUE(Text(*shownRefund, "LabelOriginal").contains(QStringLiteral("Original # 1")));
+    EXPECT_FALSE(Child<QWidget>(*shownRefund, "PanelMore")->isHidden());
+    EXPECT_EQ(Child<QPlainTextEdit>(*shownRefund, "MemoComment")->toPlainText(), QStringLiteral("Paid twice"));
+    EXPECT_FALSE(Child<QPushButton>(*shownRefund, "ButtonRefund")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*shownRefund, "ButtonCancellation")->isEnabled());
+
+    const auto original = ShownReceipt(m_paid, hooks);
+    EXPECT_EQ(original->StateText(), QStringLiteral("Refunded"));
+    EXPECT_FALSE(Child<QPushButton>(*original, "ButtonRefund")->isEnabled());
+    EXPECT_TRUE(Child<QLabel>(*original, "LabelOriginal")->isHidden());
+}
+
+TEST_P(ShowTransactionTest, ARefundOrCancellationDoneFromTheDialogMarksItChanged)
+{
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done);
+        int calls = 0;
+        const auto dialog =
+            ShownReceipt(m_paid, {.onRefund = [&](const TTrMain& receipt) {
+                                      ++calls;
+                                      EXPECT_EQ(receipt.TrMainID, m_paid);
+                                      return done;
+                                  },
+                                  .onCancel = [](const TTrMain&) { return false; }});
+        if (done)
+            m_dialogs.AnswerMessage(mrOk);
+        Child<QPushButton>(*dialog, "ButtonRefund")->click();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(dialog->Changed, done);
+        EXPECT_EQ(dialog->StateText(), done ? QStringLiteral("Refunded") : QString());
+        EXPECT_EQ(Child<QPushButton>(*dialog, "ButtonCancellation")->isEnabled(), !done);
+    }
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Payment refunding is complete"));
+}
+
+TEST_P(ShowTransactionTest, TheCancellationViewShowsTheCancellationLinksTheReceiptAndPrintsACopy)
+{
+    const int cancellation = CancelPaid();
+    bool viewShown = false;
+    test::OnNextModal<TFormViewCancellation>([&](TFormViewCancellation& view) {
+        viewShown = true;
+        EXPECT_EQ(view.windowTitle(), QStringLiteral("View cancellation"));
+        EXPECT_EQ(Text(view, "LabelNumber"), QStringLiteral("2"));
+        EXPECT_EQ(Text(view, "LabelSessionID"), QString::number(m_trSession));
+        EXPECT_EQ(Text(view, "LabelCashier"), QStringLiteral("Anna Berg"));
+        EXPECT_TRUE(Text(view, "LabelOriginalNumber").contains(QStringLiteral(">1<")));
+        EXPECT_EQ(Child<QPlainTextEdit>(view, "MemoComment")->toPlainText(), QStringLiteral("By mistake"));
+        view.resize(360, view.sizeHint().height());
+        ASSERT_TRUE(view.grab().toImage().save(
+            QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("view-cancellation.png"))));
+
+        Child<QPushButton>(view, "ButtonCopy")->click();
+        QString originalState;
+        test::OnNextModal<TFormShowReceipt>([&](TFormShowReceipt& shown) {
+            originalState = shown.StateText();
+            shown.accept();
+        });
+        emit Child(view, "LabelOriginalNumber")->linkActivated(QStringLiteral("original"));
+        EXPECT_EQ(originalState, QStringLiteral("Cancelled"));
+        view.accept();
+    });
+    ShowTransaction(m_frameData, cancellation, &m_party, QStringLiteral("Desk 1"), nullptr);
+    EXPECT_TRUE(viewShown);
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u);
+    EXPECT_TRUE(PrintedPdfText(0).contains(QStringLiteral("2True"))) << "the number and the copy mark";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ShowTransactionTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

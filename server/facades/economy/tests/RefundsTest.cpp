@@ -1,0 +1,305 @@
+#include "DataSetField.h"
+#include "EconomyWorld.h"
+#include "ManualClock.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
+
+class RefundsTest : public test::EconomyWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_session = AddCashSession(m_desk1, At(8));
+        m_visit = AddItem(m_clinic, QStringLiteral("Visit"));
+        m_cashRefund = AddUndoType(kRefundTypeTermList, QStringLiteral("Wrong article"));
+        m_cancelled = AddUndoType(kCancellationTypeTermList, QStringLiteral("Registered twice"));
+        m_paid = AddPaidReceipt(m_session, m_desk1);
+    }
+
+    static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
+
+    struct Paid {
+        int trMainId;
+        QList<int> lines;
+    };
+    // Märta's cash receipt of two lines: 300.00 with tax 60.00 and 50.00 with tax 10.00.
+    Paid AddPaidReceipt(int trSessionId, int ecCashRegId)
+    {
+        const QList<int> lines = AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(9), m_annaDataId, 1,
+                                                   {{11, 0, 300'0000, 150'0000, 60'0000, {{m_visit, 300'0000}}},
+                                                    {12, 0, 50'0000, 0, 10'0000}}});
+        const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = :line"))
+                                 .Bind(QStringLiteral("line"), lines.first())
+                                 .ExecScalar()
+                                 .toInt();
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET patient_id = :patient WHERE tr_main_id = :main"))
+            .Bind(QStringLiteral("patient"), m_marta)
+            .Bind(QStringLiteral("main"), trMainId)
+            .Exec();
+        return {trMainId, lines};
+    }
+
+    // The transaction row that refunds or cancels: in the session of the cash register.
+    struct Undo {
+        int trSessionId = 0; // 0: the open session of Desk 1
+        int ecCashRegId = 0;
+        int paymentType = 1;
+    };
+
+    FacadeDataSet MainRow(const FacadeSession& caller, const Undo& undo) const
+    {
+        return UndoingRow(caller, undo.trSessionId ? undo.trSessionId : m_session,
+                          undo.ecCashRegId ? undo.ecCashRegId : m_desk1, undo.paymentType);
+    }
+
+    struct RefundRequest {
+        QList<int> lines;
+        Undo undo = {};
+        int typeId = 0;      // 0: "Wrong article"
+        int orgTrMainId = 0; // 0: the paid receipt
+    };
+
+    int RefundAs(const FacadeSession& caller, const RefundRequest& request)
+    {
+        return FacadeProxy::Call(caller, SaveTrRefund, *MainRow(caller, request.undo),
+                                 request.orgTrMainId ? request.orgTrMainId : m_paid.trMainId,
+                                 request.typeId ? request.typeId : m_cashRefund, request.lines,
+                                 QStringLiteral("Paid twice"));
+    }
+    int Refund(const RefundRequest& request) { return RefundAs(Anna(), request); }
+
+    int Cancel(int orgTrMainId) { return Cancel(orgTrMainId, Undo{}); }
+    int Cancel(int orgTrMainId, const Undo& undo, int typeId = 0)
+    {
+        const auto [levels, trMainId] = FacadeProxy::Call(Anna(), SaveTrCancellation, *MainRow(Anna(), undo), orgTrMainId,
+                                                          typeId ? typeId : m_cancelled, QStringLiteral("By mistake"));
+        EXPECT_TRUE(levels->IsEmpty());
+        return trMainId;
+    }
+
+    QStringList Statuses(int trMainId)
+    {
+        return Column(*FacadeProxy::Call(Anna(), GetTrMainArticles, trMainId), kCancelRefundStatus);
+    }
+
+    // What a refused save must leave as it was.
+    QStringList Stored()
+    {
+        return Rows(QStringLiteral("SELECT tr_article_id, tr_main_id, cancel_refund_status, sub_fee FROM tr_articles "
+                                   "ORDER BY tr_article_id")) +
+               Rows(QStringLiteral("SELECT tr_main_id, number FROM tr_mains ORDER BY tr_main_id")) +
+               Rows(QStringLiteral("SELECT tr_main_id FROM tr_refunds UNION ALL SELECT tr_main_id FROM tr_cancellations"));
+    }
+
+    FacadeDataSet Totals(int trSessionId)
+    {
+        FacadeDataSet totals = FacadeProxy::Call(Anna(), GetSessionCancelRefundTotals, trSessionId);
+        totals->First();
+        return totals;
+    }
+
+    test::ManualClock m_clock{At(10)};
+    int m_session = 0;
+    int m_visit = 0;
+    int m_cashRefund = 0;
+    int m_cancelled = 0;
+    Paid m_paid;
+};
+
+TEST_P(RefundsTest, ARefundCopiesTheLinesNegatedAndMarksThemRefunded)
+{
+    const int refund = Refund({m_paid.lines, {.paymentType = 3}});
+
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetTrMain, refund);
+    row->First();
+    EXPECT_EQ(row->FieldByName(kEcPaymentType).AsInteger(), 3);
+    EXPECT_EQ(row->FieldByName(kPatientID).AsInteger(), m_marta);
+    EXPECT_EQ(row->FieldByName(kSubFee).AsCurrencyRaw(), -350'0000);
+    EXPECT_EQ(row->FieldByName(kSubComp).AsCurrencyRaw(), 0);
+    EXPECT_EQ(row->FieldByName(kSubTax).AsCurrencyRaw(), -70'0000);
+    EXPECT_EQ(row->FieldByName(kTrDate).AsDateTime(), At(10));
+
+    const FacadeDataSet copies = FacadeProxy::Call(Anna(), GetTrMainArticles, refund);
+    EXPECT_EQ(Column(*copies, kSubFee), QStringList({"-300", "-50"}));
+    EXPECT_EQ(Column(*copies, kSubComp), QStringList({"0", "0"}));
+    EXPECT_EQ(Column(*copies, kCancelRefundStatus), QStringList({"2", "2"}));
+    copies->First();
+    const FacadeDataSet items = FacadeProxy::Call(Anna(), GetTrArticleItems, copies->FieldByName(kTrArticleID).AsInteger());
+    EXPECT_EQ(Column(*items, kSubFee), QStringList({"-300"}));
+    EXPECT_EQ(Column(*items, kSubComp), QStringList({"0"}));
+    EXPECT_EQ(Statuses(m_paid.trMainId), QStringList({"1", "1"}));
+
+    const FacadeDataSet link = FacadeProxy::Call(Anna(), GetTrRefund, refund);
+    ASSERT_EQ(link->RecordCount(), 1);
+    link->First();
+    EXPECT_EQ(link->FieldByName(kOrgTrMainID).AsInteger(), m_paid.trMainId);
+    EXPECT_EQ(link->FieldByName(kRefundTypeName).AsString(), QStringLiteral("Wrong article"));
+    EXPECT_EQ(link->FieldByName(kComment).AsString(), QStringLiteral("Paid twice"));
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), GetTrRefund, m_paid.trMainId)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), GetTrCancellation, refund)->IsEmpty());
+}
+
+TEST_P(RefundsTest, APartialRefundLeavesTheOtherLinesAndNoLineIsRefundedTwice)
+{
+    const int first = Refund({{m_paid.lines.at(1)}});
+    EXPECT_EQ(Statuses(m_paid.trMainId), QStringList({"0", "1"}));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{m_paid.lines.at(1)}}); }), kLineRefundedCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({m_paid.lines}); }), kLineRefundedCode);
+    const int second = Refund({{m_paid.lines.at(0)}});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{m_paid.lines.at(0)}}); }), kLineRefundedCode);
+
+    // Together the refunds pay back exactly what was paid.
+    qint64 refunded = 0;
+    for (const int trMainId : {first, second}) {
+        const FacadeDataSet row = FacadeProxy::Call(Anna(), GetTrMain, trMainId);
+        row->First();
+        refunded -= row->FieldByName(kSubFee).AsCurrencyRaw();
+    }
+    EXPECT_EQ(refunded, 350'0000);
+}
+
+TEST_P(RefundsTest, ARefusedRefundOrCancellationStoresNothing)
+{
+    const Paid other = AddPaidReceipt(m_session, m_desk1);
+    const int refund = Refund({{m_paid.lines.at(0)}});
+    const int closed = AddCashSession(m_desk2, At(6), At(7));
+    const int openDesk2 = AddCashSession(m_desk2, At(8));
+    const QList<int> rest = {m_paid.lines.at(1)};
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        int code;
+    };
+    const QList<Case> cases = {
+        {"a line of another receipt", [&] { Refund({{other.lines.first()}}); }, kLineOfAnotherReceiptCode},
+        {"no line", [&] { Refund({}); }, kReceiptWithoutLinesCode},
+        {"a line listed twice", [&] { Refund({rest + rest}); }, kLineRefundedCode},
+        {"an invoice", [&] { Refund({rest, {.paymentType = 2}}); }, kRefundPaymentTypeCode},
+        {"an unknown refund type", [&] { Refund({rest, {}, m_cancelled}); }, kUnknownRefundTypeCode},
+        {"a refund of a refund", [&] { Refund({rest, {}, 0, refund}); }, kUndoOfUndoCode},
+        {"a closed session", [&] { Refund({rest, {closed, m_desk2}}); }, kCashSessionClosedCode},
+        {"an unknown receipt", [&] { Refund({rest, {}, 0, 9999}); }, kTransactionNotFoundCode},
+        {"a caller of another unit", [&] { RefundAs(Bo(), {rest}); }, 244},
+        {"a cancellation with refunded lines", [&] { Cancel(m_paid.trMainId); }, kReceiptRefundedCode},
+        {"a cancellation of a refund", [&] { Cancel(refund); }, kUndoOfUndoCode},
+        {"a cancellation in another cash register", [&] { Cancel(other.trMainId, {openDesk2, m_desk2}); },
+         kCancellationInAnotherCashRegisterCode},
+        {"an unknown cancellation type", [&] { Cancel(other.trMainId, {}, m_cashRefund); }, kUnknownCancellationTypeCode},
+    };
+    const QStringList before = Stored();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(test::FacadeErrorCodeOf(c.save), c.code);
+        EXPECT_EQ(Stored(), before);
+    }
+}
+
+TEST_P(RefundsTest, AReceiptIsCancelledOnceAndNotRefundedAfterwards)
+{
+    const int cancellation = Cancel(m_paid.trMainId);
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetTrMain, cancellation);
+    row->First();
+    EXPECT_EQ(row->FieldByName(kEcPaymentType).AsInteger(), 1);
+    EXPECT_EQ(row->FieldByName(kPatientID).AsInteger(), m_marta);
+    EXPECT_EQ(row->FieldByName(kSubFee).AsCurrencyRaw(), -350'0000);
+    EXPECT_EQ(Statuses(cancellation), QStringList({"8", "8"}));
+    EXPECT_EQ(Statuses(m_paid.trMainId), QStringList({"4", "4"}));
+    const FacadeDataSet link = FacadeProxy::Call(Anna(), GetTrCancellation, cancellation);
+    ASSERT_EQ(link->RecordCount(), 1);
+    link->First();
+    EXPECT_EQ(link->FieldByName(kOrgTrMainID).AsInteger(), m_paid.trMainId);
+    EXPECT_EQ(link->FieldByName(kCancellationTypeName).AsString(), QStringLiteral("Registered twice"));
+    EXPECT_EQ(link->FieldByName(kComment).AsString(), QStringLiteral("By mistake"));
+
+    const QStringList before = Stored();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Cancel(m_paid.trMainId); }), kReceiptCancelledCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{m_paid.lines.at(0)}}); }), kReceiptCancelledCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Cancel(cancellation); }), kUndoOfUndoCode);
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_P(RefundsTest, TheSessionTotalsCountCancellationsByTheirSessionsAndSumTheRefunds)
+{
+    const int earlier = AddCashSession(m_desk1, At(6), At(7));
+    const Paid ofEarlier = AddPaidReceipt(earlier, m_desk1);
+    const Paid inSession = AddPaidReceipt(m_session, m_desk1);
+    Refund({{m_paid.lines.at(0)}});
+    Cancel(inSession.trMainId);
+    Cancel(ofEarlier.trMainId);
+
+    const FacadeDataSet now = Totals(m_session);
+    EXPECT_EQ(now->FieldByName(kCancelledInSession).AsInteger(), 1);
+    EXPECT_EQ(now->FieldByName(kCancelledInOtherSession).AsInteger(), 1);
+    EXPECT_EQ(now->FieldByName(kCancelledByOtherSession).AsInteger(), 0);
+    EXPECT_EQ(now->FieldByName(kRefundCount).AsInteger(), 1);
+    EXPECT_EQ(now->FieldByName(kRefundedAmount).AsCurrencyRaw(), 300'0000);
+    EXPECT_EQ(now->FieldByName(kRefundedVAT).AsCurrencyRaw(), 60'0000);
+
+    const FacadeDataSet before = Totals(earlier);
+    EXPECT_EQ(before->FieldByName(kCancelledInSession).AsInteger(), 0);
+    EXPECT_EQ(before->FieldByName(kCancelledInOtherSession).AsInteger(), 0);
+    EXPECT_EQ(before->FieldByName(kCancelledByOtherSession).AsInteger(), 1);
+    EXPECT_EQ(before->FieldByName(kRefundCount).AsInteger(), 0);
+    EXPECT_EQ(before->FieldByName(kRefundedAmount).AsCurrencyRaw(), 0);
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetSessionCancelRefundTotals, m_session); }), 244);
+}
+
+TEST_P(RefundsTest, ALineMarkedCancelledIsNotRefunded)
+{
+    const QList<int> lines =
+        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{11, 4, 10'0000}, {12, 0, 5'0000}}});
+    const int trMainId = FacadeProxy::Call(Anna(), GetTrArticle, lines.first())->FieldByName(kTrMainID).AsInteger();
+    const QStringList before = Stored();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Refund({{lines.at(1), lines.at(0)}, {}, 0, trMainId}); }),
+              kReceiptCancelledCode);
+    EXPECT_EQ(Stored(), before) << "the copy of the line before it is not kept";
+}
+
+TEST_P(RefundsTest, ThePatientsTransactionsCarryTheirRefundAndCancellationLinks)
+{
+    const Paid cancelled = AddPaidReceipt(m_session, m_desk1);
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    const int refund = Refund({{m_paid.lines.at(1)}});
+    const int cancellation = Cancel(cancelled.trMainId);
+
+    const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetPatientTransactions, m_clinic, m_marta);
+    EXPECT_EQ(Column(*rows, kTrMainID), QStringList({QString::number(m_paid.trMainId), QString::number(cancelled.trMainId),
+                                                     QString::number(refund), QString::number(cancellation)}))
+        << "the receipt without patient is not Märta's";
+    const QString refundType = QString::number(m_cashRefund);
+    const QString cancellationType = QString::number(m_cancelled);
+    EXPECT_EQ(Column(*rows, kRefundTypeIDRefundedBy), QStringList({refundType, "0", "0", "0"}));
+    EXPECT_EQ(Column(*rows, kRefundTypeIDRefunded), QStringList({"0", "0", refundType, "0"}));
+    EXPECT_EQ(Column(*rows, kCancellationTypeIDCanceledBy), QStringList({"0", cancellationType, "0", "0"}));
+    EXPECT_EQ(Column(*rows, kCancellationTypeIDCanceled), QStringList({"0", "0", "0", cancellationType}));
+
+    const FacadeDataSet lines = FacadeProxy::Call(Anna(), GetPatientTransactionArticles, m_clinic, m_marta);
+    EXPECT_EQ(Column(*lines, kSubFee), QStringList({"300", "50", "300", "50", "-50", "-300", "-50"}));
+    EXPECT_TRUE(FacadeProxy::Call(Anna(), GetPatientTransactions, m_clinic, 0)->IsEmpty());
+    EXPECT_TRUE(FacadeProxy::Call(Bo(), GetPatientTransactions, m_clinic, m_marta)->IsEmpty())
+        << "Bo uses none of the cash registers";
+}
+
+TEST_P(RefundsTest, TheTypesAreTheTermListsByName)
+{
+    AddUndoType(kRefundTypeTermList, QStringLiteral("Complaint"));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetRefundTypes), kTermName),
+              QStringList({"Complaint", "Wrong article"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetCancellationTypes), kTermName), QStringList({"Registered twice"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RefundsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
