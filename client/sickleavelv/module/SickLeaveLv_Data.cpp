@@ -7,6 +7,7 @@
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ModuleClassRegistration.h"
+#include "SickLeaveLvFrames.h"
 #include "SickLeaveLvTexts.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
@@ -155,6 +156,18 @@ TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus)
                    QStringLiteral("muViewSickLeaveLv")},
                   kImageIndex);
     AddPreviewFrame();
+    AddFrames();
+}
+
+void TZVSickLeaveLvData::AddFrames()
+{
+    const auto frame = [this](TSickLeaveLvFrame kind) {
+        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+            return SickLeaveLvFrameMakers::Make(kind, *this, owner, command);
+        };
+    };
+    Frames().AddFrame(TModuleCommand::mcNew, frame(TSickLeaveLvFrame::Edit));
+    Frames().AddFrame(TModuleCommand::mcEdit, frame(TSickLeaveLvFrame::Edit));
 }
 
 TZVSickLeaveLvData::~TZVSickLeaveLvData() = default;

@@ -50,6 +50,8 @@ protected:
     void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
 
 private:
+    // The module's frames, each made by the maker its library installs.
+    void AddFrames();
     // The certificates of the row's chain, as the server keeps them.
     FacadeDataSet Chain(const DataSet& row) const;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ModuleFrameMakers.h"
+
+namespace qor {
+
+class TZVSickLeaveLvData;
+
+// The frames of the Latvian sick-leave module, made through SickLeaveLvFrameMakers; each
+// frame's library installs its maker at start.
+enum class TSickLeaveLvFrame {
+    Edit, // mcNew and mcEdit: the certificate editor (mcNew with "Extend" extends a certificate)
+};
+
+using SickLeaveLvFrameMakers = TModuleFrameMakers<TZVSickLeaveLvData, TSickLeaveLvFrame>;
+
+} // namespace qor
