@@ -1,5 +1,7 @@
 #include "CertificateChoiceDialogs.h"
 
+#include "CertificateDialogButtons.h"
+
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "SickLeaveLvFacade.h"
@@ -25,19 +27,6 @@ QString TermText(int termId)
     TZVFrameData* frameData = FrameData();
     const TzvTerm* term = frameData ? frameData->GetTerm(termId) : nullptr;
     return term ? term->termName : QString();
-}
-
-// "OK" accepting, "Cancel" rejecting, below the dialog's content.
-void AddOkCancel(QDialog& dialog, QVBoxLayout& layout)
-{
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QObject::tr("OK"));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btnOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Cancel"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout.addWidget(buttons);
 }
 
 } // namespace
@@ -113,6 +102,20 @@ QList<TCertificateEmployer> TFormSickLeaveGetEmployer::CheckedEmployers() const
             checked << TCertificateEmployer{item->text(), item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toBool()};
     }
     return checked;
+}
+
+void AddOkCancel(QDialog& dialog, QVBoxLayout& layout)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QObject::tr("OK"));
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QObject::tr("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btnCancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
 }
 
 } // namespace qor

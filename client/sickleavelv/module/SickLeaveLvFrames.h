@@ -9,7 +9,8 @@ class TZVSickLeaveLvData;
 // The frames of the Latvian sick-leave module, made through SickLeaveLvFrameMakers; each
 // frame's library installs its maker at start.
 enum class TSickLeaveLvFrame {
-    Edit, // mcNew and mcEdit: the certificate editor (mcNew with "Extend" extends a certificate)
+    Edit,     // mcNew and mcEdit: the certificate editor (mcNew with "Extend" extends a certificate)
+    OverView, // mcOverView: the casebook's certificates
 };
 
 using SickLeaveLvFrameMakers = TModuleFrameMakers<TZVSickLeaveLvData, TSickLeaveLvFrame>;

@@ -168,6 +168,7 @@ void TZVSickLeaveLvData::AddFrames()
     };
     Frames().AddFrame(TModuleCommand::mcNew, frame(TSickLeaveLvFrame::Edit));
     Frames().AddFrame(TModuleCommand::mcEdit, frame(TSickLeaveLvFrame::Edit));
+    Frames().AddFrame(TModuleCommand::mcOverView, frame(TSickLeaveLvFrame::OverView));
 }
 
 TZVSickLeaveLvData::~TZVSickLeaveLvData() = default;
@@ -258,6 +259,16 @@ bool TZVSickLeaveLvData::PrintForm(const DataSet& row, const QString& employer, 
     report.SetKeepLastReport(true);
     report.AddMainDataSet(*print, QStringLiteral("SickLeaveLv"));
     return RunReport(ReportRunner(), report, directPrint);
+}
+
+bool TZVSickLeaveLvData::PrintCertificates(const QString& reportItem, DataSet& print)
+{
+    print.First();
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportItem;
+    report.AddMainDataSet(print, QStringLiteral("SickLeaveLv"));
+    return RunReport(ReportRunner(), report, false);
 }
 
 TZVNavigatorItem* TZVSickLeaveLvData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)

@@ -38,6 +38,10 @@ public:
     // id it names.
     bool PrintForm(const DataSet& row, const QString& employer, bool isExtension, bool directPrint);
 
+    // Runs the report item on the print dataset "SickLeaveLv" through the print dialog; the
+    // print's result.
+    bool PrintCertificates(const QString& reportItem, DataSet& print);
+
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // The form and number with the work status, the period, the comment and the chain's earlier
     // periods.
