@@ -11,6 +11,8 @@ class TZVSickLeaveLvData;
 enum class TSickLeaveLvFrame {
     Edit,     // mcNew and mcEdit: the certificate editor (mcNew with "Extend" extends a certificate)
     OverView, // mcOverView: the casebook's certificates
+    View,     // mcView: one certificate read-only
+    Settings, // mcSettings: the settings page
 };
 
 using SickLeaveLvFrameMakers = TModuleFrameMakers<TZVSickLeaveLvData, TSickLeaveLvFrame>;

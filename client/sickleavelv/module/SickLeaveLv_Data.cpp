@@ -169,6 +169,12 @@ void TZVSickLeaveLvData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcNew, frame(TSickLeaveLvFrame::Edit));
     Frames().AddFrame(TModuleCommand::mcEdit, frame(TSickLeaveLvFrame::Edit));
     Frames().AddFrame(TModuleCommand::mcOverView, frame(TSickLeaveLvFrame::OverView));
+    Frames().AddFrame(TModuleCommand::mcView, frame(TSickLeaveLvFrame::View));
+    Frames().AddFrame(TModuleCommand::mcSettings, frame(TSickLeaveLvFrame::Settings));
+    Frames().AddMiniPanel(QStringLiteral("0"), tr("SickLeave (LV)"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+        const TModuleFrameTable::TMiniFactory& make = TModuleMiniMaker<TZVSickLeaveLvData>::Get();
+        return make ? make(owner, bus) : nullptr;
+    });
 }
 
 TZVSickLeaveLvData::~TZVSickLeaveLvData() = default;

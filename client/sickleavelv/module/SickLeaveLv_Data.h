@@ -20,7 +20,7 @@ class TZVSickLeaveLvData : public TZVdaModuleOf<TZVSickLeaveLvData, TZVDataRowMo
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miSickLeaveLv;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook;
     static constexpr int kImageIndex = 46;
 
     // Caption "SickLeave (LV)".
