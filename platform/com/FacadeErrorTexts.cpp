@@ -397,6 +397,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Latvian sick-leave certificates.
     {1200, "The sick-leave chain extended is not one of this casebook"},
     {1201, "The sick-leave chain already holds three certificates"},
+    {1202, "A sick-leave worklist is only of the caller's own unit and user"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
