@@ -5,6 +5,7 @@
 #include "SickLeaveLvFacade.h"
 #include "SickLeaveLvServer.h"
 #include "SqlQuery.h"
+#include "TermSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@ using namespace SickLeaveLvFacade::Fields;
 // The certificates beside the patients, Bo writing at Norrby too.
 class SickLeaveLvWorklistTest : public test::SickLeaveLvWorld {
 protected:
-    QList<Migration> Migrations() const override { return SickLeaveLvWorld::Migrations() + PatientMigrations(); }
+    QList<Migration> Migrations() const override
+    {
+        return SickLeaveLvWorld::Migrations() + TermMigrations() + PatientMigrations();
+    }
 
     void SetUp() override
     {
