@@ -168,7 +168,11 @@ void TZVSickLeaveLvData::AddFrames()
     };
     Frames().AddFrame(TModuleCommand::mcNew, frame(TSickLeaveLvFrame::Edit));
     Frames().AddFrame(TModuleCommand::mcEdit, frame(TSickLeaveLvFrame::Edit));
-    Frames().AddFrame(TModuleCommand::mcOverView, frame(TSickLeaveLvFrame::OverView));
+    Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        const bool myWork = Party() && Party()->GetContainerType() == ContainerType::ctUser;
+        return SickLeaveLvFrameMakers::Make(myWork ? TSickLeaveLvFrame::OverViewUser : TSickLeaveLvFrame::OverView, *this,
+                                            owner, command);
+    });
     Frames().AddFrame(TModuleCommand::mcView, frame(TSickLeaveLvFrame::View));
     Frames().AddFrame(TModuleCommand::mcSettings, frame(TSickLeaveLvFrame::Settings));
     Frames().AddMiniPanel(QStringLiteral("0"), tr("SickLeave (LV)"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
@@ -267,13 +271,13 @@ bool TZVSickLeaveLvData::PrintForm(const DataSet& row, const QString& employer, 
     return RunReport(ReportRunner(), report, directPrint);
 }
 
-bool TZVSickLeaveLvData::PrintCertificates(const QString& reportItem, DataSet& print)
+bool TZVSickLeaveLvData::PrintCertificates(const QString& reportItem, DataSet& print, const QString& dataSetName)
 {
     print.First();
     TZVReportManager report;
     report.Party = Party();
     report.ReportName = reportItem;
-    report.AddMainDataSet(print, QStringLiteral("SickLeaveLv"));
+    report.AddMainDataSet(print, dataSetName);
     return RunReport(ReportRunner(), report, false);
 }
 
