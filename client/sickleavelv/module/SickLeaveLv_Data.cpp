@@ -11,6 +11,7 @@
 #include "SickLeaveLvTexts.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
+#include "ZVTreeNavigator.h"
 
 namespace qor {
 
@@ -281,8 +282,11 @@ bool TZVSickLeaveLvData::PrintCertificates(const QString& reportItem, DataSet& p
     return RunReport(ReportRunner(), report, false);
 }
 
-TZVNavigatorItem* TZVSickLeaveLvData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+TZVNavigatorItem* TZVSickLeaveLvData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
 {
+    // "My work" lists certificates; new ones are written in a casebook.
+    if (context == ContainerType::ctUser)
+        return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), OverviewAction(), -1, nullptr);
     return AddCasebookNavigatorItem(navigator, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "ReportPdf.h"
 #include "SickLeaveLvCasebookTest.h"
 #include "SickLeaveLv_Data.h"
+#include "ZVTreeNavigator.h"
 
 #include <QPdfDocument>
 #include <QRegularExpression>
@@ -283,6 +284,27 @@ TEST(SickLeaveLvPrintRowTest, AChainOfFourOrADeliveryPrintsOnlyTheCertificatesOw
     EXPECT_TRUE(delivery->FieldByName(QStringLiteral("GotoWorkDate")).IsNull());
     EXPECT_TRUE(delivery->FieldByName(QStringLiteral("EndDateText")).AsString().isEmpty());
     EXPECT_TRUE(delivery->FieldByName(QStringLiteral("GotoWorkDateText")).AsString().isEmpty());
+}
+
+TEST_P(SickLeaveLvDataTest, MyWorkOffersTheOverviewOnlyAndACasebookBothActions)
+{
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    navigator.AddGroup(ngAdministration);
+    struct Case {
+        ContainerType context;
+        int group;
+        bool offersNew;
+    };
+    for (const Case& c : {Case{ContainerType::ctCasebook, ngCasebook, true}, Case{ContainerType::ctUser, ngAdministration, false}}) {
+        SCOPED_TRACE(int(c.context));
+        const TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, c.context);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetGroupID(), c.group);
+        EXPECT_EQ(item->GetModuleID(), kSickLeaveLvModuleID);
+        EXPECT_NE(item->GetOverviewAction(), nullptr);
+        EXPECT_EQ(item->GetNewAction() != nullptr, c.offersNew);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDataTest, ::testing::ValuesIn(test::AllBackends()),

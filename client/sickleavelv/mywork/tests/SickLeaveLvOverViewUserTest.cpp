@@ -4,6 +4,7 @@
 #include "MacroCommand.h"
 #include "ManualClock.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "SickLeaveLvCasebookTest.h"
 #include "SickLeaveLv_OverViewUser.h"
@@ -180,6 +181,23 @@ TEST_P(SickLeaveLvOverViewUserTest, TheReportListsTheCertificatesByNumber)
     EXPECT_EQ(m_printed[0].rows[1].value("Sequence"), "7");
     EXPECT_EQ(m_printed[0].rows[0].value("PatientName"), "Ozola, Ilze");
     EXPECT_EQ(m_printed[0].rows[1].value("NumberOfDays"), "5");
+}
+
+TEST_P(SickLeaveLvOverViewUserTest, TheOverviewCommandGivesThisListOnlyInMyWork)
+{
+    RegisterSickLeaveLvOverViewUser();
+    m_container.kind = ContainerType::ctUser;
+    TZVOpenModuleCommand command;
+    command.SetModuleID(kSickLeaveLvModuleID);
+    command.SetCommand(TModuleCommand::mcOverView);
+    QWidget* frame = nullptr;
+    m_module->CreateFrameForCommand(&m_owner, frame, command);
+    EXPECT_NE(qobject_cast<TfrmSickLeaveLvOverViewUser*>(frame), nullptr);
+
+    m_container.kind = ContainerType::ctCasebook;
+    QWidget* casebookFrame = nullptr;
+    m_module->CreateFrameForCommand(&m_owner, casebookFrame, command);
+    EXPECT_EQ(qobject_cast<TfrmSickLeaveLvOverViewUser*>(casebookFrame), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvOverViewUserTest, ::testing::ValuesIn(test::AllBackends()),

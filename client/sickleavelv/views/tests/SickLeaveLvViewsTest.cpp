@@ -3,12 +3,12 @@
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "SettingsPaths.h"
 #include "SickLeaveLvCasebookTest.h"
 #include "SickLeaveLvSettings.h"
 #include "SickLeaveLvSettingsFrame.h"
 #include "SickLeaveLv_Mini.h"
 #include "SickLeaveLv_View.h"
-#include "SettingsPaths.h"
 #include "ZVMiniStringGrid.h"
 #include "frmNotatInfo.h"
 
