@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -430,6 +431,22 @@ TEST_P(SickLeaveLvEditTest, TheEditorAsTheDoctorSeesIt)
     const QImage image = frame->grab().toImage();
     ASSERT_TRUE(image.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("sickleavelv-editor.png"))));
     EXPECT_GE(image.width(), 1000);
+}
+
+TEST_P(SickLeaveLvEditTest, SigningAChangedCertificateSignsTheStoredVersionOnTheServer)
+{
+    const int stored = Stored(kMay4, 3);
+    auto frame = Open(TViewState::vsEdit, stored);
+    Control<QRadioButton>(*frame, "RadioGotoWork")->click();
+    SetFinalDiagnosis(*frame, QStringLiteral("J06"));
+    m_dialogs.AnswerMessage(mrYes);
+
+    Control<QToolButton>(*frame, "btnSign")->click();
+
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetSickLeave, stored);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("Version")).AsInteger(), 2);
+    EXPECT_EQ(row->FieldByName(kWorkStatus).AsInteger(), 1);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("SignedBy")).AsInteger(), m_annaDataId) << "signed as the session's user";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvEditTest, ::testing::ValuesIn(test::AllBackends()),
