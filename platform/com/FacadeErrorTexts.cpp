@@ -424,6 +424,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1382, "The record belongs to another economy application"},
     {1383, "The economy record does not exist"},
     {1384, "A number series is 1, 2 or 3"},
+    {1202, "A sick-leave worklist is only of the caller's own unit and user"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

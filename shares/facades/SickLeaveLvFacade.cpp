@@ -34,4 +34,12 @@ QList<FieldDef> RelativeFields()
     return {Text(kName, kTextSize), Integer(kRelativeTypeID), Text(kCodeNumber, kCodeSize)};
 }
 
+QList<FieldDef> WorklistPatientFields()
+{
+    using namespace Fields;
+    return {Text(kPatientName, kTextSize), Text(kCodeNumber, 40), Text(kCodeNumberType, 10), Moment(kBirthDate),
+            Integer(kAgeInYears), Text(kCareOf, 50), Text(kAddress1, 50), Text(kAddress2, 50), Text(kZipCode, 10),
+            Text(kCity, 50), Integer(kNumberOfDays)};
+}
+
 } // namespace qor::SickLeaveLvFacade

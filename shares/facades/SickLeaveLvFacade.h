@@ -45,6 +45,17 @@ inline const QString kHiredTo = QStringLiteral("HiredTo");
 // The patient's relatives.
 inline const QString kRelativeTypeID = QStringLiteral("RelativeTypeID");
 inline const QString kCodeNumber = QStringLiteral("CodeNumber");
+// The patient of a worklist row.
+inline const QString kPatientName = QStringLiteral("PatientName");
+inline const QString kCodeNumberType = QStringLiteral("CodeNumberType");
+inline const QString kBirthDate = QStringLiteral("BirthDate");
+inline const QString kAgeInYears = QStringLiteral("AgeInYears");
+inline const QString kCareOf = QStringLiteral("CareOf");
+inline const QString kAddress1 = QStringLiteral("Address1");
+inline const QString kAddress2 = QStringLiteral("Address2");
+inline const QString kZipCode = QStringLiteral("ZipCode");
+inline const QString kCity = QStringLiteral("City");
+inline const QString kNumberOfDays = QStringLiteral("NumberOfDays");
 } // namespace Fields
 
 // The module's id in the client (miSickLeaveLv).
@@ -67,6 +78,8 @@ inline constexpr int kMultipleRecordsCode = 173;
 inline constexpr int kOriginNotInCasebookCode = 1200;
 // An extension of a chain that already holds kMaxChainLength certificates.
 inline constexpr int kChainFullCode = 1201;
+// A worklist asked for another unit or user than the caller's session.
+inline constexpr int kWorklistNotOwnCode = 1202;
 
 // The certificate rows: the common data row fields, then FormType, Extension, OriginDataRowID,
 // Sequence, SequenceYear, WorkStatus, CauseOfDisability, FirstDisabilityDate, StartDate,
@@ -78,6 +91,9 @@ DataRowModule SickLeaveLvModule();
 QList<FieldDef> EmployerFields();
 // Name, RelativeTypeID (null for none), CodeNumber.
 QList<FieldDef> RelativeFields();
+// What a worklist row adds to the certificate fields: PatientName, CodeNumber, CodeNumberType,
+// BirthDate, AgeInYears, CareOf, Address1, Address2, ZipCode, City, NumberOfDays.
+QList<FieldDef> WorklistPatientFields();
 
 // The current version of the certificate; empty for an unknown row.
 inline constexpr FacadeOp<FacadeDataSet(int dataRowId)> GetSickLeave{kCoClass, "GetSickLeave", Read};
@@ -108,9 +124,16 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEmployers{kCoClass, "
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, int originDataRowId)> GetSickLeaveChain{
     kCoClass, "GetSickLeaveChain", Read};
 
+// The newest versions, deleted ones too, of the certificates written at the unit by the user
+// (by any of the unit's users with allOfUnit) whose DataDate falls on the days from `from` to
+// `to`, in the casebooks the caller may read, by DataRowID: the certificate fields and
+// WorklistPatientFields. unitId and userId are the caller's own (kWorklistNotOwnCode otherwise).
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int userId, QDateTime from, QDateTime to, bool allOfUnit)>
+    GetUserSickLeaves{kCoClass, "GetUserSickLeaves", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {GetSickLeave,        GetSickLeaveVersion, GetPatientSickLeaves,
                                                       GetLatestSickLeaves, NewSickLeave,        SaveSickLeave,
                                                       SignSickLeave,       GetDiagnoses,        GetSickLeaveChain,
-                                                      GetEmployers,        GetRelatives};
+                                                      GetEmployers,        GetRelatives,        GetUserSickLeaves};
 
 } // namespace qor::SickLeaveLvFacade

@@ -7,9 +7,11 @@
 #include "FacadeProxy.h"
 #include "IDataRow.h"
 #include "ModuleClassRegistration.h"
+#include "SickLeaveLvFrames.h"
 #include "SickLeaveLvTexts.h"
 #include "ZVParty.h"
 #include "ZVReportManager.h"
+#include "ZVTreeNavigator.h"
 
 namespace qor {
 
@@ -155,6 +157,29 @@ TZVSickLeaveLvData::TZVSickLeaveLvData(QObject* owner, TZVBusDispatcher& bus)
                    QStringLiteral("muViewSickLeaveLv")},
                   kImageIndex);
     AddPreviewFrame();
+    AddFrames();
+}
+
+void TZVSickLeaveLvData::AddFrames()
+{
+    const auto frame = [this](TSickLeaveLvFrame kind) {
+        return [this, kind](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+            return SickLeaveLvFrameMakers::Make(kind, *this, owner, command);
+        };
+    };
+    Frames().AddFrame(TModuleCommand::mcNew, frame(TSickLeaveLvFrame::Edit));
+    Frames().AddFrame(TModuleCommand::mcEdit, frame(TSickLeaveLvFrame::Edit));
+    Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
+        const bool myWork = Party() && Party()->GetContainerType() == ContainerType::ctUser;
+        return SickLeaveLvFrameMakers::Make(myWork ? TSickLeaveLvFrame::OverViewUser : TSickLeaveLvFrame::OverView, *this,
+                                            owner, command);
+    });
+    Frames().AddFrame(TModuleCommand::mcView, frame(TSickLeaveLvFrame::View));
+    Frames().AddFrame(TModuleCommand::mcSettings, frame(TSickLeaveLvFrame::Settings));
+    Frames().AddMiniPanel(QStringLiteral("0"), tr("SickLeave (LV)"), [](QWidget* owner, TZVBusDispatcher& bus) -> QWidget* {
+        const TModuleFrameTable::TMiniFactory& make = TModuleMiniMaker<TZVSickLeaveLvData>::Get();
+        return make ? make(owner, bus) : nullptr;
+    });
 }
 
 TZVSickLeaveLvData::~TZVSickLeaveLvData() = default;
@@ -247,8 +272,21 @@ bool TZVSickLeaveLvData::PrintForm(const DataSet& row, const QString& employer, 
     return RunReport(ReportRunner(), report, directPrint);
 }
 
-TZVNavigatorItem* TZVSickLeaveLvData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
+bool TZVSickLeaveLvData::PrintCertificates(const QString& reportItem, DataSet& print, const QString& dataSetName)
 {
+    print.First();
+    TZVReportManager report;
+    report.Party = Party();
+    report.ReportName = reportItem;
+    report.AddMainDataSet(print, dataSetName);
+    return RunReport(ReportRunner(), report, false);
+}
+
+TZVNavigatorItem* TZVSickLeaveLvData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    // "My work" lists certificates; new ones are written in a casebook.
+    if (context == ContainerType::ctUser)
+        return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), OverviewAction(), -1, nullptr);
     return AddCasebookNavigatorItem(navigator, 0);
 }
 

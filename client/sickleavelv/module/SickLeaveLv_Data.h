@@ -20,7 +20,7 @@ class TZVSickLeaveLvData : public TZVdaModuleOf<TZVSickLeaveLvData, TZVDataRowMo
 
 public:
     static constexpr TModuleID kModuleID = TModuleID::miSickLeaveLv;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMiniPanels | kContextSettings | kContextCasebook | kContextMyWork;
     static constexpr int kImageIndex = 46;
 
     // Caption "SickLeave (LV)".
@@ -38,6 +38,10 @@ public:
     // id it names.
     bool PrintForm(const DataSet& row, const QString& employer, bool isExtension, bool directPrint);
 
+    // Runs the report item on the print dataset of that name through the print dialog; the
+    // print's result.
+    bool PrintCertificates(const QString& reportItem, DataSet& print, const QString& dataSetName = QStringLiteral("SickLeaveLv"));
+
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // The form and number with the work status, the period, the comment and the chain's earlier
     // periods.
@@ -50,6 +54,8 @@ protected:
     void WritePreviewRows(TfrmDataRowPreViewRich& preview, const DataSet& row) override;
 
 private:
+    // The module's frames, each made by the maker its library installs.
+    void AddFrames();
     // The certificates of the row's chain, as the server keeps them.
     FacadeDataSet Chain(const DataSet& row) const;
 };

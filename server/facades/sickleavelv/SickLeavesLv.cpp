@@ -7,6 +7,7 @@
 #include "Dispatcher.h"
 #include "DocumentClinicalValues.h"
 #include "FacadeError.h"
+#include "FieldDefBuilders.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "Session.h"
@@ -19,6 +20,7 @@ namespace {
 
 using namespace SickLeaveLvFacade;
 using namespace SickLeaveLvFacade::Fields;
+using namespace FieldDefBuilders;
 
 const QString kDataRowID = QStringLiteral("DataRowID");
 const QString kPatientID = QStringLiteral("PatientID");
@@ -141,6 +143,92 @@ void KeepNumberAndChain(DataSet& row, const DeltaRow& stored)
     row.Post();
 }
 
+// The ids of the newest versions the worklist may list, before the engine's read rules.
+QList<int> WorklistCandidates(CallContext& context, const QDateTime& from, const QDateTime& to, bool allOfUnit)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT v.data_row_id FROM sickleavelv_rows v JOIN data_rows h ON "
+                                                "h.data_row_id = v.data_row_id AND h.newest_version = v.version "
+                                                "JOIN user_data d ON d.user_data_id = v.owned_by "
+                                                "WHERE v.unit_id = :unit AND v.data_date >= :from AND v.data_date < :until "
+                                                "AND (:everyone OR d.user_id = :user) ORDER BY v.data_row_id"));
+    query.Bind(QStringLiteral("unit"), context.CurrentSession().unitId)
+        .Bind(QStringLiteral("from"), from.date().startOfDay())
+        .Bind(QStringLiteral("until"), to.date().addDays(1).startOfDay())
+        .Bind(QStringLiteral("everyone"), allOfUnit)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId)
+        .Exec();
+    QList<int> ids;
+    while (query.Next())
+        ids << query.Value(0).toInt();
+    return ids;
+}
+
+// The patient's name, code number, birth date and address as a worklist row shows them.
+FacadeDataSet WorklistPatient(CallContext& context, int patientId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT name AS PatientName, code_number AS CodeNumber, code_number_type "
+                                                "AS CodeNumberType, birth_date AS BirthDate, address1 AS Address1, "
+                                                "address2 AS Address2, zip_code AS ZipCode, city AS City FROM patients "
+                                                "WHERE patient_id = :patient"));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, {Text(kPatientName, kTextSize), Text(kCodeNumber, 40), Text(kCodeNumberType, 10),
+                                 Moment(kBirthDate), Text(kAddress1, 50), Text(kAddress2, 50), Text(kZipCode, 10),
+                                 Text(kCity, 50)});
+}
+
+int YearsOld(const QDate& birth, const QDate& today)
+{
+    if (!birth.isValid())
+        return 0;
+    const bool hadBirthday = today.month() > birth.month() || (today.month() == birth.month() && today.day() >= birth.day());
+    return today.year() - birth.year() - (hadBirthday ? 0 : 1);
+}
+
+// The worklist of the caller's unit and user; each certificate read by the engine, so a casebook
+// the caller may not read or another unit's private certificate is left out.
+FacadeDataSet UserSickLeaves(CallContext& context, int unitId, int userId, const QDateTime& from, const QDateTime& to,
+                             bool allOfUnit)
+{
+    if (unitId != context.CurrentSession().unitId || userId != context.CurrentSession().userId)
+        throw FacadeError(kWorklistNotOwnCode);
+    auto worklist = std::make_unique<DataSet>();
+    const std::unique_ptr<DataSet> layout = SickLeaveLvEngine().NewRecordset();
+    for (const FieldDef& field : layout->FieldDefs())
+        worklist->AddFieldDef(field);
+    for (const FieldDef& field : WorklistPatientFields())
+        worklist->AddFieldDef(field);
+    const QDate today = CurrentClock().Now().date();
+    for (const int dataRowId : WorklistCandidates(context, from, to, allOfUnit)) {
+        FacadeDataSet certificate;
+        try {
+            certificate = SickLeaveLvEngine().GetDataRow(context, dataRowId);
+        } catch (const FacadeError& refused) {
+            if (refused.Code() != kNoReadAccessCode)
+                throw;
+            continue;
+        }
+        certificate->First();
+        const FacadeDataSet patient = WorklistPatient(context, certificate->FieldByName(kPatientID).AsInteger());
+        patient->First();
+        worklist->Append();
+        for (const Field* field : certificate->Fields())
+            worklist->FieldByName(field->FieldName()).SetValue(field->Value());
+        for (const Field* field : patient->Fields())
+            worklist->FieldByName(field->FieldName()).SetValue(field->Value());
+        const Field& birth = patient->FieldByName(kBirthDate);
+        worklist->FieldByName(kAgeInYears).SetAsInteger(YearsOld(birth.IsNull() ? QDate() : birth.AsDateTime().date(), today));
+        const Field& start = certificate->FieldByName(kStartDate);
+        const Field& end = certificate->FieldByName(kEndDate);
+        if (!start.IsNull() && !end.IsNull())
+            worklist->FieldByName(kNumberOfDays)
+                .SetAsInteger(int(std::abs(start.AsDateTime().date().daysTo(end.AsDateTime().date()))) + 1);
+        worklist->Post();
+    }
+    worklist->AcceptChanges();
+    worklist->First();
+    return worklist;
+}
+
 int Save(CallContext& context, const FacadeDataSet& rs, int sequenceNr)
 {
     const QList<DeltaRow> delta = rs->DeltaRows();
@@ -198,6 +286,7 @@ void RegisterSickLeaveLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSickLeaveChain, Chain);
     dispatcher.Register(GetEmployers, Employers);
     dispatcher.Register(GetRelatives, Relatives);
+    dispatcher.Register(GetUserSickLeaves, UserSickLeaves);
 }
 
 } // namespace qor

@@ -1,25 +1,14 @@
-#include "AdminTermFacadeOperations.h"
-#include "ClassAdminFacadeOperations.h"
-#include "ClassAdminSchema.h"
 #include "DataRowPreViewRich.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
-#include "ModuleCasebookTest.h"
-#include "PatientSchema.h"
 #include "PreviewRecording.h"
 #include "RecordedReport.h"
 #include "RecordingPrinting.h"
-#include "ReportDemoData.h"
-#include "ReportFacadeOperations.h"
 #include "PdfText.h"
-#include "ReportSchema.h"
-#include "SickLeaveLvServer.h"
+#include "SickLeaveLvCasebookTest.h"
 #include "SickLeaveLv_Data.h"
-#include "TermSchema.h"
-#include "WarningServer.h"
+#include "ZVTreeNavigator.h"
 
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -30,37 +19,8 @@ namespace {
 using namespace SickLeaveLvFacade;
 using namespace SickLeaveLvFacade::Fields;
 
-// The certificate server with the frameset and term co-classes the client asks at start, and the
-// report area with its demo layouts.
-class SickLeaveLvCasebookWorld : public test::SickLeaveLvWorld {
+class SickLeaveLvDataTest : public test::SickLeaveLvCasebookTest {
 protected:
-    QList<Migration> Migrations() const override
-    {
-        return SickLeaveLvWorld::Migrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() +
-               ReportMigrations() + ClassAdminMigrations() + test::WarningTables();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        SickLeaveLvWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-        RegisterReportFacade(dispatcher);
-        RegisterClassAdminFacade(dispatcher);
-        test::RegisterWarnings(dispatcher);
-    }
-};
-
-class SickLeaveLvDataTest : public test::TModuleCasebookTest<SickLeaveLvCasebookWorld, TZVSickLeaveLvData> {
-protected:
-    void SetUp() override
-    {
-        TModuleCasebookTest::SetUp();
-        if (IsSkipped())
-            return;
-        OpenCasebook(kPatient, m_primary);
-        AddReportDemoData(Db());
-    }
-
     // Saves the certificate, edited by `edit` first; its DataRowID.
     int Save(const FacadeDataSet& row, const std::function<void(DataSet&)>& edit = {})
     {
@@ -305,6 +265,27 @@ TEST(SickLeaveLvPrintRowTest, AChainOfFourOrADeliveryPrintsOnlyTheCertificatesOw
     EXPECT_TRUE(delivery->FieldByName(QStringLiteral("GotoWorkDate")).IsNull());
     EXPECT_TRUE(delivery->FieldByName(QStringLiteral("EndDateText")).AsString().isEmpty());
     EXPECT_TRUE(delivery->FieldByName(QStringLiteral("GotoWorkDateText")).AsString().isEmpty());
+}
+
+TEST_P(SickLeaveLvDataTest, MyWorkOffersTheOverviewOnlyAndACasebookBothActions)
+{
+    TZVCustomTreeNavigator navigator;
+    navigator.AddGroup(ngCasebook);
+    navigator.AddGroup(ngAdministration);
+    struct Case {
+        ContainerType context;
+        int group;
+        bool offersNew;
+    };
+    for (const Case& c : {Case{ContainerType::ctCasebook, ngCasebook, true}, Case{ContainerType::ctUser, ngAdministration, false}}) {
+        SCOPED_TRACE(int(c.context));
+        const TZVNavigatorItem* item = m_module->AddNavigatorItems(&navigator, c.context);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetGroupID(), c.group);
+        EXPECT_EQ(item->GetModuleID(), kSickLeaveLvModuleID);
+        EXPECT_NE(item->GetOverviewAction(), nullptr);
+        EXPECT_EQ(item->GetNewAction() != nullptr, c.offersNew);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SickLeaveLvDataTest, ::testing::ValuesIn(test::AllBackends()),
