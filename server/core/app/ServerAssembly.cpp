@@ -68,6 +68,7 @@
 #include "JournalAccessLogDemoData.h"
 #include "JournalAccessLogOperations.h"
 #include "JournalAccessLogSchema.h"
+#include "CasebookTransfer.h"
 #include "JournalExportOperations.h"
 #include "JournalFacadeOperations.h"
 #include "JournalSchema.h"
@@ -248,6 +249,11 @@ void RegisterJournalFacadeOnJournalModules(Dispatcher& dispatcher)
     RegisterJournalFacade(dispatcher, ServerJournalModules());
 }
 
+void RegisterJournalExportFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterJournalExportFacade(dispatcher, ServerCasebookEngines());
+}
+
 void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
 {
     RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
@@ -362,7 +368,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddPrescriptionDemoData},
         {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
          .addDemoData = AddCancelReasonDemoData},
-        {.registerFacades = RegisterJournalExportFacade},
+        {.migrations = CasebookImportMigrations, .registerFacades = RegisterJournalExportFacadeOnDataRows},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
         {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
@@ -462,6 +468,11 @@ QList<DataRowModule> ServerDataRowModules()
     for (const DataRowEngine& engine : DataRowEngines())
         modules.append(engine.Module());
     return modules;
+}
+
+QList<DataRowEngine> ServerCasebookEngines()
+{
+    return DataRowEngines() + QList<DataRowEngine>{CaseBookNoteEngine()};
 }
 
 QList<DataRowModule> ServerJournalModules()
