@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DataRowEngine.h"
 #include "DataRowFacade.h"
 #include "DemoData.h"
 #include "Migrations.h"
@@ -14,6 +13,7 @@
 namespace qor {
 
 class Database;
+class DataRowEngine;
 
 // One area of the server: its schema, its facades and its demo data (DemoData.h); an area
 // without one of them leaves it empty.

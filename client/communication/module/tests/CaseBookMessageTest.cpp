@@ -29,13 +29,14 @@ protected:
         InboxTest::SetUp();
         RegisterInputMessageFrame(QStringLiteral("QorCasebook"),
                                   [](QWidget* owner) { return new TZVCaseBookInputMessage(owner); });
+        m_serverImport = CasebookImport();
         SetCasebookImport([this](const QString& data, int unitId, int journalTypeId, const QString& systemName) {
             m_imports.append({data, unitId, journalTypeId, systemName});
         });
     }
     void TearDown() override
     {
-        SetCasebookImport({});
+        SetCasebookImport(m_serverImport);
         RegisterInputMessageFrame(QStringLiteral("QorCasebook"), {});
         InboxTest::TearDown();
     }
@@ -60,6 +61,7 @@ protected:
     }
 
     QList<ImportCall> m_imports;
+    TCasebookImport m_serverImport;
 };
 
 TEST_F(CaseBookMessageTest, TheLoggedInUsersCasebookChosenByHandTakesTheUnpackedCasebook)
