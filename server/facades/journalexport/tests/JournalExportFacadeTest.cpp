@@ -1,5 +1,6 @@
 #include "JournalExportOperations.h"
 
+#include "DataRowMsgOut.h"
 #include "DataSetValue.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
@@ -177,6 +178,13 @@ TEST_P(JournalExportFacadeTest, WhatMayNotBeSentIsRefusedAndNotLogged)
     }
     m_patientOverride = 99999;
     EXPECT_EQ(ErrorOf({m_primaryCare, m_clinic, -1}), kExportPatientUnknownCode);
+    EXPECT_EQ(LogRows(), logged);
+    EXPECT_EQ(OutboxRows(), logged);
+
+    // A unit without an EID sends nothing, so nothing is logged either.
+    m_patientOverride.reset();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM unit_addresses")).Exec();
+    EXPECT_EQ(ErrorOf({m_primaryCare, m_clinic, -1}), kUnitEidMissingCode);
     EXPECT_EQ(LogRows(), logged);
     EXPECT_EQ(OutboxRows(), logged);
 }
