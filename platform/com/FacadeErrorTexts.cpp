@@ -367,6 +367,13 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1321, "A code number type's definition is no CodeNumber element"},
     {1167, "The ward, room or bedplace is in use and can not be deleted"},
     {1168, "A ward, room or bedplace needs a name"},
+    // Casebooks received from other installations.
+    {1170, "The casebook does not read"},
+    {1171, "The casebook is of a version this server does not read"},
+    {1172, "The casebook holds rows of a module this server does not keep"},
+    {1173, "The casebook was imported already"},
+    {1174, "No single patient matches the casebook"},
+    {1175, "The casebook holds a field its module does not take"},
     // The console's planner administration.
     {1180, "Planner code is in use and can not be deleted"},
     {1181, "Resource is in use and can not be deleted"},

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "GetPatientFacade.h"
 #include "ImageModules.h"
+#include "JournalExportFacade.h"
 #include "QorMessageBody.h"
 
 #include <QComboBox>
@@ -16,10 +17,17 @@ namespace qor {
 namespace {
 
 constexpr int kCasebookPicture = 21;
+// The server files the casebook for the one patient of the casebook's code number.
+constexpr int kPatientOfTheCodeNumber = -1;
+
+void ImportOnServer(const QString& data, int unitId, int journalTypeId, const QString& systemName)
+{
+    CallSession(JournalExportFacade::ImportCasebook, data, unitId, journalTypeId, kPatientOfTheCodeNumber, systemName);
+}
 
 TCasebookImport& Import()
 {
-    static TCasebookImport import;
+    static TCasebookImport import = ImportOnServer;
     return import;
 }
 

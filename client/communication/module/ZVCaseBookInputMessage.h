@@ -8,8 +8,8 @@
 namespace qor {
 
 // Where a received casebook goes: the casebook text (the sender's export), the session's unit,
-// the chosen casebook type and the sending system's name. The casebook import of the server
-// area that reads that export registers it; until one is registered no casebook is imported.
+// the chosen casebook type and the sending system's name. At first the session's server files
+// it (JournalExport.ImportCasebook); with an empty import no casebook is imported.
 using TCasebookImport = std::function<void(const QString& data, int unitId, int journalTypeId, const QString& systemName)>;
 void SetCasebookImport(TCasebookImport import);
 const TCasebookImport& CasebookImport();

@@ -69,6 +69,7 @@
 #include "JournalAccessLogDemoData.h"
 #include "JournalAccessLogOperations.h"
 #include "JournalAccessLogSchema.h"
+#include "CasebookTransfer.h"
 #include "JournalExportOperations.h"
 #include "JournalFacadeOperations.h"
 #include "JournalSchema.h"
@@ -250,6 +251,11 @@ void RegisterJournalFacadeOnJournalModules(Dispatcher& dispatcher)
     RegisterJournalFacade(dispatcher, ServerJournalModules());
 }
 
+void RegisterJournalExportFacadeOnDataRows(Dispatcher& dispatcher)
+{
+    RegisterJournalExportFacade(dispatcher, ServerCasebookEngines());
+}
+
 void RegisterCommunicationFacadeOnDataRows(Dispatcher& dispatcher)
 {
     RegisterCommunicationFacade(dispatcher, ServerDataRowModules());
@@ -364,7 +370,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddPrescriptionDemoData},
         {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
          .addDemoData = AddCancelReasonDemoData},
-        {.registerFacades = RegisterJournalExportFacade},
+        {.migrations = CasebookImportMigrations, .registerFacades = RegisterJournalExportFacadeOnDataRows},
         {.migrations = PrescTemplatesMigrations, .registerFacades = RegisterPrescSVTemplatesFacade,
          .addDemoData = AddPrescTemplatesDemoData},
         {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
@@ -467,6 +473,11 @@ QList<DataRowModule> ServerDataRowModules()
     for (const DataRowEngine& engine : DataRowEngines())
         modules.append(engine.Module());
     return modules;
+}
+
+QList<DataRowEngine> ServerCasebookEngines()
+{
+    return DataRowEngines() + QList<DataRowEngine>{CaseBookNoteEngine()};
 }
 
 QList<DataRowModule> ServerJournalModules()

@@ -13,6 +13,7 @@
 namespace qor {
 
 class Database;
+class DataRowEngine;
 
 // One area of the server: its schema, its facades and its demo data (DemoData.h); an area
 // without one of them leaves it empty.
@@ -25,6 +26,9 @@ struct ServerArea {
 // The clinical modules whose journal entries the data row engine keeps and answers on its seven
 // operations (DataRowFacade.h).
 QList<DataRowModule> ServerDataRowModules();
+// The engines a casebook is sent and filed with: those of ServerDataRowModules() and the
+// casebook notes'.
+QList<DataRowEngine> ServerCasebookEngines();
 // Every module whose rows are journal entries in the head table data_rows: those above and those
 // behind a facade of their own (the casebook note, CaseBookMemo).
 QList<DataRowModule> ServerJournalModules();

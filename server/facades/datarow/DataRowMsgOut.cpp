@@ -298,7 +298,7 @@ void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int vers
 }
 
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
-                          int receiverAddressId)
+                          int receiverAddressId, const UnboundMessageParties& parties)
 {
     OutMessageDocument document = OutMessageDocument::Parse(messageXml);
     RequireActiveType(context.Db(), document.Type());
@@ -312,9 +312,10 @@ int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QS
         SqlQuery(database, QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
                                           "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
                                           "staged_by, staged, sent_by, sent) VALUES ('S', :coClass, :type, '', "
-                                          ":address, 0, :unit, 0, :user, :user, :now, :sender, :now) "
+                                          ":address, 0, :unit, :patient, :user, :user, :now, :sender, :now) "
                                           "RETURNING message_id"))
             .Bind(QStringLiteral("coClass"), coClass)
+            .Bind(QStringLiteral("patient"), parties.patientId)
             .Bind(QStringLiteral("type"), document.Type())
             .Bind(QStringLiteral("address"), receiverAddressId)
             .Bind(QStringLiteral("unit"), session.unitId)
@@ -328,9 +329,9 @@ int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QS
                           .fromSystemId = eid,
                           .fromSystem = UnitLeaves(database, session.unitId),
                           .toSystemId = QString::number(receiverAddressId),
-                          .patient = {},
+                          .patient = parties.patientId > 0 ? PatientLeaves(database, parties.patientId) : XmlLeaves(),
                           .sender = SenderLeaves(database, session),
-                          .receiver = {}});
+                          .receiver = parties.receiver});
     SqlQuery(database, QStringLiteral("UPDATE out_messages SET message_xml = :xml WHERE message_id = :id"))
         .Bind(QStringLiteral("xml"), document.Markup())
         .Bind(QStringLiteral("id"), messageId)

@@ -2,6 +2,7 @@
 
 #include "DataRowFacade.h"
 #include "Migrations.h"
+#include "OutMessageDocument.h"
 
 #include <QList>
 #include <QString>
@@ -37,11 +38,17 @@ QList<Migration> OutboxMigrations();
 //   staged text, so nothing of a message that was not sent stays at the server.
 //   AddToSendList puts the row, readable by the caller, on its owner's "To send" list once;
 //   adding it again replaces the title.
-// Sends a message that belongs to no data row and no patient, at once, from the caller's unit
-// (which must have an EID, 270) to an address of the register: the same text rules as
-// CreateOutMessage (271 for a type that is not active). The message's id in the outbox.
+// Whom a message that belongs to no data row is about and goes to besides the address: the
+// patient (0: none) and the Receiver leaves of the header (none when empty).
+struct UnboundMessageParties {
+    int patientId = 0;
+    XmlLeaves receiver;
+};
+// Sends a message that belongs to no data row, at once, from the caller's unit (which must have
+// an EID, 270) to an address of the register: the same text rules as CreateOutMessage (271 for
+// a type that is not active). The message's id in the outbox.
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
-                          int receiverAddressId);
+                          int receiverAddressId, const UnboundMessageParties& parties = {});
 
 class DataRowMsgOut {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "DataRowEngine.h"
+
+#include <QList>
+
 namespace qor {
 
 class Dispatcher;
@@ -12,9 +16,12 @@ inline constexpr int kExportModuleListInvalidCode = 353;   // the module list do
 inline constexpr int kExportPatientUnknownCode = 354;
 inline constexpr int kExportCommentTooLongCode = 355;
 
-// The JournalExport co-class. SendCaseBook needs membership of the unit (244) and read access of
-// the session's unit to the journal type (15); it logs the sending with its comment in the
-// casebook's export log.
-void RegisterJournalExportFacade(Dispatcher& dispatcher);
+// The JournalExport co-class over the casebooks of the data-row modules given (CasebookTransfer.h).
+// SendCaseBook needs membership of the unit (244) and read access of the session's unit to the
+// journal type (15); it puts the casebook message into the outbox and logs the sending with its
+// comment in the casebook's export log. ImportCasebook needs the session's unit (244) and its
+// write access to the journal type (242); a document that does not read files nothing
+// (CasebookDocument.h).
+void RegisterJournalExportFacade(Dispatcher& dispatcher, QList<DataRowEngine> engines);
 
 } // namespace qor

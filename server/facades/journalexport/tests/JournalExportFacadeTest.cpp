@@ -1,5 +1,6 @@
 #include "JournalExportOperations.h"
 
+#include "DataRowMsgOut.h"
 #include "DataSetValue.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
@@ -25,7 +26,10 @@ const QString kModules = QStringLiteral("<i>8</i><i>12</i><i></i>");
 class JournalExportFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override { return ServerMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterJournalExportFacade(dispatcher); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        RegisterJournalExportFacade(dispatcher, ServerCasebookEngines());
+    }
 
     void SetUp() override
     {
@@ -34,13 +38,16 @@ protected:
             return;
         CoreRows rows(Db());
         m_unit = rows.AddUnit(QStringLiteral("Vårdcentralen Norrby"));
+        SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (:unit, '7350000000008')"))
+            .Bind(QStringLiteral("unit"), m_unit)
+            .Exec();
         m_otherUnit = rows.AddUnit(QStringLiteral("Elsewhere"));
         m_primaryCare = rows.AddJournalType(QStringLiteral("Primary care"));
         m_closed = rows.AddJournalType(QStringLiteral("Closed"));
         rows.SetAccess(m_unit, m_primaryCare, 1);
         m_nurse = rows.AddUser({"nurse", "pw"});
         rows.AddMembership(m_nurse, m_unit);
-        m_ticket = OpenSession(m_nurse, m_unit);
+        m_ticket = OpenSession(m_nurse, m_unit, kNoAdminLevel, rows.AddUserData(m_nurse, QStringLiteral("Eva Nord")));
         SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) VALUES ('Berg, Märta', '194803122383', 0)"))
             .Exec();
         m_patient = MaxId("patients", "patient_id");
@@ -106,6 +113,7 @@ protected:
     }
 
     int LogRows() { return CoreRows(Db()).Count(QStringLiteral("journal_export_log")); }
+    int OutboxRows() { return CoreRows(Db()).Count(QStringLiteral("out_messages")); }
 
     QString m_ticket;
     int m_unit = 0;
@@ -166,10 +174,19 @@ TEST_P(JournalExportFacadeTest, WhatMayNotBeSentIsRefusedAndNotLogged)
         if (c.errorCode == kNoError)
             ++logged;
         EXPECT_EQ(LogRows(), logged);
+        EXPECT_EQ(OutboxRows(), logged);
     }
     m_patientOverride = 99999;
     EXPECT_EQ(ErrorOf({m_primaryCare, m_clinic, -1}), kExportPatientUnknownCode);
     EXPECT_EQ(LogRows(), logged);
+    EXPECT_EQ(OutboxRows(), logged);
+
+    // A unit without an EID sends nothing, so nothing is logged either.
+    m_patientOverride.reset();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM unit_addresses")).Exec();
+    EXPECT_EQ(ErrorOf({m_primaryCare, m_clinic, -1}), kUnitEidMissingCode);
+    EXPECT_EQ(LogRows(), logged);
+    EXPECT_EQ(OutboxRows(), logged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, JournalExportFacadeTest, ::testing::ValuesIn(test::AllBackends()),
