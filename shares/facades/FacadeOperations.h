@@ -8,6 +8,7 @@
 #include "AdminJournalTypeFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
+#include "AdminErrorLogFacade.h"
 #include "AdminExtModuleFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminReportPluginFacade.h"
@@ -106,6 +107,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SessionFacade::kOperations);
     add(SettingsFacade::kOperations);
     add(IncidentFacade::kOperations);
+    add(AdminErrorLogFacade::kOperations);
     add(FrameSetFacade::kOperations);
     add(GetPatientFacade::kOperations);
     add(EditPatientFacade::kOperations);

@@ -7,6 +7,7 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminCodeNumberOperations.h"
+#include "AdminErrorLogOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminReportPluginOperations.h"
@@ -335,6 +336,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminShareMigrations, .registerFacades = RegisterAdminShareFacade},
         {.migrations = AdminSignMigrations, .registerFacades = RegisterAdminSignFacade},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
+        {.migrations = AdminErrorLogMigrations, .registerFacades = RegisterAdminErrorLogFacade,
+         .addDemoData = AddAdminErrorLogDemoData},
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
         {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnJournalModules},
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
