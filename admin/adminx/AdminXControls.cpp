@@ -1,0 +1,39 @@
+#include "AdminXControls.h"
+
+#include "ErrorReportFormX.h"
+
+#include <QUuid>
+
+namespace qor {
+
+namespace {
+
+struct TControlClass {
+    const char* classId;
+    IAdminViewControl* (*create)(QWidget* parent);
+};
+
+template <typename Control>
+IAdminViewControl* Make(QWidget* parent)
+{
+    return new Control(parent);
+}
+
+constexpr TControlClass kControlClasses[] = {
+    {"{EB87BF3E-F2CE-47AE-8A27-8A75F49191ED}", Make<TZVErrorReportFormX>},
+};
+
+} // namespace
+
+IAdminViewControl* CreateAdminViewControl(const QString& classId, QWidget* parent)
+{
+    const QUuid wanted(classId);
+    if (wanted.isNull())
+        return nullptr;
+    for (const TControlClass& control : kControlClasses)
+        if (QUuid(QLatin1String(control.classId)) == wanted)
+            return control.create(parent);
+    return nullptr;
+}
+
+} // namespace qor
