@@ -78,7 +78,9 @@ void TLogPageModel::SetUpGrid(QTableView& grid)
     grid.setSelectionBehavior(QAbstractItemView::SelectRows);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setWordWrap(false);
     grid.verticalHeader()->hide();
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
     for (int column = 0; column < m_columns.size(); ++column)
         grid.setColumnWidth(column, m_columns.at(column).width);
 }
