@@ -11,6 +11,7 @@
 #include "AdminErrorLogFacade.h"
 #include "AdminExtModuleFacade.h"
 #include "AdminInPatientFacade.h"
+#include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminShareFacade.h"
@@ -108,6 +109,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SettingsFacade::kOperations);
     add(IncidentFacade::kOperations);
     add(AdminErrorLogFacade::kOperations);
+    add(AdminJournalAccessLogFacade::kOperations);
     add(FrameSetFacade::kOperations);
     add(GetPatientFacade::kOperations);
     add(EditPatientFacade::kOperations);

@@ -10,6 +10,7 @@
 #include "AdminErrorLogOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminInPatientOperations.h"
+#include "AdminJournalAccessLogOperations.h"
 #include "AdminReportPluginOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
@@ -343,6 +344,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
         {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade,
          .addDemoData = AddJournalAccessLogDemoData},
+        {.migrations = AdminJournalAccessLogMigrations, .registerFacades = RegisterAdminJournalAccessLogFacade,
+         .addDemoData = AddAdminJournalAccessLogDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = ExternalPrintoutMigrations, .registerFacades = RegisterExternalPrintoutFacade,
          .addDemoData = AddExternalPrintoutDemoData},
