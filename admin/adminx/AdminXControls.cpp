@@ -1,6 +1,7 @@
 #include "AdminXControls.h"
 
 #include "ErrorReportFormX.h"
+#include "JournalAccessLogReportX.h"
 
 #include <QUuid>
 
@@ -21,6 +22,7 @@ IAdminViewControl* Make(QWidget* parent)
 
 constexpr TControlClass kControlClasses[] = {
     {"{EB87BF3E-F2CE-47AE-8A27-8A75F49191ED}", Make<TZVErrorReportFormX>},
+    {"{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", Make<TZVJournalAccessLogReportX>},
 };
 
 } // namespace

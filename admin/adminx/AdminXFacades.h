@@ -6,7 +6,9 @@ namespace qor {
 
 // The co-classes the views create.
 extern const TAdminCoClass kAdminErrorLogClass;
+extern const TAdminCoClass kAdminJournalAccessLogClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
+using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
 
 } // namespace qor

@@ -13,10 +13,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,17 +30,6 @@ const QList<TLogColumn> kIncidentColumns = {
     {"User", "LANUserName", 100},       {"Client", "SoftwareClient", 100}, {"Version", "SoftwareVersion", 65},
     {"Facade", "FacadeServer", 100},
 };
-
-QComboBox* AddFilter(QWidget* owner, QGridLayout& grid, int row, const QString& caption, const char* name)
-{
-    auto* list = new QComboBox(owner);
-    list->setObjectName(QLatin1String(name));
-    auto* label = new QLabel(caption, owner);
-    label->setBuddy(list);
-    grid.addWidget(label, row, 0);
-    grid.addWidget(list, row, 1);
-    return list;
-}
 
 } // namespace
 
@@ -61,16 +48,12 @@ TZVErrorReportFormX::TZVErrorReportFormX(QWidget* parent)
     connect(m_grid, &QTableView::doubleClicked, this, [this] { RunCommand([this] { ShowExecute(); }); });
 
     auto* filters = new QGridLayout;
-    m_computer = AddFilter(this, *filters, 0, tr("&Computer:"), "cmbComputer");
-    m_user = AddFilter(this, *filters, 1, tr("Us&er:"), "cmbUser");
-    m_facade = AddFilter(this, *filters, 2, tr("&Facade:"), "cmbFacade");
-    m_software = AddFilter(this, *filters, 3, tr("&Software:"), "cmbSoftware");
-    m_version = AddFilter(this, *filters, 4, tr("&Version:"), "cmbVersion");
-    auto* dateLabel = new QLabel(tr("Da&te:"), this);
-    dateLabel->setBuddy(&m_dates.FromEdit());
-    filters->addWidget(dateLabel, 0, 2);
-    filters->addWidget(&m_dates.FromEdit(), 0, 3);
-    filters->addWidget(&m_dates.ToEdit(), 1, 3);
+    m_computer = AddFilterList(*this, *filters, 0, 0, tr("&Computer:"), "cmbComputer");
+    m_user = AddFilterList(*this, *filters, 1, 0, tr("Us&er:"), "cmbUser");
+    m_facade = AddFilterList(*this, *filters, 2, 0, tr("&Facade:"), "cmbFacade");
+    m_software = AddFilterList(*this, *filters, 3, 0, tr("&Software:"), "cmbSoftware");
+    m_version = AddFilterList(*this, *filters, 4, 0, tr("&Version:"), "cmbVersion");
+    m_dates.AddTo(*filters, 0, 2, tr("Da&te:"));
     m_update = new QPushButton(tr("&Update"), this);
     m_update->setObjectName(QStringLiteral("btnUpdate"));
     m_saveToFile = new QPushButton(tr("Save to file..."), this);

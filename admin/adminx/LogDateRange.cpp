@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
 
 namespace qor {
 
@@ -23,6 +25,15 @@ QDateEdit* MakePicker(QWidget* parent, const char* name)
 TLogDateRange::TLogDateRange(QWidget* parent, QTime fromTime, QTime toTime)
     : m_from(MakePicker(parent, "dtpFrom")), m_to(MakePicker(parent, "dtpTo")), m_fromTime(fromTime), m_toTime(toTime)
 {
+}
+
+void TLogDateRange::AddTo(QGridLayout& grid, int row, int column, const QString& caption) const
+{
+    auto* label = new QLabel(caption, m_from->parentWidget());
+    label->setBuddy(m_from);
+    grid.addWidget(label, row, column);
+    grid.addWidget(m_from, row, column + 1);
+    grid.addWidget(m_to, row + 1, column + 1);
 }
 
 void TLogDateRange::SetDaysUpToToday(int daysBack)

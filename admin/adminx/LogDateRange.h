@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 class QDateEdit;
+class QGridLayout;
 class QWidget;
 
 namespace qor {
@@ -16,6 +17,8 @@ public:
     QDateEdit& FromEdit() const { return *m_from; }
     QDateEdit& ToEdit() const { return *m_to; }
 
+    // The caption in the grid's cell, From beside it and To below From.
+    void AddTo(QGridLayout& grid, int row, int column, const QString& caption) const;
     // From = today - daysBack, To = today.
     void SetDaysUpToToday(int daysBack);
     QDateTime From() const;

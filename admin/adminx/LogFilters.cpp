@@ -3,8 +3,22 @@
 #include "DataSet.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 
 namespace qor {
+
+QComboBox* AddFilterList(QWidget& owner, QGridLayout& grid, int row, int column, const QString& caption,
+                         const char* name)
+{
+    auto* list = new QComboBox(&owner);
+    list->setObjectName(QLatin1String(name));
+    auto* label = new QLabel(caption, &owner);
+    label->setBuddy(list);
+    grid.addWidget(label, row, column);
+    grid.addWidget(list, row, column + 1);
+    return list;
+}
 
 void FillFilterList(QComboBox& list, DataSet& rows, const QString& textField, const QString& idField)
 {
