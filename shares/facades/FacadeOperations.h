@@ -13,6 +13,7 @@
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
+#include "AdminSessionLogFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminShareFacade.h"
 #include "AdminSignFacade.h"
@@ -110,6 +111,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(IncidentFacade::kOperations);
     add(AdminErrorLogFacade::kOperations);
     add(AdminJournalAccessLogFacade::kOperations);
+    add(AdminSessionLogFacade::kOperations);
     add(FrameSetFacade::kOperations);
     add(GetPatientFacade::kOperations);
     add(EditPatientFacade::kOperations);

@@ -12,6 +12,7 @@
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
 #include "AdminReportPluginOperations.h"
+#include "AdminSessionLogOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
 #include "AdminSignOperations.h"
@@ -327,6 +328,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
     };
     return {
         {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},
+        {.registerFacades = RegisterAdminSessionLogFacade, .addDemoData = AddAdminSessionLogDemoData},
         {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
         {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
         {.migrations = AdminCodeNumberMigrations, .registerFacades = RegisterAdminCodeNumberFacade},

@@ -1,12 +1,12 @@
 #include "AdminErrorLogOperations.h"
 
 #include "AdminErrorLogFacade.h"
+#include "AdminLogQueries.h"
 #include "CallContext.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetValue.h"
 #include "Dispatcher.h"
-#include "FacadeErrors.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
@@ -63,8 +63,7 @@ std::unique_ptr<DataSet> FindIncidents(CallContext& context, const QString& comp
                                        int firstRow)
 {
     RequireSystemAdmin(context);
-    if (firstRow < 0)
-        throw FacadeProtocolError(QStringLiteral("FindIncidents: a negative first row"));
+    RequireFirstRow(firstRow, "FindIncidents");
     const std::pair<const char*, const QString&> filters[] = {{"computer_name", computerName},
                                                               {"lan_user_name", lanUserName},
                                                               {"software_client", softwareClient},
@@ -81,9 +80,8 @@ std::unique_ptr<DataSet> FindIncidents(CallContext& context, const QString& comp
     for (const auto& [column, value] : filters)
         if (!value.isEmpty())
             query.Bind(QString::fromLatin1(column), value);
-    query.Bind(QStringLiteral("from"), WallClockMs(from.date().startOfDay()))
-        .Bind(QStringLiteral("to"), WallClockMs(to.date().addDays(1).startOfDay()))
-        .Bind(QStringLiteral("rows"), AdminErrorLogFacade::kIncidentPageRows)
+    BindWholeDays(query, from, to);
+    query.Bind(QStringLiteral("rows"), AdminErrorLogFacade::kIncidentPageRows)
         .Bind(QStringLiteral("first"), firstRow)
         .Exec();
     return QueryToDataSet(query, IncidentListFields());

@@ -1,12 +1,12 @@
 #include "AdminJournalAccessLogOperations.h"
 
 #include "AdminJournalAccessLogFacade.h"
+#include "AdminLogQueries.h"
 #include "CallContext.h"
 #include "Clock.h"
 #include "DataSet.h"
 #include "DataSetValue.h"
 #include "Dispatcher.h"
-#include "FacadeErrors.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
@@ -20,8 +20,7 @@ std::unique_ptr<DataSet> FindOpenings(CallContext& context, int unitId, int jour
                                       const QDateTime& from, const QDateTime& to, int firstRow)
 {
     RequireSystemAdmin(context);
-    if (firstRow < 0)
-        throw FacadeProtocolError(QStringLiteral("FindOpenings: a negative first row"));
+    RequireFirstRow(firstRow, "FindOpenings");
     const std::pair<const char*, int> filters[] = {
         {"unit_id", unitId}, {"journal_type_id", journalTypeId}, {"patient_id", patientId}, {"user_id", userId}};
     QString where = QStringLiteral("l.opened_at >= :from AND l.opened_at < :to");
@@ -41,9 +40,8 @@ std::unique_ptr<DataSet> FindOpenings(CallContext& context, int unitId, int jour
     for (const auto& [column, id] : filters)
         if (id != 0)
             query.Bind(QString::fromLatin1(column), id);
-    query.Bind(QStringLiteral("from"), WallClockMs(from.date().startOfDay()))
-        .Bind(QStringLiteral("to"), WallClockMs(to.date().addDays(1).startOfDay()))
-        .Bind(QStringLiteral("rows"), AdminJournalAccessLogFacade::kOpeningPageRows)
+    BindWholeDays(query, from, to);
+    query.Bind(QStringLiteral("rows"), AdminJournalAccessLogFacade::kOpeningPageRows)
         .Bind(QStringLiteral("first"), firstRow)
         .Exec();
     return QueryToDataSet(query, {TextField("UnitName", 200), TextField("JournalTypeName", 200),
@@ -93,13 +91,7 @@ void RegisterAdminJournalAccessLogFacade(Dispatcher& dispatcher)
                                         "ORDER BY name"),
                          "JournalTypeID");
     });
-    dispatcher.Register(facade::GetUsers, [](CallContext& context) {
-        return NamedRows(context,
-                         QStringLiteral("SELECT s.user_id AS UserID, (SELECT d.name FROM user_data d "
-                                        "WHERE d.user_id = s.user_id ORDER BY d.user_data_id DESC LIMIT 1) AS Name "
-                                        "FROM users s ORDER BY 2, 1"),
-                         "UserID");
-    });
+    dispatcher.Register(facade::GetUsers, UsersByName);
     dispatcher.Register(facade::FindPatientsByCode, FindPatientsByCode);
 }
 
