@@ -2,6 +2,7 @@
 
 #include "ErrorReportFormX.h"
 #include "JournalAccessLogReportX.h"
+#include "SessionLogReportX.h"
 
 #include <QUuid>
 
@@ -23,6 +24,7 @@ IAdminViewControl* Make(QWidget* parent)
 constexpr TControlClass kControlClasses[] = {
     {"{EB87BF3E-F2CE-47AE-8A27-8A75F49191ED}", Make<TZVErrorReportFormX>},
     {"{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", Make<TZVJournalAccessLogReportX>},
+    {"{FF588109-79EE-417A-BBB0-1391110E2E41}", Make<TZVSessionLogReportX>},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "AdminErrorLogFacade.h"
 #include "AdminJournalAccessLogFacade.h"
+#include "AdminSessionLogFacade.h"
 
 namespace qor {
 
@@ -9,5 +10,7 @@ const TAdminCoClass kAdminErrorLogClass{"CoAdminErrorLog", AdminErrorLogFacade::
                                         AdminErrorLogFacade::kCoClass};
 const TAdminCoClass kAdminJournalAccessLogClass{"CoAdminJournalAccessLog", AdminJournalAccessLogFacade::kClassId,
                                                 AdminJournalAccessLogFacade::kCoClass};
+const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFacade::kClassId,
+                                          AdminSessionLogFacade::kCoClass};
 
 } // namespace qor

@@ -7,8 +7,10 @@ namespace qor {
 // The co-classes the views create.
 extern const TAdminCoClass kAdminErrorLogClass;
 extern const TAdminCoClass kAdminJournalAccessLogClass;
+extern const TAdminCoClass kAdminSessionLogClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
 using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
+using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
 
 } // namespace qor

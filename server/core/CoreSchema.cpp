@@ -65,6 +65,7 @@ const QStringList kSessionLogTables = {
                    "logged_out_at BIGINT)"),
     QStringLiteral("CREATE INDEX session_log_by_login ON session_log (logged_in_at, session_log_id)"),
     QStringLiteral("CREATE INDEX session_log_by_ticket ON session_log (ticket_hash)"),
+    QStringLiteral("CREATE INDEX session_log_by_client ON session_log (client_type)"),
 };
 
 } // namespace

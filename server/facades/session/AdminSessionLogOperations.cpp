@@ -10,19 +10,34 @@
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "Session.h"
 #include "SqlQuery.h"
 
 namespace qor {
 
 namespace {
 
+// The client programs one at a time, each a seek in the log however long it is.
 std::unique_ptr<DataSet> GetApplications(CallContext& context)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT DISTINCT client_type AS Application FROM session_log "
-                                                "ORDER BY client_type"));
-    query.Exec();
-    return QueryToDataSet(query, {TextField("Application", 20)});
+    QStringList programs;
+    for (const ClientType type : {ClientType::QorClient, ClientType::QorAdmin, ClientType::IntegrationLink}) {
+        const QString name = ClientTypeName(type);
+        SqlQuery used(context.Db(), QStringLiteral("SELECT 1 FROM session_log WHERE client_type = :name LIMIT 1"));
+        if (!used.Bind(QStringLiteral("name"), name).ExecScalar().isNull())
+            programs << name;
+    }
+    programs.sort();
+    auto rows = std::make_unique<DataSet>();
+    rows->AddFieldDef(TextField("Application", 20));
+    for (const QString& program : programs) {
+        rows->Append();
+        rows->FieldByName(QStringLiteral("Application")).SetAsString(program);
+        rows->Post();
+    }
+    rows->AcceptChanges();
+    return rows;
 }
 
 std::unique_ptr<DataSet> FindSessions(CallContext& context, const QString& application, const QDateTime& from,
