@@ -9,6 +9,7 @@
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
 #include "AdminErrorLogFacade.h"
+#include "AdminEventFacade.h"
 #include "AdminExtModuleFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
@@ -112,6 +113,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminErrorLogFacade::kOperations);
     add(AdminJournalAccessLogFacade::kOperations);
     add(AdminSessionLogFacade::kOperations);
+    add(AdminEventFacade::kOperations);
     add(FrameSetFacade::kOperations);
     add(GetPatientFacade::kOperations);
     add(EditPatientFacade::kOperations);

@@ -8,6 +8,7 @@
 #include "AddressSchema.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
+#include "AdminEventOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
@@ -329,6 +330,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
     return {
         {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},
         {.registerFacades = RegisterAdminSessionLogFacade, .addDemoData = AddAdminSessionLogDemoData},
+        {.registerFacades = RegisterAdminEventFacade, .addDemoData = AddAdminEventDemoData},
         {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
         {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
         {.migrations = AdminCodeNumberMigrations, .registerFacades = RegisterAdminCodeNumberFacade},
