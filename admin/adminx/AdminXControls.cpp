@@ -1,5 +1,6 @@
 #include "AdminXControls.h"
 
+#include "AdminEventX.h"
 #include "ErrorReportFormX.h"
 #include "JournalAccessLogReportX.h"
 #include "SessionLogReportX.h"
@@ -25,6 +26,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{EB87BF3E-F2CE-47AE-8A27-8A75F49191ED}", Make<TZVErrorReportFormX>},
     {"{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", Make<TZVJournalAccessLogReportX>},
     {"{FF588109-79EE-417A-BBB0-1391110E2E41}", Make<TZVSessionLogReportX>},
+    {"{216AADD0-D492-4ABC-86E6-A351B92519D0}", Make<TZVAdminEventX>},
 };
 
 } // namespace

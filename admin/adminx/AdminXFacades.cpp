@@ -1,6 +1,7 @@
 #include "AdminXFacades.h"
 
 #include "AdminErrorLogFacade.h"
+#include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminSessionLogFacade.h"
 
@@ -12,5 +13,6 @@ const TAdminCoClass kAdminJournalAccessLogClass{"CoAdminJournalAccessLog", Admin
                                                 AdminJournalAccessLogFacade::kCoClass};
 const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFacade::kClassId,
                                           AdminSessionLogFacade::kCoClass};
+const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
 
 } // namespace qor

@@ -8,9 +8,11 @@ namespace qor {
 extern const TAdminCoClass kAdminErrorLogClass;
 extern const TAdminCoClass kAdminJournalAccessLogClass;
 extern const TAdminCoClass kAdminSessionLogClass;
+extern const TAdminCoClass kAdminEventClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
 using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
 using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
+using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
 
 } // namespace qor

@@ -9,41 +9,57 @@
 
 namespace qor {
 
+namespace {
+
+QVariant ValueOf(const DataSet& row, const TLogColumn& column)
+{
+    if (column.text)
+        return column.text(row);
+    const Field& field = row.FieldByName(QString::fromLatin1(column.field));
+    return field.DataType() == FieldType::DateTime && !field.IsNull() ? QVariant(field.AsDateTime()) : field.Value();
+}
+
+} // namespace
+
 TLogPageModel::TLogPageModel(QList<TLogColumn> columns, int pageRows, QObject* parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns)), m_pageRows(pageRows)
 {
 }
 
-QList<TLogPageModel::Row> TLogPageModel::ReadPage(int firstRow) const
+TLogPageModel::Page TLogPageModel::ReadPage(int firstRow) const
 {
-    const FacadeDataSet page = m_fetch(firstRow);
-    QList<Row> rows;
-    for (page->First(); !page->Eof(); page->Next()) {
-        Row row;
-        for (const TLogColumn& column : m_columns) {
-            const Field& field = page->FieldByName(QString::fromLatin1(column.field));
-            row << (field.DataType() == FieldType::DateTime && !field.IsNull() ? QVariant(field.AsDateTime())
-                                                                             : field.Value());
+    const FacadeDataSet fetched = m_fetch(firstRow);
+    Page page;
+    page.full = fetched->RecordCount() >= m_pageRows;
+    try {
+        for (fetched->First(); !fetched->Eof(); fetched->Next()) {
+            Row row;
+            for (const TLogColumn& column : m_columns)
+                row << ValueOf(*fetched, column);
+            page.rows << row;
         }
-        rows << row;
+    } catch (...) {
+        page.failure = std::current_exception();
     }
-    return rows;
+    return page;
 }
 
-void TLogPageModel::Append(QList<Row> page)
+void TLogPageModel::Append(Page page)
 {
-    m_more = page.size() >= m_pageRows;
-    if (page.isEmpty())
-        return;
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size() - 1));
-    m_rows += std::move(page);
-    endInsertRows();
+    m_more = page.full && !page.failure;
+    if (!page.rows.isEmpty()) {
+        beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.rows.size() - 1));
+        m_rows += std::move(page.rows);
+        endInsertRows();
+    }
+    if (page.failure)
+        std::rethrow_exception(page.failure);
 }
 
 void TLogPageModel::Open(PageFetch fetch)
 {
     std::swap(m_fetch, fetch);
-    QList<Row> first;
+    Page first;
     try {
         first = ReadPage(0);
     } catch (...) {
@@ -97,7 +113,7 @@ int TLogPageModel::columnCount(const QModelIndex& parent) const
 
 QVariant TLogPageModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::DisplayRole)
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     const QVariant& value = m_rows.at(index.row()).at(index.column());
     return value.metaType().id() == QMetaType::QDateTime ? DateTimeToStr(value.toDateTime()) : value.toString();

@@ -4,17 +4,22 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <exception>
 #include <functional>
 
 class QTableView;
 
 namespace qor {
 
-// A column of a log grid: its title, the field it shows and its width in pixels.
+class DataSet;
+
+// A column of a log grid: its title, the field it shows and its width in pixels; or, with
+// `text`, the text it makes of the row (which may throw for a row it cannot show).
 struct TLogColumn {
     const char* title;
     const char* field;
     int width;
+    QString (*text)(const DataSet& row) = nullptr;
 };
 
 // The rows of a log as the server pages them: the first page when opened, the next ones as
@@ -27,7 +32,7 @@ public:
     TLogPageModel(QList<TLogColumn> columns, int pageRows, QObject* parent);
 
     // Replaces the result with the first page of the fetch. A failing fetch throws and leaves
-    // the result as it was.
+    // the result as it was; a row that cannot be shown ends the result before it and throws.
     void Open(PageFetch fetch);
     void Close();
     bool IsOpen() const { return static_cast<bool>(m_fetch); }
@@ -44,13 +49,20 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
-    // A failing page is shown in a message box and ends the paging of this result.
+    // A failing page or row is shown in a message box and ends the paging of this result.
     void fetchMore(const QModelIndex& parent) override;
 
 private:
     using Row = QList<QVariant>;
-    QList<Row> ReadPage(int firstRow) const;
-    void Append(QList<Row> page);
+    // The rows of a page up to the first one that cannot be shown, and what failed there.
+    struct Page {
+        QList<Row> rows;
+        bool full = false;
+        std::exception_ptr failure;
+    };
+    Page ReadPage(int firstRow) const;
+    // Adds the page's rows; rethrows its failure after them.
+    void Append(Page page);
 
     QList<TLogColumn> m_columns;
     int m_pageRows;
