@@ -397,6 +397,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Latvian sick-leave certificates.
     {1200, "The sick-leave chain extended is not one of this casebook"},
     {1201, "The sick-leave chain already holds three certificates"},
+    // The console's view of the current sessions.
+    {1340, "The client program is not known"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

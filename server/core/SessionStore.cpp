@@ -163,17 +163,23 @@ void SessionStore::End(Database& database, const QString& ticket) const
         .Exec();
 }
 
-void SessionStore::EndAllOf(Database& database, int userId) const
+void SessionStore::EndAllOf(Database& database, int userId, std::optional<ClientType> client) const
 {
-    SqlQuery(database, QStringLiteral("UPDATE session_log SET logged_out_at = :at, ticket_hash = NULL "
-                                      "WHERE user_id = :user AND ticket_hash IS NOT NULL"))
-        .Bind(QStringLiteral("at"), LogTimeOf(NowMs()))
-        .Bind(QStringLiteral("user"), userId)
-        .Exec();
-    SqlQuery(database, QStringLiteral("UPDATE sessions SET ended_at = :now WHERE user_id = :user AND ended_at IS NULL"))
-        .Bind(QStringLiteral("now"), NowMs())
-        .Bind(QStringLiteral("user"), userId)
-        .Exec();
+    const QString ofClient = client ? QStringLiteral(" AND client_type = :client") : QString();
+    SqlQuery closeLog(database, QStringLiteral("UPDATE session_log SET logged_out_at = :at, ticket_hash = NULL "
+                                               "WHERE user_id = :user AND ticket_hash IS NOT NULL%1")
+                                    .arg(ofClient));
+    SqlQuery end(database,
+                 QStringLiteral("UPDATE sessions SET ended_at = :now WHERE user_id = :user AND ended_at IS NULL%1")
+                     .arg(ofClient));
+    closeLog.Bind(QStringLiteral("at"), LogTimeOf(NowMs()));
+    end.Bind(QStringLiteral("now"), NowMs());
+    for (SqlQuery* query : {&closeLog, &end}) {
+        query->Bind(QStringLiteral("user"), userId);
+        if (client)
+            query->Bind(QStringLiteral("client"), ClientTypeName(*client));
+        query->Exec();
+    }
 }
 
 } // namespace qor
