@@ -4,6 +4,7 @@
 #include "ErrorReportFormX.h"
 #include "JournalAccessLogReportX.h"
 #include "SessionLogReportX.h"
+#include "UserLoggedInX.h"
 
 #include <QUuid>
 
@@ -27,6 +28,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", Make<TZVJournalAccessLogReportX>},
     {"{FF588109-79EE-417A-BBB0-1391110E2E41}", Make<TZVSessionLogReportX>},
     {"{216AADD0-D492-4ABC-86E6-A351B92519D0}", Make<TZVAdminEventX>},
+    {"{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}", Make<TZVUserLoggedInX>},
 };
 
 } // namespace

@@ -64,7 +64,7 @@ TEST_F(SessionLogReportXTest, TheFirstStartListsYesterdayAndTodayAndTheFiltersNa
     Logged("anna", "QorClient", 0, 3);
     Logged("anna", "QorClient", 1, 2);
     Logged("anna", "QorClient", 2, 4);
-    Logged("erik", "QorClient", 0, 1);
+    Logged("mads", "QorClient", 0, 1);
 
     m_view.InitForm(m_ticket, "embedded");
 
@@ -89,7 +89,7 @@ TEST_F(SessionLogReportXTest, TheFirstStartListsYesterdayAndTodayAndTheFiltersNa
     const QStringList annas = Listed();
     EXPECT_TRUE(annas.contains(Row(0, 3, "QorClient")));
     EXPECT_TRUE(annas.contains(Row(1, 2, "QorClient")));
-    EXPECT_FALSE(annas.contains(Row(0, 1, "QorClient"))) << "erik's login";
+    EXPECT_FALSE(annas.contains(Row(0, 1, "QorClient"))) << "mads's login";
     const QAbstractItemModel& rows = *Control<QTableView>(m_view, "grdSessions")->model();
     for (int row = 0; row < rows.rowCount(); ++row)
         EXPECT_EQ(rows.index(row, 2).data().toString(), anna);
