@@ -8,9 +8,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -49,15 +47,9 @@ TZVAdminEventX::TZVAdminEventX(QWidget* parent)
 
     auto* filters = new QGridLayout;
     m_dates.AddTo(*filters, 0, 0, tr("Date:"));
-    auto* refresh = new QPushButton(tr("Refresh"), this);
-    refresh->setObjectName(QStringLiteral("btnRefresh"));
-    filters->addWidget(refresh, 1, 2);
+    AddCommandButton(*filters, 1, 2, tr("Refresh"), "btnRefresh", [this] { RefreshExecute(); });
     filters->setColumnStretch(3, 1);
-    connect(refresh, &QPushButton::clicked, this, [this] { RunCommand([this] { RefreshExecute(); }); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_list, 1);
-    layout->addLayout(filters);
+    PlaceAbovePanel(*m_list, *filters);
 }
 
 void TZVAdminEventX::StartOnServer()

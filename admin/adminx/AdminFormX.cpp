@@ -2,6 +2,10 @@
 
 #include "QorAdminUtils.h"
 
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace qor {
 
 TZVAdminFormX::TZVAdminFormX(QWidget* parent) : QFrame(parent)
@@ -45,6 +49,23 @@ void TZVAdminFormX::RunCommand(const std::function<void()>& command)
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+}
+
+QPushButton* TZVAdminFormX::AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption,
+                                             const char* name, std::function<void()> command)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    panel.addWidget(button, row, column);
+    connect(button, &QPushButton::clicked, this, [command = std::move(command)] { RunCommand(command); });
+    return button;
+}
+
+void TZVAdminFormX::PlaceAbovePanel(QWidget& list, QLayout& panel)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(&list, 1);
+    layout->addLayout(&panel);
 }
 
 } // namespace qor

@@ -5,6 +5,10 @@
 #include <QFrame>
 #include <functional>
 
+class QGridLayout;
+class QLayout;
+class QPushButton;
+
 namespace qor {
 
 // The base of every view of the plug-in: the form is the control. It keeps the session ticket
@@ -31,6 +35,11 @@ protected:
     // Runs a command of the view's own buttons and menus; a failure is shown in a message box
     // and the view stays usable.
     static void RunCommand(const std::function<void()>& command);
+    // A button of the filter panel whose click runs the command as RunCommand does.
+    QPushButton* AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption, const char* name,
+                                  std::function<void()> command);
+    // The form's layout: the list filling it above the filter panel.
+    void PlaceAbovePanel(QWidget& list, QLayout& panel);
 
 private:
     QString m_ticket;

@@ -17,7 +17,6 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -54,21 +53,13 @@ TZVErrorReportFormX::TZVErrorReportFormX(QWidget* parent)
     m_software = AddFilterList(*this, *filters, 3, 0, tr("&Software:"), "cmbSoftware");
     m_version = AddFilterList(*this, *filters, 4, 0, tr("&Version:"), "cmbVersion");
     m_dates.AddTo(*filters, 0, 2, tr("Da&te:"));
-    m_update = new QPushButton(tr("&Update"), this);
-    m_update->setObjectName(QStringLiteral("btnUpdate"));
-    m_saveToFile = new QPushButton(tr("Save to file..."), this);
-    m_saveToFile->setObjectName(QStringLiteral("btnSaveToFile"));
-    filters->addWidget(m_update, 3, 3);
-    filters->addWidget(m_saveToFile, 4, 3);
+    AddCommandButton(*filters, 3, 3, tr("&Update"), "btnUpdate", [this] { UpdateExecute(); });
+    m_saveToFile = AddCommandButton(*filters, 4, 3, tr("Save to file..."), "btnSaveToFile", [this] { SaveToFileExecute(); });
     filters->setColumnStretch(4, 1);
-    connect(m_update, &QPushButton::clicked, this, [this] { RunCommand([this] { UpdateExecute(); }); });
-    connect(m_saveToFile, &QPushButton::clicked, this, [this] { RunCommand([this] { SaveToFileExecute(); }); });
     connect(m_software, &QComboBox::activated, this,
             [this](int index) { RunCommand([this, index] { SoftwareChanged(index); }); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(filters);
+    PlaceAbovePanel(*m_grid, *filters);
 }
 
 void TZVErrorReportFormX::StartOnServer()

@@ -46,7 +46,6 @@ private:
     QComboBox* m_software;
     QComboBox* m_version;
     TLogDateRange m_dates;
-    QPushButton* m_update;
     QPushButton* m_saveToFile;
 };
 

@@ -11,10 +11,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -60,15 +58,9 @@ TZVJournalAccessLogReportX::TZVJournalAccessLogReportX(QWidget* parent)
     m_casebook = AddFilterList(*this, *filters, 1, 2, tr("&Casebook:"), "cmbCasebook");
     m_user = AddFilterList(*this, *filters, 2, 2, tr("&User:"), "cmbUser");
     m_dates.AddTo(*filters, 0, 4, tr("&Date:"));
-    auto* update = new QPushButton(tr("&Update"), this);
-    update->setObjectName(QStringLiteral("btnUpdate"));
-    filters->addWidget(update, 2, 5);
+    AddCommandButton(*filters, 2, 5, tr("&Update"), "btnUpdate", [this] { UpdateExecute(); });
     filters->setColumnStretch(6, 1);
-    connect(update, &QPushButton::clicked, this, [this] { RunCommand([this] { UpdateExecute(); }); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(filters);
+    PlaceAbovePanel(*m_grid, *filters);
 }
 
 void TZVJournalAccessLogReportX::StartOnServer()

@@ -8,9 +8,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -40,15 +38,9 @@ TZVSessionLogReportX::TZVSessionLogReportX(QWidget* parent)
     m_application = AddFilterList(*this, *filters, 0, 0, tr("&Application:"), "cmbApplication");
     m_user = AddFilterList(*this, *filters, 1, 0, tr("&User:"), "cmbUser");
     m_dates.AddTo(*filters, 0, 2, tr("&Date:"));
-    auto* update = new QPushButton(tr("&Update"), this);
-    update->setObjectName(QStringLiteral("btnUpdate"));
-    filters->addWidget(update, 1, 4);
+    AddCommandButton(*filters, 1, 4, tr("&Update"), "btnUpdate", [this] { UpdateExecute(); });
     filters->setColumnStretch(5, 1);
-    connect(update, &QPushButton::clicked, this, [this] { RunCommand([this] { UpdateExecute(); }); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid, 1);
-    layout->addLayout(filters);
+    PlaceAbovePanel(*m_grid, *filters);
 }
 
 void TZVSessionLogReportX::StartOnServer()
