@@ -111,7 +111,7 @@ void TZVErrorReportFormX::ShowExecute()
     if (!m_incidents->IsOpen() || m_incidents->rowCount() == 0)
         return;
     const int row = current.isValid() ? current.row() : 0;
-    ShowErrorView(Ticket(), FacadeServer(), m_incidents->Value(row, 0).toInt());
+    ShowErrorView(Ticket(), FacadeServer(), m_incidents->Value(row, 0).toInt(), m_snapinWindow);
 }
 
 void TZVErrorReportFormX::SaveToFileExecute()

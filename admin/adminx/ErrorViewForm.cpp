@@ -72,9 +72,9 @@ void TZVErrorViewForm::LoadIncident()
     m_report->setPlainText(incident->FieldByName("BugReport").AsString());
 }
 
-void ShowErrorView(const QString& ticket, const QString& facadeServer, int incidentId)
+void ShowErrorView(const QString& ticket, const QString& facadeServer, int incidentId, QWidget* owner)
 {
-    TZVErrorViewForm form(ticket, facadeServer, incidentId);
+    TZVErrorViewForm form(ticket, facadeServer, incidentId, owner);
     try {
         form.LoadIncident();
     } catch (const std::exception& failure) {

@@ -31,7 +31,8 @@ private:
     QPlainTextEdit* m_report;
 };
 
-// Opens the incident's dialog modally; a failure while loading is shown in a message box.
-void ShowErrorView(const QString& ticket, const QString& facadeServer, int incidentId);
+// Opens the incident's dialog modally over the window given; a failure while loading is shown
+// in a message box.
+void ShowErrorView(const QString& ticket, const QString& facadeServer, int incidentId, QWidget* owner);
 
 } // namespace qor

@@ -176,9 +176,12 @@ TEST_F(ErrorReportFormXTest, ShowOpensTheCurrentIncidentWithItsWholeReport)
     m_view.UpdateExecute();
     Grid().setCurrentIndex(Grid().model()->index(0, 0));
 
+    QWidget console;
+    m_view.SetSnapinHandle(&console);
     bool shown = false;
     test::OnNextModal<TZVErrorViewForm>([&](TZVErrorViewForm& form) {
         shown = true;
+        EXPECT_EQ(form.parentWidget(), &console) << "the dialog belongs to the console's window";
         EXPECT_EQ(form.windowTitle(), "Properties Application error");
         EXPECT_EQ(Control<QLabel>(form, "lblEventID")->text(), QString::number(newest));
         EXPECT_EQ(Control<QLabel>(form, "lblVersion")->text(), "1.2");
