@@ -5,6 +5,7 @@
 #include "QorAdminUtils.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <QTableView>
 
 namespace qor {
@@ -97,8 +98,10 @@ void TLogPageModel::SetUpGrid(QTableView& grid)
     grid.setWordWrap(false);
     grid.verticalHeader()->hide();
     grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 6);
+    // The widths are given for a font of five pixels a character; a wider one widens them alike.
+    const double scale = std::max(1.0, grid.fontMetrics().averageCharWidth() / 5.0);
     for (int column = 0; column < m_columns.size(); ++column)
-        grid.setColumnWidth(column, m_columns.at(column).width);
+        grid.setColumnWidth(column, int(m_columns.at(column).width * scale));
 }
 
 int TLogPageModel::rowCount(const QModelIndex& parent) const
