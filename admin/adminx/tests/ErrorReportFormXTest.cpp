@@ -220,6 +220,23 @@ TEST_F(ErrorReportFormXTest, SaveToFileWritesTheListedReportsInGridOrderAndOverw
     EXPECT_EQ(saved.readAll(), ErrorLogFileEntry("first") + ErrorLogFileEntry("second"));
 }
 
+TEST_F(ErrorReportFormXTest, AFileThatCannotBeCreatedIsReportedAndTheViewStaysUsable)
+{
+    Report(0, "Qor", "1.0", "first");
+    m_view.InitForm(m_ticket, kServer);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("missing-folder/errors.elf");
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerFiles({path}).AnswerMessage(mrOk);
+    Button("btnSaveToFile").click();
+    ASSERT_EQ(dialogs.Calls().size(), 2u);
+    EXPECT_TRUE(dialogs.Calls().at(1).text.startsWith("Cannot create file " + path))
+        << dialogs.Calls().at(1).text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(Button("btnSaveToFile").isEnabled());
+}
+
 TEST_F(ErrorReportFormXTest, AUserWithoutSystemRightsIsRefusedAtTheStart)
 {
     const LoginResult anna = FacadeProxy::Call(FacadeSession{kServer, {}}, SessionFacade::Login, QStringLiteral("anna"),
