@@ -432,6 +432,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1383, "The economy record does not exist"},
     {1384, "A number series is 1, 2 or 3"},
     {1202, "A sick-leave worklist is only of the caller's own unit and user"},
+    // The console's view of the current sessions.
+    {1340, "The client program is not known"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

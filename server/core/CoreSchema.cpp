@@ -57,13 +57,25 @@ const QStringList kAdminEventTables = {
     QStringLiteral("CREATE INDEX admin_events_by_created ON admin_events (created)"),
 };
 
+// Every login with its end; the ticket hash only while the session is open.
+const QStringList kSessionLogTables = {
+    QStringLiteral("CREATE TABLE session_log ("
+                   "session_log_id {id}, ticket_hash VARCHAR(64), user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                   "user_data_id INTEGER NOT NULL, client_type VARCHAR(20) NOT NULL, logged_in_at BIGINT NOT NULL, "
+                   "logged_out_at BIGINT)"),
+    QStringLiteral("CREATE INDEX session_log_by_login ON session_log (logged_in_at, session_log_id)"),
+    QStringLiteral("CREATE INDEX session_log_by_ticket ON session_log (ticket_hash)"),
+    QStringLiteral("CREATE INDEX session_log_by_client ON session_log (client_type)"),
+};
+
 } // namespace
 
 QList<Migration> CoreMigrations()
 {
     return {{QString(kCoreSchemaArea), 1, QStringLiteral("units, users, journal types, sessions"), kCoreTables, {}},
             {QString(kCoreSchemaArea), 2, QStringLiteral("refused logins"), kLoginFailureTables, {}},
-            {QString(kCoreSchemaArea), 3, QStringLiteral("administration events"), kAdminEventTables, {}}};
+            {QString(kCoreSchemaArea), 3, QStringLiteral("administration events"), kAdminEventTables, {}},
+            {QString(kCoreSchemaArea), 4, QStringLiteral("session log"), kSessionLogTables, {}}};
 }
 
 int AppliedSchemaVersion(Database& database, const QString& area)

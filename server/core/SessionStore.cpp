@@ -1,11 +1,15 @@
 #include "SessionStore.h"
 
 #include "Clock.h"
+#include "DataSetValue.h"
 #include "Database.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "SqlQuery.h"
 #include "Tickets.h"
+
+#include <QList>
+#include <utility>
 
 namespace qor {
 
@@ -31,8 +35,33 @@ std::chrono::hours SessionLifetime(const QString& setting)
     return ok && hours > 0 ? std::chrono::hours(hours) : kDefaultSessionLifetime;
 }
 
+// The session log keeps local wall-clock times, as the other logs.
+qint64 LogTimeOf(qint64 sessionMs)
+{
+    return WallClockMs(QDateTime::fromMSecsSinceEpoch(sessionMs).toLocalTime());
+}
+
+// Ends the log of the open session with the ticket hash at the time given.
+void CloseSessionLog(Database& database, const QString& ticketHash, qint64 sessionMs)
+{
+    SqlQuery(database, QStringLiteral("UPDATE session_log SET logged_out_at = :at, ticket_hash = NULL "
+                                      "WHERE ticket_hash = :hash"))
+        .Bind(QStringLiteral("at"), LogTimeOf(sessionMs))
+        .Bind(QStringLiteral("hash"), ticketHash)
+        .Exec();
+}
+
 void RemoveStaleSessions(Database& database, qint64 cutoffMs)
 {
+    // The log of a session removed unended ends at its last use.
+    SqlQuery stale(database, QStringLiteral("SELECT ticket_hash, last_used_at FROM sessions "
+                                            "WHERE last_used_at < :cutoff AND ended_at IS NULL"));
+    stale.Bind(QStringLiteral("cutoff"), cutoffMs).Exec();
+    QList<std::pair<QString, qint64>> ended;
+    while (stale.Next())
+        ended.append({stale.Value(0).toString(), stale.Value(1).toLongLong()});
+    for (const auto& [hash, lastUsed] : ended)
+        CloseSessionLog(database, hash, lastUsed);
     SqlQuery(database, QStringLiteral("DELETE FROM sessions WHERE last_used_at < :cutoff"))
         .Bind(QStringLiteral("cutoff"), cutoffMs)
         .Exec();
@@ -60,6 +89,14 @@ Session SessionStore::Open(Database& database, Session session) const
         .Bind(QStringLiteral("admin"), session.adminLevel)
         .Bind(QStringLiteral("client"), ClientTypeName(session.clientType))
         .Bind(QStringLiteral("now"), now)
+        .Exec();
+    SqlQuery(database, QStringLiteral("INSERT INTO session_log (ticket_hash, user_id, user_data_id, client_type, "
+                                      "logged_in_at) VALUES (:hash, :user, :data, :client, :at)"))
+        .Bind(QStringLiteral("hash"), TicketHash(session.ticket))
+        .Bind(QStringLiteral("user"), session.userId)
+        .Bind(QStringLiteral("data"), session.userDataId)
+        .Bind(QStringLiteral("client"), ClientTypeName(session.clientType))
+        .Bind(QStringLiteral("at"), LogTimeOf(now))
         .Exec();
     return session;
 }
@@ -119,18 +156,30 @@ void SessionStore::MoveToUnit(Database& database, const QString& ticket, int uni
 
 void SessionStore::End(Database& database, const QString& ticket) const
 {
+    CloseSessionLog(database, TicketHash(ticket), NowMs());
     SqlQuery(database, QStringLiteral("UPDATE sessions SET ended_at = :now WHERE ticket_hash = :hash AND ended_at IS NULL"))
         .Bind(QStringLiteral("now"), NowMs())
         .Bind(QStringLiteral("hash"), TicketHash(ticket))
         .Exec();
 }
 
-void SessionStore::EndAllOf(Database& database, int userId) const
+void SessionStore::EndAllOf(Database& database, int userId, std::optional<ClientType> client) const
 {
-    SqlQuery(database, QStringLiteral("UPDATE sessions SET ended_at = :now WHERE user_id = :user AND ended_at IS NULL"))
-        .Bind(QStringLiteral("now"), NowMs())
-        .Bind(QStringLiteral("user"), userId)
-        .Exec();
+    const QString ofClient = client ? QStringLiteral(" AND client_type = :client") : QString();
+    SqlQuery closeLog(database, QStringLiteral("UPDATE session_log SET logged_out_at = :at, ticket_hash = NULL "
+                                               "WHERE user_id = :user AND ticket_hash IS NOT NULL%1")
+                                    .arg(ofClient));
+    SqlQuery end(database,
+                 QStringLiteral("UPDATE sessions SET ended_at = :now WHERE user_id = :user AND ended_at IS NULL%1")
+                     .arg(ofClient));
+    closeLog.Bind(QStringLiteral("at"), LogTimeOf(NowMs()));
+    end.Bind(QStringLiteral("now"), NowMs());
+    for (SqlQuery* query : {&closeLog, &end}) {
+        query->Bind(QStringLiteral("user"), userId);
+        if (client)
+            query->Bind(QStringLiteral("client"), ClientTypeName(*client));
+        query->Exec();
+    }
 }
 
 } // namespace qor

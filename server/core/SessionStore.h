@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 namespace qor {
 
@@ -36,8 +37,10 @@ public:
     void MoveToUnit(Database& database, const QString& ticket, int unitId, int adminLevel) const;
     // Ends the session of the ticket; later calls with it get 13.
     void End(Database& database, const QString& ticket) const;
-    // Ends every open session of the user.
-    void EndAllOf(Database& database, int userId) const;
+    // Ends every open session of the user, or only those of one client program.
+    void EndAllOf(Database& database, int userId, std::optional<ClientType> client = std::nullopt) const;
+    // How long an unused session stays open.
+    std::chrono::seconds IdleTimeout() const { return m_idleTimeout; }
 
 private:
     std::chrono::seconds m_idleTimeout;

@@ -57,6 +57,7 @@ inline constexpr int kOneUserAtATimeCode = 1028;
 inline constexpr int kUserOutsideAdminUnitsCode = 1029;
 inline constexpr int kSettingNotOfferedCode = 1030;
 inline constexpr int kUserNotUnitMemberCode = 1031;
+inline constexpr int kUnknownClientProgramCode = 1340;
 inline constexpr int kSetupAccessLevelNotFoundCode = 1280;
 inline constexpr int kSetupAutoCorrectionInvalidCode = 1281;
 inline constexpr int kSetupSettingsBranchInvalidCode = 1282;
@@ -96,10 +97,18 @@ inline constexpr FacadeOp<void(int userId, QList<int> unitIds, QList<int> access
                                QCborArray autoCorrections)>
     SetUpUser{kCoClass, "SetUpUser", Write};
 
+// The open sessions, by name: UserID, Name, Initial, UserName (the login), Title,
+// LoginDateTime, Application (the client program). Only for a system administrator.
+inline constexpr FacadeOp<FacadeDataSet()> GetLoggedInUsers{kCoClass, "GetLoggedInUsers", Read};
+// Ends the user's open sessions of the client program (a name GetLoggedInUsers gives);
+// kUnknownClientProgramCode for another name. Only for a system administrator.
+inline constexpr FacadeOp<void(int userId, QString application)> LogoutUserSession{kCoClass, "LogoutUserSession",
+                                                                                  Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUsers,      GetUnitUsers, RemoveUnitUser, AddUnitUser,  GetUnitAdmins,       AddUnitAdmin, RemoveUnitAdmin,
     GetUnits,      GetUser,      GetNewUser,     SaveUser,     SetPassword,         GetUserIDByUserName,
-    GetSetting,    SetUpUser,
+    GetSetting,    SetUpUser,    GetLoggedInUsers, LogoutUserSession,
 };
 
 } // namespace qor::AdminUserFacade

@@ -8,10 +8,14 @@
 #include "AdminJournalTypeFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
+#include "AdminErrorLogFacade.h"
+#include "AdminEventFacade.h"
 #include "AdminExtModuleFacade.h"
 #include "InventoryAdminFacade.h"
 #include "AdminInPatientFacade.h"
+#include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
+#include "AdminSessionLogFacade.h"
 #include "AdminSettingFacades.h"
 #include "AdminShareFacade.h"
 #include "AdminSignFacade.h"
@@ -107,6 +111,10 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(SessionFacade::kOperations);
     add(SettingsFacade::kOperations);
     add(IncidentFacade::kOperations);
+    add(AdminErrorLogFacade::kOperations);
+    add(AdminJournalAccessLogFacade::kOperations);
+    add(AdminSessionLogFacade::kOperations);
+    add(AdminEventFacade::kOperations);
     add(FrameSetFacade::kOperations);
     add(GetPatientFacade::kOperations);
     add(EditPatientFacade::kOperations);

@@ -7,9 +7,13 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminCodeNumberOperations.h"
+#include "AdminErrorLogOperations.h"
+#include "AdminEventOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminInPatientOperations.h"
+#include "AdminJournalAccessLogOperations.h"
 #include "AdminReportPluginOperations.h"
+#include "AdminSessionLogOperations.h"
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
 #include "AdminSignOperations.h"
@@ -333,6 +337,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
     };
     return {
         {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},
+        {.registerFacades = RegisterAdminSessionLogFacade, .addDemoData = AddAdminSessionLogDemoData},
+        {.registerFacades = RegisterAdminEventFacade, .addDemoData = AddAdminEventDemoData},
         {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
         {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
         {.migrations = AdminCodeNumberMigrations, .registerFacades = RegisterAdminCodeNumberFacade},
@@ -343,11 +349,15 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminShareMigrations, .registerFacades = RegisterAdminShareFacade},
         {.migrations = AdminSignMigrations, .registerFacades = RegisterAdminSignFacade},
         {.migrations = IncidentMigrations, .registerFacades = RegisterIncidentFacade},
+        {.migrations = AdminErrorLogMigrations, .registerFacades = RegisterAdminErrorLogFacade,
+         .addDemoData = AddAdminErrorLogDemoData},
         {.migrations = DataRowMigrations, .registerFacades = RegisterDataRowFacades, .addDemoData = AddDemoNoteDemoData},
         {.migrations = JournalMigrations, .registerFacades = RegisterJournalFacadeOnJournalModules},
         {.migrations = ReportMigrations, .registerFacades = RegisterReportFacade, .addDemoData = AddReportDemoData},
         {.migrations = JournalAccessLogMigrations, .registerFacades = RegisterJournalAccessLogFacade,
          .addDemoData = AddJournalAccessLogDemoData},
+        {.migrations = AdminJournalAccessLogMigrations, .registerFacades = RegisterAdminJournalAccessLogFacade,
+         .addDemoData = AddAdminJournalAccessLogDemoData},
         {.migrations = ClassAdminMigrations, .registerFacades = RegisterClassAdminFacade, .addDemoData = AddClassAdminDemoData},
         {.migrations = ExternalPrintoutMigrations, .registerFacades = RegisterExternalPrintoutFacade,
          .addDemoData = AddExternalPrintoutDemoData},

@@ -1,5 +1,6 @@
 #include "AdminPasswordPolicyStore.h"
 #include "AdminUserFacade.h"
+#include "AdminUserSessions.h"
 #include "AdminUserSetup.h"
 #include "AdminUserStore.h"
 #include "CallContext.h"
@@ -11,6 +12,8 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
 {
     using namespace AdminUserFacade;
     dispatcher.Register(GetUsers, AdminUsers::All);
+    dispatcher.Register(GetLoggedInUsers, AdminUserSessions::LoggedIn);
+    dispatcher.Register(LogoutUserSession, AdminUserSessions::Logout);
     dispatcher.Register(GetUnitUsers,
                         [](CallContext& context, int unitId) { return AdminUsers::OfUnit(context, unitId, false); });
     dispatcher.Register(RemoveUnitUser, AdminUserUnits::RemoveMember);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AdminViewControl.h"
+
+#include <QFrame>
+#include <functional>
+
+class QGridLayout;
+class QLayout;
+class QPushButton;
+
+namespace qor {
+
+// The base of every view of the plug-in: the form is the control. It keeps the session ticket
+// and the facade server of the last InitForm; a new server restarts the view.
+class TZVAdminFormX : public QFrame, public IAdminViewControl {
+public:
+    explicit TZVAdminFormX(QWidget* parent);
+
+    QWidget* Widget() override { return this; }
+    // 0 none, 1 single, 2 sunken, 3 raised.
+    void SetAxBorderStyle(int style) override;
+    int AxBorderStyle() const { return m_borderStyle; }
+    // Stores the ticket; with another server than before, stores it and calls StartOnServer.
+    void InitForm(const QString& ticket, const QString& facadeServer) override;
+    // Views that offer no reload keep what they show.
+    void DoRefresh() override {}
+
+    const QString& Ticket() const { return m_ticket; }
+    const QString& FacadeServer() const { return m_facadeServer; }
+
+protected:
+    // Puts the view into its initial state for the stored server and loads it.
+    virtual void StartOnServer() = 0;
+    // Runs a command of the view's own buttons and menus; a failure is shown in a message box
+    // and the view stays usable.
+    static void RunCommand(const std::function<void()>& command);
+    // A button of the filter panel whose click runs the command as RunCommand does.
+    QPushButton* AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption, const char* name,
+                                  std::function<void()> command);
+    // The form's layout: the list filling it above the filter panel.
+    void PlaceAbovePanel(QWidget& list, QLayout& panel);
+
+private:
+    QString m_ticket;
+    QString m_facadeServer;
+    bool m_started = false;
+    int m_borderStyle = 0;
+};
+
+} // namespace qor

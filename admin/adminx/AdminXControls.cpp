@@ -1,0 +1,47 @@
+#include "AdminXControls.h"
+
+#include "AdminEventX.h"
+#include "ErrorReportFormX.h"
+#include "JournalAccessLogReportX.h"
+#include "SessionLogReportX.h"
+#include "UserLoggedInX.h"
+
+#include <QUuid>
+
+namespace qor {
+
+namespace {
+
+struct TControlClass {
+    const char* classId;
+    IAdminViewControl* (*create)(QWidget* parent);
+};
+
+template <typename Control>
+IAdminViewControl* Make(QWidget* parent)
+{
+    return new Control(parent);
+}
+
+constexpr TControlClass kControlClasses[] = {
+    {"{EB87BF3E-F2CE-47AE-8A27-8A75F49191ED}", Make<TZVErrorReportFormX>},
+    {"{AFB95C56-DD8C-4878-A76B-23612E33D5B2}", Make<TZVJournalAccessLogReportX>},
+    {"{FF588109-79EE-417A-BBB0-1391110E2E41}", Make<TZVSessionLogReportX>},
+    {"{216AADD0-D492-4ABC-86E6-A351B92519D0}", Make<TZVAdminEventX>},
+    {"{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}", Make<TZVUserLoggedInX>},
+};
+
+} // namespace
+
+IAdminViewControl* CreateAdminViewControl(const QString& classId, QWidget* parent)
+{
+    const QUuid wanted(classId);
+    if (wanted.isNull())
+        return nullptr;
+    for (const TControlClass& control : kControlClasses)
+        if (QUuid(QLatin1String(control.classId)) == wanted)
+            return control.create(parent);
+    return nullptr;
+}
+
+} // namespace qor

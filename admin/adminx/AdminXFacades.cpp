@@ -1,0 +1,18 @@
+#include "AdminXFacades.h"
+
+#include "AdminErrorLogFacade.h"
+#include "AdminEventFacade.h"
+#include "AdminJournalAccessLogFacade.h"
+#include "AdminSessionLogFacade.h"
+
+namespace qor {
+
+const TAdminCoClass kAdminErrorLogClass{"CoAdminErrorLog", AdminErrorLogFacade::kClassId,
+                                        AdminErrorLogFacade::kCoClass};
+const TAdminCoClass kAdminJournalAccessLogClass{"CoAdminJournalAccessLog", AdminJournalAccessLogFacade::kClassId,
+                                                AdminJournalAccessLogFacade::kCoClass};
+const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFacade::kClassId,
+                                          AdminSessionLogFacade::kCoClass};
+const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
+
+} // namespace qor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "AdminFacades.h"
+
+namespace qor {
+
+// The co-classes the views create.
+extern const TAdminCoClass kAdminErrorLogClass;
+extern const TAdminCoClass kAdminJournalAccessLogClass;
+extern const TAdminCoClass kAdminSessionLogClass;
+extern const TAdminCoClass kAdminEventClass;
+
+using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
+using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
+using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
+using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
+
+} // namespace qor
