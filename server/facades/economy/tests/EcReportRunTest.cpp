@@ -1,6 +1,7 @@
 #include "EconomyReportClass.h"
 #include "EconomyStore.h"
 #include "EconomyWorld.h"
+#include "SqlQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -35,30 +36,50 @@ protected:
         AddStoredReceipt({trSessionId, ecCashRegId, m_clinic, m_norrby, At(9), createdBy, 1, {{11, status, fee, 0, 0, stored}}});
     }
 
-    // One row and the columns Count, Fee and the item count of Visit, every refund and
-    // cancellation class admitted.
-    QString Definition() const
+    // A column admitting the refund and cancellation classes named, showing outputType (of the
+    // item for the item types).
+    struct Column {
+        QStringList admitted;
+        int outputType;
+        int itemId = 0;
+    };
+
+    // One row admitting every refund and cancellation class, and the columns.
+    static QString Definition(const QList<Column>& columns)
     {
-        const QString flags = QStringLiteral("<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel>"
-                                             "<Refunded>true</Refunded><Refunds>true</Refunds><Canceled>true</Canceled>"
-                                             "<Cancellations>true</Cancellations></RefundCancelFilter>");
-        const auto condition = [&](const char* element, int id, int sortOrder) {
-            return QStringLiteral("<%1><ID>%2</ID><SortOrder>%3</SortOrder>%4</%1>")
+        const auto condition = [](const char* element, int id, const QStringList& admitted) {
+            QString flags;
+            for (const QString& flag : admitted)
+                flags += QStringLiteral("<%1>true</%1>").arg(flag);
+            return QStringLiteral("<%1><ID>%2</ID><SortOrder>%2</SortOrder><RefundCancelFilter>%3</RefundCancelFilter></%1>")
                 .arg(QLatin1String(element))
                 .arg(id)
-                .arg(sortOrder)
                 .arg(flags);
         };
-        const auto cell = [](int col, int outputType, const QString& extra = {}) {
-            return QStringLiteral("<OutputCell><Row>1</Row><Col>%1</Col><OutputType>%2</OutputType>%3</OutputCell>")
-                .arg(col)
-                .arg(outputType)
-                .arg(extra);
-        };
-        return QStringLiteral("<EcReport>") + condition("RowCond", 1, 1) + condition("ColCond", 2, 1) +
-               condition("ColCond", 3, 2) + condition("ColCond", 4, 3) + cell(2, 1) + cell(3, 2) +
-               cell(4, 4, QStringLiteral("<ItemID>%1</ItemID>").arg(m_visitItem)) + QStringLiteral("</EcReport>");
+        QString conditions = condition("RowCond", 1, kEveryClass);
+        QString cells;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const int id = int(c) + 2;
+            conditions += condition("ColCond", id, columns.at(c).admitted);
+            const QString item = columns.at(c).itemId ? QStringLiteral("<ItemID>%1</ItemID>").arg(columns.at(c).itemId)
+                                                       : QString();
+            cells += QStringLiteral("<OutputCell><Row>1</Row><Col>%1</Col><OutputType>%2</OutputType>%3</OutputCell>")
+                         .arg(id)
+                         .arg(columns.at(c).outputType)
+                         .arg(item);
+        }
+        return QStringLiteral("<EcReport>") + conditions + cells + QStringLiteral("</EcReport>");
     }
+
+    // Count, Fee and the item count of Visit over every class.
+    QString Definition() const
+    {
+        return Definition({{kEveryClass, 1}, {kEveryClass, 2}, {kEveryClass, 4, m_visitItem}});
+    }
+
+    inline static const QStringList kEveryClass = {QStringLiteral("AllNoRefundCancel"), QStringLiteral("Refunded"),
+                                                   QStringLiteral("Refunds"), QStringLiteral("Canceled"),
+                                                   QStringLiteral("Cancellations")};
 
     static QList<double> FirstRow(const TEcReport& report)
     {
@@ -99,6 +120,40 @@ TEST_P(EcReportRunTest, ARefusedRunEndsWithTheServersErrorCode)
     byCareProvider.Setup(XmlDocument::ParseText(Definition()), Anna(), m_clinic, 0, careProviders);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { byCareProvider.RunForPeriod(At(0), At(23)); }),
               EconomyReports::kUnrecordedSelectionCode);
+}
+
+TEST_P(EcReportRunTest, ARefundSplitsTheReceiptIntoTheRefundClassesAndCancelsItsLineOut)
+{
+    const QList<int> lines = AddStoredReceipt({m_session1, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
+                                               {{11, 0, 300'0000, 0, 60'0000, {{m_visitItem, 300'0000}}},
+                                                {12, 0, 50'0000, 0, 10'0000}}});
+    const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = :line"))
+                             .Bind(QStringLiteral("line"), lines.first())
+                             .ExecScalar()
+                             .toInt();
+    FacadeProxy::Call(Anna(), EcClientFacade::SaveTrRefund, *UndoingRow(Anna(), m_session1, m_desk1, 1), trMainId,
+                      AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong article")),
+                      QList<int>{lines.first()}, QStringLiteral("Paid twice"));
+
+    const QStringList other = {QStringLiteral("AllNoRefundCancel")};
+    const QStringList refunded = {QStringLiteral("Refunded")};
+    const QStringList refunds = {QStringLiteral("Refunds")};
+    TEcReport report;
+    report.Setup(XmlDocument::ParseText(Definition({{other, 2}, {refunded, 2}, {refunds, 2}, {refunds, 1},
+                                                    {refunds, 5, m_visitItem}, {kEveryClass, 7}, {kEveryClass, 8}})),
+                 Anna(), m_clinic, 0, {});
+    // The session's five lines: 125.50 and the new receipt's 50.00 unrefunded, its 300.00 refunded,
+    // the refunds -50.00 (item Visit 10.00) and the stored copy -300.00 (tax -60.00, Visit -300.00).
+    EXPECT_EQ(report.RunForSession(m_session1), 2 + 1 + 2 + 2 + 2 + 5 + 5);
+    EXPECT_EQ(FirstRow(report), QList<double>({175.5, 300, -350, 2, -290, 10, 115.5}));
+}
+
+TEST_P(EcReportRunTest, AnEmptyPeriodFindsNothingAndLeavesEveryValueAtZero)
+{
+    TEcReport report;
+    report.Setup(XmlDocument::ParseText(Definition()), Anna(), m_clinic, 0, {});
+    EXPECT_EQ(report.RunForPeriod(At(10), At(23)), 0);
+    EXPECT_EQ(FirstRow(report), QList<double>({0, 0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcReportRunTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

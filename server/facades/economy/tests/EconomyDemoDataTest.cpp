@@ -1,14 +1,8 @@
-#include "CoreSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "DemoData.h"
+#include "EconomyDemoWorld.h"
 #include "EconomyStore.h"
-#include "EmbeddedFacadeFixture.h"
 #include "FacadeProxy.h"
-#include "FoundationDemoData.h"
-#include "FrameSetSchema.h"
-#include "PatientSchema.h"
-#include "TermSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -20,29 +14,7 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-// The demo installation as anna at Norrby meets it at her cash register.
-class EconomyDemoDataTest : public test::EmbeddedFacadeTest {
-protected:
-    QList<Migration> Migrations() const override { return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + EconomyMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterEconomyFacade(dispatcher); }
-
-    void SetUp() override
-    {
-        EmbeddedFacadeTest::SetUp();
-        if (IsSkipped())
-            return;
-        InitDemo(Db(), DemoOptions{"pw"});
-        AddFoundationDemoData(Db());
-        AddEconomyDemoData(Db());
-        m_norrby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
-        m_anna = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
-        m_session = {kEmbeddedServerName, OpenSession(m_anna, m_norrby), m_norrby};
-    }
-
-    FacadeSession m_session;
-    int m_norrby = 0;
-    int m_anna = 0;
-};
+class EconomyDemoDataTest : public test::EconomyDemoWorld {};
 
 TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
 {

@@ -1,0 +1,74 @@
+#include "EconomyDemoWorld.h"
+#include "EconomyReportClass.h"
+#include "ServerTestData.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// A report over the demo receipts: one row per payment type (cash, invoice, card), the columns
+// Count and Fee.
+class EcReportDemoRunTest : public test::EconomyDemoWorld {
+protected:
+    static constexpr int kPaymentTypes[] = {1, 2, 3};
+
+    static QString Definition()
+    {
+        const QString everyClass = QStringLiteral(
+            "<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel><Refunded>true</Refunded>"
+            "<Refunds>true</Refunds><Canceled>true</Canceled><Cancellations>true</Cancellations></RefundCancelFilter>");
+        QString definition = QStringLiteral("<EcReport>");
+        for (const int type : kPaymentTypes)
+            definition += QStringLiteral("<RowCond><ID>%1</ID><SortOrder>%1</SortOrder><EcPaymentType>%1</EcPaymentType>"
+                                         "%2</RowCond>")
+                              .arg(type)
+                              .arg(everyClass);
+        definition += QStringLiteral("<ColCond><ID>11</ID><SortOrder>1</SortOrder>%1</ColCond>"
+                                     "<ColCond><ID>12</ID><SortOrder>2</SortOrder>%1</ColCond>")
+                          .arg(everyClass);
+        for (const int type : kPaymentTypes)
+            definition += QStringLiteral("<OutputCell><Row>%1</Row><Col>11</Col><OutputType>1</OutputType></OutputCell>"
+                                         "<OutputCell><Row>%1</Row><Col>12</Col><OutputType>2</OutputType></OutputCell>")
+                              .arg(type);
+        return definition + QStringLiteral("</EcReport>");
+    }
+
+    // The receipts' own figures of a payment type: their number of lines and the sum of their
+    // heads' fees.
+    QList<double> StoredFigures(int paymentType)
+    {
+        const QVariant lines = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles a JOIN tr_mains m ON "
+                                                             "m.tr_main_id = a.tr_main_id WHERE m.ec_payment_type = :type"))
+                                   .Bind(QStringLiteral("type"), paymentType)
+                                   .ExecScalar();
+        const QVariant fees = SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(sub_fee), 0) FROM tr_mains WHERE "
+                                                            "ec_payment_type = :type"))
+                                  .Bind(QStringLiteral("type"), paymentType)
+                                  .ExecScalar();
+        return {lines.toDouble(), fees.toLongLong() / 10000.0};
+    }
+};
+
+TEST_P(EcReportDemoRunTest, APeriodRunGroupsTheDemoReceiptsByPaymentTypeAsTheyWereStored)
+{
+    const int ecModuleId = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
+    const int storedLines = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles")).ExecScalar().toInt();
+    ASSERT_GT(storedLines, 0);
+    TEcReport report;
+    report.Setup(XmlDocument::ParseText(Definition()), m_session, ecModuleId, 0, {});
+    // Each line in its payment type's row and both columns.
+    EXPECT_EQ(report.RunForPeriod(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(2100, 1, 1), QTime(0, 0))),
+              2 * storedLines);
+    for (int r = 0; r < report.Matrix()->RowCount(); ++r) {
+        const QList<double> shown = {report.OutputMatrix()->GetCell(r, 0)->Value(),
+                                     report.OutputMatrix()->GetCell(r, 1)->Value()};
+        EXPECT_EQ(shown, StoredFigures(kPaymentTypes[r])) << "payment type " << kPaymentTypes[r];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcReportDemoRunTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
