@@ -128,7 +128,7 @@ TEcCashRegisterItem::TEcCashRegisterItem(TScopeItems& collection, int ecCashRegI
 void TEcCashRegisterItem::Populate()
 {
     ScopeItems().Add<TEcUnitByCashRegRootItem>();
-    ScopeItems().Add<TZVUserRootInEcCashRegItem>().OwnerID = m_ecCashRegId;
+    ScopeItems().Add<TZVUserRootInEcCashRegItem>(m_ecCashRegId);
 }
 
 void TEcCashRegisterItem::EditProperties()

@@ -6,19 +6,34 @@
 
 namespace qor {
 
-void TZVUserRootInEcCashRegItem::RemoveUser(const TZVUserResultItem& row)
+namespace {
+
+TRemoteFacade EcAdmin(const TZVScopeItem& node)
 {
-    CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), EcAdminFacade::RemoveCashRegisterUser, OwnerID, row.UserID);
+    return CoEcAdmin::CreateRemote(node.GetServerName());
 }
 
-std::unique_ptr<DataSet> TZVUserRootInEcCashRegItem::GetLinkedUsers()
+const TAdminLinkKind& UsersOfCashRegister()
 {
-    return CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), EcAdminFacade::GetCashRegisterUsers, OwnerID);
+    static const TAdminLinkKind kind = UserLinkKind(
+        QStringLiteral("Users"), false,
+        [](const TZVScopeItem& node, int ecCashRegId) {
+            return EcAdmin(node).Call(node.GetSessionTicket(), EcAdminFacade::GetCashRegisterUsers, ecCashRegId);
+        },
+        [](const TZVScopeItem& node, int ecCashRegId, int userId) {
+            EcAdmin(node).Call(node.GetSessionTicket(), EcAdminFacade::AddCashRegisterUser, ecCashRegId, userId);
+        },
+        [](const TZVScopeItem& node, int ecCashRegId, int userId) {
+            EcAdmin(node).Call(node.GetSessionTicket(), EcAdminFacade::RemoveCashRegisterUser, ecCashRegId, userId);
+        });
+    return kind;
 }
 
-void TZVUserRootInEcCashRegItem::AddUser(int userId)
+} // namespace
+
+TZVUserRootInEcCashRegItem::TZVUserRootInEcCashRegItem(TScopeItems& collection, int ecCashRegId)
+    : TZVLinkRootItem(collection, UsersOfCashRegister(), ecCashRegId)
 {
-    CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), EcAdminFacade::AddCashRegisterUser, OwnerID, userId);
 }
 
 } // namespace qor

@@ -5,14 +5,9 @@
 namespace qor {
 
 // "Users" of a cash register: the users who may sell from it.
-class TZVUserRootInEcCashRegItem : public TZVUserRootInItem {
+class TZVUserRootInEcCashRegItem : public TZVLinkRootItem {
 public:
-    using TZVUserRootInItem::TZVUserRootInItem;
-
-protected:
-    void RemoveUser(const TZVUserResultItem& row) override;
-    std::unique_ptr<DataSet> GetLinkedUsers() override;
-    void AddUser(int userId) override;
+    TZVUserRootInEcCashRegItem(TScopeItems& collection, int ecCashRegId);
 };
 
 } // namespace qor

@@ -57,13 +57,10 @@ TRemoteFacade Users(const TZVScopeItem& node)
     return CoAdminUser::CreateRemote(node.GetServerName());
 }
 
-using TUnitMembers = FacadeOp<FacadeDataSet(int unitId)>;
-using TUnitMemberLink = FacadeOp<void(int userId, int unitId)>;
+} // namespace
 
-// A user relation node of a unit: its users read, linked and unlinked by those operations; the
-// picker is fixed to the owner unit when pickerOfOwner.
-TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUnitMembers& linked,
-                             const TUnitMemberLink& add, const TUnitMemberLink& remove)
+TAdminLinkKind UserLinkKind(const QString& text, bool pickerOfOwner, TUserLinks linked, TUserLinkChange add,
+                            TUserLinkChange remove)
 {
     return {
         .text = text,
@@ -74,26 +71,20 @@ TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUni
         .removeQuestion = QStringLiteral("Do you want to remove user: %1 ?"),
         .removeCommand = QStringLiteral("&Delete"),
         .keyField = kUserID,
-        .linked = [&linked](const TZVScopeItem& node, int unitId) {
-            return Users(node).Call(node.GetSessionTicket(), linked, unitId);
-        },
-        .select = [pickerOfOwner](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
+        .linked = std::move(linked),
+        .select = [pickerOfOwner](const TZVScopeItem& node, int ownerId, TNamedIds& chosen) {
             QList<PickedUser> users;
             for (const TNamedId& member : chosen)
                 users << PickedUser{member.name, member.id};
-            if (!SelectUsers(node.GetSessionTicket(), node.GetServerName(), users, pickerOfOwner ? unitId : 0, true))
+            if (!SelectUsers(node.GetSessionTicket(), node.GetServerName(), users, pickerOfOwner ? ownerId : 0, true))
                 return false;
             chosen.clear();
             for (const PickedUser& user : users)
                 chosen.append({user.name, user.userId});
             return true;
         },
-        .add = [&add](const TZVScopeItem& node, int unitId, int userId) {
-            Users(node).Call(node.GetSessionTicket(), add, userId, unitId);
-        },
-        .remove = [&remove](const TZVScopeItem& node, int unitId, int userId) {
-            Users(node).Call(node.GetSessionTicket(), remove, userId, unitId);
-        },
+        .add = std::move(add),
+        .remove = std::move(remove),
         .edit = [](const TZVScopeItem& node, int, int userId) {
             return EditUser(userId, node.GetSessionTicket(), node.GetServerName());
         },
@@ -104,6 +95,27 @@ TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUni
             row.SetImageIndex(users.FieldByName(kActive).AsBoolean() ? kUserImage : kInactiveUserImage);
         },
     };
+}
+
+namespace {
+
+using TUnitMembers = FacadeOp<FacadeDataSet(int unitId)>;
+using TUnitMemberLink = FacadeOp<void(int userId, int unitId)>;
+
+// A user relation node of a unit: its users read, linked and unlinked by those operations; the
+// picker is fixed to the owner unit when pickerOfOwner.
+TAdminLinkKind UnitUsersKind(const QString& text, bool pickerOfOwner, const TUnitMembers& linked,
+                             const TUnitMemberLink& add, const TUnitMemberLink& remove)
+{
+    return UserLinkKind(
+        text, pickerOfOwner,
+        [&linked](const TZVScopeItem& node, int unitId) { return Users(node).Call(node.GetSessionTicket(), linked, unitId); },
+        [&add](const TZVScopeItem& node, int unitId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), add, userId, unitId);
+        },
+        [&remove](const TZVScopeItem& node, int unitId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), remove, userId, unitId);
+        });
 }
 
 const TAdminLinkKind& UsersOfUnit()

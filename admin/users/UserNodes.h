@@ -7,6 +7,7 @@
 #include "QorAdminUtils.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -65,6 +66,14 @@ public:
 
     void Populate() override {}
 };
+
+using TUserLinks = std::function<FacadeDataSet(const TZVScopeItem& node, int ownerId)>;
+using TUserLinkChange = std::function<void(const TZVScopeItem& node, int ownerId, int userId)>;
+
+// A relation node of users: its rows read by linked, "Add user" through the user picker (fixed to
+// the owner unit when pickerOfOwner), "&Delete" on its rows, a user's properties in its dialog.
+TAdminLinkKind UserLinkKind(const QString& text, bool pickerOfOwner, TUserLinks linked, TUserLinkChange add,
+                            TUserLinkChange remove);
 
 // "Users" of a unit: the users linked to it, "Add user" on its menu and "&Delete" on its rows'.
 class TZVUserRootInUnitItem : public TZVLinkRootItem {
