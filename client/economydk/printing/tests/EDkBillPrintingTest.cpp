@@ -1,4 +1,7 @@
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
 #include "DataSet.h"
+#include "DataRowTable.h"
 #include "DataSetField.h"
 #include "EDkBillPreview.h"
 #include "EDkBillPrint.h"
@@ -6,6 +9,7 @@
 #include "EconomyDk_Data.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
+#include "GetPatientFacadeOperations.h"
 #include "ImageList.h"
 #include "ModuleCasebookTest.h"
 #include "PdfText.h"
@@ -16,6 +20,7 @@
 #include "ReportDemoData.h"
 #include "ReportFacadeOperations.h"
 #include "ReportSchema.h"
+#include "WarningServer.h"
 
 #include <QLocale>
 #include <QPixmap>
@@ -26,15 +31,23 @@ namespace {
 
 using namespace economydk;
 
-// The Danish economy with the frameset area and the report area and its demo layouts.
+// The Danish economy with the areas a printout of a patient reads: frameset, patient, report,
+// class administration and warnings.
 class EDkReportWorld : public test::EDkWorld {
 protected:
-    QList<Migration> Migrations() const override { return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations(); }
+    QList<Migration> Migrations() const override
+    {
+        return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() +
+               DataRowHeadMigrations() + test::WarningTables();
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
         EDkWorld::RegisterFacades(dispatcher);
         RegisterFrameSetFacade(dispatcher);
+        RegisterGetPatientFacade(dispatcher);
         RegisterReportFacade(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
+        test::RegisterWarnings(dispatcher);
     }
 };
 
