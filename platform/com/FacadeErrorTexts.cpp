@@ -326,6 +326,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1222, "A save stores one bill"},
     {1223, "An article line belongs to another bill"},
     {1224, "A bill is written for a patient"},
+    {1225, "The referral does not exist"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

@@ -18,6 +18,7 @@ inline constexpr int kAgreementNotFoundCode = 1221;
 inline constexpr int kOneBillAtATimeCode = 1222;
 inline constexpr int kLineOfAnotherBillCode = 1223;
 inline constexpr int kBillWithoutPatientCode = 1224;
+inline constexpr int kReferralNotFoundCode = 1225;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
 // CollectiveBillMonthly, CreditorNumber, InvoiceType, OrganizationNumber, OrganizationType,
@@ -39,6 +40,18 @@ QList<FieldDef> BillFields();
 // MainArticle, PatientCardCategory, PatientFee, Quantity, Reimbursement, TaxPercentage,
 // Responsible, SortOrder, SpecialityTypeCollectiveBill, SpecialityNrCollectiveBill.
 QList<FieldDef> PatientArticleFields();
+// ReferralTypeID, ReferralType (Integer), Description, SpecialityType, SpecialityNr.
+QList<FieldDef> ReferralTypeFields();
+// The stored referral: ReferralID, AgreementID, PatientID, AgreementNr, Careliable, Received,
+// ReferralDate, ReferralTypeID, ReferralTypeText, Summary, Created, CreatedBy, SpecialityType,
+// SpecialityNr.
+QList<FieldDef> ReferralFields();
+// The stored fields, then the type's ReferralType (Integer) and ReferralTypeDescription, and the
+// ReferralBillCount of the bills that refer to it.
+QList<FieldDef> ReferralAnswerFields();
+// The answer fields, then the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex
+// and Title.
+QList<FieldDef> ReferralListFields();
 
 // The agreements of the session's unit (244 for a unit the caller is no member of).
 inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
@@ -63,8 +76,17 @@ inline constexpr FacadeOp<FacadeDataSet(int billId)> GetPatientArticles{kCoClass
 // now for new rows, the stored values for changed ones. A deleted bill takes its lines with it.
 inline constexpr FacadeOp<int(FacadeDelta bill, FacadeDelta patientArticles)> SaveBill{kCoClass, "SaveBill", Write};
 
+// The referral; 1225 for no such referral, 244 unless the caller is a member of its agreement's unit.
+inline constexpr FacadeOp<FacadeDataSet(int referralId)> GetReferral{kCoClass, "GetReferral", Read};
+// The patient's referrals under the agreement, of a unit of which the caller is a member (244),
+// whose ReferralDate lies on the days from fromDate (none: any earlier) to toDate, by
+// ReferralDate and ReferralID.
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int agreementId, QDate fromDate, QDate toDate)>
+    GetReferralList{kCoClass, "GetReferralList", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
+    GetReferral, GetReferralList,
 };
 
 } // namespace qor::EDkClientFacade

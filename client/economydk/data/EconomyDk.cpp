@@ -73,4 +73,16 @@ void TEconomyDk::DeleteBill(int billId) const
     SaveBill(*bill, nullptr);
 }
 
+std::unique_ptr<TReferrals> TEconomyDk::GetReferral(int referralId) const
+{
+    return std::make_unique<TReferrals>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferral, referralId));
+}
+
+std::unique_ptr<TReferralList> TEconomyDk::GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
+                                                           const QDateTime& toDate) const
+{
+    return std::make_unique<TReferralList>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferralList, patientId,
+                                                             agreementId, fromDate.date(), toDate.date()));
+}
+
 } // namespace qor::economydk

@@ -31,6 +31,11 @@ public:
     int SaveBill(TBillSet& bill, TPatientArticleSet* patientArticles) const;
     // Deletes the bill with its lines.
     void DeleteBill(int billId) const;
+    std::unique_ptr<TReferrals> GetReferral(int referralId) const;
+    // The patient's referrals under the agreement dated on the days from fromDate to toDate
+    // (their date parts).
+    std::unique_ptr<TReferralList> GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
+                                                   const QDateTime& toDate) const;
 
 private:
     FacadeSession m_session;

@@ -83,6 +83,8 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
                                      const FacadeDataSet& patientArticles) {
         return EDkBills::Save(context, *bill, *patientArticles);
     });
+    dispatcher.Register(GetReferral, EDkReferrals::Get);
+    dispatcher.Register(GetReferralList, EDkReferrals::List);
 }
 
 } // namespace qor

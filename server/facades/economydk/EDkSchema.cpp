@@ -63,6 +63,28 @@ const EditableTable& PatientArticles()
     return table;
 }
 
+const EditableTable& ReferralTypes()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_referral_types"), EDkClientFacade::ReferralTypeFields(), {});
+    return table;
+}
+
+const EditableTable& Referrals()
+{
+    static const EditableTable table = [] {
+        EditableTable referrals =
+            TableOf(QStringLiteral("edk_referrals"), EDkClientFacade::ReferralFields(),
+                    {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")},
+                     {QStringLiteral("ReferralTypeID"), QStringLiteral("edk_referral_types (referraltypeid)")}},
+                    {QStringLiteral("AgreementID")});
+        referrals.ownerColumn = QStringLiteral("patientid");
+        referrals.ownerReference = QStringLiteral("patients (patient_id)");
+        return referrals;
+    }();
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -81,6 +103,11 @@ QList<Migration> EDkMigrations()
               QStringLiteral("CREATE INDEX edk_bills_by_patient ON edk_bills (patientid)"),
               PatientArticles().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_patient_articles_by_bill ON edk_patient_articles (edkbillid)")},
+             {}},
+            {QString(kEDkSchemaArea), 2, QStringLiteral("referral types and the patients' referrals"),
+             {ReferralTypes().CreateTableStatement(), Referrals().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_referrals_by_patient ON edk_referrals (patientid, agreementid)"),
+              QStringLiteral("CREATE INDEX edk_bills_by_referral ON edk_bills (referralid)")},
              {}}};
 }
 

@@ -19,6 +19,8 @@ const EditableTable& Agreements();
 const EditableTable& Articles();
 const EditableTable& Bills();
 const EditableTable& PatientArticles();
+const EditableTable& ReferralTypes();
+const EditableTable& Referrals();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -32,6 +34,11 @@ FacadeDataSet Get(CallContext& context, int billId);
 FacadeDataSet PatientArticles(CallContext& context, int billId);
 int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
 } // namespace EDkBills
+
+namespace EDkReferrals {
+FacadeDataSet Get(CallContext& context, int referralId);
+FacadeDataSet List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate);
+} // namespace EDkReferrals
 
 // An agreement of Vårdcentralen Norrby with the regional payer used by anna, a price list of a few
 // articles and one bill of a demo patient; nothing is added twice.
