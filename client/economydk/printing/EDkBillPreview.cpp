@@ -2,6 +2,8 @@
 
 #include "DataSet.h"
 #include "DateUtils.h"
+#include "EDkPreviewLoading.h"
+#include "EDkReferralPreview.h"
 #include "EconomyDk.h"
 #include "FrameDataWaitScope.h"
 #include "ImageList.h"
@@ -113,6 +115,16 @@ void FillHeader(TfrmPreViewRich& preview, const TBillPreviewSources& sources, co
     head.GetColumn(2)->SetText(sources.userOf(bill.Get(TBillSet::Responsible)).Initial());
 }
 
+void AddReferralRows(TfrmPreViewRich& preview, const TReferrals& referral)
+{
+    const QString careliable = referral.Get(TReferrals::Careliable);
+    QString text = DateToShortStr(false, referral.Get(TReferrals::ReferralDate));
+    if (!careliable.isEmpty())
+        text += QStringLiteral("  ") + careliable;
+    preview.AddTextRow(Tr("Referral"), text + QLatin1Char('\n') + ReferralTypeLines(referral));
+    preview.AddTextRow(Tr("ReferralBillCount"), QString::number(referral.Get(TReferrals::ReferralBillCount)));
+}
+
 void FillRows(TfrmPreViewRich& preview, const TBillPreviewSources& sources, const TBillSet& bill,
               TPatientArticleSet& lines)
 {
@@ -128,19 +140,9 @@ void FillRows(TfrmPreViewRich& preview, const TBillPreviewSources& sources, cons
         preview.AddTableRow(Tr("Articles"), NewBillArticleTable(lines));
     }
     preview.AddTableRow(Tr("PatientCard"), NewPatientCardTable(bill, sources.statusImages));
+    if (const int referralId = bill.Get(TBillSet::ReferralID); referralId != 0)
+        AddReferralRows(preview, *sources.economy.GetReferral(referralId));
 }
-
-// Ends the preview's loading on every path.
-class LoadingScope {
-public:
-    explicit LoadingScope(TfrmPreViewRich& preview) : m_preview(preview) { m_preview.BeginLoad(); }
-    ~LoadingScope() { m_preview.EndLoad(); }
-    LoadingScope(const LoadingScope&) = delete;
-    LoadingScope& operator=(const LoadingScope&) = delete;
-
-private:
-    TfrmPreViewRich& m_preview;
-};
 
 } // namespace
 
@@ -193,7 +195,7 @@ void ShowBillPreview(const TBillPreviewSources& sources, TfrmPreViewRich& previe
     const TFrameDataWaitScope wait;
     const std::unique_ptr<TBillSet> bill = sources.economy.GetBill(billId);
     const std::unique_ptr<TPatientArticleSet> lines = sources.economy.GetPatientArticles(billId);
-    const LoadingScope loading(preview);
+    const TPreviewLoading loading(preview);
     FillHeader(preview, sources, *bill);
     FillRows(preview, sources, *bill, *lines);
 }

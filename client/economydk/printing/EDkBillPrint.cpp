@@ -10,7 +10,7 @@ namespace qor::economydk {
 
 namespace {
 
-void Prepare(TZVReportManager& report, const TBillPrinting& printing, const QString& reportName, int patientId)
+void Prepare(TZVReportManager& report, const TEDkPrinting& printing, const QString& reportName, int patientId)
 {
     report.ReportName = reportName;
     report.Party = printing.party;
@@ -19,7 +19,7 @@ void Prepare(TZVReportManager& report, const TBillPrinting& printing, const QStr
 
 } // namespace
 
-bool PrintBill(const TBillPrinting& printing, int billId, bool directPrint)
+bool PrintBill(const TEDkPrinting& printing, int billId, bool directPrint)
 {
     TZVReportManager report;
     const TFrameDataWaitScope wait;
@@ -38,7 +38,7 @@ bool PrintBill(const TBillPrinting& printing, int billId, bool directPrint)
     return RunReport(printing.runner, report, directPrint);
 }
 
-bool PrintBillList(const TBillPrinting& printing, const QString& reportName, TBillSet& bills, int patientId,
+bool PrintBillList(const TEDkPrinting& printing, const QString& reportName, TBillSet& bills, int patientId,
                    TPatientArticleSet* lines)
 {
     TZVReportManager report;
@@ -51,6 +51,17 @@ bool PrintBillList(const TBillPrinting& printing, const QString& reportName, TBi
     report.AddMainDataSet(*billRows, QStringLiteral("Bill"));
     if (articles)
         report.AddRelaDataset(*articles, QStringLiteral("PatientArticle"));
+    return RunReport(printing.runner, report, false);
+}
+
+bool PrintReferrals(const TEDkPrinting& printing, const QString& reportName, TReferralList& referrals)
+{
+    TZVReportManager report;
+    const TFrameDataWaitScope wait;
+    const std::unique_ptr<DataSet> rows = BuildReferralsDataSet(referrals);
+    report.ReportName = reportName;
+    report.Party = printing.party;
+    report.AddMainDataSet(*rows, QStringLiteral("Referrals"));
     return RunReport(printing.runner, report, false);
 }
 

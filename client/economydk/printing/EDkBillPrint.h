@@ -11,8 +11,8 @@ namespace qor::economydk {
 
 class TEconomyDk;
 
-// What the bill printouts print with: the party, the facade, the users and the report runner.
-struct TBillPrinting {
+// What the printouts of the Danish economy print with: the party, the facade, the users and the report runner.
+struct TEDkPrinting {
     const TZVParty* party = nullptr;
     const TEconomyDk& economy;
     TUserOfDataID userOf;
@@ -23,10 +23,13 @@ inline const QString kBillReport = QStringLiteral("EconomyDk_Bill");
 
 // The bill's lines by SortOrder under "EconomyDk_Bill", the bill as the related dataset "Bill"
 // with its agreement, for the bill's patient and its responsible user; true when printed.
-bool PrintBill(const TBillPrinting& printing, int billId, bool directPrint);
+bool PrintBill(const TEDkPrinting& printing, int billId, bool directPrint);
 // The bills as the main dataset "Bill" with their agreements, and the lines when given as the
 // related dataset "PatientArticle", under the report name for the patient; true when printed.
-bool PrintBillList(const TBillPrinting& printing, const QString& reportName, TBillSet& bills, int patientId,
+bool PrintBillList(const TEDkPrinting& printing, const QString& reportName, TBillSet& bills, int patientId,
                    TPatientArticleSet* lines);
+
+// The referrals as the main dataset "Referrals" under the report name; true when printed.
+bool PrintReferrals(const TEDkPrinting& printing, const QString& reportName, TReferralList& referrals);
 
 } // namespace qor::economydk

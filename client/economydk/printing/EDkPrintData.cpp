@@ -198,6 +198,34 @@ std::unique_ptr<DataSet> BuildPatientArticlesDataSet(TPatientArticleSet& lines, 
     return data;
 }
 
+std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals)
+{
+    auto data = std::make_unique<DataSet>();
+    AddDefs(*data, {Def("Received", FieldType::DateTime), Def("ReferralDate", FieldType::DateTime),
+                    Def("ReferralType", FieldType::Integer), Def("ReferralTypeDescription", FieldType::String, 50),
+                    Def("ReferralTypeText", FieldType::Memo), Def("PatientCodeNr", FieldType::String, 38),
+                    Def("PatientName", FieldType::String, 100), Def("AgreementNr", FieldType::String, 6),
+                    Def("Careliable", FieldType::String, 40), Def("Speciality", FieldType::String, 10),
+                    Def("Summary", FieldType::Memo)});
+    for (referrals.Rows().First(); !referrals.Rows().Eof(); referrals.Rows().Next()) {
+        data->Append();
+        SetMoment(*data, "Received", referrals.Get(TReferrals::Received));
+        SetMoment(*data, "ReferralDate", referrals.Get(TReferrals::ReferralDate));
+        SetInteger(*data, "ReferralType", referrals.Get(TReferrals::ReferralType));
+        SetText(*data, "ReferralTypeDescription", referrals.Get(TReferrals::ReferralTypeDescription));
+        SetText(*data, "ReferralTypeText", referrals.Get(TReferrals::ReferralTypeText));
+        SetText(*data, "PatientCodeNr", referrals.Patient().DisplayCodeID());
+        SetText(*data, "PatientName", referrals.Patient().Get(TPatientSet::Name));
+        SetText(*data, "AgreementNr", referrals.Get(TReferrals::AgreementNr));
+        SetText(*data, "Careliable", referrals.Get(TReferrals::Careliable));
+        SetText(*data, "Speciality", referrals.SpecialityText());
+        SetText(*data, "Summary", referrals.Get(TReferrals::Summary));
+        data->Post();
+    }
+    data->First();
+    return data;
+}
+
 QDate LatestArticleDate(TPatientArticleSet& lines, const QDate& date)
 {
     QDate latest = date;

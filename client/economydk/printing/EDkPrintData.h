@@ -18,6 +18,8 @@ class TEconomyDk;
 
 // The user of a data id, as the frame data knows them.
 using TUserOfDataID = std::function<TZVPerson(int dataId)>;
+// The patient of an id, as the frame data reads them.
+using TPatientOf = std::function<TZVPerson(int patientId)>;
 
 // The amount times the quantity, rounded half to even to a ten-thousandth.
 qint64 AmountTimes(qint64 amount, double quantity);
@@ -38,6 +40,9 @@ void AddPatientArticleFieldDefs(DataSet& data);
 void FillPatientArticleFields(DataSet& data, const TPatientArticleSet& lines, const TUserOfDataID& userOf);
 // "PatientArticles": one record per line from the first.
 std::unique_ptr<DataSet> BuildPatientArticlesDataSet(TPatientArticleSet& lines, const TUserOfDataID& userOf);
+
+// "Referrals": one record per referral from the first, as the referral list shows it.
+std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals);
 
 // The latest date of the lines' DataDate, or the date when it is later or there is no line.
 QDate LatestArticleDate(TPatientArticleSet& lines, const QDate& date);

@@ -3,8 +3,11 @@
 #include "DataSet.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DataError.h"
+#include "DateUtils.h"
 #include "EDkBillPreview.h"
 #include "EDkBillPrint.h"
+#include "EDkReferralPreview.h"
 #include "EDkWorld.h"
 #include "EconomyDk_Data.h"
 #include "FrameSetFacadeOperations.h"
@@ -75,8 +78,9 @@ protected:
         }
     }
 
-    // A bill of Märta under Region by Anna, with the card status and the lines in order.
-    int SaveBill(int cardStatus, const QList<Line>& lines)
+    // A bill of Märta under Region by Anna, with the card status and the lines in order, and
+    // the referral when given.
+    int SaveBill(int cardStatus, const QList<Line>& lines, int referralId = 0)
     {
         auto bill = Anna().NewBill();
         bill->Rows().Append();
@@ -86,6 +90,12 @@ protected:
         bill->Set(TBillSet::Responsible, m_annaDataId);
         bill->SetPatientCardStatus(cardStatus);
         bill->SetSpecialityText(QStringLiteral("80"));
+        if (referralId != 0) {
+            bill->Set(TBillSet::ReferralID, referralId);
+            bill->Set(TBillSet::ReferralDate, QDate(2026, 11, 20).startOfDay());
+            bill->Set(TBillSet::ReferralType, u'1');
+            bill->Set(TBillSet::ReferralAgreementNr, QStringLiteral("4711"));
+        }
         bill->Rows().Post();
         auto articles = Anna().NewPatientArticles();
         int sortOrder = 0;
@@ -119,7 +129,17 @@ protected:
         return test::PreviewTableRows(preview);
     }
 
-    TBillPrinting Printing(const TEconomyDk& economy, TReportRunner runner = {})
+    QList<QPair<QString, QString>> ReferralPreview(const QString& referralIdText, TReferralPreviewKind kind)
+    {
+        const TEconomyDk economy = Anna();
+        TfrmPreViewRich preview;
+        RenderReferralPreview(
+            economy, [this](int patientId) { return m_session.GetPatientPerson(patientId); }, m_images, preview,
+            referralIdText, kind);
+        return test::PreviewTableRows(preview);
+    }
+
+    TEDkPrinting Printing(const TEconomyDk& economy, TReportRunner runner = {})
     {
         return {&m_party, economy, Users(), std::move(runner)};
     }
@@ -235,6 +255,74 @@ TEST_P(EDkBillPrintingTest, AnotherUnitsMemberCannotPrintTheBill)
     const int billId = SaveBill(1, {{101, "Consultation", 1, 1}});
     const TEconomyDk economy = Bo();
     EXPECT_ANY_THROW(PrintBill(Printing(economy, [](TZVReportManager&, bool) { return true; }), billId, false));
+}
+
+TEST_P(EDkBillPrintingTest, ABillWithAReferralShowsItsDateCareProviderTypeAndBillCount)
+{
+    const int type = AddReferralType(2, QStringLiteral("Specialist"));
+    const QDate referralDate(2026, 11, 20);
+    const struct {
+        QString careliable;
+        QString typeText;
+        QString expected;
+    } cases[] = {
+        {"Dr. Holm", "", DateToShortStr(false, referralDate.startOfDay()) + "  Dr. Holm\n2, Specialist"},
+        {"", "Knee", DateToShortStr(false, referralDate.startOfDay()) + "\n2, Specialist\nKnee"},
+    };
+    for (const auto& c : cases) {
+        const int referral = AddReferral({m_region, m_marta, referralDate, type, c.typeText, c.careliable});
+        const auto rows = Preview(QString::number(SaveBill(1, {}, referral)));
+        ASSERT_EQ(rows.size(), 4);
+        EXPECT_EQ(rows[2], (QPair<QString, QString>{"Referral", c.expected}));
+        EXPECT_EQ(rows[3], (QPair<QString, QString>{"ReferralBillCount", "1"}));
+    }
+}
+
+TEST_P(EDkBillPrintingTest, TheReferralPreviewShowsTheTypeAndSummaryCompactAndEveryFieldInFull)
+{
+    const int type = AddReferralType(2, QStringLiteral("Specialist"));
+    const int referral = AddReferral({m_region, m_marta, QDate(2026, 11, 20), type, QString(), "Dr. Holm"});
+    const QString received = DateToShortStr(false, QDate(2026, 11, 21).startOfDay());
+    const QString dated = DateToShortStr(false, QDate(2026, 11, 20).startOfDay());
+    using Rows = QList<QPair<QString, QString>>;
+    EXPECT_EQ(ReferralPreview(QString::number(referral), TReferralPreviewKind::Compact),
+              (Rows{{"Type", "2, Specialist"}, {"", ""}, {"Summary", "Referred by Dr. Holm"}}));
+    EXPECT_EQ(ReferralPreview(QString::number(referral), TReferralPreviewKind::Full),
+              (Rows{{"Received", received},
+                    {"Agreement", "Region"},
+                    {"Type", "2, Specialist"},
+                    {"", ""},
+                    {"ReferralDate", dated},
+                    {"AgreementNr", "4711"},
+                    {"Care provider", "Dr. Holm"},
+                    {"Speciality", "80"},
+                    {"Summary", "Referred by Dr. Holm"}}));
+    EXPECT_EQ(ReferralPreview("0", TReferralPreviewKind::Full), (Rows{{"", ""}}));
+    EXPECT_THROW(ReferralPreview("x", TReferralPreviewKind::Full), DataError);
+}
+
+TEST_P(EDkBillPrintingTest, AReferralListPrintsOneRecordPerReferralWithItsPatient)
+{
+    const int type = AddReferralType(2, QStringLiteral("Specialist"));
+    AddReferral({m_region, m_marta, QDate(2026, 11, 20), type, "Knee", "Dr. Holm"});
+    AddReferral({m_region, m_marta, QDate(2026, 11, 22), type, "", ""});
+    const TEconomyDk economy = Anna();
+    auto referrals = economy.GetReferralList(m_marta, m_region, {}, QDate(2046, 1, 1).startOfDay());
+    QList<test::TRecordedReport> printed;
+    EXPECT_TRUE(PrintReferrals(Printing(economy, [&](TZVReportManager& report, bool directPrint) {
+                                   printed << test::RecordReport(report, directPrint);
+                                   return true;
+                               }),
+                               "EconomyDk_Referral_List", *referrals));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].name, "EconomyDk_Referral_List");
+    EXPECT_EQ(printed[0].mainName, "Referrals");
+    ASSERT_EQ(printed[0].rows.size(), 2);
+    EXPECT_EQ(printed[0].rows[0].value("ReferralTypeText"), "Knee");
+    EXPECT_EQ(printed[0].rows[0].value("Careliable"), "Dr. Holm");
+    EXPECT_EQ(printed[0].rows[1].value("PatientName"), "Jensen, Marta");
+    EXPECT_EQ(printed[0].rows[1].value("ReferralType"), "2");
+    EXPECT_FALSE(printed[0].rows[1].value("PatientCodeNr").isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillPrintingTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
