@@ -1,18 +1,12 @@
-#include "ClassAdminFacadeOperations.h"
-#include "ClassAdminSchema.h"
 #include "DataSet.h"
-#include "DataRowTable.h"
 #include "DataSetField.h"
 #include "DataError.h"
 #include "DateUtils.h"
 #include "EDkBillPreview.h"
 #include "EDkBillPrint.h"
+#include "EDkClientWorld.h"
 #include "EDkReferralPreview.h"
-#include "EDkWorld.h"
 #include "EconomyDk_Data.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
-#include "GetPatientFacadeOperations.h"
 #include "ImageList.h"
 #include "ModuleCasebookTest.h"
 #include "PdfText.h"
@@ -21,9 +15,6 @@
 #include "RecordedReport.h"
 #include "RecordingPrinting.h"
 #include "ReportDemoData.h"
-#include "ReportFacadeOperations.h"
-#include "ReportSchema.h"
-#include "WarningServer.h"
 
 #include <QLocale>
 #include <QPixmap>
@@ -34,27 +25,7 @@ namespace {
 
 using namespace economydk;
 
-// The Danish economy with the areas a printout of a patient reads: frameset, patient, report,
-// class administration and warnings.
-class EDkReportWorld : public test::EDkWorld {
-protected:
-    QList<Migration> Migrations() const override
-    {
-        return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() +
-               DataRowHeadMigrations() + test::WarningTables();
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        EDkWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterGetPatientFacade(dispatcher);
-        RegisterReportFacade(dispatcher);
-        RegisterClassAdminFacade(dispatcher);
-        test::RegisterWarnings(dispatcher);
-    }
-};
-
-class EDkBillPrintingTest : public test::TModuleCasebookTest<EDkReportWorld, TZVEconomyDkData> {
+class EDkBillPrintingTest : public test::TModuleCasebookTest<test::EDkClientWorld, TZVEconomyDkData> {
 protected:
     struct Line {
         int articleNr;
