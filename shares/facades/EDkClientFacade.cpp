@@ -164,4 +164,28 @@ QList<FieldDef> ReferralListFields()
                                                     Text(QStringLiteral("Title"), kNameSize)};
 }
 
+QList<FieldDef> PatientGroupFields()
+{
+    return {OneChar(QStringLiteral("PatientGroup")), Text(QStringLiteral("Description"), kTextSize),
+            Integer(QStringLiteral("SortOrder"))};
+}
+
+QList<FieldDef> HealthInsuranceGroupFields()
+{
+    return {OneChar(QStringLiteral("HealthInsuranceGroup")), Text(QStringLiteral("Description"), kTextSize)};
+}
+
+QList<FieldDef> PatientDataFields()
+{
+    return {Integer(QStringLiteral("PatientID")),
+            Integer(QStringLiteral("AgreementID")),
+            Text(QStringLiteral("ShortName"), kNameSize),
+            Text(QStringLiteral("Name"), kNameSize),
+            Text(QStringLiteral("BillStatisticValue"), kStatisticValueSize),
+            OneChar(QStringLiteral("HealthInsuranceGroup")),
+            Text(QStringLiteral("HealthInsuranceGroupDescription"), kTextSize),
+            OneChar(QStringLiteral("PatientGroup")),
+            Text(QStringLiteral("PatientGroupDescription"), kTextSize)};
+}
+
 } // namespace qor::EDkClientFacade

@@ -19,6 +19,11 @@ inline constexpr int kOneBillAtATimeCode = 1222;
 inline constexpr int kLineOfAnotherBillCode = 1223;
 inline constexpr int kBillWithoutPatientCode = 1224;
 inline constexpr int kReferralNotFoundCode = 1225;
+inline constexpr int kPatientDataWithoutPatientCode = 1226;
+inline constexpr int kStatisticValueSizeCode = 1227;
+inline constexpr int kPatientGroupNotFoundCode = 1228;
+inline constexpr int kOnePatientAtATimeCode = 1229;
+inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
 // CollectiveBillMonthly, CreditorNumber, InvoiceType, OrganizationNumber, OrganizationType,
@@ -52,6 +57,14 @@ QList<FieldDef> ReferralAnswerFields();
 // The answer fields, then the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex
 // and Title.
 QList<FieldDef> ReferralListFields();
+// PatientGroup (String(1)), Description, SortOrder.
+QList<FieldDef> PatientGroupFields();
+// HealthInsuranceGroup (String(1)), Description.
+QList<FieldDef> HealthInsuranceGroupFields();
+// PatientID, AgreementID (null for none), ShortName and Name of the agreement, BillStatisticValue,
+// HealthInsuranceGroup with its Description as HealthInsuranceGroupDescription, PatientGroup with
+// PatientGroupDescription.
+QList<FieldDef> PatientDataFields();
 
 // The agreements of the session's unit (244 for a unit the caller is no member of).
 inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
@@ -83,10 +96,20 @@ inline constexpr FacadeOp<FacadeDataSet(int referralId)> GetReferral{kCoClass, "
 // ReferralDate and ReferralID.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int agreementId, QDate fromDate, QDate toDate)>
     GetReferralList{kCoClass, "GetReferralList", Read};
+// The patient groups by SortOrder, and the health insurance groups by their code.
+inline constexpr FacadeOp<FacadeDataSet()> GetPatientGroups{kCoClass, "GetPatientGroups", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetHealthInsuranceGroups{kCoClass, "GetHealthInsuranceGroups", Read};
+// The patient's one row of economy data, its values null while none are stored; 1226 for no
+// such patient.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientData{kCoClass, "GetPatientData", Read};
+// Stores one changed row (1229 otherwise) whole: of a patient (1226), with groups that exist or
+// none (1228), a statistic value empty or of six characters (1227), and no agreement or one of a
+// unit of which the caller is a member (1221, 244).
+inline constexpr FacadeOp<void(FacadeDelta patientData)> SavePatientData{kCoClass, "SavePatientData", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
-    GetReferral, GetReferralList,
+    GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
 };
 
 } // namespace qor::EDkClientFacade

@@ -37,6 +37,13 @@ public:
     std::unique_ptr<TReferralList> GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
                                                    const QDateTime& toDate) const;
 
+    // Sorted on SortOrder.
+    std::unique_ptr<TPatientGroups> GetPatientGroups() const;
+    std::unique_ptr<THealthInsuranceGroups> GetHealthInsuranceGroups() const;
+    // The patient's one row of economy data.
+    std::unique_ptr<TPatientData> GetPatientData(int patientId) const;
+    void SavePatientData(TPatientData& patientData) const;
+
 private:
     FacadeSession m_session;
 };

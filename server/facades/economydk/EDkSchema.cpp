@@ -108,6 +108,17 @@ QList<Migration> EDkMigrations()
              {ReferralTypes().CreateTableStatement(), Referrals().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_referrals_by_patient ON edk_referrals (patientid, agreementid)"),
               QStringLiteral("CREATE INDEX edk_bills_by_referral ON edk_bills (referralid)")},
+             {}},
+            {QString(kEDkSchemaArea), 3, QStringLiteral("patient groups, health insurance groups and the patients' economy data"),
+             {QStringLiteral("CREATE TABLE edk_patient_groups (patientgroup VARCHAR(1) PRIMARY KEY, "
+                             "description VARCHAR(200) NOT NULL DEFAULT '', sortorder INTEGER NOT NULL DEFAULT 0)"),
+              QStringLiteral("CREATE TABLE edk_health_insurance_groups (healthinsurancegroup VARCHAR(1) PRIMARY KEY, "
+                             "description VARCHAR(200) NOT NULL DEFAULT '')"),
+              QStringLiteral("CREATE TABLE edk_patient_data (patientid INTEGER PRIMARY KEY REFERENCES patients "
+                             "(patient_id), agreementid INTEGER REFERENCES edk_agreements (agreementid), "
+                             "billstatisticvalue VARCHAR(6), healthinsurancegroup VARCHAR(1) REFERENCES "
+                             "edk_health_insurance_groups (healthinsurancegroup), patientgroup VARCHAR(1) "
+                             "REFERENCES edk_patient_groups (patientgroup))")},
              {}}};
 }
 

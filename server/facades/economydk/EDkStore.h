@@ -40,6 +40,11 @@ FacadeDataSet Get(CallContext& context, int referralId);
 FacadeDataSet List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate);
 } // namespace EDkReferrals
 
+namespace EDkPatientData {
+FacadeDataSet Get(CallContext& context, int patientId);
+void Save(CallContext& context, DataSet& patientData);
+} // namespace EDkPatientData
+
 // An agreement of Vårdcentralen Norrby with the regional payer used by anna, a price list of a few
 // articles and one bill of a demo patient; nothing is added twice.
 void AddEDkDemoData(Database& database);

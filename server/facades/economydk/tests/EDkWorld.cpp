@@ -49,6 +49,28 @@ int EDkWorld::AddAgreement(int unitId, const QString& shortName)
         .toInt();
 }
 
+void EDkWorld::AddGroups()
+{
+    const struct {
+        const char* code;
+        const char* description;
+        int sortOrder;
+    } patientGroups[] = {{"A", "Adult", 2}, {"C", "Child", 1}};
+    for (const auto& group : patientGroups)
+        SqlQuery(Db(), QStringLiteral("INSERT INTO edk_patient_groups (patientgroup, description, sortorder) "
+                                      "VALUES (:code, :description, :sort)"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(group.code))
+            .Bind(QStringLiteral("description"), QString::fromLatin1(group.description))
+            .Bind(QStringLiteral("sort"), group.sortOrder)
+            .Exec();
+    for (const char* code : {"1", "2"})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO edk_health_insurance_groups (healthinsurancegroup, description) "
+                                      "VALUES (:code, :description)"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+            .Bind(QStringLiteral("description"), QStringLiteral("Group ") + QString::fromLatin1(code))
+            .Exec();
+}
+
 int EDkWorld::AddReferralType(int referralType, const QString& description)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, "

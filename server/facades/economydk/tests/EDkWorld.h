@@ -29,6 +29,8 @@ protected:
     void AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode);
     void AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee);
     int RowCount(const QString& table);
+    // Patient groups "A" Adult (second) and "C" Child (first), health insurance groups "1" and "2".
+    void AddGroups();
     // A referral type of speciality SPC-80.
     int AddReferralType(int referralType, const QString& description);
     struct Referral {
