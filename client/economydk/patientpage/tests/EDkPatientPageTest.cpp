@@ -4,6 +4,7 @@
 #include "EconomyDk.h"
 #include "EconomyDk_Data.h"
 #include "EconomyDk_PatientAttributes.h"
+#include "EconomyDk_PatientData.h"
 #include "ModuleCasebookTest.h"
 
 #include <QKeyEvent>
@@ -149,6 +150,25 @@ TEST_P(EDkPatientPageTest, SixCharactersOrNoneAreAccepted)
         ASSERT_TRUE(page->StorePatientData()) << statistic.toStdString();
         EXPECT_EQ(Stored()->Get(TPatientData::BillStatisticValue), statistic);
     }
+}
+
+TEST_P(EDkPatientPageTest, TheDialogStoresOnOkAndStaysOpenOnARefusedInput)
+{
+    TfrmEconomyDkPatientData dialog(*m_module, m_marta);
+    EXPECT_EQ(dialog.windowTitle(), "Economy (Dk)");
+    dialog.show();
+    Fill(dialog.Page(), "ABC12");
+    m_dialogs.AnswerMessage(ModalResult::mrOk);
+    dialog.btnOKClick();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.Page().BillStatisticValue().text(), "ABC12");
+    EXPECT_TRUE(Stored()->Get(TPatientData::BillStatisticValue).isEmpty());
+
+    dialog.Page().BillStatisticValue().setText("ABC123");
+    dialog.btnOKClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Stored()->Get(TPatientData::BillStatisticValue), "ABC123");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkPatientPageTest, ::testing::ValuesIn(test::AllBackends()),
