@@ -6,6 +6,8 @@
 #include "EconomyDk_PatientAttributes.h"
 #include "EconomyDk_PatientData.h"
 #include "ModuleCasebookTest.h"
+#include "OpenModuleCommand.h"
+#include "PatientCardView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -169,6 +171,35 @@ TEST_P(EDkPatientPageTest, TheDialogStoresOnOkAndStaysOpenOnARefusedInput)
     dialog.btnOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(Stored()->Get(TPatientData::BillStatisticValue), "ABC123");
+}
+
+TEST_P(EDkPatientPageTest, ThePatientPreviewWritesOnlyTheValuesThePatientHas)
+{
+    const auto previewText = [this] {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miEconomyDk));
+        command.SetCommand(TModuleCommand::mcPatientPreView);
+        TPatientCardView view;
+        QWidget* given = &view;
+        m_module->CreateFrameForCommand(&m_owner, given, command);
+        return view.document()->toPlainText();
+    };
+    EXPECT_EQ(previewText(), "");
+
+    const TEconomyDk economy = Anna();
+    auto data = economy.GetPatientData(m_marta);
+    data->Rows().First();
+    data->Rows().Edit();
+    data->Set(TPatientData::PatientID, m_marta);
+    data->Set(TPatientData::BillStatisticValue, QStringLiteral("ABC123"));
+    data->Rows().Post();
+    economy.SavePatientData(*data);
+    EXPECT_EQ(previewText(), "Economy (Dk)\nBill Statistic Value :ABC123");
+
+    auto page = OpenPage();
+    Fill(*page, "");
+    page->SavePage();
+    EXPECT_EQ(previewText(), "Economy (Dk)\nAdult\nGroup 1\nRegion");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkPatientPageTest, ::testing::ValuesIn(test::AllBackends()),
