@@ -1,7 +1,6 @@
 #include "EDkBillPreview.h"
 
 #include "DataSet.h"
-#include "DateUtils.h"
 #include "EDkPreviewLoading.h"
 #include "EDkReferralPreview.h"
 #include "EconomyDk.h"
@@ -111,14 +110,14 @@ void FillHeader(TfrmPreViewRich& preview, const TBillPreviewSources& sources, co
     head.SetImageIndex(kBillHeaderImage);
     head.SetCols(3);
     head.GetColumn(0)->SetText(Tr("Bill (DK)"));
-    head.GetColumn(1)->SetText(DateToShortStr(false, bill.Get(TBillSet::BillDate)));
+    head.GetColumn(1)->SetText(ShortDateText(bill.Get(TBillSet::BillDate)));
     head.GetColumn(2)->SetText(sources.userOf(bill.Get(TBillSet::Responsible)).Initial());
 }
 
 void AddReferralRows(TfrmPreViewRich& preview, const TReferrals& referral)
 {
     const QString careliable = referral.Get(TReferrals::Careliable);
-    QString text = DateToShortStr(false, referral.Get(TReferrals::ReferralDate));
+    QString text = ShortDateText(referral.Get(TReferrals::ReferralDate));
     if (!careliable.isEmpty())
         text += QStringLiteral("  ") + careliable;
     preview.AddTextRow(Tr("Referral"), text + QLatin1Char('\n') + ReferralTypeLines(referral));

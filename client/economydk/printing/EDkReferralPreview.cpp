@@ -3,7 +3,7 @@
 #include "CodeNumberHandler.h"
 #include "DataError.h"
 #include "DataSet.h"
-#include "DateUtils.h"
+#include "EDkTexts.h"
 #include "EDkPreviewLoading.h"
 #include "EconomyDk.h"
 #include "FrameDataWaitScope.h"
@@ -23,11 +23,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("EconomyDkPreview", text);
 }
 
-QString ShortDate(const QDateTime& moment)
-{
-    return DateToShortStr(false, moment);
-}
-
 void FillHeader(TfrmPreViewRich& preview, const ImageList& headerImages, const TReferrals& referral,
                 const TZVPerson& patient)
 {
@@ -36,7 +31,7 @@ void FillHeader(TfrmPreViewRich& preview, const ImageList& headerImages, const T
     head.SetImageIndex(kReferralHeaderImage);
     head.SetCols(3);
     head.GetColumn(0)->SetText(Tr("Referral (DK)"));
-    head.GetColumn(1)->SetText(ShortDate(referral.Get(TReferrals::ReferralDate)));
+    head.GetColumn(1)->SetText(ShortDateText(referral.Get(TReferrals::ReferralDate)));
     head.GetColumn(2)->SetText(patient.Name() + QStringLiteral("  ") +
                                FormatCodeNumber(patient.CodeNumber(), patient.CodeNumberType(), patient.BirthDate()));
 }
@@ -53,11 +48,11 @@ void FillFull(TfrmPreViewRich& preview, const TEconomyDk& economy, const TReferr
     const std::unique_ptr<TAgreements> agreements = economy.GetAgreements();
     const QString agreement =
         agreements->LocateAgreement(referral.Get(TReferrals::AgreementID)) ? agreements->DisplayName() : QString();
-    preview.SetTextRow(0, Tr("Received"), ShortDate(referral.Get(TReferrals::Received)));
+    preview.SetTextRow(0, Tr("Received"), ShortDateText(referral.Get(TReferrals::Received)));
     preview.AddTextRow(Tr("Agreement"), agreement);
     preview.AddTextRow(Tr("Type"), ReferralTypeLines(referral));
     preview.AddTextRow(QString(), QString());
-    preview.AddTextRow(Tr("ReferralDate"), ShortDate(referral.Get(TReferrals::ReferralDate)));
+    preview.AddTextRow(Tr("ReferralDate"), ShortDateText(referral.Get(TReferrals::ReferralDate)));
     preview.AddTextRow(Tr("AgreementNr"), referral.Get(TReferrals::AgreementNr));
     preview.AddTextRow(Tr("Care provider"), referral.Get(TReferrals::Careliable));
     preview.AddTextRow(Tr("Speciality"), referral.SpecialityText());

@@ -1,7 +1,7 @@
 #include "EDkReferralColumns.h"
 
 #include "DataSet.h"
-#include "DateUtils.h"
+#include "EDkTexts.h"
 #include "EDkTypedDataSets.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -17,11 +17,6 @@ namespace {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("EconomyDkReferrals", text);
-}
-
-QString ShortDate(const QDateTime& moment)
-{
-    return DateToShortStr(false, moment);
 }
 
 } // namespace
@@ -46,9 +41,9 @@ void SetupReferralColumns(TZVCustomTreeList& list)
 void FillReferralRows(TZVCustomTreeList& list, TReferralList& referrals)
 {
     for (referrals.Rows().First(); !referrals.Rows().Eof(); referrals.Rows().Next()) {
-        TZVTreeListRow& row = *list.AddRow(0, false, ShortDate(referrals.Get(TReferrals::Received)));
+        TZVTreeListRow& row = *list.AddRow(0, false, ShortDateText(referrals.Get(TReferrals::Received)));
         const QString texts[] = {
-            ShortDate(referrals.Get(TReferrals::ReferralDate)),
+            ShortDateText(referrals.Get(TReferrals::ReferralDate)),
             QString::number(referrals.Get(TReferrals::ReferralType)) + QStringLiteral(", ") +
                 referrals.Get(TReferrals::ReferralTypeDescription),
             referrals.Patient().DisplayCodeID(),
@@ -57,7 +52,7 @@ void FillReferralRows(TZVCustomTreeList& list, TReferralList& referrals)
             referrals.Get(TReferrals::Careliable),
             referrals.SpecialityText(),
             QString::number(referrals.Get(TReferrals::ReferralID)),
-            ShortDate(referrals.Get(TReferrals::Created)),
+            ShortDateText(referrals.Get(TReferrals::Created)),
             QString::number(referrals.Get(TReferrals::CreatedBy)),
         };
         for (int column = kReferralDateColumn; column < kReferralColumnCount; ++column)

@@ -45,8 +45,9 @@ FacadeDataSet Get(CallContext& context, int patientId);
 void Save(CallContext& context, DataSet& patientData);
 } // namespace EDkPatientData
 
-// An agreement of Vårdcentralen Norrby with the regional payer used by anna, a price list of a few
-// articles and one bill of a demo patient; nothing is added twice.
+// The patient and health insurance groups, an agreement of Vårdcentralen Norrby with the regional
+// payer used by anna, a price list of a few articles and one bill of a demo patient; nothing is
+// added twice.
 void AddEDkDemoData(Database& database);
 
 } // namespace qor
