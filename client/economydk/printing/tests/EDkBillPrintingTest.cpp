@@ -199,6 +199,39 @@ TEST_P(EDkBillPrintingTest, TheBillPrintsItsLinesInOrderWithTheBillAndItsAgreeme
     EXPECT_EQ(printed[0].rows[1].value("UserInitial"), m_session.GetUserByDataID(m_annaDataId).Initial());
 }
 
+TEST_P(EDkBillPrintingTest, ABillListPrintsTheBillsAsMainAndTheLinesOnlyWhenGiven)
+{
+    const int billId = SaveBill(3, {{101, "Consultation", 100'0000, 1}, {102, "Blood test", 25'5000, 1}});
+    const TEconomyDk economy = Anna();
+    auto bills = economy.GetBill(billId);
+    auto lines = economy.GetPatientArticles(billId);
+    const struct {
+        TPatientArticleSet* lines;
+        QString related;
+        int relatedRows;
+    } cases[] = {{lines.get(), "PatientArticle", 2}, {nullptr, "", 0}};
+    for (const auto& c : cases) {
+        QList<test::TRecordedReport> printed;
+        EXPECT_TRUE(PrintBillList(Printing(economy, [&](TZVReportManager& report, bool directPrint) {
+                                      printed << test::RecordReport(report, directPrint);
+                                      EXPECT_EQ(report.PatientID(), m_marta);
+                                      EXPECT_EQ(report.RelatedDataSet().name, c.related);
+                                      EXPECT_EQ(report.RelatedDataSet().data ? report.RelatedDataSet().data->RecordCount()
+                                                                             : 0,
+                                                c.relatedRows);
+                                      return true;
+                                  }),
+                                  "EconomyDk_Bill_List", *bills, m_marta, c.lines));
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_EQ(printed[0].name, "EconomyDk_Bill_List");
+        EXPECT_FALSE(printed[0].directPrint);
+        EXPECT_EQ(printed[0].mainName, "Bill");
+        ASSERT_EQ(printed[0].rows.size(), 1);
+        EXPECT_EQ(printed[0].rows[0].value("PatientCardStatus"), "Unreadable");
+        EXPECT_EQ(printed[0].rows[0].value("AgreementName"), "Region agreement");
+    }
+}
+
 TEST_P(EDkBillPrintingTest, TheBillPrintsOnItsDemoLayout)
 {
     const int billId = SaveBill(1, {{101, "Consultation", 100'0000, 1}, {102, "Blood test", 25'5000, 1}});
