@@ -46,19 +46,6 @@ void RequireGroups(CallContext& context, const QVariant& patientGroup, const QVa
         throw FacadeError(kPatientGroupNotFoundCode);
 }
 
-void RequireAgreementOfCallersUnit(CallContext& context, const QVariant& agreementId)
-{
-    if (agreementId.isNull())
-        return;
-    const QVariant unit =
-        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
-            .Bind(QStringLiteral("agreement"), agreementId)
-            .ExecScalar();
-    if (unit.isNull())
-        throw FacadeError(kAgreementNotFoundCode);
-    RequireUnitMember(context, unit.toInt());
-}
-
 QVariant Value(const DataSet& delta, const DeltaRow& row, const char* field)
 {
     return row.values.value(delta.FieldByName(QString::fromLatin1(field)).Index());
@@ -100,7 +87,8 @@ void EDkPatientData::Save(CallContext& context, DataSet& patientData)
     if (!statistic.isNull() && statistic.toString().size() != kStatisticValueSize)
         throw FacadeError(kStatisticValueSizeCode);
     RequireGroups(context, patientGroup, insuranceGroup);
-    RequireAgreementOfCallersUnit(context, agreementId);
+    if (!agreementId.isNull())
+        RequireAgreementMember(context, agreementId.toInt());
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM edk_patient_data WHERE patientid = :patient"))
         .Bind(QStringLiteral("patient"), patientId)
         .Exec();

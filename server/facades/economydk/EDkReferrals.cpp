@@ -43,17 +43,6 @@ int UnitOfReferral(CallContext& context, int referralId)
     return unit.toInt();
 }
 
-int UnitOfAgreement(CallContext& context, int agreementId)
-{
-    const QVariant unit =
-        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
-            .Bind(QStringLiteral("agreement"), agreementId)
-            .ExecScalar();
-    if (unit.isNull())
-        throw FacadeError(kAgreementNotFoundCode);
-    return unit.toInt();
-}
-
 } // namespace
 
 FacadeDataSet EDkReferrals::Get(CallContext& context, int referralId)
@@ -68,7 +57,7 @@ FacadeDataSet EDkReferrals::Get(CallContext& context, int referralId)
 FacadeDataSet EDkReferrals::List(CallContext& context, int patientId, int agreementId, const QDate& fromDate,
                                  const QDate& toDate)
 {
-    RequireUnitMember(context, UnitOfAgreement(context, agreementId));
+    RequireAgreementMember(context, agreementId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, p.birth_date AS BirthDate, p.code_number AS CodeNumber, "
                                   "p.code_number_type AS CodeNumberType, p.name AS Name, p.n_mark AS NMark, "

@@ -29,6 +29,10 @@ QList<Migration> EDkMigrations();
 // written by the members of the agreement's unit; the price list by every user.
 void RegisterEDkClientFacade(Dispatcher& dispatcher);
 
+// The agreement's unit for a member of it: 1221 for no such agreement, 244 for a caller who is
+// no member of its unit.
+void RequireAgreementMember(CallContext& context, int agreementId);
+
 namespace EDkBills {
 FacadeDataSet Get(CallContext& context, int billId);
 FacadeDataSet PatientArticles(CallContext& context, int billId);
