@@ -336,6 +336,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1222, "A save stores one bill"},
     {1223, "An article line belongs to another bill"},
     {1224, "A bill is written for a patient"},
+    {1225, "The referral does not exist"},
+    {1226, "The economy data name no patient"},
+    {1227, "A bill statistic value is empty or of six characters"},
+    {1228, "The patient group or health insurance group does not exist"},
+    {1229, "A save stores the economy data of one patient"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

@@ -122,4 +122,70 @@ QList<FieldDef> PatientArticleFields()
            SpecialityPair(QStringLiteral("CollectiveBill"));
 }
 
+QList<FieldDef> ReferralTypeFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("ReferralTypeID")), Integer(QStringLiteral("ReferralType")),
+                           Text(QStringLiteral("Description"), kTextSize)} +
+           SpecialityPair(QString());
+}
+
+QList<FieldDef> ReferralFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("ReferralID")),
+                           Integer(QStringLiteral("AgreementID")),
+                           Integer(QStringLiteral("PatientID")),
+                           Text(QStringLiteral("AgreementNr"), kNrSize),
+                           Text(QStringLiteral("Careliable"), kNameSize),
+                           Moment(QStringLiteral("Received")),
+                           Moment(QStringLiteral("ReferralDate")),
+                           Integer(QStringLiteral("ReferralTypeID")),
+                           Memo(QStringLiteral("ReferralTypeText")),
+                           Memo(QStringLiteral("Summary")),
+                           Moment(QStringLiteral("Created")),
+                           Integer(QStringLiteral("CreatedBy"))} +
+           SpecialityPair(QString());
+}
+
+QList<FieldDef> ReferralAnswerFields()
+{
+    return ReferralFields() + QList<FieldDef>{Integer(QStringLiteral("ReferralType")),
+                                              Text(QStringLiteral("ReferralTypeDescription"), kTextSize),
+                                              Integer(QStringLiteral("ReferralBillCount"))};
+}
+
+QList<FieldDef> ReferralListFields()
+{
+    return ReferralAnswerFields() + QList<FieldDef>{Moment(QStringLiteral("BirthDate")),
+                                                    Text(QStringLiteral("CodeNumber"), kNrSize),
+                                                    OneChar(QStringLiteral("CodeNumberType")),
+                                                    Text(QStringLiteral("Name"), kNameSize),
+                                                    Text(QStringLiteral("NMark"), kCodeSize),
+                                                    OneChar(QStringLiteral("Sex")),
+                                                    Text(QStringLiteral("Title"), kNameSize)};
+}
+
+QList<FieldDef> PatientGroupFields()
+{
+    return {OneChar(QStringLiteral("PatientGroup")), Text(QStringLiteral("Description"), kTextSize),
+            Integer(QStringLiteral("SortOrder"))};
+}
+
+QList<FieldDef> HealthInsuranceGroupFields()
+{
+    return {OneChar(QStringLiteral("HealthInsuranceGroup")), Text(QStringLiteral("Description"), kTextSize)};
+}
+
+QList<FieldDef> PatientDataFields()
+{
+    return {Integer(QStringLiteral("PatientID")),
+            Integer(QStringLiteral("AgreementID")),
+            Text(QStringLiteral("ShortName"), kNameSize),
+            Text(QStringLiteral("Name"), kNameSize),
+            Text(QStringLiteral("BillStatisticValue"), kStatisticValueSize),
+            OneChar(QStringLiteral("HealthInsuranceGroup")),
+            Text(QStringLiteral("HealthInsuranceGroupDescription"), kTextSize),
+            OneChar(QStringLiteral("PatientGroup")),
+            Text(QStringLiteral("PatientGroupDescription"), kTextSize)};
+}
+
 } // namespace qor::EDkClientFacade

@@ -18,6 +18,12 @@ inline constexpr int kAgreementNotFoundCode = 1221;
 inline constexpr int kOneBillAtATimeCode = 1222;
 inline constexpr int kLineOfAnotherBillCode = 1223;
 inline constexpr int kBillWithoutPatientCode = 1224;
+inline constexpr int kReferralNotFoundCode = 1225;
+inline constexpr int kPatientDataWithoutPatientCode = 1226;
+inline constexpr int kStatisticValueSizeCode = 1227;
+inline constexpr int kPatientGroupNotFoundCode = 1228;
+inline constexpr int kOnePatientAtATimeCode = 1229;
+inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
 // CollectiveBillMonthly, CreditorNumber, InvoiceType, OrganizationNumber, OrganizationType,
@@ -39,6 +45,26 @@ QList<FieldDef> BillFields();
 // MainArticle, PatientCardCategory, PatientFee, Quantity, Reimbursement, TaxPercentage,
 // Responsible, SortOrder, SpecialityTypeCollectiveBill, SpecialityNrCollectiveBill.
 QList<FieldDef> PatientArticleFields();
+// ReferralTypeID, ReferralType (Integer), Description, SpecialityType, SpecialityNr.
+QList<FieldDef> ReferralTypeFields();
+// The stored referral: ReferralID, AgreementID, PatientID, AgreementNr, Careliable, Received,
+// ReferralDate, ReferralTypeID, ReferralTypeText, Summary, Created, CreatedBy, SpecialityType,
+// SpecialityNr.
+QList<FieldDef> ReferralFields();
+// The stored fields, then the type's ReferralType (Integer) and ReferralTypeDescription, and the
+// ReferralBillCount of the bills that refer to it.
+QList<FieldDef> ReferralAnswerFields();
+// The answer fields, then the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex
+// and Title.
+QList<FieldDef> ReferralListFields();
+// PatientGroup (String(1)), Description, SortOrder.
+QList<FieldDef> PatientGroupFields();
+// HealthInsuranceGroup (String(1)), Description.
+QList<FieldDef> HealthInsuranceGroupFields();
+// PatientID, AgreementID (null for none), ShortName and Name of the agreement, BillStatisticValue,
+// HealthInsuranceGroup with its Description as HealthInsuranceGroupDescription, PatientGroup with
+// PatientGroupDescription.
+QList<FieldDef> PatientDataFields();
 
 // The agreements of the session's unit (244 for a unit the caller is no member of).
 inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
@@ -63,8 +89,27 @@ inline constexpr FacadeOp<FacadeDataSet(int billId)> GetPatientArticles{kCoClass
 // now for new rows, the stored values for changed ones. A deleted bill takes its lines with it.
 inline constexpr FacadeOp<int(FacadeDelta bill, FacadeDelta patientArticles)> SaveBill{kCoClass, "SaveBill", Write};
 
+// The referral; 1225 for no such referral, 244 unless the caller is a member of its agreement's unit.
+inline constexpr FacadeOp<FacadeDataSet(int referralId)> GetReferral{kCoClass, "GetReferral", Read};
+// The patient's referrals under the agreement, of a unit of which the caller is a member (244),
+// whose ReferralDate lies on the days from fromDate (none: any earlier) to toDate, by
+// ReferralDate and ReferralID.
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int agreementId, QDate fromDate, QDate toDate)>
+    GetReferralList{kCoClass, "GetReferralList", Read};
+// The patient groups by SortOrder, and the health insurance groups by their code.
+inline constexpr FacadeOp<FacadeDataSet()> GetPatientGroups{kCoClass, "GetPatientGroups", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetHealthInsuranceGroups{kCoClass, "GetHealthInsuranceGroups", Read};
+// The patient's one row of economy data, its values null while none are stored; 1226 for no
+// such patient.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientData{kCoClass, "GetPatientData", Read};
+// Stores one changed row (1229 otherwise) whole: of a patient (1226), with groups that exist or
+// none (1228), a statistic value empty or of six characters (1227), and no agreement or one of a
+// unit of which the caller is a member (1221, 244).
+inline constexpr FacadeOp<void(FacadeDelta patientData)> SavePatientData{kCoClass, "SavePatientData", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
+    GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
 };
 
 } // namespace qor::EDkClientFacade

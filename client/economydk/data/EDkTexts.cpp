@@ -1,6 +1,7 @@
 #include "EDkTexts.h"
 
 #include "DataError.h"
+#include "DateUtils.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -178,6 +179,11 @@ ArticleKey ParseArticleKey(const QString& text)
         throw DataError(QStringLiteral("'%1' is not a valid integer value").arg(articleNr));
     return {number, KeyValue(kInconvenienceCodeName, parts[1]), KeyValue(kSpecialityTypeName, parts[2]),
             KeyValue(kSpecialityNrName, parts[3])};
+}
+
+QString ShortDateText(const QDateTime& moment)
+{
+    return DateToShortStr(false, moment);
 }
 
 } // namespace qor::economydk

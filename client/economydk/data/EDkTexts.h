@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,9 @@ int IndexOfText(const QString& text, const QStringList& values);
 QString PeriodText(bool withYear, bool longMonthName, bool longWeekWord, const QDate& from, const QDate& to);
 // Monday and Sunday of the ISO week; an invalid pair for a week the year does not have.
 std::pair<QDate, QDate> WeekBounds(int year, int week);
+
+// The date part in the short date format; empty for a null moment.
+QString ShortDateText(const QDateTime& moment);
 
 // Ten-thousandths rounded half to even to the currency's decimals (two).
 qint64 RoundMoney(qint64 raw);

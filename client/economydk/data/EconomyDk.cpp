@@ -73,4 +73,40 @@ void TEconomyDk::DeleteBill(int billId) const
     SaveBill(*bill, nullptr);
 }
 
+std::unique_ptr<TReferrals> TEconomyDk::GetReferral(int referralId) const
+{
+    return std::make_unique<TReferrals>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferral, referralId));
+}
+
+std::unique_ptr<TReferralList> TEconomyDk::GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
+                                                           const QDateTime& toDate) const
+{
+    return std::make_unique<TReferralList>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferralList, patientId,
+                                                             agreementId, fromDate.date(), toDate.date()));
+}
+
+std::unique_ptr<TPatientGroups> TEconomyDk::GetPatientGroups() const
+{
+    auto groups = std::make_unique<TPatientGroups>(FacadeProxy::Call(m_session, EDkClientFacade::GetPatientGroups));
+    groups->SortBySortOrder();
+    return groups;
+}
+
+std::unique_ptr<THealthInsuranceGroups> TEconomyDk::GetHealthInsuranceGroups() const
+{
+    return std::make_unique<THealthInsuranceGroups>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetHealthInsuranceGroups));
+}
+
+std::unique_ptr<TPatientData> TEconomyDk::GetPatientData(int patientId) const
+{
+    return std::make_unique<TPatientData>(FacadeProxy::Call(m_session, EDkClientFacade::GetPatientData, patientId));
+}
+
+void TEconomyDk::SavePatientData(TPatientData& patientData) const
+{
+    FacadeProxy::Call(m_session, EDkClientFacade::SavePatientData, patientData.Rows());
+    patientData.Rows().AcceptChanges();
+}
+
 } // namespace qor::economydk

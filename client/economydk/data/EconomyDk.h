@@ -31,6 +31,18 @@ public:
     int SaveBill(TBillSet& bill, TPatientArticleSet* patientArticles) const;
     // Deletes the bill with its lines.
     void DeleteBill(int billId) const;
+    std::unique_ptr<TReferrals> GetReferral(int referralId) const;
+    // The patient's referrals under the agreement dated on the days from fromDate to toDate
+    // (their date parts).
+    std::unique_ptr<TReferralList> GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
+                                                   const QDateTime& toDate) const;
+
+    // Sorted on SortOrder.
+    std::unique_ptr<TPatientGroups> GetPatientGroups() const;
+    std::unique_ptr<THealthInsuranceGroups> GetHealthInsuranceGroups() const;
+    // The patient's one row of economy data.
+    std::unique_ptr<TPatientData> GetPatientData(int patientId) const;
+    void SavePatientData(TPatientData& patientData) const;
 
 private:
     FacadeSession m_session;

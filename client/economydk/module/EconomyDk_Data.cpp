@@ -2,7 +2,9 @@
 
 #include "BusMessages.h"
 #include "EconomyDkSettings.h"
+#include "EconomyDk_PatientSummary.h"
 #include "EconomyDk_Settings.h"
+#include "PatientCardView.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
 #include "PartyServices.h"
@@ -151,6 +153,10 @@ void TZVEconomyDkData::AddFrames()
     });
     Frames().AddFrame(TModuleCommand::mcSettings, [make](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return make(Settings, owner, command);
+    });
+    Frames().AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
+        if (Party())
+            economydk::WriteEconomySummary(GetEconomyDk(), view, Party()->Patient().ID());
     });
     Frames().AddFrame(TModuleCommand::mcPatAttributes, [make](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return make(PatientAttributes, owner, command);

@@ -9,8 +9,6 @@
 #include "Session.h"
 #include "SqlQuery.h"
 
-#include <optional>
-
 namespace qor {
 
 namespace {
@@ -21,15 +19,6 @@ const QString kBillId = QStringLiteral("EDkBillID");
 const QString kAgreementId = QStringLiteral("AgreementID");
 const QString kPatientId = QStringLiteral("PatientID");
 
-std::optional<int> UnitOfAgreement(CallContext& context, int agreementId)
-{
-    const QVariant unit =
-        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
-            .Bind(QStringLiteral("agreement"), agreementId)
-            .ExecScalar();
-    return unit.isNull() ? std::nullopt : std::optional<int>(unit.toInt());
-}
-
 // The stored bill's agreement, for a member of its unit.
 void RequireBillAccess(CallContext& context, int billId)
 {
@@ -39,7 +28,7 @@ void RequireBillAccess(CallContext& context, int billId)
             .ExecScalar();
     if (agreement.isNull())
         throw FacadeError(kBillNotFoundCode);
-    RequireUnitMember(context, UnitOfAgreement(context, agreement.toInt()).value_or(0));
+    RequireAgreementMember(context, agreement.toInt());
 }
 
 FacadeDataSet SelectWhere(CallContext& context, const EditableTable& table, const QString& condition, int id,
@@ -114,10 +103,7 @@ int StoreBillRow(CallContext& context, DataSet& bill)
         ApplyEditedRows(context.Db(), EDkTables::Bills(), bill);
         return 0;
     }
-    const std::optional<int> unit = UnitOfAgreement(context, DeltaValue(bill, row, kAgreementId).toInt());
-    if (!unit)
-        throw FacadeError(kAgreementNotFoundCode);
-    RequireUnitMember(context, *unit);
+    RequireAgreementMember(context, DeltaValue(bill, row, kAgreementId).toInt());
     RequirePatient(context, DeltaValue(bill, row, kPatientId));
     const QList<qint64> newIds = ApplyEditedRows(context.Db(), EDkTables::Bills(), bill);
     KeepCreated(context, EDkTables::Bills(), bill, newIds);
@@ -147,6 +133,17 @@ void StoreLines(CallContext& context, DataSet& lines, int billId)
 }
 
 } // namespace
+
+void RequireAgreementMember(CallContext& context, int agreementId)
+{
+    const QVariant unit =
+        SqlQuery(context.Db(), QStringLiteral("SELECT unitid FROM edk_agreements WHERE agreementid = :agreement"))
+            .Bind(QStringLiteral("agreement"), agreementId)
+            .ExecScalar();
+    if (unit.isNull())
+        throw FacadeError(kAgreementNotFoundCode);
+    RequireUnitMember(context, unit.toInt());
+}
 
 FacadeDataSet EDkBills::Get(CallContext& context, int billId)
 {

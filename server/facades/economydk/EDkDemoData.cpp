@@ -31,6 +31,34 @@ const DemoArticle kDemoArticles[] = {
     {8001, "A", "8001", "Travel vaccination", 250'0000, 0, "N"},
 };
 
+struct DemoGroup {
+    const char* code;
+    const char* description;
+};
+
+// Patient groups in their order, and the health insurance groups.
+const DemoGroup kDemoPatientGroups[] = {{"1", "Adult"}, {"2", "Child"}, {"3", "Pensioner"}};
+const DemoGroup kDemoInsuranceGroups[] = {{"1", "Group 1"}, {"2", "Group 2"}};
+
+void AddGroups(DemoWriter& writer)
+{
+    int sortOrder = 0;
+    for (const DemoGroup& group : kDemoPatientGroups)
+        writer.Ensure(QStringLiteral("SELECT patientgroup FROM edk_patient_groups WHERE patientgroup = :code"),
+                      QStringLiteral("INSERT INTO edk_patient_groups (patientgroup, description, sortorder) "
+                                     "VALUES (:code, :description, :sort)"),
+                      {{QStringLiteral("code"), QString::fromLatin1(group.code)},
+                       {QStringLiteral("description"), QString::fromLatin1(group.description)},
+                       {QStringLiteral("sort"), ++sortOrder}});
+    for (const DemoGroup& group : kDemoInsuranceGroups)
+        writer.Ensure(QStringLiteral("SELECT healthinsurancegroup FROM edk_health_insurance_groups "
+                                     "WHERE healthinsurancegroup = :code"),
+                      QStringLiteral("INSERT INTO edk_health_insurance_groups (healthinsurancegroup, description) "
+                                     "VALUES (:code, :description)"),
+                      {{QStringLiteral("code"), QString::fromLatin1(group.code)},
+                       {QStringLiteral("description"), QString::fromLatin1(group.description)}});
+}
+
 // The bill's lines: article numbers in order, one each.
 const int kDemoBillLines[] = {101, 2101};
 
@@ -48,6 +76,7 @@ void AddEDkDemoData(Database& database)
                                           {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
     const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                          {{QStringLiteral("code"), QString::fromLatin1(kDemoPatient)}});
+    AddGroups(writer);
     if (unit.isNull() || userData.isNull() || patient.isNull())
         return;
     const QVariant agreement = writer.Ensure(

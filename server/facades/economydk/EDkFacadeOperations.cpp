@@ -83,6 +83,23 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
                                      const FacadeDataSet& patientArticles) {
         return EDkBills::Save(context, *bill, *patientArticles);
     });
+    dispatcher.Register(GetReferral, EDkReferrals::Get);
+    dispatcher.Register(GetReferralList, EDkReferrals::List);
+    dispatcher.Register(GetPatientGroups, [](CallContext& context) {
+        SqlQuery query(context.Db(), QStringLiteral("SELECT patientgroup AS PatientGroup, description AS Description, "
+                                                    "sortorder AS SortOrder FROM edk_patient_groups "
+                                                    "ORDER BY sortorder, patientgroup"));
+        return ExecToDataSet(query, PatientGroupFields());
+    });
+    dispatcher.Register(GetHealthInsuranceGroups, [](CallContext& context) {
+        SqlQuery query(context.Db(), QStringLiteral("SELECT healthinsurancegroup AS HealthInsuranceGroup, description "
+                                                    "AS Description FROM edk_health_insurance_groups "
+                                                    "ORDER BY healthinsurancegroup"));
+        return ExecToDataSet(query, HealthInsuranceGroupFields());
+    });
+    dispatcher.Register(GetPatientData, EDkPatientData::Get);
+    dispatcher.Register(SavePatientData,
+                        [](CallContext& context, const FacadeDataSet& data) { EDkPatientData::Save(context, *data); });
 }
 
 } // namespace qor

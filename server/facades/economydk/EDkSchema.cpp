@@ -63,6 +63,28 @@ const EditableTable& PatientArticles()
     return table;
 }
 
+const EditableTable& ReferralTypes()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_referral_types"), EDkClientFacade::ReferralTypeFields(), {});
+    return table;
+}
+
+const EditableTable& Referrals()
+{
+    static const EditableTable table = [] {
+        EditableTable referrals =
+            TableOf(QStringLiteral("edk_referrals"), EDkClientFacade::ReferralFields(),
+                    {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")},
+                     {QStringLiteral("ReferralTypeID"), QStringLiteral("edk_referral_types (referraltypeid)")}},
+                    {QStringLiteral("AgreementID")});
+        referrals.ownerColumn = QStringLiteral("patientid");
+        referrals.ownerReference = QStringLiteral("patients (patient_id)");
+        return referrals;
+    }();
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -81,6 +103,22 @@ QList<Migration> EDkMigrations()
               QStringLiteral("CREATE INDEX edk_bills_by_patient ON edk_bills (patientid)"),
               PatientArticles().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_patient_articles_by_bill ON edk_patient_articles (edkbillid)")},
+             {}},
+            {QString(kEDkSchemaArea), 2, QStringLiteral("referral types and the patients' referrals"),
+             {ReferralTypes().CreateTableStatement(), Referrals().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_referrals_by_patient ON edk_referrals (patientid, agreementid)"),
+              QStringLiteral("CREATE INDEX edk_bills_by_referral ON edk_bills (referralid)")},
+             {}},
+            {QString(kEDkSchemaArea), 3, QStringLiteral("patient groups, health insurance groups and the patients' economy data"),
+             {QStringLiteral("CREATE TABLE edk_patient_groups (patientgroup VARCHAR(1) PRIMARY KEY, "
+                             "description VARCHAR(200) NOT NULL DEFAULT '', sortorder INTEGER NOT NULL DEFAULT 0)"),
+              QStringLiteral("CREATE TABLE edk_health_insurance_groups (healthinsurancegroup VARCHAR(1) PRIMARY KEY, "
+                             "description VARCHAR(200) NOT NULL DEFAULT '')"),
+              QStringLiteral("CREATE TABLE edk_patient_data (patientid INTEGER PRIMARY KEY REFERENCES patients "
+                             "(patient_id), agreementid INTEGER REFERENCES edk_agreements (agreementid), "
+                             "billstatisticvalue VARCHAR(6), healthinsurancegroup VARCHAR(1) REFERENCES "
+                             "edk_health_insurance_groups (healthinsurancegroup), patientgroup VARCHAR(1) "
+                             "REFERENCES edk_patient_groups (patientgroup))")},
              {}}};
 }
 

@@ -19,6 +19,8 @@ const EditableTable& Agreements();
 const EditableTable& Articles();
 const EditableTable& Bills();
 const EditableTable& PatientArticles();
+const EditableTable& ReferralTypes();
+const EditableTable& Referrals();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -27,14 +29,29 @@ QList<Migration> EDkMigrations();
 // written by the members of the agreement's unit; the price list by every user.
 void RegisterEDkClientFacade(Dispatcher& dispatcher);
 
+// The agreement's unit for a member of it: 1221 for no such agreement, 244 for a caller who is
+// no member of its unit.
+void RequireAgreementMember(CallContext& context, int agreementId);
+
 namespace EDkBills {
 FacadeDataSet Get(CallContext& context, int billId);
 FacadeDataSet PatientArticles(CallContext& context, int billId);
 int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
 } // namespace EDkBills
 
-// An agreement of Vårdcentralen Norrby with the regional payer used by anna, a price list of a few
-// articles and one bill of a demo patient; nothing is added twice.
+namespace EDkReferrals {
+FacadeDataSet Get(CallContext& context, int referralId);
+FacadeDataSet List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate);
+} // namespace EDkReferrals
+
+namespace EDkPatientData {
+FacadeDataSet Get(CallContext& context, int patientId);
+void Save(CallContext& context, DataSet& patientData);
+} // namespace EDkPatientData
+
+// The patient and health insurance groups, an agreement of Vårdcentralen Norrby with the regional
+// payer used by anna, a price list of a few articles and one bill of a demo patient; nothing is
+// added twice.
 void AddEDkDemoData(Database& database);
 
 } // namespace qor

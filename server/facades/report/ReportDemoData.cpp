@@ -352,6 +352,28 @@ const char* const kSickLeaveLvForm = R"xml(<?xml version="1.0" encoding="UTF-8"?
   </report>
 </qor-layout>
 )xml";
+// A Danish bill: the bill with its agreement over its article lines.
+const char* const kEconomyDkBill = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="PatientArticles">
+    <band kind="title" height="92">
+      <label name="Title" left="0" top="0" width="200" height="24">Regning</label>
+      <dbText name="BillID" left="200" top="0" width="100" height="24" pipeline="Bill" field="BillID"/>
+      <dbText name="PatientName" left="0" top="26" width="400" height="20" pipeline="Patient" field="Name"/>
+      <dbText name="Agreement" left="0" top="48" width="300" height="20" pipeline="Bill" field="AgreementName"/>
+      <dbText name="Responsible" left="300" top="48" width="200" height="20" pipeline="Bill" field="ResponsibleName"/>
+      <dbText name="CardStatus" left="0" top="70" width="300" height="20" pipeline="Bill" field="PatientCardStatus"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="ArticleNr" left="0" top="0" width="60" height="20" pipeline="PatientArticles" field="ArticleNr"/>
+      <dbText name="ArticleText" left="60" top="0" width="240" height="20" pipeline="PatientArticles" field="ArticleText"/>
+      <dbText name="Quantity" left="300" top="0" width="60" height="20" pipeline="PatientArticles" field="Quantity"/>
+      <dbText name="PatientFee" left="360" top="0" width="100" height="20" pipeline="PatientArticles" field="PatientFee"/>
+    </band>
+  </report>
+</qor-layout>
+)";
 const char* const kVaccinationList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
@@ -1835,6 +1857,7 @@ const DemoItem kItems[] = {
     {"Case_List2", true, false, true, true},
     {"SickLeaveLv_FormA", true, false, true, true},
     {"SickLeaveLv_FormB", true, false, true, true},
+    {"EconomyDk_Bill", true, true, true, true},
 };
 
 struct DemoDefinition {
@@ -1930,6 +1953,7 @@ const DemoDefinition kDefinitions[] = {
     {"Case_List2", "The patient's cases", true, kCasePatientList},
     {"SickLeaveLv_FormA", "Sick-leave form A (LV)", true, kSickLeaveLvForm},
     {"SickLeaveLv_FormB", "Sick-leave form B (LV)", true, kSickLeaveLvForm},
+    {"EconomyDk_Bill", "Bill (DK)", true, kEconomyDkBill},
 };
 
 struct DemoUnitCode {

@@ -77,16 +77,27 @@ TEST_P(EDkDemoDataTest, AnnaBillsUnderTheDemoAgreementFromThePriceList)
     EXPECT_EQ(reimbursed, 145'5000 + 48'7500);
 }
 
+TEST_P(EDkDemoDataTest, ThePatientGroupsComeInTheirOrderForTheEconomyPage)
+{
+    const TEconomyDk economy(m_session);
+    auto groups = economy.GetPatientGroups();
+    QStringList descriptions;
+    for (groups->Rows().First(); !groups->Rows().Eof(); groups->Rows().Next())
+        descriptions << groups->Get(TPatientGroups::Description);
+    EXPECT_EQ(descriptions, (QStringList{"Adult", "Child", "Pensioner"}));
+    EXPECT_EQ(economy.GetHealthInsuranceGroups()->Rows().RecordCount(), 2);
+}
+
 TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
 {
     const auto total = [this] {
         return Count("edk_agreements") + Count("edk_agreement_users") + Count("edk_articles") + Count("edk_bills") +
-               Count("edk_patient_articles");
+               Count("edk_patient_articles") + Count("edk_patient_groups") + Count("edk_health_insurance_groups");
     };
     const int rows = total();
     AddEDkDemoData(Db());
     EXPECT_EQ(total(), rows);
-    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2);
+    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2 + 3 + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

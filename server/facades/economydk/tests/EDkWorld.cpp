@@ -49,6 +49,58 @@ int EDkWorld::AddAgreement(int unitId, const QString& shortName)
         .toInt();
 }
 
+void EDkWorld::AddGroups()
+{
+    const struct {
+        const char* code;
+        const char* description;
+        int sortOrder;
+    } patientGroups[] = {{"A", "Adult", 2}, {"C", "Child", 1}};
+    for (const auto& group : patientGroups)
+        SqlQuery(Db(), QStringLiteral("INSERT INTO edk_patient_groups (patientgroup, description, sortorder) "
+                                      "VALUES (:code, :description, :sort)"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(group.code))
+            .Bind(QStringLiteral("description"), QString::fromLatin1(group.description))
+            .Bind(QStringLiteral("sort"), group.sortOrder)
+            .Exec();
+    for (const char* code : {"1", "2"})
+        SqlQuery(Db(), QStringLiteral("INSERT INTO edk_health_insurance_groups (healthinsurancegroup, description) "
+                                      "VALUES (:code, :description)"))
+            .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+            .Bind(QStringLiteral("description"), QStringLiteral("Group ") + QString::fromLatin1(code))
+            .Exec();
+}
+
+int EDkWorld::AddReferralType(int referralType, const QString& description)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, "
+                                         "specialitynr) VALUES (:type, :description, 'SPC', '80') "
+                                         "RETURNING referraltypeid"))
+        .Bind(QStringLiteral("type"), referralType)
+        .Bind(QStringLiteral("description"), description)
+        .ExecScalar()
+        .toInt();
+}
+
+int EDkWorld::AddReferral(const Referral& referral)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_referrals (agreementid, patientid, agreementnr, careliable, "
+                                         "received, referraldate, referraltypeid, referraltypetext, summary, "
+                                         "specialitytype, specialitynr) VALUES (:agreement, :patient, '4711', "
+                                         ":careliable, :received, :date, :type, :text, :summary, 'SPC', '80') "
+                                         "RETURNING referralid"))
+        .Bind(QStringLiteral("agreement"), referral.agreementId)
+        .Bind(QStringLiteral("patient"), referral.patientId)
+        .Bind(QStringLiteral("careliable"), referral.careliable)
+        .Bind(QStringLiteral("received"), referral.referralDate.addDays(1).startOfDay())
+        .Bind(QStringLiteral("date"), referral.referralDate.startOfDay())
+        .Bind(QStringLiteral("type"), referral.referralTypeId)
+        .Bind(QStringLiteral("text"), referral.typeText)
+        .Bind(QStringLiteral("summary"), QStringLiteral("Referred by ") + referral.careliable)
+        .ExecScalar()
+        .toInt();
+}
+
 void EDkWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "

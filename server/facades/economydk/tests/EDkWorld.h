@@ -29,6 +29,20 @@ protected:
     void AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode);
     void AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee);
     int RowCount(const QString& table);
+    // Patient groups "A" Adult (second) and "C" Child (first), health insurance groups "1" and "2".
+    void AddGroups();
+    // A referral type of speciality SPC-80.
+    int AddReferralType(int referralType, const QString& description);
+    struct Referral {
+        int agreementId;
+        int patientId;
+        QDate referralDate;
+        int referralTypeId;
+        QString typeText;
+        QString careliable;
+    };
+    // Received the day after its date, with a summary naming its care provider.
+    int AddReferral(const Referral& referral);
 
     int m_marta = 0;
     int m_region = 0;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "EDkTypedDataSets.h"
+
+#include <QDate>
+#include <functional>
+#include <memory>
+
+namespace qor {
+class DataSet;
+class TZVPerson;
+} // namespace qor
+
+// The print datasets of bills and their article lines, in the fields the printouts know.
+namespace qor::economydk {
+
+class TEconomyDk;
+
+// The user of a data id, as the frame data knows them.
+using TUserOfDataID = std::function<TZVPerson(int dataId)>;
+// The patient of an id, as the frame data reads them.
+using TPatientOf = std::function<TZVPerson(int patientId)>;
+
+// The amount times the quantity, rounded half to even to a ten-thousandth.
+qint64 AmountTimes(qint64 amount, double quantity);
+
+// The agreement fields every printout carries.
+void AddAgreementFieldDefs(DataSet& data);
+// Writes them into the current record from the current agreement row.
+void FillAgreementFields(DataSet& data, const TAgreements& agreements);
+
+// "Bills": one record per bill from the first; the patient's name and code number only for
+// the list classes that carry them, the referral only for a bill that has one, the agreement
+// fields with agreements (none: without them), filled when the bill's agreement is among the agreements.
+std::unique_ptr<DataSet> BuildBillsDataSet(TBillSet& bills, TAgreements* agreements,
+                                           const TUserOfDataID& userOf);
+
+void AddPatientArticleFieldDefs(DataSet& data);
+// The current line into the current record.
+void FillPatientArticleFields(DataSet& data, const TPatientArticleSet& lines, const TUserOfDataID& userOf);
+// "PatientArticles": one record per line from the first.
+std::unique_ptr<DataSet> BuildPatientArticlesDataSet(TPatientArticleSet& lines, const TUserOfDataID& userOf);
+
+// "Referrals": one record per referral from the first, as the referral list shows it.
+std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals);
+
+// The latest date of the lines' DataDate, or the date when it is later or there is no line.
+QDate LatestArticleDate(TPatientArticleSet& lines, const QDate& date);
+QDate LatestBillArticleDate(const TEconomyDk& economy, int billId, const QDate& date);
+
+} // namespace qor::economydk

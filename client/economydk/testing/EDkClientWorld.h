@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ClassAdminFacadeOperations.h"
+#include "ClassAdminSchema.h"
+#include "DataRowTable.h"
+#include "EDkWorld.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "GetPatientFacadeOperations.h"
+#include "ReportFacadeOperations.h"
+#include "ReportSchema.h"
+#include "WarningServer.h"
+
+namespace qor::test {
+
+// The Danish economy with the areas a printout of a patient reads: frameset, patient, report,
+// class administration and warnings.
+class EDkClientWorld : public test::EDkWorld {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() +
+               DataRowHeadMigrations() + WarningTables();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        EDkWorld::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+        RegisterGetPatientFacade(dispatcher);
+        RegisterReportFacade(dispatcher);
+        RegisterClassAdminFacade(dispatcher);
+        RegisterWarnings(dispatcher);
+    }
+};
+
+} // namespace qor::test
