@@ -403,6 +403,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1382, "The record belongs to another economy application"},
     {1383, "The economy record does not exist"},
     {1384, "A number series is 1, 2 or 3"},
+    {1385, "The item type has items or is an application's main or status item type and can not be deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -151,7 +151,8 @@ QList<Migration> EconomyMigrations()
              kArticleLineTables,
              {}},
             EconomyArticleMigration(),
-            EconomyAdminMigration()};
+            EconomyAdminMigration(),
+            EconomyItemTypeMigration()};
 }
 
 } // namespace qor
