@@ -92,10 +92,16 @@ bool DeleteOrInactivateNode(TZVScopeItem& node, const TEcRecordRead& read, const
 {
     if (!Confirmed(Translated("Do you want to delete %1 ?"), node.Text()))
         return false;
-    const bool removed = Shown([&] { return DeleteOrInactivate(node, node.Text(), read, save, id); });
-    if (!removed)
-        node.Refresh();
-    return removed;
+    try {
+        const bool removed = DeleteOrInactivate(node, node.Text(), read, save, id);
+        if (!removed)
+            node.Refresh();
+        return removed;
+    } catch (const std::exception& failure) {
+        // The tree stays as it was.
+        ShowFailure(failure);
+        return false;
+    }
 }
 
 } // namespace qor

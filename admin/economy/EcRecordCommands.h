@@ -63,7 +63,8 @@ bool DeleteOrInactivate(const TZVScopeItem& node, const QString& name, const TEc
                         const TEcRecordSave& save, int id);
 
 // The delete of a record node: after "Do you want to delete <caption> ?" its record is deleted or
-// inactivated; the node is read again unless it left its list. True when it left the list.
+// inactivated; the node is read again unless it left its list or a failure was shown. True when
+// it left the list.
 bool DeleteOrInactivateNode(TZVScopeItem& node, const TEcRecordRead& read, const TEcRecordSave& save, int id);
 
 // Runs a node command; a failure is shown and answers false.
