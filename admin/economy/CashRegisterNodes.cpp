@@ -6,10 +6,10 @@
 #include "DialogService.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcRecordCommands.h"
 #include "EcUnitLinkNodes.h"
 #include "EditCashRegister.h"
 #include "EditEcUnit.h"
-#include "MessageDialogs.h"
 #include "SnapinItems.h"
 #include "ZVAddItems.h"
 
@@ -46,49 +46,10 @@ void ListNode(TZVScopeItem& node, const QString& text, QMenu* menu, int image)
     node.Update();
 }
 
-bool Confirmed(const QString& question, const QString& name)
-{
-    return ShowMessageDlg(question.arg(name), MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
-}
-
-void ShowInUse(const QString& name)
-{
-    ShowMessageDlg(Translated("%1 is in use and can not be deleted.").arg(name), MsgDlgType::mtCustom, mbOK);
-}
-
-// Reads one record and saves it deleted; false when the save was refused. Other failures pass.
-template <typename Read, typename Save>
-bool DeleteRecord(const TZVScopeItem& node, const Read& read, const Save& save, int id)
-{
-    const TRemoteFacade facade = CoEcAdmin::CreateRemote(node.GetServerName());
-    const FacadeDataSet row = facade.Call(node.GetSessionTicket(), read, id);
-    if (row->RecordCount() != 1)
-        return false;
-    row->First();
-    row->Delete();
-    try {
-        facade.Call(node.GetSessionTicket(), save, FacadeDelta(*row));
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // The unit caption of the application: its word, explained when it is its own.
 QString UnitCaption(const TEcModuleItem& module)
 {
     return CashRegisterUnitCaption(module.Settings()->EcUnitCaption(), true);
-}
-
-// Runs a node command; a failure is shown and answers false.
-template <typename Command> bool Shown(const Command& command)
-{
-    try {
-        return command();
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
 }
 
 } // namespace
@@ -215,31 +176,7 @@ void TEcUnitItem::EditProperties()
 
 bool TEcUnitItem::DeleteUnit()
 {
-    if (!Confirmed(Translated("Do you want to delete %1 ?"), Text()))
-        return false;
-    const bool removed = Shown([this] {
-        if (DeleteRecord(*this, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit, m_ecUnitId))
-            return true;
-        const TRemoteFacade facade = CoEcAdmin::CreateRemote(GetServerName());
-        const FacadeDataSet row = facade.Call(GetSessionTicket(), EcAdminFacade::GetEcUnit, m_ecUnitId);
-        if (row->RecordCount() != 1)
-            return false;
-        row->First();
-        if (!row->FieldByName(kActive).AsBoolean()) {
-            ShowInUse(Text());
-            return false;
-        }
-        if (!Confirmed(Translated("%1 is in use. Do you want to inactivate instead ?"), Text()))
-            return false;
-        row->Edit();
-        row->FieldByName(kActive).SetAsBoolean(false);
-        row->Post();
-        facade.Call(GetSessionTicket(), EcAdminFacade::SaveEcUnit, FacadeDelta(*row));
-        return true;
-    });
-    if (!removed)
-        Refresh();
-    return removed;
+    return DeleteOrInactivateNode(*this, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit, m_ecUnitId);
 }
 
 // --- the units of a cash register

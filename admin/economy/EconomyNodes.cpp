@@ -6,6 +6,7 @@
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
 #include "EditEcModule.h"
+#include "ItemTypeNodes.h"
 #include "SnapinItems.h"
 
 #include <QAction>
@@ -25,13 +26,14 @@ QString Translated(const char* text)
     return QCoreApplication::translate("TZVEconomyModule", text);
 }
 
-std::unique_ptr<QMenu> NewMenu(const QString& name, QAction*& item, const QString& itemName, QObject* owner)
+std::unique_ptr<QMenu> NewMenu(const QString& name, QAction*& item, const QString& itemName, QObject* owner,
+                               const char* caption = "New")
 {
     auto menu = std::make_unique<QMenu>();
     menu->setObjectName(name);
-    item = menu->addAction(Translated("New"));
+    item = menu->addAction(Translated(caption));
     item->setObjectName(itemName);
-    item->setToolTip(Translated("New"));
+    item->setToolTip(Translated(caption));
     QObject::connect(item, &QAction::triggered, owner, [item] { TZVEconomyModule::miNewClick(item); });
     return menu;
 }
@@ -41,7 +43,9 @@ std::unique_ptr<QMenu> NewMenu(const QString& name, QAction*& item, const QStrin
 TZVEconomyModule::TZVEconomyModule()
     : PMEconomy(NewMenu(QStringLiteral("PMEconomy"), miNew, QStringLiteral("miNew"), this)),
       PMEcGeneral(NewMenu(QStringLiteral("PMEcGeneral"), NewGeneral, QStringLiteral("NewGeneral"), this)),
-      PMNewEcUnit(NewMenu(QStringLiteral("PMNewEcUnit"), NewEcUnit, QStringLiteral("NewEcUnit"), this))
+      PMNewEcUnit(NewMenu(QStringLiteral("PMNewEcUnit"), NewEcUnit, QStringLiteral("NewEcUnit"), this)),
+      PMEcItemType(NewMenu(QStringLiteral("PMEcItemType"), NewEcItemType, QStringLiteral("NewEcItemType"), this,
+                           "New item type"))
 {
 }
 
@@ -114,14 +118,16 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
     Update();
 }
 
-// The catalogue branches of the application join here in their order once they exist: code
-// systems, patient code systems, item types and items, articles, combined articles, article
-// lists, payment items, reports, file exports, agreements (SWEPRIVATE only), application
-// profiles, reimbursement unit prices, fee calculations, summation types.
+// The children of the application in their order; code systems and patient code systems join
+// between the cash registers and the item types once they exist, and after the item types
+// articles, combined articles, article lists, payment items, reports, file exports, agreements
+// (SWEPRIVATE only), application profiles, reimbursement unit prices, fee calculations,
+// summation types.
 void TEcModuleItem::Populate()
 {
     ScopeItems().Add<TEcUnitRootItem>();
     ScopeItems().Add<TEcCashRegisterRootItem>();
+    ScopeItems().Add<TEcItemTypeRootItem>();
 }
 
 void TEcModuleItem::EditProperties()
@@ -132,6 +138,15 @@ void TEcModuleItem::EditProperties()
     Update();
     if (auto* root = dynamic_cast<TZVScopeItem*>(Parent()))
         root->Refresh();
+}
+
+const TEcModuleItem& NearestEcModule(const TScopeItem& node)
+{
+    for (const TScopeItem* above = node.Parent(); above; above = above->Parent()) {
+        if (const auto* module = dynamic_cast<const TEcModuleItem*>(above))
+            return *module;
+    }
+    throw std::logic_error("no economy application above the node");
 }
 
 const TEcModuleItem& EcModuleAbove(const TScopeItem& node, int levels)

@@ -29,9 +29,11 @@ public:
     std::unique_ptr<QMenu> PMEconomy;   // "New"
     std::unique_ptr<QMenu> PMEcGeneral; // "New"
     std::unique_ptr<QMenu> PMNewEcUnit; // "New"
+    std::unique_ptr<QMenu> PMEcItemType; // "New item type"
     QAction* miNew = nullptr;
     QAction* NewGeneral = nullptr;
     QAction* NewEcUnit = nullptr;
+    QAction* NewEcItemType = nullptr;
 
     // New on the tag's node when it is an economy list node; a failure is shown.
     static void miNewClick(const QAction* sender);
@@ -78,6 +80,9 @@ private:
     IXMLEcModuleCommonSettings m_settings;
     QString m_applicationType;
 };
+
+// The nearest application node above the node; std::logic_error when there is none.
+const TEcModuleItem& NearestEcModule(const TScopeItem& node);
 
 // The application node the given number of levels above the node; std::logic_error when there
 // is none there.

@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcRecordCommands.h"
 #include "QorAdminUtils.h"
 #include "ValueChoices.h"
 
@@ -21,7 +22,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 namespace qor {
 
@@ -119,27 +119,9 @@ bool EditAndSaveEcUnit(int& ecUnitId, const QString& ticket, const QString& serv
     dialog.SetCategories(*facade.Call(ticket, EcAdminFacade::GetEcCategories, ecModuleId));
     dialog.SetWords(settings);
     dialog.SetPriceLevels(*facade.Call(ticket, EcAdminFacade::GetEcPriceLevels, ecModuleId));
-    const FacadeDataSet row = isNew ? facade.Call(ticket, EcAdminFacade::GetNewEcUnit)
-                                    : facade.Call(ticket, EcAdminFacade::GetEcUnit, ecUnitId);
-    if (isNew) {
-        row->Append();
-        row->FieldByName(kEcModuleID).SetAsInteger(ecModuleId);
-        row->FieldByName(kActive).SetAsBoolean(true);
-        row->Post();
-    }
-    row->First();
-    if (row->IsEmpty())
-        throw std::runtime_error(QObject::tr("Cash register unit not found!").toStdString());
-    dialog.LoadRow(*row);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    row->Edit();
-    dialog.StoreRow(*row);
-    row->Post();
-    const int saved = CoEcAdmin::CreateRemote(serverName).Call(ticket, EcAdminFacade::SaveEcUnit, FacadeDelta(*row));
-    if (isNew)
-        ecUnitId = saved;
-    return true;
+    return EditAndSaveRecord(dialog, facade, ticket,
+                             {EcAdminFacade::GetNewEcUnit, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit}, ecUnitId,
+                             isNew, ecModuleId, QObject::tr("Cash register unit not found!"));
 }
 
 } // namespace

@@ -439,6 +439,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1202, "A sick-leave worklist is only of the caller's own unit and user"},
     // The console's view of the current sessions.
     {1340, "The client program is not known"},
+    {1385, "The item type has items or is an application's main or status item type and can not be deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -19,6 +19,7 @@ inline constexpr int kEcUnitInUseCode = 1381;
 inline constexpr int kOtherModuleCode = 1382;
 inline constexpr int kEcRecordNotFoundCode = 1383;
 inline constexpr int kNumberSeriesCode = 1384;
+inline constexpr int kEcItemTypeInUseCode = 1385;
 
 // The number series a cash register numbers its receipts, invoices and invoice bases from.
 inline constexpr int kFirstNumberSeries = 1;
@@ -119,6 +120,13 @@ inline constexpr FacadeOp<FacadeDataSet(int ecUnitId)> GetEcUnitQorUnits{kCoClas
 inline constexpr FacadeOp<void(int ecUnitId, int unitId)> AddEcUnitQorUnit{kCoClass, "AddEcUnitQorUnit", Write};
 inline constexpr FacadeOp<void(int ecUnitId, int unitId)> RemoveEcUnitQorUnit{kCoClass, "RemoveEcUnitQorUnit", Write};
 
+// One item type: ecitemtypeid, EcModuleID, Name, type, SortOrder, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecItemTypeId)> GetEcItemType{kCoClass, "GetEcItemType", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewEcItemType{kCoClass, "GetNewEcItemType", Read};
+// The id of the saved row; 1385 for deleting a type that has items or is a module's main or status
+// item type.
+inline constexpr FacadeOp<int(FacadeDelta itemTypes)> SaveEcItemType{kCoClass, "SaveEcItemType", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcItemTypes,      GetEcModules,           GetEcModule,           GetNewEcModule,
     SaveEcModule,        GetCashRegisters,       GetCashRegister,       GetNewCashRegister,
@@ -127,6 +135,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetCashRegisterEcUnits, AddEcUnitToCashRegister, RemoveEcUnitFromCashRegister,
     GetCashRegisterUsers, AddCashRegisterUser,   RemoveCashRegisterUser,
     GetEcUnitOwners,     AddEcUnitOwner,         RemoveEcUnitOwner,     GetEcUnitQorUnits,
-    AddEcUnitQorUnit,    RemoveEcUnitQorUnit};
+    AddEcUnitQorUnit,    RemoveEcUnitQorUnit,    GetEcItemType,         GetNewEcItemType,
+    SaveEcItemType};
 
 } // namespace qor::EcAdminFacade

@@ -2,6 +2,7 @@
 #include "ComputerModule.h"
 #include "EditCashRegister.h"
 #include "EditEcModule.h"
+#include "EditEcItemType.h"
 #include "EditEcUnit.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -177,6 +179,71 @@ TEST_F(EconomyDialogsTest, TheUnitDialogShowsItsFields)
     });
     int unitId = m_unit;
     EXPECT_FALSE(EditUnit(unitId, false));
+}
+
+TEST_F(EconomyDialogsTest, AnItemTypeStoredAsNormalHasNoTypeAndCancelKeepsIt)
+{
+    const int extras = AddItemType(QStringLiteral("Extras"), 2, true);
+    const QString typeOf = QStringLiteral("SELECT type FROM ec_item_types WHERE ec_item_type_id = :id");
+    test::OnNextModal<TZVEditItemType>([](TZVEditItemType& dialog) {
+        EXPECT_EQ(dialog.ComboBoxType->count(), 3);
+        EXPECT_EQ(dialog.ComboBoxType->currentText(), "Submenu multi select");
+        dialog.ComboBoxType->setCurrentIndex(1);
+        dialog.reject();
+    });
+    int typeId = extras;
+    EXPECT_FALSE(EditEcItemType(typeId, m_ticket, m_server, false, m_module, false));
+    EXPECT_EQ(Scalar(typeOf, extras).toInt(), 2);
+
+    test::OnNextModal<TZVEditItemType>([](TZVEditItemType& dialog) {
+        dialog.ComboBoxType->setCurrentIndex(0);
+        EXPECT_EQ(dialog.ComboBoxType->currentText(), "Normal");
+        dialog.DBEditItemType->clear();
+        dialog.cxDBSpinEditOrder->setValue(7);
+        dialog.accept();
+    });
+    EXPECT_TRUE(EditEcItemType(typeId, m_ticket, m_server, false, m_module, false));
+    EXPECT_TRUE(Scalar(typeOf, extras).isNull());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT name FROM ec_item_types WHERE ec_item_type_id = :id"), extras).toString(), "")
+        << "an empty name is accepted";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT sort_order FROM ec_item_types WHERE ec_item_type_id = :id"), extras).toInt(), 7);
+}
+
+TEST_F(EconomyDialogsTest, ANewItemTypeIsSavedActiveInTheApplication)
+{
+    test::OnNextModal<TZVEditItemType>([](TZVEditItemType& dialog) {
+        EXPECT_EQ(dialog.ComboBoxType->currentText(), "Normal");
+        dialog.DBEditItemType->setText(QStringLiteral("Material"));
+        dialog.accept();
+    });
+    int typeId = 0;
+    ASSERT_TRUE(EditEcItemType(typeId, m_ticket, m_server, true, m_module, false));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ec_module_id FROM ec_item_types WHERE ec_item_type_id = :id"), typeId).toInt(),
+              m_module);
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT active FROM ec_item_types WHERE ec_item_type_id = :id"), typeId).toBool());
+    EXPECT_TRUE(Scalar(QStringLiteral("SELECT type FROM ec_item_types WHERE ec_item_type_id = :id"), typeId).isNull());
+}
+
+TEST_F(EconomyDialogsTest, AnItemTypeTheServerNoLongerHasOpensNoDialog)
+{
+    m_dialogs.AnswerMessage(mrOk);
+    int typeId = 9999;
+    EXPECT_FALSE(EditEcItemType(typeId, m_ticket, m_server, false, m_module, false));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().at(0).text, "Item type not found!");
+}
+
+// The item type dialog of a sub item type, saved as economy-item-type-dialog.png.
+TEST_F(EconomyDialogsTest, TheItemTypeDialogShowsItsFields)
+{
+    int typeId = AddItemType(QStringLiteral("Extras"), 1, true);
+    test::OnNextModal<TZVEditItemType>([](TZVEditItemType& dialog) {
+        const QImage picture = dialog.grab().toImage();
+        EXPECT_TRUE(picture.save(QDir::current().filePath("economy-item-type-dialog.png"), "PNG"));
+        EXPECT_EQ(dialog.DBEditItemType->text(), "Extras");
+        dialog.reject();
+    });
+    EXPECT_FALSE(EditEcItemType(typeId, m_ticket, m_server, false, m_module, true));
 }
 
 TEST_F(EconomyDialogsTest, ANewApplicationStoresEverySettingWithItsDefault)

@@ -4,10 +4,13 @@
 #include "CashRegisterUsers.h"
 #include "ComputerModule.h"
 #include "ComputerRootModule.h"
+#include "EcAdminCoClass.h"
 #include "EcUnitLinkNodes.h"
 #include "EditCashRegister.h"
 #include "EditEcModule.h"
+#include "EditEcItemType.h"
 #include "EditEcUnit.h"
+#include "ItemTypeNodes.h"
 #include "ModalDialogs.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
@@ -16,6 +19,7 @@
 #include "ZVAddItems.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -66,11 +70,11 @@ protected:
         return Child<TEcUnitByCashRegRootItem>(Child(Registers(), QStringLiteral("Kassa 1")), kUnitCaption);
     }
 
-    void TriggerNew(TZVScopeItem& node)
+    void TriggerNew(TZVScopeItem& node, const QString& caption = QStringLiteral("New"))
     {
         ASSERT_NE(node.ContextMenu, nullptr);
         ASSERT_EQ(node.ContextMenu->actions().size(), 1);
-        EXPECT_EQ(node.ContextMenu->actions().at(0)->text(), "New");
+        EXPECT_EQ(node.ContextMenu->actions().at(0)->text(), caption);
         SetMenuTag(*node.ContextMenu, {&node, {}});
         node.ContextMenu->actions().at(0)->trigger();
     }
@@ -78,6 +82,34 @@ protected:
     QVariant Stored(const QString& sql, const QString& name)
     {
         return SqlQuery(m_world.Db(), sql).Bind(QStringLiteral("name"), name).ExecScalar();
+    }
+
+    TEcItemTypeRootItem& ItemTypes() { return Child<TEcItemTypeRootItem>(Module(), QStringLiteral("Itemtypes and items")); }
+    int AddItemType(const QString& name, const QVariant& type, bool active)
+    {
+        return SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type, active) SELECT "
+                                                     "ec_module_id, :name, :type, :active FROM ec_modules WHERE name = "
+                                                     "'Ekonomi Norrby' RETURNING ec_item_type_id"))
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("type"), type)
+            .Bind(QStringLiteral("active"), active)
+            .ExecScalar()
+            .toInt();
+    }
+    // The demo application as a SWEPRIVATE one whose main item type is the one given.
+    void MakeSwePrivateWithMainType(int ecItemTypeId)
+    {
+        SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_modules SET ec_item_type_id = :type, settings = REPLACE(settings, "
+                                              "'STANDARD', 'SWEPRIVATE') WHERE name = 'Ekonomi Norrby'"))
+            .Bind(QStringLiteral("type"), ecItemTypeId)
+            .Exec();
+    }
+    static QStringList ColumnCaptions(const TScopeItem& node)
+    {
+        QStringList captions;
+        for (const TResultColumn& column : node.Columns)
+            captions.append(column.Caption);
+        return captions;
     }
 
     const QString kUnitCaption = QStringLiteral("Mottagning (Cash register unit)");
@@ -89,7 +121,7 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
 {
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby"}));
     EXPECT_EQ(Module().ApplicationType(), "STANDARD");
-    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister"}));
+    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Itemtypes and items"}));
     EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
@@ -115,7 +147,7 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård"}));
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
-    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister"}));
+    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Itemtypes and items"}));
 
     test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
         EXPECT_EQ(dialog.EditName->text(), "Tandvård");
@@ -169,6 +201,106 @@ TEST_F(EconomyTreeTest, AUnitInUseIsInactivatedAndStaysWithItsCashRegister)
     Units().Refresh();
     EXPECT_TRUE(ChildTexts(Units()).isEmpty());
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
+}
+
+TEST_F(EconomyTreeTest, ItemTypesAreListedByActivityAndType)
+{
+    AddItemType(QStringLiteral("Extras"), 1, true);
+    AddItemType(QStringLiteral("Choices"), 2, true);
+    AddItemType(QStringLiteral("Old plain"), QVariant(), false);
+    AddItemType(QStringLiteral("Old extras"), 1, false);
+    AddItemType(QStringLiteral("Zero"), 0, true);
+    EXPECT_TRUE(ItemTypes().HasChildren());
+    EXPECT_EQ(ChildTexts(ItemTypes()), QStringList({"Inactive item types", "Sub item types", "Besök", "Zero"}));
+    EXPECT_EQ(ChildTexts(Child(ItemTypes(), QStringLiteral("Sub item types"))), QStringList({"Extras", "Choices"}));
+    EXPECT_EQ(ChildTexts(Child(ItemTypes(), QStringLiteral("Inactive item types"))),
+              QStringList({"Old plain", "Old extras"}));
+    EXPECT_EQ(Child(ItemTypes(), QStringLiteral("Inactive item types")).ContextMenu, nullptr);
+    TZVScopeItem& besok = Child(ItemTypes(), QStringLiteral("Besök"));
+    EXPECT_EQ(ColumnCaptions(besok), QStringList({"Order", "ID", "Item", "Fee", "Reimbursement"}));
+    EXPECT_EQ(besok.ImageIndex(), kImageEcRow);
+    EXPECT_FALSE(besok.HasChildren());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, TheMainItemTypeOfASwePrivateApplicationIsMarkedInTheTopListOnly)
+{
+    const QString besok = QStringLiteral("Besök");
+    const int besokId = Stored(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE name = :name"), besok).toInt();
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_modules SET ec_item_type_id = :type WHERE name = 'Ekonomi Norrby'"))
+        .Bind(QStringLiteral("type"), besokId)
+        .Exec();
+    EXPECT_EQ(ColumnCaptions(Child(ItemTypes(), besok)).size(), 5) << "a STANDARD application marks nothing";
+
+    MakeSwePrivateWithMainType(besokId);
+    Root().Refresh();
+    TZVScopeItem& main = Child(ItemTypes(), QStringLiteral("Besök (Main)"));
+    EXPECT_EQ(ColumnCaptions(main), QStringList({"Order", "ID", "Item", "Fee", "Reimbursement", "Ext code", "Level",
+                                                 "Ack", "Filter code"}));
+
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_item_types SET active = FALSE WHERE ec_item_type_id = :id"))
+        .Bind(QStringLiteral("id"), besokId)
+        .Exec();
+    ItemTypes().Refresh();
+    TZVScopeItem& inactive = Child(Child(ItemTypes(), QStringLiteral("Inactive item types")), besok);
+    EXPECT_EQ(ColumnCaptions(inactive).size(), 5) << "only the top list marks the main item type";
+}
+
+TEST_F(EconomyTreeTest, ANewSubItemTypeIsSavedAsASubmenuAndEditedFromItsNode)
+{
+    TZVScopeItem& sub = Child(ItemTypes(), QStringLiteral("Sub item types"));
+    test::OnNextModal<TZVEditItemType>([](TZVEditItemType& dialog) {
+        EXPECT_EQ(dialog.ComboBoxType->count(), 2) << "no Normal below another item type list";
+        EXPECT_EQ(dialog.ComboBoxType->currentText(), "Submenu single choice");
+        EXPECT_TRUE(dialog.cxDBCheckBoxActive->isChecked());
+        dialog.DBEditItemType->setText(QStringLiteral("Extras"));
+        dialog.ComboBoxType->setCurrentIndex(1);
+        dialog.accept();
+    });
+    TriggerNew(sub, QStringLiteral("New item type"));
+    EXPECT_EQ(ChildTexts(sub), QStringList({"Extras"}));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT type FROM ec_item_types WHERE name = :name"), "Extras").toInt(), 2);
+
+    test::OnNextModal<TZVEditItemType>([](TZVEditItemType& dialog) {
+        EXPECT_EQ(dialog.ComboBoxType->currentText(), "Submenu multi select");
+        dialog.DBEditItemType->setText(QStringLiteral("More extras"));
+        dialog.accept();
+    });
+    Child(sub, QStringLiteral("Extras")).OnScopeProperties();
+    EXPECT_EQ(ChildTexts(sub), QStringList({"More extras"})) << "the list is read again";
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+TEST_F(EconomyTreeTest, AnItemTypeInUseIsInactivatedAndThenReportedInUse)
+{
+    TZVScopeItem& besok = Child(ItemTypes(), QStringLiteral("Besök"));
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(besok.OnScopeDelete());
+    EXPECT_TRUE(Stored(QStringLiteral("SELECT active FROM ec_item_types WHERE name = :name"), "Besök").toBool());
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    EXPECT_TRUE(besok.OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 3u);
+    EXPECT_EQ(m_dialogs.Calls().at(1).text, "Do you want to delete Besök ?");
+    EXPECT_EQ(m_dialogs.Calls().at(2).text, "Besök is in use. Do you want to inactivate instead ?");
+    EXPECT_FALSE(Stored(QStringLiteral("SELECT active FROM ec_item_types WHERE name = :name"), "Besök").toBool());
+
+    ItemTypes().Refresh();
+    EXPECT_EQ(ChildTexts(ItemTypes()), QStringList({"Inactive item types", "Sub item types"}));
+    TZVScopeItem& inactive = Child(Child(ItemTypes(), QStringLiteral("Inactive item types")), QStringLiteral("Besök"));
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(inactive.OnScopeDelete());
+    ASSERT_EQ(m_dialogs.Calls().size(), 5u);
+    EXPECT_EQ(m_dialogs.Calls().at(4).text, "Besök is in use and can not be deleted.");
+}
+
+TEST_F(EconomyTreeTest, AnUnusedItemTypeIsDeleted)
+{
+    AddItemType(QStringLiteral("Spare"), QVariant(), true);
+    m_dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(Child(ItemTypes(), QStringLiteral("Spare")).OnScopeDelete());
+    EXPECT_FALSE(Stored(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE name = :name"), "Spare").isValid());
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u);
 }
 
 TEST_F(EconomyTreeTest, AUnitIsUnlinkedFromACashRegisterAndLinkedAgainFromThePicker)

@@ -15,12 +15,15 @@ class Dispatcher;
 // their article list, price and sort order, the profiles and reimbursement unit prices they
 // choose from, and the links of units to cash registers, users and care units.
 Migration EconomyAdminMigration();
+// The sort order of item types.
+Migration EconomyItemTypeMigration();
 void RegisterEconomyAdminOperations(Dispatcher& dispatcher);
 
 namespace EconomyAdmin {
 extern const EditableTable kEcModules;
 extern const EditableTable kCashRegisters;
 extern const EditableTable kEcUnits;
+extern const EditableTable kEcItemTypes;
 
 // The rows of the table that the condition keeps ("WHERE ..."), for a system administrator.
 FacadeDataSet TableRows(CallContext& context, const EditableTable& table, const QString& where, int id = 0);
@@ -30,6 +33,7 @@ int SavedId(const DataSet& delta, const QString& keyField, const QList<qint64>& 
 int SaveEcModule(CallContext& context, DataSet& modules);
 int SaveCashRegister(CallContext& context, DataSet& registers);
 int SaveEcUnit(CallContext& context, DataSet& units);
+int SaveEcItemType(CallContext& context, DataSet& itemTypes);
 
 void RegisterLinkOperations(Dispatcher& dispatcher);
 } // namespace EconomyAdmin

@@ -270,6 +270,15 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     dispatcher.Register(EcAdminFacade::SaveEcUnit, [](CallContext& context, const FacadeDataSet& rows) {
         return EconomyAdmin::SaveEcUnit(context, *rows);
     });
+    dispatcher.Register(GetEcItemType, [](CallContext& context, int ecItemTypeId) {
+        return TableRows(context, kEcItemTypes, QStringLiteral("WHERE ec_item_type_id = :id"), ecItemTypeId);
+    });
+    dispatcher.Register(GetNewEcItemType, [](CallContext& context) {
+        return TableRows(context, kEcItemTypes, QStringLiteral("WHERE 1 = 0"));
+    });
+    dispatcher.Register(EcAdminFacade::SaveEcItemType, [](CallContext& context, const FacadeDataSet& rows) {
+        return EconomyAdmin::SaveEcItemType(context, *rows);
+    });
     RegisterLinkOperations(dispatcher);
 }
 

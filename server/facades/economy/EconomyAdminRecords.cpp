@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetValue.h"
+#include "EconomyStore.h"
 #include "Dispatcher.h"
 #include "EcAdminFacade.h"
 #include "FacadeError.h"
@@ -62,6 +63,19 @@ const EditableTable kEcUnits = {
         {QStringLiteral("ec_category_id"), IntegerField(kEcCategoryID)},
         {QStringLiteral("ec_price_level_id"), IntegerField(kEcPriceLevelID)},
         {QStringLiteral("ext_filter_value"), TextField(kExtFilterValue, EcAdminFacade::kExtFilterValueSize), QString()},
+    },
+    QStringLiteral("ec_module_id")};
+
+// An item type keeps its module; a plain one's type is null.
+const EditableTable kEcItemTypes = {
+    QStringLiteral("ec_item_types"),
+    {
+        {QStringLiteral("ec_item_type_id"), IntegerField(kEcItemTypeID)},
+        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+        {QStringLiteral("name"), TextField(kName, 100), QString()},
+        {QStringLiteral("type"), IntegerField(kType)},
+        {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
+        {QStringLiteral("active"), BooleanField(kActive), true},
     },
     QStringLiteral("ec_module_id")};
 
@@ -187,6 +201,26 @@ int EconomyAdmin::SaveEcUnit(CallContext& context, DataSet& units)
         Delete(context, QStringLiteral("DELETE FROM ec_unit_units WHERE ec_unit_id = :id"), unitId);
     }
     return SavedId(units, kEcUnitID, ApplyEditedRows(context.Db(), kEcUnits, units));
+}
+
+int EconomyAdmin::SaveEcItemType(CallContext& context, DataSet& itemTypes)
+{
+    RequireSystemAdmin(context);
+    for (const qint64 typeId : DeletedKeysOf(itemTypes, kEcItemTypeID)) {
+        if (Exists(context, QStringLiteral("SELECT 1 FROM ec_items WHERE ec_item_type_id = :id"), typeId)
+            || Exists(context, QStringLiteral("SELECT 1 FROM ec_modules WHERE ec_item_type_id = :id OR "
+                                              "status_ec_item_type_id = :id"),
+                      typeId))
+            throw FacadeError(EcAdminFacade::kEcItemTypeInUseCode);
+    }
+    return SavedId(itemTypes, kEcItemTypeID, ApplyEditedRows(context.Db(), kEcItemTypes, itemTypes));
+}
+
+Migration EconomyItemTypeMigration()
+{
+    return {QString(kEconomySchemaArea), 7, QStringLiteral("sort order of item types"),
+            {kEcItemTypes.AddColumnStatement(QStringLiteral("sort_order"))},
+            {}};
 }
 
 } // namespace qor

@@ -152,7 +152,8 @@ QList<Migration> EconomyMigrations()
              {}},
             EconomyArticleMigration(),
             EconomyAdminMigration(),
-            Refunds::Migration()};
+            Refunds::Migration(),
+            EconomyItemTypeMigration()};
 }
 
 } // namespace qor

@@ -211,6 +211,53 @@ TEST_P(EconomyAdminTest, AnEcUnitKeepsItsChoicesAndIsDeletedOnlyWhenNoCashRegist
     EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitOwners, lab)->RecordCount(), 0);
 }
 
+TEST_P(EconomyAdminTest, AnItemTypeIsSavedAndDeletedOnlyWhenNothingUsesIt)
+{
+    const FacadeDataSet row = FacadeProxy::Call(Admin(), GetNewEcItemType);
+    EXPECT_EQ(row->RecordCount(), 0);
+    row->Append();
+    row->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
+    row->FieldByName(kName).SetAsString(QStringLiteral("Extras"));
+    row->FieldByName(kType).SetAsInteger(2);
+    row->FieldByName(kSortOrder).SetAsInteger(4);
+    row->Post();
+    const int extras = FacadeProxy::Call(Admin(), SaveEcItemType, FacadeDelta(*row));
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcItemType, extras);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName(kType).AsInteger(), 2);
+    EXPECT_EQ(stored->FieldByName(kSortOrder).AsInteger(), 4);
+    EXPECT_TRUE(stored->FieldByName(kActive).AsBoolean()) << "a new item type is active";
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcItemType, 9999)->RecordCount(), 0);
+
+    const int visit = AddItem(m_clinic, QStringLiteral("Visit"));
+    const int visitType = SqlQuery(Db(), QStringLiteral("SELECT ec_item_type_id FROM ec_items WHERE ec_item_id = :id"))
+                              .Bind(QStringLiteral("id"), visit)
+                              .ExecScalar()
+                              .toInt();
+    const int mainType = AddItemType(m_clinic, QStringLiteral("Main"));
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET status_ec_item_type_id = :type WHERE ec_module_id = :module"))
+        .Bind(QStringLiteral("type"), mainType)
+        .Bind(QStringLiteral("module"), m_clinic)
+        .Exec();
+    for (const int usedType : {visitType, mainType}) {
+        const FacadeDataSet used = FacadeProxy::Call(Admin(), GetEcItemType, usedType);
+        used->Delete();
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcItemType, FacadeDelta(*used)); }),
+                  kEcItemTypeInUseCode);
+        EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcItemType, usedType)->RecordCount(), 1);
+    }
+
+    stored->Edit();
+    stored->FieldByName(kType).Clear();
+    stored->Post();
+    FacadeProxy::Call(Admin(), SaveEcItemType, FacadeDelta(*stored));
+    const FacadeDataSet plain = FacadeProxy::Call(Admin(), GetEcItemType, extras);
+    EXPECT_TRUE(plain->FieldByName(kType).IsNull()) << "a plain item type has no type";
+    plain->Delete();
+    EXPECT_EQ(FacadeProxy::Call(Admin(), SaveEcItemType, FacadeDelta(*plain)), extras);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcItemType, extras)->RecordCount(), 0);
+}
+
 TEST_P(EconomyAdminTest, LinksNeedTheirRecordsAndAUnitOfTheCashRegistersModule)
 {
     const int dentalUnit = AddEcUnit(AddEcModule(QStringLiteral("Dental")), QStringLiteral("Chair"));
@@ -237,6 +284,14 @@ TEST_P(EconomyAdminTest, OnlyASystemAdministratorAdministersTheEconomy)
         [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcUnits, m_clinic); },
         [&](const FacadeSession& session) { FacadeProxy::Call(session, AddCashRegisterUser, m_desk1, m_boUserId); },
         [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcModuleProfiles, m_clinic); },
+        [](const FacadeSession& session) { FacadeProxy::Call(session, GetNewEcItemType); },
+        [&](const FacadeSession& session) {
+            const FacadeDataSet row = FacadeProxy::Call(Admin(), GetNewEcItemType);
+            row->Append();
+            row->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
+            row->Post();
+            FacadeProxy::Call(session, SaveEcItemType, FacadeDelta(*row));
+        },
         [&](const FacadeSession& session) {
             const FacadeDataSet row = FacadeProxy::Call(Admin(), GetCashRegister, m_desk1);
             row->First();
