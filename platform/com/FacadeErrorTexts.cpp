@@ -405,6 +405,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Latvian sick-leave certificates.
     {1200, "The sick-leave chain extended is not one of this casebook"},
     {1201, "The sick-leave chain already holds three certificates"},
+    // Latvian outpatient talons.
+    {1240, "A talon is saved as exactly one talon row"},
+    {1241, "The talon does not exist"},
+    {1242, "A talon keeps its patient, casebook and unit"},
+    {1243, "The talon's patient does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
