@@ -9,6 +9,8 @@
 #include "TalonCodes.h"
 #include "TalonLvFacade.h"
 #include "TalonSettings.h"
+#include "Talon_Edit.h"
+#include "ZVModuleFrame.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
@@ -40,6 +42,8 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
     SetCaption(tr("Talon"));
+    Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcEdit);
 }
 
 FacadeSession TZVTalonData::Session() const
@@ -134,6 +138,14 @@ TZVNavigatorItem* TZVTalonData::AddNavigatorItems(TZVCustomTreeNavigator* naviga
 TModuleImage TZVTalonData::GetModuleImage(const QString&) const
 {
     return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+TZVTalonData& TalonModuleOf(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVTalonData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The frame belongs to no talon module"));
+    return *module;
 }
 
 bool RegisterTalonModule()

@@ -6,6 +6,8 @@
 
 namespace qor {
 
+class TZVModuleFrame;
+
 // The talon module: outpatient talons of a patient over the "TalonLv" facade. It offers the new
 // talon and talon overview actions, opens the talon editor by module command and keeps the
 // patient's open-talon count for its button in the casebook's module strip.
@@ -63,6 +65,9 @@ private:
 // id and start date (vsEdit, "Continue"); both carry "ContactType" and "Emergency" ("-1"/"0").
 QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId,
                                bool emergency);
+
+// The talon module of the frame; qor::Exception for a frame of another module.
+TZVTalonData& TalonModuleOf(const TZVModuleFrame& frame);
 
 // Adds the module's class to the process's registry and creates the talon code tables, once;
 // true when the class was added.

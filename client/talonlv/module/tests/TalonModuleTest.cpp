@@ -1,15 +1,7 @@
-#include "AdminTermFacadeOperations.h"
-#include "CasebookPartySession.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
-#include "ManualClock.h"
-#include "OpenModuleCommand.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "ParamList.h"
-#include "ScriptedDialogs.h"
-#include "TalonLvServer.h"
-#include "Talon_Data.h"
-#include "ZVBusDispatcher.h"
+#include "TalonCasebookTest.h"
 
 #include <QAction>
 
@@ -18,41 +10,8 @@
 namespace qor {
 namespace {
 
-// Anna in Märta's "Primary care" casebook at Norrby with the talon module on the party.
-class TalonModuleTest : public test::TalonLvWorld {
+class TalonModuleTest : public test::TalonCasebookTest {
 protected:
-    QList<Migration> Migrations() const override { return TalonLvWorld::Migrations() + FrameSetMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        TalonLvWorld::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-        RegisterAdminTermFacade(dispatcher);
-    }
-
-    void SetUp() override
-    {
-        TalonLvWorld::SetUp();
-        if (IsSkipped())
-            return;
-        m_casebook.Start({QString::fromLatin1(kEmbeddedServerName), m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
-        m_module = std::make_unique<TZVTalonData>(nullptr, m_bus);
-        m_module->SetParty(&m_casebook.party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-    }
-
-    void TearDown() override
-    {
-        m_module.reset();
-        m_casebook.End();
-        TalonLvWorld::TearDown();
-    }
-
-    void AddOpenTalons(int count)
-    {
-        for (int day = 1; day <= count; ++day)
-            AddMartaTalon(QDate(2026, 3, day));
-    }
-
     // The command's parameter of that name.
     static QString Param(const QString& commandText, const QString& name)
     {
@@ -60,13 +19,6 @@ protected:
         command.Parse(commandText);
         return command.ParamCommand().ParamList().GetParam(name);
     }
-
-    test::ManualClock m_clock{QDateTime(QDate(2026, 3, 5), QTime(9, 0))};
-    test::CasebookPartySession m_casebook;
-    TZVBusDispatcher m_bus;
-    std::unique_ptr<TZVTalonData> m_module;
-    QStringList m_executed;
-    test::ScriptedDialogs m_dialogs;
 };
 
 TEST_P(TalonModuleTest, NewTalonOpensTheEditorAtOnceUnlessThePatientHasSeveralOpenTalons)
