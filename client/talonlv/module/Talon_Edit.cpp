@@ -42,6 +42,8 @@ using namespace TalonLvFacade;
 using namespace TalonLvFacade::Fields;
 
 constexpr int kSaveButtonTag = 7;
+constexpr int kCounterWidth = 80;
+constexpr int kPatientGroupsHeight = 90;
 // The date an empty end date edit holds.
 const QDate kNoDate(1900, 1, 1);
 
@@ -83,6 +85,8 @@ QSpinBox* NewCounter(QWidget* owner, const QString& name)
 {
     auto* counter = Named(new QSpinBox(owner), name);
     counter->setRange(0, 999);
+    counter->setSpecialValueText(QStringLiteral("0"));
+    counter->setMaximumWidth(kCounterWidth);
     return counter;
 }
 
@@ -206,6 +210,7 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
     m_patientGroups = Named(new QTreeWidget(page), QStringLiteral("cxTreeList1"));
     m_patientGroups->setHeaderHidden(true);
     m_patientGroups->setRootIsDecorated(false);
+    m_patientGroups->setMaximumHeight(kPatientGroupsHeight);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Episode start date:"), m_dateStart);
