@@ -12,6 +12,7 @@
 #include "PartyToolBars.h"
 #include "TalonCodes.h"
 #include "TalonSettings.h"
+#include "TalonSelectManipulationForm.h"
 #include "Talon_Data.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -184,6 +185,8 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
         NewList(manipulationGroup, QStringLiteral("cxTLMani"), {tr("Count"), tr("Code"), tr("Name")});
     connect(m_manipulations, &QTreeWidget::itemChanged, this, [this] { SomethingChanged(); });
     auto* manipulationBar = new QToolBar(manipulationGroup);
+    auto* addManipulations = AddTextToolButton(*manipulationBar, QStringLiteral("ButtonAddManiList"), tr("Add"));
+    connect(addManipulations, &QToolButton::clicked, this, &TfrmTalonEdit::PickManipulations);
     auto* removeManipulation = AddTextToolButton(*manipulationBar, QStringLiteral("ButtonDelMani"), tr("Remove"));
     connect(removeManipulation, &QToolButton::clicked, this, [this] {
         delete m_manipulations->currentItem();
@@ -408,6 +411,27 @@ void TfrmTalonEdit::AddManipulation(const QString& code, const QString& name)
     }
     auto* item = new QTreeWidgetItem(m_manipulations, {QStringLiteral("1"), code, name});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
+}
+
+QString TfrmTalonEdit::DefaultSpecialityCode() const
+{
+    QStringList codes;
+    TalonSpecialities->AddValuesTo(codes);
+    return codes.value(m_specCode).trimmed();
+}
+
+void TfrmTalonEdit::PickManipulations()
+{
+    QStringList diagnosisCodes;
+    for (int row = 0; row < m_diagnoses->topLevelItemCount(); ++row)
+        diagnosisCodes << m_diagnoses->topLevelItem(row)->text(colCode);
+    TFormSelectManipulations picker(this);
+    picker.Prepare(DefaultSpecialityCode(), diagnosisCodes.join(QStringLiteral(", ")));
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    for (const TFormSelectManipulations::Choice& choice : picker.Checked())
+        AddManipulation(choice.code, choice.name);
+    SomethingChanged();
 }
 
 void TfrmTalonEdit::UpdateInsuranceEnabled()

@@ -75,6 +75,10 @@ private:
     void LoadTalon();
     void ApplyNewTalonDefaults();
     void CountContact(int contactType, bool emergency);
+    // The manipulations checked in the picker added to the list.
+    void PickManipulations();
+    // The speciality code at the user's default speciality index.
+    QString DefaultSpecialityCode() const;
     void UpdateInsuranceEnabled();
     void UpdateToolBar();
     void SomethingChanged();

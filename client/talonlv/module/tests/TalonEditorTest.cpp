@@ -4,14 +4,18 @@
 #include "ModuleFrameTesting.h"
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
+#include "ModalDialogs.h"
+#include "TalonSelectManipulationForm.h"
 #include "Talon_Edit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -168,6 +172,46 @@ TEST_P(TalonEditorTest, ARefusedSaveWarnsShowsItsTabAndKeepsTheInput)
         EXPECT_EQ(StoredTalons(), 0);
         delete editor;
     }
+}
+
+TEST_P(TalonEditorTest, ThePickerFiltersByLeadingDigitsAndAPickedManipulationAgainCountsTwice)
+{
+    EnsureTalonManipulations();
+    TalonManipulations->AssignFrom({QStringLiteral("Apskate=01016"), QStringLiteral("Vizîte=03070"),
+                                    QStringLiteral("Konsultâcija=03085")});
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    QStringList shownCodes;
+    QString countText;
+    QString typed;
+    const auto pickAll03 = [&](TFormSelectManipulations& picker) {
+        QTest::keyClicks(&picker.Filter(), QStringLiteral("a0x3"));
+        typed = picker.Filter().text();
+        shownCodes.clear();
+        for (int at = 0; at < picker.List().topLevelItemCount(); ++at) {
+            QTreeWidgetItem* item = picker.List().topLevelItem(at);
+            if (item->isHidden())
+                continue;
+            shownCodes << item->text(0);
+            item->setCheckState(0, Qt::Checked);
+        }
+        countText = picker.CountLabel().text();
+        picker.accept();
+    };
+    test::OnNextModal<TFormSelectManipulations>(pickAll03);
+    Child<QToolButton>(*editor, "ButtonAddManiList").click();
+    EXPECT_EQ(typed, QStringLiteral("03"));
+    EXPECT_EQ(shownCodes, (QStringList{"03070", "03085"}));
+    EXPECT_EQ(countText, QStringLiteral("Selectable manipulations: 2"));
+
+    test::OnNextModal<TFormSelectManipulations>(pickAll03);
+    Child<QToolButton>(*editor, "ButtonAddManiList").click();
+    QTreeWidget& rows = editor->Manipulations();
+    ASSERT_EQ(rows.topLevelItemCount(), 2);
+    EXPECT_EQ(rows.topLevelItem(0)->text(1), QStringLiteral("03070"));
+    EXPECT_EQ(rows.topLevelItem(0)->text(0), QStringLiteral("2"));
+    EXPECT_EQ(rows.topLevelItem(1)->text(2), QStringLiteral("Konsultâcija"));
+    EXPECT_TRUE(editor->IsModified());
 }
 
 TEST_P(TalonEditorTest, AScreenshotShowsTheGeneralPage)
