@@ -53,6 +53,10 @@ enum ManipulationColumn { colCount, colManipulationCode, colManipulationName };
 
 const char* const kTabTag = "tag";
 
+// The visit counters of the contact types 0, 1 and 2.
+const std::array<const QString*, 3> kTotalFields{&kVisitAll, &kVisitPatientAll, &kVisitDoctorAll};
+const std::array<const QString*, 3> kEmergencyFields{&kVisitPrimary, &kVisitPatientPrimary, &kVisitDoctorPrimary};
+
 // The user gave no number to start the series at.
 struct NumberRefused {};
 
@@ -368,11 +372,9 @@ void TfrmTalonEdit::LoadTalon()
     }
     for (groups->First(); !groups->Eof(); groups->Next())
         new QTreeWidgetItem(m_patientGroups, {TalonPatientGroups->FindName(groups->FieldByName(kCode).AsString())});
-    const std::array<const QString*, 3> totals{&kVisitAll, &kVisitPatientAll, &kVisitDoctorAll};
-    const std::array<const QString*, 3> emergencies{&kVisitPrimary, &kVisitPatientPrimary, &kVisitDoctorPrimary};
     for (int type = 0; type < 3; ++type) {
-        m_totals[type]->setValue(row->FieldByName(*totals[type]).AsInteger());
-        m_emergencies[type]->setValue(row->FieldByName(*emergencies[type]).AsInteger());
+        m_totals[type]->setValue(row->FieldByName(*kTotalFields[type]).AsInteger());
+        m_emergencies[type]->setValue(row->FieldByName(*kEmergencyFields[type]).AsInteger());
     }
     m_referral[std::clamp(row->FieldByName(kForwardType).AsString().toInt(), 0, 3)]->setChecked(true);
     m_editSenderCode->setText(row->FieldByName(kSubstituteCode).AsString());
@@ -541,11 +543,9 @@ void TfrmTalonEdit::WriteTalon()
     set(kUnitType, Code(TalonUnitTypes, *m_comboUnitType));
     set(kAssistanceType, Code(TalonAssistanceTypes, *m_comboAssistance));
     set(kEpisodeType, Code(TalonEpisodeTypes, *m_comboEpisode));
-    const std::array<const QString*, 3> totals{&kVisitAll, &kVisitPatientAll, &kVisitDoctorAll};
-    const std::array<const QString*, 3> emergencies{&kVisitPrimary, &kVisitPatientPrimary, &kVisitDoctorPrimary};
     for (int type = 0; type < 3; ++type) {
-        set(*totals[type], m_totals[type]->value());
-        set(*emergencies[type], m_emergencies[type]->value());
+        set(*kTotalFields[type], m_totals[type]->value());
+        set(*kEmergencyFields[type], m_emergencies[type]->value());
     }
     const int forward = ForwardType();
     set(kForwardType, QString::number(forward));

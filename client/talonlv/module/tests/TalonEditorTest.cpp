@@ -78,6 +78,32 @@ TEST_P(TalonEditorTest, ANewTalonCountsTheCommandsContactWithoutMarkingTheFrameM
     EXPECT_TRUE(editor->IsModified());
 }
 
+TEST_P(TalonEditorTest, ContinuingATalonOnAnotherDayLoadsItAndCountsTheContact)
+{
+    const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
+    const struct {
+        QString startDate;
+        int total;
+    } cases[] = {{QStringLiteral("2026-03-01"), 2}, {m_casebook.party.GetDataDate().date().toString(Qt::ISODate), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startDate.toStdString());
+        TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
+            *m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit, -1,
+            {{QStringLiteral("TALONGUID"), talonId}, {QStringLiteral("Continue"), QStringLiteral("Continue")},
+             {QStringLiteral("StartDate"), c.startDate}, {QStringLiteral("ContactType"), QStringLiteral("0")},
+             {QStringLiteral("Emergency"), QStringLiteral("0")}});
+        ASSERT_NE(editor, nullptr);
+        editor->InitializeFrame();
+        EXPECT_EQ(Child<QSpinBox>(*editor, "cxSpinContactType0").value(), c.total);
+        ASSERT_EQ(editor->Diagnoses().topLevelItemCount(), 1);
+        EXPECT_EQ(editor->Diagnoses().topLevelItem(0)->text(2), QStringLiteral("J06.9"));
+        EXPECT_EQ(editor->Diagnoses().topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(Child<QComboBox>(*editor, "ComboPayer").currentText(), QStringLiteral("Valsts"));
+        EXPECT_FALSE(editor->IsModified());
+        delete editor;
+    }
+}
+
 TEST_P(TalonEditorTest, OnlyTheInsurerPayerEnablesTheInsurerChoice)
 {
     TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
