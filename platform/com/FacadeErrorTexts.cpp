@@ -440,6 +440,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The console's view of the current sessions.
     {1340, "The client program is not known"},
     {1385, "The item type has items or is an application's main or status item type and can not be deleted"},
+    // Latvian outpatient talons.
+    {1240, "A talon is saved as exactly one talon row"},
+    {1241, "The talon does not exist"},
+    {1242, "A talon keeps its patient, casebook and unit"},
+    {1243, "The talon's patient does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

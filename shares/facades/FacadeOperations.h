@@ -83,6 +83,7 @@
 #include "EDkClientFacade.h"
 #include "AccidentFacade.h"
 #include "SickLeaveLvFacade.h"
+#include "TalonLvFacade.h"
 #include "CPSFacade.h"
 #include "ContactFacade.h"
 #include "AttentionFacade.h"
@@ -190,6 +191,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(CasePlanFacade::kOperations);
     add(AccidentFacade::kOperations);
     add(SickLeaveLvFacade::kOperations);
+    add(TalonLvFacade::kOperations);
     add(MeasurementFacade::kOperations);
     add(CPSFacade::kOperations);
     add(ContactFacade::kOperations);

@@ -160,6 +160,8 @@
 #include "AccidentDemoData.h"
 #include "AccidentRows.h"
 #include "SickLeaveLvDemoData.h"
+#include "TalonLvDemoData.h"
+#include "TalonsLv.h"
 #include "SickLeavesLv.h"
 #include "AttentionDemoData.h"
 #include "AttentionFacadeOperations.h"
@@ -416,6 +418,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
         {.migrations = SickLeaveLvMigrations, .registerFacades = RegisterSickLeaveLvFacade,
          .addDemoData = AddSickLeaveLvDemoData},
+        {.migrations = TalonLvMigrations, .registerFacades = RegisterTalonLvFacade, .addDemoData = AddTalonLvDemoData},
         {.migrations = MeasurementMigrations, .registerFacades = RegisterMeasurementFacade,
          .addDemoData = AddMeasurementDemoData},
         // The documents' reads of the diagnoses and measurements.

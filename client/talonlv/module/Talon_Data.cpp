@@ -1,0 +1,160 @@
+#include "Talon_Data.h"
+
+#include "DialogService.h"
+#include "Error.h"
+#include "FacadeProxy.h"
+#include "ImageModules.h"
+#include "ModuleClassRegistration.h"
+#include "OpenModuleCommand.h"
+#include "TalonCodes.h"
+#include "TalonLvFacade.h"
+#include "TalonSettings.h"
+#include "Talon_Edit.h"
+#include "ZVModuleFrame.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+
+#include <QAction>
+
+namespace qor {
+
+namespace {
+
+QString BooleanText(bool value)
+{
+    return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+} // namespace
+
+TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_new(AddModuleAction(QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex, [this] { NewTalonExecute(); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewTalon"), tr("Talon"), kImageIndex,
+                             [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+{
+    m_new->setToolTip(tr("New talon"));
+    m_new->setProperty("Category", QStringLiteral("catNew"));
+    m_view->setToolTip(tr("Talon overview"));
+    m_view->setProperty("Category", QStringLiteral("catOverView"));
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
+    SetCaption(tr("Talon"));
+    Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcNew);
+    Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcEdit);
+}
+
+FacadeSession TZVTalonData::Session() const
+{
+    IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The talon module's party has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId,
+                               bool emergency)
+{
+    const QList<std::pair<QString, QString>> common{{QStringLiteral("ContactType"), QString::number(contactType)},
+                                                    {QStringLiteral("Emergency"), BooleanText(emergency)}};
+    if (kind == TZVTalonData::kContinueTalonKind)
+        return ModuleCommandText(TZVTalonData::kModuleID, TModuleCommand::mcEdit, TViewState::vsEdit, -1,
+                                 QList<std::pair<QString, QString>>{{QStringLiteral("TALONGUID"), talonId},
+                                                                    {QStringLiteral("Continue"), QStringLiteral("Continue")},
+                                                                    {QStringLiteral("StartDate"), startDate}} +
+                                     common);
+    return ModuleCommandText(TZVTalonData::kModuleID, TModuleCommand::mcNew, TViewState::vsNew, -1, common);
+}
+
+void TZVTalonData::OpenTalonEditor(int kind, int contactType, const QString& startDate, const QString& talonId,
+                                   bool emergency)
+{
+    ExecuteCommand(this, TalonEditorCommandText(kind, contactType, startDate, talonId, emergency));
+}
+
+bool TZVTalonData::RefreshOpenTalonCount()
+{
+    m_openTalonCount =
+        FacadeProxy::Call(Session(), TalonLvFacade::GetOpenTalonCount, Party()->Patient().ID(), Session().unitId);
+    return m_openTalonCount > 0;
+}
+
+void TZVTalonData::ReadDefaultContactType(int userDataId, int unitId)
+{
+    const std::unique_ptr<TRegItem> item = GetTalonSettingsItem(SessionFrameData(), userDataId, unitId);
+    if (item)
+        m_defaultContactType = TZVTalonSettings(item.get()).ContactType();
+}
+
+void TZVTalonData::NewTalonExecute()
+{
+    if (m_openTalonCount > 1) {
+        const ModalResult answer = Dialogs().ShowMessage(
+            {.caption = QString(),
+             .text = tr("Patient already has %1 open talons. Do you want to continue?").arg(m_openTalonCount),
+             .type = MsgDlgType::mtWarning,
+             .buttons = mbYes | mbNo,
+             .defaultButton = mbNo});
+        if (answer != mrYes)
+            return;
+    }
+    OpenTalonEditor(kNewTalonKind, m_defaultContactType, QString(), QString(), false);
+}
+
+void TZVTalonData::DoModuleNotify(int value)
+{
+    TZVdaModuleOf::DoModuleNotify(value);
+    if (value != kTalonSavedNotify)
+        return;
+    RefreshOpenTalonCount();
+    m_moduleButton.Update();
+}
+
+void TZVTalonData::AttachModuleList(TZVImageViewList* list)
+{
+    TZVdaModuleOf::AttachModuleList(list);
+    if (!list || !Party() || Party()->GetContainerType() != ContainerType::ctCasebook)
+        return;
+    RefreshOpenTalonCount();
+    m_moduleButton.Attach(*list, *m_view);
+}
+
+TZVNavigatorItem* TZVTalonData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    switch (context) {
+    case ContainerType::ctUser:
+        return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_view, -1, nullptr);
+    case ContainerType::ctCasebook:
+    case ContainerType::ctPatientAdm:
+        return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_view, -1,
+                                        nullptr);
+    default:
+        return nullptr;
+    }
+}
+
+TModuleImage TZVTalonData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+TZVTalonData& TalonModuleOf(const TZVModuleFrame& frame)
+{
+    auto* module = qobject_cast<TZVTalonData*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The frame belongs to no talon module"));
+    return *module;
+}
+
+bool RegisterTalonModule()
+{
+    static const bool tablesCreated = [] {
+        CreateTalonCodeTables();
+        return true;
+    }();
+    return tablesCreated && RegisterModuleClass<TZVTalonData>();
+}
+
+} // namespace qor

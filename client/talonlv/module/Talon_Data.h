@@ -1,0 +1,76 @@
+#pragma once
+
+#include "FacadeSession.h"
+#include "ModuleIndicator.h"
+#include "ZVdaModule.h"
+
+namespace qor {
+
+class TZVModuleFrame;
+
+// The talon module: outpatient talons of a patient over the "TalonLv" facade. It offers the new
+// talon and talon overview actions, opens the talon editor by module command and keeps the
+// patient's open-talon count for its button in the casebook's module strip.
+class TZVTalonData : public TZVdaModuleOf<TZVTalonData> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miTalon;
+    static constexpr qor::ModuleContexts kModuleContexts =
+        kContextMiniPanels | kContextSettings | kContextMyWork | kContextCasebook | kContextPatientAttributes;
+    static constexpr int kImageIndex = 51;
+    // Module notifications: the patient's talon attributes, the talon settings, a talon saved.
+    static constexpr int kPatientInfoSavedNotify = 21;
+    static constexpr int kSettingsSavedNotify = 22;
+    static constexpr int kTalonSavedNotify = 23;
+    // OpenTalonEditor's kinds: the modal results of New and Continue.
+    static constexpr int kNewTalonKind = 1;
+    static constexpr int kContinueTalonKind = 6;
+
+    explicit TZVTalonData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
+
+    QAction* NewAction() const { return m_new; }
+    QAction* ViewAction() const { return m_view; }
+    int OpenTalonCount() const { return m_openTalonCount; }
+    int DefaultContactType() const { return m_defaultContactType; }
+
+    // The party's session; qor::Exception without one.
+    FacadeSession Session() const;
+
+    // Runs the new-talon command (kNewTalonKind) or the command that continues the talon
+    // (kContinueTalonKind), with the contact type and the emergency flag.
+    void OpenTalonEditor(int kind, int contactType, const QString& startDate, const QString& talonId, bool emergency);
+    // Fetches the patient's open talons at the session's unit; whether there are any.
+    bool RefreshOpenTalonCount();
+    // DefaultContactType from the "ContactType" setting of that user.
+    void ReadDefaultContactType(int userDataId, int unitId);
+
+    // TZVdaModule
+    void DoModuleNotify(int value) override;
+    void AttachModuleList(TZVImageViewList* list) override;
+    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    TModuleImage GetModuleImage(const QString& commandName) const override;
+
+private:
+    void NewTalonExecute();
+
+    QAction* m_new;
+    QAction* m_view;
+    int m_openTalonCount = 0;
+    int m_defaultContactType = 0;
+    TModuleIndicator m_moduleButton{kModuleID, [this] { return m_openTalonCount > 0; }};
+};
+
+// The text of the talon module's command: a new talon (vsNew), or continuing the talon with that
+// id and start date (vsEdit, "Continue"); both carry "ContactType" and "Emergency" ("-1"/"0").
+QString TalonEditorCommandText(int kind, int contactType, const QString& startDate, const QString& talonId,
+                               bool emergency);
+
+// The talon module of the frame; qor::Exception for a frame of another module.
+TZVTalonData& TalonModuleOf(const TZVModuleFrame& frame);
+
+// Adds the module's class to the process's registry and creates the talon code tables, once;
+// true when the class was added.
+bool RegisterTalonModule();
+
+} // namespace qor

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "NameValue.h"
+#include "TalonLvFacade.h"
+#include "ZVToolFrame.h"
+
+#include <QDate>
+
+#include <array>
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace qor {
+
+// The talon editor: a new talon (vsNew) or the current version of one (vsEdit, "TALONGUID"),
+// with its codes, contacts, referral, comment, diagnoses and manipulations. A new talon, or one
+// continued on another day than its start ("Continue", "StartDate"), counts one contact of the
+// command's "ContactType" ("Emergency" also as emergency). Save validates, stores through the
+// "TalonLv" facade, announces the row and notification 23 and closes; a refused save keeps the
+// input.
+class TfrmTalonEdit : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kGeneralTab = 0;
+    static constexpr int kAdditionalTab = 1;
+
+    explicit TfrmTalonEdit(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
+    ~TfrmTalonEdit() override;
+
+    QTabWidget& Pages() const { return *m_pages; }
+    QToolButton& SaveButton() const { return *m_btnSave; }
+    QTreeWidget& Diagnoses() const { return *m_diagnoses; }
+    QTreeWidget& Manipulations() const { return *m_manipulations; }
+
+    // Appends a diagnosis row and makes it the focused one.
+    void AddDiagnosis(const QString& code, const QString& name, bool main, bool complication);
+    // Adds one to the count of the manipulation, appending it when it is not listed.
+    void AddManipulation(const QString& code, const QString& name);
+    // The first failing check's warning shown, its tab chosen and control focused; false then.
+    bool ValidateTalon();
+
+    // TZVFrame
+    void InitializeFrame() override;
+    void LoadUserSettings(TRegItem& item) override;
+    // False when the validation fails or the number dialog is left; facade failures raise.
+    bool Save() override;
+    bool MarkModified() override;
+    void ClearModified() override;
+    void DoWorkForChanged(const TZVParty* party) override;
+
+private:
+    struct Check {
+        bool passed;
+        QString message;
+        QWidget* focus;
+        int tab;
+    };
+
+    void BuildControls();
+    QWidget* BuildGeneralPage();
+    QWidget* BuildAdditionalPage();
+    QComboBox* AddCombo(const QString& name, const QString& hint, int tab, const INameValuePtr& table);
+    void InitFromCommand();
+    void NewTalon();
+    void LoadTalon();
+    void ApplyNewTalonDefaults();
+    void CountContact(int contactType, bool emergency);
+    // The manipulations checked in the picker added to the list.
+    void PickManipulations();
+    // The speciality code at the user's default speciality index.
+    QString DefaultSpecialityCode() const;
+    void UpdateInsuranceEnabled();
+    void UpdateToolBar();
+    void SomethingChanged();
+    void SaveClicked();
+    Check FirstFailingCheck() const;
+    void WriteTalon();
+    void StoreTalon();
+    int ForwardType() const;
+    int EpisodeDays() const;
+    std::optional<QDate> EndDate() const;
+
+    QToolButton* m_btnAvbryt;
+    QToolButton* m_btnSave;
+    QTabWidget* m_pages;
+    QDateEdit* m_dateStart;
+    QDateEdit* m_dateEnd;
+    QComboBox* m_comboAssistance;
+    QComboBox* m_comboEpisode;
+    QComboBox* m_comboPayer;
+    QComboBox* m_comboInsurance;
+    QComboBox* m_comboTerritory;
+    QComboBox* m_comboSpeciality;
+    QComboBox* m_comboUnitType;
+    QComboBox* m_comboSenderSpeciality;
+    QLineEdit* m_editSenderCode;
+    QLineEdit* m_editSenderUnit;
+    std::array<QRadioButton*, 4> m_referral{};
+    std::array<QSpinBox*, 3> m_totals{};
+    std::array<QSpinBox*, 3> m_emergencies{};
+    QTreeWidget* m_diagnoses;
+    QTreeWidget* m_manipulations;
+    QTreeWidget* m_patientGroups;
+    QPlainTextEdit* m_memoComment;
+    QWidget* m_buttonNewDiagnose;
+
+    QString m_talonId;
+    QString m_serie = QStringLiteral("01");
+    int m_careType = 0;
+    int m_careReason = 0;
+    int m_specCode = kDefaultSpecialityIndex;
+    int m_unitType = 0;
+    TalonLvFacade::Talon m_talon;
+
+    static constexpr int kDefaultSpecialityIndex = 15;
+};
+
+} // namespace qor

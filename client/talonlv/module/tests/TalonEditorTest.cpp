@@ -1,0 +1,258 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "ModuleFrameTesting.h"
+#include "SqlQuery.h"
+#include "TalonCasebookTest.h"
+#include "ModalDialogs.h"
+#include "TalonSelectManipulationForm.h"
+#include "Talon_Edit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace TalonLvFacade::Fields;
+
+class TalonEditorTest : public test::TalonCasebookTest {
+protected:
+    TfrmTalonEdit* OpenNewEditor(const QString& contactType, const QString& emergency)
+    {
+        TfrmTalonEdit* editor =
+            test::OpenModuleFrame<TfrmTalonEdit>(*m_module, m_owner, TModuleCommand::mcNew, TViewState::vsNew, -1,
+                                                 {{QStringLiteral("ContactType"), contactType},
+                                                  {QStringLiteral("Emergency"), emergency}});
+        if (editor)
+            editor->InitializeFrame();
+        return editor;
+    }
+
+    template <typename Control>
+    static Control& Child(const TfrmTalonEdit& editor, const char* name)
+    {
+        auto* control = editor.findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            throw Exception(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
+        return *control;
+    }
+
+    // Every mandatory choice made, one main diagnosis.
+    static void FillMandatory(TfrmTalonEdit& editor)
+    {
+        for (const char* name : {"ComboPayer", "ComboTerritory", "ComboUnitType", "ComboEpisode", "ComboKPV_KODS"})
+            Child<QComboBox>(editor, name).setCurrentIndex(1);
+        editor.AddDiagnosis(QStringLiteral("J06.9"), QStringLiteral("Acute upper respiratory infection"), true, false);
+    }
+
+    int StoredTalons() { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM talons")).ExecScalar().toInt(); }
+
+    QWidget m_owner;
+};
+
+TEST_P(TalonEditorTest, ANewTalonCountsTheCommandsContactWithoutMarkingTheFrameModified)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("1"), QStringLiteral("-1"));
+    ASSERT_NE(editor, nullptr);
+    const int totals[] = {Child<QSpinBox>(*editor, "cxSpinContactType0").value(),
+                          Child<QSpinBox>(*editor, "cxSpinContactType1").value(),
+                          Child<QSpinBox>(*editor, "cxSpinContactType2").value()};
+    EXPECT_EQ(totals[0], 0);
+    EXPECT_EQ(totals[1], 1);
+    EXPECT_EQ(totals[2], 0);
+    EXPECT_EQ(Child<QSpinBox>(*editor, "cxSpinEmergency1").value(), 1);
+    EXPECT_EQ(Child<QSpinBox>(*editor, "cxSpinEmergency0").value(), 0);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(Child<QComboBox>(*editor, "ComboSpecialityCode").currentText(), QStringLiteral("A157 - Bernu nefrologs"));
+    Child<QComboBox>(*editor, "ComboPayer").setCurrentIndex(1);
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, ContinuingATalonOnAnotherDayLoadsItAndCountsTheContact)
+{
+    const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
+    const struct {
+        QString startDate;
+        int total;
+    } cases[] = {{QStringLiteral("2026-03-01"), 2}, {m_casebook.party.GetDataDate().date().toString(Qt::ISODate), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startDate.toStdString());
+        TfrmTalonEdit* editor = test::OpenModuleFrame<TfrmTalonEdit>(
+            *m_module, m_owner, TModuleCommand::mcEdit, TViewState::vsEdit, -1,
+            {{QStringLiteral("TALONGUID"), talonId}, {QStringLiteral("Continue"), QStringLiteral("Continue")},
+             {QStringLiteral("StartDate"), c.startDate}, {QStringLiteral("ContactType"), QStringLiteral("0")},
+             {QStringLiteral("Emergency"), QStringLiteral("0")}});
+        ASSERT_NE(editor, nullptr);
+        editor->InitializeFrame();
+        EXPECT_EQ(Child<QSpinBox>(*editor, "cxSpinContactType0").value(), c.total);
+        ASSERT_EQ(editor->Diagnoses().topLevelItemCount(), 1);
+        EXPECT_EQ(editor->Diagnoses().topLevelItem(0)->text(2), QStringLiteral("J06.9"));
+        EXPECT_EQ(editor->Diagnoses().topLevelItem(0)->checkState(0), Qt::Checked);
+        EXPECT_EQ(Child<QComboBox>(*editor, "ComboPayer").currentText(), QStringLiteral("Valsts"));
+        EXPECT_FALSE(editor->IsModified());
+        delete editor;
+    }
+}
+
+TEST_P(TalonEditorTest, OnlyTheInsurerPayerEnablesTheInsurerChoice)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    auto& payer = Child<QComboBox>(*editor, "ComboPayer");
+    auto& insurer = Child<QComboBox>(*editor, "ComboInsurance");
+    payer.setCurrentIndex(kTalonInsurerPayerIndex);
+    ASSERT_TRUE(insurer.isEnabled());
+    insurer.setCurrentIndex(2);
+    payer.setCurrentIndex(1);
+    EXPECT_FALSE(insurer.isEnabled());
+    EXPECT_EQ(insurer.currentIndex(), 0);
+}
+
+TEST_P(TalonEditorTest, SaveStoresTheCodesAndStartsTheSeriesWithTheNumberGiven)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    FillMandatory(*editor);
+    editor->AddManipulation(QStringLiteral("01016"), QStringLiteral("Apskate"));
+    editor->AddManipulation(QStringLiteral("01016"), QStringLiteral("Apskate"));
+    m_dialogs.AnswerText(QStringLiteral("1001"));
+
+    ASSERT_TRUE(editor->Save());
+
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].caption, QStringLiteral("Serial Number"));
+    const FacadeDataSet listed = FacadeProxy::Call(Anna(), TalonLvFacade::GetPatientTalons, m_norrby, m_marta);
+    ASSERT_EQ(listed->RecordCount(), 1);
+    listed->First();
+    auto [talon, manipulations, groups, diagnoses] =
+        FacadeProxy::Call(Anna(), TalonLvFacade::GetTalon, listed->FieldByName(kTalonID).AsString(), m_norrby);
+    talon->First();
+    EXPECT_EQ(talon->FieldByName(kNumber).AsInteger(), 1001);
+    EXPECT_EQ(talon->FieldByName(kPayerCode).AsString(), QStringLiteral("0"));
+    EXPECT_EQ(talon->FieldByName(kTerritoryCode).AsString(), QStringLiteral("10"));
+    EXPECT_EQ(talon->FieldByName(kSpecialityCode).AsString(), QStringLiteral("A157"));
+    EXPECT_TRUE(talon->FieldByName(kInsurerCode).IsNull());
+    EXPECT_EQ(talon->FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
+    EXPECT_EQ(talon->FieldByName(kVisitAll).AsInteger(), 1);
+    EXPECT_EQ(talon->FieldByName(kOwnedBy).AsInteger(), m_annaDataId);
+    ASSERT_EQ(manipulations->RecordCount(), 1);
+    manipulations->First();
+    EXPECT_EQ(manipulations->FieldByName(kCount).AsInteger(), 2);
+    EXPECT_FALSE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, ARefusedSaveWarnsShowsItsTabAndKeepsTheInput)
+{
+    const struct {
+        const char* what;
+        std::function<void(TfrmTalonEdit&)> change;
+        const char* message;
+        int tab;
+    } cases[] = {
+        {"two main diagnoses",
+         [](TfrmTalonEdit& editor) { editor.AddDiagnosis(QStringLiteral("R05"), QStringLiteral("Cough"), true, false); },
+         "Only one Main Diagnois allowed", TfrmTalonEdit::kGeneralTab},
+        {"no main diagnosis",
+         [](TfrmTalonEdit& editor) { editor.Diagnoses().topLevelItem(0)->setCheckState(0, Qt::Unchecked); },
+         "Main Diagnois is missing", TfrmTalonEdit::kGeneralTab},
+        {"no territory", [](TfrmTalonEdit& editor) { Child<QComboBox>(editor, "ComboTerritory").setCurrentIndex(0); },
+         "Mandatory field Territory code is missing", TfrmTalonEdit::kAdditionalTab},
+        {"a short referral code",
+         [](TfrmTalonEdit& editor) {
+             Child<QRadioButton>(editor, "RadioReferr2").setChecked(true);
+             Child<QLineEdit>(editor, "EditCodeSender").setText(QStringLiteral("1234567890"));
+         },
+         "Senders person code not valid. Must be 11 characters.", TfrmTalonEdit::kAdditionalTab},
+        {"more contacts than days",
+         [](TfrmTalonEdit& editor) { Child<QSpinBox>(editor, "cxSpinContactType2").setValue(1); },
+         "Too many contacts. Only one per day allowed", TfrmTalonEdit::kGeneralTab},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+        ASSERT_NE(editor, nullptr);
+        FillMandatory(*editor);
+        c.change(*editor);
+        const int diagnoses = editor->Diagnoses().topLevelItemCount();
+        m_dialogs.AnswerMessage(mrOk);
+        const size_t asked = m_dialogs.Calls().size();
+
+        EXPECT_FALSE(editor->Save());
+
+        ASSERT_EQ(m_dialogs.Calls().size(), asked + 1);
+        EXPECT_EQ(m_dialogs.Calls().back().text, QString::fromLatin1(c.message));
+        EXPECT_EQ(m_dialogs.Calls().back().type, MsgDlgType::mtWarning);
+        EXPECT_EQ(editor->Pages().currentIndex(), c.tab);
+        EXPECT_EQ(editor->Diagnoses().topLevelItemCount(), diagnoses);
+        EXPECT_TRUE(editor->IsModified());
+        EXPECT_EQ(StoredTalons(), 0);
+        delete editor;
+    }
+}
+
+TEST_P(TalonEditorTest, ThePickerFiltersByLeadingDigitsAndAPickedManipulationAgainCountsTwice)
+{
+    EnsureTalonManipulations();
+    TalonManipulations->AssignFrom({QStringLiteral("Apskate=01016"), QStringLiteral("Vizîte=03070"),
+                                    QStringLiteral("Konsultâcija=03085")});
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    QStringList shownCodes;
+    QString countText;
+    QString typed;
+    const auto pickAll03 = [&](TFormSelectManipulations& picker) {
+        QTest::keyClicks(&picker.Filter(), QStringLiteral("a0x3"));
+        typed = picker.Filter().text();
+        shownCodes.clear();
+        for (int at = 0; at < picker.List().topLevelItemCount(); ++at) {
+            QTreeWidgetItem* item = picker.List().topLevelItem(at);
+            if (item->isHidden())
+                continue;
+            shownCodes << item->text(0);
+            item->setCheckState(0, Qt::Checked);
+        }
+        countText = picker.CountLabel().text();
+        picker.accept();
+    };
+    test::OnNextModal<TFormSelectManipulations>(pickAll03);
+    Child<QToolButton>(*editor, "ButtonAddManiList").click();
+    EXPECT_EQ(typed, QStringLiteral("03"));
+    EXPECT_EQ(shownCodes, (QStringList{"03070", "03085"}));
+    EXPECT_EQ(countText, QStringLiteral("Selectable manipulations: 2"));
+
+    test::OnNextModal<TFormSelectManipulations>(pickAll03);
+    Child<QToolButton>(*editor, "ButtonAddManiList").click();
+    QTreeWidget& rows = editor->Manipulations();
+    ASSERT_EQ(rows.topLevelItemCount(), 2);
+    EXPECT_EQ(rows.topLevelItem(0)->text(1), QStringLiteral("03070"));
+    EXPECT_EQ(rows.topLevelItem(0)->text(0), QStringLiteral("2"));
+    EXPECT_EQ(rows.topLevelItem(1)->text(2), QStringLiteral("Konsultâcija"));
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, AScreenshotShowsTheGeneralPage)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("-1"));
+    ASSERT_NE(editor, nullptr);
+    FillMandatory(*editor);
+    editor->AddManipulation(QStringLiteral("01016"), QStringLiteral("Profilaktiska apskate"));
+    editor->resize(720, 820);
+    const QImage shot = editor->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(720, 820));
+    EXPECT_TRUE(shot.save(QStringLiteral("talon-editor.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TalonEditorTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

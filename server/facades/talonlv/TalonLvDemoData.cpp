@@ -1,0 +1,65 @@
+#include "TalonLvDemoData.h"
+
+#include "Clock.h"
+#include "DemoDataRows.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+const QString kDemoTalonId = QStringLiteral("{5B0C7E2A-3D41-4F6A-9C1E-7A2B8D90E311}");
+
+void AddRow(Database& database, const QString& statement, const QList<std::pair<QString, QVariant>>& values)
+{
+    SqlQuery query(database, statement);
+    for (const auto& [name, value] : values)
+        query.Bind(name, value);
+    query.Exec();
+}
+
+} // namespace
+
+int AddTalonLvDemoData(Database& database)
+{
+    const DemoCasebook casebook = FindDemoCasebook(database);
+    const QList<int> patients = LivingDemoPatients(database, 0, 1);
+    if (!casebook.IsComplete() || patients.isEmpty())
+        return 0;
+    if (!SqlQuery(database, QStringLiteral("SELECT talon_id FROM talons WHERE talon_id = :id"))
+             .Bind(QStringLiteral("id"), kDemoTalonId)
+             .ExecScalar()
+             .isNull())
+        return 0;
+    const QDateTime start = Now().addDays(-2);
+    AddRow(database,
+           QStringLiteral("INSERT INTO talons (talon_id, patient_id, journal_type_id, unit_id, owned_by, created, "
+                          "created_by, version, deleted, serie, number, start_date, payer_code, territory_code, "
+                          "speciality_code, unit_type, assistance_type, episode_type, visit_all, visit_primary, "
+                          "visit_patient_all, visit_patient_primary, visit_doctor_all, visit_doctor_primary, "
+                          "forward_type, comment, diagnose_code, diagnose, complication) VALUES (:id, :patient, "
+                          ":type, :unit, :owner, :created, :owner, 1, FALSE, '01', 1, :start, '0', '12', 'P02', '0', "
+                          "'2', '1', 2, 1, 0, 0, 0, 0, '0', :comment, 'J06.9', :diagnose, FALSE)"),
+           {{QStringLiteral("id"), kDemoTalonId},
+            {QStringLiteral("patient"), patients.first()},
+            {QStringLiteral("type"), casebook.journalTypeId},
+            {QStringLiteral("unit"), casebook.unitId},
+            {QStringLiteral("owner"), casebook.userDataId},
+            {QStringLiteral("created"), start},
+            {QStringLiteral("start"), start},
+            {QStringLiteral("comment"), QStringLiteral("Follow-up in a week.")},
+            {QStringLiteral("diagnose"), QStringLiteral("Acute upper respiratory infection")}});
+    AddRow(database,
+           QStringLiteral("INSERT INTO talon_manipulations (talon_id, position, code, count) "
+                          "VALUES (:id, 1, '01016', 1)"),
+           {{QStringLiteral("id"), kDemoTalonId}});
+    AddRow(database,
+           QStringLiteral("INSERT INTO talon_patient_groups (talon_id, position, code) VALUES (:id, 1, '11')"),
+           {{QStringLiteral("id"), kDemoTalonId}});
+    AddRow(database,
+           QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) VALUES (:owner, '01', 2)"),
+           {{QStringLiteral("owner"), casebook.userDataId}});
+    return 1;
+}
+
+} // namespace qor

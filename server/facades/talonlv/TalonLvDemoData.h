@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qor {
+
+class Database;
+
+// An open talon of the first living demo patient in anna's "Primary care" casebook at Norrby, with
+// a manipulation and a patient group, and anna's series "01" going on from it; nothing is added
+// twice. Returns the number of talons added.
+int AddTalonLvDemoData(Database& database);
+
+} // namespace qor

@@ -1,0 +1,393 @@
+#include "TalonsLv.h"
+
+#include "CallContext.h"
+#include "Clock.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "SqlQuery.h"
+#include "TalonLvFacade.h"
+
+#include <QUuid>
+
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+using namespace TalonLvFacade;
+using namespace TalonLvFacade::Fields;
+
+// The talon's columns that the client writes, with their field names.
+struct TalonColumn {
+    const char* column;
+    const QString& field;
+};
+
+const TalonColumn kWrittenColumns[] = {
+    {"serie", kSerie},
+    {"start_date", kStartDate},
+    {"end_date", kEndDate},
+    {"payer_code", kPayerCode},
+    {"insurer_code", kInsurerCode},
+    {"territory_code", kTerritoryCode},
+    {"speciality_code", kSpecialityCode},
+    {"unit_type", kUnitType},
+    {"assistance_type", kAssistanceType},
+    {"episode_type", kEpisodeType},
+    {"visit_all", kVisitAll},
+    {"visit_primary", kVisitPrimary},
+    {"visit_patient_all", kVisitPatientAll},
+    {"visit_patient_primary", kVisitPatientPrimary},
+    {"visit_doctor_all", kVisitDoctorAll},
+    {"visit_doctor_primary", kVisitDoctorPrimary},
+    {"forward_type", kForwardType},
+    {"substitute_code", kSubstituteCode},
+    {"substitute_speciality_code", kSubstituteSpecialityCode},
+    {"substitute_unit_code", kSubstituteUnitCode},
+    {"comment", kComment},
+    {"diagnose_code", kDiagnoseCode},
+    {"diagnose", kDiagnose},
+    {"complication", kComplication},
+};
+
+QString TalonSelect()
+{
+    QString select = QStringLiteral("SELECT talon_id AS TalonID, patient_id AS PatientId, journal_type_id AS "
+                                    "JournalTypeId, unit_id AS UnitId, owned_by AS OwnedBy, created AS Created, "
+                                    "created_by AS CreatedBy, version AS Version, deleted AS Deleted, status AS Status, "
+                                    "number AS Number");
+    for (const TalonColumn& column : kWrittenColumns)
+        select += QStringLiteral(", %1 AS %2").arg(QLatin1StringView(column.column), column.field);
+    return select + QStringLiteral(" FROM talons WHERE talon_id = :id");
+}
+
+struct StoredTalon {
+    int patientId = 0;
+    int journalTypeId = 0;
+    int unitId = 0;
+    int ownedBy = 0;
+};
+
+std::optional<StoredTalon> FindTalon(Database& database, const QString& talonId)
+{
+    SqlQuery query(database, QStringLiteral("SELECT patient_id, journal_type_id, unit_id, owned_by FROM talons "
+                                            "WHERE talon_id = :id"));
+    query.Bind(QStringLiteral("id"), talonId).Exec();
+    if (!query.Next())
+        return std::nullopt;
+    return StoredTalon{query.Value(0).toInt(), query.Value(1).toInt(), query.Value(2).toInt(), query.Value(3).toInt()};
+}
+
+void RequireTalonAccess(const CallContext& context, const StoredTalon& talon, JournalAccess need)
+{
+    RequireUnitMember(context, talon.unitId);
+    RequireJournalTypeAccess(context, talon.journalTypeId, need);
+}
+
+FacadeDataSet EmptyOf(const QList<FieldDef>& fields)
+{
+    auto rows = std::make_unique<DataSet>();
+    for (const FieldDef& def : fields)
+        rows->AddFieldDef(def);
+    return rows;
+}
+
+Talon EmptyTalon(CallContext&)
+{
+    return {EmptyOf(TalonFields()), EmptyOf(ManipulationFields()), EmptyOf(PatientGroupFields()),
+            EmptyOf(DiagnosisFields())};
+}
+
+FacadeDataSet TalonRows(Database& database, const QString& select, const QString& talonId,
+                        const QList<FieldDef>& fields)
+{
+    SqlQuery query(database, select + QStringLiteral(" WHERE talon_id = :id ORDER BY position"));
+    query.Bind(QStringLiteral("id"), talonId);
+    return ExecToDataSet(query, fields);
+}
+
+Talon ReadTalon(CallContext& context, const QString& talonId, int /*unitId: the talon's own unit decides*/)
+{
+    const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
+    if (!stored)
+        return EmptyTalon(context);
+    RequireTalonAccess(context, *stored, JournalAccess::Read);
+    SqlQuery talon(context.Db(), TalonSelect());
+    talon.Bind(QStringLiteral("id"), talonId);
+    return {ExecToDataSet(talon, TalonFields()),
+            TalonRows(context.Db(), QStringLiteral("SELECT code AS Code, count AS Count FROM talon_manipulations"),
+                      talonId, ManipulationFields()),
+            TalonRows(context.Db(), QStringLiteral("SELECT code AS Code FROM talon_patient_groups"), talonId,
+                      PatientGroupFields()),
+            TalonRows(context.Db(),
+                      QStringLiteral("SELECT code AS Code, name AS Name, complication AS Complication "
+                                     "FROM talon_diagnoses"),
+                      talonId, DiagnosisFields())};
+}
+
+FacadeDataSet ReadPatientTalons(CallContext& context, int unitId, int patientId)
+{
+    RequireUnitMember(context, unitId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT talon_id AS TalonID, created AS Created, version AS Version, "
+                                  "talons.journal_type_id AS JournalTypeID, owned_by AS Ownedby, start_date AS "
+                                  "StartDate, end_date AS EndDate, diagnose_code AS DiagnoseCode, comment AS Comment, "
+                                  "status AS Status FROM talons JOIN journal_type_access access "
+                                  "ON access.journal_type_id = talons.journal_type_id AND access.unit_id = :caller "
+                                  "WHERE talons.unit_id = :unit AND patient_id = :patient AND deleted = FALSE "
+                                  "AND access.access_level >= 1 ORDER BY created DESC, talon_id DESC"));
+    query.Bind(QStringLiteral("caller"), context.CurrentSession().unitId)
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, PatientTalonFields());
+}
+
+int CountOpenTalons(CallContext& context, int patientId, int unitId)
+{
+    RequireUnitMember(context, unitId);
+    return SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM talons WHERE patient_id = :patient AND "
+                                                 "unit_id = :unit AND end_date IS NULL AND deleted = FALSE"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("unit"), unitId)
+        .ExecScalar()
+        .toInt();
+}
+
+// One row of a delta, its values by field name.
+class RowChange {
+public:
+    RowChange(const DataSet& delta, const DeltaRow& row) : m_delta(delta), m_row(row) {}
+
+    QVariant Value(const QString& field) const { return m_row.values.value(Index(field)); }
+    QVariant Original(const QString& field) const { return m_row.originals.value(Index(field)); }
+    RowStatus Status() const { return m_row.status; }
+
+private:
+    int Index(const QString& field) const { return m_delta.FieldByName(field).Index(); }
+
+    const DataSet& m_delta;
+    const DeltaRow& m_row;
+};
+
+// The next number of the owner's series; startNumber above 0 starts the series there.
+int TakeNumber(Database& database, int ownedBy, const QString& serie, int startNumber)
+{
+    SqlQuery next(database, QStringLiteral("SELECT next_number FROM talon_numbers WHERE owned_by = :owner AND "
+                                           "serie = :serie"));
+    const QVariant stored = next.Bind(QStringLiteral("owner"), ownedBy).Bind(QStringLiteral("serie"), serie).ExecScalar();
+    if (stored.isNull() && startNumber <= 0)
+        throw FacadeError(kNumberNotStatedCode);
+    const int number = startNumber > 0 ? startNumber : stored.toInt();
+    const QString write = stored.isNull()
+                              ? QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) "
+                                               "VALUES (:owner, :serie, :next)")
+                              : QStringLiteral("UPDATE talon_numbers SET next_number = :next WHERE owned_by = :owner "
+                                               "AND serie = :serie");
+    SqlQuery(database, write)
+        .Bind(QStringLiteral("owner"), ownedBy)
+        .Bind(QStringLiteral("serie"), serie)
+        .Bind(QStringLiteral("next"), number + 1)
+        .Exec();
+    return number;
+}
+
+SqlQuery& BindWritten(SqlQuery& query, const RowChange& change)
+{
+    for (const TalonColumn& column : kWrittenColumns)
+        query.Bind(QLatin1StringView(column.column), change.Value(column.field));
+    return query;
+}
+
+QString WrittenColumnList(const QString& pattern)
+{
+    QStringList parts;
+    for (const TalonColumn& column : kWrittenColumns)
+        parts << pattern.arg(QLatin1StringView(column.column));
+    return parts.join(QStringLiteral(", "));
+}
+
+void RequireMainDiagnosis(const RowChange& change)
+{
+    if (change.Value(kDiagnoseCode).toString().trimmed().isEmpty())
+        throw FacadeError(kDiagnoseRequiredCode);
+}
+
+QString InsertTalon(CallContext& context, const RowChange& change, int startNumber)
+{
+    const StoredTalon place{change.Value(kPatientId).toInt(), change.Value(kJournalTypeId).toInt(),
+                            change.Value(kUnitId).toInt(), 0};
+    RequireTalonAccess(context, place, JournalAccess::Write);
+    if (SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
+            .Bind(QStringLiteral("id"), place.patientId)
+            .ExecScalar()
+            .isNull())
+        throw FacadeError(kTalonPatientNotFoundCode);
+    RequireMainDiagnosis(change);
+    const QVariant owner = change.Value(kOwnedBy);
+    const int ownedBy = owner.isNull() ? context.CurrentSession().userDataId : owner.toInt();
+    const QString talonId = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    const int number = TakeNumber(context.Db(), ownedBy, change.Value(kSerie).toString(), startNumber);
+    SqlQuery insert(context.Db(),
+                    QStringLiteral("INSERT INTO talons (talon_id, patient_id, journal_type_id, unit_id, owned_by, "
+                                   "created, created_by, version, deleted, status, number, ") +
+                        WrittenColumnList(QStringLiteral("%1")) +
+                        QStringLiteral(") VALUES (:id, :patient, :type, :unit, :owner, :created, :by, 1, FALSE, NULL, "
+                                       ":number, ") +
+                        WrittenColumnList(QStringLiteral(":%1")) + u')');
+    BindWritten(insert, change)
+        .Bind(QStringLiteral("id"), talonId)
+        .Bind(QStringLiteral("patient"), place.patientId)
+        .Bind(QStringLiteral("type"), place.journalTypeId)
+        .Bind(QStringLiteral("unit"), place.unitId)
+        .Bind(QStringLiteral("owner"), ownedBy)
+        .Bind(QStringLiteral("created"), Now())
+        .Bind(QStringLiteral("by"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("number"), number)
+        .Exec();
+    return talonId;
+}
+
+QString UpdateTalon(CallContext& context, const RowChange& change)
+{
+    const QString talonId = change.Original(kTalonID).toString();
+    const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
+    if (!stored)
+        throw FacadeError(kTalonNotFoundCode);
+    RequireTalonAccess(context, *stored, JournalAccess::Write);
+    if (change.Value(kPatientId).toInt() != stored->patientId ||
+        change.Value(kJournalTypeId).toInt() != stored->journalTypeId || change.Value(kUnitId).toInt() != stored->unitId)
+        throw FacadeError(kTalonKeepsPlaceCode);
+    RequireMainDiagnosis(change);
+    SqlQuery update(context.Db(), QStringLiteral("UPDATE talons SET version = version + 1, ") +
+                                      WrittenColumnList(QStringLiteral("%1 = :%1")) +
+                                      QStringLiteral(" WHERE talon_id = :id"));
+    BindWritten(update, change).Bind(QStringLiteral("id"), talonId).Exec();
+    return talonId;
+}
+
+// The columns of one kind of a talon's rows, with their field names.
+struct RowTable {
+    QString table;
+    QList<std::pair<QString, QString>> columns; // column, field
+};
+
+// Removed and changed rows go by their original code, then new and changed rows are added.
+void StoreRows(Database& database, const QString& talonId, const RowTable& rows, const DataSet& delta)
+{
+    const QList<DeltaRow> changes = delta.DeltaRows();
+    for (const DeltaRow& row : changes) {
+        const RowChange change(delta, row);
+        if (change.Status() == RowStatus::New)
+            continue;
+        SqlQuery(database, QStringLiteral("DELETE FROM %1 WHERE talon_id = :id AND code = :code").arg(rows.table))
+            .Bind(QStringLiteral("id"), talonId)
+            .Bind(QStringLiteral("code"), change.Original(kCode))
+            .Exec();
+    }
+    QStringList columns{QStringLiteral("talon_id"), QStringLiteral("position")};
+    QStringList parameters{QStringLiteral(":id"), QStringLiteral(":position")};
+    for (const auto& [column, field] : rows.columns) {
+        columns << column;
+        parameters << u':' + column;
+    }
+    const QString insertText = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(rows.table, columns.join(QStringLiteral(", ")), parameters.join(QStringLiteral(", ")));
+    int position = SqlQuery(database, QStringLiteral("SELECT COALESCE(MAX(position), 0) FROM %1 WHERE talon_id = :id")
+                                          .arg(rows.table))
+                       .Bind(QStringLiteral("id"), talonId)
+                       .ExecScalar()
+                       .toInt();
+    for (const DeltaRow& row : changes) {
+        const RowChange change(delta, row);
+        if (change.Status() == RowStatus::Deleted)
+            continue;
+        SqlQuery insert(database, insertText);
+        insert.Bind(QStringLiteral("id"), talonId).Bind(QStringLiteral("position"), ++position);
+        for (const auto& [column, field] : rows.columns)
+            insert.Bind(column, change.Value(field));
+        insert.Exec();
+    }
+}
+
+QString StoreTalon(CallContext& context, const FacadeDataSet& talon, const FacadeDataSet& manipulations,
+                   const FacadeDataSet& patientGroups, const FacadeDataSet& diagnoses, int startNumber)
+{
+    const QList<DeltaRow> talonRows = talon->DeltaRows();
+    if (talonRows.size() != 1 || talonRows.first().status == RowStatus::Deleted)
+        throw FacadeError(kTalonRowCountCode);
+    const RowChange change(*talon, talonRows.first());
+    const QString talonId = change.Status() == RowStatus::New ? InsertTalon(context, change, startNumber)
+                                                              : UpdateTalon(context, change);
+    StoreRows(context.Db(), talonId, {QStringLiteral("talon_manipulations"), {{"code", kCode}, {"count", kCount}}},
+              *manipulations);
+    StoreRows(context.Db(), talonId, {QStringLiteral("talon_patient_groups"), {{"code", kCode}}}, *patientGroups);
+    StoreRows(context.Db(), talonId,
+              {QStringLiteral("talon_diagnoses"), {{"code", kCode}, {"name", kName}, {"complication", kComplication}}},
+              *diagnoses);
+    return talonId;
+}
+
+void RemoveTalon(CallContext& context, const QString& talonId)
+{
+    const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
+    if (!stored)
+        throw FacadeError(kTalonNotFoundCode);
+    RequireTalonAccess(context, *stored, JournalAccess::Write);
+    if (stored->ownedBy != context.CurrentSession().userDataId)
+        throw FacadeError(kDeleteByOwnerOnlyCode);
+    SqlQuery(context.Db(), QStringLiteral("UPDATE talons SET deleted = TRUE WHERE talon_id = :id"))
+        .Bind(QStringLiteral("id"), talonId)
+        .Exec();
+}
+
+QString RowTableText(const QString& table, const QString& columns)
+{
+    return QStringLiteral("CREATE TABLE %1 (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
+                          "position INTEGER NOT NULL, %2, PRIMARY KEY (talon_id, position))")
+        .arg(table, columns);
+}
+
+} // namespace
+
+QList<Migration> TalonLvMigrations()
+{
+    return {{QString(kTalonLvSchemaArea), 1, QStringLiteral("talons"),
+             {QStringLiteral("CREATE TABLE talons (talon_id VARCHAR(38) PRIMARY KEY, "
+                             "patient_id INTEGER NOT NULL REFERENCES patients (patient_id), "
+                             "journal_type_id INTEGER NOT NULL REFERENCES journal_types (journal_type_id), "
+                             "unit_id INTEGER NOT NULL REFERENCES units (unit_id), owned_by INTEGER NOT NULL, "
+                             "created BIGINT NOT NULL, created_by INTEGER NOT NULL, version INTEGER NOT NULL, "
+                             "deleted BOOLEAN NOT NULL DEFAULT FALSE, status VARCHAR(1), serie VARCHAR(2), "
+                             "number INTEGER NOT NULL, start_date BIGINT, end_date BIGINT, "
+                             "payer_code VARCHAR(20), insurer_code VARCHAR(20), territory_code VARCHAR(20), "
+                             "speciality_code VARCHAR(20), unit_type VARCHAR(20), assistance_type VARCHAR(20), "
+                             "episode_type VARCHAR(20), visit_all INTEGER, visit_primary INTEGER, "
+                             "visit_patient_all INTEGER, visit_patient_primary INTEGER, visit_doctor_all INTEGER, "
+                             "visit_doctor_primary INTEGER, forward_type VARCHAR(1), substitute_code VARCHAR(11), "
+                             "substitute_speciality_code VARCHAR(20), substitute_unit_code VARCHAR(9), comment TEXT, "
+                             "diagnose_code VARCHAR(20), diagnose VARCHAR(500), complication BOOLEAN)"),
+              QStringLiteral("CREATE INDEX talons_by_patient ON talons (patient_id, unit_id)"),
+              RowTableText(QStringLiteral("talon_manipulations"),
+                           QStringLiteral("code VARCHAR(20) NOT NULL, count INTEGER NOT NULL")),
+              RowTableText(QStringLiteral("talon_patient_groups"), QStringLiteral("code VARCHAR(20) NOT NULL")),
+              RowTableText(QStringLiteral("talon_diagnoses"),
+                           QStringLiteral("code VARCHAR(20) NOT NULL, name VARCHAR(500), complication BOOLEAN")),
+              QStringLiteral("CREATE TABLE talon_numbers (owned_by INTEGER NOT NULL, serie VARCHAR(2) NOT NULL, "
+                             "next_number INTEGER NOT NULL, PRIMARY KEY (owned_by, serie))")},
+             {}}};
+}
+
+void RegisterTalonLvFacade(Dispatcher& dispatcher)
+{
+    dispatcher.Register(TalonLvFacade::NewTalon, EmptyTalon);
+    dispatcher.Register(TalonLvFacade::GetPatientTalons, ReadPatientTalons);
+    dispatcher.Register(TalonLvFacade::SaveTalon, StoreTalon);
+    dispatcher.Register(TalonLvFacade::DeleteTalon, RemoveTalon);
+    dispatcher.Register(TalonLvFacade::GetTalon, ReadTalon);
+    dispatcher.Register(TalonLvFacade::GetOpenTalonCount, CountOpenTalons);
+}
+
+} // namespace qor

@@ -1,0 +1,205 @@
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "ManualClock.h"
+#include "TalonLvServer.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace TalonLvFacade;
+using namespace TalonLvFacade::Fields;
+
+constexpr int kWriteDenied = 242;
+constexpr int kNotUnitMember = 244;
+
+class TalonLvFacadeTest : public test::TalonLvWorld {
+protected:
+    Talon Read(const QString& talonId) { return FacadeProxy::Call(Anna(), GetTalon, talonId, m_norrby); }
+
+    static QStringList Codes(DataSet& rows)
+    {
+        QStringList codes;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            codes << rows.FieldByName(kCode).AsString();
+        return codes;
+    }
+
+    static void AppendRow(DataSet& rows, const QList<std::pair<QString, QVariant>>& values)
+    {
+        rows.Append();
+        for (const auto& [field, value] : values)
+            rows.FieldByName(field).SetValue(value);
+        rows.Post();
+    }
+
+    static void DeleteAll(DataSet& rows)
+    {
+        rows.First();
+        while (!rows.Eof())
+            rows.Delete();
+    }
+
+    test::ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
+};
+
+TEST_P(TalonLvFacadeTest, ANewTalonNeedsItsSeriesStartedAndThenNumbersOnFromIt)
+{
+    Talon first = NewMartaTalon(QDate(2026, 3, 1));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(first); }), kNumberNotStatedCode);
+    const QString firstId = Save(first, 1001);
+    Talon second = NewMartaTalon(QDate(2026, 3, 2));
+    const QString secondId = Save(second);
+
+    Talon stored = Read(firstId);
+    DataSet& row = *std::get<0>(stored);
+    ASSERT_EQ(row.RecordCount(), 1);
+    row.First();
+    EXPECT_EQ(row.FieldByName(kNumber).AsInteger(), 1001);
+    EXPECT_EQ(row.FieldByName(kVersion).AsInteger(), 1);
+    EXPECT_EQ(row.FieldByName(kCreatedBy).AsInteger(), m_annaDataId);
+    EXPECT_EQ(row.FieldByName(kCreated).AsDateTime(), m_clock.Now());
+    EXPECT_EQ(row.FieldByName(kStartDate).AsDateTime(), QDate(2026, 3, 1).startOfDay());
+    EXPECT_TRUE(row.FieldByName(kEndDate).IsNull());
+    EXPECT_EQ(row.FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
+    Talon next = Read(secondId);
+    std::get<0>(next)->First();
+    EXPECT_EQ(std::get<0>(next)->FieldByName(kNumber).AsInteger(), 1002);
+}
+
+TEST_P(TalonLvFacadeTest, SavingAgainReplacesTheTalonsRowsAndCountsTheVersion)
+{
+    Talon talon = NewMartaTalon(QDate(2026, 3, 1));
+    auto& [row, manipulations, groups, diagnoses] = talon;
+    AppendRow(*manipulations, {{kCode, "01016"}, {kCount, 2}});
+    AppendRow(*manipulations, {{kCode, "03070"}, {kCount, 1}});
+    AppendRow(*groups, {{kCode, "11"}});
+    AppendRow(*diagnoses, {{kCode, "R05"}, {kName, "Cough"}, {kComplication, true}});
+    const QString talonId = Save(talon, 1);
+
+    Talon stored = Read(talonId);
+    auto& [storedRow, storedManipulations, storedGroups, storedDiagnoses] = stored;
+    EXPECT_EQ(Codes(*storedManipulations), (QStringList{"01016", "03070"}));
+    EXPECT_EQ(Codes(*storedGroups), (QStringList{"11"}));
+    storedDiagnoses->First();
+    EXPECT_TRUE(storedDiagnoses->FieldByName(kComplication).AsBoolean());
+
+    storedRow->First();
+    storedRow->Edit();
+    storedRow->FieldByName(kEndDate).SetAsDateTime(QDate(2026, 3, 3).startOfDay());
+    storedRow->Post();
+    DeleteAll(*storedManipulations);
+    AppendRow(*storedManipulations, {{kCode, "03070"}, {kCount, 3}});
+    DeleteAll(*storedGroups);
+    EXPECT_EQ(Save(stored), talonId);
+
+    Talon again = Read(talonId);
+    auto& [againRow, againManipulations, againGroups, againDiagnoses] = again;
+    againRow->First();
+    EXPECT_EQ(againRow->FieldByName(kVersion).AsInteger(), 2);
+    EXPECT_EQ(againRow->FieldByName(kEndDate).AsDateTime(), QDate(2026, 3, 3).startOfDay());
+    EXPECT_EQ(Codes(*againManipulations), (QStringList{"03070"}));
+    againManipulations->First();
+    EXPECT_EQ(againManipulations->FieldByName(kCount).AsInteger(), 3);
+    EXPECT_TRUE(Codes(*againGroups).isEmpty());
+    EXPECT_EQ(Codes(*againDiagnoses), (QStringList{"R05"}));
+}
+
+TEST_P(TalonLvFacadeTest, SavesThatBreakTheTalonsRulesAreRefused)
+{
+    AddMartaTalon(QDate(2026, 3, 1));
+    Talon withoutDiagnosis = NewMartaTalon(QDate(2026, 3, 1));
+    std::get<0>(withoutDiagnosis)->Edit();
+    std::get<0>(withoutDiagnosis)->FieldByName(kDiagnoseCode).SetAsString(QStringLiteral(" "));
+    std::get<0>(withoutDiagnosis)->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(withoutDiagnosis); }), kDiagnoseRequiredCode);
+
+    Talon twoRows = NewMartaTalon(QDate(2026, 3, 1));
+    std::get<0>(twoRows)->Append();
+    std::get<0>(twoRows)->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(twoRows); }), kTalonRowCountCode);
+
+    Talon unknownPatient = NewMartaTalon(QDate(2026, 3, 1));
+    std::get<0>(unknownPatient)->Edit();
+    std::get<0>(unknownPatient)->FieldByName(kPatientId).SetAsInteger(m_marta + 100);
+    std::get<0>(unknownPatient)->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(unknownPatient); }), kTalonPatientNotFoundCode);
+
+    const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
+    Talon moved = Read(talonId);
+    std::get<0>(moved)->First();
+    std::get<0>(moved)->Edit();
+    std::get<0>(moved)->FieldByName(kUnitId).SetAsInteger(m_soderby);
+    std::get<0>(moved)->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Save(moved); }), kTalonKeepsPlaceCode);
+}
+
+TEST_P(TalonLvFacadeTest, RightsAreCheckedOnTheServerForEveryCall)
+{
+    const QString talonId = AddMartaTalon(QDate(2026, 3, 1));
+    Talon bosTalon = NewMartaTalon(QDate(2026, 3, 1));
+    auto& [row, manipulations, groups, diagnoses] = bosTalon;
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    };
+    const std::vector<Case> cases{
+        {"another unit's talon", [&] { FacadeProxy::Call(Bo(), GetTalon, talonId, m_soderby); }, kNotUnitMember},
+        {"another unit's list", [&] { FacadeProxy::Call(Bo(), GetPatientTalons, m_norrby, m_marta); }, kNotUnitMember},
+        {"another unit's count", [&] { FacadeProxy::Call(Bo(), GetOpenTalonCount, m_marta, m_norrby); }, kNotUnitMember},
+        {"a save at another unit",
+         [&] { FacadeProxy::Call(Bo(), SaveTalon, *row, *manipulations, *groups, *diagnoses, 5); }, kNotUnitMember},
+        {"a delete by another unit", [&] { FacadeProxy::Call(Bo(), DeleteTalon, talonId); }, kNotUnitMember},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(test::FacadeErrorCodeOf(c.call), c.code) << c.what;
+
+    // At Söderby Bo only reads "Primary care".
+    row->Edit();
+    row->FieldByName(kUnitId).SetAsInteger(m_soderby);
+    row->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SaveTalon, *row, *manipulations, *groups, *diagnoses, 5); }),
+              kWriteDenied);
+}
+
+TEST_P(TalonLvFacadeTest, OnlyTheOwnerDeletesATalonAndDeletedOrClosedTalonsAreNotOpen)
+{
+    const QString open = AddMartaTalon(QDate(2026, 3, 1));
+    const QString closed = AddMartaTalon(QDate(2026, 2, 1));
+    Talon closing = Read(closed);
+    std::get<0>(closing)->First();
+    std::get<0>(closing)->Edit();
+    std::get<0>(closing)->FieldByName(kEndDate).SetAsDateTime(QDate(2026, 2, 3).startOfDay());
+    std::get<0>(closing)->Post();
+    Save(closing);
+    const QString deleted = AddMartaTalon(QDate(2026, 3, 2));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetOpenTalonCount, m_marta, m_norrby), 2);
+
+    FacadeProxy::Call(Anna(), DeleteTalon, deleted);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetOpenTalonCount, m_marta, m_norrby), 1);
+    const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetPatientTalons, m_norrby, m_marta);
+    QStringList ids;
+    for (listed->First(); !listed->Eof(); listed->Next())
+        ids << listed->FieldByName(kTalonID).AsString();
+    EXPECT_EQ(ids.size(), 2);
+    EXPECT_TRUE(ids.contains(open) && ids.contains(closed));
+
+    // Anna writes a talon for Bo as its care provider: Bo owns it.
+    Talon forBo = NewMartaTalon(QDate(2026, 3, 1));
+    std::get<0>(forBo)->Edit();
+    std::get<0>(forBo)->FieldByName(kOwnedBy).SetAsInteger(m_boDataId);
+    std::get<0>(forBo)->Post();
+    const QString bosTalon = Save(forBo, 1);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, bosTalon); }),
+              kDeleteByOwnerOnlyCode);
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetOpenTalonCount, m_marta, m_norrby), 2);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, QStringLiteral("{none}")); }),
+              kTalonNotFoundCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,81 @@
+#include "TalonLvFacade.h"
+
+#include "FieldDefBuilders.h"
+
+namespace qor::TalonLvFacade {
+
+namespace {
+constexpr int kGuidSize = 38;
+constexpr int kCodeSize = 20;
+constexpr int kNameSize = 500;
+} // namespace
+
+QList<FieldDef> TalonFields()
+{
+    using namespace FieldDefBuilders;
+    using namespace Fields;
+    return {Text(kTalonID, kGuidSize),
+            Integer(kPatientId),
+            Integer(kJournalTypeId),
+            Integer(kUnitId),
+            Integer(kOwnedBy),
+            Moment(kCreated),
+            Integer(kCreatedBy),
+            Integer(kVersion),
+            Flag(kDeleted),
+            Text(kStatus, 1),
+            Text(kSerie, 2),
+            Integer(kNumber),
+            Moment(kStartDate),
+            Moment(kEndDate),
+            Text(kPayerCode, kCodeSize),
+            Text(kInsurerCode, kCodeSize),
+            Text(kTerritoryCode, kCodeSize),
+            Text(kSpecialityCode, kCodeSize),
+            Text(kUnitType, kCodeSize),
+            Text(kAssistanceType, kCodeSize),
+            Text(kEpisodeType, kCodeSize),
+            Integer(kVisitAll),
+            Integer(kVisitPrimary),
+            Integer(kVisitPatientAll),
+            Integer(kVisitPatientPrimary),
+            Integer(kVisitDoctorAll),
+            Integer(kVisitDoctorPrimary),
+            Text(kForwardType, 1),
+            Text(kSubstituteCode, 11),
+            Text(kSubstituteSpecialityCode, kCodeSize),
+            Text(kSubstituteUnitCode, 9),
+            Memo(kComment),
+            Text(kDiagnoseCode, kCodeSize),
+            Text(kDiagnose, kNameSize),
+            Flag(kComplication)};
+}
+
+QList<FieldDef> ManipulationFields()
+{
+    using namespace FieldDefBuilders;
+    return {Text(Fields::kCode, kCodeSize), Integer(Fields::kCount)};
+}
+
+QList<FieldDef> PatientGroupFields()
+{
+    using namespace FieldDefBuilders;
+    return {Text(Fields::kCode, kCodeSize)};
+}
+
+QList<FieldDef> DiagnosisFields()
+{
+    using namespace FieldDefBuilders;
+    return {Text(Fields::kCode, kCodeSize), Text(Fields::kName, kNameSize), Flag(Fields::kComplication)};
+}
+
+QList<FieldDef> PatientTalonFields()
+{
+    using namespace FieldDefBuilders;
+    using namespace Fields;
+    return {Text(kTalonID, kGuidSize), Moment(kCreated),    Integer(kVersion),      Integer(QStringLiteral("JournalTypeID")),
+            Integer(QStringLiteral("Ownedby")), Moment(kStartDate), Moment(kEndDate), Text(kDiagnoseCode, kCodeSize),
+            Memo(kComment),            Text(kStatus, 1)};
+}
+
+} // namespace qor::TalonLvFacade

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "DataSetTypes.h"
+#include "FacadeOp.h"
+
+#include <QList>
+
+#include <tuple>
+
+// The Latvian outpatient talons (docs/protocol.md, TalonLv): one talon per episode of outpatient
+// care of a patient, with its manipulations, patient groups and further diagnoses. Talon ids are
+// GUID texts.
+namespace qor::TalonLvFacade {
+
+inline constexpr FacadeCoClass kCoClass{"TalonLv"};
+using enum FacadeAccess;
+
+namespace Fields {
+inline const QString kTalonID = QStringLiteral("TalonID");
+inline const QString kPatientId = QStringLiteral("PatientId");
+inline const QString kJournalTypeId = QStringLiteral("JournalTypeId");
+inline const QString kUnitId = QStringLiteral("UnitId");
+inline const QString kOwnedBy = QStringLiteral("OwnedBy");
+inline const QString kCreated = QStringLiteral("Created");
+inline const QString kCreatedBy = QStringLiteral("CreatedBy");
+inline const QString kVersion = QStringLiteral("Version");
+inline const QString kDeleted = QStringLiteral("Deleted");
+inline const QString kStatus = QStringLiteral("Status");
+inline const QString kSerie = QStringLiteral("Serie");
+inline const QString kNumber = QStringLiteral("Number");
+inline const QString kStartDate = QStringLiteral("StartDate");
+inline const QString kEndDate = QStringLiteral("EndDate");
+inline const QString kPayerCode = QStringLiteral("PayerCode");
+inline const QString kInsurerCode = QStringLiteral("InsurerCode");
+inline const QString kTerritoryCode = QStringLiteral("TerritoryCode");
+inline const QString kSpecialityCode = QStringLiteral("SpecialityCode");
+inline const QString kUnitType = QStringLiteral("UnitType");
+inline const QString kAssistanceType = QStringLiteral("AssistanceType");
+inline const QString kEpisodeType = QStringLiteral("EpisodeType");
+inline const QString kVisitAll = QStringLiteral("VisitAll");
+inline const QString kVisitPrimary = QStringLiteral("VisitPrimary");
+inline const QString kVisitPatientAll = QStringLiteral("VisitPatientAll");
+inline const QString kVisitPatientPrimary = QStringLiteral("VisitPatientPrimary");
+inline const QString kVisitDoctorAll = QStringLiteral("VisitDoctorAll");
+inline const QString kVisitDoctorPrimary = QStringLiteral("VisitDoctorPrimary");
+inline const QString kForwardType = QStringLiteral("ForwardType");
+inline const QString kSubstituteCode = QStringLiteral("SubstituteCode");
+inline const QString kSubstituteSpecialityCode = QStringLiteral("SubstituteSpecialityCode");
+inline const QString kSubstituteUnitCode = QStringLiteral("SubstituteUnitCode");
+inline const QString kComment = QStringLiteral("Comment");
+inline const QString kDiagnoseCode = QStringLiteral("DiagnoseCode");
+inline const QString kDiagnose = QStringLiteral("Diagnose");
+inline const QString kComplication = QStringLiteral("Complication");
+// The rows of a talon.
+inline const QString kCode = QStringLiteral("Code");
+inline const QString kName = QStringLiteral("Name");
+inline const QString kCount = QStringLiteral("Count");
+} // namespace Fields
+
+// The module's id in the client (miTalon).
+inline constexpr int kTalonModuleID = 130;
+
+// Server codes of the operations below.
+inline constexpr int kNumberNotStatedCode = 184;
+// A talon without a main diagnosis code.
+inline constexpr int kDiagnoseRequiredCode = 185;
+inline constexpr int kDeleteByOwnerOnlyCode = 187;
+// A talon save whose talon recordset does not hold exactly one row.
+inline constexpr int kTalonRowCountCode = 1240;
+// A talon id that names no talon.
+inline constexpr int kTalonNotFoundCode = 1241;
+// A save that moves a talon to another patient, casebook or unit.
+inline constexpr int kTalonKeepsPlaceCode = 1242;
+// A patient that does not exist.
+inline constexpr int kTalonPatientNotFoundCode = 1243;
+
+// The talon row: TalonID, PatientId, JournalTypeId, UnitId, OwnedBy (user data id), Created,
+// CreatedBy, Version, Deleted, Status ("R" once reported), Serie, Number, StartDate, EndDate,
+// the codes, the six visit counters, ForwardType, the substitute codes, Comment, DiagnoseCode,
+// Diagnose and Complication.
+QList<FieldDef> TalonFields();
+// Code, Count.
+QList<FieldDef> ManipulationFields();
+// Code.
+QList<FieldDef> PatientGroupFields();
+// Code, Name, Complication.
+QList<FieldDef> DiagnosisFields();
+// TalonID, Created, Version, JournalTypeID, Ownedby, StartDate, EndDate, DiagnoseCode, Comment,
+// Status.
+QList<FieldDef> PatientTalonFields();
+
+// The talon, its manipulations, patient groups and further diagnoses.
+using Talon = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
+
+// The four recordsets, empty, ready to take a new talon.
+inline constexpr FacadeOp<Talon()> NewTalon{kCoClass, "NewTalon", Read};
+// The patient's talons at the unit that the caller may read, not deleted, the newest first.
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int patientId)> GetPatientTalons{kCoClass, "GetPatientTalons",
+                                                                                      Read};
+// Stores the talon with its rows, which replace the stored ones; the talon's id. A new talon
+// takes the next number of its owner's series, which startNumber (above 0) starts anew.
+inline constexpr FacadeOp<QString(FacadeDelta talon, FacadeDelta manipulations, FacadeDelta patientGroups,
+                                  FacadeDelta diagnoses, int startNumber)>
+    SaveTalon{kCoClass, "SaveTalon", Write};
+// The owner's talon is marked deleted.
+inline constexpr FacadeOp<void(QString talonId)> DeleteTalon{kCoClass, "DeleteTalon", Write};
+// The current version; empty recordsets for a talon id that names none.
+inline constexpr FacadeOp<Talon(QString talonId, int unitId)> GetTalon{kCoClass, "GetTalon", Read};
+// The patient's open talons (no EndDate) at the unit.
+inline constexpr FacadeOp<int(int patientId, int unitId)> GetOpenTalonCount{kCoClass, "GetOpenTalonCount", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,  GetPatientTalons, SaveTalon,
+                                                      DeleteTalon, GetTalon,       GetOpenTalonCount};
+
+} // namespace qor::TalonLvFacade
