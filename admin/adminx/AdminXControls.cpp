@@ -5,6 +5,7 @@
 #include "JournalAccessLogReportX.h"
 #include "SessionLogReportX.h"
 #include "UserLoggedInX.h"
+#include "ZipCodeEditX.h"
 
 #include <QUuid>
 
@@ -29,6 +30,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{FF588109-79EE-417A-BBB0-1391110E2E41}", Make<TZVSessionLogReportX>},
     {"{216AADD0-D492-4ABC-86E6-A351B92519D0}", Make<TZVAdminEventX>},
     {"{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}", Make<TZVUserLoggedInX>},
+    {"{358582E9-9800-4529-81A4-272CEDFD3882}", Make<TZVZipCodeEditX>},
 };
 
 } // namespace

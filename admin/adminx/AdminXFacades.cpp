@@ -4,6 +4,7 @@
 #include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminSessionLogFacade.h"
+#include "AdminZipCodeFacade.h"
 
 namespace qor {
 
@@ -14,5 +15,6 @@ const TAdminCoClass kAdminJournalAccessLogClass{"CoAdminJournalAccessLog", Admin
 const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFacade::kClassId,
                                           AdminSessionLogFacade::kCoClass};
 const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
+const TAdminCoClass kAdminZipCodeClass{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
 
 } // namespace qor

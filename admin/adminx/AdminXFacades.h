@@ -9,10 +9,12 @@ extern const TAdminCoClass kAdminErrorLogClass;
 extern const TAdminCoClass kAdminJournalAccessLogClass;
 extern const TAdminCoClass kAdminSessionLogClass;
 extern const TAdminCoClass kAdminEventClass;
+extern const TAdminCoClass kAdminZipCodeClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
 using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
 using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
 using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
+using CoAdminZipCode = TAdminCoCreator<kAdminZipCodeClass>;
 
 } // namespace qor

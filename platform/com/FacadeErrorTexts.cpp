@@ -399,6 +399,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1201, "The sick-leave chain already holds three certificates"},
     // The console's view of the current sessions.
     {1340, "The client program is not known"},
+    {1341, "The zip code must be stated"},
+    {1342, "The place is already in the zip code register"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -11,6 +11,7 @@
 #include "AdminErrorLogFacade.h"
 #include "AdminEventFacade.h"
 #include "AdminExtModuleFacade.h"
+#include "AdminZipCodeFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
@@ -151,6 +152,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmClientFacade::kOperations);
     add(TmWaitListFacade::kOperations);
     add(AdminExtModuleFacade::kOperations);
+    add(AdminZipCodeFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);
     add(AdminTmResourceFacade::kOperations);

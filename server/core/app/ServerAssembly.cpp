@@ -10,6 +10,7 @@
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
 #include "AdminExtModuleOperations.h"
+#include "AdminZipCodeOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
 #include "AdminReportPluginOperations.h"
@@ -333,6 +334,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminEventFacade, .addDemoData = AddAdminEventDemoData},
         {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
         {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
+        {.migrations = AdminZipCodeMigrations, .registerFacades = RegisterAdminZipCodeFacade},
         {.migrations = AdminCodeNumberMigrations, .registerFacades = RegisterAdminCodeNumberFacade},
         {.registerFacades = RegisterPatientAttributesContainerFacade},
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
