@@ -1,5 +1,6 @@
 #include "AdminXControls.h"
 
+#include "ATCCodeEditX.h"
 #include "AdminEventX.h"
 #include "ErrorReportFormX.h"
 #include "JournalAccessLogReportX.h"
@@ -31,6 +32,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{216AADD0-D492-4ABC-86E6-A351B92519D0}", Make<TZVAdminEventX>},
     {"{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}", Make<TZVUserLoggedInX>},
     {"{358582E9-9800-4529-81A4-272CEDFD3882}", Make<TZVZipCodeEditX>},
+    {"{5FB331B9-4A52-42E0-B545-C2449A30BF96}", Make<TZVATCCodeEditX>},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "AdminXFacades.h"
 
+#include "AdminATCCodeFacade.h"
 #include "AdminErrorLogFacade.h"
 #include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
@@ -16,5 +17,6 @@ const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFa
                                           AdminSessionLogFacade::kCoClass};
 const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
 const TAdminCoClass kAdminZipCodeClass{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
+const TAdminCoClass kAdminATCCodeClass{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
 
 } // namespace qor

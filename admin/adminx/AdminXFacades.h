@@ -10,11 +10,13 @@ extern const TAdminCoClass kAdminJournalAccessLogClass;
 extern const TAdminCoClass kAdminSessionLogClass;
 extern const TAdminCoClass kAdminEventClass;
 extern const TAdminCoClass kAdminZipCodeClass;
+extern const TAdminCoClass kAdminATCCodeClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
 using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
 using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
 using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
 using CoAdminZipCode = TAdminCoCreator<kAdminZipCodeClass>;
+using CoAdminATCCode = TAdminCoCreator<kAdminATCCodeClass>;
 
 } // namespace qor

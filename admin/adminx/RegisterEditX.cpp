@@ -3,6 +3,7 @@
 #include "DataSet.h"
 
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -105,16 +106,33 @@ void TZVRegisterEditX::BuildNavigator()
         m_model->InsertRecord(row);
         m_grid->setCurrentIndex(m_model->index(row, 0));
     });
-    AddNavigatorButton(QStyle::SP_TrashIcon, tr("Delete record"), "navDelete", [this] {
-        m_grid->CancelEditor();
-        m_model->DeleteRecord(CurrentRow());
-    });
+    AddNavigatorButton(QStyle::SP_TrashIcon, tr("Delete record"), "navDelete", [this] { DeleteSelected(); });
     AddNavigatorButton(QStyle::SP_FileDialogDetailedView, tr("Edit record"), "navEdit", [this] {
         if (m_grid->currentIndex().isValid())
             m_grid->edit(m_grid->currentIndex());
     });
     AddNavigatorButton(QStyle::SP_DialogApplyButton, tr("Post edit"), "navPost", [this] { m_grid->PostEditor(); });
     AddNavigatorButton(QStyle::SP_DialogCancelButton, tr("Cancel edit"), "navCancel", [this] { m_grid->CancelEditor(); });
+}
+
+void TZVRegisterEditX::SelectRows()
+{
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void TZVRegisterEditX::DeleteSelected()
+{
+    m_grid->CancelEditor();
+    QList<int> rows;
+    for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows << index.row();
+    if (rows.isEmpty())
+        rows << CurrentRow();
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (int row : rows)
+        m_model->DeleteRecord(row);
 }
 
 int TZVRegisterEditX::CurrentRow() const

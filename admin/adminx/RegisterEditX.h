@@ -39,11 +39,15 @@ protected:
     virtual void SaveChangedRows(DataSet& rows) = 0;
     // The captions of the columns in their order.
     virtual QStringList Captions() const = 0;
+    // Whole rows are selected, several at once, so that they are deleted together.
+    void SelectRows();
 
 private:
     QAction* AddNavigatorButton(QStyle::StandardPixmap icon, const QString& hint, const char* name,
                                 std::function<void()> command);
     void BuildNavigator();
+    // Removes the selected rows, or the current one while none is selected.
+    void DeleteSelected();
     int CurrentRow() const;
 
     TDataSetGridModel* m_model;

@@ -401,6 +401,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1340, "The client program is not known"},
     {1341, "The zip code must be stated"},
     {1342, "The place is already in the zip code register"},
+    {1343, "The ATC code must be stated"},
+    {1344, "The ATC code is already in the register"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

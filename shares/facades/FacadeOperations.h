@@ -10,6 +10,7 @@
 #include "AdminCodeNumbertypeFacade.h"
 #include "AdminErrorLogFacade.h"
 #include "AdminEventFacade.h"
+#include "AdminATCCodeFacade.h"
 #include "AdminExtModuleFacade.h"
 #include "AdminZipCodeFacade.h"
 #include "AdminInPatientFacade.h"
@@ -153,6 +154,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmWaitListFacade::kOperations);
     add(AdminExtModuleFacade::kOperations);
     add(AdminZipCodeFacade::kOperations);
+    add(AdminATCCodeFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);
     add(AdminTmResourceFacade::kOperations);

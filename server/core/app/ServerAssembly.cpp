@@ -9,6 +9,7 @@
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
+#include "AdminAtcCodeOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminZipCodeOperations.h"
 #include "AdminInPatientOperations.h"
@@ -380,6 +381,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
          .addDemoData = AddPrescriptionDkDemoData},
         {.migrations = AtcCodeMigrations, .registerFacades = RegisterAtcCodeFacade, .addDemoData = AddAtcCodeDemoData},
+        {.registerFacades = RegisterAdminAtcCodeFacade},
         {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
