@@ -31,11 +31,13 @@ inline constexpr FacadeCoClass kCoClass{"AdminTmCode"};
 using enum FacadeAccess;
 
 inline constexpr FacadeOp<FacadeDataSet()> GetTmCodes{kCoClass, "GetTmCodes", Read};
+// The code of the id (no row when there is none), in the fields of GetTmCodes.
+inline constexpr FacadeOp<FacadeDataSet(int tmCodeId)> GetTmCode{kCoClass, "GetTmCode", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewTmCodes{kCoClass, "GetNewTmCodes", Read};
 // The number of rows saved.
 inline constexpr FacadeOp<int(FacadeDelta codes)> SaveTmCodes{kCoClass, "SaveTmCodes", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetTmCodes, GetNewTmCodes, SaveTmCodes};
+inline constexpr FacadeOperationInfo kOperations[] = {GetTmCodes, GetTmCode, GetNewTmCodes, SaveTmCodes};
 
 } // namespace qor::AdminTmCodeFacade
 
