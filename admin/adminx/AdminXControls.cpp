@@ -4,6 +4,7 @@
 #include "AdminEventX.h"
 #include "ErrorReportFormX.h"
 #include "JournalAccessLogReportX.h"
+#include "PlannerCodeList.h"
 #include "SessionLogReportX.h"
 #include "UserLoggedInX.h"
 #include "ZipCodeEditX.h"
@@ -33,6 +34,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}", Make<TZVUserLoggedInX>},
     {"{358582E9-9800-4529-81A4-272CEDFD3882}", Make<TZVZipCodeEditX>},
     {"{5FB331B9-4A52-42E0-B545-C2449A30BF96}", Make<TZVATCCodeEditX>},
+    {"{5FA48AC0-290B-47F8-B0DE-D4DFCAEEDB9A}", Make<TPlannerCodeList>},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminSessionLogFacade.h"
+#include "AdminTmFacades.h"
 #include "AdminZipCodeFacade.h"
 
 namespace qor {
@@ -17,6 +18,7 @@ const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFa
                                           AdminSessionLogFacade::kCoClass};
 const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
 const TAdminCoClass kAdminZipCodeClass{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
+const TAdminCoClass kAdminTmCodeClass{"CoAdminTmCode", AdminTmCodeFacade::kClassId, AdminTmCodeFacade::kCoClass};
 const TAdminCoClass kAdminATCCodeClass{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
 
 } // namespace qor

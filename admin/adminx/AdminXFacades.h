@@ -11,6 +11,7 @@ extern const TAdminCoClass kAdminSessionLogClass;
 extern const TAdminCoClass kAdminEventClass;
 extern const TAdminCoClass kAdminZipCodeClass;
 extern const TAdminCoClass kAdminATCCodeClass;
+extern const TAdminCoClass kAdminTmCodeClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
 using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
@@ -18,5 +19,6 @@ using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
 using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
 using CoAdminZipCode = TAdminCoCreator<kAdminZipCodeClass>;
 using CoAdminATCCode = TAdminCoCreator<kAdminATCCodeClass>;
+using CoAdminTmCode = TAdminCoCreator<kAdminTmCodeClass>;
 
 } // namespace qor

@@ -28,6 +28,7 @@ inline constexpr int kDefaultWebCancelBefore = 24;
 namespace qor::AdminTmCodeFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AdminTmCode"};
+inline constexpr auto kClassId = "{31C54DE0-169D-4A38-84B2-CF6FEAC7E499}";
 using enum FacadeAccess;
 
 inline constexpr FacadeOp<FacadeDataSet()> GetTmCodes{kCoClass, "GetTmCodes", Read};
