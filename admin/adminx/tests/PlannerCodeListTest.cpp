@@ -10,6 +10,7 @@
 #include "ScriptedDialogs.h"
 #include "SessionFacade.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,22 @@ TEST_F(PlannerCodeListTest, AnEmptyListShowsOneEmptyRowAndAClientSessionIsRefuse
     } catch (const EOleException& refused) {
         EXPECT_EQ(FacadeErrorNumber(refused.ErrorCode()), 197);
     }
+}
+
+TEST_F(PlannerCodeListTest, Screenshot)
+{
+    m_view.InitForm(m_ticket, "embedded", false);
+    m_view.resize(600, 240);
+    m_view.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_view.grab().save(QStringLiteral("planner-codes.png")));
+    TfrmTmCode dialog;
+    dialog.SetCodeName("Walk-in");
+    dialog.SetCodeColor(Qt::darkCyan);
+    dialog.SetCodeActive(true);
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.grab().save(QStringLiteral("time-code.png")));
 }
 
 } // namespace
