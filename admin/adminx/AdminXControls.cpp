@@ -1,10 +1,13 @@
 #include "AdminXControls.h"
 
+#include "ATCCodeEditX.h"
 #include "AdminEventX.h"
 #include "ErrorReportFormX.h"
 #include "JournalAccessLogReportX.h"
+#include "PlannerCodeList.h"
 #include "SessionLogReportX.h"
 #include "UserLoggedInX.h"
+#include "ZipCodeEditX.h"
 
 #include <QUuid>
 
@@ -29,6 +32,9 @@ constexpr TControlClass kControlClasses[] = {
     {"{FF588109-79EE-417A-BBB0-1391110E2E41}", Make<TZVSessionLogReportX>},
     {"{216AADD0-D492-4ABC-86E6-A351B92519D0}", Make<TZVAdminEventX>},
     {"{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}", Make<TZVUserLoggedInX>},
+    {"{358582E9-9800-4529-81A4-272CEDFD3882}", Make<TZVZipCodeEditX>},
+    {"{5FB331B9-4A52-42E0-B545-C2449A30BF96}", Make<TZVATCCodeEditX>},
+    {"{5FA48AC0-290B-47F8-B0DE-D4DFCAEEDB9A}", Make<TPlannerCodeList>},
 };
 
 } // namespace

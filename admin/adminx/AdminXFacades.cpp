@@ -1,9 +1,12 @@
 #include "AdminXFacades.h"
 
+#include "AdminATCCodeFacade.h"
 #include "AdminErrorLogFacade.h"
 #include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminSessionLogFacade.h"
+#include "AdminTmFacades.h"
+#include "AdminZipCodeFacade.h"
 
 namespace qor {
 
@@ -14,5 +17,8 @@ const TAdminCoClass kAdminJournalAccessLogClass{"CoAdminJournalAccessLog", Admin
 const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFacade::kClassId,
                                           AdminSessionLogFacade::kCoClass};
 const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
+const TAdminCoClass kAdminZipCodeClass{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
+const TAdminCoClass kAdminTmCodeClass{"CoAdminTmCode", AdminTmCodeFacade::kClassId, AdminTmCodeFacade::kCoClass};
+const TAdminCoClass kAdminATCCodeClass{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
 
 } // namespace qor

@@ -9,10 +9,16 @@ extern const TAdminCoClass kAdminErrorLogClass;
 extern const TAdminCoClass kAdminJournalAccessLogClass;
 extern const TAdminCoClass kAdminSessionLogClass;
 extern const TAdminCoClass kAdminEventClass;
+extern const TAdminCoClass kAdminZipCodeClass;
+extern const TAdminCoClass kAdminATCCodeClass;
+extern const TAdminCoClass kAdminTmCodeClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
 using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
 using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
 using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
+using CoAdminZipCode = TAdminCoCreator<kAdminZipCodeClass>;
+using CoAdminATCCode = TAdminCoCreator<kAdminATCCodeClass>;
+using CoAdminTmCode = TAdminCoCreator<kAdminTmCodeClass>;
 
 } // namespace qor

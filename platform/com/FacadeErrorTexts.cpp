@@ -445,6 +445,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1241, "The talon does not exist"},
     {1242, "A talon keeps its patient, casebook and unit"},
     {1243, "The talon's patient does not exist"},
+    {1341, "The zip code must be stated"},
+    {1342, "The place is already in the zip code register"},
+    {1343, "The ATC code must be stated"},
+    {1344, "The ATC code is already in the register"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

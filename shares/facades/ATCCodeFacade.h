@@ -16,7 +16,7 @@ inline const QString kDescription = QStringLiteral("Description");
 } // namespace Fields
 
 inline constexpr int kAtcCodeSize = 10;
-inline constexpr int kDescriptionSize = 200;
+inline constexpr int kDescriptionSize = 300;
 
 // The highest level of the classification (a full seven-character code).
 inline constexpr int kMaxAtcLevel = 5;

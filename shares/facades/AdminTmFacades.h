@@ -28,14 +28,17 @@ inline constexpr int kDefaultWebCancelBefore = 24;
 namespace qor::AdminTmCodeFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AdminTmCode"};
+inline constexpr auto kClassId = "{31C54DE0-169D-4A38-84B2-CF6FEAC7E499}";
 using enum FacadeAccess;
 
 inline constexpr FacadeOp<FacadeDataSet()> GetTmCodes{kCoClass, "GetTmCodes", Read};
+// The code of the id (no row when there is none), in the fields of GetTmCodes.
+inline constexpr FacadeOp<FacadeDataSet(int tmCodeId)> GetTmCode{kCoClass, "GetTmCode", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewTmCodes{kCoClass, "GetNewTmCodes", Read};
 // The number of rows saved.
 inline constexpr FacadeOp<int(FacadeDelta codes)> SaveTmCodes{kCoClass, "SaveTmCodes", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetTmCodes, GetNewTmCodes, SaveTmCodes};
+inline constexpr FacadeOperationInfo kOperations[] = {GetTmCodes, GetTmCode, GetNewTmCodes, SaveTmCodes};
 
 } // namespace qor::AdminTmCodeFacade
 

@@ -10,8 +10,10 @@
 #include "AdminCodeNumbertypeFacade.h"
 #include "AdminErrorLogFacade.h"
 #include "AdminEventFacade.h"
+#include "AdminATCCodeFacade.h"
 #include "AdminExtModuleFacade.h"
 #include "InventoryAdminFacade.h"
+#include "AdminZipCodeFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
@@ -154,6 +156,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TmWaitListFacade::kOperations);
     add(AdminExtModuleFacade::kOperations);
     add(InventoryAdminFacade::kOperations);
+    add(AdminZipCodeFacade::kOperations);
+    add(AdminATCCodeFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);
     add(AdminTmResourceFacade::kOperations);

@@ -9,7 +9,9 @@
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
+#include "AdminAtcCodeOperations.h"
 #include "AdminExtModuleOperations.h"
+#include "AdminZipCodeOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
 #include "AdminReportPluginOperations.h"
@@ -343,6 +345,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminEventFacade, .addDemoData = AddAdminEventDemoData},
         {.migrations = TermMigrations, .registerFacades = RegisterAdminTermFacade},
         {.migrations = PatientMigrations, .registerFacades = RegisterPatientFacades, .addDemoData = AddPatientDemoData},
+        {.migrations = AdminZipCodeMigrations, .registerFacades = RegisterAdminZipCodeFacade},
         {.migrations = AdminCodeNumberMigrations, .registerFacades = RegisterAdminCodeNumberFacade},
         {.registerFacades = RegisterPatientAttributesContainerFacade},
         {.migrations = FrameSetMigrations, .registerFacades = RegisterFrameSetFacade},
@@ -388,6 +391,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
          .addDemoData = AddPrescriptionDkDemoData},
         {.migrations = AtcCodeMigrations, .registerFacades = RegisterAtcCodeFacade, .addDemoData = AddAtcCodeDemoData},
+        {.registerFacades = RegisterAdminAtcCodeFacade},
         {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},

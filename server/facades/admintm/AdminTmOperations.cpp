@@ -124,10 +124,10 @@ void RequireAdminOfOwners(const CallContext& context, const DataSet& delta, cons
 
 // --- planner codes
 
-QCborArray PlannerCodes(CallContext& context, const QString& where)
+QCborArray PlannerCodes(CallContext& context, const QString& where, const Bindings& bindings = {})
 {
     RequireAdminRights(context);
-    return TableRows(context, kTmCodes, where);
+    return TableRows(context, kTmCodes, where, bindings);
 }
 
 int SaveTmCodes(CallContext& context, DataSet& codes)
@@ -428,6 +428,9 @@ void RegisterAdminTmFacades(Dispatcher& dispatcher)
 {
     namespace codes = AdminTmCodeFacade;
     dispatcher.Register(codes::GetTmCodes, [](CallContext& context) { return PlannerCodes(context, QStringLiteral("ORDER BY name, tm_code_id")); });
+    dispatcher.Register(codes::GetTmCode, [](CallContext& context, int codeId) {
+        return PlannerCodes(context, QStringLiteral("WHERE tm_code_id = :code"), {{QStringLiteral("code"), codeId}});
+    });
     dispatcher.Register(codes::GetNewTmCodes, [](CallContext& context) { return PlannerCodes(context, QStringLiteral("WHERE 1 = 0")); });
     dispatcher.Register(codes::SaveTmCodes, [](CallContext& context, const FacadeDataSet& rows) { return SaveTmCodes(context, *rows); });
 

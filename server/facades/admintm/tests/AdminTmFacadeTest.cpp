@@ -163,6 +163,10 @@ TEST_P(AdminTmFacadeTest, ANewPlannerCodeKeepsItsValuesAndACodeInUseStays)
     EXPECT_EQ(stored->FieldByName("Description").AsString(), QString());
 
     const int codeId = stored->FieldByName("TmCodeID").AsInteger();
+    const FacadeDataSet one = FacadeProxy::Call(Admin(), codes::GetTmCode, codeId);
+    ASSERT_EQ(one->RecordCount(), 1);
+    EXPECT_EQ(one->FieldByName("Name").AsString(), "Check-up");
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), codes::GetTmCode, codeId + 1)->IsEmpty());
     Sql(QStringLiteral("INSERT INTO tm_periods (unit_id, name, from_date, to_date, num_days) VALUES (:unit, 'Week', 0, 1, 7)"),
         {{QStringLiteral("unit"), m_norrby}});
     Sql(QStringLiteral("INSERT INTO tm_slots (tm_period_id, tm_code_id, day_of_period, start_time, length, num_slots) "
@@ -377,6 +381,7 @@ TEST_P(AdminTmFacadeTest, EveryOperationNeedsAnAdministrator)
     const std::function<void(const FacadeSession&)> calls[] = {
         [](const FacadeSession& s) { FacadeProxy::Call(s, codes::GetTmCodes); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, codes::GetNewTmCodes); },
+        [](const FacadeSession& s) { FacadeProxy::Call(s, codes::GetTmCode, 1); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, resources::GetNewResources); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, resources::GetResource, resourceId); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, resources::GetUnitResources, m_norrby); },

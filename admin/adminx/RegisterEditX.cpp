@@ -1,0 +1,169 @@
+#include "RegisterEditX.h"
+
+#include "DataSet.h"
+
+#include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace qor {
+
+// The grid of a register: an open cell editor can be posted or dropped on command.
+class TRegisterGrid : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    // Posts the text of the open cell editor; nothing while no editor is open.
+    void PostEditor()
+    {
+        if (QWidget* editor = OpenEditor()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+    void CancelEditor()
+    {
+        if (QWidget* editor = OpenEditor())
+            closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
+
+private:
+    QWidget* OpenEditor() const { return state() == EditingState ? indexWidget(currentIndex()) : nullptr; }
+};
+
+TZVRegisterEditX::TZVRegisterEditX(QWidget* parent, const char* name, QList<TRegisterColumn> columns)
+    : TZVAdminFormX(parent),
+      m_model(new TDataSetGridModel(std::move(columns), this)),
+      m_grid(new TRegisterGrid(this)),
+      m_navigator(new QToolBar(this))
+{
+    setObjectName(QLatin1String(name));
+    m_grid->setObjectName(QStringLiteral("grdRegister"));
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_model->SetUpGrid(*m_grid);
+    m_model->OnChanged = [this] { m_save->setEnabled(true); };
+    BuildNavigator();
+
+    auto* gridAndNavigator = new QWidget(this);
+    auto* gridLayout = new QVBoxLayout(gridAndNavigator);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(m_grid, 1);
+    gridLayout->addWidget(m_navigator);
+
+    auto* buttons = new QGridLayout;
+    AddCommandButton(*buttons, 0, 0, tr("Refresh"), "btnRefresh", [this] { DoRefresh(); });
+    m_save = AddCommandButton(*buttons, 0, 1, tr("Save"), "btnSave", [this] { SaveExecute(); });
+    m_save->setEnabled(false);
+    buttons->setColumnStretch(2, 1);
+    PlaceAbovePanel(*gridAndNavigator, *buttons);
+}
+
+QTableView& TZVRegisterEditX::Grid() const
+{
+    return *m_grid;
+}
+
+QAction* TZVRegisterEditX::AddNavigatorButton(QStyle::StandardPixmap icon, const QString& hint, const char* name,
+                                              std::function<void()> command)
+{
+    QAction* action = m_navigator->addAction(style()->standardIcon(icon), hint);
+    action->setObjectName(QLatin1String(name));
+    action->setToolTip(hint);
+    connect(action, &QAction::triggered, this, [command = std::move(command)] { RunCommand(command); });
+    return action;
+}
+
+void TZVRegisterEditX::BuildNavigator()
+{
+    m_navigator->setObjectName(QStringLiteral("navRegister"));
+    m_navigator->setIconSize(QSize(16, 16));
+    const auto moveTo = [this](auto row) {
+        return [this, row] {
+            const int target = std::clamp(row(CurrentRow()), 0, m_model->rowCount() - 1);
+            m_grid->setCurrentIndex(m_model->index(target, std::max(m_grid->currentIndex().column(), 0)));
+        };
+    };
+    AddNavigatorButton(QStyle::SP_MediaSkipBackward, tr("First record"), "navFirst", moveTo([](int) { return 0; }));
+    AddNavigatorButton(QStyle::SP_MediaSeekBackward, tr("Prior record"), "navPrior",
+                       moveTo([](int row) { return row - 1; }));
+    AddNavigatorButton(QStyle::SP_MediaSeekForward, tr("Next record"), "navNext",
+                       moveTo([](int row) { return row + 1; }));
+    AddNavigatorButton(QStyle::SP_MediaSkipForward, tr("Last record"), "navLast",
+                       moveTo([this](int) { return m_model->rowCount() - 1; }));
+    AddNavigatorButton(QStyle::SP_FileDialogNewFolder, tr("Insert record"), "navInsert", [this] {
+        const int row = std::max(CurrentRow(), 0);
+        m_grid->PostEditor();
+        m_model->InsertRecord(row);
+        m_grid->setCurrentIndex(m_model->index(row, 0));
+    });
+    AddNavigatorButton(QStyle::SP_TrashIcon, tr("Delete record"), "navDelete", [this] { DeleteSelected(); });
+    AddNavigatorButton(QStyle::SP_FileDialogDetailedView, tr("Edit record"), "navEdit", [this] {
+        if (m_grid->currentIndex().isValid())
+            m_grid->edit(m_grid->currentIndex());
+    });
+    AddNavigatorButton(QStyle::SP_DialogApplyButton, tr("Post edit"), "navPost", [this] { m_grid->PostEditor(); });
+    AddNavigatorButton(QStyle::SP_DialogCancelButton, tr("Cancel edit"), "navCancel", [this] { m_grid->CancelEditor(); });
+}
+
+void TZVRegisterEditX::SelectRows()
+{
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void TZVRegisterEditX::DeleteSelected()
+{
+    m_grid->CancelEditor();
+    QList<int> rows;
+    for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows << index.row();
+    if (rows.isEmpty())
+        rows << CurrentRow();
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (int row : rows)
+        m_model->DeleteRecord(row);
+}
+
+int TZVRegisterEditX::CurrentRow() const
+{
+    return m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1;
+}
+
+bool TZVRegisterEditX::SaveEnabled() const
+{
+    return m_save->isEnabled();
+}
+
+void TZVRegisterEditX::InitForm(const QString& ticket, const QString& facadeServer)
+{
+    TZVAdminFormX::InitForm(ticket, facadeServer);
+    m_model->SetCaptions(Captions());
+}
+
+void TZVRegisterEditX::DoRefresh()
+{
+    FacadeDataSet rows = LoadRegister();
+    m_grid->CancelEditor();
+    m_model->Attach(std::move(rows));
+    m_save->setEnabled(false);
+}
+
+void TZVRegisterEditX::SaveExecute()
+{
+    m_grid->PostEditor();
+    SaveChangedRows(*m_model->Rows());
+    DoRefresh();
+}
+
+} // namespace qor

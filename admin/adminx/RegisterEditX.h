@@ -1,0 +1,59 @@
+#pragma once
+
+#include "AdminFormX.h"
+#include "DataSetGridModel.h"
+
+#include <QStyle>
+
+class QAction;
+class QPushButton;
+class QTableView;
+class QToolBar;
+
+namespace qor {
+
+class TRegisterGrid;
+
+// A register of the server edited whole in one grid: loaded at once, edited locally, and
+// saved by handing the changed rows back in one call, after which it is read again. "Save" is
+// enabled from the first change after a load.
+class TZVRegisterEditX : public TZVAdminFormX {
+    Q_OBJECT
+public:
+    // Also sets the column captions once the load did not fail.
+    void InitForm(const QString& ticket, const QString& facadeServer) override;
+    // "Refresh": the register as the server has it; unsaved edits are dropped.
+    void DoRefresh() override;
+    // "Save": posts the cell being edited, saves the changed rows and reloads.
+    void SaveExecute();
+
+    QTableView& Grid() const;
+    TDataSetGridModel& Model() const { return *m_model; }
+    bool SaveEnabled() const;
+
+protected:
+    TZVRegisterEditX(QWidget* parent, const char* name, QList<TRegisterColumn> columns);
+
+    void StartOnServer() override { DoRefresh(); }
+    virtual FacadeDataSet LoadRegister() = 0;
+    virtual void SaveChangedRows(DataSet& rows) = 0;
+    // The captions of the columns in their order.
+    virtual QStringList Captions() const = 0;
+    // Whole rows are selected, several at once, so that they are deleted together.
+    void SelectRows();
+
+private:
+    QAction* AddNavigatorButton(QStyle::StandardPixmap icon, const QString& hint, const char* name,
+                                std::function<void()> command);
+    void BuildNavigator();
+    // Removes the selected rows, or the current one while none is selected.
+    void DeleteSelected();
+    int CurrentRow() const;
+
+    TDataSetGridModel* m_model;
+    TRegisterGrid* m_grid;
+    QToolBar* m_navigator;
+    QPushButton* m_save = nullptr;
+};
+
+} // namespace qor
