@@ -64,6 +64,7 @@ extern const TAdminCoClass kAdminTmWaitListClass;
 extern const TAdminCoClass kAdminReportPluginClass;
 extern const TAdminCoClass kAdminExtModuleClass;
 extern const TAdminCoClass kAdminTermClass;
+extern const TAdminCoClass kAdminCBTemplateClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -78,5 +79,6 @@ using CoAdminTmWaitList = TAdminCoCreator<kAdminTmWaitListClass>;
 using CoAdminReportPlugin = TAdminCoCreator<kAdminReportPluginClass>;
 using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
+using CoAdminCBTemplate = TAdminCoCreator<kAdminCBTemplateClass>;
 
 } // namespace qor

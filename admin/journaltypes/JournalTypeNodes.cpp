@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditAccessLevel.h"
 #include "EditJournalType.h"
+#include "NoteTemplateNodes.h"
 #include "OrganisationFacades.h"
 #include "UnitNodes.h"
 
@@ -60,6 +61,7 @@ const TAdminObjectKind& JournalTypeKind()
         .populate = [](TZVObjectScopeItem& node) {
             node.ScopeItems().Add<TZVUnitRootInJournalTypeItem>(node.ObjectID());
             node.ScopeItems().Add<TZVAccessLevelRootInJournalType>(node.ObjectID());
+            node.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = node.ObjectID();
         },
     };
     return kind;

@@ -369,6 +369,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1300, "The term is in use and can not be deleted"},
     {1301, "The term usage does not exist"},
     {1302, "A value of the term names no term, the term itself or a term twice"},
+    {1303, "The note template does not exist"},
+    {1304, "The note template needs a name of at most 100 characters"},
+    {1305, "An entry of the note template repeats its number, names no earlier parent or no keyword"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

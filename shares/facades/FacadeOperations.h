@@ -15,6 +15,7 @@
 #include "AdminShareFacade.h"
 #include "AdminSignFacade.h"
 #include "AdminTmFacades.h"
+#include "AdminCBTemplateFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -111,6 +112,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EditPatientFacade::kOperations);
     add(PatientAttributesContainerFacade::kOperations);
     add(AdminTermFacade::kOperations);
+    add(AdminCBTemplateFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);
     add(AdminFramesetSettingFacade::kOperations);
     add(FacadeMaintFacade::kOperations);

@@ -6,6 +6,7 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "AdminCBTemplateOperations.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminInPatientOperations.h"
@@ -385,6 +386,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminExtModuleMigrations, .registerFacades = RegisterAdminExtModuleFacade},
         {.migrations = AdminTermMigrations, .registerFacades = RegisterAdminTermAdministration,
          .addDemoData = AddAdminTermDemoData},
+        {.registerFacades = RegisterAdminCBTemplateFacade},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
