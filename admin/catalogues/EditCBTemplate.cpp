@@ -143,6 +143,8 @@ QWidget* TZVEditCBTemplate::BuildTreePanel()
     TreeTemplate->onDrop = [this](QObject* source, QTreeWidgetItem* target) { DropOn(source, target); };
     ButtonUp = Button(panel, QStringLiteral("\u25b2"), QStringLiteral("ButtonUp"));
     ButtonDown = Button(panel, QStringLiteral("\u25bc"), QStringLiteral("ButtonDown"));
+    for (QPushButton* arrow : {ButtonUp, ButtonDown})
+        arrow->setFixedWidth(arrow->sizeHint().height() + 4);
     ButtonKeyword = Button(panel, tr("&Keyword"), QStringLiteral("ButtonKeyword"));
     ButtonSubkeyword = Button(panel, tr("&Subkeyword"), QStringLiteral("ButtonSubkeyword"));
     ButtonDelete = Button(panel, tr("&Delete"), QStringLiteral("ButtonDelete"));
@@ -187,6 +189,7 @@ QWidget* TZVEditCBTemplate::BuildKeywordPanel()
     MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
     MemoDescription->setReadOnly(true);
     MemoDescription->setMaximumHeight(90);
+    MemoDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ButtonNewKeyword = Button(panel, tr("&New keyword"), QStringLiteral("ButtonNewKeyword"));
     connect(ButtonNewKeyword, &QPushButton::clicked, this, &TZVEditCBTemplate::NewKeyword);
     connect(ListKeywords, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* line) {
