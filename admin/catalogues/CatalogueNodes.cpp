@@ -68,7 +68,7 @@ void TZVCatalogueRootItem::EditRow(const TZVCatalogueItem& row)
 bool TZVCatalogueRootItem::TryDelete(const TRemoteFacade& facade, int id)
 {
     if (m_kind.remove) {
-        m_kind.remove(facade, GetSessionTicket(), id);
+        m_kind.remove(facade, GetSessionTicket(), Key(), id);
         return true;
     }
     const FacadeDataSet record = m_kind.readRow(facade, GetSessionTicket(), id);

@@ -27,8 +27,8 @@ struct TCatalogueKind {
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int id)> readRow;
     std::function<void(const TRemoteFacade& facade, const QString& ticket, DataSet& row)> update;
     std::function<TRemoteFacade(const QString& serverName)> createFacade;
-    // A delete operation of its own; unset: the row read and deleted through update.
-    std::function<void(const TRemoteFacade& facade, const QString& ticket, int id)> remove = {};
+    // A delete operation of its own, with the node's key; unset: the row read and deleted through update.
+    std::function<void(const TRemoteFacade& facade, const QString& ticket, int key, int id)> remove = {};
     // The edit dialog on a row; true when it ended with OK.
     std::function<bool(TZVCatalogueRootItem& node, int id)> edit = {};
     // With the node's display name and the row's caption.

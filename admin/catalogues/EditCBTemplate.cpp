@@ -2,7 +2,6 @@
 
 #include "AdminCBTemplateFacade.h"
 #include "AdminFacades.h"
-#include "AdminRoutines.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -10,6 +9,7 @@
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
+#include "TermModule.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -526,18 +526,8 @@ void TZVEditCBTemplate::AddNewKeyword(int termId)
 
 void TZVEditCBTemplate::RefreshKeywordFolders(TZVScopeItem& node)
 {
-    try {
-        TScopeItem* above = &node;
-        for (int level = 0; level < 3 && above; ++level)
-            above = above->Parent();
-        auto* server = dynamic_cast<TZVScopeItem*>(above);
-        auto* terminology = server ? dynamic_cast<TZVScopeItem*>(server->FindChild(QStringLiteral("Terminology"))) : nullptr;
-        auto* folder = terminology ? dynamic_cast<TZVScopeItem*>(terminology->FindChild(TermUsageName(kKeywordUsage))) : nullptr;
-        if (folder && m_termEditor)
-            m_termEditor->RefreshAfterEdit(folder, true, true);
-    } catch (const std::exception&) {
-        // The folders are refreshed when they can be; the template is stored either way.
-    }
+    if (m_termEditor)
+        RefreshKeywordFolder(node, *m_termEditor);
 }
 
 } // namespace qor

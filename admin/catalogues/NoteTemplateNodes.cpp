@@ -51,7 +51,7 @@ const TCatalogueKind& NoteTemplates()
         kind.readRow = [](const TRemoteFacade& remote, const QString& ticket, int templateId) {
             return remote.Call(ticket, facade::GetCBTemplate, templateId);
         };
-        kind.remove = [](const TRemoteFacade& remote, const QString& ticket, int templateId) {
+        kind.remove = [](const TRemoteFacade& remote, const QString& ticket, int, int templateId) {
             remote.Call(ticket, facade::DeleteCBTemplate, templateId);
         };
         kind.edit = [](TZVCatalogueRootItem& node, int templateId) {

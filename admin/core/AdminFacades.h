@@ -65,6 +65,7 @@ extern const TAdminCoClass kAdminReportPluginClass;
 extern const TAdminCoClass kAdminExtModuleClass;
 extern const TAdminCoClass kAdminTermClass;
 extern const TAdminCoClass kAdminCBTemplateClass;
+extern const TAdminCoClass kAdminJournalTypeKeywordClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -80,5 +81,6 @@ using CoAdminReportPlugin = TAdminCoCreator<kAdminReportPluginClass>;
 using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
 using CoAdminCBTemplate = TAdminCoCreator<kAdminCBTemplateClass>;
+using CoAdminJournalTypeKeyword = TAdminCoCreator<kAdminJournalTypeKeywordClass>;
 
 } // namespace qor

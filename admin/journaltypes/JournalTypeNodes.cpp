@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditAccessLevel.h"
 #include "EditJournalType.h"
+#include "KeywordSubsetNodes.h"
 #include "NoteTemplateNodes.h"
 #include "OrganisationFacades.h"
 #include "UnitNodes.h"
@@ -62,6 +63,7 @@ const TAdminObjectKind& JournalTypeKind()
             node.ScopeItems().Add<TZVUnitRootInJournalTypeItem>(node.ObjectID());
             node.ScopeItems().Add<TZVAccessLevelRootInJournalType>(node.ObjectID());
             node.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = node.ObjectID();
+            node.ScopeItems().Add<TZVCBKeywordRootItem>().JournalTypeID = node.ObjectID();
         },
     };
     return kind;

@@ -16,6 +16,7 @@
 #include "AdminSignFacade.h"
 #include "AdminTmFacades.h"
 #include "AdminCBTemplateFacade.h"
+#include "AdminJournalTypeKeywordFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -113,6 +114,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(PatientAttributesContainerFacade::kOperations);
     add(AdminTermFacade::kOperations);
     add(AdminCBTemplateFacade::kOperations);
+    add(AdminJournalTypeKeywordFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);
     add(AdminFramesetSettingFacade::kOperations);
     add(FacadeMaintFacade::kOperations);

@@ -1,6 +1,7 @@
 #include "AdminCBTemplateOperations.h"
 
 #include "AdminCBTemplateFacade.h"
+#include "AdminJournalTypeKeywordFacade.h"
 #include "AdminOperations.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
@@ -170,6 +171,52 @@ FacadeDataSet KeywordInputTypes(CallContext& context)
                       {IntegerField("TermID"), TextField("InputType", 1)}, KeywordBindings());
 }
 
+FacadeDataSet SubsetKeywords(CallContext& context, int journalTypeId)
+{
+    return SelectRows(context,
+                      QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description "
+                                     "FROM casebook_journal_type_keywords k JOIN terms t ON t.term_id = k.term_id "
+                                     "WHERE k.journal_type_id = :type ORDER BY k.sort_order, t.term_name"),
+                      {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description")},
+                      {{QStringLiteral("type"), journalTypeId}});
+}
+
+// A keyword joins the end of the subset.
+void AddSubsetKeyword(CallContext& context, int journalTypeId, int termId)
+{
+    namespace subset = AdminJournalTypeKeywordFacade;
+    NameOf(context, kJournalTypeRecord, journalTypeId);
+    QVariantHash bindings = KeywordBindings();
+    bindings.insert(QStringLiteral("term"), termId);
+    RequireRow(context, QString::fromLatin1(kKeywordTerms) + QStringLiteral(" AND e.term_id = :term"), bindings,
+               subset::kKeywordUnknownCode);
+    const QVariantHash key = {{QStringLiteral("type"), journalTypeId}, {QStringLiteral("term"), termId}};
+    if (!SelectRows(context, QStringLiteral("SELECT term_id AS TermID FROM casebook_journal_type_keywords "
+                                            "WHERE journal_type_id = :type AND term_id = :term"),
+                    {IntegerField("TermID")}, key)
+             ->IsEmpty())
+        throw FacadeError(subset::kKeywordBoundCode);
+    const QVariant last = SqlQuery(context.Db(), QStringLiteral("SELECT MAX(sort_order) FROM casebook_journal_type_keywords "
+                                                                "WHERE journal_type_id = :type"))
+                              .Bind(QStringLiteral("type"), journalTypeId)
+                              .ExecScalar();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO casebook_journal_type_keywords (journal_type_id, term_id, sort_order) "
+                                          "VALUES (:type, :term, :position)"))
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("term"), termId)
+        .Bind(QStringLiteral("position"), last.isNull() ? 1 : last.toInt() + 1)
+        .Exec();
+}
+
+void RemoveSubsetKeyword(CallContext& context, int journalTypeId, int termId)
+{
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM casebook_journal_type_keywords "
+                                          "WHERE journal_type_id = :type AND term_id = :term"))
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("term"), termId)
+        .Exec();
+}
+
 } // namespace
 
 void RegisterAdminCBTemplateFacade(Dispatcher& dispatcher)
@@ -185,6 +232,9 @@ void RegisterAdminCBTemplateFacade(Dispatcher& dispatcher)
     RegisterForAdministrators(dispatcher, facade::GetCBKeywords, Keywords);
     RegisterForAdministrators(dispatcher, facade::GetCBKeywordValues, KeywordValues);
     RegisterForAdministrators(dispatcher, facade::GetCBKeywordInputTypes, KeywordInputTypes);
+    RegisterForAdministrators(dispatcher, AdminJournalTypeKeywordFacade::GetJournalTypeKeywords, SubsetKeywords);
+    RegisterForAdministrators(dispatcher, AdminJournalTypeKeywordFacade::AddJournalTypeKeyword, AddSubsetKeyword);
+    RegisterForAdministrators(dispatcher, AdminJournalTypeKeywordFacade::RemoveJournalTypeKeyword, RemoveSubsetKeyword);
 }
 
 } // namespace qor
