@@ -1,4 +1,6 @@
 #include "AdminCBTemplateFacade.h"
+#include "AdminJournalTypeKeywordFacade.h"
+#include "AdminTermFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "CaseBookMemoFacade.h"
@@ -6,15 +8,18 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditCBTemplate.h"
+#include "EditTerm.h"
 #include "Error.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "KeywordSubsetNodes.h"
 #include "ModalDialogs.h"
 #include "NoteTemplateNodes.h"
 #include "ScriptedDialogs.h"
 #include "ServerVersion.h"
 #include "SessionFacade.h"
 #include "SqlQuery.h"
+#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,6 +35,7 @@ namespace {
 
 namespace facade = AdminCBTemplateFacade;
 
+using test::ChildTexts;
 using test::RowCaptions;
 
 // "number:parent:keyword:text:value" of each template-term row, "-" for a top-level entry.
@@ -46,6 +52,25 @@ QStringList EntryRows(DataSet& terms, const QHash<int, QString>& keywordNames)
                          terms.FieldByName("TermValue").AsString());
     }
     return rows;
+}
+
+int FacadeCodeOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EOleException& error) {
+        return FacadeErrorCode(error.ErrorCode());
+    }
+    return -1;
+}
+
+// A session of the demo's anna, who has no admin rights.
+QString PlainUserTicket()
+{
+    return FacadeProxy::Call(FacadeSession{"embedded", QString()}, SessionFacade::Login, QStringLiteral("anna"),
+                             QString::fromLatin1(test::TAdminServerWorld::kDemoPassword), QStringLiteral("QorClient"),
+                             ServerVersion().section('.', 0, 1), std::nullopt)
+        .Ticket;
 }
 
 class NoteTemplatesTest : public ::testing::Test {
@@ -73,8 +98,9 @@ protected:
         node.SetExpanded(true);
     }
 
-    // "Note templates" of the casebook type, expanded.
-    TZVCBTemplateRootItem& Templates(const QString& journalType)
+    // The child of the casebook type's node with that caption, expanded.
+    template <typename Node>
+    Node& CasebookTypeChild(const QString& journalType, const QString& caption)
     {
         auto& types = static_cast<TZVScopeItem&>(*m_world.LoggedInServer().FindChild("Casebook types"));
         if (!types.Expanded())
@@ -84,11 +110,16 @@ protected:
             throw Exception(QStringLiteral("no casebook type %1").arg(journalType));
         if (!type->Expanded())
             Expand(*type);
-        auto* node = dynamic_cast<TZVCBTemplateRootItem*>(type->FindChild("Note templates"));
+        auto* node = dynamic_cast<Node*>(type->FindChild(caption));
         if (!node)
-            throw Exception(QStringLiteral("no note templates below %1").arg(journalType));
+            throw Exception(QStringLiteral("no %1 below %2").arg(caption, journalType));
         Expand(*node);
         return *node;
+    }
+
+    TZVCBTemplateRootItem& Templates(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVCBTemplateRootItem>(journalType, "Note templates");
     }
 
     // An editor on a new template of the type, prepared as the node does.
@@ -288,16 +319,6 @@ TEST_F(NoteTemplatesTest, ATemplateIsDeletedOnlyAfterYes)
     EXPECT_TRUE(Remote().Call(Ticket(), facade::GetCBTemplateTerms, templateId)->IsEmpty());
 }
 
-int FacadeCodeOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const EOleException& error) {
-        return FacadeErrorCode(error.ErrorCode());
-    }
-    return -1;
-}
-
 TEST_F(NoteTemplatesTest, TheServerRefusesUnsoundTemplatesAndUsersWithoutAdminRights)
 {
     const int primary = JournalTypeID("Primary care");
@@ -339,11 +360,127 @@ TEST_F(NoteTemplatesTest, TheServerRefusesUnsoundTemplatesAndUsersWithoutAdminRi
     EXPECT_EQ(FacadeCodeOf([this] { Remote().Call(Ticket(), facade::DeleteCBTemplate, 999999); }),
               facade::kTemplateUnknownCode);
 
-    const LoginResult anna = FacadeProxy::Call(FacadeSession{"embedded", QString()}, SessionFacade::Login, QStringLiteral("anna"),
-                                               QString::fromLatin1(test::TAdminServerWorld::kDemoPassword),
-                                               QStringLiteral("QorClient"), ServerVersion().section('.', 0, 1), std::nullopt);
-    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna.Ticket, facade::GetCBTemplates, primary); }), 197);
-    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna.Ticket, facade::DeleteCBTemplate, 1); }), 197);
+    const QString anna = PlainUserTicket();
+    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, facade::GetCBTemplates, primary); }), 197);
+    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, facade::DeleteCBTemplate, 1); }), 197);
+}
+
+// The keyword subsets of the casebook types on the same demo server.
+class KeywordSubsetTest : public NoteTemplatesTest {
+protected:
+    TZVCBKeywordRootItem& Subset(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVCBKeywordRootItem>(journalType, "Keywords");
+    }
+
+    // The subset as the client's note editor reads it.
+    QStringList ClientSubset(int journalTypeId)
+    {
+        const FacadeDataSet rows =
+            FacadeProxy::Call(FacadeSession{"embedded", Ticket()}, CaseBookMemoFacade::GetJournalTypeKeywords, journalTypeId);
+        QStringList names;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            names << rows->FieldByName("TermName").AsString();
+        return names;
+    }
+
+    void AddInactiveKeyword(const QString& name)
+    {
+        FacadeDataSet term = CoAdminTerm::CreateRemote("embedded").Call(Ticket(), AdminTermFacade::NewTerm);
+        term->Append();
+        term->FieldByName("TermUsageID").SetAsInteger(4);
+        term->FieldByName("TermName").SetAsString(name);
+        term->FieldByName("Active").SetAsBoolean(false);
+        term->Post();
+        CoAdminTerm::CreateRemote("embedded").Call(Ticket(), AdminTermFacade::UpdateTerms, FacadeDelta(*term));
+    }
+
+    static QStringList Offered(TZVAddItems& picker)
+    {
+        QStringList names;
+        for (int row = 0; row < picker.SrcList().count(); ++row)
+            names << picker.SrcList().item(row)->text();
+        return names;
+    }
+};
+
+TEST_F(KeywordSubsetTest, ChosenKeywordsJoinTheEndOfTheSubsetInThePickersOrder)
+{
+    const QStringList demo{"Reason for visit", "Body weight", "Assessment", "Plan", "Follow-up"};
+    AddInactiveKeyword("Retired sign");
+    TZVCBKeywordRootItem& node = Subset("School health");
+    EXPECT_EQ(node.Text(), "Keywords");
+    EXPECT_EQ(RowCaptions(node), demo);
+    EXPECT_EQ(ChildTexts(*node.Parent()).mid(ChildTexts(*node.Parent()).indexOf("Note templates"), 2),
+              (QStringList{"Note templates", "Keywords"}));
+
+    test::OnNextModal<TZVAddItems>([&demo](TZVAddItems& picker) {
+        const QStringList offered = Offered(picker);
+        for (const QString& bound : demo)
+            EXPECT_FALSE(offered.contains(bound)) << bound.toStdString();
+        EXPECT_FALSE(offered.contains("Retired sign")) << "an inactive keyword";
+        ASSERT_TRUE(offered.contains("Status") && offered.contains("Allergy"));
+        for (const char* name : {"Status", "Allergy"})
+            picker.SrcList().findItems(name, Qt::MatchExactly).first()->setSelected(true);
+        picker.accept();
+    });
+    node.ActionAddKeyword()->trigger();
+    EXPECT_EQ(RowCaptions(node), (demo + QStringList{"Allergy", "Status"}));
+    EXPECT_EQ(ClientSubset(node.JournalTypeID), (demo + QStringList{"Allergy", "Status"}));
+}
+
+TEST_F(KeywordSubsetTest, ARemovedKeywordStaysATermAndIsOfferedAgain)
+{
+    TZVCBKeywordRootItem& node = Subset("School health");
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    node.OnResultDelete(node.ResultItems().At(1));
+    EXPECT_EQ(RowCaptions(node).size(), 5) << "answered No";
+    node.OnResultDelete(node.ResultItems().At(1));
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to remove keyword Body weight from subset?",
+                                              "Do you want to remove keyword Body weight from subset?"}));
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Reason for visit", "Assessment", "Plan", "Follow-up"}));
+    const FacadeDataSet keywords = Remote().Call(Ticket(), facade::GetCBKeywords);
+    bool stillKeyword = false;
+    for (keywords->First(); !keywords->Eof(); keywords->Next())
+        stillKeyword |= keywords->FieldByName("TermName").AsString() == "Body weight";
+    EXPECT_TRUE(stillKeyword);
+
+    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+        EXPECT_TRUE(Offered(picker).contains("Body weight"));
+        picker.reject();
+    });
+    node.ActionAddKeyword()->trigger();
+    EXPECT_EQ(RowCaptions(node).size(), 4) << "Cancel adds nothing";
+}
+
+TEST_F(KeywordSubsetTest, ANewKeywordSavedWithOkJoinsTheSubsetOnce)
+{
+    TZVCBKeywordRootItem& node = Subset("School health");
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& editor) {
+        editor.EditName->setText("Hearing");
+        editor.Confirm();
+    });
+    node.ActionAddNewKeyword()->trigger();
+    EXPECT_EQ(RowCaptions(node).filter("Hearing").size(), 1);
+    node.Refresh();
+    EXPECT_EQ(RowCaptions(node).last(), "Hearing");
+}
+
+TEST_F(KeywordSubsetTest, TheServerRefusesWhatNoSubsetMayHold)
+{
+    namespace subset = AdminJournalTypeKeywordFacade;
+    const TRemoteFacade remote = CoAdminJournalTypeKeyword::CreateRemote("embedded");
+    const int school = Subset("School health").JournalTypeID;
+    EXPECT_EQ(FacadeCodeOf([&] { remote.Call(Ticket(), subset::AddJournalTypeKeyword, school, m_keywordIds.value("Plan")); }),
+              subset::kKeywordBoundCode);
+    EXPECT_EQ(FacadeCodeOf([&] { remote.Call(Ticket(), subset::AddJournalTypeKeyword, school, 999999); }),
+              subset::kKeywordUnknownCode);
+    EXPECT_EQ(FacadeCodeOf([&] { remote.Call(PlainUserTicket(), subset::GetJournalTypeKeywords, school); }), 197);
+    EXPECT_EQ(FacadeCodeOf([&] {
+                  remote.Call(PlainUserTicket(), subset::RemoveJournalTypeKeyword, school, m_keywordIds.value("Plan"));
+              }),
+              197);
+    EXPECT_EQ(RowCaptions(Subset("School health")).size(), 5);
 }
 
 } // namespace
