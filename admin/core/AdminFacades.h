@@ -66,6 +66,7 @@ extern const TAdminCoClass kAdminExtModuleClass;
 extern const TAdminCoClass kAdminTermClass;
 extern const TAdminCoClass kAdminCBTemplateClass;
 extern const TAdminCoClass kAdminJournalTypeKeywordClass;
+extern const TAdminCoClass kOccasionTemplateClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -82,5 +83,6 @@ using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
 using CoAdminCBTemplate = TAdminCoCreator<kAdminCBTemplateClass>;
 using CoAdminJournalTypeKeyword = TAdminCoCreator<kAdminJournalTypeKeywordClass>;
+using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 
 } // namespace qor

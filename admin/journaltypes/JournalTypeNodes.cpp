@@ -4,6 +4,7 @@
 #include "AdminAccessLevelFacade.h"
 #include "AdminImages.h"
 #include "AdminJournalTypeFacade.h"
+#include "CaseTemplateNodes.h"
 #include "DataSetField.h"
 #include "EditAccessLevel.h"
 #include "EditJournalType.h"
@@ -64,6 +65,7 @@ const TAdminObjectKind& JournalTypeKind()
             node.ScopeItems().Add<TZVAccessLevelRootInJournalType>(node.ObjectID());
             node.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = node.ObjectID();
             node.ScopeItems().Add<TZVCBKeywordRootItem>().JournalTypeID = node.ObjectID();
+            node.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = node.ObjectID();
         },
     };
     return kind;

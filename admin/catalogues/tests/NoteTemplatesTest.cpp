@@ -1,6 +1,8 @@
 #include "AdminCBTemplateFacade.h"
 #include "AdminJournalTypeKeywordFacade.h"
 #include "AdminTermFacade.h"
+#include "CaseTemplateNodes.h"
+#include "OccasionTemplateFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "CaseBookMemoFacade.h"
@@ -481,6 +483,61 @@ TEST_F(KeywordSubsetTest, TheServerRefusesWhatNoSubsetMayHold)
               }),
               197);
     EXPECT_EQ(RowCaptions(Subset("School health")).size(), 5);
+}
+
+// The case templates of a casebook type: listed and deleted.
+class CaseTemplateTest : public NoteTemplatesTest {
+protected:
+    TZVCaseTemplateRootItem& CaseTemplates() { return CasebookTypeChild<TZVCaseTemplateRootItem>("Child health", "Case templates"); }
+
+    static int RowID(const TScopeItem& node, const QString& caption)
+    {
+        for (int row = 0; row < node.ResultItems().Count(); ++row)
+            if (node.ResultItems().At(row).Text() == caption)
+                return dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(row)).ID();
+        return 0;
+    }
+};
+
+TEST_F(CaseTemplateTest, ATemplateIsListedWithItsDescriptionAndDeletedAfterYes)
+{
+    TZVCaseTemplateRootItem& node = CaseTemplates();
+    const int asthma = RowID(node, "Asthma follow-up");
+    ASSERT_NE(asthma, 0);
+    const QStringList rows = test::ResultRowTexts(node, "|");
+    EXPECT_TRUE(rows.contains("Asthma follow-up|Yearly follow-up of a child with asthma."));
+    const int count = node.ResultItems().Count();
+
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    for (int answer = 0; answer < 2; ++answer)
+        for (int row = 0; row < node.ResultItems().Count(); ++row)
+            if (node.ResultItems().At(row).Text() == "Asthma follow-up") {
+                node.OnResultDelete(node.ResultItems().At(row));
+                break;
+            }
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete template: Asthma follow-up ?",
+                                              "Do you want to delete template: Asthma follow-up ?"}));
+    EXPECT_EQ(node.ResultItems().Count(), count - 1);
+    EXPECT_EQ(RowID(node, "Asthma follow-up"), 0);
+    node.Refresh();
+    EXPECT_EQ(RowID(node, "Asthma follow-up"), 0) << "gone on the server too";
+}
+
+TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
+{
+    TZVCaseTemplateRootItem& node = CaseTemplates();
+    const int asthma = RowID(node, "Asthma follow-up");
+    ASSERT_NE(asthma, 0);
+    CoOccasionTemplate::CreateRemote("embedded").Call(Ticket(), OccasionTemplateFacade::DeleteTemplate, asthma);
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    for (int row = 0; row < node.ResultItems().Count(); ++row)
+        if (node.ResultItems().At(row).Text() == "Asthma follow-up") {
+            node.OnResultDelete(node.ResultItems().At(row));
+            break;
+        }
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
+    EXPECT_NE(RowID(node, "Asthma follow-up"), 0) << "the row stays";
 }
 
 } // namespace
