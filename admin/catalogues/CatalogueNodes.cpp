@@ -67,6 +67,10 @@ void TZVCatalogueRootItem::EditRow(const TZVCatalogueItem& row)
 
 bool TZVCatalogueRootItem::TryDelete(const TRemoteFacade& facade, int id)
 {
+    if (m_kind.remove) {
+        m_kind.remove(facade, GetSessionTicket(), Key(), id);
+        return true;
+    }
     const FacadeDataSet record = m_kind.readRow(facade, GetSessionTicket(), id);
     if (record->RecordCount() != 1)
         return true;
@@ -98,9 +102,14 @@ void TZVCatalogueRootItem::OfferInactivation(const TRemoteFacade& facade, const 
     m_kind.update(facade, GetSessionTicket(), *record);
 }
 
+QString TZVCatalogueRootItem::DeleteQuestion(const QString& caption) const
+{
+    return m_kind.deleteQuestion.arg(DisplayName(), caption);
+}
+
 void TZVCatalogueRootItem::DeleteRow(const TZVCatalogueItem& row)
 {
-    if (ShowMessageDlg(m_kind.deleteQuestion.arg(DisplayName(), row.Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(DeleteQuestion(row.Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     try {
         const TRemoteFacade facade = m_kind.createFacade(GetServerName());

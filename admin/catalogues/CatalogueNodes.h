@@ -27,6 +27,8 @@ struct TCatalogueKind {
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int id)> readRow;
     std::function<void(const TRemoteFacade& facade, const QString& ticket, DataSet& row)> update;
     std::function<TRemoteFacade(const QString& serverName)> createFacade;
+    // A delete operation of its own, with the node's key; unset: the row read and deleted through update.
+    std::function<void(const TRemoteFacade& facade, const QString& ticket, int key, int id)> remove = {};
     // The edit dialog on a row; true when it ended with OK.
     std::function<bool(TZVCatalogueRootItem& node, int id)> edit = {};
     // With the node's display name and the row's caption.
@@ -60,6 +62,8 @@ public:
     void AddRows(DataSet& rows);
     // Asks, deletes, inactivates a row in use when the user agrees, then refreshes.
     void DeleteRow(const TZVCatalogueItem& row);
+    // The question before a row is deleted.
+    virtual QString DeleteQuestion(const QString& caption) const;
     const TCatalogueKind& Kind() const { return m_kind; }
 
 private:

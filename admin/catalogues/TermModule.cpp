@@ -82,6 +82,22 @@ void BuildTermUsageFolders(const QString& serverName, const QString& ticket, TSc
             collection.Add<TZVTermRootItem>(id, name);
 }
 
+void RefreshKeywordFolder(TZVScopeItem& node, const TZVEditTerm& termEditor)
+{
+    constexpr int kKeywordUsage = 4;
+    try {
+        TScopeItem* above = &node;
+        for (int level = 0; level < 3 && above; ++level)
+            above = above->Parent();
+        auto* server = dynamic_cast<TZVScopeItem*>(above);
+        auto* terminology = server ? dynamic_cast<TZVScopeItem*>(server->FindChild(QStringLiteral("Terminology"))) : nullptr;
+        if (auto* folder = terminology ? dynamic_cast<TZVScopeItem*>(terminology->FindChild(TermUsageName(kKeywordUsage))) : nullptr)
+            termEditor.RefreshAfterEdit(folder, true, true);
+    } catch (const std::exception&) {
+        // The folder is refreshed when it can be; what was stored stays either way.
+    }
+}
+
 TZVTermRootItem::TZVTermRootItem(TScopeItems& collection, int termUsageId, const QString& termUsageName)
     : TZVTermRootItem(collection, ActiveTerms(), termUsageId, termUsageName)
 {

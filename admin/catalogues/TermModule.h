@@ -14,6 +14,12 @@ namespace qor {
 // without a name get none. An unknown usage builds no folder and raises.
 void BuildTermUsageFolders(const QString& serverName, const QString& ticket, TScopeItems& collection);
 
+class TZVEditTerm;
+
+// The "Keywords" folder under "Terminology" of the server three levels above node, refreshed by
+// the term editor after it created keywords; failures are ignored.
+void RefreshKeywordFolder(TZVScopeItem& node, const TZVEditTerm& termEditor);
+
 // The folder of one term usage: its active terms and the child "Inactive".
 class TZVTermRootItem : public TZVCatalogueRootItem {
 public:

@@ -1,11 +1,14 @@
 #include "ServerRootNodes.h"
 
 #include "AccessLevelNodes.h"
+#include "CaseTemplateNodes.h"
 #include "ComputerModule.h"
 #include "EconomyNodes.h"
 #include "ExtModuleNodes.h"
 #include "InventoryNodes.h"
 #include "JournalTypeNodes.h"
+#include "KeywordSubsetNodes.h"
+#include "NoteTemplateNodes.h"
 #include "PluginReportNodes.h"
 #include "RegisterNodes.h"
 #include "ShareNodes.h"
@@ -29,6 +32,9 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVJournalTypeRootItem>([](TZVObjectScopeItem& type) {
         type.ScopeItems().Add<TZVUnitRootInJournalTypeItem>(type.ObjectID());
         type.ScopeItems().Add<TZVAccessLevelRootInJournalType>(type.ObjectID());
+        type.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVCBKeywordRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVShareRootItem>();

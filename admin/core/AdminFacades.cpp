@@ -37,6 +37,11 @@ const TAdminCoClass kAdminReportPluginClass{"CoAdminReportPlugin", "{2FFBBEB4-23
 const TAdminCoClass kAdminExtModuleClass{"CoAdminExtModule", "{4E79BE70-A22C-4694-841C-C92EE6AC2BD9}",
                                          {"AdminExtModule"}};
 const TAdminCoClass kAdminTermClass{"CoAdminTerm", "{AC03E5D9-0747-413A-95C0-C0B5DB44D6A6}", {"AdminTerm"}};
+const TAdminCoClass kAdminCBTemplateClass{"CoAdminCBTemplate", "{5B0D6F2E-8C41-4E7A-9A3D-2F6C1B7E4D90}",
+                                          {"AdminCBTemplate"}};
+const TAdminCoClass kAdminJournalTypeKeywordClass{"CoAdminJournalTypeKeyword", "{9E3A7C12-6B5D-4F08-B1E4-7A2C9D05F3B6}",
+                                                  {"AdminJournalTypeKeyword"}};
+const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

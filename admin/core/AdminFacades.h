@@ -64,6 +64,9 @@ extern const TAdminCoClass kAdminTmWaitListClass;
 extern const TAdminCoClass kAdminReportPluginClass;
 extern const TAdminCoClass kAdminExtModuleClass;
 extern const TAdminCoClass kAdminTermClass;
+extern const TAdminCoClass kAdminCBTemplateClass;
+extern const TAdminCoClass kAdminJournalTypeKeywordClass;
+extern const TAdminCoClass kOccasionTemplateClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -78,5 +81,8 @@ using CoAdminTmWaitList = TAdminCoCreator<kAdminTmWaitListClass>;
 using CoAdminReportPlugin = TAdminCoCreator<kAdminReportPluginClass>;
 using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
+using CoAdminCBTemplate = TAdminCoCreator<kAdminCBTemplateClass>;
+using CoAdminJournalTypeKeyword = TAdminCoCreator<kAdminJournalTypeKeywordClass>;
+using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 
 } // namespace qor

@@ -399,6 +399,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1362, "The costing method is S (standard costing) or F (first in, first out)"},
     {1363, "The document type is no inventory document kind"},
     {1364, "A name is missing or a rate is below zero"},
+    {1303, "The note template does not exist"},
+    {1304, "The note template needs a name of at most 100 characters"},
+    {1305, "An entry of the note template repeats its number, names no earlier parent or no keyword"},
+    {1306, "The term is no active keyword"},
+    {1307, "The casebook type offers the keyword already"},
     // The patient's diagnoses and latest values read by the documents.
     {1020, "The diagnosis mode is 0 (contact) or -1 (chronic)"},
     {1021, "The row count is negative"},

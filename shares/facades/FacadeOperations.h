@@ -22,6 +22,8 @@
 #include "AdminShareFacade.h"
 #include "AdminSignFacade.h"
 #include "AdminTmFacades.h"
+#include "AdminCBTemplateFacade.h"
+#include "AdminJournalTypeKeywordFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -123,6 +125,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EditPatientFacade::kOperations);
     add(PatientAttributesContainerFacade::kOperations);
     add(AdminTermFacade::kOperations);
+    add(AdminCBTemplateFacade::kOperations);
+    add(AdminJournalTypeKeywordFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);
     add(AdminFramesetSettingFacade::kOperations);
     add(FacadeMaintFacade::kOperations);

@@ -6,6 +6,7 @@
 #include "AddressDemoData.h"
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "AdminCBTemplateOperations.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
@@ -408,6 +409,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminExtModuleMigrations, .registerFacades = RegisterAdminExtModuleFacade},
         {.migrations = AdminTermMigrations, .registerFacades = RegisterAdminTermAdministration,
          .addDemoData = AddAdminTermDemoData},
+        {.registerFacades = RegisterAdminCBTemplateFacade},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},

@@ -1,0 +1,55 @@
+#include "CaseTemplateNodes.h"
+
+#include "AdminFacades.h"
+#include "AdminImages.h"
+#include "OccasionTemplateFacade.h"
+
+#include <QCoreApplication>
+
+namespace qor {
+
+namespace facade = OccasionTemplateFacade;
+
+namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TZVCaseTemplateModule", text);
+}
+
+const TCatalogueKind& CaseTemplates()
+{
+    static const TCatalogueKind kind = [] {
+        TCatalogueKind kind;
+        kind.columns = {{Translated("Case templates"), 250}, {Translated("Description"), 250}};
+        kind.rowImage = kImageTerm;
+        kind.keyField = QStringLiteral("OccasionTemplateID");
+        kind.captionField = QStringLiteral("Name");
+        kind.columnFields = {QStringLiteral("Description")};
+        kind.createFacade = [](const QString& serverName) { return CoOccasionTemplate::CreateRemote(serverName); };
+        kind.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+            return remote.Call(ticket, facade::GetTemplates, journalTypeId);
+        };
+        kind.remove = [](const TRemoteFacade& remote, const QString& ticket, int, int templateId) {
+            remote.Call(ticket, facade::DeleteTemplate, templateId);
+        };
+        return kind;
+    }();
+    return kind;
+}
+
+} // namespace
+
+TZVCaseTemplateRootItem::TZVCaseTemplateRootItem(TScopeItems& collection) : TZVCatalogueRootItem(collection, CaseTemplates())
+{
+    SetText(Translated("Case templates"));
+    SetImageIndex(kImageFolder);
+    SetOpenImageIndex(kImageFolder);
+}
+
+QString TZVCaseTemplateRootItem::DeleteQuestion(const QString& caption) const
+{
+    return Translated("Do you want to delete template: %1 ?").arg(caption);
+}
+
+} // namespace qor

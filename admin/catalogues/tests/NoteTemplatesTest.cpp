@@ -1,0 +1,544 @@
+#include "AdminCBTemplateFacade.h"
+#include "AdminJournalTypeKeywordFacade.h"
+#include "AdminTermFacade.h"
+#include "CaseTemplateNodes.h"
+#include "OccasionTemplateFacade.h"
+#include "AdminFacades.h"
+#include "AdminServerWorld.h"
+#include "CaseBookMemoFacade.h"
+#include "ComputerModule.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EditCBTemplate.h"
+#include "EditTerm.h"
+#include "Error.h"
+#include "FacadeErrors.h"
+#include "FacadeProxy.h"
+#include "KeywordSubsetNodes.h"
+#include "ModalDialogs.h"
+#include "NoteTemplateNodes.h"
+#include "ScriptedDialogs.h"
+#include "ServerVersion.h"
+#include "SessionFacade.h"
+#include "SqlQuery.h"
+#include "ZVAddItems.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace facade = AdminCBTemplateFacade;
+
+using test::ChildTexts;
+using test::RowCaptions;
+
+// "number:parent:keyword:text:value" of each template-term row, "-" for a top-level entry.
+QStringList EntryRows(DataSet& terms, const QHash<int, QString>& keywordNames)
+{
+    QStringList rows;
+    for (terms.First(); !terms.Eof(); terms.Next()) {
+        const Field& parent = terms.FieldByName("ParentTTermID");
+        EXPECT_EQ(terms.FieldByName("SortOrder").AsInteger(), terms.FieldByName("TTermID").AsInteger());
+        rows << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(terms.FieldByName("TTermID").AsInteger())
+                    .arg(parent.IsNull() ? QStringLiteral("-") : parent.AsString(),
+                         keywordNames.value(terms.FieldByName("TermID").AsInteger()), terms.FieldByName("Text").AsString(),
+                         terms.FieldByName("TermValue").AsString());
+    }
+    return rows;
+}
+
+int FacadeCodeOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const EOleException& error) {
+        return FacadeErrorCode(error.ErrorCode());
+    }
+    return -1;
+}
+
+// A session of the demo's anna, who has no admin rights.
+QString PlainUserTicket()
+{
+    return FacadeProxy::Call(FacadeSession{"embedded", QString()}, SessionFacade::Login, QStringLiteral("anna"),
+                             QString::fromLatin1(test::TAdminServerWorld::kDemoPassword), QStringLiteral("QorClient"),
+                             ServerVersion().section('.', 0, 1), std::nullopt)
+        .Ticket;
+}
+
+class NoteTemplatesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const FacadeDataSet keywords = Remote().Call(Ticket(), facade::GetCBKeywords);
+        for (keywords->First(); !keywords->Eof(); keywords->Next())
+            m_keywordIds.insert(keywords->FieldByName("TermName").AsString(), keywords->FieldByName("TermID").AsInteger());
+        for (auto it = m_keywordIds.cbegin(); it != m_keywordIds.cend(); ++it)
+            m_keywordNames.insert(it.value(), it.key());
+    }
+
+    QString Ticket() { return m_world.LoggedInServer().GetSessionTicket(); }
+    static TRemoteFacade Remote() { return CoAdminCBTemplate::CreateRemote("embedded"); }
+
+    // The node built once, then read again.
+    static void Expand(TZVScopeItem& node)
+    {
+        if (node.Expanded()) {
+            node.Refresh();
+            return;
+        }
+        node.Populate();
+        node.SetExpanded(true);
+    }
+
+    // The child of the casebook type's node with that caption, expanded.
+    template <typename Node>
+    Node& CasebookTypeChild(const QString& journalType, const QString& caption)
+    {
+        auto& types = static_cast<TZVScopeItem&>(*m_world.LoggedInServer().FindChild("Casebook types"));
+        if (!types.Expanded())
+            Expand(types);
+        auto* type = dynamic_cast<TZVScopeItem*>(types.FindChild(journalType));
+        if (!type)
+            throw Exception(QStringLiteral("no casebook type %1").arg(journalType));
+        if (!type->Expanded())
+            Expand(*type);
+        auto* node = dynamic_cast<Node*>(type->FindChild(caption));
+        if (!node)
+            throw Exception(QStringLiteral("no %1 below %2").arg(caption, journalType));
+        Expand(*node);
+        return *node;
+    }
+
+    TZVCBTemplateRootItem& Templates(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVCBTemplateRootItem>(journalType, "Note templates");
+    }
+
+    // An editor on a new template of the type, prepared as the node does.
+    std::unique_ptr<TZVEditCBTemplate> NewEditor(int journalTypeId)
+    {
+        auto editor = std::make_unique<TZVEditCBTemplate>();
+        editor->Template = Remote().Call(Ticket(), facade::NewCBTemplate);
+        editor->Template->Append();
+        editor->Template->FieldByName("JournalTypeID").SetAsInteger(journalTypeId);
+        editor->Template->Post();
+        editor->TemplateTerms = Remote().Call(Ticket(), facade::NewCBTemplateTerms);
+        editor->SessionTicket = Ticket();
+        editor->ServerName = "embedded";
+        editor->Prepare();
+        return editor;
+    }
+
+    static void PickKeyword(TZVEditCBTemplate& editor, const QString& name)
+    {
+        const QList<QListWidgetItem*> lines = editor.ListKeywords->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(lines.size(), 1) << name.toStdString();
+        editor.ListKeywords->setCurrentItem(lines.first());
+    }
+
+    // Adds the keyword as a sibling (or child) of the selected entry, with the text given.
+    static void Add(TZVEditCBTemplate& editor, const QString& keyword, bool asChild, const QString& text = {})
+    {
+        PickKeyword(editor, keyword);
+        editor.AddKeyword(asChild);
+        editor.MemoText->setPlainText(text);
+    }
+
+    static void Select(TZVEditCBTemplate& editor, const QString& name)
+    {
+        const QList<QTreeWidgetItem*> entries = editor.TreeTemplate->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(entries.size(), 1) << name.toStdString();
+        editor.TreeTemplate->setCurrentItem(entries.first());
+    }
+
+    int JournalTypeID(const QString& name) { return Templates(name).JournalTypeID; }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+    QHash<QString, int> m_keywordIds;
+    QHash<int, QString> m_keywordNames;
+};
+
+TEST_F(NoteTemplatesTest, EachCasebookTypeListsItsOwnTemplatesByName)
+{
+    TZVCBTemplateRootItem& primary = Templates("Primary care");
+    EXPECT_EQ(RowCaptions(primary), (QStringList{"Smoking cessation", "Standard visit"}));
+    ASSERT_EQ(primary.Columns.size(), 1);
+    EXPECT_EQ(primary.Columns[0].Caption, "Note templates");
+    EXPECT_EQ(primary.ResultItems().At(0).ImageIndex(), 12);
+    EXPECT_EQ(RowCaptions(Templates("School health")), QStringList{"Health talk"});
+}
+
+// A tree of A with children B and C, followed by D; C moved up gives A, C, B, D.
+TEST_F(NoteTemplatesTest, TheTreeIsStoredInTreeOrderAndRenumberedAfterAMove)
+{
+    auto editor = NewEditor(JournalTypeID("Primary care"));
+    Add(*editor, "Status", false, "A");
+    Add(*editor, "Blood pressure", true, "B");
+    Add(*editor, "Body weight", false, "C");
+    editor->TreeTemplate->setCurrentItem(nullptr);
+    Add(*editor, "Plan", false, "D");
+    editor->ComboValue->setEditText("typed");
+
+    editor->StoreTree();
+    EXPECT_EQ(EntryRows(*editor->TemplateTerms, m_keywordNames),
+              (QStringList{"1:-:Status:A:", "2:1:Blood pressure:B:", "3:1:Body weight:C:", "4:-:Plan:D:typed"}));
+
+    Select(*editor, "Body weight");
+    EXPECT_TRUE(editor->ButtonUp->isEnabled());
+    EXPECT_FALSE(editor->ButtonDown->isEnabled()) << "the last sibling";
+    editor->MoveEntry(1);
+    editor->MoveEntry(-1);
+    EXPECT_FALSE(editor->ButtonUp->isEnabled()) << "now the first sibling";
+    EXPECT_TRUE(editor->ButtonDown->isEnabled());
+    editor->MoveEntry(-1);
+    editor->StoreTree();
+    EXPECT_EQ(EntryRows(*editor->TemplateTerms, m_keywordNames),
+              (QStringList{"1:-:Status:A:", "2:1:Body weight:C:", "3:1:Blood pressure:B:", "4:-:Plan:D:typed"}));
+}
+
+TEST_F(NoteTemplatesTest, EntriesMoveByDropAndGoWithTheirSubEntries)
+{
+    auto editor = NewEditor(JournalTypeID("Primary care"));
+    Add(*editor, "Status", false);
+    Add(*editor, "Blood pressure", true);
+    editor->TreeTemplate->setCurrentItem(nullptr);
+    Add(*editor, "Plan", false);
+
+    PickKeyword(*editor, "Smoking");
+    editor->DropOn(editor->ListKeywords, editor->TreeTemplate->findItems("Plan", Qt::MatchExactly).first());
+    Select(*editor, "Status");
+    editor->DropOn(editor->TreeTemplate, editor->TreeTemplate->findItems("Blood pressure", Qt::MatchRecursive).first());
+    editor->StoreTree();
+    EXPECT_EQ(EntryRows(*editor->TemplateTerms, m_keywordNames),
+              (QStringList{"1:-:Status::", "2:1:Blood pressure::", "3:-:Plan::", "4:3:Smoking::"}))
+        << "an entry is not moved below itself";
+
+    editor->DropOn(editor->TreeTemplate, editor->TreeTemplate->findItems("Smoking", Qt::MatchRecursive).first());
+    editor->StoreTree();
+    EXPECT_EQ(EntryRows(*editor->TemplateTerms, m_keywordNames),
+              (QStringList{"1:-:Plan::", "2:1:Smoking::", "3:2:Status::", "4:3:Blood pressure::"}));
+
+    Select(*editor, "Smoking");
+    editor->DeleteEntry();
+    editor->StoreTree();
+    EXPECT_EQ(EntryRows(*editor->TemplateTerms, m_keywordNames), QStringList{"1:-:Plan::"});
+}
+
+TEST_F(NoteTemplatesTest, ANewTemplateIsSavedThroughTheNodeAndReadByTheClient)
+{
+    TZVCBTemplateRootItem& node = Templates("Child health");
+    test::OnNextModal<TZVEditCBTemplate>([this](TZVEditCBTemplate& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Note template");
+        EXPECT_GE(editor.minimumWidth(), 529);
+        editor.Confirm();
+        EXPECT_TRUE(editor.isVisible()) << "no name yet";
+        editor.EditName->setText("Fever visit");
+        Add(editor, "Temperature", false, "Measured at the ear");
+        editor.ComboValue->setEditText("38.5");
+        Add(editor, "Allergy", true);
+        EXPECT_GT(editor.ComboValue->count(), 0) << "the values of a keyword with a value list";
+        editor.ComboValue->setCurrentIndex(editor.ComboValue->findText("Penicillin"));
+        editor.Confirm();
+    });
+    m_dialogs.AnswerMessage(mrOk);
+    node.ActionNewTemplate()->trigger();
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"You must supply a name."});
+    ASSERT_TRUE(RowCaptions(node).contains("Fever visit"));
+
+    // The casebook note's own read of the templates, as the client's note editor does it.
+    const FacadeSession client{"embedded", Ticket()};
+    const FacadeDataSet templates = FacadeProxy::Call(client, CaseBookMemoFacade::GetTemplates, node.JournalTypeID);
+    int templateId = 0;
+    for (templates->First(); !templates->Eof(); templates->Next())
+        if (templates->FieldByName("TemplateName").AsString() == "Fever visit")
+            templateId = templates->FieldByName("TemplateID").AsInteger();
+    ASSERT_NE(templateId, 0);
+    const FacadeDataSet terms = FacadeProxy::Call(client, CaseBookMemoFacade::GetTemplateTerms, templateId);
+    QStringList rows;
+    for (terms->First(); !terms->Eof(); terms->Next())
+        rows << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(terms->FieldByName("TTermID").AsInteger())
+                    .arg(terms->FieldByName("ParentTTermID").IsNull() ? QStringLiteral("-")
+                                                                       : terms->FieldByName("ParentTTermID").AsString(),
+                         m_keywordNames.value(terms->FieldByName("TermID").AsInteger()),
+                         terms->FieldByName("Text").AsString(), terms->FieldByName("TermValue").AsString());
+    EXPECT_EQ(rows, (QStringList{"1:-:Temperature:Measured at the ear:38.5", "2:1:Allergy::Penicillin"}));
+}
+
+TEST_F(NoteTemplatesTest, AnEditedTemplateKeepsItsEntriesAndDropsThoseOfNoKeyword)
+{
+    TZVCBTemplateRootItem& node = Templates("Primary care");
+    const auto& row = dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(1));
+    ASSERT_EQ(row.Text(), "Standard visit");
+    const int templateId = row.ID();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO casebook_template_terms (template_id, tterm_id, parent_tterm_id, "
+                                          "term_id, term_value, term_text) VALUES (:id, 99, NULL, NULL, '', 'loose')"))
+        .Bind(QStringLiteral("id"), templateId)
+        .Exec();
+    const auto keywordsOf = [this](int templateId) {
+        QStringList keywords;
+        for (const QString& entry : EntryRows(*Remote().Call(Ticket(), facade::GetCBTemplateTerms, templateId), m_keywordNames))
+            keywords << entry.section(':', 2, 2);
+        return keywords;
+    };
+    QStringList kept = keywordsOf(templateId);
+    ASSERT_TRUE(kept.contains(QString()));
+    kept.removeAll(QString());
+    ASSERT_FALSE(kept.isEmpty());
+
+    test::OnNextModal<TZVEditCBTemplate>([](TZVEditCBTemplate& editor) {
+        EXPECT_EQ(editor.EditName->text(), "Standard visit");
+        editor.EditName->setText("Standard visit 2");
+        editor.Confirm();
+    });
+    node.OnResultProperties(node.ResultItems().At(1));
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Smoking cessation", "Standard visit 2"}));
+    EXPECT_EQ(keywordsOf(templateId), kept);
+}
+
+TEST_F(NoteTemplatesTest, ATemplateIsDeletedOnlyAfterYes)
+{
+    TZVCBTemplateRootItem& node = Templates("Primary care");
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    node.OnResultDelete(node.ResultItems().At(0));
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Smoking cessation", "Standard visit"}));
+    const int templateId = dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(0)).ID();
+    node.OnResultDelete(node.ResultItems().At(0));
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete template Smoking cessation ?",
+                                              "Do you want to delete template Smoking cessation ?"}));
+    EXPECT_EQ(RowCaptions(node), QStringList{"Standard visit"});
+    EXPECT_TRUE(Remote().Call(Ticket(), facade::GetCBTemplateTerms, templateId)->IsEmpty());
+}
+
+TEST_F(NoteTemplatesTest, TheServerRefusesUnsoundTemplatesAndUsersWithoutAdminRights)
+{
+    const int primary = JournalTypeID("Primary care");
+    const auto save = [this, primary](const QString& name, const QList<std::pair<QVariant, int>>& entries) {
+        const FacadeDataSet templ = Remote().Call(Ticket(), facade::NewCBTemplate);
+        templ->Append();
+        templ->FieldByName("JournalTypeID").SetAsInteger(primary);
+        templ->FieldByName("TemplateName").SetAsString(name);
+        templ->Post();
+        const FacadeDataSet terms = Remote().Call(Ticket(), facade::NewCBTemplateTerms);
+        int number = 0;
+        for (const auto& [parent, termId] : entries) {
+            terms->Append();
+            terms->FieldByName("TTermID").SetAsInteger(++number);
+            if (parent.isValid())
+                terms->FieldByName("ParentTTermID").SetAsInteger(parent.toInt());
+            terms->FieldByName("TermID").SetAsInteger(termId);
+            terms->Post();
+        }
+        Remote().Call(Ticket(), facade::UpdateCBTemplate, *templ, *terms);
+    };
+    const int status = m_keywordIds.value("Status");
+    struct Case {
+        const char* what;
+        QString name;
+        QList<std::pair<QVariant, int>> entries;
+        int code;
+    };
+    const Case cases[] = {
+        {"no name", "  ", {}, facade::kTemplateInvalidCode},
+        {"a parent after the entry", "Forward", {{2, status}, {QVariant(), status}}, facade::kTemplateEntryInvalidCode},
+        {"the entry its own parent", "Loop", {{1, status}}, facade::kTemplateEntryInvalidCode},
+        {"a term that is no keyword", "Stranger", {{QVariant(), 999999}}, facade::kTemplateEntryInvalidCode},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FacadeCodeOf([&] { save(c.name, c.entries); }), c.code) << c.what;
+    EXPECT_EQ(RowCaptions(Templates("Primary care")), (QStringList{"Smoking cessation", "Standard visit"}))
+        << "nothing of a refused save is stored";
+    EXPECT_EQ(FacadeCodeOf([this] { Remote().Call(Ticket(), facade::DeleteCBTemplate, 999999); }),
+              facade::kTemplateUnknownCode);
+
+    const QString anna = PlainUserTicket();
+    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, facade::GetCBTemplates, primary); }), 197);
+    EXPECT_EQ(FacadeCodeOf([&] { Remote().Call(anna, facade::DeleteCBTemplate, 1); }), 197);
+}
+
+// The keyword subsets of the casebook types on the same demo server.
+class KeywordSubsetTest : public NoteTemplatesTest {
+protected:
+    TZVCBKeywordRootItem& Subset(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVCBKeywordRootItem>(journalType, "Keywords");
+    }
+
+    // The subset as the client's note editor reads it.
+    QStringList ClientSubset(int journalTypeId)
+    {
+        const FacadeDataSet rows =
+            FacadeProxy::Call(FacadeSession{"embedded", Ticket()}, CaseBookMemoFacade::GetJournalTypeKeywords, journalTypeId);
+        QStringList names;
+        for (rows->First(); !rows->Eof(); rows->Next())
+            names << rows->FieldByName("TermName").AsString();
+        return names;
+    }
+
+    void AddInactiveKeyword(const QString& name)
+    {
+        FacadeDataSet term = CoAdminTerm::CreateRemote("embedded").Call(Ticket(), AdminTermFacade::NewTerm);
+        term->Append();
+        term->FieldByName("TermUsageID").SetAsInteger(4);
+        term->FieldByName("TermName").SetAsString(name);
+        term->FieldByName("Active").SetAsBoolean(false);
+        term->Post();
+        CoAdminTerm::CreateRemote("embedded").Call(Ticket(), AdminTermFacade::UpdateTerms, FacadeDelta(*term));
+    }
+
+    static QStringList Offered(TZVAddItems& picker)
+    {
+        QStringList names;
+        for (int row = 0; row < picker.SrcList().count(); ++row)
+            names << picker.SrcList().item(row)->text();
+        return names;
+    }
+};
+
+TEST_F(KeywordSubsetTest, ChosenKeywordsJoinTheEndOfTheSubsetInThePickersOrder)
+{
+    const QStringList demo{"Reason for visit", "Body weight", "Assessment", "Plan", "Follow-up"};
+    AddInactiveKeyword("Retired sign");
+    TZVCBKeywordRootItem& node = Subset("School health");
+    EXPECT_EQ(node.Text(), "Keywords");
+    EXPECT_EQ(RowCaptions(node), demo);
+    EXPECT_EQ(ChildTexts(*node.Parent()).mid(ChildTexts(*node.Parent()).indexOf("Note templates"), 2),
+              (QStringList{"Note templates", "Keywords"}));
+
+    test::OnNextModal<TZVAddItems>([&demo](TZVAddItems& picker) {
+        const QStringList offered = Offered(picker);
+        for (const QString& bound : demo)
+            EXPECT_FALSE(offered.contains(bound)) << bound.toStdString();
+        EXPECT_FALSE(offered.contains("Retired sign")) << "an inactive keyword";
+        ASSERT_TRUE(offered.contains("Status") && offered.contains("Allergy"));
+        for (const char* name : {"Status", "Allergy"})
+            picker.SrcList().findItems(name, Qt::MatchExactly).first()->setSelected(true);
+        picker.accept();
+    });
+    node.ActionAddKeyword()->trigger();
+    EXPECT_EQ(RowCaptions(node), (demo + QStringList{"Allergy", "Status"}));
+    EXPECT_EQ(ClientSubset(node.JournalTypeID), (demo + QStringList{"Allergy", "Status"}));
+}
+
+TEST_F(KeywordSubsetTest, ARemovedKeywordStaysATermAndIsOfferedAgain)
+{
+    TZVCBKeywordRootItem& node = Subset("School health");
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    node.OnResultDelete(node.ResultItems().At(1));
+    EXPECT_EQ(RowCaptions(node).size(), 5) << "answered No";
+    node.OnResultDelete(node.ResultItems().At(1));
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to remove keyword Body weight from subset?",
+                                              "Do you want to remove keyword Body weight from subset?"}));
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Reason for visit", "Assessment", "Plan", "Follow-up"}));
+    const FacadeDataSet keywords = Remote().Call(Ticket(), facade::GetCBKeywords);
+    bool stillKeyword = false;
+    for (keywords->First(); !keywords->Eof(); keywords->Next())
+        stillKeyword |= keywords->FieldByName("TermName").AsString() == "Body weight";
+    EXPECT_TRUE(stillKeyword);
+
+    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+        EXPECT_TRUE(Offered(picker).contains("Body weight"));
+        picker.reject();
+    });
+    node.ActionAddKeyword()->trigger();
+    EXPECT_EQ(RowCaptions(node).size(), 4) << "Cancel adds nothing";
+}
+
+TEST_F(KeywordSubsetTest, ANewKeywordSavedWithOkJoinsTheSubsetOnce)
+{
+    TZVCBKeywordRootItem& node = Subset("School health");
+    test::OnNextModal<TZVEditTerm>([](TZVEditTerm& editor) {
+        editor.EditName->setText("Hearing");
+        editor.Confirm();
+    });
+    node.ActionAddNewKeyword()->trigger();
+    EXPECT_EQ(RowCaptions(node).filter("Hearing").size(), 1);
+    node.Refresh();
+    EXPECT_EQ(RowCaptions(node).last(), "Hearing");
+}
+
+TEST_F(KeywordSubsetTest, TheServerRefusesWhatNoSubsetMayHold)
+{
+    namespace subset = AdminJournalTypeKeywordFacade;
+    const TRemoteFacade remote = CoAdminJournalTypeKeyword::CreateRemote("embedded");
+    const int school = Subset("School health").JournalTypeID;
+    EXPECT_EQ(FacadeCodeOf([&] { remote.Call(Ticket(), subset::AddJournalTypeKeyword, school, m_keywordIds.value("Plan")); }),
+              subset::kKeywordBoundCode);
+    EXPECT_EQ(FacadeCodeOf([&] { remote.Call(Ticket(), subset::AddJournalTypeKeyword, school, 999999); }),
+              subset::kKeywordUnknownCode);
+    EXPECT_EQ(FacadeCodeOf([&] { remote.Call(PlainUserTicket(), subset::GetJournalTypeKeywords, school); }), 197);
+    EXPECT_EQ(FacadeCodeOf([&] {
+                  remote.Call(PlainUserTicket(), subset::RemoveJournalTypeKeyword, school, m_keywordIds.value("Plan"));
+              }),
+              197);
+    EXPECT_EQ(RowCaptions(Subset("School health")).size(), 5);
+}
+
+// The case templates of a casebook type: listed and deleted.
+class CaseTemplateTest : public NoteTemplatesTest {
+protected:
+    TZVCaseTemplateRootItem& CaseTemplates() { return CasebookTypeChild<TZVCaseTemplateRootItem>("Child health", "Case templates"); }
+
+    static int RowID(const TScopeItem& node, const QString& caption)
+    {
+        for (int row = 0; row < node.ResultItems().Count(); ++row)
+            if (node.ResultItems().At(row).Text() == caption)
+                return dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(row)).ID();
+        return 0;
+    }
+};
+
+TEST_F(CaseTemplateTest, ATemplateIsListedWithItsDescriptionAndDeletedAfterYes)
+{
+    TZVCaseTemplateRootItem& node = CaseTemplates();
+    const int asthma = RowID(node, "Asthma follow-up");
+    ASSERT_NE(asthma, 0);
+    const QStringList rows = test::ResultRowTexts(node, "|");
+    EXPECT_TRUE(rows.contains("Asthma follow-up|Yearly follow-up of a child with asthma."));
+    const int count = node.ResultItems().Count();
+
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    for (int answer = 0; answer < 2; ++answer)
+        for (int row = 0; row < node.ResultItems().Count(); ++row)
+            if (node.ResultItems().At(row).Text() == "Asthma follow-up") {
+                node.OnResultDelete(node.ResultItems().At(row));
+                break;
+            }
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete template: Asthma follow-up ?",
+                                              "Do you want to delete template: Asthma follow-up ?"}));
+    EXPECT_EQ(node.ResultItems().Count(), count - 1);
+    EXPECT_EQ(RowID(node, "Asthma follow-up"), 0);
+    node.Refresh();
+    EXPECT_EQ(RowID(node, "Asthma follow-up"), 0) << "gone on the server too";
+}
+
+TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
+{
+    TZVCaseTemplateRootItem& node = CaseTemplates();
+    const int asthma = RowID(node, "Asthma follow-up");
+    ASSERT_NE(asthma, 0);
+    CoOccasionTemplate::CreateRemote("embedded").Call(Ticket(), OccasionTemplateFacade::DeleteTemplate, asthma);
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    for (int row = 0; row < node.ResultItems().Count(); ++row)
+        if (node.ResultItems().At(row).Text() == "Asthma follow-up") {
+            node.OnResultDelete(node.ResultItems().At(row));
+            break;
+        }
+    ASSERT_EQ(m_dialogs.Calls().size(), 2u);
+    EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
+    EXPECT_NE(RowID(node, "Asthma follow-up"), 0) << "the row stays";
+}
+
+} // namespace
+} // namespace qor
