@@ -100,19 +100,11 @@ bool TTrCancellation::Load(int trMainId, const QString& ecCashRegName)
         return false;
     row->First();
     cancellation->First();
-    EcModuleID = row->FieldByName(kEcModuleID).AsInteger();
-    EcCashRegID = row->FieldByName(kEcCashRegID).AsInteger();
-    TrDate = row->FieldByName(kTrDate).AsDateTime();
-    CreatedBy = row->FieldByName(kCreatedBy).AsInteger();
-    TrSessionID = row->FieldByName(kTrSessionID).AsInteger();
-    Number = row->FieldByName(kNumber).AsInteger();
-    UnitID = row->FieldByName(kUnitID).AsInteger();
-    PatientID = std::max(row->FieldByName(kPatientID).AsInteger(), 0);
+    ReadStoredHead(*row);
     OrgTrMainID = cancellation->FieldByName(kOrgTrMainID).AsInteger();
     CancellationTypeID = cancellation->FieldByName(kCancellationTypeID).AsInteger();
     CancellationTypeName = cancellation->FieldByName(kCancellationTypeName).AsString();
     Comment = cancellation->FieldByName(kComment).AsString();
-    IsLoaded = true;
     LoadOriginal();
     return true;
 }
@@ -122,22 +114,15 @@ void TTrCancellation::Print()
     const FacadeSession facade = m_frameData.Facade();
     UserCache users(facade);
     const TZVPerson& creator = users.ByDataID(CreatedBy);
-    auto paymentMain = NewDataSet({Integer(kEcCashRegID), Text(kEcCashRegName, 50), Moment(kTrDate),
-                                   Text(kCreatedBy, 50), Text(kCreatedByInit, 10), Integer(QStringLiteral("Nummber")),
-                                   Integer(QStringLiteral("OriginalNummber")), Text(QStringLiteral("SessionID"), 50),
-                                   Memo(kComment), Flag(QStringLiteral("Copy")), Text(QStringLiteral("VisitDateStr"), 50),
-                                   Text(QStringLiteral("Articles"), 500), Money(kSubFee)});
+    auto paymentMain = NewDataSet(PrintedHeadFields() + QList<FieldDef>{Integer(QStringLiteral("OriginalNummber")),
+                                                                        Memo(kComment),
+                                                                        Text(QStringLiteral("VisitDateStr"), 50),
+                                                                        Text(QStringLiteral("Articles"), 500),
+                                                                        Money(kSubFee)});
     paymentMain->Append();
-    paymentMain->FieldByName(kEcCashRegID).SetValue(EcCashRegID);
-    paymentMain->FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
-    paymentMain->FieldByName(kTrDate).SetAsDateTime(TrDate);
-    paymentMain->FieldByName(kCreatedBy).SetAsString(creator.Name());
-    paymentMain->FieldByName(kCreatedByInit).SetAsString(creator.Initial());
-    paymentMain->FieldByName(QStringLiteral("Nummber")).SetValue(Number);
+    FillPrintedHeadFields(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("OriginalNummber")).SetValue(OrgNumber);
-    paymentMain->FieldByName(QStringLiteral("SessionID")).SetAsString(QString::number(TrSessionID));
     paymentMain->FieldByName(kComment).SetAsString(Comment);
-    paymentMain->FieldByName(QStringLiteral("Copy")).SetAsBoolean(IsLoaded);
     paymentMain->FieldByName(QStringLiteral("VisitDateStr"))
         .SetAsString(VisitDatesDiffer ? QCoreApplication::translate("Economy", "Visit date differs between articles")
                                       : QLocale().toString(VisitDate, QLocale::ShortFormat));

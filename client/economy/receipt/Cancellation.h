@@ -1,9 +1,9 @@
 #pragma once
 
 #include "FacadeOp.h"
+#include "TransactionHead.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QString>
 
 namespace qor {
@@ -13,7 +13,7 @@ class TZVParty;
 
 // A cancellation: a transaction of the receipt's cash register that voids a stored receipt whole,
 // stored by the server with negated copies of its lines, and its cancellation card.
-class TTrCancellation {
+class TTrCancellation : public TTrHead {
 public:
     struct NewCancellation {
         int ecModuleId = 0;
@@ -30,20 +30,8 @@ public:
     // visit date read from the server; the user picks its printout.
     TTrCancellation(IFrameDataServices& frameData, const NewCancellation& cancellation, const TZVParty* party);
 
-    int TrSessionID = 0;
-    int TrMainID = 0;
-    int EcModuleID = 0;
-    int EcCashRegID = 0;
-    QString EcCashRegName;
-    QDateTime TrDate;
-    int CreatedBy = 0;
-    int PatientID = 0;
-    int UnitID = 0;
-    int Number = 0;
     int PrintOption = 0; // below 0 no printout, 0 the user picks it, above 0 that definition
-    bool IsLoaded = false;
     int EcPaymentType = 1;
-    int AddressID = 0;
     int OrgTrMainID = 0;
     int CancellationTypeID = 0;
     QString CancellationTypeName;

@@ -75,8 +75,6 @@ QString ValidityDateText(const QString& value)
     return name + QLatin1Char(' ') + Tr("To:") + QLatin1Char(' ') + QLocale().toString(date, QLocale::ShortFormat);
 }
 
-constexpr int kPaymentTextSize = 50;
-
 QString ReportItemOf(int paymentType)
 {
     switch (paymentType) {
@@ -258,24 +256,16 @@ bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
     if (row->RecordCount() != 1)
         return false;
     row->First();
-    EcModuleID = row->FieldByName(kEcModuleID).AsInteger();
-    EcCashRegID = row->FieldByName(kEcCashRegID).AsInteger();
-    TrDate = row->FieldByName(kTrDate).AsDateTime();
-    CreatedBy = row->FieldByName(kCreatedBy).AsInteger();
+    ReadStoredHead(*row);
     EcPaymentType = row->FieldByName(kEcPaymentType).AsInteger();
     EcPaymentTypeID = row->FieldByName(kEcPaymentTypeID).AsInteger();
-    TrSessionID = row->FieldByName(kTrSessionID).AsInteger();
-    Number = row->FieldByName(kNumber).AsInteger();
     SubFee = row->FieldByName(kSubFee).AsCurrencyRaw();
     SubComp = row->FieldByName(kSubComp).AsCurrencyRaw();
     SubTax = row->FieldByName(kSubTax).AsCurrencyRaw();
-    UnitID = row->FieldByName(kUnitID).AsInteger();
     InvoiceStatus1 = row->FieldByName(kInvoiceStatus1).AsString();
     InvoiceStatus2 = row->FieldByName(kInvoiceStatus2).AsString();
-    PatientID = std::max(row->FieldByName(kPatientID).AsInteger(), 0);
     AddressID = std::max(row->FieldByName(kAddressID).AsInteger(), 0);
     RelativeID = std::max(row->FieldByName(kRelativeID).AsInteger(), 0);
-    IsLoaded = true;
 
     const FacadeDataSet registers =
         FacadeProxy::Call(Facade(), EcClientFacade::GetUnitCashRegisters, m_frameData.UnitID());
@@ -300,11 +290,7 @@ bool TTrMain::Load(int trMainId, IXMLEcModuleCommonSettings settings)
 
 void TTrMain::FillPrintedHead(DataSet& row, const TZVPerson& creator) const
 {
-    row.FieldByName(kEcCashRegID).SetValue(EcCashRegID);
-    row.FieldByName(kEcCashRegName).SetAsString(EcCashRegName);
-    row.FieldByName(kTrDate).SetAsDateTime(TrDate);
-    row.FieldByName(kCreatedBy).SetAsString(creator.Name());
-    row.FieldByName(kCreatedByInit).SetAsString(creator.Initial());
+    FillPrintedHeadFields(row, creator);
     row.FieldByName(kZipCode).SetAsString(ZipCode);
     row.FieldByName(kCity).SetAsString(City);
     row.FieldByName(kState).SetAsString(State);
@@ -322,19 +308,16 @@ void TTrMain::Print()
 
     const TZVPerson& creator = users.ByDataID(CreatedBy);
     auto paymentMain = NewDataSet(
-        {Integer(kEcCashRegID), Text(kEcCashRegName, kPaymentTextSize), Moment(kTrDate), Text(kCreatedBy, 50),
-         Text(kCreatedByInit, 10), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50),
-         Text(kEcPaymentType, 50), Text(QStringLiteral("EcPaymentItem"), 50), Text(QStringLiteral("AddressName"), 50),
-         Integer(QStringLiteral("Nummber")), Text(QStringLiteral("SessionID"), 50), Memo(QStringLiteral("Comment")),
-         Flag(QStringLiteral("Copy")), Moment(QStringLiteral("FirstArticleDate")),
-         Moment(QStringLiteral("LastArticleDate")), Text(QStringLiteral("VisitDateStr"), 50)});
+        PrintedHeadFields() +
+        QList<FieldDef>{Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50), Text(kEcPaymentType, 50),
+                        Text(QStringLiteral("EcPaymentItem"), 50),
+                        Text(QStringLiteral("AddressName"), 50), Memo(QStringLiteral("Comment")),
+                        Moment(QStringLiteral("FirstArticleDate")), Moment(QStringLiteral("LastArticleDate")),
+                        Text(QStringLiteral("VisitDateStr"), 50)});
     paymentMain->Append();
     FillPrintedHead(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("EcPaymentItem")).SetAsString(PaymentItemText);
     paymentMain->FieldByName(QStringLiteral("AddressName")).SetAsString(AddressName);
-    paymentMain->FieldByName(QStringLiteral("Nummber")).SetValue(Number);
-    paymentMain->FieldByName(QStringLiteral("SessionID")).SetAsString(QString::number(TrSessionID));
-    paymentMain->FieldByName(QStringLiteral("Copy")).SetAsBoolean(IsLoaded);
     paymentMain->FieldByName(QStringLiteral("FirstArticleDate")).SetAsDateTime(span.firstDate.startOfDay());
     if (span.lastDate.isValid())
         paymentMain->FieldByName(QStringLiteral("LastArticleDate")).SetAsDateTime(span.lastDate.startOfDay());

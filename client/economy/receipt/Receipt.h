@@ -3,6 +3,7 @@
 #include "ArticleArray.h"
 #include "FacadeSession.h"
 #include "PayingParty.h"
+#include "TransactionHead.h"
 
 #include <QDateTime>
 #include <memory>
@@ -23,7 +24,7 @@ QString GetItemFuncText(int funcId, const QString& funcValue);
 // One transaction: the payment, invoice or invoice basis of the article lines one payer pays at
 // one cash register. A new one is made for the session and saved once, stored by the server
 // whole and numbered there, then printed; a stored one is loaded and reprinted as a copy.
-class TTrMain {
+class TTrMain : public TTrHead {
 public:
     struct NewReceipt {
         int createdBy = 0; // user data id
@@ -45,23 +46,11 @@ public:
     TTrMain(const TTrMain&) = delete;
     TTrMain& operator=(const TTrMain&) = delete;
 
-    int TrSessionID = 0;
-    int TrMainID = 0;
-    int EcModuleID = 0;
-    int EcCashRegID = 0;
-    QString EcCashRegName;
-    QDateTime TrDate;
-    int CreatedBy = 0;
     int EcPaymentType = 0;
     int EcPaymentTypeID = 0;
-    int PatientID = 0;
-    int UnitID = 0;
-    int AddressID = 0;
     QString AddressName;
     int RelativeID = 0;
-    int Number = 0;
     int PrintOption = -1;
-    bool IsLoaded = false;
     qint64 SubFee = 0;
     qint64 SubComp = 0;
     qint64 SubTax = 0;
@@ -93,8 +82,8 @@ protected:
     FacadeSession Facade() const;
     IFrameDataServices& FrameData() const { return m_frameData; }
     const TZVParty* Party() const { return m_party; }
-    // The cash register, date, creator, the patient's domicile and the payment type of the
-    // printout's "Payment_Main" row.
+    // The printed head, the patient's domicile and the payment type of the printout's
+    // "Payment_Main" row.
     void FillPrintedHead(DataSet& row, const TZVPerson& creator) const;
 
 private:

@@ -112,21 +112,17 @@ void TTrRefund::Print()
     UserCache users(facade);
     const TZVPerson& creator = users.ByDataID(CreatedBy);
     auto paymentMain = NewDataSet(
-        {Integer(kEcCashRegID), Text(kEcCashRegName, 50), Moment(kTrDate), Text(kCreatedBy, 50),
-         Text(kCreatedByInit, 10), Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50), Money(QStringLiteral("Tax")),
-         Text(kEcPaymentType, 50), Text(kRefundTypeName, 50), Text(QStringLiteral("AddressName"), 50),
-         Integer(QStringLiteral("Nummber")), Integer(QStringLiteral("OriginalNummber")),
-         Text(QStringLiteral("SessionID"), 50), Memo(kComment), Flag(QStringLiteral("Copy"))});
+        PrintedHeadFields() +
+        QList<FieldDef>{Text(kZipCode, 30), Text(kCity, 50), Text(kState, 50), Money(QStringLiteral("Tax")),
+                        Text(kEcPaymentType, 50), Text(kRefundTypeName, 50), Text(QStringLiteral("AddressName"), 50),
+                        Integer(QStringLiteral("OriginalNummber")), Memo(kComment)});
     paymentMain->Append();
     FillPrintedHead(*paymentMain, creator);
     paymentMain->FieldByName(QStringLiteral("Tax")).SetAsCurrencyRaw(SubTax);
     paymentMain->FieldByName(kRefundTypeName).SetAsString(RefundTypeName);
     paymentMain->FieldByName(QStringLiteral("AddressName")).SetAsString(AddressName);
-    paymentMain->FieldByName(QStringLiteral("Nummber")).SetValue(Number);
     paymentMain->FieldByName(QStringLiteral("OriginalNummber")).SetValue(GetOriginalNumber());
-    paymentMain->FieldByName(QStringLiteral("SessionID")).SetAsString(QString::number(TrSessionID));
     paymentMain->FieldByName(kComment).SetAsString(Comment);
-    paymentMain->FieldByName(QStringLiteral("Copy")).SetAsBoolean(IsLoaded);
     paymentMain->Post();
     auto liable = LiableForPayment(RefundPayer, TCareOf::AsStored);
     TArticleArray none;
