@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "ModuleMessage.h"
 #include "ModuleParamCommand.h"
 #include "ParamList.h"
 #include "PartyToolBars.h"
@@ -14,6 +15,8 @@
 #include "TalonSettings.h"
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Data.h"
+#include "XmlDocument.h"
+#include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -26,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -34,6 +38,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcTalonEdit, "qor.talon.edit")
 
 namespace qor {
 
@@ -299,6 +305,7 @@ void TfrmTalonEdit::LoadUserSettings(TRegItem& item)
 void TfrmTalonEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
+    Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { ReceiveNewWithData(sender, text); });
     InitFromCommand();
     m_pages->setCurrentIndex(kGeneralTab);
 }
@@ -402,6 +409,35 @@ void TfrmTalonEdit::AddDiagnosis(const QString& code, const QString& name, bool 
     item->setText(colCode, code);
     item->setText(colName, name);
     m_diagnoses->setCurrentItem(item);
+}
+
+bool TfrmTalonEdit::HasDiagnosisCode(const QString& code) const
+{
+    return !m_diagnoses->findItems(code, Qt::MatchExactly | Qt::MatchCaseSensitive, colCode).isEmpty();
+}
+
+void TfrmTalonEdit::ReceiveNewWithData(TModuleID sender, const QString& text)
+{
+    if (sender != TModuleID::miDiagnose)
+        return;
+    try {
+        ModuleMessage::TXMLQorModuleMessage message = ModuleMessage::GetQorModuleMessage(XmlDocument::ParseText(text));
+        ModuleMessage::TXMLDiagnoseList diagnoses = message.Module().Diagnose();
+        for (int index = 0; index < diagnoses.Count(); ++index) {
+            ModuleMessage::TXMLDiagnose diagnosis = diagnoses.Item(index);
+            const auto flag = [&diagnosis](const char* name, bool (ModuleMessage::TXMLDiagnose::*read)()) {
+                return diagnosis.HasChild(QString::fromLatin1(name)) && (diagnosis.*read)();
+            };
+            const bool chronicContact = flag("ChronicDiagnose", &ModuleMessage::TXMLDiagnose::ChronicDiagnose) &&
+                                        flag("ContactDiagnose", &ModuleMessage::TXMLDiagnose::ContactDiagnose);
+            if (chronicContact || HasDiagnosisCode(diagnosis.Code()))
+                continue;
+            AddDiagnosis(diagnosis.Code(), diagnosis.Name(), diagnosis.DiagnoseType() == u"M", false);
+        }
+    } catch (const std::exception& error) {
+        // A notice comes from the message loop: a text that cannot be read is left, not raised.
+        qCWarning(lcTalonEdit).noquote() << "diagnosis notice not read:" << error.what();
+    }
 }
 
 void TfrmTalonEdit::AddManipulation(const QString& code, const QString& name)
