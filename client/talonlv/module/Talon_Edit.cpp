@@ -9,6 +9,7 @@
 #include "FacadeProxy.h"
 #include "ModuleMessage.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "ParamList.h"
 #include "PartyToolBars.h"
 #include "TalonCodes.h"
@@ -178,9 +179,17 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
     m_diagnoses = NewList(diagnosisGroup, QStringLiteral("cxTLDia"), {tr("Main"), tr("Complication"), tr("Code"), tr("Name")});
     connect(m_diagnoses, &QTreeWidget::itemChanged, this, [this] { SomethingChanged(); });
     auto* diagnosisBar = new QToolBar(diagnosisGroup);
+    m_buttonNewDiagnose = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonNewDiagnose"), tr("New"));
     auto* addDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonAddDiagnose"), tr("Add"));
     auto* removeDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonDelDiagnose"), tr("Remove"));
-    m_buttonNewDiagnose = addDiagnosis;
+    // The diagnosis module's editor; its saved diagnoses come back as a notice (ReceiveNewWithData).
+    connect(m_buttonNewDiagnose, &QToolButton::clicked, this, [this] {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miDiagnose));
+        command.SetCommand(TModuleCommand::mcNew);
+        command.ParamCommand().SetViewState(TViewState::vsNew);
+        ExecuteCommand(this, command.ToString());
+    });
     connect(addDiagnosis, &QToolButton::clicked, this, [this] { AddDiagnosis(QString(), QString(), false, false); });
     connect(removeDiagnosis, &QToolButton::clicked, this, [this] {
         delete m_diagnoses->currentItem();

@@ -117,7 +117,7 @@ private:
     QTreeWidget* m_manipulations;
     QTreeWidget* m_patientGroups;
     QPlainTextEdit* m_memoComment;
-    QWidget* m_buttonNewDiagnose;
+    QToolButton* m_buttonNewDiagnose;
 
     QString m_talonId;
     QString m_serie = QStringLiteral("01");

@@ -6,6 +6,7 @@
 #include "TalonCasebookTest.h"
 #include "ModalDialogs.h"
 #include "ModuleMessage.h"
+#include "OpenModuleCommand.h"
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Edit.h"
 #include "ZVApplicationEvents.h"
@@ -278,6 +279,14 @@ TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeAddsItsNewDiagnosesButNoChronic
         diagnosis.SetContactDiagnose(d.contact);
     }
     const QString text = message.OwnerDocument().ToString();
+    m_executed.clear();
+    Child<QToolButton>(*editor, "ButtonNewDiagnose").click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(m_executed.first());
+    EXPECT_EQ(opened.GetModuleID(), ModuleIDToInt(TModuleID::miDiagnose)) << "New opens the diagnosis module's editor";
+    EXPECT_EQ(opened.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(opened.ParamCommand().ViewState(), TViewState::vsNew);
     const auto rows = [editor] {
         QStringList rows;
         QTreeWidget& list = editor->Diagnoses();
