@@ -462,14 +462,17 @@ QString TfrmToDoOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
         return QString();
     auto [item, links] = ToDoModule(*this).GetToDo(ToDoIdOf(row));
     item->First();
-    const int patientId = item->IsEmpty() ? 0 : IntOrZero(item->FieldByName(kPatientID));
+    if (item->IsEmpty())
+        return QString();
+    const int patientId = IntOrZero(item->FieldByName(kPatientID));
     if (patientId > 0)
         document.Party().Patient().SetID(patientId);
+    const QString subject = item->FieldByName(kSubject).AsString();
     for (links->First(); !links->Eof(); links->Next()) {
         ModuleDataExchange::TXMLQorDataRowType dataRow = document.Datarow().Add();
         dataRow.SetPatientID(patientId);
         dataRow.SetModuleID(links->FieldByName(kModuleID).AsInteger());
-        dataRow.SetCaption(row->GetCell(colSubject)->GetText());
+        dataRow.SetCaption(subject);
         dataRow.SetJournalID(links->FieldByName(kJournalTypeID).AsInteger());
         dataRow.SetRowID(links->FieldByName(kDataRowID).IsNull() ? -1 : links->FieldByName(kDataRowID).AsInteger());
     }

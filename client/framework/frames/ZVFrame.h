@@ -198,6 +198,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Beeps and logs why a paste was not taken.
+    void RefusePaste(const QString& reason);
 
 private:
     void CreateEventsOnce();
@@ -208,7 +210,6 @@ private:
     bool HoldsControl(const QObject* control) const;
     bool ModuleAsksForSettingsItem() const;
     bool AcceptsPastedDocument(ModuleDataExchange::TXMLQorModuleDataExchange& document) const;
-    void RefusePaste(const QString& reason);
 
     std::unique_ptr<TZVApplicationEvents> m_events;
     Timer* m_focusTimer;

@@ -7,13 +7,17 @@
 #include "DialogService.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "ModuleMessage.h"
 #include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
 #include "ParamList.h"
 #include "PartyToolBars.h"
 #include "TalonCodes.h"
 #include "TalonSettings.h"
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Data.h"
+#include "XmlDocument.h"
+#include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -26,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -34,6 +39,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcTalonEdit, "qor.talon.edit")
 
 namespace qor {
 
@@ -172,9 +179,17 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
     m_diagnoses = NewList(diagnosisGroup, QStringLiteral("cxTLDia"), {tr("Main"), tr("Complication"), tr("Code"), tr("Name")});
     connect(m_diagnoses, &QTreeWidget::itemChanged, this, [this] { SomethingChanged(); });
     auto* diagnosisBar = new QToolBar(diagnosisGroup);
+    m_buttonNewDiagnose = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonNewDiagnose"), tr("New"));
     auto* addDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonAddDiagnose"), tr("Add"));
     auto* removeDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonDelDiagnose"), tr("Remove"));
-    m_buttonNewDiagnose = addDiagnosis;
+    // The diagnosis module's editor; its saved diagnoses come back as a notice (ReceiveNewWithData).
+    connect(m_buttonNewDiagnose, &QToolButton::clicked, this, [this] {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(ModuleIDToInt(TModuleID::miDiagnose));
+        command.SetCommand(TModuleCommand::mcNew);
+        command.ParamCommand().SetViewState(TViewState::vsNew);
+        ExecuteCommand(this, command.ToString());
+    });
     connect(addDiagnosis, &QToolButton::clicked, this, [this] { AddDiagnosis(QString(), QString(), false, false); });
     connect(removeDiagnosis, &QToolButton::clicked, this, [this] {
         delete m_diagnoses->currentItem();
@@ -299,6 +314,7 @@ void TfrmTalonEdit::LoadUserSettings(TRegItem& item)
 void TfrmTalonEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
+    Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { ReceiveNewWithData(sender, text); });
     InitFromCommand();
     m_pages->setCurrentIndex(kGeneralTab);
 }
@@ -402,6 +418,35 @@ void TfrmTalonEdit::AddDiagnosis(const QString& code, const QString& name, bool 
     item->setText(colCode, code);
     item->setText(colName, name);
     m_diagnoses->setCurrentItem(item);
+}
+
+bool TfrmTalonEdit::HasDiagnosisCode(const QString& code) const
+{
+    return !m_diagnoses->findItems(code, Qt::MatchExactly | Qt::MatchCaseSensitive, colCode).isEmpty();
+}
+
+void TfrmTalonEdit::ReceiveNewWithData(TModuleID sender, const QString& text)
+{
+    if (sender != TModuleID::miDiagnose)
+        return;
+    try {
+        ModuleMessage::TXMLQorModuleMessage message = ModuleMessage::GetQorModuleMessage(XmlDocument::ParseText(text));
+        ModuleMessage::TXMLDiagnoseList diagnoses = message.Module().Diagnose();
+        for (int index = 0; index < diagnoses.Count(); ++index) {
+            ModuleMessage::TXMLDiagnose diagnosis = diagnoses.Item(index);
+            const auto flag = [&diagnosis](const char* name, bool (ModuleMessage::TXMLDiagnose::*read)()) {
+                return diagnosis.HasChild(QString::fromLatin1(name)) && (diagnosis.*read)();
+            };
+            const bool chronicContact = flag("ChronicDiagnose", &ModuleMessage::TXMLDiagnose::ChronicDiagnose) &&
+                                        flag("ContactDiagnose", &ModuleMessage::TXMLDiagnose::ContactDiagnose);
+            if (chronicContact || HasDiagnosisCode(diagnosis.Code()))
+                continue;
+            AddDiagnosis(diagnosis.Code(), diagnosis.Name(), diagnosis.DiagnoseType() == u"M", false);
+        }
+    } catch (const std::exception& error) {
+        // A notice comes from the message loop: a text that cannot be read is left, not raised.
+        qCWarning(lcTalonEdit).noquote() << "diagnosis notice not read:" << error.what();
+    }
 }
 
 void TfrmTalonEdit::AddManipulation(const QString& code, const QString& name)

@@ -44,6 +44,10 @@ public:
 
     // Appends a diagnosis row and makes it the focused one.
     void AddDiagnosis(const QString& code, const QString& name, bool main, bool complication);
+    // A new-with-data notice: from the diagnosis module, each diagnosis of its module message
+    // that is not a chronic contact diagnosis and whose code is not listed yet is appended (main
+    // for type "M"). Other senders, and text that is no module message, change nothing.
+    void ReceiveNewWithData(TModuleID sender, const QString& text);
     // Adds one to the count of the manipulation, appending it when it is not listed.
     void AddManipulation(const QString& code, const QString& name);
     // The first failing check's warning shown, its tab chosen and control focused; false then.
@@ -67,6 +71,7 @@ private:
     };
 
     void BuildControls();
+    bool HasDiagnosisCode(const QString& code) const;
     QWidget* BuildGeneralPage();
     QWidget* BuildAdditionalPage();
     QComboBox* AddCombo(const QString& name, const QString& hint, int tab, const INameValuePtr& table);
@@ -112,7 +117,7 @@ private:
     QTreeWidget* m_manipulations;
     QTreeWidget* m_patientGroups;
     QPlainTextEdit* m_memoComment;
-    QWidget* m_buttonNewDiagnose;
+    QToolButton* m_buttonNewDiagnose;
 
     QString m_talonId;
     QString m_serie = QStringLiteral("01");

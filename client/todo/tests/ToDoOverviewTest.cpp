@@ -1,4 +1,5 @@
 #include "DataRowLinks.h"
+#include "ModuleDataExchange.h"
 #include "ToDoCasebookTest.h"
 #include "ToDoSelection.h"
 #include "ToDo_OverView.h"
@@ -181,6 +182,38 @@ TEST_P(ToDoOverviewTest, TheSelectedItemGivesItsPatientAndLinksToCopy)
     EXPECT_EQ(links.GetLink(0).PatientID, m_marta);
     EXPECT_EQ(links.GetLink(1).DataRowID, row);
     EXPECT_EQ(links.GetLink(1).ModuleID, static_cast<TModuleID>(kLinkedModuleId));
+}
+
+TEST_P(ToDoOverviewTest, TheExchangeDocumentCarriesTheItemsPatientAndEachLinkedRowUnderItsSubject)
+{
+    const int row = AddDataRow(m_primary, m_norrby);
+    AddItem(Anna(), {.subject = QStringLiteral("linked"), .patientId = m_marta, .links = {{m_primary, row}, {m_primary, 0}}});
+    AddItem(Anna(), {.subject = QStringLiteral("nobody's"), .links = {{m_primary, row}}});
+    m_container.kind = ContainerType::ctUser;
+    auto overview = OpenOverview();
+    const auto documentOf = [&overview](const QString& subject) {
+        Select(overview->TreeList(), subject);
+        ModuleDataExchange::TXMLQorModuleDataExchange document = ModuleDataExchange::NewQorModuleDataExchange();
+        EXPECT_TRUE(overview->FillModuleMessage(document).isEmpty()) << "no request";
+        return document;
+    };
+
+    ModuleDataExchange::TXMLQorModuleDataExchange linked = documentOf(QStringLiteral("linked"));
+    EXPECT_EQ(linked.Party().Patient().ID(), m_marta);
+    QStringList rows;
+    for (int index = 0; index < linked.Datarow().Count(); ++index) {
+        ModuleDataExchange::TXMLQorDataRowType item = linked.Datarow().Items(index);
+        rows << QStringLiteral("%1:%2:%3:%4").arg(item.RowID()).arg(item.PatientID()).arg(item.JournalID()).arg(item.Caption());
+    }
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("-1:%1:%2:linked").arg(m_marta).arg(m_primary),
+                                 QStringLiteral("%1:%2:%3:linked").arg(row).arg(m_marta).arg(m_primary)}))
+        << "the caption is the subject alone, even where the list shows the patient before it; a link naming "
+           "only the casebook has no row";
+
+    ModuleDataExchange::TXMLQorModuleDataExchange unbound = documentOf(QStringLiteral("nobody's"));
+    EXPECT_FALSE(unbound.OwnerDocument().ToString().contains(QStringLiteral("<Patient>")))
+        << "an item without a patient names none";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ToDoOverviewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

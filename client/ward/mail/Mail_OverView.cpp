@@ -537,9 +537,14 @@ bool TfrmMailOverView::CanPasteRows()
 
 void TfrmMailOverView::PasteRows()
 {
-    const std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> document =
-        TZVFrameData::GetExchangeDataFromClipboard();
-    const QString xml = document ? document->OwnerDocument().ToString() : QString();
+    QString xml;
+    try {
+        const std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> document =
+            TZVFrameData::GetExchangeDataFromClipboard();
+        xml = document ? document->OwnerDocument().ToString() : QString();
+    } catch (const std::exception& error) {
+        return RefusePaste(QString::fromUtf8(error.what()));
+    }
     if (xml.isEmpty())
         return;
     TZVParamList params;

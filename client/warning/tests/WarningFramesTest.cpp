@@ -364,6 +364,50 @@ TEST_P(WarningOverViewTest, CheckedWarningsPrintAsCardsUntilOneIsCancelled)
     EXPECT_EQ(m_printed.size(), 1) << "the first cancelled print stops the run";
 }
 
+TEST_P(WarningOverViewTest, ACopyNamesTheCheckedWarningsElseTheSelectedOne)
+{
+    const int first = AddWarningId({.text = QStringLiteral("first")});
+    const int second = AddWarningId({.text = QStringLiteral("second")});
+    const int third = AddWarningId({.text = QStringLiteral("third")});
+    auto overview = OpenOverview();
+    const auto copied = [&overview] {
+        overview->CopyRows();
+        std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> document = TZVFrameData::GetExchangeDataFromClipboard();
+        EXPECT_TRUE(document);
+        QStringList rows;
+        if (!document)
+            return rows;
+        EXPECT_EQ(document->Type(), QStringLiteral("ClipBoardCopy"));
+        EXPECT_EQ(document->SourceModuleID(), ModuleIDToInt(TModuleID::miWarning));
+        for (int index = 0; index < document->Datarow().Count(); ++index) {
+            ModuleDataExchange::TXMLQorDataRowType row = document->Datarow().Items(index);
+            rows << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                        .arg(row.ModuleID())
+                        .arg(row.RowID())
+                        .arg(row.Version())
+                        .arg(row.PatientID())
+                        .arg(row.JournalID())
+                        .arg(row.Caption());
+        }
+        return rows;
+    };
+    const QString patient = QString::number(m_party.Patient().ID());
+    const QString casebook = QString::number(m_party.JournalTypeID());
+    const auto expected = [&](int id, const char* text) {
+        return QStringLiteral("3:%1:1:%2:%3:%4").arg(id).arg(patient, casebook, QString::fromLatin1(text));
+    };
+
+    Select(*overview, QStringLiteral("second"));
+    EXPECT_EQ(copied(), QStringList{expected(second, "second")});
+    Line(*overview, QStringLiteral("first"))->SetChecked(true);
+    Line(*overview, QStringLiteral("third"))->SetChecked(true);
+    QStringList checked = copied();
+    checked.sort();
+    QStringList both{expected(first, "first"), expected(third, "third")};
+    both.sort();
+    EXPECT_EQ(checked, both) << "the checked rows, not the selected one";
+}
+
 TEST_P(WarningOverViewTest, PastingCopiesTheSourceWarningIntoThisCasebook)
 {
     const int id = AddWarningId({.text = QStringLiteral("copied"), .atcCode = QStringLiteral("N05CF")});

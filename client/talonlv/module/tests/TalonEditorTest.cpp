@@ -5,10 +5,15 @@
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
 #include "ModalDialogs.h"
+#include "ModuleMessage.h"
+#include "OpenModuleCommand.h"
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Edit.h"
+#include "ZVApplicationEvents.h"
+#include "ZVBusClient.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,6 +29,18 @@ namespace qor {
 namespace {
 
 using namespace TalonLvFacade::Fields;
+
+// The diagnosis module's end of the bus, as its new-diagnosis frame posts.
+class DiagnosisPoster final : public TZVBusClient {
+public:
+    explicit DiagnosisPoster(TZVBusDispatcher& bus) : events(*this, bus) { events.SetEnabled(true); }
+
+    TModuleID BusModuleID() const override { return TModuleID::miDiagnose; }
+    bool QueryPartyActive() const override { return true; }
+    bool QueryCanFocus() const override { return true; }
+
+    TZVApplicationEvents events;
+};
 
 class TalonEditorTest : public test::TalonCasebookTest {
 protected:
@@ -237,6 +254,65 @@ TEST_P(TalonEditorTest, ThePickerFiltersByLeadingDigitsAndAPickedManipulationAga
     EXPECT_EQ(rows.topLevelItem(0)->text(1), QStringLiteral("03070"));
     EXPECT_EQ(rows.topLevelItem(0)->text(0), QStringLiteral("2"));
     EXPECT_EQ(rows.topLevelItem(1)->text(2), QStringLiteral("Konsultâcija"));
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, TheDiagnosisModulesNoticeAddsItsNewDiagnosesButNoChronicContactOneNorAListedCode)
+{
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    editor->AddDiagnosis(QStringLiteral("J06.9"), QStringLiteral("Acute upper respiratory infection"), false, false);
+    ModuleMessage::TXMLQorModuleMessage message = ModuleMessage::NewQorModuleMessage();
+    const struct {
+        const char* code;
+        const char* type;
+        bool chronic;
+        bool contact;
+    } sent[] = {{"I10", "M", false, false},   {"J06.9", "S", false, false}, {"E11", "S", true, true},
+                {"j06.9", "S", false, false}, {"E78", "S", true, false},   {"Z00", "S", false, true}};
+    for (const auto& d : sent) {
+        ModuleMessage::TXMLDiagnose diagnosis = message.Module().Diagnose().Add();
+        diagnosis.SetName(QStringLiteral("name of ") + QLatin1String(d.code));
+        diagnosis.SetCode(QLatin1String(d.code));
+        diagnosis.SetChronicDiagnose(d.chronic);
+        diagnosis.SetDiagnoseType(QLatin1String(d.type));
+        diagnosis.SetContactDiagnose(d.contact);
+    }
+    const QString text = message.OwnerDocument().ToString();
+    m_executed.clear();
+    Child<QToolButton>(*editor, "ButtonNewDiagnose").click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand opened;
+    opened.Parse(m_executed.first());
+    EXPECT_EQ(opened.GetModuleID(), ModuleIDToInt(TModuleID::miDiagnose)) << "New opens the diagnosis module's editor";
+    EXPECT_EQ(opened.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(opened.ParamCommand().ViewState(), TViewState::vsNew);
+    const auto rows = [editor] {
+        QStringList rows;
+        QTreeWidget& list = editor->Diagnoses();
+        for (int index = 0; index < list.topLevelItemCount(); ++index) {
+            const QTreeWidgetItem* item = list.topLevelItem(index);
+            rows << QStringLiteral("%1%2 %3 %4")
+                        .arg(item->checkState(0) == Qt::Checked ? QStringLiteral("main ") : QString())
+                        .arg(item->checkState(1) == Qt::Checked ? QStringLiteral("complication ") : QString())
+                        .arg(item->text(2), item->text(3));
+        }
+        return rows;
+    };
+    const QStringList before = rows();
+
+    editor->ReceiveNewWithData(TModuleID::miLab, text);
+    EXPECT_EQ(rows(), before) << "another sender";
+    editor->ReceiveNewWithData(TModuleID::miDiagnose, QStringLiteral("<QorModuleMessage><Module>"));
+    EXPECT_EQ(rows(), before) << "text that does not parse";
+
+    m_owner.show(); // a hidden frame holds its notices until it shows
+    DiagnosisPoster poster(ApplicationBus());
+    poster.events.PostNewWithData(text);
+    QCoreApplication::sendPostedEvents(&ApplicationBus());
+    EXPECT_EQ(rows(), (QStringList{before[0], QStringLiteral("main  I10 name of I10"), QStringLiteral(" j06.9 name of j06.9"),
+                                   QStringLiteral(" E78 name of E78"), QStringLiteral(" Z00 name of Z00")}))
+        << "codes compare with their case; only a chronic contact diagnosis is left out";
     EXPECT_TRUE(editor->IsModified());
 }
 

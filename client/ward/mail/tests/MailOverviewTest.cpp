@@ -1,8 +1,12 @@
 #include "MailCasebookTest.h"
+#include "Mail_Edit.h"
 #include "Mail_Mini.h"
 #include "Mail_OverView.h"
+#include "ModuleDataExchange.h"
+#include "OpenModuleCommand.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
+#include "ZVAttatchmentTree.h"
 #include "ZVShadowPanel.h"
 #include "ZVImageViewList.h"
 #include "ZVMiniStringGrid.h"
@@ -10,6 +14,7 @@
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
+#include "uframeAttatchment.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,6 +178,70 @@ TEST_P(MailOverviewTest, TheMiniCountsEveryUnreadMessageOfItsPatientOrAll)
         EXPECT_LE(mini.Grid().RowCount(), mini.Grid().CalcVisibleRows() + 1) << "at most one row more than fit";
         EXPECT_GT(mini.Grid().RowCount(), 0);
     }
+}
+
+TEST_P(MailOverviewTest, ACopiedMessageNamesItsReceiversAndRowsAndItsPasteOpensANewMessageLinkingThem)
+{
+    const int row = AddDataRow(m_primary, m_norrby);
+    Send(Anna(), {.subject = QStringLiteral("about Märta"), .receivers = {m_annaUserId}, .patientId = m_marta,
+                  .links = {{m_primary, row}, {m_primary, 0}}});
+    const int linked = InboxCopy(m_annaUserId, QStringLiteral("about Märta"));
+    auto frame = Open();
+    SelectRow(*frame, QStringLiteral("about Märta"));
+    ASSERT_EQ(frame->SelectedMailID(), linked);
+    frame->CopyRows();
+
+    std::optional<ModuleDataExchange::TXMLQorModuleDataExchange> copied = TZVFrameData::GetExchangeDataFromClipboard();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->SourceModuleID(), ModuleIDToInt(TModuleID::miMail));
+    ASSERT_EQ(copied->Users().Count(), 1);
+    EXPECT_EQ(copied->Users().Items(0).ID(), m_annaUserId);
+    EXPECT_FALSE(copied->Users().Items(0).Name().isEmpty());
+    EXPECT_EQ(copied->Party().Patient().ID(), m_marta);
+    ASSERT_EQ(copied->Datarow().Count(), 1) << "the link naming only the casebook carries no row";
+    ModuleDataExchange::TXMLQorDataRowType copiedRow = copied->Datarow().Items(0);
+    EXPECT_EQ(copiedRow.RowID(), row);
+    EXPECT_EQ(copiedRow.PatientID(), m_marta);
+    EXPECT_EQ(copiedRow.JournalID(), m_primary);
+    EXPECT_EQ(copiedRow.ModuleID(), kLinkedModuleId);
+    EXPECT_TRUE(frame->CanPasteRows()) << "rows of any module";
+
+    frame->PasteRows();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed[0]);
+    EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miMail));
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
+    EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsNew);
+    TfrmMailEdit editor(nullptr, m_bus);
+    editor.SetParty(&m_party);
+    editor.SetDataModule(m_module.get());
+    editor.SetParams(command.ParamCommand().ToString());
+    editor.InitializeFrame();
+    QList<int> linkedRows;
+    const TZVAttatchmentTree& links = editor.Links().Tree();
+    for (int index = 0; index < links.NodeCount(); ++index)
+        if (links.NodeLevel(index) == 1)
+            linkedRows << links.GetNodeInfo(index).DataRowID;
+    EXPECT_EQ(linkedRows, QList<int>{row}) << "the new message links the copied row";
+}
+
+TEST_P(MailOverviewTest, OnlyADocumentWithDataRowsCanBePasted)
+{
+    auto frame = Open();
+    const auto put = [](const std::function<void(ModuleDataExchange::TXMLQorModuleDataExchange&)>& fill) {
+        ModuleDataExchange::TXMLQorModuleDataExchange document = ModuleDataExchange::NewQorModuleDataExchange();
+        fill(document);
+        TZVFrameData::CopyExchangeDataToClipboard(document);
+    };
+    put([](auto& document) { document.Party().Patient().SetID(1); });
+    EXPECT_FALSE(frame->CanPasteRows()) << "no data rows";
+    put([](auto& document) { document.Datarow().Add().SetModuleID(ModuleIDToInt(TModuleID::miBookMemo)); });
+    EXPECT_TRUE(frame->CanPasteRows()) << "a row of another module";
+    TZVFrameData::CopyExchangeDataToClipboard(QByteArray("<QorModuleDataExchange><Datarow>"));
+    EXPECT_FALSE(frame->CanPasteRows()) << "text that does not parse";
+    frame->PasteRows();
+    EXPECT_TRUE(m_executed.isEmpty()) << "refused, no new message";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MailOverviewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
