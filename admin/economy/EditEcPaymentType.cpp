@@ -7,6 +7,7 @@
 #include "EcAdminFacade.h"
 #include "EcRecordCommands.h"
 #include "EconomyFunctions.h"
+#include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 #include "ReportFacade.h"
@@ -137,7 +138,9 @@ bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QStrin
         const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
         const FacadeDataSet articles = facade.Call(ticket, EcAdminFacade::GetEcArticles, ecModuleId);
         TZVEditPaymenyType dialog(
-            [&](const QString& reportItem) { return facade.Call(ticket, ReportFacade::GetReportDefinitions, reportItem); },
+            [&](const QString& reportItem) {
+                return FacadeProxy::Call(FacadeSession{serverName, ticket}, ReportFacade::GetReportDefinitions, reportItem);
+            },
             *articles, QApplication::activeWindow());
         return EditAndSaveRecord(
             dialog, facade, ticket,

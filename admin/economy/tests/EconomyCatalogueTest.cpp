@@ -338,5 +338,181 @@ TEST_F(EconomyCatalogueTest, AnItemOfAnArticleIsInactivatedAndThenReportedInUseB
     EXPECT_EQ(RowTexts(inactive).size(), 1);
 }
 
+TEST_F(EconomyCatalogueTest, AWizardThatSkipsEveryItemTypeGivesAnArticleThatFinishRefuses)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM ec_articles WHERE name <> :name");
+    const int before = Stored(count, QString()).toInt();
+    m_dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TFormEcArticleWiz>([](TFormEcArticleWiz& first) {
+        test::OnNextModal<TFormEcArticleWiz>([](TFormEcArticleWiz& again) {
+            EXPECT_EQ(again.LabelItemType->text(), "Select item for itemtype: Besök") << "Back in the first step";
+            test::OnNextModal<TZVEditArticle>([](TZVEditArticle& dialog) {
+                EXPECT_TRUE(dialog.ItemIds().isEmpty());
+                dialog.accept();
+                EXPECT_TRUE(dialog.isVisible());
+                dialog.reject();
+            });
+            again.ButtonSkip->click();
+        });
+        first.ButtonBack->click();
+    });
+    Trigger(Articles(), QStringLiteral("New article"));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"An article must have at least one item."}));
+
+    // Cancel in a step ends the wizard without the article dialog.
+    test::OnNextModal<TFormEcArticleWiz>([](TFormEcArticleWiz& step) { step.ButtonCancel->click(); });
+    Trigger(Articles(), QStringLiteral("New article"));
+    EXPECT_EQ(Stored(count, QString()).toInt(), before);
+    EXPECT_EQ(m_dialogs.Calls().size(), 1u);
+}
+
+TEST_F(EconomyCatalogueTest, ANewArticleWithTheItemsOfAnotherIsOnlyMadeAfterYes)
+{
+    const int doctor = ItemId(QStringLiteral("Läkarbesök"));
+    const TEcWizardItems items{{doctor, ItemTypeId(QStringLiteral("Besök"))}};
+    m_dialogs.AnswerMessage(mrNo);
+    int articleId = 0;
+    EXPECT_FALSE(EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), true,
+                               Module().EcModuleID(), items));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls().at(0).text,
+              "The article Läkarbesök, with the same items, already exists. Do you want to proceed anyway?");
+    EXPECT_EQ(m_dialogs.Calls().at(0).caption, "Save Article");
+
+    m_dialogs.AnswerMessage(mrYes);
+    test::OnNextModal<TZVEditArticle>([](TZVEditArticle& dialog) {
+        dialog.DBEditEcArticleName->setText(QStringLiteral("Läkarbesök akut"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), true,
+                              Module().EcModuleID(), items));
+    EXPECT_EQ(Stored(QStringLiteral("SELECT code FROM ec_articles WHERE name = :name"), "Läkarbesök akut").toString(),
+              QString::number(articleId)) << "an article without a number is numbered by its id";
+    EXPECT_EQ(Stored(QStringLiteral("SELECT fee FROM ec_article_items i JOIN ec_articles a ON a.ec_article_id = "
+                                    "i.ec_article_id WHERE a.name = :name"),
+                     "Läkarbesök akut")
+                  .toLongLong(),
+              200'0000)
+        << "priced as its item";
+}
+
+TEST_F(EconomyCatalogueTest, ASoldArticleIsInactivatedAndMovesToInactive)
+{
+    TZVScopeItem& article = Child(Articles(), QStringLiteral("Provtagning"));
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    EXPECT_TRUE(article.OnScopeDelete());
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Do you want to delete Provtagning ?",
+                                              "Provtagning is in use. Do you want to inactivate instead ?"}));
+    Articles().Refresh();
+    EXPECT_FALSE(ChildTexts(Articles()).contains(QStringLiteral("Provtagning")));
+    EXPECT_EQ(ChildTexts(Child(Articles(), QStringLiteral("Inactive"))), QStringList({"Provtagning"}));
+}
+
+TEST_F(EconomyCatalogueTest, OneItemArticlesAreRenamedAfterTheirItemOnlyOnYes)
+{
+    // "Intyg" holds only "Läkarbesök"; the other demo articles are named as their items.
+    for (const auto& [answer, name] : {std::pair{mrNo, "Intyg"}, {mrYes, "Läkarbesök"}}) {
+        m_dialogs.AnswerMessage(answer);
+        Trigger(Articles(), QStringLiteral("Update name of articles with one item"));
+        EXPECT_EQ(m_dialogs.Calls().back().text,
+                  "Do you want to confirm updating the name of 1 articles according to its main item?");
+        EXPECT_EQ(Stored(QStringLiteral("SELECT name FROM ec_articles WHERE code = :name"), "900").toString(),
+                  QString::fromUtf8(name));
+    }
+}
+
+TEST_F(EconomyCatalogueTest, AnArticleListKeepsTheOrderItIsGivenAndOffersActiveArticlesOnly)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE code = '900'")).Exec();
+    m_dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TZVEditCategory>([](TZVEditCategory& dialog) {
+        EXPECT_TRUE(dialog.cxDBCheckBoxActive->isChecked());
+        test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+            QStringList offered;
+            for (int i = 0; i < picker.SrcList().count(); ++i)
+                offered << picker.SrcList().item(i)->text();
+            EXPECT_FALSE(offered.contains(QStringLiteral("Intyg"))) << "an inactive article";
+            EXPECT_EQ(offered.size(), 3);
+            for (int i = 0; i < picker.SrcList().count(); ++i)
+                picker.SrcList().item(i)->setSelected(picker.SrcList().item(i)->text() != QStringLiteral("Provtagning"));
+            picker.accept();
+        });
+        dialog.Articles->ButtonAdd->click();
+        EXPECT_EQ(dialog.Articles->Members().size(), 2);
+        dialog.Articles->Grid->setCurrentItem(dialog.Articles->Grid->topLevelItem(0));
+        dialog.Articles->BitBtnUp->click();
+        const QList<int> unmoved = dialog.Articles->Ids();
+        dialog.Articles->BitBtnDown->click();
+        EXPECT_NE(dialog.Articles->Ids(), unmoved);
+        dialog.Articles->BitBtnDown->click();
+        EXPECT_NE(dialog.Articles->Ids(), unmoved) << "the last row stays last";
+        dialog.accept();
+        dialog.DBEditName->setText(QStringLiteral("Favoriter"));
+        dialog.accept();
+    });
+    TZVScopeItem& lists = Child(Module(), QStringLiteral("Article lists"));
+    Trigger(lists, QStringLiteral("New"));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Article list must have a name"}));
+    EXPECT_EQ(ChildTexts(lists), QStringList({"Besök", "Favoriter"}));
+    EXPECT_EQ(RowTexts(Child(lists, QStringLiteral("Favoriter"))), QStringList({"Sjuksköterskebesök|200", "Läkarbesök|100"}));
+    EXPECT_EQ(RowTexts(Child(lists, QStringLiteral("Besök"))).last(), "Besök med provtagning (Combined)|");
+}
+
+TEST_F(EconomyCatalogueTest, ACombinedArticleOfAnArticleListIsNotDeletedAndKeepsWhoPays)
+{
+    TZVScopeItem& combined = Child(Child(Module(), QStringLiteral("Combined articles")), QStringLiteral("Besök med provtagning"));
+    EXPECT_EQ(RowTexts(combined), QStringList({"Läkarbesök", "Provtagning"}));
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    EXPECT_FALSE(combined.OnScopeDelete());
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Do you want to delete Besök med provtagning ?",
+                                              "Besök med provtagning is in use and can not be deleted."}));
+    EXPECT_EQ(m_dialogs.Calls().at(1).type, MsgDlgType::mtError);
+
+    test::OnNextModal<TZVEditStructureArticle>([](TZVEditStructureArticle& dialog) {
+        QTreeWidget& grid = *dialog.IncludedArticles->Grid;
+        ASSERT_EQ(grid.topLevelItemCount(), 2);
+        grid.topLevelItem(1)->setCheckState(1, Qt::Checked);
+        dialog.accept();
+    });
+    combined.OnScopeProperties();
+    EXPECT_EQ(Stored(QStringLiteral("SELECT l.paying_part FROM ec_structure_article_links l JOIN ec_articles a ON "
+                                    "a.ec_article_id = l.ec_article_id WHERE a.name = :name"),
+                     "Provtagning")
+                  .toInt(),
+              1);
+    EXPECT_EQ(Stored(QStringLiteral("SELECT l.paying_part FROM ec_structure_article_links l JOIN ec_articles a ON "
+                                    "a.ec_article_id = l.ec_article_id WHERE a.name = :name"),
+                     "Läkarbesök")
+                  .toInt(),
+              0);
+}
+
+TEST_F(EconomyCatalogueTest, AStoredPaymentItemKeepsItsNameAndTypeAndStoresNoneAsNull)
+{
+    for (const auto& [type, item] : {std::pair{kPaymentCash, "Economy_card"}, {kPaymentCard, "Economy_card"},
+                                     {kPaymentInvoice, "Economy_Invoice"}, {kPaymentInvoiceBasis, "Economy_InvoiceBasis"}})
+        EXPECT_EQ(PrintReportItemOf(type), QString::fromLatin1(item)) << type;
+
+    TZVScopeItem& payments = Child(Module(), QStringLiteral("Payment items"));
+    const auto edit = [&](const QString& article) {
+        test::OnNextModal<TZVEditPaymenyType>([article](TZVEditPaymenyType& dialog) {
+            EXPECT_FALSE(dialog.DBEditEcUnitName->isEnabled());
+            EXPECT_FALSE(dialog.ComboBoxPaymentType->isEnabled());
+            EXPECT_EQ(dialog.ComboBoxPaymentType->currentText(), "Card");
+            EXPECT_EQ(dialog.ComboBoxPrintDef->itemText(0), "No print definition");
+            EXPECT_EQ(dialog.ComboBoxEcArticle->itemText(0), "None");
+            dialog.ComboBoxEcArticle->setCurrentIndex(dialog.ComboBoxEcArticle->findText(article));
+            dialog.accept();
+        });
+        payments.OnResultProperties(Row(payments, QStringLiteral("Kort")));
+    };
+    const QString articleOf = QStringLiteral("SELECT ec_article_id FROM ec_payment_types WHERE name = :name");
+    edit(QStringLiteral("Intyg"));
+    EXPECT_EQ(Stored(articleOf, "Kort").toInt(), ArticleId(QStringLiteral("Intyg")));
+    edit(QStringLiteral("None"));
+    EXPECT_TRUE(Stored(articleOf, "Kort").isNull());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
 } // namespace
 } // namespace qor
