@@ -514,5 +514,33 @@ TEST_F(EconomyCatalogueTest, AStoredPaymentItemKeepsItsNameAndTypeAndStoresNoneA
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 
+// The item dialog on a demo item and the article dialog on a demo article, saved as
+// economy-item-dialog.png and economy-article-dialog.png.
+TEST_F(EconomyCatalogueTest, TheItemAndArticleDialogsShowTheirFields)
+{
+    test::OnNextModal<TZVEditEcItem>([](TZVEditEcItem& dialog) {
+        EXPECT_EQ(dialog.DBEditItem->text(), "Läkarbesök");
+        EXPECT_EQ(dialog.cxDBCurrencyEditFee->text(), Typed("200.00"));
+        EXPECT_TRUE(dialog.grab().toImage().save(QDir::current().filePath("economy-item-dialog.png"), "PNG"));
+        dialog.reject();
+    });
+    int itemId = ItemId(QStringLiteral("Läkarbesök"));
+    int activeChange = 0;
+    EXPECT_FALSE(EditEcItem(itemId, Module().GetSessionTicket(), Module().GetServerName(), false, Module().EcModuleID(),
+                            activeChange, Module().Settings(), 0, QString()));
+    test::OnNextModal<TZVEditArticle>([](TZVEditArticle& dialog) {
+        EXPECT_EQ(dialog.DBEditEcArticleCode->text(), "900");
+        EXPECT_EQ(dialog.MaskEditpercentage->text(), "25%");
+        ASSERT_EQ(dialog.GridItems->topLevelItemCount(), 1);
+        EXPECT_EQ(dialog.GridItems->topLevelItem(0)->text(1), "Läkarbesök");
+        EXPECT_TRUE(dialog.grab().toImage().save(QDir::current().filePath("economy-article-dialog.png"), "PNG"));
+        dialog.reject();
+    });
+    int articleId = ArticleId(QStringLiteral("Intyg"));
+    EXPECT_FALSE(EditEcArticle(articleId, Module().GetSessionTicket(), Module().GetServerName(), false,
+                               Module().EcModuleID(), {}));
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
 } // namespace
 } // namespace qor
