@@ -276,6 +276,12 @@ TEST_F(EconomyCatalogueTest, OnlyTheMainItemTypeOfASwePrivateApplicationHasReimb
         EXPECT_EQ(code.isNull(), !check.shown) << check.itemType;
         if (check.shown) {
             EXPECT_EQ(code.toString(), "AB1");
+            // The main item type's rows carry the reimbursement columns.
+            EXPECT_TRUE(RowTexts(Child(ItemTypes(), QStringLiteral("Besök (Main)")))
+                            .contains(QStringLiteral("0|%1|Item %2|%3|%3|AB1|1|Yes|F1")
+                                          .arg(itemId)
+                                          .arg(check.itemType)
+                                          .arg(EcAmountText(0))));
         }
         SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM ec_items WHERE ec_item_id = :id")).Bind(QStringLiteral("id"), itemId).Exec();
     }
