@@ -464,6 +464,18 @@ TEST_F(EconomyCatalogueTest, AnArticleListKeepsTheOrderItIsGivenAndOffersActiveA
     EXPECT_EQ(RowTexts(Child(lists, QStringLiteral("Besök"))).last(), "Besök med provtagning (Combined)|");
 }
 
+TEST_F(EconomyCatalogueTest, AnArticleListInUseIsInactivatedAndStaysListed)
+{
+    TZVScopeItem& lists = Child(Module(), QStringLiteral("Article lists"));
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    EXPECT_FALSE(Child(lists, QStringLiteral("Besök")).OnScopeDelete()) << "the node stays";
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Do you want to delete Besök ?",
+                                              "Besök is in use. Do you want to inactivate instead ?"}));
+    EXPECT_FALSE(Stored(QStringLiteral("SELECT active FROM ec_categories WHERE name = :name"), "Besök").toBool());
+    lists.Refresh();
+    EXPECT_EQ(ChildTexts(lists), QStringList({"Besök"}));
+}
+
 TEST_F(EconomyCatalogueTest, ACombinedArticleOfAnArticleListIsNotDeletedAndKeepsWhoPays)
 {
     TZVScopeItem& combined = Child(Child(Module(), QStringLiteral("Combined articles")), QStringLiteral("Besök med provtagning"));
