@@ -104,4 +104,18 @@ bool DeleteOrInactivateNode(TZVScopeItem& node, const TEcRecordRead& read, const
     }
 }
 
+void DeleteOrInactivateRow(TZVScopeItem& list, const QString& text, const TEcRecordRead& read,
+                           const TEcRecordSave& save, int id)
+{
+    if (!Confirmed(Translated("Do you want to delete %1 ?"), text))
+        return;
+    try {
+        DeleteOrInactivate(list, text, read, save, id);
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+        return;
+    }
+    list.Refresh();
+}
+
 } // namespace qor

@@ -67,6 +67,11 @@ bool DeleteOrInactivate(const TZVScopeItem& node, const QString& name, const TEc
 // it left the list.
 bool DeleteOrInactivateNode(TZVScopeItem& node, const TEcRecordRead& read, const TEcRecordSave& save, int id);
 
+// The delete of a row of the list: after "Do you want to delete <text> ?" its record is deleted
+// or inactivated and the list is read again; a failure is shown and leaves the list as it was.
+void DeleteOrInactivateRow(TZVScopeItem& list, const QString& text, const TEcRecordRead& read,
+                           const TEcRecordSave& save, int id);
+
 // Runs a node command; a failure is shown and answers false.
 template <typename Command> bool Shown(const Command& command)
 {

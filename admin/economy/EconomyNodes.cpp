@@ -6,7 +6,9 @@
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
 #include "EditEcModule.h"
+#include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
+#include "PaymentTypeNodes.h"
 #include "SnapinItems.h"
 
 #include <QAction>
@@ -45,8 +47,15 @@ TZVEconomyModule::TZVEconomyModule()
       PMEcGeneral(NewMenu(QStringLiteral("PMEcGeneral"), NewGeneral, QStringLiteral("NewGeneral"), this)),
       PMNewEcUnit(NewMenu(QStringLiteral("PMNewEcUnit"), NewEcUnit, QStringLiteral("NewEcUnit"), this)),
       PMEcItemType(NewMenu(QStringLiteral("PMEcItemType"), NewEcItemType, QStringLiteral("NewEcItemType"), this,
-                           "New item type"))
+                           "New item type")),
+      PMNewItem(NewMenu(QStringLiteral("PMNewItem"), newitem, QStringLiteral("newitem"), this, "New item")),
+      PMNewMainItem(NewMenu(QStringLiteral("PMNewMainItem"), MenuItem1, QStringLiteral("MenuItem1"), this, "New main item")),
+      PMArticle(NewMenu(QStringLiteral("PMArticle"), newarticle, QStringLiteral("newarticle"), this, "New article"))
 {
+    UpdateOneItemArticles = PMArticle->addAction(Translated("Update name of articles with one item"));
+    UpdateOneItemArticles->setObjectName(QStringLiteral("UpdateOneItemArticles"));
+    connect(UpdateOneItemArticles, &QAction::triggered, this,
+            [this] { miUpdateOneItemArticlesClick(UpdateOneItemArticles); });
 }
 
 TZVEconomyModule::~TZVEconomyModule() = default;
@@ -58,6 +67,18 @@ void TZVEconomyModule::miNewClick(const QAction* sender)
         return;
     try {
         node->NewItem();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+void TZVEconomyModule::miUpdateOneItemArticlesClick(const QAction* sender)
+{
+    auto* node = dynamic_cast<TZVScopeItem*>(MenuTagOf(sender).node);
+    if (!node)
+        return;
+    try {
+        UpdateOneItemArticleNames(EcModuleAbove(*node, 1).EcModuleID(), node->GetServerName(), node->GetSessionTicket());
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
@@ -119,15 +140,18 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
 }
 
 // The children of the application in their order; code systems and patient code systems join
-// between the cash registers and the item types once they exist, and after the item types
-// articles, combined articles, article lists, payment items, reports, file exports, agreements
-// (SWEPRIVATE only), application profiles, reimbursement unit prices, fee calculations,
-// summation types.
+// between the cash registers and the item types once they exist, and after the payment items
+// reports, file exports, agreements (SWEPRIVATE only), application profiles, reimbursement unit
+// prices, fee calculations, summation types.
 void TEcModuleItem::Populate()
 {
     ScopeItems().Add<TEcUnitRootItem>();
     ScopeItems().Add<TEcCashRegisterRootItem>();
     ScopeItems().Add<TEcItemTypeRootItem>();
+    ScopeItems().Add<TEcArticleRootItem>();
+    ScopeItems().Add<TEcStructArticleRootItem>();
+    ScopeItems().Add<TEcCategoryRootItem>();
+    ScopeItems().Add<TEcPaymentTypeRootItem>();
 }
 
 void TEcModuleItem::EditProperties()

@@ -30,13 +30,22 @@ public:
     std::unique_ptr<QMenu> PMEcGeneral; // "New"
     std::unique_ptr<QMenu> PMNewEcUnit; // "New"
     std::unique_ptr<QMenu> PMEcItemType; // "New item type"
+    std::unique_ptr<QMenu> PMNewItem;    // "New item"
+    std::unique_ptr<QMenu> PMNewMainItem; // "New main item"
+    std::unique_ptr<QMenu> PMArticle;    // "New article", "Update name of articles with one item"
     QAction* miNew = nullptr;
     QAction* NewGeneral = nullptr;
     QAction* NewEcUnit = nullptr;
     QAction* NewEcItemType = nullptr;
+    QAction* newitem = nullptr;
+    QAction* MenuItem1 = nullptr;
+    QAction* newarticle = nullptr;
+    QAction* UpdateOneItemArticles = nullptr;
 
     // New on the tag's node when it is an economy list node; a failure is shown.
     static void miNewClick(const QAction* sender);
+    // UpdateOneItemArticleNames for the application of the tag's articles node.
+    static void miUpdateOneItemArticlesClick(const QAction* sender);
 };
 
 // "Economy applications" below the server node: one node per economy application; it keeps the

@@ -445,6 +445,13 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The console's view of the current sessions.
     {1340, "The client program is not known"},
     {1385, "The item type has items or is an application's main or status item type and can not be deleted"},
+    // The economy catalogue.
+    {1510, "The item is used by an article, a receipt or a rebate and can not be deleted"},
+    {1511, "The article is used by a receipt, an article list, a combined article or a payment item and can not be deleted"},
+    {1512, "The combined article is in an article list and can not be deleted"},
+    {1513, "The article list is used by an economy unit or a cash register and can not be deleted"},
+    {1514, "The payment item has paid a receipt and can not be deleted"},
+    {1515, "Another article of the application has this article number"},
     // Latvian outpatient talons.
     {1240, "A talon is saved as exactly one talon row"},
     {1241, "The talon does not exist"},

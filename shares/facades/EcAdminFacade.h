@@ -20,6 +20,12 @@ inline constexpr int kOtherModuleCode = 1382;
 inline constexpr int kEcRecordNotFoundCode = 1383;
 inline constexpr int kNumberSeriesCode = 1384;
 inline constexpr int kEcItemTypeInUseCode = 1385;
+inline constexpr int kEcItemInUseCode = 1510;
+inline constexpr int kEcArticleInUseCode = 1511;
+inline constexpr int kStructureArticleInUseCode = 1512;
+inline constexpr int kEcCategoryInUseCode = 1513;
+inline constexpr int kPaymentTypeInUseCode = 1514;
+inline constexpr int kArticleCodeUsedCode = 1515;
 
 // The number series a cash register numbers its receipts, invoices and invoice bases from.
 inline constexpr int kFirstNumberSeries = 1;
@@ -48,6 +54,32 @@ inline const QString kEcPriceLevelID = QStringLiteral("EcPriceLevelID");
 inline const QString kExtFilterValue = QStringLiteral("ExtFilterValue");
 inline const QString kCompUnitPrice = QStringLiteral("CompUnitPrice");
 inline const QString kUserID = QStringLiteral("UserID");
+inline const QString kEcItemID = QStringLiteral("EcItemID");
+inline const QString kFee = QStringLiteral("Fee");
+inline const QString kCompensation = QStringLiteral("Compensation");
+inline const QString kReplaceFee = QStringLiteral("ReplaceFee");
+inline const QString kUnits = QStringLiteral("Units");
+inline const QString kTaxPercentage = QStringLiteral("TaxPercentage");
+inline const QString kSubEcItemTypeID = QStringLiteral("SubEcItemTypeID");
+inline const QString kPrimaryFunction = QStringLiteral("PrimaryFunction");
+inline const QString kPrimFuncPara = QStringLiteral("PrimFuncPara");
+inline const QString kSecondaryFunction = QStringLiteral("SecondaryFunction");
+inline const QString kSecFuncPara = QStringLiteral("SecFuncPara");
+inline const QString kTag = QStringLiteral("Tag");
+inline const QString kCompLevel = QStringLiteral("CompLevel");
+inline const QString kNetCompensation = QStringLiteral("NetCompensation");
+inline const QString kExternalCode = QStringLiteral("ExternalCode");
+inline const QString kDefaultAccount = QStringLiteral("DefaultAccount");
+inline const QString kAckumulate = QStringLiteral("Ackumulate");
+inline const QString kEcArticleID = QStringLiteral("EcArticleID");
+inline const QString kEcArticleCode = QStringLiteral("EcArticleCode");
+inline const QString kShortName = QStringLiteral("ShortName");
+inline const QString kAccount = QStringLiteral("Account");
+inline const QString kPayingPart = QStringLiteral("PayingPart");
+inline const QString kEcStructureArticleID = QStringLiteral("EcStructureArticleID");
+inline const QString kEcPaymentTypeID = QStringLiteral("EcPaymentTypeID");
+inline const QString kPaymentKind = QStringLiteral("Type");
+inline const QString kReportDefID = QStringLiteral("ReportDefID");
 } // namespace Fields
 
 inline constexpr int kExtFilterValueSize = 10;
@@ -87,7 +119,7 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewEcUnit{kCoClass, "GetNewEcUnit"
 // The id of the saved row; 1382 for an article list or price of another module, 1381 for
 // deleting a unit of a cash register or of a receipt.
 inline constexpr FacadeOp<int(FacadeDelta ecUnits)> SaveEcUnit{kCoClass, "SaveEcUnit", Write};
-// Article lists by name: EcCategoryID, Name.
+// Article lists by name: EcCategoryID, Name, Active.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcCategories{kCoClass, "GetEcCategories", Read};
 // Reimbursement unit prices by name: EcPriceLevelID, Name, CompUnitPrice.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcPriceLevels{kCoClass, "GetEcPriceLevels", Read};
@@ -127,6 +159,84 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewEcItemType{kCoClass, "GetNewEcI
 // item type.
 inline constexpr FacadeOp<int(FacadeDelta itemTypes)> SaveEcItemType{kCoClass, "SaveEcItemType", Write};
 
+// The catalogue of a module; money in ten-thousandths. Records travel as their table's fields
+// (docs/protocol.md); a list is the module's rows, active or not.
+// Items by sort order and name: EcItemID, EcModuleID, EcItemTypeID, Name, Fee, Compensation,
+// ReplaceFee, Units, TaxPercentage, SubEcItemTypeID, PrimaryFunction, PrimFuncPara,
+// SecondaryFunction, SecFuncPara, SortOrder, Tag, CompLevel, NetCompensation, ExternalCode,
+// ExtFilterValue, DefaultAccount, Ackumulate, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItems{kCoClass, "GetEcItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecItemTypeId)> GetEcItemsOfType{kCoClass, "GetEcItemsOfType", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecItemId)> GetEcItem{kCoClass, "GetEcItem", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewEcItem{kCoClass, "GetNewEcItem", Read};
+// The id of the saved row; an empty Tag is numbered; 1382 for an item type of another module,
+// 1510 for deleting an item of an article, a receipt or a rebate.
+inline constexpr FacadeOp<int(FacadeDelta items)> SaveEcItem{kCoClass, "SaveEcItem", Write};
+
+// Articles by name: EcArticleID, EcModuleID, EcArticleCode, Name, ShortName, TaxPercentage,
+// Account, PayingPart, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecArticleId)> GetEcArticle{kCoClass, "GetEcArticle", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewEcArticle{kCoClass, "GetNewEcArticle", Read};
+// The id of the saved row; an empty article number becomes the article's id; 1515 for a number
+// another article of the module has, 1511 for deleting an article of a receipt, an article
+// list, a combined article or a payment type.
+inline constexpr FacadeOp<int(FacadeDelta articles)> SaveEcArticle{kCoClass, "SaveEcArticle", Write};
+// The article's items in order with the article's prices: EcItemID, Name, Fee, Compensation,
+// EcItemTypeID.
+inline constexpr FacadeOp<FacadeDataSet(int ecArticleId)> GetEcArticleItems{kCoClass, "GetEcArticleItems", Read};
+// The article's items become these, in order; a kept item keeps its price, a new one takes the
+// item's fee, reimbursement and replace flag. 1383 for no such article or item, 1382 for an item
+// of another module.
+inline constexpr FacadeOp<void(int ecArticleId, QList<int> ecItemIds)> SaveEcArticleItems{kCoClass,
+                                                                                        "SaveEcArticleItems", Write};
+// EcArticleID, EcItemID of every article of the module, an article's pairs together.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItemRefs{kCoClass, "GetEcArticleItemRefs", Read};
+
+// Combined articles by name: EcStructureArticleID, EcModuleID, Name, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticles{kCoClass, "GetEcStructureArticles",
+                                                                                Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecStructureArticleId)> GetEcStructureArticle{kCoClass,
+                                                                                         "GetEcStructureArticle", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewEcStructureArticle{kCoClass, "GetNewEcStructureArticle", Read};
+// The id of the saved row; 1512 for deleting one of an article list; a deleted one loses its
+// articles.
+inline constexpr FacadeOp<int(FacadeDelta structureArticles)> SaveEcStructureArticle{kCoClass,
+                                                                                     "SaveEcStructureArticle", Write};
+// Its articles in order: EcArticleID, Name, PayingPart (1 when another party pays).
+inline constexpr FacadeOp<FacadeDataSet(int ecStructureArticleId)> GetStructureArticleArticles{
+    kCoClass, "GetStructureArticleArticles", Read};
+// Its articles become these, in order, those of otherPayerIds paid by another party; 1383, 1382
+// as for the items of an article.
+inline constexpr FacadeOp<void(int ecStructureArticleId, QList<int> ecArticleIds, QList<int> otherPayerIds)>
+    SaveStructureArticleArticles{kCoClass, "SaveStructureArticleArticles", Write};
+
+// One article list: EcCategoryID, EcModuleID, Name, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecCategoryId)> GetEcCategory{kCoClass, "GetEcCategory", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewEcCategory{kCoClass, "GetNewEcCategory", Read};
+// The id of the saved row; 1513 for deleting one that an economy unit or a cash register uses; a
+// deleted one loses its members.
+inline constexpr FacadeOp<int(FacadeDelta categories)> SaveEcCategory{kCoClass, "SaveEcCategory", Write};
+// Its articles in order: EcArticleID, Name, EcArticleCode.
+inline constexpr FacadeOp<FacadeDataSet(int ecCategoryId)> GetEcCategoryArticles{kCoClass, "GetEcCategoryArticles",
+                                                                                 Read};
+// Its combined articles in order: EcStructureArticleID, Name.
+inline constexpr FacadeOp<FacadeDataSet(int ecCategoryId)> GetEcCategoryStructureArticles{
+    kCoClass, "GetEcCategoryStructureArticles", Read};
+// Its articles and combined articles become these, each in order; 1383, 1382 as above.
+inline constexpr FacadeOp<void(int ecCategoryId, QList<int> ecArticleIds, QList<int> ecStructureArticleIds)>
+    SaveEcCategoryMembers{kCoClass, "SaveEcCategoryMembers", Write};
+
+// Payment items by sort order, all of them or (kind above 0) those of the kind: EcPaymentTypeID,
+// EcModuleID, Name, Type, ReportDefID, EcArticleID, SortOrder, Tag, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int paymentKind)> GetPaymentTypes{kCoClass, "GetPaymentTypes",
+                                                                                         Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecPaymentTypeId)> GetPaymentType{kCoClass, "GetPaymentType", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetNewPaymentType{kCoClass, "GetNewPaymentType", Read};
+// The id of the saved row; an empty Tag is numbered; 1382 for an article of another module, 1514
+// for deleting one that a receipt was paid by.
+inline constexpr FacadeOp<int(FacadeDelta paymentTypes)> SavePaymentType{kCoClass, "SavePaymentType", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcItemTypes,      GetEcModules,           GetEcModule,           GetNewEcModule,
     SaveEcModule,        GetCashRegisters,       GetCashRegister,       GetNewCashRegister,
@@ -136,6 +246,13 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetCashRegisterUsers, AddCashRegisterUser,   RemoveCashRegisterUser,
     GetEcUnitOwners,     AddEcUnitOwner,         RemoveEcUnitOwner,     GetEcUnitQorUnits,
     AddEcUnitQorUnit,    RemoveEcUnitQorUnit,    GetEcItemType,         GetNewEcItemType,
-    SaveEcItemType};
+    SaveEcItemType,      GetEcItems,             GetEcItemsOfType,      GetEcItem,
+    GetNewEcItem,        SaveEcItem,             GetEcArticles,         GetEcArticle,
+    GetNewEcArticle,     SaveEcArticle,          GetEcArticleItems,     SaveEcArticleItems,
+    GetEcArticleItemRefs, GetEcStructureArticles, GetEcStructureArticle, GetNewEcStructureArticle,
+    SaveEcStructureArticle, GetStructureArticleArticles, SaveStructureArticleArticles, GetEcCategory,
+    GetNewEcCategory,    SaveEcCategory,         GetEcCategoryArticles, GetEcCategoryStructureArticles,
+    SaveEcCategoryMembers, GetPaymentTypes,      GetPaymentType,        GetNewPaymentType,
+    SavePaymentType};
 
 } // namespace qor::EcAdminFacade

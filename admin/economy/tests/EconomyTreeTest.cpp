@@ -1,3 +1,4 @@
+#include "EconomyTreeFixture.h"
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
 #include "CashRegisterNodes.h"
@@ -32,96 +33,12 @@
 namespace qor {
 namespace {
 
-// The node's children, built on its first expansion.
-QStringList ChildTexts(TScopeItem& node)
-{
-    if (auto* above = dynamic_cast<TZVScopeItem*>(&node); above && !above->Expanded()) {
-        above->Populate();
-        above->SetExpanded(true);
-    }
-    QStringList texts;
-    for (int i = 0; i < node.ScopeItems().Count(); ++i)
-        texts.append(node.ScopeItems().At(i).Text());
-    return texts;
-}
-
-// The economy branch of the logged-in demo server: "Ekonomi Norrby" whose unit word is
-// "Mottagning", with the unit "Mottagning Norrby" and the cash register "Kassa 1" that has it.
-class EconomyTreeTest : public ::testing::Test {
-protected:
-    template <typename Node = TZVScopeItem> Node& Child(TScopeItem& parent, const QString& text)
-    {
-        auto* above = dynamic_cast<TZVScopeItem*>(&parent);
-        if (above && !above->Expanded()) {
-            above->Populate();
-            above->SetExpanded(true);
-        }
-        auto* node = above ? dynamic_cast<Node*>(above->FindChild(text)) : nullptr;
-        if (!node)
-            throw std::runtime_error("no node " + text.toStdString());
-        return *node;
-    }
-    TZVScopeItem& Root() { return Child(m_world.LoggedInServer(), QStringLiteral("Economy applications")); }
-    TEcModuleItem& Module() { return Child<TEcModuleItem>(Root(), QStringLiteral("Ekonomi Norrby")); }
-    TEcCashRegisterRootItem& Registers() { return Child<TEcCashRegisterRootItem>(Module(), QStringLiteral("Cashregister")); }
-    TEcUnitRootItem& Units() { return Child<TEcUnitRootItem>(Module(), kUnitCaption); }
-    TEcUnitByCashRegRootItem& UnitsOfKassa1()
-    {
-        return Child<TEcUnitByCashRegRootItem>(Child(Registers(), QStringLiteral("Kassa 1")), kUnitCaption);
-    }
-
-    void TriggerNew(TZVScopeItem& node, const QString& caption = QStringLiteral("New"))
-    {
-        ASSERT_NE(node.ContextMenu, nullptr);
-        ASSERT_EQ(node.ContextMenu->actions().size(), 1);
-        EXPECT_EQ(node.ContextMenu->actions().at(0)->text(), caption);
-        SetMenuTag(*node.ContextMenu, {&node, {}});
-        node.ContextMenu->actions().at(0)->trigger();
-    }
-
-    QVariant Stored(const QString& sql, const QString& name)
-    {
-        return SqlQuery(m_world.Db(), sql).Bind(QStringLiteral("name"), name).ExecScalar();
-    }
-
-    TEcItemTypeRootItem& ItemTypes() { return Child<TEcItemTypeRootItem>(Module(), QStringLiteral("Itemtypes and items")); }
-    int AddItemType(const QString& name, const QVariant& type, bool active)
-    {
-        return SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type, active) SELECT "
-                                                     "ec_module_id, :name, :type, :active FROM ec_modules WHERE name = "
-                                                     "'Ekonomi Norrby' RETURNING ec_item_type_id"))
-            .Bind(QStringLiteral("name"), name)
-            .Bind(QStringLiteral("type"), type)
-            .Bind(QStringLiteral("active"), active)
-            .ExecScalar()
-            .toInt();
-    }
-    // The demo application as a SWEPRIVATE one whose main item type is the one given.
-    void MakeSwePrivateWithMainType(int ecItemTypeId)
-    {
-        SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_modules SET ec_item_type_id = :type, settings = REPLACE(settings, "
-                                              "'STANDARD', 'SWEPRIVATE') WHERE name = 'Ekonomi Norrby'"))
-            .Bind(QStringLiteral("type"), ecItemTypeId)
-            .Exec();
-    }
-    static QStringList ColumnCaptions(const TScopeItem& node)
-    {
-        QStringList captions;
-        for (const TResultColumn& column : node.Columns)
-            captions.append(column.Caption);
-        return captions;
-    }
-
-    const QString kUnitCaption = QStringLiteral("Mottagning (Cash register unit)");
-    test::TAdminServerWorld m_world;
-    test::ScriptedDialogs m_dialogs;
-};
-
 TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
 {
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby"}));
     EXPECT_EQ(Module().ApplicationType(), "STANDARD");
-    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Itemtypes and items"}));
+    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Itemtypes and items", "Articles",
+                                                 "Combined articles", "Article lists", "Payment items"}));
     EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
@@ -147,7 +64,8 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård"}));
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
-    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Itemtypes and items"}));
+    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Itemtypes and items", "Articles",
+                                               "Combined articles", "Article lists", "Payment items"}));
 
     test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
         EXPECT_EQ(dialog.EditName->text(), "Tandvård");
@@ -211,7 +129,7 @@ TEST_F(EconomyTreeTest, ItemTypesAreListedByActivityAndType)
     AddItemType(QStringLiteral("Old extras"), 1, false);
     AddItemType(QStringLiteral("Zero"), 0, true);
     EXPECT_TRUE(ItemTypes().HasChildren());
-    EXPECT_EQ(ChildTexts(ItemTypes()), QStringList({"Inactive item types", "Sub item types", "Besök", "Zero"}));
+    EXPECT_EQ(ChildTexts(ItemTypes()), QStringList({"Inactive items", "Inactive item types", "Sub item types", "Besök", "Zero"}));
     EXPECT_EQ(ChildTexts(Child(ItemTypes(), QStringLiteral("Sub item types"))), QStringList({"Extras", "Choices"}));
     EXPECT_EQ(ChildTexts(Child(ItemTypes(), QStringLiteral("Inactive item types"))),
               QStringList({"Old plain", "Old extras"}));
@@ -286,7 +204,7 @@ TEST_F(EconomyTreeTest, AnItemTypeInUseIsInactivatedAndThenReportedInUse)
     EXPECT_FALSE(Stored(QStringLiteral("SELECT active FROM ec_item_types WHERE name = :name"), "Besök").toBool());
 
     ItemTypes().Refresh();
-    EXPECT_EQ(ChildTexts(ItemTypes()), QStringList({"Inactive item types", "Sub item types"}));
+    EXPECT_EQ(ChildTexts(ItemTypes()), QStringList({"Inactive items", "Inactive item types", "Sub item types"}));
     TZVScopeItem& inactive = Child(Child(ItemTypes(), QStringLiteral("Inactive item types")), QStringLiteral("Besök"));
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
     EXPECT_FALSE(inactive.OnScopeDelete());

@@ -17,6 +17,8 @@ class Dispatcher;
 Migration EconomyAdminMigration();
 // The sort order of item types.
 Migration EconomyItemTypeMigration();
+// Item prices, functions and reimbursement details; combined articles and their article lists.
+Migration EconomyCatalogueMigration();
 void RegisterEconomyAdminOperations(Dispatcher& dispatcher);
 
 namespace EconomyAdmin {
@@ -24,6 +26,11 @@ extern const EditableTable kEcModules;
 extern const EditableTable kCashRegisters;
 extern const EditableTable kEcUnits;
 extern const EditableTable kEcItemTypes;
+extern const EditableTable kEcItems;
+extern const EditableTable kEcArticles;
+extern const EditableTable kEcStructureArticles;
+extern const EditableTable kEcCategories;
+extern const EditableTable kEcPaymentTypes;
 
 // The rows of the table that the condition keeps ("WHERE ..."), for a system administrator.
 FacadeDataSet TableRows(CallContext& context, const EditableTable& table, const QString& where, int id = 0);
@@ -36,6 +43,8 @@ int SaveEcUnit(CallContext& context, DataSet& units);
 int SaveEcItemType(CallContext& context, DataSet& itemTypes);
 
 void RegisterLinkOperations(Dispatcher& dispatcher);
+// Items, articles, combined articles, article lists and payment items.
+void RegisterCatalogueOperations(Dispatcher& dispatcher);
 } // namespace EconomyAdmin
 
 } // namespace qor

@@ -170,9 +170,9 @@ void EconomyAdmin::RegisterLinkOperations(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetEcCategories, [](CallContext& context, int ecModuleId) {
         return NamedRows(context,
-                         QStringLiteral("SELECT ec_category_id AS EcCategoryID, name AS Name FROM ec_categories WHERE "
-                                        "ec_module_id = :id ORDER BY name, ec_category_id"),
-                         kEcCategoryID, ecModuleId);
+                         QStringLiteral("SELECT ec_category_id AS EcCategoryID, name AS Name, active AS Active FROM "
+                                        "ec_categories WHERE ec_module_id = :id ORDER BY name, ec_category_id"),
+                         kEcCategoryID, ecModuleId, {BooleanField(kActive)});
     });
     dispatcher.Register(GetEcPriceLevels, [](CallContext& context, int ecModuleId) {
         return NamedRows(context,
@@ -280,6 +280,7 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
         return EconomyAdmin::SaveEcItemType(context, *rows);
     });
     RegisterLinkOperations(dispatcher);
+    RegisterCatalogueOperations(dispatcher);
 }
 
 } // namespace qor

@@ -17,7 +17,12 @@ constexpr auto kDemoCashRegister = "Kassa 1";
 constexpr auto kDemoSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcModuleCommonSettings>"
                                "<ApplicationType>STANDARD</ApplicationType><ShowItemList>true</ShowItemList>"
                                "<EcUnitCaption>Mottagning</EcUnitCaption></EcModuleCommonSettings>\n";
-const char* const kDemoItems[] = {"Läkarbesök", "Sjuksköterskebesök", "Provtagning"};
+// The visit items with their fees (ten-thousandths); each item's name is its tag.
+const std::pair<const char*, qint64> kDemoItems[] = {
+    {"Läkarbesök", 200'0000}, {"Sjuksköterskebesök", 100'0000}, {"Provtagning", 100'0000}};
+// The combined article of the article list and the codes of its articles.
+constexpr auto kDemoCombinedArticle = "Besök med provtagning";
+const char* const kDemoCombinedArticles[] = {"100", "300"};
 // The articles of the cash register: code, name, tax rate, account, their one priced item and
 // its fee (ten-thousandths).
 struct DemoArticle {
@@ -128,12 +133,39 @@ void AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const 
                   QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (:ecunit, :user)"), unitRow);
     writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_unit_units WHERE ec_unit_id = :ecunit AND unit_id = :unit"),
                   QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (:ecunit, :unit)"), unitRow);
+    const QVariantHash combinedRow{{QStringLiteral("module"), module},
+                                   {QStringLiteral("name"), QString::fromUtf8(kDemoCombinedArticle)},
+                                   {QStringLiteral("category"), category}};
+    QVariantHash memberRow = combinedRow;
+    memberRow.insert(QStringLiteral("combined"),
+                     writer.Ensure(QStringLiteral("SELECT ec_structure_article_id FROM ec_structure_articles WHERE "
+                                                  "ec_module_id = :module AND name = :name"),
+                                   QStringLiteral("INSERT INTO ec_structure_articles (ec_module_id, name) VALUES (:module, "
+                                                  ":name)"),
+                                   combinedRow));
+    order = 0;
+    for (const char* code : kDemoCombinedArticles) {
+        memberRow.insert(QStringLiteral("code"), QString::fromLatin1(code));
+        memberRow.insert(QStringLiteral("order"), ++order);
+        writer.Ensure(QStringLiteral("SELECT l.ec_article_id FROM ec_structure_article_links l JOIN ec_articles a ON "
+                                     "a.ec_article_id = l.ec_article_id WHERE l.ec_structure_article_id = :combined AND "
+                                     "a.code = :code"),
+                      QStringLiteral("INSERT INTO ec_structure_article_links (ec_structure_article_id, ec_article_id, "
+                                     "sort_order) SELECT :combined, ec_article_id, :order FROM ec_articles WHERE "
+                                     "ec_module_id = :module AND code = :code"),
+                      memberRow);
+    }
+    writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_category_structure_articles WHERE ec_category_id = "
+                                 ":category AND ec_structure_article_id = :combined"),
+                  QStringLiteral("INSERT INTO ec_category_structure_articles (ec_category_id, ec_structure_article_id, "
+                                 "sort_order) VALUES (:category, :combined, 1)"),
+                  memberRow);
     order = 0;
     for (const auto& [name, kind] : kDemoPaymentTypes)
         writer.Ensure(QStringLiteral("SELECT ec_payment_type_id FROM ec_payment_types WHERE ec_module_id = :module AND "
                                      "name = :name"),
-                      QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES "
-                                     "(:module, :name, :type, :order)"),
+                      QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order, tag) VALUES "
+                                     "(:module, :name, :type, :order, :name)"),
                       {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(name)},
                        {QStringLiteral("type"), kind}, {QStringLiteral("order"), ++order}});
 }
@@ -224,12 +256,12 @@ void AddEconomyDemoData(Database& database)
         QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
         QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
         {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoItemType)}});
-    for (const char* item : kDemoItems)
+    for (const auto& [item, fee] : kDemoItems)
         writer.Ensure(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE ec_module_id = :module AND name = :name"),
-                      QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name) VALUES (:module, :type, "
-                                     ":name)"),
+                      QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, fee, tag) VALUES (:module, "
+                                     ":type, :name, :fee, :name)"),
                       {{QStringLiteral("module"), module}, {QStringLiteral("type"), itemType},
-                       {QStringLiteral("name"), QString::fromUtf8(item)}});
+                       {QStringLiteral("name"), QString::fromUtf8(item)}, {QStringLiteral("fee"), fee}});
     const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
     const QVariantHash sessionRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), opened}};
     const QVariant session = writer.Ensure(

@@ -153,7 +153,8 @@ QList<Migration> EconomyMigrations()
             EconomyArticleMigration(),
             EconomyAdminMigration(),
             Refunds::Migration(),
-            EconomyItemTypeMigration()};
+            EconomyItemTypeMigration(),
+            EconomyCatalogueMigration()};
 }
 
 } // namespace qor

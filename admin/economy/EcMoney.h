@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace qor {
+
+// Money of the economy dialogs as the user types it: ten-thousandths, in the user's locale.
+
+// The exact amount with at least two decimals, "1234,50" or "0,1234"; no group separators.
+QString EcMoneyEditText(qint64 raw);
+// The typed amount: an optional sign, digits with group separators and the locale's decimal
+// separator or a point, at most four decimals; blank is 0. None for any other text.
+std::optional<qint64> EcMoneyFromText(const QString& text);
+
+} // namespace qor

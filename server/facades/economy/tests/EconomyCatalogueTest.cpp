@@ -1,0 +1,300 @@
+#include "DataSetField.h"
+#include "EcAdminFacade.h"
+#include "EcClientFacade.h"
+#include "EconomyWorld.h"
+#include "ServerTestData.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qor {
+namespace {
+
+using namespace EcAdminFacade;
+using namespace EcAdminFacade::Fields;
+
+constexpr int kAdminRightsRequired = 197;
+
+// The economy world's clinic catalogue as a system administrator at Norrby keeps it.
+class EconomyCatalogueTest : public test::EconomyWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        const int admin = SqlQuery(Db(), QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES "
+                                                        "('admin', 'x', TRUE) RETURNING user_id"))
+                              .ExecScalar()
+                              .toInt();
+        m_adminTicket = OpenSession(admin, m_norrby, kSystemAdminLevel);
+        m_visits = AddItemType(m_clinic, QStringLiteral("Visits"));
+    }
+
+    FacadeSession Admin() const { return {kEmbeddedServerName, m_adminTicket, m_norrby}; }
+
+    // A new row of the kind saved with the fields filled; its id.
+    template <typename GetNew, typename Save>
+    int SaveNew(const GetNew& getNew, const Save& save, const std::function<void(DataSet&)>& fill, int ecModuleId = 0)
+    {
+        const FacadeDataSet row = FacadeProxy::Call(Admin(), getNew);
+        row->Append();
+        row->FieldByName(kEcModuleID).SetAsInteger(ecModuleId ? ecModuleId : m_clinic);
+        fill(*row);
+        row->Post();
+        return FacadeProxy::Call(Admin(), save, FacadeDelta(*row));
+    }
+    int SaveItem(const QString& name, qint64 fee, qint64 compensation = 0)
+    {
+        return SaveNew(GetNewEcItem, SaveEcItem, [&](DataSet& row) {
+            row.FieldByName(kEcItemTypeID).SetAsInteger(m_visits);
+            row.FieldByName(kName).SetAsString(name);
+            row.FieldByName(kFee).SetAsCurrencyRaw(fee);
+            row.FieldByName(kCompensation).SetAsCurrencyRaw(compensation);
+        });
+    }
+    int SaveArticle(const QString& name, const QString& code = QString())
+    {
+        return SaveNew(GetNewEcArticle, SaveEcArticle, [&](DataSet& row) {
+            row.FieldByName(kName).SetAsString(name);
+            row.FieldByName(kEcArticleCode).SetAsString(code);
+        });
+    }
+    int SaveNamed(const FacadeOp<FacadeDataSet()>& getNew, const FacadeOp<int(FacadeDelta)>& save, const QString& name)
+    {
+        return SaveNew(getNew, save, [&](DataSet& row) { row.FieldByName(kName).SetAsString(name); });
+    }
+    // Deletes the stored row read by get; the code of the refusal, kNoFacadeError when it went.
+    int DeleteCode(const FacadeOp<FacadeDataSet(int)>& get, const FacadeOp<int(FacadeDelta)>& save, int id)
+    {
+        const FacadeDataSet row = FacadeProxy::Call(Admin(), get, id);
+        EXPECT_EQ(row->RecordCount(), 1);
+        row->First();
+        row->Delete();
+        return test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), save, FacadeDelta(*row)); });
+    }
+    QVariant Scalar(const QString& sql, int id)
+    {
+        return SqlQuery(Db(), sql).Bind(QStringLiteral("id"), id).ExecScalar();
+    }
+
+    QString m_adminTicket;
+    int m_visits = 0;
+};
+
+TEST_P(EconomyCatalogueTest, PricesTravelAsExactTenThousandthsToTheArticleAndTheCashRegister)
+{
+    // Raw ten-thousandths, kept exactly through the item, the article's items and the client.
+    for (const qint64 fee : {qint64(0), qint64(1), qint64(12'3456), qint64(200'0000), qint64(9'999'999'999'9999)}) {
+        SCOPED_TRACE(fee);
+        const int item = SaveItem(QStringLiteral("Visit %1").arg(fee), fee, fee / 2);
+        const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcItem, item);
+        ASSERT_EQ(stored->RecordCount(), 1);
+        EXPECT_EQ(stored->FieldByName(kFee).AsCurrencyRaw(), fee);
+        EXPECT_EQ(stored->FieldByName(kCompensation).AsCurrencyRaw(), fee / 2);
+        const int article = SaveArticle(QStringLiteral("Article %1").arg(fee));
+        FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{item});
+        const FacadeDataSet items = FacadeProxy::Call(Admin(), GetEcArticleItems, article);
+        ASSERT_EQ(items->RecordCount(), 1);
+        EXPECT_EQ(items->FieldByName(kFee).AsCurrencyRaw(), fee);
+        const FacadeDataSet prices = FacadeProxy::Call(Anna(), EcClientFacade::GetEcArticleItemPrices, m_clinic);
+        bool found = false;
+        for (prices->First(); !prices->Eof(); prices->Next()) {
+            if (prices->FieldByName(kEcArticleID).AsInteger() == article) {
+                found = true;
+                EXPECT_EQ(prices->FieldByName(kFee).AsCurrencyRaw(), fee);
+                EXPECT_EQ(prices->FieldByName(kCompensation).AsCurrencyRaw(), fee / 2);
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_P(EconomyCatalogueTest, AnArticlesItemsAreReplacedInOrderAndKeptItemsKeepTheirPrice)
+{
+    const int doctor = SaveItem(QStringLiteral("Doctor"), 300'0000);
+    const int lab = SaveItem(QStringLiteral("Lab"), 50'0000);
+    const int xray = SaveItem(QStringLiteral("X-ray"), 400'0000);
+    const int article = SaveArticle(QStringLiteral("Visit"));
+    FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{doctor, lab});
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_items SET fee = 1 WHERE ec_item_id = :id")).Bind(QStringLiteral("id"), doctor).Exec();
+    FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{xray, doctor, xray});
+    const FacadeDataSet items = FacadeProxy::Call(Admin(), GetEcArticleItems, article);
+    EXPECT_EQ(Column(*items, kName), QStringList({"X-ray", "Doctor"})) << "the list's order, the double left out";
+    EXPECT_EQ(Column(*items, kFee), QStringList({"400", "300"})) << "a kept item keeps the article's price";
+
+    const int otherModule = AddEcModule(QStringLiteral("Dental"));
+    const int foreign = AddItem(otherModule, QStringLiteral("Chair"));
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{doctor, foreign}); }),
+              kOtherModuleCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcArticleItems, 99999, QList<int>{doctor}); }),
+              kEcRecordNotFoundCode);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcArticleItems, article)->RecordCount(), 2) << "a refusal changes nothing";
+}
+
+TEST_P(EconomyCatalogueTest, ArticleNumbersAreUniqueAndAnEmptyOneBecomesTheId)
+{
+    const int numbered = SaveArticle(QStringLiteral("Doctor"), QStringLiteral("100"));
+    const int unnumbered = SaveArticle(QStringLiteral("Nurse"));
+    const int another = SaveArticle(QStringLiteral("Lab"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT code FROM ec_articles WHERE ec_article_id = :id"), numbered).toString(), "100");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT code FROM ec_articles WHERE ec_article_id = :id"), unnumbered).toString(),
+              QString::number(unnumbered));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT code FROM ec_articles WHERE ec_article_id = :id"), another).toString(),
+              QString::number(another));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveArticle(QStringLiteral("Copy"), QStringLiteral(" 100 ")); }),
+              kArticleCodeUsedCode);
+    // Another module may use the number.
+    EXPECT_GT(SaveNew(GetNewEcArticle, SaveEcArticle,
+                      [](DataSet& row) {
+                          row.FieldByName(kName).SetAsString(QStringLiteral("Dental doctor"));
+                          row.FieldByName(kEcArticleCode).SetAsString(QStringLiteral("100"));
+                      },
+                      AddEcModule(QStringLiteral("Dental"))),
+              0);
+}
+
+TEST_P(EconomyCatalogueTest, RecordsInUseAreNotDeletedUnusedOnesGoWithTheirLinks)
+{
+    const int item = SaveItem(QStringLiteral("Doctor"), 100'0000);
+    const int article = SaveArticle(QStringLiteral("Doctor"));
+    FacadeProxy::Call(Admin(), SaveEcArticleItems, article, QList<int>{item});
+    const int combined = SaveNamed(GetNewEcStructureArticle, SaveEcStructureArticle, QStringLiteral("Package"));
+    FacadeProxy::Call(Admin(), SaveStructureArticleArticles, combined, QList<int>{article}, QList<int>{});
+    const int list = SaveNamed(GetNewEcCategory, SaveEcCategory, QStringLiteral("Visits"));
+    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{}, QList<int>{combined});
+    const int payment = SaveNew(GetNewPaymentType, SavePaymentType, [](DataSet& row) {
+        row.FieldByName(kName).SetAsString(QStringLiteral("Swish"));
+        row.FieldByName(kPaymentKind).SetAsInteger(3);
+    });
+    const int session = AddCashSession(m_desk1, QDateTime::currentDateTime());
+    AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, QDateTime::currentDateTime(), m_annaDataId, 3, {}});
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET ec_payment_type_id = :id")).Bind(QStringLiteral("id"), payment).Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_category_id) VALUES (:module, 'Desk', :id)"))
+        .Bind(QStringLiteral("module"), m_clinic)
+        .Bind(QStringLiteral("id"), list)
+        .Exec();
+
+    struct Case {
+        const char* what;
+        FacadeOp<FacadeDataSet(int)> get;
+        FacadeOp<int(FacadeDelta)> save;
+        int id;
+        int code;
+    };
+    const Case inUse[] = {
+        {"an item of an article", GetEcItem, SaveEcItem, item, kEcItemInUseCode},
+        {"an article of a combined article", GetEcArticle, SaveEcArticle, article, kEcArticleInUseCode},
+        {"a combined article of an article list", GetEcStructureArticle, SaveEcStructureArticle, combined,
+         kStructureArticleInUseCode},
+        {"an article list of a unit", GetEcCategory, SaveEcCategory, list, kEcCategoryInUseCode},
+        {"a payment item of a receipt", GetPaymentType, SavePaymentType, payment, kPaymentTypeInUseCode},
+    };
+    for (const Case& check : inUse)
+        EXPECT_EQ(DeleteCode(check.get, check.save, check.id), check.code) << check.what;
+
+    SqlQuery(Db(), QStringLiteral("DELETE FROM ec_units WHERE name = 'Desk'")).Exec();
+    EXPECT_EQ(DeleteCode(GetEcCategory, SaveEcCategory, list), test::kNoFacadeError);
+    EXPECT_EQ(DeleteCode(GetEcStructureArticle, SaveEcStructureArticle, combined), test::kNoFacadeError);
+    EXPECT_EQ(DeleteCode(GetEcArticle, SaveEcArticle, article), test::kNoFacadeError);
+    EXPECT_EQ(DeleteCode(GetEcItem, SaveEcItem, item), test::kNoFacadeError);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT ec_category_id FROM ec_category_structure_articles")), QStringList());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT ec_article_id FROM ec_structure_article_links")), QStringList());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT ec_article_id FROM ec_article_items")), QStringList());
+}
+
+TEST_P(EconomyCatalogueTest, MembersOfListsAndCombinedArticlesFollowTheGivenOrder)
+{
+    const int a = SaveArticle(QStringLiteral("A"), QStringLiteral("1"));
+    const int b = SaveArticle(QStringLiteral("B"), QStringLiteral("2"));
+    const int c = SaveArticle(QStringLiteral("C"), QStringLiteral("3"));
+    const int combined = SaveNamed(GetNewEcStructureArticle, SaveEcStructureArticle, QStringLiteral("Package"));
+    FacadeProxy::Call(Admin(), SaveStructureArticleArticles, combined, QList<int>{c, a}, QList<int>{a});
+    const FacadeDataSet members = FacadeProxy::Call(Admin(), GetStructureArticleArticles, combined);
+    EXPECT_EQ(Column(*members, kName), QStringList({"C", "A"}));
+    EXPECT_EQ(Column(*members, kPayingPart), QStringList({"0", "1"}));
+
+    const int list = SaveNamed(GetNewEcCategory, SaveEcCategory, QStringLiteral("Visits"));
+    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{b, a, c}, QList<int>{combined});
+    FacadeProxy::Call(Admin(), SaveEcCategoryMembers, list, QList<int>{c, b}, QList<int>{combined});
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcCategoryArticles, list), kEcArticleCode), QStringList({"3", "2"}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcCategoryStructureArticles, list), kName), QStringList({"Package"}));
+
+    const int foreignList = SaveNew(GetNewEcCategory, SaveEcCategory,
+                                    [](DataSet& row) { row.FieldByName(kName).SetAsString(QStringLiteral("Dental")); },
+                                    AddEcModule(QStringLiteral("Dental")));
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Admin(), SaveEcCategoryMembers, foreignList, QList<int>{a}, QList<int>{}); }),
+              kOtherModuleCode);
+}
+
+TEST_P(EconomyCatalogueTest, ItemsAndPaymentItemsWithoutATagAreTaggedByTheirId)
+{
+    const int item = SaveItem(QStringLiteral("Doctor"), 0);
+    const int tagged = SaveNew(GetNewEcItem, SaveEcItem, [&](DataSet& row) {
+        row.FieldByName(kEcItemTypeID).SetAsInteger(m_visits);
+        row.FieldByName(kName).SetAsString(QStringLiteral("Nurse"));
+        row.FieldByName(kTag).SetAsString(QStringLiteral("NURSE"));
+    });
+    const int payment = SaveNew(GetNewPaymentType, SavePaymentType, [](DataSet& row) {
+        row.FieldByName(kName).SetAsString(QStringLiteral("Swish"));
+        row.FieldByName(kPaymentKind).SetAsInteger(3);
+    });
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT tag FROM ec_items WHERE ec_item_id = :id"), item).toString(),
+              QStringLiteral("I%1").arg(item));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT tag FROM ec_items WHERE ec_item_id = :id"), tagged).toString(), "NURSE");
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT tag FROM ec_payment_types WHERE ec_payment_type_id = :id"), payment).toString(),
+              QStringLiteral("P%1").arg(payment));
+    // The item type must be the module's.
+    const int dentalType = AddItemType(AddEcModule(QStringLiteral("Dental")), QStringLiteral("Chair"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  SaveNew(GetNewEcItem, SaveEcItem, [&](DataSet& row) {
+                      row.FieldByName(kEcItemTypeID).SetAsInteger(dentalType);
+                      row.FieldByName(kName).SetAsString(QStringLiteral("Chair"));
+                  });
+              }),
+              kOtherModuleCode);
+}
+
+TEST_P(EconomyCatalogueTest, OnlyASystemAdministratorKeepsTheCatalogue)
+{
+    const int item = SaveItem(QStringLiteral("Doctor"), 100'0000);
+    const int article = SaveArticle(QStringLiteral("Doctor"));
+    const std::function<void(const FacadeSession&)> calls[] = {
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcItems, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcItemsOfType, m_visits); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcArticles, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcArticleItems, article); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcArticleItemRefs, m_clinic); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, SaveEcArticleItems, article, QList<int>{item}); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetEcStructureArticles, m_clinic); },
+        [&](const FacadeSession& session) {
+            FacadeProxy::Call(session, SaveStructureArticleArticles, 1, QList<int>{}, QList<int>{});
+        },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, SaveEcCategoryMembers, 1, QList<int>{}, QList<int>{}); },
+        [&](const FacadeSession& session) { FacadeProxy::Call(session, GetPaymentTypes, m_clinic, 0); },
+        [&](const FacadeSession& session) {
+            const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcItem, item);
+            row->First();
+            row->Edit();
+            row->FieldByName(kFee).SetAsCurrencyRaw(1);
+            row->Post();
+            FacadeProxy::Call(session, SaveEcItem, FacadeDelta(*row));
+        },
+    };
+    const QString unitAdmin = OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId);
+    for (const FacadeSession& refused : {Anna(), FacadeSession{kEmbeddedServerName, unitAdmin, m_soderby}})
+        for (const auto& call : calls)
+            EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(refused); }), kAdminRightsRequired);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcItem, item)->FieldByName(kFee).AsCurrencyRaw(), 100'0000);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcArticleItems, article)->RecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyCatalogueTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
