@@ -59,8 +59,9 @@ TEST(CodeSystemPickersTest, TheCurrentIdChoosesItsKindTheUnitKindWhenBothListsHo
         EXPECT_EQ(dialog.cbUnit->isEnabled(), c.unit);
         EXPECT_EQ(dialog.GetCodeSystemID(), c.id);
         EXPECT_EQ(dialog.GetCodeSystemName(), c.name);
-        if (c.current == 2)
+        if (c.current == 2) {
             EXPECT_EQ(dialog.cbUser->currentText(), "Shared users") << "selected in both lists";
+        }
     }
 }
 
