@@ -1,9 +1,14 @@
 #include "RegisterNodes.h"
 
 #include "AdminImages.h"
+#include "DiaRegisterNodes.h"
+#include "NodeExchange.h"
+#include "RegisterViewNodes.h"
 #include "TermModule.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace qor {
 
@@ -27,10 +32,22 @@ void ShowAsFolder(TZVScopeItem& node, const QString& caption)
 TZVRegisterRootItem::TZVRegisterRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowAsFolder(*this, Translated("Registers"));
+    m_menu = std::make_unique<QMenu>();
+    QAction* import = m_menu->addAction(Translated("Import register"));
+    import->setObjectName(QStringLiteral("miImportRegister"));
+    QObject::connect(import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
+    ContextMenu = m_menu.get();
 }
 
-// The catalogue nodes join here in their order, each for the modules it needs, once they exist.
-void TZVRegisterRootItem::Populate() {}
+TZVRegisterRootItem::~TZVRegisterRootItem() = default;
+
+// The catalogue nodes in their order, each for the modules it needs, once they exist.
+void TZVRegisterRootItem::Populate()
+{
+    ScopeItems().Add<TZVATCCodeRootItem>();
+    ScopeItems().Add<TZVZipCodeRootItem>();
+    ScopeItems().Add<TZVDiaRegisterItem>();
+}
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {

@@ -2,13 +2,21 @@
 
 #include "QorAdminUtils.h"
 
+#include <memory>
+
+class QMenu;
+
 namespace qor {
 
-// "Registers" below the server node: the root nodes of the catalogues.
+// "Registers" below the server node: the root nodes of the catalogues; "Import register".
 class TZVRegisterRootItem : public TZVScopeItem {
 public:
     explicit TZVRegisterRootItem(TScopeItems& collection);
+    ~TZVRegisterRootItem() override;
     void Populate() override;
+
+private:
+    std::unique_ptr<QMenu> m_menu;
 };
 
 // "Terminology" below the server node: one folder per term usage of the server, built at once.

@@ -42,6 +42,7 @@ const TAdminCoClass kAdminCBTemplateClass{"CoAdminCBTemplate", "{5B0D6F2E-8C41-4
 const TAdminCoClass kAdminJournalTypeKeywordClass{"CoAdminJournalTypeKeyword", "{9E3A7C12-6B5D-4F08-B1E4-7A2C9D05F3B6}",
                                                   {"AdminJournalTypeKeyword"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
+const TAdminCoClass kAdminDiaListClass{"CoAdminDiaList", "{3C1F6B52-8E0A-4C59-9D57-2B8A61E4F0D3}", {"AdminDiaList"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

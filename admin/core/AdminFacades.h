@@ -67,6 +67,7 @@ extern const TAdminCoClass kAdminTermClass;
 extern const TAdminCoClass kAdminCBTemplateClass;
 extern const TAdminCoClass kAdminJournalTypeKeywordClass;
 extern const TAdminCoClass kOccasionTemplateClass;
+extern const TAdminCoClass kAdminDiaListClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -84,5 +85,6 @@ using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
 using CoAdminCBTemplate = TAdminCoCreator<kAdminCBTemplateClass>;
 using CoAdminJournalTypeKeyword = TAdminCoCreator<kAdminJournalTypeKeywordClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
+using CoAdminDiaList = TAdminCoCreator<kAdminDiaListClass>;
 
 } // namespace qor

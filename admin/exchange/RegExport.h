@@ -41,6 +41,9 @@ public:
     void Export(const TRegisterExport& operation);
     void ExportExtModule(int extModuleId);
     void ExportCodeNumberType(const QString& name);
+    void ExportDiaList(int diaListId);
+    void ExportZipCodes();
+    void ExportAtcCodes();
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

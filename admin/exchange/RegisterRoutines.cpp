@@ -1,6 +1,8 @@
 #include "CodeNumberTypeRegister.h"
+#include "DiaListRegister.h"
 #include "ExtModuleRegister.h"
 #include "RegImport.h"
+#include "WholeRegisters.h"
 
 #include <vector>
 
@@ -30,10 +32,10 @@ const std::vector<TRegisterRoutine>& Routines()
 {
     static const std::vector<TRegisterRoutine> routines = {
         Listed("RegMeasure", "Procedure:"),
-        Listed("RegDiagnose", "Diagnoses:"),
+        {QStringLiteral("RegDiagnose"), QStringLiteral("Diagnoses:"), DiaListCaption, ImportRegDiagnose},
         Listed("RegTerm", "Term:"),
-        Listed("RegZipCode", "ZipCode:"),
-        Listed("RegAtcCode", "ATC Codes:"),
+        {QStringLiteral("RegZipCode"), QStringLiteral("ZipCode:"), {}, ImportRegZipCode},
+        {QStringLiteral("RegAtcCode"), QStringLiteral("ATC Codes:"), {}, ImportRegAtcCode},
         Listed("RegKeyword", "Keyword:"),
         Listed("RegNoteTemplate", "Note template:"),
         {QStringLiteral("RegExtModule"), QStringLiteral("Integrated software:"), ExtModuleCaption, ImportRegExtModule},

@@ -461,6 +461,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1342, "The place is already in the zip code register"},
     {1343, "The ATC code must be stated"},
     {1344, "The ATC code is already in the register"},
+    // The console's diagnosis registers.
+    {1450, "The diagnosis register holds folders and can not be deleted"},
+    {1451, "The folder holds folders or diagnoses and can not be deleted"},
+    {1452, "The folder must have a name"},
+    {1453, "The folder or diagnosis belongs to another diagnosis register"},
+    {1454, "The sex is M, F or none and the complement L, A or none"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

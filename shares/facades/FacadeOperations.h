@@ -73,6 +73,7 @@
 #include "TimeSerieFacade.h"
 #include "UserListFacade.h"
 #include "DiagnoseFacade.h"
+#include "AdminDiaListFacade.h"
 #include "DraftFacade.h"
 #include "WarningFacade.h"
 #include "StatusCheckFacade.h"
@@ -185,6 +186,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(LabFacade::kOperations);
     add(WarningFacade::kOperations);
     add(DiagnoseFacade::kOperations);
+    add(AdminDiaListFacade::kOperations);
     add(DRMsgOutOperations(LabFacade::kCoClass).All());
     add(SickListFacade::kOperations);
     add(ReportPluginFacade::kOperations);

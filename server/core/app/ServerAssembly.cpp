@@ -13,6 +13,7 @@
 #include "AdminAtcCodeOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminZipCodeOperations.h"
+#include "AdminDiaListOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
 #include "AdminReportPluginOperations.h"
@@ -417,6 +418,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},
+        {.migrations = AdminDiaListMigrations, .registerFacades = RegisterAdminDiaListFacade},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
         {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "QorAdminUtils.h"
+
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace qor {
+
+class IAdminViewControl;
+class TFormRegExport;
+
+// A register that a view of the views library lists and edits, with its exchange commands.
+struct TRegisterView {
+    const char* caption;
+    const char* classId;
+    void (TFormRegExport::*exportRegister)();
+    bool importFirst; // "Import" above "Export" in the menu
+};
+
+// The node of such a register: no rows of its own, the view in the result pane, and "Export" and
+// "Import" of the whole register; an import refreshes the view when the console made one.
+class TZVRegisterViewItem : public TZVScopeItem {
+public:
+    TZVRegisterViewItem(TScopeItems& collection, const TRegisterView& view);
+    ~TZVRegisterViewItem() override;
+
+    void Populate() override {}
+    void Export();
+    void Import();
+    QAction* ActionExport() const { return m_export; }
+    QAction* ActionImport() const { return m_import; }
+
+private:
+    void StartView(IAdminViewControl& control);
+
+    const TRegisterView& m_view;
+    std::unique_ptr<QMenu> m_menu;
+    QAction* m_export = nullptr;
+    QAction* m_import = nullptr;
+    IAdminViewControl* m_control = nullptr;
+    QPointer<QWidget> m_controlWidget;
+};
+
+// "Zip code register": the zip-code editor view.
+class TZVZipCodeRootItem : public TZVRegisterViewItem {
+public:
+    explicit TZVZipCodeRootItem(TScopeItems& collection);
+};
+
+// "ATC code register": the ATC code editor view.
+class TZVATCCodeRootItem : public TZVRegisterViewItem {
+public:
+    explicit TZVATCCodeRootItem(TScopeItems& collection);
+};
+
+} // namespace qor

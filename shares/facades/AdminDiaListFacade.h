@@ -1,0 +1,79 @@
+#pragma once
+
+#include "FacadeOp.h"
+
+// The diagnosis registers as the console administers them: registers, their folder trees, the
+// diagnoses and the links of a diagnosis to folders and to other diagnoses (docs/protocol.md,
+// AdminDiaList).
+namespace qor::AdminDiaListFacade {
+
+inline constexpr FacadeCoClass kCoClass{"AdminDiaList"};
+inline constexpr auto kClassId = "{3C1F6B52-8E0A-4C59-9D57-2B8A61E4F0D3}";
+using enum FacadeAccess;
+
+// A register that still holds folders.
+inline constexpr int kDiaListNotEmptyCode = 1450;
+// A folder that still holds folders or diagnoses.
+inline constexpr int kDiaFolderNotEmptyCode = 1451;
+// A register, folder or diagnosis without a name.
+inline constexpr int kDiaNameMissingCode = 1452;
+// A folder, diagnosis or link that names a folder or diagnosis of another register, or none.
+inline constexpr int kDiaOutsideListCode = 1453;
+// A sex other than "M", "F" or none, or a complement rule other than "L", "A" or none.
+inline constexpr int kDiaItemRuleInvalidCode = 1454;
+
+// Registers: DiaListID, Name, Active.
+inline constexpr FacadeOp<FacadeDataSet(int diaListId)> GetDiaList{kCoClass, "GetDiaList", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewDiaList{kCoClass, "NewDiaList", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetDiaLists{kCoClass, "GetDiaLists", Read};
+// The id of the register of that name (case ignored), -1 when there is none.
+inline constexpr FacadeOp<int(QString name)> FindDiaList{kCoClass, "FindDiaList", Read};
+// Folders: DiaFolderID, DiaListID, ParentFolderID, Code, Name, Description.
+inline constexpr FacadeOp<FacadeDataSet(int diaFolderId)> GetDiaFolder{kCoClass, "GetDiaFolder", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewDiaFolder{kCoClass, "NewDiaFolder", Read};
+inline constexpr FacadeOp<FacadeDataSet(int diaListId)> GetDiaListFolders{kCoClass, "GetDiaListFolders", Read};
+inline constexpr FacadeOp<FacadeDataSet(int diaFolderId)> GetDiaSubFolders{kCoClass, "GetDiaSubFolders", Read};
+// Diagnoses: DiaItemID, DiaListID, DiaFolderID, Code, Name, Description, Sex, ForceLink.
+inline constexpr FacadeOp<FacadeDataSet(int diaItemId)> GetDiaItem{kCoClass, "GetDiaItem", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewDiaItem{kCoClass, "NewDiaItem", Read};
+inline constexpr FacadeOp<FacadeDataSet(int diaFolderId)> GetDiaFolderItems{kCoClass, "GetDiaFolderItems", Read};
+// Folder links of a diagnosis: DiaItemID, DiaFolderID, Name (the folder's).
+inline constexpr FacadeOp<FacadeDataSet()> NewDiaFolderLink{kCoClass, "NewDiaFolderLink", Read};
+inline constexpr FacadeOp<FacadeDataSet(int diaItemId)> GetDiaFolderLinks{kCoClass, "GetDiaFolderLinks", Read};
+// Diagnosis links of a diagnosis: DiaItemID, LinkDiaItemID, Name (the linked diagnosis's).
+inline constexpr FacadeOp<FacadeDataSet()> NewDiaItemLink{kCoClass, "NewDiaItemLink", Read};
+inline constexpr FacadeOp<FacadeDataSet(int diaItemId)> GetDiaItemLinks{kCoClass, "GetDiaItemLinks", Read};
+inline constexpr FacadeOp<FacadeDataSet(int diaItemId, int linkDiaItemId)> GetDiaItemLink{kCoClass, "GetDiaItemLink",
+                                                                                         Read};
+// The diagnosis links from and to a diagnosis, Name the other diagnosis's.
+inline constexpr FacadeOp<FacadeDataSet(int diaItemId)> GetDiaItemLinkRefs{kCoClass, "GetDiaItemLinkRefs", Read};
+// The rules of a register by names and codes, as the register exchange carries them:
+// DiaItemName, DiaItemCode, LinkDiaItemName, LinkDiaItemCode ...
+inline constexpr FacadeOp<FacadeDataSet(int diaListId)> GetDiaListLinks{kCoClass, "GetDiaListLinks", Read};
+// ... and DiaItemName, DiaItemCode, DiaFolderName, DiaFolderCode.
+inline constexpr FacadeOp<FacadeDataSet(int diaListId)> GetDiaListFolderLinks{kCoClass, "GetDiaListFolderLinks", Read};
+
+// The changed rows; each answers the id of the last row inserted or changed (0 when it only deleted).
+inline constexpr FacadeOp<int(FacadeDelta lists)> UpdateDiaLists{kCoClass, "UpdateDiaLists", Write};
+inline constexpr FacadeOp<int(FacadeDelta folders)> UpdateDiaFolders{kCoClass, "UpdateDiaFolders", Write};
+inline constexpr FacadeOp<int(FacadeDelta items)> UpdateDiaItems{kCoClass, "UpdateDiaItems", Write};
+// The inserted and deleted links.
+inline constexpr FacadeOp<void(FacadeDelta links)> UpdateDiaFolderLinks{kCoClass, "UpdateDiaFolderLinks", Write};
+inline constexpr FacadeOp<void(FacadeDelta links)> UpdateDiaItemLinks{kCoClass, "UpdateDiaItemLinks", Write};
+// Empties a register: its links, diagnoses and folders go; the register stays.
+inline constexpr FacadeOp<void(int diaListId)> ClearDiaList{kCoClass, "ClearDiaList", Write};
+// The inserted rows of GetDiaListLinks / GetDiaListFolderLinks, resolved by name and code within
+// the register; answers how many were written (a rule naming nothing the register holds is left out).
+inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListLinks{kCoClass, "SaveDiaListLinks", Write};
+inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListFolderLinks{kCoClass,
+                                                                                        "SaveDiaListFolderLinks", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetDiaList,         NewDiaList,         GetDiaLists,        FindDiaList,           GetDiaFolder,
+    NewDiaFolder,       GetDiaListFolders,  GetDiaSubFolders,   GetDiaItem,            NewDiaItem,
+    GetDiaFolderItems,  NewDiaFolderLink,   GetDiaFolderLinks,  NewDiaItemLink,        GetDiaItemLinks,
+    GetDiaItemLink,     GetDiaItemLinkRefs, GetDiaListLinks,    GetDiaListFolderLinks, UpdateDiaLists,
+    UpdateDiaFolders,   UpdateDiaItems,     UpdateDiaFolderLinks, UpdateDiaItemLinks,  ClearDiaList,
+    SaveDiaListLinks,   SaveDiaListFolderLinks};
+
+} // namespace qor::AdminDiaListFacade
