@@ -3,6 +3,7 @@
 #include "ATCCodeEditX.h"
 #include "AdminEventX.h"
 #include "ErrorReportFormX.h"
+#include "InventoryItemX.h"
 #include "JournalAccessLogReportX.h"
 #include "PlannerCodeList.h"
 #include "SessionLogReportX.h"
@@ -35,6 +36,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{358582E9-9800-4529-81A4-272CEDFD3882}", Make<TZVZipCodeEditX>},
     {"{5FB331B9-4A52-42E0-B545-C2449A30BF96}", Make<TZVATCCodeEditX>},
     {"{5FA48AC0-290B-47F8-B0DE-D4DFCAEEDB9A}", Make<TPlannerCodeList>},
+    {"{838D3679-938C-4750-93FD-372C644390ED}", Make<TZVInventoryItemX>},
 };
 
 } // namespace
