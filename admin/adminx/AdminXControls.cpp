@@ -4,6 +4,7 @@
 #include "AdminEventX.h"
 #include "ErrorReportFormX.h"
 #include "InventoryItemX.h"
+#include "InventoryRegistersX.h"
 #include "JournalAccessLogReportX.h"
 #include "PlannerCodeList.h"
 #include "SessionLogReportX.h"
@@ -37,6 +38,8 @@ constexpr TControlClass kControlClasses[] = {
     {"{5FB331B9-4A52-42E0-B545-C2449A30BF96}", Make<TZVATCCodeEditX>},
     {"{5FA48AC0-290B-47F8-B0DE-D4DFCAEEDB9A}", Make<TPlannerCodeList>},
     {"{838D3679-938C-4750-93FD-372C644390ED}", Make<TZVInventoryItemX>},
+    {"{362EABD5-7C74-4C65-81C0-16B06F134000}", Make<TZVBrandEditX>},
+    {"{763B8B09-7D33-4705-BEC4-12E81B5616FD}", Make<TZVDepartmentEditX>},
 };
 
 } // namespace

@@ -92,6 +92,9 @@ inline bool IsInventoryDocKindCode(const QString& code)
 
 inline constexpr FacadeOp<FacadeDataSet(QString status)> GetInventoryItems{kCoClass, "GetInventoryItems", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetDepartments{kCoClass, "GetDepartments", Read};
+inline constexpr FacadeOp<FacadeDataSet(int departmentId)> GetDepartment{kCoClass, "GetDepartment", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewDepartment{kCoClass, "NewDepartment", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveDepartments{kCoClass, "SaveDepartments", Write};
 inline constexpr FacadeOp<FacadeDataSet()> NewUnitSetting{kCoClass, "NewUnitSetting", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitSetting{kCoClass, "GetUnitSetting", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetInventoryUnits{kCoClass, "GetInventoryUnits", Read};
@@ -177,6 +180,6 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     SaveItemUnits,      GetItemPictures,     SaveItemPictures,      GetItemDiscontinuation, SaveItemDiscontinuation,
     NewBrand,           GetBrands,           GetBrand,              SaveBrands,              NewGeneric,
     GetGenerics,        GetGeneric,          SaveGenerics,          GetUnitOfMeasure,        NewUnitOfMeasure,
-    GetUnitsOfMeasure,  SaveUnitsOfMeasure};
+    GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments};
 
 } // namespace qor::InventoryAdminFacade

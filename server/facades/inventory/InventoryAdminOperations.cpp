@@ -66,6 +66,11 @@ void CheckCurrencyRate(const RowValue& value)
         throw FacadeError(facade::kInventoryValueMissingCode);
 }
 
+// A department is known by its code.
+const SavedTable kSavedDepartments{kDepartments, {}, [](const RowValue& value) {
+                                       if (value(QStringLiteral("Code")).toString().trimmed().isEmpty())
+                                           throw FacadeError(facade::kInventoryValueMissingCode);
+                                   }};
 const SavedTable kSavedUnitSettings{kUnitSettings, {QStringLiteral("UnitID")}, CheckUnitSetting};
 const SavedTable kSavedUnitDepartments{kUnitDepartments, {QStringLiteral("UnitID"), QStringLiteral("DepartmentID")}};
 const SavedTable kSavedDepartmentUsers{kDepartmentUsers,
@@ -122,6 +127,11 @@ void RegisterUnitOperations(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetDepartments, [](CallContext& context) {
         return TableRows(context, kDepartments, QStringLiteral("ORDER BY name, department_id"));
     });
+    dispatcher.Register(facade::GetDepartment, [](CallContext& context, int departmentId) {
+        return TableRows(context, kDepartments, QStringLiteral("WHERE department_id = :id"), {{QStringLiteral("id"), departmentId}});
+    });
+    RegisterNew(dispatcher, facade::NewDepartment, kDepartments);
+    RegisterSave(dispatcher, facade::SaveDepartments, kSavedDepartments);
     RegisterNew(dispatcher, facade::NewUnitSetting, kUnitSettings);
     dispatcher.Register(facade::GetUnitSetting, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitSettings, kOfUnit, {{QStringLiteral("unit"), unitId}});

@@ -265,6 +265,22 @@ TEST_P(InventoryItemFacadeTest, LookupTermsComeFromTheListOfTheirUsage)
     EXPECT_EQ(Rows(Read(facade::GetBrands), {"BrandName"}), (QStringList{"Feberfri"}));
 }
 
+TEST_P(InventoryItemFacadeTest, ADepartmentNeedsItsCodeAndOneInUseIsNotDeleted)
+{
+    EXPECT_EQ(ErrorOfSaving(facade::NewDepartment, {{"Code", "  "}, {"Name", "Lager"}}, facade::SaveDepartments),
+              facade::kInventoryValueMissingCode);
+    Save(facade::NewDepartment, {{"Code", "L1"}, {"Name", ""}}, facade::SaveDepartments);
+    const int lager = SqlQuery(Db(), "SELECT department_id FROM inv_departments WHERE code = 'L1'").ExecScalar().toInt();
+    EXPECT_EQ(Rows(Read(facade::GetDepartment, lager), {"Code", "Name"}), (QStringList{"L1|"}));
+    const int norrby = SqlQuery(Db(), "SELECT unit_id FROM units WHERE name = 'Norrby'").ExecScalar().toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO inv_unit_departments (unit_id, department_id) VALUES (%1, %2)").arg(norrby).arg(lager))
+        .Exec();
+    FacadeDataSet department = Read(facade::GetDepartment, lager);
+    department->Delete();
+    EXPECT_ANY_THROW(FacadeProxy::Call(Admin(), facade::SaveDepartments, FacadeDelta(*department)));
+    EXPECT_EQ(Read(facade::GetDepartment, lager)->RecordCount(), 1);
+}
+
 TEST_P(InventoryItemFacadeTest, OnlySystemAdministratorsReachTheItems)
 {
     using S = const FacadeSession&;
@@ -279,6 +295,8 @@ TEST_P(InventoryItemFacadeTest, OnlySystemAdministratorsReachTheItems)
         [](S s) { FacadeProxy::Call(s, facade::GetBrands); },
         [](S s) { FacadeProxy::Call(s, facade::GetUnitsOfMeasure); },
         [&](S s) { FacadeProxy::Call(s, facade::SaveUnitsOfMeasure, FacadeDelta(*Read(facade::NewUnitOfMeasure))); },
+        [](S s) { FacadeProxy::Call(s, facade::GetDepartment, 1); },
+        [&](S s) { FacadeProxy::Call(s, facade::SaveDepartments, FacadeDelta(*Read(facade::NewDepartment))); },
     });
 }
 
