@@ -40,6 +40,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{838D3679-938C-4750-93FD-372C644390ED}", Make<TZVInventoryItemX>},
     {"{362EABD5-7C74-4C65-81C0-16B06F134000}", Make<TZVBrandEditX>},
     {"{763B8B09-7D33-4705-BEC4-12E81B5616FD}", Make<TZVDepartmentEditX>},
+    {"{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", Make<TZVUOMListX>},
 };
 
 } // namespace

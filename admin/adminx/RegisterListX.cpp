@@ -24,7 +24,7 @@ TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& c
     : TZVStoredPosForm(owner, name), m_fields(fields), m_active(new QCheckBox(tr("Active"), this))
 {
     setWindowTitle(caption);
-    auto* form = new QFormLayout;
+    auto* form = m_form = new QFormLayout;
     for (const TEntryField& field : fields) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("edt") + QLatin1String(field.field));
@@ -45,6 +45,8 @@ TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& c
         m_apply = buttons.box->addButton(tr("Apply"), QDialogButtonBox::ApplyRole);
         m_apply->setObjectName(QStringLiteral("btnApply"));
         connect(m_apply, &QPushButton::clicked, this, [this, apply = std::move(apply)] {
+            if (!Validate())
+                return;
             apply();
             Clear();
         });
@@ -52,6 +54,12 @@ TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& c
     layout->addWidget(buttons.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     UpdateButtons();
+}
+
+void TRegisterEntryDialog::accept()
+{
+    if (Validate())
+        TZVStoredPosForm::accept();
 }
 
 void TRegisterEntryDialog::Clear()

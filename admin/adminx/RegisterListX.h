@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class QCheckBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -35,10 +36,19 @@ public:
     QCheckBox& Active() const { return *m_active; }
     // Empties the fields for the next entry.
     void Clear();
+    // OK closes only when the checks pass.
+    void accept() override;
+
+protected:
+    // The checks of OK and Apply; each failing one speaks. True when all pass.
+    virtual bool Validate() { return true; }
+    QFormLayout& Fields() const { return *m_form; }
+    QPushButton& OkButton() const { return *m_ok; }
 
 private:
     void UpdateButtons();
 
+    QFormLayout* m_form;
     QList<TEntryField> m_fields;
     QList<QLineEdit*> m_edits;
     QCheckBox* m_active;

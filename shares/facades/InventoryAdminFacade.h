@@ -165,6 +165,7 @@ inline constexpr FacadeOp<FacadeDataSet(int uomId)> GetUnitOfMeasure{kCoClass, "
 inline constexpr FacadeOp<FacadeDataSet()> NewUnitOfMeasure{kCoClass, "NewUnitOfMeasure", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetUnitsOfMeasure{kCoClass, "GetUnitsOfMeasure", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitsOfMeasure{kCoClass, "SaveUnitsOfMeasure", Write};
+inline constexpr FacadeOp<int(int parentUom, int uomId, int isBase)> CheckParentUOM{kCoClass, "CheckParentUOM", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInventoryItems,  GetDepartments,      NewUnitSetting,        GetUnitSetting,          GetInventoryUnits,
@@ -180,6 +181,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     SaveItemUnits,      GetItemPictures,     SaveItemPictures,      GetItemDiscontinuation, SaveItemDiscontinuation,
     NewBrand,           GetBrands,           GetBrand,              SaveBrands,              NewGeneric,
     GetGenerics,        GetGeneric,          SaveGenerics,          GetUnitOfMeasure,        NewUnitOfMeasure,
-    GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments};
+    GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments,
+    CheckParentUOM};
 
 } // namespace qor::InventoryAdminFacade

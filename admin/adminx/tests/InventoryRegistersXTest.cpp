@@ -2,12 +2,14 @@
 #include "ChildControls.h"
 #include "ComputerModule.h"
 #include "InventoryRegistersX.h"
+#include "LookupBox.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -169,6 +171,68 @@ TEST_F(InventoryRegistersXTest, ADepartmentInUseIsNotDeletedAndAnUnusedOneIs)
     m_dialogs.AnswerMessage(mrYes);
     Run(view, "miDelete");
     EXPECT_EQ(Shown(view), (QStringList{"CL|Centrallager"}));
+}
+
+TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoParent)
+{
+    TZVUOMListX view(nullptr);
+    view.InitForm(m_ticket, "embedded", {true});
+    EXPECT_EQ(Caption(view, 0), "UOM name");
+    EXPECT_EQ(Shown(view), (QStringList{"Ask 10|Ask med 10 tabletter|ask|Tablett|False", "Tablett|En tablett|tbl||True"}));
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        EXPECT_EQ(unit.windowTitle(), "Edit UOM");
+        unit.Edit(0).setText(" Tablett ");
+        unit.Quantity().setValue(0);
+        m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
+        unit.accept();
+        EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Please select Base UOM", "Parent Qty cannot be zero", "UOM name < Tablett > already exist"}));
+        EXPECT_EQ(unit.Quantity().value(), 1.0) << "a quantity of 0 becomes 1";
+        EXPECT_TRUE(unit.isVisible());
+
+        unit.Edit(0).setText("Kartong");
+        unit.Parent().setCurrentIndex(unit.Parent().findText("Ask 10", Qt::MatchStartsWith));
+        unit.Quantity().setValue(0);
+        unit.accept();
+        EXPECT_EQ(unit.result(), QDialog::Accepted) << "a parent turns the quantity 0 into 1 without a word";
+    });
+    view.AddEntry();
+    EXPECT_TRUE(Shown(view).contains("Kartong|||Ask 10|False"));
+
+    Focus(view, "Kartong|||Ask 10|False");
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        EXPECT_EQ(unit.Parent().findText("Kartong", Qt::MatchStartsWith), -1) << "a unit is not its own parent";
+        EXPECT_EQ(unit.Quantity().value(), 1.0);
+        unit.BaseUnit().setChecked(true);
+        EXPECT_FALSE(unit.Parent().isEnabled());
+        EXPECT_FALSE(unit.ParentValue().isValid());
+        unit.accept();
+    });
+    Run(view, "miProperties");
+    EXPECT_TRUE(Shown(view).contains("Kartong||||True"));
+
+    Focus(view, "Tablett|En tablett|tbl||True");
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        unit.BaseUnit().setChecked(false);
+        unit.Parent().setCurrentIndex(unit.Parent().findText("Ask 10", Qt::MatchStartsWith));
+        unit.Quantity().setValue(2);
+        m_dialogs.AnswerMessage(mrOk);
+        unit.accept();
+        EXPECT_EQ(m_dialogs.Texts().last(), "Parent UOM cannot be related back to UOM!!");
+        unit.reject();
+    });
+    Run(view, "miProperties");
+
+    Focus(view, "Kartong||||True");
+    m_dialogs.AnswerMessage(mrYes);
+    Run(view, "miDelete");
+    EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete UOM <Kartong> ?");
+    EXPECT_EQ(Shown(view).size(), 2);
+    TZVUOMListX inactive(nullptr);
+    inactive.InitForm(m_ticket, "embedded", {false});
+    EXPECT_EQ(Shown(inactive), (QStringList{"Kartong||||True"}));
 }
 
 } // namespace

@@ -261,6 +261,10 @@ void RegisterItemOperations(Dispatcher& dispatcher)
         return TableRows(context, kUnitsOfMeasure, QStringLiteral("ORDER BY name, uom_id"), {}, {kParentName, kParentExplanation});
     });
     dispatcher.Register(facade::SaveUnitsOfMeasure, SaveUnitsOfMeasure);
+    dispatcher.Register(facade::CheckParentUOM, [](CallContext& context, int parentUom, int uomId, int isBase) {
+        RequireSystemAdmin(context);
+        return isBase == 0 && parentUom > 0 && LeadsBackTo(context, parentUom, uomId) ? 1 : 0;
+    });
 }
 
 } // namespace qor::inventory

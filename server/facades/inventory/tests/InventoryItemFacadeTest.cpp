@@ -250,6 +250,9 @@ TEST_P(InventoryItemFacadeTest, UnitsOfMeasureKeepTheirHierarchySound)
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), facade::SaveUnitsOfMeasure, FacadeDelta(*base)); }),
               facade::kUnitOfMeasureInvalidCode)
         << "Styck would be made of Kartong, which is made of Styck";
+    EXPECT_EQ(FacadeProxy::Call(Admin(), facade::CheckParentUOM, carton, piece, 0), 1);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), facade::CheckParentUOM, carton, piece, 1), 0) << "a base unit takes no parent";
+    EXPECT_EQ(FacadeProxy::Call(Admin(), facade::CheckParentUOM, piece, carton, 0), 0);
 }
 
 TEST_P(InventoryItemFacadeTest, LookupTermsComeFromTheListOfTheirUsage)
