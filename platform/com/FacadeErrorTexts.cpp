@@ -403,6 +403,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1481, "The picture is no JPEG image or larger than 1 MB"},
     {1482, "The unit of measurement needs a name; a base unit has no parent and the quantity 1, another a parent that does not lead back to it and a quantity other than 0"},
     {1483, "A unit of measurement of that name exists already"},
+    {1484, "The item is no item of the unit"},
     {1303, "The note template does not exist"},
     {1304, "The note template needs a name of at most 100 characters"},
     {1305, "An entry of the note template repeats its number, names no earlier parent or no keyword"},

@@ -37,6 +37,9 @@ inline constexpr int kUnitOfMeasureInvalidCode = 1482;
 // A new unit of measurement whose name another one has.
 inline constexpr int kUnitOfMeasureNameTakenCode = 1483;
 
+// A reorder level of an item that is no item of its unit.
+inline constexpr int kItemNotOfUnitCode = 1484;
+
 // The largest picture of an item the server stores.
 inline constexpr qsizetype kMaxPictureBytes = 1024 * 1024;
 
@@ -166,6 +169,12 @@ inline constexpr FacadeOp<FacadeDataSet()> NewUnitOfMeasure{kCoClass, "NewUnitOf
 inline constexpr FacadeOp<FacadeDataSet()> GetUnitsOfMeasure{kCoClass, "GetUnitsOfMeasure", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitsOfMeasure{kCoClass, "SaveUnitsOfMeasure", Write};
 inline constexpr FacadeOp<int(int parentUom, int uomId, int isBase)> CheckParentUOM{kCoClass, "CheckParentUOM", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitItems{kCoClass, "GetUnitItems", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewReorderLevel{kCoClass, "NewReorderLevel", Read};
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId, int unitId, int departmentId)> GetReorderLevel{
+    kCoClass, "GetReorderLevel", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetReorderLevels{kCoClass, "GetReorderLevels", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveReorderLevels{kCoClass, "SaveReorderLevels", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInventoryItems,  GetDepartments,      NewUnitSetting,        GetUnitSetting,          GetInventoryUnits,
@@ -182,6 +191,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     NewBrand,           GetBrands,           GetBrand,              SaveBrands,              NewGeneric,
     GetGenerics,        GetGeneric,          SaveGenerics,          GetUnitOfMeasure,        NewUnitOfMeasure,
     GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments,
-    CheckParentUOM};
+    CheckParentUOM,     GetUnitItems,        NewReorderLevel,       GetReorderLevel,         GetReorderLevels,
+    SaveReorderLevels};
 
 } // namespace qor::InventoryAdminFacade

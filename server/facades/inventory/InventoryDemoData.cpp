@@ -80,8 +80,8 @@ void EnsureItemTerms(DemoWriter& writer, QVariantHash& keys)
 }
 
 // The units Tablett and Ask (10 tablets), the brand and generic, and one item in them with its
-// registration, units, picture and the lookups above.
-void AddDemoItem(DemoWriter& writer)
+// registration, units, picture and the lookups above; the item's id.
+QVariant AddDemoItem(DemoWriter& writer)
 {
     QVariantHash keys;
     EnsureItemTerms(writer, keys);
@@ -123,6 +123,7 @@ void AddDemoItem(DemoWriter& writer)
     writer.Ensure(QStringLiteral("SELECT picture_id FROM inv_item_pictures WHERE inventory_id = :item"),
                   QStringLiteral("INSERT INTO inv_item_pictures (inventory_id, comment, picture) VALUES (:item, 'Kapsel', :picture)"),
                   keys);
+    return keys.value(QStringLiteral("item"));
 }
 
 } // namespace
@@ -168,7 +169,15 @@ void AddInventoryDemoData(Database& database)
                   {{QStringLiteral("currency"), currency},
                    {QStringLiteral("start"), QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
                    {QStringLiteral("rate"), kDemoRate}});
-    AddDemoItem(writer);
+    QVariantHash itemKeys = keys;
+    itemKeys.insert(QStringLiteral("item"), AddDemoItem(writer));
+    writer.Ensure(QStringLiteral("SELECT unit_item_id FROM inv_unit_items WHERE unit_id = :unit AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) VALUES (:unit, :item)"), itemKeys);
+    writer.Ensure(QStringLiteral("SELECT reorder_level_id FROM inv_reorder_levels WHERE unit_id = :unit AND department_id = :department "
+                                 "AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_reorder_levels (inventory_id, unit_id, department_id, reorder_qty, min_qty, max_qty, "
+                                 "average_qty, min_order_qty, max_order_qty) VALUES (:item, :unit, :department, 40, 20, 200, 100, 20, 100)"),
+                  itemKeys);
 }
 
 } // namespace qor

@@ -208,10 +208,64 @@ void SaveUnitsOfMeasure(CallContext& context, const FacadeDataSet& rows)
     SaveRows(context, SavedTable{kUnitsOfMeasure, {}, check}, delta);
 }
 
+const Joined kItemCode = {QStringLiteral("SELECT i.inventory_code FROM inv_items i WHERE i.inventory_id = %1.inventory_id"),
+                          TextField(QStringLiteral("InventoryCode"), 100)};
+const Joined kItemBrand = {QStringLiteral("SELECT i.brand_name FROM inv_items i WHERE i.inventory_id = %1.inventory_id"),
+                           TextField(QStringLiteral("BrandName"), 200)};
+
+// The code and brand of the item of a row of the table.
+QList<Joined> ItemNamesOf(const char* table)
+{
+    QList<Joined> names;
+    for (Joined name : {kItemCode, kItemBrand}) {
+        name.expression = name.expression.arg(QLatin1StringView(table));
+        names.append(name);
+    }
+    return names;
+}
+
+Bindings UnitAndDepartment(int unitId, int departmentId)
+{
+    return {{QStringLiteral("unit"), unitId}, {QStringLiteral("department"), departmentId}};
+}
+
+void SaveReorderLevels(CallContext& context, const FacadeDataSet& rows)
+{
+    const auto check = [&context](const RowValue& value) {
+        const QVariant ofUnit = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM inv_unit_items WHERE unit_id = :unit "
+                                                                      "AND inventory_id = :item"))
+                                    .Bind(QStringLiteral("unit"), value(QStringLiteral("UnitID")))
+                                    .Bind(QStringLiteral("item"), value(QStringLiteral("InventoryID")))
+                                    .ExecScalar();
+        if (!ofUnit.isValid())
+            throw FacadeError(facade::kItemNotOfUnitCode);
+    };
+    SaveRows(context,
+             SavedTable{kReorderLevels, {QStringLiteral("InventoryID"), QStringLiteral("UnitID"), QStringLiteral("DepartmentID")}, check},
+             *rows);
+}
+
 } // namespace
 
 void RegisterItemOperations(Dispatcher& dispatcher)
 {
+    dispatcher.Register(facade::GetUnitItems, [](CallContext& context, int unitId) {
+        return TableRows(context, kUnitItems, QStringLiteral("WHERE unit_id = :unit ORDER BY BrandName, inventory_id"),
+                         {{QStringLiteral("unit"), unitId}}, ItemNamesOf("inv_unit_items"));
+    });
+    RegisterNew(dispatcher, facade::NewReorderLevel, kReorderLevels);
+    dispatcher.Register(facade::GetReorderLevel, [](CallContext& context, int inventoryId, int unitId, int departmentId) {
+        Bindings bindings = UnitAndDepartment(unitId, departmentId);
+        bindings.append({QStringLiteral("item"), inventoryId});
+        return TableRows(context, kReorderLevels,
+                         QStringLiteral("WHERE unit_id = :unit AND department_id = :department AND inventory_id = :item"), bindings);
+    });
+    dispatcher.Register(facade::GetReorderLevels, [](CallContext& context, int unitId, int departmentId) {
+        return TableRows(context, kReorderLevels,
+                         QStringLiteral("WHERE unit_id = :unit AND department_id = :department ORDER BY BrandName, inventory_id"),
+                         UnitAndDepartment(unitId, departmentId), ItemNamesOf("inv_reorder_levels"));
+    });
+    dispatcher.Register(facade::SaveReorderLevels, SaveReorderLevels);
     dispatcher.Register(facade::GetInventoryItems, ItemList);
     dispatcher.Register(facade::GetInventoryItem,
                         [](CallContext& context, int inventoryId) { return TableRows(context, kItems, kOfItem, Item(inventoryId)); });

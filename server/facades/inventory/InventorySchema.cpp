@@ -205,6 +205,33 @@ const EditableTable kCurrencyRates = {QStringLiteral("inv_currency_rates"),
                                        {QStringLiteral("date_start"), DateTimeField(QStringLiteral("DateStart")), {}, true},
                                        {QStringLiteral("rate"), FieldDef{QStringLiteral("Rate"), FieldType::Currency}, 0}}};
 
+const EditableTable kUnitItems = {QStringLiteral("inv_unit_items"),
+                                  {Key("unit_item_id", "UnitItemID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
+                                   Reference("inventory_id", "InventoryID", kItemRef)},
+                                  kUnit,
+                                  kUnits,
+                                  {QStringLiteral("UNIQUE (unit_id, inventory_id)")}};
+
+namespace {
+
+// A quantity that may be left unstated.
+EditableColumn Quantity(const char* column, const char* field)
+{
+    return {QString::fromLatin1(column), FieldDef{QString::fromLatin1(field), FieldType::Float}};
+}
+
+} // namespace
+
+const EditableTable kReorderLevels = {
+    QStringLiteral("inv_reorder_levels"),
+    {Key("reorder_level_id", "ReorderLevelID"), Reference("inventory_id", "InventoryID", kItemRef),
+     {kUnit, IntegerField(QStringLiteral("UnitID"))}, Reference("department_id", "DepartmentID", kDepartmentRef),
+     Quantity("reorder_qty", "ReorderQty"), Quantity("min_qty", "MinQty"), Quantity("max_qty", "MaxQty"),
+     Quantity("average_qty", "AverageQty"), Quantity("min_order_qty", "MinOrderQty"), Quantity("max_order_qty", "MaxOrderQty")},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (inventory_id, unit_id, department_id)")}};
+
 } // namespace qor::inventory
 
 namespace qor {
@@ -225,7 +252,9 @@ QList<Migration> InventoryMigrations()
         itemDetails << table->CreateTableStatement();
     return {{QString(kInventorySchemaArea), 1, QStringLiteral("the inventory registers"), tables, {}},
             {QString(kInventorySchemaArea), 2, QStringLiteral("the inventory items' details, brands, generics and units"),
-             itemDetails, {}}};
+             itemDetails, {}},
+            {QString(kInventorySchemaArea), 3, QStringLiteral("the items of the units and their reorder levels"),
+             {kUnitItems.CreateTableStatement(), kReorderLevels.CreateTableStatement()}, {}}};
 }
 
 } // namespace qor

@@ -23,5 +23,7 @@ extern const EditableTable kItemRegistrations;
 extern const EditableTable kItemUnits;
 extern const EditableTable kItemPictures;
 extern const EditableTable kItemDiscontinuations;
+extern const EditableTable kUnitItems;
+extern const EditableTable kReorderLevels;
 
 } // namespace qor::inventory

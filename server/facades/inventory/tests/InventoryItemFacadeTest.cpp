@@ -284,6 +284,25 @@ TEST_P(InventoryItemFacadeTest, ADepartmentNeedsItsCodeAndOneInUseIsNotDeleted)
     EXPECT_EQ(Read(facade::GetDepartment, lager)->RecordCount(), 1);
 }
 
+TEST_P(InventoryItemFacadeTest, ReorderLevelsAreKeptForTheItemsOfTheUnitPerDepartment)
+{
+    const int id = SaveNewItem(ItemValues());
+    const int norrby = SqlQuery(Db(), "SELECT unit_id FROM units WHERE name = 'Norrby'").ExecScalar().toInt();
+    Save(facade::NewDepartment, {{"Code", "L1"}, {"Name", "Lager"}}, facade::SaveDepartments);
+    const int lager = SqlQuery(Db(), "SELECT department_id FROM inv_departments WHERE code = 'L1'").ExecScalar().toInt();
+    const Values level = {{"InventoryID", id}, {"UnitID", norrby}, {"DepartmentID", lager}, {"ReorderQty", 5.0}, {"MaxOrderQty", 50.0}};
+    EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), facade::kItemNotOfUnitCode);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) VALUES (%1, %2)").arg(norrby).arg(id)).Exec();
+    EXPECT_EQ(Rows(Read(facade::GetUnitItems, norrby), {"InventoryCode", "BrandName"}), (QStringList{"FF-1|Feberfri"}));
+    EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), test::kNoFacadeError);
+    EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), facade::kInventoryRowExistsCode);
+    EXPECT_EQ(Rows(Read(facade::GetReorderLevels, norrby, lager), {"BrandName", "ReorderQty", "MinQty", "MaxOrderQty"}),
+              (QStringList{"Feberfri|5||50"}))
+        << "an unstated quantity stays empty";
+    EXPECT_EQ(Read(facade::GetReorderLevel, id, norrby, lager)->RecordCount(), 1);
+    EXPECT_TRUE(Read(facade::GetReorderLevel, id, norrby, lager + 1)->IsEmpty());
+}
+
 TEST_P(InventoryItemFacadeTest, OnlySystemAdministratorsReachTheItems)
 {
     using S = const FacadeSession&;
@@ -299,6 +318,8 @@ TEST_P(InventoryItemFacadeTest, OnlySystemAdministratorsReachTheItems)
         [](S s) { FacadeProxy::Call(s, facade::GetUnitsOfMeasure); },
         [&](S s) { FacadeProxy::Call(s, facade::SaveUnitsOfMeasure, FacadeDelta(*Read(facade::NewUnitOfMeasure))); },
         [](S s) { FacadeProxy::Call(s, facade::GetDepartment, 1); },
+        [](S s) { FacadeProxy::Call(s, facade::GetReorderLevels, 1, 1); },
+        [&](S s) { FacadeProxy::Call(s, facade::SaveReorderLevels, FacadeDelta(*Read(facade::NewReorderLevel))); },
         [&](S s) { FacadeProxy::Call(s, facade::SaveDepartments, FacadeDelta(*Read(facade::NewDepartment))); },
     });
 }
