@@ -7,6 +7,7 @@
 #include "InventoryRegistersX.h"
 #include "JournalAccessLogReportX.h"
 #include "PlannerCodeList.h"
+#include "ReorderItemListX.h"
 #include "SessionLogReportX.h"
 #include "UserLoggedInX.h"
 #include "ZipCodeEditX.h"
@@ -41,6 +42,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{362EABD5-7C74-4C65-81C0-16B06F134000}", Make<TZVBrandEditX>},
     {"{763B8B09-7D33-4705-BEC4-12E81B5616FD}", Make<TZVDepartmentEditX>},
     {"{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", Make<TZVUOMListX>},
+    {"{60A01850-1360-436A-A137-A9F0384F762D}", Make<TZVInventoryReorderItemListX>},
 };
 
 } // namespace
