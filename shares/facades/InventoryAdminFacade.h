@@ -170,6 +170,10 @@ inline constexpr FacadeOp<FacadeDataSet()> GetUnitsOfMeasure{kCoClass, "GetUnits
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitsOfMeasure{kCoClass, "SaveUnitsOfMeasure", Write};
 inline constexpr FacadeOp<int(int parentUom, int uomId, int isBase)> CheckParentUOM{kCoClass, "CheckParentUOM", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitItems{kCoClass, "GetUnitItems", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewUnitItems{kCoClass, "NewUnitItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int inventoryId)> GetUnitItem{kCoClass, "GetUnitItem", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitItems{kCoClass, "SaveUnitItems", Write};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetItemsForUnit{kCoClass, "GetItemsForUnit", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewReorderLevel{kCoClass, "NewReorderLevel", Read};
 inline constexpr FacadeOp<FacadeDataSet(int inventoryId, int unitId, int departmentId)> GetReorderLevel{
     kCoClass, "GetReorderLevel", Read};
@@ -192,6 +196,6 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetGenerics,        GetGeneric,          SaveGenerics,          GetUnitOfMeasure,        NewUnitOfMeasure,
     GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments,
     CheckParentUOM,     GetUnitItems,        NewReorderLevel,       GetReorderLevel,         GetReorderLevels,
-    SaveReorderLevels};
+    SaveReorderLevels,  NewUnitItems,        GetUnitItem,           SaveUnitItems,           GetItemsForUnit};
 
 } // namespace qor::InventoryAdminFacade

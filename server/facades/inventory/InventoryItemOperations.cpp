@@ -229,6 +229,23 @@ Bindings UnitAndDepartment(int unitId, int departmentId)
     return {{QStringLiteral("unit"), unitId}, {QStringLiteral("department"), departmentId}};
 }
 
+const SavedTable kSavedUnitItems{kUnitItems, {QStringLiteral("UnitID"), QStringLiteral("InventoryID")}};
+
+// Every active item, marked Selected when the unit has it, with the unit's cost of it.
+QCborArray ItemsForUnit(CallContext& context, int unitId)
+{
+    RequireSystemAdmin(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT CASE WHEN u.unit_item_id IS NULL THEN FALSE ELSE TRUE END AS Selected, "
+                                                "i.inventory_id AS InventoryID, i.inventory_code AS InventoryCode, "
+                                                "i.brand_name AS BrandName, COALESCE(u.cost, 0) AS Cost FROM inv_items i "
+                                                "LEFT JOIN inv_unit_items u ON u.inventory_id = i.inventory_id AND u.unit_id = :unit "
+                                                "WHERE i.status = 'A' ORDER BY i.brand_name, i.inventory_id"));
+    query.Bind(QStringLiteral("unit"), unitId);
+    return RowsResult(query, {BooleanField(QStringLiteral("Selected")), IntegerField(QStringLiteral("InventoryID")),
+                              TextField(QStringLiteral("InventoryCode"), 100), TextField(QStringLiteral("BrandName"), 200),
+                              FieldDef{QStringLiteral("Cost"), FieldType::Currency}});
+}
+
 void SaveReorderLevels(CallContext& context, const FacadeDataSet& rows)
 {
     const auto check = [&context](const RowValue& value) {
@@ -253,6 +270,13 @@ void RegisterItemOperations(Dispatcher& dispatcher)
         return TableRows(context, kUnitItems, QStringLiteral("WHERE unit_id = :unit ORDER BY BrandName, inventory_id"),
                          {{QStringLiteral("unit"), unitId}}, ItemNamesOf("inv_unit_items"));
     });
+    RegisterNew(dispatcher, facade::NewUnitItems, kUnitItems);
+    dispatcher.Register(facade::GetUnitItem, [](CallContext& context, int unitId, int inventoryId) {
+        return TableRows(context, kUnitItems, QStringLiteral("WHERE unit_id = :unit AND inventory_id = :item"),
+                         {{QStringLiteral("unit"), unitId}, {QStringLiteral("item"), inventoryId}});
+    });
+    RegisterSave(dispatcher, facade::SaveUnitItems, kSavedUnitItems);
+    dispatcher.Register(facade::GetItemsForUnit, ItemsForUnit);
     RegisterNew(dispatcher, facade::NewReorderLevel, kReorderLevels);
     dispatcher.Register(facade::GetReorderLevel, [](CallContext& context, int inventoryId, int unitId, int departmentId) {
         Bindings bindings = UnitAndDepartment(unitId, departmentId);

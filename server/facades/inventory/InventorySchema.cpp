@@ -207,7 +207,8 @@ const EditableTable kCurrencyRates = {QStringLiteral("inv_currency_rates"),
 
 const EditableTable kUnitItems = {QStringLiteral("inv_unit_items"),
                                   {Key("unit_item_id", "UnitItemID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
-                                   Reference("inventory_id", "InventoryID", kItemRef)},
+                                   Reference("inventory_id", "InventoryID", kItemRef),
+                                   {QStringLiteral("cost"), FieldDef{QStringLiteral("Cost"), FieldType::Currency}, 0}},
                                   kUnit,
                                   kUnits,
                                   {QStringLiteral("UNIQUE (unit_id, inventory_id)")}};

@@ -292,8 +292,13 @@ TEST_P(InventoryItemFacadeTest, ReorderLevelsAreKeptForTheItemsOfTheUnitPerDepar
     const int lager = SqlQuery(Db(), "SELECT department_id FROM inv_departments WHERE code = 'L1'").ExecScalar().toInt();
     const Values level = {{"InventoryID", id}, {"UnitID", norrby}, {"DepartmentID", lager}, {"ReorderQty", 5.0}, {"MaxOrderQty", 50.0}};
     EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), facade::kItemNotOfUnitCode);
-    SqlQuery(Db(), QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) VALUES (%1, %2)").arg(norrby).arg(id)).Exec();
-    EXPECT_EQ(Rows(Read(facade::GetUnitItems, norrby), {"InventoryCode", "BrandName"}), (QStringList{"FF-1|Feberfri"}));
+    EXPECT_EQ(Rows(Read(facade::GetItemsForUnit, norrby), {"Selected", "BrandName", "Cost"}), (QStringList{"False|Feberfri|0"}));
+    Save(facade::NewUnitItems, {{"UnitID", norrby}, {"InventoryID", id}, {"Cost", 12.5}}, facade::SaveUnitItems);
+    EXPECT_EQ(ErrorOfSaving(facade::NewUnitItems, {{"UnitID", norrby}, {"InventoryID", id}}, facade::SaveUnitItems),
+              facade::kInventoryRowExistsCode);
+    EXPECT_EQ(Rows(Read(facade::GetUnitItems, norrby), {"InventoryCode", "BrandName", "Cost"}), (QStringList{"FF-1|Feberfri|12.5"}));
+    EXPECT_EQ(Rows(Read(facade::GetItemsForUnit, norrby), {"Selected", "Cost"}), (QStringList{"True|12.5"}));
+    EXPECT_EQ(Read(facade::GetUnitItem, norrby, id)->RecordCount(), 1);
     EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), test::kNoFacadeError);
     EXPECT_EQ(ErrorOfSaving(facade::NewReorderLevel, level, facade::SaveReorderLevels), facade::kInventoryRowExistsCode);
     EXPECT_EQ(Rows(Read(facade::GetReorderLevels, norrby, lager), {"BrandName", "ReorderQty", "MinQty", "MaxOrderQty"}),
