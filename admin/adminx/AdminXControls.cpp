@@ -9,6 +9,7 @@
 #include "PlannerCodeList.h"
 #include "ReorderItemListX.h"
 #include "SessionLogReportX.h"
+#include "UnitItemListX.h"
 #include "UserLoggedInX.h"
 #include "ZipCodeEditX.h"
 
@@ -43,6 +44,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{763B8B09-7D33-4705-BEC4-12E81B5616FD}", Make<TZVDepartmentEditX>},
     {"{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", Make<TZVUOMListX>},
     {"{60A01850-1360-436A-A137-A9F0384F762D}", Make<TZVInventoryReorderItemListX>},
+    {"{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", Make<TZVInventoryUnitItemListX>},
 };
 
 } // namespace
