@@ -2,6 +2,7 @@
 
 #include "ATCCodeEditX.h"
 #include "AdminEventX.h"
+#include "DocumentNoEditX.h"
 #include "ErrorReportFormX.h"
 #include "InventoryItemX.h"
 #include "InventoryRegistersX.h"
@@ -45,6 +46,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", Make<TZVUOMListX>},
     {"{60A01850-1360-436A-A137-A9F0384F762D}", Make<TZVInventoryReorderItemListX>},
     {"{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", Make<TZVInventoryUnitItemListX>},
+    {"{7082E516-E7F0-4AB3-8154-4B09CDB36D25}", Make<TZVDocumentNoEditX>},
 };
 
 } // namespace

@@ -178,10 +178,13 @@ const EditableTable kDocumentNumbers = {
     QStringLiteral("inv_document_numbers"),
     {Key("document_number_id", "DocumentNumberID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
      {QStringLiteral("doc_type"), TextField(QStringLiteral("DocType"), 3), {}, true}, Text("description", "Description", 100),
-     Text("doc_no", "DocNo", 40), Flag("running", "Running", true)},
+     Text("doc_no", "DocNo", 40), Flag("running", "Running", true), Text("app_type", "AppType", 20)},
     kUnit,
     kUnits,
-    {QStringLiteral("UNIQUE (unit_id, doc_type)")}};
+    {QStringLiteral("UNIQUE (unit_id, doc_type)")},
+    {},
+    {QStringLiteral("document_number_id"), QStringLiteral("unit_id"), QStringLiteral("doc_type"), QStringLiteral("description"),
+     QStringLiteral("doc_no"), QStringLiteral("running")}};
 
 const EditableTable kFooters = {QStringLiteral("inv_footers"),
                                 {Key("inventory_footer_reg_id", "InventoryFooterRegID"),
@@ -255,7 +258,9 @@ QList<Migration> InventoryMigrations()
             {QString(kInventorySchemaArea), 2, QStringLiteral("the inventory items' details, brands, generics and units"),
              itemDetails, {}},
             {QString(kInventorySchemaArea), 3, QStringLiteral("the items of the units and their reorder levels"),
-             {kUnitItems.CreateTableStatement(), kReorderLevels.CreateTableStatement()}, {}}};
+             {kUnitItems.CreateTableStatement(), kReorderLevels.CreateTableStatement()}, {}},
+            {QString(kInventorySchemaArea), 4, QStringLiteral("the application type of the document numbers"),
+             {kDocumentNumbers.AddColumnStatement(QStringLiteral("app_type"))}, {}}};
 }
 
 } // namespace qor
