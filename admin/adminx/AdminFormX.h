@@ -13,7 +13,7 @@ namespace qor {
 
 // The base of every view of the plug-in: the form is the control. It keeps the session ticket
 // and the facade server of the last InitForm; a new server restarts the view.
-class TZVAdminFormX : public QFrame, public IAdminViewControl {
+class TZVAdminFormX : public QFrame, public virtual IAdminViewControl {
 public:
     explicit TZVAdminFormX(QWidget* parent);
 

@@ -2,10 +2,15 @@
 
 #include "ATCCodeEditX.h"
 #include "AdminEventX.h"
+#include "DocumentNoEditX.h"
 #include "ErrorReportFormX.h"
+#include "InventoryItemX.h"
+#include "InventoryRegistersX.h"
 #include "JournalAccessLogReportX.h"
 #include "PlannerCodeList.h"
+#include "ReorderItemListX.h"
 #include "SessionLogReportX.h"
+#include "UnitItemListX.h"
 #include "UserLoggedInX.h"
 #include "ZipCodeEditX.h"
 
@@ -35,6 +40,13 @@ constexpr TControlClass kControlClasses[] = {
     {"{358582E9-9800-4529-81A4-272CEDFD3882}", Make<TZVZipCodeEditX>},
     {"{5FB331B9-4A52-42E0-B545-C2449A30BF96}", Make<TZVATCCodeEditX>},
     {"{5FA48AC0-290B-47F8-B0DE-D4DFCAEEDB9A}", Make<TPlannerCodeList>},
+    {"{838D3679-938C-4750-93FD-372C644390ED}", Make<TZVInventoryItemX>},
+    {"{362EABD5-7C74-4C65-81C0-16B06F134000}", Make<TZVBrandEditX>},
+    {"{763B8B09-7D33-4705-BEC4-12E81B5616FD}", Make<TZVDepartmentEditX>},
+    {"{3B298503-16F0-4E7B-8EE9-82BC51822BB7}", Make<TZVUOMListX>},
+    {"{60A01850-1360-436A-A137-A9F0384F762D}", Make<TZVInventoryReorderItemListX>},
+    {"{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", Make<TZVInventoryUnitItemListX>},
+    {"{7082E516-E7F0-4AB3-8154-4B09CDB36D25}", Make<TZVDocumentNoEditX>},
 };
 
 } // namespace

@@ -25,6 +25,13 @@ void TDataSetGridModel::SetCaptions(const QStringList& captions)
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void TDataSetGridModel::SetColumnField(int column, const char* field)
+{
+    beginResetModel();
+    m_columns[column].field = field;
+    endResetModel();
+}
+
 void TDataSetGridModel::SetUpGrid(QTableView& grid) const
 {
     for (int column = 0; column < m_columns.size(); ++column)

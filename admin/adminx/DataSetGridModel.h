@@ -30,6 +30,8 @@ public:
     DataSet* Rows() const { return m_rows.get(); }
     // The captions of the columns, in their order; a column without one shows its field's name.
     void SetCaptions(const QStringList& captions);
+    // Shows another field in the column.
+    void SetColumnField(int column, const char* field);
     // The widths of the columns that have one.
     void SetUpGrid(QTableView& grid) const;
     // A new empty record before the row given (rowCount(): after the last).

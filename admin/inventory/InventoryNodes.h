@@ -13,13 +13,7 @@ class TZVInventoryCommand;
 
 // A view control of the inventory registers: started with its node's further arguments, and
 // running the node's add command (it shows its own dialog, stores and reloads its list).
-class IZVInventoryView : public IAdminViewControl {
-public:
-    using IAdminViewControl::InitForm;
-    virtual void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) = 0;
-    // Runs the control's method of that name; false when it failed.
-    virtual bool Invoke(const QString& method) = 0;
-};
+using IZVInventoryView = IAdminViewCommands;
 
 // A register of the inventory whose result pane is a view control: its caption, the control's
 // class id, the add command of its menu and the control method it calls, the module type and

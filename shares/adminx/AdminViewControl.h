@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 class QWidget;
@@ -21,6 +22,16 @@ public:
     virtual void DoRefresh() = 0;
     // The console's main window, for views that open windows of their own; others ignore it.
     virtual void SetSnapinHandle(QWidget* mainWindow) { Q_UNUSED(mainWindow); }
+};
+
+// A view started with its node's further arguments (unit, flags, module type) whose node runs
+// its commands by name (the Add commands of the node's menu).
+class IAdminViewCommands : public virtual IAdminViewControl {
+public:
+    using IAdminViewControl::InitForm;
+    virtual void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) = 0;
+    // Runs the view's command of that name; false when it failed or the view has none of that name.
+    virtual bool Invoke(const QString& method) = 0;
 };
 
 // The plug-in's one entry: the control of the class id (text form in braces, any letter case)

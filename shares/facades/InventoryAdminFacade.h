@@ -25,11 +25,41 @@ inline constexpr int kDocumentKindInvalidCode = 1363;
 // A line or link without its name, or a currency rate below zero.
 inline constexpr int kInventoryValueMissingCode = 1364;
 
+// An item with a status other than "A", "I" and "D", a pricing method other than "S" and "M",
+// a pregnancy category other than A, B, C, D, X or none, or without its brand; a deleted item
+// row (an item is deleted by its status).
+inline constexpr int kItemValueInvalidCode = 1480;
+// A picture that is no JPEG image or larger than kMaxPictureBytes.
+inline constexpr int kPictureInvalidCode = 1481;
+// A unit of measurement without its name, a base unit with a parent or a quantity other than 1,
+// another without its parent or with the quantity 0, or one whose parent leads back to it.
+inline constexpr int kUnitOfMeasureInvalidCode = 1482;
+// A new unit of measurement whose name another one has.
+inline constexpr int kUnitOfMeasureNameTakenCode = 1483;
+
+// A reorder level of an item that is no item of its unit.
+inline constexpr int kItemNotOfUnitCode = 1484;
+
+// The largest picture of an item the server stores.
+inline constexpr qsizetype kMaxPictureBytes = 1024 * 1024;
+
 // The term lists of the inventory registers.
 inline constexpr int kCodeSystemTermList = 51;
 inline constexpr int kPriceCategoryTermList = 52;
 inline constexpr int kCurrencyTermList = 54;
 inline constexpr int kLocationTermList = 63;
+// The lookup terms of an item, each kept in the term list of its usage's id.
+inline constexpr int kItemCategoryUsage = 53;
+inline constexpr int kMedicationClassUsage = 55;
+inline constexpr int kRouteUsage = 56;
+inline constexpr int kItemFormUsage = 57;
+inline constexpr int kTrackingUsage = 59;
+
+constexpr bool IsItemTermUsage(int usage)
+{
+    return usage == kItemCategoryUsage || usage == kMedicationClassUsage || usage == kRouteUsage || usage == kItemFormUsage
+        || usage == kTrackingUsage;
+}
 
 // The inventory document kinds: the module id and the code of each.
 struct InventoryDocKind {
@@ -65,6 +95,9 @@ inline bool IsInventoryDocKindCode(const QString& code)
 
 inline constexpr FacadeOp<FacadeDataSet(QString status)> GetInventoryItems{kCoClass, "GetInventoryItems", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetDepartments{kCoClass, "GetDepartments", Read};
+inline constexpr FacadeOp<FacadeDataSet(int departmentId)> GetDepartment{kCoClass, "GetDepartment", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewDepartment{kCoClass, "NewDepartment", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveDepartments{kCoClass, "SaveDepartments", Write};
 inline constexpr FacadeOp<FacadeDataSet()> NewUnitSetting{kCoClass, "NewUnitSetting", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitSetting{kCoClass, "GetUnitSetting", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetInventoryUnits{kCoClass, "GetInventoryUnits", Read};
@@ -107,6 +140,46 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId, int locati
     kCoClass, "GetLocationItems", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveLocationItems{kCoClass, "SaveLocationItems", Write};
 
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId)> GetInventoryItem{kCoClass, "GetInventoryItem", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewInventoryItem{kCoClass, "NewInventoryItem", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString genericGuid, QString brandGuid)> GetItemsOfGenericAndBrand{
+    kCoClass, "GetItemsOfGenericAndBrand", Read};
+inline constexpr FacadeOp<int(FacadeDelta item)> SaveInventoryItem{kCoClass, "SaveInventoryItem", Write};
+inline constexpr FacadeOp<FacadeDataSet(int termUsage)> GetItemTerms{kCoClass, "GetItemTerms", Read};
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId)> GetItemRegistrations{kCoClass, "GetItemRegistrations", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewItemRegistrations{kCoClass, "NewItemRegistrations", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveItemRegistrations{kCoClass, "SaveItemRegistrations", Write};
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId)> GetItemUnits{kCoClass, "GetItemUnits", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewItemUnits{kCoClass, "NewItemUnits", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveItemUnits{kCoClass, "SaveItemUnits", Write};
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId)> GetItemPictures{kCoClass, "GetItemPictures", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveItemPictures{kCoClass, "SaveItemPictures", Write};
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId)> GetItemDiscontinuation{kCoClass, "GetItemDiscontinuation", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveItemDiscontinuation{kCoClass, "SaveItemDiscontinuation", Write};
+inline constexpr FacadeOp<FacadeDataSet()> NewBrand{kCoClass, "NewBrand", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetBrands{kCoClass, "GetBrands", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString brandGuid)> GetBrand{kCoClass, "GetBrand", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveBrands{kCoClass, "SaveBrands", Write};
+inline constexpr FacadeOp<FacadeDataSet()> NewGeneric{kCoClass, "NewGeneric", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetGenerics{kCoClass, "GetGenerics", Read};
+inline constexpr FacadeOp<FacadeDataSet(QString genericGuid)> GetGeneric{kCoClass, "GetGeneric", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveGenerics{kCoClass, "SaveGenerics", Write};
+inline constexpr FacadeOp<FacadeDataSet(int uomId)> GetUnitOfMeasure{kCoClass, "GetUnitOfMeasure", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewUnitOfMeasure{kCoClass, "NewUnitOfMeasure", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetUnitsOfMeasure{kCoClass, "GetUnitsOfMeasure", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitsOfMeasure{kCoClass, "SaveUnitsOfMeasure", Write};
+inline constexpr FacadeOp<int(int parentUom, int uomId, int isBase)> CheckParentUOM{kCoClass, "CheckParentUOM", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitItems{kCoClass, "GetUnitItems", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewUnitItems{kCoClass, "NewUnitItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int inventoryId)> GetUnitItem{kCoClass, "GetUnitItem", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveUnitItems{kCoClass, "SaveUnitItems", Write};
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetItemsForUnit{kCoClass, "GetItemsForUnit", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewReorderLevel{kCoClass, "NewReorderLevel", Read};
+inline constexpr FacadeOp<FacadeDataSet(int inventoryId, int unitId, int departmentId)> GetReorderLevel{
+    kCoClass, "GetReorderLevel", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetReorderLevels{kCoClass, "GetReorderLevels", Read};
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveReorderLevels{kCoClass, "SaveReorderLevels", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInventoryItems,  GetDepartments,      NewUnitSetting,        GetUnitSetting,          GetInventoryUnits,
     SaveUnitSetting,    NewUnitDepartment,   GetUnitDepartment,     GetUnitDepartments,      SaveUnitDepartments,
@@ -115,6 +188,14 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     SaveCurrencyRates,  GetUnitDepartmentRows, GetDepartmentUserRows, GetFooters,            GetFooter,
     NewFooter,          SaveFooters,         GetCodeSysLinks,       GetCodeSysLink,          NewCodeSysLink,
     SaveCodeSysLinks,   NewDepartmentLocation, GetDepartmentLocations, SaveDepartmentLocations, GetLocationItem,
-    NewLocationItem,    GetLocationItems,    SaveLocationItems};
+    NewLocationItem,    GetLocationItems,    SaveLocationItems,
+    GetInventoryItem,   NewInventoryItem,    GetItemsOfGenericAndBrand, SaveInventoryItem, GetItemTerms,
+    GetItemRegistrations, NewItemRegistrations, SaveItemRegistrations, GetItemUnits, NewItemUnits,
+    SaveItemUnits,      GetItemPictures,     SaveItemPictures,      GetItemDiscontinuation, SaveItemDiscontinuation,
+    NewBrand,           GetBrands,           GetBrand,              SaveBrands,              NewGeneric,
+    GetGenerics,        GetGeneric,          SaveGenerics,          GetUnitOfMeasure,        NewUnitOfMeasure,
+    GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments,
+    CheckParentUOM,     GetUnitItems,        NewReorderLevel,       GetReorderLevel,         GetReorderLevels,
+    SaveReorderLevels,  NewUnitItems,        GetUnitItem,           SaveUnitItems,           GetItemsForUnit};
 
 } // namespace qor::InventoryAdminFacade

@@ -4,9 +4,14 @@
 #include "ComputerModule.h"
 #include "FacadeProxy.h"
 #include "IncidentFacade.h"
+#include "InventoryNodes.h"
+#include "InventoryUnitNodes.h"
+#include "ModalDialogs.h"
 #include "SnapinConsole.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -54,6 +59,32 @@ TEST(AdminXPluginTest, TheConsoleShowsTheErrorReportOfThePlugInOnTheServersIncid
     EXPECT_TRUE(grid.isVisible());
     EXPECT_GT(grid.width(), 600) << "the view fills the result pane";
     EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-error-report.png")));
+}
+
+TEST(AdminXPluginTest, TheInventoryItemNodeShowsTheItemsAndItsCommandOpensTheItemEditor)
+{
+    test::TAdminServerWorld world;
+    TZVScopeItem& inventory = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Inventory application")));
+    auto& items = dynamic_cast<TZVInventoryViewItem&>(*inventory.FindChild(QStringLiteral("Inventory item")));
+
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.resize(1000, 560);
+    console.show();
+    console.ScopeTree()->expandAll();
+    console.SelectScopeItem(items);
+
+    ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
+    const QTableView& grid = *test::Control<QTableView>(*console.ResultView()->Widget(), "InventoryItemGrid");
+    ASSERT_EQ(grid.model()->rowCount(), 1);
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "Norrfeber");
+    QString opened;
+    test::OnNextModal<QDialog>([&opened](QDialog& editor) {
+        opened = editor.objectName() + '|' + editor.windowTitle();
+        editor.reject();
+    });
+    items.Module().Action->trigger();
+    EXPECT_EQ(opened, "ZVEditInventory|Edit Inventory");
 }
 
 TEST(AdminXPluginTest, AClassTheLibraryDoesNotImplementLeavesTheNotInstalledText)

@@ -92,7 +92,8 @@ public:
     void DoRefresh() override {}
 };
 
-// The demo's inventory unit Vårdcentralen Norrby with its department Centrallager (CL) and anna.
+// The demo's inventory unit Vårdcentralen Norrby with its department Centrallager (CL) and anna,
+// and its item Norrfeber.
 class InventoryNodesTest : public ::testing::Test {
 protected:
     static TZVScopeItem& Expanded(TScopeItem* node)
@@ -382,7 +383,7 @@ TEST_F(InventoryNodesTest, UsersJoinAndLeaveADepartmentAndItemsAreKeptAtItsLocat
     auto& shelf = dynamic_cast<TZVLocationItem&>(Expanded(locations.FindChild("Kyl")));
     PickNext<TZVAddItems>({"Plåster"}, offered, ItemsList, ConfirmItems);
     shelf.Module().Action->trigger();
-    EXPECT_EQ(offered, (QStringList{"Plåster"})) << "only active items are offered";
+    EXPECT_EQ(offered, (QStringList{"Norrfeber", "Plåster"})) << "only active items are offered";
     EXPECT_EQ(RowTexts(shelf), (QStringList{"Plåster"}));
     m_dialogs.AnswerMessage(mrYes);
     shelf.OnResultDelete(shelf.ResultItems().At(0));

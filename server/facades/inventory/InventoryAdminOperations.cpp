@@ -6,6 +6,8 @@
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "InventoryAdminFacade.h"
+#include "InventoryItemOperations.h"
+#include "InventoryRows.h"
 #include "InventoryTables.h"
 #include "LookupRows.h"
 #include "Rights.h"
@@ -22,42 +24,6 @@ namespace {
 namespace facade = InventoryAdminFacade;
 using namespace inventory;
 
-// A value read beside a table's own fields, by a subselect on the row.
-struct Joined {
-    QString expression;
-    FieldDef field;
-};
-
-using Bindings = QList<std::pair<QString, QVariant>>;
-
-// The table's rows (its own fields, then the joined ones) under the condition and order.
-QCborArray TableRows(CallContext& context, const EditableTable& table, const QString& condition,
-                     const Bindings& bindings = {}, const QList<Joined>& joined = {})
-{
-    RequireSystemAdmin(context);
-    QString columns = table.SelectList();
-    QList<FieldDef> fields = table.Fields();
-    for (const Joined& extra : joined) {
-        columns += QStringLiteral(", (%1) AS %2").arg(extra.expression, extra.field.name);
-        fields.append(extra.field);
-    }
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 %3").arg(columns, table.table, condition));
-    for (const auto& [name, value] : bindings)
-        query.Bind(name, value);
-    return RowsResult(query, fields);
-}
-
-QCborArray NoRows(CallContext& context, const EditableTable& table)
-{
-    return TableRows(context, table, QStringLiteral("WHERE 1 = 0"));
-}
-
-Joined TermNameOf(const char* column, const char* field)
-{
-    return {QStringLiteral("SELECT t.term_name FROM terms t WHERE t.term_id = %1").arg(QLatin1StringView(column)),
-            TextField(QString::fromLatin1(field), 200)};
-}
-
 const Joined kUserName = {QStringLiteral("SELECT d.name FROM user_data d WHERE d.user_id = inv_department_users.user_id "
                                          "ORDER BY d.user_data_id DESC LIMIT 1"),
                           TextField(QStringLiteral("UserName"), 200)};
@@ -70,56 +36,6 @@ const auto kOfDepartment = QStringLiteral("WHERE unit_id = :unit AND department_
 Bindings UnitAndDepartment(int unitId, int departmentId)
 {
     return {{QStringLiteral("unit"), unitId}, {QStringLiteral("department"), departmentId}};
-}
-
-// The public value of a field of the delta row at hand.
-using RowValue = std::function<QVariant(const QString& field)>;
-
-// How a table takes a saved delta: the fields that may not repeat a stored row, and the check of
-// each new or changed row's values (a FacadeError when they are refused).
-struct SavedTable {
-    const EditableTable& table;
-    QStringList uniqueFields = {};
-    std::function<void(const RowValue& value)> check = {};
-};
-
-QString ColumnOf(const EditableTable& table, const QString& field)
-{
-    for (const EditableColumn& column : table.columns)
-        if (column.field.name == field)
-            return column.column;
-    return {};
-}
-
-bool RepeatsStoredRow(CallContext& context, const EditableTable& table, const QStringList& fields,
-                      const RowValue& value)
-{
-    QStringList conditions;
-    for (const QString& field : fields)
-        conditions << QStringLiteral("%1 = :%1").arg(ColumnOf(table, field));
-    SqlQuery query(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table.table, conditions.join(QStringLiteral(" AND "))));
-    for (const QString& field : fields)
-        query.Bind(ColumnOf(table, field), value(field));
-    return query.ExecScalar().isValid();
-}
-
-void SaveRows(CallContext& context, const SavedTable& saved, const DataSet& delta)
-{
-    RequireSystemAdmin(context);
-    for (const DeltaRow& row : delta.DeltaRows()) {
-        if (row.status != RowStatus::New && row.status != RowStatus::Modified)
-            continue;
-        const auto value = [&](const QString& field) {
-            const auto& definition = delta.FieldByName(field);
-            return ToPublic(definition.DataType(), row.values[definition.Index()]);
-        };
-        if (saved.check)
-            saved.check(value);
-        if (row.status == RowStatus::New && !saved.uniqueFields.isEmpty()
-            && RepeatsStoredRow(context, saved.table, saved.uniqueFields, value))
-            throw FacadeError(facade::kInventoryRowExistsCode);
-    }
-    ApplyEditedRows(context.Db(), saved.table, delta);
 }
 
 void CheckUnitSetting(const RowValue& value)
@@ -150,6 +66,11 @@ void CheckCurrencyRate(const RowValue& value)
         throw FacadeError(facade::kInventoryValueMissingCode);
 }
 
+// A department is known by its code.
+const SavedTable kSavedDepartments{kDepartments, {}, [](const RowValue& value) {
+                                       if (value(QStringLiteral("Code")).toString().trimmed().isEmpty())
+                                           throw FacadeError(facade::kInventoryValueMissingCode);
+                                   }};
 const SavedTable kSavedUnitSettings{kUnitSettings, {QStringLiteral("UnitID")}, CheckUnitSetting};
 const SavedTable kSavedUnitDepartments{kUnitDepartments, {QStringLiteral("UnitID"), QStringLiteral("DepartmentID")}};
 const SavedTable kSavedDepartmentUsers{kDepartmentUsers,
@@ -167,18 +88,6 @@ const SavedTable kSavedCodeSysLinks{kCodeSysLinks, {QStringLiteral("RegType"), Q
                                             throw FacadeError(facade::kInventoryValueMissingCode);
                                     }};
 const SavedTable kSavedCurrencyRates{kCurrencyRates, {}, CheckCurrencyRate};
-
-template <typename Op>
-void RegisterSave(Dispatcher& dispatcher, const Op& op, const SavedTable& saved)
-{
-    dispatcher.Register(op, [&saved](CallContext& context, const FacadeDataSet& rows) { SaveRows(context, saved, *rows); });
-}
-
-template <typename Op>
-void RegisterNew(Dispatcher& dispatcher, const Op& op, const EditableTable& table)
-{
-    dispatcher.Register(op, [&table](CallContext& context) { return NoRows(context, table); });
-}
 
 QCborArray InventoryUnits(CallContext& context)
 {
@@ -215,13 +124,14 @@ QCborArray CurrencyRatesOn(CallContext& context, const QDateTime& date)
 
 void RegisterUnitOperations(Dispatcher& dispatcher)
 {
-    dispatcher.Register(facade::GetInventoryItems, [](CallContext& context, const QString& status) {
-        return TableRows(context, kItems, QStringLiteral("WHERE status = :status ORDER BY brand_name, inventory_id"),
-                         {{QStringLiteral("status"), status}});
-    });
     dispatcher.Register(facade::GetDepartments, [](CallContext& context) {
         return TableRows(context, kDepartments, QStringLiteral("ORDER BY name, department_id"));
     });
+    dispatcher.Register(facade::GetDepartment, [](CallContext& context, int departmentId) {
+        return TableRows(context, kDepartments, QStringLiteral("WHERE department_id = :id"), {{QStringLiteral("id"), departmentId}});
+    });
+    RegisterNew(dispatcher, facade::NewDepartment, kDepartments);
+    RegisterSave(dispatcher, facade::SaveDepartments, kSavedDepartments);
     RegisterNew(dispatcher, facade::NewUnitSetting, kUnitSettings);
     dispatcher.Register(facade::GetUnitSetting, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitSettings, kOfUnit, {{QStringLiteral("unit"), unitId}});
@@ -336,6 +246,7 @@ void RegisterInventoryAdminFacade(Dispatcher& dispatcher)
     RegisterUnitOperations(dispatcher);
     RegisterDepartmentOperations(dispatcher);
     RegisterDocumentKindOperations(dispatcher);
+    inventory::RegisterItemOperations(dispatcher);
 }
 
 } // namespace qor

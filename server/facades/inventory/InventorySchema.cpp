@@ -42,10 +42,90 @@ const EditableTable kDepartments = {QStringLiteral("inv_departments"),
                                      {QStringLiteral("name"), TextField(QStringLiteral("Name"), 100), {}, true},
                                      Text("code", "Code", 20), Flag("active", "Active", true)}};
 
-const EditableTable kItems = {QStringLiteral("inv_items"),
-                              {Key("inventory_id", "InventoryID"),
-                               {QStringLiteral("brand_name"), TextField(QStringLiteral("BrandName"), 200), {}, true},
-                               {QStringLiteral("status"), TextField(QStringLiteral("Status"), 1), QStringLiteral("A")}}};
+EditableColumn Optional(const char* column, const char* field)
+{
+    return {QString::fromLatin1(column), IntegerField(QString::fromLatin1(field))};
+}
+
+// The brand name is the brand's; a save of a brand copies it into its items.
+const EditableTable kItems = {
+    QStringLiteral("inv_items"),
+    {Key("inventory_id", "InventoryID"),
+     {QStringLiteral("brand_name"), TextField(QStringLiteral("BrandName"), 200), {}, true},
+     {QStringLiteral("status"), TextField(QStringLiteral("Status"), 1), QStringLiteral("A")},
+     Text("inventory_code", "InventoryCode", 100), Text("generic_guid", "GenericGUID", 38), Text("brand_guid", "BrandGUID", 38),
+     Optional("form_id", "FormID"), Text("strength", "Strength", 100), Optional("category_id", "Categoryid"),
+     Optional("medication_class_id", "MedicationClassID"), Optional("route_id", "RouteID"), Optional("tracking_id", "trackingID"),
+     Text("pregnancy_category", "PregnancyCategory", 1), Text("atc_code", "ATCCode", 20),
+     Flag("label_printing_status", "LabelPrintingStatus"), Flag("expiry_control", "ExpiryControl", true), Flag("otc", "OTC"),
+     Flag("use_batch", "UseBatch"), Optional("base_uom", "BaseUOM"), Optional("sale_uom", "SaleUOM"),
+     {QStringLiteral("pricing_method"), TextField(QStringLiteral("pricingmethod"), 1), QStringLiteral("S")}},
+    {},
+    {},
+    {},
+    {},
+    {QStringLiteral("inventory_id"), QStringLiteral("brand_name"), QStringLiteral("status")}};
+
+// The columns the items took after their first migration.
+const QStringList kLaterItemColumns = {
+    QStringLiteral("inventory_code"), QStringLiteral("generic_guid"),        QStringLiteral("brand_guid"),
+    QStringLiteral("form_id"),        QStringLiteral("strength"),            QStringLiteral("category_id"),
+    QStringLiteral("medication_class_id"), QStringLiteral("route_id"),       QStringLiteral("tracking_id"),
+    QStringLiteral("pregnancy_category"), QStringLiteral("atc_code"),        QStringLiteral("label_printing_status"),
+    QStringLiteral("expiry_control"), QStringLiteral("otc"),                 QStringLiteral("use_batch"),
+    QStringLiteral("base_uom"),       QStringLiteral("sale_uom"),            QStringLiteral("pricing_method")};
+
+const EditableTable kBrands = {QStringLiteral("inv_brands"),
+                               {Key("brand_id", "BrandID"),
+                                {QStringLiteral("brand_guid"), TextField(QStringLiteral("BrandGUID"), 38), {}, true},
+                                Text("brand_name", "BrandName", 200), Flag("active", "Active", true)},
+                               {},
+                               {},
+                               {QStringLiteral("UNIQUE (brand_guid)")}};
+
+const EditableTable kGenerics = {QStringLiteral("inv_generics"),
+                                 {Key("generic_id", "GenericID"),
+                                  {QStringLiteral("generic_guid"), TextField(QStringLiteral("GenericGUID"), 38), {}, true},
+                                  Text("generic_name", "GenericName", 200), Flag("active", "Active", true)},
+                                 {},
+                                 {},
+                                 {QStringLiteral("UNIQUE (generic_guid)")}};
+
+const EditableTable kUnitsOfMeasure = {QStringLiteral("inv_uoms"),
+                                       {Key("uom_id", "UOMID"),
+                                        {QStringLiteral("name"), TextField(QStringLiteral("Name"), 50), {}, true},
+                                        {QStringLiteral("description"), MemoField(QStringLiteral("Description")), QString()},
+                                        Text("short_description", "ShortDescription", 50),
+                                        Optional("parent_uom", "ParentUOM"),
+                                        {QStringLiteral("qty"), FieldDef{QStringLiteral("Qty"), FieldType::Float}, 1.0},
+                                        Flag("base_uom", "BaseUOM"), Flag("active", "Active", true)}};
+
+const char* const kItemRef = "inv_items (inventory_id)";
+
+const EditableTable kItemRegistrations = {QStringLiteral("inv_item_registrations"),
+                                          {Key("registration_id", "RegistrationID"), Reference("inventory_id", "InventoryID", kItemRef),
+                                           Text("registration_no", "RegistrationNo", 50)}};
+
+const EditableTable kItemUnits = {QStringLiteral("inv_item_uoms"),
+                                  {Key("item_uom_id", "ItemUOMID"), Reference("inventory_id", "InventoryID", kItemRef),
+                                   Reference("uom_id", "UOMID", "inv_uoms (uom_id)")},
+                                  {},
+                                  {},
+                                  {QStringLiteral("UNIQUE (inventory_id, uom_id)")}};
+
+const EditableTable kItemPictures = {QStringLiteral("inv_item_pictures"),
+                                     {Key("picture_id", "PictureID"), Reference("inventory_id", "InventoryID", kItemRef),
+                                      Text("comment", "Comment", 255),
+                                      {QStringLiteral("picture"), BlobField(QStringLiteral("Picture")), {}, true}}};
+
+const EditableTable kItemDiscontinuations = {
+    QStringLiteral("inv_item_discontinuations"),
+    {Key("discontinuation_id", "DiscontinuationID"), Reference("inventory_id", "InventoryID", kItemRef),
+     {QStringLiteral("from_date"), DateTimeField(QStringLiteral("FromDate"))}, Number("user_data_id", "UserDataID"),
+     {QStringLiteral("reason"), MemoField(QStringLiteral("Reason")), QString()}},
+    {},
+    {},
+    {QStringLiteral("UNIQUE (inventory_id)")}};
 
 const EditableTable kUnitSettings = {
     QStringLiteral("inv_unit_settings"),
@@ -98,10 +178,13 @@ const EditableTable kDocumentNumbers = {
     QStringLiteral("inv_document_numbers"),
     {Key("document_number_id", "DocumentNumberID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
      {QStringLiteral("doc_type"), TextField(QStringLiteral("DocType"), 3), {}, true}, Text("description", "Description", 100),
-     Text("doc_no", "DocNo", 40), Flag("running", "Running", true)},
+     Text("doc_no", "DocNo", 40), Flag("running", "Running", true), Text("app_type", "AppType", 20)},
     kUnit,
     kUnits,
-    {QStringLiteral("UNIQUE (unit_id, doc_type)")}};
+    {QStringLiteral("UNIQUE (unit_id, doc_type)")},
+    {},
+    {QStringLiteral("document_number_id"), QStringLiteral("unit_id"), QStringLiteral("doc_type"), QStringLiteral("description"),
+     QStringLiteral("doc_no"), QStringLiteral("running")}};
 
 const EditableTable kFooters = {QStringLiteral("inv_footers"),
                                 {Key("inventory_footer_reg_id", "InventoryFooterRegID"),
@@ -125,6 +208,34 @@ const EditableTable kCurrencyRates = {QStringLiteral("inv_currency_rates"),
                                        {QStringLiteral("date_start"), DateTimeField(QStringLiteral("DateStart")), {}, true},
                                        {QStringLiteral("rate"), FieldDef{QStringLiteral("Rate"), FieldType::Currency}, 0}}};
 
+const EditableTable kUnitItems = {QStringLiteral("inv_unit_items"),
+                                  {Key("unit_item_id", "UnitItemID"), {kUnit, IntegerField(QStringLiteral("UnitID"))},
+                                   Reference("inventory_id", "InventoryID", kItemRef),
+                                   {QStringLiteral("cost"), FieldDef{QStringLiteral("Cost"), FieldType::Currency}, 0}},
+                                  kUnit,
+                                  kUnits,
+                                  {QStringLiteral("UNIQUE (unit_id, inventory_id)")}};
+
+namespace {
+
+// A quantity that may be left unstated.
+EditableColumn Quantity(const char* column, const char* field)
+{
+    return {QString::fromLatin1(column), FieldDef{QString::fromLatin1(field), FieldType::Float}};
+}
+
+} // namespace
+
+const EditableTable kReorderLevels = {
+    QStringLiteral("inv_reorder_levels"),
+    {Key("reorder_level_id", "ReorderLevelID"), Reference("inventory_id", "InventoryID", kItemRef),
+     {kUnit, IntegerField(QStringLiteral("UnitID"))}, Reference("department_id", "DepartmentID", kDepartmentRef),
+     Quantity("reorder_qty", "ReorderQty"), Quantity("min_qty", "MinQty"), Quantity("max_qty", "MaxQty"),
+     Quantity("average_qty", "AverageQty"), Quantity("min_order_qty", "MinOrderQty"), Quantity("max_order_qty", "MaxOrderQty")},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (inventory_id, unit_id, department_id)")}};
+
 } // namespace qor::inventory
 
 namespace qor {
@@ -137,7 +248,19 @@ QList<Migration> InventoryMigrations()
                                        &kDepartmentLocations, &kLocationItems, &kDocumentNumbers, &kFooters, &kCodeSysLinks,
                                        &kCurrencyRates})
         tables << table->CreateTableStatement();
-    return {{QString(kInventorySchemaArea), 1, QStringLiteral("the inventory registers"), tables, {}}};
+    QStringList itemDetails;
+    for (const QString& column : kLaterItemColumns)
+        itemDetails << kItems.AddColumnStatement(column);
+    for (const EditableTable* table : {&kBrands, &kGenerics, &kUnitsOfMeasure, &kItemRegistrations, &kItemUnits, &kItemPictures,
+                                       &kItemDiscontinuations})
+        itemDetails << table->CreateTableStatement();
+    return {{QString(kInventorySchemaArea), 1, QStringLiteral("the inventory registers"), tables, {}},
+            {QString(kInventorySchemaArea), 2, QStringLiteral("the inventory items' details, brands, generics and units"),
+             itemDetails, {}},
+            {QString(kInventorySchemaArea), 3, QStringLiteral("the items of the units and their reorder levels"),
+             {kUnitItems.CreateTableStatement(), kReorderLevels.CreateTableStatement()}, {}},
+            {QString(kInventorySchemaArea), 4, QStringLiteral("the application type of the document numbers"),
+             {kDocumentNumbers.AddColumnStatement(QStringLiteral("app_type"))}, {}}};
 }
 
 } // namespace qor

@@ -16,5 +16,14 @@ extern const EditableTable kDocumentNumbers;
 extern const EditableTable kFooters;
 extern const EditableTable kCodeSysLinks;
 extern const EditableTable kCurrencyRates;
+extern const EditableTable kBrands;
+extern const EditableTable kGenerics;
+extern const EditableTable kUnitsOfMeasure;
+extern const EditableTable kItemRegistrations;
+extern const EditableTable kItemUnits;
+extern const EditableTable kItemPictures;
+extern const EditableTable kItemDiscontinuations;
+extern const EditableTable kUnitItems;
+extern const EditableTable kReorderLevels;
 
 } // namespace qor::inventory

@@ -1,0 +1,96 @@
+#include "LookupBox.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace qor {
+
+TLookupBox::TLookupBox(const char* name, bool editable, QWidget* parent) : QComboBox(parent)
+{
+    setObjectName(QLatin1String(name));
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TLookupBox::Fill(DataSet& rows, const QString& keyField, const QStringList& textFields)
+{
+    QList<std::pair<QVariant, QString>> entries;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        QStringList texts;
+        for (const QString& field : textFields)
+            texts << rows.FieldByName(field).AsString();
+        entries.append({rows.FieldByName(keyField).Value(), texts.join(QStringLiteral(" - "))});
+    }
+    FillEntries(entries);
+}
+
+void TLookupBox::FillEntries(const QList<std::pair<QVariant, QString>>& entries)
+{
+    const QVariant kept = Value();
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const auto& [key, text] : entries)
+        addItem(text, key);
+    SetValue(kept);
+}
+
+QVariant TLookupBox::Value() const
+{
+    if (isEditable()) {
+        const int index = IndexOfText(currentText());
+        return index < 0 ? QVariant() : itemData(index);
+    }
+    return currentIndex() < 0 ? QVariant() : itemData(currentIndex());
+}
+
+void TLookupBox::SetValue(const QVariant& key)
+{
+    int found = -1;
+    if (key.isValid() && !key.isNull())
+        for (int index = 0; index < count() && found < 0; ++index)
+            if (itemData(index) == key || itemData(index).toString() == key.toString())
+                found = index;
+    setCurrentIndex(found);
+    if (found < 0 && isEditable())
+        setEditText(QString());
+}
+
+void TLookupBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && isEditable() && !currentText().trimmed().isEmpty() && IndexOfText(currentText()) < 0) {
+        ReportNewText();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && (!isEditable() || lineEdit()->selectedText() == currentText())) {
+        SetValue({});
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TLookupBox::focusOutEvent(QFocusEvent* event)
+{
+    QComboBox::focusOutEvent(event);
+    ReportNewText();
+}
+
+void TLookupBox::ReportNewText()
+{
+    const QString text = currentText();
+    if (isEditable() && OnNewText && !text.trimmed().isEmpty() && IndexOfText(text) < 0)
+        OnNewText(text);
+}
+
+int TLookupBox::IndexOfText(const QString& text) const
+{
+    for (int index = 0; index < count(); ++index)
+        if (itemText(index) == text)
+            return index;
+    return -1;
+}
+
+} // namespace qor

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QComboBox>
+#include <QVariant>
+
+#include <functional>
+
+namespace qor {
+
+class DataSet;
+
+// A drop-down that picks one key of a list by its text. Without a value it shows no entry; the
+// Delete key clears it. An editable box reports a text left in it that names no entry.
+class TLookupBox : public QComboBox {
+    Q_OBJECT
+public:
+    TLookupBox(const char* name, bool editable, QWidget* parent);
+
+    // The entries of every row: the key field's value and the text of the text fields joined by " - ".
+    void Fill(DataSet& rows, const QString& keyField, const QStringList& textFields);
+    // The entries (key, text) in order; the value shown is kept when its key is among them.
+    void FillEntries(const QList<std::pair<QVariant, QString>>& entries);
+    // The key of the entry shown; invalid for none.
+    QVariant Value() const;
+    // Shows the entry of the key; none for an unknown or invalid key.
+    void SetValue(const QVariant& key);
+    // The text shown, typed or picked.
+    QString ShownText() const { return currentText(); }
+
+    // A text typed that names no entry, reported as the focus leaves the box or on Enter (which
+    // then goes no further).
+    std::function<void(const QString& text)> OnNewText;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void ReportNewText();
+    int IndexOfText(const QString& text) const;
+};
+
+} // namespace qor

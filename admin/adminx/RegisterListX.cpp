@@ -1,0 +1,224 @@
+#include "RegisterListX.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DialogButtons.h"
+#include "MessageDialogs.h"
+#include "QorAdminUtils.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace qor {
+
+TRegisterEntryDialog::TRegisterEntryDialog(const QString& name, const QString& caption, const QList<TEntryField>& fields,
+                                           bool withActive, std::function<void()> apply, QWidget* owner)
+    : TZVStoredPosForm(owner, name), m_fields(fields), m_active(new QCheckBox(tr("Active"), this))
+{
+    setWindowTitle(caption);
+    auto* form = m_form = new QFormLayout;
+    for (const TEntryField& field : fields) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("edt") + QLatin1String(field.field));
+        connect(edit, &QLineEdit::textChanged, this, &TRegisterEntryDialog::UpdateButtons);
+        form->addRow(field.label, edit);
+        m_edits.append(edit);
+    }
+    m_active->setObjectName(QStringLiteral("chkActive"));
+    m_active->setChecked(true);
+    m_active->setVisible(withActive);
+    form->addRow(m_active);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    m_ok = buttons.ok;
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    if (apply) {
+        m_apply = buttons.box->addButton(tr("Apply"), QDialogButtonBox::ApplyRole);
+        m_apply->setObjectName(QStringLiteral("btnApply"));
+        connect(m_apply, &QPushButton::clicked, this, [this, apply = std::move(apply)] {
+            if (!Validate())
+                return;
+            apply();
+            Clear();
+        });
+    }
+    layout->addWidget(buttons.box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    UpdateButtons();
+}
+
+void TRegisterEntryDialog::accept()
+{
+    if (Validate())
+        TZVStoredPosForm::accept();
+}
+
+void TRegisterEntryDialog::Clear()
+{
+    for (QLineEdit* edit : m_edits)
+        edit->clear();
+    UpdateButtons();
+}
+
+void TRegisterEntryDialog::UpdateButtons()
+{
+    bool complete = true;
+    for (int index = 0; index < m_fields.size(); ++index)
+        if (m_fields[index].required && m_edits[index]->text().trimmed().isEmpty())
+            complete = false;
+    m_ok->setEnabled(complete);
+    if (m_apply != nullptr)
+        m_apply->setEnabled(complete);
+}
+
+TZVRegisterListX::TZVRegisterListX(QWidget* parent, const char* name, QList<TRegisterColumn> columns)
+    : TZVAdminFormX(parent), m_model(new TDataSetGridModel(std::move(columns), this)), m_grid(new QTableView(this))
+{
+    setObjectName(QLatin1String(name));
+    m_grid->setObjectName(QStringLiteral("grdRegister"));
+    m_grid->setModel(m_model);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_model->SetUpGrid(*m_grid);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto command = [this](const QString& caption, const char* actionName, void (TZVRegisterListX::*run)()) {
+        auto* action = new QAction(caption, m_grid);
+        action->setObjectName(QLatin1String(actionName));
+        connect(action, &QAction::triggered, this, [this, run] { RunCommand([this, run] { (this->*run)(); }); });
+        m_grid->addAction(action);
+    };
+    command(tr("Delete"), "miDelete", &TZVRegisterListX::DeleteEntry);
+    command(tr("Properties"), "miProperties", &TZVRegisterListX::EditEntry);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { RunCommand([this] { EditEntry(); }); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+}
+
+void TZVRegisterListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
+{
+    TakeArguments(arguments);
+    InitForm(ticket, facadeServer);
+}
+
+void TZVRegisterListX::InitForm(const QString& ticket, const QString& facadeServer)
+{
+    TZVAdminFormX::InitForm(ticket, facadeServer);
+    DoRefresh();
+    m_model->SetCaptions(Captions());
+}
+
+bool TZVRegisterListX::Invoke(const QString& method)
+{
+    if (method != AddMethod())
+        return false;
+    AddEntry();
+    return true;
+}
+
+void TZVRegisterListX::DoRefresh()
+{
+    FacadeDataSet rows = LoadList();
+    if (const RecordFilter filter = ListFilter()) {
+        rows->SetFilter(filter);
+        rows->SetFiltered(true);
+    }
+    m_model->Attach(std::move(rows));
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, 0));
+}
+
+DataSet* TZVRegisterListX::FocusedRow() const
+{
+    DataSet* rows = m_model->Rows();
+    const QModelIndex focused = m_grid->currentIndex();
+    if (rows == nullptr || !focused.isValid())
+        return nullptr;
+    rows->MoveBy(focused.row() + 1 - rows->RecNo());
+    return rows;
+}
+
+QVariant TZVRegisterListX::FocusedKey() const
+{
+    DataSet* row = FocusedRow();
+    return row == nullptr ? QVariant() : row->FieldByName(KeyField()).Value();
+}
+
+void TZVRegisterListX::SaveNewEntry(const TRegisterEntryDialog& dialog)
+{
+    FacadeDataSet entry = NewEntry();
+    entry->Append();
+    WriteEntry(dialog, *entry, true);
+    entry->Post();
+    SaveEntries(*entry);
+}
+
+void TZVRegisterListX::AddEntry()
+{
+    std::unique_ptr<TRegisterEntryDialog> dialog;
+    dialog = EntryDialog(true, [this, &dialog] {
+        RunCommand([&] { SaveNewEntry(*dialog); });
+        RunCommand([this] { DoRefresh(); });
+    });
+    if (dialog->exec() == QDialog::Accepted)
+        RunCommand([&] { SaveNewEntry(*dialog); });
+    dialog.reset();
+    DoRefresh();
+}
+
+void TZVRegisterListX::EditEntry()
+{
+    const QVariant key = FocusedKey();
+    if (!key.isValid())
+        return;
+    const std::unique_ptr<TRegisterEntryDialog> dialog = EntryDialog(false, {});
+    const auto reload = qScopeGuard([this] { RunCommand([this] { DoRefresh(); }); });
+    FacadeDataSet entry = LoadEntry(key);
+    if (entry->IsEmpty())
+        return;
+    entry->First();
+    ShowEntry(*entry, *dialog);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    entry->Edit();
+    WriteEntry(*dialog, *entry, false);
+    entry->Post();
+    SaveEntries(*entry);
+}
+
+void TZVRegisterListX::DeleteEntry()
+{
+    DataSet* row = FocusedRow();
+    if (row == nullptr || ShowMessageDlg(DeleteQuestion(*row), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    const QVariant key = row->FieldByName(KeyField()).Value();
+    try {
+        FacadeDataSet entry = LoadEntry(key);
+        if (entry->RecordCount() == 1) {
+            entry->First();
+            try {
+                DeleteStored(*entry);
+            } catch (const std::exception& failure) {
+                if (DeleteFailureText().isEmpty())
+                    throw;
+                ShowMessageDlg(DeleteFailureText(), MsgDlgType::mtError, mbOK);
+            }
+        }
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+    DoRefresh();
+}
+
+} // namespace qor

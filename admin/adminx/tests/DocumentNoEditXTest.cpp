@@ -1,0 +1,75 @@
+#include "AdminServerWorld.h"
+#include "ChildControls.h"
+#include "ComputerModule.h"
+#include "DocumentNoEditX.h"
+#include "SqlQuery.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+
+// The series PO of the application type "INV" and GRN of "ECO" of Vårdcentralen Norrby.
+class DocumentNoEditXTest : public ::testing::Test {
+protected:
+    DocumentNoEditXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()), m_view(nullptr)
+    {
+        m_unit = SqlQuery(m_world.Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'")).ExecScalar().toInt();
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO inv_document_numbers (unit_id, doc_type, description, doc_no, running, app_type) "
+                                              "VALUES (%1, 'PO', 'Inköp', 'PO-100', TRUE, 'INV'), (%1, 'GRN', 'Mottag', 'G-7', TRUE, 'ECO')")
+                                   .arg(m_unit))
+            .Exec();
+    }
+
+    QStringList Shown() const
+    {
+        QStringList rows;
+        const QAbstractItemModel& model = m_view.Model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows << model.index(row, 0).data().toString() + '|' + model.index(row, 1).data().toString();
+        return rows;
+    }
+    QStringList Stored()
+    {
+        SqlQuery query(m_world.Db(), QStringLiteral("SELECT doc_type, doc_no, app_type, unit_id FROM inv_document_numbers ORDER BY doc_type"));
+        QStringList rows;
+        query.Exec();
+        while (query.Next())
+            rows << QStringLiteral("%1|%2|%3|%4").arg(query.Value(0).toString(), query.Value(1).toString(), query.Value(2).toString())
+                        .arg(query.Value(3).toInt() == m_unit);
+        return rows;
+    }
+
+    test::TAdminServerWorld m_world;
+    QString m_ticket;
+    int m_unit = 0;
+    TZVDocumentNoEditX m_view;
+};
+
+TEST_F(DocumentNoEditXTest, ShowsAndSavesOnlyTheSeriesOfItsApplicationType)
+{
+    m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("INV")});
+    EXPECT_EQ(m_view.Model().headerData(0, Qt::Horizontal).toString(), "Document Type");
+    EXPECT_EQ(Shown(), (QStringList{"PO|PO-100"}));
+    m_view.Model().setData(m_view.Model().index(0, 1), "PO-200");
+    m_view.Model().InsertRecord(1);
+    m_view.Model().setData(m_view.Model().index(1, 0), "ADJ");
+    m_view.Model().setData(m_view.Model().index(1, 1), "A-1");
+    EXPECT_EQ(Shown(), (QStringList{"PO|PO-200", "ADJ|A-1"})) << "a new row stays shown before it is saved";
+    Control<QPushButton>(m_view, "btnSave")->click();
+    EXPECT_EQ(Stored(), (QStringList{"ADJ|A-1|INV|1", "GRN|G-7|ECO|1", "PO|PO-200|INV|1"}));
+    EXPECT_EQ(Shown(), (QStringList{"PO|PO-200", "ADJ|A-1"}));
+
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE inv_document_numbers SET doc_no = 'PO-300' WHERE doc_type = 'PO'")).Exec();
+    m_view.InitForm(m_ticket, "embedded", {m_unit, QStringLiteral("ECO")});
+    EXPECT_EQ(Shown(), (QStringList{"GRN|G-7"})) << "every InitForm reloads, also on the same server";
+}
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,239 @@
+#include "AdminServerWorld.h"
+#include "ChildControls.h"
+#include "ComputerModule.h"
+#include "InventoryRegistersX.h"
+#include "LookupBox.h"
+#include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Control;
+using test::OnNextModal;
+
+// The demo's brand Norrfeber, generic Paracetamol and department Centrallager (CL, used by the
+// unit Vårdcentralen Norrby), in the registers of the system administrator.
+class InventoryRegistersXTest : public ::testing::Test {
+protected:
+    InventoryRegistersXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()) {}
+
+    static QStringList Shown(const TZVRegisterListX& view)
+    {
+        QStringList rows;
+        const QAbstractItemModel& model = *view.Grid().model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model.columnCount(); ++column)
+                cells << model.index(row, column).data().toString();
+            rows << cells.join('|');
+        }
+        return rows;
+    }
+    static QString Caption(const TZVRegisterListX& view, int column = 0)
+    {
+        return view.Grid().model()->headerData(column, Qt::Horizontal).toString();
+    }
+    static void Focus(TZVRegisterListX& view, const QString& text)
+    {
+        const QStringList rows = Shown(view);
+        ASSERT_TRUE(rows.contains(text)) << text.toStdString();
+        view.Grid().setCurrentIndex(view.Grid().model()->index(int(rows.indexOf(text)), 0));
+    }
+    static void Run(TZVRegisterListX& view, const char* action) { Control<QAction>(view, action)->trigger(); }
+
+    test::TAdminServerWorld m_world;
+    QString m_ticket;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(InventoryRegistersXTest, ABrandIsAddedTrimmedDeactivatedByDeleteAndReactivatedInTheInactiveView)
+{
+    TZVBrandEditX active(nullptr);
+    active.InitForm(m_ticket, "embedded", {QStringLiteral("BRAND"), true});
+    EXPECT_EQ(Caption(active), "Brand name");
+    EXPECT_EQ(Shown(active), (QStringList{"Norrfeber"}));
+
+    OnNextModal<TRegisterEntryDialog>([](TRegisterEntryDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add inventory brand");
+        EXPECT_FALSE(dialog.Active().isVisibleTo(&dialog)) << "a new brand is active";
+        dialog.Edit(0).setText("  Norrvärk ");
+        dialog.accept();
+    });
+    EXPECT_TRUE(active.Invoke("AddBrand"));
+    EXPECT_FALSE(active.Invoke("AddDepartment"));
+    EXPECT_EQ(Shown(active), (QStringList{"Norrfeber", "Norrvärk"}));
+
+    Focus(active, "Norrvärk");
+    m_dialogs.AnswerMessage(mrYes);
+    Run(active, "miDelete");
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete Brand <Norrvärk> ?"}));
+    EXPECT_EQ(Shown(active), (QStringList{"Norrfeber"}));
+
+    TZVBrandEditX inactive(nullptr);
+    inactive.InitForm(m_ticket, "embedded", {QStringLiteral("BRAND"), false});
+    EXPECT_EQ(Shown(inactive), (QStringList{"Norrvärk"})) << "deleting keeps the brand on the server";
+    Focus(inactive, "Norrvärk");
+    OnNextModal<TRegisterEntryDialog>([](TRegisterEntryDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Edit inventory brand");
+        EXPECT_EQ(dialog.Edit(0).text(), "Norrvärk");
+        EXPECT_FALSE(dialog.Active().isChecked());
+        dialog.Active().setChecked(true);
+        dialog.accept();
+    });
+    Run(inactive, "miProperties");
+    EXPECT_TRUE(Shown(inactive).isEmpty());
+    active.DoRefresh();
+    EXPECT_EQ(Shown(active), (QStringList{"Norrfeber", "Norrvärk"}));
+}
+
+TEST_F(InventoryRegistersXTest, TheModuleTypeChoosesTheRegister)
+{
+    const struct {
+        const char* moduleType;
+        QStringList shown;
+        const char* caption;
+    } cases[] = {{"BRAND", {"Norrfeber"}, "Brand name"}, {"GENERIC", {"Paracetamol"}, "Generic name"}, {"brand", {}, "Generic name"}};
+    for (const auto& register_ : cases) {
+        TZVBrandEditX view(nullptr);
+        view.InitForm(m_ticket, "embedded", {QString::fromLatin1(register_.moduleType), true});
+        EXPECT_EQ(Shown(view), register_.shown) << register_.moduleType;
+        EXPECT_EQ(Caption(view), register_.caption) << register_.moduleType;
+    }
+}
+
+TEST_F(InventoryRegistersXTest, ApplyAddsDepartmentsWhileTheDialogStaysOpen)
+{
+    TZVDepartmentEditX view(nullptr);
+    view.InitForm(m_ticket, "embedded", {true});
+    EXPECT_EQ(Caption(view, 0), "Code");
+    EXPECT_EQ(Shown(view), (QStringList{"CL|Centrallager"}));
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add inventory department");
+        auto* apply = Control<QPushButton>(dialog, "btnApply");
+        auto* ok = Control<QPushButton>(dialog, "btnOK");
+        dialog.Edit(0).setText("   ");
+        EXPECT_FALSE(apply->isEnabled());
+        EXPECT_FALSE(ok->isEnabled());
+        dialog.Edit(0).setText("AP");
+        dialog.Edit(1).setText("Apotek");
+        EXPECT_TRUE(apply->isEnabled());
+        apply->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.Edit(0).text().isEmpty());
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_EQ(Shown(view), (QStringList{"AP|Apotek", "CL|Centrallager"})) << "the list behind reloads";
+        dialog.Edit(0).setText("RX");
+        dialog.reject();
+    });
+    EXPECT_TRUE(view.Invoke("AddDepartment"));
+    EXPECT_EQ(Shown(view), (QStringList{"AP|Apotek", "CL|Centrallager"})) << "Cancel keeps what Apply saved";
+}
+
+TEST_F(InventoryRegistersXTest, ADepartmentInUseIsNotDeletedAndAnUnusedOneIs)
+{
+    TZVDepartmentEditX view(nullptr);
+    view.InitForm(m_ticket, "embedded");
+    OnNextModal<TRegisterEntryDialog>([](TRegisterEntryDialog& dialog) {
+        dialog.Edit(0).setText("TMP");
+        dialog.accept();
+    });
+    view.AddEntry();
+    Focus(view, "TMP|");
+    OnNextModal<TRegisterEntryDialog>([](TRegisterEntryDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Edit inventory department");
+        EXPECT_EQ(dialog.findChild<QPushButton*>("btnApply"), nullptr);
+        dialog.Edit(1).setText("Tillfälligt");
+        dialog.accept();
+    });
+    Run(view, "miProperties");
+    EXPECT_EQ(Shown(view), (QStringList{"CL|Centrallager", "TMP|Tillfälligt"}));
+
+    Focus(view, "CL|Centrallager");
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    Run(view, "miDelete");
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to delete Department <Centrallager> ?",
+                                              "This department can not be deleted since it is used elsewhere in Qor"}));
+    Focus(view, "TMP|Tillfälligt");
+    m_dialogs.AnswerMessage(mrNo);
+    Run(view, "miDelete");
+    EXPECT_EQ(Shown(view).size(), 2) << "No deletes nothing";
+    m_dialogs.AnswerMessage(mrYes);
+    Run(view, "miDelete");
+    EXPECT_EQ(Shown(view), (QStringList{"CL|Centrallager"}));
+}
+
+TEST_F(InventoryRegistersXTest, AUnitIsCheckedBeforeItIsAddedAndABaseUnitHasNoParent)
+{
+    TZVUOMListX view(nullptr);
+    view.InitForm(m_ticket, "embedded", {true});
+    EXPECT_EQ(Caption(view, 0), "UOM name");
+    EXPECT_EQ(Shown(view), (QStringList{"Ask 10|Ask med 10 tabletter|ask|Tablett|False", "Tablett|En tablett|tbl||True"}));
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        EXPECT_EQ(unit.windowTitle(), "Edit UOM");
+        unit.Edit(0).setText(" Tablett ");
+        unit.Quantity().setValue(0);
+        m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk).AnswerMessage(mrOk);
+        unit.accept();
+        EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Please select Base UOM", "Parent Qty cannot be zero", "UOM name < Tablett > already exist"}));
+        EXPECT_EQ(unit.Quantity().value(), 1.0) << "a quantity of 0 becomes 1";
+        EXPECT_TRUE(unit.isVisible());
+
+        unit.Edit(0).setText("Kartong");
+        unit.Parent().setCurrentIndex(unit.Parent().findText("Ask 10", Qt::MatchStartsWith));
+        unit.Quantity().setValue(0);
+        unit.accept();
+        EXPECT_EQ(unit.result(), QDialog::Accepted) << "a parent turns the quantity 0 into 1 without a word";
+    });
+    view.AddEntry();
+    EXPECT_TRUE(Shown(view).contains("Kartong|||Ask 10|False"));
+
+    Focus(view, "Kartong|||Ask 10|False");
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        EXPECT_EQ(unit.Parent().findText("Kartong", Qt::MatchStartsWith), -1) << "a unit is not its own parent";
+        EXPECT_EQ(unit.Quantity().value(), 1.0);
+        unit.BaseUnit().setChecked(true);
+        EXPECT_FALSE(unit.Parent().isEnabled());
+        EXPECT_FALSE(unit.ParentValue().isValid());
+        unit.accept();
+    });
+    Run(view, "miProperties");
+    EXPECT_TRUE(Shown(view).contains("Kartong||||True"));
+
+    Focus(view, "Tablett|En tablett|tbl||True");
+    OnNextModal<TRegisterEntryDialog>([&](TRegisterEntryDialog& dialog) {
+        auto& unit = dynamic_cast<TZVEditUOM&>(dialog);
+        unit.BaseUnit().setChecked(false);
+        unit.Parent().setCurrentIndex(unit.Parent().findText("Ask 10", Qt::MatchStartsWith));
+        unit.Quantity().setValue(2);
+        m_dialogs.AnswerMessage(mrOk);
+        unit.accept();
+        EXPECT_EQ(m_dialogs.Texts().last(), "Parent UOM cannot be related back to UOM!!");
+        unit.reject();
+    });
+    Run(view, "miProperties");
+
+    Focus(view, "Kartong||||True");
+    m_dialogs.AnswerMessage(mrYes);
+    Run(view, "miDelete");
+    EXPECT_EQ(m_dialogs.Texts().last(), "Do you want to delete UOM <Kartong> ?");
+    EXPECT_EQ(Shown(view).size(), 2);
+    TZVUOMListX inactive(nullptr);
+    inactive.InitForm(m_ticket, "embedded", {false});
+    EXPECT_EQ(Shown(inactive), (QStringList{"Kartong||||True"}));
+}
+
+} // namespace
+} // namespace qor
