@@ -27,6 +27,8 @@ namespace qor {
 
 namespace {
 
+namespace Fields = JournalFacade::Fields;
+
 constexpr int kJournalImageIndex = 28;
 // Rows rendered before they go to the server's cache, for journals of more than this many rows.
 constexpr int kLargeJournal = 9;
@@ -113,8 +115,8 @@ void TZVJournalData::StartMessages()
         std::unique_ptr<DataSet> list =
             FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetModuleList, Party()->JournalTypeID());
         for (list->First(); !list->Eof(); list->Next())
-            m_moduleList.append({list->FieldByName(QStringLiteral("ModuleID")).AsInteger(),
-                                 list->FieldByName(QStringLiteral("Sortorder")).AsInteger()});
+            m_moduleList.append({list->FieldByName(Fields::kModuleID).AsInteger(),
+                                 list->FieldByName(Fields::kSortorder).AsInteger()});
     }
     m_reloadPending = false;
 }
@@ -172,7 +174,7 @@ void TZVJournalData::Load(bool clearCache)
     if (clearCache) {
         for (records->First(); !records->Eof(); records->Next()) {
             records->Edit();
-            records->FieldByName(QStringLiteral("Data")).Clear();
+            records->FieldByName(Fields::kData).Clear();
             records->Post();
         }
     }
@@ -187,13 +189,13 @@ void TZVJournalData::BuildRows(DataSet& records)
     for (const TModuleOrder& order : m_moduleList)
         sortorders.insert(order.moduleId, order.sortorder);
     m_cacheBatchSize = records.RecordCount() > kLargeJournal ? kLargeJournalBatch : 1;
-    const auto field = [&records](const char* name) -> Field& { return records.FieldByName(QLatin1String(name)); };
+    const auto field = [&records](QLatin1StringView name) -> Field& { return records.FieldByName(name); };
     for (records.First(); !records.Eof(); records.Next()) {
         TDataRowPtr row = TZVDataRow::Create();
-        row->DataRowID = field("DataRowID").AsInteger();
-        row->Version = field("Version").AsInteger();
-        row->ModuleID = field("ModuleID").AsInteger();
-        row->SetDeleted(field("Deleted").AsBoolean());
+        row->DataRowID = field(Fields::kDataRowID).AsInteger();
+        row->Version = field(Fields::kVersion).AsInteger();
+        row->ModuleID = field(Fields::kModuleID).AsInteger();
+        row->SetDeleted(field(Fields::kDeleted).AsBoolean());
         if (TZVdaModule* renderer = m_renderers.value(row->ModuleID)) {
             row->SetOnLoadItems([renderer = QPointer<TZVdaModule>(renderer)](IDataRow& target) {
                 if (renderer)
@@ -201,22 +203,22 @@ void TZVJournalData::BuildRows(DataSet& records)
             });
             row->SetOnItemsLoaded([this](TZVDataRow& rendered) { OnRowRendered(rendered); });
         }
-        row->DataDate = field("DataDate").AsDateTime();
-        row->UnitName = field("UnitName").AsString();
-        row->OwnedByName = field("OwnedByName").AsString();
-        row->OwnedByTitle = field("OwnedByTitle").AsString();
-        row->UnitID = field("UnitID").AsInteger();
-        row->OwnedBy = IntOrZero(field("OwnedBy"));
-        row->SignedBy = IntOrZero(field("SignedBy"));
-        row->SignedDate = field("SignedDate").IsNull() ? QDateTime() : field("SignedDate").AsDateTime();
-        row->JournalTypeID = field("JournalTypeID").AsInteger();
+        row->DataDate = field(Fields::kDataDate).AsDateTime();
+        row->UnitName = field(Fields::kUnitName).AsString();
+        row->OwnedByName = field(Fields::kOwnedByName).AsString();
+        row->OwnedByTitle = field(Fields::kOwnedByTitle).AsString();
+        row->UnitID = field(Fields::kUnitID).AsInteger();
+        row->OwnedBy = IntOrZero(field(Fields::kOwnedBy));
+        row->SignedBy = IntOrZero(field(Fields::kSignedBy));
+        row->SignedDate = field(Fields::kSignedDate).IsNull() ? QDateTime() : field(Fields::kSignedDate).AsDateTime();
+        row->JournalTypeID = field(Fields::kJournalTypeID).AsInteger();
         row->Sortorder = sortorders.value(row->ModuleID, std::numeric_limits<int>::max());
-        row->FirstSignedVersion = IntOrZero(field("FirstSignedVersion"));
-        row->Draft = field("Draft").AsBoolean();
-        row->UseTime = field("UseTime").AsBoolean();
-        row->Private = field("Private").AsBoolean();
-        if (!field("Data").IsNull())
-            ReadCachedItems(*row, field("Data").AsBytes());
+        row->FirstSignedVersion = IntOrZero(field(Fields::kFirstSignedVersion));
+        row->Draft = field(Fields::kDraft).AsBoolean();
+        row->UseTime = field(Fields::kUseTime).AsBoolean();
+        row->Private = field(Fields::kPrivate).AsBoolean();
+        if (!field(Fields::kData).IsNull())
+            ReadCachedItems(*row, field(Fields::kData).AsBytes());
         m_rows->Add(std::move(row));
     }
 }
@@ -239,9 +241,9 @@ void TZVJournalData::OnRowRendered(const TZVDataRow& row)
     if (m_cache.size() < m_cacheBatchSize || !Party())
         return;
     DataSet cache;
-    cache.AddFieldDef({QStringLiteral("DataRowID"), FieldType::Integer});
-    cache.AddFieldDef({QStringLiteral("Version"), FieldType::Integer});
-    cache.AddFieldDef({QStringLiteral("Data"), FieldType::Blob});
+    cache.AddFieldDef({Fields::kDataRowID, FieldType::Integer});
+    cache.AddFieldDef({Fields::kVersion, FieldType::Integer});
+    cache.AddFieldDef({Fields::kData, FieldType::Blob});
     for (const TCachedRow& cached : std::as_const(m_cache)) {
         cache.Append();
         cache.FieldByIndex(0).SetAsInteger(cached.dataRowId);
@@ -262,20 +264,20 @@ void TZVJournalData::RefreshRow(int dataRowID)
     if (record->RecordCount() != 1)
         return;
     record->First();
-    const auto field = [&record](const char* name) -> Field& { return record->FieldByName(QLatin1String(name)); };
+    const auto field = [&record](QLatin1StringView name) -> Field& { return record->FieldByName(name); };
     row->ClearItems();
-    row->DataDate = field("DataDate").AsDateTime();
-    row->SetDeleted(field("Deleted").AsBoolean());
-    row->OwnedBy = IntOrZero(field("OwnedBy"));
-    row->SignedBy = IntOrZero(field("SignedBy"));
-    row->SignedDate = field("SignedDate").IsNull() ? QDateTime() : field("SignedDate").AsDateTime();
-    row->Version = field("LastVersion").AsInteger();
-    row->FirstSignedVersion = IntOrZero(field("FirstSignedVersion"));
-    row->Draft = field("Draft").AsBoolean();
-    row->UseTime = field("UseTime").AsBoolean();
-    row->Private = field("Private").AsBoolean();
-    row->OwnedByName = field("OwnedByName").AsString();
-    row->OwnedByTitle = field("OwnedByTitle").AsString();
+    row->DataDate = field(Fields::kDataDate).AsDateTime();
+    row->SetDeleted(field(Fields::kDeleted).AsBoolean());
+    row->OwnedBy = IntOrZero(field(Fields::kOwnedBy));
+    row->SignedBy = IntOrZero(field(Fields::kSignedBy));
+    row->SignedDate = field(Fields::kSignedDate).IsNull() ? QDateTime() : field(Fields::kSignedDate).AsDateTime();
+    row->Version = field(Fields::kLastVersion).AsInteger();
+    row->FirstSignedVersion = IntOrZero(field(Fields::kFirstSignedVersion));
+    row->Draft = field(Fields::kDraft).AsBoolean();
+    row->UseTime = field(Fields::kUseTime).AsBoolean();
+    row->Private = field(Fields::kPrivate).AsBoolean();
+    row->OwnedByName = field(Fields::kOwnedByName).AsString();
+    row->OwnedByTitle = field(Fields::kOwnedByTitle).AsString();
     PostModuleNotify(kJournalRowsChanged);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FacadeOp.h"
 
+#include <QLatin1StringView>
 #include <QList>
 
 // The casebook journal over every data-row module's rows (docs/protocol.md, Journal).
@@ -11,6 +12,31 @@ inline constexpr FacadeCoClass kCoClass{"Journal"};
 using enum FacadeAccess;
 template <typename Signature>
 using Op = FacadeOp<Signature>;
+
+// Field names of the journal's rows, its module list, one row's head (GetDataRow: LastVersion)
+// and the cache the client sends (Data: the zlib-compressed rendered row).
+namespace Fields {
+inline constexpr QLatin1StringView kDataRowID("DataRowID");
+inline constexpr QLatin1StringView kVersion("Version");
+inline constexpr QLatin1StringView kLastVersion("LastVersion");
+inline constexpr QLatin1StringView kModuleID("ModuleID");
+inline constexpr QLatin1StringView kSortorder("Sortorder");
+inline constexpr QLatin1StringView kJournalTypeID("JournalTypeID");
+inline constexpr QLatin1StringView kUnitID("UnitID");
+inline constexpr QLatin1StringView kUnitName("UnitName");
+inline constexpr QLatin1StringView kDataDate("DataDate");
+inline constexpr QLatin1StringView kDeleted("Deleted");
+inline constexpr QLatin1StringView kOwnedBy("OwnedBy");
+inline constexpr QLatin1StringView kOwnedByName("OwnedByName");
+inline constexpr QLatin1StringView kOwnedByTitle("OwnedByTitle");
+inline constexpr QLatin1StringView kSignedBy("SignedBy");
+inline constexpr QLatin1StringView kSignedDate("SignedDate");
+inline constexpr QLatin1StringView kFirstSignedVersion("FirstSignedVersion");
+inline constexpr QLatin1StringView kDraft("Draft");
+inline constexpr QLatin1StringView kUseTime("UseTime");
+inline constexpr QLatin1StringView kPrivate("Private");
+inline constexpr QLatin1StringView kData("Data");
+} // namespace Fields
 
 // The newest version of every row of the patient in the journal types the caller's unit may
 // read (fields in docs/protocol.md); records the caller's opening of the casebook.

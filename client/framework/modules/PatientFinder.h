@@ -9,6 +9,17 @@
 
 namespace qor {
 
+// What the find-patient dialog shows and presets.
+struct PatientFinderOptions {
+    bool patientListVisible = true;
+    bool journalSelectVisible = false;
+    bool offerNewPatient = false;
+    // Preselect the unit's stored default casebook, and store the chosen one when none was stored.
+    bool useDefaultJournalTypeId = false;
+    // Its code number is the search text and a new registration starts from it.
+    std::optional<PatientAttributes::TXMLPatientAttributes> patient;
+};
+
 // The find-patient dialog, installed by the shell, for the parts of the client that let the user
 // choose patients (a relative, a double registration, a patient list).
 class PatientFinder {
@@ -26,6 +37,11 @@ public:
     {
         static_cast<void>(patient);
         return ChoosePatients(true);
+    }
+    // The dialog as the options have it. A finder without these choices shows the plain dialog.
+    virtual std::optional<TDynIntegerArray> ChoosePatientsWith(const PatientFinderOptions& options)
+    {
+        return options.patient ? ChoosePatientsFor(*options.patient) : ChoosePatients(options.offerNewPatient);
     }
 };
 

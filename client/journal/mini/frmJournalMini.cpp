@@ -116,7 +116,7 @@ void TfrmJournalMini::DoDataRowChanged(TModuleID, int dataRowID)
     if (index < 0 || row->RecordCount() == 0)
         return;
     row->First();
-    m_entries[index].dataDate = row->FieldByName(QStringLiteral("DataDate")).AsDateTime();
+    m_entries[index].dataDate = row->FieldByName(JournalFacade::Fields::kDataDate).AsDateTime();
     Rebuild();
 }
 

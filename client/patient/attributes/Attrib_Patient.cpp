@@ -64,7 +64,7 @@ const QDate kEarliestDate(1753, 1, 1);
 const QDate kEarliestDeceasedDate(1752, 9, 14);
 constexpr int kMaxGivenNameLength = 250;
 constexpr int kPrivateImage = 38;
-const QString kDomicileType = QStringLiteral("AddressType");
+const QString kDomicileType = PatientAddressFields::kAddressType;
 const QString kTermID = QStringLiteral("TermID");
 
 // The format with each "%s" replaced by the next argument.
@@ -600,7 +600,7 @@ void TAttrib_Patient::ShowDomicileAddress()
     SetControlMaxLengths(*m_addressData, this);
     if (!LocateDomicile())
         return;
-    m_chkActiveAddress->setChecked(m_addressData->FieldByName(QStringLiteral("Active")).AsBoolean());
+    m_chkActiveAddress->setChecked(m_addressData->FieldByName(PatientAddressFields::kActive).AsBoolean());
     for (QLineEdit* edit : AddressEdits())
         edit->setText(m_addressData->FieldByName(edit->objectName().mid(3)).AsString());
 }
@@ -1124,7 +1124,7 @@ void TAttrib_Patient::StoreDomicileAddress(bool withFields, bool active)
         rows.FieldByName(kDomicileType).SetAsInteger(0);
         rows.FieldByName(PatientAddressFields::kDomiciled).SetAsBoolean(true);
     }
-    rows.FieldByName(QStringLiteral("Active")).SetAsBoolean(active);
+    rows.FieldByName(PatientAddressFields::kActive).SetAsBoolean(active);
     if (withFields) {
         for (QLineEdit* edit : AddressEdits())
             SetFieldAsString(rows.FieldByName(edit->objectName().mid(3)), edit->text(), true);
@@ -1136,7 +1136,7 @@ void TAttrib_Patient::StoreDomicileAddress(bool withFields, bool active)
     if (!DomicileHasContent())
         m_chkActiveAddress->setChecked(false);
     rows.Edit();
-    rows.FieldByName(QStringLiteral("Active")).SetAsBoolean(m_chkActiveAddress->isChecked());
+    rows.FieldByName(PatientAddressFields::kActive).SetAsBoolean(m_chkActiveAddress->isChecked());
     rows.Post();
 }
 
@@ -1186,7 +1186,7 @@ void TAttrib_Patient::LookUpZipCode(bool onlyWhenChanged)
     bool filled = false;
     {
         const TZVFrameBusyScope busy(*this);
-        const QString storedZip = LocateDomicile() ? m_addressData->FieldByName(QStringLiteral("ZipCode")).AsString() : QString();
+        const QString storedZip = LocateDomicile() ? m_addressData->FieldByName(PatientAddressFields::kZipCode).AsString() : QString();
         const bool differs = zip != storedZip;
         if (onlyWhenChanged && !differs)
             return;

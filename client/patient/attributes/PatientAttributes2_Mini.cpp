@@ -6,6 +6,7 @@
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "Patientattributes2_Data.h"
 #include "UserFramesetSettings.h"
 #include "ZVFrameData.h"
@@ -61,7 +62,7 @@ TAddress CurrentAddress(const DataSet& addresses)
 {
     static const char* const kFields[] = {"CareOf", "Address1", "Address2", "ZipCode", "City", "PhoneNumber"};
     TAddress address;
-    address.type = addresses.FieldByName(QStringLiteral("AddressType")).AsInteger();
+    address.type = addresses.FieldByName(PatientAddressFields::kAddressType).AsInteger();
     for (const char* field : kFields)
         address.fields.insert(QLatin1String(field), Text(addresses, field));
     return address;
@@ -77,9 +78,9 @@ TPatientAddresses FindAddresses(DataSet& addresses)
 {
     TPatientAddresses found;
     for (addresses.First(); !addresses.Eof(); addresses.Next()) {
-        if (!found.active && addresses.FieldByName(QStringLiteral("Active")).AsBoolean())
+        if (!found.active && addresses.FieldByName(PatientAddressFields::kActive).AsBoolean())
             found.active = CurrentAddress(addresses);
-        if (!found.domicile && addresses.FieldByName(QStringLiteral("AddressType")).AsInteger() == 0)
+        if (!found.domicile && addresses.FieldByName(PatientAddressFields::kAddressType).AsInteger() == 0)
             found.domicile = CurrentAddress(addresses);
     }
     return found;

@@ -6,6 +6,7 @@
 #include "HelpService.h"
 #include "MacroCommand.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "Patientattributes2_Data.h"
 #include "RichFormats.h"
 #include "RichViewStyle.h"
@@ -69,7 +70,7 @@ int NeededLines(DataSet& relatives)
 // Empty for a type the list does not hold.
 QString RelativeTypeName(DataSet& types, const DataSet& relative)
 {
-    const Field& typeId = relative.FieldByName(QStringLiteral("RelativeTypeID"));
+    const Field& typeId = relative.FieldByName(PatientRelativeFields::kRelativeTypeID);
     if (typeId.IsNull() || !types.Locate(QStringLiteral("TermID"), typeId.AsInteger()))
         return QString();
     return types.FieldByName(QStringLiteral("TermName")).AsString();
@@ -152,7 +153,7 @@ bool WriteRelative(RelativesTable& table, const DataSet& relative, const QString
     const std::optional<int> row = table.TakeRow();
     if (!row)
         return false;
-    WriteTypeCell(table.Cell(*row, 0), typeName, relative.FieldByName(QStringLiteral("Custodian")).AsBoolean());
+    WriteTypeCell(table.Cell(*row, 0), typeName, relative.FieldByName(PatientRelativeFields::kCustodian).AsBoolean());
     WriteNameCell(table.Cell(*row, 1), relative, codeNumbers);
     for (const PhoneField& phone : kPhoneFields) {
         if (!IsSet(relative, phone.field))

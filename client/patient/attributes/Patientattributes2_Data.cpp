@@ -10,6 +10,7 @@
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
+#include "PatientAddressFields.h"
 #include "PatientAttributes2_Mini.h"
 #include "PatientAttributes2_Mini_Comment.h"
 #include "PatientAttributes2_Mini_Picture.h"
@@ -69,8 +70,8 @@ QDate DateOfOleDate(double value)
     }
 }
 
-const QString kZipCode = QStringLiteral("ZipCode");
-const QString kDistrict = QStringLiteral("District");
+const QString kZipCode = PatientAddressFields::kZipCode;
+const QString kDistrict = PatientAddressFields::kDistrict;
 
 } // namespace
 
@@ -228,13 +229,13 @@ bool TZVPatientattributes2Data::LookupZipCode(DataSet& dataSet, const QString& z
         return false;
     dataSet.Edit();
     dataSet.FieldByName(kZipCode).SetAsString(lookup.ZipCode());
-    dataSet.FieldByName(QStringLiteral("City")).SetAsString(lookup.City());
-    dataSet.FieldByName(QStringLiteral("State")).SetAsString(lookup.State());
+    dataSet.FieldByName(PatientAddressFields::kCity).SetAsString(lookup.City());
+    dataSet.FieldByName(PatientAddressFields::kState).SetAsString(lookup.State());
     if (dataSet.FindField(kDistrict)) {
         dataSet.FieldByName(kDistrict).SetAsString(lookup.District());
-        dataSet.FieldByName(QStringLiteral("CityCode")).SetAsString(lookup.CityCode());
-        dataSet.FieldByName(QStringLiteral("StateCode")).SetAsString(lookup.StateCode());
-        dataSet.FieldByName(QStringLiteral("DistrictCode")).SetAsString(lookup.DistrictCode());
+        dataSet.FieldByName(PatientAddressFields::kCityCode).SetAsString(lookup.CityCode());
+        dataSet.FieldByName(PatientAddressFields::kStateCode).SetAsString(lookup.StateCode());
+        dataSet.FieldByName(PatientAddressFields::kDistrictCode).SetAsString(lookup.DistrictCode());
     }
     dataSet.Post();
     return true;

@@ -6,6 +6,7 @@
 #include "FacadeProxy.h"
 #include "HelpService.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "Patientattributes2_Data.h"
 #include "ZVFrameData.h"
 #include "ZVGridEditLink.h"
@@ -22,11 +23,11 @@ namespace qor {
 
 namespace {
 
-const QString kTermID = QStringLiteral("TermID");
-const QString kTermName = QStringLiteral("TermName");
-const QString kCode = QStringLiteral("Code");
-const QString kPatientID = QStringLiteral("PatientID");
-const QString kDescription = QStringLiteral("Description");
+const QString kTermID = PatientCodeFields::kTermID;
+const QString kTermName = PatientCodeFields::kTermName;
+const QString kCode = PatientCodeFields::kCode;
+const QString kPatientID = EditPatientFacade::Fields::kPatientID;
+const QString kDescription = PatientCodeFields::kDescription;
 constexpr int kTermIdRole = Qt::UserRole;
 constexpr int kNameColumn = 0;
 constexpr int kValueColumn = 1;

@@ -7,6 +7,7 @@
 #include "HelpService.h"
 #include "ImageList.h"
 #include "ImageModules.h"
+#include "PatientAddressFields.h"
 #include "ZVAddressFormList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
@@ -179,14 +180,14 @@ void TAttrib_Employer::FillList()
     m_listView1->clear();
     const QIcon mainIcon = ImageModule2().PatientAttributes_Actions16().GetIcon(kMainEmployerImage);
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
-        if (m_rows->FieldByName(QStringLiteral("EmployerID")).AsInteger() == kNoEmployer)
+        if (m_rows->FieldByName(PatientEmployerFields::kEmployerID).AsInteger() == kNoEmployer)
             continue;
         auto* item = new QTreeWidgetItem(m_listView1, {Text(*m_rows, QStringLiteral("Name")),
-                                                       Text(*m_rows, QStringLiteral("Address1")) + u' '
-                                                           + Text(*m_rows, QStringLiteral("City")),
+                                                       Text(*m_rows, PatientAddressFields::kAddress1) + u' '
+                                                           + Text(*m_rows, PatientAddressFields::kCity),
                                                        QString::number(m_rows->RecNo())});
         item->setData(0, kRecordRole, m_rows->RecNo());
-        if (m_rows->FieldByName(QStringLiteral("MainEmployer")).AsBoolean())
+        if (m_rows->FieldByName(PatientEmployerFields::kMainEmployer).AsBoolean())
             item->setIcon(0, mainIcon);
     }
 }
@@ -216,10 +217,10 @@ void TAttrib_Employer::ShowEmployment()
     m_grpEmployerInfo->setTitle(Text(*m_rows, QStringLiteral("Name")));
     for (auto label = m_infoLabels.begin(); label != m_infoLabels.end(); ++label)
         label.value()->setText(Text(*m_rows, label.key()));
-    m_edtProfession->setText(Text(*m_rows, QStringLiteral("Profession")));
-    m_edtHiredNr->setText(Text(*m_rows, QStringLiteral("HiredNr")));
+    m_edtProfession->setText(Text(*m_rows, PatientRelativeFields::kProfession));
+    m_edtHiredNr->setText(Text(*m_rows, PatientEmployerFields::kHiredNr));
     m_edtWorkphone->setText(Text(*m_rows, QStringLiteral("WorkPhone")));
-    m_chkMainEmpl->setChecked(m_rows->FieldByName(QStringLiteral("MainEmployer")).AsBoolean());
+    m_chkMainEmpl->setChecked(m_rows->FieldByName(PatientEmployerFields::kMainEmployer).AsBoolean());
     for (const auto& [calendar, field] : {std::pair{m_picHiredFrom, "HiredFrom"}, {m_picHiredTo, "HiredTo"}}) {
         const auto& date = m_rows->FieldByName(QString::fromLatin1(field));
         if (date.IsNull())
@@ -253,10 +254,10 @@ void TAttrib_Employer::WriteEmployment()
     if (!GotoSelectedRow())
         return;
     m_rows->Edit();
-    m_rows->FieldByName(QStringLiteral("Profession")).SetValue(m_edtProfession->text());
+    m_rows->FieldByName(PatientRelativeFields::kProfession).SetValue(m_edtProfession->text());
     m_rows->FieldByName(QStringLiteral("WorkPhone")).SetValue(m_edtWorkphone->text());
-    m_rows->FieldByName(QStringLiteral("HiredNr")).SetValue(m_edtHiredNr->text());
-    m_rows->FieldByName(QStringLiteral("MainEmployer")).SetValue(m_chkMainEmpl->isChecked());
+    m_rows->FieldByName(PatientEmployerFields::kHiredNr).SetValue(m_edtHiredNr->text());
+    m_rows->FieldByName(PatientEmployerFields::kMainEmployer).SetValue(m_chkMainEmpl->isChecked());
     // An emptied calendar keeps the stored date.
     for (const auto& [calendar, field] : {std::pair{m_picHiredFrom, "HiredFrom"}, {m_picHiredTo, "HiredTo"}})
         if (!calendar->IsDateEmpty())
@@ -270,10 +271,10 @@ void TAttrib_Employer::MainEmployerClicked()
         return;
     const int index = m_listView1->indexOfTopLevelItem(m_listView1->currentItem());
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
-        if (!m_rows->FieldByName(QStringLiteral("MainEmployer")).AsBoolean())
+        if (!m_rows->FieldByName(PatientEmployerFields::kMainEmployer).AsBoolean())
             continue;
         m_rows->Edit();
-        m_rows->FieldByName(QStringLiteral("MainEmployer")).SetValue(false);
+        m_rows->FieldByName(PatientEmployerFields::kMainEmployer).SetValue(false);
         m_rows->Post();
     }
     WriteEmployment();
@@ -290,8 +291,8 @@ void TAttrib_Employer::AddEmployment()
         const bool first = m_rows->IsEmpty();
         m_rows->Append();
         m_rows->FieldByName(QStringLiteral("PatientID")).SetValue(PatientID());
-        m_rows->FieldByName(QStringLiteral("EmployerID")).SetValue(addressId);
-        m_rows->FieldByName(QStringLiteral("MainEmployer")).SetValue(first);
+        m_rows->FieldByName(PatientEmployerFields::kEmployerID).SetValue(addressId);
+        m_rows->FieldByName(PatientEmployerFields::kMainEmployer).SetValue(first);
         for (const QString& field : kCopiedFields)
             m_rows->FieldByName(field).SetValue(addressBook.GetAddressField(addressId, field));
         m_rows->Post();

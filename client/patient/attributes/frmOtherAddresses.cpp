@@ -40,9 +40,9 @@ constexpr int kLastAddressType = 6;
 constexpr int kTypeRole = Qt::UserRole;
 constexpr int kRecordRole = Qt::UserRole + 1;
 
-const QString kActive = QStringLiteral("Active");
+const QString kActive = PatientAddressFields::kActive;
 const QString kDomiciled = PatientAddressFields::kDomiciled;
-const QString kAddressType = QStringLiteral("AddressType");
+const QString kAddressType = PatientAddressFields::kAddressType;
 
 bool IsReturn(const QKeyEvent& event)
 {
@@ -466,7 +466,7 @@ void TAttrib_OtherAddresses::LookupZip(bool onlyWhenChanged)
     if (!IsIdle() || !GotoSelectedRow())
         return;
     const QString zip = m_edtZipCode->text().trimmed();
-    if (onlyWhenChanged && zip == m_rows->FieldByName(QStringLiteral("ZipCode")).AsString())
+    if (onlyWhenChanged && zip == m_rows->FieldByName(PatientAddressFields::kZipCode).AsString())
         return;
     if (!MarkModified())
         return;

@@ -15,6 +15,7 @@
 #include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "PatientFinder.h"
 #include "PatientAttributesXML.h"
 #include "Patientattributes2_Data.h"
@@ -58,7 +59,7 @@ const QString kTermID = QStringLiteral("TermID");
 const QString kTermName = QStringLiteral("TermName");
 const QString kName = QStringLiteral("Name");
 const QString kCodeNumber = QStringLiteral("CodeNumber");
-const QString kRelativeTypeID = QStringLiteral("RelativeTypeID");
+const QString kRelativeTypeID = PatientRelativeFields::kRelativeTypeID;
 const QString kLanguageID = QStringLiteral("LanguageID");
 const QString kBirthDate = QStringLiteral("BirthDate");
 const QString kDeceasedDate = QStringLiteral("DeceasedDate");
@@ -66,21 +67,21 @@ const QString kDeceasedDate = QStringLiteral("DeceasedDate");
 // The fields a document relative (and its address) overwrites when it gives them.
 const QStringList kDocumentTextFields = {kCodeNumber,
                                          kName,
-                                         QStringLiteral("PhoneNumber"),
+                                         PatientAddressFields::kPhoneNumber,
                                          QStringLiteral("MobilePhone"),
                                          QStringLiteral("Email"),
                                          QStringLiteral("WorkPhone"),
-                                         QStringLiteral("Profession"),
+                                         PatientRelativeFields::kProfession,
                                          QStringLiteral("BirthPlace")};
-const QStringList kAddressFields = {QStringLiteral("CareOf"),  QStringLiteral("Address1"), QStringLiteral("Address2"),
-                                    QStringLiteral("ZipCode"), QStringLiteral("City"),     QStringLiteral("Country"),
-                                    QStringLiteral("State")};
+const QStringList kAddressFields = {PatientAddressFields::kCareOf,  PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
+                                    PatientAddressFields::kZipCode, PatientAddressFields::kCity,     PatientAddressFields::kCountry,
+                                    PatientAddressFields::kState};
 // What a found patient hands over.
 const QStringList kPatientFields = {kName,
                                     kDeceasedDate,
                                     QStringLiteral("Deceased"),
                                     kBirthDate,
-                                    QStringLiteral("PhoneNumber"),
+                                    PatientAddressFields::kPhoneNumber,
                                     QStringLiteral("MobilePhone"),
                                     QStringLiteral("Email"),
                                     QStringLiteral("WorkPhone"),
@@ -88,11 +89,11 @@ const QStringList kPatientFields = {kName,
                                     kLanguageID};
 // A row whose fields are all empty is a relative added but not filled in.
 const QStringList kFilledFields = {kName,
-                                   QStringLiteral("Address1"),
-                                   QStringLiteral("Address2"),
-                                   QStringLiteral("ZipCode"),
-                                   QStringLiteral("City"),
-                                   QStringLiteral("PhoneNumber"),
+                                   PatientAddressFields::kAddress1,
+                                   PatientAddressFields::kAddress2,
+                                   PatientAddressFields::kZipCode,
+                                   PatientAddressFields::kCity,
+                                   PatientAddressFields::kPhoneNumber,
                                    QStringLiteral("MobilePhone"),
                                    kCodeNumber};
 
@@ -423,8 +424,8 @@ void TAttrib_Relatives::FillList()
             typeId > 0 && m_relativeTypeTerms->Locate(kTermID, typeId) ? m_relativeTypeTerms->FieldByName(kTermName).AsString() : QString();
         auto* item = new QTreeWidgetItem(m_listView1, {typeName, m_rows->FieldByName(kName).AsString()});
         item->setData(0, kRecordRole, m_rows->RecNo());
-        item->setData(0, kRelativeIdRole, m_rows->FieldByName(QStringLiteral("RelativeID")).Value());
-        if (m_rows->FieldByName(QStringLiteral("Custodian")).AsBoolean())
+        item->setData(0, kRelativeIdRole, m_rows->FieldByName(PatientRelativeFields::kRelativeID).Value());
+        if (m_rows->FieldByName(PatientRelativeFields::kCustodian).AsBoolean())
             item->setIcon(0, custodianIcon);
     }
     m_listView1->setUpdatesEnabled(true);
@@ -474,7 +475,7 @@ void TAttrib_Relatives::ShowRelative()
         edit->setText(row.FieldByName(edit->objectName().mid(3)).AsString());
     m_edtCodenumber->setText(row.FieldByName(kCodeNumber).AsString());
     m_dropBirthDate->SetDate(DateOf(row.FieldByName(kBirthDate)));
-    m_chkCustodian->setChecked(row.FieldByName(QStringLiteral("Custodian")).AsBoolean());
+    m_chkCustodian->setChecked(row.FieldByName(PatientRelativeFields::kCustodian).AsBoolean());
     m_chkDeceased->setChecked(row.FieldByName(QStringLiteral("Deceased")).AsBoolean());
     m_pkDeceasedDate->SetDate(DateOf(row.FieldByName(kDeceasedDate)));
 }
@@ -508,7 +509,7 @@ void TAttrib_Relatives::WriteRelative()
     SetId(row.FieldByName(kRelativeTypeID), m_cmbRelativeTypes->currentData().toInt());
     for (QLineEdit* edit : TextEdits())
         row.FieldByName(edit->objectName().mid(3)).SetAsString(edit->text());
-    row.FieldByName(QStringLiteral("Custodian")).SetAsBoolean(m_chkCustodian->isChecked());
+    row.FieldByName(PatientRelativeFields::kCustodian).SetAsBoolean(m_chkCustodian->isChecked());
     SetFieldAsString(row.FieldByName(kCodeNumber), m_edtCodenumber->text(), true);
     const QDate birthDate = TypedDate(m_dropBirthDate->text());
     if (birthDate.isValid() && !IsAfterNow(birthDate))
@@ -609,7 +610,7 @@ void TAttrib_Relatives::MergeDocument()
         if (relative.ChildText(kName).isEmpty())
             continue;
         const QString internalId = QStringLiteral("InternalRelativeID");
-        const bool found = relative.Has(internalId) ? row.Locate(QStringLiteral("RelativeID"), relative.ChildText(internalId).toInt())
+        const bool found = relative.Has(internalId) ? row.Locate(PatientRelativeFields::kRelativeID, relative.ChildText(internalId).toInt())
                            : relative.Has(kCodeNumber) ? row.Locate(kCodeNumber, relative.ChildText(kCodeNumber))
                                                        : false;
         if (found)
@@ -824,7 +825,7 @@ bool TAttrib_Relatives::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusOut:
         if (watched == m_edtZipCode && GotoSelectedRow() &&
-            m_edtZipCode->text() != m_rows->FieldByName(QStringLiteral("ZipCode")).AsString())
+            m_edtZipCode->text() != m_rows->FieldByName(PatientAddressFields::kZipCode).AsString())
             LookupZip();
         break;
     case QEvent::KeyPress: {

@@ -4,6 +4,7 @@
 #include "ImageModules.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
 #include "PatientCardPrintPanel.h"
 #include "ZVFrameData.h"
@@ -48,13 +49,10 @@ TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher&
       m_viewPatientProperty(AddModuleAction(QStringLiteral("act07ViewPatientProperty"), kPatientAttributesCaption,
                                             kPatientPropertyImageIndex,
                                             [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_menuItem(MenuVisa().addAction(kPatientAttributesCaption))
+      m_menuItem(AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewPatientProperty"), m_viewPatientProperty))
 {
     SetCaption(kPatientAttributesCaption);
     m_viewPatientProperty->setProperty("Category", QStringLiteral("catOverView"));
-    m_menuItem->setObjectName(QStringLiteral("muViewPatientProperty"));
-    m_menuItem->setIcon(m_viewPatientProperty->icon());
-    connect(m_menuItem, &QAction::triggered, m_viewPatientProperty, &QAction::trigger);
     Frames().AddFrame<TfrmPatientPropertyOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcEdit);

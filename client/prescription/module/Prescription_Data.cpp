@@ -64,27 +64,6 @@ TMedicationGraphCommand GraphCommand()
 
 } // namespace
 
-FacadeSession PrescriptionSession(const TZVParty* party)
-{
-    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
-    if (!frameData)
-        throw Exception(QStringLiteral("The prescription module has no session"));
-    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
-}
-
-void FillNewRowCommon(DataSet& row, const TZVParty& party, bool sign)
-{
-    const auto set = [&row](const QString& field, const QVariant& value) { row.FieldByName(field).SetValue(value); };
-    set(kPatientID, party.Patient().ID());
-    set(kJournalTypeID, party.JournalTypeID());
-    set(kUnitID, party.FrameData() ? QVariant(party.FrameData()->UnitID()) : QVariant());
-    set(kOwnedBy, party.CareLiable().DataID());
-    set(kDataDate, party.GetDataDate());
-    set(QStringLiteral("UseTime"), party.UseTime());
-    set(QStringLiteral("Private"), party.NewRowsPrivate());
-    set(kSignedBy, sign ? QVariant(party.CareLiable().DataID()) : QVariant());
-}
-
 TZVPrescriptionData::TZVPrescriptionData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus,
                     {.moduleId = kModuleID,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MedicationModule.h"
+#include "MedicationRows.h"
 #include "PrescriptionFrames.h"
 
 #include <memory>
@@ -8,12 +9,6 @@
 namespace qor {
 
 class DataSet;
-
-// The facade session of the party's frame data; qor::Exception without a party or session.
-FacadeSession PrescriptionSession(const TZVParty* party);
-// The fields every new medication row and prescription row takes from the party: patient,
-// journal type, unit, owner, data date, use time, private mark, and SignedBy when signed.
-void FillNewRowCommon(DataSet& row, const TZVParty& party, bool sign);
 
 // The prescription module, Swedish edition: a patient's medication list (medication rows) and
 // prescription forms (prescriptions) as journal rows of the PrescSV facade. Actions for a new

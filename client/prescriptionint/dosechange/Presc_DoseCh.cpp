@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "MedicationRows.h"
 #include "OptionalDateEdit.h"
 #include "PartyServices.h"
 #include "PrescDrugLine.h"
@@ -11,7 +12,6 @@
 #include "PrescFrames.h"
 #include "PrescLineRules.h"
 #include "Presc_Data.h"
-#include "Prescription_Data.h"
 #include "ZVAutoCorrection.h"
 #include "ZVShadowPanel.h"
 

@@ -173,22 +173,22 @@ class TDialogPatientFinder final : public PatientFinder {
 public:
     std::optional<TDynIntegerArray> ChoosePatients(bool offerNewPatient) override
     {
-        return Choose(offerNewPatient, std::nullopt);
+        return ChoosePatientsWith({.offerNewPatient = offerNewPatient});
     }
 
     std::optional<TDynIntegerArray> ChoosePatientsFor(const PatientAttributes::TXMLPatientAttributes& patient) override
     {
-        return Choose(true, patient);
+        return ChoosePatientsWith({.offerNewPatient = true, .patient = patient});
     }
 
-private:
-    static std::optional<TDynIntegerArray> Choose(bool offerNewPatient, const OptionalPatientAttributes& patient)
+    std::optional<TDynIntegerArray> ChoosePatientsWith(const PatientFinderOptions& options) override
     {
         TGetPatientInterfaceImplementor finder;
-        finder.SetPatientListVisible(true);
-        finder.SetRegNewPatVisible(offerNewPatient);
-        finder.SetJournalSelectVisible(false);
-        finder.SetPatientAttributes(patient);
+        finder.SetPatientListVisible(options.patientListVisible);
+        finder.SetRegNewPatVisible(options.offerNewPatient);
+        finder.SetJournalSelectVisible(options.journalSelectVisible);
+        finder.SetUseDefaultJournalTypeID(options.useDefaultJournalTypeId);
+        finder.SetPatientAttributes(options.patient);
         if (!finder.Execute())
             return std::nullopt;
         finder.ReadSelection();

@@ -5,7 +5,7 @@
 #include "MSGTest_Controls.h"
 #include "MessageDialogs.h"
 #include "PatientCardCommands.h"
-#include "ufrmSelectPatient.h"
+#include "PatientFinder.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -148,14 +148,16 @@ TXMLPatientAttributes TMSGTestPatientGroup::SampleDocument() const
 
 void TMSGTestPatientGroup::GetPatient()
 {
-    TGetPatientInterfaceImplementor picker;
+    PatientFinderOptions options{
+        .patientListVisible = Option(QStringLiteral("PatientListVisible")).isChecked(),
+        .journalSelectVisible = Option(QStringLiteral("JournalSelectVisible")).isChecked(),
+        .offerNewPatient = Option(QStringLiteral("RegNewPatVisible")).isChecked(),
+        .useDefaultJournalTypeId = Option(QStringLiteral("UseDefaultJournaltypeID")).isChecked(),
+    };
     if (Option(QStringLiteral("UseXML")).isChecked())
-        picker.SetPatientAttributes(SampleDocument());
-    picker.SetPatientListVisible(Option(QStringLiteral("PatientListVisible")).isChecked());
-    picker.SetJournalSelectVisible(Option(QStringLiteral("JournalSelectVisible")).isChecked());
-    picker.SetRegNewPatVisible(Option(QStringLiteral("RegNewPatVisible")).isChecked());
-    picker.SetUseDefaultJournalTypeID(Option(QStringLiteral("UseDefaultJournaltypeID")).isChecked());
-    ShowMessageDlg(picker.Execute() ? QStringLiteral("Selected") : QStringLiteral("Not.. Selected"),
+        options.patient = SampleDocument();
+    ShowMessageDlg(RequirePatientFinder().ChoosePatientsWith(options) ? QStringLiteral("Selected")
+                                                                       : QStringLiteral("Not.. Selected"),
                    MsgDlgType::mtInformation, mbOK);
 }
 

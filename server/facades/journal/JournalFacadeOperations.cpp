@@ -21,6 +21,8 @@ namespace qor {
 
 namespace {
 
+namespace Fields = JournalFacade::Fields;
+
 // The newest version's head of one row, as the module's table holds it.
 struct RowHead {
     int journalTypeId = 0;
@@ -118,8 +120,8 @@ public:
     std::unique_ptr<DataSet> GetModuleList() const
     {
         auto list = std::make_unique<DataSet>();
-        list->AddFieldDef(IntegerField("ModuleID"));
-        list->AddFieldDef(IntegerField("Sortorder"));
+        list->AddFieldDef(IntegerField(Fields::kModuleID));
+        list->AddFieldDef(IntegerField(Fields::kSortorder));
         int sortorder = 0;
         QSet<int> listed;
         for (const DataRowModule& module : m_rows->Modules()) {
@@ -140,10 +142,10 @@ public:
     std::unique_ptr<DataSet> GetDataRow(CallContext& context, int dataRowId) const
     {
         static const QList<FieldDef> fields = {
-            DateTimeField("DataDate"),   BooleanField("Deleted"),          IntegerField("OwnedBy"),
-            IntegerField("SignedBy"),    DateTimeField("SignedDate"),      IntegerField("LastVersion"),
-            IntegerField("FirstSignedVersion"), BooleanField("Draft"),     BooleanField("UseTime"),
-            BooleanField("Private"),     TextField("OwnedByName", 200),    TextField("OwnedByTitle", 100)};
+            DateTimeField(Fields::kDataDate),   BooleanField(Fields::kDeleted),          IntegerField(Fields::kOwnedBy),
+            IntegerField(Fields::kSignedBy),    DateTimeField(Fields::kSignedDate),      IntegerField(Fields::kLastVersion),
+            IntegerField(Fields::kFirstSignedVersion), BooleanField(Fields::kDraft),     BooleanField(Fields::kUseTime),
+            BooleanField(Fields::kPrivate),     TextField(Fields::kOwnedByName, 200),    TextField(Fields::kOwnedByTitle, 100)};
         const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
         if (!head)
             return EmptyDataSet(fields);
@@ -167,9 +169,9 @@ public:
         const Session& session = context.CurrentSession();
         const qint64 now = WallClockMs(Now());
         for (cache.First(); !cache.Eof(); cache.Next()) {
-            const int dataRowId = cache.FieldByName(QStringLiteral("DataRowID")).AsInteger();
-            const int version = cache.FieldByName(QStringLiteral("Version")).AsInteger();
-            const QByteArray data = cache.FieldByName(QStringLiteral("Data")).AsBytes();
+            const int dataRowId = cache.FieldByName(Fields::kDataRowID).AsInteger();
+            const int version = cache.FieldByName(Fields::kVersion).AsInteger();
+            const QByteArray data = cache.FieldByName(Fields::kData).AsBytes();
             const std::optional<RowHead> head = HeadOf(context.Db(), *m_rows, dataRowId);
             if (!head || head->version != version || !MayRead(context, *head))
                 continue;
@@ -242,15 +244,15 @@ private:
 std::unique_ptr<DataSet> DatesOf(std::unique_ptr<DataSet> journal)
 {
     auto dates = std::make_unique<DataSet>();
-    dates->AddFieldDef(DateTimeField("DataDate"));
-    dates->AddFieldDef(IntegerField("DataRowID"));
+    dates->AddFieldDef(DateTimeField(Fields::kDataDate));
+    dates->AddFieldDef(IntegerField(Fields::kDataRowID));
     DataSet& rows = *journal;
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        if (rows.FieldByName(QStringLiteral("Deleted")).AsBoolean())
+        if (rows.FieldByName(Fields::kDeleted).AsBoolean())
             continue;
         dates->Append();
-        dates->FieldByIndex(0).SetAsDateTime(rows.FieldByName(QStringLiteral("DataDate")).AsDateTime());
-        dates->FieldByIndex(1).SetAsInteger(rows.FieldByName(QStringLiteral("DataRowID")).AsInteger());
+        dates->FieldByIndex(0).SetAsDateTime(rows.FieldByName(Fields::kDataDate).AsDateTime());
+        dates->FieldByIndex(1).SetAsInteger(rows.FieldByName(Fields::kDataRowID).AsInteger());
         dates->Post();
     }
     dates->AcceptChanges();

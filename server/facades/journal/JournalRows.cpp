@@ -2,6 +2,7 @@
 
 #include "DataRowTable.h"
 #include "DataSet.h"
+#include "JournalFacade.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
 #include "Session.h"
@@ -42,12 +43,12 @@ JournalRows::JournalRows(QList<DataRowModule> modules) : m_modules(std::move(mod
 const QList<FieldDef>& JournalRows::JournalFields()
 {
     static const QList<FieldDef> fields = {
-        DateTimeField("DataDate"),     IntegerField("OwnedBy"),   IntegerField("SignedBy"),
-        DateTimeField("SignedDate"),   IntegerField("UnitID"),    IntegerField("DataRowID"),
-        IntegerField("Version"),       IntegerField("ModuleID"),  BooleanField("Deleted"),
-        IntegerField("JournalTypeID"), BlobField("Data"),         IntegerField("FirstSignedVersion"),
-        BooleanField("Draft"),         BooleanField("UseTime"),   BooleanField("Private"),
-        TextField("UnitName", 200),    TextField("OwnedByName", 200), TextField("OwnedByTitle", 100),
+        DateTimeField(JournalFacade::Fields::kDataDate),     IntegerField(JournalFacade::Fields::kOwnedBy),   IntegerField(JournalFacade::Fields::kSignedBy),
+        DateTimeField(JournalFacade::Fields::kSignedDate),   IntegerField(JournalFacade::Fields::kUnitID),    IntegerField(JournalFacade::Fields::kDataRowID),
+        IntegerField(JournalFacade::Fields::kVersion),       IntegerField(JournalFacade::Fields::kModuleID),  BooleanField(JournalFacade::Fields::kDeleted),
+        IntegerField(JournalFacade::Fields::kJournalTypeID), BlobField(JournalFacade::Fields::kData),         IntegerField(JournalFacade::Fields::kFirstSignedVersion),
+        BooleanField(JournalFacade::Fields::kDraft),         BooleanField(JournalFacade::Fields::kUseTime),   BooleanField(JournalFacade::Fields::kPrivate),
+        TextField(JournalFacade::Fields::kUnitName, 200),    TextField(JournalFacade::Fields::kOwnedByName, 200), TextField(JournalFacade::Fields::kOwnedByTitle, 100),
     };
     return fields;
 }

@@ -1,6 +1,7 @@
 #include "EditPatientRelations.h"
 
 #include "DataSet.h"
+#include "EditPatientFacade.h"
 #include "EditPatientFacadeOperations.h"
 #include "EditPatientRecord.h"
 #include "EditableTable.h"
@@ -14,6 +15,8 @@
 
 namespace qor {
 
+namespace fields = EditPatientFacade::Fields;
+
 namespace {
 
 // The scope of the patients' codes in the code tables of the report area.
@@ -22,23 +25,23 @@ constexpr auto kPatientCodeScope = QLatin1StringView("patient");
 const EditableTable kAddresses = {
     QStringLiteral("patient_addresses"),
     {
-        {QStringLiteral("address_id"), IntegerField("AddressID")},
-        {QStringLiteral("patient_id"), IntegerField("PatientID")},
-        {QStringLiteral("address_type"), IntegerField("AddressType"), 0},
-        {QStringLiteral("active"), BooleanField("Active"), false},
+        {QStringLiteral("address_id"), IntegerField(PatientAddressFields::kAddressID)},
+        {QStringLiteral("patient_id"), IntegerField(fields::kPatientID)},
+        {QStringLiteral("address_type"), IntegerField(PatientAddressFields::kAddressType), 0},
+        {QStringLiteral("active"), BooleanField(PatientAddressFields::kActive), false},
         {QStringLiteral("domiciled"), BooleanField(PatientAddressFields::kDomiciled), false},
-        {QStringLiteral("care_of"), TextField("CareOf", 200), QString()},
-        {QStringLiteral("address1"), TextField("Address1", 200), QString()},
-        {QStringLiteral("address2"), TextField("Address2", 200), QString()},
-        {QStringLiteral("zip_code"), TextField("ZipCode", 20), QString()},
-        {QStringLiteral("city"), TextField("City", 100), QString()},
-        {QStringLiteral("district"), TextField("District", 100), QString()},
-        {QStringLiteral("state"), TextField("State", 100), QString()},
-        {QStringLiteral("country"), TextField("Country", 100), QString()},
-        {QStringLiteral("city_code"), TextField("CityCode", 20), QString()},
-        {QStringLiteral("district_code"), TextField("DistrictCode", 20), QString()},
-        {QStringLiteral("state_code"), TextField("StateCode", 20), QString()},
-        {QStringLiteral("phone_number"), TextField("PhoneNumber", 40), QString()},
+        {QStringLiteral("care_of"), TextField(PatientAddressFields::kCareOf, 200), QString()},
+        {QStringLiteral("address1"), TextField(PatientAddressFields::kAddress1, 200), QString()},
+        {QStringLiteral("address2"), TextField(PatientAddressFields::kAddress2, 200), QString()},
+        {QStringLiteral("zip_code"), TextField(PatientAddressFields::kZipCode, 20), QString()},
+        {QStringLiteral("city"), TextField(PatientAddressFields::kCity, 100), QString()},
+        {QStringLiteral("district"), TextField(PatientAddressFields::kDistrict, 100), QString()},
+        {QStringLiteral("state"), TextField(PatientAddressFields::kState, 100), QString()},
+        {QStringLiteral("country"), TextField(PatientAddressFields::kCountry, 100), QString()},
+        {QStringLiteral("city_code"), TextField(PatientAddressFields::kCityCode, 20), QString()},
+        {QStringLiteral("district_code"), TextField(PatientAddressFields::kDistrictCode, 20), QString()},
+        {QStringLiteral("state_code"), TextField(PatientAddressFields::kStateCode, 20), QString()},
+        {QStringLiteral("phone_number"), TextField(PatientAddressFields::kPhoneNumber, 40), QString()},
     },
     QStringLiteral("patient_id"),
     QStringLiteral("patients (patient_id)"),
@@ -61,29 +64,29 @@ const EditableTable& RelativesTable()
     static const EditableTable table = {
         QStringLiteral("patient_relatives"),
         {
-            {QStringLiteral("relative_id"), IntegerField("RelativeID")},
-            {QStringLiteral("patient_id"), IntegerField("PatientID")},
-            {QStringLiteral("relative_type_id"), IntegerField("RelativeTypeID")},
-            {QStringLiteral("custodian"), BooleanField("Custodian"), false},
-            {QStringLiteral("code_number"), TextField("CodeNumber", 40)},
-            {QStringLiteral("name"), TextField("Name", 200), {}, true},
-            {QStringLiteral("birth_date"), DateTimeField("BirthDate")},
-            {QStringLiteral("birth_place"), TextField("BirthPlace", 100)},
-            {QStringLiteral("care_of"), TextField("CareOf", 200)},
-            {QStringLiteral("address1"), TextField("Address1", 200)},
-            {QStringLiteral("address2"), TextField("Address2", 200)},
-            {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
-            {QStringLiteral("city"), TextField("City", 100)},
-            {QStringLiteral("country"), TextField("Country", 100)},
-            {QStringLiteral("state"), TextField("State", 100)},
-            {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
-            {QStringLiteral("mobile_phone"), TextField("MobilePhone", 40)},
-            {QStringLiteral("email"), TextField("Email", 100)},
-            {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
-            {QStringLiteral("profession"), TextField("Profession", 100)},
-            {QStringLiteral("language_id"), IntegerField("LanguageID")},
-            {QStringLiteral("deceased"), BooleanField("Deceased"), false},
-            {QStringLiteral("deceased_date"), DateTimeField("DeceasedDate")},
+            {QStringLiteral("relative_id"), IntegerField(PatientRelativeFields::kRelativeID)},
+            {QStringLiteral("patient_id"), IntegerField(fields::kPatientID)},
+            {QStringLiteral("relative_type_id"), IntegerField(PatientRelativeFields::kRelativeTypeID)},
+            {QStringLiteral("custodian"), BooleanField(PatientRelativeFields::kCustodian), false},
+            {QStringLiteral("code_number"), TextField(fields::kCodeNumber, 40)},
+            {QStringLiteral("name"), TextField(fields::kName, 200), {}, true},
+            {QStringLiteral("birth_date"), DateTimeField(fields::kBirthDate)},
+            {QStringLiteral("birth_place"), TextField(fields::kBirthPlace, 100)},
+            {QStringLiteral("care_of"), TextField(PatientAddressFields::kCareOf, 200)},
+            {QStringLiteral("address1"), TextField(PatientAddressFields::kAddress1, 200)},
+            {QStringLiteral("address2"), TextField(PatientAddressFields::kAddress2, 200)},
+            {QStringLiteral("zip_code"), TextField(PatientAddressFields::kZipCode, 20)},
+            {QStringLiteral("city"), TextField(PatientAddressFields::kCity, 100)},
+            {QStringLiteral("country"), TextField(PatientAddressFields::kCountry, 100)},
+            {QStringLiteral("state"), TextField(PatientAddressFields::kState, 100)},
+            {QStringLiteral("phone_number"), TextField(PatientAddressFields::kPhoneNumber, 40)},
+            {QStringLiteral("mobile_phone"), TextField(fields::kMobilePhone, 40)},
+            {QStringLiteral("email"), TextField(fields::kEmail, 100)},
+            {QStringLiteral("work_phone"), TextField(fields::kWorkPhone, 40)},
+            {QStringLiteral("profession"), TextField(PatientRelativeFields::kProfession, 100)},
+            {QStringLiteral("language_id"), IntegerField(fields::kLanguageID)},
+            {QStringLiteral("deceased"), BooleanField(fields::kDeceased), false},
+            {QStringLiteral("deceased_date"), DateTimeField(fields::kDeceasedDate)},
         },
         QStringLiteral("patient_id"),
         QStringLiteral("patients (patient_id)")};
@@ -95,26 +98,26 @@ const EditableTable& EmployersTable()
     static const EditableTable table = {
         QStringLiteral("patient_employers"),
         {
-            {QStringLiteral("employment_id"), IntegerField("EmploymentID")},
-            {QStringLiteral("patient_id"), IntegerField("PatientID")},
-            {QStringLiteral("employer_id"), IntegerField("EmployerID"), -1, true},
-            {QStringLiteral("main_employer"), BooleanField("MainEmployer"), false},
-            {QStringLiteral("profession"), TextField("Profession", 100)},
-            {QStringLiteral("work_phone"), TextField("WorkPhone", 40)},
-            {QStringLiteral("hired_nr"), TextField("HiredNr", 40)},
-            {QStringLiteral("hired_from"), DateTimeField("HiredFrom")},
-            {QStringLiteral("hired_to"), DateTimeField("HiredTo")},
-            {QStringLiteral("name"), TextField("Name", 200)},
-            {QStringLiteral("address1"), TextField("Address1", 200)},
-            {QStringLiteral("address2"), TextField("Address2", 200)},
-            {QStringLiteral("zip_code"), TextField("ZipCode", 20)},
-            {QStringLiteral("city"), TextField("City", 100)},
-            {QStringLiteral("country"), TextField("Country", 100)},
-            {QStringLiteral("state"), TextField("State", 100)},
-            {QStringLiteral("phone_number"), TextField("PhoneNumber", 40)},
-            {QStringLiteral("fax_number"), TextField("FaxNumber", 40)},
-            {QStringLiteral("email"), TextField("Email", 100)},
-            {QStringLiteral("home_page"), TextField("HomePage", 200)},
+            {QStringLiteral("employment_id"), IntegerField(PatientEmployerFields::kEmploymentID)},
+            {QStringLiteral("patient_id"), IntegerField(fields::kPatientID)},
+            {QStringLiteral("employer_id"), IntegerField(PatientEmployerFields::kEmployerID), -1, true},
+            {QStringLiteral("main_employer"), BooleanField(PatientEmployerFields::kMainEmployer), false},
+            {QStringLiteral("profession"), TextField(PatientRelativeFields::kProfession, 100)},
+            {QStringLiteral("work_phone"), TextField(fields::kWorkPhone, 40)},
+            {QStringLiteral("hired_nr"), TextField(PatientEmployerFields::kHiredNr, 40)},
+            {QStringLiteral("hired_from"), DateTimeField(PatientEmployerFields::kHiredFrom)},
+            {QStringLiteral("hired_to"), DateTimeField(PatientEmployerFields::kHiredTo)},
+            {QStringLiteral("name"), TextField(fields::kName, 200)},
+            {QStringLiteral("address1"), TextField(PatientAddressFields::kAddress1, 200)},
+            {QStringLiteral("address2"), TextField(PatientAddressFields::kAddress2, 200)},
+            {QStringLiteral("zip_code"), TextField(PatientAddressFields::kZipCode, 20)},
+            {QStringLiteral("city"), TextField(PatientAddressFields::kCity, 100)},
+            {QStringLiteral("country"), TextField(PatientAddressFields::kCountry, 100)},
+            {QStringLiteral("state"), TextField(PatientAddressFields::kState, 100)},
+            {QStringLiteral("phone_number"), TextField(PatientAddressFields::kPhoneNumber, 40)},
+            {QStringLiteral("fax_number"), TextField(PatientEmployerFields::kFaxNumber, 40)},
+            {QStringLiteral("email"), TextField(fields::kEmail, 100)},
+            {QStringLiteral("home_page"), TextField(PatientEmployerFields::kHomePage, 200)},
         },
         QStringLiteral("patient_id"),
         QStringLiteral("patients (patient_id)")};
@@ -239,7 +242,7 @@ QCborArray CodeTermsResult(Database& database)
                                             "FROM report_code_terms c JOIN terms t ON t.term_id = c.term_id "
                                             "WHERE c.scope = :scope ORDER BY t.term_name, t.term_id"));
     query.Bind(QStringLiteral("scope"), QString(kPatientCodeScope));
-    return RowsResult(query, {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description")});
+    return RowsResult(query, {IntegerField(PatientCodeFields::kTermID), TextField(PatientCodeFields::kTermName, 200), MemoField(PatientCodeFields::kDescription)});
 }
 
 QCborArray PatientCodesResult(Database& database, int patientId)
@@ -248,7 +251,7 @@ QCborArray PatientCodesResult(Database& database, int patientId)
                                             "v.code AS Code FROM report_code_values v JOIN terms t ON t.term_id = v.term_id "
                                             "WHERE v.scope = :scope AND v.owner_id = :patient ORDER BY t.term_name, v.term_id"));
     query.Bind(QStringLiteral("scope"), QString(kPatientCodeScope)).Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {IntegerField("PatientID"), IntegerField("TermID"), TextField("TermName", 200), TextField("Code", 50)});
+    return RowsResult(query, {IntegerField(fields::kPatientID), IntegerField(PatientCodeFields::kTermID), TextField(PatientCodeFields::kTermName, 200), TextField(PatientCodeFields::kCode, 50)});
 }
 
 void SavePatientCodes(Database& database, DataSet& codes, std::optional<int> patientId)
@@ -258,9 +261,9 @@ void SavePatientCodes(Database& database, DataSet& codes, std::optional<int> pat
         patients.insert(*patientId);
     QList<PatientCode> kept;
     QSet<std::pair<qint64, qint64>> named;
-    const Field& patient = codes.FieldByName(QStringLiteral("PatientID"));
-    const Field& term = codes.FieldByName(QStringLiteral("TermID"));
-    const Field& code = codes.FieldByName(QStringLiteral("Code"));
+    const Field& patient = codes.FieldByName(fields::kPatientID);
+    const Field& term = codes.FieldByName(PatientCodeFields::kTermID);
+    const Field& code = codes.FieldByName(PatientCodeFields::kCode);
     for (codes.First(); !codes.Eof(); codes.Next()) {
         patients.insert(patient.AsLargeInt());
         if (code.AsString().trimmed().isEmpty())

@@ -318,6 +318,31 @@ TEST_F(SelectPatientTest, TheInstalledFinderPresetFromAPatientSearchesItsCodeNum
     EXPECT_EQ(RequirePatientFinder().ChoosePatientsFor(document), std::nullopt) << "cancelled";
 }
 
+TEST_F(SelectPatientTest, TheInstalledFinderShowsThePartsItsOptionsAskFor)
+{
+    PatientsOnly();
+    RegisterPatientFinder();
+    const struct {
+        PatientFinderOptions options;
+        QString dialogName;
+    } cases[] = {
+        {{}, QStringLiteral("getPatient3")},
+        {{.journalSelectVisible = true}, QStringLiteral("getPatient1")},
+        {{.patientListVisible = false, .journalSelectVisible = true}, QStringLiteral("getPatient2")},
+    };
+    for (const auto& [options, dialogName] : cases) {
+        SCOPED_TRACE(dialogName.toStdString());
+        bool shown = false;
+        OnNextModal<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.objectName(), dialogName);
+            dialog.reject();
+        });
+        EXPECT_EQ(RequirePatientFinder().ChoosePatientsWith(options), std::nullopt) << "cancelled";
+        EXPECT_TRUE(shown);
+    }
+}
+
 TEST_F(SelectPatientTest, WithoutPresetTextOrDocumentNoSearchRuns)
 {
     TTestSearchModule& module = PatientsOnly();

@@ -91,6 +91,7 @@ TEST_P(TestBenchTest, RegisteringAndUpdatingHandTheSampleToThePatientCard)
 TEST_P(TestBenchTest, ThePatientPickerTellsWhetherAPatientWasSelected)
 {
     auto bench = OpenBench();
+    RegisterPatientFinder(); // as the program installs it at start
     test::OnNextModal<TfrmSelectPatient>([](TfrmSelectPatient& dialog) { dialog.reject(); });
     m_dialogs.AnswerMessage(mrOk);
     bench->findChild<QPushButton*>(QStringLiteral("btnGetPatient"))->click();

@@ -2,10 +2,10 @@
 
 #include "DataRowPreViewRich.h"
 #include "ImageModules.h"
+#include "MedicationRows.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
 #include "PrescriptionModuleMenus.h"
-#include "Prescription_Data.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>

@@ -1,0 +1,34 @@
+#include "MedicationRows.h"
+
+#include "DataSet.h"
+#include "Error.h"
+#include "PrescSVFacade.h"
+#include "ZVFrameData.h"
+#include "ZVParty.h"
+
+namespace qor {
+
+using namespace PrescSVFacade::Fields;
+
+FacadeSession PrescriptionSession(const TZVParty* party)
+{
+    IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
+    if (!frameData)
+        throw Exception(QStringLiteral("The prescription module has no session"));
+    return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
+}
+
+void FillNewRowCommon(DataSet& row, const TZVParty& party, bool sign)
+{
+    const auto set = [&row](const QString& field, const QVariant& value) { row.FieldByName(field).SetValue(value); };
+    set(kPatientID, party.Patient().ID());
+    set(kJournalTypeID, party.JournalTypeID());
+    set(kUnitID, party.FrameData() ? QVariant(party.FrameData()->UnitID()) : QVariant());
+    set(kOwnedBy, party.CareLiable().DataID());
+    set(kDataDate, party.GetDataDate());
+    set(QStringLiteral("UseTime"), party.UseTime());
+    set(QStringLiteral("Private"), party.NewRowsPrivate());
+    set(kSignedBy, sign ? QVariant(party.CareLiable().DataID()) : QVariant());
+}
+
+} // namespace qor
