@@ -6,6 +6,8 @@
 #include "Error.h"
 #include "MessageDialogs.h"
 
+#include <QCoreApplication>
+
 namespace qor {
 
 namespace {
@@ -14,6 +16,14 @@ namespace {
 QString OneLine(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
+QString ColumnText(const Field& field)
+{
+    if (field.DataType() == FieldType::Boolean)
+        return field.AsBoolean() ? QCoreApplication::translate("TZVCatalogue", "Yes")
+                                 : QCoreApplication::translate("TZVCatalogue", "No");
+    return OneLine(field.AsString());
 }
 
 void ShowError(const std::exception& failure)
@@ -50,11 +60,11 @@ void TZVCatalogueRootItem::AddRows(DataSet& rows)
 {
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto& row = ResultItems().Add<TZVCatalogueItem>(rows.FieldByName(m_kind.keyField).AsInteger());
-        row.SetImageIndex(m_kind.rowImage);
+        row.SetImageIndex(m_kind.imageOf ? m_kind.imageOf(rows) : m_kind.rowImage);
         row.SetText(rows.FieldByName(m_kind.captionField).AsString());
         QStringList columns;
         for (const QString& field : m_kind.columnFields)
-            columns.append(OneLine(rows.FieldByName(field).AsString()));
+            columns.append(ColumnText(rows.FieldByName(field)));
         row.SetSubItems(columns);
     }
 }

@@ -21,7 +21,9 @@ struct TCatalogueKind {
     int rowImage = 0;
     QString keyField;     // "TermID"
     QString captionField; // "TermName"
-    QStringList columnFields; // the further columns, in order
+    QStringList columnFields; // the further columns, in order; a flag shows as "Yes" or "No"
+    // The image of a row where it depends on the row (an inactive register); unset: rowImage.
+    std::function<int(DataSet& row)> imageOf = {};
     // The rows of a node, read with the node's key.
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int key)> readRows;
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int id)> readRow;

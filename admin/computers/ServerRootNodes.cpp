@@ -6,8 +6,10 @@
 #include "EconomyNodes.h"
 #include "ExtModuleNodes.h"
 #include "InventoryNodes.h"
+#include "JournalBindingNodes.h"
 #include "JournalTypeNodes.h"
 #include "KeywordSubsetNodes.h"
+#include "MeasurementTemplateNodes.h"
 #include "NoteTemplateNodes.h"
 #include "PluginReportNodes.h"
 #include "RegisterNodes.h"
@@ -35,6 +37,9 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVCBKeywordRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVContactRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
     });
     children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVShareRootItem>();

@@ -41,6 +41,10 @@ const TAdminCoClass kAdminCBTemplateClass{"CoAdminCBTemplate", "{5B0D6F2E-8C41-4
                                           {"AdminCBTemplate"}};
 const TAdminCoClass kAdminJournalTypeKeywordClass{"CoAdminJournalTypeKeyword", "{9E3A7C12-6B5D-4F08-B1E4-7A2C9D05F3B6}",
                                                   {"AdminJournalTypeKeyword"}};
+const TAdminCoClass kAdminContactTypeClass{"CoAdminContactType", "{F85ACA83-6416-4B6C-BC2D-E88EA8937135}", {"AdminContactType"}};
+const TAdminCoClass kAdminMeasureClass{"CoAdminMeasure", "{A0AC942E-4CFD-4F44-A8FD-0AA879994054}", {"AdminMeasure"}};
+const TAdminCoClass kAdminMeasurementTemplateClass{"CoAdminMeasurementTemplate", "{19174015-94E9-4F8D-A055-87076B720848}",
+                                                     {"AdminMeasurementTemplate"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)

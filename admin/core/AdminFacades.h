@@ -66,6 +66,9 @@ extern const TAdminCoClass kAdminExtModuleClass;
 extern const TAdminCoClass kAdminTermClass;
 extern const TAdminCoClass kAdminCBTemplateClass;
 extern const TAdminCoClass kAdminJournalTypeKeywordClass;
+extern const TAdminCoClass kAdminContactTypeClass;
+extern const TAdminCoClass kAdminMeasureClass;
+extern const TAdminCoClass kAdminMeasurementTemplateClass;
 extern const TAdminCoClass kOccasionTemplateClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
@@ -83,6 +86,9 @@ using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
 using CoAdminCBTemplate = TAdminCoCreator<kAdminCBTemplateClass>;
 using CoAdminJournalTypeKeyword = TAdminCoCreator<kAdminJournalTypeKeywordClass>;
+using CoAdminContactType = TAdminCoCreator<kAdminContactTypeClass>;
+using CoAdminMeasure = TAdminCoCreator<kAdminMeasureClass>;
+using CoAdminMeasurementTemplate = TAdminCoCreator<kAdminMeasurementTemplateClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 
 } // namespace qor

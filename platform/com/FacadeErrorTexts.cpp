@@ -454,6 +454,15 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1342, "The place is already in the zip code register"},
     {1343, "The ATC code must be stated"},
     {1344, "The ATC code is already in the register"},
+    // What the casebook types offer of the catalogues.
+    {1420, "The term is no active contact type"},
+    {1421, "The casebook type offers the contact type already"},
+    {1422, "The casebook type does not offer the contact type"},
+    {1423, "The procedure register does not exist"},
+    {1424, "The casebook type offers the procedure register already"},
+    {1425, "The measurement template does not exist"},
+    {1426, "The term is no measurement term"},
+    {1427, "The measurement template holds the term already"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

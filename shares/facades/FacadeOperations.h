@@ -24,6 +24,9 @@
 #include "AdminTmFacades.h"
 #include "AdminCBTemplateFacade.h"
 #include "AdminJournalTypeKeywordFacade.h"
+#include "AdminContactTypeFacade.h"
+#include "AdminMeasureFacade.h"
+#include "AdminMeasurementTemplateFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -127,6 +130,9 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminTermFacade::kOperations);
     add(AdminCBTemplateFacade::kOperations);
     add(AdminJournalTypeKeywordFacade::kOperations);
+    add(AdminContactTypeFacade::kOperations);
+    add(AdminMeasureFacade::kOperations);
+    add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);
     add(AdminFramesetSettingFacade::kOperations);
     add(FacadeMaintFacade::kOperations);

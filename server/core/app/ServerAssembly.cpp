@@ -7,6 +7,8 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminCBTemplateOperations.h"
+#include "AdminJournalBindingOperations.h"
+#include "AdminMeasurementTemplateOperations.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
@@ -410,6 +412,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminTermMigrations, .registerFacades = RegisterAdminTermAdministration,
          .addDemoData = AddAdminTermDemoData},
         {.registerFacades = RegisterAdminCBTemplateFacade},
+        {.registerFacades = RegisterAdminMeasurementTemplateFacade},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
@@ -434,6 +437,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
+        {.registerFacades = RegisterAdminJournalBindingFacades, .addDemoData = AddAdminJournalBindingDemoData},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
