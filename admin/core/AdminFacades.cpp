@@ -45,6 +45,7 @@ const TAdminCoClass kAdminContactTypeClass{"CoAdminContactType", "{F85ACA83-6416
 const TAdminCoClass kAdminMeasureClass{"CoAdminMeasure", "{A0AC942E-4CFD-4F44-A8FD-0AA879994054}", {"AdminMeasure"}};
 const TAdminCoClass kAdminMeasurementTemplateClass{"CoAdminMeasurementTemplate", "{19174015-94E9-4F8D-A055-87076B720848}",
                                                      {"AdminMeasurementTemplate"}};
+const TAdminCoClass kAdminStatusCheckClass{"CoAdminStatusCheck", "{81D3C995-A633-4B05-9435-9407A50ECC81}", {"AdminStatusCheck"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)

@@ -69,6 +69,7 @@ extern const TAdminCoClass kAdminJournalTypeKeywordClass;
 extern const TAdminCoClass kAdminContactTypeClass;
 extern const TAdminCoClass kAdminMeasureClass;
 extern const TAdminCoClass kAdminMeasurementTemplateClass;
+extern const TAdminCoClass kAdminStatusCheckClass;
 extern const TAdminCoClass kOccasionTemplateClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
@@ -89,6 +90,7 @@ using CoAdminJournalTypeKeyword = TAdminCoCreator<kAdminJournalTypeKeywordClass>
 using CoAdminContactType = TAdminCoCreator<kAdminContactTypeClass>;
 using CoAdminMeasure = TAdminCoCreator<kAdminMeasureClass>;
 using CoAdminMeasurementTemplate = TAdminCoCreator<kAdminMeasurementTemplateClass>;
+using CoAdminStatusCheck = TAdminCoCreator<kAdminStatusCheckClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 
 } // namespace qor

@@ -463,6 +463,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1425, "The measurement template does not exist"},
     {1426, "The term is no measurement term"},
     {1427, "The measurement template holds the term already"},
+    {1430, "The term is no status-check template"},
+    {1431, "The term is no active status-check item or the template does not hold it"},
+    {1432, "The status-check template holds the item or the casebook type offers the template already"},
+    {1433, "The value is no value of the status-check item"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -35,7 +35,7 @@ inline constexpr FacadeOp<FacadeDataSet()> GetStatusCheckTemplates{kCoClass, "Ge
 // ValueID, TermName of the item's values in their order.
 inline constexpr FacadeOp<FacadeDataSet(int itemId)> GetItemValues{kCoClass, "GetItemValues", Read};
 inline constexpr FacadeOp<void(int templateId, int itemId)> RemoveTemplateItem{kCoClass, "RemoveTemplateItem", Write};
-// TermID, TermName, Active of the terms of the item usage, by name.
+// TermID, TermName, Active, Description of the terms of the item usage, active or not, by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetStatusCheckItems{kCoClass, "GetStatusCheckItems", Read};
 // The item joins the end of the template, without default or remark value.
 inline constexpr FacadeOp<void(int templateId, int itemId)> AddTemplateItem{kCoClass, "AddTemplateItem", Write};

@@ -27,6 +27,7 @@
 #include "AdminContactTypeFacade.h"
 #include "AdminMeasureFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
+#include "AdminStatusCheckFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -133,6 +134,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminContactTypeFacade::kOperations);
     add(AdminMeasureFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
+    add(AdminStatusCheckFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);
     add(AdminFramesetSettingFacade::kOperations);
     add(FacadeMaintFacade::kOperations);

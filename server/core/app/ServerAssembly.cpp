@@ -9,6 +9,7 @@
 #include "AdminCBTemplateOperations.h"
 #include "AdminJournalBindingOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
+#include "AdminStatusCheckOperations.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
@@ -422,6 +423,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddDiagnoseDemoData},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
+        {.registerFacades = RegisterAdminStatusCheckFacade, .addDemoData = AddAdminStatusCheckDemoData},
         {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
          .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
