@@ -12,18 +12,12 @@ namespace qor {
 
 namespace {
 
-// Multi-line texts as one line of a column.
-QString OneLine(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
-}
-
 QString ColumnText(const Field& field)
 {
     if (field.DataType() == FieldType::Boolean)
         return field.AsBoolean() ? QCoreApplication::translate("TZVCatalogue", "Yes")
                                  : QCoreApplication::translate("TZVCatalogue", "No");
-    return OneLine(field.AsString());
+    return ReplaceLineBreaks(field.AsString());
 }
 
 void ShowError(const std::exception& failure)
@@ -32,6 +26,11 @@ void ShowError(const std::exception& failure)
 }
 
 } // namespace
+
+QString ReplaceLineBreaks(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
 
 TZVCatalogueItem::TZVCatalogueItem(TResultItems& collection, int id) : TZVResultItem(collection), m_id(id) {}
 
@@ -61,6 +60,12 @@ void TZVCatalogueRootItem::AddRows(DataSet& rows)
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto& row = ResultItems().Add<TZVCatalogueItem>(rows.FieldByName(m_kind.keyField).AsInteger());
         row.SetImageIndex(m_kind.imageOf ? m_kind.imageOf(rows) : m_kind.rowImage);
+        if (m_kind.textsOf) {
+            const QStringList texts = m_kind.textsOf(rows);
+            row.SetText(texts.value(0));
+            row.SetSubItems(texts.mid(1));
+            continue;
+        }
         row.SetText(rows.FieldByName(m_kind.captionField).AsString());
         QStringList columns;
         for (const QString& field : m_kind.columnFields)
@@ -119,7 +124,7 @@ QString TZVCatalogueRootItem::DeleteQuestion(const QString& caption) const
 
 void TZVCatalogueRootItem::DeleteRow(const TZVCatalogueItem& row)
 {
-    if (ShowMessageDlg(DeleteQuestion(row.Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(DeleteQuestion(RowName(row)), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     try {
         const TRemoteFacade facade = m_kind.createFacade(GetServerName());

@@ -14,6 +14,9 @@ class DataSet;
 class TRemoteFacade;
 class TZVCatalogueRootItem;
 
+// A multi-line text as one line of a column: every carriage return a blank, line feeds left out.
+QString ReplaceLineBreaks(QString text);
+
 // What a catalogue node shows and how it reads, edits and deletes its rows. A catalogue is one
 // such description; its nodes are TZVCatalogueRootItem.
 struct TCatalogueKind {
@@ -24,6 +27,9 @@ struct TCatalogueKind {
     QStringList columnFields; // the further columns, in order; a flag shows as "Yes" or "No"
     // The image of a row where it depends on the row (an inactive register); unset: rowImage.
     std::function<int(DataSet& row)> imageOf = {};
+    // The caption and further columns where they are made from the row; unset: captionField and
+    // columnFields.
+    std::function<QStringList(DataSet& row)> textsOf = {};
     // The rows of a node, read with the node's key.
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int key)> readRows;
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int id)> readRow;
@@ -66,6 +72,8 @@ public:
     void DeleteRow(const TZVCatalogueItem& row);
     // The question before a row is deleted.
     virtual QString DeleteQuestion(const QString& caption) const;
+    // The row's name in the delete question: its caption unless a node shows it in another column.
+    virtual QString RowName(const TZVCatalogueItem& row) const { return row.Text(); }
     const TCatalogueKind& Kind() const { return m_kind; }
 
 private:

@@ -1,6 +1,7 @@
 #include "RegisterNodes.h"
 
 #include "AdminImages.h"
+#include "StatusCheckNodes.h"
 #include "TermModule.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,10 @@ TZVRegisterRootItem::TZVRegisterRootItem(TScopeItems& collection) : TZVScopeItem
 }
 
 // The catalogue nodes join here in their order, each for the modules it needs, once they exist.
-void TZVRegisterRootItem::Populate() {}
+void TZVRegisterRootItem::Populate()
+{
+    ScopeItems().Add<TZVStatusCheckRootItem>();
+}
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)
 {

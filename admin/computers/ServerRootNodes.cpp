@@ -16,6 +16,7 @@
 #include "ShareNodes.h"
 #include "SignNodes.h"
 #include "SnapinItems.h"
+#include "StatusCheckNodes.h"
 #include "TmWaitListNodes.h"
 #include "UnitNodes.h"
 #include "UserNodes.h"
@@ -40,6 +41,7 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVContactRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
+        type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVShareRootItem>();
