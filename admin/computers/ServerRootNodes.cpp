@@ -3,6 +3,7 @@
 #include "AccessLevelNodes.h"
 #include "CaseTemplateNodes.h"
 #include "ComputerModule.h"
+#include "DocGroupNodes.h"
 #include "EconomyNodes.h"
 #include "ExtModuleNodes.h"
 #include "InventoryNodes.h"
@@ -42,6 +43,7 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
         type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVShareRootItem>();

@@ -70,6 +70,7 @@ extern const TAdminCoClass kAdminContactTypeClass;
 extern const TAdminCoClass kAdminMeasureClass;
 extern const TAdminCoClass kAdminMeasurementTemplateClass;
 extern const TAdminCoClass kAdminStatusCheckClass;
+extern const TAdminCoClass kAdminDocGroupClass;
 extern const TAdminCoClass kOccasionTemplateClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
@@ -91,6 +92,7 @@ using CoAdminContactType = TAdminCoCreator<kAdminContactTypeClass>;
 using CoAdminMeasure = TAdminCoCreator<kAdminMeasureClass>;
 using CoAdminMeasurementTemplate = TAdminCoCreator<kAdminMeasurementTemplateClass>;
 using CoAdminStatusCheck = TAdminCoCreator<kAdminStatusCheckClass>;
+using CoAdminDocGroup = TAdminCoCreator<kAdminDocGroupClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 
 } // namespace qor

@@ -467,6 +467,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1431, "The term is no active status-check item or the template does not hold it"},
     {1432, "The status-check template holds the item or the casebook type offers the template already"},
     {1433, "The value is no value of the status-check item"},
+    {1435, "The document template group does not exist"},
+    {1436, "The document template does not exist or belongs to another casebook type"},
+    {1437, "The document template stands in a group already"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

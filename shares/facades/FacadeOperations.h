@@ -28,6 +28,7 @@
 #include "AdminMeasureFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
+#include "AdminDocGroupFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -135,6 +136,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminMeasureFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
+    add(AdminDocGroupFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);
     add(AdminFramesetSettingFacade::kOperations);
     add(FacadeMaintFacade::kOperations);

@@ -10,6 +10,7 @@
 #include "AdminJournalBindingOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
 #include "AdminStatusCheckOperations.h"
+#include "AdminDocGroupOperations.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
@@ -414,6 +415,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddAdminTermDemoData},
         {.registerFacades = RegisterAdminCBTemplateFacade},
         {.registerFacades = RegisterAdminMeasurementTemplateFacade},
+        {.registerFacades = RegisterAdminDocGroupFacade},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
