@@ -27,6 +27,15 @@ void ShowError(const std::exception& failure)
 
 } // namespace
 
+void RunShowingFailure(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
 QString ReplaceLineBreaks(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));

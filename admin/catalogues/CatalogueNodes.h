@@ -14,6 +14,9 @@ class DataSet;
 class TRemoteFacade;
 class TZVCatalogueRootItem;
 
+// Runs a menu command of a catalogue node; a failure is shown in a plain message box.
+void RunShowingFailure(const std::function<void()>& command);
+
 // A multi-line text as one line of a column: every carriage return a blank, line feeds left out.
 QString ReplaceLineBreaks(QString text);
 

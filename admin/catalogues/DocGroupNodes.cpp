@@ -31,16 +31,6 @@ TRemoteFacade Remote(const QString& serverName)
     return CoAdminDocGroup::CreateRemote(serverName);
 }
 
-template <typename Command>
-void Shown(Command command)
-{
-    try {
-        command();
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-    }
-}
-
 std::optional<QString> AskName(const char* caption, const QString& name)
 {
     return Dialogs().AskText({Translated(caption), Translated("Name"), name, false});
@@ -79,7 +69,7 @@ TZVDocGroupRootItem::TZVDocGroupRootItem(TScopeItems& collection)
     Columns = {{Translated("Name"), 250}};
     m_newGroup = m_menu->addAction(Translated("New document template group"));
     m_newGroup->setObjectName(QStringLiteral("miNewDocGroup"));
-    QObject::connect(m_newGroup, &QAction::triggered, m_menu.get(), [this] { Shown([this] { NewGroup(); }); });
+    QObject::connect(m_newGroup, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewGroup(); }); });
     ContextMenu = m_menu.get();
 }
 
@@ -147,7 +137,7 @@ TZVDocGroupItem::TZVDocGroupItem(TScopeItems& collection, int groupId)
     SetOpenImageIndex(kImageFolder);
     m_addDocType = m_menu->addAction(Translated("Add document template"));
     m_addDocType->setObjectName(QStringLiteral("miAddDocType"));
-    QObject::connect(m_addDocType, &QAction::triggered, m_menu.get(), [this] { Shown([this] { AddDocTypes(); }); });
+    QObject::connect(m_addDocType, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddDocTypes(); }); });
     ContextMenu = m_menu.get();
     OnScopeProperties = [this] { Groups().RenameGroup(m_groupId); };
     OnScopeDelete = [this] { return Groups().DeleteGroup(m_groupId, Text()); };

@@ -26,17 +26,6 @@ QString Translated(const char* context, const char* text)
     return QCoreApplication::translate(context, text);
 }
 
-// Failures of a menu command are shown; the node stays as it is.
-template <typename Command>
-void Shown(Command command)
-{
-    try {
-        command();
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-    }
-}
-
 int RegisterImage(DataSet& row)
 {
     return row.FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister : kImageInactiveRegister;
@@ -119,7 +108,7 @@ TZVJournalBindingRootItem::TZVJournalBindingRootItem(TScopeItems& collection, co
     SetOpenImageIndex(kImageFolder);
     m_new = m_menu->addAction(kind.newItemCaption);
     m_new->setObjectName(kind.newItemName);
-    QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] { Shown([this] { AddBindings(); }); });
+    QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddBindings(); }); });
     ContextMenu = m_menu.get();
 }
 
@@ -156,7 +145,7 @@ TZVContactRootItem::TZVContactRootItem(TScopeItems& collection)
     m_favourite = m_rowMenu->addAction(Translated("TZVContactModule", "Alternate favorite"));
     m_favourite->setObjectName(QStringLiteral("miFavourite"));
     QObject::connect(m_favourite, &QAction::triggered, m_rowMenu.get(), [this] {
-        Shown([this] {
+        RunShowingFailure([this] {
             const TMenuTag tag = MenuTagOf(m_favourite);
             if (tag.rows.size() == 1)
                 AlternateFavourite(dynamic_cast<const TZVCatalogueItem&>(*tag.rows.first()));

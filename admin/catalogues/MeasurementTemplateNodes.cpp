@@ -81,13 +81,7 @@ TMesasurementTemplateRootItem::TMesasurementTemplateRootItem(TScopeItems& collec
     m_new->setObjectName(QStringLiteral("miNew"));
     m_import = m_menu->addAction(Translated("Import"));
     m_import->setObjectName(QStringLiteral("Import1"));
-    QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] {
-        try {
-            NewTemplate();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
-    });
+    QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewTemplate(); }); });
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, m_journalTypeId); });
     ContextMenu = m_menu.get();
 }

@@ -32,16 +32,6 @@ TRemoteFacade Remote(const QString& serverName)
     return CoAdminStatusCheck::CreateRemote(serverName);
 }
 
-template <typename Command>
-void Shown(Command command)
-{
-    try {
-        command();
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-    }
-}
-
 QString ActiveName(DataSet& row)
 {
     return FormatActiveName(row.FieldByName(QStringLiteral("Active")).AsBoolean(),
@@ -158,7 +148,7 @@ TZVStatusCheckTemplteItem::TZVStatusCheckTemplteItem(TScopeItems& collection, in
     SetOpenImageIndex(kImageTerm);
     m_newItem = m_menu->addAction(Translated("New item"));
     m_newItem->setObjectName(QStringLiteral("miNewTemplteItem"));
-    QObject::connect(m_newItem, &QAction::triggered, m_menu.get(), [this] { Shown([this] { AddItems(); }); });
+    QObject::connect(m_newItem, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddItems(); }); });
     ContextMenu = m_menu.get();
 
     m_moveUp = m_rowMenu->addAction(Translated("Sort order - Sooner"));
@@ -167,7 +157,7 @@ TZVStatusCheckTemplteItem::TZVStatusCheckTemplteItem(TScopeItems& collection, in
     m_moveDown->setObjectName(QStringLiteral("miMoveDown"));
     for (const auto& [action, step] : {std::pair{m_moveUp, -1}, std::pair{m_moveDown, 1}})
         QObject::connect(action, &QAction::triggered, m_rowMenu.get(), [this, action, step] {
-            Shown([this, action, step] {
+            RunShowingFailure([this, action, step] {
                 const TMenuTag tag = MenuTagOf(action);
                 if (tag.rows.size() == 1)
                     MoveItem(dynamic_cast<const TZVCatalogueItem&>(*tag.rows.first()), step);

@@ -190,5 +190,25 @@ TEST_F(JournalBindingNodesTest, TheNodeIsReadAgainAfterCancelAndAFullTypeIsOffer
     EXPECT_EQ(RowCaptions(node).size(), 3);
 }
 
+// A contact type inactivated while the dialog was open is refused; the refusal is shown.
+TEST_F(JournalBindingNodesTest, ARefusedBindingIsShownAndBindsNothing)
+{
+    TZVContactRootItem& node = Contacts("School health");
+    m_dialogs.AnswerMessage(mrYes);
+    node.OnResultDelete(node.ResultItems().At(3));
+    test::OnNextModal<TZVAddItemList>([this](TZVAddItemList& dialog) {
+        SqlQuery(m_world.Db(), QStringLiteral("UPDATE terms SET active = :active WHERE term_name = :name"))
+            .Bind(QStringLiteral("active"), false)
+            .Bind(QStringLiteral("name"), QStringLiteral("Letter"))
+            .Exec();
+        m_dialogs.AnswerMessage(mrOk);
+        Choose(dialog, {"Letter"});
+    });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(m_dialogs.Texts().last(), "The term is no active contact type");
+    node.Refresh();
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Visit", "Telephone", "Home visit"}));
+}
+
 } // namespace
 } // namespace qor
