@@ -137,8 +137,12 @@ void TZVCatalogueRootItem::DeleteRow(const TZVCatalogueItem& row)
         return;
     try {
         const TRemoteFacade facade = m_kind.createFacade(GetServerName());
-        if (!TryDelete(facade, row.ID()) && !m_kind.inactivateQuestion.isEmpty())
-            OfferInactivation(facade, row);
+        if (!TryDelete(facade, row.ID())) {
+            if (!m_kind.inactivateQuestion.isEmpty())
+                OfferInactivation(facade, row);
+            else if (!m_kind.refusedMessage.isEmpty())
+                ShowMessageDlg(m_kind.refusedMessage, MsgDlgType::mtCustom, mbOK);
+        }
     } catch (const std::exception& failure) {
         ShowError(failure);
         return;

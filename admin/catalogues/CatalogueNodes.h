@@ -46,6 +46,7 @@ struct TCatalogueKind {
     QString deleteQuestion;   // "Do you want to delete %1 %2 ?"
     QString inactivateQuestion; // asked when the row is in use and active; empty: no fallback
     QString inUseMessage;       // shown when the row is in use and inactive
+    QString refusedMessage = {}; // shown in a plain box when a catalogue without fallback is refused
 };
 
 // A row of a catalogue node with its record's id.

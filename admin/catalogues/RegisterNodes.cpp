@@ -1,6 +1,7 @@
 #include "RegisterNodes.h"
 
 #include "AdminImages.h"
+#include "DocTypeNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 
@@ -33,6 +34,7 @@ TZVRegisterRootItem::TZVRegisterRootItem(TScopeItems& collection) : TZVScopeItem
 // The catalogue nodes join here in their order, each for the modules it needs, once they exist.
 void TZVRegisterRootItem::Populate()
 {
+    ScopeItems().Add<TZVDocTypeRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
 }
 

@@ -47,6 +47,7 @@ const TAdminCoClass kAdminMeasurementTemplateClass{"CoAdminMeasurementTemplate",
                                                      {"AdminMeasurementTemplate"}};
 const TAdminCoClass kAdminStatusCheckClass{"CoAdminStatusCheck", "{81D3C995-A633-4B05-9435-9407A50ECC81}", {"AdminStatusCheck"}};
 const TAdminCoClass kAdminDocGroupClass{"CoAdminDocGroup", "{E0DA4FCF-7592-4D00-9975-E67FD1197682}", {"AdminDocGroup"}};
+const TAdminCoClass kAdminDocTypeClass{"CoAdminDocType", "{DCCEA9BA-41D3-4A38-BC45-F8E4BC717A7C}", {"AdminDocType"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)

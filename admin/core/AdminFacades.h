@@ -71,6 +71,7 @@ extern const TAdminCoClass kAdminMeasureClass;
 extern const TAdminCoClass kAdminMeasurementTemplateClass;
 extern const TAdminCoClass kAdminStatusCheckClass;
 extern const TAdminCoClass kAdminDocGroupClass;
+extern const TAdminCoClass kAdminDocTypeClass;
 extern const TAdminCoClass kOccasionTemplateClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
@@ -93,6 +94,7 @@ using CoAdminMeasure = TAdminCoCreator<kAdminMeasureClass>;
 using CoAdminMeasurementTemplate = TAdminCoCreator<kAdminMeasurementTemplateClass>;
 using CoAdminStatusCheck = TAdminCoCreator<kAdminStatusCheckClass>;
 using CoAdminDocGroup = TAdminCoCreator<kAdminDocGroupClass>;
+using CoAdminDocType = TAdminCoCreator<kAdminDocTypeClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 
 } // namespace qor

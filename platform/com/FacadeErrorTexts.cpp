@@ -470,6 +470,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1435, "The document template group does not exist"},
     {1436, "The document template does not exist or belongs to another casebook type"},
     {1437, "The document template stands in a group already"},
+    {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
+    {1439, "Could not remove, template is in use."},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -416,6 +416,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminCBTemplateFacade},
         {.registerFacades = RegisterAdminMeasurementTemplateFacade},
         {.registerFacades = RegisterAdminDocGroupFacade},
+        {.migrations = AdminDocTypeMigrations, .registerFacades = RegisterAdminDocTypeFacade},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
