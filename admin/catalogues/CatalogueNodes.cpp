@@ -6,14 +6,18 @@
 #include "Error.h"
 #include "MessageDialogs.h"
 
+#include <QCoreApplication>
+
 namespace qor {
 
 namespace {
 
-// Multi-line texts as one line of a column.
-QString OneLine(QString text)
+QString ColumnText(const Field& field)
 {
-    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+    if (field.DataType() == FieldType::Boolean)
+        return field.AsBoolean() ? QCoreApplication::translate("TZVCatalogue", "Yes")
+                                 : QCoreApplication::translate("TZVCatalogue", "No");
+    return ReplaceLineBreaks(field.AsString());
 }
 
 void ShowError(const std::exception& failure)
@@ -22,6 +26,20 @@ void ShowError(const std::exception& failure)
 }
 
 } // namespace
+
+void RunShowingFailure(const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+QString ReplaceLineBreaks(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
 
 TZVCatalogueItem::TZVCatalogueItem(TResultItems& collection, int id) : TZVResultItem(collection), m_id(id) {}
 
@@ -50,11 +68,17 @@ void TZVCatalogueRootItem::AddRows(DataSet& rows)
 {
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto& row = ResultItems().Add<TZVCatalogueItem>(rows.FieldByName(m_kind.keyField).AsInteger());
-        row.SetImageIndex(m_kind.rowImage);
+        row.SetImageIndex(m_kind.imageOf ? m_kind.imageOf(rows) : m_kind.rowImage);
+        if (m_kind.textsOf) {
+            const QStringList texts = m_kind.textsOf(rows);
+            row.SetText(texts.value(0));
+            row.SetSubItems(texts.mid(1));
+            continue;
+        }
         row.SetText(rows.FieldByName(m_kind.captionField).AsString());
         QStringList columns;
         for (const QString& field : m_kind.columnFields)
-            columns.append(OneLine(rows.FieldByName(field).AsString()));
+            columns.append(ColumnText(rows.FieldByName(field)));
         row.SetSubItems(columns);
     }
 }
@@ -109,12 +133,16 @@ QString TZVCatalogueRootItem::DeleteQuestion(const QString& caption) const
 
 void TZVCatalogueRootItem::DeleteRow(const TZVCatalogueItem& row)
 {
-    if (ShowMessageDlg(DeleteQuestion(row.Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(DeleteQuestion(RowName(row)), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     try {
         const TRemoteFacade facade = m_kind.createFacade(GetServerName());
-        if (!TryDelete(facade, row.ID()) && !m_kind.inactivateQuestion.isEmpty())
-            OfferInactivation(facade, row);
+        if (!TryDelete(facade, row.ID())) {
+            if (!m_kind.inactivateQuestion.isEmpty())
+                OfferInactivation(facade, row);
+            else if (!m_kind.refusedMessage.isEmpty())
+                ShowMessageDlg(m_kind.refusedMessage, MsgDlgType::mtCustom, mbOK);
+        }
     } catch (const std::exception& failure) {
         ShowError(failure);
         return;

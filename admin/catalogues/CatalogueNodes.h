@@ -14,6 +14,12 @@ class DataSet;
 class TRemoteFacade;
 class TZVCatalogueRootItem;
 
+// Runs a menu command of a catalogue node; a failure is shown in a plain message box.
+void RunShowingFailure(const std::function<void()>& command);
+
+// A multi-line text as one line of a column: every carriage return a blank, line feeds left out.
+QString ReplaceLineBreaks(QString text);
+
 // What a catalogue node shows and how it reads, edits and deletes its rows. A catalogue is one
 // such description; its nodes are TZVCatalogueRootItem.
 struct TCatalogueKind {
@@ -21,7 +27,12 @@ struct TCatalogueKind {
     int rowImage = 0;
     QString keyField;     // "TermID"
     QString captionField; // "TermName"
-    QStringList columnFields; // the further columns, in order
+    QStringList columnFields; // the further columns, in order; a flag shows as "Yes" or "No"
+    // The image of a row where it depends on the row (an inactive register); unset: rowImage.
+    std::function<int(DataSet& row)> imageOf = {};
+    // The caption and further columns where they are made from the row; unset: captionField and
+    // columnFields.
+    std::function<QStringList(DataSet& row)> textsOf = {};
     // The rows of a node, read with the node's key.
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int key)> readRows;
     std::function<FacadeDataSet(const TRemoteFacade& facade, const QString& ticket, int id)> readRow;
@@ -35,6 +46,7 @@ struct TCatalogueKind {
     QString deleteQuestion;   // "Do you want to delete %1 %2 ?"
     QString inactivateQuestion; // asked when the row is in use and active; empty: no fallback
     QString inUseMessage;       // shown when the row is in use and inactive
+    QString refusedMessage = {}; // shown in a plain box when a catalogue without fallback is refused
 };
 
 // A row of a catalogue node with its record's id.
@@ -64,6 +76,8 @@ public:
     void DeleteRow(const TZVCatalogueItem& row);
     // The question before a row is deleted.
     virtual QString DeleteQuestion(const QString& caption) const;
+    // The row's name in the delete question: its caption unless a node shows it in another column.
+    virtual QString RowName(const TZVCatalogueItem& row) const { return row.Text(); }
     const TCatalogueKind& Kind() const { return m_kind; }
 
 private:

@@ -4,6 +4,8 @@
 #include "DiaRegisterNodes.h"
 #include "NodeExchange.h"
 #include "RegisterViewNodes.h"
+#include "DocTypeNodes.h"
+#include "StatusCheckNodes.h"
 #include "TermModule.h"
 
 #include <QAction>
@@ -47,6 +49,8 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVATCCodeRootItem>();
     ScopeItems().Add<TZVZipCodeRootItem>();
     ScopeItems().Add<TZVDiaRegisterItem>();
+    ScopeItems().Add<TZVDocTypeRootItem>();
+    ScopeItems().Add<TZVStatusCheckRootItem>();
 }
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)

@@ -3,6 +3,7 @@
 #include "AdminCodeNumbertypeFacade.h"
 #include "AdminFacades.h"
 #include "AdminImages.h"
+#include "AdminRoutines.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditCodeNumberType.h"
@@ -31,11 +32,6 @@ QString YesNo(bool value)
 }
 
 } // namespace
-
-QString SortOrderText(int sortOrder)
-{
-    return (QStringLiteral("000") + QString::number(sortOrder)).right(3);
-}
 
 TCodeNumberTypeRootItem::TCodeNumberTypeRootItem(TScopeItems& collection)
     : TZVScopeItem(collection), m_nodeMenu(std::make_unique<QMenu>()), m_rowMenu(std::make_unique<QMenu>())

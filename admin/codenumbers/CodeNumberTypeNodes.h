@@ -35,7 +35,4 @@ private:
     std::unique_ptr<QMenu> m_rowMenu;
 };
 
-// The row text of a sort order: its last three digits, with leading zeros.
-QString SortOrderText(int sortOrder);
-
 } // namespace qor

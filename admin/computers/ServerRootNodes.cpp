@@ -3,17 +3,21 @@
 #include "AccessLevelNodes.h"
 #include "CaseTemplateNodes.h"
 #include "ComputerModule.h"
+#include "DocGroupNodes.h"
 #include "EconomyNodes.h"
 #include "ExtModuleNodes.h"
 #include "InventoryNodes.h"
+#include "JournalBindingNodes.h"
 #include "JournalTypeNodes.h"
 #include "KeywordSubsetNodes.h"
+#include "MeasurementTemplateNodes.h"
 #include "NoteTemplateNodes.h"
 #include "PluginReportNodes.h"
 #include "RegisterNodes.h"
 #include "ShareNodes.h"
 #include "SignNodes.h"
 #include "SnapinItems.h"
+#include "StatusCheckNodes.h"
 #include "TmWaitListNodes.h"
 #include "UnitNodes.h"
 #include "UserNodes.h"
@@ -35,6 +39,11 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVCBKeywordRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVContactRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
+        type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>();
     children.Add<TZVShareRootItem>();

@@ -41,6 +41,13 @@ const TAdminCoClass kAdminCBTemplateClass{"CoAdminCBTemplate", "{5B0D6F2E-8C41-4
                                           {"AdminCBTemplate"}};
 const TAdminCoClass kAdminJournalTypeKeywordClass{"CoAdminJournalTypeKeyword", "{9E3A7C12-6B5D-4F08-B1E4-7A2C9D05F3B6}",
                                                   {"AdminJournalTypeKeyword"}};
+const TAdminCoClass kAdminContactTypeClass{"CoAdminContactType", "{F85ACA83-6416-4B6C-BC2D-E88EA8937135}", {"AdminContactType"}};
+const TAdminCoClass kAdminMeasureClass{"CoAdminMeasure", "{A0AC942E-4CFD-4F44-A8FD-0AA879994054}", {"AdminMeasure"}};
+const TAdminCoClass kAdminMeasurementTemplateClass{"CoAdminMeasurementTemplate", "{19174015-94E9-4F8D-A055-87076B720848}",
+                                                     {"AdminMeasurementTemplate"}};
+const TAdminCoClass kAdminStatusCheckClass{"CoAdminStatusCheck", "{81D3C995-A633-4B05-9435-9407A50ECC81}", {"AdminStatusCheck"}};
+const TAdminCoClass kAdminDocGroupClass{"CoAdminDocGroup", "{E0DA4FCF-7592-4D00-9975-E67FD1197682}", {"AdminDocGroup"}};
+const TAdminCoClass kAdminDocTypeClass{"CoAdminDocType", "{DCCEA9BA-41D3-4A38-BC45-F8E4BC717A7C}", {"AdminDocType"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
 const TAdminCoClass kAdminDiaListClass{"CoAdminDiaList", "{3C1F6B52-8E0A-4C59-9D57-2B8A61E4F0D3}", {"AdminDiaList"}};
 

@@ -66,6 +66,12 @@ extern const TAdminCoClass kAdminExtModuleClass;
 extern const TAdminCoClass kAdminTermClass;
 extern const TAdminCoClass kAdminCBTemplateClass;
 extern const TAdminCoClass kAdminJournalTypeKeywordClass;
+extern const TAdminCoClass kAdminContactTypeClass;
+extern const TAdminCoClass kAdminMeasureClass;
+extern const TAdminCoClass kAdminMeasurementTemplateClass;
+extern const TAdminCoClass kAdminStatusCheckClass;
+extern const TAdminCoClass kAdminDocGroupClass;
+extern const TAdminCoClass kAdminDocTypeClass;
 extern const TAdminCoClass kOccasionTemplateClass;
 extern const TAdminCoClass kAdminDiaListClass;
 
@@ -84,6 +90,12 @@ using CoAdminExtModule = TAdminCoCreator<kAdminExtModuleClass>;
 using CoAdminTerm = TAdminCoCreator<kAdminTermClass>;
 using CoAdminCBTemplate = TAdminCoCreator<kAdminCBTemplateClass>;
 using CoAdminJournalTypeKeyword = TAdminCoCreator<kAdminJournalTypeKeywordClass>;
+using CoAdminContactType = TAdminCoCreator<kAdminContactTypeClass>;
+using CoAdminMeasure = TAdminCoCreator<kAdminMeasureClass>;
+using CoAdminMeasurementTemplate = TAdminCoCreator<kAdminMeasurementTemplateClass>;
+using CoAdminStatusCheck = TAdminCoCreator<kAdminStatusCheckClass>;
+using CoAdminDocGroup = TAdminCoCreator<kAdminDocGroupClass>;
+using CoAdminDocType = TAdminCoCreator<kAdminDocTypeClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 using CoAdminDiaList = TAdminCoCreator<kAdminDiaListClass>;
 

@@ -87,6 +87,11 @@ QString FormatActiveName(bool active, const QString& name)
     return active ? name : Translated("[") + name.trimmed() + Translated("]");
 }
 
+QString SortOrderText(int sortOrder)
+{
+    return (QStringLiteral("000") + QString::number(sortOrder)).right(3);
+}
+
 namespace ConsoleHelpers {
 
 int CountCharClasses(const QString& text)

@@ -20,6 +20,9 @@ bool CheckInfoUrlSyntax(const QString& text);
 // The name, or the trimmed name in brackets when it is inactive.
 QString FormatActiveName(bool active, const QString& name);
 
+// The row text of a sort order: its last three digits, with leading zeros.
+QString SortOrderText(int sortOrder);
+
 // The console's password routines, apart from the server's of the same names, which the console
 // binary links too.
 namespace ConsoleHelpers {

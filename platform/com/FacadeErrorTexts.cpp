@@ -472,6 +472,24 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1452, "The folder must have a name"},
     {1453, "The folder or diagnosis belongs to another diagnosis register"},
     {1454, "The sex is M, F or none and the complement L, A or none"},
+    // What the casebook types offer of the catalogues.
+    {1420, "The term is no active contact type"},
+    {1421, "The casebook type offers the contact type already"},
+    {1422, "The casebook type does not offer the contact type"},
+    {1423, "The procedure register does not exist"},
+    {1424, "The casebook type offers the procedure register already"},
+    {1425, "The measurement template does not exist"},
+    {1426, "The term is no measurement term"},
+    {1427, "The measurement template holds the term already"},
+    {1430, "The term is no status-check template"},
+    {1431, "The term is no active status-check item or the template does not hold it"},
+    {1432, "The status-check template holds the item or the casebook type offers the template already"},
+    {1433, "The value is no value of the status-check item"},
+    {1435, "The document template group does not exist"},
+    {1436, "The document template does not exist or belongs to another casebook type"},
+    {1437, "The document template stands in a group already"},
+    {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
+    {1439, "Could not remove, template is in use."},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -24,6 +24,12 @@
 #include "AdminTmFacades.h"
 #include "AdminCBTemplateFacade.h"
 #include "AdminJournalTypeKeywordFacade.h"
+#include "AdminContactTypeFacade.h"
+#include "AdminMeasureFacade.h"
+#include "AdminMeasurementTemplateFacade.h"
+#include "AdminStatusCheckFacade.h"
+#include "AdminDocGroupFacade.h"
+#include "AdminDocTypeFacade.h"
 #include "AdminTermFacade.h"
 #include "AdminUnitFacade.h"
 #include "AidProvFacade.h"
@@ -128,6 +134,12 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminTermFacade::kOperations);
     add(AdminCBTemplateFacade::kOperations);
     add(AdminJournalTypeKeywordFacade::kOperations);
+    add(AdminContactTypeFacade::kOperations);
+    add(AdminMeasureFacade::kOperations);
+    add(AdminMeasurementTemplateFacade::kOperations);
+    add(AdminStatusCheckFacade::kOperations);
+    add(AdminDocGroupFacade::kOperations);
+    add(AdminDocTypeFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);
     add(AdminFramesetSettingFacade::kOperations);
     add(FacadeMaintFacade::kOperations);

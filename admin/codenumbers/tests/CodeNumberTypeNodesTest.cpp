@@ -1,4 +1,5 @@
 #include "AdminServerWorld.h"
+#include "AdminRoutines.h"
 #include "CodeNumberTypeNodes.h"
 #include "ComputerModule.h"
 #include "EditCodeNumberType.h"

@@ -7,6 +7,10 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "AdminCBTemplateOperations.h"
+#include "AdminJournalBindingOperations.h"
+#include "AdminMeasurementTemplateOperations.h"
+#include "AdminStatusCheckOperations.h"
+#include "AdminDocGroupOperations.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
 #include "AdminEventOperations.h"
@@ -411,6 +415,9 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminTermMigrations, .registerFacades = RegisterAdminTermAdministration,
          .addDemoData = AddAdminTermDemoData},
         {.registerFacades = RegisterAdminCBTemplateFacade},
+        {.registerFacades = RegisterAdminMeasurementTemplateFacade},
+        {.registerFacades = RegisterAdminDocGroupFacade},
+        {.migrations = AdminDocTypeMigrations, .registerFacades = RegisterAdminDocTypeFacade},
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
@@ -421,6 +428,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminDiaListMigrations, .registerFacades = RegisterAdminDiaListFacade},
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
+        {.registerFacades = RegisterAdminStatusCheckFacade, .addDemoData = AddAdminStatusCheckDemoData},
         {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
          .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},
@@ -436,6 +444,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
+        {.registerFacades = RegisterAdminJournalBindingFacades, .addDemoData = AddAdminJournalBindingDemoData},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,

@@ -1,0 +1,172 @@
+#include "JournalBindingNodes.h"
+
+#include "AdminContactTypeFacade.h"
+#include "AdminFacades.h"
+#include "AdminImages.h"
+#include "AdminMeasureFacade.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "MessageDialogs.h"
+#include "SnapinData.h"
+#include "ZVAddItems.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+namespace contact = AdminContactTypeFacade;
+namespace measure = AdminMeasureFacade;
+
+QString Translated(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+int RegisterImage(DataSet& row)
+{
+    return row.FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister : kImageInactiveRegister;
+}
+
+const TJournalBindingKind& MeasureLists()
+{
+    static const TJournalBindingKind kind = [] {
+        const auto text = [](const char* source) { return Translated("TZVMeasureJournalModule", source); };
+        TJournalBindingKind kind;
+        kind.caption = text("Procedures register");
+        kind.rows.columns = {{kind.caption, 250}};
+        kind.rows.imageOf = RegisterImage;
+        kind.rows.keyField = QStringLiteral("MeasureListID");
+        kind.rows.captionField = QStringLiteral("Name");
+        kind.rows.createFacade = [](const QString& serverName) { return CoAdminMeasure::CreateRemote(serverName); };
+        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+            return remote.Call(ticket, measure::GetJournalTypeMeasureLists, journalTypeId);
+        };
+        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
+            remote.Call(ticket, measure::RemoveJournalTypeMeasureList, listId, journalTypeId);
+        };
+        kind.newItemName = QStringLiteral("miNewList");
+        kind.newItemCaption = text("New procedures register");
+        kind.addCaption = text("Add procedures register");
+        kind.addLabel = text("Procedures register:");
+        kind.removeQuestion = text("Do you want to remove procedures-register: %1 ?");
+        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
+            return remote.Call(ticket, measure::GetMeasureLists);
+        };
+        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
+            remote.Call(ticket, measure::AddJournalTypeMeasureList, listId, journalTypeId);
+        };
+        return kind;
+    }();
+    return kind;
+}
+
+const TJournalBindingKind& ContactTypes()
+{
+    static const TJournalBindingKind kind = [] {
+        const auto text = [](const char* source) { return Translated("TZVContactModule", source); };
+        TJournalBindingKind kind;
+        kind.caption = text("Contact types");
+        kind.rows.columns = {{kind.caption, 250}, {text("Description"), 250}, {text("Favorite"), 100}};
+        kind.rows.rowImage = kImageTerm;
+        kind.rows.keyField = QStringLiteral("TermID");
+        kind.rows.captionField = QStringLiteral("TermName");
+        kind.rows.columnFields = {QStringLiteral("Description"), QStringLiteral("Favorite")};
+        kind.rows.createFacade = [](const QString& serverName) { return CoAdminContactType::CreateRemote(serverName); };
+        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+            return remote.Call(ticket, contact::GetJournalTypeContactTypes, journalTypeId);
+        };
+        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int termId) {
+            remote.Call(ticket, contact::RemoveJournalTypeContactType, termId, journalTypeId);
+        };
+        kind.newItemName = QStringLiteral("miNewContact");
+        kind.newItemCaption = text("New contact");
+        kind.addCaption = text("Add contact type");
+        kind.addLabel = text("Contact types:");
+        kind.removeQuestion = text("Do you want to delete contact type %1 ?");
+        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
+            return remote.Call(ticket, contact::GetContactTypes);
+        };
+        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int termId) {
+            remote.Call(ticket, contact::AddJournalTypeContactType, termId, journalTypeId);
+        };
+        return kind;
+    }();
+    return kind;
+}
+
+} // namespace
+
+TZVJournalBindingRootItem::TZVJournalBindingRootItem(TScopeItems& collection, const TJournalBindingKind& kind)
+    : TZVCatalogueRootItem(collection, kind.rows), m_binding(kind), m_menu(std::make_unique<QMenu>())
+{
+    SetText(kind.caption);
+    SetImageIndex(kImageFolder);
+    SetOpenImageIndex(kImageFolder);
+    m_new = m_menu->addAction(kind.newItemCaption);
+    m_new->setObjectName(kind.newItemName);
+    QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddBindings(); }); });
+    ContextMenu = m_menu.get();
+}
+
+TZVJournalBindingRootItem::~TZVJournalBindingRootItem() = default;
+
+QString TZVJournalBindingRootItem::DeleteQuestion(const QString& caption) const
+{
+    return m_binding.removeQuestion.arg(caption);
+}
+
+void TZVJournalBindingRootItem::AddBindings()
+{
+    TZVAddItemList dialog(Snapin().MainWindow());
+    dialog.SetCaption(m_binding.addCaption);
+    dialog.SetLabel(m_binding.addLabel);
+    dialog.SetFields(m_binding.rows.captionField, m_binding.rows.keyField);
+    const TRemoteFacade remote = m_binding.rows.createFacade(GetServerName());
+    dialog.SetEntries(m_binding.readAll(remote, GetSessionTicket()),
+                      m_binding.rows.readRows(remote, GetSessionTicket(), JournalTypeID));
+    if (dialog.exec() == QDialog::Accepted)
+        for (const TNamedId& entry : dialog.Result())
+            m_binding.add(remote, GetSessionTicket(), JournalTypeID, entry.id);
+    Refresh();
+}
+
+TZVMeasureJournalRootItem::TZVMeasureJournalRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, MeasureLists())
+{
+}
+
+TZVContactRootItem::TZVContactRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, ContactTypes()), m_rowMenu(std::make_unique<QMenu>())
+{
+    m_favourite = m_rowMenu->addAction(Translated("TZVContactModule", "Alternate favorite"));
+    m_favourite->setObjectName(QStringLiteral("miFavourite"));
+    QObject::connect(m_favourite, &QAction::triggered, m_rowMenu.get(), [this] {
+        RunShowingFailure([this] {
+            const TMenuTag tag = MenuTagOf(m_favourite);
+            if (tag.rows.size() == 1)
+                AlternateFavourite(dynamic_cast<const TZVCatalogueItem&>(*tag.rows.first()));
+        });
+    });
+    ResultItemsContextMenu = m_rowMenu.get();
+}
+
+TZVContactRootItem::~TZVContactRootItem() = default;
+
+void TZVContactRootItem::AlternateFavourite(const TZVCatalogueItem& row)
+{
+    const TRemoteFacade remote = CoAdminContactType::CreateRemote(GetServerName());
+    const FacadeDataSet bound = remote.Call(GetSessionTicket(), contact::GetJournalTypeContactTypes, JournalTypeID);
+    for (bound->First(); !bound->Eof(); bound->Next())
+        if (bound->FieldByName(QStringLiteral("TermID")).AsInteger() == row.ID()) {
+            const bool favourite = bound->FieldByName(QStringLiteral("Favorite")).AsBoolean();
+            remote.Call(GetSessionTicket(), contact::SetJournalTypeContactFavorite, row.ID(), JournalTypeID, !favourite);
+            break;
+        }
+    Refresh();
+}
+
+} // namespace qor

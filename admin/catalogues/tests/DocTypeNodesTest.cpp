@@ -1,0 +1,152 @@
+#include "AdminDocTypeFacade.h"
+#include "AdminFacades.h"
+#include "AdminServerWorld.h"
+#include "ComputerModule.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DocTypeNodes.h"
+#include "EditDocType.h"
+#include "Error.h"
+#include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+namespace facade = AdminDocTypeFacade;
+
+using test::RowCaptions;
+
+// The dialog with every follow-up and direction box checked, a due time, a headline and a form.
+struct FilledDialog {
+    TfrmDocType dialog;
+    FilledDialog()
+    {
+        dialog.SetForms({{"Referral form", 5}});
+        dialog.SetHeadings({{"Referral", 7}});
+        TDocTypeValues values;
+        values.name = "Referral";
+        values.direction = "I";
+        values.tbValidated = values.tbConfirmed = values.signWanted = values.showAddressDlg = true;
+        values.doneBefore = 10;
+        values.headingId = 7;
+        values.docFormId = 5;
+        values.inputType = 1;
+        dialog.SetValues(values);
+        dialog.show();
+    }
+};
+
+TEST(DocTypeDialogTest, AnAnswerKindClearsAndLocksTheFollowUpButNotTheAddressDialog)
+{
+    FilledDialog filled;
+    TfrmDocType& dialog = filled.dialog;
+    dialog.cmbTypes->setCurrentIndex(dialog.cmbTypes->findData("C"));
+    const TDocTypeValues values = dialog.Values();
+    EXPECT_EQ(values.type, "C");
+    EXPECT_EQ(values.direction, "N");
+    EXPECT_FALSE(values.tbValidated || values.tbConfirmed || values.signWanted);
+    EXPECT_EQ(values.doneBefore, 0);
+    EXPECT_EQ(values.headingId, 0);
+    EXPECT_TRUE(values.showAddressDlg);
+    for (QWidget* locked : std::initializer_list<QWidget*>{dialog.cbIn, dialog.cbOut, dialog.cbTBValidated, dialog.cbSignWanted,
+                                                           dialog.cxSpinEditDoneBefore, dialog.cmbHeading})
+        EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
+    EXPECT_TRUE(dialog.cbShowAddrDlg->isEnabled());
+
+    dialog.cmbTypes->setCurrentIndex(0);
+    EXPECT_TRUE(dialog.cbIn->isEnabled() && dialog.cmbHeading->isEnabled());
+    EXPECT_EQ(dialog.Values().type, " ") << "no answer kind is one space";
+}
+
+TEST(DocTypeDialogTest, OnlyAFormAttachmentKeepsAFormAndOutgoingIsNeverEvaluated)
+{
+    FilledDialog filled;
+    TfrmDocType& dialog = filled.dialog;
+    EXPECT_TRUE(dialog.cmbForm->isEnabled());
+    EXPECT_EQ(dialog.Values().docFormId, 5);
+    dialog.cmbAttachmentType->setCurrentIndex(dialog.cmbAttachmentType->findData(3));
+    EXPECT_FALSE(dialog.cmbForm->isEnabled());
+    EXPECT_EQ(dialog.Values().docFormId, 0);
+    EXPECT_EQ(dialog.Values().inputType, 3);
+    EXPECT_EQ(dialog.cmbAttachmentType->findData(9), -1) << "kind 9 is not offered";
+
+    dialog.cbOut->click();
+    EXPECT_FALSE(dialog.cbIn->isChecked());
+    EXPECT_FALSE(dialog.cbTBValidated->isChecked());
+    EXPECT_FALSE(dialog.cbTBValidated->isEnabled());
+    EXPECT_EQ(dialog.Values().direction, "O");
+    dialog.cbIn->click();
+    EXPECT_FALSE(dialog.cbOut->isChecked());
+    EXPECT_TRUE(dialog.cbTBValidated->isEnabled());
+    EXPECT_FALSE(dialog.cbTBValidated->isChecked()) << "enabled again, still unchecked";
+}
+
+class DocTypeNodesTest : public ::testing::Test {
+protected:
+    TZVDocTypeRootItem& Node()
+    {
+        auto& registers = static_cast<TZVScopeItem&>(*m_world.LoggedInServer().FindChild("Registers"));
+        if (!registers.Expanded()) {
+            registers.Populate();
+            registers.SetExpanded(true);
+        }
+        auto* node = dynamic_cast<TZVDocTypeRootItem*>(registers.FindChild("Document templates"));
+        if (!node)
+            throw Exception(QStringLiteral("no document templates"));
+        if (node->Expanded())
+            node->Refresh();
+        else {
+            node->Populate();
+            node->SetExpanded(true);
+        }
+        return *node;
+    }
+
+    FacadeDataSet Stored(const TZVDocTypeRootItem& node, int row)
+    {
+        return CoAdminDocType::CreateRemote("embedded")
+            .Call(m_world.LoggedInServer().GetSessionTicket(), facade::GetDocType,
+                  dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(row)).ID());
+    }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(DocTypeNodesTest, EditingAnAnswerTemplateWritesNoDirectionNoFollowUpAndNulls)
+{
+    TZVDocTypeRootItem& node = Node();
+    const int confirmation = int(RowCaptions(node).indexOf("Confirmation"));
+    ASSERT_GE(confirmation, 0);
+    test::OnNextModal<TfrmDocType>([](TfrmDocType& dialog) {
+        EXPECT_EQ(dialog.Values().type, "C");
+        EXPECT_FALSE(dialog.cbOut->isEnabled()) << "the rules ran on show";
+        dialog.EditName->setText("Confirmation of referral");
+        dialog.EditDocName->clear();
+        dialog.accept();
+    });
+    node.OnResultProperties(node.ResultItems().At(confirmation));
+    const int renamed = int(RowCaptions(node).indexOf("Confirmation of referral"));
+    ASSERT_GE(renamed, 0);
+    FacadeDataSet row = Stored(node, renamed);
+    EXPECT_EQ(row->FieldByName("Direction").AsString(), "N");
+    EXPECT_FALSE(row->FieldByName("TBValidated").AsBoolean());
+    EXPECT_TRUE(row->FieldByName("DoneBefore").IsNull());
+    EXPECT_TRUE(row->FieldByName("HeadingID").IsNull());
+
+    m_dialogs.AnswerMessage(mrNo);
+    node.OnResultDelete(node.ResultItems().At(renamed));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to delete document template: Confirmation of referral ?"});
+    EXPECT_TRUE(RowCaptions(node).contains("Confirmation of referral"));
+}
+
+} // namespace
+} // namespace qor

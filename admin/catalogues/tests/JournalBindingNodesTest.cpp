@@ -1,0 +1,214 @@
+#include "AdminContactTypeFacade.h"
+#include "AdminFacades.h"
+#include "AdminMeasureFacade.h"
+#include "AdminServerWorld.h"
+#include "ComputerModule.h"
+#include "Error.h"
+#include "JournalBindingNodes.h"
+#include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+#include "SnapinItems.h"
+#include "SqlQuery.h"
+#include "ZVAddItems.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::ResultRowTexts;
+using test::RowCaptions;
+
+QStringList Offered(const TZVAddItems& dialog)
+{
+    QStringList texts;
+    for (int line = 0; line < dialog.SrcList().count(); ++line)
+        texts << dialog.SrcList().item(line)->text();
+    return texts;
+}
+
+void Choose(TZVAddItemList& dialog, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QList<QListWidgetItem*> lines = dialog.SrcList().findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(lines.size(), 1) << name.toStdString();
+        lines.first()->setSelected(true);
+    }
+    dialog.accept();
+}
+
+// The demo offers every contact type in every casebook type and one procedure register in each.
+class JournalBindingNodesTest : public ::testing::Test {
+protected:
+    template <typename Node>
+    Node& CasebookTypeChild(const QString& journalType, const QString& caption)
+    {
+        auto& types = static_cast<TZVScopeItem&>(*m_world.LoggedInServer().FindChild("Casebook types"));
+        if (!types.Expanded())
+            Expand(types);
+        auto* type = dynamic_cast<TZVScopeItem*>(types.FindChild(journalType));
+        if (!type)
+            throw Exception(QStringLiteral("no casebook type %1").arg(journalType));
+        if (!type->Expanded())
+            Expand(*type);
+        auto* node = dynamic_cast<Node*>(type->FindChild(caption));
+        if (!node)
+            throw Exception(QStringLiteral("no %1 below %2").arg(caption, journalType));
+        Expand(*node);
+        return *node;
+    }
+
+    static void Expand(TZVScopeItem& node)
+    {
+        if (node.Expanded())
+            return node.Refresh();
+        node.Populate();
+        node.SetExpanded(true);
+    }
+
+    TZVMeasureJournalRootItem& Procedures(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVMeasureJournalRootItem>(journalType, "Procedures register");
+    }
+    TZVContactRootItem& Contacts(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVContactRootItem>(journalType, "Contact types");
+    }
+    QString Ticket() { return m_world.LoggedInServer().GetSessionTicket(); }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+};
+
+TEST_F(JournalBindingNodesTest, ContactTypesShowTheirFavouriteFlagWhichARowCommandAlternates)
+{
+    TZVContactRootItem& node = Contacts("School health");
+    ASSERT_EQ(node.Columns.size(), 3);
+    EXPECT_EQ(node.Columns[2].Caption, "Favorite");
+    EXPECT_EQ(node.Columns[2].Width, 100);
+    EXPECT_EQ(ResultRowTexts(node, "|"),
+              (QStringList{"Visit|At the unit|Yes", "Telephone|Call with the patient|Yes",
+                           "Home visit|At the patient's home|No", "Letter|Written answer|No"}));
+    EXPECT_EQ(node.ResultItems().At(0).ImageIndex(), 12);
+    ASSERT_EQ(node.ResultItemsContextMenu, node.ActionFavourite()->parent());
+    EXPECT_EQ(node.ActionFavourite()->text(), "Alternate favorite");
+
+    const auto alternate = [&node](int row) {
+        SetMenuTag(*node.ResultItemsContextMenu, {&node, {&node.ResultItems().At(row)}});
+        node.ActionFavourite()->trigger();
+    };
+    alternate(2);
+    alternate(0);
+    EXPECT_EQ(ResultRowTexts(node, "|"),
+              (QStringList{"Visit|At the unit|No", "Telephone|Call with the patient|Yes",
+                           "Home visit|At the patient's home|Yes", "Letter|Written answer|No"}));
+    EXPECT_EQ(ResultRowTexts(Contacts("Primary care"), "|").first(), "Visit|At the unit|Yes") << "another type's own flag";
+}
+
+TEST_F(JournalBindingNodesTest, AnInactiveRegisterCanBeBoundAndShowsTheInactiveImage)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE measure_lists SET active = :active WHERE name = :name"))
+        .Bind(QStringLiteral("active"), false)
+        .Bind(QStringLiteral("name"), QStringLiteral("Child health procedures"))
+        .Exec();
+    TZVMeasureJournalRootItem& node = Procedures("Primary care");
+    EXPECT_EQ(RowCaptions(node), QStringList{"Primary care procedures"});
+    EXPECT_EQ(node.ResultItems().At(0).ImageIndex(), 13);
+    EXPECT_EQ(node.ActionNew()->text(), "New procedures register");
+
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add procedures register");
+        EXPECT_EQ(Offered(dialog), (QStringList{"Child health procedures", "School health procedures"}));
+        Choose(dialog, {"Child health procedures"});
+    });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Child health procedures", "Primary care procedures"}));
+    EXPECT_EQ(node.ResultItems().At(0).ImageIndex(), 14);
+    EXPECT_EQ(node.ResultItems().At(1).ImageIndex(), 13);
+}
+
+TEST_F(JournalBindingNodesTest, RemovingABindingAsksKeepsTheRegisterAndItIsOfferedAgain)
+{
+    TZVMeasureJournalRootItem& node = Procedures("Primary care");
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    node.OnResultDelete(node.ResultItems().At(0));
+    EXPECT_EQ(RowCaptions(node), QStringList{"Primary care procedures"}) << "answered No";
+    node.OnResultDelete(node.ResultItems().At(0));
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Do you want to remove procedures-register: Primary care procedures ?",
+                                              "Do you want to remove procedures-register: Primary care procedures ?"}));
+    EXPECT_TRUE(RowCaptions(node).isEmpty());
+
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_TRUE(Offered(dialog).contains("Primary care procedures"));
+        dialog.reject();
+    });
+    node.ActionNew()->trigger();
+    EXPECT_TRUE(RowCaptions(node).isEmpty());
+}
+
+// The node is read again after Cancel, so a binding made meanwhile shows; once every register
+// is bound the dialog offers nothing.
+TEST_F(JournalBindingNodesTest, TheNodeIsReadAgainAfterCancelAndAFullTypeIsOfferedNothing)
+{
+    TZVContactRootItem& contacts = Contacts("School health");
+    m_dialogs.AnswerMessage(mrYes);
+    contacts.OnResultDelete(contacts.ResultItems().At(3));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to delete contact type Letter ?"});
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add contact type");
+        EXPECT_EQ(Offered(dialog), QStringList{"Letter"}) << "offered again once removed";
+        Choose(dialog, {"Letter"});
+    });
+    contacts.ActionNew()->trigger();
+    EXPECT_EQ(RowCaptions(contacts).last(), "Letter");
+
+    TZVMeasureJournalRootItem& node = Procedures("School health");
+    const TRemoteFacade remote = CoAdminMeasure::CreateRemote("embedded");
+    const FacadeDataSet all = remote.Call(Ticket(), AdminMeasureFacade::GetMeasureLists);
+    for (all->First(); !all->Eof(); all->Next())
+        if (all->FieldByName("Name").AsString() == "Child health procedures")
+            remote.Call(Ticket(), AdminMeasureFacade::AddJournalTypeMeasureList, all->FieldByName("MeasureListID").AsInteger(),
+                        node.JournalTypeID);
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_EQ(Offered(dialog), QStringList{"Primary care procedures"});
+        dialog.reject();
+    });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Child health procedures", "School health procedures"}));
+
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) { Choose(dialog, {"Primary care procedures"}); });
+    node.ActionNew()->trigger();
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_TRUE(Offered(dialog).isEmpty());
+        dialog.accept();
+    });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(RowCaptions(node).size(), 3);
+}
+
+// A contact type inactivated while the dialog was open is refused; the refusal is shown.
+TEST_F(JournalBindingNodesTest, ARefusedBindingIsShownAndBindsNothing)
+{
+    TZVContactRootItem& node = Contacts("School health");
+    m_dialogs.AnswerMessage(mrYes);
+    node.OnResultDelete(node.ResultItems().At(3));
+    test::OnNextModal<TZVAddItemList>([this](TZVAddItemList& dialog) {
+        SqlQuery(m_world.Db(), QStringLiteral("UPDATE terms SET active = :active WHERE term_name = :name"))
+            .Bind(QStringLiteral("active"), false)
+            .Bind(QStringLiteral("name"), QStringLiteral("Letter"))
+            .Exec();
+        m_dialogs.AnswerMessage(mrOk);
+        Choose(dialog, {"Letter"});
+    });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(m_dialogs.Texts().last(), "The term is no active contact type");
+    node.Refresh();
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Visit", "Telephone", "Home visit"}));
+}
+
+} // namespace
+} // namespace qor

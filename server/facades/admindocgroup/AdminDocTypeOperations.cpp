@@ -1,0 +1,138 @@
+#include "AdminDocGroupOperations.h"
+
+#include "AdminDocTypeFacade.h"
+#include "AdminEvents.h"
+#include "AdminOperations.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetValue.h"
+#include "EditableTable.h"
+#include "FacadeError.h"
+#include "LookupRows.h"
+#include "SqlQuery.h"
+#include "StoreError.h"
+
+namespace qor {
+
+namespace {
+
+namespace facade = AdminDocTypeFacade;
+
+const EditableTable kDocTypes = {
+    QStringLiteral("document_types"),
+    {
+        {QStringLiteral("doc_type_id"), IntegerField("DocTypeID")},
+        {QStringLiteral("journal_type_id"), IntegerField("JournalTypeID")},
+        {QStringLiteral("name"), TextField("Name", 200), QString()},
+        {QStringLiteral("description"), MemoField("Description"), QString()},
+        {QStringLiteral("type"), TextField("Type", 1), QString()},
+        {QStringLiteral("direction"), TextField("Direction", 1), QString()},
+        {QStringLiteral("sign_wanted"), BooleanField("SignWanted"), false},
+        {QStringLiteral("doc_watch"), BooleanField("DocWatch"), false},
+        {QStringLiteral("tb_validated"), BooleanField("TBValidated"), false},
+        {QStringLiteral("tb_confirmed"), BooleanField("TBConfirmed"), false},
+        {QStringLiteral("tb_answered"), BooleanField("TBAnswered"), false},
+        {QStringLiteral("tb_addressed"), BooleanField("TBAddressed"), false},
+        {QStringLiteral("show_address_dlg"), BooleanField("ShowAddressDlg"), false},
+        {QStringLiteral("doc_name"), TextField("DocName", 50), QString()},
+        {QStringLiteral("heading_id"), IntegerField("HeadingID")},
+        {QStringLiteral("done_before"), IntegerField("DoneBefore")},
+        {QStringLiteral("doc_form_id"), IntegerField("DocFormID")},
+        {QStringLiteral("input_type"), IntegerField("InputType"), 0},
+    }};
+
+QVariant DeltaValue(const DataSet& rows, const DeltaRow& row, const QString& field, bool original = false)
+{
+    const Field& column = rows.FieldByName(field);
+    return ToPublic(column.DataType(), (original ? row.originals : row.values)[column.Index()]);
+}
+
+FacadeDataSet DocTypeRow(CallContext& context, int docTypeId)
+{
+    return SelectRows(context,
+                      QStringLiteral("SELECT %1 FROM document_types WHERE doc_type_id = :id").arg(kDocTypes.SelectList()),
+                      kDocTypes.Fields(), {{QStringLiteral("id"), docTypeId}});
+}
+
+// The answer kind is " " (none, or empty as the demo writes it), "C", "P" or "F"; the direction
+// "I", "O" or "N" (or empty).
+void RequireSoundCodes(const DataSet& rows, const DeltaRow& row)
+{
+    const QString type = DeltaValue(rows, row, QStringLiteral("Type")).toString();
+    const QString direction = DeltaValue(rows, row, QStringLiteral("Direction")).toString();
+    if (!QStringList{QString(), QStringLiteral(" "), QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("F")}.contains(type) ||
+        !QStringList{QString(), QStringLiteral("I"), QStringLiteral("O"), QStringLiteral("N")}.contains(direction))
+        throw FacadeError(facade::kDocTypeInvalidCode);
+}
+
+int UpdateDocTypes(CallContext& context, const DataSet& docTypes)
+{
+    QList<std::pair<AdminEventAction, QString>> events;
+    for (const DeltaRow& row : docTypes.DeltaRows()) {
+        if (row.status == RowStatus::Deleted) {
+            events.append({AdminEventAction::Delete, DeltaValue(docTypes, row, QStringLiteral("Name"), true).toString()});
+            continue;
+        }
+        RequireSoundCodes(docTypes, row);
+        if (row.status == RowStatus::New)
+            NameOf(context, kJournalTypeRecord, DeltaValue(docTypes, row, QStringLiteral("JournalTypeID")).toInt());
+        events.append({row.status == RowStatus::New ? AdminEventAction::Insert : AdminEventAction::Modify,
+                       DeltaValue(docTypes, row, QStringLiteral("Name")).toString()});
+    }
+    QList<qint64> newIds;
+    try {
+        newIds = ApplyEditedRows(context.Db(), kDocTypes, docTypes);
+    } catch (const StoreError& error) {
+        if (error.Kind() != StoreErrorKind::Constraint)
+            throw;
+        throw FacadeError(facade::kDocTypeInUseCode);
+    }
+    for (const auto& [action, name] : events)
+        RecordAdminEvent(context, QStringLiteral("DTpl"), action, name, QString());
+    int savedId = 0;
+    int inserted = 0;
+    for (const DeltaRow& row : docTypes.DeltaRows()) {
+        if (row.status == RowStatus::New)
+            savedId = int(newIds.value(inserted++));
+        else if (row.status != RowStatus::Deleted)
+            savedId = DeltaValue(docTypes, row, QStringLiteral("DocTypeID")).toInt();
+    }
+    return savedId;
+}
+
+} // namespace
+
+QList<Migration> AdminDocTypeMigrations()
+{
+    return {{QStringLiteral("admindoctype"), 1, QStringLiteral("the attestation wish of the document templates"),
+             {QStringLiteral("ALTER TABLE document_types ADD COLUMN sign_wanted BOOLEAN NOT NULL DEFAULT FALSE")},
+             {}}};
+}
+
+void RegisterAdminDocTypeFacade(Dispatcher& dispatcher)
+{
+    RegisterForAdministrators(dispatcher, facade::GetDocTypes, [](CallContext& context) {
+        return SelectRows(context,
+                          QStringLiteral("SELECT doc_type_id AS DocTypeID, name AS Name, description AS Description "
+                                         "FROM document_types ORDER BY name, doc_type_id"),
+                          {IntegerField("DocTypeID"), TextField("Name", 200), MemoField("Description")});
+    });
+    RegisterForAdministrators(dispatcher, facade::GetDocType, DocTypeRow);
+    RegisterForAdministrators(dispatcher, facade::NewDocType, [](CallContext& context) { return DocTypeRow(context, 0); });
+    RegisterForAdministrators(dispatcher, facade::UpdateDocTypes,
+                              [](CallContext& context, const FacadeDataSet& docTypes) { return UpdateDocTypes(context, *docTypes); });
+    RegisterForAdministrators(dispatcher, facade::GetDocForms, [](CallContext& context) {
+        return SelectRows(context,
+                          QStringLiteral("SELECT DocFormId AS DocFormID, FormName AS FormName FROM doc_forms "
+                                         "ORDER BY FormName, DocFormId"),
+                          {IntegerField("DocFormID"), TextField("FormName", 100)});
+    });
+    RegisterForAdministrators(dispatcher, facade::GetDocHeadings, [](CallContext& context) {
+        return SelectRows(context,
+                          QStringLiteral("SELECT h.term_id AS TermID, t.term_name AS TermName FROM document_headings h "
+                                         "JOIN terms t ON t.term_id = h.term_id ORDER BY h.sort_order, t.term_name"),
+                          {IntegerField("TermID"), TextField("TermName", 200)});
+    });
+}
+
+} // namespace qor

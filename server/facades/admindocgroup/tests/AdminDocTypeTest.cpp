@@ -1,0 +1,143 @@
+#include "AddressSchema.h"
+#include "AdminDocGroupOperations.h"
+#include "AdminDocTypeFacade.h"
+#include "AdminEvents.h"
+#include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DocumentSchema.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
+#include "FacadeProxy.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qor {
+namespace {
+
+using test::CoreRows;
+using test::FacadeErrorCodeOf;
+namespace facade = AdminDocTypeFacade;
+
+class AdminDocTypeTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() +
+               DocumentMigrations() + AdminDocTypeMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminDocTypeFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        const int norrby = rows.AddUnit("Norrby");
+        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), norrby)};
+        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel)};
+        m_primary = rows.AddJournalType("Primary care");
+    }
+
+    // A new template of primary care with the direction and answer kind given.
+    int Save(const QString& name, const QString& direction, const QString& type, int journalTypeId = 0)
+    {
+        FacadeDataSet row = FacadeProxy::Call(m_eva, facade::NewDocType);
+        row->Append();
+        row->FieldByName("JournalTypeID").SetAsInteger(journalTypeId ? journalTypeId : m_primary);
+        row->FieldByName("Name").SetAsString(name);
+        row->FieldByName("Direction").SetAsString(direction);
+        row->FieldByName("Type").SetAsString(type);
+        row->Post();
+        return FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
+    }
+
+    FacadeSession m_anna;
+    FacadeSession m_eva;
+    int m_primary = 0;
+};
+
+TEST_P(AdminDocTypeTest, ATemplateKeepsEveryFieldTheDialogWritesAndClearsTheOptionalOnes)
+{
+    const int letter = Save("Letter", "O", " ");
+    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    ASSERT_EQ(row->RecordCount(), 1);
+    EXPECT_EQ(row->FieldByName("Type").AsString(), " ") << "no answer kind is one space";
+    EXPECT_EQ(row->FieldByName("InputType").AsInteger(), 0);
+    row->Edit();
+    row->FieldByName("SignWanted").SetAsBoolean(true);
+    row->FieldByName("DoneBefore").SetAsInteger(14);
+    row->FieldByName("DocName").SetAsString("Letter to patient");
+    row->FieldByName("InputType").SetAsInteger(2);
+    row->Post();
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row)), letter);
+    row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    EXPECT_TRUE(row->FieldByName("SignWanted").AsBoolean());
+    EXPECT_EQ(row->FieldByName("DoneBefore").AsInteger(), 14);
+    EXPECT_EQ(row->FieldByName("InputType").AsInteger(), 2);
+
+    row->Edit();
+    row->FieldByName("DoneBefore").Clear();
+    row->FieldByName("DocName").Clear();
+    row->Post();
+    FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
+    row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    EXPECT_TRUE(row->FieldByName("DoneBefore").IsNull());
+    EXPECT_EQ(row->FieldByName("DocName").AsString(), "");
+
+    row->Delete();
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row)), 0);
+    EXPECT_EQ(CoreRows(Db()).Count("document_types"), 0);
+    QStringList events;
+    for (const AdminEvent& event :
+         AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
+        events << event.eventCode + '|' + event.eventAction + '|' + event.name1;
+    EXPECT_EQ(events, (QStringList{"DTpl|I|Letter", "DTpl|M|Letter", "DTpl|M|Letter", "DTpl|D|Letter"}));
+}
+
+TEST_P(AdminDocTypeTest, UnknownCodesAndCasebookTypesAreRefused)
+{
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    } cases[] = {
+        {"a direction", [&] { Save("Stray", "X", " "); }, facade::kDocTypeInvalidCode},
+        {"an answer kind", [&] { Save("Stray", "I", "Q"); }, facade::kDocTypeInvalidCode},
+        {"a casebook type", [&] { Save("Stray", "I", "C", m_primary + 100); }, 1035},
+    };
+    for (const auto& refused : cases)
+        EXPECT_EQ(FacadeErrorCodeOf(refused.call), refused.code) << refused.what;
+    EXPECT_EQ(CoreRows(Db()).Count("document_types"), 0);
+}
+
+TEST_P(AdminDocTypeTest, EveryOperationNeedsAnAdministrator)
+{
+    const int letter = Save("Letter", "O", " ");
+    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::GetDocType, letter);
+    row->Delete();
+    const std::function<void()> calls[] = {
+        [&] { FacadeProxy::Call(m_anna, facade::GetDocTypes); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetDocType, letter); },
+        [&] { FacadeProxy::Call(m_anna, facade::NewDocType); },
+        [&] { FacadeProxy::Call(m_anna, facade::UpdateDocTypes, FacadeDelta(*row)); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetDocForms); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetDocHeadings); },
+    };
+    for (const auto& call : calls)
+        EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
+    EXPECT_EQ(CoreRows(Db()).Count("document_types"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminDocTypeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

@@ -1,0 +1,202 @@
+#include "AdminJournalBindingOperations.h"
+
+#include "AdminContactTypeFacade.h"
+#include "AdminEvents.h"
+#include "AdminMeasureFacade.h"
+#include "AdminOperations.h"
+#include "Database.h"
+#include "FacadeError.h"
+#include "LookupRows.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+namespace contact = AdminContactTypeFacade;
+namespace measure = AdminMeasureFacade;
+
+// An entry of a catalogue that casebook types are given: its table of pairs, the select of the
+// name of an entry that may be bound (by :id), that of any entry, and the event code of a change.
+struct TBinding {
+    QString pairTable;
+    QString entryColumn;
+    TNamedRecord offered;
+    QString nameSelect;
+    int boundCode;
+    QString eventCode;
+};
+
+constexpr int kContactTypeUsage = 7;
+
+// The contact types: the active terms of the contact-type usage's list.
+const QString kContactTypeTerms = QStringLiteral(
+                                      "SELECT e.term_id FROM term_usage_lists u JOIN term_list_entries e ON e.list_id = u.list_id "
+                                      "JOIN terms k ON k.term_id = e.term_id WHERE u.usage_id = %1 AND k.active = TRUE")
+                                      .arg(kContactTypeUsage);
+
+const TBinding kContactBinding{QStringLiteral("contact_types"), QStringLiteral("term_id"),
+                               {QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id AND term_id IN (%1)")
+                                    .arg(kContactTypeTerms),
+                                contact::kContactTypeUnknownCode},
+                               QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id"),
+                               contact::kContactTypeBoundCode,
+                               QStringLiteral("JCon")};
+
+const TBinding kMeasureBinding{QStringLiteral("measure_list_journal_types"), QStringLiteral("measure_list_id"),
+                               {QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"),
+                                measure::kMeasureListUnknownCode},
+                               QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"),
+                               measure::kMeasureListBoundCode,
+                               QStringLiteral("JMea")};
+
+QVariantHash PairKey(int entryId, int journalTypeId)
+{
+    return {{QStringLiteral("entry"), entryId}, {QStringLiteral("type"), journalTypeId}};
+}
+
+bool IsBound(CallContext& context, const TBinding& binding, int entryId, int journalTypeId)
+{
+    return !SelectRows(context,
+                       QStringLiteral("SELECT journal_type_id AS JournalTypeID FROM %1 WHERE %2 = :entry "
+                                      "AND journal_type_id = :type")
+                           .arg(binding.pairTable, binding.entryColumn),
+                       {IntegerField("JournalTypeID")}, PairKey(entryId, journalTypeId))
+                ->IsEmpty();
+}
+
+QString EntryName(CallContext& context, const TBinding& binding, int entryId)
+{
+    return SqlQuery(context.Db(), binding.nameSelect).Bind(QStringLiteral("id"), entryId).ExecScalar().toString();
+}
+
+void Bind(CallContext& context, const TBinding& binding, int entryId, int journalTypeId, const QString& insert)
+{
+    const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
+    const QString entryName = NameOf(context, binding.offered, entryId);
+    if (IsBound(context, binding, entryId, journalTypeId))
+        throw FacadeError(binding.boundCode);
+    SqlQuery(context.Db(), insert).Bind(QStringLiteral("entry"), entryId).Bind(QStringLiteral("type"), journalTypeId).Exec();
+    RecordAdminEvent(context, binding.eventCode, AdminEventAction::Insert, typeName, entryName);
+}
+
+// Removing a pair that is not there changes nothing and is no event.
+void Unbind(CallContext& context, const TBinding& binding, int entryId, int journalTypeId)
+{
+    const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
+    if (!IsBound(context, binding, entryId, journalTypeId))
+        return;
+    const QString entryName = EntryName(context, binding, entryId);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE %2 = :entry AND journal_type_id = :type")
+                               .arg(binding.pairTable, binding.entryColumn))
+        .Bind(QStringLiteral("entry"), entryId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Exec();
+    RecordAdminEvent(context, binding.eventCode, AdminEventAction::Delete, typeName, entryName);
+}
+
+const QList<FieldDef> kContactTypeFields = {IntegerField("TermID"), TextField("TermName", 200), MemoField("Description")};
+
+FacadeDataSet ContactTypes(CallContext& context)
+{
+    return SelectRows(context,
+                      QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description "
+                                     "FROM terms t WHERE t.term_id IN (%1) ORDER BY t.term_name, t.term_id")
+                          .arg(kContactTypeTerms),
+                      kContactTypeFields);
+}
+
+FacadeDataSet JournalTypeContactTypes(CallContext& context, int journalTypeId)
+{
+    return SelectRows(context,
+                      QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description, "
+                                     "c.favorite AS Favorite FROM contact_types c JOIN terms t ON t.term_id = c.term_id "
+                                     "WHERE c.journal_type_id = :type ORDER BY c.sort_order, t.term_name"),
+                      kContactTypeFields + QList<FieldDef>{BooleanField("Favorite")}, {{QStringLiteral("type"), journalTypeId}});
+}
+
+void AddContactType(CallContext& context, int termId, int journalTypeId)
+{
+    const QVariant last =
+        SqlQuery(context.Db(), QStringLiteral("SELECT MAX(sort_order) FROM contact_types WHERE journal_type_id = :type"))
+            .Bind(QStringLiteral("type"), journalTypeId)
+            .ExecScalar();
+    Bind(context, kContactBinding, termId, journalTypeId,
+         QStringLiteral("INSERT INTO contact_types (journal_type_id, term_id, favorite, sort_order) "
+                        "VALUES (:type, :entry, FALSE, %1)")
+             .arg(last.isNull() ? 0 : last.toInt() + 1));
+}
+
+void SetContactFavorite(CallContext& context, int termId, int journalTypeId, bool favorite)
+{
+    const QString typeName = NameOf(context, kJournalTypeRecord, journalTypeId);
+    if (!IsBound(context, kContactBinding, termId, journalTypeId))
+        throw FacadeError(contact::kContactTypeNotBoundCode);
+    const QString entryName = EntryName(context, kContactBinding, termId);
+    SqlQuery(context.Db(), QStringLiteral("UPDATE contact_types SET favorite = :favorite "
+                                          "WHERE term_id = :entry AND journal_type_id = :type"))
+        .Bind(QStringLiteral("favorite"), favorite)
+        .Bind(QStringLiteral("entry"), termId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Exec();
+    RecordAdminEvent(context, kContactBinding.eventCode, AdminEventAction::Modify, typeName, entryName, favorite ? 1 : 0);
+}
+
+const QList<FieldDef> kMeasureListFields = {IntegerField("MeasureListID"), TextField("Name", 100), BooleanField("Active")};
+
+FacadeDataSet MeasureLists(CallContext& context)
+{
+    return SelectRows(context,
+                      QStringLiteral("SELECT measure_list_id AS MeasureListID, name AS Name, active AS Active "
+                                     "FROM measure_lists ORDER BY name, measure_list_id"),
+                      kMeasureListFields);
+}
+
+FacadeDataSet JournalTypeMeasureLists(CallContext& context, int journalTypeId)
+{
+    return SelectRows(context,
+                      QStringLiteral("SELECT l.measure_list_id AS MeasureListID, l.name AS Name, l.active AS Active "
+                                     "FROM measure_list_journal_types j JOIN measure_lists l "
+                                     "ON l.measure_list_id = j.measure_list_id WHERE j.journal_type_id = :type "
+                                     "ORDER BY l.name, l.measure_list_id"),
+                      kMeasureListFields, {{QStringLiteral("type"), journalTypeId}});
+}
+
+void AddMeasureList(CallContext& context, int measureListId, int journalTypeId)
+{
+    Bind(context, kMeasureBinding, measureListId, journalTypeId,
+         QStringLiteral("INSERT INTO measure_list_journal_types (measure_list_id, journal_type_id) VALUES (:entry, :type)"));
+}
+
+} // namespace
+
+void AddAdminJournalBindingDemoData(Database& database)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                                      "SELECT DISTINCT u.list_id, c.term_id, c.term_id FROM contact_types c "
+                                      "JOIN term_usage_lists u ON u.usage_id = :usage WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM term_list_entries e WHERE e.list_id = u.list_id AND e.term_id = c.term_id)"))
+        .Bind(QStringLiteral("usage"), kContactTypeUsage)
+        .Exec();
+}
+
+void RegisterAdminJournalBindingFacades(Dispatcher& dispatcher)
+{
+    RegisterForAdministrators(dispatcher, contact::GetContactTypes, ContactTypes);
+    RegisterForAdministrators(dispatcher, contact::GetJournalTypeContactTypes, JournalTypeContactTypes);
+    RegisterForAdministrators(dispatcher, contact::AddJournalTypeContactType, AddContactType);
+    RegisterForAdministrators(dispatcher, contact::RemoveJournalTypeContactType,
+                              [](CallContext& context, int termId, int journalTypeId) {
+                                  Unbind(context, kContactBinding, termId, journalTypeId);
+                              });
+    RegisterForAdministrators(dispatcher, contact::SetJournalTypeContactFavorite, SetContactFavorite);
+    RegisterForAdministrators(dispatcher, measure::GetMeasureLists, MeasureLists);
+    RegisterForAdministrators(dispatcher, measure::GetJournalTypeMeasureLists, JournalTypeMeasureLists);
+    RegisterForAdministrators(dispatcher, measure::AddJournalTypeMeasureList, AddMeasureList);
+    RegisterForAdministrators(dispatcher, measure::RemoveJournalTypeMeasureList,
+                              [](CallContext& context, int measureListId, int journalTypeId) {
+                                  Unbind(context, kMeasureBinding, measureListId, journalTypeId);
+                              });
+}
+
+} // namespace qor

@@ -1,0 +1,249 @@
+#include "AdminContactTypeFacade.h"
+#include "AdminEvents.h"
+#include "AdminJournalBindingOperations.h"
+#include "AdminTermOperations.h"
+#include "AdminMeasureFacade.h"
+#include "ContactRows.h"
+#include "CoreSchema.h"
+#include "DataRowTable.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeError.h"
+#include "FacadeProxy.h"
+#include "MeasureRows.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qor {
+namespace {
+
+using test::CoreRows;
+using test::FacadeErrorCodeOf;
+namespace contact = AdminContactTypeFacade;
+namespace measure = AdminMeasureFacade;
+
+// "name:column" of each row, the column read as text.
+QStringList Rows(const FacadeDataSet& rows, const QString& nameField, const QString& column)
+{
+    QStringList texts;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        texts << rows->FieldByName(nameField).AsString() + QLatin1Char(':') + rows->FieldByName(column).AsString();
+    return texts;
+}
+
+// Two casebook types; "Visit", "Telephone" and "Home visit" are contact types, the first two
+// offered by the first type; "Letter" is a plain term. The wound register is active, the old one
+// not; neither is offered yet.
+class AdminJournalBindingTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + ContactEngine().TableMigrations() +
+               ContactMigrations() + MeasureEngine().TableMigrations() + MeasureMigrations() + AdminTermMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminJournalBindingFacades(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        CoreRows rows(Db());
+        const int norrby = rows.AddUnit("Norrby");
+        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), norrby)};
+        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel)};
+        m_primary = rows.AddJournalType("Primary care");
+        m_school = rows.AddJournalType("School health");
+        m_visit = AddTerm("Visit");
+        m_phone = AddTerm("Telephone");
+        m_letter = AddTerm("Letter");
+        m_home = AddTerm("Home visit");
+        for (int term : {m_visit, m_phone, m_home})
+            SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
+                                          "SELECT list_id, ?, ? FROM term_usage_lists WHERE usage_id = 7"))
+                .Bind(0, term)
+                .Bind(1, term)
+                .Exec();
+        for (int term : {m_visit, m_phone})
+            SqlQuery(Db(), QStringLiteral("INSERT INTO contact_types (journal_type_id, term_id, favorite, sort_order) "
+                                          "VALUES (?, ?, ?, ?)"))
+                .Bind(0, m_primary)
+                .Bind(1, term)
+                .Bind(2, term == m_visit)
+                .Bind(3, term == m_visit ? 0 : 1)
+                .Exec();
+        m_wounds = AddList("Wound register", true);
+        m_old = AddList("Old register", false);
+    }
+
+    int AddTerm(const QString& name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name, description) VALUES (?, ?) RETURNING term_id"))
+            .Bind(0, name)
+            .Bind(1, name + QStringLiteral(" notes"))
+            .ExecScalar()
+            .toInt();
+    }
+
+    int AddList(const QString& name, bool active)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO measure_lists (name, active) VALUES (?, ?) RETURNING measure_list_id"))
+            .Bind(0, name)
+            .Bind(1, active)
+            .ExecScalar()
+            .toInt();
+    }
+
+    QStringList SchoolContactTypes() const
+    {
+        return Rows(FacadeProxy::Call(m_eva, contact::GetJournalTypeContactTypes, m_school), "TermName", "Favorite");
+    }
+
+    QStringList Events()
+    {
+        QStringList events;
+        for (const AdminEvent& event :
+             AdminEventsBetween(Db(), QDateTime::fromMSecsSinceEpoch(0), QDateTime::currentDateTimeUtc().addDays(1)))
+            events << QStringList{event.eventCode, event.eventAction, event.name1, event.name2,
+                                  QString::number(event.extra1.value_or(-1))}
+                          .join(QLatin1Char('|'));
+        return events;
+    }
+
+    FacadeSession m_anna;
+    FacadeSession m_eva;
+    int m_primary = 0;
+    int m_school = 0;
+    int m_visit = 0;
+    int m_phone = 0;
+    int m_letter = 0;
+    int m_home = 0;
+    int m_wounds = 0;
+    int m_old = 0;
+};
+
+TEST_P(AdminJournalBindingTest, AContactTypeJoinsTheEndOfATypeAndItsFavouriteFlagSwitches)
+{
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, contact::GetContactTypes), "TermName", "Description"),
+              (QStringList{"Home visit:Home visit notes", "Telephone:Telephone notes", "Visit:Visit notes"}));
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, contact::GetJournalTypeContactTypes, m_primary), "TermName", "Favorite"),
+              (QStringList{"Visit:True", "Telephone:False"}));
+
+    FacadeProxy::Call(m_eva, contact::AddJournalTypeContactType, m_phone, m_school);
+    FacadeProxy::Call(m_eva, contact::AddJournalTypeContactType, m_visit, m_school);
+    EXPECT_EQ(SchoolContactTypes(), (QStringList{"Telephone:False", "Visit:False"}));
+
+    FacadeProxy::Call(m_eva, contact::SetJournalTypeContactFavorite, m_visit, m_school, true);
+    EXPECT_EQ(SchoolContactTypes(), (QStringList{"Telephone:False", "Visit:True"}));
+    FacadeProxy::Call(m_eva, contact::SetJournalTypeContactFavorite, m_visit, m_school, false);
+    EXPECT_EQ(SchoolContactTypes(), (QStringList{"Telephone:False", "Visit:False"}));
+
+    FacadeProxy::Call(m_eva, contact::RemoveJournalTypeContactType, m_phone, m_school);
+    EXPECT_EQ(SchoolContactTypes(), QStringList{"Visit:False"});
+    // The primary care type keeps its own pair of the removed contact type.
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, contact::GetJournalTypeContactTypes, m_primary), "TermName", "Favorite"),
+              (QStringList{"Visit:True", "Telephone:False"}));
+    EXPECT_EQ(Events(), (QStringList{"JCon|I|School health|Telephone|-1", "JCon|I|School health|Visit|-1",
+                                     "JCon|M|School health|Visit|1", "JCon|M|School health|Visit|0",
+                                     "JCon|D|School health|Telephone|-1"}));
+}
+
+// An inactivated contact type is offered no more, but a type that offers it may still drop it and
+// switch its favourite flag.
+TEST_P(AdminJournalBindingTest, AnInactiveContactTypeIsNotOfferedButStaysRemovable)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE terms SET active = ? WHERE term_id = ?")).Bind(0, false).Bind(1, m_phone).Exec();
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, contact::GetContactTypes), "TermName", "Description"),
+              (QStringList{"Home visit:Home visit notes", "Visit:Visit notes"}));
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, contact::AddJournalTypeContactType, m_phone, m_school); }),
+              contact::kContactTypeUnknownCode);
+    FacadeProxy::Call(m_eva, contact::SetJournalTypeContactFavorite, m_phone, m_primary, true);
+    FacadeProxy::Call(m_eva, contact::RemoveJournalTypeContactType, m_phone, m_primary);
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, contact::GetJournalTypeContactTypes, m_primary), "TermName", "Favorite"),
+              QStringList{"Visit:True"});
+    EXPECT_EQ(Events(), (QStringList{"JCon|M|Primary care|Telephone|1", "JCon|D|Primary care|Telephone|-1"}));
+}
+
+TEST_P(AdminJournalBindingTest, ARegisterActiveOrNotIsOfferedAndRemovingItKeepsTheRegister)
+{
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, measure::GetMeasureLists), "Name", "Active"),
+              (QStringList{"Old register:False", "Wound register:True"}));
+    FacadeProxy::Call(m_eva, measure::AddJournalTypeMeasureList, m_old, m_primary);
+    FacadeProxy::Call(m_eva, measure::AddJournalTypeMeasureList, m_wounds, m_primary);
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, measure::GetJournalTypeMeasureLists, m_primary), "Name", "Active"),
+              (QStringList{"Old register:False", "Wound register:True"}));
+    EXPECT_TRUE(FacadeProxy::Call(m_eva, measure::GetJournalTypeMeasureLists, m_school)->IsEmpty());
+
+    FacadeProxy::Call(m_eva, measure::RemoveJournalTypeMeasureList, m_old, m_primary);
+    // A pair that is not there is no change.
+    FacadeProxy::Call(m_eva, measure::RemoveJournalTypeMeasureList, m_old, m_primary);
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, measure::GetJournalTypeMeasureLists, m_primary), "Name", "Active"),
+              QStringList{"Wound register:True"});
+    EXPECT_EQ(CoreRows(Db()).Count("measure_lists"), 2);
+    EXPECT_EQ(Events(), (QStringList{"JMea|I|Primary care|Old register|-1", "JMea|I|Primary care|Wound register|-1",
+                                     "JMea|D|Primary care|Old register|-1"}));
+}
+
+TEST_P(AdminJournalBindingTest, UnknownOrRepeatedPairsAreRefusedAndChangeNothing)
+{
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        int code;
+    } cases[] = {
+        {"a plain term", [&] { FacadeProxy::Call(m_eva, contact::AddJournalTypeContactType, m_letter, m_school); },
+         contact::kContactTypeUnknownCode},
+        {"a contact type twice", [&] { FacadeProxy::Call(m_eva, contact::AddJournalTypeContactType, m_visit, m_primary); },
+         contact::kContactTypeBoundCode},
+        {"an unknown casebook type",
+         [&] { FacadeProxy::Call(m_eva, contact::AddJournalTypeContactType, m_visit, m_school + 100); }, 1035},
+        {"the favourite of a type not offered",
+         [&] { FacadeProxy::Call(m_eva, contact::SetJournalTypeContactFavorite, m_visit, m_school, true); },
+         contact::kContactTypeNotBoundCode},
+        {"an unknown register", [&] { FacadeProxy::Call(m_eva, measure::AddJournalTypeMeasureList, m_old + 100, m_school); },
+         measure::kMeasureListUnknownCode},
+        {"a register twice",
+         [&] {
+             FacadeProxy::Call(m_eva, measure::AddJournalTypeMeasureList, m_old, m_school);
+             FacadeProxy::Call(m_eva, measure::AddJournalTypeMeasureList, m_old, m_school);
+         },
+         measure::kMeasureListBoundCode},
+    };
+    for (const auto& refused : cases)
+        EXPECT_EQ(FacadeErrorCodeOf(refused.call), refused.code) << refused.what;
+    EXPECT_TRUE(SchoolContactTypes().isEmpty());
+    EXPECT_EQ(CoreRows(Db()).Count("contact_types"), 2);
+    EXPECT_EQ(CoreRows(Db()).Count("measure_list_journal_types"), 1);
+}
+
+TEST_P(AdminJournalBindingTest, EveryOperationNeedsAnAdministrator)
+{
+    const std::function<void()> calls[] = {
+        [&] { FacadeProxy::Call(m_anna, contact::GetContactTypes); },
+        [&] { FacadeProxy::Call(m_anna, contact::GetJournalTypeContactTypes, m_primary); },
+        [&] { FacadeProxy::Call(m_anna, contact::AddJournalTypeContactType, m_visit, m_school); },
+        [&] { FacadeProxy::Call(m_anna, contact::RemoveJournalTypeContactType, m_visit, m_primary); },
+        [&] { FacadeProxy::Call(m_anna, contact::SetJournalTypeContactFavorite, m_phone, m_primary, true); },
+        [&] { FacadeProxy::Call(m_anna, measure::GetMeasureLists); },
+        [&] { FacadeProxy::Call(m_anna, measure::GetJournalTypeMeasureLists, m_primary); },
+        [&] { FacadeProxy::Call(m_anna, measure::AddJournalTypeMeasureList, m_wounds, m_primary); },
+        [&] { FacadeProxy::Call(m_anna, measure::RemoveJournalTypeMeasureList, m_wounds, m_primary); },
+    };
+    for (const auto& call : calls)
+        EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
+    EXPECT_EQ(CoreRows(Db()).Count("contact_types"), 2);
+    EXPECT_EQ(CoreRows(Db()).Count("measure_list_journal_types"), 0);
+    EXPECT_TRUE(Events().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalBindingTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
