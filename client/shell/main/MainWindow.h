@@ -483,6 +483,7 @@ private:
     void ApplyTabSettings();
     void ApplyLookTo(TZVFramesetContainer& container);
     void ApplyTabColours();
+    void ColourContainerInfo(ContainerType kind, const QColor& tabColour);
     // True when the event was the colour broadcast, which ends there.
     bool ColourChangeEvent(QEvent& event);
     // The containers and tabs in the colours now in force.
