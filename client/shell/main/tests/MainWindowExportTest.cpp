@@ -216,6 +216,7 @@ TEST_F(CasebookExportTest, TheActiveCasebookIsChosenWithItsModulesAndNothingMayB
         EXPECT_EQ(dialog.JournalTypeID(), m_primaryCare);
         auto* modules = Control<TZVCheckComboBox>(dialog, "ckCmbModule");
         ASSERT_GT(modules->count(), 0);
+        EXPECT_EQ(modules->DisplayText(), QStringLiteral("[ All modules ]"));
         const int lab = modules->findText(QStringLiteral("Laboratory"));
         ASSERT_GE(lab, 0);
         EXPECT_EQ(dialog.ModuleListText(), ExportModuleList([modules] {
@@ -280,6 +281,8 @@ TEST_F(CasebookExportTest, TheCommentRunsTheUsersAutoCorrections)
         QTest::keyClicks(memo, QStringLiteral("Lund vgk"));
         QTest::keyClick(memo, Qt::Key_Space);
         EXPECT_EQ(memo->toPlainText(), corrected);
+        if (const QByteArray path = qgetenv("QOR_EXPORT_SCREENSHOT"); !path.isEmpty())
+            dialog.grab().save(QString::fromLocal8Bit(path));
         QTest::mouseClick(Control<QPushButton>(dialog, "btnSend"), Qt::LeftButton);
     });
 
