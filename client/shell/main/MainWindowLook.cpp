@@ -7,6 +7,7 @@
 #include "GradientPanel.h"
 #include "HintHidePause.h"
 #include "PanelCorners.h"
+#include "RichViewStyle.h"
 #include "SystemInfo.h"
 #include "SystemPalette.h"
 #include "ToolbarArea.h"
@@ -185,7 +186,8 @@ void TfrmMain::ColourContainerInfo(ContainerType kind, const QColor& tabColour)
 
 // A system colour change, or another program's broadcast after the custom colours changed
 // ("ZV_BROADCAST_COLORCHANGE"), gives the tabs and containers their colours again; after a system
-// colour change every frame is told (1049) to re-colour itself.
+// colour change the shared rich-text styles take the schema's colours and every frame is told
+// (1049) to re-colour itself.
 bool TfrmMain::ColourChangeEvent(QEvent& event)
 {
     static const uint colourBroadcast = RegisterWindowMessage(QStringLiteral("ZV_BROADCAST_COLORCHANGE"));
@@ -196,6 +198,7 @@ bool TfrmMain::ColourChangeEvent(QEvent& event)
         colors.SetSystemPalette(SystemPalette::Current());
         ApplyLook();
         Recolour();
+        RichViewStyle().ApplyColorSchema(colors);
         ApplicationBus().Post(WM_COLOR_SCHEMA_CHANGED, 0, 0);
         return false;
     }
