@@ -125,6 +125,7 @@ void TZVCustomSlidePanel::SetArrowRight(int index)
 void TZVCustomSlidePanel::SetColors(const SlidePanelColors& colors)
 {
     m_colors = colors;
+    m_colorsSet = true;
     UpdateColors();
 }
 
@@ -212,8 +213,11 @@ void FillWith(QWidget& widget, QPalette::ColorRole role, const QColor& color)
 
 } // namespace
 
+// A panel never given colours leaves its background alone.
 void TZVCustomSlidePanel::UpdateColors()
 {
+    if (!m_colorsSet)
+        return;
     FillWith(*this, QPalette::Window,
              m_mouseInside ? m_colors.enter : (m_open ? m_colors.open : m_colors.leave));
     for (QToolButton* button : {m_pin, m_arrow}) {

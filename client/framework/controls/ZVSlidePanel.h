@@ -101,6 +101,7 @@ private:
     bool m_open = true;
     bool m_mouseInside = false;
     SlidePanelColors m_colors;
+    bool m_colorsSet = false;
     bool m_leftSide = false;
     bool m_widthFromParent = false;
     int m_panelWidth = 200;

@@ -192,6 +192,12 @@ TEST_F(SlidePanelTest, APanelSizedByItsSplitterIsResizableWhileOpenAndTheStripWh
 // The background tells folded, open and under the mouse apart; the buttons keep their colour.
 TEST_F(SlidePanelTest, TheBackgroundFollowsTheFoldTheOpeningAndTheMouse)
 {
+    panel->setAutoFillBackground(true);
+    panel->SetPanelState(TPanelState::spSlide);
+    Enter();
+    EXPECT_TRUE(panel->autoFillBackground()) << "without colours the panel's own fill stays";
+    Leave();
+    panel->SetPanelState(TPanelState::spFixed);
     panel->SetColors({Qt::darkBlue, Qt::blue, Qt::cyan, Qt::darkGreen});
     const auto back = [this] { return panel->palette().color(QPalette::Window); };
     EXPECT_TRUE(panel->autoFillBackground());
