@@ -122,6 +122,13 @@ void TZVCustomSlidePanel::SetArrowRight(int index)
     UpdateButtons();
 }
 
+void TZVCustomSlidePanel::SetColors(const SlidePanelColors& colors)
+{
+    m_colors = colors;
+    m_colorsSet = true;
+    UpdateColors();
+}
+
 void TZVCustomSlidePanel::SlideOutNow()
 {
     m_slideTimer->Stop();
@@ -141,6 +148,8 @@ void TZVCustomSlidePanel::SlideInNow()
 void TZVCustomSlidePanel::enterEvent(QEnterEvent* event)
 {
     QFrame::enterEvent(event);
+    m_mouseInside = true;
+    UpdateColors();
     if (m_state == TPanelState::spSlide) {
         // Resting on a folded panel opens it; coming back to an open one keeps it open.
         if (m_open)
@@ -153,6 +162,8 @@ void TZVCustomSlidePanel::enterEvent(QEnterEvent* event)
 void TZVCustomSlidePanel::leaveEvent(QEvent* event)
 {
     QFrame::leaveEvent(event);
+    m_mouseInside = false;
+    UpdateColors();
     if (m_state == TPanelState::spSlide) {
         if (m_open)
             m_slideTimer->Start();
@@ -179,12 +190,40 @@ void TZVCustomSlidePanel::SetOpen(bool open)
     m_open = open;
     m_client->setVisible(open);
     UpdateButtons();
+    UpdateColors();
     if (!changed)
         return;
     if (open)
         emit SlideOut();
     else
         emit SlideIn();
+}
+
+namespace {
+
+void FillWith(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+{
+    widget.setAutoFillBackground(color.isValid());
+    if (!color.isValid())
+        return;
+    QPalette colors = widget.palette();
+    colors.setColor(role, color);
+    widget.setPalette(colors);
+}
+
+} // namespace
+
+// A panel never given colours leaves its background alone.
+void TZVCustomSlidePanel::UpdateColors()
+{
+    if (!m_colorsSet)
+        return;
+    FillWith(*this, QPalette::Window,
+             m_mouseInside ? m_colors.enter : (m_open ? m_colors.open : m_colors.leave));
+    for (QToolButton* button : {m_pin, m_arrow}) {
+        FillWith(*button, QPalette::Window, m_colors.button);
+        FillWith(*button, QPalette::Button, m_colors.button);
+    }
 }
 
 QIcon TZVCustomSlidePanel::Image(int index) const

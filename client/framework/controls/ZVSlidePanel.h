@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QIcon>
 #include <QList>
@@ -11,6 +12,16 @@ namespace qor {
 class Timer;
 
 enum class TPanelState { spFixed, spSlide };
+
+// The colours of a slide panel: its background while the mouse is away from it, folded (leave)
+// or open (open), and while the mouse rests on it (enter); the pin and arrow buttons' background
+// (button). An invalid colour leaves the style's own.
+struct SlidePanelColors {
+    QColor leave;
+    QColor open;
+    QColor enter;
+    QColor button;
+};
 
 // "spFixed" / "spSlide", the form the state is stored in.
 QString PanelStateToStr(TPanelState state);
@@ -56,6 +67,9 @@ public:
     void SetArrowLeft(int index);
     void SetArrowRight(int index);
 
+    const SlidePanelColors& Colors() const { return m_colors; }
+    void SetColors(const SlidePanelColors& colors);
+
     // Opens a folded sliding panel now; nothing for a fixed or open one.
     void SlideOutNow();
     // Folds an open sliding panel now; nothing for a fixed or folded one.
@@ -76,6 +90,7 @@ private:
     void SlideTimerFired();
     void SetOpen(bool open);
     void UpdateButtons();
+    void UpdateColors();
     QIcon Image(int index) const;
 
     QWidget* m_client;
@@ -84,6 +99,9 @@ private:
     Timer* m_slideTimer;
     TPanelState m_state = TPanelState::spFixed;
     bool m_open = true;
+    bool m_mouseInside = false;
+    SlidePanelColors m_colors;
+    bool m_colorsSet = false;
     bool m_leftSide = false;
     bool m_widthFromParent = false;
     int m_panelWidth = 200;

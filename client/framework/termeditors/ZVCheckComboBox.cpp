@@ -66,6 +66,12 @@ QString TZVCheckComboBox::Text() const
     return checked.join(m_delimiter);
 }
 
+QString TZVCheckComboBox::DisplayText() const
+{
+    const QString text = Text();
+    return text.isEmpty() ? placeholderText() : text;
+}
+
 void TZVCheckComboBox::Toggle(int index)
 {
     if (index >= 0 && index < count())
@@ -77,7 +83,7 @@ void TZVCheckComboBox::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = Text();
+    option.currentText = DisplayText();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -36,6 +36,8 @@ public:
     bool IsChecked(int index) const;
     void SetChecked(int index, bool checked);
     QString Text() const;
+    // What the closed list shows: Text, or the placeholder text while nothing is checked.
+    QString DisplayText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "AddressFacade.h"
 #include "CasebookExportRecords.h"
 #include "Clock.h"
+#include "CommonIcons.h"
 #include "DataSet.h"
 #include "Error.h"
 #include "ExternalPrintoutFacade.h"
@@ -20,6 +21,7 @@
 #include "UserRights.h"
 #include "WaitCursor.h"
 #include "ZVAddressFormList.h"
+#include "ZVAutoCorrection.h"
 #include "ZVCheckComboBox.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -42,6 +44,7 @@ namespace {
 
 constexpr QSize kClientSize(739, 435);
 constexpr int kValueColumn = 1;
+constexpr int kCasebookImage = 19;
 // The rows from "Name" down are the address's own.
 const QStringList kAddressRows = {QStringLiteral("Name"), QStringLiteral("Address 1"), QStringLiteral("Address 2"),
                                   QStringLiteral("Zipcode"), QStringLiteral("City")};
@@ -82,6 +85,15 @@ QLabel* Label(const char* name, const char* caption, QWidget* parent)
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(QLatin1String(name));
     return label;
+}
+
+QLabel* CasebookPicture(QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QStringLiteral("imgCB"));
+    picture->setFixedSize(16, 16);
+    picture->setPixmap(CommonImageIcons().value(kCasebookImage).pixmap(16, 16));
+    return picture;
 }
 
 bool PickFromAddressList(QWidget* owner, int& addressId, int& personId)
@@ -141,6 +153,7 @@ void TZVExport::BuildControls()
     m_cmbCaseBook->setObjectName(QStringLiteral("cmbCaseBook"));
     grid->addWidget(Label("lblCaseBook", "Casebook:", this), 0, 0);
     grid->addWidget(m_cmbCaseBook, 0, 1);
+    grid->addWidget(CasebookPicture(this), 0, 2, Qt::AlignLeft);
     m_ckCmbModule = new TZVCheckComboBox(this);
     m_ckCmbModule->setObjectName(QStringLiteral("ckCmbModule"));
     m_ckCmbModule->setPlaceholderText(QStringLiteral("[ All modules ]"));
@@ -178,6 +191,7 @@ void TZVExport::BuildControls()
     m_memComment = new QPlainTextEdit(this);
     m_memComment->setObjectName(QStringLiteral("memComment"));
     layout->addWidget(m_memComment);
+    AutoCorrection().Attach(m_memComment);
 
     auto* buttons = new QHBoxLayout;
     m_btnSend = Button("btnSend", "Send casebook", this);

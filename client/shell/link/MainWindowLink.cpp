@@ -44,6 +44,7 @@ TMainWindowLink::TMainWindowLink(TfrmMain& window)
     m_events->SetFlags(kBusAcceptOtherChanged | kBusAcceptOtherAdded | kBusAcceptOtherDeleted | kBusDeliverWhilePartyInactive
                        | kBusNoQueueWithoutFocus);
     m_events->SetOnNewWithData([this](TModuleID sender, const QString& text) { ForwardData(WM_NEW_WITH_DATA, sender, text, 0); });
+    m_events->SetOnMessage([this](const TBusMessage& message, bool&) { PartyMessage(message.Msg); });
     connect(&window, &TfrmMain::SessionStarted, this, &TMainWindowLink::SessionStarted);
     m_link->Start();
 }
@@ -82,9 +83,38 @@ void TMainWindowLink::SendActiveParty()
     m_link->SetParty(active && m_window.IsLoggedIn() ? &active->Party() : nullptr);
 }
 
+// The settings of a login and a changed care provider send the shown party again; a casebook
+// shown for the first time goes as a new one.
+void TMainWindowLink::PartyMessage(uint msg)
+{
+    if (!m_window.IsLoggedIn() || !m_window.ActiveContainer())
+        return;
+    const bool firstShown = msg == WM_PARTY_ACTIVATED;
+    if (firstShown && m_window.ActiveIndex() < 1)
+        return;
+    if (!firstShown && msg != WM_SETTINGS_LOADED && msg != WM_WORKFOR_CHANGED)
+        return;
+    SendActivePartyAs(firstShown ? TZVINSConnect::TLinkAction::New : TZVINSConnect::TLinkAction::Idle);
+}
+
+// A call to the integration server waits in a run loop of its own, where the next bus message
+// may ask for another send: it goes after this one, in the order asked.
+void TMainWindowLink::SendActivePartyAs(TZVINSConnect::TLinkAction action)
+{
+    m_partySends.append(action);
+    if (m_partySends.size() > 1)
+        return;
+    while (!m_partySends.isEmpty()) {
+        m_link->State = TZVINSConnect::TLinkState::Idle;
+        m_link->Action = m_partySends.first();
+        SendActiveParty();
+        m_partySends.removeFirst();
+    }
+}
+
 void TMainWindowLink::DoPartyClosed()
 {
-    SendActiveParty();
+    SendActivePartyAs(TZVINSConnect::TLinkAction::Idle);
 }
 
 void TMainWindowLink::ForwardData(uint msg, TModuleID senderModuleID, const QString& data, int dataRowID)

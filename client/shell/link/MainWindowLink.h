@@ -4,6 +4,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVBusClient.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -48,6 +49,8 @@ public:
 private:
     void SessionStarted();
     void SendActiveParty();
+    void PartyMessage(uint msg);
+    void SendActivePartyAs(TZVINSConnect::TLinkAction action);
     void ForwardData(uint msg, TModuleID senderModuleID, const QString& data, int dataRowID);
     void RebuildModulesMenu();
     int ExecuteAction(const QString& name);
@@ -59,6 +62,8 @@ private:
     std::unique_ptr<TZVINSConnect> m_link;
     std::unique_ptr<TZVApplicationEvents> m_events;
     QPointer<QMenu> m_modulesMenu;
+    // The party sends asked for while one is on its way, that one first.
+    QList<TZVINSConnect::TLinkAction> m_partySends;
 };
 
 } // namespace qor

@@ -483,6 +483,8 @@ private:
     void ApplyTabSettings();
     void ApplyLookTo(TZVFramesetContainer& container);
     void ApplyTabColours();
+    void ColourContainerInfo(ContainerType kind, const QColor& tabColour);
+    void UpdateNavigatorBevel();
     // True when the event was the colour broadcast, which ends there.
     bool ColourChangeEvent(QEvent& event);
     // The containers and tabs in the colours now in force.

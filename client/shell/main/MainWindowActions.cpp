@@ -61,6 +61,47 @@ const ContainerAction kContainerActions[] = {
      [](TZVFramesetContainer& container) { container.PrintActiveFrame(); }},
 };
 
+// The category of each main action, kept in its "Category" property (the short-cut lists show
+// it); the entries of the Tools menu keep their commands there instead.
+struct ActionCategory {
+    const char* name;
+    const char* category;
+};
+
+const ActionCategory kActionCategories[] = {
+    {"act03NoSplit", "catSplit"},          {"act03SplitH", "catSplit"},
+    {"act03SplitV", "catSplit"},           {"act03ToggleSplit", "catSplit"},
+    {"act01ToggleFocus", "catSplit"},      {"act03SplitUp", "catSplit"},
+    {"act03ToggleStart_patient", "catRunPat"}, {"act03NavigatorOnOff", "catRunPat"},
+    {"act03NavigatorRefresh", "catRunPat"}, {"act03Refresh", "catRunPat"},
+    {"act00Refresh", "catRunPat"},         {"act01HideWorkSpace", "catRunPat"},
+    {"act03TogleFullScreen", "catRunPat"}, {"act03GetPatient", "catPatient"},
+    {"act03PreviusPatient", "catPatient"}, {"act03ClosePatient", "catPatient"},
+    {"act03SendCaseBook", "catPatient"},   {"act05UnitNotPrivate", "catPatient"},
+    {"act05UnitPrivate", "catPatient"},    {"act02EditCopy", "catEdit"},
+    {"act02EditCut", "catEdit"},           {"act02EditPaste", "catEdit"},
+    {"act02EditSelectAll", "catEdit"},     {"act03CopyLink", "catEdit"},
+    {"act03PasteLink", "catEdit"},         {"act01SaveJob", "catEdit"},
+    {"act00ModulSettings", "catFile"},     {"act13SelectCareSupply", "catFile"},
+    {"act01ChangeUser", "catFile"},        {"act02Print", "catFile"},
+    {"act00Close", "catFile"},             {"act01Macro", "catMacro"},
+    {"act03MakeRunList", "catMacro"},      {"act03UseDefaultRunList", "catMacro"},
+    {"act00MakeCommonRunList", "catMacro"}, {"act00CtrlPgUp", "catDiv"},
+    {"act00CtrlPgDn", "catDiv"},           {"act00About", "catDiv"},
+    {"act00Help", "catDiv"},               {"act01PreView", "catDiv"},
+    {"act01Slide", "catDiv"},              {"act00SendTo", "catDiv"},
+    {"act00AddTools", "Tools"},            {"Terminate", "Debug"},
+};
+
+QString ActionCategoryOf(const char* name)
+{
+    for (const ActionCategory& entry : kActionCategories) {
+        if (qstrcmp(entry.name, name) == 0)
+            return QLatin1String(entry.category);
+    }
+    return {};
+}
+
 const TZVFramesetContainer& ContainerAtChecked(const QList<TZVFramesetContainer*>& containers, int index)
 {
     if (index < 0 || index >= containers.size())
@@ -74,6 +115,7 @@ QAction* TfrmMain::NewAction(const char* name, const char* caption)
 {
     auto* action = new QAction(QString::fromUtf8(caption), this);
     action->setObjectName(QLatin1String(name));
+    action->setProperty("Category", ActionCategoryOf(name));
     addAction(action);
     return action;
 }

@@ -1,10 +1,13 @@
 #include "MainWindow.h"
 
 #include "BusMessages.h"
+#include "ClickLabel.h"
 #include "DimmerForm.h"
 #include "FramesetSettings.h"
 #include "GradientPanel.h"
 #include "HintHidePause.h"
+#include "PanelCorners.h"
+#include "RichViewStyle.h"
 #include "SystemInfo.h"
 #include "SystemPalette.h"
 #include "ToolbarArea.h"
@@ -13,10 +16,12 @@
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
 #include "ZVFramesetContainer.h"
+#include "ZVSlidePanel.h"
 #include "ZVTabPanel.h"
 #include "ZVWorkspaceColor.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 namespace qor {
@@ -145,11 +150,44 @@ void TfrmMain::ApplyTabColours()
         colors.GetWorkspaceColor(int(patientAdm ? ContainerType::ctPatientAdm : ContainerType::ctCasebook)));
     const int current = m_activeIndex > 0 ? 1 : 0;
     SetWorkspaceColor(m_tabPanel->GetTab(current)->Color());
+    const ContainerType shown = current == 0 ? ContainerType::ctUser
+                                : patientAdm     ? ContainerType::ctPatientAdm
+                                                 : ContainerType::ctCasebook;
+    ColourContainerInfo(shown, m_tabPanel->GetTab(current)->Color());
+}
+
+// The names above the frames: in "My work" on the tab's colour; a casebook's on the window
+// colour and a patient administration's on white, each with rounded corners on the tab's
+// colour. The names and the navigator's buttons take the kind's title text colour, the navigator
+// the tab's colour and, under the mouse, the kind's slide colour.
+void TfrmMain::ColourContainerInfo(ContainerType kind, const QColor& tabColour)
+{
+    auto* info = findChild<QWidget*>(QStringLiteral("pnlContainerInfo"));
+    auto* person = findChild<QWidget*>(QStringLiteral("pnlPerson"));
+    if (!info || !person)
+        return;
+    const bool myWork = kind == ContainerType::ctUser;
+    const QColor back = myWork                                  ? tabColour
+                        : kind == ContainerType::ctPatientAdm ? QColor(Qt::white)
+                                                                : palette().color(QPalette::Base);
+    if (!myWork)
+        FillBackground(*info, tabColour);
+    FillBackground(*person, back);
+    DrawPanelCorners(person, back, true, kAllPanelCorners, !myWork);
+    const TZVWorkspaceColor& kindColours = m_frameData->FramesetColor().GetWorkspaceColor(int(kind));
+    const QColor text = kindColours.GetTitleTextColor();
+    m_slidNavigator->SetColors({tabColour, tabColour, kindColours.GetSlideEnterColor(), text});
+    for (QLabel* label : {static_cast<QLabel*>(m_lblContainerName), static_cast<QLabel*>(m_lblContainerText)}) {
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, text.isValid() ? text : palette().color(QPalette::WindowText));
+        label->setPalette(colours);
+    }
 }
 
 // A system colour change, or another program's broadcast after the custom colours changed
 // ("ZV_BROADCAST_COLORCHANGE"), gives the tabs and containers their colours again; after a system
-// colour change every frame is told (1049) to re-colour itself.
+// colour change the shared rich-text styles take the schema's colours and every frame is told
+// (1049) to re-colour itself.
 bool TfrmMain::ColourChangeEvent(QEvent& event)
 {
     static const uint colourBroadcast = RegisterWindowMessage(QStringLiteral("ZV_BROADCAST_COLORCHANGE"));
@@ -160,6 +198,7 @@ bool TfrmMain::ColourChangeEvent(QEvent& event)
         colors.SetSystemPalette(SystemPalette::Current());
         ApplyLook();
         Recolour();
+        RichViewStyle().ApplyColorSchema(colors);
         ApplicationBus().Post(WM_COLOR_SCHEMA_CHANGED, 0, 0);
         return false;
     }

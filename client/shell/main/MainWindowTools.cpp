@@ -49,6 +49,7 @@ void TfrmMain::LoadTools()
     for (int index = 0; index < tools.size(); ++index) {
         auto* tool = new QAction(tools[index].Caption, this);
         tool->setObjectName(QStringLiteral("meExTool%1").arg(index));
+        tool->setProperty("Category", tools[index].Command);
         addAction(tool);
         connect(tool, &QAction::triggered, this, [command = tools[index].Command] { RunToolCommand(command); });
         AddActionEntry(*m_toolsMenu, tools[index].Caption, *tool);

@@ -40,6 +40,7 @@ void TfrmMain::BuildWorkspaceToggles()
     connect(m_slidNavigator, &TZVCustomSlidePanel::SlideOut, this, &TfrmMain::NavigatorSlidOut);
     connect(m_slidNavigator, &TZVCustomSlidePanel::ButtonClick, this, [this] {
         m_actions.act03NavigatorOnOff->setChecked(m_slidNavigator->PanelState() == TPanelState::spFixed);
+        UpdateNavigatorBevel();
     });
 }
 
@@ -73,7 +74,15 @@ bool TfrmMain::ToggleNavigatorState()
 {
     const bool fix = m_slidNavigator->PanelState() == TPanelState::spSlide;
     m_slidNavigator->SetPanelState(fix ? TPanelState::spFixed : TPanelState::spSlide);
+    UpdateNavigatorBevel();
     return fix;
+}
+
+// Raised while a sliding navigator lies open over the frames; flat when folded or fixed.
+void TfrmMain::UpdateNavigatorBevel()
+{
+    const bool raised = m_slidNavigator->PanelState() == TPanelState::spSlide && m_slidNavigator->IsOpen();
+    m_slidNavigator->setFrameStyle(raised ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
 }
 
 // Slid in, the navigator leaves its width to the frames and cannot be dragged wider.
@@ -84,6 +93,7 @@ void TfrmMain::NavigatorSlidIn()
     m_navigatorWidth = sizes.value(0);
     splitter->handle(1)->hide();
     splitter->setSizes({TZVCustomSlidePanel::kStripWidth, sizes.value(0) + sizes.value(1) - TZVCustomSlidePanel::kStripWidth});
+    UpdateNavigatorBevel();
 }
 
 void TfrmMain::NavigatorSlidOut()
@@ -93,6 +103,7 @@ void TfrmMain::NavigatorSlidOut()
     splitter->handle(1)->show();
     const int total = sizes.value(0) + sizes.value(1);
     splitter->setSizes({m_navigatorWidth, total - m_navigatorWidth});
+    UpdateNavigatorBevel();
 }
 
 void TfrmMain::act03NavigatorRefreshExecute()

@@ -189,5 +189,33 @@ TEST_F(SlidePanelTest, APanelSizedByItsSplitterIsResizableWhileOpenAndTheStripWh
     EXPECT_GT(sized->width(), 140);
 }
 
+// The background tells folded, open and under the mouse apart; the buttons keep their colour.
+TEST_F(SlidePanelTest, TheBackgroundFollowsTheFoldTheOpeningAndTheMouse)
+{
+    panel->setAutoFillBackground(true);
+    panel->SetPanelState(TPanelState::spSlide);
+    Enter();
+    EXPECT_TRUE(panel->autoFillBackground()) << "without colours the panel's own fill stays";
+    Leave();
+    panel->SetPanelState(TPanelState::spFixed);
+    panel->SetColors({Qt::darkBlue, Qt::blue, Qt::cyan, Qt::darkGreen});
+    const auto back = [this] { return panel->palette().color(QPalette::Window); };
+    EXPECT_TRUE(panel->autoFillBackground());
+    EXPECT_EQ(back(), QColor(Qt::blue)) << "open and fixed";
+    panel->SetPanelState(TPanelState::spSlide);
+    EXPECT_EQ(back(), QColor(Qt::darkBlue)) << "folded";
+    Enter();
+    EXPECT_EQ(back(), QColor(Qt::cyan));
+    Leave();
+    EXPECT_EQ(back(), QColor(Qt::darkBlue));
+    Button("btnArrow")->click();
+    EXPECT_EQ(back(), QColor(Qt::blue)) << "slid out, the mouse away";
+    for (const char* name : {"btnPin", "btnArrow"})
+        EXPECT_EQ(Button(name)->palette().color(QPalette::Button), QColor(Qt::darkGreen)) << name;
+
+    panel->SetColors({});
+    EXPECT_FALSE(panel->autoFillBackground()) << "no colours: the style's own";
+}
+
 } // namespace
 } // namespace qor

@@ -39,6 +39,14 @@ TEST_F(CheckComboBoxTest, TheTextIsTheCheckedDescriptionsInListOrder)
     EXPECT_EQ(list.Text(), QStringLiteral("High"));
 }
 
+TEST_F(CheckComboBoxTest, NothingCheckedShowsThePlaceholder)
+{
+    list.setPlaceholderText(QStringLiteral("[ All ]"));
+    EXPECT_EQ(list.DisplayText(), QStringLiteral("[ All ]"));
+    list.SetChecked(1, true);
+    EXPECT_EQ(list.DisplayText(), QStringLiteral("Normal"));
+}
+
 TEST_F(CheckComboBoxTest, ItemsKeepTheirTags)
 {
     ASSERT_EQ(list.count(), 3);

@@ -1,9 +1,11 @@
 #include "CrashHandler.h"
 #include "FramesetPage.h"
+#include "MainShortCuts.h"
 #include "MainWindowFixture.h"
 #include "ParamName.h"
 #include "RecordedHelp.h"
 #include "ScopedEnv.h"
+#include "ZVShortCutList.h"
 
 #include <array>
 
@@ -75,6 +77,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"act01ChangeUser", "Log out/Change user...", {}}, ActionCase{"act00Close", "Exit", {}},
                       ActionCase{"Terminate", "Terminate", {}}),
     test::ParamName{});
+
+// The short-cut lists group the main actions by their categories.
+struct CategoryCase {
+    const char* name;
+    const char* category;
+};
+
+void PrintTo(const CategoryCase& testCase, std::ostream* out)
+{
+    *out << testCase.name;
+}
+
+class ActionCategoryTest : public ContainerTest, public ::testing::WithParamInterface<CategoryCase> {};
+
+TEST_P(ActionCategoryTest, TheShortCutListNamesTheActionsCategory)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    ASSERT_NE(InstalledMainShortCuts(), nullptr);
+    TZVShortCutList shortCuts = InstalledMainShortCuts()->FramesetShortCuts();
+    const TZVShortCutItem* item = shortCuts.Find(QLatin1String(GetParam().name));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Category(), QLatin1String(GetParam().category));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ActionCategoryTest,
+    ::testing::Values(CategoryCase{"act03SplitUp", "catSplit"}, CategoryCase{"act01ToggleFocus", "catSplit"},
+                      CategoryCase{"act03TogleFullScreen", "catRunPat"}, CategoryCase{"act00Refresh", "catRunPat"},
+                      CategoryCase{"act03SendCaseBook", "catPatient"}, CategoryCase{"act05UnitPrivate", "catPatient"},
+                      CategoryCase{"act02EditPaste", "catEdit"}, CategoryCase{"act01SaveJob", "catEdit"},
+                      CategoryCase{"act02Print", "catFile"}, CategoryCase{"act13SelectCareSupply", "catFile"},
+                      CategoryCase{"act00MakeCommonRunList", "catMacro"}, CategoryCase{"act01Slide", "catDiv"},
+                      CategoryCase{"act00SendTo", "catDiv"}, CategoryCase{"act00AddTools", "Tools"}),
+    test::ParamName{});
+
+TEST_F(ContainerTest, EveryMainActionHasACategory)
+{
+    ShowAndLogIn(QStringLiteral("anna"));
+    const TZVShortCutList& shortCuts = InstalledMainShortCuts()->FramesetShortCuts();
+    ASSERT_GT(shortCuts.Count(), 40);
+    for (int index = 0; index < shortCuts.Count(); ++index) {
+        const TZVShortCutItem& item = shortCuts.GetItem(index);
+        // "New" of the main popup stands with the module pictures, outside the categories.
+        if (item.Name().startsWith(QLatin1String("act")) && item.Name() != QLatin1String("act00MakeNew"))
+            EXPECT_FALSE(item.Category().isEmpty()) << item.Name().toStdString();
+    }
+}
 
 // What the actions do to the pages of the active casebook.
 struct EffectCase {

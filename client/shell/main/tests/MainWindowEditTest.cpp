@@ -1,5 +1,7 @@
 #include "BusMessages.h"
 #include "MainWindowFixture.h"
+#include "RichViewStyle.h"
+#include "ZVFramesetColor.h"
 
 #include <QClipboard>
 #include <QMenuBar>
@@ -100,15 +102,23 @@ TEST_F(EditTest, AModuleNamesTheControlThatMayPaste)
     EXPECT_TRUE(Enabled("act02EditPaste")) << "the writable control stays the target";
 }
 
-// A system colour change re-applies the look and tells every frame (1049).
+// A system colour change re-applies the look, the shared rich-text styles and tells every frame
+// (1049).
 TEST_F(EditTest, ASystemColourChangeTellsTheFrames)
 {
     ShowAndLogIn(QStringLiteral("anna"));
+    RichStyleSheet& styles = RichViewStyle().RVStyle();
+    RichTextStyle highlight = styles.TextStyle(RichViewStyles::kHighlightText);
+    const QColor schemaColour = FrameData()->FramesetColor().GetDivWorkSpaceColor().GetHighlightTextColor();
+    highlight.color = schemaColour == QColor(Qt::magenta) ? QColor(Qt::cyan) : QColor(Qt::magenta);
+    styles.SetTextStyle(RichViewStyles::kHighlightText, highlight);
     QEvent change(QEvent::ApplicationPaletteChange);
     QCoreApplication::sendEvent(&Window(), &change);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_busMessages.contains(WM_COLOR_SCHEMA_CHANGED));
+    EXPECT_EQ(styles.TextStyle(RichViewStyles::kHighlightText).color, schemaColour)
+        << "the shared rich-text styles follow the schema";
 }
 
 } // namespace

@@ -216,6 +216,7 @@ TEST_F(CasebookExportTest, TheActiveCasebookIsChosenWithItsModulesAndNothingMayB
         EXPECT_EQ(dialog.JournalTypeID(), m_primaryCare);
         auto* modules = Control<TZVCheckComboBox>(dialog, "ckCmbModule");
         ASSERT_GT(modules->count(), 0);
+        EXPECT_EQ(modules->DisplayText(), QStringLiteral("[ All modules ]"));
         const int lab = modules->findText(QStringLiteral("Laboratory"));
         ASSERT_GE(lab, 0);
         EXPECT_EQ(dialog.ModuleListText(), ExportModuleList([modules] {
@@ -258,6 +259,34 @@ TEST_F(CasebookExportTest, AReceiverOfCasebooksAndTheStatementSendTheCasebookWit
     EXPECT_TRUE(accepted);
     EXPECT_EQ(ExportsLogged(comment), 1);
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join(u'|').toStdString();
+}
+
+// The comment runs the user's auto-corrections, and the casebook goes with the corrected text.
+TEST_F(CasebookExportTest, TheCommentRunsTheUsersAutoCorrections)
+{
+    std::unique_ptr<DataSet> corrections = FacadeProxy::Call(Session(), FrameSetFacade::GetAutoCorrections);
+    corrections->Append();
+    corrections->FieldByName(QStringLiteral("UserID"))
+        .SetAsInteger(IdOf("SELECT user_id FROM users WHERE login_name = :name", QStringLiteral("anna")));
+    corrections->FieldByName(QStringLiteral("KeySequence")).SetAsString(QStringLiteral("vgk"));
+    corrections->FieldByName(QStringLiteral("Substitute")).SetAsString(QString::fromUtf8("vårdgivarkopia"));
+    corrections->Post();
+    ASSERT_EQ(FacadeProxy::Call(Session(), FrameSetFacade::SaveAutoCorrections, *corrections), 1);
+    const QString corrected = QString::fromUtf8("Lund vårdgivarkopia ");
+    WithExportDialog([&](TZVExport& dialog) {
+        EXPECT_FALSE(Control<QLabel>(dialog, "imgCB")->pixmap().isNull()) << "the casebook line has its picture";
+        PickReceiver(dialog, AddressId("Medicinkliniken, Centralsjukhuset"), -1);
+        Control<QCheckBox>(dialog, "cbAgreement")->setChecked(true);
+        auto* memo = Control<QPlainTextEdit>(dialog, "memComment");
+        QTest::keyClicks(memo, QStringLiteral("Lund vgk"));
+        QTest::keyClick(memo, Qt::Key_Space);
+        EXPECT_EQ(memo->toPlainText(), corrected);
+        if (const QByteArray path = qgetenv("QOR_EXPORT_SCREENSHOT"); !path.isEmpty())
+            dialog.grab().save(QString::fromLocal8Bit(path));
+        QTest::mouseClick(Control<QPushButton>(dialog, "btnSend"), Qt::LeftButton);
+    });
+
+    EXPECT_EQ(ExportsLogged(corrected), 1);
 }
 
 // The server refuses: the user is told and the dialog stays, with "Close" usable again.

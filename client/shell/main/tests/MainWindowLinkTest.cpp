@@ -14,19 +14,20 @@ namespace {
 constexpr auto kStandInConnection = "intsrv-stand-in";
 
 // The integration server's side of the link as far as the client's state goes: it answers the
-// client's calls and keeps the states the client sends. No event client listens.
+// client's calls and keeps the states the client sends. No event client listens unless told.
 class StateRecorder final : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kavlen.Qor.IQorMainServer")
 
 public:
     QStringList states;
+    bool eventClientListens = false;
 
 public slots:
     QString IntSrvVersion() { return IntegrationVersion(); }
     void Subscribe() {}
     void ShutDown() {}
-    bool ClientConnected() { return false; }
+    bool ClientConnected() { return eventClientListens; }
     void SetState(const QString& state) { states.append(state); }
 };
 
@@ -89,6 +90,18 @@ protected:
         return state.Root().EvaluateString(QString::fromLatin1(path));
     }
 
+    // The kind and journal status of every state sent, "J:NEW" say.
+    QStringList PartyStatuses() const
+    {
+        QStringList statuses;
+        for (const QString& text : m_recorder.states) {
+            const XmlDocument state = XmlDocument::ParseText(text);
+            statuses.append(state.Root().EvaluateString(QStringLiteral("PARTY/@type")) + u':' +
+                            state.Root().EvaluateString(QStringLiteral("PARTY/JOURNAL/STATUS")));
+        }
+        return statuses;
+    }
+
     StateRecorder m_recorder;
     std::unique_ptr<TMainWindowLink> m_link;
 
@@ -107,6 +120,34 @@ TEST_F(MainWindowLinkTest, TheStateAfterADialogLoginNamesTheUserAndTheUnit)
     EXPECT_EQ(LastState("HEAD/USER/LOGINNAME"), QStringLiteral("anna"));
     EXPECT_EQ(LastState("HEAD/UNIT/ID"), QString::number(Window().UserRec().unitId));
     EXPECT_EQ(LastState("PARTY/@type"), QStringLiteral("U")) << "My work is the active party";
+}
+
+// A casebook shown for the first time goes to the integration server as a new one, a shown
+// again one and a changed care provider as idle; My work is never new.
+TEST_F(MainWindowLinkTest, ACasebookShownTheFirstTimeGoesAsNewAndLaterChangesAsIdle)
+{
+    ASSERT_NO_FATAL_FAILURE(LinkAndLogIn());
+    m_recorder.eventClientListens = true;
+    const auto run = [this](const std::function<void()>& act) {
+        m_recorder.states.clear();
+        act();
+        QCoreApplication::sendPostedEvents();
+        return PartyStatuses();
+    };
+
+    const QStringList opened = run([this] { Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta)); });
+    EXPECT_EQ(opened, (QStringList{"J:NEW", "J:IDLE"})) << "shown, then switched to: in the order of the events";
+    const QStringList switched = run([this] { Trigger("act03ToggleStart_patient"); });
+    EXPECT_FALSE(switched.isEmpty());
+    EXPECT_FALSE(switched.join(u',').contains(QStringLiteral("NEW"))) << switched.join(u',').toStdString();
+    const QStringList back = run([this] { Trigger("act03ToggleStart_patient"); });
+    EXPECT_FALSE(back.isEmpty());
+    EXPECT_FALSE(back.join(u',').contains(QStringLiteral("NEW"))) << "the casebook was shown before";
+
+    const QStringList careProvider = run([this] {
+        ApplicationBus().Post(WM_WORKFOR_CHANGED, 200, reinterpret_cast<qintptr>(&Window().ActiveContainer()->Party()));
+    });
+    EXPECT_EQ(careProvider, QStringList{QStringLiteral("J:IDLE")});
 }
 
 // "[UNIT]" arrives translated; the session moves and the state tells the new unit.

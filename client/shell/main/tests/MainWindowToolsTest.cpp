@@ -39,6 +39,9 @@ TEST_F(ToolsMenuTest, TheMenuFollowsTheToolListAndIsShownOnlyWithItsSetting)
     EXPECT_EQ(Entries(), (QStringList{"&Configure Tools...", "Editor", "Help"}));
     EXPECT_FALSE(ToolsMenu().menuAction()->isVisible()) << "AddToolMenu is off by default";
     ASSERT_NE(Window().findChild<QAction*>(QStringLiteral("meExTool1")), nullptr);
+    EXPECT_EQ(Window().findChild<QAction*>(QStringLiteral("meExTool1"))->property("Category").toString(),
+              QStringLiteral("https://example.org/"))
+        << "a tool keeps its command as its category";
 
     Trigger("meExTool0");
     Trigger("meExTool1");

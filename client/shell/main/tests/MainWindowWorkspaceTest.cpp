@@ -81,18 +81,24 @@ TEST_F(WorkspaceTest, ASlidingNavigatorShowsWhileTheMouseIsOverItAndIsNeverNarro
     EXPECT_LT(splitter->sizes().value(0), 41) << "slid in, only the strip is left";
     EXPECT_FALSE(splitter->handle(1)->isVisible());
 
+    auto* slideFrame = static_cast<QFrame*>(slide);
+    EXPECT_EQ(slideFrame->frameShape(), QFrame::NoFrame) << "folded";
     Control<QToolButton>(Window(), "btnArrow")->click();
     EXPECT_TRUE(Named("pnlNavigator")->isVisible());
     EXPECT_EQ(splitter->sizes().value(0), 200) << "it slides out as wide as it was";
     EXPECT_TRUE(splitter->handle(1)->isVisible());
+    EXPECT_EQ(slideFrame->frameShadow(), QFrame::Raised) << "raised while it lies open";
+    EXPECT_EQ(slideFrame->frameShape(), QFrame::Panel);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(slide, &leave);
     m_timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval);
     EXPECT_FALSE(Named("pnlNavigator")->isVisible()) << "it folds again after the mouse left";
+    EXPECT_EQ(slideFrame->frameShape(), QFrame::NoFrame);
 
     Trigger("act03NavigatorOnOff");
     EXPECT_TRUE(Named("pnlNavigator")->isVisible());
     EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
+    EXPECT_EQ(slideFrame->frameShape(), QFrame::NoFrame) << "fixed: flat";
     QApplication::sendEvent(slide, &leave);
     m_timers.Advance(TZVCustomSlidePanel::kDefaultSlideInterval);
     EXPECT_TRUE(Named("pnlNavigator")->isVisible()) << "a fixed navigator stays";
@@ -111,6 +117,8 @@ TEST_F(WorkspaceTest, ThePinButtonSwitchesTheNavigatorAndTheMenuEntryFollows)
     Control<QToolButton>(Window(), "btnPin")->click();
     EXPECT_TRUE(Action("act03NavigatorOnOff").isChecked());
     EXPECT_TRUE(Named("pnlNavigator")->isVisible());
+    EXPECT_EQ(static_cast<QFrame*>(Named("SlidNavigator"))->frameShape(), QFrame::NoFrame)
+        << "pinned while open: flat again";
 }
 
 } // namespace
