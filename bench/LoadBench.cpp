@@ -54,6 +54,7 @@ struct LoadOptions {
     int seconds = 20;
     int patients = 100'000;
     int workers = ServerWorkerOptions().databaseWorkers;
+    int writeWorkers = ServerWorkerOptions().writeWorkers; // 0: the server's default
     std::chrono::milliseconds interval{100};
 };
 
@@ -301,7 +302,9 @@ void PrintReport(const LoadOptions& options, Samples& samples, int idleClosed)
     QTextStream out(stdout);
     out << (options.postgres ? "PostgreSQL" : "SQLite") << ", " << options.patients << " patients, " << options.clients
         << " clients every " << options.interval.count() << " ms, " << options.idleConnections << " idle connections, "
-        << options.workers << " workers, " << options.seconds << " s\n";
+        << options.workers << " workers, "
+        << (options.writeWorkers > 0 ? options.writeWorkers : options.postgres ? options.workers : 1) << " writing workers, "
+        << options.seconds << " s\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
                .arg(QStringLiteral("operation"), -34)
                .arg(QStringLiteral("calls"), 8)
@@ -343,7 +346,9 @@ LoadOptions ParseOptions(const QCoreApplication& app)
                                       QStringLiteral("100000"));
     const QCommandLineOption workers(QStringLiteral("workers"), QStringLiteral("Database workers of the server (8)."), QStringLiteral("N"),
                                      QString::number(ServerWorkerOptions().databaseWorkers));
-    parser.addOptions({postgres, clients, idle, seconds, patients, workers});
+    const QCommandLineOption writeWorkers(QStringLiteral("write-workers"), QStringLiteral("Writing workers of the server (1 on SQLite, else --workers)."),
+                                          QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({postgres, clients, idle, seconds, patients, workers, writeWorkers});
     parser.process(app);
     LoadOptions options;
     options.postgres = parser.isSet(postgres);
@@ -352,6 +357,7 @@ LoadOptions ParseOptions(const QCoreApplication& app)
     options.seconds = std::max(1, parser.value(seconds).toInt());
     options.patients = std::max(500, parser.value(patients).toInt() / 500 * 500);
     options.workers = std::max(1, parser.value(workers).toInt());
+    options.writeWorkers = std::max(0, parser.value(writeWorkers).toInt());
     return options;
 }
 
@@ -376,6 +382,7 @@ int RunLoad(const LoadOptions& options)
     listening.address = QStringLiteral("127.0.0.1:0");
     ServerWorkerOptions workers;
     workers.databaseWorkers = options.workers;
+    workers.writeWorkers = options.writeWorkers;
     HttpListener listener(std::make_shared<ServerFacadeService>(MakeServerEndpoint(bench->Get()), workers), listening);
     const HttpServerAddress server = *ParseHttpServerName(listener.Name());
     const Casebooks casebooks = AddCasebooks(database, server);

@@ -41,6 +41,12 @@ public:
     void SetReplyAfterCommit(std::function<QCborArray()> producer) { m_replyAfterCommit = std::move(producer); }
     const std::function<QCborArray()>& ReplyAfterCommit() const { return m_replyAfterCommit; }
 
+    // What a reading call records of itself (the opening of a casebook in its access log): written
+    // in a writing transaction of its own once the call's reading one is done, before the reply,
+    // so that the reads hold no write lock. When it fails, the call fails.
+    void SetWriteAfterRead(std::function<void(Database&)> write) { m_writeAfterRead = std::move(write); }
+    const std::function<void(Database&)>& WriteAfterRead() const { return m_writeAfterRead; }
+
     // Writes that must stay when the call fails (counting a refused login): they run in a
     // transaction of their own after the call's is rolled back. Failures there are logged.
     void SetWorkAfterRollback(std::function<void(Database&)> work) { m_workAfterRollback = std::move(work); }
@@ -53,6 +59,7 @@ private:
     FacadeRequestInfo m_request;
     std::function<QCborArray()> m_replyAfterCommit;
     std::function<void(Database&)> m_workAfterRollback;
+    std::function<void(Database&)> m_writeAfterRead;
 };
 
 } // namespace qor

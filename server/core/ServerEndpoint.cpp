@@ -141,21 +141,31 @@ QByteArray ServerEndpoint::HandleRequest(const QByteArray& request, const Facade
 StagedReply ServerEndpoint::HandleStaged(const QByteArray& request, const FacadeRequestInfo& info)
 {
     auto call = std::make_shared<CallInProgress>();
-    std::function<QCborArray()> afterCommit;
-    QByteArray reply = Answered(call->record, [&] { return Respond(request, info, call->record, afterCommit); });
-    if (!afterCommit) {
+    LaterWork later;
+    QByteArray reply = Answered(call->record, [&] { return Respond(request, info, call->record, later); });
+    if (!later.write && !later.reply) {
         LogFinished(*call);
         return {std::move(reply), {}};
     }
-    return {{}, [call, afterCommit = std::move(afterCommit)] {
-                QByteArray later = Answered(call->record, [&] { return EncodeResult(afterCommit()); });
+    const bool writes = bool(later.write);
+    return {{},
+            [database = m_database, call, reply = std::move(reply), later = std::move(later)] {
+                QByteArray answer = Answered(call->record, [&] {
+                    if (later.write) {
+                        Transaction transaction(*database);
+                        later.write(*database);
+                        transaction.Commit();
+                    }
+                    return later.reply ? EncodeResult(later.reply()) : reply;
+                });
                 LogFinished(*call);
-                return later;
-            }};
+                return answer;
+            },
+            writes};
 }
 
 QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
-                                   std::function<QCborArray()>& afterCommit)
+                                   LaterWork& later)
 {
     RefuseLargeSessionlessRequest(m_dispatcher, request);
     const FacadeRequest call = DecodeRequest(request);
@@ -168,7 +178,7 @@ QByteArray ServerEndpoint::Respond(const QByteArray& request, const FacadeReques
     CallContext context(*m_database, m_sessions, info);
     try {
         QByteArray reply = Run(*operation, call.args, context, record);
-        afterCommit = context.ReplyAfterCommit();
+        later = {context.WriteAfterRead(), context.ReplyAfterCommit()};
         return reply;
     } catch (...) {
         context.RunWorkAfterRollback();

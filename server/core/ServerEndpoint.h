@@ -19,12 +19,14 @@ struct CallRecord;
 // request is decoded: such requests come from anyone.
 inline constexpr qint64 kMaxSessionlessRequestSize = 64 * 1024;
 
-// A call answered in two stages: its database part, and the reply its handler left for after the
-// commit (CallContext::SetReplyAfterCommit: an outside service asked), which may be made on
-// another thread.
+// A call answered in two stages: its database part, and what its handler left for after the
+// commit, which may be made on another thread: a reading call's own record
+// (CallContext::SetWriteAfterRead), then the reply (CallContext::SetReplyAfterCommit: an outside
+// service asked).
 struct StagedReply {
     QByteArray reply;                  // the reply of a call without a later stage
     std::function<QByteArray()> later; // makes the reply and logs the call; empty without one
+    bool laterWrites = false;          // the later stage writes (a writing worker's work)
 };
 
 struct ServerOptions {
@@ -38,7 +40,8 @@ struct ServerOptions {
 // write transaction otherwise; any failure rolls back all of the call's writes. Operations
 // without a ticket (TicketCheck::None) run outside a transaction and open their own. A reply the
 // handler left for after the commit (CallContext::SetReplyAfterCommit) is made then, outside the
-// transaction; work it left for a failure (CallContext::SetWorkAfterRollback) runs after the
+// transaction, after the record a reading call left (CallContext::SetWriteAfterRead), which is
+// written in a write transaction of its own and fails the call when it fails; work it left for a failure (CallContext::SetWorkAfterRollback) runs after the
 // rollback, in a transaction of its own. Failures become error replies:
 //   FacadeError              0x80040200 + code, its text
 //   ConcurrencyError         0x80040E38
@@ -63,8 +66,13 @@ public:
     Database& Db() const { return *m_database; }
 
 private:
-    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record,
-                       std::function<QCborArray()>& afterCommit);
+    // What a handler left for after its commit.
+    struct LaterWork {
+        std::function<void(Database&)> write;
+        std::function<QCborArray()> reply;
+    };
+
+    QByteArray Respond(const QByteArray& request, const FacadeRequestInfo& info, CallRecord& record, LaterWork& later);
     QByteArray Run(const FacadeOperation& operation, const QCborArray& args, CallContext& context, CallRecord& record);
     QByteArray RunInTransaction(const FacadeOperation& operation, CallContext& context, const QCborArray& args);
 

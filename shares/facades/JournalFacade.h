@@ -40,7 +40,7 @@ inline constexpr QLatin1StringView kData("Data");
 
 // The newest version of every row of the patient in the journal types the caller's unit may
 // read (fields in docs/protocol.md); records the caller's opening of the casebook.
-inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetJournal{kCoClass, "GetJournal", Write};
+inline constexpr Op<FacadeDataSet(int patientId, int journalTypeId)> GetJournal{kCoClass, "GetJournal", Read};
 // ModuleID, Sortorder of every data-row module; which of them a casebook shows the client's
 // user rights decide. journalTypeId 0: asked without a casebook.
 inline constexpr Op<FacadeDataSet(int journalTypeId)> GetModuleList{kCoClass, "GetModuleList", Read};

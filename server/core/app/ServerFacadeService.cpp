@@ -20,8 +20,8 @@ int WriteWorkers(const ServerEndpoint& endpoint, const ServerWorkerOptions& opti
 ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options)
     : m_endpoint(std::move(endpoint)),
       m_outsideWorkers(options.outsideWorkers),
-      m_databaseWorkers(options.databaseWorkers),
       m_writeWorkers(WriteWorkers(*m_endpoint, options)),
+      m_databaseWorkers(options.databaseWorkers),
       m_loginWorkers(options.loginWorkers)
 {
 }
@@ -33,7 +33,8 @@ void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, Rep
         StagedReply staged = m_endpoint->HandleStaged(request, info);
         if (!staged.later)
             return reply(std::move(staged.reply));
-        m_outsideWorkers.Post([later = std::move(staged.later), reply = std::move(reply)] { reply(later()); });
+        WorkerPool& laterPool = staged.laterWrites ? m_writeWorkers : m_outsideWorkers;
+        laterPool.Post([later = std::move(staged.later), reply = std::move(reply)] { reply(later()); });
     });
 }
 

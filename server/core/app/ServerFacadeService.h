@@ -36,11 +36,12 @@ private:
     WorkerPool& PoolFor(const QByteArray& request);
 
     std::shared_ptr<ServerEndpoint> m_endpoint;
-    // After the endpoint, so that their threads end before it goes; the outside workers first,
-    // so that they outlive the pools that hand calls on to them.
+    // After the endpoint, so that their threads end before it goes; each pool before the pools
+    // that hand calls on to it, so that it outlives them: reads hand their records on to the
+    // writing workers, and every pool replies waiting for an outside service to the outside ones.
     WorkerPool m_outsideWorkers;
-    WorkerPool m_databaseWorkers;
     WorkerPool m_writeWorkers;
+    WorkerPool m_databaseWorkers;
     WorkerPool m_loginWorkers;
 };
 

@@ -380,6 +380,29 @@ TEST_P(ServerEndpointTest, CallsFromSeveralThreadsAtOnceAreEachCommitted)
     EXPECT_EQ(UnitCount(), 1 + kThreads * kCallsEach);
 }
 
+TEST_P(ServerEndpointTest, AReadsOwnRecordIsWrittenAfterItsReadsBeforeTheReplyAndItsFailureFailsTheCall)
+{
+    m_dispatcher.Register(kProbe, "ReadAndRecord", [](CallContext& context, const QCborArray& args) {
+        const int seen = SqlQuery(context.Db(), "SELECT COUNT(*) FROM units").ExecScalar().toInt();
+        const bool fail = ArgInt(args, 1) != 0;
+        context.SetWriteAfterRead([name = ArgString(args, 0), fail](Database& database) {
+            // On PostgreSQL the call's read-only transaction would refuse this insert.
+            SqlQuery(database, "INSERT INTO units (name) VALUES (:name)").Bind("name", name).Exec();
+            if (fail)
+                throw FacadeError(kNoReadAccessCode);
+        });
+        return QCborArray{seen};
+    }, TicketCheck::Required, FacadeAccess::Read);
+    const QString ticket = OpenTicket(m_userId);
+    const int before = UnitCount();
+
+    EXPECT_EQ(Call(kProbe, "ReadAndRecord", {ticket, "Söderby", 0}), QCborArray{before});
+    EXPECT_EQ(UnitCount(), before + 1) << "the record is committed by the time of the reply";
+    EXPECT_EQ(ErrorOf(kProbe, "ReadAndRecord", {ticket, "Västerby", 1}).ErrorCode(), kFacadeErrorBase + kNoReadAccessCode);
+    EXPECT_EQ(UnitCount(), before + 1) << "a failed record is rolled back";
+    EXPECT_FALSE(Db().InTransaction());
+}
+
 TEST_P(ServerEndpointTest, EachCallRunsInTheTransactionItsOperationAsksFor)
 {
     const auto inTransaction = [](CallContext& context, const QCborArray&) {

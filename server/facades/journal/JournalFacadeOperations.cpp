@@ -64,10 +64,9 @@ bool MayRead(const CallContext& context, const RowHead& head)
 }
 
 // One statement: the opening is added unless the caller's earlier one is still open.
-void RecordOpening(CallContext& context, int patientId, int journalTypeId)
+void RecordOpening(Database& database, const Session& session, int patientId, int journalTypeId)
 {
-    const Session& session = context.CurrentSession();
-    SqlQuery record(context.Db(), QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, "
+    SqlQuery record(database, QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, "
                                                  "user_data_id, unit_id, opened_at) SELECT CAST(? AS INTEGER), "
                                                  "CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER), "
                                                  "CAST(? AS INTEGER), CAST(? AS BIGINT) WHERE NOT EXISTS (SELECT 1 FROM "
@@ -89,7 +88,9 @@ public:
     std::unique_ptr<DataSet> GetJournal(CallContext& context, int patientId, int journalTypeId) const
     {
         RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-        RecordOpening(context, patientId, journalTypeId);
+        context.SetWriteAfterRead([session = context.CurrentSession(), patientId, journalTypeId](Database& database) {
+            RecordOpening(database, session, patientId, journalTypeId);
+        });
         return m_rows->OfPatient(context.Db(), context.CurrentSession(), patientId, 0);
     }
 

@@ -8,6 +8,7 @@
 #include "ServerTestData.h"
 #include "ServerTestDatabase.h"
 #include "SessionStore.h"
+#include "SqlQuery.h"
 
 #include <future>
 #include <tuple>
@@ -122,6 +123,39 @@ TEST_P(ServerFacadeServiceTest, AReplyWaitingForAnOutsideServiceHoldsNoDatabaseW
     EXPECT_EQ(Submit(service, "Read", {ticket}).get(), QCborArray{"read"});
     outside.release.set_value();
     EXPECT_EQ(asked.get(), QCborArray{"held"});
+}
+
+// A read's own record waits for the writer on a writing worker: the only reading worker serves
+// the next read meanwhile, and the record is stored before the read is answered.
+TEST_P(ServerFacadeServiceTest, AReadsRecordWaitsForTheWriterOnAWritingWorker)
+{
+    const test::ConcurrentDatabase database(SharedDb());
+    const QString ticket = AnnasTicket(*database.Get());
+    HeldCall heldWrite;
+    Dispatcher dispatcher;
+    dispatcher.Register("Probe", "HeldWrite", [&heldWrite](CallContext& context, const QCborArray&) {
+        SqlQuery(context.Db(), "INSERT INTO units (name) VALUES ('Held')").Exec();
+        return heldWrite.Hold();
+    });
+    dispatcher.Register("Probe", "ReadAndRecord", [](CallContext& context, const QCborArray&) {
+        context.SetWriteAfterRead([](Database& db) { SqlQuery(db, "INSERT INTO units (name) VALUES ('Recorded')").Exec(); });
+        return QCborArray{"read and recorded"};
+    }, TicketCheck::Required, FacadeAccess::Read);
+    dispatcher.Register("Probe", "Read", [](CallContext&, const QCborArray&) { return QCborArray{"read"}; },
+                        TicketCheck::Required, FacadeAccess::Read);
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
+
+    std::future<QCborArray> held = Submit(service, "HeldWrite", {ticket});
+    heldWrite.arrived.get_future().wait();
+    std::future<QCborArray> recorded = Submit(service, "ReadAndRecord", {ticket});
+    std::future<QCborArray> read = Submit(service, "Read", {ticket});
+    const bool readServed = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    heldWrite.release.set_value();
+    EXPECT_TRUE(readServed) << "the record held the only reading worker";
+    EXPECT_EQ(read.get(), QCborArray{"read"});
+    EXPECT_EQ(held.get(), QCborArray{"held"});
+    EXPECT_EQ(recorded.get(), QCborArray{"read and recorded"});
+    EXPECT_EQ(test::CoreRows(*database.Get()).Count("units"), 3); // Norrby, Held, Recorded
 }
 
 TEST_P(ServerFacadeServiceTest, AMalformedRequestIsAnsweredByTheEndpoint)
