@@ -78,4 +78,17 @@ QList<FieldDef> PatientTalonFields()
             Memo(kComment),            Text(kStatus, 1)};
 }
 
+QList<FieldDef> ContactDiagnosisFields()
+{
+    using namespace FieldDefBuilders;
+    using namespace Fields;
+    return {Text(kCode, kCodeSize), Text(kName, kNameSize), Flag(kMainDia), Moment(kCreated)};
+}
+
+QList<FieldDef> TalonCountFields()
+{
+    using namespace FieldDefBuilders;
+    return {Integer(Fields::kOpen), Integer(Fields::kPassed30Days), Integer(Fields::kClosed)};
+}
+
 } // namespace qor::TalonLvFacade

@@ -3,6 +3,7 @@
 #include "DataSetTypes.h"
 #include "FacadeOp.h"
 
+#include <QDateTime>
 #include <QList>
 
 #include <tuple>
@@ -55,6 +56,12 @@ inline const QString kComplication = QStringLiteral("Complication");
 inline const QString kCode = QStringLiteral("Code");
 inline const QString kName = QStringLiteral("Name");
 inline const QString kCount = QStringLiteral("Count");
+// A contact diagnosis.
+inline const QString kMainDia = QStringLiteral("MainDia");
+// The talon counts.
+inline const QString kOpen = QStringLiteral("Open");
+inline const QString kPassed30Days = QStringLiteral("Passed30Days");
+inline const QString kClosed = QStringLiteral("Closed");
 } // namespace Fields
 
 // The module's id in the client (miTalon).
@@ -73,6 +80,8 @@ inline constexpr int kTalonNotFoundCode = 1241;
 inline constexpr int kTalonKeepsPlaceCode = 1242;
 // A patient that does not exist.
 inline constexpr int kTalonPatientNotFoundCode = 1243;
+// Days an open talon counts as open; older ones have passed them.
+inline constexpr int kOpenTalonDays = 30;
 
 // The talon row: TalonID, PatientId, JournalTypeId, UnitId, OwnedBy (user data id), Created,
 // CreatedBy, Version, Deleted, Status ("R" once reported), Serie, Number, StartDate, EndDate,
@@ -88,6 +97,12 @@ QList<FieldDef> DiagnosisFields();
 // TalonID, Created, Version, JournalTypeID, Ownedby, StartDate, EndDate, DiagnoseCode, Comment,
 // Status.
 QList<FieldDef> PatientTalonFields();
+
+// Code, Name, MainDia, Created: a contact diagnosis of the patient.
+QList<FieldDef> ContactDiagnosisFields();
+
+// Open, Passed30Days, Closed: the talon counts of a unit.
+QList<FieldDef> TalonCountFields();
 
 // The talon, its manipulations, patient groups and further diagnoses.
 using Talon = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
@@ -109,7 +124,22 @@ inline constexpr FacadeOp<Talon(QString talonId, int unitId)> GetTalon{kCoClass,
 // The patient's open talons (no EndDate) at the unit.
 inline constexpr FacadeOp<int(int patientId, int unitId)> GetOpenTalonCount{kCoClass, "GetOpenTalonCount", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,  GetPatientTalons, SaveTalon,
-                                                      DeleteTalon, GetTalon,       GetOpenTalonCount};
+// The casebook's contact diagnoses of dataDate's day that the caller may read: Code, Name,
+// MainDia, Created.
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, QDateTime dataDate)> GetContactDiagnoses{
+    kCoClass, "GetContactDiagnoses", Read};
+// The diagnoses and their additional codes of the mode (0 contact, -1 chronic), newest first, at
+// most maxRows, as the patient's diagnoses dialog takes them.
+using PatientDiagnoses = std::tuple<FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<PatientDiagnoses(int patientId, int journalTypeId, int maxRows, int mode)>
+    GetPatientDiagnoses{kCoClass, "GetPatientDiagnoses", Read};
+
+// One row counting the unit's talons that are not deleted: Open (no EndDate, started within the
+// last 30 days), Passed30Days (no EndDate, started before), Closed (an EndDate, not reported).
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUserTalonCounts{kCoClass, "GetUserTalonCounts", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,   SaveTalon,
+                                                      DeleteTalon,        GetTalon,           GetOpenTalonCount,
+                                                      GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts};
 
 } // namespace qor::TalonLvFacade

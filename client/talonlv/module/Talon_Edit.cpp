@@ -17,6 +17,8 @@
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Data.h"
 #include "XmlDocument.h"
+#include "frDiagnosis.h"
+#include "frmGetPatDia.h"
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -50,6 +52,8 @@ using namespace TalonLvFacade;
 using namespace TalonLvFacade::Fields;
 
 constexpr int kSaveButtonTag = 7;
+// The patient's diagnoses the diagnoses dialog offers, per mode.
+constexpr int kPatientDiagnosisRows = 100;
 constexpr int kCounterWidth = 80;
 constexpr int kPatientGroupsHeight = 90;
 // The date an empty end date edit holds.
@@ -182,6 +186,8 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
     m_buttonNewDiagnose = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonNewDiagnose"), tr("New"));
     auto* addDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonAddDiagnose"), tr("Add"));
     auto* removeDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonDelDiagnose"), tr("Remove"));
+    auto* findDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonFindDiagnose"), tr("Find"));
+    connect(findDiagnosis, &QToolButton::clicked, this, &TfrmTalonEdit::FindPatientDiagnosis);
     // The diagnosis module's editor; its saved diagnoses come back as a notice (ReceiveNewWithData).
     connect(m_buttonNewDiagnose, &QToolButton::clicked, this, [this] {
         TZVOpenModuleCommand command;
@@ -348,8 +354,35 @@ void TfrmTalonEdit::InitFromCommand()
 
 void TfrmTalonEdit::NewTalon()
 {
-    m_talon = FacadeProxy::Call(TalonModuleOf(*this).Session(), TalonLvFacade::NewTalon);
+    const FacadeSession session = TalonModuleOf(*this).Session();
+    m_talon = FacadeProxy::Call(session, TalonLvFacade::NewTalon);
+    const FacadeDataSet contact = FacadeProxy::Call(session, GetContactDiagnoses, Party()->Patient().ID(),
+                                                    Party()->JournalTypeID(), Party()->GetDataDate());
+    contact->SetSort(QStringLiteral("MainDia DESC, Created DESC"));
+    for (contact->First(); !contact->Eof(); contact->Next()) {
+        const QString code = contact->FieldByName(kCode).AsString();
+        if (!HasDiagnosisCode(code))
+            AddDiagnosis(code, contact->FieldByName(kName).AsString(), contact->FieldByName(kMainDia).AsBoolean(), false);
+    }
     m_referral[0]->setChecked(true);
+}
+
+void TfrmTalonEdit::FindPatientDiagnosis()
+{
+    const FacadeSession session = TalonModuleOf(*this).Session();
+    const int patientId = Party()->Patient().ID();
+    const int journalTypeId = Party()->JournalTypeID();
+    auto [contact, contactCodes] =
+        FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId, kPatientDiagnosisRows, 0);
+    auto [chronic, chronicCodes] =
+        FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId, kPatientDiagnosisRows, -1);
+    TFormGetPatDia dialog(this);
+    dialog.SetDiagnosisData(contact.get(), contactCodes.get(), chronicCodes.get(), chronic.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    AddDiagnosis(dialog.Frame()->Code(), dialog.Frame()->Name(), false, false);
+    m_diagnoses->setFocus();
+    SomethingChanged();
 }
 
 void TfrmTalonEdit::ApplyNewTalonDefaults()

@@ -76,7 +76,11 @@ private:
     QWidget* BuildAdditionalPage();
     QComboBox* AddCombo(const QString& name, const QString& hint, int tab, const INameValuePtr& table);
     void InitFromCommand();
+    // The new talon's four recordsets, its list starting with the patient's contact diagnoses of
+    // the working date, main ones first, then the newest.
     void NewTalon();
+    // The diagnosis chosen in the patient's diagnoses dialog appended.
+    void FindPatientDiagnosis();
     void LoadTalon();
     void ApplyNewTalonDefaults();
     void CountContact(int contactType, bool emergency);

@@ -2,7 +2,9 @@
 
 #include "CallContext.h"
 #include "Clock.h"
+#include "Diagnoses.h"
 #include "Dispatcher.h"
+#include "DocumentClinicalValues.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
@@ -10,6 +12,8 @@
 #include "TalonLvFacade.h"
 
 #include <QUuid>
+
+#include <limits>
 
 #include <optional>
 
@@ -343,6 +347,39 @@ void RemoveTalon(CallContext& context, const QString& talonId)
         .Exec();
 }
 
+FacadeDataSet ReadContactDiagnoses(CallContext& context, int patientId, int journalTypeId, const QDateTime& dataDate)
+{
+    auto [rows, complements] = Diagnoses::LatestDiagnoses(context, patientId, journalTypeId,
+                                                          std::numeric_limits<int>::max(), false);
+    FacadeDataSet contact = EmptyOf(ContactDiagnosisFields());
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date() != dataDate.date())
+            continue;
+        contact->Append();
+        for (const QString& field : {kCode, kName, kMainDia, kCreated})
+            contact->FieldByName(field).SetValue(rows->FieldByName(field).Value());
+        contact->Post();
+    }
+    contact->AcceptChanges();
+    contact->First();
+    return contact;
+}
+
+FacadeDataSet CountUnitTalons(CallContext& context, int unitId)
+{
+    RequireUnitMember(context, unitId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT COALESCE(SUM(CASE WHEN end_date IS NULL AND start_date >= :cutoff THEN 1 "
+                                  "ELSE 0 END), 0) AS Open, COALESCE(SUM(CASE WHEN end_date IS NULL AND "
+                                  "(start_date IS NULL OR start_date < :cutoff) THEN 1 ELSE 0 END), 0) AS "
+                                  "Passed30Days, COALESCE(SUM(CASE WHEN end_date IS NOT NULL AND "
+                                  "(status IS NULL OR status <> 'R') THEN 1 ELSE 0 END), 0) AS Closed "
+                                  "FROM talons WHERE unit_id = :unit AND deleted = FALSE"));
+    query.Bind(QStringLiteral("cutoff"), Now().date().addDays(-kOpenTalonDays).startOfDay())
+        .Bind(QStringLiteral("unit"), unitId);
+    return ExecToDataSet(query, TalonCountFields());
+}
+
 QString RowTableText(const QString& table, const QString& columns)
 {
     return QStringLiteral("CREATE TABLE %1 (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
@@ -388,6 +425,9 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::DeleteTalon, RemoveTalon);
     dispatcher.Register(TalonLvFacade::GetTalon, ReadTalon);
     dispatcher.Register(TalonLvFacade::GetOpenTalonCount, CountOpenTalons);
+    dispatcher.Register(TalonLvFacade::GetContactDiagnoses, ReadContactDiagnoses);
+    dispatcher.Register(TalonLvFacade::GetPatientDiagnoses, DocumentClinicalValues::PatientDiagnoses);
+    dispatcher.Register(TalonLvFacade::GetUserTalonCounts, CountUnitTalons);
 }
 
 } // namespace qor

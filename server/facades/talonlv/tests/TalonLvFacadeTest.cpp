@@ -1,6 +1,8 @@
 #include "DataSetField.h"
+#include "DiagnoseServer.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
+#include "SqlQuery.h"
 #include "TalonLvServer.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ using namespace TalonLvFacade::Fields;
 
 constexpr int kWriteDenied = 242;
 constexpr int kNotUnitMember = 244;
+constexpr int kReadDenied = 15;
 
 class TalonLvFacadeTest : public test::TalonLvWorld {
 protected:
@@ -197,6 +200,74 @@ TEST_P(TalonLvFacadeTest, OnlyTheOwnerDeletesATalonAndDeletedOrClosedTalonsAreNo
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetOpenTalonCount, m_marta, m_norrby), 2);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, QStringLiteral("{none}")); }),
               kTalonNotFoundCode);
+}
+
+TEST_P(TalonLvFacadeTest, ContactDiagnosesAreThoseOfTheDayAndTheDialogGetsBothModes)
+{
+    const auto diagnose = [this](const QString& code, bool chronic, bool main, const QDateTime& when) {
+        test::SaveNewDiagnose(Anna(), {.patientId = m_marta,
+                                       .journalTypeId = m_primary,
+                                       .code = code,
+                                       .name = code + QStringLiteral(" name"),
+                                       .chronic = chronic,
+                                       .main = main,
+                                       .dataDate = when});
+    };
+    const QDate day(2026, 3, 2);
+    diagnose(QStringLiteral("J06.9"), false, true, QDateTime(day, QTime(8, 0)));
+    diagnose(QStringLiteral("R05"), false, false, QDateTime(day, QTime(23, 59)));
+    diagnose(QStringLiteral("R50"), false, false, QDateTime(day.addDays(-1), QTime(10, 0)));
+    diagnose(QStringLiteral("E11"), true, false, QDateTime(day, QTime(9, 0)));
+
+    FacadeDataSet contact = FacadeProxy::Call(Anna(), GetContactDiagnoses, m_marta, m_primary, QDateTime(day, QTime(12, 0)));
+    QMap<QString, bool> mainByCode;
+    for (contact->First(); !contact->Eof(); contact->Next()) {
+        mainByCode.insert(contact->FieldByName(kCode).AsString(), contact->FieldByName(kMainDia).AsBoolean());
+        EXPECT_EQ(contact->FieldByName(kName).AsString(), contact->FieldByName(kCode).AsString() + QStringLiteral(" name"));
+        EXPECT_FALSE(contact->FieldByName(kCreated).IsNull());
+    }
+    EXPECT_EQ(mainByCode, (QMap<QString, bool>{{"J06.9", true}, {"R05", false}}));
+
+    auto [contactRows, contactCodes] = FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_primary, 100, 0);
+    EXPECT_EQ(Codes(*contactRows), QStringList({"R05", "J06.9", "R50"}));
+    auto [chronicRows, chronicCodes] = FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_primary, 100, -1);
+    EXPECT_EQ(Codes(*chronicRows), QStringList{"E11"});
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), GetContactDiagnoses, m_marta, m_school, QDateTime(day, QTime(12, 0)));
+              }),
+              kReadDenied);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_school, 100, 0); }),
+              kReadDenied);
+}
+
+TEST_P(TalonLvFacadeTest, TheUnitsCountsSplitOpenTalonsAtThirtyDaysAndLeaveReportedOrDeletedOnesOut)
+{
+    const auto closed = [this](const QDate& start) {
+        Talon talon = NewMartaTalon(start);
+        std::get<0>(talon)->Edit();
+        std::get<0>(talon)->FieldByName(kEndDate).SetAsDateTime(start.addDays(2).startOfDay());
+        std::get<0>(talon)->Post();
+        return Save(talon);
+    };
+    // The clock stands at 2 March 2026: 30 days back is 31 January.
+    AddMartaTalon(QDate(2026, 3, 1));
+    AddMartaTalon(QDate(2026, 1, 31));
+    AddMartaTalon(QDate(2026, 1, 30));
+    closed(QDate(2026, 2, 1));
+    const QString reported = closed(QDate(2026, 2, 10));
+    SqlQuery(Db(), QStringLiteral("UPDATE talons SET status = 'R' WHERE talon_id = :id"))
+        .Bind(QStringLiteral("id"), reported)
+        .Exec();
+    FacadeProxy::Call(Anna(), DeleteTalon, AddMartaTalon(QDate(2026, 2, 20)));
+
+    FacadeDataSet counts = FacadeProxy::Call(Anna(), GetUserTalonCounts, m_norrby);
+    ASSERT_EQ(counts->RecordCount(), 1);
+    counts->First();
+    EXPECT_EQ(counts->FieldByName(kOpen).AsInteger(), 2);
+    EXPECT_EQ(counts->FieldByName(kPassed30Days).AsInteger(), 1);
+    EXPECT_EQ(counts->FieldByName(kClosed).AsInteger(), 1);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetUserTalonCounts, m_norrby); }), kNotUnitMember);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

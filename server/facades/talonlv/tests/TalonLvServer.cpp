@@ -1,7 +1,9 @@
 #include "TalonLvServer.h"
 
 #include "CoreSchema.h"
+#include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DiagnoseServer.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "PatientSchema.h"
@@ -16,11 +18,13 @@ using namespace TalonLvFacade::Fields;
 
 QList<Migration> TalonLvServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + TalonLvMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + DiagnoseTables() +
+           TalonLvMigrations();
 }
 
 void TalonLvServer::RegisterFacades(Dispatcher& dispatcher) const
 {
+    RegisterDiagnoses(dispatcher);
     RegisterTalonLvFacade(dispatcher);
 }
 
