@@ -1,0 +1,246 @@
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeProxy.h"
+#include "MacroCommand.h"
+#include "ModuleFrameTesting.h"
+#include "OpenModuleCommand.h"
+#include "ParamList.h"
+#include "SqlQuery.h"
+#include "TalonCasebookTest.h"
+#include "Talon_Mini.h"
+#include "Talon_OverView.h"
+#include "Talon_View.h"
+#include "ZVMiniStringGrid.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListCell.h"
+#include "ZVTreeListRow.h"
+
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace TalonLvFacade;
+using namespace TalonLvFacade::Fields;
+
+class TalonFramesTest : public test::TalonCasebookTest {
+protected:
+    // A talon of Märta from start, closed two days later when asked, its Status set.
+    QString AddTalon(const QDate& start, bool closed, const QString& status = {})
+    {
+        const QString talonId = AddMartaTalon(start);
+        SqlQuery(Db(), QStringLiteral("UPDATE talons SET end_date = :end, status = :status WHERE talon_id = :id"))
+            .Bind(QStringLiteral("end"), closed ? QVariant(start.addDays(2).startOfDay()) : QVariant())
+            .Bind(QStringLiteral("status"), status.isEmpty() ? QVariant() : QVariant(status))
+            .Bind(QStringLiteral("id"), talonId)
+            .Exec();
+        return talonId;
+    }
+
+    std::unique_ptr<TfrmTalonOverView> OpenOverview()
+    {
+        std::unique_ptr<TfrmTalonOverView> overview(
+            test::OpenModuleFrame<TfrmTalonOverView>(*m_module, m_owner, TModuleCommand::mcOverView));
+        if (overview)
+            overview->InitializeFrame();
+        return overview;
+    }
+
+    // The talon ids under each group row, in list order.
+    static QList<QStringList> Groups(const TfrmTalonOverView& overview)
+    {
+        QList<QStringList> groups;
+        for (int index = 0; index < overview.List().GetRowCount(); ++index) {
+            const TZVTreeListRow* row = overview.List().GetRow(index);
+            if (!row->GetParent())
+                groups << QStringList();
+            else
+                groups.back() << row->GetCell(TfrmTalonOverView::colTalonID)->GetText();
+        }
+        return groups;
+    }
+
+    int RowOf(const TfrmTalonOverView& overview, const QString& talonId)
+    {
+        return overview.List().FindRow(TfrmTalonOverView::colTalonID, talonId);
+    }
+
+    int LiveTalons()
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM talons WHERE deleted = FALSE")).ExecScalar().toInt();
+    }
+
+    // The module's mini panel in a container of that kind.
+    template <typename Mini>
+    std::unique_ptr<Mini> OpenMini(ContainerType kind)
+    {
+        m_casebook.container.kind = kind;
+        return std::unique_ptr<Mini>(test::OpenModuleFrame<Mini>(*m_module, m_owner, TModuleCommand::mcMini));
+    }
+
+    static QStringList GridRows(const TZVMiniStringGrid& grid, int columns)
+    {
+        QStringList rows;
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < columns; ++column)
+                cells << grid.Cells(column, row);
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    QWidget m_owner;
+};
+
+TEST_P(TalonFramesTest, TheOverviewGroupsTalonsByEndDateAndReportAndListsNoDeletedOne)
+{
+    const QString open = AddTalon(QDate(2026, 3, 1), false);
+    const QString openReported = AddTalon(QDate(2026, 3, 2), false, QStringLiteral("R"));
+    const QString closed = AddTalon(QDate(2026, 2, 1), true);
+    const QString sent = AddTalon(QDate(2026, 1, 1), true, QStringLiteral("R"));
+    FacadeProxy::Call(Anna(), DeleteTalon, AddTalon(QDate(2026, 3, 3), false));
+
+    const std::unique_ptr<TfrmTalonOverView> overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    const QList<QStringList> groups = Groups(*overview);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(QSet<QString>(groups[0].begin(), groups[0].end()), QSet<QString>({open, openReported}));
+    EXPECT_EQ(groups[1], QStringList{closed});
+    EXPECT_EQ(groups[2], QStringList{sent});
+    const TZVTreeListRow* first = overview->List().GetRow(0);
+    EXPECT_EQ(first->GetCell(0)->GetText(), QStringLiteral("Open"));
+    EXPECT_EQ(first->GetData().toInt(), TfrmTalonOverView::kOpenGroup);
+    EXPECT_EQ(overview->List().GetRow(RowOf(*overview, closed))->GetCell(TfrmTalonOverView::colDiagnosis)->GetText(),
+              QStringLiteral("J06.9"));
+}
+
+TEST_P(TalonFramesTest, AReloadKeepsTheSelectedTalonAndAGroupRowLeavesNothingToEdit)
+{
+    const QString older = AddTalon(QDate(2026, 3, 1), false);
+    const QString newer = AddTalon(QDate(2026, 3, 2), false);
+    const std::unique_ptr<TfrmTalonOverView> overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    overview->List().SetSelectedIndex(RowOf(*overview, older));
+    AddTalon(QDate(2026, 3, 3), false);
+    overview->RefreshData();
+    EXPECT_EQ(overview->SelectedTalonID(), older);
+    EXPECT_NE(RowOf(*overview, newer), -1);
+
+    overview->List().SetSelectedIndex(0);
+    EXPECT_TRUE(overview->SelectedTalonID().isEmpty());
+    m_executed.clear();
+    overview->EditTalon();
+    overview->ViewTalon();
+    EXPECT_TRUE(m_executed.isEmpty());
+}
+
+TEST_P(TalonFramesTest, EditAndViewOpenTheSelectedTalonWithoutCountingAContact)
+{
+    const QString talonId = AddTalon(QDate(2026, 3, 1), false);
+    const std::unique_ptr<TfrmTalonOverView> overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    overview->List().SetSelectedIndex(RowOf(*overview, talonId));
+    m_executed.clear();
+    overview->EditTalon();
+    overview->ViewTalon();
+    ASSERT_EQ(m_executed.size(), 2);
+    const struct {
+        TModuleCommand kind;
+        QStringList params;
+    } expected[] = {{TModuleCommand::mcEdit, {"TALONGUID", "ContactType", "Emergency"}},
+                    {TModuleCommand::mcView, {"TALONGUID"}}};
+    for (int index = 0; index < 2; ++index) {
+        TZVOpenModuleCommand command;
+        command.Parse(m_executed[index]);
+        EXPECT_EQ(command.GetCommand(), expected[index].kind);
+        const TZVParamList& params = command.ParamCommand().ParamList();
+        EXPECT_EQ(params.GetParam(QStringLiteral("TALONGUID")), talonId);
+        EXPECT_EQ(params.IndexOfParam(QStringLiteral("Continue")), -1);
+        for (const QString& name : expected[index].params)
+            EXPECT_NE(params.IndexOfParam(name), -1) << name.toStdString();
+    }
+}
+
+TEST_P(TalonFramesTest, DeleteAsksForTheMarkedTalonsElseTheSelectedOneAndCancelKeepsThem)
+{
+    const QString a = AddTalon(QDate(2026, 3, 1), false);
+    const QString b = AddTalon(QDate(2026, 3, 2), false);
+    const QString c = AddTalon(QDate(2026, 3, 3), false);
+    const std::unique_ptr<TfrmTalonOverView> overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
+    const auto mark = [&](const QString& talonId) { overview->List().GetRow(RowOf(*overview, talonId))->SetChecked(true); };
+    mark(a);
+    mark(b);
+    m_dialogs.AnswerMessage(mrCancel);
+    overview->DeleteTalons();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete 2 registrations?"));
+    EXPECT_EQ(m_dialogs.Calls().back().defaultButton, unsigned(mbCancel));
+    EXPECT_EQ(LiveTalons(), 3);
+
+    m_dialogs.AnswerMessage(mrOk);
+    overview->DeleteTalons();
+    EXPECT_EQ(LiveTalons(), 1);
+    EXPECT_EQ(Groups(*overview)[0], QStringList{c});
+
+    overview->List().SetSelectedIndex(RowOf(*overview, c));
+    m_dialogs.AnswerMessage(mrOk);
+    overview->DeleteTalons();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Do you want to delete selected registration?"));
+    EXPECT_EQ(LiveTalons(), 0);
+}
+
+TEST_P(TalonFramesTest, TheViewShowsTheTalonAndEditsItInItsOwnCasebook)
+{
+    const QString talonId = AddTalon(QDate(2026, 3, 1), false);
+    const QString deleted = AddTalon(QDate(2026, 3, 2), false);
+    FacadeProxy::Call(Anna(), DeleteTalon, deleted);
+    for (const QString& id : {talonId, deleted}) {
+        std::unique_ptr<TfrmTalonView> view(test::OpenModuleFrame<TfrmTalonView>(
+            *m_module, m_owner, TModuleCommand::mcView, TViewState::vsView, -1, {{QStringLiteral("TALONGUID"), id}}));
+        ASSERT_NE(view, nullptr);
+        view->InitializeFrame();
+        EXPECT_EQ(view->Caption(), QStringLiteral("View Talon"));
+        EXPECT_EQ(view->EditButton().isEnabled(), id == talonId);
+        if (id != talonId)
+            continue;
+        TZVMacroCommand macro;
+        macro.Parse(view->EditCommandText());
+        EXPECT_TRUE(macro.Close());
+        EXPECT_EQ(macro.Journal().JournalTypeID(), m_primary);
+        EXPECT_EQ(macro.Journal().PatientID(), m_marta);
+        EXPECT_EQ(macro.Module().GetCommand(), TModuleCommand::mcEdit);
+        EXPECT_EQ(macro.Module().ParamCommand().ParamList().GetParam(QStringLiteral("TALONGUID")), talonId);
+    }
+}
+
+TEST_P(TalonFramesTest, TheCasebookMiniListsUnreportedTalonsAndTheUserMiniCountsTheUnits)
+{
+    AddTalon(QDate(2026, 3, 1), false);
+    AddTalon(QDate(2026, 1, 10), false);
+    AddTalon(QDate(2026, 2, 1), true);
+    AddTalon(QDate(2026, 2, 10), true, QStringLiteral("R"));
+
+    const std::unique_ptr<TfrmTalonMini> mini = OpenMini<TfrmTalonMini>(ContainerType::ctCasebook);
+    ASSERT_NE(mini, nullptr);
+    mini->Grid().resize(320, 5 * TZVCustomMiniColorGrid::kMiniRowHeight);
+    mini->LoadData();
+    const auto day = [](int month, int dayOfMonth) { return QLocale().toString(QDate(2026, month, dayOfMonth), QLocale::ShortFormat); };
+    EXPECT_EQ(GridRows(mini->Grid(), 3),
+              QStringList({day(3, 1) + "||J06.9", day(2, 1) + u'|' + day(2, 3) + "|J06.9", day(1, 10) + "||J06.9"}));
+    EXPECT_TRUE(mini->OffersNew());
+
+    const std::unique_ptr<TfrmTalonMiniUser> user = OpenMini<TfrmTalonMiniUser>(ContainerType::ctUser);
+    ASSERT_NE(user, nullptr);
+    user->LoadData();
+    EXPECT_EQ(GridRows(user->Grid(), 2), QStringList({"Open|1", "Passed 30 days|1", "Closed|1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TalonFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
