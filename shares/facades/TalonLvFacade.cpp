@@ -91,4 +91,12 @@ QList<FieldDef> TalonCountFields()
     return {Integer(Fields::kOpen), Integer(Fields::kPassed30Days), Integer(Fields::kClosed)};
 }
 
+QList<FieldDef> PatientTalonInfoFields()
+{
+    using namespace FieldDefBuilders;
+    using namespace Fields;
+    return {Integer(kPatientID),          Text(kAtvkCode, kCodeSize),      Text(kPayerCode, kCodeSize),
+            Text(kInsurerCode, kCodeSize), Text(kDistrictCode, kCodeSize), Text(kPatientGroup, kNameSize)};
+}
+
 } // namespace qor::TalonLvFacade

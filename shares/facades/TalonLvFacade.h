@@ -58,6 +58,11 @@ inline const QString kName = QStringLiteral("Name");
 inline const QString kCount = QStringLiteral("Count");
 // A contact diagnosis.
 inline const QString kMainDia = QStringLiteral("MainDia");
+// The patient's talon attributes.
+inline const QString kPatientID = QStringLiteral("PatientID");
+inline const QString kAtvkCode = QStringLiteral("AtvkCode");
+inline const QString kDistrictCode = QStringLiteral("DistrictCode");
+inline const QString kPatientGroup = QStringLiteral("PatientGroup");
 // The talon counts.
 inline const QString kOpen = QStringLiteral("Open");
 inline const QString kPassed30Days = QStringLiteral("Passed30Days");
@@ -80,6 +85,8 @@ inline constexpr int kTalonNotFoundCode = 1241;
 inline constexpr int kTalonKeepsPlaceCode = 1242;
 // A patient that does not exist.
 inline constexpr int kTalonPatientNotFoundCode = 1243;
+// A save of the patient's talon attributes that does not hold exactly one new or modified row.
+inline constexpr int kPatientInfoRowCountCode = 1540;
 // Days an open talon counts as open; older ones have passed them.
 inline constexpr int kOpenTalonDays = 30;
 
@@ -101,6 +108,9 @@ QList<FieldDef> PatientTalonFields();
 // Code, Name, MainDia, Created: a contact diagnosis of the patient.
 QList<FieldDef> ContactDiagnosisFields();
 
+// PatientID, AtvkCode (the E form), PayerCode, InsurerCode, DistrictCode (the territory),
+// PatientGroup (the group codes, each followed by ", ").
+QList<FieldDef> PatientTalonInfoFields();
 // Open, Passed30Days, Closed: the talon counts of a unit.
 QList<FieldDef> TalonCountFields();
 
@@ -138,8 +148,14 @@ inline constexpr FacadeOp<PatientDiagnoses(int patientId, int journalTypeId, int
 // last 30 days), Passed30Days (no EndDate, started before), Closed (an EndDate, not reported).
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUserTalonCounts{kCoClass, "GetUserTalonCounts", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,   SaveTalon,
-                                                      DeleteTalon,        GetTalon,           GetOpenTalonCount,
-                                                      GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts};
+// The patient's talon attributes: no row or one.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientTalonInfo{kCoClass, "GetPatientTalonInfo", Read};
+// Stores the one new or modified row, which replaces the patient's attributes.
+inline constexpr FacadeOp<void(FacadeDelta info)> SavePatientTalonInfo{kCoClass, "SavePatientTalonInfo", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
+                                                      DeleteTalon,        GetTalon,            GetOpenTalonCount,
+                                                      GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
+                                                      GetPatientTalonInfo, SavePatientTalonInfo};
 
 } // namespace qor::TalonLvFacade

@@ -3,6 +3,7 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DefinedMacroCommands.h"
 #include "DialogService.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -15,6 +16,7 @@
 #include "Talon_Edit.h"
 #include "Talon_Mini.h"
 #include "Talon_OverView.h"
+#include "Talon_PatientAttributes.h"
 #include "Talon_View.h"
 #include "ZVModuleFrame.h"
 #include "ZVFrameData.h"
@@ -93,6 +95,7 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcEdit);
     Frames().AddFrame<TfrmTalonOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmTalonView>(TModuleCommand::mcView);
+    Frames().AddFrame<TfrmTalonPatientAttributes>(TModuleCommand::mcPatAttributes);
     // "My work" counts the unit's talons, a casebook lists the patient's.
     Frames().AddMiniPanel(QStringLiteral("0"), tr("Talon"), [this](QWidget* owner, TZVBusDispatcher& events) -> QWidget* {
         if (Party() && Party()->GetContainerType() == ContainerType::ctUser)
@@ -127,6 +130,13 @@ void TZVTalonData::OpenTalonEditor(int kind, int contactType, const QString& sta
                                    bool emergency)
 {
     ExecuteCommand(this, TalonEditorCommandText(kind, contactType, startDate, talonId, emergency));
+}
+
+void TZVTalonData::OpenTalonPatientInfo()
+{
+    TZVEditPatientInfoMacroCommand command;
+    command.SetModuleID(kModuleID);
+    ExecuteCommand(this, command.GetCommandText());
 }
 
 bool TZVTalonData::RefreshOpenTalonCount()

@@ -42,6 +42,8 @@ public:
     // Runs the new-talon command (kNewTalonKind) or the command that continues the talon
     // (kContinueTalonKind), with the contact type and the emergency flag.
     void OpenTalonEditor(int kind, int contactType, const QString& startDate, const QString& talonId, bool emergency);
+    // Opens the patient card's editor at the talon page.
+    void OpenTalonPatientInfo();
     // Fetches the patient's open talons at the session's unit; whether there are any.
     bool RefreshOpenTalonCount();
     // The talon's current version rendered into the preview (dates, codes, diagnoses, contacts,

@@ -141,6 +141,8 @@ void TfrmTalonEdit::BuildControls()
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnSave->setEnabled(false);
+    auto* patientInfo = AddTextToolButton(*ToolBar(), QStringLiteral("btnPatInfo"), tr("Patient info..."));
+    connect(patientInfo, &QToolButton::clicked, this, [this] { TalonModuleOf(*this).OpenTalonPatientInfo(); });
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmTalonEdit::SaveClicked);
 
@@ -329,6 +331,7 @@ void TfrmTalonEdit::InitFromCommand()
 {
     const TZVFrameBusyScope busy(*this);
     EnsureTalonManipulations();
+    LoadPatientTalonInfo();
     TZVModuleParamCommand command;
     command.Parse(Params());
     const TZVParamList& params = command.ParamList();
@@ -385,6 +388,44 @@ void TfrmTalonEdit::FindPatientDiagnosis()
     SomethingChanged();
 }
 
+void TfrmTalonEdit::LoadPatientTalonInfo()
+{
+    m_patientGroups->clear();
+    const FacadeDataSet info =
+        FacadeProxy::Call(TalonModuleOf(*this).Session(), GetPatientTalonInfo, Party()->Patient().ID());
+    if (info->IsEmpty()) {
+        if (Dialogs().ShowMessage({.caption = QString(),
+                                   .text = tr("Patientinfo missing. Do you want to enter patient information now?"),
+                                   .type = MsgDlgType::mtConfirmation,
+                                   .buttons = mbYes | mbNo,
+                                   .defaultButton = mbYes}) == mrYes)
+            TalonModuleOf(*this).OpenTalonPatientInfo();
+        return;
+    }
+    info->First();
+    ChooseCode(*m_comboTerritory, TalonTerritories, info->FieldByName(kDistrictCode).AsString());
+    ChooseCode(*m_comboPayer, TalonPayers, info->FieldByName(kPayerCode).AsString());
+    ChooseCode(*m_comboInsurance, TalonInsurers, info->FieldByName(kInsurerCode).AsString());
+    const QStringList groups = info->FieldByName(kPatientGroup).AsString().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    QStringList names;
+    TalonPatientGroups->AddNamesTo(names);
+    QStringList codes;
+    TalonPatientGroups->AddValuesTo(codes);
+    for (int index = 0; index < codes.size(); ++index)
+        if (groups.contains(codes[index].trimmed()))
+            new QTreeWidgetItem(m_patientGroups, {names.value(index)});
+}
+
+void TfrmTalonEdit::DoModuleNotify(int value)
+{
+    TZVToolFrame::DoModuleNotify(value);
+    if (value == TZVTalonData::kPatientInfoSavedNotify) {
+        const TZVFrameBusyScope busy(*this);
+        LoadPatientTalonInfo();
+        UpdateInsuranceEnabled();
+    }
+}
+
 void TfrmTalonEdit::ApplyNewTalonDefaults()
 {
     m_comboAssistance->setCurrentIndex(m_careType);
@@ -403,7 +444,6 @@ void TfrmTalonEdit::LoadTalon()
         m_dateEnd->setDate(row->FieldByName(kEndDate).AsDateTime().date());
     ChooseCode(*m_comboPayer, TalonPayers, row->FieldByName(kPayerCode).AsString());
     ChooseCode(*m_comboInsurance, TalonInsurers, row->FieldByName(kInsurerCode).AsString());
-    ChooseCode(*m_comboTerritory, TalonTerritories, row->FieldByName(kTerritoryCode).AsString());
     ChooseCode(*m_comboSpeciality, TalonSpecialities, row->FieldByName(kSpecialityCode).AsString());
     ChooseCode(*m_comboAssistance, TalonAssistanceTypes, row->FieldByName(kAssistanceType).AsString());
     ChooseCode(*m_comboEpisode, TalonEpisodeTypes, row->FieldByName(kEpisodeType).AsString());
@@ -419,8 +459,6 @@ void TfrmTalonEdit::LoadTalon()
                                                            TalonManipulations->FindName(code)});
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
-    for (groups->First(); !groups->Eof(); groups->Next())
-        new QTreeWidgetItem(m_patientGroups, {TalonPatientGroups->FindName(groups->FieldByName(kCode).AsString())});
     for (int type = 0; type < 3; ++type) {
         m_totals[type]->setValue(row->FieldByName(*kTotalFields[type]).AsInteger());
         m_emergencies[type]->setValue(row->FieldByName(*kEmergencyFields[type]).AsInteger());

@@ -59,6 +59,8 @@ public:
     // False when the validation fails or the number dialog is left; facade failures raise.
     bool Save() override;
     bool MarkModified() override;
+    // 21: the patient's talon attributes were saved and are read again.
+    void DoModuleNotify(int value) override;
     void ClearModified() override;
     void DoWorkForChanged(const TZVParty* party) override;
 
@@ -82,6 +84,9 @@ private:
     // The diagnosis chosen in the patient's diagnoses dialog appended.
     void FindPatientDiagnosis();
     void LoadTalon();
+    // Territory, payer, insurer and patient groups from the patient's talon attributes; without
+    // any, the user is offered to enter them.
+    void LoadPatientTalonInfo();
     void ApplyNewTalonDefaults();
     void CountContact(int contactType, bool emergency);
     // The manipulations checked in the picker added to the list.

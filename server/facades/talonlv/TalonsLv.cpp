@@ -380,6 +380,50 @@ FacadeDataSet CountUnitTalons(CallContext& context, int unitId)
     return ExecToDataSet(query, TalonCountFields());
 }
 
+void RequireTalonPatient(Database& database, const QVariant& patientId)
+{
+    if (patientId.isNull() || SqlQuery(database, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
+                                  .Bind(QStringLiteral("id"), patientId)
+                                  .ExecScalar()
+                                  .isNull())
+        throw FacadeError(kTalonPatientNotFoundCode);
+}
+
+FacadeDataSet ReadPatientTalonInfo(CallContext& context, int patientId)
+{
+    RequireTalonPatient(context.Db(), patientId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT patient_id AS PatientID, atvk_code AS AtvkCode, payer_code AS PayerCode, "
+                                  "insurer_code AS InsurerCode, district_code AS DistrictCode, patient_group AS "
+                                  "PatientGroup FROM talon_patient_info WHERE patient_id = :patient"));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, PatientTalonInfoFields());
+}
+
+void StorePatientTalonInfo(CallContext& context, const FacadeDataSet& info)
+{
+    const QList<DeltaRow> rows = info->DeltaRows();
+    if (rows.size() != 1 || rows.first().status == RowStatus::Deleted)
+        throw FacadeError(kPatientInfoRowCountCode);
+    const RowChange change(*info, rows.first());
+    const QVariant patientId = change.Value(kPatientID);
+    RequireTalonPatient(context.Db(), patientId);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM talon_patient_info WHERE patient_id = :patient"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Exec();
+    SqlQuery insert(context.Db(),
+                    QStringLiteral("INSERT INTO talon_patient_info (patient_id, atvk_code, payer_code, insurer_code, "
+                                   "district_code, patient_group) VALUES (:patient, :atvk, :payer, :insurer, :district, "
+                                   ":groups)"));
+    insert.Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("atvk"), change.Value(kAtvkCode))
+        .Bind(QStringLiteral("payer"), change.Value(kPayerCode))
+        .Bind(QStringLiteral("insurer"), change.Value(kInsurerCode))
+        .Bind(QStringLiteral("district"), change.Value(kDistrictCode))
+        .Bind(QStringLiteral("groups"), change.Value(kPatientGroup))
+        .Exec();
+}
+
 QString RowTableText(const QString& table, const QString& columns)
 {
     return QStringLiteral("CREATE TABLE %1 (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
@@ -414,6 +458,11 @@ QList<Migration> TalonLvMigrations()
                            QStringLiteral("code VARCHAR(20) NOT NULL, name VARCHAR(500), complication BOOLEAN")),
               QStringLiteral("CREATE TABLE talon_numbers (owned_by INTEGER NOT NULL, serie VARCHAR(2) NOT NULL, "
                              "next_number INTEGER NOT NULL, PRIMARY KEY (owned_by, serie))")},
+             {}},
+            {QString(kTalonLvSchemaArea), 2, QStringLiteral("patient talon attributes"),
+             {QStringLiteral("CREATE TABLE talon_patient_info (patient_id INTEGER PRIMARY KEY REFERENCES patients "
+                             "(patient_id), atvk_code VARCHAR(20), payer_code VARCHAR(20), insurer_code VARCHAR(20), "
+                             "district_code VARCHAR(20), patient_group VARCHAR(500))")},
              {}}};
 }
 
@@ -428,6 +477,8 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::GetContactDiagnoses, ReadContactDiagnoses);
     dispatcher.Register(TalonLvFacade::GetPatientDiagnoses, DocumentClinicalValues::PatientDiagnoses);
     dispatcher.Register(TalonLvFacade::GetUserTalonCounts, CountUnitTalons);
+    dispatcher.Register(TalonLvFacade::GetPatientTalonInfo, ReadPatientTalonInfo);
+    dispatcher.Register(TalonLvFacade::SavePatientTalonInfo, StorePatientTalonInfo);
 }
 
 } // namespace qor

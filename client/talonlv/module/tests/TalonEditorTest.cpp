@@ -116,7 +116,7 @@ TEST_P(TalonEditorTest, ANewTalonCountsTheCommandsContactWithoutMarkingTheFrameM
     EXPECT_EQ(Child<QSpinBox>(*editor, "cxSpinEmergency0").value(), 0);
     EXPECT_FALSE(editor->IsModified());
     EXPECT_EQ(Child<QComboBox>(*editor, "ComboSpecialityCode").currentText(), QStringLiteral("A157 - Bernu nefrologs"));
-    Child<QComboBox>(*editor, "ComboPayer").setCurrentIndex(1);
+    Child<QComboBox>(*editor, "ComboPayer").setCurrentIndex(2);
     EXPECT_TRUE(editor->IsModified());
 }
 

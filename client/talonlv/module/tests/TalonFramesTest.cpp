@@ -9,14 +9,19 @@
 #include "SqlQuery.h"
 #include "TalonCasebookTest.h"
 #include "Talon_Mini.h"
+#include "Talon_Edit.h"
 #include "Talon_OverView.h"
+#include "Talon_PatientAttributes.h"
 #include "Talon_View.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -238,6 +243,94 @@ TEST_P(TalonFramesTest, TheCasebookMiniListsUnreportedTalonsAndTheUserMiniCounts
     ASSERT_NE(user, nullptr);
     user->LoadData();
     EXPECT_EQ(GridRows(user->Grid(), 2), QStringList({"Open|1", "Passed 30 days|1", "Closed|1"}));
+}
+
+TEST_P(TalonFramesTest, ThePatientPageLoadsAndSavesTheAttributesAndOpenEditorsFollow)
+{
+    QStringList payers;
+    TalonPayers->AddValuesTo(payers);
+    QStringList insurers;
+    TalonInsurers->AddValuesTo(insurers);
+    SaveMartaInfo(payers.value(kTalonInsurerPayerIndex), insurers.value(1), QStringLiteral("12"), QStringLiteral("02, 04, "));
+    std::unique_ptr<TfrmTalonPatientAttributes> page(
+        test::OpenModuleFrame<TfrmTalonPatientAttributes>(*m_module, m_owner, TModuleCommand::mcPatAttributes));
+    ASSERT_NE(page, nullptr);
+    page->SetPatientID(m_marta);
+    page->ActivatePage();
+    EXPECT_EQ(page->GetPageCaption(0), QStringLiteral("Talon"));
+    const auto checkedCodes = [&page] {
+        QStringList codes;
+        TalonPatientGroups->AddValuesTo(codes);
+        QStringList checked;
+        for (int row = 0; row < page->PatientGroups().count(); ++row)
+            if (page->PatientGroups().item(row)->checkState() == Qt::Checked)
+                checked << codes.value(row);
+        return checked;
+    };
+    EXPECT_EQ(checkedCodes(), QStringList({"02", "04"}));
+    EXPECT_EQ(page->Territory().currentText(), TalonTerritories->FindName(QStringLiteral("12")));
+    EXPECT_TRUE(page->Insurance().isEnabled());
+    EXPECT_EQ(page->Insurance().currentIndex(), 1);
+    EXPECT_FALSE(page->Modified());
+
+    std::unique_ptr<TfrmTalonEdit> editor(test::OpenModuleFrame<TfrmTalonEdit>(
+        *m_module, m_owner, TModuleCommand::mcNew, TViewState::vsNew, -1,
+        {{QStringLiteral("ContactType"), QStringLiteral("0")}, {QStringLiteral("Emergency"), QStringLiteral("0")}}));
+    ASSERT_NE(editor, nullptr);
+    editor->InitializeFrame();
+    auto* editorGroups = editor->findChild<QTreeWidget*>(QStringLiteral("cxTreeList1"));
+    ASSERT_NE(editorGroups, nullptr);
+    EXPECT_EQ(editorGroups->topLevelItemCount(), 2);
+
+    page->Payer().setCurrentIndex(1);
+    EXPECT_FALSE(page->Insurance().isEnabled());
+    EXPECT_EQ(page->Insurance().currentIndex(), 0);
+    QStringList groupCodes;
+    TalonPatientGroups->AddValuesTo(groupCodes);
+    page->PatientGroups().item(int(groupCodes.indexOf(QStringLiteral("04"))))->setCheckState(Qt::Unchecked);
+    page->Territory().setCurrentIndex(page->Territory().findText(TalonTerritories->FindName(QStringLiteral("15"))));
+    EXPECT_TRUE(page->Modified());
+    page->SavePage();
+    EXPECT_FALSE(page->Modified());
+
+    FacadeDataSet stored = FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta);
+    stored->First();
+    EXPECT_EQ(stored->FieldByName(kPayerCode).AsString(), TalonPayers->GetValue(page->Payer().itemText(1)));
+    EXPECT_EQ(stored->FieldByName(kInsurerCode).AsString().trimmed(), QString());
+    EXPECT_EQ(stored->FieldByName(kDistrictCode).AsString(), QStringLiteral("15"));
+    EXPECT_EQ(stored->FieldByName(kPatientGroup).AsString(), QStringLiteral("02, "));
+
+    editor->DoModuleNotify(TZVTalonData::kPatientInfoSavedNotify);
+    EXPECT_EQ(editorGroups->topLevelItemCount(), 1);
+    EXPECT_EQ(editor->findChild<QComboBox*>(QStringLiteral("ComboTerritory"))->currentText(),
+              TalonTerritories->FindName(QStringLiteral("15")));
+    EXPECT_FALSE(editor->IsModified());
+}
+
+TEST_P(TalonFramesTest, AnEditorForAPatientWithoutAttributesOffersToEnterThem)
+{
+    SqlQuery(Db(), QStringLiteral("DELETE FROM talon_patient_info")).Exec();
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        m_executed.clear();
+        m_dialogs.AnswerMessage(answer);
+        std::unique_ptr<TfrmTalonEdit> editor(test::OpenModuleFrame<TfrmTalonEdit>(
+            *m_module, m_owner, TModuleCommand::mcNew, TViewState::vsNew, -1,
+            {{QStringLiteral("ContactType"), QStringLiteral("0")}, {QStringLiteral("Emergency"), QStringLiteral("0")}}));
+        ASSERT_NE(editor, nullptr);
+        editor->InitializeFrame();
+        EXPECT_EQ(m_dialogs.Calls().back().text,
+                  QStringLiteral("Patientinfo missing. Do you want to enter patient information now?"));
+        EXPECT_EQ(m_dialogs.Calls().back().defaultButton, unsigned(mbYes));
+        ASSERT_EQ(m_executed.size(), answer == mrYes ? 1 : 0);
+        if (answer == mrYes)
+        {
+            TZVOpenModuleCommand command;
+            command.Parse(m_executed.first());
+            EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miPatAttribContainer));
+            EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("ModuleID")),
+                      ModuleIDToStr(TModuleID::miTalon));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -44,6 +44,14 @@ protected:
             rows.Delete();
     }
 
+    static FacadeDataSet EmptyInfo()
+    {
+        auto info = std::make_unique<DataSet>();
+        for (const FieldDef& field : PatientTalonInfoFields())
+            info->AddFieldDef(field);
+        return info;
+    }
+
     test::ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
 };
 
@@ -268,6 +276,49 @@ TEST_P(TalonLvFacadeTest, TheUnitsCountsSplitOpenTalonsAtThirtyDaysAndLeaveRepor
     EXPECT_EQ(counts->FieldByName(kPassed30Days).AsInteger(), 1);
     EXPECT_EQ(counts->FieldByName(kClosed).AsInteger(), 1);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetUserTalonCounts, m_norrby); }), kNotUnitMember);
+}
+
+TEST_P(TalonLvFacadeTest, APatientsTalonAttributesAreOneRowThatASaveReplaces)
+{
+    const auto save = [this](const QString& payer, const QString& groups) {
+        FacadeDataSet info = FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta);
+        if (info->IsEmpty())
+            info->Append();
+        else {
+            info->First();
+            info->Edit();
+        }
+        info->FieldByName(kPatientID).SetAsInteger(m_marta);
+        info->FieldByName(kAtvkCode).SetAsString(QStringLiteral("E 106"));
+        info->FieldByName(kPayerCode).SetAsString(payer);
+        info->FieldByName(kDistrictCode).SetAsString(QStringLiteral("0100"));
+        info->FieldByName(kPatientGroup).SetAsString(groups);
+        info->Post();
+        FacadeProxy::Call(Anna(), SavePatientTalonInfo, *info);
+    };
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta)->RecordCount(), 0);
+    save(QStringLiteral("0"), QStringLiteral("11, "));
+    save(QStringLiteral("3"), QStringLiteral("11, 59, "));
+    FacadeDataSet stored = FacadeProxy::Call(Bo(), GetPatientTalonInfo, m_marta);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    stored->First();
+    EXPECT_EQ(stored->FieldByName(kPayerCode).AsString(), QStringLiteral("3"));
+    EXPECT_EQ(stored->FieldByName(kPatientGroup).AsString(), QStringLiteral("11, 59, "));
+    EXPECT_EQ(stored->FieldByName(kAtvkCode).AsString(), QStringLiteral("E 106"));
+    EXPECT_TRUE(stored->FieldByName(kInsurerCode).IsNull());
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPatientTalonInfo, 4711); }), kTalonPatientNotFoundCode);
+    FacadeDataSet empty = EmptyInfo();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *empty); }),
+              kPatientInfoRowCountCode);
+    for (int row = 0; row < 2; ++row)
+        AppendRow(*empty, {{kPatientID, m_marta}});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *empty); }),
+              kPatientInfoRowCountCode);
+    FacadeDataSet stranger = EmptyInfo();
+    AppendRow(*stranger, {{kPatientID, 4711}});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *stranger); }),
+              kTalonPatientNotFoundCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

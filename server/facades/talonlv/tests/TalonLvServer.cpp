@@ -63,6 +63,25 @@ QString TalonLvWorld::Save(Talon& talon, int startNumber)
     return FacadeProxy::Call(Anna(), SaveTalon, *row, *manipulations, *groups, *diagnoses, startNumber);
 }
 
+void TalonLvWorld::SaveMartaInfo(const QString& payer, const QString& insurer, const QString& territory,
+                                 const QString& groups)
+{
+    FacadeDataSet info = FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta);
+    if (info->IsEmpty())
+        info->Append();
+    else {
+        info->First();
+        info->Edit();
+    }
+    info->FieldByName(kPatientID).SetAsInteger(m_marta);
+    info->FieldByName(kPayerCode).SetAsString(payer);
+    info->FieldByName(kInsurerCode).SetAsString(insurer);
+    info->FieldByName(kDistrictCode).SetAsString(territory);
+    info->FieldByName(kPatientGroup).SetAsString(groups);
+    info->Post();
+    FacadeProxy::Call(Anna(), SavePatientTalonInfo, *info);
+}
+
 QString TalonLvWorld::AddMartaTalon(const QDate& start)
 {
     Talon talon = NewMartaTalon(start);
