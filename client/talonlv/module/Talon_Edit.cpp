@@ -13,6 +13,7 @@
 #include "ParamList.h"
 #include "PartyToolBars.h"
 #include "TalonCodes.h"
+#include "TalonReferrals.h"
 #include "TalonSettings.h"
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Data.h"
@@ -22,6 +23,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "RegItem.h"
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
@@ -287,7 +289,11 @@ QWidget* TfrmTalonEdit::BuildAdditionalPage()
         kindRow->addWidget(m_referral[kind]);
     }
     m_referral[0]->setChecked(true);
+    m_comboSender = Named(new QComboBox(referral), QStringLiteral("ComboSender"));
+    SetTab(m_comboSender, kAdditionalTab);
+    connect(m_comboSender, &QComboBox::activated, this, &TfrmTalonEdit::ApplyReferralPreset);
     auto* referralForm = new QFormLayout(referral);
+    referralForm->addRow(m_comboSender);
     referralForm->addRow(tr("Physician code:"), m_editSenderCode);
     referralForm->addRow(tr("Speciality code:"), m_comboSenderSpeciality);
     referralForm->addRow(tr("Unit code:"), m_editSenderUnit);
@@ -317,6 +323,22 @@ void TfrmTalonEdit::LoadUserSettings(TRegItem& item)
     m_careReason = settings.CareReason();
     m_specCode = settings.SpecCode();
     m_unitType = settings.UnitType();
+    m_referralPresets = ReadTalonReferrals(SessionFrameData().Settings()
+                                               ? SessionFrameData().Settings()->Find(TalonSettingsPath())
+                                               : nullptr);
+    m_comboSender->clear();
+    for (const TTalonReferral& preset : std::as_const(m_referralPresets))
+        m_comboSender->addItem(preset.alias);
+}
+
+void TfrmTalonEdit::ApplyReferralPreset(int index)
+{
+    if (index < 0 || index >= m_referralPresets.size())
+        return;
+    const TTalonReferral& preset = m_referralPresets[index];
+    m_editSenderCode->setText(preset.code);
+    m_editSenderUnit->setText(preset.unitCode);
+    m_comboSenderSpeciality->setCurrentIndex(std::max(0, m_comboSenderSpeciality->findText(preset.specCode)));
 }
 
 void TfrmTalonEdit::InitializeFrame()

@@ -2,6 +2,7 @@
 
 #include "NameValue.h"
 #include "TalonLvFacade.h"
+#include "TalonReferrals.h"
 #include "ZVToolFrame.h"
 
 #include <QDate>
@@ -88,6 +89,8 @@ private:
     // any, the user is offered to enter them.
     void LoadPatientTalonInfo();
     void ApplyNewTalonDefaults();
+    // The chosen preset fills the referring physician's code, speciality and unit.
+    void ApplyReferralPreset(int index);
     void CountContact(int contactType, bool emergency);
     // The manipulations checked in the picker added to the list.
     void PickManipulations();
@@ -117,6 +120,7 @@ private:
     QComboBox* m_comboSpeciality;
     QComboBox* m_comboUnitType;
     QComboBox* m_comboSenderSpeciality;
+    QComboBox* m_comboSender;
     QLineEdit* m_editSenderCode;
     QLineEdit* m_editSenderUnit;
     std::array<QRadioButton*, 4> m_referral{};
@@ -135,6 +139,7 @@ private:
     int m_specCode = kDefaultSpecialityIndex;
     int m_unitType = 0;
     TalonLvFacade::Talon m_talon;
+    QList<TTalonReferral> m_referralPresets;
 
     static constexpr int kDefaultSpecialityIndex = 15;
 };

@@ -3,7 +3,10 @@
 #include "DiagnoseServer.h"
 #include "FacadeProxy.h"
 #include "ModuleFrameTesting.h"
+#include "RegItem.h"
 #include "SqlQuery.h"
+#include "TalonReferrals.h"
+#include "TalonSettings.h"
 #include "TalonCasebookTest.h"
 #include "ChildControls.h"
 #include "ModalDialogs.h"
@@ -399,6 +402,26 @@ TEST_P(TalonEditorTest, FindAppendsTheDiagnosisChosenFromThePatientsDiagnoses)
     EXPECT_EQ(row.checkState(0), Qt::Unchecked);
     EXPECT_EQ(editor->Diagnoses().currentItem(), &row);
     EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, AReferralPresetFillsTheReferringPhysiciansCodes)
+{
+    bool created = true;
+    TRegItem* talonItem = m_casebook.session.Settings()->FindOrAdd(TalonSettingsPath(), created);
+    WriteTalonReferrals(*talonItem, {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"),
+                                      QStringLiteral("123456789")},
+                                     {QStringLiteral("Dr Liepa"), QStringLiteral("23456789012"), QStringLiteral("A157"),
+                                      QStringLiteral("234567890")}});
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    auto& presets = Child<QComboBox>(*editor, "ComboSender");
+    ASSERT_EQ(presets.count(), 2);
+    EXPECT_EQ(presets.itemText(1), QStringLiteral("Dr Liepa"));
+    presets.setCurrentIndex(1);
+    emit presets.activated(1);
+    EXPECT_EQ(Child<QLineEdit>(*editor, "EditCodeSender").text(), QStringLiteral("23456789012"));
+    EXPECT_EQ(Child<QLineEdit>(*editor, "EditUnitCodeSender").text(), QStringLiteral("234567890"));
+    EXPECT_EQ(Child<QComboBox>(*editor, "ComboSpecialityCodeSender").currentText(), QStringLiteral("A157"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonEditorTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
