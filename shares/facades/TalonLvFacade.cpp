@@ -99,4 +99,10 @@ QList<FieldDef> PatientTalonInfoFields()
             Text(kInsurerCode, kCodeSize), Text(kDistrictCode, kCodeSize), Text(kPatientGroup, kNameSize)};
 }
 
+QList<FieldDef> ReportCodeSystemFields()
+{
+    using namespace FieldDefBuilders;
+    return {Integer(Fields::kReportUnitCodeSys), Integer(Fields::kReportUserCodeSys)};
+}
+
 } // namespace qor::TalonLvFacade

@@ -63,6 +63,9 @@ inline const QString kPatientID = QStringLiteral("PatientID");
 inline const QString kAtvkCode = QStringLiteral("AtvkCode");
 inline const QString kDistrictCode = QStringLiteral("DistrictCode");
 inline const QString kPatientGroup = QStringLiteral("PatientGroup");
+// The report code systems (term ids).
+inline const QString kReportUnitCodeSys = QStringLiteral("ReportUnitCodeSys");
+inline const QString kReportUserCodeSys = QStringLiteral("ReportUserCodeSys");
 // The talon counts.
 inline const QString kOpen = QStringLiteral("Open");
 inline const QString kPassed30Days = QStringLiteral("Passed30Days");
@@ -87,6 +90,8 @@ inline constexpr int kTalonKeepsPlaceCode = 1242;
 inline constexpr int kTalonPatientNotFoundCode = 1243;
 // A save of the patient's talon attributes that does not hold exactly one new or modified row.
 inline constexpr int kPatientInfoRowCountCode = 1540;
+// A save of the report code systems that does not hold exactly one new or modified row.
+inline constexpr int kReportCodeSystemRowCountCode = 1541;
 // Days an open talon counts as open; older ones have passed them.
 inline constexpr int kOpenTalonDays = 30;
 
@@ -111,6 +116,8 @@ QList<FieldDef> ContactDiagnosisFields();
 // PatientID, AtvkCode (the E form), PayerCode, InsurerCode, DistrictCode (the territory),
 // PatientGroup (the group codes, each followed by ", ").
 QList<FieldDef> PatientTalonInfoFields();
+// ReportUnitCodeSys, ReportUserCodeSys.
+QList<FieldDef> ReportCodeSystemFields();
 // Open, Passed30Days, Closed: the talon counts of a unit.
 QList<FieldDef> TalonCountFields();
 
@@ -152,10 +159,17 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUserTalonCounts{kCoClass
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientTalonInfo{kCoClass, "GetPatientTalonInfo", Read};
 // Stores the one new or modified row, which replaces the patient's attributes.
 inline constexpr FacadeOp<void(FacadeDelta info)> SavePatientTalonInfo{kCoClass, "SavePatientTalonInfo", Write};
+// One row: the code systems whose codes name the care provider's unit and user in talon reports
+// (null while none is chosen).
+inline constexpr FacadeOp<FacadeDataSet()> GetReportCodeSystems{kCoClass, "GetReportCodeSystems", Read};
+// Stores the one row; a system administrator's setting.
+inline constexpr FacadeOp<void(FacadeDelta codeSystems)> SaveReportCodeSystems{kCoClass, "SaveReportCodeSystems",
+                                                                                 Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
                                                       DeleteTalon,        GetTalon,            GetOpenTalonCount,
                                                       GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
-                                                      GetPatientTalonInfo, SavePatientTalonInfo};
+                                                      GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
+                                                      SaveReportCodeSystems};
 
 } // namespace qor::TalonLvFacade

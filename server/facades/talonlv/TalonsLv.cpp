@@ -424,6 +424,35 @@ void StorePatientTalonInfo(CallContext& context, const FacadeDataSet& info)
         .Exec();
 }
 
+FacadeDataSet ReadReportCodeSystems(CallContext& context)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT report_unit_code_sys AS ReportUnitCodeSys, "
+                                                "report_user_code_sys AS ReportUserCodeSys FROM talon_report_code_systems"));
+    FacadeDataSet row = ExecToDataSet(query, ReportCodeSystemFields());
+    if (row->IsEmpty()) {
+        row->Append();
+        row->Post();
+        row->AcceptChanges();
+        row->First();
+    }
+    return row;
+}
+
+void StoreReportCodeSystems(CallContext& context, const FacadeDataSet& codeSystems)
+{
+    RequireSystemAdmin(context);
+    const QList<DeltaRow> rows = codeSystems->DeltaRows();
+    if (rows.size() != 1 || rows.first().status == RowStatus::Deleted)
+        throw FacadeError(kReportCodeSystemRowCountCode);
+    const RowChange change(*codeSystems, rows.first());
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM talon_report_code_systems")).Exec();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO talon_report_code_systems (report_unit_code_sys, "
+                                          "report_user_code_sys) VALUES (:unit, :user)"))
+        .Bind(QStringLiteral("unit"), change.Value(kReportUnitCodeSys))
+        .Bind(QStringLiteral("user"), change.Value(kReportUserCodeSys))
+        .Exec();
+}
+
 QString RowTableText(const QString& table, const QString& columns)
 {
     return QStringLiteral("CREATE TABLE %1 (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
@@ -463,6 +492,10 @@ QList<Migration> TalonLvMigrations()
              {QStringLiteral("CREATE TABLE talon_patient_info (patient_id INTEGER PRIMARY KEY REFERENCES patients "
                              "(patient_id), atvk_code VARCHAR(20), payer_code VARCHAR(20), insurer_code VARCHAR(20), "
                              "district_code VARCHAR(20), patient_group VARCHAR(500))")},
+             {}},
+            {QString(kTalonLvSchemaArea), 3, QStringLiteral("talon report code systems"),
+             {QStringLiteral("CREATE TABLE talon_report_code_systems (report_unit_code_sys INTEGER, "
+                             "report_user_code_sys INTEGER)")},
              {}}};
 }
 
@@ -479,6 +512,8 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::GetUserTalonCounts, CountUnitTalons);
     dispatcher.Register(TalonLvFacade::GetPatientTalonInfo, ReadPatientTalonInfo);
     dispatcher.Register(TalonLvFacade::SavePatientTalonInfo, StorePatientTalonInfo);
+    dispatcher.Register(TalonLvFacade::GetReportCodeSystems, ReadReportCodeSystems);
+    dispatcher.Register(TalonLvFacade::SaveReportCodeSystems, StoreReportCodeSystems);
 }
 
 } // namespace qor

@@ -11,7 +11,7 @@ class Dispatcher;
 inline constexpr auto kTalonLvSchemaArea = QLatin1StringView("talonlv");
 
 // The tables talons, talon_manipulations, talon_patient_groups, talon_diagnoses and
-// talon_numbers; talon_patient_info.
+// talon_numbers; talon_patient_info; talon_report_code_systems.
 QList<Migration> TalonLvMigrations();
 
 // The co-class "TalonLv" (shares/facades/TalonLvFacade.h). A talon is read by the members of its

@@ -2,6 +2,8 @@
 #include "DiagnoseServer.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
+#include "ServerTestData.h"
+#include "Session.h"
 #include "SqlQuery.h"
 #include "TalonLvServer.h"
 
@@ -319,6 +321,37 @@ TEST_P(TalonLvFacadeTest, APatientsTalonAttributesAreOneRowThatASaveReplaces)
     AppendRow(*stranger, {{kPatientID, 4711}});
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *stranger); }),
               kTalonPatientNotFoundCode);
+}
+
+TEST_P(TalonLvFacadeTest, OnlyASystemAdministratorStoresTheReportCodeSystems)
+{
+    const FacadeSession eva{kEmbeddedServerName,
+                            OpenSession(test::CoreRows(Db()).AddUser({"eva", "pw"}), m_norrby, kSystemAdminLevel), m_norrby};
+    FacadeDataSet row = FacadeProxy::Call(Anna(), GetReportCodeSystems);
+    ASSERT_EQ(row->RecordCount(), 1);
+    row->First();
+    EXPECT_TRUE(row->FieldByName(kReportUnitCodeSys).IsNull());
+    row->Edit();
+    row->FieldByName(kReportUnitCodeSys).SetAsInteger(41);
+    row->FieldByName(kReportUserCodeSys).SetAsInteger(42);
+    row->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveReportCodeSystems, *row); }), 197);
+    FacadeProxy::Call(eva, SaveReportCodeSystems, *row);
+    for (int round = 0; round < 2; ++round) {
+        FacadeDataSet stored = FacadeProxy::Call(Bo(), GetReportCodeSystems);
+        ASSERT_EQ(stored->RecordCount(), 1);
+        stored->First();
+        EXPECT_EQ(stored->FieldByName(kReportUnitCodeSys).AsInteger(), round == 0 ? 41 : 43);
+        EXPECT_EQ(stored->FieldByName(kReportUserCodeSys).AsInteger(), 42);
+        stored->Edit();
+        stored->FieldByName(kReportUnitCodeSys).SetAsInteger(43);
+        stored->Post();
+        if (round == 0)
+            FacadeProxy::Call(eva, SaveReportCodeSystems, *stored);
+    }
+    FacadeDataSet none = FacadeProxy::Call(eva, GetReportCodeSystems);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(eva, SaveReportCodeSystems, *none); }),
+              kReportCodeSystemRowCountCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
