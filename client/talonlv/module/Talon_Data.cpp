@@ -17,6 +17,7 @@
 #include "Talon_Mini.h"
 #include "Talon_OverView.h"
 #include "Talon_PatientAttributes.h"
+#include "Talon_Settings.h"
 #include "Talon_View.h"
 #include "ZVModuleFrame.h"
 #include "ZVFrameData.h"
@@ -96,6 +97,7 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame<TfrmTalonOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmTalonView>(TModuleCommand::mcView);
     Frames().AddFrame<TfrmTalonPatientAttributes>(TModuleCommand::mcPatAttributes);
+    Frames().AddFrame<TZVTalonSettingsFrame>(TModuleCommand::mcSettings);
     // "My work" counts the unit's talons, a casebook lists the patient's.
     Frames().AddMiniPanel(QStringLiteral("0"), tr("Talon"), [this](QWidget* owner, TZVBusDispatcher& events) -> QWidget* {
         if (Party() && Party()->GetContainerType() == ContainerType::ctUser)

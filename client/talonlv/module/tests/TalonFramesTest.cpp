@@ -12,13 +12,21 @@
 #include "Talon_Edit.h"
 #include "Talon_OverView.h"
 #include "Talon_PatientAttributes.h"
+#include "Talon_Settings.h"
+#include "RegItem.h"
+#include "TalonReferrals.h"
+#include "TalonSettings.h"
 #include "Talon_View.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -332,6 +340,129 @@ TEST_P(TalonFramesTest, AnEditorForAPatientWithoutAttributesOffersToEnterThem)
         }
     }
 }
+
+class TalonSettingsPageTest : public TalonFramesTest {
+protected:
+    TRegItem& TalonItem()
+    {
+        bool created = true;
+        return *m_casebook.session.Settings()->FindOrAdd(TalonSettingsPath(), created);
+    }
+
+    std::unique_ptr<TZVTalonSettingsFrame> OpenPage()
+    {
+        std::unique_ptr<TZVTalonSettingsFrame> page(
+            test::OpenModuleFrame<TZVTalonSettingsFrame>(*m_module, m_owner, TModuleCommand::mcSettings));
+        if (page)
+            page->ActivatePage();
+        return page;
+    }
+
+    template <typename Control>
+    static Control& Child(const QWidget& page, const char* name)
+    {
+        auto* control = page.findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            throw Exception(QStringLiteral("no control %1").arg(QString::fromLatin1(name)));
+        return *control;
+    }
+};
+
+TEST_P(TalonSettingsPageTest, ThePageShowsTheStoredSettingsAndWritesThemBackWithNotification22)
+{
+    TZVTalonSettings stored(&TalonItem());
+    stored.SetCareType(2);
+    stored.SetSpecCode(3);
+    stored.SetUserSerie(QStringLiteral("07"));
+    stored.SetContactType(1);
+    stored.SetSendByOrvex(true);
+    const std::unique_ptr<TZVTalonSettingsFrame> page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->SubPageCount(), 3);
+    EXPECT_EQ(page->GetPageCaption(2), QStringLiteral("Referral"));
+    EXPECT_EQ(Child<QComboBox>(*page, "ComboKPV_KODS").currentIndex(), 2);
+    EXPECT_EQ(Child<QComboBox>(*page, "ComboSpecialityCode").currentIndex(), 3);
+    EXPECT_EQ(Child<QLineEdit>(*page, "EditUserSerie").text(), QStringLiteral("07"));
+    EXPECT_TRUE(Child<QRadioButton>(*page, "RadioContType1").isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*page, "RadioToOutbox").isChecked());
+    EXPECT_FALSE(Child<QWidget>(*page, "gbAdmin").isEnabled()) << "only a system administrator chooses code systems";
+    EXPECT_FALSE(page->IsModified());
+    page->SelectSubPage(1);
+    EXPECT_EQ(page->CurrentTab()->objectName(), QStringLiteral("TabReport"));
+
+    Child<QLineEdit>(*page, "EditUserSerie").setText(QStringLiteral("09"));
+    emit Child<QLineEdit>(*page, "EditUserSerie").textEdited(QStringLiteral("09"));
+    Child<QRadioButton>(*page, "RadioToFile").click();
+    ASSERT_TRUE(page->IsModified());
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    page->SavePage();
+    EXPECT_EQ(m_dialogs.Texts().mid(m_dialogs.Texts().size() - 2),
+              QStringList({"Usercode is missing. Contact your administrator.",
+                           "Unitcode is missing. Contact your administrator."}));
+    const TZVTalonSettings saved(&TalonItem());
+    EXPECT_EQ(saved.UserSerie(), QStringLiteral("09"));
+    EXPECT_FALSE(saved.SendByOrvex());
+    EXPECT_EQ(saved.CareType(), 2);
+    EXPECT_FALSE(page->IsModified());
+}
+
+TEST_P(TalonSettingsPageTest, APresetNeedsFullCodesAndANewAliasAndThePageStoresTheListInOrder)
+{
+    WriteTalonReferrals(TalonItem(), {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"),
+                                       QStringLiteral("123456789")}});
+    const std::unique_ptr<TZVTalonSettingsFrame> page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Referrals().size(), 1);
+    auto& ok = Child<QPushButton>(*page, "ButtonSaveReferral");
+    auto& alias = Child<QLineEdit>(*page, "EditAliasSender");
+    auto& code = Child<QLineEdit>(*page, "EditCodeSender");
+    auto& unit = Child<QLineEdit>(*page, "EditUnitCodeSender");
+    auto& speciality = Child<QComboBox>(*page, "ComboSpecialityCodeSender");
+    EXPECT_FALSE(alias.isEnabled());
+    Child<QPushButton>(*page, "ButtonNewReferral").click();
+    EXPECT_TRUE(alias.isEnabled());
+    const struct {
+        const char* alias;
+        const char* code;
+        const char* unit;
+        int speciality;
+        bool enabled;
+    } cases[] = {{"Dr Liepa", "1234567890", "234567890", 2, false},
+                 {"", "23456789012", "234567890", 2, false},
+                 {"Dr Liepa", "23456789012", "234567890", 0, false},
+                 {"Dr Liepa", "23456789012", "23456789", 2, false},
+                 {"dr ozols", "23456789012", "234567890", 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alias);
+        alias.setText(QString::fromLatin1(c.alias));
+        code.setText(QString::fromLatin1(c.code));
+        unit.setText(QString::fromLatin1(c.unit));
+        speciality.setCurrentIndex(c.speciality);
+        EXPECT_EQ(ok.isEnabled(), c.enabled);
+    }
+    m_dialogs.AnswerMessage(mrOk);
+    ok.click();
+    EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Name dr ozols already exist"));
+    EXPECT_EQ(page->Referrals().size(), 1);
+    EXPECT_FALSE(page->IsModified());
+
+    alias.setText(QStringLiteral(" Dr Liepa "));
+    ok.click();
+    Child<QListWidget>(*page, "ListReferral").setCurrentRow(0);
+    Child<QPushButton>(*page, "ButtonDeleteReferral").click();
+    EXPECT_TRUE(page->IsModified());
+    ASSERT_EQ(page->Referrals().size(), 1);
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    page->SavePage();
+    const QList<TTalonReferral> stored = ReadTalonReferrals(&TalonItem());
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].alias, QStringLiteral("Dr Liepa"));
+    EXPECT_EQ(stored[0].code, QStringLiteral("23456789012"));
+    EXPECT_EQ(stored[0].unitCode, QStringLiteral("234567890"));
+    EXPECT_EQ(TalonItem().Find(QStringLiteral("Referrals"))->Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TalonSettingsPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonFramesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
