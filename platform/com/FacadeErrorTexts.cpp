@@ -452,6 +452,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1243, "The talon's patient does not exist"},
     {1540, "The patient's talon attributes are saved one row at a time"},
     {1541, "The talon report code systems are saved as one row"},
+    {1542, "The talon list cannot be read"},
     {1341, "The zip code must be stated"},
     {1342, "The place is already in the zip code register"},
     {1343, "The ATC code must be stated"},

@@ -105,4 +105,35 @@ QList<FieldDef> ReportCodeSystemFields()
     return {Integer(Fields::kReportUnitCodeSys), Integer(Fields::kReportUserCodeSys)};
 }
 
+QList<FieldDef> ReportTalonFields()
+{
+    QList<FieldDef> fields = TalonFields();
+    for (FieldDef& field : fields)
+        if (field.name == Fields::kPatientId)
+            field.name = Fields::kPatientID;
+    return fields;
+}
+
+QList<FieldDef> ReportManipulationFields()
+{
+    return QList<FieldDef>{TalonFields().first()} + ManipulationFields();
+}
+
+QList<FieldDef> ReportPatientGroupFields()
+{
+    return QList<FieldDef>{TalonFields().first()} + PatientGroupFields();
+}
+
+QList<FieldDef> ReportDiagnosisFields()
+{
+    return QList<FieldDef>{TalonFields().first()} + DiagnosisFields();
+}
+
+QList<FieldDef> ReportPatientFields()
+{
+    using namespace FieldDefBuilders;
+    return {Integer(Fields::kPatientID), Text(Fields::kName, kNameSize), Text(QStringLiteral("Sex"), 10),
+            Text(QStringLiteral("CodeNumber"), 40)};
+}
+
 } // namespace qor::TalonLvFacade

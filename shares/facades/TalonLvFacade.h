@@ -92,6 +92,8 @@ inline constexpr int kTalonPatientNotFoundCode = 1243;
 inline constexpr int kPatientInfoRowCountCode = 1540;
 // A save of the report code systems that does not hold exactly one new or modified row.
 inline constexpr int kReportCodeSystemRowCountCode = 1541;
+// A talon list that cannot be read.
+inline constexpr int kTalonListRefusedCode = 1542;
 // Days an open talon counts as open; older ones have passed them.
 inline constexpr int kOpenTalonDays = 30;
 
@@ -116,6 +118,14 @@ QList<FieldDef> ContactDiagnosisFields();
 // PatientID, AtvkCode (the E form), PayerCode, InsurerCode, DistrictCode (the territory),
 // PatientGroup (the group codes, each followed by ", ").
 QList<FieldDef> PatientTalonInfoFields();
+// The talon row of the report data: TalonFields with PatientID in place of PatientId.
+QList<FieldDef> ReportTalonFields();
+// TalonID, Code, Count / TalonID, Code / TalonID, Code, Complication: the report data's rows.
+QList<FieldDef> ReportManipulationFields();
+QList<FieldDef> ReportPatientGroupFields();
+QList<FieldDef> ReportDiagnosisFields();
+// PatientID, Name ("surname, given names"), Sex, CodeNumber.
+QList<FieldDef> ReportPatientFields();
 // ReportUnitCodeSys, ReportUserCodeSys.
 QList<FieldDef> ReportCodeSystemFields();
 // Open, Passed30Days, Closed: the talon counts of a unit.
@@ -165,11 +175,17 @@ inline constexpr FacadeOp<FacadeDataSet()> GetReportCodeSystems{kCoClass, "GetRe
 // Stores the one row; a system administrator's setting.
 inline constexpr FacadeOp<void(FacadeDelta codeSystems)> SaveReportCodeSystems{kCoClass, "SaveReportCodeSystems",
                                                                                  Write};
+// The report data of the talons a talon list names ("Talons" of "Talon" with "ID"): talons,
+// manipulations, patient groups, further diagnoses and their patients. 1542 for a text that is no
+// talon list, 1241 for an id that names no talon; every talon needs read access.
+using TalonReportRows = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<TalonReportRows(QString talonListXml)> GetTalonReportData{kCoClass, "GetTalonReportData",
+                                                                                    Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
                                                       DeleteTalon,        GetTalon,            GetOpenTalonCount,
                                                       GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
                                                       GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
-                                                      SaveReportCodeSystems};
+                                                      SaveReportCodeSystems, GetTalonReportData};
 
 } // namespace qor::TalonLvFacade

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Error.h"
+#include "FacadeProxy.h"
 #include "TalonLvFacade.h"
 #include "XmlBinding.h"
 #include "XmlSchema.h"
@@ -140,6 +141,13 @@ XmlSchema AgencySchema(const QString& namespaceUri)
 }
 
 } // namespace
+
+TalonReportData FetchTalonReportData(const FacadeSession& session, const XmlDocument& talonList)
+{
+    auto [talons, manipulations, groups, diagnoses, patients] =
+        FacadeProxy::Call(session, TalonLvFacade::GetTalonReportData, talonList.ToString());
+    return {std::move(talons), std::move(manipulations), std::move(groups), std::move(diagnoses), std::move(patients)};
+}
 
 XmlDocument NewAccountingDocumentsList(const QString& namespaceUri, const QString& schemaLocation)
 {

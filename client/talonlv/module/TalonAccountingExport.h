@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FacadeOp.h"
+#include "FacadeSession.h"
 #include "XmlDocument.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ struct TalonReportData {
     FacadeDataSet diagnoses;
     FacadeDataSet patients;
 };
+
+// The report data of the talons the talon list names, from the talon facade.
+TalonReportData FetchTalonReportData(const FacadeSession& session, const XmlDocument& talonList);
 
 // A new accounting export: root "accounting_documents_list" in the agency's namespace, with the
 // schema instance namespace and the schema location declared on it.

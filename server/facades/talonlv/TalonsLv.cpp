@@ -10,6 +10,9 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "TalonLvFacade.h"
+#include "XmlDocument.h"
+#include "XmlError.h"
+#include "XmlNode.h"
 
 #include <QUuid>
 
@@ -453,6 +456,78 @@ void StoreReportCodeSystems(CallContext& context, const FacadeDataSet& codeSyste
         .Exec();
 }
 
+// The talon ids of a talon list.
+QStringList TalonListIds(const QString& talonListXml)
+{
+    try {
+        const XmlDocument list = XmlDocument::ParseText(talonListXml);
+        if (list.Root().LocalName() != u"Talons")
+            throw FacadeError(kTalonListRefusedCode);
+        QStringList ids;
+        for (const XmlNode& talon : list.Root().ChildElements(QStringLiteral("Talon")))
+            ids << talon.FirstChildElement(QStringLiteral("ID")).Text().trimmed();
+        return ids;
+    } catch (const XmlError&) {
+        throw FacadeError(kTalonListRefusedCode);
+    }
+}
+
+// The rows of every talon, in the list's order, appended to rows.
+// The rows the select gives for each id (bound as :id), in the ids' order.
+FacadeDataSet RowsOfEach(Database& database, const QString& select, const QList<FieldDef>& fields, const QList<QVariant>& ids)
+{
+    FacadeDataSet rows = EmptyOf(fields);
+    for (const QVariant& id : ids) {
+        SqlQuery query(database, select);
+        query.Bind(QStringLiteral("id"), id);
+        const FacadeDataSet found = ExecToDataSet(query, fields);
+        for (found->First(); !found->Eof(); found->Next()) {
+            rows->Append();
+            for (int index = 0; index < rows->FieldCount(); ++index)
+                rows->FieldByIndex(index).SetValue(found->FieldByIndex(index).Value());
+            rows->Post();
+        }
+    }
+    rows->AcceptChanges();
+    rows->First();
+    return rows;
+}
+
+TalonReportRows ReadTalonReportData(CallContext& context, const QString& talonListXml)
+{
+    const QStringList talonIds = TalonListIds(talonListXml);
+    QList<QVariant> patientIds;
+    for (const QString& talonId : talonIds) {
+        const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
+        if (!stored)
+            throw FacadeError(kTalonNotFoundCode);
+        RequireTalonAccess(context, *stored, JournalAccess::Read);
+        if (!patientIds.contains(stored->patientId))
+            patientIds << stored->patientId;
+    }
+    QString talonSelect = TalonSelect();
+    talonSelect.replace(QStringLiteral("patient_id AS PatientId"), QStringLiteral("patient_id AS PatientID"));
+    const QList<QVariant> ids(talonIds.cbegin(), talonIds.cend());
+    Database& database = context.Db();
+    return {RowsOfEach(database, talonSelect, ReportTalonFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT talon_id AS TalonID, code AS Code, count AS Count FROM talon_manipulations "
+                                      "WHERE talon_id = :id ORDER BY position"),
+                       ReportManipulationFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT talon_id AS TalonID, code AS Code FROM talon_patient_groups "
+                                      "WHERE talon_id = :id ORDER BY position"),
+                       ReportPatientGroupFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT talon_id AS TalonID, code AS Code, name AS Name, complication AS "
+                                      "Complication FROM talon_diagnoses WHERE talon_id = :id ORDER BY position"),
+                       ReportDiagnosisFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT patient_id AS PatientID, name AS Name, sex AS Sex, code_number AS "
+                                      "CodeNumber FROM patients WHERE patient_id = :id"),
+                       ReportPatientFields(), patientIds)};
+}
+
 QString RowTableText(const QString& table, const QString& columns)
 {
     return QStringLiteral("CREATE TABLE %1 (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
@@ -514,6 +589,7 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::SavePatientTalonInfo, StorePatientTalonInfo);
     dispatcher.Register(TalonLvFacade::GetReportCodeSystems, ReadReportCodeSystems);
     dispatcher.Register(TalonLvFacade::SaveReportCodeSystems, StoreReportCodeSystems);
+    dispatcher.Register(TalonLvFacade::GetTalonReportData, ReadTalonReportData);
 }
 
 } // namespace qor

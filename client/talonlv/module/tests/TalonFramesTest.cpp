@@ -13,10 +13,12 @@
 #include "Talon_OverView.h"
 #include "Talon_PatientAttributes.h"
 #include "Talon_Settings.h"
+#include "TalonAccountingExport.h"
 #include "RegItem.h"
 #include "TalonReferrals.h"
 #include "TalonSettings.h"
 #include "Talon_View.h"
+#include "XmlNode.h"
 #include "ZVMiniStringGrid.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -460,6 +462,22 @@ TEST_P(TalonSettingsPageTest, APresetNeedsFullCodesAndANewAliasAndThePageStoresT
     EXPECT_EQ(stored[0].code, QStringLiteral("23456789012"));
     EXPECT_EQ(stored[0].unitCode, QStringLiteral("234567890"));
     EXPECT_EQ(TalonItem().Find(QStringLiteral("Referrals"))->Count(), 1);
+}
+
+TEST_P(TalonFramesTest, TheExportOfListedTalonsFromTheServerIsValid)
+{
+    const QString talonId = AddTalon(QDate(2026, 3, 1), true);
+    XmlDocument list = NewTalons();
+    AddTalonToList(list, talonId, QDate(2026, 3, 3));
+    const TalonReportData data = FetchTalonReportData(Anna(), list);
+    XmlDocument documents = NewAccountingDocumentsList(QStringLiteral("urn:test:apans_import"), QStringLiteral("urn:test:xsd"));
+    BuildAccountingDocuments(documents, data, QStringLiteral("12345678901"), QStringLiteral("987654321"));
+    ASSERT_EQ(documents.Root().ChildElements().size(), 1);
+    const XmlNode patient = documents.Root().ChildElements().first().FirstChildElement(QStringLiteral("patient_data"),
+                                                                                     QStringLiteral("urn:test:apans_import"));
+    EXPECT_EQ(patient.FirstChildElement(QStringLiteral("patient_surname"), QStringLiteral("urn:test:apans_import")).Text(),
+              QStringLiteral("Öberg"));
+    EXPECT_EQ(ValidateAccountingExport(documents), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonSettingsPageTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

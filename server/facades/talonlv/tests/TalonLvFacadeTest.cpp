@@ -354,6 +354,44 @@ TEST_P(TalonLvFacadeTest, OnlyASystemAdministratorStoresTheReportCodeSystems)
               kReportCodeSystemRowCountCode);
 }
 
+TEST_P(TalonLvFacadeTest, TheReportDataHoldTheListedTalonsWithTheirRowsAndPatients)
+{
+    Talon talon = NewMartaTalon(QDate(2026, 3, 1));
+    AppendRow(*std::get<1>(talon), {{kCode, "01016"}, {kCount, 2}});
+    AppendRow(*std::get<2>(talon), {{kCode, "11"}});
+    AppendRow(*std::get<3>(talon), {{kCode, "R05"}, {kName, "Cough"}, {kComplication, true}});
+    const QString listed = Save(talon, 1);
+    AddMartaTalon(QDate(2026, 3, 2));
+    const QString list = QStringLiteral("<?xml version=\"1.0\"?><Talons><Talon><ID>%1</ID><Date>2026-03-01</Date>"
+                                        "</Talon></Talons>")
+                             .arg(listed);
+    auto [talons, manipulations, groups, diagnoses, patients] = FacadeProxy::Call(Anna(), GetTalonReportData, list);
+    ASSERT_EQ(talons->RecordCount(), 1);
+    talons->First();
+    EXPECT_EQ(talons->FieldByName(kTalonID).AsString(), listed);
+    EXPECT_EQ(talons->FieldByName(kPatientID).AsInteger(), m_marta);
+    EXPECT_EQ(talons->FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
+    EXPECT_EQ(Codes(*manipulations), QStringList{"01016"});
+    EXPECT_EQ(Codes(*groups), QStringList{"11"});
+    EXPECT_EQ(Codes(*diagnoses), QStringList{"R05"});
+    manipulations->First();
+    EXPECT_EQ(manipulations->FieldByName(kTalonID).AsString(), listed);
+    ASSERT_EQ(patients->RecordCount(), 1);
+    patients->First();
+    EXPECT_EQ(patients->FieldByName(kName).AsString(), QStringLiteral("Öberg, Märta"));
+
+    const struct {
+        const char* what;
+        QString list;
+        int code;
+    } refused[] = {{"no talon list", QStringLiteral("<Other/>"), kTalonListRefusedCode},
+                   {"no XML", QStringLiteral("Talons"), kTalonListRefusedCode},
+                   {"an unknown talon", QStringLiteral("<Talons><Talon><ID>{none}</ID></Talon></Talons>"), kTalonNotFoundCode}};
+    for (const auto& c : refused)
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetTalonReportData, c.list); }), c.code) << c.what;
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonReportData, list); }), kNotUnitMember);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
