@@ -181,11 +181,17 @@ inline constexpr FacadeOp<void(FacadeDelta codeSystems)> SaveReportCodeSystems{k
 using TalonReportRows = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 inline constexpr FacadeOp<TalonReportRows(QString talonListXml)> GetTalonReportData{kCoClass, "GetTalonReportData",
                                                                                     Read};
+// Every talon of the list (each with Date "yyyy-mm-dd" and Status "C") gets that end date. 1542
+// for another list, 1241 for an unknown id; every talon needs write access.
+inline constexpr FacadeOp<void(QString talonListXml)> CloseTalons{kCoClass, "CloseTalons", Write};
+// Every talon of the list (each with Status "R") is marked reported; as CloseTalons for failures.
+inline constexpr FacadeOp<void(QString talonListXml)> SetTalonsReported{kCoClass, "SetTalonsReported", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
                                                       DeleteTalon,        GetTalon,            GetOpenTalonCount,
                                                       GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
                                                       GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
-                                                      SaveReportCodeSystems, GetTalonReportData};
+                                                      SaveReportCodeSystems, GetTalonReportData, CloseTalons,
+                                                      SetTalonsReported};
 
 } // namespace qor::TalonLvFacade

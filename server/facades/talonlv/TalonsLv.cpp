@@ -456,19 +456,57 @@ void StoreReportCodeSystems(CallContext& context, const FacadeDataSet& codeSyste
         .Exec();
 }
 
-// The talon ids of a talon list.
-QStringList TalonListIds(const QString& talonListXml)
+// One talon of a talon list.
+struct ListedTalon {
+    QString id;
+    QString date;
+    QString status;
+};
+
+QList<ListedTalon> ReadTalonList(const QString& talonListXml)
 {
     try {
         const XmlDocument list = XmlDocument::ParseText(talonListXml);
         if (list.Root().LocalName() != u"Talons")
             throw FacadeError(kTalonListRefusedCode);
-        QStringList ids;
+        QList<ListedTalon> talons;
         for (const XmlNode& talon : list.Root().ChildElements(QStringLiteral("Talon")))
-            ids << talon.FirstChildElement(QStringLiteral("ID")).Text().trimmed();
-        return ids;
+            talons << ListedTalon{talon.FirstChildElement(QStringLiteral("ID")).Text().trimmed(),
+                                  talon.FirstChildElement(QStringLiteral("Date")).Text().trimmed(),
+                                  talon.FirstChildElement(QStringLiteral("Status")).Text().trimmed()};
+        return talons;
     } catch (const XmlError&) {
         throw FacadeError(kTalonListRefusedCode);
+    }
+}
+
+// The talon ids of a talon list.
+QStringList TalonListIds(const QString& talonListXml)
+{
+    QStringList ids;
+    for (const ListedTalon& talon : ReadTalonList(talonListXml))
+        ids << talon.id;
+    return ids;
+}
+
+// Checks the whole list first, then writes each talon's change.
+void ChangeListedTalons(CallContext& context, const QString& talonListXml, const QString& status, bool close)
+{
+    const QList<ListedTalon> talons = ReadTalonList(talonListXml);
+    for (const ListedTalon& talon : talons) {
+        if (talon.status != status || (close && !QDate::fromString(talon.date, Qt::ISODate).isValid()))
+            throw FacadeError(kTalonListRefusedCode);
+        const std::optional<StoredTalon> stored = FindTalon(context.Db(), talon.id);
+        if (!stored)
+            throw FacadeError(kTalonNotFoundCode);
+        RequireTalonAccess(context, *stored, JournalAccess::Write);
+    }
+    for (const ListedTalon& talon : talons) {
+        SqlQuery query(context.Db(), close ? QStringLiteral("UPDATE talons SET end_date = :end WHERE talon_id = :id")
+                                           : QStringLiteral("UPDATE talons SET status = 'R' WHERE talon_id = :id"));
+        if (close)
+            query.Bind(QStringLiteral("end"), QDate::fromString(talon.date, Qt::ISODate).startOfDay());
+        query.Bind(QStringLiteral("id"), talon.id).Exec();
     }
 }
 
@@ -590,6 +628,12 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::GetReportCodeSystems, ReadReportCodeSystems);
     dispatcher.Register(TalonLvFacade::SaveReportCodeSystems, StoreReportCodeSystems);
     dispatcher.Register(TalonLvFacade::GetTalonReportData, ReadTalonReportData);
+    dispatcher.Register(TalonLvFacade::CloseTalons, [](CallContext& context, const QString& talonListXml) {
+        ChangeListedTalons(context, talonListXml, QStringLiteral("C"), true);
+    });
+    dispatcher.Register(TalonLvFacade::SetTalonsReported, [](CallContext& context, const QString& talonListXml) {
+        ChangeListedTalons(context, talonListXml, QStringLiteral("R"), false);
+    });
 }
 
 } // namespace qor

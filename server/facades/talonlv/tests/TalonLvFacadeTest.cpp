@@ -392,6 +392,48 @@ TEST_P(TalonLvFacadeTest, TheReportDataHoldTheListedTalonsWithTheirRowsAndPatien
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonReportData, list); }), kNotUnitMember);
 }
 
+TEST_P(TalonLvFacadeTest, ClosingAndReportingChangeEveryListedTalonOrNone)
+{
+    const QString first = AddMartaTalon(QDate(2026, 3, 1));
+    const QString second = AddMartaTalon(QDate(2026, 3, 2));
+    const auto list = [](const QList<std::tuple<QString, QString, QString>>& talons) {
+        QString text = QStringLiteral("<Talons>");
+        for (const auto& [id, date, status] : talons)
+            text += QStringLiteral("<Talon><ID>%1</ID><Date>%2</Date><Status>%3</Status></Talon>").arg(id, date, status);
+        return text + QStringLiteral("</Talons>");
+    };
+    const auto endDate = [this](const QString& talonId) {
+        Talon talon = Read(talonId);
+        DataSet& row = *std::get<0>(talon);
+        row.First();
+        return row.FieldByName(kEndDate).IsNull() ? QDate() : row.FieldByName(kEndDate).AsDateTime().date();
+    };
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), CloseTalons, list({{first, "2026-03-05", "C"}, {"{none}", "2026-03-05", "C"}}));
+              }),
+              kTalonNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), CloseTalons, list({{first, "2026-03-05", "C"}, {second, "5.3.2026", "C"}}));
+              }),
+              kTalonListRefusedCode);
+    EXPECT_FALSE(endDate(first).isValid()) << "a refused list changes none of its talons";
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), CloseTalons, list({{first, "2026-03-05", "C"}})); }),
+              kNotUnitMember);
+
+    FacadeProxy::Call(Anna(), CloseTalons, list({{first, "2026-03-05", "C"}, {second, "2026-03-06", "C"}}));
+    EXPECT_EQ(endDate(first), QDate(2026, 3, 5));
+    EXPECT_EQ(endDate(second), QDate(2026, 3, 6));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SetTalonsReported, list({{first, "", "C"}})); }),
+              kTalonListRefusedCode);
+    FacadeProxy::Call(Anna(), SetTalonsReported, list({{first, "", "R"}}));
+    FacadeDataSet talons = FacadeProxy::Call(Anna(), GetPatientTalons, m_norrby, m_marta);
+    QMap<QString, QString> statusById;
+    for (talons->First(); !talons->Eof(); talons->Next())
+        statusById.insert(talons->FieldByName(kTalonID).AsString(), talons->FieldByName(kStatus).AsString());
+    EXPECT_EQ(statusById.value(first), QStringLiteral("R"));
+    EXPECT_EQ(statusById.value(second), QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
