@@ -136,4 +136,13 @@ QList<FieldDef> ReportPatientFields()
             Text(QStringLiteral("CodeNumber"), 40)};
 }
 
+QList<FieldDef> UnitTalonFields()
+{
+    using namespace FieldDefBuilders;
+    return PatientTalonFields() + QList<FieldDef>{Integer(Fields::kPatientID), Text(QStringLiteral("PatientName"), kNameSize),
+                                                  Text(QStringLiteral("CodeNumber"), 40),
+                                                  Text(QStringLiteral("CodeNumberType"), 10),
+                                                  Moment(QStringLiteral("BirthDate")), Integer(Fields::kCreatedBy)};
+}
+
 } // namespace qor::TalonLvFacade

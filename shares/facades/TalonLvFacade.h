@@ -126,6 +126,9 @@ QList<FieldDef> ReportPatientGroupFields();
 QList<FieldDef> ReportDiagnosisFields();
 // PatientID, Name ("surname, given names"), Sex, CodeNumber.
 QList<FieldDef> ReportPatientFields();
+// The worklist's rows: PatientTalonFields, then PatientID, PatientName, CodeNumber, CodeNumberType,
+// BirthDate, CreatedBy.
+QList<FieldDef> UnitTalonFields();
 // ReportUnitCodeSys, ReportUserCodeSys.
 QList<FieldDef> ReportCodeSystemFields();
 // Open, Passed30Days, Closed: the talon counts of a unit.
@@ -186,12 +189,18 @@ inline constexpr FacadeOp<TalonReportRows(QString talonListXml)> GetTalonReportD
 inline constexpr FacadeOp<void(QString talonListXml)> CloseTalons{kCoClass, "CloseTalons", Write};
 // Every talon of the list (each with Status "R") is marked reported; as CloseTalons for failures.
 inline constexpr FacadeOp<void(QString talonListXml)> SetTalonsReported{kCoClass, "SetTalonsReported", Write};
+// The unit's talons that are not deleted nor reported, of the journal types the caller's unit may
+// read, with their patients.
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCurrentTalons{kCoClass, "GetCurrentTalons", Read};
+// The unit's reported talons whose EndDate lies on a day from dateFrom to dateTo, as GetCurrentTalons.
+inline constexpr FacadeOp<FacadeDataSet(int unitId, QDateTime dateFrom, QDateTime dateTo)> GetSentTalons{
+    kCoClass, "GetSentTalons", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
                                                       DeleteTalon,        GetTalon,            GetOpenTalonCount,
                                                       GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
                                                       GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
                                                       SaveReportCodeSystems, GetTalonReportData, CloseTalons,
-                                                      SetTalonsReported};
+                                                      SetTalonsReported, GetCurrentTalons, GetSentTalons};
 
 } // namespace qor::TalonLvFacade

@@ -152,6 +152,30 @@ FacadeDataSet ReadPatientTalons(CallContext& context, int unitId, int patientId)
     return ExecToDataSet(query, PatientTalonFields());
 }
 
+// The unit's talons of the journal types the caller's unit may read, with their patients; filter
+// narrows them further.
+FacadeDataSet UnitTalons(CallContext& context, int unitId, const QString& filter,
+                         const QList<std::pair<QString, QVariant>>& values)
+{
+    RequireUnitMember(context, unitId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT t.talon_id AS TalonID, t.created AS Created, t.version AS Version, "
+                                  "t.journal_type_id AS JournalTypeID, t.owned_by AS Ownedby, t.start_date AS "
+                                  "StartDate, t.end_date AS EndDate, t.diagnose_code AS DiagnoseCode, t.comment AS "
+                                  "Comment, t.status AS Status, t.patient_id AS PatientID, p.name AS PatientName, "
+                                  "p.code_number AS CodeNumber, p.code_number_type AS CodeNumberType, "
+                                  "p.birth_date AS BirthDate, t.created_by AS CreatedBy FROM talons t "
+                                  "JOIN patients p ON p.patient_id = t.patient_id "
+                                  "JOIN journal_type_access access ON access.journal_type_id = t.journal_type_id "
+                                  "AND access.unit_id = :caller WHERE t.unit_id = :unit AND t.deleted = FALSE AND "
+                                  "access.access_level >= 1 AND ") +
+                       filter + QStringLiteral(" ORDER BY t.start_date, t.talon_id"));
+    query.Bind(QStringLiteral("caller"), context.CurrentSession().unitId).Bind(QStringLiteral("unit"), unitId);
+    for (const auto& [name, value] : values)
+        query.Bind(name, value);
+    return ExecToDataSet(query, UnitTalonFields());
+}
+
 int CountOpenTalons(CallContext& context, int patientId, int unitId)
 {
     RequireUnitMember(context, unitId);
@@ -628,6 +652,16 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::GetReportCodeSystems, ReadReportCodeSystems);
     dispatcher.Register(TalonLvFacade::SaveReportCodeSystems, StoreReportCodeSystems);
     dispatcher.Register(TalonLvFacade::GetTalonReportData, ReadTalonReportData);
+    dispatcher.Register(TalonLvFacade::GetCurrentTalons, [](CallContext& context, int unitId) {
+        return UnitTalons(context, unitId, QStringLiteral("(t.status IS NULL OR t.status <> 'R')"), {});
+    });
+    dispatcher.Register(TalonLvFacade::GetSentTalons, [](CallContext& context, int unitId, const QDateTime& dateFrom,
+                                                         const QDateTime& dateTo) {
+        return UnitTalons(context, unitId,
+                          QStringLiteral("t.status = 'R' AND t.end_date >= :from AND t.end_date < :to"),
+                          {{QStringLiteral("from"), dateFrom.date().startOfDay()},
+                           {QStringLiteral("to"), dateTo.date().addDays(1).startOfDay()}});
+    });
     dispatcher.Register(TalonLvFacade::CloseTalons, [](CallContext& context, const QString& talonListXml) {
         ChangeListedTalons(context, talonListXml, QStringLiteral("C"), true);
     });

@@ -434,6 +434,38 @@ TEST_P(TalonLvFacadeTest, ClosingAndReportingChangeEveryListedTalonOrNone)
     EXPECT_EQ(statusById.value(second), QString());
 }
 
+TEST_P(TalonLvFacadeTest, TheWorklistListsTheUnitsCurrentTalonsAndTheSentOnesOfARange)
+{
+    const QString open = AddMartaTalon(QDate(2026, 3, 1));
+    const QString closed = AddMartaTalon(QDate(2026, 2, 1));
+    const QString sent = AddMartaTalon(QDate(2026, 1, 10));
+    const QString sentEarlier = AddMartaTalon(QDate(2025, 12, 1));
+    for (const auto& [id, end, status] : {std::tuple{closed, QDate(2026, 2, 3), QString()},
+                                          std::tuple{sent, QDate(2026, 1, 12), QStringLiteral("R")},
+                                          std::tuple{sentEarlier, QDate(2025, 12, 2), QStringLiteral("R")}})
+        SqlQuery(Db(), QStringLiteral("UPDATE talons SET end_date = :end, status = :status WHERE talon_id = :id"))
+            .Bind(QStringLiteral("end"), end.startOfDay())
+            .Bind(QStringLiteral("status"), status.isEmpty() ? QVariant() : QVariant(status))
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
+    FacadeProxy::Call(Anna(), DeleteTalon, AddMartaTalon(QDate(2026, 3, 2)));
+    const auto ids = [](DataSet& rows) {
+        QStringList listed;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            listed << rows.FieldByName(kTalonID).AsString();
+        return listed;
+    };
+    FacadeDataSet current = FacadeProxy::Call(Anna(), GetCurrentTalons, m_norrby);
+    EXPECT_EQ(ids(*current), QStringList({closed, open}));
+    current->First();
+    EXPECT_EQ(current->FieldByName(QStringLiteral("PatientName")).AsString(), QStringLiteral("Öberg, Märta"));
+    EXPECT_EQ(current->FieldByName(kPatientID).AsInteger(), m_marta);
+    FacadeDataSet sentRows = FacadeProxy::Call(Anna(), GetSentTalons, m_norrby, QDateTime(QDate(2026, 1, 12), QTime(15, 0)),
+                                               QDateTime(QDate(2026, 1, 12), QTime(8, 0)));
+    EXPECT_EQ(ids(*sentRows), QStringList{sent});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCurrentTalons, m_norrby); }), kNotUnitMember);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
