@@ -70,6 +70,8 @@ TfrmTalonOverView::TfrmTalonOverView(QWidget* owner, TZVBusDispatcher& bus)
         connect(button, &QToolButton::clicked, this, [this, action] { (this->*action)(); });
     }
     toolBar.addSeparator();
+    QToolButton* patientInfo = AddTextToolButton(toolBar, QStringLiteral("btnPatInfo"), tr("Patient info..."));
+    connect(patientInfo, &QToolButton::clicked, this, [this] { TalonModuleOf(*this).OpenTalonPatientInfo(); });
     AddSettingsButton(tr("Se&ttings..."));
     PlaceOverviewList(*m_list, nullptr, m_preview);
     SetupColumns();

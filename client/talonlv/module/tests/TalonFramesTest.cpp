@@ -132,6 +132,8 @@ TEST_P(TalonFramesTest, TheOverviewGroupsTalonsByEndDateAndReportAndListsNoDelet
     EXPECT_EQ(first->GetData().toInt(), TfrmTalonOverView::kOpenGroup);
     EXPECT_EQ(overview->List().GetRow(RowOf(*overview, closed))->GetCell(TfrmTalonOverView::colDiagnosis)->GetText(),
               QStringLiteral("J06.9"));
+    EXPECT_EQ(test::ToolButtonNames(*overview->ToolBar()),
+              QStringList({"btnCancel", "btnNew", "btnEdit", "btnView", "btnDelete", "btnPatInfo", "btnSettings"}));
 }
 
 TEST_P(TalonFramesTest, AReloadKeepsTheSelectedTalonAndAGroupRowLeavesNothingToEdit)
