@@ -78,4 +78,71 @@ QList<FieldDef> PatientTalonFields()
             Memo(kComment),            Text(kStatus, 1)};
 }
 
+QList<FieldDef> ContactDiagnosisFields()
+{
+    using namespace FieldDefBuilders;
+    using namespace Fields;
+    return {Text(kCode, kCodeSize), Text(kName, kNameSize), Flag(kMainDia), Moment(kCreated)};
+}
+
+QList<FieldDef> TalonCountFields()
+{
+    using namespace FieldDefBuilders;
+    return {Integer(Fields::kOpen), Integer(Fields::kPassed30Days), Integer(Fields::kClosed)};
+}
+
+QList<FieldDef> PatientTalonInfoFields()
+{
+    using namespace FieldDefBuilders;
+    using namespace Fields;
+    return {Integer(kPatientID),          Text(kAtvkCode, kCodeSize),      Text(kPayerCode, kCodeSize),
+            Text(kInsurerCode, kCodeSize), Text(kDistrictCode, kCodeSize), Text(kPatientGroup, kNameSize)};
+}
+
+QList<FieldDef> ReportCodeSystemFields()
+{
+    using namespace FieldDefBuilders;
+    return {Integer(Fields::kReportUnitCodeSys), Integer(Fields::kReportUserCodeSys)};
+}
+
+QList<FieldDef> ReportTalonFields()
+{
+    QList<FieldDef> fields = TalonFields();
+    for (FieldDef& field : fields)
+        if (field.name == Fields::kPatientId)
+            field.name = Fields::kPatientID;
+    return fields;
+}
+
+QList<FieldDef> ReportManipulationFields()
+{
+    return QList<FieldDef>{TalonFields().first()} + ManipulationFields();
+}
+
+QList<FieldDef> ReportPatientGroupFields()
+{
+    return QList<FieldDef>{TalonFields().first()} + PatientGroupFields();
+}
+
+QList<FieldDef> ReportDiagnosisFields()
+{
+    return QList<FieldDef>{TalonFields().first()} + DiagnosisFields();
+}
+
+QList<FieldDef> ReportPatientFields()
+{
+    using namespace FieldDefBuilders;
+    return {Integer(Fields::kPatientID), Text(Fields::kName, kNameSize), Text(QStringLiteral("Sex"), 10),
+            Text(QStringLiteral("CodeNumber"), 40)};
+}
+
+QList<FieldDef> UnitTalonFields()
+{
+    using namespace FieldDefBuilders;
+    return PatientTalonFields() + QList<FieldDef>{Integer(Fields::kPatientID), Text(QStringLiteral("PatientName"), kNameSize),
+                                                  Text(QStringLiteral("CodeNumber"), 40),
+                                                  Text(QStringLiteral("CodeNumberType"), 10),
+                                                  Moment(QStringLiteral("BirthDate")), Integer(Fields::kCreatedBy)};
+}
+
 } // namespace qor::TalonLvFacade

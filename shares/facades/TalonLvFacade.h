@@ -3,6 +3,7 @@
 #include "DataSetTypes.h"
 #include "FacadeOp.h"
 
+#include <QDateTime>
 #include <QList>
 
 #include <tuple>
@@ -55,6 +56,20 @@ inline const QString kComplication = QStringLiteral("Complication");
 inline const QString kCode = QStringLiteral("Code");
 inline const QString kName = QStringLiteral("Name");
 inline const QString kCount = QStringLiteral("Count");
+// A contact diagnosis.
+inline const QString kMainDia = QStringLiteral("MainDia");
+// The patient's talon attributes.
+inline const QString kPatientID = QStringLiteral("PatientID");
+inline const QString kAtvkCode = QStringLiteral("AtvkCode");
+inline const QString kDistrictCode = QStringLiteral("DistrictCode");
+inline const QString kPatientGroup = QStringLiteral("PatientGroup");
+// The report code systems (term ids).
+inline const QString kReportUnitCodeSys = QStringLiteral("ReportUnitCodeSys");
+inline const QString kReportUserCodeSys = QStringLiteral("ReportUserCodeSys");
+// The talon counts.
+inline const QString kOpen = QStringLiteral("Open");
+inline const QString kPassed30Days = QStringLiteral("Passed30Days");
+inline const QString kClosed = QStringLiteral("Closed");
 } // namespace Fields
 
 // The module's id in the client (miTalon).
@@ -73,6 +88,14 @@ inline constexpr int kTalonNotFoundCode = 1241;
 inline constexpr int kTalonKeepsPlaceCode = 1242;
 // A patient that does not exist.
 inline constexpr int kTalonPatientNotFoundCode = 1243;
+// A save of the patient's talon attributes that does not hold exactly one new or modified row.
+inline constexpr int kPatientInfoRowCountCode = 1540;
+// A save of the report code systems that does not hold exactly one new or modified row.
+inline constexpr int kReportCodeSystemRowCountCode = 1541;
+// A talon list that cannot be read.
+inline constexpr int kTalonListRefusedCode = 1542;
+// Days an open talon counts as open; older ones have passed them.
+inline constexpr int kOpenTalonDays = 30;
 
 // The talon row: TalonID, PatientId, JournalTypeId, UnitId, OwnedBy (user data id), Created,
 // CreatedBy, Version, Deleted, Status ("R" once reported), Serie, Number, StartDate, EndDate,
@@ -88,6 +111,28 @@ QList<FieldDef> DiagnosisFields();
 // TalonID, Created, Version, JournalTypeID, Ownedby, StartDate, EndDate, DiagnoseCode, Comment,
 // Status.
 QList<FieldDef> PatientTalonFields();
+
+// Code, Name, MainDia, Created: a contact diagnosis of the patient.
+QList<FieldDef> ContactDiagnosisFields();
+
+// PatientID, AtvkCode (the E form), PayerCode, InsurerCode, DistrictCode (the territory),
+// PatientGroup (the group codes, each followed by ", ").
+QList<FieldDef> PatientTalonInfoFields();
+// The talon row of the report data: TalonFields with PatientID in place of PatientId.
+QList<FieldDef> ReportTalonFields();
+// TalonID, Code, Count / TalonID, Code / TalonID, Code, Complication: the report data's rows.
+QList<FieldDef> ReportManipulationFields();
+QList<FieldDef> ReportPatientGroupFields();
+QList<FieldDef> ReportDiagnosisFields();
+// PatientID, Name ("surname, given names"), Sex, CodeNumber.
+QList<FieldDef> ReportPatientFields();
+// The worklist's rows: PatientTalonFields, then PatientID, PatientName, CodeNumber, CodeNumberType,
+// BirthDate, CreatedBy.
+QList<FieldDef> UnitTalonFields();
+// ReportUnitCodeSys, ReportUserCodeSys.
+QList<FieldDef> ReportCodeSystemFields();
+// Open, Passed30Days, Closed: the talon counts of a unit.
+QList<FieldDef> TalonCountFields();
 
 // The talon, its manipulations, patient groups and further diagnoses.
 using Talon = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
@@ -109,7 +154,53 @@ inline constexpr FacadeOp<Talon(QString talonId, int unitId)> GetTalon{kCoClass,
 // The patient's open talons (no EndDate) at the unit.
 inline constexpr FacadeOp<int(int patientId, int unitId)> GetOpenTalonCount{kCoClass, "GetOpenTalonCount", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,  GetPatientTalons, SaveTalon,
-                                                      DeleteTalon, GetTalon,       GetOpenTalonCount};
+// The casebook's contact diagnoses of dataDate's day that the caller may read: Code, Name,
+// MainDia, Created.
+inline constexpr FacadeOp<FacadeDataSet(int patientId, int journalTypeId, QDateTime dataDate)> GetContactDiagnoses{
+    kCoClass, "GetContactDiagnoses", Read};
+// The diagnoses and their additional codes of the mode (0 contact, -1 chronic), newest first, at
+// most maxRows, as the patient's diagnoses dialog takes them.
+using PatientDiagnoses = std::tuple<FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<PatientDiagnoses(int patientId, int journalTypeId, int maxRows, int mode)>
+    GetPatientDiagnoses{kCoClass, "GetPatientDiagnoses", Read};
+
+// One row counting the unit's talons that are not deleted: Open (no EndDate, started within the
+// last 30 days), Passed30Days (no EndDate, started before), Closed (an EndDate, not reported).
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUserTalonCounts{kCoClass, "GetUserTalonCounts", Read};
+
+// The patient's talon attributes: no row or one.
+inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientTalonInfo{kCoClass, "GetPatientTalonInfo", Read};
+// Stores the one new or modified row, which replaces the patient's attributes.
+inline constexpr FacadeOp<void(FacadeDelta info)> SavePatientTalonInfo{kCoClass, "SavePatientTalonInfo", Write};
+// One row: the code systems whose codes name the care provider's unit and user in talon reports
+// (null while none is chosen).
+inline constexpr FacadeOp<FacadeDataSet()> GetReportCodeSystems{kCoClass, "GetReportCodeSystems", Read};
+// Stores the one row; a system administrator's setting.
+inline constexpr FacadeOp<void(FacadeDelta codeSystems)> SaveReportCodeSystems{kCoClass, "SaveReportCodeSystems",
+                                                                                 Write};
+// The report data of the talons a talon list names ("Talons" of "Talon" with "ID"): talons,
+// manipulations, patient groups, further diagnoses and their patients. 1542 for a text that is no
+// talon list, 1241 for an id that names no talon; every talon needs read access.
+using TalonReportRows = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<TalonReportRows(QString talonListXml)> GetTalonReportData{kCoClass, "GetTalonReportData",
+                                                                                    Read};
+// Every talon of the list (each with Date "yyyy-mm-dd" and Status "C") gets that end date. 1542
+// for another list, 1241 for an unknown id; every talon needs write access.
+inline constexpr FacadeOp<void(QString talonListXml)> CloseTalons{kCoClass, "CloseTalons", Write};
+// Every talon of the list (each with Status "R") is marked reported; as CloseTalons for failures.
+inline constexpr FacadeOp<void(QString talonListXml)> SetTalonsReported{kCoClass, "SetTalonsReported", Write};
+// The unit's talons that are not deleted nor reported, of the journal types the caller's unit may
+// read, with their patients.
+inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCurrentTalons{kCoClass, "GetCurrentTalons", Read};
+// The unit's reported talons whose EndDate lies on a day from dateFrom to dateTo, as GetCurrentTalons.
+inline constexpr FacadeOp<FacadeDataSet(int unitId, QDateTime dateFrom, QDateTime dateTo)> GetSentTalons{
+    kCoClass, "GetSentTalons", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
+                                                      DeleteTalon,        GetTalon,            GetOpenTalonCount,
+                                                      GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
+                                                      GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
+                                                      SaveReportCodeSystems, GetTalonReportData, CloseTalons,
+                                                      SetTalonsReported, GetCurrentTalons, GetSentTalons};
 
 } // namespace qor::TalonLvFacade

@@ -1,5 +1,9 @@
 #include "Talon_Data.h"
 
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DefinedMacroCommands.h"
 #include "DialogService.h"
 #include "Error.h"
 #include "FacadeProxy.h"
@@ -10,12 +14,18 @@
 #include "TalonLvFacade.h"
 #include "TalonSettings.h"
 #include "Talon_Edit.h"
+#include "Talon_Mini.h"
+#include "Talon_OverView.h"
+#include "Talon_PatientAttributes.h"
+#include "Talon_Settings.h"
+#include "Talon_View.h"
 #include "ZVModuleFrame.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
+#include <QLocale>
 
 namespace qor {
 
@@ -24,6 +34,46 @@ namespace {
 QString BooleanText(bool value)
 {
     return value ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+QString DayText(const Field& field)
+{
+    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
+}
+
+// "code name" per row, one a line.
+QString DiagnosisLines(const DataSet& row, DataSet& diagnoses)
+{
+    using namespace TalonLvFacade::Fields;
+    QStringList lines{row.FieldByName(kDiagnoseCode).AsString() + u' ' + row.FieldByName(kDiagnose).AsString()};
+    for (diagnoses.First(); !diagnoses.Eof(); diagnoses.Next())
+        lines << diagnoses.FieldByName(kCode).AsString() + u' ' + diagnoses.FieldByName(kName).AsString();
+    return lines.join(u'\n');
+}
+
+QString ManipulationLines(DataSet& manipulations)
+{
+    using namespace TalonLvFacade::Fields;
+    QStringList lines;
+    for (manipulations.First(); !manipulations.Eof(); manipulations.Next()) {
+        const QString code = manipulations.FieldByName(kCode).AsString();
+        lines << QStringLiteral("%1 x %2 %3")
+                     .arg(manipulations.FieldByName(kCount).AsString(), code, TalonManipulations->FindName(code));
+    }
+    return lines.join(u'\n');
+}
+
+QString ContactsText(const DataSet& row)
+{
+    using namespace TalonLvFacade::Fields;
+    const auto count = [&row](const QString& field) { return row.FieldByName(field).AsInteger(); };
+    return TZVTalonData::tr("%1 (emergency %2), home call %3 (%4), done by medical reasons %5 (%6)")
+        .arg(count(kVisitAll))
+        .arg(count(kVisitPrimary))
+        .arg(count(kVisitPatientAll))
+        .arg(count(kVisitPatientPrimary))
+        .arg(count(kVisitDoctorAll))
+        .arg(count(kVisitDoctorPrimary));
 }
 
 } // namespace
@@ -44,6 +94,16 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Talon"));
     Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcEdit);
+    Frames().AddFrame<TfrmTalonOverView>(TModuleCommand::mcOverView);
+    Frames().AddFrame<TfrmTalonView>(TModuleCommand::mcView);
+    Frames().AddFrame<TfrmTalonPatientAttributes>(TModuleCommand::mcPatAttributes);
+    Frames().AddFrame<TZVTalonSettingsFrame>(TModuleCommand::mcSettings);
+    // "My work" counts the unit's talons, a casebook lists the patient's.
+    Frames().AddMiniPanel(QStringLiteral("0"), tr("Talon"), [this](QWidget* owner, TZVBusDispatcher& events) -> QWidget* {
+        if (Party() && Party()->GetContainerType() == ContainerType::ctUser)
+            return new TfrmTalonMiniUser(owner, events);
+        return new TfrmTalonMini(owner, events);
+    });
 }
 
 FacadeSession TZVTalonData::Session() const
@@ -74,11 +134,49 @@ void TZVTalonData::OpenTalonEditor(int kind, int contactType, const QString& sta
     ExecuteCommand(this, TalonEditorCommandText(kind, contactType, startDate, talonId, emergency));
 }
 
+void TZVTalonData::OpenTalonPatientInfo()
+{
+    TZVEditPatientInfoMacroCommand command;
+    command.SetModuleID(kModuleID);
+    ExecuteCommand(this, command.GetCommandText());
+}
+
 bool TZVTalonData::RefreshOpenTalonCount()
 {
     m_openTalonCount =
         FacadeProxy::Call(Session(), TalonLvFacade::GetOpenTalonCount, Party()->Patient().ID(), Session().unitId);
     return m_openTalonCount > 0;
+}
+
+std::unique_ptr<DataSet> TZVTalonData::RenderTalonPreview(TfrmDataRowPreViewRich& preview, const QString& talonId)
+{
+    using namespace TalonLvFacade::Fields;
+    auto [row, manipulations, groups, diagnoses] =
+        FacadeProxy::Call(Session(), TalonLvFacade::GetTalon, talonId, Session().unitId);
+    row->First();
+    preview.BeginLoad();
+    if (!row->IsEmpty()) {
+        preview.SetCaption(tr("Talon %1-%2").arg(row->FieldByName(kSerie).AsString(), row->FieldByName(kNumber).AsString()));
+        preview.SetDataDate(row->FieldByName(kCreated).AsDateTime());
+        if (TZVFrameData* frameData = FrameData())
+            preview.SetOwnerText(frameData->GetUserByDataID(row->FieldByName(kOwnedBy).AsInteger()).Name());
+        preview.SetDeleted(row->FieldByName(kDeleted).AsBoolean());
+        const std::pair<QString, QString> lines[] = {
+            {tr("Episode start date:"), DayText(row->FieldByName(kStartDate))},
+            {tr("Episode end date:"), DayText(row->FieldByName(kEndDate))},
+            {tr("Diagnosis"), DiagnosisLines(*row, *diagnoses)},
+            {tr("Paying party:"), TalonPayers->FindName(row->FieldByName(kPayerCode).AsString())},
+            {tr("Speciality code:"), TalonSpecialities->FindName(row->FieldByName(kSpecialityCode).AsString().trimmed())},
+            {tr("Contacts"), ContactsText(*row)},
+            {tr("Manipulations"), ManipulationLines(*manipulations)},
+            {tr("Comment:"), row->FieldByName(kComment).AsString().remove(u'\r')},
+        };
+        for (const auto& [caption, value] : lines)
+            if (!value.trimmed().isEmpty())
+                preview.AddTextRow(caption, value);
+    }
+    preview.EndLoad();
+    return std::move(row);
 }
 
 void TZVTalonData::ReadDefaultContactType(int userDataId, int unitId)

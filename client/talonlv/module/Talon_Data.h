@@ -6,6 +6,8 @@
 
 namespace qor {
 
+class DataSet;
+class TfrmDataRowPreViewRich;
 class TZVModuleFrame;
 
 // The talon module: outpatient talons of a patient over the "TalonLv" facade. It offers the new
@@ -40,8 +42,13 @@ public:
     // Runs the new-talon command (kNewTalonKind) or the command that continues the talon
     // (kContinueTalonKind), with the contact type and the emergency flag.
     void OpenTalonEditor(int kind, int contactType, const QString& startDate, const QString& talonId, bool emergency);
+    // Opens the patient card's editor at the talon page.
+    void OpenTalonPatientInfo();
     // Fetches the patient's open talons at the session's unit; whether there are any.
     bool RefreshOpenTalonCount();
+    // The talon's current version rendered into the preview (dates, codes, diagnoses, contacts,
+    // manipulations, comment); its talon row, empty for an id that names no talon.
+    std::unique_ptr<DataSet> RenderTalonPreview(TfrmDataRowPreViewRich& preview, const QString& talonId);
     // DefaultContactType from the "ContactType" setting of that user.
     void ReadDefaultContactType(int userDataId, int unitId);
 

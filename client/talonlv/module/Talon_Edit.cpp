@@ -13,13 +13,17 @@
 #include "ParamList.h"
 #include "PartyToolBars.h"
 #include "TalonCodes.h"
+#include "TalonReferrals.h"
 #include "TalonSettings.h"
 #include "TalonSelectManipulationForm.h"
 #include "Talon_Data.h"
 #include "XmlDocument.h"
+#include "frDiagnosis.h"
+#include "frmGetPatDia.h"
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "RegItem.h"
 #include "ZVShadowPanel.h"
 
 #include <QComboBox>
@@ -50,6 +54,8 @@ using namespace TalonLvFacade;
 using namespace TalonLvFacade::Fields;
 
 constexpr int kSaveButtonTag = 7;
+// The patient's diagnoses the diagnoses dialog offers, per mode.
+constexpr int kPatientDiagnosisRows = 100;
 constexpr int kCounterWidth = 80;
 constexpr int kPatientGroupsHeight = 90;
 // The date an empty end date edit holds.
@@ -137,6 +143,8 @@ void TfrmTalonEdit::BuildControls()
     m_btnSave = AddTextToolButton(*ToolBar(), QStringLiteral("btnSave"), tr("&Save"));
     m_btnSave->setProperty("tag", kSaveButtonTag);
     m_btnSave->setEnabled(false);
+    auto* patientInfo = AddTextToolButton(*ToolBar(), QStringLiteral("btnPatInfo"), tr("Patient info..."));
+    connect(patientInfo, &QToolButton::clicked, this, [this] { TalonModuleOf(*this).OpenTalonPatientInfo(); });
     connect(m_btnAvbryt, &QToolButton::clicked, this, [this] { CloseFrame(); });
     connect(m_btnSave, &QToolButton::clicked, this, &TfrmTalonEdit::SaveClicked);
 
@@ -182,6 +190,8 @@ QWidget* TfrmTalonEdit::BuildGeneralPage()
     m_buttonNewDiagnose = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonNewDiagnose"), tr("New"));
     auto* addDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonAddDiagnose"), tr("Add"));
     auto* removeDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonDelDiagnose"), tr("Remove"));
+    auto* findDiagnosis = AddTextToolButton(*diagnosisBar, QStringLiteral("ButtonFindDiagnose"), tr("Find"));
+    connect(findDiagnosis, &QToolButton::clicked, this, &TfrmTalonEdit::FindPatientDiagnosis);
     // The diagnosis module's editor; its saved diagnoses come back as a notice (ReceiveNewWithData).
     connect(m_buttonNewDiagnose, &QToolButton::clicked, this, [this] {
         TZVOpenModuleCommand command;
@@ -279,7 +289,11 @@ QWidget* TfrmTalonEdit::BuildAdditionalPage()
         kindRow->addWidget(m_referral[kind]);
     }
     m_referral[0]->setChecked(true);
+    m_comboSender = Named(new QComboBox(referral), QStringLiteral("ComboSender"));
+    SetTab(m_comboSender, kAdditionalTab);
+    connect(m_comboSender, &QComboBox::activated, this, &TfrmTalonEdit::ApplyReferralPreset);
     auto* referralForm = new QFormLayout(referral);
+    referralForm->addRow(m_comboSender);
     referralForm->addRow(tr("Physician code:"), m_editSenderCode);
     referralForm->addRow(tr("Speciality code:"), m_comboSenderSpeciality);
     referralForm->addRow(tr("Unit code:"), m_editSenderUnit);
@@ -309,6 +323,22 @@ void TfrmTalonEdit::LoadUserSettings(TRegItem& item)
     m_careReason = settings.CareReason();
     m_specCode = settings.SpecCode();
     m_unitType = settings.UnitType();
+    m_referralPresets = ReadTalonReferrals(SessionFrameData().Settings()
+                                               ? SessionFrameData().Settings()->Find(TalonSettingsPath())
+                                               : nullptr);
+    m_comboSender->clear();
+    for (const TTalonReferral& preset : std::as_const(m_referralPresets))
+        m_comboSender->addItem(preset.alias);
+}
+
+void TfrmTalonEdit::ApplyReferralPreset(int index)
+{
+    if (index < 0 || index >= m_referralPresets.size())
+        return;
+    const TTalonReferral& preset = m_referralPresets[index];
+    m_editSenderCode->setText(preset.code);
+    m_editSenderUnit->setText(preset.unitCode);
+    m_comboSenderSpeciality->setCurrentIndex(std::max(0, m_comboSenderSpeciality->findText(preset.specCode)));
 }
 
 void TfrmTalonEdit::InitializeFrame()
@@ -323,6 +353,7 @@ void TfrmTalonEdit::InitFromCommand()
 {
     const TZVFrameBusyScope busy(*this);
     EnsureTalonManipulations();
+    LoadPatientTalonInfo();
     TZVModuleParamCommand command;
     command.Parse(Params());
     const TZVParamList& params = command.ParamList();
@@ -348,8 +379,73 @@ void TfrmTalonEdit::InitFromCommand()
 
 void TfrmTalonEdit::NewTalon()
 {
-    m_talon = FacadeProxy::Call(TalonModuleOf(*this).Session(), TalonLvFacade::NewTalon);
+    const FacadeSession session = TalonModuleOf(*this).Session();
+    m_talon = FacadeProxy::Call(session, TalonLvFacade::NewTalon);
+    const FacadeDataSet contact = FacadeProxy::Call(session, GetContactDiagnoses, Party()->Patient().ID(),
+                                                    Party()->JournalTypeID(), Party()->GetDataDate());
+    contact->SetSort(QStringLiteral("MainDia DESC, Created DESC"));
+    for (contact->First(); !contact->Eof(); contact->Next()) {
+        const QString code = contact->FieldByName(kCode).AsString();
+        if (!HasDiagnosisCode(code))
+            AddDiagnosis(code, contact->FieldByName(kName).AsString(), contact->FieldByName(kMainDia).AsBoolean(), false);
+    }
     m_referral[0]->setChecked(true);
+}
+
+void TfrmTalonEdit::FindPatientDiagnosis()
+{
+    const FacadeSession session = TalonModuleOf(*this).Session();
+    const int patientId = Party()->Patient().ID();
+    const int journalTypeId = Party()->JournalTypeID();
+    auto [contact, contactCodes] =
+        FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId, kPatientDiagnosisRows, 0);
+    auto [chronic, chronicCodes] =
+        FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId, kPatientDiagnosisRows, -1);
+    TFormGetPatDia dialog(this);
+    dialog.SetDiagnosisData(contact.get(), contactCodes.get(), chronicCodes.get(), chronic.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    AddDiagnosis(dialog.Frame()->Code(), dialog.Frame()->Name(), false, false);
+    m_diagnoses->setFocus();
+    SomethingChanged();
+}
+
+void TfrmTalonEdit::LoadPatientTalonInfo()
+{
+    m_patientGroups->clear();
+    const FacadeDataSet info =
+        FacadeProxy::Call(TalonModuleOf(*this).Session(), GetPatientTalonInfo, Party()->Patient().ID());
+    if (info->IsEmpty()) {
+        if (Dialogs().ShowMessage({.caption = QString(),
+                                   .text = tr("Patientinfo missing. Do you want to enter patient information now?"),
+                                   .type = MsgDlgType::mtConfirmation,
+                                   .buttons = mbYes | mbNo,
+                                   .defaultButton = mbYes}) == mrYes)
+            TalonModuleOf(*this).OpenTalonPatientInfo();
+        return;
+    }
+    info->First();
+    ChooseCode(*m_comboTerritory, TalonTerritories, info->FieldByName(kDistrictCode).AsString());
+    ChooseCode(*m_comboPayer, TalonPayers, info->FieldByName(kPayerCode).AsString());
+    ChooseCode(*m_comboInsurance, TalonInsurers, info->FieldByName(kInsurerCode).AsString());
+    const QStringList groups = info->FieldByName(kPatientGroup).AsString().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    QStringList names;
+    TalonPatientGroups->AddNamesTo(names);
+    QStringList codes;
+    TalonPatientGroups->AddValuesTo(codes);
+    for (int index = 0; index < codes.size(); ++index)
+        if (groups.contains(codes[index].trimmed()))
+            new QTreeWidgetItem(m_patientGroups, {names.value(index)});
+}
+
+void TfrmTalonEdit::DoModuleNotify(int value)
+{
+    TZVToolFrame::DoModuleNotify(value);
+    if (value == TZVTalonData::kPatientInfoSavedNotify) {
+        const TZVFrameBusyScope busy(*this);
+        LoadPatientTalonInfo();
+        UpdateInsuranceEnabled();
+    }
 }
 
 void TfrmTalonEdit::ApplyNewTalonDefaults()
@@ -370,7 +466,6 @@ void TfrmTalonEdit::LoadTalon()
         m_dateEnd->setDate(row->FieldByName(kEndDate).AsDateTime().date());
     ChooseCode(*m_comboPayer, TalonPayers, row->FieldByName(kPayerCode).AsString());
     ChooseCode(*m_comboInsurance, TalonInsurers, row->FieldByName(kInsurerCode).AsString());
-    ChooseCode(*m_comboTerritory, TalonTerritories, row->FieldByName(kTerritoryCode).AsString());
     ChooseCode(*m_comboSpeciality, TalonSpecialities, row->FieldByName(kSpecialityCode).AsString());
     ChooseCode(*m_comboAssistance, TalonAssistanceTypes, row->FieldByName(kAssistanceType).AsString());
     ChooseCode(*m_comboEpisode, TalonEpisodeTypes, row->FieldByName(kEpisodeType).AsString());
@@ -386,8 +481,6 @@ void TfrmTalonEdit::LoadTalon()
                                                            TalonManipulations->FindName(code)});
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
-    for (groups->First(); !groups->Eof(); groups->Next())
-        new QTreeWidgetItem(m_patientGroups, {TalonPatientGroups->FindName(groups->FieldByName(kCode).AsString())});
     for (int type = 0; type < 3; ++type) {
         m_totals[type]->setValue(row->FieldByName(*kTotalFields[type]).AsInteger());
         m_emergencies[type]->setValue(row->FieldByName(*kEmergencyFields[type]).AsInteger());

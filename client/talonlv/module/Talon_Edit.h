@@ -2,6 +2,7 @@
 
 #include "NameValue.h"
 #include "TalonLvFacade.h"
+#include "TalonReferrals.h"
 #include "ZVToolFrame.h"
 
 #include <QDate>
@@ -59,6 +60,8 @@ public:
     // False when the validation fails or the number dialog is left; facade failures raise.
     bool Save() override;
     bool MarkModified() override;
+    // 21: the patient's talon attributes were saved and are read again.
+    void DoModuleNotify(int value) override;
     void ClearModified() override;
     void DoWorkForChanged(const TZVParty* party) override;
 
@@ -76,9 +79,18 @@ private:
     QWidget* BuildAdditionalPage();
     QComboBox* AddCombo(const QString& name, const QString& hint, int tab, const INameValuePtr& table);
     void InitFromCommand();
+    // The new talon's four recordsets, its list starting with the patient's contact diagnoses of
+    // the working date, main ones first, then the newest.
     void NewTalon();
+    // The diagnosis chosen in the patient's diagnoses dialog appended.
+    void FindPatientDiagnosis();
     void LoadTalon();
+    // Territory, payer, insurer and patient groups from the patient's talon attributes; without
+    // any, the user is offered to enter them.
+    void LoadPatientTalonInfo();
     void ApplyNewTalonDefaults();
+    // The chosen preset fills the referring physician's code, speciality and unit.
+    void ApplyReferralPreset(int index);
     void CountContact(int contactType, bool emergency);
     // The manipulations checked in the picker added to the list.
     void PickManipulations();
@@ -108,6 +120,7 @@ private:
     QComboBox* m_comboSpeciality;
     QComboBox* m_comboUnitType;
     QComboBox* m_comboSenderSpeciality;
+    QComboBox* m_comboSender;
     QLineEdit* m_editSenderCode;
     QLineEdit* m_editSenderUnit;
     std::array<QRadioButton*, 4> m_referral{};
@@ -126,6 +139,7 @@ private:
     int m_specCode = kDefaultSpecialityIndex;
     int m_unitType = 0;
     TalonLvFacade::Talon m_talon;
+    QList<TTalonReferral> m_referralPresets;
 
     static constexpr int kDefaultSpecialityIndex = 15;
 };

@@ -57,6 +57,10 @@ int AddTalonLvDemoData(Database& database)
            QStringLiteral("INSERT INTO talon_patient_groups (talon_id, position, code) VALUES (:id, 1, '11')"),
            {{QStringLiteral("id"), kDemoTalonId}});
     AddRow(database,
+           QStringLiteral("INSERT INTO talon_patient_info (patient_id, atvk_code, payer_code, insurer_code, "
+                          "district_code, patient_group) VALUES (:patient, '', '0', '', '12', '11, ')"),
+           {{QStringLiteral("patient"), patients.first()}});
+    AddRow(database,
            QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) VALUES (:owner, '01', 2)"),
            {{QStringLiteral("owner"), casebook.userDataId}});
     return 1;

@@ -2,14 +2,21 @@
 
 #include "CallContext.h"
 #include "Clock.h"
+#include "Diagnoses.h"
 #include "Dispatcher.h"
+#include "DocumentClinicalValues.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 #include "TalonLvFacade.h"
+#include "XmlDocument.h"
+#include "XmlError.h"
+#include "XmlNode.h"
 
 #include <QUuid>
+
+#include <limits>
 
 #include <optional>
 
@@ -143,6 +150,30 @@ FacadeDataSet ReadPatientTalons(CallContext& context, int unitId, int patientId)
         .Bind(QStringLiteral("unit"), unitId)
         .Bind(QStringLiteral("patient"), patientId);
     return ExecToDataSet(query, PatientTalonFields());
+}
+
+// The unit's talons of the journal types the caller's unit may read, with their patients; filter
+// narrows them further.
+FacadeDataSet UnitTalons(CallContext& context, int unitId, const QString& filter,
+                         const QList<std::pair<QString, QVariant>>& values)
+{
+    RequireUnitMember(context, unitId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT t.talon_id AS TalonID, t.created AS Created, t.version AS Version, "
+                                  "t.journal_type_id AS JournalTypeID, t.owned_by AS Ownedby, t.start_date AS "
+                                  "StartDate, t.end_date AS EndDate, t.diagnose_code AS DiagnoseCode, t.comment AS "
+                                  "Comment, t.status AS Status, t.patient_id AS PatientID, p.name AS PatientName, "
+                                  "p.code_number AS CodeNumber, p.code_number_type AS CodeNumberType, "
+                                  "p.birth_date AS BirthDate, t.created_by AS CreatedBy FROM talons t "
+                                  "JOIN patients p ON p.patient_id = t.patient_id "
+                                  "JOIN journal_type_access access ON access.journal_type_id = t.journal_type_id "
+                                  "AND access.unit_id = :caller WHERE t.unit_id = :unit AND t.deleted = FALSE AND "
+                                  "access.access_level >= 1 AND ") +
+                       filter + QStringLiteral(" ORDER BY t.start_date, t.talon_id"));
+    query.Bind(QStringLiteral("caller"), context.CurrentSession().unitId).Bind(QStringLiteral("unit"), unitId);
+    for (const auto& [name, value] : values)
+        query.Bind(name, value);
+    return ExecToDataSet(query, UnitTalonFields());
 }
 
 int CountOpenTalons(CallContext& context, int patientId, int unitId)
@@ -343,6 +374,222 @@ void RemoveTalon(CallContext& context, const QString& talonId)
         .Exec();
 }
 
+FacadeDataSet ReadContactDiagnoses(CallContext& context, int patientId, int journalTypeId, const QDateTime& dataDate)
+{
+    auto [rows, complements] = Diagnoses::LatestDiagnoses(context, patientId, journalTypeId,
+                                                          std::numeric_limits<int>::max(), false);
+    FacadeDataSet contact = EmptyOf(ContactDiagnosisFields());
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date() != dataDate.date())
+            continue;
+        contact->Append();
+        for (const QString& field : {kCode, kName, kMainDia, kCreated})
+            contact->FieldByName(field).SetValue(rows->FieldByName(field).Value());
+        contact->Post();
+    }
+    contact->AcceptChanges();
+    contact->First();
+    return contact;
+}
+
+FacadeDataSet CountUnitTalons(CallContext& context, int unitId)
+{
+    RequireUnitMember(context, unitId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT COALESCE(SUM(CASE WHEN end_date IS NULL AND start_date >= :cutoff THEN 1 "
+                                  "ELSE 0 END), 0) AS Open, COALESCE(SUM(CASE WHEN end_date IS NULL AND "
+                                  "(start_date IS NULL OR start_date < :cutoff) THEN 1 ELSE 0 END), 0) AS "
+                                  "Passed30Days, COALESCE(SUM(CASE WHEN end_date IS NOT NULL AND "
+                                  "(status IS NULL OR status <> 'R') THEN 1 ELSE 0 END), 0) AS Closed "
+                                  "FROM talons WHERE unit_id = :unit AND deleted = FALSE"));
+    query.Bind(QStringLiteral("cutoff"), Now().date().addDays(-kOpenTalonDays).startOfDay())
+        .Bind(QStringLiteral("unit"), unitId);
+    return ExecToDataSet(query, TalonCountFields());
+}
+
+void RequireTalonPatient(Database& database, const QVariant& patientId)
+{
+    if (patientId.isNull() || SqlQuery(database, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"))
+                                  .Bind(QStringLiteral("id"), patientId)
+                                  .ExecScalar()
+                                  .isNull())
+        throw FacadeError(kTalonPatientNotFoundCode);
+}
+
+FacadeDataSet ReadPatientTalonInfo(CallContext& context, int patientId)
+{
+    RequireTalonPatient(context.Db(), patientId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT patient_id AS PatientID, atvk_code AS AtvkCode, payer_code AS PayerCode, "
+                                  "insurer_code AS InsurerCode, district_code AS DistrictCode, patient_group AS "
+                                  "PatientGroup FROM talon_patient_info WHERE patient_id = :patient"));
+    query.Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, PatientTalonInfoFields());
+}
+
+void StorePatientTalonInfo(CallContext& context, const FacadeDataSet& info)
+{
+    const QList<DeltaRow> rows = info->DeltaRows();
+    if (rows.size() != 1 || rows.first().status == RowStatus::Deleted)
+        throw FacadeError(kPatientInfoRowCountCode);
+    const RowChange change(*info, rows.first());
+    const QVariant patientId = change.Value(kPatientID);
+    RequireTalonPatient(context.Db(), patientId);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM talon_patient_info WHERE patient_id = :patient"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Exec();
+    SqlQuery insert(context.Db(),
+                    QStringLiteral("INSERT INTO talon_patient_info (patient_id, atvk_code, payer_code, insurer_code, "
+                                   "district_code, patient_group) VALUES (:patient, :atvk, :payer, :insurer, :district, "
+                                   ":groups)"));
+    insert.Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("atvk"), change.Value(kAtvkCode))
+        .Bind(QStringLiteral("payer"), change.Value(kPayerCode))
+        .Bind(QStringLiteral("insurer"), change.Value(kInsurerCode))
+        .Bind(QStringLiteral("district"), change.Value(kDistrictCode))
+        .Bind(QStringLiteral("groups"), change.Value(kPatientGroup))
+        .Exec();
+}
+
+FacadeDataSet ReadReportCodeSystems(CallContext& context)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT report_unit_code_sys AS ReportUnitCodeSys, "
+                                                "report_user_code_sys AS ReportUserCodeSys FROM talon_report_code_systems"));
+    FacadeDataSet row = ExecToDataSet(query, ReportCodeSystemFields());
+    if (row->IsEmpty()) {
+        row->Append();
+        row->Post();
+        row->AcceptChanges();
+        row->First();
+    }
+    return row;
+}
+
+void StoreReportCodeSystems(CallContext& context, const FacadeDataSet& codeSystems)
+{
+    RequireSystemAdmin(context);
+    const QList<DeltaRow> rows = codeSystems->DeltaRows();
+    if (rows.size() != 1 || rows.first().status == RowStatus::Deleted)
+        throw FacadeError(kReportCodeSystemRowCountCode);
+    const RowChange change(*codeSystems, rows.first());
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM talon_report_code_systems")).Exec();
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO talon_report_code_systems (report_unit_code_sys, "
+                                          "report_user_code_sys) VALUES (:unit, :user)"))
+        .Bind(QStringLiteral("unit"), change.Value(kReportUnitCodeSys))
+        .Bind(QStringLiteral("user"), change.Value(kReportUserCodeSys))
+        .Exec();
+}
+
+// One talon of a talon list.
+struct ListedTalon {
+    QString id;
+    QString date;
+    QString status;
+};
+
+QList<ListedTalon> ReadTalonList(const QString& talonListXml)
+{
+    try {
+        const XmlDocument list = XmlDocument::ParseText(talonListXml);
+        if (list.Root().LocalName() != u"Talons")
+            throw FacadeError(kTalonListRefusedCode);
+        QList<ListedTalon> talons;
+        for (const XmlNode& talon : list.Root().ChildElements(QStringLiteral("Talon")))
+            talons << ListedTalon{talon.FirstChildElement(QStringLiteral("ID")).Text().trimmed(),
+                                  talon.FirstChildElement(QStringLiteral("Date")).Text().trimmed(),
+                                  talon.FirstChildElement(QStringLiteral("Status")).Text().trimmed()};
+        return talons;
+    } catch (const XmlError&) {
+        throw FacadeError(kTalonListRefusedCode);
+    }
+}
+
+// The talon ids of a talon list.
+QStringList TalonListIds(const QString& talonListXml)
+{
+    QStringList ids;
+    for (const ListedTalon& talon : ReadTalonList(talonListXml))
+        ids << talon.id;
+    return ids;
+}
+
+// Checks the whole list first, then writes each talon's change.
+void ChangeListedTalons(CallContext& context, const QString& talonListXml, const QString& status, bool close)
+{
+    const QList<ListedTalon> talons = ReadTalonList(talonListXml);
+    for (const ListedTalon& talon : talons) {
+        if (talon.status != status || (close && !QDate::fromString(talon.date, Qt::ISODate).isValid()))
+            throw FacadeError(kTalonListRefusedCode);
+        const std::optional<StoredTalon> stored = FindTalon(context.Db(), talon.id);
+        if (!stored)
+            throw FacadeError(kTalonNotFoundCode);
+        RequireTalonAccess(context, *stored, JournalAccess::Write);
+    }
+    for (const ListedTalon& talon : talons) {
+        SqlQuery query(context.Db(), close ? QStringLiteral("UPDATE talons SET end_date = :end WHERE talon_id = :id")
+                                           : QStringLiteral("UPDATE talons SET status = 'R' WHERE talon_id = :id"));
+        if (close)
+            query.Bind(QStringLiteral("end"), QDate::fromString(talon.date, Qt::ISODate).startOfDay());
+        query.Bind(QStringLiteral("id"), talon.id).Exec();
+    }
+}
+
+// The rows of every talon, in the list's order, appended to rows.
+// The rows the select gives for each id (bound as :id), in the ids' order.
+FacadeDataSet RowsOfEach(Database& database, const QString& select, const QList<FieldDef>& fields, const QList<QVariant>& ids)
+{
+    FacadeDataSet rows = EmptyOf(fields);
+    for (const QVariant& id : ids) {
+        SqlQuery query(database, select);
+        query.Bind(QStringLiteral("id"), id);
+        const FacadeDataSet found = ExecToDataSet(query, fields);
+        for (found->First(); !found->Eof(); found->Next()) {
+            rows->Append();
+            for (int index = 0; index < rows->FieldCount(); ++index)
+                rows->FieldByIndex(index).SetValue(found->FieldByIndex(index).Value());
+            rows->Post();
+        }
+    }
+    rows->AcceptChanges();
+    rows->First();
+    return rows;
+}
+
+TalonReportRows ReadTalonReportData(CallContext& context, const QString& talonListXml)
+{
+    const QStringList talonIds = TalonListIds(talonListXml);
+    QList<QVariant> patientIds;
+    for (const QString& talonId : talonIds) {
+        const std::optional<StoredTalon> stored = FindTalon(context.Db(), talonId);
+        if (!stored)
+            throw FacadeError(kTalonNotFoundCode);
+        RequireTalonAccess(context, *stored, JournalAccess::Read);
+        if (!patientIds.contains(stored->patientId))
+            patientIds << stored->patientId;
+    }
+    QString talonSelect = TalonSelect();
+    talonSelect.replace(QStringLiteral("patient_id AS PatientId"), QStringLiteral("patient_id AS PatientID"));
+    const QList<QVariant> ids(talonIds.cbegin(), talonIds.cend());
+    Database& database = context.Db();
+    return {RowsOfEach(database, talonSelect, ReportTalonFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT talon_id AS TalonID, code AS Code, count AS Count FROM talon_manipulations "
+                                      "WHERE talon_id = :id ORDER BY position"),
+                       ReportManipulationFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT talon_id AS TalonID, code AS Code FROM talon_patient_groups "
+                                      "WHERE talon_id = :id ORDER BY position"),
+                       ReportPatientGroupFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT talon_id AS TalonID, code AS Code, name AS Name, complication AS "
+                                      "Complication FROM talon_diagnoses WHERE talon_id = :id ORDER BY position"),
+                       ReportDiagnosisFields(), ids),
+            RowsOfEach(database,
+                       QStringLiteral("SELECT patient_id AS PatientID, name AS Name, sex AS Sex, code_number AS "
+                                      "CodeNumber FROM patients WHERE patient_id = :id"),
+                       ReportPatientFields(), patientIds)};
+}
+
 QString RowTableText(const QString& table, const QString& columns)
 {
     return QStringLiteral("CREATE TABLE %1 (talon_id VARCHAR(38) NOT NULL REFERENCES talons (talon_id), "
@@ -377,6 +624,15 @@ QList<Migration> TalonLvMigrations()
                            QStringLiteral("code VARCHAR(20) NOT NULL, name VARCHAR(500), complication BOOLEAN")),
               QStringLiteral("CREATE TABLE talon_numbers (owned_by INTEGER NOT NULL, serie VARCHAR(2) NOT NULL, "
                              "next_number INTEGER NOT NULL, PRIMARY KEY (owned_by, serie))")},
+             {}},
+            {QString(kTalonLvSchemaArea), 2, QStringLiteral("patient talon attributes"),
+             {QStringLiteral("CREATE TABLE talon_patient_info (patient_id INTEGER PRIMARY KEY REFERENCES patients "
+                             "(patient_id), atvk_code VARCHAR(20), payer_code VARCHAR(20), insurer_code VARCHAR(20), "
+                             "district_code VARCHAR(20), patient_group VARCHAR(500))")},
+             {}},
+            {QString(kTalonLvSchemaArea), 3, QStringLiteral("talon report code systems"),
+             {QStringLiteral("CREATE TABLE talon_report_code_systems (report_unit_code_sys INTEGER, "
+                             "report_user_code_sys INTEGER)")},
              {}}};
 }
 
@@ -388,6 +644,30 @@ void RegisterTalonLvFacade(Dispatcher& dispatcher)
     dispatcher.Register(TalonLvFacade::DeleteTalon, RemoveTalon);
     dispatcher.Register(TalonLvFacade::GetTalon, ReadTalon);
     dispatcher.Register(TalonLvFacade::GetOpenTalonCount, CountOpenTalons);
+    dispatcher.Register(TalonLvFacade::GetContactDiagnoses, ReadContactDiagnoses);
+    dispatcher.Register(TalonLvFacade::GetPatientDiagnoses, DocumentClinicalValues::PatientDiagnoses);
+    dispatcher.Register(TalonLvFacade::GetUserTalonCounts, CountUnitTalons);
+    dispatcher.Register(TalonLvFacade::GetPatientTalonInfo, ReadPatientTalonInfo);
+    dispatcher.Register(TalonLvFacade::SavePatientTalonInfo, StorePatientTalonInfo);
+    dispatcher.Register(TalonLvFacade::GetReportCodeSystems, ReadReportCodeSystems);
+    dispatcher.Register(TalonLvFacade::SaveReportCodeSystems, StoreReportCodeSystems);
+    dispatcher.Register(TalonLvFacade::GetTalonReportData, ReadTalonReportData);
+    dispatcher.Register(TalonLvFacade::GetCurrentTalons, [](CallContext& context, int unitId) {
+        return UnitTalons(context, unitId, QStringLiteral("(t.status IS NULL OR t.status <> 'R')"), {});
+    });
+    dispatcher.Register(TalonLvFacade::GetSentTalons, [](CallContext& context, int unitId, const QDateTime& dateFrom,
+                                                         const QDateTime& dateTo) {
+        return UnitTalons(context, unitId,
+                          QStringLiteral("t.status = 'R' AND t.end_date >= :from AND t.end_date < :to"),
+                          {{QStringLiteral("from"), dateFrom.date().startOfDay()},
+                           {QStringLiteral("to"), dateTo.date().addDays(1).startOfDay()}});
+    });
+    dispatcher.Register(TalonLvFacade::CloseTalons, [](CallContext& context, const QString& talonListXml) {
+        ChangeListedTalons(context, talonListXml, QStringLiteral("C"), true);
+    });
+    dispatcher.Register(TalonLvFacade::SetTalonsReported, [](CallContext& context, const QString& talonListXml) {
+        ChangeListedTalons(context, talonListXml, QStringLiteral("R"), false);
+    });
 }
 
 } // namespace qor

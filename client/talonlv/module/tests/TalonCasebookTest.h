@@ -32,6 +32,7 @@ protected:
         TalonLvWorld::SetUp();
         if (IsSkipped())
             return;
+        SaveMartaInfo(QStringLiteral("0"), QString(), QStringLiteral("12"), QStringLiteral("02, 04, "));
         m_casebook.Start({QString::fromLatin1(kEmbeddedServerName), m_anna, m_annaUserId, m_annaDataId, m_norrby, m_marta, m_primary});
         m_module = std::make_unique<TZVTalonData>(nullptr, m_bus);
         m_module->SetParty(&m_casebook.party);

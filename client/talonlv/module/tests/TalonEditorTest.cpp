@@ -1,13 +1,21 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DiagnoseServer.h"
 #include "FacadeProxy.h"
 #include "ModuleFrameTesting.h"
+#include "RegItem.h"
 #include "SqlQuery.h"
+#include "TalonReferrals.h"
+#include "TalonSettings.h"
 #include "TalonCasebookTest.h"
+#include "ChildControls.h"
 #include "ModalDialogs.h"
 #include "ModuleMessage.h"
 #include "OpenModuleCommand.h"
 #include "TalonSelectManipulationForm.h"
+#include "ZVDiagnosPicker.h"
+#include "frDiagnosis.h"
+#include "frmGetPatDia.h"
 #include "Talon_Edit.h"
 #include "ZVApplicationEvents.h"
 #include "ZVBusClient.h"
@@ -16,6 +24,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -72,6 +81,25 @@ protected:
         editor.AddDiagnosis(QStringLiteral("J06.9"), QStringLiteral("Acute upper respiratory infection"), true, false);
     }
 
+    // A diagnosis of Märta's casebook named after its code.
+    void SaveDiagnosis(const QString& code, bool main, const QDateTime& when)
+    {
+        test::SaveNewDiagnose(Anna(), {.patientId = m_marta,
+                                       .journalTypeId = m_primary,
+                                       .code = code,
+                                       .name = code + QStringLiteral(" name"),
+                                       .main = main,
+                                       .dataDate = when});
+    }
+
+    static QStringList Column(const QTreeWidget& list, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            texts << list.topLevelItem(row)->text(column);
+        return texts;
+    }
+
     int StoredTalons() { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM talons")).ExecScalar().toInt(); }
 
     QWidget m_owner;
@@ -91,7 +119,7 @@ TEST_P(TalonEditorTest, ANewTalonCountsTheCommandsContactWithoutMarkingTheFrameM
     EXPECT_EQ(Child<QSpinBox>(*editor, "cxSpinEmergency0").value(), 0);
     EXPECT_FALSE(editor->IsModified());
     EXPECT_EQ(Child<QComboBox>(*editor, "ComboSpecialityCode").currentText(), QStringLiteral("A157 - Bernu nefrologs"));
-    Child<QComboBox>(*editor, "ComboPayer").setCurrentIndex(1);
+    Child<QComboBox>(*editor, "ComboPayer").setCurrentIndex(2);
     EXPECT_TRUE(editor->IsModified());
 }
 
@@ -326,6 +354,74 @@ TEST_P(TalonEditorTest, AScreenshotShowsTheGeneralPage)
     const QImage shot = editor->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(720, 820));
     EXPECT_TRUE(shot.save(QStringLiteral("talon-editor.png")));
+}
+
+TEST_P(TalonEditorTest, ANewTalonStartsWithTheContactDiagnosesOfTheWorkingDateMainFirst)
+{
+    const QDate today = m_casebook.party.GetDataDate().date();
+    SaveDiagnosis(QStringLiteral("R05"), false, QDateTime(today, QTime(8, 0)));
+    SaveDiagnosis(QStringLiteral("I10"), true, QDateTime(today, QTime(7, 0)));
+    SaveDiagnosis(QStringLiteral("R50"), false, QDateTime(today.addDays(-1), QTime(8, 0)));
+
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Column(editor->Diagnoses(), 2), QStringList({"I10", "R05"}));
+    EXPECT_EQ(Column(editor->Diagnoses(), 3), QStringList({"I10 name", "R05 name"}));
+    EXPECT_EQ(editor->Diagnoses().topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(editor->Diagnoses().topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, FindAppendsTheDiagnosisChosenFromThePatientsDiagnoses)
+{
+    SaveDiagnosis(QStringLiteral("R05"), false, QDateTime(QDate(2026, 2, 1), QTime(8, 0)));
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Diagnoses().topLevelItemCount(), 0);
+    auto& find = Child<QToolButton>(*editor, "ButtonFindDiagnose");
+    EXPECT_EQ(find.text(), QStringLiteral("Find"));
+
+    const auto pick = [](bool accept) {
+        test::OnNextModal<TFormGetPatDia>([accept](TFormGetPatDia& dialog) {
+            TZVDiagnosPicker& list = *dialog.Frame()->List();
+            list.setCurrentIndex(list.findText(QStringLiteral("R05 name")));
+            test::Control<QPushButton>(dialog, accept ? "btnOK" : "btnCancel")->click();
+        });
+    };
+    pick(false);
+    find.click();
+    EXPECT_EQ(editor->Diagnoses().topLevelItemCount(), 0) << "a cancelled pick adds nothing";
+    EXPECT_FALSE(editor->IsModified());
+
+    pick(true);
+    find.click();
+    ASSERT_EQ(editor->Diagnoses().topLevelItemCount(), 1);
+    const QTreeWidgetItem& row = *editor->Diagnoses().topLevelItem(0);
+    EXPECT_EQ(row.text(2), QStringLiteral("R05"));
+    EXPECT_EQ(row.text(3), QStringLiteral("R05 name"));
+    EXPECT_EQ(row.checkState(0), Qt::Unchecked);
+    EXPECT_EQ(editor->Diagnoses().currentItem(), &row);
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_P(TalonEditorTest, AReferralPresetFillsTheReferringPhysiciansCodes)
+{
+    bool created = true;
+    TRegItem* talonItem = m_casebook.session.Settings()->FindOrAdd(TalonSettingsPath(), created);
+    WriteTalonReferrals(*talonItem, {{QStringLiteral("Dr Ozols"), QStringLiteral("12345678901"), QStringLiteral("P02"),
+                                      QStringLiteral("123456789")},
+                                     {QStringLiteral("Dr Liepa"), QStringLiteral("23456789012"), QStringLiteral("A157"),
+                                      QStringLiteral("234567890")}});
+    TfrmTalonEdit* editor = OpenNewEditor(QStringLiteral("0"), QStringLiteral("0"));
+    ASSERT_NE(editor, nullptr);
+    auto& presets = Child<QComboBox>(*editor, "ComboSender");
+    ASSERT_EQ(presets.count(), 2);
+    EXPECT_EQ(presets.itemText(1), QStringLiteral("Dr Liepa"));
+    presets.setCurrentIndex(1);
+    emit presets.activated(1);
+    EXPECT_EQ(Child<QLineEdit>(*editor, "EditCodeSender").text(), QStringLiteral("23456789012"));
+    EXPECT_EQ(Child<QLineEdit>(*editor, "EditUnitCodeSender").text(), QStringLiteral("234567890"));
+    EXPECT_EQ(Child<QComboBox>(*editor, "ComboSpecialityCodeSender").currentText(), QStringLiteral("A157"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonEditorTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -53,6 +53,10 @@ TEST_P(TalonLvDemoDataTest, TheFirstPatientHasOneOpenTalonWithItsRowsOnce)
     EXPECT_EQ(talon->FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
     EXPECT_EQ(manipulations->RecordCount(), 1);
     EXPECT_EQ(groups->RecordCount(), 1);
+    FacadeDataSet info = FacadeProxy::Call(anna, GetPatientTalonInfo, patient);
+    ASSERT_EQ(info->RecordCount(), 1);
+    info->First();
+    EXPECT_EQ(info->FieldByName(kPatientGroup).AsString(), QStringLiteral("11, "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,6 +1,10 @@
 #include "DataSetField.h"
+#include "DiagnoseServer.h"
 #include "FacadeProxy.h"
 #include "ManualClock.h"
+#include "ServerTestData.h"
+#include "Session.h"
+#include "SqlQuery.h"
 #include "TalonLvServer.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +17,7 @@ using namespace TalonLvFacade::Fields;
 
 constexpr int kWriteDenied = 242;
 constexpr int kNotUnitMember = 244;
+constexpr int kReadDenied = 15;
 
 class TalonLvFacadeTest : public test::TalonLvWorld {
 protected:
@@ -39,6 +44,14 @@ protected:
         rows.First();
         while (!rows.Eof())
             rows.Delete();
+    }
+
+    static FacadeDataSet EmptyInfo()
+    {
+        auto info = std::make_unique<DataSet>();
+        for (const FieldDef& field : PatientTalonInfoFields())
+            info->AddFieldDef(field);
+        return info;
     }
 
     test::ManualClock m_clock{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
@@ -197,6 +210,260 @@ TEST_P(TalonLvFacadeTest, OnlyTheOwnerDeletesATalonAndDeletedOrClosedTalonsAreNo
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetOpenTalonCount, m_marta, m_norrby), 2);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), DeleteTalon, QStringLiteral("{none}")); }),
               kTalonNotFoundCode);
+}
+
+TEST_P(TalonLvFacadeTest, ContactDiagnosesAreThoseOfTheDayAndTheDialogGetsBothModes)
+{
+    const auto diagnose = [this](const QString& code, bool chronic, bool main, const QDateTime& when) {
+        test::SaveNewDiagnose(Anna(), {.patientId = m_marta,
+                                       .journalTypeId = m_primary,
+                                       .code = code,
+                                       .name = code + QStringLiteral(" name"),
+                                       .chronic = chronic,
+                                       .main = main,
+                                       .dataDate = when});
+    };
+    const QDate day(2026, 3, 2);
+    diagnose(QStringLiteral("J06.9"), false, true, QDateTime(day, QTime(8, 0)));
+    diagnose(QStringLiteral("R05"), false, false, QDateTime(day, QTime(23, 59)));
+    diagnose(QStringLiteral("R50"), false, false, QDateTime(day.addDays(-1), QTime(10, 0)));
+    diagnose(QStringLiteral("E11"), true, false, QDateTime(day, QTime(9, 0)));
+
+    FacadeDataSet contact = FacadeProxy::Call(Anna(), GetContactDiagnoses, m_marta, m_primary, QDateTime(day, QTime(12, 0)));
+    QMap<QString, bool> mainByCode;
+    for (contact->First(); !contact->Eof(); contact->Next()) {
+        mainByCode.insert(contact->FieldByName(kCode).AsString(), contact->FieldByName(kMainDia).AsBoolean());
+        EXPECT_EQ(contact->FieldByName(kName).AsString(), contact->FieldByName(kCode).AsString() + QStringLiteral(" name"));
+        EXPECT_FALSE(contact->FieldByName(kCreated).IsNull());
+    }
+    EXPECT_EQ(mainByCode, (QMap<QString, bool>{{"J06.9", true}, {"R05", false}}));
+
+    auto [contactRows, contactCodes] = FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_primary, 100, 0);
+    EXPECT_EQ(Codes(*contactRows), QStringList({"R05", "J06.9", "R50"}));
+    auto [chronicRows, chronicCodes] = FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_primary, 100, -1);
+    EXPECT_EQ(Codes(*chronicRows), QStringList{"E11"});
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), GetContactDiagnoses, m_marta, m_school, QDateTime(day, QTime(12, 0)));
+              }),
+              kReadDenied);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPatientDiagnoses, m_marta, m_school, 100, 0); }),
+              kReadDenied);
+}
+
+TEST_P(TalonLvFacadeTest, TheUnitsCountsSplitOpenTalonsAtThirtyDaysAndLeaveReportedOrDeletedOnesOut)
+{
+    const auto closed = [this](const QDate& start) {
+        Talon talon = NewMartaTalon(start);
+        std::get<0>(talon)->Edit();
+        std::get<0>(talon)->FieldByName(kEndDate).SetAsDateTime(start.addDays(2).startOfDay());
+        std::get<0>(talon)->Post();
+        return Save(talon);
+    };
+    // The clock stands at 2 March 2026: 30 days back is 31 January.
+    AddMartaTalon(QDate(2026, 3, 1));
+    AddMartaTalon(QDate(2026, 1, 31));
+    AddMartaTalon(QDate(2026, 1, 30));
+    closed(QDate(2026, 2, 1));
+    const QString reported = closed(QDate(2026, 2, 10));
+    SqlQuery(Db(), QStringLiteral("UPDATE talons SET status = 'R' WHERE talon_id = :id"))
+        .Bind(QStringLiteral("id"), reported)
+        .Exec();
+    FacadeProxy::Call(Anna(), DeleteTalon, AddMartaTalon(QDate(2026, 2, 20)));
+
+    FacadeDataSet counts = FacadeProxy::Call(Anna(), GetUserTalonCounts, m_norrby);
+    ASSERT_EQ(counts->RecordCount(), 1);
+    counts->First();
+    EXPECT_EQ(counts->FieldByName(kOpen).AsInteger(), 2);
+    EXPECT_EQ(counts->FieldByName(kPassed30Days).AsInteger(), 1);
+    EXPECT_EQ(counts->FieldByName(kClosed).AsInteger(), 1);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetUserTalonCounts, m_norrby); }), kNotUnitMember);
+}
+
+TEST_P(TalonLvFacadeTest, APatientsTalonAttributesAreOneRowThatASaveReplaces)
+{
+    const auto save = [this](const QString& payer, const QString& groups) {
+        FacadeDataSet info = FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta);
+        if (info->IsEmpty())
+            info->Append();
+        else {
+            info->First();
+            info->Edit();
+        }
+        info->FieldByName(kPatientID).SetAsInteger(m_marta);
+        info->FieldByName(kAtvkCode).SetAsString(QStringLiteral("E 106"));
+        info->FieldByName(kPayerCode).SetAsString(payer);
+        info->FieldByName(kDistrictCode).SetAsString(QStringLiteral("0100"));
+        info->FieldByName(kPatientGroup).SetAsString(groups);
+        info->Post();
+        FacadeProxy::Call(Anna(), SavePatientTalonInfo, *info);
+    };
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta)->RecordCount(), 0);
+    save(QStringLiteral("0"), QStringLiteral("11, "));
+    save(QStringLiteral("3"), QStringLiteral("11, 59, "));
+    FacadeDataSet stored = FacadeProxy::Call(Bo(), GetPatientTalonInfo, m_marta);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    stored->First();
+    EXPECT_EQ(stored->FieldByName(kPayerCode).AsString(), QStringLiteral("3"));
+    EXPECT_EQ(stored->FieldByName(kPatientGroup).AsString(), QStringLiteral("11, 59, "));
+    EXPECT_EQ(stored->FieldByName(kAtvkCode).AsString(), QStringLiteral("E 106"));
+    EXPECT_TRUE(stored->FieldByName(kInsurerCode).IsNull());
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPatientTalonInfo, 4711); }), kTalonPatientNotFoundCode);
+    FacadeDataSet empty = EmptyInfo();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *empty); }),
+              kPatientInfoRowCountCode);
+    for (int row = 0; row < 2; ++row)
+        AppendRow(*empty, {{kPatientID, m_marta}});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *empty); }),
+              kPatientInfoRowCountCode);
+    FacadeDataSet stranger = EmptyInfo();
+    AppendRow(*stranger, {{kPatientID, 4711}});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientTalonInfo, *stranger); }),
+              kTalonPatientNotFoundCode);
+}
+
+TEST_P(TalonLvFacadeTest, OnlyASystemAdministratorStoresTheReportCodeSystems)
+{
+    const FacadeSession eva{kEmbeddedServerName,
+                            OpenSession(test::CoreRows(Db()).AddUser({"eva", "pw"}), m_norrby, kSystemAdminLevel), m_norrby};
+    FacadeDataSet row = FacadeProxy::Call(Anna(), GetReportCodeSystems);
+    ASSERT_EQ(row->RecordCount(), 1);
+    row->First();
+    EXPECT_TRUE(row->FieldByName(kReportUnitCodeSys).IsNull());
+    row->Edit();
+    row->FieldByName(kReportUnitCodeSys).SetAsInteger(41);
+    row->FieldByName(kReportUserCodeSys).SetAsInteger(42);
+    row->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveReportCodeSystems, *row); }), 197);
+    FacadeProxy::Call(eva, SaveReportCodeSystems, *row);
+    for (int round = 0; round < 2; ++round) {
+        FacadeDataSet stored = FacadeProxy::Call(Bo(), GetReportCodeSystems);
+        ASSERT_EQ(stored->RecordCount(), 1);
+        stored->First();
+        EXPECT_EQ(stored->FieldByName(kReportUnitCodeSys).AsInteger(), round == 0 ? 41 : 43);
+        EXPECT_EQ(stored->FieldByName(kReportUserCodeSys).AsInteger(), 42);
+        stored->Edit();
+        stored->FieldByName(kReportUnitCodeSys).SetAsInteger(43);
+        stored->Post();
+        if (round == 0)
+            FacadeProxy::Call(eva, SaveReportCodeSystems, *stored);
+    }
+    FacadeDataSet none = FacadeProxy::Call(eva, GetReportCodeSystems);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(eva, SaveReportCodeSystems, *none); }),
+              kReportCodeSystemRowCountCode);
+}
+
+TEST_P(TalonLvFacadeTest, TheReportDataHoldTheListedTalonsWithTheirRowsAndPatients)
+{
+    Talon talon = NewMartaTalon(QDate(2026, 3, 1));
+    AppendRow(*std::get<1>(talon), {{kCode, "01016"}, {kCount, 2}});
+    AppendRow(*std::get<2>(talon), {{kCode, "11"}});
+    AppendRow(*std::get<3>(talon), {{kCode, "R05"}, {kName, "Cough"}, {kComplication, true}});
+    const QString listed = Save(talon, 1);
+    AddMartaTalon(QDate(2026, 3, 2));
+    const QString list = QStringLiteral("<?xml version=\"1.0\"?><Talons><Talon><ID>%1</ID><Date>2026-03-01</Date>"
+                                        "</Talon></Talons>")
+                             .arg(listed);
+    auto [talons, manipulations, groups, diagnoses, patients] = FacadeProxy::Call(Anna(), GetTalonReportData, list);
+    ASSERT_EQ(talons->RecordCount(), 1);
+    talons->First();
+    EXPECT_EQ(talons->FieldByName(kTalonID).AsString(), listed);
+    EXPECT_EQ(talons->FieldByName(kPatientID).AsInteger(), m_marta);
+    EXPECT_EQ(talons->FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
+    EXPECT_EQ(Codes(*manipulations), QStringList{"01016"});
+    EXPECT_EQ(Codes(*groups), QStringList{"11"});
+    EXPECT_EQ(Codes(*diagnoses), QStringList{"R05"});
+    manipulations->First();
+    EXPECT_EQ(manipulations->FieldByName(kTalonID).AsString(), listed);
+    ASSERT_EQ(patients->RecordCount(), 1);
+    patients->First();
+    EXPECT_EQ(patients->FieldByName(kName).AsString(), QStringLiteral("Öberg, Märta"));
+
+    const struct {
+        const char* what;
+        QString list;
+        int code;
+    } refused[] = {{"no talon list", QStringLiteral("<Other/>"), kTalonListRefusedCode},
+                   {"no XML", QStringLiteral("Talons"), kTalonListRefusedCode},
+                   {"an unknown talon", QStringLiteral("<Talons><Talon><ID>{none}</ID></Talon></Talons>"), kTalonNotFoundCode}};
+    for (const auto& c : refused)
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetTalonReportData, c.list); }), c.code) << c.what;
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTalonReportData, list); }), kNotUnitMember);
+}
+
+TEST_P(TalonLvFacadeTest, ClosingAndReportingChangeEveryListedTalonOrNone)
+{
+    const QString first = AddMartaTalon(QDate(2026, 3, 1));
+    const QString second = AddMartaTalon(QDate(2026, 3, 2));
+    const auto list = [](const QList<std::tuple<QString, QString, QString>>& talons) {
+        QString text = QStringLiteral("<Talons>");
+        for (const auto& [id, date, status] : talons)
+            text += QStringLiteral("<Talon><ID>%1</ID><Date>%2</Date><Status>%3</Status></Talon>").arg(id, date, status);
+        return text + QStringLiteral("</Talons>");
+    };
+    const auto endDate = [this](const QString& talonId) {
+        Talon talon = Read(talonId);
+        DataSet& row = *std::get<0>(talon);
+        row.First();
+        return row.FieldByName(kEndDate).IsNull() ? QDate() : row.FieldByName(kEndDate).AsDateTime().date();
+    };
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), CloseTalons, list({{first, "2026-03-05", "C"}, {"{none}", "2026-03-05", "C"}}));
+              }),
+              kTalonNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), CloseTalons, list({{first, "2026-03-05", "C"}, {second, "5.3.2026", "C"}}));
+              }),
+              kTalonListRefusedCode);
+    EXPECT_FALSE(endDate(first).isValid()) << "a refused list changes none of its talons";
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), CloseTalons, list({{first, "2026-03-05", "C"}})); }),
+              kNotUnitMember);
+
+    FacadeProxy::Call(Anna(), CloseTalons, list({{first, "2026-03-05", "C"}, {second, "2026-03-06", "C"}}));
+    EXPECT_EQ(endDate(first), QDate(2026, 3, 5));
+    EXPECT_EQ(endDate(second), QDate(2026, 3, 6));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SetTalonsReported, list({{first, "", "C"}})); }),
+              kTalonListRefusedCode);
+    FacadeProxy::Call(Anna(), SetTalonsReported, list({{first, "", "R"}}));
+    FacadeDataSet talons = FacadeProxy::Call(Anna(), GetPatientTalons, m_norrby, m_marta);
+    QMap<QString, QString> statusById;
+    for (talons->First(); !talons->Eof(); talons->Next())
+        statusById.insert(talons->FieldByName(kTalonID).AsString(), talons->FieldByName(kStatus).AsString());
+    EXPECT_EQ(statusById.value(first), QStringLiteral("R"));
+    EXPECT_EQ(statusById.value(second), QString());
+}
+
+TEST_P(TalonLvFacadeTest, TheWorklistListsTheUnitsCurrentTalonsAndTheSentOnesOfARange)
+{
+    const QString open = AddMartaTalon(QDate(2026, 3, 1));
+    const QString closed = AddMartaTalon(QDate(2026, 2, 1));
+    const QString sent = AddMartaTalon(QDate(2026, 1, 10));
+    const QString sentEarlier = AddMartaTalon(QDate(2025, 12, 1));
+    for (const auto& [id, end, status] : {std::tuple{closed, QDate(2026, 2, 3), QString()},
+                                          std::tuple{sent, QDate(2026, 1, 12), QStringLiteral("R")},
+                                          std::tuple{sentEarlier, QDate(2025, 12, 2), QStringLiteral("R")}})
+        SqlQuery(Db(), QStringLiteral("UPDATE talons SET end_date = :end, status = :status WHERE talon_id = :id"))
+            .Bind(QStringLiteral("end"), end.startOfDay())
+            .Bind(QStringLiteral("status"), status.isEmpty() ? QVariant() : QVariant(status))
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
+    FacadeProxy::Call(Anna(), DeleteTalon, AddMartaTalon(QDate(2026, 3, 2)));
+    const auto ids = [](DataSet& rows) {
+        QStringList listed;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            listed << rows.FieldByName(kTalonID).AsString();
+        return listed;
+    };
+    FacadeDataSet current = FacadeProxy::Call(Anna(), GetCurrentTalons, m_norrby);
+    EXPECT_EQ(ids(*current), QStringList({closed, open}));
+    current->First();
+    EXPECT_EQ(current->FieldByName(QStringLiteral("PatientName")).AsString(), QStringLiteral("Öberg, Märta"));
+    EXPECT_EQ(current->FieldByName(kPatientID).AsInteger(), m_marta);
+    FacadeDataSet sentRows = FacadeProxy::Call(Anna(), GetSentTalons, m_norrby, QDateTime(QDate(2026, 1, 12), QTime(15, 0)),
+                                               QDateTime(QDate(2026, 1, 12), QTime(8, 0)));
+    EXPECT_EQ(ids(*sentRows), QStringList{sent});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCurrentTalons, m_norrby); }), kNotUnitMember);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -1,7 +1,9 @@
 #include "TalonLvServer.h"
 
 #include "CoreSchema.h"
+#include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DiagnoseServer.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "PatientSchema.h"
@@ -16,11 +18,13 @@ using namespace TalonLvFacade::Fields;
 
 QList<Migration> TalonLvServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + TalonLvMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + DiagnoseTables() +
+           TalonLvMigrations();
 }
 
 void TalonLvServer::RegisterFacades(Dispatcher& dispatcher) const
 {
+    RegisterDiagnoses(dispatcher);
     RegisterTalonLvFacade(dispatcher);
 }
 
@@ -57,6 +61,25 @@ QString TalonLvWorld::Save(Talon& talon, int startNumber)
 {
     auto& [row, manipulations, groups, diagnoses] = talon;
     return FacadeProxy::Call(Anna(), SaveTalon, *row, *manipulations, *groups, *diagnoses, startNumber);
+}
+
+void TalonLvWorld::SaveMartaInfo(const QString& payer, const QString& insurer, const QString& territory,
+                                 const QString& groups)
+{
+    FacadeDataSet info = FacadeProxy::Call(Anna(), GetPatientTalonInfo, m_marta);
+    if (info->IsEmpty())
+        info->Append();
+    else {
+        info->First();
+        info->Edit();
+    }
+    info->FieldByName(kPatientID).SetAsInteger(m_marta);
+    info->FieldByName(kPayerCode).SetAsString(payer);
+    info->FieldByName(kInsurerCode).SetAsString(insurer);
+    info->FieldByName(kDistrictCode).SetAsString(territory);
+    info->FieldByName(kPatientGroup).SetAsString(groups);
+    info->Post();
+    FacadeProxy::Call(Anna(), SavePatientTalonInfo, *info);
 }
 
 QString TalonLvWorld::AddMartaTalon(const QDate& start)

@@ -34,6 +34,9 @@ protected:
     // A saved talon of Märta from start, with Anna's series started at 1 when it was not yet.
     QString AddMartaTalon(const QDate& start);
 
+    // Stores Märta's talon attributes as Anna.
+    void SaveMartaInfo(const QString& payer, const QString& insurer, const QString& territory, const QString& groups);
+
     int m_marta = 0;
 };
 
