@@ -484,6 +484,7 @@ private:
     void ApplyLookTo(TZVFramesetContainer& container);
     void ApplyTabColours();
     void ColourContainerInfo(ContainerType kind, const QColor& tabColour);
+    void ColourDisabledUnitFilters(const QColor& back);
     void UpdateNavigatorBevel();
     // True when the event was the colour broadcast, which ends there.
     bool ColourChangeEvent(QEvent& event);

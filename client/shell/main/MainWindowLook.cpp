@@ -12,6 +12,7 @@
 #include "SystemPalette.h"
 #include "ToolbarArea.h"
 #include "WinMessages.h"
+#include "ZVDropDownButton.h"
 #include "ZVBusDispatcher.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
@@ -174,6 +175,8 @@ void TfrmMain::ColourContainerInfo(ContainerType kind, const QColor& tabColour)
         FillBackground(*info, tabColour);
     FillBackground(*person, back);
     DrawPanelCorners(person, back, true, kAllPanelCorners, !myWork);
+    if (kind == ContainerType::ctCasebook)
+        ColourDisabledUnitFilters(back);
     const TZVWorkspaceColor& kindColours = m_frameData->FramesetColor().GetWorkspaceColor(int(kind));
     const QColor text = kindColours.GetTitleTextColor();
     m_slidNavigator->SetColors({tabColour, tabColour, kindColours.GetSlideEnterColor(), text});
@@ -181,6 +184,20 @@ void TfrmMain::ColourContainerInfo(ContainerType kind, const QColor& tabColour)
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, text.isValid() ? text : palette().color(QPalette::WindowText));
         label->setPalette(colours);
+    }
+}
+
+// A casebook's unit filter buttons, shown disabled where the casebook has no other units, on the
+// person panel's colour.
+void TfrmMain::ColourDisabledUnitFilters(const QColor& back)
+{
+    for (QToolButton* button : {m_notPrivateUnitButton, m_privateUnitButton}) {
+        if (!button)
+            continue;
+        QPalette colours = button->palette();
+        colours.setColor(QPalette::Disabled, QPalette::Button, back);
+        colours.setColor(QPalette::Disabled, QPalette::Window, back);
+        button->setPalette(colours);
     }
 }
 

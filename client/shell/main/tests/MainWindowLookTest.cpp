@@ -78,6 +78,9 @@ TEST_F(LookTest, TheInformationLineTakesTheColoursOfTheShownContainersKind)
     EXPECT_FALSE(person->mask().isEmpty()) << "rounded on the tab's colour";
     EXPECT_EQ(Control<QWidget>(Window(), "pnlContainerInfo")->palette().color(QPalette::Window),
               colors.GetWorkspaceColor(casebook).GetTabColor());
+    for (const char* filter : {"NotPrivateUnit", "PrivateUnit"})
+        EXPECT_EQ(Control<QWidget>(Window(), filter)->palette().color(QPalette::Disabled, QPalette::Button), back())
+            << filter << ": disabled on the person panel's colour";
 
     Window().ExecuteCommand(OpenCommand(kPatientAdministration, PatientByCode("20150901-4419")));
     EXPECT_EQ(back(), QColor(Qt::white));
