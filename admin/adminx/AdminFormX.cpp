@@ -1,9 +1,13 @@
 #include "AdminFormX.h"
 
+#include "DataSetGridModel.h"
 #include "QorAdminUtils.h"
 
+#include <QAction>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -59,6 +63,30 @@ QPushButton* TZVAdminFormX::AddCommandButton(QGridLayout& panel, int row, int co
     panel.addWidget(button, row, column);
     connect(button, &QPushButton::clicked, this, [command = std::move(command)] { RunCommand(command); });
     return button;
+}
+
+void TZVAdminFormX::PlaceRowGrid(QTableView& grid, TDataSetGridModel& model, QAbstractItemView::SelectionMode selection,
+                                 std::function<void()> deleteRows, std::function<void()> editRow)
+{
+    grid.setModel(&model);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.setSelectionMode(selection);
+    grid.verticalHeader()->hide();
+    model.SetUpGrid(grid);
+    grid.setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto addCommand = [&grid](const QString& caption, const char* name, std::function<void()> command) {
+        auto* action = new QAction(caption, &grid);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, &grid, [command = std::move(command)] { RunCommand(command); });
+        grid.addAction(action);
+    };
+    addCommand(tr("Delete"), "miDelete", std::move(deleteRows));
+    addCommand(tr("Properties"), "miProperties", editRow);
+    connect(&grid, &QTableView::doubleClicked, &grid, [editRow = std::move(editRow)] { RunCommand(editRow); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&grid);
 }
 
 void TZVAdminFormX::PlaceAbovePanel(QWidget& list, QLayout& panel)

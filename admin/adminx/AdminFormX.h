@@ -2,14 +2,18 @@
 
 #include "AdminViewControl.h"
 
+#include <QAbstractItemView>
 #include <QFrame>
 #include <functional>
 
 class QGridLayout;
 class QLayout;
 class QPushButton;
+class QTableView;
 
 namespace qor {
+
+class TDataSetGridModel;
 
 // The base of every view of the plug-in: the form is the control. It keeps the session ticket
 // and the facade server of the last InitForm; a new server restarts the view.
@@ -40,6 +44,10 @@ protected:
                                   std::function<void()> command);
     // The form's layout: the list filling it above the filter panel.
     void PlaceAbovePanel(QWidget& list, QLayout& panel);
+    // The form filled by a read-only grid of whole rows over the model, with "Delete" and
+    // "Properties" in its context menu and a double click as Properties, each run as RunCommand does.
+    void PlaceRowGrid(QTableView& grid, TDataSetGridModel& model, QAbstractItemView::SelectionMode selection,
+                      std::function<void()> deleteRows, std::function<void()> editRow);
 
 private:
     QString m_ticket;

@@ -9,10 +9,8 @@
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
-#include <QAction>
 #include <QHeaderView>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace qor {
 
@@ -27,26 +25,9 @@ TZVInventoryItemX::TZVInventoryItemX(QWidget* parent)
 {
     setObjectName(QStringLiteral("ZVInventoryItemX"));
     m_grid->setObjectName(QStringLiteral("InventoryItemGrid"));
-    m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
+    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteItem(); }, [this] { EditItem(); });
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_model->SetUpGrid(*m_grid);
     m_model->SetCaptions({tr("Code"), tr("Brand name"), tr("Generic name"), tr("Category"), tr("Base UOM")});
-    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* remove = new QAction(tr("Delete"), m_grid);
-    remove->setObjectName(QStringLiteral("miDelete"));
-    connect(remove, &QAction::triggered, this, [this] { RunCommand([this] { DeleteItem(); }); });
-    auto* properties = new QAction(tr("Properties"), m_grid);
-    properties->setObjectName(QStringLiteral("miProperties"));
-    connect(properties, &QAction::triggered, this, [this] { RunCommand([this] { EditItem(); }); });
-    m_grid->addActions({remove, properties});
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { RunCommand([this] { EditItem(); }); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
 }
 
 void TZVInventoryItemX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)

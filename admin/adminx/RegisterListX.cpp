@@ -6,11 +6,9 @@
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -85,25 +83,7 @@ TZVRegisterListX::TZVRegisterListX(QWidget* parent, const char* name, QList<TReg
 {
     setObjectName(QLatin1String(name));
     m_grid->setObjectName(QStringLiteral("grdRegister"));
-    m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
-    m_model->SetUpGrid(*m_grid);
-    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto command = [this](const QString& caption, const char* actionName, void (TZVRegisterListX::*run)()) {
-        auto* action = new QAction(caption, m_grid);
-        action->setObjectName(QLatin1String(actionName));
-        connect(action, &QAction::triggered, this, [this, run] { RunCommand([this, run] { (this->*run)(); }); });
-        m_grid->addAction(action);
-    };
-    command(tr("Delete"), "miDelete", &TZVRegisterListX::DeleteEntry);
-    command(tr("Properties"), "miProperties", &TZVRegisterListX::EditEntry);
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { RunCommand([this] { EditEntry(); }); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
+    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteEntry(); }, [this] { EditEntry(); });
 }
 
 void TZVRegisterListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)

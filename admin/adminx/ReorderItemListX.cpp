@@ -253,28 +253,10 @@ TZVInventoryReorderItemListX::TZVInventoryReorderItemListX(QWidget* parent)
 {
     setObjectName(QStringLiteral("ZVInventoryReorderItemListX"));
     m_grid->setObjectName(QStringLiteral("grdReorderItems"));
-    m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->verticalHeader()->hide();
+    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteFocused(); }, [this] { EditFocused(); });
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    m_model->SetUpGrid(*m_grid);
     m_model->SetCaptions({tr("Code"), tr("Brand"), tr("Reorder Qty"), tr("Min Qty"), tr("Max Qty"), tr("Avg Qty"), tr("Min Order Qty"),
                           tr("Max Order Qty")});
-    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto command = [this](const QString& caption, const char* name, void (TZVInventoryReorderItemListX::*run)()) {
-        auto* action = new QAction(caption, m_grid);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, run] { RunCommand([this, run] { (this->*run)(); }); });
-        m_grid->addAction(action);
-    };
-    command(tr("Delete"), "miDelete", &TZVInventoryReorderItemListX::DeleteFocused);
-    command(tr("Properties"), "miProperties", &TZVInventoryReorderItemListX::EditFocused);
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { RunCommand([this] { EditFocused(); }); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
 }
 
 void TZVInventoryReorderItemListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)

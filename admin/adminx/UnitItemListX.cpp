@@ -137,26 +137,8 @@ TZVInventoryUnitItemListX::TZVInventoryUnitItemListX(QWidget* parent)
 {
     setObjectName(QStringLiteral("ZVInventoryUnitItemListX"));
     m_grid->setObjectName(QStringLiteral("grdUnitItems"));
-    m_grid->setModel(m_model);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_grid->verticalHeader()->hide();
-    m_model->SetUpGrid(*m_grid);
+    PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::ExtendedSelection, [this] { DeleteSelected(); }, [this] { EditFocused(); });
     m_model->SetCaptions({tr("Brand"), QStringLiteral("Cost")});
-    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto command = [this](const QString& caption, const char* name, void (TZVInventoryUnitItemListX::*run)()) {
-        auto* action = new QAction(caption, m_grid);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, run] { RunCommand([this, run] { (this->*run)(); }); });
-        m_grid->addAction(action);
-    };
-    command(tr("Delete"), "miDelete", &TZVInventoryUnitItemListX::DeleteSelected);
-    command(tr("Properties"), "miProperties", &TZVInventoryUnitItemListX::EditFocused);
-    connect(m_grid, &QTableView::doubleClicked, this, [this] { RunCommand([this] { EditFocused(); }); });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
 }
 
 void TZVInventoryUnitItemListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
