@@ -37,12 +37,6 @@ const QString kConcurrencyText = QStringLiteral(
     "The record was changed by another user after you read it. Read it again and repeat your change.");
 const QString kInternalErrorText = QStringLiteral("The server could not complete the call because of an internal error.");
 
-QByteArray InternalErrorReply()
-{
-    static const QByteArray reply = EncodeError(kUnexpectedServerError, kInternalErrorText);
-    return reply;
-}
-
 QByteArray LoggedInternalError(const CallRecord& record, const QString& details)
 {
     qCCritical(lcServer).noquote() << QStringLiteral("Internal error in %1 for user %2: %3")
@@ -121,6 +115,12 @@ void LogFinished(CallInProgress& call)
 }
 
 } // namespace
+
+QByteArray InternalErrorReply()
+{
+    static const QByteArray reply = EncodeError(kUnexpectedServerError, kInternalErrorText);
+    return reply;
+}
 
 ServerEndpoint::ServerEndpoint(std::shared_ptr<Database> database, Dispatcher dispatcher, ServerOptions options)
     : m_database(std::move(database)), m_dispatcher(std::move(dispatcher)), m_sessions(options.sessionIdleTimeout)

@@ -29,6 +29,9 @@ struct StagedReply {
     bool laterWrites = false;          // the later stage writes (a writing worker's work)
 };
 
+// The reply of a call that failed inside the server: it tells nothing of the server's inside.
+QByteArray InternalErrorReply();
+
 struct ServerOptions {
     // A session not used for this long has expired.
     std::chrono::seconds sessionIdleTimeout = std::chrono::hours(12);

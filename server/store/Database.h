@@ -64,6 +64,7 @@ public:
 private:
     friend class ThreadConnections;
     friend class Transaction;
+    friend class WriteGroup;
     friend class SqlQuery;
 
     // A statement of this thread's connection prepared before and not in use now, if any.
@@ -75,6 +76,8 @@ private:
         QString connectionName;
         bool inTransaction = false;
         std::optional<StoreErrorKind> failure; // the first failure inside the open transaction
+        bool inWriteGroup = false;             // a WriteGroup is open: Transactions are savepoints
+        bool writeGroupSpoilt = false;         // its transaction can only roll back
     };
 
     ThreadState& State();

@@ -20,33 +20,65 @@ int WriteWorkers(const ServerEndpoint& endpoint, const ServerWorkerOptions& opti
 ServerFacadeService::ServerFacadeService(std::shared_ptr<ServerEndpoint> endpoint, const ServerWorkerOptions& options)
     : m_endpoint(std::move(endpoint)),
       m_outsideWorkers(options.outsideWorkers),
-      m_writeWorkers(WriteWorkers(*m_endpoint, options)),
       m_databaseWorkers(options.databaseWorkers),
       m_loginWorkers(options.loginWorkers)
 {
+    const int writers = WriteWorkers(*m_endpoint, options);
+    if (m_endpoint->Db().Kind() == DatabaseKind::SQLite)
+        m_groupWriters = std::make_unique<GroupCommitWriter>(m_endpoint->Db(), writers);
+    else
+        m_writeWorkers = std::make_unique<WorkerPool>(writers);
 }
 
 void ServerFacadeService::Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply)
 {
-    WorkerPool& pool = PoolFor(request);
-    pool.Post([this, request = std::move(request), info = std::move(info), reply = std::move(reply)]() mutable {
-        StagedReply staged = m_endpoint->HandleStaged(request, info);
-        if (!staged.later)
-            return reply(std::move(staged.reply));
-        WorkerPool& laterPool = staged.laterWrites ? m_writeWorkers : m_outsideWorkers;
-        laterPool.Post([later = std::move(staged.later), reply = std::move(reply)] { reply(later()); });
+    const CallKind kind = KindOf(request);
+    Stage stage = [this, request = std::move(request), info = std::move(info)] {
+        return m_endpoint->HandleStaged(request, info);
+    };
+    if (kind == CallKind::Write)
+        return PostWrite(std::move(stage), std::move(reply));
+    WorkerPool& pool = kind == CallKind::Login ? m_loginWorkers : m_databaseWorkers;
+    pool.Post([this, stage = std::move(stage), reply = std::move(reply)]() mutable { Finish(stage(), std::move(reply)); });
+}
+
+void ServerFacadeService::PostWrite(Stage stage, ReplyHandler reply)
+{
+    if (!m_groupWriters) {
+        m_writeWorkers->Post(
+            [this, stage = std::move(stage), reply = std::move(reply)]() mutable { Finish(stage(), std::move(reply)); });
+        return;
+    }
+    m_groupWriters->Post([this, stage = std::move(stage), reply = std::move(reply)]() mutable -> GroupCommitWriter::Finish {
+        return [this, staged = stage(), reply = std::move(reply)](bool committed) mutable {
+            if (committed)
+                Finish(std::move(staged), std::move(reply));
+            else
+                reply(InternalErrorReply());
+        };
     });
 }
 
-WorkerPool& ServerFacadeService::PoolFor(const QByteArray& request)
+void ServerFacadeService::Finish(StagedReply staged, ReplyHandler reply)
+{
+    if (!staged.later)
+        return reply(std::move(staged.reply));
+    if (staged.laterWrites) {
+        PostWrite([later = std::move(staged.later)] { return StagedReply{later(), {}}; }, std::move(reply));
+        return;
+    }
+    m_outsideWorkers.Post([later = std::move(staged.later), reply = std::move(reply)] { reply(later()); });
+}
+
+ServerFacadeService::CallKind ServerFacadeService::KindOf(const QByteArray& request) const
 {
     const std::optional<FacadeCallName> name = PeekRequestName(request);
     const FacadeOperation* operation = name ? m_endpoint->Operations().Find(name->coClass, name->operation) : nullptr;
     if (!operation)
-        return m_databaseWorkers; // refused at once
+        return CallKind::Read; // refused at once
     if (operation->ticket == TicketCheck::None)
-        return m_loginWorkers;
-    return operation->access == FacadeAccess::Read ? m_databaseWorkers : m_writeWorkers;
+        return CallKind::Login;
+    return operation->access == FacadeAccess::Read ? CallKind::Read : CallKind::Write;
 }
 
 } // namespace qor

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "FacadeService.h"
+#include "GroupCommitWriter.h"
+#include "ServerEndpoint.h"
 #include "WorkerPool.h"
 
 #include <memory>
 
 namespace qor {
 
-class ServerEndpoint;
 
 struct ServerWorkerOptions {
     // Reading calls (FacadeAccess::Read) served at once, each on a database connection of its own.
     int databaseWorkers = 8;
     // Writing calls served at once; 0: one on SQLite, which writes one transaction at a time
-    // anyway (so waiting writers hold no reading worker), databaseWorkers on PostgreSQL.
+    // anyway (so waiting writers hold no reading worker), databaseWorkers on PostgreSQL. On
+    // SQLite each of them commits the calls queued meanwhile together (GroupCommitWriter).
     int writeWorkers = 0;
     // Calls without a ticket (logins, password changes) served at once: each hashes a password
     // for about 100 ms of CPU, and a burst of them waits here instead of holding the database
@@ -33,14 +35,23 @@ public:
     void Submit(QByteArray request, FacadeRequestInfo info, ReplyHandler reply) override;
 
 private:
-    WorkerPool& PoolFor(const QByteArray& request);
+    // A call's stage on the database, up to its commit.
+    using Stage = std::function<StagedReply()>;
+
+    enum class CallKind { Login, Read, Write };
+
+    CallKind KindOf(const QByteArray& request) const;
+    void PostWrite(Stage stage, ReplyHandler reply);
+    // Replies, or hands the later stage on to the workers it belongs to.
+    void Finish(StagedReply staged, ReplyHandler reply);
 
     std::shared_ptr<ServerEndpoint> m_endpoint;
     // After the endpoint, so that their threads end before it goes; each pool before the pools
     // that hand calls on to it, so that it outlives them: reads hand their records on to the
     // writing workers, and every pool replies waiting for an outside service to the outside ones.
     WorkerPool m_outsideWorkers;
-    WorkerPool m_writeWorkers;
+    std::unique_ptr<GroupCommitWriter> m_groupWriters; // the writing workers on SQLite
+    std::unique_ptr<WorkerPool> m_writeWorkers;        // on PostgreSQL
     WorkerPool m_databaseWorkers;
     WorkerPool m_loginWorkers;
 };

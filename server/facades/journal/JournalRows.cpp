@@ -8,6 +8,8 @@
 #include "Session.h"
 #include "SqlQuery.h"
 
+#include <QSet>
+
 namespace qor {
 
 namespace {
@@ -56,22 +58,41 @@ const QList<FieldDef>& JournalRows::JournalFields()
 std::unique_ptr<DataSet> JournalRows::OfPatient(Database& database, const Session& viewer, int patientId,
                                                 int afterDataRowId) const
 {
-    if (m_modules.isEmpty()) {
+    const QList<DataRowModule> modules = ModulesWithRows(database, patientId, afterDataRowId);
+    if (modules.isEmpty()) {
         auto empty = std::make_unique<DataSet>();
         for (const FieldDef& def : JournalFields())
             empty->AddFieldDef(def);
         return empty;
     }
     QStringList parts;
-    for (const DataRowModule& module : m_modules)
+    for (const DataRowModule& module : modules)
         parts << ModulePart(module.table);
     SqlQuery query(database, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY DataRowID"));
     int position = 0;
-    for (const DataRowModule& module : m_modules) {
+    for (const DataRowModule& module : modules) {
         for (int value : {module.moduleId, viewer.unitId, viewer.userId, patientId, viewer.unitId, afterDataRowId})
             query.Bind(position++, value);
     }
     return ExecToDataSet(query, JournalFields());
+}
+
+// The modules whose tables hold rows of the patient above afterDataRowId, from the head table, so
+// that the journal's query reads those tables alone.
+QList<DataRowModule> JournalRows::ModulesWithRows(Database& database, int patientId, int afterDataRowId) const
+{
+    SqlQuery query(database, QStringLiteral("SELECT DISTINCT module_table FROM data_rows WHERE patient_id = :patient "
+                                            "AND data_row_id > :after"));
+    query.Bind(QStringLiteral("patient"), patientId).Bind(QStringLiteral("after"), afterDataRowId).Exec();
+    QSet<QString> tables;
+    while (query.Next())
+        tables.insert(query.Value(0).toString());
+    QList<DataRowModule> modules;
+    for (const DataRowModule& module : m_modules) {
+        if (tables.contains(module.table))
+            modules << module;
+    }
+    return modules;
 }
 
 std::optional<DataRowModule> JournalRows::ModuleOf(Database& database, int dataRowId) const

@@ -34,6 +34,8 @@ public:
     const QList<DataRowModule>& Modules() const { return m_modules; }
 
 private:
+    QList<DataRowModule> ModulesWithRows(Database& database, int patientId, int afterDataRowId) const;
+
     QList<DataRowModule> m_modules;
 };
 

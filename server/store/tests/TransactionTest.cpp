@@ -138,6 +138,84 @@ TEST_P(TransactionTest, CommittingTwiceIsAnError)
     EXPECT_EQ(Count("FROM notes"), 1);
 }
 
+// Transactions in a write group: each commits into the group, a failed or abandoned one
+// undoes its own work alone, and nothing is seen elsewhere before the group commits.
+TEST_P(TransactionTest, AWriteGroupCommitsItsTransactionsTogetherAndUndoesAFailedOneAlone)
+{
+    WriteGroup group(Db());
+    for (int id : {1, 2}) {
+        Transaction transaction(Db());
+        AddNote(id);
+        transaction.Commit();
+    }
+    if (GetParam() != test::Backend::SQLiteMemory) // its other connections wait for the writer
+        EXPECT_EQ(NotesSeenByAnotherThread(), 0);
+    {
+        Transaction failing(Db());
+        AddNote(3);
+        EXPECT_THROW(AddNote(1), StoreError); // a key the group's own earlier work holds
+        EXPECT_THROW(failing.Commit(), StoreError);
+    }
+    {
+        Transaction abandoned(Db());
+        AddNote(4);
+    }
+    Transaction last(Db());
+    AddNote(5);
+    last.Commit();
+    group.Commit();
+    EXPECT_EQ(NotesSeenByAnotherThread(), 3);
+    EXPECT_EQ(Count("FROM notes WHERE id IN (1, 2, 5)"), 3);
+    EXPECT_FALSE(Db().InTransaction());
+}
+
+struct GroupEndCase {
+    const char* name;
+    std::function<void(Database&)> inLastTransaction;
+    bool commitLast;
+    bool commitGroup; // and see it fail
+};
+
+// A group that is left, whose commit fails, or whose transaction the database gave up keeps
+// nothing, and the thread's next transaction starts clean.
+TEST_P(TransactionTest, AWriteGroupThatDoesNotCommitKeepsNothing)
+{
+    Exec("CREATE TABLE parents (id INTEGER PRIMARY KEY)");
+    Exec("CREATE TABLE children (id INTEGER PRIMARY KEY, "
+         "parent INTEGER REFERENCES parents (id) DEFERRABLE INITIALLY DEFERRED)");
+    const GroupEndCase cases[] = {
+        {"left without a commit", [](Database&) {}, true, false},
+        {"a constraint checked at the commit",
+         [](Database& db) { SqlQuery(db, "INSERT INTO children (id, parent) VALUES (1, 99)").Exec(); }, true, true},
+        {"the transaction given up", [](Database& db) { SqlQuery(db, "ROLLBACK").Exec(); }, false, true},
+    };
+    for (const GroupEndCase& end : cases) {
+        SCOPED_TRACE(end.name);
+        {
+            WriteGroup group(Db());
+            {
+                Transaction first(Db());
+                AddNote(1);
+                first.Commit();
+            }
+            {
+                Transaction last(Db());
+                end.inLastTransaction(Db());
+                if (end.commitLast)
+                    last.Commit();
+            }
+            if (end.commitGroup)
+                EXPECT_THROW(group.Commit(), StoreError);
+        }
+        EXPECT_EQ(Count("FROM notes"), 0);
+        EXPECT_EQ(Count("FROM children"), 0);
+        Transaction next(Db());
+        AddNote(7);
+        next.Commit();
+        Exec("DELETE FROM notes");
+    }
+}
+
 TEST_P(TransactionTest, AnExclusiveTransactionCommitsLikeAnother)
 {
     Transaction transaction(Db(), TransactionMode::Exclusive);

@@ -1,5 +1,6 @@
 #include "CallContext.h"
 #include "Database.h"
+#include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "QtPrinters.h"
@@ -156,6 +157,63 @@ TEST_P(ServerFacadeServiceTest, AReadsRecordWaitsForTheWriterOnAWritingWorker)
     EXPECT_EQ(held.get(), QCborArray{"held"});
     EXPECT_EQ(recorded.get(), QCborArray{"read and recorded"});
     EXPECT_EQ(test::CoreRows(*database.Get()).Count("units"), 3); // Norrby, Held, Recorded
+}
+
+// Writes queued behind a held one: each is answered with its own result only once its work is
+// committed (another connection sees it then), and a failing one undoes its own work alone.
+TEST_P(ServerFacadeServiceTest, QueuedWritesAreAnsweredOnceCommittedAndAFailingOneUndoesItsOwnWork)
+{
+    const test::ConcurrentDatabase database(SharedDb());
+    const QString ticket = AnnasTicket(*database.Get());
+    HeldCall heldWrite;
+    Dispatcher dispatcher;
+    dispatcher.Register("Probe", "HeldWrite", heldWrite.Handler());
+    dispatcher.Register("Probe", "AddUnit", [](CallContext& context, const QCborArray& args) {
+        const QString name = args.at(0).toString();
+        SqlQuery(context.Db(), "INSERT INTO units (name) VALUES (:name)").Bind("name", name).Exec();
+        if (name == "Refused")
+            throw FacadeError(1, "refused");
+        return QCborArray{name};
+    });
+    ServerFacadeService service(std::make_shared<ServerEndpoint>(database.Get(), dispatcher), ServerWorkerOptions{1, 1, 1});
+    const auto unitsNamed = [&database](const QString& name) {
+        return std::async(std::launch::async, [&database, name] {
+                   return SqlQuery(*database.Get(), "SELECT COUNT(*) FROM units WHERE name = :name")
+                       .Bind("name", name)
+                       .ExecScalar()
+                       .toInt();
+               }).get();
+    };
+    struct Answer {
+        QByteArray reply;
+        int unitsSeenThen = -1;
+    };
+
+    std::future<QCborArray> held = Submit(service, "HeldWrite", {ticket});
+    heldWrite.arrived.get_future().wait();
+    const QStringList names = {"First", "Refused", "Second", "Third"};
+    std::vector<std::future<Answer>> answers;
+    for (const QString& name : names) {
+        auto answer = std::make_shared<std::promise<Answer>>();
+        answers.push_back(answer->get_future());
+        service.Submit(EncodeRequest("Probe", "AddUnit", {ticket, name}), {}, [answer, name, &unitsNamed](QByteArray bytes) {
+            answer->set_value({bytes, unitsNamed(name)});
+        });
+    }
+    heldWrite.release.set_value();
+    EXPECT_EQ(held.get(), QCborArray{"held"});
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        const Answer answer = answers[size_t(i)].get();
+        if (names[i] == "Refused") {
+            EXPECT_THROW(DecodeResponse(answer.reply), EOleException);
+            EXPECT_EQ(answer.unitsSeenThen, 0);
+        } else {
+            EXPECT_EQ(DecodeResponse(answer.reply), QCborArray{names[i]});
+            EXPECT_EQ(answer.unitsSeenThen, 1);
+        }
+    }
+    EXPECT_EQ(test::CoreRows(*database.Get()).Count("units"), 4); // Norrby and three
 }
 
 TEST_P(ServerFacadeServiceTest, AMalformedRequestIsAnsweredByTheEndpoint)
