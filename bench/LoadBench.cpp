@@ -25,9 +25,8 @@
 #include <QTextStream>
 #include <arpa/inet.h>
 #include <array>
-#include <atomic>
 #include <chrono>
-#include <latch>
+#include <barrier>
 #include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -389,8 +388,10 @@ int RunLoad(const LoadOptions& options)
     const IdleConnections idle(listener.Port(), options.idleConnections);
 
     std::vector<Samples> samples(size_t(options.clients));
-    std::latch loggedIn(options.clients + 1);
-    std::atomic<Clock::time_point> start{Clock::time_point::max()};
+    // The run starts once every client has logged in: the last login sets the start, before any
+    // client goes on.
+    Clock::time_point start;
+    std::barrier loggedIn(options.clients + 1, [&start]() noexcept { start = Clock::now() + std::chrono::milliseconds(200); });
     std::vector<std::thread> threads;
     for (int i = 0; i < options.clients; ++i) {
         threads.emplace_back([&, i] {
@@ -398,10 +399,9 @@ int RunLoad(const LoadOptions& options)
             const bool in = client.LogIn(samples[size_t(i)]);
             loggedIn.arrive_and_wait();
             if (in)
-                client.Run(start.load(), start.load() + std::chrono::seconds(options.seconds), options.interval, samples[size_t(i)]);
+                client.Run(start, start + std::chrono::seconds(options.seconds), options.interval, samples[size_t(i)]);
         });
     }
-    start = Clock::now() + std::chrono::milliseconds(200);
     loggedIn.arrive_and_wait();
     for (std::thread& thread : threads)
         thread.join();
