@@ -82,6 +82,11 @@ QList<FieldDef> PatientEcItemFields()
     return {Text(kEcItemName, kNameSize), Text(kData, 50), Moment(kValidTo)};
 }
 
+QList<FieldDef> PendingPatientFields()
+{
+    return {Text(kCodeNumber, 40), Text(kName, kPersonNameSize), Integer(kArticleCount), Integer(kPendingPatientID)};
+}
+
 QList<FieldDef> TransactionFields()
 {
     return {Integer(kTrMainID),      Integer(kNumber),         Integer(kEcModuleID), Integer(kEcCashRegID),

@@ -140,6 +140,8 @@ inline const QString kRefundTypeIDRefunded = QStringLiteral("RefundTypeID_Refund
 inline const QString kRefundTypeIDRefundedBy = QStringLiteral("RefundTypeID_RefundedBy");
 inline const QString kCancellationTypeIDCanceled = QStringLiteral("CancellationTypeID_Canceled");
 inline const QString kCancellationTypeIDCanceledBy = QStringLiteral("CancellationTypeID_CanceledBy");
+inline const QString kArticleCount = QStringLiteral("ArticleCount");
+inline const QString kPendingPatientID = QStringLiteral("PatientID");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -211,6 +213,8 @@ QList<FieldDef> PatientCodeFields();
 QList<FieldDef> EcModuleListFields();
 // EcItemName, Data, ValidTo.
 QList<FieldDef> PatientEcItemFields();
+// CodeNumber, Name, ArticleCount, PatientID.
+QList<FieldDef> PendingPatientFields();
 
 // TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
 // id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax,
@@ -451,6 +455,12 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatie
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactionArticles{
     kCoClass, "GetPatientTransactionArticles", Read};
 
+// The patients with pending article lines in the module (stored without a receipt, neither
+// refunded nor cancelled), by name, with the number of their lines; 1101 unless the caller uses
+// the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPatientsWithPendingArticles{
+    kCoClass, "GetPatientsWithPendingArticles", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -466,6 +476,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
     GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
     GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
+    GetPatientsWithPendingArticles,
 };
 
 } // namespace qor::EcClientFacade

@@ -71,6 +71,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSessionCancelRefundTotals, Refunds::SessionTotals);
     dispatcher.Register(GetPatientTransactions, PatientTransactions::Transactions);
     dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
+    dispatcher.Register(GetPatientsWithPendingArticles, PendingArticles::Patients);
     RegisterEconomyArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,

@@ -160,6 +160,11 @@ FacadeDataSet Transactions(CallContext& context, int ecModuleId, int patientId);
 FacadeDataSet Articles(CallContext& context, int ecModuleId, int patientId);
 } // namespace PatientTransactions
 
+// Article lines stored without a receipt, to be paid later.
+namespace PendingArticles {
+Migration Migration();
+FacadeDataSet Patients(CallContext& context, int ecModuleId);
+} // namespace PendingArticles
 // The transaction articles and their items that the economy reports count, in the order stored.
 namespace EconomyReports {
 inline constexpr int kUnrecordedSelectionCode = 1116;

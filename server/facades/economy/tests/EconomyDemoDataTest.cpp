@@ -33,8 +33,8 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
     EXPECT_TRUE(module->FieldByName(kSettings).AsString().contains(QStringLiteral("<ApplicationType>STANDARD")));
     const FacadeDataSet types =
         FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, module->FieldByName(kEcModuleID).AsInteger());
-    EXPECT_EQ(types->RecordCount(), 1);
-    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 3);
+    EXPECT_EQ(types->RecordCount(), 2) << "the visits and the statuses";
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 4);
 
     // The day's payments: four receipts numbered from 1, their sums those of their lines.
     SqlQuery receipts(Db(), QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM "
@@ -106,6 +106,34 @@ TEST_P(EconomyDemoDataTest, TheCashRegisterHasAUnitAnArticleListAndPaymentTypes)
     EXPECT_EQ(column(*types, kType), QStringList({"1", "3", "2"}));
 }
 
+// The patient page and the pending list have something to show: Märta's free card and a
+// sample registered before noon and not paid.
+TEST_P(EconomyDemoDataTest, APatientHasAFreeCardAndAnotherAPendingLine)
+{
+    const int ecModuleId =
+        SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby'")).ExecScalar().toInt();
+    const int marta =
+        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'")).ExecScalar().toInt();
+    const FacadeDataSet statuses = FacadeProxy::Call(m_session, GetPatientEcItems, marta, ecModuleId);
+    ASSERT_EQ(statuses->RecordCount(), 1);
+    statuses->First();
+    EXPECT_EQ(statuses->FieldByName(kEcItemName).AsString(), QStringLiteral("Frikort"));
+    EXPECT_EQ(statuses->FieldByName(kValidTo).AsDateTime().date().month(), 12);
+
+    const FacadeDataSet pending = FacadeProxy::Call(m_session, GetPatientsWithPendingArticles, ecModuleId);
+    ASSERT_EQ(pending->RecordCount(), 1);
+    pending->First();
+    EXPECT_EQ(pending->FieldByName(kCodeNumber).AsString(), QStringLiteral("11089012757"));
+    EXPECT_EQ(pending->FieldByName(kArticleCount).AsInteger(), 1);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles a JOIN tr_article_items i ON "
+                                            "i.tr_article_id = a.tr_article_id WHERE a.tr_main_id IS NULL AND "
+                                            "a.sub_fee = i.sub_fee AND a.sub_fee > 0"))
+                  .ExecScalar()
+                  .toInt(),
+              1)
+        << "the line carries its item at the item's fee";
+}
+
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 {
     const auto counts = [this] {
@@ -114,7 +142,8 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
                                   "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
                                   "tr_article_items", "ec_articles", "ec_article_items", "ec_units",
                                   "ec_cash_register_units", "ec_unit_owners", "ec_unit_units", "ec_categories",
-                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types"})
+                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types",
+                                  "ec_patient_rebates"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };
