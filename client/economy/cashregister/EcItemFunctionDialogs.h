@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ZVStoredPosForm.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qor {
+
+class TEcAmountEdit;
+
+// "Riembursement per kilometer": whole kilometres times the amount per kilometre, less the
+// threshold, never below 0. OK closes only with kilometres given.
+class TFormKMRiembursement final : public TZVStoredPosForm {
+    Q_OBJECT
+
+public:
+    explicit TFormKMRiembursement(QWidget* owner = nullptr);
+
+    void Prepare(const QString& caption, qint64 perKilometre, qint64 threshold);
+    int Kilometres() const;
+    qint64 Gross() const;
+    qint64 ReimbursementAmount() const;
+
+    QLineEdit& KilometresEdit() const { return *m_kilometres; }
+    QLabel& GrossLabel() const { return *m_gross; }
+    QLabel& ThresholdLabel() const { return *m_threshold; }
+    QLabel& ReimbursementLabel() const { return *m_reimbursement; }
+    QPushButton& OkButton() const { return *m_ok; }
+
+private:
+    void Recalculate();
+
+    qint64 m_perKilometre = 0;
+    qint64 m_thresholdAmount = 0;
+    QLineEdit* m_kilometres;
+    QLabel* m_perKilometreLabel;
+    QLabel* m_gross;
+    QLabel* m_threshold;
+    QLabel* m_reimbursement;
+    QPushButton* m_ok;
+};
+
+// "Travel expense riembursement": the amount less the threshold, never below 0. OK closes only
+// with an amount given.
+class TFormTravelReimbursement final : public TZVStoredPosForm {
+    Q_OBJECT
+
+public:
+    explicit TFormTravelReimbursement(QWidget* owner = nullptr);
+
+    void Prepare(const QString& caption, qint64 threshold);
+    qint64 ReimbursementAmount() const;
+
+    TEcAmountEdit& AmountEdit() const { return *m_amount; }
+    QLabel& ThresholdLabel() const { return *m_threshold; }
+    QLabel& ReimbursementLabel() const { return *m_reimbursement; }
+    QPushButton& OkButton() const { return *m_ok; }
+
+private:
+    void Recalculate();
+
+    qint64 m_thresholdAmount = 0;
+    TEcAmountEdit* m_amount;
+    QLabel* m_threshold;
+    QLabel* m_reimbursement;
+    QPushButton* m_ok;
+};
+
+// "Deduction": the amount the item takes off the article's fee.
+class TFormDeduction final : public TZVStoredPosForm {
+    Q_OBJECT
+
+public:
+    explicit TFormDeduction(QWidget* owner = nullptr);
+
+    TEcAmountEdit& AmountEdit() const { return *m_amount; }
+
+private:
+    TEcAmountEdit* m_amount;
+};
+
+// "Free fee and text": the item's fee and a text of at most 50 characters.
+class TFormFreeFeeAndText final : public TZVStoredPosForm {
+    Q_OBJECT
+
+public:
+    explicit TFormFreeFeeAndText(QWidget* owner = nullptr);
+
+    TEcAmountEdit& AmountEdit() const { return *m_amount; }
+    QLineEdit& TextEdit() const { return *m_text; }
+
+private:
+    TEcAmountEdit* m_amount;
+    QLineEdit* m_text;
+};
+
+} // namespace qor

@@ -1,0 +1,114 @@
+#include "EcItemFunctions.h"
+
+#include "EcAmountEdit.h"
+#include "EconomyFunctions.h"
+
+namespace qor {
+
+QString ItemFuncParam(const QString& params, const QString& tag)
+{
+    QString value;
+    ExtractBetween(params, tag, QString(tag).insert(1, u'/'), value);
+    return value;
+}
+
+qint64 ItemFuncAmount(const QString& params, const QString& tag)
+{
+    return ParseEcAmount(ItemFuncParam(params, tag)).value_or(0);
+}
+
+qint64 Reimbursement(qint64 gross, qint64 threshold)
+{
+    return std::max<qint64>(gross - threshold, 0);
+}
+
+void AccumulateFee(TSelectedItem& item, qint64 accFee, qint64 fee)
+{
+    if (item.ReplaceFee) {
+        item.AccumulatedFee = fee;
+        item.Fee = fee - accFee;
+    } else {
+        item.Fee = fee;
+        item.AccumulatedFee = accFee + fee;
+    }
+}
+
+bool TItemFunctionRunner::ApplyItemFunction(TSelectedItem& item, qint64 accFee, qint64 accComp)
+{
+    bool applied = true;
+    switch (item.PrimaryFunction) {
+    case ifFreePass:
+        applied = EditFreePass(item, accFee);
+        break;
+    case ifFreeFeeAndText:
+        applied = EditFreeFeeAndText(item, accFee, item.AccumulatedFee);
+        break;
+    case ifDeduction:
+        if (const std::optional<qint64> amount = AskDeduction(item.Name)) {
+            item.Fee = -*amount;
+            item.AccumulatedFee = accFee + item.Fee;
+        } else {
+            applied = false;
+        }
+        break;
+    case ifFreeOfCharge:
+        item.Fee = -accFee;
+        item.AccumulatedFee = 0;
+        break;
+    case ifMileage:
+        applied = EditMileageReimbursement(item, accFee, accComp);
+        break;
+    case ifTravelExpense:
+        applied = EditTravelReimbursement(item, accFee);
+        break;
+    default: // no function, and values no function has, act as none
+        AccumulateFee(item, accFee, item.Fee);
+        break;
+    }
+    item.AccumulatedComp = item.Compensation + accComp;
+    return applied;
+}
+
+bool TItemFunctionRunner::EditFreeFeeAndText(TSelectedItem& item, qint64 accFee, qint64& accumulatedFee)
+{
+    const std::optional<TFreeFeeAndText> answer = AskFreeFeeAndText(item.Name, item.Fee, item.Name);
+    if (!answer)
+        return false;
+    item.FuncData = answer->Text;
+    AccumulateFee(item, accFee, answer->Amount);
+    accumulatedFee = item.AccumulatedFee;
+    return true;
+}
+
+bool TItemFunctionRunner::EditMileageReimbursement(TSelectedItem& item, qint64 accFee, qint64 accComp)
+{
+    const std::optional<TMileage> answer =
+        AskMileage(item.Name, ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<A>")),
+                   ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<T>")));
+    if (!answer)
+        return false;
+    if (ItemFuncParam(item.PrimFuncPara, QStringLiteral("<S>")) == QLatin1StringView("1")) {
+        item.Fee = -answer->Reimbursement;
+        item.AccumulatedFee = accFee - answer->Reimbursement;
+    } else {
+        // A compensation leaves the article's fee as it stands.
+        AccumulateFee(item, accFee, item.Fee);
+        item.Compensation = answer->Reimbursement;
+        item.AccumulatedComp = accComp + answer->Reimbursement;
+    }
+    item.FuncData = QString::number(answer->Kilometres);
+    return true;
+}
+
+bool TItemFunctionRunner::EditTravelReimbursement(TSelectedItem& item, qint64 accFee)
+{
+    const std::optional<qint64> reimbursement =
+        AskTravelExpense(item.Name, ItemFuncAmount(item.PrimFuncPara, QStringLiteral("<T>")));
+    if (!reimbursement)
+        return false;
+    item.Fee = -*reimbursement;
+    item.AccumulatedFee = accFee - *reimbursement;
+    return true;
+}
+
+} // namespace qor

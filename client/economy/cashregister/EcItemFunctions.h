@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ArticleLine.h"
+
+#include <optional>
+
+namespace qor {
+
+// The primary functions an item may carry; other values act as none.
+enum TItemFunction {
+    ifNone = 0,
+    ifFreePass = 1,
+    ifFreeFeeAndText = 2,
+    ifDeduction = 3,
+    ifFreeOfCharge = 4,
+    ifMileage = 5,
+    ifTravelExpense = 6,
+};
+
+// The text between the first tag (such as "<A>") and its closing tag in an item's function
+// parameters; empty when either is missing.
+QString ItemFuncParam(const QString& params, const QString& tag);
+// The same read as an amount (ten-thousandths); 0 when missing or no amount.
+qint64 ItemFuncAmount(const QString& params, const QString& tag);
+
+// What a reimbursement comes to: the gross less the threshold, never below 0.
+qint64 Reimbursement(qint64 gross, qint64 threshold);
+
+// The item's own fee taken into the article's fee so far (accFee): added, or replacing it.
+void AccumulateFee(TSelectedItem& item, qint64 accFee, qint64 fee);
+
+// Runs the function of a chosen item when it is appended, asking the user through the hooks.
+class TItemFunctionRunner {
+public:
+    struct TFreeFeeAndText {
+        qint64 Amount = 0;
+        QString Text;
+    };
+    struct TMileage {
+        int Kilometres = 0;
+        qint64 Reimbursement = 0;
+    };
+
+    virtual ~TItemFunctionRunner() = default;
+
+    // The fee and compensation of the item accumulated onto accFee and accComp, after its
+    // function; false when the user cancelled a function's dialog.
+    bool ApplyItemFunction(TSelectedItem& item, qint64 accFee, qint64 accComp);
+    // The free fee and its text asked for the item, the accumulated fee updated; false on Cancel.
+    bool EditFreeFeeAndText(TSelectedItem& item, qint64 accFee, qint64& accumulatedFee);
+
+protected:
+    // Each answers nothing on Cancel.
+    virtual std::optional<qint64> AskDeduction(const QString& caption) = 0;
+    virtual std::optional<TFreeFeeAndText> AskFreeFeeAndText(const QString& caption, qint64 amount,
+                                                           const QString& text) = 0;
+    virtual std::optional<TMileage> AskMileage(const QString& caption, qint64 perKilometre, qint64 threshold) = 0;
+    // The reimbursement.
+    virtual std::optional<qint64> AskTravelExpense(const QString& caption, qint64 threshold) = 0;
+    // The free pass card of the patient; false on Cancel.
+    virtual bool EditFreePass(TSelectedItem& item, qint64 accFee) = 0;
+
+private:
+    bool EditMileageReimbursement(TSelectedItem& item, qint64 accFee, qint64 accComp);
+    bool EditTravelReimbursement(TSelectedItem& item, qint64 accFee);
+};
+
+} // namespace qor
