@@ -184,7 +184,10 @@ QList<FieldDef> EcCategoryArticleFields()
 QList<FieldDef> EcItemFields()
 {
     return {Integer(kEcItemID),           Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
-            Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee)};
+            Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee),
+            Flag(kReplaceFee),                Money(kCompensation),      {kUnits, FieldType::Float},
+            Integer(kItemPrimaryFunction),    Text(kItemPrimFuncPara, 500), Integer(kItemSecondaryFunction),
+            Text(kItemSecFuncPara, 50),       Integer(kItemSubEcItemTypeID), Text(kEcItemTag, 50)};
 }
 
 QList<FieldDef> EcPaymentTypeFields()

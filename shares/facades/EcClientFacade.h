@@ -142,6 +142,12 @@ inline const QString kCancellationTypeIDCanceled = QStringLiteral("CancellationT
 inline const QString kCancellationTypeIDCanceledBy = QStringLiteral("CancellationTypeID_CanceledBy");
 inline const QString kArticleCount = QStringLiteral("ArticleCount");
 inline const QString kPendingPatientID = QStringLiteral("PatientID");
+inline const QString kItemPrimaryFunction = QStringLiteral("PrimaryFunction");
+inline const QString kItemPrimFuncPara = QStringLiteral("PrimFuncPara");
+inline const QString kItemSecondaryFunction = QStringLiteral("SecondaryFunction");
+inline const QString kItemSecFuncPara = QStringLiteral("SecFuncPara");
+inline const QString kItemSubEcItemTypeID = QStringLiteral("SubEcItemTypeID");
+inline const QString kEcItemTag = QStringLiteral("EcItemTag");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -255,7 +261,9 @@ QList<FieldDef> EcArticleFields();
 QList<FieldDef> EcCategoryFields();
 // EcArticleID, EcCategoryID.
 QList<FieldDef> EcCategoryArticleFields();
-// EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee.
+// EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee, ReplaceFee, Compensation, Units,
+// PrimaryFunction, PrimFuncPara, SecondaryFunction, SecFuncPara, SubEcItemTypeID (0 for none),
+// EcItemTag.
 QList<FieldDef> EcItemFields();
 // EcPaymentTypeID, Name, Type, ReportDefID, EcArticleID (null: adds no article), SortOrder.
 QList<FieldDef> EcPaymentTypeFields();

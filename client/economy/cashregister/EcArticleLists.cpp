@@ -1,5 +1,7 @@
 #include "EcArticleLists.h"
 
+#include <cmath>
+
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "EcClientFacade.h"
@@ -223,7 +225,7 @@ int TEcArticleLists::RefilterItemList(int itemTypeId, bool filterByArticles)
     return m_itemList->MarkedCount();
 }
 
-bool TEcArticleLists::ChooseItem(int ecItemId)
+bool TEcArticleLists::ChooseItem(int ecItemId, qint64 compUnitPrice)
 {
     DataSet& items = m_sources.Items;
     if (!items.Locate(kEcItemID, ecItemId))
@@ -234,6 +236,15 @@ bool TEcArticleLists::ChooseItem(int ecItemId)
     item.TypeName = items.FieldByName(kEcItemTypeName).AsString();
     item.ItemTypeID = items.FieldByName(kEcItemTypeID).AsInteger();
     item.Fee = items.FieldByName(kFee).AsCurrencyRaw();
+    item.ReplaceFee = items.FieldByName(kReplaceFee).AsBoolean();
+    item.Units = items.FieldByName(kUnits).AsFloat();
+    item.Compensation =
+        items.FieldByName(kCompensation).AsCurrencyRaw() + qint64(std::llround(item.Units * double(compUnitPrice)));
+    item.PrimaryFunction = items.FieldByName(kItemPrimaryFunction).AsInteger();
+    item.PrimFuncPara = items.FieldByName(kItemPrimFuncPara).AsString();
+    item.SecondaryFunction = items.FieldByName(kItemSecondaryFunction).AsInteger();
+    item.SecFuncPara = items.FieldByName(kItemSecFuncPara).AsString();
+    item.SubItemTypeID = items.FieldByName(kItemSubEcItemTypeID).AsInteger();
     ChosenItems << item;
     return true;
 }
@@ -330,6 +341,12 @@ TArrSelectedItem TEcArticleLists::ItemsOf(int ecArticleId) const
         item.Fee = rows.FieldByName(kFee).AsCurrencyRaw();
         item.Compensation = rows.FieldByName(kCompensation).AsCurrencyRaw();
         items << item;
+    }
+    qint64 fee = 0;
+    qint64 compensation = 0;
+    for (TSelectedItem& item : items) {
+        item.AccumulatedFee = fee += item.Fee;
+        item.AccumulatedComp = compensation += item.Compensation;
     }
     return items;
 }

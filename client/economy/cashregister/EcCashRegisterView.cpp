@@ -7,6 +7,7 @@
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
+#include "EcItemFunctionDialogs.h"
 #include "EcPatientPanel.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
@@ -90,6 +91,7 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData))
 {
     setObjectName(QStringLiteral("frmeconomyOverView"));
+    m_itemFunctions = std::make_unique<TEcItemFunctionDialogs>(this);
     SetCaption(CashRegisterCaption());
     CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
@@ -446,6 +448,12 @@ int TfrmeconomyOverView::GetEcUnitContractID() const
     return index >= 0 ? m_ecUnitObjects.at(index).EcContractID : 0;
 }
 
+qint64 TfrmeconomyOverView::GetEcUnitCompUnitPrice() const
+{
+    const int index = m_ecUnit->currentIndex();
+    return index >= 0 ? m_ecUnitObjects.at(index).CompUnitPrice : 0;
+}
+
 QString TfrmeconomyOverView::GetEcUnitText() const
 {
     return m_ecUnit->currentText();
@@ -536,8 +544,12 @@ void TfrmeconomyOverView::ChooseItem()
         const int ecItemId = row ? row->data(0, kArticleIdRole).toInt() : 0;
         if (ecItemId <= 0 || !CheckCareProviderAndQorUnit())
             return;
-        if (!m_articleLists->ChooseItem(ecItemId)) {
+        if (!m_articleLists->ChooseItem(ecItemId, GetEcUnitCompUnitPrice())) {
             Dialogs().ShowMessage({QString(), tr("Fel i ecitem.."), MsgDlgType::mtWarning, mbOK});
+            return;
+        }
+        if (!ApplyItemFunction()) {
+            ResetSearch();
             return;
         }
         RefilterArticles();
@@ -565,6 +577,17 @@ void TfrmeconomyOverView::ChainEnded()
     articles.Locate(kEcArticleID, articles.MarkedID(0));
     if (AddArticleToNewReceipt(articles) == 1)
         ResetSearch();
+}
+
+bool TfrmeconomyOverView::ApplyItemFunction()
+{
+    TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    const qint64 accFee = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedFee : 0;
+    const qint64 accComp = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedComp : 0;
+    const bool patientLoaded = m_session->Patient.PatientID > 0;
+    m_itemFunctions->SetFreePassContext(
+        {patientLoaded ? &m_session->PatientRebates() : nullptr, m_items.get(), m_session->GetWorkDate()});
+    return m_itemFunctions->ApplyItemFunction(chosen.last(), accFee, accComp);
 }
 
 void TfrmeconomyOverView::StepBack()
@@ -712,6 +735,11 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
     TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
     const int articleItems = int(items.size());
+    // A chosen item's function decides its fee and compensation and carries its data.
+    for (TSelectedItem& item : items)
+        for (const TSelectedItem& chosen : m_articleLists->ChosenItems)
+            if (chosen.ItemID == item.ItemID && IsItemFunction(chosen.PrimaryFunction))
+                item = chosen;
     for (const TSelectedItem& chosen : m_articleLists->ChosenItems)
         if (std::none_of(items.begin(), items.begin() + articleItems,
                          [&chosen](const TSelectedItem& item) { return item.ItemID == chosen.ItemID; }))

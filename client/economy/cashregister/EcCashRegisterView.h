@@ -20,6 +20,7 @@ class QWidget;
 
 namespace qor {
 
+class TEcItemFunctionDialogs;
 class TEcPatientPanel;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
@@ -62,6 +63,8 @@ public:
     // The user id of the chosen care provider, 0 for none.
     int GetLiableUserID() const;
     int GetQorUnitID() const;
+    // The compensation per unit of the chosen unit's price level, 0 without one.
+    qint64 GetEcUnitCompUnitPrice() const;
 
     // Applies the article list chosen in the article list box.
     void ApplyCategory();
@@ -77,6 +80,9 @@ public:
     void ChooseItem();
     // Removes the last chosen item; with one chosen it resets like Escape.
     void StepBack();
+    // The function of the item chosen last, on the fee and compensation accumulated before it;
+    // false when the user cancelled its dialog.
+    bool ApplyItemFunction();
     // The current article of the source grid (the article list or the favourites) dropped on
     // the favourite target: it takes the target's place.
     void DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target);
@@ -174,6 +180,7 @@ private:
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;
+    std::unique_ptr<TEcItemFunctionDialogs> m_itemFunctions;
     int m_lastCategoryID = -1;
     bool m_multipleArticles = false;
     bool m_opened = false;

@@ -70,7 +70,10 @@ TFormFreePass::TFormFreePass(QWidget* owner)
     m_feeLabel->setBuddy(m_fee);
     m_validFrom->setObjectName(QStringLiteral("DateEditValidFrom"));
     m_validTo->setObjectName(QStringLiteral("DateEditValidTo"));
-    m_validTo->SetAllowEmpty(true);
+    for (TZVDropDownMonthCalendar* date : {m_validFrom, m_validTo}) {
+        date->SetAllowEmpty(true);
+        date->Clear();
+    }
     m_issueNew->setObjectName(QStringLiteral("CheckBoxIssueNew"));
     for (int i = 0; i < 3; ++i)
         m_rules << Rule(this);

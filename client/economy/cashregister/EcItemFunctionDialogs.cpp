@@ -1,6 +1,11 @@
 #include "EcItemFunctionDialogs.h"
 
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "DialogButtons.h"
+#include "EcClientFacade.h"
+#include "EcFreePassDialog.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "EcAmountEdit.h"
 #include "EcItemFunctions.h"
 #include "EconomyFunctions.h"
@@ -173,6 +178,79 @@ TFormFreeFeeAndText::TFormFreeFeeAndText(QWidget* owner)
     form->addRow(tr("Description / Text:"), m_text);
     layout->addLayout(form);
     AddButtons(*this, *layout, [] { return true; });
+}
+
+std::optional<qint64> TEcItemFunctionDialogs::AskDeduction(const QString& caption)
+{
+    TFormDeduction dialog(m_owner);
+    dialog.setWindowTitle(caption);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.AmountEdit().Raw();
+}
+
+std::optional<TItemFunctionRunner::TFreeFeeAndText> TEcItemFunctionDialogs::AskFreeFeeAndText(const QString& caption,
+                                                                                             qint64 amount,
+                                                                                             const QString& text)
+{
+    TFormFreeFeeAndText dialog(m_owner);
+    dialog.setWindowTitle(caption);
+    dialog.AmountEdit().SetRaw(amount);
+    dialog.TextEdit().setText(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TFreeFeeAndText{dialog.AmountEdit().Raw(), dialog.TextEdit().text()};
+}
+
+std::optional<TItemFunctionRunner::TMileage> TEcItemFunctionDialogs::AskMileage(const QString& caption,
+                                                                              qint64 perKilometre, qint64 threshold)
+{
+    TFormKMRiembursement dialog(m_owner);
+    dialog.Prepare(caption, perKilometre, threshold);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TMileage{dialog.Kilometres(), dialog.ReimbursementAmount()};
+}
+
+std::optional<qint64> TEcItemFunctionDialogs::AskTravelExpense(const QString& caption, qint64 threshold)
+{
+    TFormTravelReimbursement dialog(m_owner);
+    dialog.Prepare(caption, threshold);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.ReimbursementAmount();
+}
+
+bool TEcItemFunctionDialogs::EditFreePass(TSelectedItem& item, qint64 accFee)
+{
+    using namespace EcClientFacade::Fields;
+    TFormFreePass dialog(m_owner);
+    dialog.Prepare(item.PrimFuncPara);
+    dialog.setWindowTitle(item.Name.trimmed());
+    dialog.SetFee(item.Fee);
+    int cardItem = item.ItemID;
+    const QString cardTag = ItemFuncParam(item.PrimFuncPara, QStringLiteral("<I>"));
+    if (!cardTag.isEmpty() && m_freePass.Items && m_freePass.Items->Locate(kEcItemTag, cardTag))
+        cardItem = m_freePass.Items->FieldByName(kEcItemID).AsInteger();
+    if (DataSet* rebates = m_freePass.Rebates) {
+        for (rebates->First(); !rebates->Eof(); rebates->Next()) {
+            const Field& validTo = rebates->FieldByName(kValidTo);
+            const QDate from = rebates->FieldByName(kValidFrom).AsDateTime().date();
+            if (rebates->FieldByName(kEcItemID).AsInteger() != cardItem || from > m_freePass.WorkDate ||
+                (!validTo.IsNull() && m_freePass.WorkDate > validTo.AsDateTime().date()))
+                continue;
+            dialog.NumberEdit().setText(rebates->FieldByName(kData).AsString());
+            dialog.ValidFromEdit().SetDate(from);
+            if (!validTo.IsNull())
+                dialog.ValidToEdit().SetDate(validTo.AsDateTime().date());
+            break;
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    item.FuncData = FreePassData(dialog.Number(), dialog.ValidToEdit().GetDate());
+    AccumulateFreePassFee(item, accFee, dialog.Fee(), dialog.Limit());
+    return true;
 }
 
 } // namespace qor

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "EcItemFunctions.h"
 #include "ZVStoredPosForm.h"
+
+#include <QDate>
 
 class QLabel;
 class QLineEdit;
@@ -8,6 +11,7 @@ class QPushButton;
 
 namespace qor {
 
+class DataSet;
 class TEcAmountEdit;
 
 // "Riembursement per kilometer": whole kilometres times the amount per kilometre, less the
@@ -94,6 +98,34 @@ public:
 private:
     TEcAmountEdit* m_amount;
     QLineEdit* m_text;
+};
+
+// The patient's rebate cards the free pass looks among (fields of GetPatientRebates), the
+// module's items (fields of GetEcItems) and the working date; no rebates without a patient.
+struct TFreePassContext {
+    DataSet* Rebates = nullptr;
+    DataSet* Items = nullptr;
+    QDate WorkDate;
+};
+
+// The item functions asked in their modal dialogs over the owner.
+class TEcItemFunctionDialogs final : public TItemFunctionRunner {
+public:
+    explicit TEcItemFunctionDialogs(QWidget* owner) : m_owner(owner) {}
+
+    void SetFreePassContext(const TFreePassContext& context) { m_freePass = context; }
+
+protected:
+    std::optional<qint64> AskDeduction(const QString& caption) override;
+    std::optional<TFreeFeeAndText> AskFreeFeeAndText(const QString& caption, qint64 amount, const QString& text) override;
+    std::optional<TMileage> AskMileage(const QString& caption, qint64 perKilometre, qint64 threshold) override;
+    std::optional<qint64> AskTravelExpense(const QString& caption, qint64 threshold) override;
+    // The patient's valid card of the item (or of the item tagged by "<I>") fills the dialog.
+    bool EditFreePass(TSelectedItem& item, qint64 accFee) override;
+
+private:
+    QWidget* m_owner;
+    TFreePassContext m_freePass;
 };
 
 } // namespace qor

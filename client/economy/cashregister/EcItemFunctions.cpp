@@ -3,7 +3,14 @@
 #include "EcAmountEdit.h"
 #include "EconomyFunctions.h"
 
+#include <QDate>
+
 namespace qor {
+
+bool IsItemFunction(int function)
+{
+    return function >= ifFreePass && function <= ifTravelExpense;
+}
 
 QString ItemFuncParam(const QString& params, const QString& tag)
 {
@@ -109,6 +116,27 @@ bool TItemFunctionRunner::EditTravelReimbursement(TSelectedItem& item, qint64 ac
     item.Fee = -*reimbursement;
     item.AccumulatedFee = accFee - *reimbursement;
     return true;
+}
+
+} // namespace qor
+
+namespace qor {
+
+void TItemFunctionRunner::AccumulateFreePassFee(TSelectedItem& item, qint64 accFee, qint64 passFee, qint64 limit)
+{
+    if (limit <= 0 || accFee >= passFee) {
+        AccumulateFee(item, accFee, passFee);
+    } else {
+        item.Fee = 0;
+        item.AccumulatedFee = accFee;
+    }
+}
+
+QString TItemFunctionRunner::FreePassData(const QString& number, const QDate& validTo)
+{
+    return QStringLiteral("N:") + number.trimmed() + QStringLiteral("TY:") + QString::number(validTo.year()) +
+           QStringLiteral("TM:") + QString::number(validTo.month()) + QStringLiteral("TD:") +
+           QString::number(validTo.day());
 }
 
 } // namespace qor

@@ -17,6 +17,9 @@ enum TItemFunction {
     ifTravelExpense = 6,
 };
 
+// Whether the function is one of those above that asks or changes the item's fee.
+bool IsItemFunction(int function);
+
 // The text between the first tag (such as "<A>") and its closing tag in an item's function
 // parameters; empty when either is missing.
 QString ItemFuncParam(const QString& params, const QString& tag);
@@ -49,6 +52,12 @@ public:
     // The free fee and its text asked for the item, the accumulated fee updated; false on Cancel.
     bool EditFreeFeeAndText(TSelectedItem& item, qint64 accFee, qint64& accumulatedFee);
 
+    // The free pass's fee: as a plain item's without a limit or once the article's fee reached
+    // the pass's fee, else nothing more.
+    static void AccumulateFreePassFee(TSelectedItem& item, qint64 accFee, qint64 passFee, qint64 limit);
+    // "N:" number "TY:" year "TM:" month "TD:" day of the valid-to date.
+    static QString FreePassData(const QString& number, const QDate& validTo);
+
 protected:
     // Each answers nothing on Cancel.
     virtual std::optional<qint64> AskDeduction(const QString& caption) = 0;
@@ -59,6 +68,7 @@ protected:
     virtual std::optional<qint64> AskTravelExpense(const QString& caption, qint64 threshold) = 0;
     // The free pass card of the patient; false on Cancel.
     virtual bool EditFreePass(TSelectedItem& item, qint64 accFee) = 0;
+
 
 private:
     bool EditMileageReimbursement(TSelectedItem& item, qint64 accFee, qint64 accComp);

@@ -1,8 +1,16 @@
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "EcAmountEdit.h"
+#include "EcClientFacade.h"
+#include "EcFreePassDialog.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcItemFunctions.h"
 #include "EconomyFunctions.h"
 #include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+#include "ZVDropDownMonthCalendar.h"
+
+#include <QCheckBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -264,6 +272,131 @@ TEST(EcItemFunctionsTest, TheReimbursementDialogsCloseOnlyWithAValue)
     EXPECT_EQ(travel.ReimbursementAmount(), 50'0000);
     travel.AmountEdit().setText(QStringLiteral("80"));
     EXPECT_EQ(travel.ReimbursementAmount(), 0);
+}
+
+TEST(EcItemFunctionsTest, TheFreePassIsLaidOutFromItsParameters)
+{
+    const struct Case {
+        const char* parameters;
+        bool number;
+        bool limit;
+        bool fee;
+        int height;
+    } cases[] = {
+        {"", false, false, false, 140},
+        {"numbermode|M;ShowFee|N", true, false, false, 190},
+        {"NumberMode|M;ShowFee|N<F>1200</F>", true, true, true, 240},
+        {"ShowFee|Y", false, false, true, 190},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        TFormFreePass dialog;
+        dialog.Prepare(QString::fromLatin1(c.parameters));
+        EXPECT_EQ(dialog.NumberShown(), c.number);
+        EXPECT_EQ(dialog.LimitShown(), c.limit);
+        EXPECT_EQ(dialog.FeeShown(), c.fee);
+        EXPECT_EQ(dialog.height(), c.height);
+        EXPECT_EQ(dialog.Limit(), c.limit ? 1200'0000 : 0);
+    }
+    TFormFreePass dialog;
+    dialog.Prepare(QStringLiteral("<F>1200</F>"));
+    dialog.AccumulatedEdit().setText(QStringLiteral("1000"));
+    Q_EMIT dialog.AccumulatedEdit().textEdited(dialog.AccumulatedEdit().text());
+    EXPECT_EQ(dialog.Fee(), 200'0000) << "the remaining fee is the limit less what was paid";
+}
+
+TEST(EcItemFunctionsTest, TheFreePassChecksItsDatesAndNumberBeforeClosing)
+{
+    TFormFreePass dialog;
+    dialog.Prepare(QStringLiteral("NumberMode|M ToDateMode|M"));
+    test::ScriptedDialogs messages;
+    messages.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    test::OnNextModal<TFormFreePass>([](TFormFreePass& form) {
+        form.OkButton().click();
+        EXPECT_TRUE(form.isVisible()) << "no valid-from date: nothing happens";
+        form.ValidFromEdit().SetDate(QDate(2026, 1, 1));
+        form.OkButton().click();
+        EXPECT_TRUE(form.isVisible()) << "the number is mandatory";
+        form.NumberEdit().setText(QStringLiteral("FK22"));
+        form.OkButton().click();
+        EXPECT_TRUE(form.isVisible()) << "the valid-to date is mandatory";
+        form.ValidToEdit().SetDate(QDate(2026, 12, 31));
+        form.OkButton().click();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(messages.Texts(), QStringList({"Number/code is mandatory!", "Must select valid to date."}));
+    ASSERT_EQ(messages.Calls().size(), 2u);
+    EXPECT_EQ(messages.Calls().at(0).caption, QStringLiteral("Number/Code"));
+    EXPECT_EQ(messages.Calls().at(1).caption, QStringLiteral("Valid to"));
+}
+
+// The patient's cards: an expired one and a valid one of the card item tagged "FK".
+TEST(EcItemFunctionsTest, AValidCardOfThePatientFillsTheFreePass)
+{
+    using namespace EcClientFacade;
+    using namespace EcClientFacade::Fields;
+    DataSet rebates;
+    for (const FieldDef& field : PatientRebateFields())
+        rebates.AddFieldDef(field);
+    const auto addCard = [&rebates](int itemId, const char* number, const QDate& from, const QDate& to) {
+        rebates.Append();
+        rebates.FieldByName(kEcItemID).SetValue(itemId);
+        rebates.FieldByName(kData).SetAsString(QString::fromLatin1(number));
+        rebates.FieldByName(kValidFrom).SetValue(QDateTime(from, QTime(0, 0)));
+        if (to.isValid())
+            rebates.FieldByName(kValidTo).SetValue(QDateTime(to, QTime(0, 0)));
+        rebates.Post();
+    };
+    addCard(7, "OLD1", QDate(2025, 1, 1), QDate(2025, 12, 31));
+    addCard(7, "NEW2", QDate(2026, 1, 1), QDate());
+    DataSet items;
+    for (const FieldDef& field : EcItemFields())
+        items.AddFieldDef(field);
+    items.Append();
+    items.FieldByName(kEcItemID).SetValue(7);
+    items.FieldByName(kEcItemTag).SetAsString(QStringLiteral("FK"));
+    items.Post();
+
+    TEcItemFunctionDialogs runner(nullptr);
+    runner.SetFreePassContext({&rebates, &items, QDate(2026, 6, 1)});
+    TSelectedItem pass = Item(QStringLiteral(" Free pass "), 0, false, ifFreePass, QStringLiteral("NumberMode|Y<I>FK</I>"));
+    pass.ItemID = 9;
+    test::OnNextModal<TFormFreePass>([](TFormFreePass& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Free pass"));
+        EXPECT_EQ(form.NumberEdit().text(), QStringLiteral("NEW2"));
+        EXPECT_EQ(form.ValidFromEdit().GetDate(), QDate(2026, 1, 1));
+        EXPECT_TRUE(form.ValidToEdit().IsDateEmpty());
+        form.ValidToEdit().SetDate(QDate(2026, 12, 31));
+        form.OkButton().click();
+    });
+    ASSERT_TRUE(runner.ApplyItemFunction(pass, 300'0000, 0));
+    EXPECT_EQ(pass.FuncData, QStringLiteral("N:NEW2TY:2026TM:12TD:31"));
+    EXPECT_EQ(pass.Fee, 0) << "without a limit the pass adds its fee of 0";
+    EXPECT_EQ(pass.AccumulatedFee, 300'0000);
+}
+
+TEST(EcItemFunctionsTest, AFreePassWithALimitChargesNothingBelowItsFee)
+{
+    const struct Case {
+        qint64 accFee;
+        bool replaceFee;
+        qint64 passFee;
+        qint64 limit;
+        qint64 fee;
+        qint64 accumulated;
+    } cases[] = {
+        {300'0000, false, 0, 0, 0, 300'0000},
+        {300'0000, true, 0, 0, -300'0000, 0},
+        {100'0000, false, 200'0000, 1200'0000, 0, 100'0000},
+        {300'0000, false, 200'0000, 1200'0000, 200'0000, 500'0000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.accFee + c.passFee + c.limit + c.replaceFee);
+        TSelectedItem pass = Item(QStringLiteral("Pass"), 0, c.replaceFee, ifFreePass);
+        TItemFunctionRunner::AccumulateFreePassFee(pass, c.accFee, c.passFee, c.limit);
+        EXPECT_EQ(pass.Fee, c.fee);
+        EXPECT_EQ(pass.AccumulatedFee, c.accumulated);
+    }
 }
 
 } // namespace
