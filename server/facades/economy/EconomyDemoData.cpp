@@ -68,12 +68,6 @@ const DemoPayment kDemoPayments[] = {
 constexpr int kLogOnEvent = 8;
 // Registered at the day's start and not paid yet: patient and the article named after its item.
 const std::pair<const char*, const char*> kDemoPendingLines[] = {{"11089012757", "Provtagning"}};
-// The patient's free card (a status item, not chosen in the item chain), valid to the year's end.
-constexpr auto kDemoStatusItemType = "Status";
-constexpr auto kDemoFreeCard = "Frikort";
-constexpr auto kDemoFreeCardPatient = "194803122383";
-constexpr auto kDemoFreeCardNumber = "FK-2210";
-constexpr int kStatusItemType = 1;
 
 void AddDemoArticles(DemoWriter& writer, const QVariant& module)
 {
@@ -269,35 +263,6 @@ void AddDemoPendingLines(DemoWriter& writer, const QVariant& module, const QDate
     }
 }
 
-void AddDemoFreeCard(DemoWriter& writer, const QVariant& module, const QDate& today)
-{
-    const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
-                                         {{QStringLiteral("code"), QString::fromLatin1(kDemoFreeCardPatient)}});
-    if (patient.isNull())
-        return;
-    const QVariant statusType = writer.Ensure(
-        QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type) VALUES (:module, :name, :type)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoStatusItemType)},
-         {QStringLiteral("type"), kStatusItemType}});
-    const QVariant freeCard = writer.Ensure(
-        QStringLiteral("SELECT ec_item_id FROM ec_items WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, fee, tag) VALUES (:module, :type, "
-                       ":name, 0, :name)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("type"), statusType},
-         {QStringLiteral("name"), QString::fromUtf8(kDemoFreeCard)}});
-    writer.Ensure(QStringLiteral("SELECT tr_rebate_status_id FROM ec_patient_rebates WHERE patient_id = :patient AND "
-                                 "ec_item_id = :item"),
-                  QStringLiteral("INSERT INTO ec_patient_rebates (patient_id, ec_module_id, ec_item_id, data, valid_from, "
-                                 "valid_to) VALUES (:patient, :module, :item, :data, :from, :to)"),
-                  {{QStringLiteral("patient"), patient},
-                   {QStringLiteral("module"), module},
-                   {QStringLiteral("item"), freeCard},
-                   {QStringLiteral("data"), QString::fromLatin1(kDemoFreeCardNumber)},
-                   {QStringLiteral("from"), QDateTime(QDate(today.year(), 1, 1), QTime(0, 0))},
-                   {QStringLiteral("to"), QDateTime(QDate(today.year(), 12, 31), QTime(0, 0))}});
-}
-
 } // namespace
 
 void AddEconomyDemoData(Database& database)
@@ -340,7 +305,6 @@ void AddEconomyDemoData(Database& database)
     AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
     AddDemoPendingLines(writer, module, opened);
-    AddDemoFreeCard(writer, module, opened.date());
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),

@@ -33,8 +33,8 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
     EXPECT_TRUE(module->FieldByName(kSettings).AsString().contains(QStringLiteral("<ApplicationType>STANDARD")));
     const FacadeDataSet types =
         FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, module->FieldByName(kEcModuleID).AsInteger());
-    EXPECT_EQ(types->RecordCount(), 2) << "the visits and the statuses";
-    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 4);
+    EXPECT_EQ(types->RecordCount(), 1);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 3);
 
     // The day's payments: four receipts numbered from 1, their sums those of their lines.
     SqlQuery receipts(Db(), QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM "
@@ -106,20 +106,11 @@ TEST_P(EconomyDemoDataTest, TheCashRegisterHasAUnitAnArticleListAndPaymentTypes)
     EXPECT_EQ(column(*types, kType), QStringList({"1", "3", "2"}));
 }
 
-// The patient page and the pending list have something to show: Märta's free card and a
-// sample registered before noon and not paid.
-TEST_P(EconomyDemoDataTest, APatientHasAFreeCardAndAnotherAPendingLine)
+// The pending list has something to show: a sample registered before noon and not paid.
+TEST_P(EconomyDemoDataTest, APatientHasAPendingLine)
 {
     const int ecModuleId =
         SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby'")).ExecScalar().toInt();
-    const int marta =
-        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'")).ExecScalar().toInt();
-    const FacadeDataSet statuses = FacadeProxy::Call(m_session, GetPatientEcItems, marta, ecModuleId);
-    ASSERT_EQ(statuses->RecordCount(), 1);
-    statuses->First();
-    EXPECT_EQ(statuses->FieldByName(kEcItemName).AsString(), QStringLiteral("Frikort"));
-    EXPECT_EQ(statuses->FieldByName(kValidTo).AsDateTime().date().month(), 12);
-
     const FacadeDataSet pending = FacadeProxy::Call(m_session, GetPatientsWithPendingArticles, ecModuleId);
     ASSERT_EQ(pending->RecordCount(), 1);
     pending->First();
@@ -142,8 +133,7 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
                                   "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
                                   "tr_article_items", "ec_articles", "ec_article_items", "ec_units",
                                   "ec_cash_register_units", "ec_unit_owners", "ec_unit_units", "ec_categories",
-                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types",
-                                  "ec_patient_rebates"})
+                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };
