@@ -64,7 +64,9 @@ QList<FieldDef> DefaultPayerFields()
 
 QList<FieldDef> PatientRebateFields()
 {
-    return {Integer(kTrRebateStatusID), Integer(kEcItemID), Text(kData, 50), Moment(kValidFrom), Moment(kValidTo)};
+    return {Integer(kTrRebateStatusID), Integer(kEcItemID),  Text(kData, 50),   Moment(kValidFrom),
+            Moment(kValidTo),           Integer(kEcModuleID), Integer(kEcCashRegID), Moment(kCreated),
+            Integer(kCreatedBy),        Integer(kPatientID), Integer(kFuncID),    Flag(kNew)};
 }
 
 QList<FieldDef> PatientCodeFields()

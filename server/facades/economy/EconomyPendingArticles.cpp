@@ -11,8 +11,18 @@ using namespace EcClientFacade;
 
 namespace {
 
-// The economy area's version that lets an article line be stored without its receipt.
+// The economy area's version that lets an article line be stored without its receipt and
+// records who issued a patient's rebate card where.
 constexpr int kPendingLinesVersion = 9;
+
+const QStringList kRebateIssueColumns = {
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN ec_cash_reg_id INTEGER REFERENCES ec_cash_registers "
+                   "(ec_cash_reg_id)"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN created BIGINT"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN created_by INTEGER REFERENCES user_data (user_data_id)"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN func_id INTEGER"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN issued_here BOOLEAN NOT NULL DEFAULT FALSE"),
+};
 
 const QString kMainColumn = QStringLiteral("tr_main_id INTEGER NOT NULL");
 
@@ -63,8 +73,9 @@ void AllowLinesWithoutReceipt(Database& database)
 Migration PendingArticles::Migration()
 {
     return {QString(kEconomySchemaArea), kPendingLinesVersion,
-            QStringLiteral("article lines stored without a receipt (pending, paid later)"),
-            {},
+            QStringLiteral("article lines stored without a receipt (pending, paid later); the cash register, "
+                           "time, user and function that issued a patient's rebate card"),
+            kRebateIssueColumns,
             AllowLinesWithoutReceipt};
 }
 

@@ -59,6 +59,7 @@ FacadeDataSet Patient(CallContext& context, int patientId);
 FacadeDataSet Relatives(CallContext& context, int patientId);
 FacadeDataSet DefaultPayer(CallContext& context, int patientId);
 FacadeDataSet Rebates(CallContext& context, int ecModuleId, int patientId);
+void SaveRebates(CallContext& context, DataSet& rebates);
 FacadeDataSet Codes(CallContext& context, int ecModuleId, int patientId);
 FacadeDataSet Items(CallContext& context, int patientId, int ecModuleId);
 } // namespace EconomyPatients
