@@ -584,9 +584,7 @@ bool TfrmeconomyOverView::ApplyItemFunction()
     TArrSelectedItem& chosen = m_articleLists->ChosenItems;
     const qint64 accFee = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedFee : 0;
     const qint64 accComp = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedComp : 0;
-    const bool patientLoaded = m_session->Patient.PatientID > 0;
-    m_itemFunctions->SetFreePassContext(
-        {patientLoaded ? &m_session->PatientRebates() : nullptr, m_items.get(), m_session->GetWorkDate()});
+    m_itemFunctions->SetFreePassContext({m_session.get(), m_items.get()});
     return m_itemFunctions->ApplyItemFunction(chosen.last(), accFee, accComp);
 }
 

@@ -2,7 +2,15 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "Clock.h"
 #include "DialogButtons.h"
+#include "DialogService.h"
+#include "FacadeProxy.h"
+#include "FacadeSession.h"
+#include "MessageDialogs.h"
+#include "PartyServices.h"
+#include "ThisEcSession.h"
+#include "ZVPerson.h"
 #include "EcClientFacade.h"
 #include "EcFreePassDialog.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -10,6 +18,8 @@
 #include "EcItemFunctions.h"
 #include "EconomyFunctions.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -221,6 +231,23 @@ std::optional<qint64> TEcItemFunctionDialogs::AskTravelExpense(const QString& ca
     return dialog.ReimbursementAmount();
 }
 
+int TEcItemFunctionDialogs::CardItem(const TSelectedItem& item) const
+{
+    using namespace EcClientFacade::Fields;
+    const QString cardTag = ItemFuncParam(item.PrimFuncPara, QStringLiteral("<I>"));
+    if (!cardTag.isEmpty() && m_freePass.Items && m_freePass.Items->Locate(kEcItemTag, cardTag))
+        return m_freePass.Items->FieldByName(kEcItemID).AsInteger();
+    return item.ItemID;
+}
+
+QString TEcItemFunctionDialogs::ItemName(int ecItemId) const
+{
+    using namespace EcClientFacade::Fields;
+    if (!m_freePass.Items || !m_freePass.Items->Locate(kEcItemID, ecItemId))
+        return QString();
+    return m_freePass.Items->FieldByName(kEcItemName).AsString();
+}
+
 bool TEcItemFunctionDialogs::EditFreePass(TSelectedItem& item, qint64 accFee)
 {
     using namespace EcClientFacade::Fields;
@@ -228,28 +255,96 @@ bool TEcItemFunctionDialogs::EditFreePass(TSelectedItem& item, qint64 accFee)
     dialog.Prepare(item.PrimFuncPara);
     dialog.setWindowTitle(item.Name.trimmed());
     dialog.SetFee(item.Fee);
-    int cardItem = item.ItemID;
-    const QString cardTag = ItemFuncParam(item.PrimFuncPara, QStringLiteral("<I>"));
-    if (!cardTag.isEmpty() && m_freePass.Items && m_freePass.Items->Locate(kEcItemTag, cardTag))
-        cardItem = m_freePass.Items->FieldByName(kEcItemID).AsInteger();
-    if (DataSet* rebates = m_freePass.Rebates) {
+    const int cardItem = CardItem(item);
+    TThisEcSession* session = m_freePass.Session;
+    const bool patientLoaded = session && session->Patient.PatientID > 0;
+    DataSet* rebates = patientLoaded ? &session->PatientRebates() : nullptr;
+    int foundRebateId = 0;
+    QString foundNumber;
+    if (rebates) {
+        const QDate workDate = session->GetWorkDate();
         for (rebates->First(); !rebates->Eof(); rebates->Next()) {
             const Field& validTo = rebates->FieldByName(kValidTo);
             const QDate from = rebates->FieldByName(kValidFrom).AsDateTime().date();
-            if (rebates->FieldByName(kEcItemID).AsInteger() != cardItem || from > m_freePass.WorkDate ||
-                (!validTo.IsNull() && m_freePass.WorkDate > validTo.AsDateTime().date()))
+            if (rebates->FieldByName(kEcItemID).AsInteger() != cardItem || from > workDate ||
+                (!validTo.IsNull() && workDate > validTo.AsDateTime().date()))
                 continue;
-            dialog.NumberEdit().setText(rebates->FieldByName(kData).AsString());
+            foundRebateId = rebates->FieldByName(kTrRebateStatusID).AsInteger();
+            foundNumber = rebates->FieldByName(kData).AsString();
+            dialog.NumberEdit().setText(foundNumber);
             dialog.ValidFromEdit().SetDate(from);
             if (!validTo.IsNull())
                 dialog.ValidToEdit().SetDate(validTo.AsDateTime().date());
             break;
         }
+        if (rebates->Eof() && !rebates->IsEmpty())
+            rebates->Last();
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     item.FuncData = FreePassData(dialog.Number(), dialog.ValidToEdit().GetDate());
     AccumulateFreePassFee(item, accFee, dialog.Fee(), dialog.Limit());
+    if (!rebates)
+        return true;
+    // The row the search stopped at, unchanged by the dialog: nothing to store.
+    if (!rebates->IsEmpty()) {
+        const Field& validTo = rebates->FieldByName(kValidTo);
+        const QDate storedTo = validTo.IsNull() ? QDate() : validTo.AsDateTime().date();
+        if (rebates->FieldByName(kData).AsString() == dialog.Number() &&
+            rebates->FieldByName(kValidFrom).AsDateTime().date() == dialog.ValidFromEdit().GetDate() &&
+            storedTo == dialog.ValidToEdit().GetDate() &&
+            dialog.windowTitle().trimmed() == ItemName(rebates->FieldByName(kEcItemID).AsInteger()).trimmed())
+            return true;
+    }
+    return StoreFreePass(dialog, item.Name, cardItem, foundRebateId, foundNumber);
+}
+
+bool TEcItemFunctionDialogs::StoreFreePass(const TFormFreePass& dialog, const QString& itemName, int cardItem,
+                                           int foundRebateId, const QString& foundNumber)
+{
+    using namespace EcClientFacade;
+    using namespace EcClientFacade::Fields;
+    TThisEcSession& session = *m_freePass.Session;
+    bool issueNew = foundRebateId == 0;
+    if (!issueNew && foundNumber.trimmed() != dialog.Number().trimmed()) {
+        const ModalResult answer = Dialogs().ShowMessage(
+            {itemName,
+             QCoreApplication::translate("TEcItemFunctionDialogs",
+                                         "Do you want to issue a new %1?\r\nChoose Yes for new, No to alter existing %2.")
+                 .arg(itemName, foundNumber),
+             MsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel, mbYes});
+        if (answer != mrYes && answer != mrNo)
+            return false;
+        issueNew = answer == mrYes;
+    }
+    const FacadeSession facade = session.Facade();
+    session.SetPatientRebates(
+        FacadeProxy::Call(facade, GetPatientRebates, int(session.EcModuleID), issueNew ? 0 : session.Patient.PatientID));
+    DataSet& rows = session.PatientRebates();
+    if (issueNew) {
+        rows.Append();
+        rows.FieldByName(kEcModuleID).SetValue(int(session.EcModuleID));
+        rows.FieldByName(kEcCashRegID).SetValue(session.EcCashRegID);
+        rows.FieldByName(kCreated).SetValue(QDateTime(CurrentClock().Now().date(), QTime(0, 0)));
+        rows.FieldByName(kCreatedBy).SetValue(session.FrameData().LoginUser().DataID());
+        rows.FieldByName(kPatientID).SetValue(session.Patient.PatientID);
+        rows.FieldByName(kFuncID).SetValue(int(ifFreePass));
+        rows.FieldByName(kEcItemID).SetValue(cardItem);
+        rows.FieldByName(kNew).SetValue(dialog.IssueNewCheck().isChecked());
+    } else {
+        rows.AcceptChanges();
+        if (!rows.Locate(kTrRebateStatusID, foundRebateId))
+            return true;
+        rows.Edit();
+    }
+    rows.FieldByName(kData).SetAsString(dialog.Number());
+    rows.FieldByName(kValidFrom).SetValue(QDateTime(dialog.ValidFromEdit().GetDate(), QTime(0, 0)));
+    if (dialog.ValidToEdit().IsDateEmpty())
+        rows.FieldByName(kValidTo).Clear();
+    else
+        rows.FieldByName(kValidTo).SetValue(QDateTime(dialog.ValidToEdit().GetDate(), QTime(0, 0)));
+    rows.Post();
+    FacadeProxy::Call(facade, SavePatientEcItems, rows);
     return true;
 }
 

@@ -13,6 +13,8 @@ namespace qor {
 
 class DataSet;
 class TEcAmountEdit;
+class TFormFreePass;
+class TThisEcSession;
 
 // "Riembursement per kilometer": whole kilometres times the amount per kilometre, less the
 // threshold, never below 0. OK closes only with kilometres given.
@@ -100,12 +102,11 @@ private:
     QLineEdit* m_text;
 };
 
-// The patient's rebate cards the free pass looks among (fields of GetPatientRebates), the
-// module's items (fields of GetEcItems) and the working date; no rebates without a patient.
+// The session whose patient's rebate cards the free pass looks among and stores (none without a
+// patient) and the module's items (fields of GetEcItems).
 struct TFreePassContext {
-    DataSet* Rebates = nullptr;
+    TThisEcSession* Session = nullptr;
     DataSet* Items = nullptr;
-    QDate WorkDate;
 };
 
 // The item functions asked in their modal dialogs over the owner.
@@ -124,6 +125,15 @@ protected:
     bool EditFreePass(TSelectedItem& item, qint64 accFee) override;
 
 private:
+    // The card item: the item tagged by the "<I>" value, else the item itself.
+    int CardItem(const TSelectedItem& item) const;
+    // The name of the module's item, empty when unknown.
+    QString ItemName(int ecItemId) const;
+    // Issues a new card or alters the one found, after asking when its number changed; false on
+    // Cancel.
+    bool StoreFreePass(const TFormFreePass& dialog, const QString& itemName, int cardItem, int foundRebateId,
+                       const QString& foundNumber);
+
     QWidget* m_owner;
     TFreePassContext m_freePass;
 };

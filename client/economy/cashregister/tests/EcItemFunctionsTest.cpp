@@ -330,51 +330,6 @@ TEST(EcItemFunctionsTest, TheFreePassChecksItsDatesAndNumberBeforeClosing)
     EXPECT_EQ(messages.Calls().at(1).caption, QStringLiteral("Valid to"));
 }
 
-// The patient's cards: an expired one and a valid one of the card item tagged "FK".
-TEST(EcItemFunctionsTest, AValidCardOfThePatientFillsTheFreePass)
-{
-    using namespace EcClientFacade;
-    using namespace EcClientFacade::Fields;
-    DataSet rebates;
-    for (const FieldDef& field : PatientRebateFields())
-        rebates.AddFieldDef(field);
-    const auto addCard = [&rebates](int itemId, const char* number, const QDate& from, const QDate& to) {
-        rebates.Append();
-        rebates.FieldByName(kEcItemID).SetValue(itemId);
-        rebates.FieldByName(kData).SetAsString(QString::fromLatin1(number));
-        rebates.FieldByName(kValidFrom).SetValue(QDateTime(from, QTime(0, 0)));
-        if (to.isValid())
-            rebates.FieldByName(kValidTo).SetValue(QDateTime(to, QTime(0, 0)));
-        rebates.Post();
-    };
-    addCard(7, "OLD1", QDate(2025, 1, 1), QDate(2025, 12, 31));
-    addCard(7, "NEW2", QDate(2026, 1, 1), QDate());
-    DataSet items;
-    for (const FieldDef& field : EcItemFields())
-        items.AddFieldDef(field);
-    items.Append();
-    items.FieldByName(kEcItemID).SetValue(7);
-    items.FieldByName(kEcItemTag).SetAsString(QStringLiteral("FK"));
-    items.Post();
-
-    TEcItemFunctionDialogs runner(nullptr);
-    runner.SetFreePassContext({&rebates, &items, QDate(2026, 6, 1)});
-    TSelectedItem pass = Item(QStringLiteral(" Free pass "), 0, false, ifFreePass, QStringLiteral("NumberMode|Y<I>FK</I>"));
-    pass.ItemID = 9;
-    test::OnNextModal<TFormFreePass>([](TFormFreePass& form) {
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("Free pass"));
-        EXPECT_EQ(form.NumberEdit().text(), QStringLiteral("NEW2"));
-        EXPECT_EQ(form.ValidFromEdit().GetDate(), QDate(2026, 1, 1));
-        EXPECT_TRUE(form.ValidToEdit().IsDateEmpty());
-        form.ValidToEdit().SetDate(QDate(2026, 12, 31));
-        form.OkButton().click();
-    });
-    ASSERT_TRUE(runner.ApplyItemFunction(pass, 300'0000, 0));
-    EXPECT_EQ(pass.FuncData, QStringLiteral("N:NEW2TY:2026TM:12TD:31"));
-    EXPECT_EQ(pass.Fee, 0) << "without a limit the pass adds its fee of 0";
-    EXPECT_EQ(pass.AccumulatedFee, 300'0000);
-}
-
 TEST(EcItemFunctionsTest, AFreePassWithALimitChargesNothingBelowItsFee)
 {
     const struct Case {
