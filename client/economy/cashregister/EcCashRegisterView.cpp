@@ -492,6 +492,7 @@ void TfrmeconomyOverView::ResetSearch()
     m_articleLists->Search.Clear();
     m_articleLists->OnlyArticleID = 0;
     m_articleLists->ChosenItems.clear();
+    m_itemFunctions->SubItems.clear();
     m_multipleArticles = m_moduleSettings->SelectMultipleArticlesDefault();
     RefilterArticles();
     SelectItemType();
@@ -584,7 +585,7 @@ bool TfrmeconomyOverView::ApplyItemFunction()
     TArrSelectedItem& chosen = m_articleLists->ChosenItems;
     const qint64 accFee = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedFee : 0;
     const qint64 accComp = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedComp : 0;
-    m_itemFunctions->SetFreePassContext({m_session.get(), m_items.get()});
+    m_itemFunctions->SetContext({m_session.get(), m_items.get(), m_itemTypeRows.get()});
     return m_itemFunctions->ApplyItemFunction(chosen.last(), accFee, accComp);
 }
 
@@ -596,6 +597,7 @@ void TfrmeconomyOverView::StepBack()
         HandleEscape(handled);
         return;
     }
+    m_itemFunctions->RemoveSubItems(chosen.last().ItemID);
     chosen.removeLast();
     RefilterArticles();
     SelectItemType();
@@ -770,7 +772,7 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     line.EcArticleID = ecArticleId;
     line.EcArticleCode = article.FieldByName(kEcArticleCode).AsString();
     line.Account = article.FieldByName(kAccount).AsString();
-    line.SetItems(items, {});
+    line.SetItems(items, m_itemFunctions->SubItems);
     line.EcUnitID = GetEcUnitID();
     line.EcUnitName = GetEcUnitText();
     line.OwnedBy = GetLiableUserID();

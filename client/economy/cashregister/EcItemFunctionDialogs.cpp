@@ -1,6 +1,7 @@
 #include "EcItemFunctionDialogs.h"
 
 #include "DataSet.h"
+#include "EcAdminFacade.h"
 #include "DataSetField.h"
 #include "Clock.h"
 #include "DialogButtons.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -235,17 +237,17 @@ int TEcItemFunctionDialogs::CardItem(const TSelectedItem& item) const
 {
     using namespace EcClientFacade::Fields;
     const QString cardTag = ItemFuncParam(item.PrimFuncPara, QStringLiteral("<I>"));
-    if (!cardTag.isEmpty() && m_freePass.Items && m_freePass.Items->Locate(kEcItemTag, cardTag))
-        return m_freePass.Items->FieldByName(kEcItemID).AsInteger();
+    if (!cardTag.isEmpty() && m_context.Items && m_context.Items->Locate(kEcItemTag, cardTag))
+        return m_context.Items->FieldByName(kEcItemID).AsInteger();
     return item.ItemID;
 }
 
 QString TEcItemFunctionDialogs::ItemName(int ecItemId) const
 {
     using namespace EcClientFacade::Fields;
-    if (!m_freePass.Items || !m_freePass.Items->Locate(kEcItemID, ecItemId))
+    if (!m_context.Items || !m_context.Items->Locate(kEcItemID, ecItemId))
         return QString();
-    return m_freePass.Items->FieldByName(kEcItemName).AsString();
+    return m_context.Items->FieldByName(kEcItemName).AsString();
 }
 
 bool TEcItemFunctionDialogs::EditFreePass(TSelectedItem& item, qint64 accFee)
@@ -256,7 +258,7 @@ bool TEcItemFunctionDialogs::EditFreePass(TSelectedItem& item, qint64 accFee)
     dialog.setWindowTitle(item.Name.trimmed());
     dialog.SetFee(item.Fee);
     const int cardItem = CardItem(item);
-    TThisEcSession* session = m_freePass.Session;
+    TThisEcSession* session = m_context.Session;
     const bool patientLoaded = session && session->Patient.PatientID > 0;
     DataSet* rebates = patientLoaded ? &session->PatientRebates() : nullptr;
     int foundRebateId = 0;
@@ -304,7 +306,7 @@ bool TEcItemFunctionDialogs::StoreFreePass(const TFormFreePass& dialog, const QS
 {
     using namespace EcClientFacade;
     using namespace EcClientFacade::Fields;
-    TThisEcSession& session = *m_freePass.Session;
+    TThisEcSession& session = *m_context.Session;
     bool issueNew = foundRebateId == 0;
     if (!issueNew && foundNumber.trimmed() != dialog.Number().trimmed()) {
         const ModalResult answer = Dialogs().ShowMessage(
@@ -346,6 +348,102 @@ bool TEcItemFunctionDialogs::StoreFreePass(const TFormFreePass& dialog, const QS
     rows.Post();
     FacadeProxy::Call(facade, SavePatientEcItems, rows);
     return true;
+}
+
+TFormSubSelectItem::TFormSubSelectItem(QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormSubSelectItem")),
+      m_grid(new QTreeWidget(this)),
+      m_spaceLabel(new QLabel(tr("Select with space"), this))
+{
+    constexpr int kSubItemHelp = 113032;
+    SetHelpContext(kSubItemHelp);
+    m_grid->setObjectName(QStringLiteral("cxGridSubItems"));
+    m_grid->setRootIsDecorated(false);
+    m_grid->setHeaderLabels({QString(), tr("Item"), tr("Fee")});
+    m_spaceLabel->setObjectName(QStringLiteral("LabelSelectWithSpace"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_grid);
+    layout->addWidget(m_spaceLabel);
+    AddButtons(*this, *layout, [] { return true; });
+    connect(m_grid, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+void TFormSubSelectItem::Fill(DataSet& items, int subItemTypeId, int mode, const QString& caption)
+{
+    using namespace EcClientFacade::Fields;
+    m_mode = mode;
+    setWindowTitle(caption);
+    m_grid->headerItem()->setText(1, caption);
+    m_grid->clear();
+    for (items.First(); !items.Eof(); items.Next()) {
+        if (items.FieldByName(kEcItemTypeID).AsInteger() != subItemTypeId || !items.FieldByName(kActive).AsBoolean())
+            continue;
+        auto* row = new QTreeWidgetItem(m_grid, {QString(), items.FieldByName(kEcItemName).AsString(),
+                                                 EcAmountText(items.FieldByName(kFee).AsCurrencyRaw())});
+        row->setData(0, Qt::UserRole, items.FieldByName(kEcItemID).AsInteger());
+        if (mode == 2)
+            row->setCheckState(0, Qt::Unchecked);
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_grid->setColumnHidden(0, mode != 2);
+    m_spaceLabel->setVisible(mode == 2);
+    if (m_grid->topLevelItemCount() > 0)
+        m_grid->setCurrentItem(m_grid->topLevelItem(0));
+}
+
+QList<int> TFormSubSelectItem::ChosenItemIds() const
+{
+    QList<int> ids;
+    if (m_mode == 2)
+        for (int i = 0; i < m_grid->topLevelItemCount(); ++i)
+            if (m_grid->topLevelItem(i)->checkState(0) == Qt::Checked)
+                ids << m_grid->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    if (ids.isEmpty() && m_grid->currentItem())
+        ids << m_grid->currentItem()->data(0, Qt::UserRole).toInt();
+    return ids;
+}
+
+QVariant TEcItemFunctionDialogs::ItemTypeValue(int ecItemTypeId, const QString& field) const
+{
+    DataSet* types = m_context.ItemTypes;
+    if (!types || !types->Locate(EcAdminFacade::Fields::kEcItemTypeID, ecItemTypeId))
+        return {};
+    return types->FieldByName(field).Value();
+}
+
+std::optional<TArrSelectedItem> TEcItemFunctionDialogs::AskSubItems(const TSelectedItem& item)
+{
+    using namespace EcClientFacade::Fields;
+    const QVariant type = ItemTypeValue(item.SubItemTypeID, EcAdminFacade::Fields::kType);
+    const int mode = type.isNull() ? 0 : type.toInt();
+    if (!m_context.Items || (mode != 1 && mode != 2))
+        return std::nullopt;
+    TFormSubSelectItem dialog(m_owner);
+    dialog.Fill(*m_context.Items, item.SubItemTypeID, mode, item.Name);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    TArrSelectedItem chosen;
+    DataSet& items = *m_context.Items;
+    for (const int id : dialog.ChosenItemIds()) {
+        if (!items.Locate(kEcItemID, id))
+            continue;
+        TSelectedItem sub;
+        sub.ItemID = id;
+        sub.Name = items.FieldByName(kEcItemName).AsString();
+        sub.ItemTypeID = items.FieldByName(kEcItemTypeID).AsInteger();
+        sub.TypeName = ItemTypeValue(sub.ItemTypeID, EcAdminFacade::Fields::kName).toString();
+        sub.Fee = items.FieldByName(kFee).AsCurrencyRaw();
+        sub.ReplaceFee = items.FieldByName(kReplaceFee).AsBoolean();
+        sub.Compensation = items.FieldByName(kCompensation).AsCurrencyRaw();
+        sub.PrimaryFunction = items.FieldByName(kItemPrimaryFunction).AsInteger();
+        sub.PrimFuncPara = items.FieldByName(kItemPrimFuncPara).AsString();
+        sub.SecondaryFunction = items.FieldByName(kItemSecondaryFunction).AsInteger();
+        sub.SecFuncPara = items.FieldByName(kItemSecFuncPara).AsString();
+        sub.SubItemTypeID = items.FieldByName(kItemSubEcItemTypeID).AsInteger();
+        sub.ParentItemID = item.ItemID;
+        chosen << sub;
+    }
+    return chosen;
 }
 
 } // namespace qor

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTreeWidget;
 
 namespace qor {
 
@@ -102,11 +103,35 @@ private:
     QLineEdit* m_text;
 };
 
-// The session whose patient's rebate cards the free pass looks among and stores (none without a
-// patient) and the module's items (fields of GetEcItems).
-struct TFreePassContext {
+// The sub items of one sub item type to choose from: one (Type 1) or those checked (Type 2).
+class TFormSubSelectItem final : public TZVStoredPosForm {
+    Q_OBJECT
+
+public:
+    explicit TFormSubSelectItem(QWidget* owner = nullptr);
+
+    // The active items of the type (fields of GetEcItems), the first current.
+    void Fill(DataSet& items, int subItemTypeId, int mode, const QString& caption);
+    // The ids chosen after OK: with Type 2 the checked rows in order, else (or with none checked)
+    // the current row.
+    QList<int> ChosenItemIds() const;
+
+    QTreeWidget& Grid() const { return *m_grid; }
+    QLabel& SpaceLabel() const { return *m_spaceLabel; }
+
+private:
+    int m_mode = 0;
+    QTreeWidget* m_grid;
+    QLabel* m_spaceLabel;
+};
+
+// What the dialogs of the item functions read: the session whose patient's rebate cards the
+// free pass looks among and stores (none without a patient), the module's items (fields of
+// GetEcItems) and item types (EcItemTypeID, Name, Type).
+struct TItemFunctionContext {
     TThisEcSession* Session = nullptr;
     DataSet* Items = nullptr;
+    DataSet* ItemTypes = nullptr;
 };
 
 // The item functions asked in their modal dialogs over the owner.
@@ -114,7 +139,7 @@ class TEcItemFunctionDialogs final : public TItemFunctionRunner {
 public:
     explicit TEcItemFunctionDialogs(QWidget* owner) : m_owner(owner) {}
 
-    void SetFreePassContext(const TFreePassContext& context) { m_freePass = context; }
+    void SetContext(const TItemFunctionContext& context) { m_context = context; }
 
 protected:
     std::optional<qint64> AskDeduction(const QString& caption) override;
@@ -123,19 +148,23 @@ protected:
     std::optional<qint64> AskTravelExpense(const QString& caption, qint64 threshold) override;
     // The patient's valid card of the item (or of the item tagged by "<I>") fills the dialog.
     bool EditFreePass(TSelectedItem& item, qint64 accFee) override;
+    // Type 1 chooses one sub item, Type 2 those checked; another Type chooses none.
+    std::optional<TArrSelectedItem> AskSubItems(const TSelectedItem& item) override;
 
 private:
     // The card item: the item tagged by the "<I>" value, else the item itself.
     int CardItem(const TSelectedItem& item) const;
     // The name of the module's item, empty when unknown.
     QString ItemName(int ecItemId) const;
+    // The item type's field, null when unknown.
+    QVariant ItemTypeValue(int ecItemTypeId, const QString& field) const;
     // Issues a new card or alters the one found, after asking when its number changed; false on
     // Cancel.
     bool StoreFreePass(const TFormFreePass& dialog, const QString& itemName, int cardItem, int foundRebateId,
                        const QString& foundNumber);
 
     QWidget* m_owner;
-    TFreePassContext m_freePass;
+    TItemFunctionContext m_context;
 };
 
 } // namespace qor

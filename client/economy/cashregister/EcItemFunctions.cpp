@@ -73,7 +73,34 @@ bool TItemFunctionRunner::ApplyItemFunction(TSelectedItem& item, qint64 accFee, 
         break;
     }
     item.AccumulatedComp = item.Compensation + accComp;
+    if (applied && item.SubItemTypeID > 0)
+        applied = AddSubItems(item);
     return applied;
+}
+
+bool TItemFunctionRunner::AddSubItems(TSelectedItem& item)
+{
+    const std::optional<TArrSelectedItem> chosen = AskSubItems(item);
+    if (!chosen)
+        return false;
+    qint64 feeSum = 0;
+    qint64 compSum = 0;
+    for (const TSelectedItem& sub : *chosen) {
+        feeSum = sub.ReplaceFee ? sub.Fee : feeSum + sub.Fee;
+        compSum += sub.Compensation;
+    }
+    SubItems << *chosen;
+    item.AccumulatedFee += feeSum;
+    item.AccumulatedComp += compSum;
+    if (chosen->isEmpty() || chosen->last().PrimaryFunction != ifFreeFeeAndText)
+        return true;
+    TSelectedItem& last = SubItems.last();
+    return EditFreeFeeAndText(last, item.AccumulatedFee - last.Fee, item.AccumulatedFee);
+}
+
+void TItemFunctionRunner::RemoveSubItems(int parentItemId)
+{
+    SubItems.removeIf([parentItemId](const TSelectedItem& sub) { return sub.ParentItemID == parentItemId; });
 }
 
 bool TItemFunctionRunner::EditFreeFeeAndText(TSelectedItem& item, qint64 accFee, qint64& accumulatedFee)

@@ -47,8 +47,13 @@ public:
     virtual ~TItemFunctionRunner() = default;
 
     // The fee and compensation of the item accumulated onto accFee and accComp, after its
-    // function; false when the user cancelled a function's dialog.
+    // function and with its sub items; false when the user cancelled a dialog.
     bool ApplyItemFunction(TSelectedItem& item, qint64 accFee, qint64 accComp);
+    // Removes the chosen sub items of one item.
+    void RemoveSubItems(int parentItemId);
+
+    // The sub items chosen for the article's items, each naming its item.
+    TArrSelectedItem SubItems;
     // The free fee and its text asked for the item, the accumulated fee updated; false on Cancel.
     bool EditFreeFeeAndText(TSelectedItem& item, qint64 accFee, qint64& accumulatedFee);
 
@@ -68,9 +73,15 @@ protected:
     virtual std::optional<qint64> AskTravelExpense(const QString& caption, qint64 threshold) = 0;
     // The free pass card of the patient; false on Cancel.
     virtual bool EditFreePass(TSelectedItem& item, qint64 accFee) = 0;
+    // The sub items of the item's sub item type the user chooses, each naming the item; nothing
+    // on Cancel.
+    virtual std::optional<TArrSelectedItem> AskSubItems(const TSelectedItem& item) = 0;
 
 
 private:
+    // The sub items' fees and compensations raise the item's accumulated ones; a last sub item
+    // with a free fee asks for it.
+    bool AddSubItems(TSelectedItem& item);
     bool EditMileageReimbursement(TSelectedItem& item, qint64 accFee, qint64 accComp);
     bool EditTravelReimbursement(TSelectedItem& item, qint64 accFee);
 };

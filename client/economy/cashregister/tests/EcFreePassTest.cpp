@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcFreePassDialog.h"
 #include "EcItemFunctionDialogs.h"
@@ -11,6 +12,8 @@
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,7 +62,7 @@ protected:
     {
         m_session->SetPatientRebates(FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta));
         TEcItemFunctionDialogs runner(nullptr);
-        runner.SetFreePassContext({m_session.get(), m_items.get()});
+        runner.SetContext({m_session.get(), m_items.get(), nullptr});
         m_pass = TSelectedItem{};
         m_pass.ItemID = m_card + 1000;
         m_pass.Name = QStringLiteral(" Free pass ");
@@ -167,6 +170,58 @@ TEST_P(EcFreePassTest, WithoutACardANewOneIsIssuedAndWithoutAPatientNothingIsSto
     }));
     EXPECT_TRUE(Stored().isEmpty());
     EXPECT_EQ(m_pass.FuncData, QStringLiteral("N:FK2TY:0TM:0TD:0"));
+}
+
+// "Visit" asks for its aids: with Type 2 those checked, with Type 1 the current one.
+TEST_P(EcFreePassTest, SubItemsAreChosenInTheirDialogByTheirTypesMode)
+{
+    for (const int mode : {2, 1}) {
+        SCOPED_TRACE(mode);
+        const int aids = AddItemType(m_clinic, QStringLiteral("Aids %1").arg(mode), mode);
+        const auto addAid = [&](const QString& name, qint64 fee, bool replace) {
+            SqlQuery(Db(), QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, fee, replace_fee, "
+                                          "compensation) VALUES (:module, :type, :name, :fee, :replace, 10000)"))
+                .Bind(QStringLiteral("module"), m_clinic)
+                .Bind(QStringLiteral("type"), aids)
+                .Bind(QStringLiteral("name"), name)
+                .Bind(QStringLiteral("fee"), fee)
+                .Bind(QStringLiteral("replace"), replace)
+                .Exec();
+        };
+        addAid(QStringLiteral("Cast"), 200000, false);
+        addAid(QStringLiteral("Splint"), 100000, false);
+        const FacadeDataSet items = FacadeProxy::Call(Anna(), GetEcItems, m_clinic);
+        const FacadeDataSet types = FacadeProxy::Call(Anna(), EcAdminFacade::GetEcItemTypes, m_clinic);
+        TEcItemFunctionDialogs runner(nullptr);
+        runner.SetContext({m_session.get(), items.get(), types.get()});
+        TSelectedItem visit;
+        visit.ItemID = 77;
+        visit.Name = QStringLiteral("Visit");
+        visit.Fee = 500000;
+        visit.SubItemTypeID = aids;
+        test::OnNextModal<TFormSubSelectItem>([mode](TFormSubSelectItem& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Visit"));
+            EXPECT_EQ(dialog.Grid().topLevelItemCount(), 2);
+            EXPECT_EQ(dialog.SpaceLabel().isVisibleTo(&dialog), mode == 2);
+            if (mode == 2) {
+                dialog.Grid().topLevelItem(0)->setCheckState(0, Qt::Checked);
+                dialog.Grid().topLevelItem(1)->setCheckState(0, Qt::Checked);
+            } else {
+                dialog.Grid().setCurrentItem(dialog.Grid().topLevelItem(1));
+            }
+            dialog.accept();
+        });
+        ASSERT_TRUE(runner.ApplyItemFunction(visit, 0, 0));
+        QStringList names;
+        for (const TSelectedItem& sub : runner.SubItems) {
+            names << sub.Name;
+            EXPECT_EQ(sub.ParentItemID, 77);
+            EXPECT_EQ(sub.TypeName, QStringLiteral("Aids %1").arg(mode));
+        }
+        EXPECT_EQ(names, mode == 2 ? QStringList({"Cast", "Splint"}) : QStringList({"Splint"}));
+        EXPECT_EQ(visit.AccumulatedFee, mode == 2 ? 800000 : 600000);
+        EXPECT_EQ(visit.AccumulatedComp, mode == 2 ? 20000 : 10000);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcFreePassTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

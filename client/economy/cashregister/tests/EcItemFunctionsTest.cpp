@@ -29,6 +29,7 @@ public:
     std::deque<std::optional<qint64>> amounts;
     std::deque<std::optional<TFreeFeeAndText>> freeFees;
     std::deque<std::optional<TMileage>> mileages;
+    std::deque<std::optional<TArrSelectedItem>> subItems;
     QStringList asked;
     qint64 askedAmount = 0;
     qint64 askedThreshold = 0;
@@ -62,6 +63,11 @@ protected:
     {
         asked << QStringLiteral("free pass");
         return true;
+    }
+    std::optional<TArrSelectedItem> AskSubItems(const TSelectedItem& item) override
+    {
+        asked << QStringLiteral("sub items of ") + item.Name;
+        return Take(subItems);
     }
 
 private:
@@ -197,6 +203,52 @@ TEST(EcItemFunctionsTest, ATravelExpenseLowersTheFeeByItsReimbursement)
     EXPECT_EQ(items[1].AccumulatedFee, 150'0000);
     QList<TSelectedItem> cancelled = {Item("Bus", 0, false, ifTravelExpense)};
     EXPECT_FALSE(Chain(runner, cancelled));
+}
+
+TSelectedItem Sub(const QString& name, qint64 fee, bool replaceFee = false, int function = ifNone)
+{
+    TSelectedItem sub = Item(name, fee, replaceFee, function, {}, fee / 10);
+    sub.ParentItemID = 1;
+    return sub;
+}
+
+TEST(EcItemFunctionsTest, SubItemsRaiseTheirItemsAccumulatedFee)
+{
+    ScriptedRunner runner;
+    runner.subItems = {TArrSelectedItem{Sub("x", 30'0000), Sub("y", 20'0000)},
+                       TArrSelectedItem{Sub("x", 30'0000), Sub("r", 10'0000, true), Sub("y", 5'0000)}, std::nullopt,
+                       TArrSelectedItem{Sub("free", 0, false, ifFreeFeeAndText)}};
+    runner.freeFees = {TItemFunctionRunner::TFreeFeeAndText{12'0000, "Splint"}};
+    const auto withSubItems = [](qint64 fee) {
+        TSelectedItem item = Item("Visit", fee);
+        item.ItemID = 1;
+        item.SubItemTypeID = 8;
+        return item;
+    };
+
+    QList<TSelectedItem> added = {withSubItems(100'0000)};
+    ASSERT_TRUE(Chain(runner, added));
+    EXPECT_EQ(added[0].AccumulatedFee, 150'0000);
+    EXPECT_EQ(added[0].AccumulatedComp, 5'0000);
+    EXPECT_EQ(runner.SubItems.size(), 2);
+
+    QList<TSelectedItem> replaced = {withSubItems(100'0000)};
+    ASSERT_TRUE(Chain(runner, replaced));
+    EXPECT_EQ(replaced[0].AccumulatedFee, 115'0000) << "a replacing sub item restarts the sub items' sum";
+
+    QList<TSelectedItem> cancelled = {withSubItems(100'0000)};
+    EXPECT_FALSE(Chain(runner, cancelled));
+    EXPECT_EQ(runner.SubItems.size(), 5);
+
+    QList<TSelectedItem> freeFee = {withSubItems(100'0000)};
+    ASSERT_TRUE(Chain(runner, freeFee));
+    EXPECT_EQ(runner.SubItems.last().Fee, 12'0000);
+    EXPECT_EQ(runner.SubItems.last().FuncData, QStringLiteral("Splint"));
+    EXPECT_EQ(freeFee[0].AccumulatedFee, 112'0000);
+
+    runner.RemoveSubItems(1);
+    EXPECT_TRUE(runner.SubItems.isEmpty());
+    EXPECT_EQ(runner.asked.count(QStringLiteral("sub items of Visit")), 4);
 }
 
 TEST(EcItemFunctionsTest, TaggedParametersAndAmountsAreReadByPosition)
