@@ -1,11 +1,12 @@
 #include "EcArticleLists.h"
 
-#include <cmath>
-
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "EcClientFacade.h"
+#include "EcItemFunctions.h"
 #include "FieldDefBuilders.h"
+
+#include <cmath>
 
 namespace qor {
 
@@ -230,21 +231,8 @@ bool TEcArticleLists::ChooseItem(int ecItemId, qint64 compUnitPrice)
     DataSet& items = m_sources.Items;
     if (!items.Locate(kEcItemID, ecItemId))
         return false;
-    TSelectedItem item;
-    item.ItemID = ecItemId;
-    item.Name = items.FieldByName(kEcItemName).AsString();
-    item.TypeName = items.FieldByName(kEcItemTypeName).AsString();
-    item.ItemTypeID = items.FieldByName(kEcItemTypeID).AsInteger();
-    item.Fee = items.FieldByName(kFee).AsCurrencyRaw();
-    item.ReplaceFee = items.FieldByName(kReplaceFee).AsBoolean();
-    item.Units = items.FieldByName(kUnits).AsFloat();
-    item.Compensation =
-        items.FieldByName(kCompensation).AsCurrencyRaw() + qint64(std::llround(item.Units * double(compUnitPrice)));
-    item.PrimaryFunction = items.FieldByName(kItemPrimaryFunction).AsInteger();
-    item.PrimFuncPara = items.FieldByName(kItemPrimFuncPara).AsString();
-    item.SecondaryFunction = items.FieldByName(kItemSecondaryFunction).AsInteger();
-    item.SecFuncPara = items.FieldByName(kItemSecFuncPara).AsString();
-    item.SubItemTypeID = items.FieldByName(kItemSubEcItemTypeID).AsInteger();
+    TSelectedItem item = SelectedItemOfRow(items);
+    item.Compensation += qint64(std::llround(item.Units * double(compUnitPrice)));
     ChosenItems << item;
     return true;
 }

@@ -427,19 +427,7 @@ std::optional<TArrSelectedItem> TEcItemFunctionDialogs::AskSubItems(const TSelec
     for (const int id : dialog.ChosenItemIds()) {
         if (!items.Locate(kEcItemID, id))
             continue;
-        TSelectedItem sub;
-        sub.ItemID = id;
-        sub.Name = items.FieldByName(kEcItemName).AsString();
-        sub.ItemTypeID = items.FieldByName(kEcItemTypeID).AsInteger();
-        sub.TypeName = ItemTypeValue(sub.ItemTypeID, EcAdminFacade::Fields::kName).toString();
-        sub.Fee = items.FieldByName(kFee).AsCurrencyRaw();
-        sub.ReplaceFee = items.FieldByName(kReplaceFee).AsBoolean();
-        sub.Compensation = items.FieldByName(kCompensation).AsCurrencyRaw();
-        sub.PrimaryFunction = items.FieldByName(kItemPrimaryFunction).AsInteger();
-        sub.PrimFuncPara = items.FieldByName(kItemPrimFuncPara).AsString();
-        sub.SecondaryFunction = items.FieldByName(kItemSecondaryFunction).AsInteger();
-        sub.SecFuncPara = items.FieldByName(kItemSecFuncPara).AsString();
-        sub.SubItemTypeID = items.FieldByName(kItemSubEcItemTypeID).AsInteger();
+        TSelectedItem sub = SelectedItemOfRow(items);
         sub.ParentItemID = item.ItemID;
         chosen << sub;
     }

@@ -1,11 +1,34 @@
 #include "EcItemFunctions.h"
 
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "EcAmountEdit.h"
+#include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 
 #include <QDate>
 
 namespace qor {
+
+TSelectedItem SelectedItemOfRow(const DataSet& items)
+{
+    using namespace EcClientFacade::Fields;
+    TSelectedItem item;
+    item.ItemID = items.FieldByName(kEcItemID).AsInteger();
+    item.Name = items.FieldByName(kEcItemName).AsString();
+    item.TypeName = items.FieldByName(kEcItemTypeName).AsString();
+    item.ItemTypeID = items.FieldByName(kEcItemTypeID).AsInteger();
+    item.Fee = items.FieldByName(kFee).AsCurrencyRaw();
+    item.ReplaceFee = items.FieldByName(kReplaceFee).AsBoolean();
+    item.Units = items.FieldByName(kUnits).AsFloat();
+    item.Compensation = items.FieldByName(kCompensation).AsCurrencyRaw();
+    item.PrimaryFunction = items.FieldByName(kItemPrimaryFunction).AsInteger();
+    item.PrimFuncPara = items.FieldByName(kItemPrimFuncPara).AsString();
+    item.SecondaryFunction = items.FieldByName(kItemSecondaryFunction).AsInteger();
+    item.SecFuncPara = items.FieldByName(kItemSecFuncPara).AsString();
+    item.SubItemTypeID = items.FieldByName(kItemSubEcItemTypeID).AsInteger();
+    return item;
+}
 
 bool IsItemFunction(int function)
 {

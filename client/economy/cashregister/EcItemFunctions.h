@@ -17,6 +17,12 @@ enum TItemFunction {
     ifTravelExpense = 6,
 };
 
+class DataSet;
+
+// The item of the current row of an item list (fields of GetEcItems) with its price and
+// functions, as chosen.
+TSelectedItem SelectedItemOfRow(const DataSet& items);
+
 // Whether the function is one of those above that asks or changes the item's fee.
 bool IsItemFunction(int function);
 

@@ -14,9 +14,7 @@
 #include "PartyServices.h"
 #include "PreViewSlide.h"
 #include "ThisEcSession.h"
-#include "ZVDivWorkSpaceColor.h"
 #include "ZVFrameData.h"
-#include "ZVFramesetColor.h"
 #include "ZVParty.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -34,19 +32,6 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-struct ColumnDef {
-    const char* caption;
-    int width;
-    bool shown;
-};
-
-const ColumnDef kColumns[TfrmEconomyPendingArticleOverview::kColumnCount] = {
-    {QT_TRANSLATE_NOOP("TfrmEconomyPendingArticleOverview", "Code number"), 130, true},
-    {QT_TRANSLATE_NOOP("TfrmEconomyPendingArticleOverview", "Name"), 250, true},
-    {QT_TRANSLATE_NOOP("TfrmEconomyPendingArticleOverview", "Cnt"), 40, true},
-    {QT_TRANSLATE_NOOP("TfrmEconomyPendingArticleOverview", "PatientID"), 0, false},
-    {"", 1200, true},
-};
 constexpr int kFillerTag = 1;
 
 QString Heading()
@@ -134,13 +119,11 @@ QMenu* TfrmEconomyPendingArticleOverview::GetModuleMenu(QMenu*)
 
 void TfrmEconomyPendingArticleOverview::SetupColumns()
 {
-    m_list->SetColCount(kColumnCount);
-    for (int index = 0; index < kColumnCount; ++index) {
-        TZVTreeListColumn& column = *m_list->GetColumn(index);
-        column.SetCaption(tr(kColumns[index].caption));
-        column.SetWidth(kColumns[index].width);
-        column.SetVisible(kColumns[index].shown);
-    }
+    m_list->SetColumns({{tr("Code number"), 130},
+                        {tr("Name"), 250},
+                        {tr("Cnt"), 40},
+                        {tr("PatientID"), 0, false},
+                        {QString(), 1200}});
     m_list->GetColumn(colFiller)->SetTag(kFillerTag);
 }
 
@@ -149,16 +132,8 @@ void TfrmEconomyPendingArticleOverview::LoadList()
     m_list->Clear();
     const FacadeDataSet patients = FacadeProxy::Call(m_session->Facade(), GetPatientsWithPendingArticles,
                                                      int(m_session->EcModuleID));
-    TZVTreeListRow& heading = *m_list->AddRow(0, true, Heading());
-    heading.SetIsGroup(true);
-    QFont bold = heading.GetFont();
-    bold.setBold(true);
-    heading.SetFont(bold);
-    if (TZVFrameData* frameData = FrameData()) {
-        const TZVDivWorkSpaceColor& colors = frameData->FramesetColor().GetDivWorkSpaceColor();
-        heading.SetColor(colors.GetGroupRowColor());
-        heading.SetFontColor(colors.GetGroupRowTextColor());
-    }
+    // The heading in the colour schema's group row colours (the band colour of an odd index).
+    AddGroupRow(*m_list, nullptr, Heading(), 1, true);
     for (patients->First(); !patients->Eof(); patients->Next()) {
         TZVTreeListRow& row = *m_list->AddRow(1, false, patients->FieldByName(kCodeNumber).AsString());
         SetCellText(row, colName, patients->FieldByName(kName).AsString());
