@@ -493,7 +493,8 @@ void TfrmeconomyOverView::ResetSearch()
     m_articleLists->OnlyArticleID = 0;
     m_articleLists->ChosenItems.clear();
     m_itemFunctions->SubItems.clear();
-    m_multipleArticles = m_moduleSettings->SelectMultipleArticlesDefault();
+    if (!m_session->ClaimMode)
+        m_multipleArticles = m_moduleSettings->SelectMultipleArticlesDefault();
     RefilterArticles();
     SelectItemType();
 }
@@ -546,7 +547,8 @@ void TfrmeconomyOverView::ChooseItem()
         if (ecItemId <= 0 || !CheckCareProviderAndQorUnit())
             return;
         if (!m_articleLists->ChooseItem(ecItemId, GetEcUnitCompUnitPrice())) {
-            Dialogs().ShowMessage({QString(), tr("Fel i ecitem.."), MsgDlgType::mtWarning, mbOK});
+            Dialogs().ShowMessage({QString(), tr("Item not found in item list"), MsgDlgType::mtWarning, mbOK});
+            ResetSearch();
             return;
         }
         if (!ApplyItemFunction()) {
