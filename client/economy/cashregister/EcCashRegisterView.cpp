@@ -34,6 +34,10 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -253,6 +257,12 @@ QWidget* TfrmeconomyOverView::BuildRightColumn()
     layout->addWidget(new QLabel(tr("Item list for:"), column));
     m_itemGrid = NewGrid(column, QStringLiteral("cxGridFilter"), {tr("Menu item"), tr("Fee")});
     layout->addWidget(m_itemGrid);
+    m_selectedItems = new QTextBrowser(column);
+    m_selectedItems->setObjectName(QStringLiteral("RichViewSelectedItems"));
+    m_selectedItems->setFrameShape(QFrame::NoFrame);
+    m_selectedItems->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_selectedItems->hide();
+    layout->addWidget(m_selectedItems);
     m_itemGrid->installEventFilter(this);
     connect(m_itemGrid, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseItem(); });
     return column;
@@ -502,6 +512,7 @@ void TfrmeconomyOverView::ResetSearch()
 int TfrmeconomyOverView::SelectItemType()
 {
     m_itemGrid->clear();
+    ShowSelectedItems();
     const int level = int(m_articleLists->ChosenItems.size());
     if (level >= m_itemTypes.size())
         return 0;
@@ -522,6 +533,46 @@ int TfrmeconomyOverView::SelectItemType()
         m_itemGrid->setCurrentItem(m_itemGrid->topLevelItem(0));
     m_itemGrid->resizeColumnToContents(0);
     return offered;
+}
+
+void TfrmeconomyOverView::ShowSelectedItems()
+{
+    constexpr int kFeeWidth = 40;
+    constexpr int kNarrowList = 96;
+    const TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    QTextDocument& document = *m_selectedItems->document();
+    document.clear();
+    m_selectedItems->setVisible(!chosen.isEmpty());
+    if (chosen.isEmpty())
+        return;
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    const int feeWidth = std::min(kFeeWidth, m_itemGrid->width() * kFeeWidth / kNarrowList);
+    format.setColumnWidthConstraints(
+        {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, feeWidth)});
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.insertTable(int(chosen.size()), 2, format);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    for (int row = 0; row < chosen.size(); ++row) {
+        QStringList names = {chosen.at(row).Name};
+        QStringList fees = {EcAmountText(chosen.at(row).Fee)};
+        for (const TSelectedItem& sub : m_itemFunctions->SubItems)
+            if (sub.ParentItemID == chosen.at(row).ItemID) {
+                names << sub.Name;
+                fees << EcAmountText(sub.Fee);
+            }
+        table->cellAt(row, 0).firstCursorPosition().insertText(names.join(QChar::LineSeparator));
+        QTextCursor fee = table->cellAt(row, 1).firstCursorPosition();
+        fee.setBlockFormat(right);
+        fee.insertText(fees.join(QChar::LineSeparator));
+    }
+    document.setTextWidth(m_selectedItems->viewport()->width());
+    m_selectedItems->setFixedHeight(int(document.size().height()) + 2 * m_selectedItems->frameWidth());
+    m_selectedItems->moveCursor(QTextCursor::End);
+    m_selectedItems->ensureCursorVisible();
 }
 
 bool TfrmeconomyOverView::CheckCareProviderAndQorUnit()

@@ -14,6 +14,7 @@
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -115,6 +116,8 @@ public:
     QTreeWidget& FavouriteGrid() const { return *m_favouriteGrid; }
     QTreeWidget& NewReceiptGrid() const { return *m_newReceiptGrid; }
     QTreeWidget& ItemGrid() const { return *m_itemGrid; }
+    // The chosen items under the item list, each with its fee and its sub items.
+    QTextBrowser& SelectedItemsView() const { return *m_selectedItems; }
     QLabel& SearchLabel() const { return *m_searchLabel; }
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
     // The number of the receipt stored last.
@@ -153,6 +156,7 @@ private:
     void RefilterArticles();
     void ShowArticles(QTreeWidget& grid, DataSet& articles) const;
     void ShowNewReceipt();
+    void ShowSelectedItems();
     // The messages of the checks before an article is added; false when one refuses.
     bool CheckBeforeAdd();
     int AddArticleToNewReceipt(DataSet& article);
@@ -201,6 +205,7 @@ private:
     QWidget* m_paymentSummary;
     QLabel* m_lastReceipt;
     QTreeWidget* m_itemGrid;
+    QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
 };
 

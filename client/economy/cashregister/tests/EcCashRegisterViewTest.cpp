@@ -44,6 +44,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -395,8 +396,13 @@ TEST_P(EcCashRegisterViewTest, TheItemChainNarrowsTheListsLevelByLevelAndAddsThe
     EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Doctor ..")}));
     EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
     EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    EXPECT_TRUE(view->SelectedItemsView().isVisibleTo(view));
+    EXPECT_EQ(view->SelectedItemsView().toPlainText().simplified(),
+              (QStringLiteral("Doctor ") + EcAmountText(0)).simplified())
+        << "the chosen item with its fee from the item list";
     // Back with one item chosen resets like Escape.
     Type(items, Qt::Key_Backspace);
+    EXPECT_FALSE(view->SelectedItemsView().isVisibleTo(view));
     EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
     EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 3);
 
