@@ -94,6 +94,8 @@ TFormKMRiembursement::TFormKMRiembursement(QWidget* owner)
     layout->addLayout(form);
     m_ok = AddButtons(*this, *layout, [this] { return !m_kilometres->text().isEmpty(); });
     connect(m_kilometres, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+    // Focus moves on only when the entry is done, so a number of several digits can be typed.
+    connect(m_kilometres, &QLineEdit::editingFinished, m_ok, qOverload<>(&QWidget::setFocus));
 }
 
 void TFormKMRiembursement::Prepare(const QString& caption, qint64 perKilometre, qint64 threshold)
@@ -142,6 +144,7 @@ TFormTravelReimbursement::TFormTravelReimbursement(QWidget* owner)
     layout->addLayout(form);
     m_ok = AddButtons(*this, *layout, [this] { return !m_amount->text().trimmed().isEmpty(); });
     connect(m_amount, &QLineEdit::textChanged, this, [this] { Recalculate(); });
+    connect(m_amount, &QLineEdit::editingFinished, m_ok, qOverload<>(&QWidget::setFocus));
 }
 
 void TFormTravelReimbursement::Prepare(const QString& caption, qint64 threshold)
