@@ -64,7 +64,9 @@ QList<FieldDef> DefaultPayerFields()
 
 QList<FieldDef> PatientRebateFields()
 {
-    return {Integer(kTrRebateStatusID), Integer(kEcItemID), Text(kData, 50), Moment(kValidFrom), Moment(kValidTo)};
+    return {Integer(kTrRebateStatusID), Integer(kEcItemID),  Text(kData, 50),   Moment(kValidFrom),
+            Moment(kValidTo),           Integer(kEcModuleID), Integer(kEcCashRegID), Moment(kCreated),
+            Integer(kCreatedBy),        Integer(kPatientID), Integer(kFuncID),    Flag(kNew)};
 }
 
 QList<FieldDef> PatientCodeFields()
@@ -80,6 +82,11 @@ QList<FieldDef> EcModuleListFields()
 QList<FieldDef> PatientEcItemFields()
 {
     return {Text(kEcItemName, kNameSize), Text(kData, 50), Moment(kValidTo)};
+}
+
+QList<FieldDef> PendingPatientFields()
+{
+    return {Text(kCodeNumber, 40), Text(kName, kPersonNameSize), Integer(kArticleCount), Integer(kPendingPatientID)};
 }
 
 QList<FieldDef> TransactionFields()
@@ -179,7 +186,10 @@ QList<FieldDef> EcCategoryArticleFields()
 QList<FieldDef> EcItemFields()
 {
     return {Integer(kEcItemID),           Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
-            Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee)};
+            Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee),
+            Flag(kReplaceFee),                Money(kCompensation),      {kUnits, FieldType::Float},
+            Integer(kItemPrimaryFunction),    Text(kItemPrimFuncPara, 500), Integer(kItemSecondaryFunction),
+            Text(kItemSecFuncPara, 50),       Integer(kItemSubEcItemTypeID), Text(kEcItemTag, 50)};
 }
 
 QList<FieldDef> EcPaymentTypeFields()

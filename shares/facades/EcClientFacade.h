@@ -140,6 +140,15 @@ inline const QString kRefundTypeIDRefunded = QStringLiteral("RefundTypeID_Refund
 inline const QString kRefundTypeIDRefundedBy = QStringLiteral("RefundTypeID_RefundedBy");
 inline const QString kCancellationTypeIDCanceled = QStringLiteral("CancellationTypeID_Canceled");
 inline const QString kCancellationTypeIDCanceledBy = QStringLiteral("CancellationTypeID_CanceledBy");
+inline const QString kArticleCount = QStringLiteral("ArticleCount");
+inline const QString kPendingPatientID = QStringLiteral("PatientID");
+inline const QString kItemPrimaryFunction = QStringLiteral("PrimaryFunction");
+inline const QString kItemPrimFuncPara = QStringLiteral("PrimFuncPara");
+inline const QString kItemSecondaryFunction = QStringLiteral("SecondaryFunction");
+inline const QString kItemSecFuncPara = QStringLiteral("SecFuncPara");
+inline const QString kItemSubEcItemTypeID = QStringLiteral("SubEcItemTypeID");
+inline const QString kEcItemTag = QStringLiteral("EcItemTag");
+inline const QString kNew = QStringLiteral("New");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -175,6 +184,9 @@ inline constexpr int kUnknownRefundTypeCode = 1268;
 inline constexpr int kUnknownCancellationTypeCode = 1269;
 inline constexpr int kReceiptOfAnotherModuleCode = 1270;
 inline constexpr int kCancellationInAnotherCashRegisterCode = 1271;
+inline constexpr int kRebateItemOfAnotherModuleCode = 1543;
+inline constexpr int kRebateNotFoundCode = 1544;
+inline constexpr int kRebateNotDeletedCode = 1545;
 
 // The term lists of the refund and cancellation types.
 inline constexpr int kRefundTypeTermList = 1262;
@@ -203,7 +215,8 @@ QList<FieldDef> EcPatientFields();
 QList<FieldDef> RelativeFields();
 // RelativeID, AddressID (0 for none).
 QList<FieldDef> DefaultPayerFields();
-// TrRebateStatusID, EcItemID, Data, ValidFrom, ValidTo.
+// TrRebateStatusID, EcItemID, Data, ValidFrom, ValidTo, and who issued the card where: EcModuleID,
+// EcCashRegID, Created, CreatedBy (user data id), patientid, FuncID, New (issued here).
 QList<FieldDef> PatientRebateFields();
 // EcCodeType, Code.
 QList<FieldDef> PatientCodeFields();
@@ -211,6 +224,8 @@ QList<FieldDef> PatientCodeFields();
 QList<FieldDef> EcModuleListFields();
 // EcItemName, Data, ValidTo.
 QList<FieldDef> PatientEcItemFields();
+// CodeNumber, Name, ArticleCount, PatientID.
+QList<FieldDef> PendingPatientFields();
 
 // TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
 // id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax,
@@ -251,7 +266,9 @@ QList<FieldDef> EcArticleFields();
 QList<FieldDef> EcCategoryFields();
 // EcArticleID, EcCategoryID.
 QList<FieldDef> EcCategoryArticleFields();
-// EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee.
+// EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee, ReplaceFee, Compensation, Units,
+// PrimaryFunction, PrimFuncPara, SecondaryFunction, SecFuncPara, SubEcItemTypeID (0 for none),
+// EcItemTag.
 QList<FieldDef> EcItemFields();
 // EcPaymentTypeID, Name, Type, ReportDefID, EcArticleID (null: adds no article), SortOrder.
 QList<FieldDef> EcPaymentTypeFields();
@@ -318,6 +335,10 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientRelatives{kCoClass, "GetPatientRelatives", Read};
 // The patient's default payer: one row at most.
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientDefaultPayer{kCoClass, "GetPatientDefaultPayer", Read};
+// Stores the patient's rebate cards: a new row is issued by the caller now at a cash register he
+// uses (1100, 244, 1102) for an item of its module (1543), a changed one gets its Data, ValidFrom
+// and ValidTo (1544 for no such row, 1101 unless the caller uses its module); 1545 for a deleted row.
+inline constexpr FacadeOp<void(FacadeDelta rebates)> SavePatientEcItems{kCoClass, "SavePatientEcItems", Write};
 // The patient's rebates and codes in the module; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientRebates{kCoClass, "GetPatientRebates",
                                                                                          Read};
@@ -451,6 +472,12 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatie
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatientTransactionArticles{
     kCoClass, "GetPatientTransactionArticles", Read};
 
+// The patients with pending article lines in the module (stored without a receipt, neither
+// refunded nor cancelled), by name, with the number of their lines; 1101 unless the caller uses
+// the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPatientsWithPendingArticles{
+    kCoClass, "GetPatientsWithPendingArticles", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -466,6 +493,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
     GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
     GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
+    GetPatientsWithPendingArticles, SavePatientEcItems,
 };
 
 } // namespace qor::EcClientFacade

@@ -3,7 +3,10 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "EcClientFacade.h"
+#include "EcItemFunctions.h"
 #include "FieldDefBuilders.h"
+
+#include <cmath>
 
 namespace qor {
 
@@ -223,17 +226,13 @@ int TEcArticleLists::RefilterItemList(int itemTypeId, bool filterByArticles)
     return m_itemList->MarkedCount();
 }
 
-bool TEcArticleLists::ChooseItem(int ecItemId)
+bool TEcArticleLists::ChooseItem(int ecItemId, qint64 compUnitPrice)
 {
     DataSet& items = m_sources.Items;
     if (!items.Locate(kEcItemID, ecItemId))
         return false;
-    TSelectedItem item;
-    item.ItemID = ecItemId;
-    item.Name = items.FieldByName(kEcItemName).AsString();
-    item.TypeName = items.FieldByName(kEcItemTypeName).AsString();
-    item.ItemTypeID = items.FieldByName(kEcItemTypeID).AsInteger();
-    item.Fee = items.FieldByName(kFee).AsCurrencyRaw();
+    TSelectedItem item = SelectedItemOfRow(items);
+    item.Compensation += qint64(std::llround(item.Units * double(compUnitPrice)));
     ChosenItems << item;
     return true;
 }
@@ -330,6 +329,12 @@ TArrSelectedItem TEcArticleLists::ItemsOf(int ecArticleId) const
         item.Fee = rows.FieldByName(kFee).AsCurrencyRaw();
         item.Compensation = rows.FieldByName(kCompensation).AsCurrencyRaw();
         items << item;
+    }
+    qint64 fee = 0;
+    qint64 compensation = 0;
+    for (TSelectedItem& item : items) {
+        item.AccumulatedFee = fee += item.Fee;
+        item.AccumulatedComp = compensation += item.Compensation;
     }
     return items;
 }

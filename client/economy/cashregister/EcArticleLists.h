@@ -72,8 +72,9 @@ public:
     // Offers the active items of the item type (filterByArticles: the items of the articles
     // listed, active or not); the number offered.
     int RefilterItemList(int itemTypeId, bool filterByArticles);
-    // The item into the chain; false for an item the module does not have.
-    bool ChooseItem(int ecItemId);
+    // The item into the chain with its price, functions and its compensation (its own and its
+    // units at the unit price); false for an item the module does not have.
+    bool ChooseItem(int ecItemId, qint64 compUnitPrice = 0);
 
     // Adds a known article that is no favourite yet; whether it was added.
     bool AddFavourite(int ecArticleId, int sortOrder);
@@ -86,7 +87,8 @@ public:
     // The favourites' ids by SortOrder.
     QList<int> FavouriteIds() const;
 
-    // The chosen items of the article, in the order of its item rows.
+    // The chosen items of the article, in the order of its item rows, with the article's fee and
+    // compensation accumulated up to each.
     TArrSelectedItem ItemsOf(int ecArticleId) const;
 
 private:

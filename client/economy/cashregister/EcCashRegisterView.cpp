@@ -7,6 +7,7 @@
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
+#include "EcItemFunctionDialogs.h"
 #include "EcPatientPanel.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
@@ -33,6 +34,10 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -90,6 +95,7 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     : TZVSlideFrame(owner, bus), m_openCommand(command.ToString()), m_session(std::make_unique<TThisEcSession>(frameData))
 {
     setObjectName(QStringLiteral("frmeconomyOverView"));
+    m_itemFunctions = std::make_unique<TEcItemFunctionDialogs>(this);
     SetCaption(CashRegisterCaption());
     CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
@@ -251,6 +257,12 @@ QWidget* TfrmeconomyOverView::BuildRightColumn()
     layout->addWidget(new QLabel(tr("Item list for:"), column));
     m_itemGrid = NewGrid(column, QStringLiteral("cxGridFilter"), {tr("Menu item"), tr("Fee")});
     layout->addWidget(m_itemGrid);
+    m_selectedItems = new QTextBrowser(column);
+    m_selectedItems->setObjectName(QStringLiteral("RichViewSelectedItems"));
+    m_selectedItems->setFrameShape(QFrame::NoFrame);
+    m_selectedItems->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_selectedItems->hide();
+    layout->addWidget(m_selectedItems);
     m_itemGrid->installEventFilter(this);
     connect(m_itemGrid, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseItem(); });
     return column;
@@ -446,6 +458,12 @@ int TfrmeconomyOverView::GetEcUnitContractID() const
     return index >= 0 ? m_ecUnitObjects.at(index).EcContractID : 0;
 }
 
+qint64 TfrmeconomyOverView::GetEcUnitCompUnitPrice() const
+{
+    const int index = m_ecUnit->currentIndex();
+    return index >= 0 ? m_ecUnitObjects.at(index).CompUnitPrice : 0;
+}
+
 QString TfrmeconomyOverView::GetEcUnitText() const
 {
     return m_ecUnit->currentText();
@@ -484,7 +502,9 @@ void TfrmeconomyOverView::ResetSearch()
     m_articleLists->Search.Clear();
     m_articleLists->OnlyArticleID = 0;
     m_articleLists->ChosenItems.clear();
-    m_multipleArticles = m_moduleSettings->SelectMultipleArticlesDefault();
+    m_itemFunctions->SubItems.clear();
+    if (!m_session->ClaimMode)
+        m_multipleArticles = m_moduleSettings->SelectMultipleArticlesDefault();
     RefilterArticles();
     SelectItemType();
 }
@@ -492,6 +512,7 @@ void TfrmeconomyOverView::ResetSearch()
 int TfrmeconomyOverView::SelectItemType()
 {
     m_itemGrid->clear();
+    ShowSelectedItems();
     const int level = int(m_articleLists->ChosenItems.size());
     if (level >= m_itemTypes.size())
         return 0;
@@ -512,6 +533,46 @@ int TfrmeconomyOverView::SelectItemType()
         m_itemGrid->setCurrentItem(m_itemGrid->topLevelItem(0));
     m_itemGrid->resizeColumnToContents(0);
     return offered;
+}
+
+void TfrmeconomyOverView::ShowSelectedItems()
+{
+    constexpr int kFeeWidth = 40;
+    constexpr int kNarrowList = 96;
+    const TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    QTextDocument& document = *m_selectedItems->document();
+    document.clear();
+    m_selectedItems->setVisible(!chosen.isEmpty());
+    if (chosen.isEmpty())
+        return;
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    const int feeWidth = std::min(kFeeWidth, m_itemGrid->width() * kFeeWidth / kNarrowList);
+    format.setColumnWidthConstraints(
+        {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, feeWidth)});
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.insertTable(int(chosen.size()), 2, format);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    for (int row = 0; row < chosen.size(); ++row) {
+        QStringList names = {chosen.at(row).Name};
+        QStringList fees = {EcAmountText(chosen.at(row).Fee)};
+        for (const TSelectedItem& sub : m_itemFunctions->SubItems)
+            if (sub.ParentItemID == chosen.at(row).ItemID) {
+                names << sub.Name;
+                fees << EcAmountText(sub.Fee);
+            }
+        table->cellAt(row, 0).firstCursorPosition().insertText(names.join(QChar::LineSeparator));
+        QTextCursor fee = table->cellAt(row, 1).firstCursorPosition();
+        fee.setBlockFormat(right);
+        fee.insertText(fees.join(QChar::LineSeparator));
+    }
+    document.setTextWidth(m_selectedItems->viewport()->width());
+    m_selectedItems->setFixedHeight(int(document.size().height()) + 2 * m_selectedItems->frameWidth());
+    m_selectedItems->moveCursor(QTextCursor::End);
+    m_selectedItems->ensureCursorVisible();
 }
 
 bool TfrmeconomyOverView::CheckCareProviderAndQorUnit()
@@ -536,8 +597,13 @@ void TfrmeconomyOverView::ChooseItem()
         const int ecItemId = row ? row->data(0, kArticleIdRole).toInt() : 0;
         if (ecItemId <= 0 || !CheckCareProviderAndQorUnit())
             return;
-        if (!m_articleLists->ChooseItem(ecItemId)) {
-            Dialogs().ShowMessage({QString(), tr("Fel i ecitem.."), MsgDlgType::mtWarning, mbOK});
+        if (!m_articleLists->ChooseItem(ecItemId, GetEcUnitCompUnitPrice())) {
+            Dialogs().ShowMessage({QString(), tr("Item not found in item list"), MsgDlgType::mtWarning, mbOK});
+            ResetSearch();
+            return;
+        }
+        if (!ApplyItemFunction()) {
+            ResetSearch();
             return;
         }
         RefilterArticles();
@@ -567,6 +633,15 @@ void TfrmeconomyOverView::ChainEnded()
         ResetSearch();
 }
 
+bool TfrmeconomyOverView::ApplyItemFunction()
+{
+    TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    const qint64 accFee = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedFee : 0;
+    const qint64 accComp = chosen.size() > 1 ? chosen.at(chosen.size() - 2).AccumulatedComp : 0;
+    m_itemFunctions->SetContext({m_session.get(), m_items.get(), m_itemTypeRows.get()});
+    return m_itemFunctions->ApplyItemFunction(chosen.last(), accFee, accComp);
+}
+
 void TfrmeconomyOverView::StepBack()
 {
     TArrSelectedItem& chosen = m_articleLists->ChosenItems;
@@ -575,6 +650,7 @@ void TfrmeconomyOverView::StepBack()
         HandleEscape(handled);
         return;
     }
+    m_itemFunctions->RemoveSubItems(chosen.last().ItemID);
     chosen.removeLast();
     RefilterArticles();
     SelectItemType();
@@ -712,6 +788,11 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
     TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
     const int articleItems = int(items.size());
+    // A chosen item's function decides its fee and compensation and carries its data.
+    for (TSelectedItem& item : items)
+        for (const TSelectedItem& chosen : m_articleLists->ChosenItems)
+            if (chosen.ItemID == item.ItemID && IsItemFunction(chosen.PrimaryFunction))
+                item = chosen;
     for (const TSelectedItem& chosen : m_articleLists->ChosenItems)
         if (std::none_of(items.begin(), items.begin() + articleItems,
                          [&chosen](const TSelectedItem& item) { return item.ItemID == chosen.ItemID; }))
@@ -744,7 +825,7 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     line.EcArticleID = ecArticleId;
     line.EcArticleCode = article.FieldByName(kEcArticleCode).AsString();
     line.Account = article.FieldByName(kAccount).AsString();
-    line.SetItems(items, {});
+    line.SetItems(items, m_itemFunctions->SubItems);
     line.EcUnitID = GetEcUnitID();
     line.EcUnitName = GetEcUnitText();
     line.OwnedBy = GetLiableUserID();

@@ -14,12 +14,14 @@
 class QComboBox;
 class QLabel;
 class QTabWidget;
+class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
 namespace qor {
 
+class TEcItemFunctionDialogs;
 class TEcPatientPanel;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
@@ -62,6 +64,8 @@ public:
     // The user id of the chosen care provider, 0 for none.
     int GetLiableUserID() const;
     int GetQorUnitID() const;
+    // The compensation per unit of the chosen unit's price level, 0 without one.
+    qint64 GetEcUnitCompUnitPrice() const;
 
     // Applies the article list chosen in the article list box.
     void ApplyCategory();
@@ -77,6 +81,9 @@ public:
     void ChooseItem();
     // Removes the last chosen item; with one chosen it resets like Escape.
     void StepBack();
+    // The function of the item chosen last, on the fee and compensation accumulated before it;
+    // false when the user cancelled its dialog.
+    bool ApplyItemFunction();
     // The current article of the source grid (the article list or the favourites) dropped on
     // the favourite target: it takes the target's place.
     void DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target);
@@ -109,6 +116,8 @@ public:
     QTreeWidget& FavouriteGrid() const { return *m_favouriteGrid; }
     QTreeWidget& NewReceiptGrid() const { return *m_newReceiptGrid; }
     QTreeWidget& ItemGrid() const { return *m_itemGrid; }
+    // The chosen items under the item list, each with its fee and its sub items.
+    QTextBrowser& SelectedItemsView() const { return *m_selectedItems; }
     QLabel& SearchLabel() const { return *m_searchLabel; }
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
     // The number of the receipt stored last.
@@ -147,6 +156,7 @@ private:
     void RefilterArticles();
     void ShowArticles(QTreeWidget& grid, DataSet& articles) const;
     void ShowNewReceipt();
+    void ShowSelectedItems();
     // The messages of the checks before an article is added; false when one refuses.
     bool CheckBeforeAdd();
     int AddArticleToNewReceipt(DataSet& article);
@@ -174,6 +184,7 @@ private:
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;
+    std::unique_ptr<TEcItemFunctionDialogs> m_itemFunctions;
     int m_lastCategoryID = -1;
     bool m_multipleArticles = false;
     bool m_opened = false;
@@ -194,6 +205,7 @@ private:
     QWidget* m_paymentSummary;
     QLabel* m_lastReceipt;
     QTreeWidget* m_itemGrid;
+    QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
 };
 

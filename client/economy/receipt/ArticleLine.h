@@ -22,14 +22,20 @@ struct TSelectedItem {
     QString TypeName;
     int ItemTypeID = 0;
     qint64 Fee = 0;
+    bool ReplaceFee = false; // the fee replaces the article's fee so far
     qint64 Compensation = 0;
     int PrimaryFunction = 0;
+    QString PrimFuncPara;
     QString FuncData;
     int SecondaryFunction = 0;
     QString SecFuncPara;
     QString SecFuncData;
     int ParentItemID = 0; // a sub item's main item
+    int SubItemTypeID = 0; // the sub items to choose after this one; 0 none
+    qint64 AccumulatedFee = 0; // the article's fee and compensation up to and including this item
+    qint64 AccumulatedComp = 0;
     double Units = 0;
+    bool FromFavourite = false;
 };
 using TArrSelectedItem = QList<TSelectedItem>;
 

@@ -90,6 +90,11 @@ void TThisEcSession::SetModuleCodeRules(std::unique_ptr<DataSet> rules)
     m_moduleCodeRules = std::move(rules);
 }
 
+void TThisEcSession::SetPatientRebates(std::unique_ptr<DataSet> rebates)
+{
+    m_patientRebates = std::move(rebates);
+}
+
 void TThisEcSession::ClearCompany()
 {
     const bool isPreset = Company.IsPreset;

@@ -62,6 +62,8 @@ public:
     DataSet& ModuleCodeRules() const { return *m_moduleCodeRules; }
     // Takes the module's code rules as answered by the server.
     void SetModuleCodeRules(std::unique_ptr<DataSet> rules);
+    // Takes the patient's rebates as answered by the server.
+    void SetPatientRebates(std::unique_ptr<DataSet> rebates);
 
     FacadeSession Facade() const;
     IFrameDataServices& FrameData() const { return m_frameData; }

@@ -191,7 +191,11 @@ FacadeDataSet EconomyArticles::Items(CallContext& context, int ecModuleId)
 {
     return ModuleQuery(context, ecModuleId,
                        QStringLiteral("SELECT i.ec_item_id AS EcItemID, i.name AS EcItemName, i.ec_item_type_id AS "
-                                      "EcItemTypeID, t.name AS EcItemTypeName, i.active AS Active, i.fee AS Fee "
+                                      "EcItemTypeID, t.name AS EcItemTypeName, i.active AS Active, i.fee AS Fee, "
+                                      "i.replace_fee AS ReplaceFee, i.compensation AS Compensation, i.units AS Units, "
+                                      "i.primary_function AS PrimaryFunction, i.prim_func_para AS PrimFuncPara, "
+                                      "i.secondary_function AS SecondaryFunction, i.sec_func_para AS SecFuncPara, "
+                                      "COALESCE(i.sub_ec_item_type_id, 0) AS SubEcItemTypeID, i.tag AS EcItemTag "
                                       "FROM ec_items i JOIN ec_item_types t ON t.ec_item_type_id = i.ec_item_type_id "
                                       "WHERE i.ec_module_id = :module ORDER BY i.ec_item_type_id, i.name, i.ec_item_id"),
                        EcItemFields());

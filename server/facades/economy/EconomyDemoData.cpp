@@ -66,6 +66,8 @@ const DemoPayment kDemoPayments[] = {
     {"194803122383", 2, 13, {{100'0000, "Sjuksköterskebesök"}, {100'0000, "Provtagning"}}},
 };
 constexpr int kLogOnEvent = 8;
+// Registered at the day's start and not paid yet: patient and the article named after its item.
+const std::pair<const char*, const char*> kDemoPendingLines[] = {{"11089012757", "Provtagning"}};
 
 void AddDemoArticles(DemoWriter& writer, const QVariant& module)
 {
@@ -229,6 +231,38 @@ void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant&
     }
 }
 
+void AddDemoPendingLines(DemoWriter& writer, const QVariant& module, const QDateTime& at)
+{
+    const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON "
+                                                        "u.user_id = d.user_id WHERE u.login_name = :login"),
+                                         {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
+    for (const auto& [codeNumber, item] : kDemoPendingLines) {
+        const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
+                                             {{QStringLiteral("code"), QString::fromLatin1(codeNumber)}});
+        if (patient.isNull())
+            continue;
+        const QVariantHash row{{QStringLiteral("module"), module},  {QStringLiteral("patient"), patient},
+                               {QStringLiteral("user"), creator},   {QStringLiteral("date"), at},
+                               {QStringLiteral("item"), QString::fromUtf8(item)}};
+        QVariantHash itemRow = row;
+        itemRow.insert(QStringLiteral("line"),
+                       writer.Ensure(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NULL AND "
+                                                    "ec_module_id = :module AND patient_id = :patient"),
+                                     QStringLiteral("INSERT INTO tr_articles (ec_article_id, sub_fee, sub_comp, sub_tax, "
+                                                    "ec_module_id, ec_article_code, article_name, article_date, "
+                                                    "created_by, created, patient_id) SELECT a.ec_article_id, i.fee, 0, 0, "
+                                                    ":module, a.code, a.name, :date, :user, :date, :patient FROM "
+                                                    "ec_articles a JOIN ec_items i ON i.ec_module_id = a.ec_module_id AND "
+                                                    "i.name = a.name WHERE a.ec_module_id = :module AND a.name = :item"),
+                                     row));
+        writer.Ensure(QStringLiteral("SELECT tr_article_item_id FROM tr_article_items WHERE tr_article_id = :line"),
+                      QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, sub_tax, "
+                                     "name) SELECT :line, ec_item_id, fee, 0, 0, name FROM ec_items WHERE "
+                                     "ec_module_id = :module AND name = :item"),
+                      itemRow);
+    }
+}
+
 } // namespace
 
 void AddEconomyDemoData(Database& database)
@@ -270,6 +304,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoArticles(writer, module);
     AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
+    AddDemoPendingLines(writer, module, opened);
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),

@@ -71,6 +71,10 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetSessionCancelRefundTotals, Refunds::SessionTotals);
     dispatcher.Register(GetPatientTransactions, PatientTransactions::Transactions);
     dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
+    dispatcher.Register(GetPatientsWithPendingArticles, PendingArticles::Patients);
+    dispatcher.Register(SavePatientEcItems, [](CallContext& context, const FacadeDataSet& rebates) {
+        EconomyPatients::SaveRebates(context, *rebates);
+    });
     RegisterEconomyArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,

@@ -1,11 +1,18 @@
 #include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "FacadeError.h"
 #include "EconomyStore.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
 
+#include <algorithm>
+
 namespace qor {
 
 using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
 
 namespace {
 
@@ -63,10 +70,89 @@ FacadeDataSet EconomyPatients::Rebates(CallContext& context, int ecModuleId, int
 {
     return ModulePatientRows(context,
                              QStringLiteral("SELECT tr_rebate_status_id AS TrRebateStatusID, ec_item_id AS EcItemID, "
-                                            "data AS Data, valid_from AS ValidFrom, valid_to AS ValidTo FROM "
+                                            "data AS Data, valid_from AS ValidFrom, valid_to AS ValidTo, ec_module_id AS "
+                                            "EcModuleID, ec_cash_reg_id AS EcCashRegID, created AS Created, created_by AS "
+                                            "CreatedBy, patient_id AS patientid, func_id AS FuncID, issued_here AS New FROM "
                                             "ec_patient_rebates WHERE ec_module_id = :module AND patient_id = :patient "
                                             "ORDER BY tr_rebate_status_id"),
                              ecModuleId, patientId, PatientRebateFields());
+}
+
+namespace {
+
+// The module of the cash register the caller uses.
+int CashRegisterModule(CallContext& context, int ecCashRegId)
+{
+    EconomyRights::RequireCashRegisterUser(context, ecCashRegId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_module_id FROM ec_cash_registers WHERE ec_cash_reg_id = :id"));
+    return query.Bind(QStringLiteral("id"), ecCashRegId).ExecScalar().toInt();
+}
+
+void IssueRebate(CallContext& context, const DataSet& row)
+{
+    const int ecCashRegId = row.FieldByName(kEcCashRegID).AsInteger();
+    const int ecModuleId = CashRegisterModule(context, ecCashRegId);
+    SqlQuery item(context.Db(), QStringLiteral("SELECT 1 FROM ec_items WHERE ec_item_id = :item AND ec_module_id = :module"));
+    if (item.Bind(QStringLiteral("item"), row.FieldByName(kEcItemID).AsInteger())
+            .Bind(QStringLiteral("module"), ecModuleId)
+            .ExecScalar()
+            .isNull())
+        throw FacadeError(kRebateItemOfAnotherModuleCode);
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO ec_patient_rebates (patient_id, ec_module_id, ec_item_id, data, "
+                                          "valid_from, valid_to, ec_cash_reg_id, created, created_by, func_id, issued_here) "
+                                          "VALUES (:patient, :module, :item, :data, :from, :to, :register, :created, :user, "
+                                          ":func, :new)"))
+        .Bind(QStringLiteral("patient"), row.FieldByName(kPatientID).AsInteger())
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("item"), row.FieldByName(kEcItemID).AsInteger())
+        .Bind(QStringLiteral("data"), row.FieldByName(kData).AsString())
+        .Bind(QStringLiteral("from"), row.FieldByName(kValidFrom).Value())
+        .Bind(QStringLiteral("to"), row.FieldByName(kValidTo).Value())
+        .Bind(QStringLiteral("register"), ecCashRegId)
+        .Bind(QStringLiteral("created"), CurrentClock().Now())
+        .Bind(QStringLiteral("user"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("func"), row.FieldByName(kFuncID).Value())
+        .Bind(QStringLiteral("new"), row.FieldByName(kNew).AsBoolean())
+        .Exec();
+}
+
+void ChangeRebate(CallContext& context, const DataSet& row)
+{
+    const int rebateId = row.FieldByName(kTrRebateStatusID).AsInteger();
+    SqlQuery stored(context.Db(), QStringLiteral("SELECT ec_module_id FROM ec_patient_rebates WHERE tr_rebate_status_id = :id"));
+    const QVariant ecModuleId = stored.Bind(QStringLiteral("id"), rebateId).ExecScalar();
+    if (ecModuleId.isNull())
+        throw FacadeError(kRebateNotFoundCode);
+    EconomyRights::RequireEcModuleUser(context, ecModuleId.toInt());
+    SqlQuery(context.Db(), QStringLiteral("UPDATE ec_patient_rebates SET data = :data, valid_from = :from, valid_to = :to "
+                                          "WHERE tr_rebate_status_id = :id"))
+        .Bind(QStringLiteral("data"), row.FieldByName(kData).AsString())
+        .Bind(QStringLiteral("from"), row.FieldByName(kValidFrom).Value())
+        .Bind(QStringLiteral("to"), row.FieldByName(kValidTo).Value())
+        .Bind(QStringLiteral("id"), rebateId)
+        .Exec();
+}
+
+} // namespace
+
+void EconomyPatients::SaveRebates(CallContext& context, DataSet& rebates)
+{
+    const QList<DeltaRow> rows = rebates.DeltaRows();
+    if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) { return row.status == RowStatus::Deleted; }))
+        throw FacadeError(kRebateNotDeletedCode);
+    for (rebates.First(); !rebates.Eof(); rebates.Next()) {
+        switch (rebates.UpdateStatus()) {
+        case RowStatus::New:
+            IssueRebate(context, rebates);
+            break;
+        case RowStatus::Modified:
+            ChangeRebate(context, rebates);
+            break;
+        case RowStatus::Deleted:
+        case RowStatus::Unchanged:
+            break;
+        }
+    }
 }
 
 FacadeDataSet EconomyPatients::Codes(CallContext& context, int ecModuleId, int patientId)

@@ -59,6 +59,7 @@ FacadeDataSet Patient(CallContext& context, int patientId);
 FacadeDataSet Relatives(CallContext& context, int patientId);
 FacadeDataSet DefaultPayer(CallContext& context, int patientId);
 FacadeDataSet Rebates(CallContext& context, int ecModuleId, int patientId);
+void SaveRebates(CallContext& context, DataSet& rebates);
 FacadeDataSet Codes(CallContext& context, int ecModuleId, int patientId);
 FacadeDataSet Items(CallContext& context, int patientId, int ecModuleId);
 } // namespace EconomyPatients
@@ -160,6 +161,11 @@ FacadeDataSet Transactions(CallContext& context, int ecModuleId, int patientId);
 FacadeDataSet Articles(CallContext& context, int ecModuleId, int patientId);
 } // namespace PatientTransactions
 
+// Article lines stored without a receipt, to be paid later.
+namespace PendingArticles {
+Migration Migration();
+FacadeDataSet Patients(CallContext& context, int ecModuleId);
+} // namespace PendingArticles
 // The transaction articles and their items that the economy reports count, in the order stored.
 namespace EconomyReports {
 inline constexpr int kUnrecordedSelectionCode = 1116;

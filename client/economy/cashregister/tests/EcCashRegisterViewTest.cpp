@@ -6,6 +6,8 @@
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
+#include "EcItemFunctionDialogs.h"
+#include "EcAmountEdit.h"
 #include "EcClientFacade.h"
 #include "EcPaymentType.h"
 #include "EmbeddedFacadeFixture.h"
@@ -42,6 +44,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -393,8 +396,13 @@ TEST_P(EcCashRegisterViewTest, TheItemChainNarrowsTheListsLevelByLevelAndAddsThe
     EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Doctor ..")}));
     EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group"));
     EXPECT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    EXPECT_TRUE(view->SelectedItemsView().isVisibleTo(view));
+    EXPECT_EQ(view->SelectedItemsView().toPlainText().simplified(),
+              (QStringLiteral("Doctor ") + EcAmountText(0)).simplified())
+        << "the chosen item with its fee from the item list";
     // Back with one item chosen resets like Escape.
     Type(items, Qt::Key_Backspace);
+    EXPECT_FALSE(view->SelectedItemsView().isVisibleTo(view));
     EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
     EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 3);
 
@@ -643,6 +651,59 @@ TEST_P(EcCashRegisterViewTest, Screenshot)
          {static_cast<QWidget*>(&view->ArticleGrid()), static_cast<QWidget*>(&view->NewReceiptGrid())}) {
         const QRect area(painted->mapTo(view, QPoint(0, 0)), painted->size());
         EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), background), 100) << painted->objectName().toStdString();
+    }
+}
+
+// "Doctor .." is completed with "Child", which carries a function: its fee comes from the function.
+TEST_P(EcCashRegisterViewTest, AnItemsFunctionDecidesItsFeeOnTheLine)
+{
+    const struct Case {
+        const char* what;
+        int function;
+        std::optional<qint64> deduction; // the deduction dialog's answer; nothing cancels it
+        qint64 itemFee;
+        qint64 lineFee;
+    } cases[] = {
+        {"deduction", 3, 25'0000, -25'0000, 175'0000},
+        {"free of charge", 4, std::nullopt, -200'0000, 0},
+        {"deduction cancelled", 3, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec(QStringLiteral("UPDATE ec_items SET primary_function = %1 WHERE name = 'Child'").arg(c.function));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        view->CategoryCombo().setCurrentIndex(0);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+        SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
+        Type(view->ArticleGrid(), Qt::Key_Return);
+        if (c.function == 3)
+            test::OnNextModal<TFormDeduction>([&c](TFormDeduction& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Child"));
+                if (!c.deduction) {
+                    dialog.reject();
+                    return;
+                }
+                dialog.AmountEdit().SetRaw(*c.deduction);
+                dialog.accept();
+            });
+        QTreeWidget& items = view->ItemGrid();
+        items.setCurrentItem(items.topLevelItem(1));
+        Type(items, Qt::Key_Return);
+        if (c.function == 3 && !c.deduction) {
+            EXPECT_EQ(view->NewReceipt(), nullptr);
+            EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "the article is not composed further";
+            EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Visit"));
+        } else {
+            ASSERT_NE(view->NewReceipt(), nullptr);
+            const TTrArticle& line = view->NewReceipt()->Line(0);
+            ASSERT_EQ(line.MainItems.size(), 2);
+            EXPECT_EQ(line.MainItems.at(1).Fee, c.itemFee);
+            EXPECT_EQ(line.MainItems.at(1).PrimaryFunction, c.function);
+            EXPECT_EQ(line.Fee, c.lineFee);
+        }
+        delete m_view.data();
     }
 }
 

@@ -53,7 +53,9 @@ protected:
 TEST_P(EcReportDemoRunTest, APeriodRunGroupsTheDemoReceiptsByPaymentTypeAsTheyWereStored)
 {
     const int ecModuleId = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
-    const int storedLines = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles")).ExecScalar().toInt();
+    // The lines of receipts; a pending line is no payment yet.
+    const int storedLines =
+        SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id IS NOT NULL")).ExecScalar().toInt();
     ASSERT_GT(storedLines, 0);
     TEcReport report;
     report.Setup(XmlDocument::ParseText(Definition()), m_session, ecModuleId, 0, {});

@@ -106,6 +106,25 @@ TEST_P(EconomyDemoDataTest, TheCashRegisterHasAUnitAnArticleListAndPaymentTypes)
     EXPECT_EQ(column(*types, kType), QStringList({"1", "3", "2"}));
 }
 
+// The pending list has something to show: a sample registered before noon and not paid.
+TEST_P(EconomyDemoDataTest, APatientHasAPendingLine)
+{
+    const int ecModuleId =
+        SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby'")).ExecScalar().toInt();
+    const FacadeDataSet pending = FacadeProxy::Call(m_session, GetPatientsWithPendingArticles, ecModuleId);
+    ASSERT_EQ(pending->RecordCount(), 1);
+    pending->First();
+    EXPECT_EQ(pending->FieldByName(kCodeNumber).AsString(), QStringLiteral("11089012757"));
+    EXPECT_EQ(pending->FieldByName(kArticleCount).AsInteger(), 1);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles a JOIN tr_article_items i ON "
+                                            "i.tr_article_id = a.tr_article_id WHERE a.tr_main_id IS NULL AND "
+                                            "a.sub_fee = i.sub_fee AND a.sub_fee > 0"))
+                  .ExecScalar()
+                  .toInt(),
+              1)
+        << "the line carries its item at the item's fee";
+}
+
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 {
     const auto counts = [this] {

@@ -115,6 +115,87 @@ TEST_P(EconomyPatientsTest, ModulesAndItemTypesAreThoseOfTheCallersCashRegisters
               kNotEcModuleUserCode);
 }
 
+// A free card issued at Desk 1 and one changed later; the issuer and time are the server's.
+TEST_P(EconomyPatientsTest, RebateCardsAreIssuedAtACashRegisterAndChangedInTheirModule)
+{
+    const int freeCard = AddItem(m_clinic, QStringLiteral("Free card"));
+    const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, 0);
+    ASSERT_TRUE(rows->IsEmpty());
+    rows->Append();
+    rows->FieldByName(kEcCashRegID).SetValue(m_desk1);
+    rows->FieldByName(kEcModuleID).SetValue(999);
+    rows->FieldByName(kCreatedBy).SetValue(12345);
+    rows->FieldByName(kPatientID).SetValue(m_marta);
+    rows->FieldByName(kEcItemID).SetValue(freeCard);
+    rows->FieldByName(kFuncID).SetValue(1);
+    rows->FieldByName(kNew).SetValue(true);
+    rows->FieldByName(kData).SetAsString(QStringLiteral("FK-1"));
+    rows->FieldByName(kValidFrom).SetValue(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    rows->Post();
+    FacadeProxy::Call(Anna(), SavePatientEcItems, *rows);
+
+    const FacadeDataSet stored = FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    stored->First();
+    EXPECT_EQ(stored->FieldByName(kEcModuleID).AsInteger(), m_clinic) << "the cash register's module";
+    EXPECT_EQ(stored->FieldByName(kCreatedBy).AsInteger(), m_annaDataId) << "the caller issued it";
+    EXPECT_FALSE(stored->FieldByName(kCreated).IsNull());
+    EXPECT_TRUE(stored->FieldByName(kValidTo).IsNull());
+    EXPECT_TRUE(stored->FieldByName(kNew).AsBoolean());
+    EXPECT_EQ(stored->FieldByName(kFuncID).AsInteger(), 1);
+
+    stored->AcceptChanges();
+    stored->Edit();
+    stored->FieldByName(kData).SetAsString(QStringLiteral("FK-2"));
+    stored->FieldByName(kValidTo).SetValue(QDateTime(QDate(2026, 12, 31), QTime(0, 0)));
+    stored->Post();
+    FacadeProxy::Call(Anna(), SavePatientEcItems, *stored);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT data, CASE WHEN valid_to IS NULL THEN 0 ELSE 1 END FROM ec_patient_rebates")),
+              QStringList({"FK-2|1"}));
+}
+
+TEST_P(EconomyPatientsTest, RebateCardsOutsideTheCallersCashRegistersOrModulesAreRefused)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    const int dentalItem = AddItem(dental, QStringLiteral("Senior"));
+    const int freeCard = AddItem(m_clinic, QStringLiteral("Free card"));
+    const auto issue = [&](const FacadeSession& caller, int ecCashRegId, int ecItemId) {
+        const FacadeDataSet rows = FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, 0);
+        rows->Append();
+        rows->FieldByName(kEcCashRegID).SetValue(ecCashRegId);
+        rows->FieldByName(kPatientID).SetValue(m_marta);
+        rows->FieldByName(kEcItemID).SetValue(ecItemId);
+        rows->Post();
+        return test::FacadeErrorCodeOf([&] { FacadeProxy::Call(caller, SavePatientEcItems, *rows); });
+    };
+    EXPECT_EQ(issue(Anna(), m_desk1, dentalItem), kRebateItemOfAnotherModuleCode);
+    EXPECT_EQ(issue(Anna(), m_deskS, freeCard), 244) << "a cash register of another unit";
+    EXPECT_EQ(issue(Bo(), m_desk1, freeCard), 244);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_patient_rebates")), QStringList({"0"}));
+
+    AddRebate(m_marta, m_clinic, freeCard, QStringLiteral("FK-9"));
+    const FacadeDataSet stored = FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta);
+    stored->AcceptChanges();
+    stored->First();
+    stored->Delete();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientEcItems, *stored); }),
+              kRebateNotDeletedCode);
+    const FacadeDataSet gone = FacadeProxy::Call(Anna(), GetPatientRebates, m_clinic, m_marta);
+    gone->AcceptChanges();
+    gone->First();
+    gone->Edit();
+    gone->FieldByName(kData).SetAsString(QStringLiteral("X"));
+    gone->Post();
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_patient_rebates SET ec_module_id = :module, ec_item_id = :item"))
+        .Bind(QStringLiteral("module"), dental)
+        .Bind(QStringLiteral("item"), dentalItem)
+        .Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientEcItems, *gone); }), kNotEcModuleUserCode)
+        << "a card of a module the caller does not use";
+    SqlQuery(Db(), QStringLiteral("DELETE FROM ec_patient_rebates")).Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientEcItems, *gone); }), kRebateNotFoundCode);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

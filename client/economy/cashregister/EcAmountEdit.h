@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace qor {
+
+// An amount written with at most four decimals, in the user's locale or with a point, as
+// ten-thousandths; nothing for an empty or malformed text.
+std::optional<qint64> ParseEcAmount(const QString& text);
+
+// The economy's amount edit: what the user types is read exactly into ten-thousandths.
+class TEcAmountEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEcAmountEdit(QWidget* parent = nullptr);
+
+    // 0 for an empty or malformed text.
+    qint64 Raw() const;
+    // Shown with 2 decimals.
+    void SetRaw(qint64 raw);
+};
+
+} // namespace qor

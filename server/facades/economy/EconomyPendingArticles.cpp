@@ -1,0 +1,95 @@
+#include "CallContext.h"
+#include "Database.h"
+#include "EconomyStore.h"
+#include "Error.h"
+#include "QueryToDataSet.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+using namespace EcClientFacade;
+
+namespace {
+
+// The economy area's version that lets an article line be stored without its receipt and
+// records who issued a patient's rebate card where.
+constexpr int kPendingLinesVersion = 9;
+
+const QStringList kRebateIssueColumns = {
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN ec_cash_reg_id INTEGER REFERENCES ec_cash_registers "
+                   "(ec_cash_reg_id)"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN created BIGINT"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN created_by INTEGER REFERENCES user_data (user_data_id)"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN func_id INTEGER"),
+    QStringLiteral("ALTER TABLE ec_patient_rebates ADD COLUMN issued_here BOOLEAN NOT NULL DEFAULT FALSE"),
+};
+
+const QString kMainColumn = QStringLiteral("tr_main_id INTEGER NOT NULL");
+
+void Run(Database& database, const QString& statement)
+{
+    SqlQuery(database, statement).Exec();
+}
+
+QStringList Definitions(Database& database, const QString& select)
+{
+    SqlQuery query(database, select);
+    query.Exec();
+    QStringList definitions;
+    while (query.Next())
+        definitions << query.Value(0).toString();
+    return definitions;
+}
+
+// SQLite changes no column in place, and rebuilding the lines would mean rebuilding every table
+// that refers to them. Dropping a NOT NULL constraint leaves the stored rows as they are, so the
+// table's definition is rewritten in the schema (SQLite's documented way for such changes) and
+// the schema version raised so every connection reads it again.
+void DropMainRequirementOnSqlite(Database& database)
+{
+    const QStringList table = Definitions(
+        database, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tr_articles'"));
+    if (table.size() != 1 || !table.first().contains(kMainColumn))
+        throw Exception(QStringLiteral("The article lines' table is not as expected"));
+    const int schemaVersion = Definitions(database, QStringLiteral("PRAGMA schema_version")).value(0).toInt();
+    Run(database, QStringLiteral("PRAGMA writable_schema = ON"));
+    SqlQuery(database, QStringLiteral("UPDATE sqlite_master SET sql = :sql WHERE type = 'table' AND name = 'tr_articles'"))
+        .Bind(QStringLiteral("sql"), QString(table.first()).replace(kMainColumn, QStringLiteral("tr_main_id INTEGER")))
+        .Exec();
+    Run(database, QStringLiteral("PRAGMA schema_version = %1").arg(schemaVersion + 1));
+    Run(database, QStringLiteral("PRAGMA writable_schema = OFF"));
+}
+
+void AllowLinesWithoutReceipt(Database& database)
+{
+    if (database.Kind() == DatabaseKind::PostgreSQL)
+        Run(database, QStringLiteral("ALTER TABLE tr_articles ALTER COLUMN tr_main_id DROP NOT NULL"));
+    else
+        DropMainRequirementOnSqlite(database);
+}
+
+} // namespace
+
+Migration PendingArticles::Migration()
+{
+    return {QString(kEconomySchemaArea), kPendingLinesVersion,
+            QStringLiteral("article lines stored without a receipt (pending, paid later); the cash register, "
+                           "time, user and function that issued a patient's rebate card"),
+            kRebateIssueColumns,
+            AllowLinesWithoutReceipt};
+}
+
+FacadeDataSet PendingArticles::Patients(CallContext& context, int ecModuleId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT p.code_number AS CodeNumber, p.name AS Name, COUNT(*) AS ArticleCount, "
+                                  "p.patient_id AS PatientID FROM tr_articles a JOIN patients p ON p.patient_id = "
+                                  "a.patient_id WHERE a.tr_main_id IS NULL AND a.ec_module_id = :module AND "
+                                  "a.cancel_refund_status = 0 GROUP BY p.patient_id, p.code_number, p.name "
+                                  "ORDER BY p.name, p.patient_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    return ExecToDataSet(query, PendingPatientFields());
+}
+
+} // namespace qor
