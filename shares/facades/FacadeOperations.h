@@ -89,6 +89,7 @@
 #include "CasePlanFacade.h"
 #include "InPatientFacade.h"
 #include "EcAdminFacade.h"
+#include "EcClaimFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EDkClientFacade.h"
@@ -237,6 +238,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminAccessTypeFacade::kOperations);
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
+    add(EcClaimFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(GroupFacade::kOperations);

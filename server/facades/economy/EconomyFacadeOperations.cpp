@@ -3,6 +3,7 @@
 #include "Dispatcher.h"
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
+#include "EconomyClaimBases.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -73,6 +74,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
     RegisterEconomyArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
+    RegisterEconomyClaimOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

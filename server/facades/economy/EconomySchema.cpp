@@ -1,5 +1,6 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
+#include "EconomyClaimBases.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -154,7 +155,8 @@ QList<Migration> EconomyMigrations()
             EconomyAdminMigration(),
             Refunds::Migration(),
             EconomyItemTypeMigration(),
-            EconomyCatalogueMigration()};
+            EconomyCatalogueMigration(),
+            EconomyClaimBasisMigration()};
 }
 
 } // namespace qor
