@@ -11,6 +11,7 @@
 #include "EcClaimBasisExportXML.h"
 #include "EcClaimBasisPrintOut.h"
 #include "EcClaimFacade.h"
+#include "EcClaimRows.h"
 #include "EcModuleSettingsXML.h"
 #include "Economy_Data.h"
 #include "EconomyFunctions.h"
@@ -50,23 +51,19 @@ namespace {
 
 constexpr int kNewHeaderHeight = 178;
 constexpr int kStoredHeaderHeight = 236;
-constexpr qint64 kDaysFrom1899ToJulian = 2415019; // 30 December 1899
 
-struct ColumnLayout {
-    const char* caption;
-    int width;
-    bool shown;
+using enum TClaimCell;
+const QList<TClaimColumn> kColumns = {
+    {"Claim ID", ClaimID, 60},          {"Canc", Cancelled, 35},         {"Prel", Preliminary, 35},
+    {"Resp. care provider", CareProvider, 120}, {"Specialty", Specialty, 120}, {"Art no", ArticleCode, 60},
+    {"Article", Article, 150},          {"Ver", Version, 30},            {"Lvl", Level, 30},
+    {"Ack", Ack, 70},                   {"No ack", NoAck, 70},           {"Net reimbursement", Net, 60},
+    {"Fee", Fee, 70},                   {"Claim", Claim, 70},            {"U", Units, 40},
+    {"Paym date", PaymentDate, 80},     {"Payment", Payment, 60},        {"Patient", Patient, 150},
+    {"Code number", CodeNumber, 100},   {"Created", Created, 80},        {"EcUnitID", EcUnitID, 0, false},
+    {"OwnedByID", OwnedByID, 0, false}, {"EcArticleID", EcArticleID, 0, false}, {"PatientID", PatientID, 0, false},
+    {"TrArticleID", TrArticleID, 0, false}, {"Dia", Diagnosis, 30, false}, {"VisitDate", VisitDate, 0, false},
 };
-constexpr ColumnLayout kColumns[] = {
-    {"Claim ID", 60, true},      {"Canc", 35, true},      {"Prel", 35, true},        {"Resp. care provider", 120, true},
-    {"Specialty", 120, true},    {"Art no", 60, true},    {"Article", 150, true},    {"Ver", 30, true},
-    {"Lvl", 30, true},           {"Ack", 70, true},       {"No ack", 70, true},      {"Net reimbursement", 60, true},
-    {"Fee", 70, true},           {"Claim", 70, true},     {"U", 40, true},           {"Paym date", 80, true},
-    {"Payment", 60, true},       {"Patient", 150, true},  {"Code number", 100, true}, {"Created", 80, true},
-    {"EcUnitID", 0, false},      {"OwnedByID", 0, false}, {"EcArticleID", 0, false}, {"PatientID", 0, false},
-    {"TrArticleID", 0, false},   {"Dia", 30, false},      {"VisitDate", 0, false},
-};
-static_assert(std::size(kColumns) == TfrmEcClaimBasisView::colCount);
 
 QString TextOf(const DataSet& row, const char* name)
 {
@@ -86,11 +83,6 @@ qint64 RawOf(const DataSet& row, const char* name)
 QString ShortDate(const QDateTime& value)
 {
     return QLocale().toString(value.date(), QLocale::ShortFormat);
-}
-
-QString Flag(bool value)
-{
-    return value ? QStringLiteral("X") : QString();
 }
 
 QString Escaped(const QString& text)
@@ -193,13 +185,7 @@ QWidget* TfrmEcClaimBasisView::BuildSettings()
 
 void TfrmEcClaimBasisView::SetupColumns()
 {
-    m_grid->SetColCount(colCount);
-    for (int index = 0; index < colCount; ++index) {
-        TZVTreeListColumn& column = *m_grid->GetColumn(index);
-        column.SetCaption(tr(kColumns[index].caption));
-        column.SetWidth(kColumns[index].width);
-        column.SetVisible(kColumns[index].shown);
-    }
+    SetupClaimColumns(*m_grid, kColumns, "TfrmEcClaimBasisView");
 }
 
 void TfrmEcClaimBasisView::InitializeFrame()
@@ -292,42 +278,7 @@ void TfrmEcClaimBasisView::SetViewMode()
 
 void TfrmEcClaimBasisView::FillRow(TZVTreeListRow& row)
 {
-    const DataSet& claim = m_data->Claims();
-    const bool ackumulate = claim.FieldByName(QStringLiteral("Ackumulate")).AsBoolean();
-    const QString compensation = EcAmountText(RawOf(claim, "SubComp"));
-    const bool preliminary = IntOf(claim, "ConfirmedBy") == 0 && claim.FieldByName(QStringLiteral("Preliminary")).AsBoolean();
-    const QString cells[colCount] = {
-        TextOf(claim, "TrArticleClaimID"),
-        Flag(IntOf(claim, "Cancelled") == 1),
-        Flag(preliminary),
-        m_data->UserName(IntOf(claim, "OwnedBy")),
-        TextOf(claim, "EcUnitName") + QStringLiteral(" (") + TextOf(claim, "EcUnitID") + QStringLiteral(")"),
-        TextOf(claim, "EcArticleCode"),
-        TextOf(claim, "ArticleName"),
-        TextOf(claim, "Version"),
-        TextOf(claim, "ReimbursementLevel"),
-        ackumulate ? compensation : QString(),
-        ackumulate ? QString() : compensation,
-        Flag(claim.FieldByName(QStringLiteral("NetCompensation")).AsBoolean()),
-        EcAmountText(RawOf(claim, "SubFee")),
-        EcAmountText(RawOf(claim, "ClaimedComp")),
-        QLocale().toString(claim.FieldByName(QStringLiteral("SubUnits")).AsFloat()),
-        ShortDate(claim.FieldByName(QStringLiteral("TrDate")).AsDateTime()),
-        TextOf(claim, "Number"),
-        TextOf(claim, "PatientName"),
-        TextOf(claim, "CodeNumber"),
-        ShortDate(claim.FieldByName(QStringLiteral("Created")).AsDateTime()),
-        TextOf(claim, "EcUnitID"),
-        TextOf(claim, "OwnedBy"),
-        TextOf(claim, "EcArticleID"),
-        TextOf(claim, "PatientID"),
-        TextOf(claim, "TrArticleID"),
-        Flag(!claim.FieldByName(QStringLiteral("DiagnoseCode")).IsNull()),
-        QString::number(claim.FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date().toJulianDay() -
-                        kDaysFrom1899ToJulian),
-    };
-    for (int column = 0; column < colCount; ++column)
-        SetCellText(row, column, cells[column]);
+    FillClaimRow(row, m_data->Claims(), kColumns, [this](int id) { return m_data->UserName(id); });
 }
 
 void TfrmEcClaimBasisView::FillGrid()
@@ -499,63 +450,23 @@ void TfrmEcClaimBasisView::ConfirmFocusedClaim()
         LoadClaims();
 }
 
-QString TfrmEcClaimBasisView::ClaimCommand(TModuleCommand kind, const QString& name) const
+TClaimCommandContext TfrmEcClaimBasisView::CommandContext() const
 {
-    const DataSet& claim = m_data->Claims();
-    TZVOpenModuleCommand command;
-    command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
-    command.SetCommand(kind);
-    command.ParamCommand().SetViewState(TViewState::vsView);
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("Name"), name);
-    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID));
-    params.AddParam(QStringLiteral("EcContractID"), QString::number(m_data->EcContractID));
-    params.AddParam(QStringLiteral("TrArticleClaimID"), TextOf(claim, "TrArticleClaimID"));
-    if (kind == TModuleCommand::mcView) {
-        const DataSet& agreement = m_data->Agreement();
-        params.AddParam(QStringLiteral("EcModuleName"), m_session->EcModuleName);
-        params.AddParam(QStringLiteral("AgreementName"), TextOf(agreement, "Name"));
-        params.AddParam(QStringLiteral("AgreementCode"), TextOf(agreement, "AgreementCode"));
-        params.AddParam(QStringLiteral("AgreementID"), TextOf(agreement, "AgreementID"));
-        params.AddParam(QStringLiteral("Version"), TextOf(claim, "Version"));
-        if (IntOf(claim, "Cancelled") == 1)
-            params.AddParam(QStringLiteral("Cancelled"), QStringLiteral("Y"));
-    } else {
-        params.AddParam(QStringLiteral("EcUnitID"), TextOf(claim, "EcUnitID"));
-        params.AddParam(QStringLiteral("OwnedByID"), TextOf(claim, "OwnedBy"));
-        params.AddParam(QStringLiteral("EcArticleID"), TextOf(claim, "EcArticleID"));
-        params.AddParam(QStringLiteral("EcArticleName"), TextOf(claim, "ArticleName"));
-        params.AddParam(QStringLiteral("EcArticleCode"), TextOf(claim, "EcArticleCode"));
-        params.AddParam(QStringLiteral("VisitDate"),
-                        QString::number(claim.FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date().toJulianDay() -
-                                        kDaysFrom1899ToJulian));
-        params.AddParam(QStringLiteral("Fee"), CurrencyText(RawOf(claim, "SubFee")));
-        params.AddParam(QStringLiteral("ClaimedComp"), CurrencyText(RawOf(claim, "ClaimedComp")));
-    }
-    if (IntOf(claim, "PatientID") > 0)
-        params.AddParam(QStringLiteral("EcPatientID"), TextOf(claim, "PatientID"));
-    return command.ToString();
+    return {m_session->EcModuleID, m_session->EcModuleName, m_data->EcContractID, &m_data->Agreement()};
 }
 
 void TfrmEcClaimBasisView::EditFocusedClaim()
 {
-    if (!LocateFocusedClaim() || IntOf(m_data->Claims(), "Cancelled") == 1)
+    if (!LocateFocusedClaim() || IntOf(m_data->Claims(), "Cancelled") == 1 ||
+        !IsNewestClaimVersion(m_session->Facade(), m_data->Claims()))
         return;
-    const FacadeDataSet head =
-        FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetClaim, IntOf(m_data->Claims(), "TrArticleClaimID"));
-    head->First();
-    if (head->RecordCount() == 1 && IntOf(*head, "LastVersion") != IntOf(m_data->Claims(), "Version")) {
-        Dialogs().ShowMessage({tr("Edit claim"), tr("Current claim has a later version. Can not edit old version."),
-                               MsgDlgType::mtError, mbOK});
-        return;
-    }
-    ExecuteCommand(this, ClaimCommand(TModuleCommand::mcOverView, QStringLiteral("CashRegister")));
+    ExecuteCommand(this, BuildClaimEditCommand(m_data->Claims(), CommandContext()));
 }
 
 void TfrmEcClaimBasisView::ViewFocusedClaim()
 {
     if (LocateFocusedClaim())
-        ExecuteCommand(this, ClaimCommand(TModuleCommand::mcView, QStringLiteral("ClaimView")));
+        ExecuteCommand(this, BuildClaimViewCommand(m_data->Claims(), CommandContext()));
 }
 
 void TfrmEcClaimBasisView::ExportClaimBasis(const QString& fileName)

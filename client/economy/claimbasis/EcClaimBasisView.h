@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EcClaimBasisData.h"
+#include "EcClaimRows.h"
 #include "ThisEcSession.h"
 #include "ZVSlideFrame.h"
 
@@ -78,7 +79,7 @@ private:
     // The claim row of the focused grid row, located in the claims; false for none or a group row.
     bool LocateFocusedClaim() const;
     bool FocusedIsPreliminary() const;
-    QString ClaimCommand(TModuleCommand kind, const QString& name) const;
+    TClaimCommandContext CommandContext() const;
 
     QString m_openCommand;
     std::unique_ptr<TThisEcSession> m_session;
