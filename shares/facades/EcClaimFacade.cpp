@@ -94,4 +94,24 @@ QList<FieldDef> ModulePluginReportFields()
     return {Text(QStringLiteral("PluginReportID"), kGuidSize)};
 }
 
+QList<FieldDef> ClaimVersionListFields()
+{
+    return {Int("TrArticleClaimID"), Int("Version"), When("Created"), Int("CreatedBy")};
+}
+
+QList<FieldDef> ClaimVersionFields()
+{
+    return {Int("TrArticleID"),   Int("OriginalTrArticleID"), When("Created"),        Int("CreatedBy"),
+            When("ArticleDate"),  Int("OwnedBy"),             Int("PatientID"),       Yes("Preliminary"),
+            Int("ConfirmedBy"),   When("confirmed"),          Name("ArticleName"),    Code("EcArticleCode"),
+            Int("EcArticleid"),   Money("SubComp"),           Decimal(QStringLiteral("SubUnits")),
+            Money("ClaimedComp"), Money("SubFee"),            Int("ReimbursementLevel"), Int("EcUnitID"),
+            Int("Version")};
+}
+
+QList<FieldDef> CashRegisterNameFields()
+{
+    return {Int("EcCashRegID"), Name("Name")};
+}
+
 } // namespace qor::EcClaimFacade

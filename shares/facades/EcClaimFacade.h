@@ -40,6 +40,14 @@ QList<FieldDef> UnconfirmedClaimFields();
 QList<FieldDef> ClaimArticleFields();
 // PluginReportID.
 QList<FieldDef> ModulePluginReportFields();
+// TrArticleClaimID, Version, Created, CreatedBy (user data id).
+QList<FieldDef> ClaimVersionListFields();
+// TrArticleID, OriginalTrArticleID (the line of the original payment), Created, CreatedBy, ArticleDate,
+// OwnedBy, PatientID, Preliminary, ConfirmedBy (0 for none), confirmed, ArticleName, EcArticleCode,
+// EcArticleid, SubComp, SubUnits (Float), ClaimedComp, SubFee, ReimbursementLevel, EcUnitID, Version.
+QList<FieldDef> ClaimVersionFields();
+// EcCashRegID, Name.
+QList<FieldDef> CashRegisterNameFields();
 
 // Every operation on an agreement answers 1600 for no such agreement and 1101 unless the caller
 // uses a cash register of its module.
@@ -77,9 +85,17 @@ inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetClaimArticle{kCoCla
 // uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPluginReports{kCoClass, "GetPluginReports", Read};
 
+// The claim's versions by number, and one of them (no row for another number); 1261 and 1101 as GetClaim.
+inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId)> GetClaimVersions{kCoClass, "GetClaimVersions", Read};
+inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId, int version)> GetClaimVersion{kCoClass,
+                                                                                            "GetClaimVersion", Read};
+// The cash register's name; 1100, 244 and 1102 as the cash register operations.
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegister{kCoClass, "GetCashRegister", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcContract, GetNewClaims,        GetClaims, GetUnconfirmedClaims, SaveClaims,      CreateClaimBasis,
     GetClaimBasis, GetClaimBasisClaims, GetClaimBases, GetClaim,        GetClaimArticle, GetPluginReports,
+    GetClaimVersions, GetClaimVersion, GetCashRegister,
 };
 
 } // namespace qor::EcClaimFacade

@@ -273,6 +273,46 @@ FacadeDataSet PluginReports(CallContext& context, int ecModuleId)
     return ExecToDataSet(query, ModulePluginReportFields());
 }
 
+FacadeDataSet ClaimVersions(CallContext& context, int trArticleClaimId)
+{
+    RequireClaimUser(context, trArticleClaimId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
+                                                "a.created AS Created, a.created_by AS CreatedBy FROM tr_article_claims c "
+                                                "JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE "
+                                                "c.tr_article_claim_id = :claim ORDER BY c.version"));
+    query.Bind(QStringLiteral("claim"), trArticleClaimId);
+    return ExecToDataSet(query, ClaimVersionListFields());
+}
+
+FacadeDataSet ClaimVersion(CallContext& context, int trArticleClaimId, int version)
+{
+    RequireClaimUser(context, trArticleClaimId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT a.tr_article_id AS TrArticleID, a.tr_article_id AS OriginalTrArticleID, "
+                                  "a.created AS Created, a.created_by AS CreatedBy, a.article_date AS ArticleDate, "
+                                  "COALESCE(a.owned_by, 0) AS OwnedBy, COALESCE(a.patient_id, 0) AS PatientID, "
+                                  "c.preliminary AS Preliminary, COALESCE(c.confirmed_by, 0) AS ConfirmedBy, "
+                                  "c.confirmed AS confirmed, COALESCE(a.article_name, '') AS ArticleName, "
+                                  "COALESCE(a.ec_article_code, '') AS EcArticleCode, a.ec_article_id AS EcArticleid, "
+                                  "a.sub_comp AS SubComp, COALESCE((SELECT SUM(i.units) FROM tr_article_items i WHERE "
+                                  "i.tr_article_id = a.tr_article_id), 0) AS SubUnits, CASE WHEN c.net_compensation "
+                                  "THEN a.sub_comp - a.sub_fee ELSE a.sub_comp END AS ClaimedComp, a.sub_fee AS SubFee, "
+                                  "c.reimbursement_level AS ReimbursementLevel, COALESCE(a.ec_unit_id, 0) AS EcUnitID, "
+                                  "c.version AS Version FROM tr_article_claims c JOIN tr_articles a ON a.tr_article_id = "
+                                  "c.tr_article_id WHERE c.tr_article_claim_id = :claim AND c.version = :version"));
+    query.Bind(QStringLiteral("claim"), trArticleClaimId).Bind(QStringLiteral("version"), version);
+    return ExecToDataSet(query, ClaimVersionFields());
+}
+
+FacadeDataSet CashRegisterName(CallContext& context, int ecCashRegId)
+{
+    EconomyRights::RequireCashRegisterUser(context, ecCashRegId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_cash_reg_id AS EcCashRegID, name AS Name FROM "
+                                                "ec_cash_registers WHERE ec_cash_reg_id = :register"));
+    query.Bind(QStringLiteral("register"), ecCashRegId);
+    return ExecToDataSet(query, CashRegisterNameFields());
+}
+
 } // namespace
 
 Migration EconomyClaimBasisMigration()
@@ -298,6 +338,9 @@ void RegisterEconomyClaimOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetClaim, ClaimHead);
     dispatcher.Register(GetClaimArticle, ClaimArticle);
     dispatcher.Register(GetPluginReports, PluginReports);
+    dispatcher.Register(GetClaimVersions, ClaimVersions);
+    dispatcher.Register(GetClaimVersion, ClaimVersion);
+    dispatcher.Register(GetCashRegister, CashRegisterName);
 }
 
 } // namespace qor

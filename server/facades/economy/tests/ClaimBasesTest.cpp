@@ -223,6 +223,27 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
     EXPECT_EQ(head->FieldByName(QStringLiteral("EcContractID")).AsInteger(), m_region);
 }
 
+TEST_P(ClaimBasesTest, AClaimsVersionsAndTheCashRegisterOfItsPaymentAreRead)
+{
+    const int claim = AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown, true});
+    const FacadeDataSet versions = FacadeProxy::Call(Anna(), GetClaimVersions, claim);
+    EXPECT_EQ(Column(*versions, QStringLiteral("Version")), QStringList{QStringLiteral("1")});
+    const FacadeDataSet version = FacadeProxy::Call(Anna(), GetClaimVersion, claim, 1);
+    ASSERT_EQ(version->RecordCount(), 1);
+    version->First();
+    EXPECT_EQ(version->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 400 * kCrown);
+    EXPECT_EQ(version->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
+    EXPECT_EQ(version->FieldByName(QStringLiteral("PatientID")).AsInteger(), m_marta);
+    EXPECT_EQ(version->FieldByName(QStringLiteral("OriginalTrArticleID")).AsInteger(),
+              version->FieldByName(QStringLiteral("TrArticleID")).AsInteger());
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetClaimVersion, claim, 2)->RecordCount(), 0);
+
+    const FacadeDataSet desk = FacadeProxy::Call(Anna(), GetCashRegister, m_desk1);
+    desk->First();
+    EXPECT_EQ(desk->FieldByName(QStringLiteral("Name")).AsString(), QStringLiteral("Desk 1"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegister, m_desk1); }), 244);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ClaimBasesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
