@@ -458,9 +458,10 @@ TClaimCommandContext TfrmEcClaimBasisView::CommandContext() const
 void TfrmEcClaimBasisView::EditFocusedClaim()
 {
     if (!LocateFocusedClaim() || IntOf(m_data->Claims(), "Cancelled") == 1 ||
-        !IsNewestClaimVersion(m_session->Facade(), m_data->Claims()))
+        !IsNewestClaimVersion(m_session->Facade(), IntOf(m_data->Claims(), "TrArticleClaimID"),
+                              IntOf(m_data->Claims(), "Version")))
         return;
-    ExecuteCommand(this, BuildClaimEditCommand(m_data->Claims(), CommandContext()));
+    ExecuteCommand(this, BuildClaimEditCommand(IntOf(m_data->Claims(), "TrArticleClaimID"), m_data->Claims(), CommandContext()));
 }
 
 void TfrmEcClaimBasisView::ViewFocusedClaim()

@@ -43,6 +43,11 @@ QString TextOf(const DataSet& row, const char* name)
     return row.FieldByName(QString::fromLatin1(name)).AsString();
 }
 
+int IntOf(const DataSet& row, const char* name)
+{
+    return row.FieldByName(QString::fromLatin1(name)).AsInteger();
+}
+
 int NumberParam(const TZVParamList& params, const QString& name)
 {
     return params.GetParam(name).toInt();
@@ -191,8 +196,8 @@ TClaimCommandContext TfrmEcClaimList::CommandContext() const
 
 void TfrmEcClaimList::EditFocusedClaim()
 {
-    if (LocateFocusedClaim() && IsNewestClaimVersion(m_session->Facade(), *m_claims))
-        ExecuteCommand(this, BuildClaimEditCommand(*m_claims, CommandContext()));
+    if (LocateFocusedClaim() && IsNewestClaimVersion(m_session->Facade(), IntOf(*m_claims, "TrArticleClaimID"), IntOf(*m_claims, "Version")))
+        ExecuteCommand(this, BuildClaimEditCommand(IntOf(*m_claims, "TrArticleClaimID"), *m_claims, CommandContext()));
 }
 
 void TfrmEcClaimList::ViewFocusedClaim()

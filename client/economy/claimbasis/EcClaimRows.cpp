@@ -59,7 +59,7 @@ QString VisitDayNumber(const DataSet& claim)
 }
 
 void StartClaimCommand(TZVOpenModuleCommand& command, TModuleCommand kind, const QString& name,
-                                      const DataSet& claim, const TClaimCommandContext& context)
+                       int trArticleClaimId, const TClaimCommandContext& context)
 {
     command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
     command.SetCommand(kind);
@@ -68,7 +68,7 @@ void StartClaimCommand(TZVOpenModuleCommand& command, TModuleCommand kind, const
     params.AddParam(QStringLiteral("Name"), name);
     params.AddParam(QStringLiteral("EcModuleID"), QString::number(context.ecModuleId));
     params.AddParam(QStringLiteral("EcContractID"), QString::number(context.ecContractId));
-    params.AddParam(QStringLiteral("TrArticleClaimID"), TextOf(claim, "TrArticleClaimID"));
+    params.AddParam(QStringLiteral("TrArticleClaimID"), QString::number(trArticleClaimId));
 }
 
 void AddPatient(TZVParamList& params, const DataSet& claim)
@@ -140,10 +140,10 @@ int ClaimColumnOf(const QList<TClaimColumn>& columns, TClaimCell cell)
     return -1;
 }
 
-QString BuildClaimEditCommand(const DataSet& claim, const TClaimCommandContext& context)
+QString BuildClaimEditCommand(int trArticleClaimId, const DataSet& claim, const TClaimCommandContext& context)
 {
     TZVOpenModuleCommand command;
-    StartClaimCommand(command, TModuleCommand::mcOverView, QStringLiteral("CashRegister"), claim, context);
+    StartClaimCommand(command, TModuleCommand::mcOverView, QStringLiteral("CashRegister"), trArticleClaimId, context);
     TZVParamList& params = command.ParamCommand().ParamList();
     params.AddParam(QStringLiteral("EcUnitID"), TextOf(claim, "EcUnitID"));
     params.AddParam(QStringLiteral("OwnedByID"), TextOf(claim, "OwnedBy"));
@@ -161,7 +161,8 @@ QString BuildClaimEditCommand(const DataSet& claim, const TClaimCommandContext& 
 QString BuildClaimViewCommand(const DataSet& claim, const TClaimCommandContext& context)
 {
     TZVOpenModuleCommand command;
-    StartClaimCommand(command, TModuleCommand::mcView, QStringLiteral("ClaimView"), claim, context);
+    StartClaimCommand(command, TModuleCommand::mcView, QStringLiteral("ClaimView"), IntOf(claim, "TrArticleClaimID"),
+                      context);
     TZVParamList& params = command.ParamCommand().ParamList();
     params.AddParam(QStringLiteral("EcModuleName"), context.ecModuleName);
     if (context.agreement) {
@@ -176,11 +177,11 @@ QString BuildClaimViewCommand(const DataSet& claim, const TClaimCommandContext& 
     return command.ToString();
 }
 
-bool IsNewestClaimVersion(const FacadeSession& session, const DataSet& claim)
+bool IsNewestClaimVersion(const FacadeSession& session, int trArticleClaimId, int version)
 {
-    const FacadeDataSet head = FacadeProxy::Call(session, EcClaimFacade::GetClaim, IntOf(claim, "TrArticleClaimID"));
+    const FacadeDataSet head = FacadeProxy::Call(session, EcClaimFacade::GetClaim, trArticleClaimId);
     head->First();
-    if (head->RecordCount() != 1 || IntOf(*head, "LastVersion") == IntOf(claim, "Version"))
+    if (head->RecordCount() != 1 || IntOf(*head, "LastVersion") == version)
         return true;
     Dialogs().ShowMessage({QCoreApplication::translate("TfrmEcClaimBasisView", "Edit claim"),
                            QCoreApplication::translate("TfrmEcClaimBasisView",

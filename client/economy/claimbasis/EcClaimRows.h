@@ -46,11 +46,12 @@ struct TClaimCommandContext {
     int ecContractId = 0;
     const DataSet* agreement = nullptr; // Name, AgreementCode, AgreementID
 };
-// The cash register's command that edits the current claim row as a new claim version.
-QString BuildClaimEditCommand(const DataSet& claim, const TClaimCommandContext& context);
+// The cash register's command that edits the claim as a new version of the current row (a claim
+// row or a claim version row).
+QString BuildClaimEditCommand(int trArticleClaimId, const DataSet& claim, const TClaimCommandContext& context);
 // The command that shows the current claim row's version in the claim view.
 QString BuildClaimViewCommand(const DataSet& claim, const TClaimCommandContext& context);
-// False, after telling the user, when the claim has a newer version than the current row's.
-bool IsNewestClaimVersion(const FacadeSession& session, const DataSet& claim);
+// False, after telling the user, when the claim has a newer version than that one.
+bool IsNewestClaimVersion(const FacadeSession& session, int trArticleClaimId, int version);
 
 } // namespace qor
