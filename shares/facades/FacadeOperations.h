@@ -90,6 +90,7 @@
 #include "InPatientFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClaimFacade.h"
+#include "EcSessionHistoryFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EDkClientFacade.h"
@@ -239,6 +240,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
     add(EcClaimFacade::kOperations);
+    add(EcSessionHistoryFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(GroupFacade::kOperations);

@@ -4,6 +4,7 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
+#include "EconomySessionHistory.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -75,6 +76,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
+    RegisterEconomySessionHistoryOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,
