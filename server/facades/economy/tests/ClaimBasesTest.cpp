@@ -23,6 +23,8 @@ protected:
     void SetUp() override
     {
         EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
         m_session = AddCashSession(m_desk1, At(1));
         m_region = AddAgreement(m_clinic, QStringLiteral("Region"));
         m_other = AddAgreement(m_clinic, QStringLiteral("Försäkring"));
