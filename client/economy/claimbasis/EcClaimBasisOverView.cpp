@@ -72,13 +72,7 @@ TfrmEcClaimBasisOverView::TfrmEcClaimBasisOverView(IFrameDataServices& frameData
     m_list->GetColumn(colComment)->SetAutoWidth(true);
     m_list->ApplyWorkspaceColors();
     PlaceOverviewList(*m_list, BuildOptions(), nullptr);
-    ConnectOverviewRows(*m_list, {.updateButtons = [] {},
-                                  .open =
-                                      [this] {
-                                          ViewClaimBasis();
-                                          return true;
-                                      },
-                                  .showPreview = [] {}});
+    ConnectOverviewRows(*m_list, {.updateButtons = [] {}, .open = [this] { return ViewClaimBasis(); }, .showPreview = [] {}});
 }
 
 TfrmEcClaimBasisOverView::~TfrmEcClaimBasisOverView() = default;
@@ -170,12 +164,14 @@ void TfrmEcClaimBasisOverView::NewClaimBasis()
     ExecuteCommand(this, Command(TModuleCommand::mcNew, TViewState::vsNew, 0));
 }
 
-void TfrmEcClaimBasisOverView::ViewClaimBasis()
+bool TfrmEcClaimBasisOverView::ViewClaimBasis()
 {
     const int selected = m_list->GetSelectedIndex();
     const int basis = selected < 0 ? 0 : CellText(m_list->GetRow(selected), colNumber).toInt();
-    if (basis > 0)
-        ExecuteCommand(this, Command(TModuleCommand::mcOverView, TViewState::vsView, basis));
+    if (basis <= 0)
+        return false;
+    ExecuteCommand(this, Command(TModuleCommand::mcOverView, TViewState::vsView, basis));
+    return true;
 }
 
 bool RegisterEcClaimBasisOverView()

@@ -40,8 +40,8 @@ public:
     // The list of the module's bases created on or after "From:".
     void LoadList();
     void NewClaimBasis();
-    // Opens the focused basis; nothing without one.
-    void ViewClaimBasis();
+    // Opens the focused basis; false without one.
+    bool ViewClaimBasis();
 
 protected:
     // TZVBusClient

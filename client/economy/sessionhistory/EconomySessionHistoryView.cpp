@@ -71,13 +71,7 @@ TfrmEconomySessionHistoryView::TfrmEconomySessionHistoryView(IFrameDataServices&
     AddSettingsButton(tr("Se&ttings..."));
     m_list->ApplyWorkspaceColors();
     PlaceOverviewList(*m_list, BuildOptions(), nullptr);
-    ConnectOverviewRows(*m_list, {.updateButtons = [] {},
-                                  .open =
-                                      [this] {
-                                          ViewSession();
-                                          return true;
-                                      },
-                                  .showPreview = [] {}});
+    ConnectOverviewRows(*m_list, {.updateButtons = [] {}, .open = [this] { return ViewSession(); }, .showPreview = [] {}});
 }
 
 TfrmEconomySessionHistoryView::~TfrmEconomySessionHistoryView() = default;
@@ -189,12 +183,12 @@ QString TfrmEconomySessionHistoryView::CashRegisterName(int ecCashRegId) const
                : QString();
 }
 
-void TfrmEconomySessionHistoryView::ViewSession()
+bool TfrmEconomySessionHistoryView::ViewSession()
 {
     const int selected = m_list->GetSelectedIndex();
     const TZVTreeListRow* row = selected < 0 ? nullptr : m_list->GetRow(selected);
     if (!row || row->GetIsGroup())
-        return;
+        return false;
     const QString cashRegister = CellText(row, m_showsEvents ? int(ecCashRegID) : int(cscCashRegID));
     const QString name = m_showsEvents ? CashRegisterName(cashRegister.toInt()) : CellText(row, cscCashRegName);
     TZVOpenModuleCommand command;
@@ -209,6 +203,7 @@ void TfrmEconomySessionHistoryView::ViewSession()
     params.AddParam(QStringLiteral("SessionID"), CellText(row, 0));
     params.AddParam(QStringLiteral("EcModuleName"), m_session->EcModuleName);
     ExecuteCommand(this, command.ToString());
+    return true;
 }
 
 bool RegisterEconomySessionHistoryView()

@@ -41,8 +41,8 @@ public:
 
     // The list in the mode the radio buttons choose.
     void LoadList();
-    // Opens the session report of the focused session; nothing on a group row.
-    void ViewSession();
+    // Opens the session report of the focused session; false on a group row or without one.
+    bool ViewSession();
 
 protected:
     void DoWorkForChanged(const TZVParty*) override {}
