@@ -496,6 +496,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1437, "The document template stands in a group already"},
     {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
     {1439, "Could not remove, template is in use."},
+    // Claims and claim bases.
+    {1600, "The agreement does not exist"},
+    {1601, "The claim basis does not exist"},
+    {1602, "The claim is in a claim basis already"},
+    {1603, "Claims are confirmed on stored claim rows"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

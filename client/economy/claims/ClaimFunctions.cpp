@@ -168,7 +168,7 @@ void AddClaimToSummary(const DataSet& claims, TClaimSummary& summary, bool count
     }
     const qint64 compensation = Raw(claims, "SubComp");
     (Flag(claims, "Ackumulate") ? summary.ReimbAccumulated : summary.ReimbNotAccumulated) += compensation;
-    summary.ClaimTotal += Flag(claims, "NetCompensation") ? compensation : compensation - Raw(claims, "SubFee");
+    summary.ClaimTotal += Flag(claims, "NetCompensation") ? compensation - Raw(claims, "SubFee") : compensation;
     ++summary.Count;
     if (Int(claims, "Version") > 1)
         ++summary.NewVersionCount;

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DemoWriter.h"
+#include "EconomyClaimBases.h"
 #include "EconomyStore.h"
 
 #include <QDateTime>
@@ -305,6 +306,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
     AddDemoPendingLines(writer, module, opened);
+    AddClaimDemoData(database, writer, module);
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),

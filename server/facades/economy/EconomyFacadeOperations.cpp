@@ -3,6 +3,8 @@
 #include "Dispatcher.h"
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
+#include "EconomyClaimBases.h"
+#include "EconomySessionHistory.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -77,6 +79,8 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     });
     RegisterEconomyArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
+    RegisterEconomyClaimOperations(dispatcher);
+    RegisterEconomySessionHistoryOperations(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

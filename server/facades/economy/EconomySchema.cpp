@@ -1,5 +1,6 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
+#include "EconomyClaimBases.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -155,7 +156,8 @@ QList<Migration> EconomyMigrations()
             Refunds::Migration(),
             EconomyItemTypeMigration(),
             EconomyCatalogueMigration(),
-            PendingArticles::Migration()};
+            PendingArticles::Migration(),
+            EconomyClaimBasisMigration()};
 }
 
 } // namespace qor

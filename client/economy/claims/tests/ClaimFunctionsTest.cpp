@@ -183,8 +183,9 @@ TEST(ClaimFunctionsTest, TheSummaryAddsEachClaimByItsKind)
         double units;
         int lastDay;
     } cases[] = {
-        {"cancelled apart", true, 700 * kCrown, 300 * kCrown, (400 + 250 + 200) * kCrown, 3, 1, 1, 3.0, 20},
-        {"cancelled like any other", false, 1'700 * kCrown, 300 * kCrown, (400 + 250 + 200 + 999) * kCrown, 4, 2, 0,
+        // A net claim claims the reimbursement less the fee, any other the whole reimbursement.
+        {"cancelled apart", true, 700 * kCrown, 300 * kCrown, (500 + 300 + 120) * kCrown, 3, 1, 1, 3.0, 20},
+        {"cancelled like any other", false, 1'700 * kCrown, 300 * kCrown, (500 + 300 + 120 + 1'000) * kCrown, 4, 2, 0,
          5.0, 25},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,122 @@
+#include "ClaimBasisWorld.h"
+#include "EcClaimView.h"
+#include "ManualClock.h"
+#include "ScriptedDialogs.h"
+
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+class EcClaimViewTest : public test::ClaimBasisWorld {
+protected:
+    void SetUp() override
+    {
+        ClaimBasisWorld::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterEcClaimView();
+    }
+    void TearDown() override
+    {
+        ClaimBasisWorld::TearDown();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::ClaimView, {});
+    }
+
+    TfrmEcClaimView* OpenClaim(int claim, bool cancelled = false)
+    {
+        QList<std::pair<QString, QString>> params = {{QStringLiteral("Name"), QStringLiteral("ClaimView")},
+                                                     {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                                     {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                                     {QStringLiteral("AgreementName"), QStringLiteral("Region")},
+                                                     {QStringLiteral("AgreementID"), QStringLiteral("4711")},
+                                                     {QStringLiteral("TrArticleClaimID"), QString::number(claim)},
+                                                     {QStringLiteral("Version"), QStringLiteral("1")}};
+        if (cancelled)
+            params.append({QStringLiteral("Cancelled"), QStringLiteral("Y")});
+        return Open<TfrmEcClaimView>(Command(TModuleCommand::mcView, params));
+    }
+
+    int LineOf(int claim)
+    {
+        return Rows(QStringLiteral("SELECT tr_article_id FROM tr_article_claims WHERE tr_article_claim_id = %1").arg(claim))
+            .value(0)
+            .toInt();
+    }
+
+    test::ManualClock m_clock{At(20, 14)};
+};
+
+TEST_P(EcClaimViewTest, TheClaimShowsItsPaymentPatientAndItemsWithCodesOnlyWhenAnyExists)
+{
+    const int item = AddItem(m_clinic, QStringLiteral("Läkare"));
+    const int claim = AddClaim(At(3), 500'0000, 100'0000);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, sub_tax) "
+                                  "VALUES (:line, :item, 0, 0, 0)"))
+        .Bind(QStringLiteral("line"), LineOf(claim))
+        .Bind(QStringLiteral("item"), item)
+        .Exec();
+    const struct Case {
+        const char* what;
+        int patient;
+        bool code;
+        QString identity;
+    } cases[] = {
+        {"code number of type C", m_marta, false, QStringLiteral("194803122383")},
+        {"birth date otherwise", m_karl, true, QLocale().toString(QDate(2008, 10, 2), QLocale::ShortFormat)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET patient_id = :patient WHERE tr_article_id = :line"))
+            .Bind(QStringLiteral("patient"), c.patient)
+            .Bind(QStringLiteral("line"), LineOf(claim))
+            .Exec();
+        if (c.code)
+            SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_item_codes (tr_article_id, ec_item_id, code_sys_id, "
+                                          "code_value) VALUES (:line, :item, 1, 'KVÅ1')"))
+                .Bind(QStringLiteral("line"), LineOf(claim))
+                .Bind(QStringLiteral("item"), item)
+                .Exec();
+        TfrmEcClaimView* view = OpenClaim(claim);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Caption(), QStringLiteral("Claim - %1").arg(claim));
+        const QString text = view->RichViewMain().toPlainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("Original payment")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Desk 1")));
+        EXPECT_TRUE(text.contains(c.identity)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Yes, not confirmed")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Läkare")));
+        EXPECT_EQ(text.contains(QStringLiteral("Item code")), c.code);
+        EXPECT_EQ(text.contains(QStringLiteral("KVÅ1")), c.code);
+        delete view;
+    }
+}
+
+TEST_P(EcClaimViewTest, OnlyTheNewestVersionOfAClaimThatIsNotCancelledIsEdited)
+{
+    const int claim = AddClaim(At(3), 500'0000, 100'0000);
+    TfrmEcClaimView* cancelled = OpenClaim(claim, true);
+    ASSERT_NE(cancelled, nullptr);
+    EXPECT_FALSE(cancelled->findChild<QToolButton*>(QStringLiteral("btnEditClaim"))->isEnabled());
+    delete cancelled;
+
+    TfrmEcClaimView* view = OpenClaim(claim);
+    ASSERT_NE(view, nullptr);
+    QToolButton* edit = view->findChild<QToolButton*>(QStringLiteral("btnEditClaim"));
+    EXPECT_TRUE(edit->isEnabled());
+    edit->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    const auto command = Parsed(m_executed.takeFirst());
+    EXPECT_EQ(ParamOf(*command, "Name"), QStringLiteral("CashRegister"));
+    EXPECT_EQ(ParamOf(*command, "EcContractID"), QString::number(m_region));
+    EXPECT_EQ(ParamOf(*command, "TrArticleClaimID"), QString::number(claim));
+    EXPECT_EQ(ParamOf(*command, "EcArticleID"), QStringLiteral("11"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcClaimViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor

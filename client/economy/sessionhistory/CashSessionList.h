@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace qor {
+
+class DataSet;
+class TZVTreeList;
+
+// The columns of a cash session list.
+enum TCashSessionColumn { cscSessionID = 0, cscStart, cscStop, cscDiff, cscClosedBy, cscCashRegID, cscCashRegName, cscCount };
+
+// Fills the list with the closed sessions (GetClosedCashSessions) under one bold group row per
+// cash register, in their order: "Session ID", "Start", "Stop", "Diff", "Closed by" and the hidden
+// cash register id and name. Only the group of expandedCashRegId starts expanded.
+void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashRegId,
+                         const std::function<QString(int userId)>& userName);
+
+} // namespace qor

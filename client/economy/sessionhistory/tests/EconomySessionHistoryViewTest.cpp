@@ -1,0 +1,129 @@
+#include "CashSessionList.h"
+#include "EconomyFrameWorld.h"
+#include "EconomySessionHistoryView.h"
+#include "ManualClock.h"
+#include "OverviewRows.h"
+#include "ZVTreeList.h"
+#include "ZVTreeListRow.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using View = TfrmEconomySessionHistoryView;
+
+class EconomySessionHistoryViewTest : public test::EconomyFrameWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyFrameWorld::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterEconomySessionHistoryView();
+        m_first = AddCashSession(m_desk1, At(5), At(5, 17));
+        AddCashEvent(m_first, 1, 500'0000, At(5, 8));
+        m_second = AddCashSession(m_desk2, At(6), At(6, 17));
+    }
+    void TearDown() override
+    {
+        EconomyFrameWorld::TearDown();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::SessionHistory, {});
+    }
+
+    View* OpenHistory(int ecCashRegId)
+    {
+        QList<std::pair<QString, QString>> params = {{QStringLiteral("Name"), QStringLiteral("SessionHistory")},
+                                                     {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                                     {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")}};
+        if (ecCashRegId > 0)
+            params.append({QStringLiteral("EcCashRegID"), QString::number(ecCashRegId)});
+        return Open<View>(Command(TModuleCommand::mcOverView, params));
+    }
+
+    // Each group row's text and whether it is expanded.
+    static QStringList Groups(const TZVTreeList& list)
+    {
+        QStringList groups;
+        for (int row = 0; row < list.GetRowCount(); ++row)
+            if (list.GetRow(row)->GetIsGroup())
+                groups << CellText(list.GetRow(row), 0) + (list.GetRow(row)->GetExpanded() ? QStringLiteral("+") : QString());
+        return groups;
+    }
+
+    static int RowOf(const TZVTreeList& list, const QString& text)
+    {
+        for (int row = 0; row < list.GetRowCount(); ++row)
+            if (!list.GetRow(row)->GetIsGroup() && CellText(list.GetRow(row), 0) == text)
+                return row;
+        return -1;
+    }
+
+    test::ManualClock m_clock{At(20, 14)};
+    int m_first = 0;
+    int m_second = 0;
+};
+
+TEST_P(EconomySessionHistoryViewTest, OnlyTheCommandsCashRegisterStartsExpanded)
+{
+    View* withRegister = OpenHistory(m_desk2);
+    ASSERT_NE(withRegister, nullptr);
+    EXPECT_EQ(withRegister->Caption(), QStringLiteral("Session overview (Clinic)"));
+    EXPECT_EQ(Groups(withRegister->List()), QStringList({QStringLiteral("Desk 1"), QStringLiteral("Desk 2+")}));
+    delete withRegister;
+    View* without = OpenHistory(0);
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(Groups(without->List()), QStringList({QStringLiteral("Desk 1"), QStringLiteral("Desk 2")}));
+}
+
+TEST_P(EconomySessionHistoryViewTest, TheEventListFollowsTheRadioButtonsOnUpdateAndListsOnlyRegistersWithEvents)
+{
+    View* view = OpenHistory(m_desk1);
+    ASSERT_NE(view, nullptr);
+    view->EventListButton().setChecked(true);
+    EXPECT_FALSE(view->ShowsEvents());
+    view->findChild<QPushButton*>(QStringLiteral("ButtonUpdate"))->click();
+    EXPECT_TRUE(view->ShowsEvents());
+    EXPECT_EQ(Groups(view->List()), QStringList{QStringLiteral("Desk 1+")});
+    const int event = RowOf(view->List(), QString::number(m_first));
+    ASSERT_GE(event, 0);
+    EXPECT_EQ(CellText(view->List().GetRow(event), View::ecDescription), QStringLiteral("Opening cash register "));
+}
+
+TEST_P(EconomySessionHistoryViewTest, ASessionOpensItsReportAndAGroupRowNothing)
+{
+    View* view = OpenHistory(m_desk1);
+    ASSERT_NE(view, nullptr);
+    view->List().SetSelectedIndex(0);
+    view->ViewSession();
+    EXPECT_TRUE(m_executed.isEmpty());
+
+    const struct Case {
+        const char* what;
+        bool events;
+    } cases[] = {{"session list", false}, {"event list", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->EventListButton().setChecked(c.events);
+        view->findChild<QRadioButton*>(QStringLiteral("RadioButtonSessionList"))->setChecked(!c.events);
+        view->LoadList();
+        view->List().SetSelectedIndex(RowOf(view->List(), QString::number(m_first)));
+        view->findChild<QToolButton*>(QStringLiteral("btnViewSession"))->click();
+        ASSERT_EQ(m_executed.size(), 1);
+        const auto command = Parsed(m_executed.takeFirst());
+        EXPECT_EQ(ParamOf(*command, "Name"), QStringLiteral("SessionReport"));
+        EXPECT_EQ(ParamOf(*command, "SessionID"), QString::number(m_first));
+        EXPECT_EQ(ParamOf(*command, "EcCashRegID"), QString::number(m_desk1));
+        EXPECT_EQ(ParamOf(*command, "EcCashRegName"), QStringLiteral("Desk 1"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomySessionHistoryViewTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
