@@ -188,4 +188,28 @@ QList<FieldDef> PatientDataFields()
             Text(QStringLiteral("PatientGroupDescription"), kTextSize)};
 }
 
+QList<FieldDef> InconvenienceCodeFields()
+{
+    return {Text(QStringLiteral("InconvenienceCode"), kCodeSize), Text(QStringLiteral("InconvenienceText"), kTextSize)};
+}
+
+QList<FieldDef> ArticleCodeFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("EDkArticleCodeID")), Integer(QStringLiteral("ArticleNr")),
+                           Text(QStringLiteral("InconvenienceCode"), kCodeSize)} +
+           SpecialityPair(QString()) +
+           QList<FieldDef>{Text(QStringLiteral("ArticleCode"), kNrSize), Text(QStringLiteral("ArticleText"), kTextSize)};
+}
+
+QList<FieldDef> SpecialityFields()
+{
+    return SpecialityPair(QString()) + QList<FieldDef>{Text(QStringLiteral("Name"), kNameSize)};
+}
+
+QList<FieldDef> UserDataFields()
+{
+    return {Text(QStringLiteral("Name"), kNameSize), Text(QStringLiteral("Initial"), kCodeSize),
+            Integer(QStringLiteral("UserDataID")), Integer(QStringLiteral("UserID"))};
+}
+
 } // namespace qor::EDkClientFacade

@@ -3,7 +3,9 @@
 #include "DataSetTypes.h"
 #include "FacadeOp.h"
 
+#include <QDateTime>
 #include <QList>
+#include <tuple>
 
 // The Danish economy: agreements of the units, the price list's articles, and bills with their
 // article lines (docs/protocol.md, EDkClient). Money travels as Currency (ten-thousandths).
@@ -65,6 +67,15 @@ QList<FieldDef> HealthInsuranceGroupFields();
 // HealthInsuranceGroup with its Description as HealthInsuranceGroupDescription, PatientGroup with
 // PatientGroupDescription.
 QList<FieldDef> PatientDataFields();
+// InconvenienceCode, InconvenienceText.
+QList<FieldDef> InconvenienceCodeFields();
+// EDkArticleCodeID, ArticleNr, InconvenienceCode, SpecialityType, SpecialityNr, ArticleCode,
+// ArticleText: the codes and texts an article is billed under.
+QList<FieldDef> ArticleCodeFields();
+// SpecialityType, SpecialityNr, Name.
+QList<FieldDef> SpecialityFields();
+// Name, Initial, UserDataID, UserID.
+QList<FieldDef> UserDataFields();
 
 // The agreements of the session's unit (244 for a unit the caller is no member of).
 inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
@@ -107,9 +118,36 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientData{kCoClass,
 // unit of which the caller is a member (1221, 244).
 inline constexpr FacadeOp<void(FacadeDelta patientData)> SavePatientData{kCoClass, "SavePatientData", Write};
 
+// The inconvenience codes by code.
+inline constexpr FacadeOp<FacadeDataSet()> GetInconvenienceCodes{kCoClass, "GetInconvenienceCodes", Read};
+// The agreement's specialities by type and number; 1221 and 244 as RequireAgreementMember.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementSpecialities{kCoClass,
+                                                                                   "GetAgreementSpecialities", Read};
+// The users who work under the agreement (latest user data of each), by Initial; 1221, 244.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementUsers{kCoClass, "GetAgreementUsers", Read};
+// The price list's articles of the inconvenience code and speciality (empty: any) with their
+// article codes, for a search pattern (SQL LIKE: "%" and "_" are wildcards; case is ignored) on
+// the article number text, on the article code, or on the code's text. Only articles with a
+// matching code and codes of an answered article are answered, each by ArticleNr.
+using ArticleSearchAnswer = std::tuple<FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<ArticleSearchAnswer(QString articleNr, QString inconvenienceCode, QString specialityNr,
+                                              QString specialityType)>
+    FindPatientArticlesByNr{kCoClass, "FindPatientArticlesByNr", Read};
+inline constexpr FacadeOp<ArticleSearchAnswer(QString code, QString inconvenienceCode, QString specialityNr,
+                                              QString specialityType)>
+    FindPatientArticlesByCode{kCoClass, "FindPatientArticlesByCode", Read};
+inline constexpr FacadeOp<ArticleSearchAnswer(QString text, QString inconvenienceCode, QString specialityNr,
+                                              QString specialityType)>
+    FindPatientArticlesByText{kCoClass, "FindPatientArticlesByText", Read};
+// Whether the card-read log of the caller's units holds a read of the patient on the moment's day.
+inline constexpr FacadeOp<bool(int patientId, QDateTime date)> IsPatientCardRegistered{kCoClass,
+                                                                                       "IsPatientCardRegistered", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
+    GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
+    FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered,
 };
 
 } // namespace qor::EDkClientFacade

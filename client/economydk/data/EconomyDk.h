@@ -1,19 +1,41 @@
 #pragma once
 
+#include "EDkClientFacade.h"
 #include "EDkTypedDataSets.h"
 #include "FacadeSession.h"
 
+#include <functional>
 #include <memory>
 
 namespace qor::economydk {
+
+// The host of the bill validation library: checks a bill and its lines before they are saved,
+// telling the user what the library answered; true when the bill may be saved.
+class TBillValidationHost {
+public:
+    virtual ~TBillValidationHost() = default;
+    virtual bool Validate(TBillSet& bill, TPatientArticleSet& patientArticles) = 0;
+};
 
 // The Danish economy's door to the server for one session: one operation per request, each
 // answer wrapped in its typed dataset, owned by the caller.
 class TEconomyDk {
 public:
-    explicit TEconomyDk(FacadeSession session) : m_session(std::move(session)) {}
+    explicit TEconomyDk(FacadeSession session);
+    ~TEconomyDk();
+    TEconomyDk(TEconomyDk&&) noexcept;
 
     const FacadeSession& Session() const { return m_session; }
+
+    // Makes the validation host of a facade object; raises with the reason when the library
+    // cannot be had. Installed by the library host; returns the maker it replaces.
+    using ValidationHostMaker = std::function<std::unique_ptr<TBillValidationHost>(const TEconomyDk&)>;
+    static ValidationHostMaker InstallValidationHostMaker(ValidationHostMaker maker);
+    // Makes the host when there is none yet; a failure is shown to the user (its text in an
+    // error box) and answers false, to be tried again on the next call.
+    bool ValidationAvailable();
+    // True only when the host is available and accepts the bill.
+    bool ValidateBill(TBillSet& bill, TPatientArticleSet& patientArticles);
 
     // Sorted on ShortName.
     std::unique_ptr<TAgreements> GetAgreements() const;
@@ -37,6 +59,25 @@ public:
     std::unique_ptr<TReferralList> GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
                                                    const QDateTime& toDate) const;
 
+    std::unique_ptr<TInconvenienceCodes> GetInconvenienceCodes() const;
+    std::unique_ptr<TSpecialities> GetAgreementSpecialities(int agreementId) const;
+    // The speciality text of the agreement's first speciality; empty for none.
+    QString AgreementSpecialityText(int agreementId) const;
+    std::unique_ptr<TAgreementUsers> GetAgreementUsers(int agreementId) const;
+    // The unit's users, from the frame-set facade.
+    std::unique_ptr<TUserData> GetUnitUsers(int unitId) const;
+    // Patient-article rows of the price list's articles and their codes for the number or code
+    // under the inconvenience code and speciality text. A number or code without "%" or "_" that
+    // finds nothing is tried once more with "%" appended; the text that found rows is left in it.
+    std::unique_ptr<TPatientArticleSet> FindPatientArticlesByNr(QString& articleNr, const QString& inconvenienceCode,
+                                                                const QString& speciality) const;
+    std::unique_ptr<TPatientArticleSet> FindPatientArticlesByCode(QString& code, const QString& inconvenienceCode,
+                                                                  const QString& speciality) const;
+    // Asked once: the caller adds the wildcard it wants.
+    std::unique_ptr<TPatientArticleSet> FindPatientArticlesByText(const QString& text, const QString& inconvenienceCode,
+                                                                  const QString& speciality) const;
+    bool IsPatientCardRegistered(int patientId, const QDateTime& date) const;
+
     // Sorted on SortOrder.
     std::unique_ptr<TPatientGroups> GetPatientGroups() const;
     std::unique_ptr<THealthInsuranceGroups> GetHealthInsuranceGroups() const;
@@ -45,7 +86,14 @@ public:
     void SavePatientData(TPatientData& patientData) const;
 
 private:
+    using SearchOp = FacadeOp<EDkClientFacade::ArticleSearchAnswer(QString, QString, QString, QString)>;
+    std::unique_ptr<TPatientArticleSet> FindWithRetry(const SearchOp& op, QString& text,
+                                                      const QString& inconvenienceCode, const QString& speciality) const;
+    std::unique_ptr<TPatientArticleSet> Find(const SearchOp& op, const QString& text, const QString& inconvenienceCode,
+                                             const QString& speciality, bool& found) const;
+
     FacadeSession m_session;
+    std::unique_ptr<TBillValidationHost> m_validation;
 };
 
 } // namespace qor::economydk

@@ -72,4 +72,52 @@ void SelectAgreement(TDataSetCombo& combo, int agreementId)
     });
 }
 
+void FillAgreementUserCombo(TDataSetCombo& combo, std::unique_ptr<TAgreementUsers> users)
+{
+    combo.Fill(std::move(users),
+               [](const TTypedADODataSet& rows) { return static_cast<const TAgreementUsers&>(rows).Get(TUserData::Name); });
+}
+
+TAgreementUsers* SelectedAgreementUser(TDataSetCombo& combo)
+{
+    return dynamic_cast<TAgreementUsers*>(combo.SelectedRow());
+}
+
+void SelectAgreementUser(TDataSetCombo& combo, int userId)
+{
+    combo.SelectFirst([userId](const TTypedADODataSet& rows) {
+        return static_cast<const TAgreementUsers&>(rows).Get(TUserData::UserID) == userId;
+    });
+}
+
+void FillInconvenienceCombo(QComboBox& combo, TInconvenienceCodes& codes)
+{
+    combo.clear();
+    for (codes.Rows().First(); !codes.Rows().Eof(); codes.Rows().Next()) {
+        const QString code = codes.Get(TInconvenienceCodes::InconvenienceCode);
+        combo.addItem(code + QLatin1Char(' ') + codes.Get(TInconvenienceCodes::InconvenienceText), code);
+    }
+}
+
+QString InconvenienceCodeAt(const QComboBox& combo, int index)
+{
+    return index < 0 ? QString() : combo.itemData(index).toString();
+}
+
+QString SelectedInconvenienceCode(const QComboBox& combo)
+{
+    return InconvenienceCodeAt(combo, combo.currentIndex());
+}
+
+void SelectInconvenienceCode(QComboBox& combo, const QString& code)
+{
+    combo.setCurrentIndex(-1);
+    for (int index = 0; index < combo.count(); ++index) {
+        if (InconvenienceCodeAt(combo, index).compare(code, Qt::CaseInsensitive) == 0) {
+            combo.setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
 } // namespace qor::economydk

@@ -37,4 +37,19 @@ void FillAgreementCombo(TDataSetCombo& combo, std::unique_ptr<TAgreements> agree
 TAgreements* SelectedAgreement(TDataSetCombo& combo);
 void SelectAgreement(TDataSetCombo& combo, int agreementId);
 
+// The agreement's users with their Name.
+void FillAgreementUserCombo(TDataSetCombo& combo, std::unique_ptr<TAgreementUsers> users);
+// The user of the selected item; nullptr without a selection.
+TAgreementUsers* SelectedAgreementUser(TDataSetCombo& combo);
+// The first user with the user id; no selection for none.
+void SelectAgreementUser(TDataSetCombo& combo, int userId);
+
+// One item per inconvenience code: the code, a blank and its text; the item keeps the code.
+void FillInconvenienceCombo(QComboBox& combo, TInconvenienceCodes& codes);
+// The code of the item; empty for no item.
+QString InconvenienceCodeAt(const QComboBox& combo, int index);
+QString SelectedInconvenienceCode(const QComboBox& combo);
+// The first item of the code (without regard to case); no selection for none.
+void SelectInconvenienceCode(QComboBox& combo, const QString& code);
+
 } // namespace qor::economydk

@@ -67,6 +67,43 @@ FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QStri
     return ExecToDataSet(query, table.Fields());
 }
 
+FacadeDataSet AgreementSpecialities(CallContext& context, int agreementId)
+{
+    RequireAgreementMember(context, agreementId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr, "
+                                                "name AS Name FROM edk_agreement_specialities WHERE agreementid = "
+                                                ":agreement ORDER BY specialitytype, specialitynr"));
+    query.Bind(QStringLiteral("agreement"), agreementId);
+    return ExecToDataSet(query, EDkClientFacade::SpecialityFields());
+}
+
+FacadeDataSet AgreementUsers(CallContext& context, int agreementId)
+{
+    RequireAgreementMember(context, agreementId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT d.name AS Name, d.initial AS Initial, d.user_data_id AS UserDataID, "
+                                  "d.user_id AS UserID FROM edk_agreement_users w JOIN user_data d ON d.user_id = "
+                                  "w.userid AND d.user_data_id = (SELECT MAX(n.user_data_id) FROM user_data n WHERE "
+                                  "n.user_id = w.userid) WHERE w.agreementid = :agreement ORDER BY d.initial, d.user_id"));
+    query.Bind(QStringLiteral("agreement"), agreementId);
+    return ExecToDataSet(query, EDkClientFacade::UserDataFields());
+}
+
+bool PatientCardRegistered(CallContext& context, int patientId, const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return false;
+    const QDate day = moment.date();
+    SqlQuery query(context.Db(), QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
+                                                "created >= :from AND created < :to AND unit_id IN (SELECT unit_id "
+                                                "FROM user_units WHERE user_id = :user)"));
+    query.Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("from"), QDateTime(day, QTime(0, 0)))
+        .Bind(QStringLiteral("to"), QDateTime(day.addDays(1), QTime(0, 0)))
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return query.ExecScalar().toInt() > 0;
+}
+
 } // namespace
 
 void RegisterEDkClientFacade(Dispatcher& dispatcher)
@@ -98,6 +135,18 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
         return ExecToDataSet(query, HealthInsuranceGroupFields());
     });
     dispatcher.Register(GetPatientData, EDkPatientData::Get);
+    dispatcher.Register(GetInconvenienceCodes, [](CallContext& context) {
+        SqlQuery query(context.Db(), QStringLiteral("SELECT inconveniencecode AS InconvenienceCode, inconveniencetext "
+                                                    "AS InconvenienceText FROM edk_inconvenience_codes "
+                                                    "ORDER BY inconveniencecode"));
+        return ExecToDataSet(query, InconvenienceCodeFields());
+    });
+    dispatcher.Register(GetAgreementSpecialities, AgreementSpecialities);
+    dispatcher.Register(GetAgreementUsers, AgreementUsers);
+    dispatcher.Register(FindPatientArticlesByNr, EDkArticleSearch::ByNr);
+    dispatcher.Register(FindPatientArticlesByCode, EDkArticleSearch::ByCode);
+    dispatcher.Register(FindPatientArticlesByText, EDkArticleSearch::ByText);
+    dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
     dispatcher.Register(SavePatientData,
                         [](CallContext& context, const FacadeDataSet& data) { EDkPatientData::Save(context, *data); });
 }

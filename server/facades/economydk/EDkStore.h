@@ -17,6 +17,7 @@ inline constexpr auto kEDkSchemaArea = QLatin1StringView("economydk");
 namespace EDkTables {
 const EditableTable& Agreements();
 const EditableTable& Articles();
+const EditableTable& ArticleCodes();
 const EditableTable& Bills();
 const EditableTable& PatientArticles();
 const EditableTable& ReferralTypes();
@@ -43,6 +44,17 @@ namespace EDkReferrals {
 FacadeDataSet Get(CallContext& context, int referralId);
 FacadeDataSet List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate);
 } // namespace EDkReferrals
+
+namespace EDkArticleSearch {
+EDkClientFacade::ArticleSearchAnswer ByNr(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
+                                          const QString& specialityNr, const QString& specialityType);
+EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString& pattern,
+                                            const QString& inconvenienceCode, const QString& specialityNr,
+                                            const QString& specialityType);
+EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern,
+                                            const QString& inconvenienceCode, const QString& specialityNr,
+                                            const QString& specialityType);
+} // namespace EDkArticleSearch
 
 namespace EDkPatientData {
 FacadeDataSet Get(CallContext& context, int patientId);
