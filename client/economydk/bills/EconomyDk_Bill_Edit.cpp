@@ -104,6 +104,12 @@ TEconomyDk& TfrmEconomyDkEditBill::GetEconomyDk() const
     return m_module.GetEconomyDk();
 }
 
+TZVPerson TfrmEconomyDkEditBill::LoginUser() const
+{
+    const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+    return frameData ? frameData->LoginUser() : TZVPerson();
+}
+
 void TfrmEconomyDkEditBill::BuildControls()
 {
     QToolBar& bar = *ToolBar();
@@ -298,8 +304,8 @@ void TfrmEconomyDkEditBill::InitializeFrame()
         m_savedColWidths << sgArticles->columnWidth(column);
     auto codes = GetEconomyDk().GetInconvenienceCodes();
     FillInconvenienceCombo(*cbxInconvienienceCode, *codes);
-    FillAgreementCombo(*cbxAgreement, GetEconomyDk().GetUserAgreements(SessionFrameData().LoginUser().ID()));
-    m_unitUsers = GetEconomyDk().GetUnitUsers(SessionFrameData().UnitID());
+    FillAgreementCombo(*cbxAgreement, GetEconomyDk().GetUserAgreements(LoginUser().ID()));
+    m_unitUsers = GetEconomyDk().GetUnitUsers(Party() && Party()->FrameData() ? Party()->FrameData()->UnitID() : 0);
     m_unitUsers->SortByInitial();
     for (int column = G::kFirstHiddenColumn; column < G::kColumnCount; ++column)
         ShowColumn(column, false);
@@ -440,7 +446,7 @@ void TfrmEconomyDkEditBill::NewBill()
     m_billSet->Rows().Append();
     const QDateTime created = Now();
     m_billSet->Set(B::Created, created);
-    m_billSet->Set(B::CreatedBy, SessionFrameData().LoginUser().DataID());
+    m_billSet->Set(B::CreatedBy, LoginUser().DataID());
     edtDate->SetDate(created.date());
     edtTime->SetTime(created.time().msecsSinceStartOfDay() / 86'400'000.0);
     m_referralCard->hide();
@@ -769,7 +775,7 @@ void TfrmEconomyDkEditBill::SetBillClosed(const QDateTime& date)
 {
     m_billSet->Rows().Edit();
     m_billSet->Set(B::Closed, date);
-    m_billSet->Set(B::ClosedBy, SessionFrameData().LoginUser().DataID());
+    m_billSet->Set(B::ClosedBy, LoginUser().DataID());
     m_billSet->Rows().Post();
 }
 
@@ -961,7 +967,7 @@ void TfrmEconomyDkEditBill::AddFoundArticle()
     line.Set(L::BenefitValue, line.Get(L::PatientFee));
     line.SetHasBenefitValue(line.Has(L::PatientFee));
     line.Set(L::Created, now);
-    line.Set(L::CreatedBy, SessionFrameData().LoginUser().DataID());
+    line.Set(L::CreatedBy, LoginUser().DataID());
     line.Rows().Post();
     const int row = m_searchRow >= 0 && m_searchRow < m_grid.SumRow() ? m_searchRow : m_grid.DataRowCount() - 1;
     FillRow(row, line);

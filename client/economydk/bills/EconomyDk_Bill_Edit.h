@@ -3,6 +3,7 @@
 #include "EDkBillArticleGrid.h"
 #include "EDkBillGridDelegate.h"
 #include "EDkTypedDataSets.h"
+#include "ZVPerson.h"
 #include "ZVToolFrame.h"
 
 #include <QDateTime>
@@ -116,6 +117,7 @@ private:
     void BuildGrid(QWidget& parent);
     void ConnectGrid();
     economydk::TEconomyDk& GetEconomyDk() const;
+    TZVPerson LoginUser() const;
     void CloseWithoutBill();
 
     void ApplyCommand(const QString& commandText);
