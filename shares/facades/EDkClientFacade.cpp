@@ -212,4 +212,9 @@ QList<FieldDef> UserDataFields()
             Integer(QStringLiteral("UserDataID")), Integer(QStringLiteral("UserID"))};
 }
 
+QList<FieldDef> ArticleGroupFields()
+{
+    return {OneChar(QStringLiteral("ArticleGroup")), Text(QStringLiteral("Description"), kTextSize)};
+}
+
 } // namespace qor::EDkClientFacade

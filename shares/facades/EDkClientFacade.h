@@ -25,6 +25,12 @@ inline constexpr int kPatientDataWithoutPatientCode = 1226;
 inline constexpr int kStatisticValueSizeCode = 1227;
 inline constexpr int kPatientGroupNotFoundCode = 1228;
 inline constexpr int kOnePatientAtATimeCode = 1229;
+inline constexpr int kArticleNotLocalCode = 1580;
+inline constexpr int kLocalArticleNrCode = 1581;
+inline constexpr int kArticleKeyTakenCode = 1582;
+inline constexpr int kCodeWithoutArticleCode = 1583;
+inline constexpr int kArticleCodeTakenCode = 1584;
+inline constexpr int kPriceListUserCode = 1585;
 inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
@@ -76,6 +82,8 @@ QList<FieldDef> ArticleCodeFields();
 QList<FieldDef> SpecialityFields();
 // Name, Initial, UserDataID, UserID.
 QList<FieldDef> UserDataFields();
+// ArticleGroup (String(1)), Description.
+QList<FieldDef> ArticleGroupFields();
 
 // The agreements of the session's unit (244 for a unit the caller is no member of).
 inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
@@ -142,12 +150,33 @@ inline constexpr FacadeOp<ArticleSearchAnswer(QString text, QString inconvenienc
 // Whether the card-read log of the caller's units holds a read of the patient on the moment's day.
 inline constexpr FacadeOp<bool(int patientId, QDateTime date)> IsPatientCardRegistered{kCoClass,
                                                                                        "IsPatientCardRegistered", Read};
+// The article groups by group.
+inline constexpr FacadeOp<FacadeDataSet()> GetArticleGroups{kCoClass, "GetArticleGroups", Read};
+// The specialities by type and number; withArticles: only those the price list has articles of.
+inline constexpr FacadeOp<FacadeDataSet(bool withArticles)> GetSpecialities{kCoClass, "GetSpecialities", Read};
+// The codes of the articles of the number (0 any), inconvenience code, speciality number and type
+// (empty: any), by ArticleNr and code.
+inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
+                                        QString specialityType)>
+    GetArticleCodes{kCoClass, "GetArticleCodes", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewArticles{kCoClass, "NewArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewArticleCodes{kCoClass, "NewArticleCodes", Read};
+// Stores the changed articles, for a user who works under an agreement (1585). A new article is
+// local (1580) with a local number, 4000 to 4999, 10000 to 49999 or from 51000 (1581), and a key
+// no other article has (1582); a local article keeps those rules; an article that is not local
+// changes only its patient fee and tax, and only when it has a fee (1580), and is never deleted
+// (1580). A deleted article takes its codes along.
+inline constexpr FacadeOp<void(FacadeDelta articles)> SaveArticles{kCoClass, "SaveArticles", Write};
+// Stores the changed codes, for the same users (1585): each of a stored article (1583), no two
+// of one article equal, trimmed and without regard to case (1584).
+inline constexpr FacadeOp<void(FacadeDelta articleCodes)> SaveArticleCodes{kCoClass, "SaveArticleCodes", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
-    FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered,
+    FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
+    GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes,
 };
 
 } // namespace qor::EDkClientFacade

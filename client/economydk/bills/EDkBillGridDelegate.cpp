@@ -6,38 +6,21 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
-#include <QTimer>
 
 namespace qor::economydk {
 
 TBillGridDelegate::TBillGridDelegate(QTableView& grid, TfrmEconomyDkEditBill& editor)
-    : TZVEditLinkDelegate(&grid), m_grid(grid), m_editor(editor)
+    : TZVValidatingDelegate(grid), m_editor(editor)
 {
-}
-
-void TBillGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
-{
-    QString value = editor->property("text").toString();
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
-        value = combo->currentText();
-    const QString before = index.data(Qt::DisplayRole).toString();
-    if (value == before && index.column() > TBillArticleGrid::colText)
-        return;
-    if (!m_editor.CellValidate(index.row(), index.column(), value)) {
-        if (m_editor.ArticleMenu().isVisible())
-            return;
-        // The cell keeps its text; editing goes on in it.
-        const QPersistentModelIndex cell(index);
-        QTimer::singleShot(0, &m_grid, [grid = &m_grid, cell] {
-            if (cell.isValid()) {
-                grid->setCurrentIndex(cell);
-                grid->edit(cell);
-            }
-        });
-        return;
-    }
-    if (index.column() > TBillArticleGrid::colText && index.column() != TBillArticleGrid::colNo)
-        m_editor.Grid().SetText(index.row(), index.column(), value);
+    SetKeepClosed([this] { return m_editor.ArticleMenu().isVisible(); });
+    SetOnValidate([this](int row, int column, QString& value) {
+        if (column > TBillArticleGrid::colText && value == m_editor.Grid().Text(row, column))
+            return Validation::Taken;
+        if (!m_editor.CellValidate(row, column, value))
+            return Validation::Refused;
+        // The number, code and text cells are filled by the line found.
+        return column <= TBillArticleGrid::colText ? Validation::Taken : Validation::Valid;
+    });
 }
 
 bool TBillGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
@@ -51,7 +34,7 @@ bool TBillGridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, co
     }
     if (index.data(Qt::CheckStateRole).isValid())
         return true;
-    return TZVEditLinkDelegate::editorEvent(event, model, option, index);
+    return TZVValidatingDelegate::editorEvent(event, model, option, index);
 }
 
 int TSignEditLink::PickedUserDataID() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVGridEditLink.h"
+#include "uZVAdvStringGrid.h"
 
 class QTableView;
 
@@ -8,21 +8,18 @@ namespace qor::economydk {
 
 class TfrmEconomyDkEditBill;
 
-// The cell editors of the bill's article grid: an edited value goes into its cell only when the
-// editor validates it (otherwise the cell keeps its text and the editor opens again), and the
-// benefit check box is toggled through the editor.
-class TBillGridDelegate final : public TZVEditLinkDelegate {
+// The cell editors of the bill's article grid, validated by the bill editor; the benefit check box
+// is toggled through the editor.
+class TBillGridDelegate final : public TZVValidatingDelegate {
     Q_OBJECT
 
 public:
     TBillGridDelegate(QTableView& grid, TfrmEconomyDkEditBill& editor);
 
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
 private:
-    QTableView& m_grid;
     TfrmEconomyDkEditBill& m_editor;
 };
 

@@ -222,6 +222,46 @@ bool TEconomyDk::IsPatientCardRegistered(int patientId, const QDateTime& date) c
     return FacadeProxy::Call(m_session, EDkClientFacade::IsPatientCardRegistered, patientId, date);
 }
 
+std::unique_ptr<TArticleGroups> TEconomyDk::GetArticleGroups() const
+{
+    return std::make_unique<TArticleGroups>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticleGroups));
+}
+
+std::unique_ptr<TSpecialities> TEconomyDk::GetSpecialities(bool withArticles) const
+{
+    return std::make_unique<TSpecialities>(FacadeProxy::Call(m_session, EDkClientFacade::GetSpecialities, withArticles));
+}
+
+std::unique_ptr<TArticleCodeSet> TEconomyDk::GetArticleCodes(int articleNr, const QString& inconvenienceCode,
+                                                             const QString& specialityType,
+                                                             const QString& specialityNr) const
+{
+    return std::make_unique<TArticleCodeSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCodes, articleNr,
+                                                               inconvenienceCode, specialityNr, specialityType));
+}
+
+std::unique_ptr<TArticleSet> TEconomyDk::NewArticles() const
+{
+    return std::make_unique<TArticleSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewArticles));
+}
+
+std::unique_ptr<TArticleCodeSet> TEconomyDk::NewArticleCodes() const
+{
+    return std::make_unique<TArticleCodeSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewArticleCodes));
+}
+
+void TEconomyDk::SaveArticles(TArticleSet& articles) const
+{
+    FacadeProxy::Call(m_session, EDkClientFacade::SaveArticles, articles.Rows());
+    articles.Rows().AcceptChanges();
+}
+
+void TEconomyDk::SaveArticleCodes(TArticleCodeSet& articleCodes) const
+{
+    FacadeProxy::Call(m_session, EDkClientFacade::SaveArticleCodes, articleCodes.Rows());
+    articleCodes.Rows().AcceptChanges();
+}
+
 std::unique_ptr<TPatientGroups> TEconomyDk::GetPatientGroups() const
 {
     auto groups = std::make_unique<TPatientGroups>(FacadeProxy::Call(m_session, EDkClientFacade::GetPatientGroups));

@@ -77,6 +77,16 @@ public:
     std::unique_ptr<TPatientArticleSet> FindPatientArticlesByText(const QString& text, const QString& inconvenienceCode,
                                                                   const QString& speciality) const;
     bool IsPatientCardRegistered(int patientId, const QDateTime& date) const;
+    std::unique_ptr<TArticleGroups> GetArticleGroups() const;
+    // withArticles: only the specialities the price list has articles of.
+    std::unique_ptr<TSpecialities> GetSpecialities(bool withArticles) const;
+    std::unique_ptr<TArticleCodeSet> GetArticleCodes(int articleNr, const QString& inconvenienceCode,
+                                                     const QString& specialityType, const QString& specialityNr) const;
+    std::unique_ptr<TArticleSet> NewArticles() const;
+    std::unique_ptr<TArticleCodeSet> NewArticleCodes() const;
+    // Store the changed rows; the sets then hold them as stored.
+    void SaveArticles(TArticleSet& articles) const;
+    void SaveArticleCodes(TArticleCodeSet& articleCodes) const;
 
     // Sorted on SortOrder.
     std::unique_ptr<TPatientGroups> GetPatientGroups() const;

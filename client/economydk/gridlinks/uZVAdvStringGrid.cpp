@@ -4,7 +4,9 @@
 #include "uZVTimePicker.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
@@ -156,6 +158,30 @@ QLineEdit* TZVCalenderEditLink::MakeControl(QWidget* parent)
 QLineEdit* TZVTimeEditLink::MakeControl(QWidget* parent)
 {
     return new TZVTimePicker(parent);
+}
+
+TZVValidatingDelegate::TZVValidatingDelegate(QAbstractItemView& grid) : TZVEditLinkDelegate(&grid), m_grid(grid) {}
+
+void TZVValidatingDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    QString value = editor->property("text").toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        value = combo->currentText();
+    const Validation validation = m_onValidate ? m_onValidate(index.row(), index.column(), value) : Validation::Valid;
+    if (validation == Validation::Valid) {
+        model->setData(index, value, Qt::EditRole);
+        return;
+    }
+    if (validation == Validation::Taken || (m_keepClosed && m_keepClosed()))
+        return;
+    // Editing goes on in the cell once this editor has closed.
+    const QPersistentModelIndex cell(index);
+    QTimer::singleShot(0, &m_grid, [grid = &m_grid, cell] {
+        if (cell.isValid()) {
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+        }
+    });
 }
 
 void EnterGrid(QAbstractItemView& grid, bool shiftHeld)

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QAbstractItemView;
 class QLineEdit;
 
@@ -74,6 +76,29 @@ public:
 
 protected:
     QLineEdit* MakeControl(QWidget* parent) override;
+};
+
+// Edit links whose edited value goes into its cell only when the validation passes it (it may
+// change the value, or take the cell over itself and answer kTaken); a refused value leaves the
+// cell as it was and opens the editor on it again, unless keepClosed says otherwise.
+class TZVValidatingDelegate : public TZVEditLinkDelegate {
+    Q_OBJECT
+
+public:
+    enum class Validation { Refused, Valid, Taken };
+    using TValidateHandler = std::function<Validation(int row, int column, QString& value)>;
+
+    explicit TZVValidatingDelegate(QAbstractItemView& grid);
+
+    void SetOnValidate(TValidateHandler handler) { m_onValidate = std::move(handler); }
+    void SetKeepClosed(std::function<bool()> keepClosed) { m_keepClosed = std::move(keepClosed); }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    QAbstractItemView& m_grid;
+    TValidateHandler m_onValidate;
+    std::function<bool()> m_keepClosed;
 };
 
 // What a grid does when it takes the focus: with Shift held (shiftHeld), the last row and the

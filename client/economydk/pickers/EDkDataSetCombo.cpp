@@ -72,6 +72,27 @@ void SelectAgreement(TDataSetCombo& combo, int agreementId)
     });
 }
 
+namespace {
+
+// The first item for which the test holds; no selection for none.
+void SelectFirstItem(QComboBox& combo, const std::function<bool(const QString&)>& matches)
+{
+    combo.setCurrentIndex(-1);
+    for (int index = 0; index < combo.count(); ++index) {
+        if (matches(combo.itemText(index))) {
+            combo.setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+QString SelectedText(const QComboBox& combo)
+{
+    return combo.currentIndex() < 0 ? QString() : combo.currentText();
+}
+
+} // namespace
+
 void FillAgreementUserCombo(TDataSetCombo& combo, std::unique_ptr<TAgreementUsers> users)
 {
     combo.Fill(std::move(users),
@@ -118,6 +139,54 @@ void SelectInconvenienceCode(QComboBox& combo, const QString& code)
             return;
         }
     }
+}
+
+
+void FillSpecialityCombo(QComboBox& combo, TSpecialities& specialities)
+{
+    combo.clear();
+    for (specialities.Rows().First(); !specialities.Rows().Eof(); specialities.Rows().Next())
+        combo.addItem(specialities.SpecialityText() + QStringLiteral(", ") + specialities.Get(TSpecialities::Name));
+}
+
+QString SelectedSpecialityType(const QComboBox& combo)
+{
+    const QString text = SelectedText(combo);
+    return text.isEmpty() ? QString() : SpecialityTypeOf(text);
+}
+
+QString SelectedSpecialityNr(const QComboBox& combo)
+{
+    const QString text = SelectedText(combo);
+    return text.isEmpty() ? QString() : SpecialityNrOf(text);
+}
+
+void SelectSpeciality(QComboBox& combo, const QString& specialityType, const QString& specialityNr)
+{
+    SelectFirstItem(combo, [&](const QString& text) {
+        return SpecialityTypeOf(text).compare(specialityType, Qt::CaseInsensitive) == 0 &&
+               SpecialityNrOf(text).compare(specialityNr, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void FillArticleGroupCombo(QComboBox& combo, TArticleGroups& groups)
+{
+    combo.clear();
+    for (groups.Rows().First(); !groups.Rows().Eof(); groups.Rows().Next())
+        combo.addItem(groups.Get(TArticleGroups::ArticleGroup) + QStringLiteral(", ") +
+                      groups.Get(TArticleGroups::Description));
+}
+
+QString SelectedFirstChar(const QComboBox& combo)
+{
+    return FirstCharText(SelectedText(combo));
+}
+
+void SelectByFirstChar(QComboBox& combo, const QString& text)
+{
+    SelectFirstItem(combo, [&](const QString& item) {
+        return !text.isEmpty() && FirstCharText(item).compare(FirstCharText(text), Qt::CaseInsensitive) == 0;
+    });
 }
 
 } // namespace qor::economydk

@@ -52,4 +52,19 @@ QString SelectedInconvenienceCode(const QComboBox& combo);
 // The first item of the code (without regard to case); no selection for none.
 void SelectInconvenienceCode(QComboBox& combo, const QString& code);
 
+// One item per speciality: its speciality text, ", " and its name.
+void FillSpecialityCombo(QComboBox& combo, TSpecialities& specialities);
+// The type and number of the selected item's text; empty without a selection.
+QString SelectedSpecialityType(const QComboBox& combo);
+QString SelectedSpecialityNr(const QComboBox& combo);
+// The first item of the type and number (without regard to case); no selection for none.
+void SelectSpeciality(QComboBox& combo, const QString& specialityType, const QString& specialityNr);
+
+// One item per article group: the group, ", " and its description.
+void FillArticleGroupCombo(QComboBox& combo, TArticleGroups& groups);
+// The first character of the selected item; empty without a selection.
+QString SelectedFirstChar(const QComboBox& combo);
+// The first item starting with the text's character (without regard to case); no selection for none.
+void SelectByFirstChar(QComboBox& combo, const QString& text);
+
 } // namespace qor::economydk

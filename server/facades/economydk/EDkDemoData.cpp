@@ -59,10 +59,21 @@ void AddGroups(DemoWriter& writer)
                        {QStringLiteral("description"), QString::fromLatin1(group.description)}});
 }
 
-const DemoGroup kDemoInconvenienceCodes[] = {{"A", "Daytime"}, {"B", "Evening and night"}};
+const DemoGroup kDemoInconvenienceCodes[] = {{"000", "Local"}, {"A", "Daytime"}, {"B", "Evening and night"}};
+const DemoGroup kDemoArticleGroups[] = {{"1", "Services"}, {"P", "Local services"}};
 
-void AddInconvenienceCodes(DemoWriter& writer)
+void AddPriceListTables(DemoWriter& writer)
 {
+    for (const DemoGroup& group : kDemoArticleGroups)
+        writer.Ensure(QStringLiteral("SELECT articlegroup FROM edk_article_groups WHERE articlegroup = :code"),
+                      QStringLiteral("INSERT INTO edk_article_groups (articlegroup, description) VALUES (:code, :text)"),
+                      {{QStringLiteral("code"), QString::fromLatin1(group.code)},
+                       {QStringLiteral("text"), QString::fromLatin1(group.description)}});
+    writer.Ensure(QStringLiteral("SELECT specialitynr FROM edk_specialities WHERE specialitytype = 'SPC' AND "
+                                 "specialitynr = '80'"),
+                  QStringLiteral("INSERT INTO edk_specialities (specialitytype, specialitynr, name) VALUES ('SPC', "
+                                 "'80', 'General practice')"),
+                  {});
     for (const DemoGroup& code : kDemoInconvenienceCodes)
         writer.Ensure(QStringLiteral("SELECT inconveniencecode FROM edk_inconvenience_codes WHERE inconveniencecode = "
                                      ":code"),
@@ -90,7 +101,7 @@ void AddEDkDemoData(Database& database)
     const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                          {{QStringLiteral("code"), QString::fromLatin1(kDemoPatient)}});
     AddGroups(writer);
-    AddInconvenienceCodes(writer);
+    AddPriceListTables(writer);
     if (unit.isNull() || userData.isNull() || patient.isNull())
         return;
     const QVariant agreement = writer.Ensure(

@@ -44,10 +44,12 @@ FacadeDataSet AgreementsOfUser(CallContext& context, int userId)
     return ExecToDataSet(query, EDkClientFacade::UserAgreementFields());
 }
 
-FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QString& inconvenienceCode,
-                                const QString& specialityNr, const QString& specialityType)
+// The table's rows of an article key's values: each given value (0 or empty: any) adds its fixed
+// condition; the values are bound.
+FacadeDataSet RowsOfArticleKey(CallContext& context, const EditableTable& table, const QString& order, int articleNr,
+                               const QString& inconvenienceCode, const QString& specialityNr,
+                               const QString& specialityType)
 {
-    // Each given value adds its fixed condition; the values are bound.
     const std::pair<QString, QVariant> filters[] = {
         {QStringLiteral("articlenr"), articleNr == 0 ? QVariant() : QVariant(articleNr)},
         {QStringLiteral("inconveniencecode"), inconvenienceCode.isEmpty() ? QVariant() : QVariant(inconvenienceCode)},
@@ -58,13 +60,19 @@ FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QStri
     for (const auto& [column, value] : filters)
         if (value.isValid())
             conditions << QStringLiteral("%1 = :%1").arg(column);
-    const EditableTable& table = EDkTables::Articles();
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY articlenr, edkarticleid")
-                                     .arg(table.SelectList(), conditions.join(QStringLiteral(" AND "))));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                     .arg(table.SelectList(), table.table, conditions.join(QStringLiteral(" AND ")), order));
     for (const auto& [column, value] : filters)
         if (value.isValid())
             query.Bind(column, value);
     return ExecToDataSet(query, table.Fields());
+}
+
+FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QString& inconvenienceCode,
+                                const QString& specialityNr, const QString& specialityType)
+{
+    return RowsOfArticleKey(context, EDkTables::Articles(), QStringLiteral("articlenr, edkarticleid"), articleNr,
+                            inconvenienceCode, specialityNr, specialityType);
 }
 
 FacadeDataSet AgreementSpecialities(CallContext& context, int agreementId)
@@ -102,6 +110,24 @@ bool PatientCardRegistered(CallContext& context, int patientId, const QDateTime&
         .Bind(QStringLiteral("to"), QDateTime(day.addDays(1), QTime(0, 0)))
         .Bind(QStringLiteral("user"), context.CurrentSession().userId);
     return query.ExecScalar().toInt() > 0;
+}
+
+FacadeDataSet Specialities(CallContext& context, bool withArticles)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr, name AS Name "
+                                  "FROM edk_specialities s WHERE :all OR EXISTS (SELECT 1 FROM edk_articles a WHERE "
+                                  "a.specialitytype = s.specialitytype AND a.specialitynr = s.specialitynr) "
+                                  "ORDER BY specialitytype, specialitynr"));
+    query.Bind(QStringLiteral("all"), !withArticles);
+    return ExecToDataSet(query, EDkClientFacade::SpecialityFields());
+}
+
+FacadeDataSet ArticleCodesOf(CallContext& context, int articleNr, const QString& inconvenienceCode,
+                             const QString& specialityNr, const QString& specialityType)
+{
+    return RowsOfArticleKey(context, EDkTables::ArticleCodes(), QStringLiteral("articlenr, articlecode, edkarticlecodeid"),
+                            articleNr, inconvenienceCode, specialityNr, specialityType);
 }
 
 } // namespace
@@ -147,6 +173,20 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(FindPatientArticlesByCode, EDkArticleSearch::ByCode);
     dispatcher.Register(FindPatientArticlesByText, EDkArticleSearch::ByText);
     dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
+    dispatcher.Register(GetArticleGroups, [](CallContext& context) {
+        SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "
+                                                    "FROM edk_article_groups ORDER BY articlegroup"));
+        return ExecToDataSet(query, ArticleGroupFields());
+    });
+    dispatcher.Register(GetSpecialities, Specialities);
+    dispatcher.Register(GetArticleCodes, ArticleCodesOf);
+    dispatcher.Register(NewArticles, [](CallContext&) { return Empty(EDkTables::Articles()); });
+    dispatcher.Register(NewArticleCodes, [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
+    dispatcher.Register(SaveArticles,
+                        [](CallContext& context, const FacadeDataSet& rows) { EDkArticles::SaveArticles(context, *rows); });
+    dispatcher.Register(SaveArticleCodes, [](CallContext& context, const FacadeDataSet& rows) {
+        EDkArticles::SaveArticleCodes(context, *rows);
+    });
     dispatcher.Register(SavePatientData,
                         [](CallContext& context, const FacadeDataSet& data) { EDkPatientData::Save(context, *data); });
 }

@@ -127,8 +127,13 @@ QList<Migration> EDkMigrations()
                              "edk_health_insurance_groups (healthinsurancegroup), patientgroup VARCHAR(1) "
                              "REFERENCES edk_patient_groups (patientgroup))")},
              {}},
-            {QString(kEDkSchemaArea), 4, QStringLiteral("inconvenience codes, the articles' codes and the agreements' specialities"),
-             {QStringLiteral("CREATE TABLE edk_inconvenience_codes (inconveniencecode VARCHAR(10) PRIMARY KEY, "
+            {QString(kEDkSchemaArea), 4, QStringLiteral("article groups, specialities, inconvenience codes, the articles' codes and the agreements' specialities"),
+             {QStringLiteral("CREATE TABLE edk_article_groups (articlegroup VARCHAR(1) PRIMARY KEY, description "
+                             "VARCHAR(200) NOT NULL DEFAULT '')"),
+              QStringLiteral("CREATE TABLE edk_specialities (specialitytype VARCHAR(10) NOT NULL, specialitynr "
+                             "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (specialitytype, "
+                             "specialitynr))"),
+              QStringLiteral("CREATE TABLE edk_inconvenience_codes (inconveniencecode VARCHAR(10) PRIMARY KEY, "
                              "inconveniencetext VARCHAR(200) NOT NULL DEFAULT '')"),
               ArticleCodes().CreateTableStatement(),
               QStringLiteral("CREATE INDEX edk_article_codes_by_article ON edk_article_codes (articlenr, "

@@ -56,6 +56,11 @@ EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString&
                                             const QString& specialityType);
 } // namespace EDkArticleSearch
 
+namespace EDkArticles {
+void SaveArticles(CallContext& context, DataSet& articles);
+void SaveArticleCodes(CallContext& context, DataSet& codes);
+} // namespace EDkArticles
+
 namespace EDkPatientData {
 FacadeDataSet Get(CallContext& context, int patientId);
 void Save(CallContext& context, DataSet& patientData);
