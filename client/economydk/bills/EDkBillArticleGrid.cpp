@@ -106,6 +106,7 @@ TBillArticleGrid::TBillArticleGrid() : m_model(2, kColumnCount)
     for (int column = 0; column < kColumnCount; ++column)
         m_model.setHorizontalHeaderItem(column, new QStandardItem(Caption(column)));
     SetText(SumRow(), colNo, Tr("Sum"));
+    Item(SumRow(), colNo).setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QStandardItem& TBillArticleGrid::Item(int row, int column)
@@ -113,9 +114,19 @@ QStandardItem& TBillArticleGrid::Item(int row, int column)
     QStandardItem* item = m_model.item(row, column);
     if (!item) {
         item = new QStandardItem;
+        item->setTextAlignment(Alignment(column));
         m_model.setItem(row, column, item);
     }
     return *item;
+}
+
+Qt::Alignment TBillArticleGrid::Alignment(int column)
+{
+    if (column == colNo || (column >= colQuantity && column <= colIncludingTax))
+        return Qt::AlignRight | Qt::AlignVCenter;
+    if (column == colBenefit)
+        return Qt::AlignCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 const QStandardItem* TBillArticleGrid::ItemAt(int row, int column) const

@@ -50,6 +50,8 @@ public:
     static const int kInitialWidths[kColumnCount];
     // The captions of the shown columns.
     static QString Caption(int column);
+    // Numbers right, the benefit box centred, texts left.
+    static Qt::Alignment Alignment(int column);
 
     struct Sums {
         qint64 reimbursement = 0;

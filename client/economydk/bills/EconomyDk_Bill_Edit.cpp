@@ -55,6 +55,8 @@ constexpr int kSaveButtonTag = 7;
 constexpr int kStatisticValueLength = 6;
 constexpr int kUserSelectableStatuses[] = {0, 2, 3, 4, 5};
 constexpr int kRegisteredStatus = 1;
+constexpr int kCardWidth = 230;
+constexpr int kCardHeight = 110;
 // The longest text of the number, code and text cells.
 constexpr int kCellLengths[] = {7, 8, 33};
 
@@ -176,6 +178,9 @@ void TfrmEconomyDkEditBill::BuildControls()
             OpenReferral();
     });
     m_referralCard->hide();
+    for (QWidget* card : {static_cast<QWidget*>(m_patientAddressCard), static_cast<QWidget*>(m_patientDataCard),
+                          static_cast<QWidget*>(m_referralCard)})
+        card->setMinimumSize(kCardWidth, kCardHeight);
     cards->addWidget(m_patientAddressCard);
     cards->addWidget(m_patientDataCard);
     cards->addWidget(m_referralCard);
