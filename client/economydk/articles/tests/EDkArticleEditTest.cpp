@@ -1,12 +1,10 @@
 #include "DataSet.h"
 #include "EDkArticleRules.h"
-#include "EDkClientWorld.h"
+#include "EDkCasebookTest.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Article_Edit.h"
 #include "EconomyDk_Data.h"
-#include "ModuleCasebookTest.h"
-#include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 
 #include <QCheckBox>
@@ -55,17 +53,15 @@ TEST(EDkArticleRulesTest, CodesAreCheckedTrimmedAndWithoutRegardToCase)
               "Module|EconomyDk:Part|Articles:Action|Delete:Count|2");
 }
 
-// Anna in My work terms with the module; the price list has the groups "1" and "P", the codes
+// Märta in Anna's casebook; the price list has the groups "1" and "P", the codes
 // "000", "010" and "A", and the speciality SPC-80.
-class EDkArticleEditTest : public test::TModuleCasebookTest<test::EDkClientWorld, TZVEconomyDkData> {
+class EDkArticleEditTest : public test::EDkCasebookTest {
 protected:
     void SetUp() override
     {
-        TModuleCasebookTest::SetUp();
+        EDkCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        OpenCasebook(m_marta, m_primary);
-        m_frameData.user.SetID(m_annaUserId);
         for (const char* code : {"000", "010", "A"})
             Insert(QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode) VALUES (:v)"), code);
         for (const char* group : {"1", "P"})
@@ -85,16 +81,11 @@ protected:
     std::unique_ptr<Editor> Open(TViewState viewState, int articleNr = 0)
     {
         auto editor = std::make_unique<Editor>(*m_module);
-        editor->SetParty(&m_party);
-        editor->SetDataModule(m_module.get());
         editor->SetArticleNr(articleNr);
         editor->SetInconvenienceCode(articleNr ? QStringLiteral("A") : QString());
         editor->SetSpecialityType(QStringLiteral("SPC"));
         editor->SetSpecialityNr(QStringLiteral("80"));
-        TZVModuleParamCommand params;
-        params.SetViewState(viewState);
-        editor->SetParams(params.ToString());
-        editor->InitializeFrame();
+        Start(*editor, viewState);
         return editor;
     }
     static void Type(QLineEdit& edit, const QString& text)

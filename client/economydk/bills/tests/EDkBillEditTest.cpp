@@ -1,13 +1,11 @@
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "EDkClientWorld.h"
+#include "EDkCasebookTest.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Data.h"
 #include "BusMessages.h"
-#include "ModuleCasebookTest.h"
-#include "ModuleParamCommand.h"
 #include "SqlQuery.h"
 #include "ZVApplicationEvents.h"
 #include "ZVDropDownMonthCalendar.h"
@@ -41,16 +39,13 @@ private:
 // Märta in Anna's casebook. Anna bills under Region (speciality 80, AutoComplete, code "B"), and
 // in some tests under Insurer (speciality ABC-12) and Plain (no speciality). The price list's
 // articles have codes: 101 of 80 "0101" and "0101T", 102 of 80 "0102" (telephone), 101 of ABC-12.
-class EDkBillEditTest : public test::TModuleCasebookTest<test::EDkClientWorld, TZVEconomyDkData> {
+class EDkBillEditTest : public test::EDkCasebookTest {
 protected:
     void SetUp() override
     {
-        TModuleCasebookTest::SetUp();
+        EDkCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        OpenCasebook(m_marta, m_primary);
-        m_frameData.user.SetID(m_annaUserId);
-        m_frameData.user.SetDataID(m_annaDataId);
         for (const char* code : {"A", "B"})
             SqlQuery(Db(), QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode, inconveniencetext) "
                                           "VALUES (:code, 'Hours')"))
@@ -68,7 +63,7 @@ protected:
     void TearDown() override
     {
         TEconomyDk::InstallValidationHostMaker(m_previousMaker);
-        TModuleCasebookTest::TearDown();
+        EDkCasebookTest::TearDown();
     }
 
     void AddSpeciality(int agreementId, const QString& type, const QString& nr)
@@ -84,13 +79,7 @@ protected:
     std::unique_ptr<Editor> OpenEditor(TViewState viewState, int billId = -1)
     {
         auto editor = std::make_unique<Editor>(*m_module, QString());
-        editor->SetParty(&m_party);
-        editor->SetDataModule(m_module.get());
-        TZVModuleParamCommand params;
-        params.SetViewState(viewState);
-        params.SetDataRowID(billId);
-        editor->SetParams(params.ToString());
-        editor->InitializeFrame();
+        Start(*editor, viewState, billId);
         return editor;
     }
 
