@@ -153,15 +153,29 @@ QList<FieldDef> ReferralAnswerFields()
                                               Integer(QStringLiteral("ReferralBillCount"))};
 }
 
+namespace {
+
+QList<FieldDef> PatientColumnFields()
+{
+    return {Moment(QStringLiteral("BirthDate")),       Text(QStringLiteral("CodeNumber"), kNrSize),
+            OneChar(QStringLiteral("CodeNumberType")), Text(QStringLiteral("Name"), kNameSize),
+            Text(QStringLiteral("NMark"), kCodeSize),  OneChar(QStringLiteral("Sex")),
+            Text(QStringLiteral("Title"), kNameSize)};
+}
+
+} // namespace
+
 QList<FieldDef> ReferralListFields()
 {
-    return ReferralAnswerFields() + QList<FieldDef>{Moment(QStringLiteral("BirthDate")),
-                                                    Text(QStringLiteral("CodeNumber"), kNrSize),
-                                                    OneChar(QStringLiteral("CodeNumberType")),
-                                                    Text(QStringLiteral("Name"), kNameSize),
-                                                    Text(QStringLiteral("NMark"), kCodeSize),
-                                                    OneChar(QStringLiteral("Sex")),
-                                                    Text(QStringLiteral("Title"), kNameSize)};
+    return ReferralAnswerFields() + PatientColumnFields();
+}
+
+QList<FieldDef> BillListFields()
+{
+    return BillFields() + PatientColumnFields() +
+           QList<FieldDef>{Flag(QStringLiteral("CollectivelyBilled")), Flag(QStringLiteral("ToBeCollectivelyBilled")),
+                           Flag(QStringLiteral("ToBeCompleted")), Flag(QStringLiteral("ToBeInvoiced")),
+                           Integer(QStringLiteral("InvoiceID"))};
 }
 
 QList<FieldDef> PatientGroupFields()

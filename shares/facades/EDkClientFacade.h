@@ -170,13 +170,26 @@ inline constexpr FacadeOp<void(FacadeDelta articles)> SaveArticles{kCoClass, "Sa
 // Stores the changed codes, for the same users (1585): each of a stored article (1583), no two
 // of one article equal, trimmed and without regard to case (1584).
 inline constexpr FacadeOp<void(FacadeDelta articleCodes)> SaveArticleCodes{kCoClass, "SaveArticleCodes", Write};
+// The bill fields, then the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex and
+// Title, the bill's states CollectivelyBilled, ToBeCollectivelyBilled, ToBeCompleted,
+// ToBeInvoiced (Boolean) and InvoiceID.
+QList<FieldDef> BillListFields();
+// The bills of the agreement (0: every agreement of the caller's units; otherwise 1221, 244) and
+// patient (0: every patient) dated on the days from fromDate (null: any earlier) to before toDate,
+// that are in one of the states whose flag is 1: [0] to be completed (not closed), [1] to be
+// invoiced (a charged patient fee and no invoice), [2] to be collectively billed (closed, with a
+// reimbursement, not collectively billed), [3] invoiced, [4] collectively billed. By BillDate
+// descending.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, QDate fromDate, QDate toDate,
+                                        QList<int> statusFlags)>
+    GetBillList{kCoClass, "GetBillList", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
-    GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes,
+    GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
 };
 
 } // namespace qor::EDkClientFacade

@@ -97,6 +97,14 @@ std::unique_ptr<TBillSet> TEconomyDk::GetBill(int billId) const
     return std::make_unique<TBillSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetBill, billId));
 }
 
+std::unique_ptr<TBillList> TEconomyDk::GetBillList(int agreementId, int patientId, const QDateTime& fromDate,
+                                                   const QDateTime& toDate, const QList<int>& statusFlags) const
+{
+    return std::make_unique<TBillList>(FacadeProxy::Call(m_session, EDkClientFacade::GetBillList, agreementId,
+                                                         patientId, fromDate.date(), toDate.date().addDays(1),
+                                                         statusFlags));
+}
+
 std::unique_ptr<TPatientArticleSet> TEconomyDk::NewPatientArticles() const
 {
     return std::make_unique<TPatientArticleSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewPatientArticles));

@@ -47,6 +47,10 @@ public:
                                              const QString& specialityType, const QString& specialityNr) const;
     std::unique_ptr<TBillSet> NewBill() const;
     std::unique_ptr<TBillSet> GetBill(int billId) const;
+    // The bills of the agreement and patient (0: any) from the date part of fromDate (null: any
+    // earlier) through the day of toDate, in one of the states flagged (MakeBillStatusFlags).
+    std::unique_ptr<TBillList> GetBillList(int agreementId, int patientId, const QDateTime& fromDate,
+                                           const QDateTime& toDate, const QList<int>& statusFlags) const;
     std::unique_ptr<TPatientArticleSet> NewPatientArticles() const;
     std::unique_ptr<TPatientArticleSet> GetPatientArticles(int billId) const;
     // Stores the bill with its changed lines (none: nullptr) whole; the bill's id.

@@ -140,6 +140,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetArticles, PriceListArticles);
     dispatcher.Register(NewBill, [](CallContext&) { return Empty(EDkTables::Bills()); });
     dispatcher.Register(GetBill, EDkBills::Get);
+    dispatcher.Register(GetBillList, EDkBills::List);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,

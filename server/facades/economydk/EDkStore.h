@@ -34,8 +34,13 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher);
 // no member of its unit.
 void RequireAgreementMember(CallContext& context, int agreementId);
 
+// The patient's columns of a list answer, of the patients table under the alias p.
+QString PatientListColumns();
+
 namespace EDkBills {
 FacadeDataSet Get(CallContext& context, int billId);
+FacadeDataSet List(CallContext& context, int agreementId, int patientId, const QDate& fromDate, const QDate& toDate,
+                   const QList<int>& statusFlags);
 FacadeDataSet PatientArticles(CallContext& context, int billId);
 int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
 } // namespace EDkBills
