@@ -226,6 +226,11 @@ QList<FieldDef> UserDataFields()
             Integer(QStringLiteral("UserDataID")), Integer(QStringLiteral("UserID"))};
 }
 
+QList<FieldDef> ArticleCategoryCountFields()
+{
+    return {OneChar(QStringLiteral("ArticleCategory")), Integer(QStringLiteral("ArticleCount"))};
+}
+
 QList<FieldDef> ArticleGroupFields()
 {
     return {OneChar(QStringLiteral("ArticleGroup")), Text(QStringLiteral("Description"), kTextSize)};

@@ -183,6 +183,13 @@ QList<FieldDef> BillListFields();
 inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, QDate fromDate, QDate toDate,
                                         QList<int> statusFlags)>
     GetBillList{kCoClass, "GetBillList", Read};
+// ArticleCategory (String(1)), ArticleCount (int32).
+QList<FieldDef> ArticleCategoryCountFields();
+// The article lines per category (none for lines without) of the other bills that refer to the
+// referral (none for a referral id of 0 or less), of agreements of units of which the caller is a
+// member; by category.
+inline constexpr FacadeOp<FacadeDataSet(int referralId, int billId)> GetArticleCategoryCount{
+    kCoClass, "GetArticleCategoryCount", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
@@ -190,6 +197,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
+    GetArticleCategoryCount,
 };
 
 } // namespace qor::EDkClientFacade

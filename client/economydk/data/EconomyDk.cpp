@@ -235,6 +235,12 @@ std::unique_ptr<TArticleGroups> TEconomyDk::GetArticleGroups() const
     return std::make_unique<TArticleGroups>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticleGroups));
 }
 
+std::unique_ptr<TArticleCategoryCount> TEconomyDk::GetArticleCategoryCount(int referralId, int billId) const
+{
+    return std::make_unique<TArticleCategoryCount>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCategoryCount, referralId, billId));
+}
+
 std::unique_ptr<TSpecialities> TEconomyDk::GetSpecialities(bool withArticles) const
 {
     return std::make_unique<TSpecialities>(FacadeProxy::Call(m_session, EDkClientFacade::GetSpecialities, withArticles));

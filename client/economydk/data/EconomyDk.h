@@ -82,6 +82,7 @@ public:
                                                                   const QString& speciality) const;
     bool IsPatientCardRegistered(int patientId, const QDateTime& date) const;
     std::unique_ptr<TArticleGroups> GetArticleGroups() const;
+    std::unique_ptr<TArticleCategoryCount> GetArticleCategoryCount(int referralId, int billId) const;
     // withArticles: only the specialities the price list has articles of.
     std::unique_ptr<TSpecialities> GetSpecialities(bool withArticles) const;
     std::unique_ptr<TArticleCodeSet> GetArticleCodes(int articleNr, const QString& inconvenienceCode,

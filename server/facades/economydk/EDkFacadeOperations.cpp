@@ -130,6 +130,22 @@ FacadeDataSet ArticleCodesOf(CallContext& context, int articleNr, const QString&
                             articleNr, inconvenienceCode, specialityNr, specialityType);
 }
 
+FacadeDataSet ArticleCategoryCounts(CallContext& context, int referralId, int billId)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT l.articlecategory AS ArticleCategory, COUNT(*) AS ArticleCount FROM "
+                                  "edk_patient_articles l JOIN edk_bills b ON b.edkbillid = l.edkbillid JOIN "
+                                  "edk_agreements a ON a.agreementid = b.agreementid WHERE b.referralid = :referral "
+                                  "AND :referral2 > 0 AND b.edkbillid <> :bill AND l.articlecategory IS NOT NULL AND "
+                                  "l.articlecategory <> '' AND a.unitid IN (SELECT unit_id FROM user_units WHERE "
+                                  "user_id = :user) GROUP BY l.articlecategory ORDER BY l.articlecategory"));
+    query.Bind(QStringLiteral("referral"), referralId)
+        .Bind(QStringLiteral("referral2"), referralId)
+        .Bind(QStringLiteral("bill"), billId)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return ExecToDataSet(query, EDkClientFacade::ArticleCategoryCountFields());
+}
+
 } // namespace
 
 void RegisterEDkClientFacade(Dispatcher& dispatcher)
@@ -141,6 +157,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(NewBill, [](CallContext&) { return Empty(EDkTables::Bills()); });
     dispatcher.Register(GetBill, EDkBills::Get);
     dispatcher.Register(GetBillList, EDkBills::List);
+    dispatcher.Register(GetArticleCategoryCount, ArticleCategoryCounts);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,
