@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -21,6 +23,11 @@ namespace {
 using namespace economydk;
 using Editor = TfrmEconomyDkEditBill;
 using G = TBillArticleGrid;
+
+void ShowColumnForTest(QTableView& view, int column)
+{
+    view.setColumnWidth(column, TBillArticleGrid::kInitialWidths[column]);
+}
 
 // Accepts every bill and counts the bills it saw.
 class AcceptingValidation final : public TBillValidationHost {
@@ -293,6 +300,53 @@ TEST_P(EDkBillEditTest, AStoredBillOpensWithItsLinesAndItsHeader)
     EXPECT_EQ(edit->Caption(), "Edit Bill (DK)");
     EXPECT_EQ(edit->Grid().DataRowCount(), 2) << "with its entry row";
     EXPECT_EQ(edit->UserCombo().currentIndex() >= 0, true);
+}
+
+TEST_P(EDkBillEditTest, EditedCellsGoThroughTheirChecksInTheGrid)
+{
+    auto editor = NewBillWithPhoneLine();
+    editor->show();
+    QTableView& view = editor->Articles();
+    const auto edit = [&](int column, const QString& text) {
+        const QModelIndex cell = view.model()->index(0, column);
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        auto* control = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+        if (!control)
+            throw std::runtime_error("no editor in the cell");
+        control->setText(text);
+        QTest::keyClick(control, Qt::Key_Return);
+    };
+    TBillArticleGrid& grid = editor->Grid();
+    edit(G::colQuantity, QStringLiteral("0"));
+    EXPECT_EQ(grid.Text(0, G::colQuantity), "1") << "a quantity of 0 is refused";
+    edit(G::colQuantity, QStringLiteral("3"));
+    EXPECT_EQ(grid.Text(0, G::colQuantity), "3");
+
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_articles SET patientfee = 40000 WHERE articlenr = 102")).Exec();
+    QString again = QStringLiteral("102");
+    ASSERT_TRUE(editor->SearchArticle(G::colNo, 1, again));
+    const QModelIndex fee = view.model()->index(1, G::colAlternativeFee);
+    view.setCurrentIndex(fee);
+    view.edit(fee);
+    auto* control = qobject_cast<QLineEdit*>(view.indexWidget(fee));
+    ASSERT_NE(control, nullptr);
+    control->setText(QStringLiteral("2"));
+    QTest::keyClick(control, Qt::Key_Return);
+    EXPECT_EQ(grid.Money(1, G::colAlternativeFee), 2'0000);
+    EXPECT_EQ(grid.CalcTotals().charged, 2'0000) << "3 x 0 and 1 x the alternative fee";
+
+    m_dialogs.AnswerMessage(mrOk);
+    const QModelIndex date = view.model()->index(0, G::colDate);
+    ShowColumnForTest(view, G::colDate);
+    view.setCurrentIndex(date);
+    view.edit(date);
+    auto* calendar = qobject_cast<QLineEdit*>(view.indexWidget(date));
+    ASSERT_NE(calendar, nullptr);
+    calendar->setText(QLocale().toString(QDate::currentDate().addDays(2), QLocale::ShortFormat));
+    QTest::keyClick(calendar, Qt::Key_Return);
+    EXPECT_EQ(m_dialogs.Texts().last(), "Date and time in the future is not allowed");
+    EXPECT_EQ(grid.DataDate(0).date(), QDate::currentDate());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillEditTest, ::testing::ValuesIn(test::AllBackends()),
