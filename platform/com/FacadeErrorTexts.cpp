@@ -341,6 +341,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1227, "A bill statistic value is empty or of six characters"},
     {1228, "The patient group or health insurance group does not exist"},
     {1229, "A save stores the economy data of one patient"},
+    {1580, "Only the patient fee of an article that is not local may change, and it is never deleted"},
+    {1581, "Valid ArticleNr for local articles are 4000-4999, 10000-49999 and >= 51000"},
+    {1582, "Another article has the same number, inconvenience code and speciality"},
+    {1583, "The article code names no article"},
+    {1584, "All ArticleCodes for the same article must be unique"},
+    {1585, "Only users who bill under an agreement maintain the price list"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

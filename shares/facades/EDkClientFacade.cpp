@@ -153,15 +153,29 @@ QList<FieldDef> ReferralAnswerFields()
                                               Integer(QStringLiteral("ReferralBillCount"))};
 }
 
+namespace {
+
+QList<FieldDef> PatientColumnFields()
+{
+    return {Moment(QStringLiteral("BirthDate")),       Text(QStringLiteral("CodeNumber"), kNrSize),
+            OneChar(QStringLiteral("CodeNumberType")), Text(QStringLiteral("Name"), kNameSize),
+            Text(QStringLiteral("NMark"), kCodeSize),  OneChar(QStringLiteral("Sex")),
+            Text(QStringLiteral("Title"), kNameSize)};
+}
+
+} // namespace
+
 QList<FieldDef> ReferralListFields()
 {
-    return ReferralAnswerFields() + QList<FieldDef>{Moment(QStringLiteral("BirthDate")),
-                                                    Text(QStringLiteral("CodeNumber"), kNrSize),
-                                                    OneChar(QStringLiteral("CodeNumberType")),
-                                                    Text(QStringLiteral("Name"), kNameSize),
-                                                    Text(QStringLiteral("NMark"), kCodeSize),
-                                                    OneChar(QStringLiteral("Sex")),
-                                                    Text(QStringLiteral("Title"), kNameSize)};
+    return ReferralAnswerFields() + PatientColumnFields();
+}
+
+QList<FieldDef> BillListFields()
+{
+    return BillFields() + PatientColumnFields() +
+           QList<FieldDef>{Flag(QStringLiteral("CollectivelyBilled")), Flag(QStringLiteral("ToBeCollectivelyBilled")),
+                           Flag(QStringLiteral("ToBeCompleted")), Flag(QStringLiteral("ToBeInvoiced")),
+                           Integer(QStringLiteral("InvoiceID"))};
 }
 
 QList<FieldDef> PatientGroupFields()
@@ -186,6 +200,40 @@ QList<FieldDef> PatientDataFields()
             Text(QStringLiteral("HealthInsuranceGroupDescription"), kTextSize),
             OneChar(QStringLiteral("PatientGroup")),
             Text(QStringLiteral("PatientGroupDescription"), kTextSize)};
+}
+
+QList<FieldDef> InconvenienceCodeFields()
+{
+    return {Text(QStringLiteral("InconvenienceCode"), kCodeSize), Text(QStringLiteral("InconvenienceText"), kTextSize)};
+}
+
+QList<FieldDef> ArticleCodeFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("EDkArticleCodeID")), Integer(QStringLiteral("ArticleNr")),
+                           Text(QStringLiteral("InconvenienceCode"), kCodeSize)} +
+           SpecialityPair(QString()) +
+           QList<FieldDef>{Text(QStringLiteral("ArticleCode"), kNrSize), Text(QStringLiteral("ArticleText"), kTextSize)};
+}
+
+QList<FieldDef> SpecialityFields()
+{
+    return SpecialityPair(QString()) + QList<FieldDef>{Text(QStringLiteral("Name"), kNameSize)};
+}
+
+QList<FieldDef> UserDataFields()
+{
+    return {Text(QStringLiteral("Name"), kNameSize), Text(QStringLiteral("Initial"), kCodeSize),
+            Integer(QStringLiteral("UserDataID")), Integer(QStringLiteral("UserID"))};
+}
+
+QList<FieldDef> ArticleCategoryCountFields()
+{
+    return {OneChar(QStringLiteral("ArticleCategory")), Integer(QStringLiteral("ArticleCount"))};
+}
+
+QList<FieldDef> ArticleGroupFields()
+{
+    return {OneChar(QStringLiteral("ArticleGroup")), Text(QStringLiteral("Description"), kTextSize)};
 }
 
 } // namespace qor::EDkClientFacade

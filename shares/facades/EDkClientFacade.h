@@ -3,7 +3,9 @@
 #include "DataSetTypes.h"
 #include "FacadeOp.h"
 
+#include <QDateTime>
 #include <QList>
+#include <tuple>
 
 // The Danish economy: agreements of the units, the price list's articles, and bills with their
 // article lines (docs/protocol.md, EDkClient). Money travels as Currency (ten-thousandths).
@@ -23,6 +25,12 @@ inline constexpr int kPatientDataWithoutPatientCode = 1226;
 inline constexpr int kStatisticValueSizeCode = 1227;
 inline constexpr int kPatientGroupNotFoundCode = 1228;
 inline constexpr int kOnePatientAtATimeCode = 1229;
+inline constexpr int kArticleNotLocalCode = 1580;
+inline constexpr int kLocalArticleNrCode = 1581;
+inline constexpr int kArticleKeyTakenCode = 1582;
+inline constexpr int kCodeWithoutArticleCode = 1583;
+inline constexpr int kArticleCodeTakenCode = 1584;
+inline constexpr int kPriceListUserCode = 1585;
 inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
@@ -65,6 +73,17 @@ QList<FieldDef> HealthInsuranceGroupFields();
 // HealthInsuranceGroup with its Description as HealthInsuranceGroupDescription, PatientGroup with
 // PatientGroupDescription.
 QList<FieldDef> PatientDataFields();
+// InconvenienceCode, InconvenienceText.
+QList<FieldDef> InconvenienceCodeFields();
+// EDkArticleCodeID, ArticleNr, InconvenienceCode, SpecialityType, SpecialityNr, ArticleCode,
+// ArticleText: the codes and texts an article is billed under.
+QList<FieldDef> ArticleCodeFields();
+// SpecialityType, SpecialityNr, Name.
+QList<FieldDef> SpecialityFields();
+// Name, Initial, UserDataID, UserID.
+QList<FieldDef> UserDataFields();
+// ArticleGroup (String(1)), Description.
+QList<FieldDef> ArticleGroupFields();
 
 // The agreements of the session's unit (244 for a unit the caller is no member of).
 inline constexpr FacadeOp<FacadeDataSet()> GetAgreements{kCoClass, "GetAgreements", Read};
@@ -107,9 +126,78 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientData{kCoClass,
 // unit of which the caller is a member (1221, 244).
 inline constexpr FacadeOp<void(FacadeDelta patientData)> SavePatientData{kCoClass, "SavePatientData", Write};
 
+// The inconvenience codes by code.
+inline constexpr FacadeOp<FacadeDataSet()> GetInconvenienceCodes{kCoClass, "GetInconvenienceCodes", Read};
+// The agreement's specialities by type and number; 1221 and 244 as RequireAgreementMember.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementSpecialities{kCoClass,
+                                                                                   "GetAgreementSpecialities", Read};
+// The users who work under the agreement (latest user data of each), by Initial; 1221, 244.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId)> GetAgreementUsers{kCoClass, "GetAgreementUsers", Read};
+// The price list's articles of the inconvenience code and speciality (empty: any) with their
+// article codes, for a search pattern (SQL LIKE: "%" and "_" are wildcards; case is ignored) on
+// the article number text, on the article code, or on the code's text. Only articles with a
+// matching code and codes of an answered article are answered, each by ArticleNr.
+using ArticleSearchAnswer = std::tuple<FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<ArticleSearchAnswer(QString articleNr, QString inconvenienceCode, QString specialityNr,
+                                              QString specialityType)>
+    FindPatientArticlesByNr{kCoClass, "FindPatientArticlesByNr", Read};
+inline constexpr FacadeOp<ArticleSearchAnswer(QString code, QString inconvenienceCode, QString specialityNr,
+                                              QString specialityType)>
+    FindPatientArticlesByCode{kCoClass, "FindPatientArticlesByCode", Read};
+inline constexpr FacadeOp<ArticleSearchAnswer(QString text, QString inconvenienceCode, QString specialityNr,
+                                              QString specialityType)>
+    FindPatientArticlesByText{kCoClass, "FindPatientArticlesByText", Read};
+// Whether the card-read log of the caller's units holds a read of the patient on the moment's day.
+inline constexpr FacadeOp<bool(int patientId, QDateTime date)> IsPatientCardRegistered{kCoClass,
+                                                                                       "IsPatientCardRegistered", Read};
+// The article groups by group.
+inline constexpr FacadeOp<FacadeDataSet()> GetArticleGroups{kCoClass, "GetArticleGroups", Read};
+// The specialities by type and number; withArticles: only those the price list has articles of.
+inline constexpr FacadeOp<FacadeDataSet(bool withArticles)> GetSpecialities{kCoClass, "GetSpecialities", Read};
+// The codes of the articles of the number (0 any), inconvenience code, speciality number and type
+// (empty: any), by ArticleNr and code.
+inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
+                                        QString specialityType)>
+    GetArticleCodes{kCoClass, "GetArticleCodes", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewArticles{kCoClass, "NewArticles", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewArticleCodes{kCoClass, "NewArticleCodes", Read};
+// Stores the changed articles, for a user who works under an agreement (1585). A new article is
+// local (1580) with a local number, 4000 to 4999, 10000 to 49999 or from 51000 (1581), and a key
+// no other article has (1582); a local article keeps those rules; an article that is not local
+// changes only its patient fee and tax, and only when it has a fee (1580), and is never deleted
+// (1580). A deleted article takes its codes along.
+inline constexpr FacadeOp<void(FacadeDelta articles)> SaveArticles{kCoClass, "SaveArticles", Write};
+// Stores the changed codes, for the same users (1585): each of a stored article (1583), no two
+// of one article equal, trimmed and without regard to case (1584).
+inline constexpr FacadeOp<void(FacadeDelta articleCodes)> SaveArticleCodes{kCoClass, "SaveArticleCodes", Write};
+// The bill fields, then the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex and
+// Title, the bill's states CollectivelyBilled, ToBeCollectivelyBilled, ToBeCompleted,
+// ToBeInvoiced (Boolean) and InvoiceID.
+QList<FieldDef> BillListFields();
+// The bills of the agreement (0: every agreement of the caller's units; otherwise 1221, 244) and
+// patient (0: every patient) dated on the days from fromDate (null: any earlier) to before toDate,
+// that are in one of the states whose flag is 1: [0] to be completed (not closed), [1] to be
+// invoiced (a charged patient fee and no invoice), [2] to be collectively billed (closed, with a
+// reimbursement, not collectively billed), [3] invoiced, [4] collectively billed. By BillDate
+// descending.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, QDate fromDate, QDate toDate,
+                                        QList<int> statusFlags)>
+    GetBillList{kCoClass, "GetBillList", Read};
+// ArticleCategory (String(1)), ArticleCount (int32).
+QList<FieldDef> ArticleCategoryCountFields();
+// The article lines per category (none for lines without) of the other bills that refer to the
+// referral (none for a referral id of 0 or less), of agreements of units of which the caller is a
+// member; by category.
+inline constexpr FacadeOp<FacadeDataSet(int referralId, int billId)> GetArticleCategoryCount{
+    kCoClass, "GetArticleCategoryCount", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
+    GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
+    FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
+    GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
+    GetArticleCategoryCount,
 };
 
 } // namespace qor::EDkClientFacade

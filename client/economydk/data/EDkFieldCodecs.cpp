@@ -138,9 +138,6 @@ QString MoneyText(const Field& field)
     return field.IsNull() ? QString() : EcAmountText(field.AsCurrencyRaw());
 }
 
-namespace {
-
-// Ten-thousandths of a decimal text with the locale's separator; nullopt for no number.
 std::optional<qint64> ParseMoney(const QString& text)
 {
     const QChar separator = QLocale().decimalPoint().front();
@@ -171,8 +168,6 @@ std::optional<qint64> ParseMoney(const QString& text)
     const qint64 raw = whole * 10000 + fraction;
     return negative ? -raw : raw;
 }
-
-} // namespace
 
 void SetMoneyText(Field& field, const QString& text)
 {

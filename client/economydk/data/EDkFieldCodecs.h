@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QChar>
 #include <QDateTime>
 #include <QString>
@@ -128,6 +130,9 @@ QString MoneyText(const Field& field);
 // Trims the text; empty stores null, else the number with the locale's decimal separator (at
 // most four decimals). DataError for a text that is no number.
 void SetMoneyText(Field& field, const QString& text);
+// Ten-thousandths of a decimal text with the locale's separator (at most four decimals);
+// nullopt for no number.
+std::optional<qint64> ParseMoney(const QString& text);
 // value x percent / 100, rounded half to even to a ten-thousandth.
 qint64 PercentOf(qint64 value, double percent);
 

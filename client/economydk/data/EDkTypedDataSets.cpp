@@ -398,4 +398,45 @@ QString AgreementDisplayName(const QString& shortName, const QString& name)
     return shown.size() > 10 ? shown.left(8) + QStringLiteral("...") : shown;
 }
 
+namespace {
+
+bool SameArticle(const TArticleSet& article, const TArticleCodeSet& code)
+{
+    return article.Get(TArticleSet::ArticleNr) == code.Get(TArticleCodeSet::ArticleNr) &&
+           article.Get(TArticleSet::InconvenienceCode) == code.Get(TArticleCodeSet::InconvenienceCode) &&
+           article.SpecialityText() == code.SpecialityText();
+}
+
+void AppendLine(const TArticleSet& article, const TArticleCodeSet& code, TPatientArticleSet& lines)
+{
+    using L = TPatientArticleSet;
+    using A = TArticleSet;
+    lines.Rows().Append();
+    lines.Set(L::ArticleNr, article.Get(A::ArticleNr));
+    lines.Set(L::ArticleGroup, article.Get(A::ArticleGroup));
+    lines.Set(L::InconvenienceCode, article.Get(A::InconvenienceCode));
+    lines.Set(L::Reimbursement, article.Reimbursement());
+    lines.SetHasReimbursement(article.HasReimbursement());
+    lines.Set(L::MainArticle, article.Get(A::MainArticle));
+    lines.Set(L::PatientFee, article.Get(A::PatientFee));
+    lines.SetHasPatientFee(article.Has(A::PatientFee));
+    lines.Set(L::TaxPercentage, article.Get(A::TaxPercentage));
+    lines.Set(L::ArticleCategory, article.Get(A::ArticleCategory));
+    lines.Set(L::PatientCardCategory, article.Get(A::PatientCardCategory));
+    lines.SetSpecialityCollectiveBill(article.SpecialityCollectiveBill());
+    lines.Set(L::ArticleCode, code.Get(TArticleCodeSet::ArticleCode));
+    lines.Set(L::ArticleText, code.Get(TArticleCodeSet::ArticleText));
+    lines.Rows().Post();
+}
+
+} // namespace
+
+void ArticlesToPatientArticles(TArticleSet& articles, TArticleCodeSet& codes, TPatientArticleSet& lines)
+{
+    for (articles.Rows().First(); !articles.Rows().Eof(); articles.Rows().Next())
+        for (codes.Rows().First(); !codes.Rows().Eof(); codes.Rows().Next())
+            if (SameArticle(articles, codes))
+                AppendLine(articles, codes, lines);
+}
+
 } // namespace qor::economydk

@@ -208,8 +208,8 @@ class TArticleCodeSet : public TDataSetWithSpeciality {
 public:
     using TDataSetWithSpeciality::TDataSetWithSpeciality;
 #define QOR_EDK_ARTICLE_CODE_FIELDS(X)                                                                                 \
-    X(ArticleCode, Text, ReadWrite) X(ArticleText, Text, ReadWrite) X(ArticleNr, Int, Write)                          \
-        X(InconvenienceCode, Text, Write)
+    X(ArticleCode, Text, ReadWrite) X(ArticleText, Text, ReadWrite) X(ArticleNr, Int, ReadWrite)                      \
+        X(InconvenienceCode, Text, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_ARTICLE_CODE_FIELDS)
 };
 
@@ -567,6 +567,12 @@ public:
 #define QOR_EDK_PAYMENT_LIST_FIELDS(X) X(PaymentTypeDescription, Text, ReadWrite)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_PAYMENT_LIST_FIELDS)
 };
+
+// Appends to the lines one posted row per article and code of it (same number, inconvenience
+// code and speciality): the article's number, group, code, reimbursement, main mark, patient
+// fee, tax, categories and collective-bill speciality with the code's code and text. An article
+// without a code gives no row.
+void ArticlesToPatientArticles(TArticleSet& articles, TArticleCodeSet& codes, TPatientArticleSet& lines);
 
 // Five flags 1 or 0, in this order.
 QList<int> MakeBillStatusFlags(bool toBeCompleted, bool toBeInvoiced, bool toBeCollectivelyBilled, bool invoiced,

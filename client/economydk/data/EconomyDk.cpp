@@ -3,10 +3,60 @@
 #include "DataSet.h"
 #include "EDkClientFacade.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacade.h"
+#include "DialogService.h"
+#include "Error.h"
+
+#include <QCoreApplication>
+#include <utility>
 
 namespace qor::economydk {
 
 using namespace EDkClientFacade;
+
+namespace {
+
+TEconomyDk::ValidationHostMaker& ValidationHostMakerSlot()
+{
+    static TEconomyDk::ValidationHostMaker maker;
+    return maker;
+}
+
+} // namespace
+
+TEconomyDk::TEconomyDk(FacadeSession session) : m_session(std::move(session)) {}
+
+TEconomyDk::~TEconomyDk() = default;
+
+TEconomyDk::TEconomyDk(TEconomyDk&&) noexcept = default;
+
+TEconomyDk::ValidationHostMaker TEconomyDk::InstallValidationHostMaker(ValidationHostMaker maker)
+{
+    return std::exchange(ValidationHostMakerSlot(), std::move(maker));
+}
+
+bool TEconomyDk::ValidationAvailable()
+{
+    if (m_validation)
+        return true;
+    try {
+        const ValidationHostMaker& maker = ValidationHostMakerSlot();
+        if (!maker)
+            throw Exception(QCoreApplication::translate("TEconomyDk", "Dll for validation of bill is missing"));
+        m_validation = maker(*this);
+    } catch (const std::exception& error) {
+        Dialogs().ShowMessage({.caption = QString(),
+                               .text = QString::fromUtf8(error.what()),
+                               .type = MsgDlgType::mtError,
+                               .buttons = mbOK});
+    }
+    return m_validation != nullptr;
+}
+
+bool TEconomyDk::ValidateBill(TBillSet& bill, TPatientArticleSet& patientArticles)
+{
+    return ValidationAvailable() && m_validation->Validate(bill, patientArticles);
+}
 
 std::unique_ptr<TAgreements> TEconomyDk::GetAgreements() const
 {
@@ -47,6 +97,14 @@ std::unique_ptr<TBillSet> TEconomyDk::GetBill(int billId) const
     return std::make_unique<TBillSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetBill, billId));
 }
 
+std::unique_ptr<TBillList> TEconomyDk::GetBillList(int agreementId, int patientId, const QDateTime& fromDate,
+                                                   const QDateTime& toDate, const QList<int>& statusFlags) const
+{
+    return std::make_unique<TBillList>(FacadeProxy::Call(m_session, EDkClientFacade::GetBillList, agreementId,
+                                                         patientId, fromDate.date(), toDate.date().addDays(1),
+                                                         statusFlags));
+}
+
 std::unique_ptr<TPatientArticleSet> TEconomyDk::NewPatientArticles() const
 {
     return std::make_unique<TPatientArticleSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewPatientArticles));
@@ -83,6 +141,139 @@ std::unique_ptr<TReferralList> TEconomyDk::GetReferralList(int patientId, int ag
 {
     return std::make_unique<TReferralList>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferralList, patientId,
                                                              agreementId, fromDate.date(), toDate.date()));
+}
+
+std::unique_ptr<TInconvenienceCodes> TEconomyDk::GetInconvenienceCodes() const
+{
+    return std::make_unique<TInconvenienceCodes>(FacadeProxy::Call(m_session, EDkClientFacade::GetInconvenienceCodes));
+}
+
+std::unique_ptr<TSpecialities> TEconomyDk::GetAgreementSpecialities(int agreementId) const
+{
+    return std::make_unique<TSpecialities>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetAgreementSpecialities, agreementId));
+}
+
+QString TEconomyDk::AgreementSpecialityText(int agreementId) const
+{
+    const auto specialities = GetAgreementSpecialities(agreementId);
+    if (specialities->Rows().IsEmpty())
+        return {};
+    specialities->Rows().First();
+    return specialities->SpecialityText();
+}
+
+std::unique_ptr<TAgreementUsers> TEconomyDk::GetAgreementUsers(int agreementId) const
+{
+    return std::make_unique<TAgreementUsers>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetAgreementUsers, agreementId));
+}
+
+std::unique_ptr<TUserData> TEconomyDk::GetUnitUsers(int unitId) const
+{
+    return std::make_unique<TUserData>(FacadeProxy::Call(m_session, FrameSetFacade::GetUnitUsers, unitId));
+}
+
+std::unique_ptr<TPatientArticleSet> TEconomyDk::Find(const SearchOp& op, const QString& text,
+                                                     const QString& inconvenienceCode, const QString& speciality,
+                                                     bool& found) const
+{
+    auto [articleRows, codeRows] = FacadeProxy::Call(m_session, op, text, inconvenienceCode,
+                                                     SpecialityNrOf(speciality), SpecialityTypeOf(speciality));
+    TArticleSet articles(std::move(articleRows));
+    TArticleCodeSet codes(std::move(codeRows));
+    found = !articles.Rows().IsEmpty();
+    auto lines = NewPatientArticles();
+    ArticlesToPatientArticles(articles, codes, *lines);
+    return lines;
+}
+
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindWithRetry(const SearchOp& op, QString& text,
+                                                              const QString& inconvenienceCode,
+                                                              const QString& speciality) const
+{
+    bool found = false;
+    auto lines = Find(op, text, inconvenienceCode, speciality, found);
+    if (found || HasWildcard(text))
+        return lines;
+    const QString widened = text + QLatin1Char('%');
+    lines = Find(op, widened, inconvenienceCode, speciality, found);
+    if (found)
+        text = widened;
+    return lines;
+}
+
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByNr(QString& articleNr,
+                                                                        const QString& inconvenienceCode,
+                                                                        const QString& speciality) const
+{
+    return FindWithRetry(EDkClientFacade::FindPatientArticlesByNr, articleNr, inconvenienceCode, speciality);
+}
+
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByCode(QString& code,
+                                                                          const QString& inconvenienceCode,
+                                                                          const QString& speciality) const
+{
+    return FindWithRetry(EDkClientFacade::FindPatientArticlesByCode, code, inconvenienceCode, speciality);
+}
+
+std::unique_ptr<TPatientArticleSet> TEconomyDk::FindPatientArticlesByText(const QString& text,
+                                                                          const QString& inconvenienceCode,
+                                                                          const QString& speciality) const
+{
+    bool found = false;
+    return Find(EDkClientFacade::FindPatientArticlesByText, text, inconvenienceCode, speciality, found);
+}
+
+bool TEconomyDk::IsPatientCardRegistered(int patientId, const QDateTime& date) const
+{
+    return FacadeProxy::Call(m_session, EDkClientFacade::IsPatientCardRegistered, patientId, date);
+}
+
+std::unique_ptr<TArticleGroups> TEconomyDk::GetArticleGroups() const
+{
+    return std::make_unique<TArticleGroups>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticleGroups));
+}
+
+std::unique_ptr<TArticleCategoryCount> TEconomyDk::GetArticleCategoryCount(int referralId, int billId) const
+{
+    return std::make_unique<TArticleCategoryCount>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCategoryCount, referralId, billId));
+}
+
+std::unique_ptr<TSpecialities> TEconomyDk::GetSpecialities(bool withArticles) const
+{
+    return std::make_unique<TSpecialities>(FacadeProxy::Call(m_session, EDkClientFacade::GetSpecialities, withArticles));
+}
+
+std::unique_ptr<TArticleCodeSet> TEconomyDk::GetArticleCodes(int articleNr, const QString& inconvenienceCode,
+                                                             const QString& specialityType,
+                                                             const QString& specialityNr) const
+{
+    return std::make_unique<TArticleCodeSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCodes, articleNr,
+                                                               inconvenienceCode, specialityNr, specialityType));
+}
+
+std::unique_ptr<TArticleSet> TEconomyDk::NewArticles() const
+{
+    return std::make_unique<TArticleSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewArticles));
+}
+
+std::unique_ptr<TArticleCodeSet> TEconomyDk::NewArticleCodes() const
+{
+    return std::make_unique<TArticleCodeSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewArticleCodes));
+}
+
+void TEconomyDk::SaveArticles(TArticleSet& articles) const
+{
+    FacadeProxy::Call(m_session, EDkClientFacade::SaveArticles, articles.Rows());
+    articles.Rows().AcceptChanges();
+}
+
+void TEconomyDk::SaveArticleCodes(TArticleCodeSet& articleCodes) const
+{
+    FacadeProxy::Call(m_session, EDkClientFacade::SaveArticleCodes, articleCodes.Rows());
+    articleCodes.Rows().AcceptChanges();
 }
 
 std::unique_ptr<TPatientGroups> TEconomyDk::GetPatientGroups() const

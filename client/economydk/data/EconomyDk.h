@@ -1,19 +1,41 @@
 #pragma once
 
+#include "EDkClientFacade.h"
 #include "EDkTypedDataSets.h"
 #include "FacadeSession.h"
 
+#include <functional>
 #include <memory>
 
 namespace qor::economydk {
+
+// The host of the bill validation library: checks a bill and its lines before they are saved,
+// telling the user what the library answered; true when the bill may be saved.
+class TBillValidationHost {
+public:
+    virtual ~TBillValidationHost() = default;
+    virtual bool Validate(TBillSet& bill, TPatientArticleSet& patientArticles) = 0;
+};
 
 // The Danish economy's door to the server for one session: one operation per request, each
 // answer wrapped in its typed dataset, owned by the caller.
 class TEconomyDk {
 public:
-    explicit TEconomyDk(FacadeSession session) : m_session(std::move(session)) {}
+    explicit TEconomyDk(FacadeSession session);
+    ~TEconomyDk();
+    TEconomyDk(TEconomyDk&&) noexcept;
 
     const FacadeSession& Session() const { return m_session; }
+
+    // Makes the validation host of a facade object; raises with the reason when the library
+    // cannot be had. Installed by the library host; returns the maker it replaces.
+    using ValidationHostMaker = std::function<std::unique_ptr<TBillValidationHost>(const TEconomyDk&)>;
+    static ValidationHostMaker InstallValidationHostMaker(ValidationHostMaker maker);
+    // Makes the host when there is none yet; a failure is shown to the user (its text in an
+    // error box) and answers false, to be tried again on the next call.
+    bool ValidationAvailable();
+    // True only when the host is available and accepts the bill.
+    bool ValidateBill(TBillSet& bill, TPatientArticleSet& patientArticles);
 
     // Sorted on ShortName.
     std::unique_ptr<TAgreements> GetAgreements() const;
@@ -25,6 +47,10 @@ public:
                                              const QString& specialityType, const QString& specialityNr) const;
     std::unique_ptr<TBillSet> NewBill() const;
     std::unique_ptr<TBillSet> GetBill(int billId) const;
+    // The bills of the agreement and patient (0: any) from the date part of fromDate (null: any
+    // earlier) through the day of toDate, in one of the states flagged (MakeBillStatusFlags).
+    std::unique_ptr<TBillList> GetBillList(int agreementId, int patientId, const QDateTime& fromDate,
+                                           const QDateTime& toDate, const QList<int>& statusFlags) const;
     std::unique_ptr<TPatientArticleSet> NewPatientArticles() const;
     std::unique_ptr<TPatientArticleSet> GetPatientArticles(int billId) const;
     // Stores the bill with its changed lines (none: nullptr) whole; the bill's id.
@@ -37,6 +63,36 @@ public:
     std::unique_ptr<TReferralList> GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
                                                    const QDateTime& toDate) const;
 
+    std::unique_ptr<TInconvenienceCodes> GetInconvenienceCodes() const;
+    std::unique_ptr<TSpecialities> GetAgreementSpecialities(int agreementId) const;
+    // The speciality text of the agreement's first speciality; empty for none.
+    QString AgreementSpecialityText(int agreementId) const;
+    std::unique_ptr<TAgreementUsers> GetAgreementUsers(int agreementId) const;
+    // The unit's users, from the frame-set facade.
+    std::unique_ptr<TUserData> GetUnitUsers(int unitId) const;
+    // Patient-article rows of the price list's articles and their codes for the number or code
+    // under the inconvenience code and speciality text. A number or code without "%" or "_" that
+    // finds nothing is tried once more with "%" appended; the text that found rows is left in it.
+    std::unique_ptr<TPatientArticleSet> FindPatientArticlesByNr(QString& articleNr, const QString& inconvenienceCode,
+                                                                const QString& speciality) const;
+    std::unique_ptr<TPatientArticleSet> FindPatientArticlesByCode(QString& code, const QString& inconvenienceCode,
+                                                                  const QString& speciality) const;
+    // Asked once: the caller adds the wildcard it wants.
+    std::unique_ptr<TPatientArticleSet> FindPatientArticlesByText(const QString& text, const QString& inconvenienceCode,
+                                                                  const QString& speciality) const;
+    bool IsPatientCardRegistered(int patientId, const QDateTime& date) const;
+    std::unique_ptr<TArticleGroups> GetArticleGroups() const;
+    std::unique_ptr<TArticleCategoryCount> GetArticleCategoryCount(int referralId, int billId) const;
+    // withArticles: only the specialities the price list has articles of.
+    std::unique_ptr<TSpecialities> GetSpecialities(bool withArticles) const;
+    std::unique_ptr<TArticleCodeSet> GetArticleCodes(int articleNr, const QString& inconvenienceCode,
+                                                     const QString& specialityType, const QString& specialityNr) const;
+    std::unique_ptr<TArticleSet> NewArticles() const;
+    std::unique_ptr<TArticleCodeSet> NewArticleCodes() const;
+    // Store the changed rows; the sets then hold them as stored.
+    void SaveArticles(TArticleSet& articles) const;
+    void SaveArticleCodes(TArticleCodeSet& articleCodes) const;
+
     // Sorted on SortOrder.
     std::unique_ptr<TPatientGroups> GetPatientGroups() const;
     std::unique_ptr<THealthInsuranceGroups> GetHealthInsuranceGroups() const;
@@ -45,7 +101,14 @@ public:
     void SavePatientData(TPatientData& patientData) const;
 
 private:
+    using SearchOp = FacadeOp<EDkClientFacade::ArticleSearchAnswer(QString, QString, QString, QString)>;
+    std::unique_ptr<TPatientArticleSet> FindWithRetry(const SearchOp& op, QString& text,
+                                                      const QString& inconvenienceCode, const QString& speciality) const;
+    std::unique_ptr<TPatientArticleSet> Find(const SearchOp& op, const QString& text, const QString& inconvenienceCode,
+                                             const QString& speciality, bool& found) const;
+
     FacadeSession m_session;
+    std::unique_ptr<TBillValidationHost> m_validation;
 };
 
 } // namespace qor::economydk

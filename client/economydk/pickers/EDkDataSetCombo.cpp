@@ -72,4 +72,121 @@ void SelectAgreement(TDataSetCombo& combo, int agreementId)
     });
 }
 
+namespace {
+
+// The first item for which the test holds; no selection for none.
+void SelectFirstItem(QComboBox& combo, const std::function<bool(const QString&)>& matches)
+{
+    combo.setCurrentIndex(-1);
+    for (int index = 0; index < combo.count(); ++index) {
+        if (matches(combo.itemText(index))) {
+            combo.setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+QString SelectedText(const QComboBox& combo)
+{
+    return combo.currentIndex() < 0 ? QString() : combo.currentText();
+}
+
+} // namespace
+
+void FillAgreementUserCombo(TDataSetCombo& combo, std::unique_ptr<TAgreementUsers> users)
+{
+    combo.Fill(std::move(users),
+               [](const TTypedADODataSet& rows) { return static_cast<const TAgreementUsers&>(rows).Get(TUserData::Name); });
+}
+
+TAgreementUsers* SelectedAgreementUser(TDataSetCombo& combo)
+{
+    return dynamic_cast<TAgreementUsers*>(combo.SelectedRow());
+}
+
+void SelectAgreementUser(TDataSetCombo& combo, int userId)
+{
+    combo.SelectFirst([userId](const TTypedADODataSet& rows) {
+        return static_cast<const TAgreementUsers&>(rows).Get(TUserData::UserID) == userId;
+    });
+}
+
+void FillInconvenienceCombo(QComboBox& combo, TInconvenienceCodes& codes)
+{
+    combo.clear();
+    for (codes.Rows().First(); !codes.Rows().Eof(); codes.Rows().Next()) {
+        const QString code = codes.Get(TInconvenienceCodes::InconvenienceCode);
+        combo.addItem(code + QLatin1Char(' ') + codes.Get(TInconvenienceCodes::InconvenienceText), code);
+    }
+}
+
+QString InconvenienceCodeAt(const QComboBox& combo, int index)
+{
+    return index < 0 ? QString() : combo.itemData(index).toString();
+}
+
+QString SelectedInconvenienceCode(const QComboBox& combo)
+{
+    return InconvenienceCodeAt(combo, combo.currentIndex());
+}
+
+void SelectInconvenienceCode(QComboBox& combo, const QString& code)
+{
+    combo.setCurrentIndex(-1);
+    for (int index = 0; index < combo.count(); ++index) {
+        if (InconvenienceCodeAt(combo, index).compare(code, Qt::CaseInsensitive) == 0) {
+            combo.setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+
+void FillSpecialityCombo(QComboBox& combo, TSpecialities& specialities)
+{
+    combo.clear();
+    for (specialities.Rows().First(); !specialities.Rows().Eof(); specialities.Rows().Next())
+        combo.addItem(specialities.SpecialityText() + QStringLiteral(", ") + specialities.Get(TSpecialities::Name));
+}
+
+QString SelectedSpecialityType(const QComboBox& combo)
+{
+    const QString text = SelectedText(combo);
+    return text.isEmpty() ? QString() : SpecialityTypeOf(text);
+}
+
+QString SelectedSpecialityNr(const QComboBox& combo)
+{
+    const QString text = SelectedText(combo);
+    return text.isEmpty() ? QString() : SpecialityNrOf(text);
+}
+
+void SelectSpeciality(QComboBox& combo, const QString& specialityType, const QString& specialityNr)
+{
+    SelectFirstItem(combo, [&](const QString& text) {
+        return SpecialityTypeOf(text).compare(specialityType, Qt::CaseInsensitive) == 0 &&
+               SpecialityNrOf(text).compare(specialityNr, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void FillArticleGroupCombo(QComboBox& combo, TArticleGroups& groups)
+{
+    combo.clear();
+    for (groups.Rows().First(); !groups.Rows().Eof(); groups.Rows().Next())
+        combo.addItem(groups.Get(TArticleGroups::ArticleGroup) + QStringLiteral(", ") +
+                      groups.Get(TArticleGroups::Description));
+}
+
+QString SelectedFirstChar(const QComboBox& combo)
+{
+    return FirstCharText(SelectedText(combo));
+}
+
+void SelectByFirstChar(QComboBox& combo, const QString& text)
+{
+    SelectFirstItem(combo, [&](const QString& item) {
+        return !text.isEmpty() && FirstCharText(item).compare(FirstCharText(text), Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace qor::economydk

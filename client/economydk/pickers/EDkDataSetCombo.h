@@ -37,4 +37,34 @@ void FillAgreementCombo(TDataSetCombo& combo, std::unique_ptr<TAgreements> agree
 TAgreements* SelectedAgreement(TDataSetCombo& combo);
 void SelectAgreement(TDataSetCombo& combo, int agreementId);
 
+// The agreement's users with their Name.
+void FillAgreementUserCombo(TDataSetCombo& combo, std::unique_ptr<TAgreementUsers> users);
+// The user of the selected item; nullptr without a selection.
+TAgreementUsers* SelectedAgreementUser(TDataSetCombo& combo);
+// The first user with the user id; no selection for none.
+void SelectAgreementUser(TDataSetCombo& combo, int userId);
+
+// One item per inconvenience code: the code, a blank and its text; the item keeps the code.
+void FillInconvenienceCombo(QComboBox& combo, TInconvenienceCodes& codes);
+// The code of the item; empty for no item.
+QString InconvenienceCodeAt(const QComboBox& combo, int index);
+QString SelectedInconvenienceCode(const QComboBox& combo);
+// The first item of the code (without regard to case); no selection for none.
+void SelectInconvenienceCode(QComboBox& combo, const QString& code);
+
+// One item per speciality: its speciality text, ", " and its name.
+void FillSpecialityCombo(QComboBox& combo, TSpecialities& specialities);
+// The type and number of the selected item's text; empty without a selection.
+QString SelectedSpecialityType(const QComboBox& combo);
+QString SelectedSpecialityNr(const QComboBox& combo);
+// The first item of the type and number (without regard to case); no selection for none.
+void SelectSpeciality(QComboBox& combo, const QString& specialityType, const QString& specialityNr);
+
+// One item per article group: the group, ", " and its description.
+void FillArticleGroupCombo(QComboBox& combo, TArticleGroups& groups);
+// The first character of the selected item; empty without a selection.
+QString SelectedFirstChar(const QComboBox& combo);
+// The first item starting with the text's character (without regard to case); no selection for none.
+void SelectByFirstChar(QComboBox& combo, const QString& text);
+
 } // namespace qor::economydk

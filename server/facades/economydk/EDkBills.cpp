@@ -167,4 +167,66 @@ int EDkBills::Save(CallContext& context, DataSet& bill, DataSet& patientArticles
     return billId;
 }
 
+namespace {
+
+// The states of a bill of alias b, each a condition.
+const QString kToBeCompleted = QStringLiteral("b.closed IS NULL");
+const QString kToBeInvoiced = QStringLiteral(
+    "EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
+    "COALESCE(NULLIF(l.alternativefee, 0), l.patientfee, 0) * l.quantity > 0)");
+const QString kToBeCollectivelyBilled = QStringLiteral(
+    "b.closed IS NOT NULL AND EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
+    "COALESCE(l.reimbursement, 0) * l.quantity > 0)");
+// No bill is invoiced or collectively billed before invoices and collective bills are stored.
+const QString kNever = QStringLiteral("1 = 0");
+
+QString BillColumns()
+{
+    QStringList columns;
+    for (const EditableColumn& column : EDkTables::Bills().columns)
+        columns << QStringLiteral("b.%1 AS %2").arg(column.column, column.field.name);
+    return columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientId, const QDate& fromDate,
+                             const QDate& toDate, const QList<int>& statusFlags)
+{
+    if (agreementId != 0)
+        RequireAgreementMember(context, agreementId);
+    const QString states[] = {kToBeCompleted, kToBeInvoiced, kToBeCollectivelyBilled, kNever, kNever};
+    QStringList chosen;
+    for (int flag = 0; flag < int(std::size(states)); ++flag)
+        if (statusFlags.value(flag) == 1)
+            chosen << QStringLiteral("(%1)").arg(states[flag]);
+    if (chosen.isEmpty())
+        chosen << kNever;
+    QStringList conditions{QStringLiteral("a.unitid IN (SELECT unit_id FROM user_units WHERE user_id = :user)"),
+                           QStringLiteral("(%1)").arg(chosen.join(QStringLiteral(" OR "))),
+                           QStringLiteral("b.billdate < :to")};
+    if (agreementId != 0)
+        conditions << QStringLiteral("b.agreementid = :agreement");
+    if (patientId != 0)
+        conditions << QStringLiteral("b.patientid = :patient");
+    if (fromDate.isValid())
+        conditions << QStringLiteral("b.billdate >= :from");
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1, %2, (%3) AS CollectivelyBilled, (%4) AS ToBeCollectivelyBilled, (%5) AS "
+                                  "ToBeCompleted, (%6) AS ToBeInvoiced, NULL AS InvoiceID FROM edk_bills b JOIN "
+                                  "edk_agreements a ON a.agreementid = b.agreementid JOIN patients p ON p.patient_id = "
+                                  "b.patientid WHERE %7 ORDER BY b.billdate DESC, b.edkbillid DESC")
+                       .arg(BillColumns(), PatientListColumns(), kNever, kToBeCollectivelyBilled, kToBeCompleted,
+                            kToBeInvoiced, conditions.join(QStringLiteral(" AND "))));
+    query.Bind(QStringLiteral("user"), context.CurrentSession().userId)
+        .Bind(QStringLiteral("to"), toDate.isValid() ? toDate.startOfDay() : QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    if (agreementId != 0)
+        query.Bind(QStringLiteral("agreement"), agreementId);
+    if (patientId != 0)
+        query.Bind(QStringLiteral("patient"), patientId);
+    if (fromDate.isValid())
+        query.Bind(QStringLiteral("from"), fromDate.startOfDay());
+    return ExecToDataSet(query, BillListFields());
+}
+
 } // namespace qor

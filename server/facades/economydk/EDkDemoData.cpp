@@ -59,6 +59,30 @@ void AddGroups(DemoWriter& writer)
                        {QStringLiteral("description"), QString::fromLatin1(group.description)}});
 }
 
+const DemoGroup kDemoInconvenienceCodes[] = {{"000", "Local"}, {"A", "Daytime"}, {"B", "Evening and night"}};
+const DemoGroup kDemoArticleGroups[] = {{"1", "Services"}, {"P", "Local services"}};
+
+void AddPriceListTables(DemoWriter& writer)
+{
+    for (const DemoGroup& group : kDemoArticleGroups)
+        writer.Ensure(QStringLiteral("SELECT articlegroup FROM edk_article_groups WHERE articlegroup = :code"),
+                      QStringLiteral("INSERT INTO edk_article_groups (articlegroup, description) VALUES (:code, :text)"),
+                      {{QStringLiteral("code"), QString::fromLatin1(group.code)},
+                       {QStringLiteral("text"), QString::fromLatin1(group.description)}});
+    writer.Ensure(QStringLiteral("SELECT specialitynr FROM edk_specialities WHERE specialitytype = 'SPC' AND "
+                                 "specialitynr = '80'"),
+                  QStringLiteral("INSERT INTO edk_specialities (specialitytype, specialitynr, name) VALUES ('SPC', "
+                                 "'80', 'General practice')"),
+                  {});
+    for (const DemoGroup& code : kDemoInconvenienceCodes)
+        writer.Ensure(QStringLiteral("SELECT inconveniencecode FROM edk_inconvenience_codes WHERE inconveniencecode = "
+                                     ":code"),
+                      QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode, inconveniencetext) "
+                                     "VALUES (:code, :text)"),
+                      {{QStringLiteral("code"), QString::fromLatin1(code.code)},
+                       {QStringLiteral("text"), QString::fromLatin1(code.description)}});
+}
+
 // The bill's lines: article numbers in order, one each.
 const int kDemoBillLines[] = {101, 2101};
 
@@ -77,6 +101,7 @@ void AddEDkDemoData(Database& database)
     const QVariant patient = writer.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :code"),
                                          {{QStringLiteral("code"), QString::fromLatin1(kDemoPatient)}});
     AddGroups(writer);
+    AddPriceListTables(writer);
     if (unit.isNull() || userData.isNull() || patient.isNull())
         return;
     const QVariant agreement = writer.Ensure(
@@ -89,7 +114,19 @@ void AddEDkDemoData(Database& database)
                   QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "
                                  "defaultinconvieniencecode) VALUES (:agreement, :user, FALSE, 'A')"),
                   {{QStringLiteral("agreement"), agreement}, {QStringLiteral("user"), user}});
+    writer.Ensure(QStringLiteral("SELECT agreementid FROM edk_agreement_specialities WHERE agreementid = :agreement"),
+                  QStringLiteral("INSERT INTO edk_agreement_specialities (agreementid, specialitytype, specialitynr, "
+                                 "name) VALUES (:agreement, 'SPC', '80', 'General practice')"),
+                  {{QStringLiteral("agreement"), agreement}});
     for (const DemoArticle& article : kDemoArticles) {
+        writer.Ensure(QStringLiteral("SELECT edkarticlecodeid FROM edk_article_codes WHERE articlenr = :nr"),
+                      QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "
+                                     "specialitynr, articlecode, articletext) VALUES (:nr, :code, 'SPC', '80', "
+                                     ":articlecode, :text)"),
+                      {{QStringLiteral("nr"), article.articleNr},
+                       {QStringLiteral("code"), QString::fromLatin1(article.inconvenienceCode)},
+                       {QStringLiteral("articlecode"), QString::fromLatin1(article.code)},
+                       {QStringLiteral("text"), QString::fromLatin1(article.text)}});
         writer.Ensure(QStringLiteral("SELECT edkarticleid FROM edk_articles WHERE articlenr = :nr"),
                       QStringLiteral("INSERT INTO edk_articles (articlenr, inconveniencecode, specialitytype, "
                                      "specialitynr, articlegroup, mainarticle, local, patientfee, reimbursementbase, "

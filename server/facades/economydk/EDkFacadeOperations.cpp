@@ -44,10 +44,12 @@ FacadeDataSet AgreementsOfUser(CallContext& context, int userId)
     return ExecToDataSet(query, EDkClientFacade::UserAgreementFields());
 }
 
-FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QString& inconvenienceCode,
-                                const QString& specialityNr, const QString& specialityType)
+// The table's rows of an article key's values: each given value (0 or empty: any) adds its fixed
+// condition; the values are bound.
+FacadeDataSet RowsOfArticleKey(CallContext& context, const EditableTable& table, const QString& order, int articleNr,
+                               const QString& inconvenienceCode, const QString& specialityNr,
+                               const QString& specialityType)
 {
-    // Each given value adds its fixed condition; the values are bound.
     const std::pair<QString, QVariant> filters[] = {
         {QStringLiteral("articlenr"), articleNr == 0 ? QVariant() : QVariant(articleNr)},
         {QStringLiteral("inconveniencecode"), inconvenienceCode.isEmpty() ? QVariant() : QVariant(inconvenienceCode)},
@@ -58,13 +60,90 @@ FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QStri
     for (const auto& [column, value] : filters)
         if (value.isValid())
             conditions << QStringLiteral("%1 = :%1").arg(column);
-    const EditableTable& table = EDkTables::Articles();
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_articles WHERE %2 ORDER BY articlenr, edkarticleid")
-                                     .arg(table.SelectList(), conditions.join(QStringLiteral(" AND "))));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                     .arg(table.SelectList(), table.table, conditions.join(QStringLiteral(" AND ")), order));
     for (const auto& [column, value] : filters)
         if (value.isValid())
             query.Bind(column, value);
     return ExecToDataSet(query, table.Fields());
+}
+
+FacadeDataSet PriceListArticles(CallContext& context, int articleNr, const QString& inconvenienceCode,
+                                const QString& specialityNr, const QString& specialityType)
+{
+    return RowsOfArticleKey(context, EDkTables::Articles(), QStringLiteral("articlenr, edkarticleid"), articleNr,
+                            inconvenienceCode, specialityNr, specialityType);
+}
+
+FacadeDataSet AgreementSpecialities(CallContext& context, int agreementId)
+{
+    RequireAgreementMember(context, agreementId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr, "
+                                                "name AS Name FROM edk_agreement_specialities WHERE agreementid = "
+                                                ":agreement ORDER BY specialitytype, specialitynr"));
+    query.Bind(QStringLiteral("agreement"), agreementId);
+    return ExecToDataSet(query, EDkClientFacade::SpecialityFields());
+}
+
+FacadeDataSet AgreementUsers(CallContext& context, int agreementId)
+{
+    RequireAgreementMember(context, agreementId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT d.name AS Name, d.initial AS Initial, d.user_data_id AS UserDataID, "
+                                  "d.user_id AS UserID FROM edk_agreement_users w JOIN user_data d ON d.user_id = "
+                                  "w.userid AND d.user_data_id = (SELECT MAX(n.user_data_id) FROM user_data n WHERE "
+                                  "n.user_id = w.userid) WHERE w.agreementid = :agreement ORDER BY d.initial, d.user_id"));
+    query.Bind(QStringLiteral("agreement"), agreementId);
+    return ExecToDataSet(query, EDkClientFacade::UserDataFields());
+}
+
+bool PatientCardRegistered(CallContext& context, int patientId, const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return false;
+    const QDate day = moment.date();
+    SqlQuery query(context.Db(), QStringLiteral("SELECT COUNT(*) FROM card_reads WHERE patient_id = :patient AND "
+                                                "created >= :from AND created < :to AND unit_id IN (SELECT unit_id "
+                                                "FROM user_units WHERE user_id = :user)"));
+    query.Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("from"), QDateTime(day, QTime(0, 0)))
+        .Bind(QStringLiteral("to"), QDateTime(day.addDays(1), QTime(0, 0)))
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return query.ExecScalar().toInt() > 0;
+}
+
+FacadeDataSet Specialities(CallContext& context, bool withArticles)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT specialitytype AS SpecialityType, specialitynr AS SpecialityNr, name AS Name "
+                                  "FROM edk_specialities s WHERE :all OR EXISTS (SELECT 1 FROM edk_articles a WHERE "
+                                  "a.specialitytype = s.specialitytype AND a.specialitynr = s.specialitynr) "
+                                  "ORDER BY specialitytype, specialitynr"));
+    query.Bind(QStringLiteral("all"), !withArticles);
+    return ExecToDataSet(query, EDkClientFacade::SpecialityFields());
+}
+
+FacadeDataSet ArticleCodesOf(CallContext& context, int articleNr, const QString& inconvenienceCode,
+                             const QString& specialityNr, const QString& specialityType)
+{
+    return RowsOfArticleKey(context, EDkTables::ArticleCodes(), QStringLiteral("articlenr, articlecode, edkarticlecodeid"),
+                            articleNr, inconvenienceCode, specialityNr, specialityType);
+}
+
+FacadeDataSet ArticleCategoryCounts(CallContext& context, int referralId, int billId)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT l.articlecategory AS ArticleCategory, COUNT(*) AS ArticleCount FROM "
+                                  "edk_patient_articles l JOIN edk_bills b ON b.edkbillid = l.edkbillid JOIN "
+                                  "edk_agreements a ON a.agreementid = b.agreementid WHERE b.referralid = :referral "
+                                  "AND :referral2 > 0 AND b.edkbillid <> :bill AND l.articlecategory IS NOT NULL AND "
+                                  "l.articlecategory <> '' AND a.unitid IN (SELECT unit_id FROM user_units WHERE "
+                                  "user_id = :user) GROUP BY l.articlecategory ORDER BY l.articlecategory"));
+    query.Bind(QStringLiteral("referral"), referralId)
+        .Bind(QStringLiteral("referral2"), referralId)
+        .Bind(QStringLiteral("bill"), billId)
+        .Bind(QStringLiteral("user"), context.CurrentSession().userId);
+    return ExecToDataSet(query, EDkClientFacade::ArticleCategoryCountFields());
 }
 
 } // namespace
@@ -77,6 +156,8 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetArticles, PriceListArticles);
     dispatcher.Register(NewBill, [](CallContext&) { return Empty(EDkTables::Bills()); });
     dispatcher.Register(GetBill, EDkBills::Get);
+    dispatcher.Register(GetBillList, EDkBills::List);
+    dispatcher.Register(GetArticleCategoryCount, ArticleCategoryCounts);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,
@@ -98,6 +179,32 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
         return ExecToDataSet(query, HealthInsuranceGroupFields());
     });
     dispatcher.Register(GetPatientData, EDkPatientData::Get);
+    dispatcher.Register(GetInconvenienceCodes, [](CallContext& context) {
+        SqlQuery query(context.Db(), QStringLiteral("SELECT inconveniencecode AS InconvenienceCode, inconveniencetext "
+                                                    "AS InconvenienceText FROM edk_inconvenience_codes "
+                                                    "ORDER BY inconveniencecode"));
+        return ExecToDataSet(query, InconvenienceCodeFields());
+    });
+    dispatcher.Register(GetAgreementSpecialities, AgreementSpecialities);
+    dispatcher.Register(GetAgreementUsers, AgreementUsers);
+    dispatcher.Register(FindPatientArticlesByNr, EDkArticleSearch::ByNr);
+    dispatcher.Register(FindPatientArticlesByCode, EDkArticleSearch::ByCode);
+    dispatcher.Register(FindPatientArticlesByText, EDkArticleSearch::ByText);
+    dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
+    dispatcher.Register(GetArticleGroups, [](CallContext& context) {
+        SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "
+                                                    "FROM edk_article_groups ORDER BY articlegroup"));
+        return ExecToDataSet(query, ArticleGroupFields());
+    });
+    dispatcher.Register(GetSpecialities, Specialities);
+    dispatcher.Register(GetArticleCodes, ArticleCodesOf);
+    dispatcher.Register(NewArticles, [](CallContext&) { return Empty(EDkTables::Articles()); });
+    dispatcher.Register(NewArticleCodes, [](CallContext&) { return Empty(EDkTables::ArticleCodes()); });
+    dispatcher.Register(SaveArticles,
+                        [](CallContext& context, const FacadeDataSet& rows) { EDkArticles::SaveArticles(context, *rows); });
+    dispatcher.Register(SaveArticleCodes, [](CallContext& context, const FacadeDataSet& rows) {
+        EDkArticles::SaveArticleCodes(context, *rows);
+    });
     dispatcher.Register(SavePatientData,
                         [](CallContext& context, const FacadeDataSet& data) { EDkPatientData::Save(context, *data); });
 }

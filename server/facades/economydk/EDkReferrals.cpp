@@ -45,6 +45,12 @@ int UnitOfReferral(CallContext& context, int referralId)
 
 } // namespace
 
+QString PatientListColumns()
+{
+    return QStringLiteral("p.birth_date AS BirthDate, p.code_number AS CodeNumber, p.code_number_type AS "
+                          "CodeNumberType, p.name AS Name, p.n_mark AS NMark, p.sex AS Sex, p.title AS Title");
+}
+
 FacadeDataSet EDkReferrals::Get(CallContext& context, int referralId)
 {
     RequireUnitMember(context, UnitOfReferral(context, referralId));
@@ -59,12 +65,10 @@ FacadeDataSet EDkReferrals::List(CallContext& context, int patientId, int agreem
 {
     RequireAgreementMember(context, agreementId);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT %1, p.birth_date AS BirthDate, p.code_number AS CodeNumber, "
-                                  "p.code_number_type AS CodeNumberType, p.name AS Name, p.n_mark AS NMark, "
-                                  "p.sex AS Sex, p.title AS Title %2 JOIN patients p ON p.patient_id = r.patientid "
+                   QStringLiteral("SELECT %1, %2 %3 JOIN patients p ON p.patient_id = r.patientid "
                                   "WHERE r.patientid = :patient AND r.agreementid = :agreement "
-                                  "AND r.referraldate < :to %3 ORDER BY r.referraldate, r.referralid")
-                       .arg(ReferralSelect(), kReferralFrom,
+                                  "AND r.referraldate < :to %4 ORDER BY r.referraldate, r.referralid")
+                       .arg(ReferralSelect(), PatientListColumns(), kReferralFrom,
                             fromDate.isValid() ? QStringLiteral("AND r.referraldate >= :from") : QString()));
     query.Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("agreement"), agreementId)

@@ -63,6 +63,13 @@ const EditableTable& PatientArticles()
     return table;
 }
 
+const EditableTable& ArticleCodes()
+{
+    static const EditableTable table = TableOf(QStringLiteral("edk_article_codes"), EDkClientFacade::ArticleCodeFields(),
+                                               {}, {QStringLiteral("ArticleNr"), QStringLiteral("ArticleCode")});
+    return table;
+}
+
 const EditableTable& ReferralTypes()
 {
     static const EditableTable table =
@@ -119,6 +126,22 @@ QList<Migration> EDkMigrations()
                              "billstatisticvalue VARCHAR(6), healthinsurancegroup VARCHAR(1) REFERENCES "
                              "edk_health_insurance_groups (healthinsurancegroup), patientgroup VARCHAR(1) "
                              "REFERENCES edk_patient_groups (patientgroup))")},
+             {}},
+            {QString(kEDkSchemaArea), 4, QStringLiteral("article groups, specialities, inconvenience codes, the articles' codes and the agreements' specialities"),
+             {QStringLiteral("CREATE TABLE edk_article_groups (articlegroup VARCHAR(1) PRIMARY KEY, description "
+                             "VARCHAR(200) NOT NULL DEFAULT '')"),
+              QStringLiteral("CREATE TABLE edk_specialities (specialitytype VARCHAR(10) NOT NULL, specialitynr "
+                             "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (specialitytype, "
+                             "specialitynr))"),
+              QStringLiteral("CREATE TABLE edk_inconvenience_codes (inconveniencecode VARCHAR(10) PRIMARY KEY, "
+                             "inconveniencetext VARCHAR(200) NOT NULL DEFAULT '')"),
+              ArticleCodes().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_article_codes_by_article ON edk_article_codes (articlenr, "
+                             "inconveniencecode, specialitytype, specialitynr)"),
+              QStringLiteral("CREATE TABLE edk_agreement_specialities (agreementid INTEGER NOT NULL REFERENCES "
+                             "edk_agreements (agreementid), specialitytype VARCHAR(10) NOT NULL, specialitynr "
+                             "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (agreementid, "
+                             "specialitytype, specialitynr))")},
              {}}};
 }
 

@@ -17,6 +17,7 @@ inline constexpr auto kEDkSchemaArea = QLatin1StringView("economydk");
 namespace EDkTables {
 const EditableTable& Agreements();
 const EditableTable& Articles();
+const EditableTable& ArticleCodes();
 const EditableTable& Bills();
 const EditableTable& PatientArticles();
 const EditableTable& ReferralTypes();
@@ -33,8 +34,13 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher);
 // no member of its unit.
 void RequireAgreementMember(CallContext& context, int agreementId);
 
+// The patient's columns of a list answer, of the patients table under the alias p.
+QString PatientListColumns();
+
 namespace EDkBills {
 FacadeDataSet Get(CallContext& context, int billId);
+FacadeDataSet List(CallContext& context, int agreementId, int patientId, const QDate& fromDate, const QDate& toDate,
+                   const QList<int>& statusFlags);
 FacadeDataSet PatientArticles(CallContext& context, int billId);
 int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
 } // namespace EDkBills
@@ -43,6 +49,22 @@ namespace EDkReferrals {
 FacadeDataSet Get(CallContext& context, int referralId);
 FacadeDataSet List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate);
 } // namespace EDkReferrals
+
+namespace EDkArticleSearch {
+EDkClientFacade::ArticleSearchAnswer ByNr(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
+                                          const QString& specialityNr, const QString& specialityType);
+EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString& pattern,
+                                            const QString& inconvenienceCode, const QString& specialityNr,
+                                            const QString& specialityType);
+EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern,
+                                            const QString& inconvenienceCode, const QString& specialityNr,
+                                            const QString& specialityType);
+} // namespace EDkArticleSearch
+
+namespace EDkArticles {
+void SaveArticles(CallContext& context, DataSet& articles);
+void SaveArticleCodes(CallContext& context, DataSet& codes);
+} // namespace EDkArticles
 
 namespace EDkPatientData {
 FacadeDataSet Get(CallContext& context, int patientId);

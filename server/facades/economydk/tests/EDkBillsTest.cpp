@@ -230,6 +230,65 @@ TEST_P(EDkBillsTest, UserAgreementsAreThoseOfTheCallersUnits)
     EXPECT_EQ(region->Get(TUserAgreements::DefaultInconvienienceCode), "B");
 }
 
+TEST_P(EDkBillsTest, TheBillListHoldsTheBillsOfTheStatesAskedForInTheCallersUnits)
+{
+    // An open bill with a patient fee, a closed one with a fee, a closed one reimbursed only.
+    const int open = SaveNewBill(m_region, {{101, 100'0000}});
+    const int closedWithFee = SaveNewBill(m_region, {{101, 50'0000}});
+    auto [reimbursed, lines] = NewBill(m_region, m_marta, {{102, 0}});
+    lines->Rows().First();
+    lines->Rows().Edit();
+    lines->Set(TPatientArticleSet::Reimbursement, 80'0000);
+    lines->Rows().Post();
+    const int reimbursedId = Anna().SaveBill(*reimbursed, lines.get());
+    for (const int id : {closedWithFee, reimbursedId}) {
+        auto bill = Anna().GetBill(id);
+        bill->Rows().First();
+        bill->Rows().Edit();
+        bill->Set(TBillSet::Closed, QDateTime(QDate(2026, 12, 2), QTime(8, 0)));
+        bill->Rows().Post();
+        Anna().SaveBill(*bill, nullptr);
+    }
+    const auto ids = [this](const QList<int>& flags, const QDateTime& from = {},
+                            const QDateTime& to = QDateTime(QDate(2026, 12, 1), QTime(0, 0))) {
+        auto list = Anna().GetBillList(0, m_marta, from, to, flags);
+        QList<int> found;
+        for (list->Rows().First(); !list->Rows().Eof(); list->Rows().Next())
+            found << list->BillID();
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(ids(MakeBillStatusFlags(true, false, false, false, false)), QList<int>{open});
+    EXPECT_EQ(ids(MakeBillStatusFlags(false, true, false, false, false)), (QList<int>{open, closedWithFee}));
+    EXPECT_EQ(ids(MakeBillStatusFlags(false, false, true, false, false)), QList<int>{reimbursedId});
+    EXPECT_EQ(ids(MakeBillStatusFlags(false, false, false, true, true)), QList<int>{});
+    EXPECT_EQ(ids(MakeBillStatusFlags(true, true, true, true, true)).size(), 3);
+    // The bills are dated 2026-12-01 09:30: the day of To counts, the day after From does not.
+    EXPECT_EQ(ids(MakeBillStatusFlags(true, true, true, true, true), {},
+                  QDateTime(QDate(2026, 11, 30), QTime(23, 0))).size(), 0);
+    EXPECT_EQ(ids(MakeBillStatusFlags(true, true, true, true, true), QDateTime(QDate(2026, 12, 2), QTime(0, 0)),
+                  QDateTime(QDate(2026, 12, 9), QTime(0, 0))).size(), 0);
+
+    auto list = Anna().GetBillList(m_region, 0, {}, QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
+                                   MakeBillStatusFlags(true, false, false, false, false));
+    ASSERT_EQ(list->Rows().RecordCount(), 1);
+    list->Rows().First();
+    EXPECT_TRUE(list->Get(TBillList::ToBeCompleted));
+    EXPECT_TRUE(list->Get(TBillList::ToBeInvoiced));
+    EXPECT_FALSE(list->Get(TBillList::ToBeCollectivelyBilled));
+    EXPECT_FALSE(list->Invoiced());
+    EXPECT_EQ(list->Patient().Get(TPatientSet::Name), "Jensen, Marta");
+    // Bo sees no bill of Norrby and may not ask for its agreement.
+    EXPECT_TRUE(Bo().GetBillList(0, 0, {}, QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
+                                 MakeBillStatusFlags(true, true, true, true, true))
+                    ->Rows()
+                    .IsEmpty());
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  Bo().GetBillList(m_region, 0, {}, QDateTime::currentDateTime(), MakeBillStatusFlags(true, true, true, true, true));
+              }),
+              kNotUnitMember);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

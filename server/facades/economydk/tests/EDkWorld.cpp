@@ -1,5 +1,6 @@
 #include "EDkWorld.h"
 
+#include "CardReadSchema.h"
 #include "CoreSchema.h"
 #include "EDkStore.h"
 #include "PatientSchema.h"
@@ -11,7 +12,7 @@ namespace qor::test {
 
 QList<Migration> EDkServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + EDkMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + CardReadMigrations() + EDkMigrations();
 }
 
 void EDkServer::RegisterFacades(Dispatcher& dispatcher) const
@@ -122,6 +123,29 @@ void EDkWorld::AddArticle(int articleNr, const QString& specialityType, const QS
         .Bind(QStringLiteral("type"), specialityType)
         .Bind(QStringLiteral("snr"), specialityNr)
         .Bind(QStringLiteral("fee"), patientFee)
+        .Exec();
+}
+
+void EDkWorld::AddArticleCode(int articleNr, const QString& specialityType, const QString& specialityNr,
+                              const QString& code, const QString& text)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "
+                                  "specialitynr, articlecode, articletext) VALUES (:nr, 'A', :type, :snr, :code, :text)"))
+        .Bind(QStringLiteral("nr"), articleNr)
+        .Bind(QStringLiteral("type"), specialityType)
+        .Bind(QStringLiteral("snr"), specialityNr)
+        .Bind(QStringLiteral("code"), code)
+        .Bind(QStringLiteral("text"), text)
+        .Exec();
+}
+
+void EDkWorld::AddCardRead(int unitId, int patientId, const QDateTime& created)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO card_reads (created, unit_id, patient_id) VALUES (:created, :unit, "
+                                  ":patient)"))
+        .Bind(QStringLiteral("created"), created)
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("patient"), patientId)
         .Exec();
 }
 

@@ -28,6 +28,10 @@ protected:
     int AddAgreement(int unitId, const QString& shortName);
     void AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode);
     void AddArticle(int articleNr, const QString& specialityType, const QString& specialityNr, qint64 patientFee);
+    // A code of inconvenience code "A" of the article.
+    void AddArticleCode(int articleNr, const QString& specialityType, const QString& specialityNr, const QString& code,
+                        const QString& text);
+    void AddCardRead(int unitId, int patientId, const QDateTime& created);
     int RowCount(const QString& table);
     // Patient groups "A" Adult (second) and "C" Child (first), health insurance groups "1" and "2".
     void AddGroups();

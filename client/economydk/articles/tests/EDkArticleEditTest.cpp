@@ -1,0 +1,237 @@
+#include "DataSet.h"
+#include "EDkArticleRules.h"
+#include "EDkCasebookTest.h"
+#include "EDkDataSetCombo.h"
+#include "EconomyDk.h"
+#include "EconomyDk_Article_Edit.h"
+#include "EconomyDk_Data.h"
+#include "SqlQuery.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace economydk;
+using Editor = TfrmEconomyDkEditArticle;
+
+TEST(EDkArticleRulesTest, TheClassFollowsLocalTheNumberAndTheFee)
+{
+    struct Case {
+        bool local;
+        const char* nr;
+        bool fee;
+        int articleClass;
+    };
+    const Case cases[] = {
+        {true, "3999", false, 3},  {true, "4000", false, 0},  {true, "4999", true, 0},   {true, "5000", false, 3},
+        {true, "9999", false, 3},  {true, "10000", false, 1}, {true, "49999", false, 1}, {true, "50000", false, 3},
+        {true, "50999", false, 3}, {true, "51000", false, 1}, {true, "99999", false, 1}, {true, "100000", false, 3},
+        {true, "12a", false, 3},   {true, "", false, 3},      {false, "4000", true, 2},  {false, "101", false, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ArticleClassOf(c.local, QString::fromLatin1(c.nr), c.fee), c.articleClass) << c.nr << c.local;
+}
+
+TEST(EDkArticleRulesTest, CodesAreCheckedTrimmedAndWithoutRegardToCase)
+{
+    const QStringList codes{QStringLiteral("ab"), QStringLiteral("X1"), QString()};
+    EXPECT_EQ(CheckArticleCode(QStringLiteral("AB "), 1, codes), "All ArticleCodes for the same article must be unique!");
+    EXPECT_EQ(CheckArticleCode(QStringLiteral("ab"), 0, codes), QString()) << "its own row";
+    EXPECT_EQ(CheckArticleCode(QStringLiteral("  "), 2, codes), "Empty ArticleCode is not allowed!");
+    EXPECT_TRUE(IsZeroFeeCode(QStringLiteral("010")));
+    EXPECT_FALSE(IsZeroFeeCode(QStringLiteral("01")));
+    EXPECT_FALSE(IsZeroFeeCode(QStringLiteral("000")));
+    EXPECT_EQ(ArticlesChangedText(QStringLiteral("New"), 1, QString()),
+              "Module|EconomyDk:Part|Articles:Action|New:Count|1:");
+    EXPECT_EQ(ArticlesChangedText(QStringLiteral("Delete"), 2, QStringLiteral("ignored")),
+              "Module|EconomyDk:Part|Articles:Action|Delete:Count|2");
+}
+
+// Märta in Anna's casebook; the price list has the groups "1" and "P", the codes
+// "000", "010" and "A", and the speciality SPC-80.
+class EDkArticleEditTest : public test::EDkCasebookTest {
+protected:
+    void SetUp() override
+    {
+        EDkCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* code : {"000", "010", "A"})
+            Insert(QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode) VALUES (:v)"), code);
+        for (const char* group : {"1", "P"})
+            Insert(QStringLiteral("INSERT INTO edk_article_groups (articlegroup, description) VALUES (:v, 'G')"), group);
+        Insert(QStringLiteral("INSERT INTO edk_specialities (specialitytype, specialitynr, name) VALUES ('SPC', :v, "
+                              "'General')"),
+               "80");
+        AddArticleCode(102, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0102"), QStringLiteral("Old"));
+        SqlQuery(Db(), QStringLiteral("UPDATE edk_articles SET patientfee = NULL, articlegroup = '1' WHERE "
+                                      "articlenr = 102")).Exec();
+    }
+    void Insert(const QString& statement, const char* value)
+    {
+        SqlQuery(Db(), statement).Bind(QStringLiteral("v"), QString::fromLatin1(value)).Exec();
+    }
+
+    std::unique_ptr<Editor> Open(TViewState viewState, int articleNr = 0)
+    {
+        auto editor = std::make_unique<Editor>(*m_module);
+        editor->SetArticleNr(articleNr);
+        editor->SetInconvenienceCode(articleNr ? QStringLiteral("A") : QString());
+        editor->SetSpecialityType(QStringLiteral("SPC"));
+        editor->SetSpecialityNr(QStringLiteral("80"));
+        Start(*editor, viewState);
+        return editor;
+    }
+    static void Type(QLineEdit& edit, const QString& text)
+    {
+        edit.setText(text);
+        emit edit.textEdited(text);
+    }
+    static void SetCodeRow(Editor& editor, int row, const QString& code, const QString& text)
+    {
+        QTableWidget& grid = editor.CodeGrid();
+        while (grid.rowCount() <= row)
+            grid.insertRow(grid.rowCount());
+        grid.setItem(row, 0, new QTableWidgetItem(code));
+        grid.setItem(row, 1, new QTableWidgetItem(text));
+    }
+    QStringList StoredCodes(int articleNr, const QString& inconvenienceCode)
+    {
+        auto codes = Anna().GetArticleCodes(articleNr, inconvenienceCode, QStringLiteral("SPC"), QStringLiteral("80"));
+        QStringList texts;
+        for (codes->Rows().First(); !codes->Rows().Eof(); codes->Rows().Next())
+            texts << codes->Get(TArticleCodeSet::ArticleCode) + QLatin1Char('=') +
+                         codes->Get(TArticleCodeSet::ArticleText);
+        return texts;
+    }
+};
+
+TEST_P(EDkArticleEditTest, ANewLocalArticleInTheServiceRangeTakesTheLocalCodeAndGroupAndIsSaved)
+{
+    auto editor = Open(TViewState::vsNew);
+    EXPECT_TRUE(editor->LocalBox().isChecked());
+    EXPECT_EQ(editor->SpecialityCombo().currentText(), "80, General");
+    Type(editor->ArticleNrEdit(), QStringLiteral("12000"));
+    EXPECT_EQ(editor->ArticleClass(), 1);
+    EXPECT_EQ(SelectedInconvenienceCode(editor->InconvenienceCombo()), "000");
+    EXPECT_EQ(SelectedFirstChar(editor->ArticleGroupCombo()), "P");
+    EXPECT_FALSE(editor->InconvenienceCombo().isEnabled());
+    EXPECT_TRUE(editor->SaveButton().isEnabled());
+
+    SetCodeRow(*editor, 0, QStringLiteral("L12"), QStringLiteral("Local service"));
+    Type(editor->PatientFeeEdit(), QStringLiteral("75"));
+    ASSERT_TRUE(editor->Save());
+    auto stored = Anna().GetArticles(12000, QStringLiteral("000"), QStringLiteral("SPC"), QStringLiteral("80"));
+    ASSERT_EQ(stored->Rows().RecordCount(), 1);
+    stored->Rows().First();
+    EXPECT_TRUE(stored->Get(TArticleSet::Local));
+    EXPECT_EQ(stored->Get(TArticleSet::PatientFee), 75'0000);
+    EXPECT_EQ(stored->Get(TArticleSet::ArticleGroup), QLatin1Char('P'));
+    EXPECT_EQ(StoredCodes(12000, QStringLiteral("000")), QStringList{"L12=Local service"});
+    EXPECT_FALSE(editor->SaveButton().isEnabled());
+}
+
+TEST_P(EDkArticleEditTest, AZeroFeeCodeEmptiesAndLocksTheFee)
+{
+    auto editor = Open(TViewState::vsNew);
+    Type(editor->ArticleNrEdit(), QStringLiteral("4100"));
+    ASSERT_EQ(editor->ArticleClass(), 0);
+    EXPECT_TRUE(editor->PatientFeeEdit().isEnabled());
+    SelectInconvenienceCode(editor->InconvenienceCombo(), QStringLiteral("010"));
+    emit editor->InconvenienceCombo().activated(editor->InconvenienceCombo().currentIndex());
+    EXPECT_FALSE(editor->PatientFeeEdit().isEnabled());
+    EXPECT_FALSE(editor->TaxPercentageEdit().isEnabled());
+    EXPECT_EQ(editor->PatientFeeEdit().text(), QLocale().toString(0.0, 'f', 2));
+}
+
+TEST_P(EDkArticleEditTest, TheSaveChecksTheInputInItsOrder)
+{
+    struct Case {
+        const char* nr;
+        const char* code;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "C1", "T", "A valid numeric ArticleNr must be specified!"},
+        {"5000", "C1", "T", "Valid ArticleNr for local articles are 4000-4999, 10000-49999 and >= 51000!"},
+        {"4100", "C1", "T", "A valid InconvenienceCode must be specified!"},
+        {"12000", "C1", "", "A valid ArticleText must be specified!"},
+        {"12000", "", "T", "A valid ArticleCode must be specified!"},
+        {"12000", "", "", "A article must have at least one ArticleCode!"},
+    };
+    for (const Case& c : cases) {
+        auto editor = Open(TViewState::vsNew);
+        Type(editor->ArticleNrEdit(), QString::fromLatin1(c.nr));
+        SetCodeRow(*editor, 0, QString::fromLatin1(c.code), QString::fromLatin1(c.text));
+        m_dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(editor->Save()) << c.message;
+        EXPECT_EQ(m_dialogs.Texts().last(), QString::fromLatin1(c.message));
+    }
+    auto twice = Open(TViewState::vsNew);
+    Type(twice->ArticleNrEdit(), QStringLiteral("12000"));
+    SetCodeRow(*twice, 0, QStringLiteral("ab"), QStringLiteral("T"));
+    SetCodeRow(*twice, 1, QStringLiteral("AB "), QStringLiteral("T"));
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(twice->Save());
+    EXPECT_EQ(m_dialogs.Texts().last(), "All ArticleCodes for the same article must be unique!");
+    EXPECT_TRUE(Anna().GetArticles(12000, QString(), QString(), QString())->Rows().IsEmpty());
+}
+
+TEST_P(EDkArticleEditTest, AnArticleThatIsNotLocalWithoutFeeSavesOnlyItsCodes)
+{
+    auto editor = Open(TViewState::vsEdit, 102);
+    ASSERT_EQ(editor->ArticleClass(), 4);
+    EXPECT_EQ(editor->Caption(), "Edit Article (DK)");
+    EXPECT_FALSE(editor->PatientFeeEdit().isEnabled());
+    EXPECT_FALSE(editor->ArticleNrEdit().isEnabled());
+    ASSERT_EQ(editor->CodeGrid().rowCount(), 2) << "the stored code and the empty row";
+    EXPECT_EQ(editor->CodeGrid().item(0, 0)->text(), "0102");
+    SetCodeRow(*editor, 1, QStringLiteral("0102B"), QStringLiteral("New"));
+    ASSERT_TRUE(editor->Save());
+    EXPECT_EQ(StoredCodes(102, QStringLiteral("A")), (QStringList{"0102=Old", "0102B=New"}));
+}
+
+TEST_P(EDkArticleEditTest, TheLastCodeRowIsEmptiedInsteadOfRemoved)
+{
+    auto editor = Open(TViewState::vsEdit, 102);
+    QTableWidget& grid = editor->CodeGrid();
+    EXPECT_TRUE(editor->DeleteCodeRow(1)) << "an empty last row is emptied without asking";
+    EXPECT_EQ(grid.rowCount(), 2);
+    m_dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(editor->DeleteCodeRow(0));
+    EXPECT_EQ(m_dialogs.Texts().last(), "Delete row with code '0102'?");
+    EXPECT_EQ(grid.rowCount(), 1);
+    SetCodeRow(*editor, 0, QStringLiteral("Z9"), QStringLiteral("Last"));
+    m_dialogs.AnswerMessage(mrNo);
+    EXPECT_FALSE(editor->DeleteCodeRow(0));
+    m_dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(editor->DeleteCodeRow(0));
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_TRUE(grid.item(0, 0)->text().isEmpty());
+}
+
+TEST_P(EDkArticleEditTest, ATypedCodeIsRefusedWhenEmptyOrTakenAndKeepsAnEmptyRowLast)
+{
+    auto editor = Open(TViewState::vsEdit, 102);
+    QString code = QStringLiteral(" 0102 ");
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_FALSE(editor->CodeCellValidate(1, code));
+    EXPECT_EQ(m_dialogs.Texts().last(), "All ArticleCodes for the same article must be unique!");
+    QString fresh = QStringLiteral(" N1 ");
+    EXPECT_TRUE(editor->CodeCellValidate(1, fresh));
+    EXPECT_EQ(fresh, "N1");
+    EXPECT_EQ(editor->CodeGrid().rowCount(), 3) << "an empty row after the new code";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EDkArticleEditTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor

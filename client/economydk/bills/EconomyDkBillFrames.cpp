@@ -1,0 +1,18 @@
+#include "EconomyDk_Bill_Edit.h"
+#include "EconomyDk_Data.h"
+#include "OpenModuleCommand.h"
+
+namespace qor {
+
+bool RegisterEconomyDkBillFrames()
+{
+    TZVEconomyDkData::TFrameMakers::Set(
+        TEconomyDkFrame::EditBill,
+        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+            return new economydk::TfrmEconomyDkEditBill(
+                module, command.ParamCommand().ParamList().GetParam(QStringLiteral("AgreementId")), owner);
+        });
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,356 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EDkCasebookTest.h"
+#include "EDkDataSetCombo.h"
+#include "EconomyDk.h"
+#include "EconomyDk_Bill_Edit.h"
+#include "EconomyDk_Data.h"
+#include "BusMessages.h"
+#include "SqlQuery.h"
+#include "ZVApplicationEvents.h"
+#include "ZVDropDownMonthCalendar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace economydk;
+using Editor = TfrmEconomyDkEditBill;
+using G = TBillArticleGrid;
+
+void ShowColumnForTest(QTableView& view, int column)
+{
+    view.setColumnWidth(column, TBillArticleGrid::kInitialWidths[column]);
+}
+
+// Accepts every bill and counts the bills it saw.
+class AcceptingValidation final : public TBillValidationHost {
+public:
+    explicit AcceptingValidation(int& validated) : m_validated(validated) {}
+    bool Validate(TBillSet&, TPatientArticleSet&) override
+    {
+        ++m_validated;
+        return true;
+    }
+
+private:
+    int& m_validated;
+};
+
+// Märta in Anna's casebook. Anna bills under Region (speciality 80, AutoComplete, code "B"), and
+// in some tests under Insurer (speciality ABC-12) and Plain (no speciality). The price list's
+// articles have codes: 101 of 80 "0101" and "0101T", 102 of 80 "0102" (telephone), 101 of ABC-12.
+class EDkBillEditTest : public test::EDkCasebookTest {
+protected:
+    void SetUp() override
+    {
+        EDkCasebookTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* code : {"A", "B"})
+            SqlQuery(Db(), QStringLiteral("INSERT INTO edk_inconvenience_codes (inconveniencecode, inconveniencetext) "
+                                          "VALUES (:code, 'Hours')"))
+                .Bind(QStringLiteral("code"), QString::fromLatin1(code))
+                .Exec();
+        AddSpeciality(m_region, QStringLiteral("SPC"), QStringLiteral("80"));
+        AddSpeciality(m_insurer, QStringLiteral("ABC"), QStringLiteral("12"));
+        AddArticleCode(101, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0101"), QStringLiteral("Visit"));
+        AddArticleCode(101, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0101T"), QStringLiteral("Call"));
+        AddArticleCode(102, QStringLiteral("SPC"), QStringLiteral("80"), QStringLiteral("0102"), QStringLiteral("Phone"));
+        SqlQuery(Db(), QStringLiteral("UPDATE edk_articles SET patientcardcategory = 'T' WHERE articlenr = 102")).Exec();
+        m_previousMaker = TEconomyDk::InstallValidationHostMaker(
+            [this](const TEconomyDk&) { return std::make_unique<AcceptingValidation>(m_validated); });
+    }
+    void TearDown() override
+    {
+        TEconomyDk::InstallValidationHostMaker(m_previousMaker);
+        EDkCasebookTest::TearDown();
+    }
+
+    void AddSpeciality(int agreementId, const QString& type, const QString& nr)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_specialities (agreementid, specialitytype, "
+                                      "specialitynr) VALUES (:agreement, :type, :nr)"))
+            .Bind(QStringLiteral("agreement"), agreementId)
+            .Bind(QStringLiteral("type"), type)
+            .Bind(QStringLiteral("nr"), nr)
+            .Exec();
+    }
+
+    std::unique_ptr<Editor> OpenEditor(TViewState viewState, int billId = -1)
+    {
+        auto editor = std::make_unique<Editor>(*m_module, QString());
+        Start(*editor, viewState, billId);
+        return editor;
+    }
+
+    static void ChooseCode(Editor& editor, const QString& code)
+    {
+        SelectInconvenienceCode(editor.InconvenienceCombo(), code);
+        ASSERT_GE(editor.InconvenienceCombo().currentIndex(), 0);
+    }
+
+    // A new bill with the line of article 102 typed in, under code "A".
+    std::unique_ptr<Editor> NewBillWithPhoneLine()
+    {
+        auto editor = OpenEditor(TViewState::vsNew);
+        ChooseCode(*editor, QStringLiteral("A"));
+        QString typed = QStringLiteral("102");
+        EXPECT_TRUE(editor->SearchArticle(G::colNo, 0, typed));
+        return editor;
+    }
+
+    QString CardRead(int patientId) const
+    {
+        return QStringLiteral("<QorModuleDataExchange><Party><Patient><ID>%1</ID></Patient></Party>"
+                              "</QorModuleDataExchange>")
+            .arg(patientId);
+    }
+
+    int m_validated = 0;
+    TEconomyDk::ValidationHostMaker m_previousMaker;
+};
+
+TEST_P(EDkBillEditTest, ANewBillTakesTheUsersOnlyAgreementAndAnArticleNumberAddsItsLine)
+{
+    auto editor = OpenEditor(TViewState::vsNew);
+    EXPECT_EQ(editor->AgreementCombo().currentText(), "Region");
+    EXPECT_EQ(editor->SpecialityEdit().text(), "80");
+    EXPECT_EQ(SelectedInconvenienceCode(editor->InconvenienceCombo()), "B");
+    EXPECT_EQ(editor->PatientCardStatus(), 0);
+    EXPECT_EQ(editor->PatientID(), m_marta);
+    EXPECT_EQ(editor->Grid().DataRowCount(), 1);
+
+    ChooseCode(*editor, QStringLiteral("A"));
+    QString typed = QStringLiteral("102");
+    ASSERT_TRUE(editor->SearchArticle(G::colNo, 0, typed));
+    TBillArticleGrid& grid = editor->Grid();
+    EXPECT_EQ(grid.Code(0), "0102");
+    EXPECT_EQ(grid.Text(0, G::colQuantity), "1");
+    EXPECT_EQ(grid.Text(0, G::colUserDataId).toInt(), m_annaDataId);
+    EXPECT_EQ(grid.DataRowCount(), 2) << "a new entry row";
+    EXPECT_EQ(editor->PatientCardStatus(), 6) << "the telephone article";
+
+    // Two codes of article 101: the candidates are offered instead.
+    QString two = QStringLiteral("101");
+    EXPECT_FALSE(editor->SearchArticle(G::colNo, 1, two));
+    EXPECT_EQ(editor->ArticleMenu().actions().size(), 2);
+    editor->ChooseFoundArticle(1);
+    EXPECT_EQ(grid.Code(1), "0101T");
+    EXPECT_EQ(editor->FoundArticles(), nullptr);
+}
+
+TEST_P(EDkBillEditTest, SavingValidatesCompletesUnderAutoCompleteAndStoresTheLines)
+{
+    auto editor = NewBillWithPhoneLine();
+    const int id = editor->SaveBill(false);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(m_validated, 1);
+    EXPECT_EQ(Posted(WM_MODULE_NOTIFY), (QList<qintptr>{Editor::kBillsChangedNotify}));
+
+    auto bill = Anna().GetBill(id);
+    bill->Rows().First();
+    EXPECT_EQ(bill->Get(TBillSet::AgreementID), m_region);
+    EXPECT_EQ(bill->Get(TBillSet::InconvenienceCode), "A");
+    EXPECT_EQ(bill->SpecialityText(), "80");
+    EXPECT_EQ(bill->Get(TBillSet::Closed), bill->Get(TBillSet::BillDate)) << "AutoComplete closes every bill";
+    EXPECT_EQ(bill->PatientCardStatus(), 6);
+    EXPECT_EQ(bill->Get(TBillSet::Responsible), m_annaDataId);
+    auto lines = Anna().GetPatientArticles(id);
+    ASSERT_EQ(lines->Rows().RecordCount(), 1);
+    lines->Rows().First();
+    EXPECT_EQ(lines->Get(TPatientArticleSet::ArticleCode), "0102");
+    EXPECT_EQ(lines->Rows().FieldByName(QStringLiteral("SortOrder")).AsInteger(), 0);
+}
+
+TEST_P(EDkBillEditTest, WithoutTheValidationLibraryNothingIsSaved)
+{
+    TEconomyDk::InstallValidationHostMaker({});
+    auto editor = NewBillWithPhoneLine();
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(editor->SaveBill(false), 0);
+    EXPECT_EQ(m_dialogs.Texts().last(), "Dll for validation of bill is missing");
+    EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 0);
+}
+
+TEST_P(EDkBillEditTest, TheCheckRefusesStatisticValuesOfAnotherLengthAndFutureVisits)
+{
+    struct Case {
+        QString statistic;
+        int daysAhead;
+        const char* message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("12345"), 0, "Statistic value must be empty or 6 characters"},
+        {QString(), 1, "Date and time in the future is not allowed"},
+    };
+    for (const Case& c : cases) {
+        auto editor = NewBillWithPhoneLine();
+        editor->StatisticValueEdit().setText(c.statistic);
+        editor->DateEdit().SetDate(QDate::currentDate().addDays(c.daysAhead));
+        m_dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(editor->CheckBill()) << c.message;
+        EXPECT_EQ(m_dialogs.Texts().last(), QString::fromLatin1(c.message));
+    }
+    auto accepted = NewBillWithPhoneLine();
+    accepted->StatisticValueEdit().setText(QStringLiteral("123456"));
+    EXPECT_TRUE(accepted->CheckBill());
+    EXPECT_EQ(m_validated, 1);
+}
+
+TEST_P(EDkBillEditTest, AnotherSpecialityEmptiesTheLinesOnlyWhenTheUserAgrees)
+{
+    AddAgreementUser(m_insurer, m_annaUserId, false, QStringLiteral("A"));
+    const int plain = AddAgreement(m_norrby, QStringLiteral("Plain"));
+    AddAgreementUser(plain, m_annaUserId, false, QStringLiteral("A"));
+    auto editor = OpenEditor(TViewState::vsNew);
+    TDataSetCombo& agreements = editor->AgreementCombo();
+    EXPECT_EQ(agreements.currentIndex(), -1) << "three agreements and no default";
+    const auto choose = [&](const QString& name) {
+        agreements.setCurrentIndex(agreements.findText(name));
+        agreements.activated(agreements.currentIndex());
+    };
+    choose(QStringLiteral("Region"));
+    EXPECT_EQ(editor->UserCombo().currentIndex(), -1) << "no user before the agreement was chosen";
+    SelectAgreementUser(editor->UserCombo(), m_annaUserId);
+    ChooseCode(*editor, QStringLiteral("A"));
+    QString typed = QStringLiteral("102");
+    ASSERT_TRUE(editor->SearchArticle(G::colNo, 0, typed));
+
+    m_dialogs.AnswerMessage(mrOk);
+    choose(QStringLiteral("Plain"));
+    EXPECT_EQ(m_dialogs.Texts().last(), "Agreement has no Speciality");
+    EXPECT_EQ(agreements.currentText(), "Region");
+
+    m_dialogs.AnswerMessage(mrNo);
+    choose(QStringLiteral("Insurer"));
+    EXPECT_EQ(agreements.currentText(), "Region");
+    EXPECT_EQ(editor->Grid().Code(0), "0102");
+
+    m_dialogs.AnswerMessage(mrYes);
+    choose(QStringLiteral("Insurer"));
+    EXPECT_EQ(agreements.currentText(), "Insurer");
+    EXPECT_EQ(editor->SpecialityEdit().text(), "ABC-12");
+    EXPECT_EQ(editor->Grid().DataRowCount(), 1);
+    EXPECT_TRUE(editor->Grid().Code(0).isEmpty());
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+}
+
+TEST_P(EDkBillEditTest, TheCardStatusMenuOffersOnlyTheUsersChoices)
+{
+    auto editor = OpenEditor(TViewState::vsNew);
+    QStringList offered;
+    for (QAction* item : editor->PatientCardMenu().actions())
+        offered << item->text();
+    EXPECT_EQ(offered, (QStringList{"Unknown", "Out of order", "Unreadable", "Forgotten", "No card"}));
+    for (const int status : {0, 1, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(Editor::IsUserSelectableStatus(status), offered.contains(PatientCardStatusText(status))) << status;
+}
+
+TEST_P(EDkBillEditTest, ACardReadOfTheBillsPatientRegistersTheCard)
+{
+    auto editor = OpenEditor(TViewState::vsNew);
+    ASSERT_EQ(editor->PatientCardStatus(), 0);
+    AddCardRead(m_norrby, m_marta, QDateTime::currentDateTime());
+    editor->HandleCardRead(Editor::kCardReaderModule, CardRead(m_marta + 1));
+    EXPECT_EQ(editor->PatientCardStatus(), 0) << "another patient";
+    editor->HandleCardRead(ModuleIDToInt(TModuleID::miEconomyDk), CardRead(m_marta));
+    EXPECT_EQ(editor->PatientCardStatus(), 0) << "another sender";
+    editor->HandleCardRead(Editor::kCardReaderModule, QStringLiteral("no document"));
+    EXPECT_EQ(editor->PatientCardStatus(), 0);
+    editor->HandleCardRead(Editor::kCardReaderModule, CardRead(m_marta));
+    EXPECT_EQ(editor->PatientCardStatus(), 1);
+}
+
+TEST_P(EDkBillEditTest, DeletingTheTelephoneLineTakesTheCardStatusBack)
+{
+    for (const bool cardRead : {false, true}) {
+        if (cardRead)
+            AddCardRead(m_norrby, m_marta, QDateTime::currentDateTime());
+        auto editor = NewBillWithPhoneLine();
+        ASSERT_EQ(editor->PatientCardStatus(), 6);
+        EXPECT_FALSE(editor->DeleteRow(1)) << "the entry row stays";
+        m_dialogs.AnswerMessage(mrYes);
+        ASSERT_TRUE(editor->DeleteRow(0));
+        EXPECT_EQ(m_dialogs.Texts().last(), "Delete row with code 0102?");
+        EXPECT_EQ(editor->PatientCardStatus(), cardRead ? 1 : 0);
+        EXPECT_EQ(editor->Grid().DataRowCount(), 1);
+    }
+}
+
+TEST_P(EDkBillEditTest, AStoredBillOpensWithItsLinesAndItsHeader)
+{
+    const int id = NewBillWithPhoneLine()->SaveBill(false);
+    ASSERT_GT(id, 0);
+    auto view = OpenEditor(TViewState::vsView, id);
+    EXPECT_EQ(view->Caption(), "View Bill (DK)");
+    EXPECT_EQ(view->Grid().Code(0), "0102");
+    EXPECT_EQ(view->Grid().DataRowCount(), 1);
+    EXPECT_EQ(SelectedInconvenienceCode(view->InconvenienceCombo()), "A");
+    EXPECT_FALSE(view->AgreementCombo().isEnabled());
+    EXPECT_EQ(view->PatientCardStatus(), 6);
+
+    auto edit = OpenEditor(TViewState::vsEdit, id);
+    EXPECT_EQ(edit->Caption(), "Edit Bill (DK)");
+    EXPECT_EQ(edit->Grid().DataRowCount(), 2) << "with its entry row";
+    EXPECT_EQ(edit->UserCombo().currentIndex() >= 0, true);
+}
+
+TEST_P(EDkBillEditTest, EditedCellsGoThroughTheirChecksInTheGrid)
+{
+    auto editor = NewBillWithPhoneLine();
+    editor->show();
+    QTableView& view = editor->Articles();
+    const auto edit = [&](int column, const QString& text) {
+        const QModelIndex cell = view.model()->index(0, column);
+        view.setCurrentIndex(cell);
+        view.edit(cell);
+        auto* control = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+        if (!control)
+            throw std::runtime_error("no editor in the cell");
+        control->setText(text);
+        QTest::keyClick(control, Qt::Key_Return);
+    };
+    TBillArticleGrid& grid = editor->Grid();
+    edit(G::colQuantity, QStringLiteral("0"));
+    EXPECT_EQ(grid.Text(0, G::colQuantity), "1") << "a quantity of 0 is refused";
+    edit(G::colQuantity, QStringLiteral("3"));
+    EXPECT_EQ(grid.Text(0, G::colQuantity), "3");
+
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_articles SET patientfee = 40000 WHERE articlenr = 102")).Exec();
+    QString again = QStringLiteral("102");
+    ASSERT_TRUE(editor->SearchArticle(G::colNo, 1, again));
+    const QModelIndex fee = view.model()->index(1, G::colAlternativeFee);
+    view.setCurrentIndex(fee);
+    view.edit(fee);
+    auto* control = qobject_cast<QLineEdit*>(view.indexWidget(fee));
+    ASSERT_NE(control, nullptr);
+    control->setText(QStringLiteral("2"));
+    QTest::keyClick(control, Qt::Key_Return);
+    EXPECT_EQ(grid.Money(1, G::colAlternativeFee), 2'0000);
+    EXPECT_EQ(grid.CalcTotals().charged, 2'0000) << "3 x 0 and 1 x the alternative fee";
+
+    m_dialogs.AnswerMessage(mrOk);
+    const QModelIndex date = view.model()->index(0, G::colDate);
+    ShowColumnForTest(view, G::colDate);
+    view.setCurrentIndex(date);
+    view.edit(date);
+    auto* calendar = qobject_cast<QLineEdit*>(view.indexWidget(date));
+    ASSERT_NE(calendar, nullptr);
+    calendar->setText(QLocale().toString(QDate::currentDate().addDays(2), QLocale::ShortFormat));
+    QTest::keyClick(calendar, Qt::Key_Return);
+    EXPECT_EQ(m_dialogs.Texts().last(), "Date and time in the future is not allowed");
+    EXPECT_EQ(grid.DataDate(0).date(), QDate::currentDate());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EDkBillEditTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
