@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
         const QDateTime start(QDate::currentDate(), QTime(8, 0));
         m_session = AddCashSession(m_desk1, start);
         AddCashEvent(m_session, 1, 0, start);

@@ -17,6 +17,8 @@ protected:
     void SetUp() override
     {
         EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
         const QDateTime at(QDate(2026, 11, 2), QTime(9, 0));
         const int session = AddCashSession(m_desk1, at);
         m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 1, {{11, 0, 1'0000}}}).first();

@@ -21,6 +21,8 @@ protected:
     void SetUp() override
     {
         EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
         const int session = AddCashSession(m_desk1, At(2));
         m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1, {{11, 0, 1'0000}}})
                      .first();

@@ -23,6 +23,8 @@ protected:
     void SetUp() override
     {
         EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
         m_session = AddCashSession(m_desk1, At(2));
         AddCashEvent(m_session, 1, 0, At(2));
         AddCashEvent(m_session, 2, 500'0000, At(2));
