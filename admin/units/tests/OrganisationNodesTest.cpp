@@ -139,7 +139,8 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     auto& units = RootOf<TZVUnitRootItem>();
     TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
     norrby.Populate();
-    ASSERT_EQ(Texts(norrby), (QStringList{"Users", "Administrators", "Casebook types", "Waitinglist", "Wards"}));
+    ASSERT_EQ(Texts(norrby),
+              (QStringList{"Users", "Administrators", "Casebook types", "Planner resources", "Waitinglist", "Wards"}));
     auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(2));
     typesOfUnit.Populate();
     typesOfUnit.SetExpanded(true);

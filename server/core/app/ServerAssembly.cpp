@@ -25,6 +25,7 @@
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
 #include "AdminSignOperations.h"
+#include "AdminTmDemoData.h"
 #include "AdminTmOperations.h"
 #include "AdminTmSchema.h"
 #include "AdminTermFacadeOperations.h"
@@ -386,7 +387,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
-        {.migrations = AdminTmMigrations, .registerFacades = RegisterAdminTmFacades},
+        {.migrations = AdminTmMigrations, .registerFacades = RegisterAdminTmFacades, .addDemoData = AddAdminTmDemoData},
         {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
          .addDemoData = AddPrescriptionDemoData},
         {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
@@ -478,6 +479,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminUnitMigrations, .registerFacades = RegisterAdminUnitFacade},
         {.migrations = AdminJournalTypeMigrations, .registerFacades = RegisterAdminJournalTypeFacade},
         {.migrations = AdminAccessLevelMigrations, .registerFacades = RegisterAdminAccessLevelFacades},
+        {.migrations = AdminTmAccessMigrations},
     };
 }
 
