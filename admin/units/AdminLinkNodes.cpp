@@ -41,7 +41,12 @@ TZVLinkRootItem::TZVLinkRootItem(TScopeItems& collection, const TAdminLinkKind& 
     SetOpenImageIndex(kind.image);
     Columns = kind.columns;
     ContextMenu = m_module->PopupMenuInItem.get();
-    OnResultProperties = [this](TResultItem& row) { EditLink(row); };
+    if (kind.edit)
+        OnResultProperties = [this](TResultItem& row) { EditLink(row); };
+    OnResultDelete = [this](TResultItem& row) {
+        if (RemoveLink(row))
+            Refresh();
+    };
     QObject::connect(m_module->ActionAdd, &QAction::triggered, m_module.get(), [this] { AddLinks(); });
     if (!m_module->ActionRemove)
         return;

@@ -5,6 +5,7 @@
 #include "AdminUnitFacade.h"
 #include "DataSetField.h"
 #include "EditUnit.h"
+#include "ExtModuleUnitNodes.h"
 #include "JournalTypeNodes.h"
 #include "OrganisationFacades.h"
 #include "SelectUnits.h"
@@ -59,6 +60,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVUserRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVUserRootInUnitAdmin>(node.ObjectID());
                 node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVExtModuleUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmResourceRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());

@@ -140,7 +140,8 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
     norrby.Populate();
     ASSERT_EQ(Texts(norrby),
-              (QStringList{"Users", "Administrators", "Casebook types", "Planner resources", "Waitinglist", "Wards"}));
+              (QStringList{"Users", "Administrators", "Casebook types", "Integrated software", "Planner resources",
+                           "Waitinglist", "Wards"}));
     auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(2));
     typesOfUnit.Populate();
     typesOfUnit.SetExpanded(true);
