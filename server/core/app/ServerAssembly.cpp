@@ -102,6 +102,7 @@
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
 #include "AdminPasswordPolicyStore.h"
+#include "AdminUserLoginMarks.h"
 #include "AdminUserStore.h"
 #include "ToDoDemoData.h"
 #include "ToDoStore.h"
@@ -344,7 +345,7 @@ void RegisterPatientFacades(Dispatcher& dispatcher)
 QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
 {
     const auto registerSession = [processAccountLogin](Dispatcher& dispatcher) {
-        RegisterSessionFacade(dispatcher, processAccountLogin);
+        RegisterSessionFacade(dispatcher, processAccountLogin, {RequireLoginMarksMet, RecordPasswordChange});
     };
     return {
         {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},

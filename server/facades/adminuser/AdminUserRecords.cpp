@@ -1,4 +1,5 @@
 #include "AdminUserFacade.h"
+#include "AdminUserLoginMarks.h"
 #include "AdminUserStore.h"
 #include "CallContext.h"
 #include "DataSetField.h"
@@ -204,6 +205,7 @@ void AdminUsers::SetPassword(CallContext& context, int userId, const QString& pa
         .Bind(QStringLiteral("hash"), HashPassword(password))
         .Bind(QStringLiteral("user"), userId)
         .Exec();
+    RecordPasswordSet(context.Db(), userId);
 }
 
 int AdminUsers::IdByUserName(CallContext& context, const QString& userName)
