@@ -58,10 +58,7 @@ TAdminObjectKind AccessLevelKindWith(const TZVAccessLevelRootItem::TLevelChildre
 {
     TAdminObjectKind kind = AccessLevelKind();
     if (children)
-        kind.populate = [populate = kind.populate, children](TZVObjectScopeItem& level) {
-            populate(level);
-            children(level);
-        };
+        kind.populate = children;
     return kind;
 }
 

@@ -6,7 +6,7 @@
 namespace qor {
 
 // "Accesslevels": one node per access level of the server, "New access level" on its menu. Each
-// level has "Casebook types", then the children the placing node gives it.
+// level has the children the placing node gives it, "Casebook types" without any.
 class TZVAccessLevelRootItem : public TZVObjectRootItem {
 public:
     using TLevelChildren = std::function<void(TZVObjectScopeItem& level)>;

@@ -48,6 +48,8 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>([](TZVObjectScopeItem& level) {
+        level.ScopeItems().Add<TZVUserRootInAcc>(level.ObjectID());
+        level.ScopeItems().Add<TZVJournalTypeRootInAcc>(level.ObjectID());
         level.ScopeItems().Add<TZVTmAccessUnitRootItem>(level.ObjectID());
         level.ScopeItems().Add<TZVTmWaitListRootInAccItem>(level.ObjectID());
     });

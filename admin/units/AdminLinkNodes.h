@@ -61,7 +61,8 @@ private:
     int m_id;
 };
 
-// A relation node: its rows are the members linked to the owner; deleting a row removes its link.
+// A relation node: its rows are the members linked to the owner; deleting a row removes its link
+// (through the rows' menu command when the kind has one).
 class TZVLinkRootItem : public TZVScopeItem {
 public:
     TZVLinkRootItem(TScopeItems& collection, const TAdminLinkKind& kind, int ownerId);

@@ -7,11 +7,13 @@
 #include "ModalDialogs.h"
 #include "PlannerAccessNodes.h"
 #include "ScriptedDialogs.h"
+#include "SelectUsers.h"
 #include "SqlQuery.h"
 #include "TmUnitSettingsDialog.h"
 #include "TmUnitSettingsNodes.h"
 #include "TmWaitListLinkNodes.h"
 #include "TmWaitListNodes.h"
+#include "UserNodes.h"
 #include "ZVAddItems.h"
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
@@ -307,7 +310,7 @@ protected:
 
 TEST_F(PlannerAccessNodesTest, AnAccessLevelGetsAndLosesThePlannersOfUnits)
 {
-    EXPECT_EQ(test::ChildTexts(Expanded(Level())), (QStringList{"Casebook types", "Access to Time Managers", "Waitinglist"}));
+    EXPECT_EQ(test::ChildTexts(Expanded(Level())), (QStringList{"Users", "Casebook types", "Access to Time Managers", "Waitinglist"}));
     auto& planners = Child<TZVTmAccessUnitRootItem>(Level(), "Access to Time Managers");
     EXPECT_TRUE(test::RowCaptions(planners).isEmpty());
     ASSERT_EQ(planners.Columns.size(), 5);
@@ -324,6 +327,32 @@ TEST_F(PlannerAccessNodesTest, AnAccessLevelGetsAndLosesThePlannersOfUnits)
     planners.Refresh();
     EXPECT_EQ(test::RowCaptions(planners), QStringList{kOesterby});
     EXPECT_EQ(m_dialogs.Texts(), QStringList{QStringLiteral("Do you want to remove unit %1 ?").arg(kRiga)});
+}
+
+TEST_F(PlannerAccessNodesTest, TheUsersOfAnAccessLevelArePickedAndRemovedBelowIt)
+{
+    auto& users = Child<TZVUserRootInAcc>(Level(), "Users");
+    EXPECT_TRUE(test::RowCaptions(users).isEmpty());
+    QString picked;
+    test::OnNextModal<TZVAddUsers>([&picked](TZVAddUsers& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("lbUsers");
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->count(), 0);
+        picked = list->item(0)->text();
+        list->item(0)->setSelected(true);
+        dialog.findChild<QPushButton*>("btnOK")->click();
+    });
+    users.Module().ActionAdd->trigger();
+    ASSERT_EQ(test::RowCaptions(users), QStringList{picked});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE access_level_id = :level"), {{"level", m_levelId}})
+                  .toInt(),
+              1);
+
+    m_dialogs.AnswerMessage(mrYes);
+    EXPECT_TRUE(users.RemoveLink(Row(users, picked)));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM access_level_users WHERE access_level_id = :level"), {{"level", m_levelId}})
+                  .toInt(),
+              0);
 }
 
 TEST_F(PlannerAccessNodesTest, AWaitingListAddedToAnAccessLevelShowsItBelowTheList)

@@ -175,7 +175,7 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     levels.Module().ActionNew->trigger();
     TZVObjectScopeItem& nurses = Child(levels, "Nurses");
     nurses.Populate();
-    auto& typesOfLevel = dynamic_cast<TZVLinkRootItem&>(nurses.ScopeItems().At(0));
+    auto& typesOfLevel = dynamic_cast<TZVLinkRootItem&>(*nurses.FindChild("Casebook types"));
     typesOfLevel.Populate();
     typesOfLevel.SetExpanded(true);
     EXPECT_EQ(typesOfLevel.Columns.size(), 3);

@@ -170,6 +170,14 @@ std::unique_ptr<DataSet> AdminUsers::OfUnit(CallContext& context, int unitId, bo
                       {{QStringLiteral("unit"), unitId}, {QStringLiteral("all"), !administratorsOnly}});
 }
 
+std::unique_ptr<DataSet> AdminUsers::OfAccessLevel(CallContext& context, int accessLevelId)
+{
+    return UsersWhere(context,
+                      QStringLiteral("JOIN access_level_users a ON a.user_id = u.user_id WHERE a.access_level_id = :level "
+                                     "ORDER BY Name, u.user_id"),
+                      {{QStringLiteral("level"), accessLevelId}});
+}
+
 std::unique_ptr<DataSet> AdminUsers::Empty(CallContext& context)
 {
     RequireAdminRights(context);
