@@ -11,9 +11,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QVBoxLayout>
@@ -28,54 +26,17 @@ constexpr int kIdRole = Qt::UserRole;
 
 } // namespace
 
-TfrmTmResource::TfrmTmResource(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("frmTmResource"))
+TfrmTmResource::TfrmTmResource(QWidget* owner)
+    : TZVNameDescriptionForm(owner, QStringLiteral("frmTmResource"), tr("Time manager resource"))
 {
-    setWindowTitle(tr("Time manager resource"));
-    EditName = new QLineEdit(this);
-    EditName->setObjectName(QStringLiteral("EditName"));
-    EditName->setMaxLength(100);
-    MemoDesc = new QPlainTextEdit(this);
-    MemoDesc->setObjectName(QStringLiteral("MemoDesc"));
-    MemoDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoDesc->setFixedHeight(70);
     cbActive = new QCheckBox(tr("Active"), this);
     cbActive->setObjectName(QStringLiteral("cbActive"));
     lbUnit = new QListWidget(this);
     lbUnit->setObjectName(QStringLiteral("lbUnit"));
     lbUnit->setSelectionMode(QAbstractItemView::NoSelection);
     lbUnit->setFixedHeight(90);
-
-    auto* fields = new QFormLayout();
-    fields->addRow(tr("Name:"), EditName);
-    fields->addRow(tr("Description:"), MemoDesc);
-    fields->addRow(QString(), cbActive);
-    fields->addRow(tr("Shared to:"), lbUnit);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("ButtonOK"));
-    layout->addWidget(buttons.box);
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-QString TfrmTmResource::Name() const
-{
-    return EditName->text();
-}
-
-void TfrmTmResource::SetName(const QString& name)
-{
-    EditName->setText(name);
-}
-
-QString TfrmTmResource::Description() const
-{
-    return MemoDesc->toPlainText();
-}
-
-void TfrmTmResource::SetDescription(const QString& description)
-{
-    MemoDesc->setPlainText(description);
+    Fields().addRow(QString(), cbActive);
+    Fields().addRow(tr("Shared to:"), lbUnit);
 }
 
 bool TfrmTmResource::Active() const

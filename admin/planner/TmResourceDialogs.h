@@ -1,32 +1,25 @@
 #pragma once
 
+#include "NameDescriptionForm.h"
 #include "ZVStoredPosForm.h"
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 
 namespace qor {
 
 // "Time manager resource": a resource's name, description and active flag, and the units it is
 // shared to (filled by the caller). The caller loads and saves.
-class TfrmTmResource : public TZVStoredPosForm {
+class TfrmTmResource : public TZVNameDescriptionForm {
     Q_OBJECT
 
 public:
     explicit TfrmTmResource(QWidget* owner = nullptr);
 
-    QString Name() const;
-    void SetName(const QString& name);
-    QString Description() const;
-    void SetDescription(const QString& description);
     bool Active() const;
     void SetActive(bool active);
 
-    QLineEdit* EditName = nullptr;
-    QPlainTextEdit* MemoDesc = nullptr;
     QCheckBox* cbActive = nullptr;
     QListWidget* lbUnit = nullptr;
 };

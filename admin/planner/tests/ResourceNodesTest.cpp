@@ -1,5 +1,6 @@
 #include "AdminObjectNodes.h"
 #include "AdminServerWorld.h"
+#include "DemoConsoleTree.h"
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
@@ -19,35 +20,13 @@
 namespace qor {
 namespace {
 
-const QString kNorrby = QString::fromUtf8("Vårdcentralen Norrby");
-const QString kOesterby = QString::fromUtf8("Lægehuset Østerby");
-const QString kRiga = QString::fromUtf8("Rīgas ģimenes ārstu prakse");
+using test::kNorrby;
+using test::kOesterby;
+using test::kRiga;
 
-TZVScopeItem& Expanded(TScopeItem& node)
-{
-    auto& scope = dynamic_cast<TZVScopeItem&>(node);
-    node.Snapin().Expand(node);
-    return scope;
-}
-
-// The child of that text, expanded too.
-template <typename Node>
-Node& Child(TScopeItem& node, const QString& text)
-{
-    auto* child = dynamic_cast<Node*>(Expanded(node).FindChild(text));
-    if (!child)
-        throw std::runtime_error(("no child " + text).toStdString());
-    Expanded(*child);
-    return *child;
-}
-
-TResultItem& Row(const TScopeItem& node, const QString& text)
-{
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        if (node.ResultItems().At(i).Text() == text)
-            return node.ResultItems().At(i);
-    throw std::runtime_error(("no row " + text).toStdString());
-}
+using test::Child;
+using test::Expanded;
+using test::Row;
 
 // The demo's units on the logged-in server; Norrby owns "ECG" (shared to Østerby) and "Treatment
 // room 1" (active) and "Old X-ray" (inactive). The tests give Østerby and Riga resources of their own.

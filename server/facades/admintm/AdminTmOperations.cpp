@@ -106,6 +106,23 @@ void Exec(CallContext& context, const QString& statement, const Bindings& bindin
     query.Exec();
 }
 
+// Adds the row of the link table unless it is there; the bindings are named as its columns.
+void LinkOnce(CallContext& context, const QString& table, const Bindings& link)
+{
+    QStringList columns;
+    QStringList conditions;
+    QStringList values;
+    for (const auto& [column, value] : link) {
+        columns << column;
+        conditions << QStringLiteral("%1 = :%1").arg(column);
+        values << QLatin1Char(':') + column;
+    }
+    if (!Exists(context, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table, conditions.join(QStringLiteral(" AND "))),
+                link))
+        Exec(context, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), values.join(u',')),
+             link);
+}
+
 // 197 unless the caller administers the unit (or the whole system).
 void RequireAdminOfUnit(const CallContext& context, int unitId)
 {
@@ -207,11 +224,8 @@ void ShareResource(CallContext& context, int unitId, int resourceId)
     RequireAdminOfUnit(context, unitId);
     if (ResourceOwner(context, resourceId) == unitId)
         throw FacadeError(kTmOwnUnitOfResourceCode);
-    const Bindings share{{QStringLiteral("resource"), resourceId}, {QStringLiteral("unit"), unitId}};
-    if (!Exists(context, QStringLiteral("SELECT 1 FROM tm_resource_shares WHERE tm_resource_id = :resource AND unit_id = :unit"),
-                share))
-        Exec(context, QStringLiteral("INSERT INTO tm_resource_shares (tm_resource_id, unit_id) VALUES (:resource, :unit)"),
-             share);
+    LinkOnce(context, QStringLiteral("tm_resource_shares"),
+             {{QStringLiteral("tm_resource_id"), resourceId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 void UnshareResource(CallContext& context, int unitId, int resourceId)
@@ -383,10 +397,8 @@ void AddWaitListUnit(CallContext& context, int waitListId, int unitId)
     RequireAdminOfUnit(context, unitId);
     if (WaitListOwner(context, waitListId) == unitId)
         return;
-    const Bindings link{{QStringLiteral("list"), waitListId}, {QStringLiteral("unit"), unitId}};
-    if (!Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_list_units WHERE tm_wait_list_id = :list AND unit_id = :unit"),
-                link))
-        Exec(context, QStringLiteral("INSERT INTO tm_wait_list_units (tm_wait_list_id, unit_id) VALUES (:list, :unit)"), link);
+    LinkOnce(context, QStringLiteral("tm_wait_list_units"),
+             {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 void RemoveWaitListUnit(CallContext& context, int waitListId, int unitId)
@@ -432,13 +444,8 @@ void AddWaitListAccessLevel(CallContext& context, int waitListId, int accessLeve
 {
     RequireAdminOfUnit(context, WaitListOwner(context, waitListId));
     RequireAccessLevel(context, accessLevelId);
-    const Bindings link{{QStringLiteral("list"), waitListId}, {QStringLiteral("level"), accessLevelId}};
-    if (!Exists(context,
-                QStringLiteral("SELECT 1 FROM tm_wait_list_access_levels WHERE tm_wait_list_id = :list AND access_level_id = :level"),
-                link))
-        Exec(context,
-             QStringLiteral("INSERT INTO tm_wait_list_access_levels (tm_wait_list_id, access_level_id) VALUES (:list, :level)"),
-             link);
+    LinkOnce(context, QStringLiteral("tm_wait_list_access_levels"),
+             {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("access_level_id"), accessLevelId}});
 }
 
 void RemoveWaitListAccessLevel(CallContext& context, int waitListId, int accessLevelId)
@@ -464,10 +471,8 @@ void AddAccessUnit(CallContext& context, int unitId, int accessLevelId)
 {
     RequireAdminOfUnit(context, unitId);
     RequireAccessLevel(context, accessLevelId);
-    const Bindings link{{QStringLiteral("unit"), unitId}, {QStringLiteral("level"), accessLevelId}};
-    if (!Exists(context, QStringLiteral("SELECT 1 FROM tm_access_units WHERE access_level_id = :level AND unit_id = :unit"),
-                link))
-        Exec(context, QStringLiteral("INSERT INTO tm_access_units (access_level_id, unit_id) VALUES (:level, :unit)"), link);
+    LinkOnce(context, QStringLiteral("tm_access_units"),
+             {{QStringLiteral("access_level_id"), accessLevelId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 void RemoveAccessUnit(CallContext& context, int unitId, int accessLevelId)
