@@ -106,21 +106,32 @@ void Exec(CallContext& context, const QString& statement, const Bindings& bindin
     query.Exec();
 }
 
-// Adds the row of the link table unless it is there; the bindings are named as its columns.
+// The condition that finds the link row; the bindings are named as the link table's columns.
+QString LinkCondition(const Bindings& link)
+{
+    QStringList conditions;
+    for (const auto& [column, value] : link)
+        conditions << QStringLiteral("%1 = :%1").arg(column);
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+// Adds the row of the link table unless it is there.
 void LinkOnce(CallContext& context, const QString& table, const Bindings& link)
 {
+    if (Exists(context, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table, LinkCondition(link)), link))
+        return;
     QStringList columns;
-    QStringList conditions;
     QStringList values;
     for (const auto& [column, value] : link) {
         columns << column;
-        conditions << QStringLiteral("%1 = :%1").arg(column);
         values << QLatin1Char(':') + column;
     }
-    if (!Exists(context, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table, conditions.join(QStringLiteral(" AND "))),
-                link))
-        Exec(context, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), values.join(u',')),
-             link);
+    Exec(context, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), values.join(u',')), link);
+}
+
+void Unlink(CallContext& context, const QString& table, const Bindings& link)
+{
+    Exec(context, QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, LinkCondition(link)), link);
 }
 
 // 197 unless the caller administers the unit (or the whole system).
@@ -231,8 +242,8 @@ void ShareResource(CallContext& context, int unitId, int resourceId)
 void UnshareResource(CallContext& context, int unitId, int resourceId)
 {
     RequireAdminOfUnit(context, unitId);
-    Exec(context, QStringLiteral("DELETE FROM tm_resource_shares WHERE tm_resource_id = :resource AND unit_id = :unit"),
-         {{QStringLiteral("resource"), resourceId}, {QStringLiteral("unit"), unitId}});
+    Unlink(context, QStringLiteral("tm_resource_shares"),
+           {{QStringLiteral("tm_resource_id"), resourceId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 int SaveResources(CallContext& context, DataSet& resources)
@@ -406,8 +417,8 @@ void RemoveWaitListUnit(CallContext& context, int waitListId, int unitId)
     RequireAdminOfUnit(context, unitId);
     if (WaitListOwner(context, waitListId) == unitId)
         throw FacadeError(kTmOwnUnitOfWaitListCode);
-    Exec(context, QStringLiteral("DELETE FROM tm_wait_list_units WHERE tm_wait_list_id = :list AND unit_id = :unit"),
-         {{QStringLiteral("list"), waitListId}, {QStringLiteral("unit"), unitId}});
+    Unlink(context, QStringLiteral("tm_wait_list_units"),
+           {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 // The owner first, then the further units by name.
@@ -451,8 +462,8 @@ void AddWaitListAccessLevel(CallContext& context, int waitListId, int accessLeve
 void RemoveWaitListAccessLevel(CallContext& context, int waitListId, int accessLevelId)
 {
     RequireAdminOfUnit(context, WaitListOwner(context, waitListId));
-    Exec(context, QStringLiteral("DELETE FROM tm_wait_list_access_levels WHERE tm_wait_list_id = :list AND access_level_id = :level"),
-         {{QStringLiteral("list"), waitListId}, {QStringLiteral("level"), accessLevelId}});
+    Unlink(context, QStringLiteral("tm_wait_list_access_levels"),
+           {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("access_level_id"), accessLevelId}});
 }
 
 QCborArray WaitListAccessLevels(CallContext& context, int waitListId)
@@ -478,8 +489,8 @@ void AddAccessUnit(CallContext& context, int unitId, int accessLevelId)
 void RemoveAccessUnit(CallContext& context, int unitId, int accessLevelId)
 {
     RequireAdminOfUnit(context, unitId);
-    Exec(context, QStringLiteral("DELETE FROM tm_access_units WHERE access_level_id = :level AND unit_id = :unit"),
-         {{QStringLiteral("unit"), unitId}, {QStringLiteral("level"), accessLevelId}});
+    Unlink(context, QStringLiteral("tm_access_units"),
+           {{QStringLiteral("access_level_id"), accessLevelId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 QCborArray AccessUnits(CallContext& context, int accessLevelId)
