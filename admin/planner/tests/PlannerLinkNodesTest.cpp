@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -137,6 +139,7 @@ TEST_F(PlannerLinkNodesTest, EditingStoresTheDialogsValuesAndNoneForWhatIsLeftEm
         EXPECT_TRUE(dialog.cboWebCancelation->isEnabled());
         EXPECT_EQ(dialog.cboWebCancelation->currentText(), "Patient ill");
         EXPECT_EQ(dialog.MemoInfoGeneral->toPlainText(), "Book online");
+        EXPECT_TRUE(dialog.grab().toImage().save(QDir::current().filePath("planner-ebooking-settings.png"), "PNG"));
         dialog.chkWebCancelation->setChecked(false);
         EXPECT_FALSE(dialog.cboWebCancelation->isEnabled());
         dialog.MemoSMSMessage->clear();

@@ -1,9 +1,12 @@
 #include "AdminObjectNodes.h"
 #include "AdminServerWorld.h"
 #include "DemoConsoleTree.h"
+#include "AdminViewLoader.h"
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
+#include "ScreenshotInk.h"
+#include "SnapinConsole.h"
 #include "SqlQuery.h"
 #include "TmResourceDialogs.h"
 #include "TmResourceNodes.h"
@@ -11,10 +14,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -226,6 +232,36 @@ TEST_F(ResourceNodesTest, APickerClosedWithNothingSelectedSharesNothing)
     ASSERT_EQ(dialog.SrcList->count(), 1);
     dialog.OKBtnClick();
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM tm_resource_shares WHERE tm_resource_id = :id"), m_bench), 0);
+}
+
+// The console with a unit's resources selected, saved as planner-resources.png, and the resource
+// dialog on one of them, saved as planner-resource-dialog.png.
+TEST_F(ResourceNodesTest, TheConsoleShowsAUnitsResourcesAndTheirDialog)
+{
+    TAdminViewLoader views(QStringLiteral("/nonexistent/libqoradminx.so"));
+    TSnapinConsole console(m_world.Snapin(), views);
+    TZVTmResourceRootItem& resources = Resources();
+    QTreeWidget* tree = console.ScopeTree();
+    for (TScopeItem* node = &resources; node; node = node->Parent())
+        if (QTreeWidgetItem* item = console.TreeItemOf(*node))
+            tree->expandItem(item);
+    ASSERT_NE(console.TreeItemOf(resources), nullptr);
+    tree->setCurrentItem(console.TreeItemOf(resources));
+    console.resize(900, 560);
+    console.show();
+    ASSERT_EQ(console.ResultList()->topLevelItemCount(), 2);
+    EXPECT_EQ(console.ResultList()->headerItem()->text(1), "Owner");
+    const QImage picture = console.grab().toImage();
+    EXPECT_TRUE(picture.save(QDir::current().filePath("planner-resources.png"), "PNG"));
+    const QRect resultArea(console.ResultList()->mapTo(&console, QPoint(0, 0)), console.ResultList()->size());
+    EXPECT_GT(test::InkPixels(picture, resultArea, console.ResultList()->palette().color(QPalette::Base)), 200);
+
+    test::OnNextModal<TfrmTmResource>([](TfrmTmResource& dialog) {
+        EXPECT_EQ(dialog.lbUnit->count(), 1);
+        EXPECT_TRUE(dialog.grab().toImage().save(QDir::current().filePath("planner-resource-dialog.png"), "PNG"));
+        dialog.reject();
+    });
+    resources.OnResultProperties(Row(resources, "ECG"));
 }
 
 } // namespace
