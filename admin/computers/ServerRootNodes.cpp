@@ -52,6 +52,7 @@ void CreateServerRootNodes(TScopeItems& children)
         level.ScopeItems().Add<TZVJournalTypeRootInAcc>(level.ObjectID());
         level.ScopeItems().Add<TZVTmAccessUnitRootItem>(level.ObjectID());
         level.ScopeItems().Add<TZVTmWaitListRootInAccItem>(level.ObjectID());
+        level.ScopeItems().Add<TPluginReportRootItem>(level.ObjectID());
     });
     children.Add<TZVShareRootItem>();
     children.Add<TZVSignRootItem>();

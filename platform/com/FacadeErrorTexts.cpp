@@ -495,6 +495,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1439, "Could not remove, template is in use."},
     // The console's planner access of access levels.
     {1620, "The access level does not exist"},
+    {1621, "The access level or the plugin report does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

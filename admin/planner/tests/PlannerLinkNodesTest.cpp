@@ -292,7 +292,7 @@ protected:
 
 TEST_F(PlannerAccessNodesTest, AnAccessLevelGetsAndLosesThePlannersOfUnits)
 {
-    EXPECT_EQ(test::ChildTexts(Expanded(Level())), (QStringList{"Users", "Casebook types", "Access to Time Managers", "Waitinglist"}));
+    EXPECT_EQ(test::ChildTexts(Expanded(Level())), (QStringList{"Users", "Casebook types", "Access to Time Managers", "Waitinglist", "Reports"}));
     auto& planners = Child<TZVTmAccessUnitRootItem>(Level(), "Access to Time Managers");
     EXPECT_TRUE(test::RowCaptions(planners).isEmpty());
     ASSERT_EQ(planners.Columns.size(), 5);

@@ -481,6 +481,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminJournalTypeMigrations, .registerFacades = RegisterAdminJournalTypeFacade},
         {.migrations = AdminAccessLevelMigrations, .registerFacades = RegisterAdminAccessLevelFacades},
         {.migrations = AdminTmAccessMigrations},
+        {.migrations = AdminReportPluginAccessMigrations},
     };
 }
 
