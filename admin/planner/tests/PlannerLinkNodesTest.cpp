@@ -32,13 +32,8 @@
 namespace qor {
 namespace {
 
-using test::kNorrby;
-using test::kOesterby;
-using test::kRiga;
-
-using test::Child;
-using test::Expanded;
-using test::Row;
+// The demo's units and the walk through its tree.
+using namespace test;
 
 // Picks the named items in the next "Select ..." picker.
 void PickNext(const QStringList& names, QStringList* offered = nullptr)

@@ -26,13 +26,8 @@
 namespace qor {
 namespace {
 
-using test::kNorrby;
-using test::kOesterby;
-using test::kRiga;
-
-using test::Child;
-using test::Expanded;
-using test::Row;
+// The demo's units and the walk through its tree.
+using namespace test;
 
 // The demo's units on the logged-in server; Norrby owns "ECG" (shared to Østerby) and "Treatment
 // room 1" (active) and "Old X-ray" (inactive). The tests give Østerby and Riga resources of their own.
