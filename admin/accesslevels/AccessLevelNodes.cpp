@@ -54,6 +54,14 @@ const TAdminObjectKind& AccessLevelKind()
     return kind;
 }
 
+TAdminObjectKind AccessLevelKindWith(const TZVAccessLevelRootItem::TLevelChildren& children)
+{
+    TAdminObjectKind kind = AccessLevelKind();
+    if (children)
+        kind.populate = children;
+    return kind;
+}
+
 const TAdminLinkKind& LevelsOfJournalType()
 {
     static const TAdminLinkKind kind{
@@ -121,8 +129,29 @@ const TAdminLinkKind& TypesOfAccessLevel()
 
 } // namespace
 
-TZVAccessLevelRootItem::TZVAccessLevelRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, AccessLevelKind())
+TZVAccessLevelRootItem::TZVAccessLevelRootItem(TScopeItems& collection, const TLevelChildren& children)
+    : TZVObjectRootItem(collection, AccessLevelKindWith(children))
 {
+}
+
+TAdminLinkKind LinkedAccessLevelsKind()
+{
+    return {
+        .text = Tr("Accesslevels"),
+        .columns = AccessLevelKind().rootColumns,
+        .image = kImageAccessLevel,
+        .addCommand = Tr("Add access level"),
+        .removeQuestion = Tr("Do you want to remove access level %1 ?"),
+        .keyField = kAccessLevelID,
+        .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
+            return SelectAccessLevels(node.GetSessionTicket(), node.GetServerName(), chosen);
+        },
+        .edit = [](const TZVScopeItem& node, int, int levelId) {
+            int id = levelId;
+            return EditAccessLevel(id, node.GetSessionTicket(), node.GetServerName(), false);
+        },
+        .describe = [](TResultItem& row, DataSet& levels) { row.SetText(levels.FieldByName(kName).AsString()); },
+    };
 }
 
 TZVAccessLevelRootInJournalType::TZVAccessLevelRootInJournalType(TScopeItems& collection, int journalTypeId)

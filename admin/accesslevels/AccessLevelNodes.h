@@ -5,10 +5,12 @@
 
 namespace qor {
 
-// "Accesslevels": one node per access level of the server, "New access level" on its menu.
+// "Accesslevels": one node per access level of the server, "New access level" on its menu. Each
+// level has the children the placing node gives it, "Casebook types" without any.
 class TZVAccessLevelRootItem : public TZVObjectRootItem {
 public:
-    explicit TZVAccessLevelRootItem(TScopeItems& collection);
+    using TLevelChildren = std::function<void(TZVObjectScopeItem& level)>;
+    explicit TZVAccessLevelRootItem(TScopeItems& collection, const TLevelChildren& children = {});
 };
 
 // "Accesslevels" below a casebook type: the levels linked to it with their access type.
@@ -23,5 +25,9 @@ class TZVJournalTypeRootInAcc : public TZVLinkRootItem {
 public:
     TZVJournalTypeRootInAcc(TScopeItems& collection, int accessLevelId);
 };
+
+// What every relation node of access levels by name shares: "Accesslevels" with the levels' rows,
+// the picker and the level dialog; the owner's linked, add and remove are the caller's.
+TAdminLinkKind LinkedAccessLevelsKind();
 
 } // namespace qor

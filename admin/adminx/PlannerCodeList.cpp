@@ -42,6 +42,22 @@ public:
     }
 };
 
+// The dialog's values into the code being edited or appended, posted.
+void StoreCode(DataSet& code, const TfrmTmCode& dialog)
+{
+    const auto field = [&](const char* name) -> Field& { return code.FieldByName(QLatin1String(name)); };
+    field("Name").SetAsString(dialog.CodeName());
+    field("Color").SetAsInteger(TColorFromColor(dialog.CodeColor()));
+    if (dialog.CodeDescription().isEmpty())
+        field("Description").Clear();
+    else
+        field("Description").SetAsString(dialog.CodeDescription());
+    field("Active").SetAsBoolean(dialog.CodeActive());
+    field("DefLength").SetAsInteger(dialog.CodeDefLength());
+    field("CPSShared").SetAsBoolean(dialog.CodeShared());
+    code.Post();
+}
+
 } // namespace
 
 TPlannerCodeList::TPlannerCodeList(QWidget* parent) : TZVAdminFormX(parent), m_grid(new QTableWidget(this))
@@ -94,6 +110,19 @@ void TPlannerCodeList::InitForm(const QString& ticket, const QString& facadeServ
 void TPlannerCodeList::InitForm(const QString& ticket, const QString& facadeServer)
 {
     InitForm(ticket, facadeServer, m_showDeleted);
+}
+
+void TPlannerCodeList::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
+{
+    InitForm(ticket, facadeServer, !arguments.isEmpty() && arguments.first().toBool());
+}
+
+bool TPlannerCodeList::Invoke(const QString& method)
+{
+    if (method != QLatin1StringView("NewCode"))
+        return false;
+    NewCode();
+    return true;
 }
 
 void TPlannerCodeList::DoRefresh()
@@ -186,17 +215,24 @@ void TPlannerCodeList::EditCode()
     if (dialog.exec() != QDialog::Accepted)
         return;
     code->Edit();
-    field("Name").SetAsString(dialog.CodeName());
-    field("Color").SetAsInteger(TColorFromColor(dialog.CodeColor()));
-    if (dialog.CodeDescription().isEmpty())
-        field("Description").Clear();
-    else
-        field("Description").SetAsString(dialog.CodeDescription());
-    field("Active").SetAsBoolean(dialog.CodeActive());
-    field("DefLength").SetAsInteger(dialog.CodeDefLength());
-    field("CPSShared").SetAsBoolean(dialog.CodeShared());
-    code->Post();
+    StoreCode(*code, dialog);
     CoAdminTmCode::CreateRemote(FacadeServer()).Call(Ticket(), codes::SaveTmCodes, FacadeDelta(*code));
+    DoRefresh();
+}
+
+void TPlannerCodeList::NewCode()
+{
+    TfrmTmCode dialog(this);
+    dialog.SetCodeColor(Qt::lightGray);
+    dialog.SetCodeActive(true);
+    dialog.SetCodeDefLength(15);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TRemoteFacade facade = CoAdminTmCode::CreateRemote(FacadeServer());
+    FacadeDataSet code = facade.Call(Ticket(), codes::GetNewTmCodes);
+    code->Append();
+    StoreCode(*code, dialog);
+    facade.Call(Ticket(), codes::SaveTmCodes, FacadeDelta(*code));
     DoRefresh();
 }
 

@@ -7,6 +7,7 @@
 #include "DocTypeNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
+#include "TmCodeNodes.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVDiaRegisterItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
+    ScopeItems().Add<TZVTmCodeRootItem>();
 }
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)

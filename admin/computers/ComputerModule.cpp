@@ -14,6 +14,7 @@
 #include "SnapinData.h"
 #include "SystemInfo.h"
 #include "SystemSettingRootItems.h"
+#include "TmUnitSettingsNodes.h"
 #include "ZVEditCompSettings.h"
 #include "ZVLogin.h"
 #include "ZVNewPassword.h"
@@ -205,6 +206,7 @@ void MakeLogNodes(TScopeItems& children)
 // Currency exchange rate.
 void MakeSettingsNodes(TScopeItems& children)
 {
+    children.Add<TZVTmUnitSettingsRootItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();

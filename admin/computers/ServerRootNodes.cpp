@@ -12,12 +12,14 @@
 #include "KeywordSubsetNodes.h"
 #include "MeasurementTemplateNodes.h"
 #include "NoteTemplateNodes.h"
+#include "PlannerAccessNodes.h"
 #include "PluginReportNodes.h"
 #include "RegisterNodes.h"
 #include "ShareNodes.h"
 #include "SignNodes.h"
 #include "SnapinItems.h"
 #include "StatusCheckNodes.h"
+#include "TmWaitListLinkNodes.h"
 #include "TmWaitListNodes.h"
 #include "UnitNodes.h"
 #include "UserNodes.h"
@@ -45,10 +47,19 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
     });
-    children.Add<TZVAccessLevelRootItem>();
+    children.Add<TZVAccessLevelRootItem>([](TZVObjectScopeItem& level) {
+        level.ScopeItems().Add<TZVUserRootInAcc>(level.ObjectID());
+        level.ScopeItems().Add<TZVJournalTypeRootInAcc>(level.ObjectID());
+        level.ScopeItems().Add<TZVTmAccessUnitRootItem>(level.ObjectID());
+        level.ScopeItems().Add<TZVTmWaitListRootInAccItem>(level.ObjectID());
+        level.ScopeItems().Add<TPluginReportRootItem>(level.ObjectID());
+    });
     children.Add<TZVShareRootItem>();
     children.Add<TZVSignRootItem>();
-    children.Add<TZVTmWaitListRootItem>();
+    children.Add<TZVTmWaitListRootItem>([](TZVTmWaitListScopeItem& list) {
+        list.ScopeItems().Add<TZVAccessLevelRootInWaitList>(list.TmWaitListID());
+        list.ScopeItems().Add<TZVUnitRootInWaitList>(list.TmWaitListID());
+    });
     children.Add<TZVRegisterRootItem>();
     children.Add<TZVTerminologyRootItem>();
     children.Add<TZVLogRootItem>();

@@ -50,6 +50,11 @@ const TAdminCoClass kAdminDocGroupClass{"CoAdminDocGroup", "{E0DA4FCF-7592-4D00-
 const TAdminCoClass kAdminDocTypeClass{"CoAdminDocType", "{DCCEA9BA-41D3-4A38-BC45-F8E4BC717A7C}", {"AdminDocType"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
 const TAdminCoClass kAdminDiaListClass{"CoAdminDiaList", "{3C1F6B52-8E0A-4C59-9D57-2B8A61E4F0D3}", {"AdminDiaList"}};
+const TAdminCoClass kAdminTmResourceClass{"CoAdminTmResource", "{398B9E4A-CD72-4AF8-95BC-2E10EF184774}",
+                                          {"AdminTmResource"}};
+const TAdminCoClass kAdminTmUnitSettingsClass{"CoAdminTmUnitSettings", "{3E0AEF62-83AC-426D-A902-C13317BC818B}",
+                                              {"AdminTmUnitSettings"}};
+const TAdminCoClass kAdminTmAccessClass{"CoAdminTmAccess", "{9A15F578-7414-4CCA-BD52-4766FB68673F}", {"AdminTmAccess"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

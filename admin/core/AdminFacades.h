@@ -74,6 +74,9 @@ extern const TAdminCoClass kAdminDocGroupClass;
 extern const TAdminCoClass kAdminDocTypeClass;
 extern const TAdminCoClass kOccasionTemplateClass;
 extern const TAdminCoClass kAdminDiaListClass;
+extern const TAdminCoClass kAdminTmResourceClass;
+extern const TAdminCoClass kAdminTmUnitSettingsClass;
+extern const TAdminCoClass kAdminTmAccessClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -98,5 +101,8 @@ using CoAdminDocGroup = TAdminCoCreator<kAdminDocGroupClass>;
 using CoAdminDocType = TAdminCoCreator<kAdminDocTypeClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 using CoAdminDiaList = TAdminCoCreator<kAdminDiaListClass>;
+using CoAdminTmResource = TAdminCoCreator<kAdminTmResourceClass>;
+using CoAdminTmUnitSettings = TAdminCoCreator<kAdminTmUnitSettingsClass>;
+using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
 
 } // namespace qor

@@ -44,6 +44,7 @@ public:
     void ExportDiaList(int diaListId);
     void ExportZipCodes();
     void ExportAtcCodes();
+    void ExportPlannerCodes();
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

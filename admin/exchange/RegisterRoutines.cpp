@@ -2,6 +2,7 @@
 #include "DiaListRegister.h"
 #include "ExtModuleRegister.h"
 #include "RegImport.h"
+#include "TmCodeRegister.h"
 #include "WholeRegisters.h"
 
 #include <vector>
@@ -58,7 +59,7 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegDrawSymbol", "Draw symbol:"),
         Listed("RegDrawImage", "Draw background:"),
         Listed("RegEcModule", "Economy application:"),
-        Listed("RegTmCode", "Planner codes:"),
+        {QStringLiteral("RegTmCode"), QStringLiteral("Planner codes:"), {}, ImportRegTmCode},
         {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption,
          ImportRegCodeNumbertype},
         Listed("RegOccasionTemplate", "Case template:"),

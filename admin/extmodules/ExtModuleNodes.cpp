@@ -6,6 +6,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
 #include "SnapinData.h"
@@ -145,6 +146,10 @@ TZVExtModuleRootItem::TZVExtModuleRootItem(TScopeItems& collection)
         if (const auto* module = dynamic_cast<const TZVExtModuleResultItem*>(&row))
             Edit(*module);
     };
+    OnResultDelete = [this](TResultItem& row) {
+        if (const auto* module = dynamic_cast<const TZVExtModuleResultItem*>(&row); module && Delete(*module))
+            Refresh();
+    };
 }
 
 TZVExtModuleRootItem::~TZVExtModuleRootItem() = default;
@@ -180,6 +185,27 @@ void TZVExtModuleRootItem::Edit(const TZVExtModuleResultItem& row)
         SaveEdited(row.ExtModuleID());
     } catch (const std::exception& failure) {
         ShowFailure(failure);
+    }
+}
+
+bool TZVExtModuleRootItem::Delete(const TZVExtModuleResultItem& row)
+{
+    if (ShowMessageDlg(Translated("Do you want to delete external module %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+                       mbYesNo)
+        != mrYes)
+        return false;
+    try {
+        const TRemoteFacade remote = CoAdminExtModule::CreateRemote(GetServerName());
+        const FacadeDataSet module = remote.Call(GetSessionTicket(), facade::GetExtModule, row.ExtModuleID());
+        if (module->RecordCount() != 1)
+            return false;
+        module->First();
+        module->Delete();
+        remote.Call(GetSessionTicket(), facade::SaveExtModules, FacadeDelta(*module));
+        return true;
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+        return false;
     }
 }
 

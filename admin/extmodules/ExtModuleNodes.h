@@ -70,6 +70,9 @@ public:
     void NewExtModule();
     // The dialog on the stored module; OK saves it and refreshes the node. Failures are shown.
     void Edit(const TZVExtModuleResultItem& row);
+    // Deletes the row's module after a question; true when it went. The server keeps one that a
+    // unit offers; failures are shown.
+    bool Delete(const TZVExtModuleResultItem& row);
 
 private:
     void SaveEdited(int extModuleId);

@@ -1,14 +1,10 @@
 #include "TmWaitListDialog.h"
 
-#include "DialogButtons.h"
 #include "ZVAddItems.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,16 +21,9 @@ int TermIdOf(const QListWidgetItem& item)
 
 } // namespace
 
-TfrmTmWaitList::TfrmTmWaitList(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("frmTmWaitList"))
+TfrmTmWaitList::TfrmTmWaitList(QWidget* owner)
+    : TZVNameDescriptionForm(owner, QStringLiteral("frmTmWaitList"), tr("Waitinglist"))
 {
-    setWindowTitle(tr("Waitinglist"));
-    EditName = new QLineEdit(this);
-    EditName->setObjectName(QStringLiteral("EditName"));
-    EditName->setMaxLength(100);
-    MemoDesc = new QPlainTextEdit(this);
-    MemoDesc->setObjectName(QStringLiteral("MemoDesc"));
-    MemoDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoDesc->setFixedHeight(70);
     lbSelCat = new QListWidget(this);
     lbSelCat->setObjectName(QStringLiteral("lbSelCat"));
     ButtonAdd = new QPushButton(tr("&Add"), this);
@@ -44,9 +33,6 @@ TfrmTmWaitList::TfrmTmWaitList(QWidget* owner) : TZVStoredPosForm(owner, QString
     ButtonRemove->setObjectName(QStringLiteral("ButtonRemove"));
     connect(ButtonRemove, &QPushButton::clicked, this, [this] { ButtonRemoveClick(); });
 
-    auto* fields = new QFormLayout();
-    fields->addRow(tr("Name:"), EditName);
-    fields->addRow(tr("Description:"), MemoDesc);
     auto* categoryButtons = new QVBoxLayout();
     categoryButtons->addWidget(ButtonAdd);
     categoryButtons->addWidget(ButtonRemove);
@@ -54,37 +40,10 @@ TfrmTmWaitList::TfrmTmWaitList(QWidget* owner) : TZVStoredPosForm(owner, QString
     auto* categories = new QHBoxLayout();
     categories->addWidget(lbSelCat);
     categories->addLayout(categoryButtons);
-    fields->addRow(tr("Categories:"), categories);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    const TDialogButtons buttons = AddOkCancelHelp(*this, QStringLiteral("ButtonOK"));
-    layout->addWidget(buttons.box);
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Fields().addRow(tr("Categories:"), categories);
 }
 
 TfrmTmWaitList::~TfrmTmWaitList() = default;
-
-QString TfrmTmWaitList::Name() const
-{
-    return EditName->text();
-}
-
-void TfrmTmWaitList::SetName(const QString& name)
-{
-    EditName->setText(name);
-}
-
-QString TfrmTmWaitList::Description() const
-{
-    return MemoDesc->toPlainText();
-}
-
-void TfrmTmWaitList::SetDescription(const QString& description)
-{
-    MemoDesc->setPlainText(description);
-}
 
 void TfrmTmWaitList::SetCategoryChoices(std::unique_ptr<DataSet> choices)
 {

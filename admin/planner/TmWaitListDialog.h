@@ -1,31 +1,24 @@
 #pragma once
 
 #include "DataSet.h"
+#include "NameDescriptionForm.h"
 #include "ZVAddItems.h"
-#include "ZVStoredPosForm.h"
 
 #include <QList>
 #include <memory>
 
-class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace qor {
 
 // "Waitinglist": a waiting list's name, description and categories. The caller loads and saves.
-class TfrmTmWaitList : public TZVStoredPosForm {
+class TfrmTmWaitList : public TZVNameDescriptionForm {
     Q_OBJECT
 
 public:
     explicit TfrmTmWaitList(QWidget* owner = nullptr);
     ~TfrmTmWaitList() override;
-
-    QString Name() const;
-    void SetName(const QString& name);
-    QString Description() const;
-    void SetDescription(const QString& description);
 
     // Every waiting-list category (TermID, TermName), for the Add button.
     void SetCategoryChoices(std::unique_ptr<DataSet> choices);
@@ -37,8 +30,6 @@ public:
     // The TermIDs listed, in list order.
     QList<int> CategoryIds() const;
 
-    QLineEdit* EditName = nullptr;
-    QPlainTextEdit* MemoDesc = nullptr;
     QListWidget* lbSelCat = nullptr;
     QPushButton* ButtonAdd = nullptr;
     QPushButton* ButtonRemove = nullptr;

@@ -107,8 +107,8 @@ bool EditWaitList(int waitListId, const QString& serverName, const QString& tick
     }
 }
 
-TZVTmWaitListRootItem::TZVTmWaitListRootItem(TScopeItems& collection)
-    : TZVScopeItem(collection), m_module(std::make_unique<TZVTmModule>(*this))
+TZVTmWaitListRootItem::TZVTmWaitListRootItem(TScopeItems& collection, TWaitListChildren children)
+    : TZVScopeItem(collection), m_module(std::make_unique<TZVTmModule>(*this)), m_children(std::move(children))
 {
     SetText(Translated("Waitinglist"));
     SetImageIndex(kImageWaitList);
@@ -125,7 +125,7 @@ void TZVTmWaitListRootItem::Populate()
     const FacadeDataSet rows = CoAdminTmWaitList::CreateRemote(GetServerName()).Call(GetSessionTicket(), lists::GetWaitLists);
     for (rows->First(); !rows->Eof(); rows->Next())
         ScopeItems().Add<TZVTmWaitListScopeItem>(rows->FieldByName(QStringLiteral("TmWaitListID")).AsInteger(),
-                                                 rows->FieldByName(QStringLiteral("Name")).AsString());
+                                                 rows->FieldByName(QStringLiteral("Name")).AsString(), m_children);
 }
 
 void TZVTmWaitListRootItem::NewWaitList()
@@ -150,9 +150,11 @@ void TZVTmWaitListRootItem::NewWaitList()
     }
 }
 
-TZVTmWaitListScopeItem::TZVTmWaitListScopeItem(TScopeItems& collection, int waitListId, const QString& name)
-    : TZVScopeItem(collection), m_waitListId(waitListId)
+TZVTmWaitListScopeItem::TZVTmWaitListScopeItem(TScopeItems& collection, int waitListId, const QString& name,
+                                               const TWaitListChildren& children)
+    : TZVScopeItem(collection), m_waitListId(waitListId), m_children(children)
 {
+    SetHasChildren(bool(m_children));
     SetText(name);
     SetImageIndex(kImageWaitList);
     SetOpenImageIndex(kImageWaitList);
@@ -161,9 +163,11 @@ TZVTmWaitListScopeItem::TZVTmWaitListScopeItem(TScopeItems& collection, int wait
     OnScopeDelete = [this] { return Delete(); };
 }
 
-// The access levels and units of a list are relation nodes of the console's unit and
-// access-level nodes, which place them here once they exist.
-void TZVTmWaitListScopeItem::Populate() {}
+void TZVTmWaitListScopeItem::Populate()
+{
+    if (m_children)
+        m_children(*this);
+}
 
 void TZVTmWaitListScopeItem::Edit()
 {

@@ -3,6 +3,7 @@
 #include "QorAdminUtils.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -11,6 +12,10 @@ class QMenu;
 namespace qor {
 
 class TZVTmWaitListRootItem;
+class TZVTmWaitListScopeItem;
+
+// The children the placing node gives each waiting list (its access levels and units).
+using TWaitListChildren = std::function<void(TZVTmWaitListScopeItem& list)>;
 
 // The context menu of a waiting-list root, living as long as its node (menus are widgets and go
 // before the application does).
@@ -31,7 +36,7 @@ bool EditWaitList(int waitListId, const QString& serverName, const QString& tick
 // "Waitinglist" below the server node: one node per waiting list of the server.
 class TZVTmWaitListRootItem : public TZVScopeItem {
 public:
-    explicit TZVTmWaitListRootItem(TScopeItems& collection);
+    explicit TZVTmWaitListRootItem(TScopeItems& collection, TWaitListChildren children = {});
     ~TZVTmWaitListRootItem() override;
 
     void Populate() override;
@@ -40,12 +45,14 @@ public:
 
 private:
     std::unique_ptr<TZVTmModule> m_module;
+    TWaitListChildren m_children;
 };
 
 // One waiting list: edited by its properties, deleted after a confirmation.
 class TZVTmWaitListScopeItem : public TZVScopeItem {
 public:
-    TZVTmWaitListScopeItem(TScopeItems& collection, int waitListId, const QString& name);
+    TZVTmWaitListScopeItem(TScopeItems& collection, int waitListId, const QString& name,
+                           const TWaitListChildren& children = {});
 
     int TmWaitListID() const { return m_waitListId; }
     void Populate() override;
@@ -56,6 +63,7 @@ private:
     bool Delete();
 
     int m_waitListId;
+    TWaitListChildren m_children;
 };
 
 } // namespace qor

@@ -6,12 +6,18 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "FacadeSession.h"
+#include "MessageDialogs.h"
 #include "SnapinData.h"
+#include "ZVAddItems.h"
+
+#include <QAction>
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -91,7 +97,8 @@ TPluginReportItem::TPluginReportItem(TResultItems& collection, const QString& pl
     SetSubItems({oneLine.replace(QStringLiteral("\r\n"), QStringLiteral(" "))});
 }
 
-TPluginReportRootItem::TPluginReportRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TPluginReportRootItem::TPluginReportRootItem(TScopeItems& collection, int accessLevelId)
+    : TZVScopeItem(collection), m_accessLevelId(accessLevelId)
 {
     SetText(Translated("Reports"));
     SetImageIndex(kImageFolder);
@@ -101,12 +108,28 @@ TPluginReportRootItem::TPluginReportRootItem(TScopeItems& collection) : TZVScope
         if (const auto* report = dynamic_cast<const TPluginReportItem*>(&row))
             Edit(*report);
     };
+    OnResultDelete = [this](TResultItem& row) {
+        if (const auto* report = dynamic_cast<const TPluginReportItem*>(&row))
+            DeleteRow(*report);
+    };
+    if (accessLevelId == 0)
+        return;
+    m_menu = std::make_unique<QMenu>();
+    m_menu->setObjectName(QStringLiteral("PluginReportRootInAccessLevelMenu"));
+    m_add = m_menu->addAction(Translated("Add plugin report"));
+    m_add->setObjectName(QStringLiteral("MenuItem2"));
+    QObject::connect(m_add, &QAction::triggered, m_menu.get(), [this] { AddToAccessLevel(); });
+    ContextMenu = m_menu.get();
 }
+
+TPluginReportRootItem::~TPluginReportRootItem() = default;
 
 void TPluginReportRootItem::Populate()
 {
-    const FacadeDataSet rows =
-        CoAdminReportPlugin::CreateRemote(GetServerName()).Call(GetSessionTicket(), facade::GetPluginReports);
+    const TRemoteFacade reports = CoAdminReportPlugin::CreateRemote(GetServerName());
+    const FacadeDataSet rows = m_accessLevelId == 0
+                                   ? reports.Call(GetSessionTicket(), facade::GetPluginReports)
+                                   : reports.Call(GetSessionTicket(), facade::GetAccessLevelPluginReports, m_accessLevelId);
     for (rows->First(); !rows->Eof(); rows->Next())
         ResultItems().Add<TPluginReportItem>(rows->FieldByName(QStringLiteral("PluginReportID")).AsString(),
                                              rows->FieldByName(QStringLiteral("Name")).AsString(),
@@ -142,6 +165,72 @@ void TPluginReportRootItem::SaveEdited(const QString& pluginReportId)
     report->Post();
     CoAdminReportPlugin::CreateRemote(GetServerName()).Call(GetSessionTicket(), facade::SavePluginReports, FacadeDelta(*report));
     Refresh();
+}
+
+void TPluginReportRootItem::AddToAccessLevel()
+{
+    try {
+        const QString server = GetServerName();
+        const QString ticket = GetSessionTicket();
+        const FacadeDataSet all = CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::GetPluginReports);
+        const FacadeDataSet ofLevel =
+            CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::GetAccessLevelPluginReports, m_accessLevelId);
+        QStringList levelIds;
+        for (ofLevel->First(); !ofLevel->Eof(); ofLevel->Next())
+            levelIds << RegistryGuid(ofLevel->FieldByName(QStringLiteral("PluginReportID")).AsString());
+        // The picker keeps each report by its row position.
+        QStringList ids;
+        TNamedIds offered;
+        TNamedIds chosen;
+        for (all->First(); !all->Eof(); all->Next()) {
+            const QString id = RegistryGuid(all->FieldByName(QStringLiteral("PluginReportID")).AsString());
+            const TNamedId report{all->FieldByName(QStringLiteral("Name")).AsString(), int(ids.size())};
+            ids << id;
+            offered << report;
+            if (levelIds.contains(id))
+                chosen << report;
+        }
+        const TPickerKind picker{QStringLiteral("FormAddPluginReport"), Translated("Add plugin report"),
+                                 Translated("Plugin report:"), [offered](const FacadeSession&) { return offered; }};
+        if (!SelectItems(picker, {server, ticket}, chosen))
+            return;
+        for (const TNamedId& report : chosen)
+            CoAdminReportPlugin::CreateRemote(server).Call(ticket, facade::AddAccessLevelPluginReport, ids.at(report.id),
+                                                           m_accessLevelId);
+        Refresh();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+void TPluginReportRootItem::DeleteRow(const TPluginReportItem& row)
+{
+    const QString question = m_accessLevelId == 0 ? Translated("Do you want to delete plugin report %1?")
+                                                  : Translated("Do you want to remove plugin report %1?");
+    if (ShowMessageDlg(question.arg(row.Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        return;
+    try {
+        if (m_accessLevelId == 0)
+            DeleteReport(row.PluginReportID());
+        else
+            CoAdminReportPlugin::CreateRemote(GetServerName())
+                .Call(GetSessionTicket(), facade::RemoveAccessLevelPluginReport, row.PluginReportID(), m_accessLevelId);
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+        return;
+    }
+    Refresh();
+}
+
+void TPluginReportRootItem::DeleteReport(const QString& pluginReportId)
+{
+    const TRemoteFacade reports = CoAdminReportPlugin::CreateRemote(GetServerName());
+    const FacadeDataSet report = reports.Call(GetSessionTicket(), facade::GetPluginReport, pluginReportId);
+    if (report->RecordCount() != 1)
+        return;
+    report->First();
+    report->Delete();
+    reports.Call(GetSessionTicket(), facade::SavePluginReports, FacadeDelta(*report));
 }
 
 } // namespace qor

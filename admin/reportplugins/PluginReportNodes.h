@@ -3,7 +3,11 @@
 #include "QorAdminUtils.h"
 #include "ZVStoredPosForm.h"
 
+#include <memory>
+
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 
@@ -35,17 +39,34 @@ private:
     QString m_pluginReportId;
 };
 
-// "Reports" below the server node: every plug-in report of the server, edited by its properties.
+// "Reports" below the server node: every plug-in report of the server, edited by its properties
+// and deleted after a question. Below an access level (a non-zero id): the plug-in reports of the
+// level, "Add plugin report" on its menu; deleting a row removes the report from the level.
 class TPluginReportRootItem : public TZVScopeItem {
 public:
-    explicit TPluginReportRootItem(TScopeItems& collection);
+    explicit TPluginReportRootItem(TScopeItems& collection, int accessLevelId = 0);
+    ~TPluginReportRootItem() override;
 
+    int AccessLevelID() const { return m_accessLevelId; }
     void Populate() override;
     // The dialog on the stored plug-in report; OK saves it and refreshes the node. Failures are shown.
     void Edit(const TPluginReportItem& row);
+    // The plug-in reports the level lacks offered in a picker; the chosen ones are added in order
+    // and the node is refreshed. Failures are shown.
+    void AddToAccessLevel();
+    // Deletes the report, or removes it from the level, after a question; the node is refreshed.
+    // Failures are shown and the row stays.
+    void DeleteRow(const TPluginReportItem& row);
+
+    QAction* ActionAdd() const { return m_add; }
 
 private:
     void SaveEdited(const QString& pluginReportId);
+    void DeleteReport(const QString& pluginReportId);
+
+    int m_accessLevelId;
+    std::unique_ptr<QMenu> m_menu;
+    QAction* m_add = nullptr;
 };
 
 } // namespace qor

@@ -41,10 +41,16 @@ TZVLinkRootItem::TZVLinkRootItem(TScopeItems& collection, const TAdminLinkKind& 
     SetOpenImageIndex(kind.image);
     Columns = kind.columns;
     ContextMenu = m_module->PopupMenuInItem.get();
-    OnResultProperties = [this](TResultItem& row) { EditLink(row); };
+    if (kind.edit)
+        OnResultProperties = [this](TResultItem& row) { EditLink(row); };
     QObject::connect(m_module->ActionAdd, &QAction::triggered, m_module.get(), [this] { AddLinks(); });
-    if (!m_module->ActionRemove)
+    if (!m_module->ActionRemove) {
+        OnResultDelete = [this](TResultItem& row) {
+            if (RemoveLink(row))
+                Refresh();
+        };
         return;
+    }
     ResultItemsContextMenu = m_module->PopupMenuRows.get();
     QObject::connect(m_module->ActionRemove, &QAction::triggered, m_module.get(), [this] {
         const TMenuTag tag = MenuTagOf(m_module->ActionRemove);

@@ -31,7 +31,7 @@ struct TAdminLinkKind {
     std::function<bool(const TZVScopeItem& node, int ownerId, TNamedIds& chosen)> select;
     std::function<void(const TZVScopeItem& node, int ownerId, int id)> add;
     std::function<void(const TZVScopeItem& node, int ownerId, int id)> remove;
-    // The row's properties; true when something was saved.
+    // The row's properties (none when empty); true when something was saved.
     std::function<bool(const TZVScopeItem& node, int ownerId, int id)> edit;
     // The row's text, further columns and image from its linked row.
     std::function<void(TResultItem& row, DataSet& linked)> describe;
@@ -61,7 +61,8 @@ private:
     int m_id;
 };
 
-// A relation node: its rows are the members linked to the owner.
+// A relation node: its rows are the members linked to the owner; deleting a row removes its link
+// (through the rows' menu command when the kind has one).
 class TZVLinkRootItem : public TZVScopeItem {
 public:
     TZVLinkRootItem(TScopeItems& collection, const TAdminLinkKind& kind, int ownerId);

@@ -5,9 +5,11 @@
 #include "AdminUnitFacade.h"
 #include "DataSetField.h"
 #include "EditUnit.h"
+#include "ExtModuleUnitNodes.h"
 #include "JournalTypeNodes.h"
 #include "OrganisationFacades.h"
 #include "SelectUnits.h"
+#include "TmResourceNodes.h"
 #include "TmWaitListLinkNodes.h"
 #include "UserNodes.h"
 #include "WardNodes.h"
@@ -58,6 +60,8 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVUserRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVUserRootInUnitAdmin>(node.ObjectID());
                 node.ScopeItems().Add<TZVJournalTypeRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVExtModuleUnitRootItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVTmResourceRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
             },
@@ -67,27 +71,40 @@ const TAdminObjectKind& UnitKind()
 
 const TAdminLinkKind& UnitsOfJournalType()
 {
-    static const TAdminLinkKind kind{
+    static const TAdminLinkKind kind = [] {
+        TAdminLinkKind units = LinkedUnitsKind();
+        units.linked = [](const TZVScopeItem& node, int journalTypeId) {
+            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypeUnits,
+                                                                         journalTypeId);
+        };
+        units.add = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
+            CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), AddJournalTypeUnit, journalTypeId,
+                                                                  unitId);
+        };
+        units.remove = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
+            CoAdminJournalType::CreateRemote(node.GetServerName())
+                .Call(node.GetSessionTicket(), AdminJournalTypeFacade::RemoveUnitJournalType, journalTypeId, unitId);
+        };
+        return units;
+    }();
+    return kind;
+}
+
+} // namespace
+
+TZVUnitRootItem::TZVUnitRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, UnitKind()) {}
+
+TAdminLinkKind LinkedUnitsKind()
+{
+    return {
         .text = Tr("Units"),
         .columns = UnitKind().rootColumns,
         .image = kImageFolder,
         .addCommand = Tr("Add unit"),
         .removeQuestion = Tr("Do you want to remove unit %1 ?"),
         .keyField = kUnitID,
-        .linked = [](const TZVScopeItem& node, int journalTypeId) {
-            return CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), GetJournalTypeUnits,
-                                                                         journalTypeId);
-        },
         .select = [](const TZVScopeItem& node, int, TNamedIds& chosen) {
             return SelectUnits(node.GetSessionTicket(), node.GetServerName(), chosen, true);
-        },
-        .add = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
-            CoAdminUnit::CreateRemote(node.GetServerName()).Call(node.GetSessionTicket(), AddJournalTypeUnit, journalTypeId,
-                                                                  unitId);
-        },
-        .remove = [](const TZVScopeItem& node, int journalTypeId, int unitId) {
-            CoAdminJournalType::CreateRemote(node.GetServerName())
-                .Call(node.GetSessionTicket(), AdminJournalTypeFacade::RemoveUnitJournalType, journalTypeId, unitId);
         },
         .edit = [](const TZVScopeItem& node, int, int unitId) {
             return EditUnit(unitId, node.GetSessionTicket(), node.GetServerName(), false);
@@ -100,12 +117,7 @@ const TAdminLinkKind& UnitsOfJournalType()
             row.SetSubItems(columns);
         },
     };
-    return kind;
 }
-
-} // namespace
-
-TZVUnitRootItem::TZVUnitRootItem(TScopeItems& collection) : TZVObjectRootItem(collection, UnitKind()) {}
 
 TZVUnitRootInJournalTypeItem::TZVUnitRootInJournalTypeItem(TScopeItems& collection, int journalTypeId)
     : TZVLinkRootItem(collection, UnitsOfJournalType(), journalTypeId)

@@ -17,4 +17,8 @@ public:
     TZVUnitRootInJournalTypeItem(TScopeItems& collection, int journalTypeId);
 };
 
+// What every relation node of units shares: "Units" with the units' rows and addresses, the unit
+// picker and the unit dialog; the owner's linked, add and remove are the caller's.
+TAdminLinkKind LinkedUnitsKind();
+
 } // namespace qor

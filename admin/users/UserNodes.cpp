@@ -133,6 +133,22 @@ const TAdminLinkKind& AdminsOfUnit()
     return kind;
 }
 
+const TAdminLinkKind& UsersOfAccessLevel()
+{
+    static const TAdminLinkKind kind = UserLinkKind(
+        QStringLiteral("Users"), false,
+        [](const TZVScopeItem& node, int levelId) {
+            return Users(node).Call(node.GetSessionTicket(), AdminUserFacade::GetAccessLevelUsers, levelId);
+        },
+        [](const TZVScopeItem& node, int levelId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), AdminUserFacade::AddAccessLevelUser, levelId, userId);
+        },
+        [](const TZVScopeItem& node, int levelId, int userId) {
+            Users(node).Call(node.GetSessionTicket(), AdminUserFacade::RemoveAccessLevelUser, levelId, userId);
+        });
+    return kind;
+}
+
 } // namespace
 
 TZVUserModule::TZVUserModule()
@@ -231,6 +247,11 @@ TZVUserRootLoginItem::TZVUserRootLoginItem(TScopeItems& collection) : TZVScopeIt
 
 TZVUserRootInUnitItem::TZVUserRootInUnitItem(TScopeItems& collection, int unitId)
     : TZVLinkRootItem(collection, UsersOfUnit(), unitId)
+{
+}
+
+TZVUserRootInAcc::TZVUserRootInAcc(TScopeItems& collection, int accessLevelId)
+    : TZVLinkRootItem(collection, UsersOfAccessLevel(), accessLevelId)
 {
 }
 

@@ -75,6 +75,13 @@ using TUserLinkChange = std::function<void(const TZVScopeItem& node, int ownerId
 TAdminLinkKind UserLinkKind(const QString& text, bool pickerOfOwner, TUserLinks linked, TUserLinkChange add,
                             TUserLinkChange remove);
 
+// "Users" below an access level: the users it grants, "Add user" on its menu and "&Delete" on its
+// rows'.
+class TZVUserRootInAcc : public TZVLinkRootItem {
+public:
+    TZVUserRootInAcc(TScopeItems& collection, int accessLevelId);
+};
+
 // "Users" of a unit: the users linked to it, "Add user" on its menu and "&Delete" on its rows'.
 class TZVUserRootInUnitItem : public TZVLinkRootItem {
 public:

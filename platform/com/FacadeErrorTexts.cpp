@@ -507,6 +507,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1601, "The claim basis does not exist"},
     {1602, "The claim is in a claim basis already"},
     {1603, "Claims are confirmed on stored claim rows"},
+    // The console's planner access of access levels.
+    {1620, "The access level does not exist"},
+    {1621, "The access level or the plugin report does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

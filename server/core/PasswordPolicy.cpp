@@ -25,6 +25,14 @@ int ClassOf(QChar c)
 
 constexpr int kComplexClasses = 3;
 
+// A decimal number above 0, else 0.
+int PositiveOrZero(const QString& value)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok && number > 0 ? number : 0;
+}
+
 } // namespace
 
 PasswordPolicy ParsePasswordPolicy(const QString& text)
@@ -37,9 +45,9 @@ PasswordPolicy ParsePasswordPolicy(const QString& text)
         const QString name = line.left(equals).trimmed();
         const QString value = line.mid(equals + 1).trimmed();
         if (name.compare(QLatin1StringView("MinPasswordLength"), Qt::CaseInsensitive) == 0) {
-            bool ok = false;
-            const int length = value.toInt(&ok);
-            policy.minLength = ok && length > 0 ? length : 0;
+            policy.minLength = PositiveOrZero(value);
+        } else if (name.compare(QLatin1StringView("MaxPasswordAge"), Qt::CaseInsensitive) == 0) {
+            policy.maxAgeDays = PositiveOrZero(value);
         } else if (name.compare(QLatin1StringView("ComplexPassword"), Qt::CaseInsensitive) == 0) {
             policy.complex = value == QLatin1StringView("True");
         }

@@ -8,14 +8,15 @@ namespace qor {
 class Database;
 
 // Server setting (ServerSettings.h) holding the installation's password policy: lines
-// Name=Value, names without regard to case; MinPasswordLength (characters, 0 = no rule) and
-// ComplexPassword ("True": at least three of the classes upper-case A-Z, lower-case a-z, digits
-// 0-9, other characters below code 256). Other names and values that are not numbers count as
-// absent.
+// Name=Value, names without regard to case; MinPasswordLength (characters, 0 = no rule),
+// MaxPasswordAge (days until a password expires, 0 = never) and ComplexPassword ("True": at least
+// three of the classes upper-case A-Z, lower-case a-z, digits 0-9, other characters below code
+// 256). Other names and values that are not numbers count as absent.
 inline constexpr auto kPasswordPolicySetting = QLatin1StringView("PasswordPolicy");
 
 struct PasswordPolicy {
     int minLength = 0;
+    int maxAgeDays = 0;
     bool complex = false;
 };
 

@@ -16,6 +16,19 @@ inline constexpr FacadeOp<FacadeDataSet()> GetPluginReports{kCoClass, "GetPlugin
 inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReport{kCoClass, "GetPluginReport", Read};
 inline constexpr FacadeOp<void(FacadeDelta reports)> SavePluginReports{kCoClass, "SavePluginReports", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports, GetPluginReport, SavePluginReports};
+// The plug-in reports an access level may run, in the fields of GetPluginReports, and their
+// links (1621 for an unknown access level or plug-in report); changing them needs a system
+// administrator.
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelPluginReports{
+    kCoClass, "GetAccessLevelPluginReports", Read};
+inline constexpr FacadeOp<void(QString pluginReportId, int accessLevelId)> AddAccessLevelPluginReport{
+    kCoClass, "AddAccessLevelPluginReport", Write};
+inline constexpr FacadeOp<void(QString pluginReportId, int accessLevelId)> RemoveAccessLevelPluginReport{
+    kCoClass, "RemoveAccessLevelPluginReport", Write};
+inline constexpr int kAccessLevelOrPluginReportUnknownCode = 1621;
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports,           GetPluginReport,
+                                                      SavePluginReports,          GetAccessLevelPluginReports,
+                                                      AddAccessLevelPluginReport, RemoveAccessLevelPluginReport};
 
 } // namespace qor::AdminReportPluginFacade

@@ -5,8 +5,9 @@
 #include <optional>
 
 // The console's administration of the planner (docs/protocol.md, AdminTmCode, AdminTmResource,
-// AdminTmWaitList, AdminTmUnitSettings): planner codes, the resources of the units and their
-// sharing, waiting lists with their categories and units, the units' web booking settings.
+// AdminTmWaitList, AdminTmUnitSettings, AdminTmAccess): planner codes, the resources of the units
+// and their sharing, waiting lists with their categories, units and access levels, the units' web
+// booking settings, the units whose planners an access level may use.
 namespace qor {
 
 // Refusals of the planner administration.
@@ -17,6 +18,7 @@ inline constexpr int kTmResourceNotFoundCode = 1183;
 inline constexpr int kTmWaitListNotFoundCode = 1184;
 inline constexpr int kTmOwnUnitOfResourceCode = 1185;
 inline constexpr int kTmOwnUnitOfWaitListCode = 1186;
+inline constexpr int kTmAccessLevelNotFoundCode = 1620;
 
 // The web booking settings a new settings row of a unit gets from the server.
 inline constexpr int kDefaultWebBookableAfter = 0;
@@ -83,13 +85,38 @@ inline constexpr FacadeOp<FacadeDataSet()> GetWaitLists{kCoClass, "GetWaitLists"
 inline constexpr FacadeOp<void(int waitListId, int unitId)> AddUnit{kCoClass, "AddUnit", Write};
 inline constexpr FacadeOp<void(int waitListId, int unitId)> RemoveUnit{kCoClass, "RemoveUnit", Write};
 inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitListUnits{kCoClass, "GetWaitListUnits", Read};
+// The waiting lists that an access level may use, and the access levels of a waiting list
+// (AccessLevelID, Name).
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelWaitLists{kCoClass, "GetAccessLevelWaitLists",
+                                                                                    Read};
+inline constexpr FacadeOp<void(int waitListId, int accessLevelId)> AddAccessLevel{kCoClass, "AddAccessLevel", Write};
+inline constexpr FacadeOp<void(int waitListId, int accessLevelId)> RemoveAccessLevel{kCoClass, "RemoveAccessLevel",
+                                                                                     Write};
+inline constexpr FacadeOp<FacadeDataSet(int waitListId)> GetWaitListAccessLevels{kCoClass, "GetWaitListAccessLevels",
+                                                                                 Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitWaitLists, GetWaitList, GetNewWaitLists, GetWaitListCategories, GetCategories,
     SaveWaitList,     GetWaitLists, AddUnit,        RemoveUnit,            GetWaitListUnits,
+    GetAccessLevelWaitLists, AddAccessLevel, RemoveAccessLevel, GetWaitListAccessLevels,
 };
 
 } // namespace qor::AdminTmWaitListFacade
+
+// The units whose planners an access level may use.
+namespace qor::AdminTmAccessFacade {
+
+inline constexpr FacadeCoClass kCoClass{"AdminTmAccess"};
+using enum FacadeAccess;
+
+inline constexpr FacadeOp<void(int unitId, int accessLevelId)> AddUnit{kCoClass, "AddUnit", Write};
+inline constexpr FacadeOp<void(int unitId, int accessLevelId)> RemoveUnit{kCoClass, "RemoveUnit", Write};
+// UnitID, Name, Address1, Address2, ZipCode, City.
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetUnits{kCoClass, "GetUnits", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {AddUnit, RemoveUnit, GetUnits};
+
+} // namespace qor::AdminTmAccessFacade
 
 namespace qor::AdminTmUnitSettingsFacade {
 

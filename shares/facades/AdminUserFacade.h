@@ -74,6 +74,12 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitAdmins{kCoClass, "Ge
 // The user must be a member of the unit (1031).
 inline constexpr FacadeOp<void(int userId, int unitId)> AddUnitAdmin{kCoClass, "AddUnitAdmin", Write};
 inline constexpr FacadeOp<void(int userId, int unitId)> RemoveUnitAdmin{kCoClass, "RemoveUnitAdmin", Write};
+// The users of an access level, in the fields of GetUsers; a user joins (1280 for an unknown
+// level) or leaves it.
+inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevelUsers{kCoClass, "GetAccessLevelUsers", Read};
+inline constexpr FacadeOp<void(int accessLevelId, int userId)> AddAccessLevelUser{kCoClass, "AddAccessLevelUser", Write};
+inline constexpr FacadeOp<void(int accessLevelId, int userId)> RemoveAccessLevelUser{kCoClass, "RemoveAccessLevelUser",
+                                                                                    Write};
 inline constexpr FacadeOp<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
 // No row for an unknown id.
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUser{kCoClass, "GetUser", Read};
@@ -109,6 +115,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetUsers,      GetUnitUsers, RemoveUnitUser, AddUnitUser,  GetUnitAdmins,       AddUnitAdmin, RemoveUnitAdmin,
     GetUnits,      GetUser,      GetNewUser,     SaveUser,     SetPassword,         GetUserIDByUserName,
     GetSetting,    SetUpUser,    GetLoggedInUsers, LogoutUserSession,
+    GetAccessLevelUsers, AddAccessLevelUser, RemoveAccessLevelUser,
 };
 
 } // namespace qor::AdminUserFacade

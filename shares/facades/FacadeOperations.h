@@ -182,6 +182,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminTmResourceFacade::kOperations);
     add(AdminTmWaitListFacade::kOperations);
     add(AdminTmUnitSettingsFacade::kOperations);
+    add(AdminTmAccessFacade::kOperations);
     add(TmTemplateAdminFacade::kOperations);
     add(UserListFacade::kOperations);
     add(JournalExportFacade::kOperations);

@@ -65,6 +65,10 @@ inline constexpr FacadeOp<void(QString userName, QString oldPassword, QString ne
 // a client's own.
 inline constexpr FacadeOp<int(int unitId)> ChangeSessionUnit{kCoClass, "ChangeSessionUnit", Write};
 inline constexpr int kSessionUnitFixedCode = 885;
+// Login refusals of a right password: the user must choose a new one (ChangePassword), or the
+// password is older than the password policy allows.
+inline constexpr int kMustChangePasswordCode = 192;
+inline constexpr int kPasswordExpiredCode = 193;
 
 inline constexpr FacadeOperationInfo kOperations[] = {Login,          GetLoginUnits,   LoginAsProcessAccount, Logout,
                                                       ChangePassword, OpenLinkSession, ChangeSessionUnit};

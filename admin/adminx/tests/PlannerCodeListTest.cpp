@@ -109,6 +109,39 @@ TEST_F(PlannerCodeListTest, PropertiesSavesTheDialogsValuesAndClearsTheDescripti
     EXPECT_TRUE(Rows().contains("Drop-in|"));
 }
 
+// The node's command "NewCode": a silver active code of 15 minutes unless the dialog changes it.
+TEST_F(PlannerCodeListTest, ANewCodeStartsSilverActiveAndFifteenMinutesLong)
+{
+    IAdminViewCommands& view = m_view;
+    view.InitForm(m_ticket, "embedded", QVariantList{false});
+    test::OnNextModal<TfrmTmCode>([](TfrmTmCode& dialog) {
+        EXPECT_TRUE(dialog.CodeName().isEmpty());
+        EXPECT_EQ(dialog.CodeColor(), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_TRUE(dialog.CodeActive());
+        EXPECT_EQ(dialog.CodeDefLength(), 15);
+        EXPECT_FALSE(dialog.CodeShared());
+        dialog.SetCodeName("House call");
+        dialog.SetCodeShared(true);
+        dialog.accept();
+    });
+    EXPECT_TRUE(view.Invoke("NewCode"));
+    EXPECT_TRUE(Rows().contains("House call|"));
+    const FacadeDataSet all = FacadeProxy::Call(Admin(), codes::GetTmCodes);
+    ASSERT_TRUE(all->Locate("Name", QStringLiteral("House call")));
+    EXPECT_EQ(all->FieldByName("Color").AsInteger(), 0xC0C0C0);
+    EXPECT_EQ(all->FieldByName("DefLength").AsInteger(), 15);
+    EXPECT_TRUE(all->FieldByName("CPSShared").AsBoolean());
+
+    test::OnNextModal<TfrmTmCode>([](TfrmTmCode& dialog) { dialog.reject(); });
+    EXPECT_TRUE(view.Invoke("NewCode"));
+    EXPECT_FALSE(view.Invoke("DeleteCode")) << "no command of that name";
+    EXPECT_EQ(FacadeProxy::Call(Admin(), codes::GetTmCodes)->RecordCount(), all->RecordCount());
+
+    // Started by the "Inactive" node, the view lists the inactive codes.
+    view.InitForm(m_ticket, "embedded", QVariantList{true});
+    EXPECT_FALSE(Rows().contains("House call|"));
+}
+
 TEST_F(PlannerCodeListTest, DeleteAsksAndACodeTheServerKeepsIsMadeInactive)
 {
     const int unused = NewCode("Spare", "", true);

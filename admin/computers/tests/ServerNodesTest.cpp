@@ -41,8 +41,8 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Logs and Tracking", "Integrated software", "Reports", "Economy applications",
                            "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
-              (QStringList{"Codenumber types", "Document settings", "Password policy", "Frameset settings",
-                           "Currency exchange rate"}));
+              (QStringList{"eBooking settings", "Codenumber types", "Document settings", "Password policy",
+                           "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();
     EXPECT_EQ(server.ScopeItems().Count(), 16) << "a second Populate builds nothing twice";

@@ -256,6 +256,55 @@ TEST_F(RegisterExchangeTest, ACodeNumberTypeTravelsWithItsDefinitionAndAnUnknown
     EXPECT_EQ(caption(), "Codenumber type: PNR (Overwrite)");
 }
 
+// Name, colour, description and default length of every code, by name; "*" marks an inactive one.
+QStringList StoredPlannerCodes(Database& db)
+{
+    SqlQuery query(db, QStringLiteral("SELECT name, color, description, def_length, active FROM tm_codes "
+                                      "ORDER BY name"));
+    query.Exec();
+    QStringList codes;
+    while (query.Next())
+        codes << QStringLiteral("%1|%2|%3|%4%5")
+                     .arg(query.Value(0).toString())
+                     .arg(query.Value(1).toInt())
+                     .arg(query.Value(2).toString())
+                     .arg(query.Value(3).toInt())
+                     .arg(query.Value(4).toBool() ? "" : "*");
+    return codes;
+}
+
+TEST_F(RegisterExchangeTest, ThePlannerCodesTravelActiveAndUpdateTheCodesOfTheirNames)
+{
+    SqlQuery(m_world->Db(), QStringLiteral("UPDATE tm_codes SET active = FALSE WHERE name = 'Emergency'")).Exec();
+    const QString file = FilePath("codes.xml");
+    m_dialogs.AnswerFiles({file});
+    TFormRegExport form;
+    form.SetServerName(Server().GetServerName());
+    form.SetSessionTicket(Server().GetSessionTicket());
+    form.ExportPlannerCodes();
+    const QByteArray exported = FileBytes(file);
+    EXPECT_EQ(exported.count("<RegTmCode>"), 1);
+    EXPECT_EQ(exported.count("<TmCode>"), 3);
+    EXPECT_FALSE(exported.contains("Emergency"));
+    const QStringList before = StoredPlannerCodes(m_world->Db());
+
+    // The file's codes come back over changed ones; a name the server lacks is added, active; a code
+    // without a description loses the stored one.
+    SqlQuery(m_world->Db(), QStringLiteral("UPDATE tm_codes SET color = 1, description = 'Changed', def_length = 99, "
+                                           "active = FALSE WHERE name IN ('ECG', 'Telephone')"))
+        .Exec();
+    ASSERT_TRUE(exported.contains("<Description>Electrocardiogram</Description>"));
+    WriteFile(file, QByteArray(exported)
+                        .replace("<Name>Doctor visit</Name>", "<Name>Home visit</Name>")
+                        .replace("<Description>Electrocardiogram</Description>", ""));
+    EXPECT_TRUE(Import(imHidden, file));
+    QStringList expected = before;
+    expected.insert(3, QStringLiteral("Home visit|%1|Ordinary visit|20").arg(0x80FF80));
+    expected.replace(1, QStringLiteral("ECG|%1||30").arg(0xC0C0C0));
+    EXPECT_EQ(StoredPlannerCodes(m_world->Db()), expected);
+    EXPECT_TRUE(expected.contains(QStringLiteral("Emergency|%1|Slot kept for the day's acute cases|15*").arg(0x8080FF)));
+}
+
 const QByteArray kTwoModules = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>\n"
                                "<RegExtModule><Name>Dental chart</Name><Mywork>true</Mywork></RegExtModule>\n"
                                "<RegExtModule><Name>Lab viewer</Name><Casebook>%1</Casebook></RegExtModule>\n"

@@ -1,15 +1,19 @@
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
+#include "AdminObjectNodes.h"
 #include "ExtModuleNodes.h"
+#include "ExtModuleUnitNodes.h"
 #include "ModalDialogs.h"
 #include "RegImport.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -157,6 +161,68 @@ TEST_F(ExtModuleNodesTest, ARowExportedFromItsMenuComesBackThroughTheNodesImport
     EXPECT_NE(Row("Dental chart"), nullptr) << "the node is refreshed";
     ASSERT_EQ(m_dialogs.Calls().size(), 3u);
     EXPECT_EQ(m_dialogs.Calls().back().text, "Import finished");
+}
+
+// A unit's modules: added from the register through the picker, removed by deleting the row.
+TEST_F(ExtModuleNodesTest, AUnitOffersTheModulesAddedToItAndTheRegisterKeepsThoseUntilTheyAreRemoved)
+{
+    AddFromMenu("Dental chart");
+    AddFromMenu("Lab viewer");
+    TScopeItem& units = *m_world.LoggedInServer().FindChild("Units");
+    units.Snapin().Expand(units);
+    auto* norrby = dynamic_cast<TZVObjectScopeItem*>(dynamic_cast<TZVScopeItem&>(units).FindChild("Vårdcentralen Norrby"));
+    ASSERT_NE(norrby, nullptr);
+    norrby->Snapin().Expand(*norrby);
+    auto* modules = dynamic_cast<TZVExtModuleUnitRootItem*>(norrby->FindChild("Integrated software"));
+    ASSERT_NE(modules, nullptr);
+    modules->Snapin().Expand(*modules);
+    const auto rows = [modules] { return test::RowCaptions(*modules); };
+    const QStringList before = rows();
+    ASSERT_FALSE(before.contains("Dental chart"));
+    EXPECT_FALSE(modules->OnResultProperties) << "a unit's module is edited in the register";
+    EXPECT_EQ(modules->Module().ActionAdd->text(), "&New integrated software");
+
+    test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
+        EXPECT_EQ(picker.windowTitle(), "Integrated software");
+        for (int i = 0; i < picker.SrcList().count(); ++i)
+            picker.SrcList().item(i)->setSelected(picker.SrcList().item(i)->text() != "Lab viewer");
+        picker.accept();
+    });
+    modules->Module().ActionAdd->trigger();
+    ASSERT_TRUE(rows().contains("Dental chart"));
+    EXPECT_FALSE(rows().contains("Lab viewer"));
+    const auto unitRow = [modules](const QString& name) -> TResultItem& {
+        for (int i = 0; i < modules->ResultItems().Count(); ++i)
+            if (modules->ResultItems().At(i).Text() == name)
+                return modules->ResultItems().At(i);
+        throw std::runtime_error("no such module of the unit");
+    };
+
+    // A module a unit offers stays in the register.
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
+    Register().OnResultDelete(*Row("Dental chart"));
+    ASSERT_FALSE(Stored("Dental chart").isEmpty());
+
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    modules->OnResultDelete(unitRow("Dental chart"));
+    EXPECT_TRUE(rows().contains("Dental chart"));
+    modules->OnResultDelete(unitRow("Dental chart"));
+    EXPECT_FALSE(rows().contains("Dental chart"));
+
+    // Once no unit offers it, No keeps it and Yes deletes it.
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    Register().OnResultDelete(*Row("Dental chart"));
+    EXPECT_NE(Row("Dental chart"), nullptr);
+    Register().OnResultDelete(*Row("Dental chart"));
+    EXPECT_EQ(Row("Dental chart"), nullptr);
+    EXPECT_TRUE(Stored("Dental chart").isEmpty());
+    const QStringList texts = m_dialogs.Texts();
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_EQ(texts.at(0), "Do you want to delete external module Dental chart ?");
+    EXPECT_EQ(texts.at(1), "Integrated software is used by units and can not be deleted");
+    EXPECT_EQ(texts.at(2), "Do you want to remove external module Dental chart from this unit ?");
+    EXPECT_EQ(texts.at(3), texts.at(2));
+    EXPECT_EQ(texts.at(4), texts.at(0));
 }
 
 } // namespace

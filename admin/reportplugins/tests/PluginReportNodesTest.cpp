@@ -1,11 +1,16 @@
+#include "AdminObjectNodes.h"
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "PluginReportNodes.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
+#include "ZVAddItems.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -108,6 +113,68 @@ TEST_F(PluginReportNodesTest, AnIdThatIsNoGuidFailsTheList)
     auto* node = dynamic_cast<TPluginReportRootItem*>(m_world.LoggedInServer().FindChild("Reports"));
     ASSERT_NE(node, nullptr);
     EXPECT_THROW(node->Populate(), std::runtime_error);
+}
+
+TEST_F(PluginReportNodesTest, ARowIsDeletedAfterAQuestionAndTheServerNodeHasNoAddCommand)
+{
+    EXPECT_EQ(Reports().ContextMenu, nullptr);
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    Reports().OnResultDelete(*Row("Growth"));
+    EXPECT_TRUE(Stored("name").isValid());
+    Reports().OnResultDelete(*Row("Growth"));
+    EXPECT_FALSE(Stored("name").isValid());
+    EXPECT_EQ(Row("Growth"), nullptr);
+    EXPECT_EQ(m_dialogs.Texts(), QStringList(2, QStringLiteral("Do you want to delete plugin report Growth?")));
+}
+
+// "Reports" below an access level of the test's: the reports added to it, removed again by Delete.
+TEST_F(PluginReportNodesTest, AnAccessLevelsReportsArePickedAndRemovedBelowIt)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name) VALUES "
+                                          "('{6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A02}', 'Visits')"))
+        .Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO access_levels (name) VALUES ('Nurses')")).Exec();
+    TScopeItem& levels = *m_world.LoggedInServer().FindChild("Accesslevels");
+    levels.Snapin().Expand(levels);
+    auto* nurses = dynamic_cast<TZVObjectScopeItem*>(dynamic_cast<TZVScopeItem&>(levels).FindChild("Nurses"));
+    ASSERT_NE(nurses, nullptr);
+    nurses->Snapin().Expand(*nurses);
+    auto* reports = dynamic_cast<TPluginReportRootItem*>(nurses->FindChild("Reports"));
+    ASSERT_NE(reports, nullptr);
+    EXPECT_EQ(reports->AccessLevelID(), nurses->ObjectID());
+    reports->Snapin().Expand(*reports);
+    EXPECT_EQ(reports->ResultItems().Count(), 0);
+    ASSERT_NE(reports->ContextMenu, nullptr);
+    EXPECT_EQ(reports->ActionAdd()->text(), "Add plugin report");
+
+    const auto pick = [](const QString& name, QStringList* offered) {
+        test::OnNextModal<TZVAddItems>([name, offered](TZVAddItems& picker) {
+            EXPECT_EQ(picker.windowTitle(), "Add plugin report");
+            for (int i = 0; i < picker.SrcList().count(); ++i) {
+                *offered << picker.SrcList().item(i)->text();
+                picker.SrcList().item(i)->setSelected(picker.SrcList().item(i)->text() == name);
+            }
+            picker.accept();
+        });
+    };
+    QStringList offered;
+    pick("Visits", &offered);
+    reports->ActionAdd()->trigger();
+    ASSERT_EQ(reports->ResultItems().Count(), 1);
+    EXPECT_EQ(reports->ResultItems().At(0).Text(), "Visits");
+    EXPECT_TRUE(offered.contains("Growth"));
+    offered.clear();
+    pick("Growth", &offered);
+    reports->ActionAdd()->trigger();
+    EXPECT_FALSE(offered.contains("Visits")) << "a report of the level is not offered again";
+    ASSERT_EQ(reports->ResultItems().Count(), 2);
+
+    m_dialogs.AnswerMessage(mrYes);
+    reports->OnResultDelete(reports->ResultItems().At(0));
+    ASSERT_EQ(reports->ResultItems().Count(), 1);
+    EXPECT_EQ(reports->ResultItems().At(0).Text(), "Visits");
+    EXPECT_TRUE(Stored("name").isValid()) << "removing from the level keeps the report";
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove plugin report Growth?"});
 }
 
 } // namespace

@@ -139,7 +139,9 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     auto& units = RootOf<TZVUnitRootItem>();
     TZVObjectScopeItem& norrby = Child(units, "Vårdcentralen Norrby");
     norrby.Populate();
-    ASSERT_EQ(Texts(norrby), (QStringList{"Users", "Administrators", "Casebook types", "Waitinglist", "Wards"}));
+    ASSERT_EQ(Texts(norrby),
+              (QStringList{"Users", "Administrators", "Casebook types", "Integrated software", "Planner resources",
+                           "Waitinglist", "Wards"}));
     auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(2));
     typesOfUnit.Populate();
     typesOfUnit.SetExpanded(true);
@@ -173,7 +175,7 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     levels.Module().ActionNew->trigger();
     TZVObjectScopeItem& nurses = Child(levels, "Nurses");
     nurses.Populate();
-    auto& typesOfLevel = dynamic_cast<TZVLinkRootItem&>(nurses.ScopeItems().At(0));
+    auto& typesOfLevel = dynamic_cast<TZVLinkRootItem&>(*nurses.FindChild("Casebook types"));
     typesOfLevel.Populate();
     typesOfLevel.SetExpanded(true);
     EXPECT_EQ(typesOfLevel.Columns.size(), 3);

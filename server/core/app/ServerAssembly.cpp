@@ -25,6 +25,7 @@
 #include "AdminSettingsOperations.h"
 #include "AdminShareOperations.h"
 #include "AdminSignOperations.h"
+#include "AdminTmDemoData.h"
 #include "AdminTmOperations.h"
 #include "AdminTmSchema.h"
 #include "AdminTermFacadeOperations.h"
@@ -101,6 +102,7 @@
 #include "YellowNoteDemoData.h"
 #include "YellowNotes.h"
 #include "AdminPasswordPolicyStore.h"
+#include "AdminUserLoginMarks.h"
 #include "AdminUserStore.h"
 #include "ToDoDemoData.h"
 #include "ToDoStore.h"
@@ -343,7 +345,7 @@ void RegisterPatientFacades(Dispatcher& dispatcher)
 QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
 {
     const auto registerSession = [processAccountLogin](Dispatcher& dispatcher) {
-        RegisterSessionFacade(dispatcher, processAccountLogin);
+        RegisterSessionFacade(dispatcher, processAccountLogin, {RequireLoginMarksMet, RecordPasswordChange});
     };
     return {
         {.migrations = CoreMigrations, .registerFacades = registerSession, .addDemoData = AddFoundationDemoData},
@@ -386,7 +388,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},
         {.migrations = PlannerMigrations, .registerFacades = RegisterPlannerFacades, .addDemoData = AddPlannerDemoData},
-        {.migrations = AdminTmMigrations, .registerFacades = RegisterAdminTmFacades},
+        {.migrations = AdminTmMigrations, .registerFacades = RegisterAdminTmFacades, .addDemoData = AddAdminTmDemoData},
         {.migrations = PrescriptionMigrations, .registerFacades = RegisterPrescriptionFacades,
          .addDemoData = AddPrescriptionDemoData},
         {.migrations = PlannerCancelMigrations, .registerFacades = RegisterTmClientHistoryFacade,
@@ -478,6 +480,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminUnitMigrations, .registerFacades = RegisterAdminUnitFacade},
         {.migrations = AdminJournalTypeMigrations, .registerFacades = RegisterAdminJournalTypeFacade},
         {.migrations = AdminAccessLevelMigrations, .registerFacades = RegisterAdminAccessLevelFacades},
+        {.migrations = AdminTmAccessMigrations},
+        {.migrations = AdminReportPluginAccessMigrations},
     };
 }
 

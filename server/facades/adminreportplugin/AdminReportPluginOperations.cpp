@@ -62,6 +62,7 @@ void DeleteReport(CallContext& context, const QString& id)
 {
     for (const QString& statement : {QStringLiteral("DELETE FROM report_plugin_queries WHERE plugin_report_id = :id"),
                                      QStringLiteral("DELETE FROM report_plugin_settings WHERE plugin_report_id = :id"),
+                                     QStringLiteral("DELETE FROM access_level_plugin_reports WHERE plugin_report_id = :id"),
                                      QStringLiteral("DELETE FROM report_plugins WHERE plugin_report_id = :id")})
         SqlQuery(context.Db(), statement).Bind(QStringLiteral("id"), id).Exec();
 }
@@ -82,7 +83,7 @@ void UpdateReport(CallContext& context, const QString& id, const DataSet& delta,
         throw FacadeProtocolError(QStringLiteral("No plug-in report %1").arg(id));
 }
 
-// Changed rows are stored, deleted ones go with their queries and users' settings.
+// Changed rows are stored, deleted ones go with their queries, users' settings and access levels.
 void SavePluginReports(CallContext& context, const DataSet& delta)
 {
     RequireSystemAdmin(context);
@@ -98,7 +99,59 @@ void SavePluginReports(CallContext& context, const DataSet& delta)
     }
 }
 
+QCborArray AccessLevelPluginReports(CallContext& context, int accessLevelId)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), kSelect + QStringLiteral("WHERE plugin_report_id IN (SELECT plugin_report_id FROM "
+                                                          "access_level_plugin_reports WHERE access_level_id = :level) "
+                                                          "ORDER BY name, plugin_report_id"));
+    query.Bind(QStringLiteral("level"), accessLevelId);
+    return RowsResult(query, ReportFields());
+}
+
+bool Found(CallContext& context, const QString& statement, const QVariant& id)
+{
+    return SqlQuery(context.Db(), statement).Bind(QStringLiteral("id"), id).ExecScalar().isValid();
+}
+
+void AddAccessLevelPluginReport(CallContext& context, const QString& pluginReportId, int accessLevelId)
+{
+    RequireSystemAdmin(context);
+    const QString id = RequirePluginReportId(pluginReportId);
+    if (!Found(context, QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :id"), id)
+        || !Found(context, QStringLiteral("SELECT 1 FROM access_levels WHERE access_level_id = :id"), accessLevelId))
+        throw FacadeError(facade::kAccessLevelOrPluginReportUnknownCode);
+    SqlQuery linked(context.Db(), QStringLiteral("SELECT 1 FROM access_level_plugin_reports WHERE access_level_id = :level "
+                                                 "AND plugin_report_id = :report"));
+    if (linked.Bind(QStringLiteral("level"), accessLevelId).Bind(QStringLiteral("report"), id).ExecScalar().isValid())
+        return;
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO access_level_plugin_reports (access_level_id, plugin_report_id) "
+                                          "VALUES (:level, :report)"))
+        .Bind(QStringLiteral("level"), accessLevelId)
+        .Bind(QStringLiteral("report"), id)
+        .Exec();
+}
+
+void RemoveAccessLevelPluginReport(CallContext& context, const QString& pluginReportId, int accessLevelId)
+{
+    RequireSystemAdmin(context);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM access_level_plugin_reports WHERE access_level_id = :level "
+                                          "AND plugin_report_id = :report"))
+        .Bind(QStringLiteral("level"), accessLevelId)
+        .Bind(QStringLiteral("report"), RequirePluginReportId(pluginReportId))
+        .Exec();
+}
+
 } // namespace
+
+QList<Migration> AdminReportPluginAccessMigrations()
+{
+    return {{QString(kAdminReportPluginAccessSchemaArea), 1, QStringLiteral("plug-in reports of the access levels"),
+             {QStringLiteral("CREATE TABLE access_level_plugin_reports (access_level_id INTEGER NOT NULL "
+                             "REFERENCES access_levels (access_level_id), plugin_report_id VARCHAR(38) NOT NULL "
+                             "REFERENCES report_plugins (plugin_report_id), PRIMARY KEY (access_level_id, plugin_report_id))")},
+             {}}};
+}
 
 QList<Migration> AdminReportPluginMigrations()
 {
@@ -112,6 +165,9 @@ void RegisterAdminReportPluginFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetPluginReport, PluginReport);
     dispatcher.Register(facade::SavePluginReports,
                         [](CallContext& context, const FacadeDataSet& rows) { SavePluginReports(context, *rows); });
+    dispatcher.Register(facade::GetAccessLevelPluginReports, AccessLevelPluginReports);
+    dispatcher.Register(facade::AddAccessLevelPluginReport, AddAccessLevelPluginReport);
+    dispatcher.Register(facade::RemoveAccessLevelPluginReport, RemoveAccessLevelPluginReport);
 }
 
 } // namespace qor

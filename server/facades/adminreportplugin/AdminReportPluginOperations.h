@@ -13,6 +13,11 @@ inline constexpr auto kAdminReportPluginSchemaArea = QLatin1StringView("admin_re
 // The settings text an administrator keeps with each plug-in report.
 QList<Migration> AdminReportPluginMigrations();
 
+inline constexpr auto kAdminReportPluginAccessSchemaArea = QLatin1StringView("admin_reportplugin_access");
+
+// The plug-in reports of the access levels; after the access levels' own tables.
+QList<Migration> AdminReportPluginAccessMigrations();
+
 // AdminReportPlugin (AdminReportPluginFacade.h): reading needs an administrator, saving a system
 // administrator (197).
 void RegisterAdminReportPluginFacade(Dispatcher& dispatcher);

@@ -106,6 +106,34 @@ void Exec(CallContext& context, const QString& statement, const Bindings& bindin
     query.Exec();
 }
 
+// The condition that finds the link row; the bindings are named as the link table's columns.
+QString LinkCondition(const Bindings& link)
+{
+    QStringList conditions;
+    for (const auto& [column, value] : link)
+        conditions << QStringLiteral("%1 = :%1").arg(column);
+    return conditions.join(QStringLiteral(" AND "));
+}
+
+// Adds the row of the link table unless it is there.
+void LinkOnce(CallContext& context, const QString& table, const Bindings& link)
+{
+    if (Exists(context, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(table, LinkCondition(link)), link))
+        return;
+    QStringList columns;
+    QStringList values;
+    for (const auto& [column, value] : link) {
+        columns << column;
+        values << QLatin1Char(':') + column;
+    }
+    Exec(context, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), values.join(u',')), link);
+}
+
+void Unlink(CallContext& context, const QString& table, const Bindings& link)
+{
+    Exec(context, QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, LinkCondition(link)), link);
+}
+
 // 197 unless the caller administers the unit (or the whole system).
 void RequireAdminOfUnit(const CallContext& context, int unitId)
 {
@@ -120,6 +148,17 @@ void RequireAdminOfOwners(const CallContext& context, const DataSet& delta, cons
     RequireAdminRights(context);
     for (const qint64 unitId : DeltaValuesOf(delta, ownerField))
         RequireAdminOfUnit(context, int(unitId));
+}
+
+// A unit's address as the console's unit lists show it, from unit_addresses d.
+const QString kUnitAddressColumns =
+    QStringLiteral("NULLIF(d.address1, '') AS Address1, NULLIF(d.address2, '') AS Address2, "
+                   "NULLIF(d.zip_code, '') AS ZipCode, NULLIF(d.city, '') AS City");
+
+QList<FieldDef> UnitAddressFields()
+{
+    return {IntegerField("UnitID"), TextField("Name", 200), TextField("Address1", 100), TextField("Address2", 100),
+            TextField("ZipCode", 20), TextField("City", 100)};
 }
 
 // --- planner codes
@@ -196,18 +235,15 @@ void ShareResource(CallContext& context, int unitId, int resourceId)
     RequireAdminOfUnit(context, unitId);
     if (ResourceOwner(context, resourceId) == unitId)
         throw FacadeError(kTmOwnUnitOfResourceCode);
-    const Bindings share{{QStringLiteral("resource"), resourceId}, {QStringLiteral("unit"), unitId}};
-    if (!Exists(context, QStringLiteral("SELECT 1 FROM tm_resource_shares WHERE tm_resource_id = :resource AND unit_id = :unit"),
-                share))
-        Exec(context, QStringLiteral("INSERT INTO tm_resource_shares (tm_resource_id, unit_id) VALUES (:resource, :unit)"),
-             share);
+    LinkOnce(context, QStringLiteral("tm_resource_shares"),
+             {{QStringLiteral("tm_resource_id"), resourceId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 void UnshareResource(CallContext& context, int unitId, int resourceId)
 {
     RequireAdminOfUnit(context, unitId);
-    Exec(context, QStringLiteral("DELETE FROM tm_resource_shares WHERE tm_resource_id = :resource AND unit_id = :unit"),
-         {{QStringLiteral("resource"), resourceId}, {QStringLiteral("unit"), unitId}});
+    Unlink(context, QStringLiteral("tm_resource_shares"),
+           {{QStringLiteral("tm_resource_id"), resourceId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 int SaveResources(CallContext& context, DataSet& resources)
@@ -279,7 +315,7 @@ int WaitListOwner(CallContext& context, int waitListId)
     return owner.toInt();
 }
 
-// A waiting list goes with its categories and further units, never with its entries.
+// A waiting list goes with its categories, further units and access levels, never with its entries.
 void ClearDeletedWaitLists(CallContext& context, const DataSet& lists)
 {
     for (const qint64 listId : DeletedKeysOf(lists, QStringLiteral("TmWaitListID"))) {
@@ -288,6 +324,7 @@ void ClearDeletedWaitLists(CallContext& context, const DataSet& lists)
             throw FacadeError(kTmWaitListInUseCode);
         Exec(context, QStringLiteral("DELETE FROM tm_wait_list_categories WHERE tm_wait_list_id = :list"), list);
         Exec(context, QStringLiteral("DELETE FROM tm_wait_list_units WHERE tm_wait_list_id = :list"), list);
+        Exec(context, QStringLiteral("DELETE FROM tm_wait_list_access_levels WHERE tm_wait_list_id = :list"), list);
     }
 }
 
@@ -371,10 +408,8 @@ void AddWaitListUnit(CallContext& context, int waitListId, int unitId)
     RequireAdminOfUnit(context, unitId);
     if (WaitListOwner(context, waitListId) == unitId)
         return;
-    const Bindings link{{QStringLiteral("list"), waitListId}, {QStringLiteral("unit"), unitId}};
-    if (!Exists(context, QStringLiteral("SELECT 1 FROM tm_wait_list_units WHERE tm_wait_list_id = :list AND unit_id = :unit"),
-                link))
-        Exec(context, QStringLiteral("INSERT INTO tm_wait_list_units (tm_wait_list_id, unit_id) VALUES (:list, :unit)"), link);
+    LinkOnce(context, QStringLiteral("tm_wait_list_units"),
+             {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 void RemoveWaitListUnit(CallContext& context, int waitListId, int unitId)
@@ -382,8 +417,8 @@ void RemoveWaitListUnit(CallContext& context, int waitListId, int unitId)
     RequireAdminOfUnit(context, unitId);
     if (WaitListOwner(context, waitListId) == unitId)
         throw FacadeError(kTmOwnUnitOfWaitListCode);
-    Exec(context, QStringLiteral("DELETE FROM tm_wait_list_units WHERE tm_wait_list_id = :list AND unit_id = :unit"),
-         {{QStringLiteral("list"), waitListId}, {QStringLiteral("unit"), unitId}});
+    Unlink(context, QStringLiteral("tm_wait_list_units"),
+           {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("unit_id"), unitId}});
 }
 
 // The owner first, then the further units by name.
@@ -391,12 +426,83 @@ QCborArray WaitListUnits(CallContext& context, int waitListId)
 {
     RequireAdminRights(context);
     return Rows(context,
-                QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name FROM units u JOIN tm_wait_lists l "
-                               "ON l.tm_wait_list_id = :owned WHERE u.unit_id = l.unit_id OR u.unit_id IN "
-                               "(SELECT unit_id FROM tm_wait_list_units WHERE tm_wait_list_id = :linked) "
-                               "ORDER BY CASE WHEN u.unit_id = l.unit_id THEN 0 ELSE 1 END, u.name"),
-                {IntegerField("UnitID"), TextField("Name", 200)},
+                QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, ") + kUnitAddressColumns +
+                    QStringLiteral(" FROM units u JOIN tm_wait_lists l ON l.tm_wait_list_id = :owned "
+                                   "LEFT JOIN unit_addresses d ON d.unit_id = u.unit_id WHERE u.unit_id = l.unit_id "
+                                   "OR u.unit_id IN (SELECT unit_id FROM tm_wait_list_units WHERE tm_wait_list_id = :linked) "
+                                   "ORDER BY CASE WHEN u.unit_id = l.unit_id THEN 0 ELSE 1 END, u.name"),
+                UnitAddressFields(),
                 {{QStringLiteral("owned"), waitListId}, {QStringLiteral("linked"), waitListId}});
+}
+
+// 1620 for an access level that does not exist.
+void RequireAccessLevel(CallContext& context, int accessLevelId)
+{
+    if (!Exists(context, QStringLiteral("SELECT 1 FROM access_levels WHERE access_level_id = :level"),
+                {{QStringLiteral("level"), accessLevelId}}))
+        throw FacadeError(kTmAccessLevelNotFoundCode);
+}
+
+QCborArray AccessLevelWaitLists(CallContext& context, int accessLevelId)
+{
+    return WaitLists(context,
+                     QStringLiteral("WHERE tm_wait_list_id IN (SELECT tm_wait_list_id FROM tm_wait_list_access_levels "
+                                    "WHERE access_level_id = :level)"),
+                     {{QStringLiteral("level"), accessLevelId}});
+}
+
+void AddWaitListAccessLevel(CallContext& context, int waitListId, int accessLevelId)
+{
+    RequireAdminOfUnit(context, WaitListOwner(context, waitListId));
+    RequireAccessLevel(context, accessLevelId);
+    LinkOnce(context, QStringLiteral("tm_wait_list_access_levels"),
+             {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("access_level_id"), accessLevelId}});
+}
+
+void RemoveWaitListAccessLevel(CallContext& context, int waitListId, int accessLevelId)
+{
+    RequireAdminOfUnit(context, WaitListOwner(context, waitListId));
+    Unlink(context, QStringLiteral("tm_wait_list_access_levels"),
+           {{QStringLiteral("tm_wait_list_id"), waitListId}, {QStringLiteral("access_level_id"), accessLevelId}});
+}
+
+QCborArray WaitListAccessLevels(CallContext& context, int waitListId)
+{
+    RequireAdminRights(context);
+    return Rows(context,
+                QStringLiteral("SELECT a.access_level_id AS AccessLevelID, a.name AS Name FROM access_levels a "
+                               "JOIN tm_wait_list_access_levels l ON l.access_level_id = a.access_level_id "
+                               "WHERE l.tm_wait_list_id = :list ORDER BY a.name, a.access_level_id"),
+                {IntegerField("AccessLevelID"), TextField("Name", 50)}, {{QStringLiteral("list"), waitListId}});
+}
+
+// --- planner access of access levels
+
+void AddAccessUnit(CallContext& context, int unitId, int accessLevelId)
+{
+    RequireAdminOfUnit(context, unitId);
+    RequireAccessLevel(context, accessLevelId);
+    LinkOnce(context, QStringLiteral("tm_access_units"),
+             {{QStringLiteral("access_level_id"), accessLevelId}, {QStringLiteral("unit_id"), unitId}});
+}
+
+void RemoveAccessUnit(CallContext& context, int unitId, int accessLevelId)
+{
+    RequireAdminOfUnit(context, unitId);
+    Unlink(context, QStringLiteral("tm_access_units"),
+           {{QStringLiteral("access_level_id"), accessLevelId}, {QStringLiteral("unit_id"), unitId}});
+}
+
+QCborArray AccessUnits(CallContext& context, int accessLevelId)
+{
+    RequireAdminRights(context);
+    return Rows(context,
+                QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, ") + kUnitAddressColumns +
+                    QStringLiteral(" FROM units u JOIN tm_access_units a ON a.unit_id = u.unit_id "
+                                   "LEFT JOIN unit_addresses d ON d.unit_id = u.unit_id WHERE a.access_level_id = :level "
+                                   "ORDER BY u.name, u.unit_id"),
+                UnitAddressFields(),
+                {{QStringLiteral("level"), accessLevelId}});
 }
 
 // --- web booking settings
@@ -461,6 +567,15 @@ void RegisterAdminTmFacades(Dispatcher& dispatcher)
     dispatcher.Register(lists::AddUnit, AddWaitListUnit);
     dispatcher.Register(lists::RemoveUnit, RemoveWaitListUnit);
     dispatcher.Register(lists::GetWaitListUnits, WaitListUnits);
+    dispatcher.Register(lists::GetAccessLevelWaitLists, AccessLevelWaitLists);
+    dispatcher.Register(lists::AddAccessLevel, AddWaitListAccessLevel);
+    dispatcher.Register(lists::RemoveAccessLevel, RemoveWaitListAccessLevel);
+    dispatcher.Register(lists::GetWaitListAccessLevels, WaitListAccessLevels);
+
+    namespace access = AdminTmAccessFacade;
+    dispatcher.Register(access::AddUnit, AddAccessUnit);
+    dispatcher.Register(access::RemoveUnit, RemoveAccessUnit);
+    dispatcher.Register(access::GetUnits, AccessUnits);
 
     namespace settings = AdminTmUnitSettingsFacade;
     dispatcher.Register(settings::GetUnitSettings, UnitSettings);

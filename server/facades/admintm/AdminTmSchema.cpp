@@ -26,12 +26,28 @@ const QStringList kAdminTmTables = {
         .arg(kDefaultWebCancelBefore),
 };
 
+// The access levels that may use a unit's planner or a waiting list.
+const QStringList kAdminTmAccessTables = {
+    QStringLiteral("CREATE TABLE tm_access_units (access_level_id INTEGER NOT NULL "
+                   "REFERENCES access_levels (access_level_id), unit_id INTEGER NOT NULL REFERENCES units (unit_id), "
+                   "PRIMARY KEY (access_level_id, unit_id))"),
+    QStringLiteral("CREATE TABLE tm_wait_list_access_levels (tm_wait_list_id INTEGER NOT NULL "
+                   "REFERENCES tm_wait_lists (tm_wait_list_id), access_level_id INTEGER NOT NULL "
+                   "REFERENCES access_levels (access_level_id), PRIMARY KEY (tm_wait_list_id, access_level_id))"),
+};
+
 } // namespace
 
 QList<Migration> AdminTmMigrations()
 {
     return {{QString(kAdminTmSchemaArea), 1,
              QStringLiteral("shared codes and resources, waiting-list units, web booking settings"), kAdminTmTables, {}}};
+}
+
+QList<Migration> AdminTmAccessMigrations()
+{
+    return {{QString(kAdminTmAccessSchemaArea), 1,
+             QStringLiteral("planner access of access levels, waiting-list access levels"), kAdminTmAccessTables, {}}};
 }
 
 } // namespace qor

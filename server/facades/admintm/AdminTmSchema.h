@@ -13,4 +13,10 @@ inline constexpr auto kAdminTmSchemaArea = QLatin1StringView("admin_tm");
 // further units it serves, and the units' web booking settings.
 QList<Migration> AdminTmMigrations();
 
+inline constexpr auto kAdminTmAccessSchemaArea = QLatin1StringView("admin_tm_access");
+
+// The units whose planners an access level may use and the access levels of the waiting lists;
+// after the access levels' own tables.
+QList<Migration> AdminTmAccessMigrations();
+
 } // namespace qor

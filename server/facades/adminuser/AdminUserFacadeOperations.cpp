@@ -36,6 +36,9 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetUserIDByUserName, AdminUsers::IdByUserName);
     dispatcher.Register(GetSetting, ReadPasswordPolicySetting);
     dispatcher.Register(SetUpUser, AdminUserSetup::Apply);
+    dispatcher.Register(GetAccessLevelUsers, AdminUsers::OfAccessLevel);
+    dispatcher.Register(AddAccessLevelUser, AdminUserAccessLevels::Link);
+    dispatcher.Register(RemoveAccessLevelUser, AdminUserAccessLevels::Unlink);
 }
 
 } // namespace qor

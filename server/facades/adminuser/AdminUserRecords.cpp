@@ -1,4 +1,5 @@
 #include "AdminUserFacade.h"
+#include "AdminUserLoginMarks.h"
 #include "AdminUserStore.h"
 #include "CallContext.h"
 #include "DataSetField.h"
@@ -169,6 +170,14 @@ std::unique_ptr<DataSet> AdminUsers::OfUnit(CallContext& context, int unitId, bo
                       {{QStringLiteral("unit"), unitId}, {QStringLiteral("all"), !administratorsOnly}});
 }
 
+std::unique_ptr<DataSet> AdminUsers::OfAccessLevel(CallContext& context, int accessLevelId)
+{
+    return UsersWhere(context,
+                      QStringLiteral("JOIN access_level_users a ON a.user_id = u.user_id WHERE a.access_level_id = :level "
+                                     "ORDER BY Name, u.user_id"),
+                      {{QStringLiteral("level"), accessLevelId}});
+}
+
 std::unique_ptr<DataSet> AdminUsers::Empty(CallContext& context)
 {
     RequireAdminRights(context);
@@ -204,6 +213,7 @@ void AdminUsers::SetPassword(CallContext& context, int userId, const QString& pa
         .Bind(QStringLiteral("hash"), HashPassword(password))
         .Bind(QStringLiteral("user"), userId)
         .Exec();
+    RecordPasswordSet(context.Db(), userId);
 }
 
 int AdminUsers::IdByUserName(CallContext& context, const QString& userName)

@@ -11,6 +11,10 @@ QList<Migration> AdminUserMigrations()
                              "email VARCHAR(100) NOT NULL DEFAULT '', pager VARCHAR(100) NOT NULL DEFAULT '', "
                              "win_user BOOLEAN NOT NULL DEFAULT FALSE, pw_never_expires BOOLEAN NOT NULL DEFAULT FALSE, "
                              "pw_must_change BOOLEAN NOT NULL DEFAULT FALSE, sso BOOLEAN NOT NULL DEFAULT FALSE)")},
+             {}},
+            // When the password was last set, in milliseconds since 1970 UTC; none before that.
+            {QString(kAdminUserSchemaArea), 2, QStringLiteral("the age of a user's password"),
+             {QStringLiteral("ALTER TABLE user_properties ADD COLUMN password_changed BIGINT")},
              {}}};
 }
 

@@ -126,4 +126,21 @@ void AdminUserSetup::Apply(CallContext& context, int userId, const QList<int>& u
         StoreSettingsBranch(context, userId, branch);
 }
 
+void AdminUserAccessLevels::Link(CallContext& context, int accessLevelId, int userId)
+{
+    RequireUserInReach(context, userId);
+    LinkAccessLevel(context, userId, AdminUsers::NameOf(context, userId), accessLevelId);
+}
+
+void AdminUserAccessLevels::Unlink(CallContext& context, int accessLevelId, int userId)
+{
+    RequireUserInReach(context, userId);
+    const QString userName = AdminUsers::NameOf(context, userId);
+    SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM access_level_users WHERE access_level_id = :level "
+                                                 "AND user_id = :user"));
+    if (remove.Bind(QStringLiteral("level"), accessLevelId).Bind(QStringLiteral("user"), userId).Exec().RowsAffected() > 0)
+        RecordAdminEvent(context, QStringLiteral("AccU"), AdminEventAction::Delete, userName,
+                         AccessLevelName(context, accessLevelId));
+}
+
 } // namespace qor

@@ -15,4 +15,11 @@ void Apply(CallContext& context, int userId, const QList<int>& unitIds, const QL
            const QCborArray& settingBranches, const QCborArray& autoCorrections);
 } // namespace AdminUserSetup
 
+namespace AdminUserAccessLevels {
+// The user joins or leaves the access level (the admin event "AccU" either way); the user must be
+// in the caller's reach, a level to join must exist (1280).
+void Link(CallContext& context, int accessLevelId, int userId);
+void Unlink(CallContext& context, int accessLevelId, int userId);
+} // namespace AdminUserAccessLevels
+
 } // namespace qor

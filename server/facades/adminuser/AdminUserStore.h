@@ -29,6 +29,7 @@ std::unique_ptr<DataSet> One(CallContext& context, int userId);
 std::unique_ptr<DataSet> Empty(CallContext& context);
 // The unit's members, or only its administrators.
 std::unique_ptr<DataSet> OfUnit(CallContext& context, int unitId, bool administratorsOnly);
+std::unique_ptr<DataSet> OfAccessLevel(CallContext& context, int accessLevelId);
 int Save(CallContext& context, DataSet& user);
 void SetPassword(CallContext& context, int userId, const QString& password);
 int IdByUserName(CallContext& context, const QString& userName);

@@ -176,11 +176,13 @@ QCborArray OpenLoginSession(CallContext& context, const UserAccount& account, Cl
             ServerSetting(database, QString(kCustomerInfoSetting)), account.loginName, opened.adminLevel};
 }
 
-QCborArray Login(CallContext& context, const QString& loginName, const QString& password, const QString& clientTypeName,
-                 const QString& version, std::optional<int> requestedUnitId)
+QCborArray Login(CallContext& context, const LoginMarks& marks, const QString& loginName, const QString& password,
+                 const QString& clientTypeName, const QString& version, std::optional<int> requestedUnitId)
 {
     const ClientType clientType = CheckedClientType(clientTypeName, 2);
     const UserAccount account = Authenticate(context, QStringLiteral("Login"), loginName, password);
+    if (marks.requireMet)
+        marks.requireMet(context.Db(), account.userId);
     return OpenLoginSession(context, account, clientType, version, requestedUnitId.value_or(0));
 }
 
@@ -239,8 +241,8 @@ QCborArray ChangeSessionUnit(CallContext& context, int unitId)
     return {adminLevel};
 }
 
-QCborArray ChangePassword(CallContext& context, const QString& loginName, const QString& oldPassword,
-                          const QString& newPassword)
+QCborArray ChangePassword(CallContext& context, const LoginMarks& marks, const QString& loginName,
+                          const QString& oldPassword, const QString& newPassword)
 {
     const UserAccount account = Authenticate(context, QStringLiteral("ChangePassword"), loginName, oldPassword);
     RequireAcceptablePassword(context.Db(), newPassword);
@@ -248,6 +250,8 @@ QCborArray ChangePassword(CallContext& context, const QString& loginName, const 
         .Bind(QStringLiteral("hash"), HashPassword(newPassword))
         .Bind(QStringLiteral("user"), account.userId)
         .Exec();
+    if (marks.passwordChanged)
+        marks.passwordChanged(context.Db(), account.userId);
     // Whoever held the old password holds no session any more.
     context.Sessions().EndAllOf(context.Db(), account.userId);
     return {};
@@ -284,10 +288,14 @@ QString ProcessAccountName()
     return QString::fromLocal8Bit(found->pw_name);
 }
 
-void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin)
+void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAccountLogin, const LoginMarks& marks)
 {
     namespace facade = SessionFacade;
-    dispatcher.Register(facade::Login, Login);
+    dispatcher.Register(facade::Login, [marks](CallContext& context, const QString& loginName, const QString& password,
+                                               const QString& clientType, const QString& version,
+                                               std::optional<int> requestedUnitId) {
+        return Login(context, marks, loginName, password, clientType, version, requestedUnitId);
+    });
     dispatcher.Register(facade::GetLoginUnits, GetLoginUnits);
     dispatcher.Register(facade::LoginAsProcessAccount,
                         [processAccountLogin](CallContext& context, const QString& clientType, const QString& version) {
@@ -295,7 +303,10 @@ void RegisterSessionFacade(Dispatcher& dispatcher, ProcessAccountLogin processAc
                         });
     dispatcher.Register(facade::Logout, Logout);
     dispatcher.Register(facade::OpenLinkSession, OpenLinkSession);
-    dispatcher.Register(facade::ChangePassword, ChangePassword);
+    dispatcher.Register(facade::ChangePassword, [marks](CallContext& context, const QString& loginName,
+                                                        const QString& oldPassword, const QString& newPassword) {
+        return ChangePassword(context, marks, loginName, oldPassword, newPassword);
+    });
     dispatcher.Register(facade::ChangeSessionUnit, ChangeSessionUnit);
 }
 

@@ -2,10 +2,20 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qor {
 
 class CallContext;
+class Database;
 class Dispatcher;
+
+// What the user administration keeps of a user's login: a password login checks the marks
+// (requireMet raises the refusal), a password change updates them. Either may be empty.
+struct LoginMarks {
+    std::function<void(Database& database, int userId)> requireMet;
+    std::function<void(Database& database, int userId)> passwordChanged;
+};
 
 // Whether the server takes the account that runs its process as the caller's identity. Only the
 // embedded server, which answers nobody but its own process, may; a server reached over the
@@ -26,7 +36,7 @@ bool ConfirmSessionUserPassword(CallContext& context, const QString& operation, 
 // The co-class "SessionFacade":
 //   Login (user name, password, client type "QorClient" or "QorAdmin", version "major.minor"
 //     [, unit id]), no ticket -> ticket, user id, user data id, unit id, customer info, login
-//     name, admin level.
+//     name, admin level. A right password then meets the login marks (192, 193).
 //     A wrong password, an unknown and an inactive user are all refused with 25 after the same
 //     work; a version whose major.minor differs from the server's with 241, its text giving the
 //     server, manager (wire format) and database versions; "QorAdmin" without an admin level
@@ -41,10 +51,12 @@ bool ConfirmSessionUserPassword(CallContext& context, const QString& operation, 
 //   Logout (ticket) ends the session.
 //   ChangePassword (user name, old password, new password), no ticket: 25 as Login; 246 for an
 //     empty new password or one the password policy refuses (PasswordPolicy.h); else the new
-//     password replaces the old one and every session of the user ends.
+//     password replaces the old one, the login marks learn of it and every session of the user
+//     ends.
 // The 25s of Login, GetLoginUnits and ChangePassword are counted and logged (LoginThrottle.h);
 // while the name or the caller's address has to wait, they answer 245 before any password check.
 void RegisterSessionFacade(Dispatcher& dispatcher,
-                           ProcessAccountLogin processAccountLogin = ProcessAccountLogin::Refused);
+                           ProcessAccountLogin processAccountLogin = ProcessAccountLogin::Refused,
+                           const LoginMarks& marks = {});
 
 } // namespace qor

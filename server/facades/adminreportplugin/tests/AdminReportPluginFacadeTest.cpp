@@ -1,3 +1,4 @@
+#include "AdminAccessLevelStore.h"
 #include "AdminReportPluginFacade.h"
 #include "AdminReportPluginOperations.h"
 #include "CoreSchema.h"
@@ -41,7 +42,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportPluginMigrations()
-               + AdminReportPluginMigrations();
+               + AdminReportPluginMigrations() + AdminAccessLevelMigrations() + AdminReportPluginAccessMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminReportPluginFacade(dispatcher); }
 
@@ -58,6 +59,9 @@ protected:
         m_eva = OpenSession(rows.AddUser({"eva", "pw"}), norrby, kSystemAdminLevel);
         AddReport(kVisitsId, "Visits", "");
         AddReport(kGrowthId, "Growth", "Growth charts");
+        m_nurses = SqlQuery(Db(), QStringLiteral("INSERT INTO access_levels (name) VALUES ('Nurses') RETURNING access_level_id"))
+                       .ExecScalar()
+                       .toInt();
         SqlQuery(Db(), QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
                                       "VALUES (:id, 'Heights', 'heights')"))
             .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
@@ -87,6 +91,7 @@ protected:
     QString m_anna;
     QString m_dora;
     QString m_eva;
+    int m_nurses = 0;
 };
 
 TEST_P(AdminReportPluginFacadeTest, AnEditKeepsNameDescriptionAndSettingsAndAnEmptyTextIsNone)
@@ -113,12 +118,47 @@ TEST_P(AdminReportPluginFacadeTest, AnEditKeepsNameDescriptionAndSettingsAndAnEm
 
 TEST_P(AdminReportPluginFacadeTest, ADeletedReportGoesWithItsQueriesAndSettings)
 {
+    FacadeProxy::Call(Admin(), facade::AddAccessLevelPluginReport, QString::fromLatin1(kGrowthId), m_nurses);
     FacadeDataSet report = FacadeProxy::Call(Admin(), facade::GetPluginReport, QString::fromLatin1(kGrowthId));
     report->Delete();
     FacadeProxy::Call(Admin(), facade::SavePluginReports, FacadeDelta(*report));
     EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReports), "Name"), QStringList{"Visits"});
     EXPECT_EQ(Count("report_plugin_queries"), 0);
     EXPECT_EQ(Count("report_plugin_settings"), 0);
+    EXPECT_EQ(Count("access_level_plugin_reports"), 0);
+}
+
+TEST_P(AdminReportPluginFacadeTest, AnAccessLevelRunsThePluginReportsAddedToIt)
+{
+    const auto ofNurses = [&] {
+        return Column(FacadeProxy::Call(Admin(), facade::GetAccessLevelPluginReports, m_nurses), "Name");
+    };
+    EXPECT_TRUE(ofNurses().isEmpty());
+    FacadeProxy::Call(Admin(), facade::AddAccessLevelPluginReport, QString::fromLatin1(kVisitsId).toLower(), m_nurses);
+    FacadeProxy::Call(Admin(), facade::AddAccessLevelPluginReport, QString::fromLatin1(kVisitsId), m_nurses);
+    FacadeProxy::Call(Admin(), facade::AddAccessLevelPluginReport, QString::fromLatin1(kGrowthId), m_nurses);
+    EXPECT_EQ(ofNurses(), (QStringList{"Growth", "Visits"}));
+    EXPECT_EQ(Count("access_level_plugin_reports"), 2);
+
+    const std::function<void()> refused[] = {
+        [&] { FacadeProxy::Call(Admin(), facade::AddAccessLevelPluginReport, QString::fromLatin1(kVisitsId), 9999); },
+        [&] {
+            FacadeProxy::Call(Admin(), facade::AddAccessLevelPluginReport,
+                              QStringLiteral("{00000000-0000-0000-0000-000000000042}"), m_nurses);
+        },
+    };
+    for (const auto& call : refused)
+        EXPECT_EQ(FacadeErrorCodeOf(call), facade::kAccessLevelOrPluginReportUnknownCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Session(m_dora), facade::RemoveAccessLevelPluginReport, QString::fromLatin1(kVisitsId),
+                                    m_nurses);
+              }),
+              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetAccessLevelPluginReports, m_nurses); }),
+              kAdminRightsRequiredCode);
+
+    FacadeProxy::Call(Admin(), facade::RemoveAccessLevelPluginReport, QString::fromLatin1(kVisitsId), m_nurses);
+    EXPECT_EQ(ofNurses(), QStringList{"Growth"});
 }
 
 TEST_P(AdminReportPluginFacadeTest, ANewReportAnUnnamedOneAndAnIdThatIsNoGuidAreRefused)

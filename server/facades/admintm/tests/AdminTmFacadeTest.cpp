@@ -1,3 +1,4 @@
+#include "AdminAccessLevelStore.h"
 #include "AdminTmFacades.h"
 #include "AdminTmOperations.h"
 #include "AdminTmSchema.h"
@@ -6,6 +7,7 @@
 #include "DataSetField.h"
 #include "Database.h"
 #include "EmbeddedFacadeFixture.h"
+#include "FrameSetSchema.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
@@ -26,6 +28,7 @@ namespace codes = AdminTmCodeFacade;
 namespace resources = AdminTmResourceFacade;
 namespace lists = AdminTmWaitListFacade;
 namespace settings = AdminTmUnitSettingsFacade;
+namespace access = AdminTmAccessFacade;
 
 QStringList Column(const FacadeDataSet& rows, const QString& field)
 {
@@ -40,7 +43,8 @@ class AdminTmFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + PlannerMigrations() + AdminTmMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + PlannerMigrations() +
+               AdminTmMigrations() + AdminAccessLevelMigrations() + AdminTmAccessMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminTmFacades(dispatcher); }
 
@@ -132,6 +136,12 @@ protected:
         Sql(QStringLiteral("INSERT INTO tm_wait_entries (tm_w_item_id, tm_wait_list_id, created_by, created) "
                            "VALUES ('{00000000-0000-0000-0000-000000000001}', :list, :user, 0)"),
             {{QStringLiteral("list"), listId}, {QStringLiteral("user"), m_userId}});
+    }
+
+    int AddAccessLevel(const QString& name)
+    {
+        Sql(QStringLiteral("INSERT INTO access_levels (name) VALUES (:name)"), {{QStringLiteral("name"), name}});
+        return NewestId("access_levels", "access_level_id");
     }
 
     int m_norrby = 0;
@@ -307,6 +317,7 @@ TEST_P(AdminTmFacadeTest, AWaitingListWithEntriesStaysAndAnEmptyOneGoesWithItsLi
     const int knees = NewWaitList("Knees", {term});
     const int hips = NewWaitList("Hips", {term});
     FacadeProxy::Call(Admin(), lists::AddUnit, knees, m_solby);
+    FacadeProxy::Call(Admin(), lists::AddAccessLevel, knees, AddAccessLevel("Nurses"));
     AddWaitEntry(hips);
 
     const auto deleteList = [&](int listId) {
@@ -319,6 +330,59 @@ TEST_P(AdminTmFacadeTest, AWaitingListWithEntriesStaysAndAnEmptyOneGoesWithItsLi
     EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetWaitLists), "Name"), QStringList({"Hips"}));
     EXPECT_EQ(CoreRows(Db()).Count("tm_wait_list_categories"), 1);
     EXPECT_EQ(CoreRows(Db()).Count("tm_wait_list_units"), 0);
+    EXPECT_EQ(CoreRows(Db()).Count("tm_wait_list_access_levels"), 0);
+}
+
+TEST_P(AdminTmFacadeTest, AWaitingListServesTheAccessLevelsAddedToIt)
+{
+    const int knees = NewWaitList("Knees", {});
+    const int hips = NewWaitList("Hips", {});
+    const int nurses = AddAccessLevel("Nurses");
+    const int doctors = AddAccessLevel("Doctors");
+    FacadeProxy::Call(Admin(), lists::AddAccessLevel, knees, nurses);
+    FacadeProxy::Call(Admin(), lists::AddAccessLevel, knees, nurses);
+    FacadeProxy::Call(Admin(), lists::AddAccessLevel, knees, doctors);
+    FacadeProxy::Call(Admin(), lists::AddAccessLevel, hips, nurses);
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetWaitListAccessLevels, knees), "Name"),
+              QStringList({"Doctors", "Nurses"}));
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetAccessLevelWaitLists, nurses), "Name"),
+              QStringList({"Hips", "Knees"}));
+
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), lists::AddAccessLevel, knees, 9999); }),
+              kTmAccessLevelNotFoundCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), lists::AddAccessLevel, 9999, nurses); }),
+              kTmWaitListNotFoundCode);
+    FacadeProxy::Call(Admin(), lists::RemoveAccessLevel, knees, nurses);
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetAccessLevelWaitLists, nurses), "Name"), QStringList({"Hips"}));
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetWaitListAccessLevels, knees), "Name"), QStringList({"Doctors"}));
+}
+
+TEST_P(AdminTmFacadeTest, AnAccessLevelGetsThePlannersOfTheUnitsAddedToIt)
+{
+    const int nurses = AddAccessLevel("Nurses");
+    const int doctors = AddAccessLevel("Doctors");
+    Sql(QStringLiteral("INSERT INTO unit_addresses (unit_id, address1, address2, zip_code, city) VALUES "
+                       "(:unit, 'Storgatan 1', '', '123 45', 'Norrby')"),
+        {{QStringLiteral("unit"), m_norrby}});
+    FacadeProxy::Call(Admin(), access::AddUnit, m_solby, nurses);
+    FacadeProxy::Call(Admin(), access::AddUnit, m_norrby, nurses);
+    FacadeProxy::Call(Admin(), access::AddUnit, m_norrby, nurses);
+    FacadeProxy::Call(Admin(), access::AddUnit, m_solby, doctors);
+
+    const FacadeDataSet units = FacadeProxy::Call(Admin(), access::GetUnits, nurses);
+    EXPECT_EQ(Column(units, "Name"), QStringList({"Norrby", "Solby"}));
+    EXPECT_EQ(Column(units, "Address1"), QStringList({"Storgatan 1", ""}));
+    EXPECT_EQ(Column(units, "City"), QStringList({"Norrby", ""}));
+    units->First();
+    EXPECT_TRUE(units->FieldByName("Address2").IsNull()) << "an empty address line is none";
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), lists::GetWaitListUnits, NewWaitList("Knees", {})), "ZipCode"),
+              QStringList({"123 45"}));
+
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), access::AddUnit, m_norrby, 9999); }),
+              kTmAccessLevelNotFoundCode);
+    FacadeProxy::Call(Admin(), access::RemoveUnit, m_solby, nurses);
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), access::GetUnits, nurses), "Name"), QStringList({"Norrby"}));
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), access::GetUnits, doctors), "Name"), QStringList({"Solby"}));
 }
 
 TEST_P(AdminTmFacadeTest, AWaitingListServesItsOwnerAndTheUnitsAddedToIt)
@@ -378,6 +442,7 @@ TEST_P(AdminTmFacadeTest, EveryOperationNeedsAnAdministrator)
 {
     const int listId = NewWaitList("Knees", {});
     const int resourceId = NewResource(Admin(), "Room", m_norrby);
+    const int level = AddAccessLevel("Nurses");
     const std::function<void(const FacadeSession&)> calls[] = {
         [](const FacadeSession& s) { FacadeProxy::Call(s, codes::GetTmCodes); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, codes::GetNewTmCodes); },
@@ -399,6 +464,13 @@ TEST_P(AdminTmFacadeTest, EveryOperationNeedsAnAdministrator)
         [&](const FacadeSession& s) { FacadeProxy::Call(s, lists::GetWaitListUnits, listId); },
         [&](const FacadeSession& s) { FacadeProxy::Call(s, settings::GetUnitSettings, m_norrby); },
         [](const FacadeSession& s) { FacadeProxy::Call(s, settings::GetSettingsUnits); },
+        [&](const FacadeSession& s) { FacadeProxy::Call(s, lists::GetAccessLevelWaitLists, level); },
+        [&](const FacadeSession& s) { FacadeProxy::Call(s, lists::AddAccessLevel, listId, level); },
+        [&](const FacadeSession& s) { FacadeProxy::Call(s, lists::RemoveAccessLevel, listId, level); },
+        [&](const FacadeSession& s) { FacadeProxy::Call(s, lists::GetWaitListAccessLevels, listId); },
+        [&](const FacadeSession& s) { FacadeProxy::Call(s, access::AddUnit, m_norrby, level); },
+        [&](const FacadeSession& s) { FacadeProxy::Call(s, access::RemoveUnit, m_norrby, level); },
+        [&](const FacadeSession& s) { FacadeProxy::Call(s, access::GetUnits, level); },
     };
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf([&] { call(PlainUser()); }), kAdminRightsRequiredCode);
@@ -412,6 +484,7 @@ TEST_P(AdminTmFacadeTest, AUnitAdministratorChangesOnlyTheUnitsHeAdministers)
 {
     const int scanner = NewResource(Admin(), "Scanner", m_solby);
     const int room = NewResource(Admin(), "Room", m_norrby);
+    const int level = AddAccessLevel("Nurses");
     const int solbyList = [&] {
         const int id = NewWaitList("Solby list", {});
         Sql(QStringLiteral("UPDATE tm_wait_lists SET unit_id = :unit WHERE tm_wait_list_id = :id"),
@@ -422,6 +495,8 @@ TEST_P(AdminTmFacadeTest, AUnitAdministratorChangesOnlyTheUnitsHeAdministers)
         [&] { NewResource(UnitAdmin(), "Cupboard", m_solby); },
         [&] { FacadeProxy::Call(UnitAdmin(), resources::ShareResource, m_solby, room); },
         [&] { FacadeProxy::Call(UnitAdmin(), lists::AddUnit, solbyList, m_solby); },
+        [&] { FacadeProxy::Call(UnitAdmin(), lists::AddAccessLevel, solbyList, level); },
+        [&] { FacadeProxy::Call(UnitAdmin(), access::AddUnit, m_solby, level); },
         [&] {
             FacadeDataSet rows = FacadeProxy::Call(UnitAdmin(), resources::GetResource, scanner);
             rows->Delete();
@@ -447,6 +522,8 @@ TEST_P(AdminTmFacadeTest, AUnitAdministratorChangesOnlyTheUnitsHeAdministers)
     EXPECT_EQ(CoreRows(Db()).Count("tm_resources"), 2);
     EXPECT_EQ(CoreRows(Db()).Count("tm_resource_shares"), 0);
     EXPECT_EQ(CoreRows(Db()).Count("tm_unit_settings"), 0);
+    EXPECT_EQ(CoreRows(Db()).Count("tm_wait_list_access_levels"), 0);
+    EXPECT_EQ(CoreRows(Db()).Count("tm_access_units"), 0);
     EXPECT_EQ(FacadeProxy::Call(Admin(), lists::GetWaitList, solbyList)->FieldByName("Name").AsString(), "Solby list");
 
     FacadeProxy::Call(UnitAdmin(), resources::ShareResource, m_norrby, scanner);

@@ -3,6 +3,7 @@
 #include "AdminUserFacade.h"
 #include "AdminUserServer.h"
 #include "FacadeError.h"
+#include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
@@ -182,6 +183,39 @@ TEST_P(AdminUserSetupTest, ARefusedOrFailedSetUpStoresNothing)
         EXPECT_EQ(SetupOf(m_karin), before) << c.name;
     }
     EXPECT_TRUE(Events().isEmpty());
+}
+
+TEST_P(AdminUserSetupTest, AUserJoinsAndLeavesAnAccessLevelWithAnEventEachTime)
+{
+    const auto members = [&](int levelId) {
+        QStringList names;
+        const FacadeDataSet users = FacadeProxy::Call(Sys(), AdminUserFacade::GetAccessLevelUsers, levelId);
+        for (users->First(); !users->Eof(); users->Next())
+            names << users->FieldByName(AdminUserFacade::Fields::kName).AsString();
+        return names;
+    };
+    FacadeProxy::Call(Sys(), AdminUserFacade::AddAccessLevelUser, m_nurses, m_annaUserId);
+    FacadeProxy::Call(Sys(), AdminUserFacade::AddAccessLevelUser, m_nurses, m_annaUserId);
+    FacadeProxy::Call(Nina(), AdminUserFacade::AddAccessLevelUser, m_nurses, m_karin);
+    EXPECT_EQ(members(m_nurses), (QStringList{"Anna Berg", "Karin Lund"}));
+    EXPECT_TRUE(members(m_doctors).isEmpty());
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Sys(), AdminUserFacade::AddAccessLevelUser, 9999, m_karin); }),
+              AdminUserFacade::kSetupAccessLevelNotFoundCode);
+    // Norrby's administrator reaches neither Söderby's users nor the system administrator.
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Nina(), AdminUserFacade::AddAccessLevelUser, m_nurses, m_boUserId); }),
+              AdminUserFacade::kUserOutsideAdminUnitsCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Nina(), AdminUserFacade::RemoveAccessLevelUser, m_nurses, m_sysUserId); }),
+              AdminUserFacade::kSystemAdminOnlyCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), AdminUserFacade::GetAccessLevelUsers, m_nurses); }),
+              kAdminRightsRequiredCode);
+
+    FacadeProxy::Call(Sys(), AdminUserFacade::RemoveAccessLevelUser, m_nurses, m_annaUserId);
+    FacadeProxy::Call(Sys(), AdminUserFacade::RemoveAccessLevelUser, m_nurses, m_annaUserId);
+    EXPECT_EQ(members(m_nurses), QStringList{"Karin Lund"});
+    EXPECT_EQ(Events(), (QStringList{"AccU|I|Anna Berg|Nurses", "AccU|I|Karin Lund|Nurses", "AccU|D|Anna Berg|Nurses"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminUserSetupTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
