@@ -493,6 +493,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1437, "The document template stands in a group already"},
     {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
     {1439, "Could not remove, template is in use."},
+    // Economy report definitions.
+    {1560, "A report definition is either a report or a list"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -73,6 +73,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
     RegisterEconomyArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
+    EconomyReportDefinitions::Register(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

@@ -154,7 +154,8 @@ QList<Migration> EconomyMigrations()
             EconomyAdminMigration(),
             Refunds::Migration(),
             EconomyItemTypeMigration(),
-            EconomyCatalogueMigration()};
+            EconomyCatalogueMigration(),
+            EconomyReportDefinitions::Migration()};
 }
 
 } // namespace qor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ZVDialogForms.h"
+
+class QListWidget;
+
+namespace qor {
+
+class DataSet;
+
+// "Select states": moves the server's states between "Available states:" and "Selected
+// states:"; the caller reads the selected list after OK.
+class TFormSelectStates final : public TZVResizeForm {
+    Q_OBJECT
+
+public:
+    explicit TFormSelectStates(QWidget* owner = nullptr);
+
+    // The states of the dataset, upper-cased; those the target list holds are selected. Every
+    // entry of the target that the server no longer lists is warned of once.
+    void Setup(const QListWidget& target, const DataSet& states);
+    void AddState();
+    void RemoveState();
+
+    QListWidget& ListBoxAllStates() const { return *m_all; }
+    QListWidget& ListBoxSelectedStates() const { return *m_selected; }
+
+private:
+    void Move(QListWidget& from, QListWidget& to);
+
+    QListWidget* m_all;
+    QListWidget* m_selected;
+};
+
+} // namespace qor
