@@ -81,12 +81,11 @@ TFrameCondition::TFrameCondition(QWidget* parent)
     auto* group = new QGroupBox(QStringLiteral("Condition"), this);
     auto* grid = new QGridLayout(group);
     auto addList = [&](int column, const QString& caption, QListWidget* list, QPushButton* button, QComboBox* op) {
-        int row = 0;
         if (op)
-            grid->addWidget(op, row++, column);
+            grid->addWidget(op, 0, column);
         auto* label = new QLabel(caption, group);
         label->setBuddy(list);
-        grid->addWidget(label, row++, column);
+        grid->addWidget(label, 1, column);
         grid->addWidget(list, 2, column);
         grid->addWidget(button, 3, column);
         list->installEventFilter(this);

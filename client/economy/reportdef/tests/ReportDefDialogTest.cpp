@@ -14,6 +14,7 @@
 #include "SqlQuery.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,6 +178,10 @@ TEST_P(ReportDefWorld, ANewReportOrListStartsWithOneRowAndOneColumnCondition)
         EXPECT_EQ(column.RefundCancelFilter().Canceled(), c.columnIncludesAll);
         EXPECT_EQ(dialog->ConditionList() != nullptr, c.kind == TFormEconomyReportDef::dkReport);
         EXPECT_EQ(dialog->ListHead() != nullptr, c.kind == TFormEconomyReportDef::dkList);
+        dialog->resize(900, 640);
+        const QString file = c.kind == TFormEconomyReportDef::dkReport ? QStringLiteral("report-definition.png")
+                                                                        : QStringLiteral("list-definition.png");
+        ASSERT_TRUE(dialog->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(file)));
     }
 }
 
