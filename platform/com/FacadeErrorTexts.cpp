@@ -495,6 +495,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1439, "Could not remove, template is in use."},
     // Economy report definitions.
     {1560, "A report definition is either a report or a list"},
+    {1561, "The cash registers of another user are not listed"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -118,10 +118,15 @@ inline constexpr FacadeOp<FacadeDataSet()> GetReportStates{kCoClass, "GetReportS
 inline constexpr FacadeOp<FacadeDataSet(QString reportItem)> GetPrintDefinitions{kCoClass, "GetPrintDefinitions",
                                                                                 Read};
 
+inline const QString kEcCashRegID = QStringLiteral("EcCashRegID");
+inline const QString kEcCashRegName = QStringLiteral("EcCashRegName");
+// EcCashRegID, EcCashRegName, EcModuleID: the cash registers the user uses; the caller's own only.
+inline constexpr FacadeOp<FacadeDataSet(int userID)> GetReportCashRegisters{kCoClass, "GetReportCashRegisters", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetSessionReportData, GetPeriodReportData, GetEcReportList,    GetEcReportRecord, NewEcReportRecord,
     SaveEcReports,        GetReportItems,      GetReportArticles,  GetReportItemTypes, GetReportStates,
-    GetPrintDefinitions};
+    GetPrintDefinitions,  GetReportCashRegisters};
 
 } // namespace qor::EcReportFacade
 

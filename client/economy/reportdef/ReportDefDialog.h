@@ -58,6 +58,8 @@ public:
     void UpdatePages();
 
     const TXMLEcReport& Document() const { return m_document->Root(); }
+    // The stored definition's id; 0 before a new one is stored.
+    int EcReportID() const { return m_ecReportID; }
     TFrameCondition& ConditionEditor() const { return *m_condition; }
     TFrameConditionList* ConditionList() const { return m_conditionList; }
     TFrameListHead* ListHead() const { return m_listHead; }

@@ -9,6 +9,7 @@
 #include "FacadeError.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
+#include "Session.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -133,6 +134,16 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         auto states = std::make_unique<DataSet>();
         states->AddFieldDef(TextField(kState, 50));
         return states;
+    });
+    dispatcher.Register(GetReportCashRegisters, [](CallContext& context, int userId) {
+        if (userId != context.CurrentSession().userId)
+            throw FacadeError(EconomyReportDefinitions::kOtherUsersCashRegistersCode);
+        SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS EcCashRegName, "
+                                                    "r.ec_module_id AS EcModuleID FROM ec_cash_registers r JOIN "
+                                                    "ec_cash_register_users u ON u.ec_cash_reg_id = r.ec_cash_reg_id "
+                                                    "WHERE u.user_id = :user ORDER BY r.name, r.ec_cash_reg_id"));
+        query.Bind(QStringLiteral("user"), userId);
+        return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kEcCashRegName, 100), IntegerField(kEcModuleID)});
     });
     dispatcher.Register(GetPrintDefinitions, [](CallContext& context, const QString& reportItem) {
         EconomyRights::RequireEconomyUser(context);

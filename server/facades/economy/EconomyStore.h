@@ -194,6 +194,8 @@ EcReportFacade::ReportData PeriodData(CallContext& context, int ecModuleId, cons
 namespace EconomyReportDefinitions {
 // 1560 for a row whose Type is neither a report nor a list.
 inline constexpr int kReportKindCode = 1560;
+// 1561 for the cash registers of another user than the caller.
+inline constexpr int kOtherUsersCashRegistersCode = 1561;
 Migration Migration();
 void Register(Dispatcher& dispatcher);
 } // namespace EconomyReportDefinitions

@@ -1,0 +1,216 @@
+#include "ComputedReports.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EcReportFacade.h"
+#include "EconomyWorld.h"
+#include "FrameReport.h"
+#include "ModalDialogs.h"
+#include "ReportDefDialog.h"
+#include "DefinitionHead.h"
+#include "ConditionList.h"
+#include "ReportSchema.h"
+#include "ScriptedDialogs.h"
+#include "SqlQuery.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace EcReportFacade;
+using namespace EcReportFacade::Fields;
+using test::FacadeErrorCodeOf;
+
+QStringList Names(const QTreeWidget& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.topLevelItemCount(); ++i)
+        names << list.topLevelItem(i)->text(0);
+    return names;
+}
+
+// The module "Clinic" with the report "Day" (print definition "Monthly"), the list "Lines" and a
+// receipt of 100 at Desk 1 on 5 November.
+class FrameReportTest : public test::EconomyWorld {
+protected:
+    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + ReportMigrations(); }
+
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* item : {"Economy_report", "Economy_TransListPerArticle"})
+            SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
+                .Bind(QStringLiteral("item"), QString::fromLatin1(item))
+                .Exec();
+        m_monthly = SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name) VALUES "
+                                                  "('Economy_report', 'Monthly') RETURNING ReportDefId"))
+                        .ExecScalar()
+                        .toInt();
+        m_day = Store(kReportKind, QStringLiteral("Day"), Report(), m_monthly);
+        m_lines = Store(kListKind, QStringLiteral("Lines"), Report(), 0);
+        m_session = AddCashSession(m_desk1, At(8));
+        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{11, 0, 100'0000}}});
+        AddItem(m_clinic, QStringLiteral("Visit"));
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES (:module, '11', 'Visit')"))
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Exec();
+    }
+
+    void TearDown() override
+    {
+        ReleaseAllComputedReports();
+        EconomyWorld::TearDown();
+    }
+
+    static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
+
+    static QString Report()
+    {
+        const QString every = QStringLiteral("<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter>");
+        return QStringLiteral("<EcReport><RowCond><Name>All</Name><ID>1</ID><SortOrder>1</SortOrder>%1</RowCond>"
+                              "<ColCond><Name>Fee</Name><ID>2</ID><SortOrder>1</SortOrder>%1</ColCond>"
+                              "<OutputCell><Row>1</Row><Col>2</Col><OutputType>2</OutputType></OutputCell></EcReport>")
+            .arg(every);
+    }
+
+    int Store(int type, const QString& name, const QString& document, int printDefinition)
+    {
+        FacadeDataSet record = FacadeProxy::Call(Anna(), NewEcReportRecord);
+        record->Append();
+        record->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
+        record->FieldByName(kName).SetAsString(name);
+        record->FieldByName(kType).SetAsInteger(type);
+        if (printDefinition > 0)
+            record->FieldByName(kReportDefID).SetAsInteger(printDefinition);
+        record->FieldByName(kReportDef).SetAsString(document);
+        record->Post();
+        return FacadeProxy::Call(Anna(), SaveEcReports, *record);
+    }
+
+    void Open(int ecCashRegId = 0, int trSessionId = 0, TFrameReport::TPage page = TFrameReport::pgReports, int id = 0)
+    {
+        m_frame.SetupReports({Anna(), m_annaUserId, m_clinic, QStringLiteral("Clinic"), QStringLiteral("Cash register unit"),
+                              ecCashRegId, trSessionId},
+                             page, id);
+    }
+
+    void Click(const char* name) { m_frame.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
+
+    TFrameReport m_frame;
+    int m_monthly = 0;
+    int m_day = 0;
+    int m_lines = 0;
+    int m_session = 0;
+};
+
+TEST_P(FrameReportTest, ThePagesListTheModulesReportsAndListsWithTheirPrintDefinitions)
+{
+    Open(0, 0, TFrameReport::pgLists, m_lines);
+    EXPECT_EQ(m_frame.Pages().currentIndex(), TFrameReport::pgLists);
+    EXPECT_EQ(Names(m_frame.DefinitionList(TFrameReport::pgReports)), QStringList{"Day"});
+    EXPECT_EQ(Names(m_frame.DefinitionList(TFrameReport::pgLists)), QStringList{"Lines"});
+    EXPECT_EQ(m_frame.CurrentEcReportID(), m_lines);
+    EXPECT_EQ(m_frame.PrintDefinitions().currentText(), QStringLiteral("No print definition"));
+    m_frame.Pages().setCurrentIndex(TFrameReport::pgReports);
+    EXPECT_EQ(m_frame.PrintDefinitions().currentData().toInt(), m_monthly);
+    // anna's cash registers of the module; bo's "Desk S" is not hers.
+    ASSERT_EQ(m_frame.CashRegisters().count(), 2);
+    EXPECT_EQ(m_frame.CashRegisters().item(0)->text(), QStringLiteral("Desk 1"));
+    EXPECT_FALSE(m_frame.SessionLabel().isVisibleTo(&m_frame));
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetReportCashRegisters, m_boUserId); }), 1561);
+}
+
+TEST_P(FrameReportTest, ASessionRunUntilAStartDateIsTyped)
+{
+    Open(m_desk1, m_session);
+    ASSERT_EQ(m_frame.CashRegisters().count(), 1);
+    EXPECT_EQ(m_frame.SessionLabel().text(), QString::number(m_session));
+    QList<int> indexes;
+    m_frame.Handlers.showReport = [&](int kind, int index) {
+        EXPECT_EQ(kind, kReportKind);
+        indexes << index;
+    };
+    Click("ButtonRun");
+    ASSERT_EQ(indexes.size(), 1);
+    const TEcReport* report = GetComputedReport(indexes.front());
+    EXPECT_EQ(report->RunKind(), TEcReport::rkSession);
+    EXPECT_EQ(report->OutputMatrix()->GetCell(0, 0)->Value(), 100);
+
+    m_frame.ToDate().setDate(QDate(2026, 11, 1));
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    emit m_frame.FromDate().editingFinished();
+    EXPECT_EQ(m_frame.SessionID(), 0);
+    EXPECT_EQ(m_frame.ToDate().date(), QDate(2026, 11, 5));
+    EXPECT_FALSE(m_frame.SessionLabel().isVisibleTo(&m_frame));
+    Click("ButtonRun");
+    ASSERT_EQ(indexes.size(), 2);
+    EXPECT_EQ(GetComputedReport(indexes.back())->RunKind(), TEcReport::rkPeriod);
+    // The whole of the last day counts.
+    EXPECT_EQ(GetComputedReport(indexes.back())->OutputMatrix()->GetCell(0, 0)->Value(), 100);
+}
+
+TEST_P(FrameReportTest, AListRunIsShownAsAListWithItsName)
+{
+    Open(0, 0, TFrameReport::pgLists);
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    QList<int> kinds;
+    int index = -1;
+    m_frame.Handlers.showReport = [&](int kind, int shown) {
+        kinds << kind;
+        index = shown;
+    };
+    Click("ButtonRunList");
+    EXPECT_EQ(kinds, QList<int>{kListKind});
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(GetComputedReport(index)->ReportName, QStringLiteral("Lines"));
+    EXPECT_EQ(GetComputedReport(index)->CashRegistersText, QStringLiteral("Desk 1, Desk 2"));
+}
+
+TEST_P(FrameReportTest, DeletingAsksOnceAndKeepsTheOtherDefinitions)
+{
+    Open();
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+        Click("ButtonDeleteReport");
+        EXPECT_EQ(FacadeProxy::Call(Anna(), GetEcReportList, m_clinic)->RecordCount(), 2);
+        Click("ButtonDeleteReport");
+        ASSERT_EQ(dialogs.Calls().size(), 2u);
+        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Delete report/list"));
+    }
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetEcReportList, m_clinic), kName), QStringList{"Lines"});
+    EXPECT_TRUE(Names(m_frame.DefinitionList(TFrameReport::pgReports)).isEmpty());
+}
+
+TEST_P(FrameReportTest, ANewReportFromTheDialogBecomesTheCurrentOne)
+{
+    Open();
+    test::OnNextModal<TFormEconomyReportDef>([](TFormEconomyReportDef& dialog) {
+        dialog.ConditionList()->Head().NameEdit().setText(QStringLiteral("Card payments"));
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    Click("ButtonNewReport");
+    EXPECT_EQ(Names(m_frame.DefinitionList(TFrameReport::pgReports)), (QStringList{"Card payments", "Day"}));
+    EXPECT_EQ(m_frame.DefinitionList(TFrameReport::pgReports).currentItem()->text(0), QStringLiteral("Card payments"));
+
+    test::OnNextModal<TFormEconomyReportDef>([](TFormEconomyReportDef& dialog) { dialog.reject(); });
+    Click("ButtonEdit");
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetEcReportList, m_clinic)->RecordCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FrameReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
