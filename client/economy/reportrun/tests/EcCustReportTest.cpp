@@ -1,0 +1,141 @@
+#include "ComputedReports.h"
+#include "DataSetField.h"
+#include "EcCustReport.h"
+#include "EcReportFacade.h"
+#include "Economy_Data.h"
+#include "EconomyWorld.h"
+#include "FakeFrameDataServices.h"
+#include "FrameReport.h"
+#include "MacroCommand.h"
+#include "ModuleFrameTesting.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "ReportSchema.h"
+#include "TestPartyContainer.h"
+#include "ZVBusDispatcher.h"
+#include "ZVParty.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace EcReportFacade;
+using namespace EcReportFacade::Fields;
+
+// anna opens "Reports" of the module "Clinic", which has the list "Lines", from the economy module.
+class EcCustReportTest : public test::EconomyWorld {
+protected:
+    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + ReportMigrations(); }
+
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterEcCustReport();
+        m_frameData.serverName = kEmbeddedServerName;
+        m_frameData.ticket = m_anna;
+        m_frameData.unitId = m_norrby;
+        m_frameData.user.SetID(m_annaUserId);
+        m_frameData.user.SetDataID(m_annaDataId);
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_container);
+        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
+        m_module->SetParty(&m_party);
+        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        FacadeDataSet record = FacadeProxy::Call(Anna(), NewEcReportRecord);
+        record->Append();
+        record->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
+        record->FieldByName(kName).SetAsString(QStringLiteral("Lines"));
+        record->FieldByName(kType).SetAsInteger(kListKind);
+        record->FieldByName(kReportDef).SetAsString(QStringLiteral(
+            "<EcReport><RowCond><ID>1</ID><SortOrder>1</SortOrder><RefundCancelFilter><AllNoRefundCancel>true"
+            "</AllNoRefundCancel></RefundCancelFilter></RowCond><ColCond><ID>2</ID><SortOrder>1</SortOrder>"
+            "<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter></ColCond></EcReport>"));
+        record->Post();
+        FacadeProxy::Call(Anna(), SaveEcReports, *record);
+        m_session = AddCashSession(m_desk1, QDateTime(QDate(2026, 11, 5), QTime(8, 0)));
+        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, QDateTime(QDate(2026, 11, 5), QTime(9, 0)), m_annaDataId,
+                          1, {{11, 0, 100'0000}}});
+    }
+
+    void TearDown() override
+    {
+        delete m_frame.data();
+        m_module.reset();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CustReports, {});
+        ReleaseAllComputedReports();
+        EconomyWorld::TearDown();
+    }
+
+    TfrmEcCustReport* Open(const QList<std::pair<QString, QString>>& params)
+    {
+        QList<std::pair<QString, QString>> all{{QStringLiteral("Name"), QStringLiteral("CustReports")}};
+        all += params;
+        TZVOpenModuleCommand command;
+        command.Parse(ModuleCommandText(TZVEconomyData::kModuleID, TModuleCommand::mcOverView, TViewState::vsView, -1, all));
+        QWidget* made = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, made, command);
+        m_frame = qobject_cast<TfrmEcCustReport*>(made);
+        EXPECT_NE(m_frame, nullptr);
+        if (m_frame)
+            m_frame->InitializeFrame();
+        return m_frame;
+    }
+
+    test::FakeFrameDataServices m_frameData;
+    TZVBusDispatcher m_bus;
+    test::TestPartyContainer m_container{ContainerType::ctUser};
+    TZVParty m_party;
+    std::unique_ptr<TZVEconomyData> m_module;
+    QWidget m_owner;
+    QPointer<TfrmEcCustReport> m_frame;
+    QStringList m_executed;
+    int m_session = 0;
+};
+
+TEST_P(EcCustReportTest, OpensForTheSessionAndShowsARunInTheReportDisplay)
+{
+    TfrmEcCustReport* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                    {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                    {QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                    {QStringLiteral("EcCashRegName"), QStringLiteral("Desk 1")},
+                                    {QStringLiteral("TrSessionID"), QString::number(m_session)}});
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Reports - Clinic"));
+    TFrameReport& report = *frame->ReportFrame();
+    EXPECT_EQ(report.SessionID(), m_session);
+    ASSERT_EQ(report.CashRegisters().count(), 1);
+    report.Pages().setCurrentIndex(TFrameReport::pgLists);
+    report.findChild<QPushButton*>(QStringLiteral("ButtonRunList"))->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand shown;
+    shown.Parse(m_executed.front());
+    const TZVParamList& params = shown.ParamCommand().ParamList();
+    EXPECT_EQ(params.GetParam(QStringLiteral("Name")), QStringLiteral("EcReportDisplay"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcReportType")), QStringLiteral("2"));
+    const int index = params.GetParam(QStringLiteral("CurrReportIndex")).toInt();
+    ASSERT_NE(GetComputedReport(index), nullptr);
+    EXPECT_EQ(GetComputedReport(index)->SessionIDs(), TIntegerArr{m_session});
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcModuleID")), QString::number(m_clinic));
+}
+
+TEST_P(EcCustReportTest, WithoutAModuleItOpensForTheUsersOnlyOne)
+{
+    TfrmEcCustReport* frame = Open({});
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Reports - Clinic"));
+    EXPECT_EQ(frame->ReportFrame()->DefinitionList(TFrameReport::pgLists).topLevelItemCount(), 1);
+    EXPECT_EQ(frame->ReportFrame()->CashRegisters().count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcCustReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
