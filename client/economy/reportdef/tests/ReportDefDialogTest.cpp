@@ -4,12 +4,11 @@
 #include "DataSetField.h"
 #include "DefinitionHead.h"
 #include "EcReportFacade.h"
-#include "EconomyWorld.h"
+#include "EconomyReportWorld.h"
 #include "IdListBox.h"
 #include "ModalDialogs.h"
 #include "ReportDefDialog.h"
 #include "ReportDefOutput.h"
-#include "ReportSchema.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
@@ -33,21 +32,15 @@ using test::FacadeErrorCodeOf;
 
 // The economy world with the print definitions of the report items, and the module "Dental"
 // that only anna uses.
-class ReportDefWorld : public test::EconomyWorld {
+class ReportDefWorld : public test::EconomyReportWorld {
 protected:
-    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + ReportMigrations(); }
-
     void SetUp() override
     {
-        EconomyWorld::SetUp();
+        EconomyReportWorld::SetUp();
         if (IsSkipped())
             return;
         m_dental = AddEcModule(QStringLiteral("Dental"));
         AddCashRegister(m_dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
-        for (const char* item : {"Economy_report", "Economy_TransListPerArticle"})
-            SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
-                .Bind(QStringLiteral("item"), QString::fromLatin1(item))
-                .Exec();
         m_monthly = AddPrintDefinition("Economy_report", "Monthly", true);
         AddPrintDefinition("Economy_report", "Retired", false);
         AddPrintDefinition("Economy_TransListPerArticle", "Per article", true);
@@ -58,32 +51,6 @@ protected:
                                       "'10', 'Consultation', 'CO')"))
             .Bind(QStringLiteral("module"), m_clinic)
             .Exec();
-    }
-
-    int AddPrintDefinition(const char* item, const char* name, bool active)
-    {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active) VALUES (:item, "
-                                             ":name, :active) RETURNING ReportDefId"))
-            .Bind(QStringLiteral("item"), QString::fromLatin1(item))
-            .Bind(QStringLiteral("name"), QString::fromLatin1(name))
-            .Bind(QStringLiteral("active"), active)
-            .ExecScalar()
-            .toInt();
-    }
-
-    // A stored definition of the module; its EcReportID.
-    int StoreDefinition(const FacadeSession& caller, int ecModuleId, int type, const QString& name,
-                        const QString& document)
-    {
-        FacadeDataSet record = FacadeProxy::Call(caller, NewEcReportRecord);
-        record->Append();
-        record->FieldByName(kEcModuleID).SetAsInteger(ecModuleId);
-        record->FieldByName(kName).SetAsString(name);
-        record->FieldByName(kType).SetAsInteger(type);
-        record->FieldByName(kActive).SetAsBoolean(true);
-        record->FieldByName(kReportDef).SetAsString(document);
-        record->Post();
-        return FacadeProxy::Call(caller, SaveEcReports, *record);
     }
 
     FacadeDataSet Record(int id) { return FacadeProxy::Call(Anna(), GetEcReportRecord, id); }
@@ -133,13 +100,13 @@ TEST_P(ReportDefWorld, DefinitionsAreStoredPerModuleForItsUsersOnly)
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetEcReportList, m_dental); }), 1101);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetEcReportRecord, dentalId); }), 1101);
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetReportItems, m_dental); }), 1101);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { StoreDefinition(Bo(), m_dental, kReportKind, "Mine", "<EcReport/>"); }), 1101);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { StoreDefinition(Bo(), m_dental, kReportKind, QStringLiteral("Mine"), QStringLiteral("<EcReport/>")); }), 1101);
     FacadeDataSet moved = FacadeProxy::Call(Bo(), GetEcReportRecord, id);
     moved->Edit();
     moved->FieldByName(kEcModuleID).SetAsInteger(m_dental);
     moved->Post();
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), SaveEcReports, *moved); }), 1101);
-    EXPECT_EQ(FacadeErrorCodeOf([&] { StoreDefinition(Anna(), m_clinic, 3, "Odd", "<EcReport/>"); }), 1560);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { StoreDefinition(Anna(), m_clinic, 3, QStringLiteral("Odd"), QStringLiteral("<EcReport/>")); }), 1560);
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetEcReportList, m_clinic)->RecordCount(), 2);
 }
 

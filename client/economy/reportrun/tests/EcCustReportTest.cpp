@@ -3,14 +3,13 @@
 #include "EcCustReport.h"
 #include "EcReportFacade.h"
 #include "Economy_Data.h"
-#include "EconomyWorld.h"
+#include "EconomyReportWorld.h"
 #include "FakeFrameDataServices.h"
 #include "FrameReport.h"
 #include "MacroCommand.h"
 #include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
-#include "ReportSchema.h"
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
@@ -31,13 +30,11 @@ using namespace EcReportFacade;
 using namespace EcReportFacade::Fields;
 
 // anna opens "Reports" of the module "Clinic", which has the list "Lines", from the economy module.
-class EcCustReportTest : public test::EconomyWorld {
+class EcCustReportTest : public test::EconomyReportWorld {
 protected:
-    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + ReportMigrations(); }
-
     void SetUp() override
     {
-        EconomyWorld::SetUp();
+        EconomyReportWorld::SetUp();
         if (IsSkipped())
             return;
         RegisterEcCustReport();
@@ -51,17 +48,11 @@ protected:
         m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-        FacadeDataSet record = FacadeProxy::Call(Anna(), NewEcReportRecord);
-        record->Append();
-        record->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
-        record->FieldByName(kName).SetAsString(QStringLiteral("Lines"));
-        record->FieldByName(kType).SetAsInteger(kListKind);
-        record->FieldByName(kReportDef).SetAsString(QStringLiteral(
-            "<EcReport><RowCond><ID>1</ID><SortOrder>1</SortOrder><RefundCancelFilter><AllNoRefundCancel>true"
-            "</AllNoRefundCancel></RefundCancelFilter></RowCond><ColCond><ID>2</ID><SortOrder>1</SortOrder>"
-            "<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter></ColCond></EcReport>"));
-        record->Post();
-        FacadeProxy::Call(Anna(), SaveEcReports, *record);
+        StoreDefinition(Anna(), m_clinic, kListKind, QStringLiteral("Lines"),
+                        QStringLiteral("<EcReport><RowCond><ID>1</ID><SortOrder>1</SortOrder><RefundCancelFilter>"
+                                       "<AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter></RowCond><ColCond>"
+                                       "<ID>2</ID><SortOrder>1</SortOrder><RefundCancelFilter><AllNoRefundCancel>true"
+                                       "</AllNoRefundCancel></RefundCancelFilter></ColCond></EcReport>"));
         m_session = AddCashSession(m_desk1, QDateTime(QDate(2026, 11, 5), QTime(8, 0)));
         AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, QDateTime(QDate(2026, 11, 5), QTime(9, 0)), m_annaDataId,
                           1, {{11, 0, 100'0000}}});
@@ -73,7 +64,7 @@ protected:
         m_module.reset();
         TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CustReports, {});
         ReleaseAllComputedReports();
-        EconomyWorld::TearDown();
+        EconomyReportWorld::TearDown();
     }
 
     TfrmEcCustReport* Open(const QList<std::pair<QString, QString>>& params)

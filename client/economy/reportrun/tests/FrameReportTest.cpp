@@ -2,15 +2,13 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcReportFacade.h"
-#include "EconomyWorld.h"
+#include "EconomyReportWorld.h"
 #include "FrameReport.h"
 #include "ModalDialogs.h"
 #include "ReportDefDialog.h"
 #include "DefinitionHead.h"
 #include "ConditionList.h"
-#include "ReportSchema.h"
 #include "ScriptedDialogs.h"
-#include "SqlQuery.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,25 +38,16 @@ QStringList Names(const QTreeWidget& list)
 
 // The module "Clinic" with the report "Day" (print definition "Monthly"), the list "Lines" and a
 // receipt of 100 at Desk 1 on 5 November.
-class FrameReportTest : public test::EconomyWorld {
+class FrameReportTest : public test::EconomyReportWorld {
 protected:
-    QList<Migration> Migrations() const override { return EconomyWorld::Migrations() + ReportMigrations(); }
-
     void SetUp() override
     {
-        EconomyWorld::SetUp();
+        EconomyReportWorld::SetUp();
         if (IsSkipped())
             return;
-        for (const char* item : {"Economy_report", "Economy_TransListPerArticle"})
-            SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
-                .Bind(QStringLiteral("item"), QString::fromLatin1(item))
-                .Exec();
-        m_monthly = SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name) VALUES "
-                                                  "('Economy_report', 'Monthly') RETURNING ReportDefId"))
-                        .ExecScalar()
-                        .toInt();
-        m_day = Store(kReportKind, QStringLiteral("Day"), Report(), m_monthly);
-        m_lines = Store(kListKind, QStringLiteral("Lines"), Report(), 0);
+        m_monthly = AddPrintDefinition("Economy_report", "Monthly", true);
+        m_day = StoreDefinition(Anna(), m_clinic, kReportKind, QStringLiteral("Day"), Report(), m_monthly);
+        m_lines = StoreDefinition(Anna(), m_clinic, kListKind, QStringLiteral("Lines"), Report());
         m_session = AddCashSession(m_desk1, At(8));
         AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{11, 0, 100'0000}}});
         AddItem(m_clinic, QStringLiteral("Visit"));
@@ -70,7 +59,7 @@ protected:
     void TearDown() override
     {
         ReleaseAllComputedReports();
-        EconomyWorld::TearDown();
+        EconomyReportWorld::TearDown();
     }
 
     static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
@@ -82,20 +71,6 @@ protected:
                               "<ColCond><Name>Fee</Name><ID>2</ID><SortOrder>1</SortOrder>%1</ColCond>"
                               "<OutputCell><Row>1</Row><Col>2</Col><OutputType>2</OutputType></OutputCell></EcReport>")
             .arg(every);
-    }
-
-    int Store(int type, const QString& name, const QString& document, int printDefinition)
-    {
-        FacadeDataSet record = FacadeProxy::Call(Anna(), NewEcReportRecord);
-        record->Append();
-        record->FieldByName(kEcModuleID).SetAsInteger(m_clinic);
-        record->FieldByName(kName).SetAsString(name);
-        record->FieldByName(kType).SetAsInteger(type);
-        if (printDefinition > 0)
-            record->FieldByName(kReportDefID).SetAsInteger(printDefinition);
-        record->FieldByName(kReportDef).SetAsString(document);
-        record->Post();
-        return FacadeProxy::Call(Anna(), SaveEcReports, *record);
     }
 
     void Open(int ecCashRegId = 0, int trSessionId = 0, TFrameReport::TPage page = TFrameReport::pgReports, int id = 0)
