@@ -299,20 +299,20 @@ void TFrameCondition::UpdateItemButtons()
 void TFrameCondition::AddItems(int condition)
 {
     TFormAddItem picker(this, *m_items, *m_itemTypes, *m_itemLists[condition - 1]);
-    picker.ShowModal();
+    picker.exec();
     UpdateItemButtons();
 }
 
 void TFrameCondition::AddArticles()
 {
     TFormAddEcArticle picker(this, *m_articleData, *m_articles);
-    picker.ShowModal();
+    picker.exec();
 }
 
 void TFrameCondition::AddPaymentTypes()
 {
     TFormAddPaymentType picker(this, *m_paymentTypes, PaymentTypeName);
-    picker.ShowModal();
+    picker.exec();
 }
 
 void TFrameCondition::DeleteFocusedEntry(QListWidget& list)

@@ -17,7 +17,7 @@ namespace qor {
 
 TConditionPicker::TConditionPicker(QWidget* owner, const QString& name, const QString& caption,
                                    const QString& listCaption, QListWidget& target)
-    : TZVResizeForm(owner), m_choices(new QListWidget(this)), m_target(target), m_head(new QWidget(this))
+    : TZVStoredPosForm(owner), m_choices(new QListWidget(this)), m_target(target), m_head(new QWidget(this))
 {
     setObjectName(name);
     setWindowTitle(caption);

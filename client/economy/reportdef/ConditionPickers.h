@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVDialogForms.h"
+#include "ZVStoredPosForm.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class DataSet;
 // The pickers of the condition editor. Each lists what the target list box does not hold
 // yet, sorted, several entries selectable; "OK" or a double click appends the selected
 // entries to the target list box in list order.
-class TConditionPicker : public TZVResizeForm {
+class TConditionPicker : public TZVStoredPosForm {
     Q_OBJECT
 
 public:

@@ -116,7 +116,7 @@ void TDefinitionHead::SelectStates()
     }
     TFormSelectStates picker(this);
     picker.Setup(*m_states, *m_stateRows);
-    if (picker.ShowModal() != QDialog::Accepted)
+    if (picker.exec() != QDialog::Accepted)
         return;
     TXMLReportCond condition = m_document->ReportCond();
     TXMLString_List included = condition.IncludeState();

@@ -45,7 +45,7 @@ void TFrameListHead::Setup(const FacadeSession& facade, const TXMLEcReport& docu
 }
 
 TFormEconomyReportDef::TFormEconomyReportDef(QWidget* owner)
-    : TZVResizeForm(owner), m_headPanel(new QWidget(this)), m_mainPanel(new QWidget(this)),
+    : TZVStoredPosForm(owner), m_headPanel(new QWidget(this)), m_mainPanel(new QWidget(this)),
       m_condition(new TFrameCondition(m_mainPanel))
 {
     setObjectName(QStringLiteral("FormEconomyReportDef"));

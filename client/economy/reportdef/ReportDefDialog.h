@@ -2,7 +2,7 @@
 
 #include "EconomyReportXML.h"
 #include "FacadeSession.h"
-#include "ZVDialogForms.h"
+#include "ZVStoredPosForm.h"
 
 #include <memory>
 #include <optional>
@@ -38,7 +38,7 @@ private:
 // "Report definition": creates or edits one stored report or list definition of an economy
 // module, or, in instant mode, the condition of the instant report in the caller's dataset.
 // A modal result of OK means the definition was stored.
-class TFormEconomyReportDef final : public TZVResizeForm {
+class TFormEconomyReportDef final : public TZVStoredPosForm {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@
 namespace qor {
 
 TFormSelectStates::TFormSelectStates(QWidget* owner)
-    : TZVResizeForm(owner), m_all(new QListWidget(this)), m_selected(new QListWidget(this))
+    : TZVStoredPosForm(owner), m_all(new QListWidget(this)), m_selected(new QListWidget(this))
 {
     setObjectName(QStringLiteral("FormSelectStates"));
     setWindowTitle(QStringLiteral("Select states"));

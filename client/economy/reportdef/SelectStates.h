@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVDialogForms.h"
+#include "ZVStoredPosForm.h"
 
 class QListWidget;
 
@@ -10,7 +10,7 @@ class DataSet;
 
 // "Select states": moves the server's states between "Available states:" and "Selected
 // states:"; the caller reads the selected list after OK.
-class TFormSelectStates final : public TZVResizeForm {
+class TFormSelectStates final : public TZVStoredPosForm {
     Q_OBJECT
 
 public:

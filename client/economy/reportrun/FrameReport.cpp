@@ -229,7 +229,7 @@ void TFrameReport::EditDefinition(int kind, bool isNew)
     else
         dialog.LoadDefinition(m_setup.ecModuleID, nullptr, false, current->data(0, Qt::UserRole + 1).toInt(),
                               TFormEconomyReportDef::TKind(kind), current->text(0), current->data(0, Qt::UserRole).toInt());
-    if (dialog.ShowModal() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted)
         return;
     // A new definition is the one the store numbered.
     FetchList(isNew ? dialog.EcReportID() : current->data(0, Qt::UserRole).toInt());

@@ -83,7 +83,7 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
     const int index = RegisterComputedReport(std::move(report));
     if (!handlers.showReport) {
         if (request.mode == TReportRunRequest::rmReport)
-            TFormShowReportOnGrid(kept).ShowModal();
+            TFormShowReportOnGrid(kept).exec();
         return totals;
     }
     switch (request.mode) {
@@ -115,7 +115,7 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
 }
 
 TFormShowReportOnGrid::TFormShowReportOnGrid(const TEcReport& report, QWidget* owner)
-    : TZVResizeForm(owner), m_grid(new QTableWidget(this))
+    : TZVStoredPosForm(owner), m_grid(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("FormShowReportOnGrid"));
     setWindowTitle(QStringLiteral("Report result"));

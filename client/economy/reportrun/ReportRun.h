@@ -3,7 +3,7 @@
 #include "EconomyReportClass.h"
 #include "FacadeSession.h"
 #include "ReportPrintData.h"
-#include "ZVDialogForms.h"
+#include "ZVStoredPosForm.h"
 
 #include <functional>
 #include <optional>
@@ -61,7 +61,7 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
                                        const TReportRunHandlers& handlers);
 
 // "Report result": the row and column condition names and the values, 2 decimals.
-class TFormShowReportOnGrid final : public TZVResizeForm {
+class TFormShowReportOnGrid final : public TZVStoredPosForm {
     Q_OBJECT
 
 public:
