@@ -65,7 +65,9 @@ TFrameReport::TFrameReport(QWidget* parent)
     auto* dates = new QHBoxLayout;
     dates->addWidget(m_from);
     dates->addWidget(m_to);
-    form->addRow(QStringLiteral("&Select date interval:"), dates);
+    auto* datesLabel = new QLabel(QStringLiteral("&Select date interval:"), conditions);
+    datesLabel->setBuddy(m_from);
+    form->addRow(datesLabel, dates);
     auto* session = new QHBoxLayout;
     session->addWidget(m_sessionCaption);
     session->addWidget(m_sessionLabel, 1);

@@ -14,6 +14,7 @@
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -123,6 +124,8 @@ TEST_P(EcCustReportTest, WithoutAModuleItOpensForTheUsersOnlyOne)
     TfrmEcCustReport* frame = Open({});
     EXPECT_EQ(frame->Caption(), QStringLiteral("Reports - Clinic"));
     EXPECT_EQ(frame->ReportFrame()->DefinitionList(TFrameReport::pgLists).topLevelItemCount(), 1);
+    frame->resize(1000, 600);
+    ASSERT_TRUE(frame->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("reports.png"))));
     EXPECT_EQ(frame->ReportFrame()->CashRegisters().count(), 2);
 }
 
