@@ -51,6 +51,7 @@ TfrmEcCustReport::TfrmEcCustReport(IFrameDataServices& frameData, const TZVOpenM
     m_report->Handlers.printReport = [this](const TEcReport&, TReportPrintData& data, int printDefinitionID) {
         PrintComputedReport(data, printDefinitionID);
     };
+    m_report->OnAutoReport = [this](const QDateTime& from, const QDateTime& to) { ShowAutoReport(from, to); };
 }
 
 TfrmEcCustReport::~TfrmEcCustReport() = default;
@@ -72,30 +73,56 @@ bool TfrmEcCustReport::Open()
     if (!m_session->ReadCommandParams(command) && !SelectEconomyModule(*m_session))
         return false;
     m_session->TrSessionID = IntParam(params, QStringLiteral("TrSessionID"));
+    const bool instant = params.GetParam(QStringLiteral("ReportType")) == QLatin1String("InstantReport");
+    if (instant)
+        SetCaption(QStringLiteral("Instant report"));
     m_session->UserID = m_session->FrameData().LoginUser().ID();
     const FacadeSession facade = m_session->Facade();
     const IXMLEcModuleCommonSettings settings = LoadEcModuleSettings(facade, m_session->EcModuleID);
     SetCaption(Caption().trimmed() + QStringLiteral(" - ") + m_session->EcModuleName);
     CaptionLabel()->setText(Caption());
-    m_report->SetupReports({facade, m_session->UserID, m_session->EcModuleID, m_session->EcModuleName,
-                            CashRegisterUnitCaption(settings->EcUnitCaption(), false), m_session->EcCashRegID,
-                            m_session->TrSessionID},
-                           TFrameReport::pgReports, -1);
+    const TFrameReport::TSetup setup{facade,
+                                     m_session->UserID,
+                                     m_session->EcModuleID,
+                                     m_session->EcModuleName,
+                                     CashRegisterUnitCaption(settings->EcUnitCaption(), false),
+                                     m_session->EcCashRegID,
+                                     m_session->TrSessionID};
+    if (instant)
+        m_report->SetupInstant(setup);
+    else
+        m_report->SetupReports(setup, TFrameReport::pgReports, -1);
     return true;
 }
 
-void TfrmEcCustReport::ShowComputedReport(int kind, int index)
+void TfrmEcCustReport::ShowDisplay(const QList<std::pair<QString, QString>>& params)
 {
     TZVOpenModuleCommand command;
     command.SetModuleID(ModuleIDToInt(TZVEconomyData::kModuleID));
     command.SetCommand(TModuleCommand::mcOverView);
     command.ParamCommand().SetViewState(TViewState::vsView);
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("Name"), QStringLiteral("EcReportDisplay"));
-    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID));
-    params.AddParam(QStringLiteral("EcReportType"), QString::number(kind));
-    params.AddParam(QStringLiteral("CurrReportIndex"), QString::number(index));
+    TZVParamList& list = command.ParamCommand().ParamList();
+    list.AddParam(QStringLiteral("Name"), QStringLiteral("EcReportDisplay"));
+    list.AddParam(QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID));
+    for (const auto& [name, value] : params)
+        list.AddParam(name, value);
     ExecuteCommand(this, command.ToString());
+}
+
+void TfrmEcCustReport::ShowComputedReport(int kind, int index)
+{
+    ShowDisplay({{QStringLiteral("EcReportType"), QString::number(kind)},
+                 {QStringLiteral("CurrReportIndex"), QString::number(index)}});
+}
+
+void TfrmEcCustReport::ShowAutoReport(const QDateTime& from, const QDateTime& to)
+{
+    // A date as its whole number of days since 30 December 1899.
+    const auto days = [](const QDateTime& at) { return QString::number(QDate(1899, 12, 30).daysTo(at.date())); };
+    ShowDisplay({{QStringLiteral("EcModuleName"), m_session->EcModuleName},
+                 {QStringLiteral("AutoReport"), QStringLiteral("True")},
+                 {QStringLiteral("FromDate"), days(from)},
+                 {QStringLiteral("ToDate"), days(to)}});
 }
 
 void TfrmEcCustReport::PrintComputedReport(TReportPrintData& data, int printDefinitionID)

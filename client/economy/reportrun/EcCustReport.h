@@ -2,7 +2,11 @@
 
 #include "ZVSlideFrame.h"
 
+#include <QDateTime>
+#include <QList>
+
 #include <memory>
+#include <utility>
 
 namespace qor {
 
@@ -14,7 +18,8 @@ class TZVOpenModuleCommand;
 struct TReportPrintData;
 
 // "Reports": the economy module's frame for its stored reports and lists ("CustReports"),
-// opened for a module, and for a cash register and its session when the command names them.
+// opened for a module, and for a cash register and its session when the command names them;
+// "Instant report" for the command's ReportType "InstantReport".
 // A computed report opens in the module's report display; a report prints through its print
 // definition, or the one the user chooses.
 class TfrmEcCustReport final : public TZVSlideFrame {
@@ -30,7 +35,10 @@ public:
 
 private:
     bool Open();
+    // The module's report display with these parameters after its name and module.
+    void ShowDisplay(const QList<std::pair<QString, QString>>& params);
     void ShowComputedReport(int kind, int index);
+    void ShowAutoReport(const QDateTime& from, const QDateTime& to);
     void PrintComputedReport(TReportPrintData& data, int printDefinitionID);
 
     QString m_openCommand;

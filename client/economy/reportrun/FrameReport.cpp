@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcReportFacade.h"
+#include "EconomyFunctions.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "ReportDefDialog.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -44,7 +46,8 @@ QStringList EntryTexts(const QListWidget& list)
 TFrameReport::TFrameReport(QWidget* parent)
     : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)),
       m_from(new QDateEdit(this)), m_to(new QDateEdit(this)), m_printDefinitions(new QComboBox(this)),
-      m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this))
+      m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
+      m_instantDefinition(std::make_unique<DataSet>())
 {
     setObjectName(QStringLiteral("FrameReport"));
     m_pages->setObjectName(QStringLiteral("PageControlReportAndList"));
@@ -77,8 +80,14 @@ TFrameReport::TFrameReport(QWidget* parent)
     m_sessionCaption->hide();
     m_sessionLabel->hide();
 
+    m_instantPanel = BuildInstantPanel();
+    m_instantPanel->hide();
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_pages, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_pages, 1);
+    left->addWidget(m_instantPanel);
+    left->addStretch();
+    layout->addLayout(left, 1);
     layout->addWidget(conditions, 1);
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { FillPrintDefinitions(); });
@@ -123,6 +132,110 @@ QWidget* TFrameReport::BuildPage(TPage page)
     connect(m_lists[page], &QTreeWidget::itemDoubleClicked, this,
             [this, page] { ReportingFailures([this, page] { EditDefinition(KindOf(page), false); }); });
     return widget;
+}
+
+QWidget* TFrameReport::BuildInstantPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelInstantReport"));
+    m_editCondition = new QPushButton(QStringLiteral("Edit condition"), panel);
+    m_editCondition->setObjectName(QStringLiteral("ButtonEditCondition"));
+    auto* run = new QPushButton(QStringLiteral("Run"), panel);
+    run->setObjectName(QStringLiteral("ButtonRunInstantReport"));
+    auto* options = new QGroupBox(QStringLiteral("Output option"), panel);
+    auto* optionLayout = new QVBoxLayout(options);
+    const std::pair<const char*, const char*> captions[] = {{"RadioButtonListConditioned", "List condition result"},
+                                                            {"RadioButtonCalculatedSum", "Calculated sum"},
+                                                            {"RadioButtonListAll", "List all within period"},
+                                                            {"RadioButtonAutoReport", "Auto report"}};
+    for (int i = 0; i < 4; ++i) {
+        m_outputOptions[i] = new QRadioButton(QString::fromLatin1(captions[i].second), options);
+        m_outputOptions[i]->setObjectName(QString::fromLatin1(captions[i].first));
+        optionLayout->addWidget(m_outputOptions[i]);
+    }
+    m_outputOptions[ooListAll]->setChecked(true);
+    auto* totals = new QFormLayout;
+    const char* const totalCaptions[] = {"Count:", "Fee:", "Reimbursement:", "VAT:"};
+    for (int i = 0; i < 4; ++i) {
+        m_totals[i] = new QLabel(panel);
+        totals->addRow(QString::fromLatin1(totalCaptions[i]), m_totals[i]);
+    }
+    for (QRadioButton* option : m_outputOptions)
+        connect(option, &QRadioButton::toggled, this, [this] { UpdateInstantControls(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_editCondition);
+    buttons->addWidget(run);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addLayout(buttons);
+    layout->addWidget(options);
+    layout->addLayout(totals);
+    connect(m_editCondition, &QPushButton::clicked, this, [this] { ReportingFailures([this] { EditInstantCondition(); }); });
+    connect(run, &QPushButton::clicked, this, [this] { ReportingFailures([this] { RunInstant(); }); });
+    return panel;
+}
+
+void TFrameReport::SetupInstant(const TSetup& setup)
+{
+    m_setup = setup;
+    m_pages->hide();
+    m_instantPanel->show();
+    FillCashRegisters();
+    ClearTotals();
+    UpdateInstantControls();
+}
+
+void TFrameReport::ClearTotals()
+{
+    for (QLabel* total : m_totals)
+        total->clear();
+}
+
+void TFrameReport::UpdateInstantControls()
+{
+    ClearTotals();
+    const bool wholePeriod = m_outputOptions[ooListAll]->isChecked() || m_outputOptions[ooAutoReport]->isChecked();
+    m_editCondition->setEnabled(!wholePeriod);
+}
+
+void TFrameReport::EditInstantCondition()
+{
+    ClearTotals();
+    TFormEconomyReportDef dialog(this);
+    dialog.SetFacade(m_setup.facade);
+    dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList,
+                          QString(), 0);
+    dialog.exec();
+}
+
+void TFrameReport::RunInstant()
+{
+    if (m_outputOptions[ooAutoReport]->isChecked()) {
+        if (OnAutoReport)
+            OnAutoReport(QDateTime(m_from->date(), QTime(0, 0)), QDateTime(m_to->date(), QTime(23, 59, 59, 999)));
+        return;
+    }
+    if (m_instantDefinition->IsEmpty()) {
+        ClearTotals();
+        TFormEconomyReportDef dialog(this);
+        dialog.SetFacade(m_setup.facade);
+        dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList,
+                              QString(), 0);
+    }
+    if (m_instantDefinition->IsEmpty())
+        return;
+    if (m_cashRegisters->count() == 0)
+        FillCashRegisters();
+    const TReportRunRequest::TMode mode = m_outputOptions[ooCalculatedSum]->isChecked() ? TReportRunRequest::rmInstantSum
+                                          : m_outputOptions[ooListConditioned]->isChecked()
+                                              ? TReportRunRequest::rmInstantList
+                                              : TReportRunRequest::rmInstantPeriod;
+    const std::optional<TReportTotals> totals = RunReport(*m_instantDefinition, Request(mode, QString()), Handlers);
+    if (!totals)
+        return;
+    m_totals[0]->setText(QString::number(totals->count));
+    m_totals[1]->setText(EcAmountText(totals->fee));
+    m_totals[2]->setText(EcAmountText(totals->comp));
+    m_totals[3]->setText(EcAmountText(totals->tax));
 }
 
 void TFrameReport::SetupReports(const TSetup& setup, TPage startPage, int ecReportID)
@@ -260,8 +373,16 @@ void TFrameReport::RunCurrent()
     if (m_cashRegisters->count() == 0)
         FillCashRegisters();
     const FacadeDataSet definition = FacadeProxy::Call(m_setup.facade, GetEcReportRecord, id);
+    RunReport(*definition,
+              Request(CurrentPage() == pgReports ? TReportRunRequest::rmReport : TReportRunRequest::rmList,
+                      m_lists[CurrentPage()]->currentItem()->text(0)),
+              Handlers);
+}
+
+TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QString& name) const
+{
     TReportRunRequest request;
-    request.mode = CurrentPage() == pgReports ? TReportRunRequest::rmReport : TReportRunRequest::rmList;
+    request.mode = mode;
     request.facade = m_setup.facade;
     request.ecModuleID = m_setup.ecModuleID;
     request.ecModuleName = m_setup.ecModuleName;
@@ -272,14 +393,14 @@ void TFrameReport::RunCurrent()
     // The whole of both days.
     request.fromDate = QDateTime(m_from->date(), QTime(0, 0));
     request.toDate = QDateTime(m_to->date(), QTime(23, 59, 59, 999));
-    request.head.reportName = m_lists[CurrentPage()]->currentItem()->text(0);
+    request.head.reportName = name;
     request.head.cashRegisters = SelectionText(EntryTexts(*m_cashRegisters), TSelectionKind::CashRegisters, m_setup.unitCaption);
     request.head.cashRegUnits = SelectionText({}, TSelectionKind::EcUnits, m_setup.unitCaption);
     request.head.careProviders = SelectionText({}, TSelectionKind::CareProviders, m_setup.unitCaption);
     request.head.cashiers = SelectionText({}, TSelectionKind::Cashiers, m_setup.unitCaption);
     request.head.states = SelectionText({}, TSelectionKind::States, m_setup.unitCaption);
     request.head.companies = SelectionText({}, TSelectionKind::Companies, m_setup.unitCaption);
-    RunReport(*definition, request, Handlers);
+    return request;
 }
 
 } // namespace qor

@@ -13,6 +13,7 @@ class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
 
@@ -44,6 +45,12 @@ public:
 
     // Opens on page startPage with the definition ecReportID current when it is above 0.
     void SetupReports(const TSetup& setup, TPage startPage, int ecReportID);
+    // The instant report: one list condition kept in memory, run over the period.
+    void SetupInstant(const TSetup& setup);
+    // "Edit condition" of the instant report.
+    void EditInstantCondition();
+    // "Run" of the instant report, by the chosen output option.
+    void RunInstant();
 
     // kind 1 report, 2 list; the current definition when not new.
     void EditDefinition(int kind, bool isNew);
@@ -63,8 +70,16 @@ public:
     QDateEdit& ToDate() const { return *m_to; }
     QComboBox& PrintDefinitions() const { return *m_printDefinitions; }
     QLabel& SessionLabel() const { return *m_sessionLabel; }
+    QWidget& InstantPanel() const { return *m_instantPanel; }
+    enum TOutputOption { ooListConditioned, ooCalculatedSum, ooListAll, ooAutoReport };
+    QRadioButton& OutputOption(TOutputOption option) const { return *m_outputOptions[option]; }
+    // "Count:", "Fee:", "Reimbursement:", "VAT:" of a calculated sum.
+    QLabel& Total(int position) const { return *m_totals[position]; }
+    const DataSet& InstantDefinition() const { return *m_instantDefinition; }
 
     TReportRunHandlers Handlers;
+    // "Auto report": the period to show.
+    std::function<void(const QDateTime& from, const QDateTime& to)> OnAutoReport;
 
 private:
     TPage CurrentPage() const;
@@ -74,6 +89,10 @@ private:
     void SelectReportPrintDefinition();
     void StartDateLeft();
     QWidget* BuildPage(TPage page);
+    QWidget* BuildInstantPanel();
+    void ClearTotals();
+    void UpdateInstantControls();
+    TReportRunRequest Request(TReportRunRequest::TMode mode, const QString& name) const;
 
     TSetup m_setup;
     std::unique_ptr<DataSet> m_definitions;
@@ -85,6 +104,11 @@ private:
     QComboBox* m_printDefinitions;
     QLabel* m_sessionCaption;
     QLabel* m_sessionLabel;
+    QWidget* m_instantPanel;
+    QPushButton* m_editCondition = nullptr;
+    QRadioButton* m_outputOptions[4] = {};
+    QLabel* m_totals[4] = {};
+    std::unique_ptr<DataSet> m_instantDefinition;
 };
 
 } // namespace qor

@@ -14,11 +14,13 @@
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -127,6 +129,28 @@ TEST_P(EcCustReportTest, WithoutAModuleItOpensForTheUsersOnlyOne)
     frame->resize(1000, 600);
     ASSERT_TRUE(frame->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("reports.png"))));
     EXPECT_EQ(frame->ReportFrame()->CashRegisters().count(), 2);
+}
+
+TEST_P(EcCustReportTest, TheInstantReportsAutoReportOpensTheDisplayForThePeriod)
+{
+    TfrmEcCustReport* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                    {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                    {QStringLiteral("ReportType"), QStringLiteral("InstantReport")}});
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Instant report - Clinic"));
+    TFrameReport& report = *frame->ReportFrame();
+    report.OutputOption(TFrameReport::ooAutoReport).setChecked(true);
+    report.FromDate().setDate(QDate(2026, 11, 5));
+    report.ToDate().setDate(QDate(2026, 11, 6));
+    report.findChild<QPushButton*>(QStringLiteral("ButtonRunInstantReport"))->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand shown;
+    shown.Parse(m_executed.front());
+    const TZVParamList& params = shown.ParamCommand().ParamList();
+    EXPECT_EQ(params.GetParam(QStringLiteral("AutoReport")), QStringLiteral("True"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcModuleName")), QStringLiteral("Clinic"));
+    // Days since 30 December 1899.
+    EXPECT_EQ(params.GetParam(QStringLiteral("FromDate")), QStringLiteral("46331"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("ToDate")), QStringLiteral("46332"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcCustReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

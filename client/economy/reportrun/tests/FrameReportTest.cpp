@@ -3,7 +3,10 @@
 #include "DataSetField.h"
 #include "EcReportFacade.h"
 #include "EconomyReportWorld.h"
+#include "EconomyFunctions.h"
+#include "ConditionEditor.h"
 #include "FrameReport.h"
+#include "IdListBox.h"
 #include "ModalDialogs.h"
 #include "ReportDefDialog.h"
 #include "DefinitionHead.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -183,6 +187,57 @@ TEST_P(FrameReportTest, ANewReportFromTheDialogBecomesTheCurrentOne)
     test::OnNextModal<TFormEconomyReportDef>([](TFormEconomyReportDef& dialog) { dialog.reject(); });
     Click("ButtonEdit");
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetEcReportList, m_clinic)->RecordCount(), 3);
+}
+
+TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
+{
+    m_frame.SetupInstant({Anna(), m_annaUserId, m_clinic, QStringLiteral("Clinic"), QStringLiteral("Cash register unit"), 0, 0});
+    EXPECT_FALSE(m_frame.Pages().isVisibleTo(&m_frame));
+    EXPECT_TRUE(m_frame.InstantPanel().isVisibleTo(&m_frame));
+    EXPECT_TRUE(m_frame.OutputOption(TFrameReport::ooListAll).isChecked());
+    QPushButton& edit = *m_frame.findChild<QPushButton*>(QStringLiteral("ButtonEditCondition"));
+    EXPECT_FALSE(edit.isEnabled());
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    QList<int> kinds;
+    m_frame.Handlers.showReport = [&](int kind, int) { kinds << kind; };
+    Click("ButtonRunInstantReport");
+    EXPECT_EQ(kinds, QList<int>{kListKind});
+    EXPECT_EQ(m_frame.InstantDefinition().RecordCount(), 1); // made without showing the dialog
+
+    m_frame.OutputOption(TFrameReport::ooCalculatedSum).setChecked(true);
+    EXPECT_TRUE(edit.isEnabled());
+    Click("ButtonRunInstantReport");
+    EXPECT_EQ(m_frame.Total(0).text(), QStringLiteral("1"));
+    EXPECT_EQ(m_frame.Total(1).text(), EcAmountText(100'0000));
+    EXPECT_EQ(kinds.size(), 1);
+
+    // Card payments only: the cash receipt no longer counts.
+    test::OnNextModal<TFormEconomyReportDef>([](TFormEconomyReportDef& dialog) {
+        AddIdEntry(dialog.ConditionEditor().ListBoxPaymentType(), PaymentTypeName(3), 3);
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+    });
+    edit.click();
+    EXPECT_TRUE(m_frame.Total(0).text().isEmpty());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    Click("ButtonRunInstantReport");
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("No items found!")});
+    EXPECT_TRUE(m_frame.Total(0).text().isEmpty());
+}
+
+TEST_P(FrameReportTest, TheAutoReportOnlyHandsOnThePeriod)
+{
+    m_frame.SetupInstant({Anna(), m_annaUserId, m_clinic, QStringLiteral("Clinic"), QString(), 0, 0});
+    m_frame.OutputOption(TFrameReport::ooAutoReport).setChecked(true);
+    m_frame.FromDate().setDate(QDate(2026, 11, 1));
+    m_frame.ToDate().setDate(QDate(2026, 11, 30));
+    QList<std::pair<QDate, QDate>> periods;
+    m_frame.OnAutoReport = [&](const QDateTime& from, const QDateTime& to) { periods.append({from.date(), to.date()}); };
+    m_frame.Handlers.showReport = [](int, int) { ADD_FAILURE() << "nothing is computed"; };
+    Click("ButtonRunInstantReport");
+    EXPECT_EQ(periods, (QList<std::pair<QDate, QDate>>{{QDate(2026, 11, 1), QDate(2026, 11, 30)}}));
+    EXPECT_TRUE(m_frame.InstantDefinition().IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FrameReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
