@@ -27,4 +27,20 @@ bool HoldsId(const QListWidget& list, int id)
     return EntryIds(list).contains(id);
 }
 
+QListWidgetItem* MoveFocusedEntry(QListWidget& from, QListWidget& to)
+{
+    const int row = from.currentRow();
+    if (row < 0)
+        return nullptr;
+    QListWidgetItem* moved = from.takeItem(row);
+    to.addItem(moved);
+    if (from.count() > 0) {
+        from.setFocus();
+        const int next = row > 0 ? row - 1 : 0;
+        from.setCurrentRow(next);
+        from.item(next)->setSelected(true);
+    }
+    return moved;
+}
+
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "IdListBox.h"
 #include "MessageDialogs.h"
 
 #include <QDialogButtonBox>
@@ -70,18 +71,8 @@ void TFormSelectStates::Setup(const QListWidget& target, const DataSet& states)
 
 void TFormSelectStates::Move(QListWidget& from, QListWidget& to)
 {
-    const int row = from.currentRow();
-    if (row < 0)
-        return;
-    QListWidgetItem* moved = from.takeItem(row);
-    moved->setText(moved->text().toUpper());
-    to.addItem(moved);
-    if (from.count() > 0) {
-        from.setFocus();
-        const int next = row > 0 ? row - 1 : 0;
-        from.setCurrentRow(next);
-        from.item(next)->setSelected(true);
-    }
+    if (QListWidgetItem* moved = MoveFocusedEntry(from, to))
+        moved->setText(moved->text().toUpper());
 }
 
 void TFormSelectStates::AddState()

@@ -6,7 +6,9 @@
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
+#include "IdListBox.h"
 #include "ReportDefDialog.h"
+#include "SelectItems.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -75,7 +77,14 @@ TFrameReport::TFrameReport(QWidget* parent)
     session->addWidget(m_sessionCaption);
     session->addWidget(m_sessionLabel, 1);
     form->addRow(session);
-    form->addRow(QStringLiteral("Cash registers:"), m_cashRegisters);
+    auto* cashRegisters = new QVBoxLayout;
+    cashRegisters->addWidget(m_cashRegisters);
+    auto* selectCashRegisters = new QPushButton(QStringLiteral("Select cash register"), conditions);
+    selectCashRegisters->setObjectName(QStringLiteral("ButtonSelectCashReg"));
+    cashRegisters->addWidget(selectCashRegisters);
+    form->addRow(QStringLiteral("Cash registers:"), cashRegisters);
+    connect(selectCashRegisters, &QPushButton::clicked, this,
+            [this] { ReportingFailures([this] { SelectCashRegisters(); }); });
     form->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
     m_sessionCaption->hide();
     m_sessionLabel->hide();
@@ -279,6 +288,22 @@ void TFrameReport::FetchList(int currentEcReportID)
         }
     }
     SelectReportPrintDefinition();
+}
+
+void TFrameReport::SelectCashRegisters()
+{
+    TFormSelectItems picker(QStringLiteral("Select cash registers"), QStringLiteral("Cash registers"),
+                            QStringLiteral("Selected cash registers"), this);
+    const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
+    for (registers->First(); !registers->Eof(); registers->Next()) {
+        if (registers->FieldByName(kEcModuleID).AsInteger() != m_setup.ecModuleID)
+            continue;
+        const int id = registers->FieldByName(kEcCashRegID).AsInteger();
+        AddIdEntry(HoldsId(*m_cashRegisters, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
+                   registers->FieldByName(kEcCashRegName).AsString(), id);
+    }
+    if (picker.exec() == QDialog::Accepted)
+        CopyEntries(*m_cashRegisters, picker.ListBoxSelected());
 }
 
 void TFrameReport::FillCashRegisters()

@@ -58,6 +58,8 @@ public:
     void DeleteDefinition();
     // Runs the current definition of the page.
     void RunCurrent();
+    // "Select cash register": the user's cash registers of the module in a picker.
+    void SelectCashRegisters();
 
     int SessionID() const { return m_setup.trSessionID; }
     // The EcReportID of the page's current definition; 0 without one.

@@ -9,6 +9,7 @@
 #include "IdListBox.h"
 #include "ModalDialogs.h"
 #include "ReportDefDialog.h"
+#include "SelectItems.h"
 #include "DefinitionHead.h"
 #include "ConditionList.h"
 #include "ScriptedDialogs.h"
@@ -155,6 +156,43 @@ TEST_P(FrameReportTest, AListRunIsShownAsAListWithItsName)
     ASSERT_GE(index, 0);
     EXPECT_EQ(GetComputedReport(index)->ReportName, QStringLiteral("Lines"));
     EXPECT_EQ(GetComputedReport(index)->CashRegistersText, QStringLiteral("Desk 1, Desk 2"));
+}
+
+TEST_P(FrameReportTest, ThePickerChoosesTheCashRegistersARunCounts)
+{
+    const int desk3 = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 3"), {m_annaUserId});
+    Open(0, 0, TFrameReport::pgLists);
+    m_frame.CashRegisters().clear();
+    AddIdEntry(m_frame.CashRegisters(), QStringLiteral("Desk 2"), m_desk2);
+    test::OnNextModal<TFormSelectItems>([&](TFormSelectItems& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("Select cash registers"));
+        EXPECT_EQ(EntryIds(picker.ListBoxSelected()), QList<int>{m_desk2});
+        EXPECT_EQ(EntryIds(picker.ListBoxAll()), (QList<int>{m_desk1, desk3}));
+        picker.findChild<QPushButton*>(QStringLiteral("ButtonDeleteAll"))->click();
+        EXPECT_EQ(EntryIds(picker.ListBoxAll()), (QList<int>{m_desk1, desk3, m_desk2}));
+        picker.ListBoxAll().setCurrentRow(0);
+        picker.AddEntry();
+        EXPECT_EQ(picker.ListBoxAll().currentRow(), 0);
+        picker.accept();
+    });
+    Click("ButtonSelectCashReg");
+    EXPECT_EQ(EntryIds(m_frame.CashRegisters()), QList<int>{m_desk1});
+
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    int index = -1;
+    m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
+    Click("ButtonRunList");
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(GetComputedReport(index)->Selection().CashRegisterIDs, TIntegerArr{m_desk1});
+    EXPECT_EQ(GetComputedReport(index)->CashRegistersText, QStringLiteral("Desk 1"));
+
+    test::OnNextModal<TFormSelectItems>([](TFormSelectItems& picker) {
+        picker.DeleteAll();
+        picker.reject();
+    });
+    Click("ButtonSelectCashReg");
+    EXPECT_EQ(EntryIds(m_frame.CashRegisters()), QList<int>{m_desk1}); // cancelled
 }
 
 TEST_P(FrameReportTest, DeletingAsksOnceAndKeepsTheOtherDefinitions)
