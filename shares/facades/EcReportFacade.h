@@ -118,15 +118,26 @@ inline constexpr FacadeOp<FacadeDataSet()> GetReportStates{kCoClass, "GetReportS
 inline constexpr FacadeOp<FacadeDataSet(QString reportItem)> GetPrintDefinitions{kCoClass, "GetPrintDefinitions",
                                                                                 Read};
 
+namespace Fields {
 inline const QString kEcCashRegID = QStringLiteral("EcCashRegID");
 inline const QString kEcCashRegName = QStringLiteral("EcCashRegName");
+} // namespace Fields
 // EcCashRegID, EcCashRegName, EcModuleID: the cash registers the user uses; the caller's own only.
 inline constexpr FacadeOp<FacadeDataSet(int userID)> GetReportCashRegisters{kCoClass, "GetReportCashRegisters", Read};
+
+namespace Fields {
+inline const QString kUnitID = QStringLiteral("UnitID");
+inline const QString kUserID = QStringLiteral("UserID");
+} // namespace Fields
+// UnitID, Name: the active care units of the organisation.
+inline constexpr FacadeOp<FacadeDataSet()> GetReportUnits{kCoClass, "GetReportUnits", Read};
+// UserID, Name: the active users who are members of the unit.
+inline constexpr FacadeOp<FacadeDataSet(int unitID)> GetUnitUsers{kCoClass, "GetUnitUsers", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetSessionReportData, GetPeriodReportData, GetEcReportList,    GetEcReportRecord, NewEcReportRecord,
     SaveEcReports,        GetReportItems,      GetReportArticles,  GetReportItemTypes, GetReportStates,
-    GetPrintDefinitions,  GetReportCashRegisters};
+    GetPrintDefinitions,  GetReportCashRegisters, GetReportUnits, GetUnitUsers};
 
 } // namespace qor::EcReportFacade
 

@@ -47,6 +47,7 @@ QStringList EntryTexts(const QListWidget& list)
 
 TFrameReport::TFrameReport(QWidget* parent)
     : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)),
+      m_cashiers(new QListWidget(this)),
       m_from(new QDateEdit(this)), m_to(new QDateEdit(this)), m_printDefinitions(new QComboBox(this)),
       m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
       m_instantDefinition(std::make_unique<DataSet>())
@@ -54,6 +55,7 @@ TFrameReport::TFrameReport(QWidget* parent)
     setObjectName(QStringLiteral("FrameReport"));
     m_pages->setObjectName(QStringLiteral("PageControlReportAndList"));
     m_cashRegisters->setObjectName(QStringLiteral("ListBoxCashReg"));
+    m_cashiers->setObjectName(QStringLiteral("ListBoxCashier"));
     m_from->setObjectName(QStringLiteral("ZVDropDownMonthCalendarFrom"));
     m_to->setObjectName(QStringLiteral("ZVDropDownMonthCalendarTo"));
     m_printDefinitions->setObjectName(QStringLiteral("ComboBoxPrintDef"));
@@ -85,6 +87,13 @@ TFrameReport::TFrameReport(QWidget* parent)
     form->addRow(QStringLiteral("Cash registers:"), cashRegisters);
     connect(selectCashRegisters, &QPushButton::clicked, this,
             [this] { ReportingFailures([this] { SelectCashRegisters(); }); });
+    auto* cashiers = new QVBoxLayout;
+    cashiers->addWidget(m_cashiers);
+    auto* selectCashiers = new QPushButton(QStringLiteral("Select cashier"), conditions);
+    selectCashiers->setObjectName(QStringLiteral("ButtonSelectCashier"));
+    cashiers->addWidget(selectCashiers);
+    form->addRow(QStringLiteral("Cashiers:"), cashiers);
+    connect(selectCashiers, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SelectCashiers(); }); });
     form->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
     m_sessionCaption->hide();
     m_sessionLabel->hide();
@@ -204,6 +213,8 @@ void TFrameReport::UpdateInstantControls()
     ClearTotals();
     const bool wholePeriod = m_outputOptions[ooListAll]->isChecked() || m_outputOptions[ooAutoReport]->isChecked();
     m_editCondition->setEnabled(!wholePeriod);
+    for (const char* name : {"ButtonSelectCashReg", "ButtonSelectCashier"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(!wholePeriod);
 }
 
 void TFrameReport::EditInstantCondition()
@@ -304,6 +315,15 @@ void TFrameReport::SelectCashRegisters()
     }
     if (picker.exec() == QDialog::Accepted)
         CopyEntries(*m_cashRegisters, picker.ListBoxSelected());
+}
+
+void TFrameReport::SelectCashiers()
+{
+    TFormSelectUsers picker(m_setup.facade, QStringLiteral("Select cashier"), this);
+    CopyEntries(picker.ListBoxSelected(), *m_cashiers);
+    picker.FillUnits(*FacadeProxy::Call(m_setup.facade, GetReportUnits));
+    if (picker.exec() == QDialog::Accepted)
+        CopyEntries(*m_cashiers, picker.ListBoxSelected());
 }
 
 void TFrameReport::FillCashRegisters()
@@ -414,6 +434,7 @@ TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QSt
     request.printDefinitionID = m_printDefinitions->currentData().toInt();
     for (int i = 0; i < m_cashRegisters->count(); ++i)
         request.selection.CashRegisterIDs.append(m_cashRegisters->item(i)->data(Qt::UserRole).toInt());
+    request.selection.CashierIDs = EntryIds(*m_cashiers);
     request.sessionID = m_setup.trSessionID;
     // The whole of both days.
     request.fromDate = QDateTime(m_from->date(), QTime(0, 0));
@@ -422,7 +443,7 @@ TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QSt
     request.head.cashRegisters = SelectionText(EntryTexts(*m_cashRegisters), TSelectionKind::CashRegisters, m_setup.unitCaption);
     request.head.cashRegUnits = SelectionText({}, TSelectionKind::EcUnits, m_setup.unitCaption);
     request.head.careProviders = SelectionText({}, TSelectionKind::CareProviders, m_setup.unitCaption);
-    request.head.cashiers = SelectionText({}, TSelectionKind::Cashiers, m_setup.unitCaption);
+    request.head.cashiers = SelectionText(EntryTexts(*m_cashiers), TSelectionKind::Cashiers, m_setup.unitCaption);
     request.head.states = SelectionText({}, TSelectionKind::States, m_setup.unitCaption);
     request.head.companies = SelectionText({}, TSelectionKind::Companies, m_setup.unitCaption);
     return request;

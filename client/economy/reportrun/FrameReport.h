@@ -60,6 +60,8 @@ public:
     void RunCurrent();
     // "Select cash register": the user's cash registers of the module in a picker.
     void SelectCashRegisters();
+    // "Select cashier": the users whose receipts a run counts, chosen by unit.
+    void SelectCashiers();
 
     int SessionID() const { return m_setup.trSessionID; }
     // The EcReportID of the page's current definition; 0 without one.
@@ -68,6 +70,7 @@ public:
     QTabWidget& Pages() const { return *m_pages; }
     QTreeWidget& DefinitionList(TPage page) const { return *m_lists[page]; }
     QListWidget& CashRegisters() const { return *m_cashRegisters; }
+    QListWidget& Cashiers() const { return *m_cashiers; }
     QDateEdit& FromDate() const { return *m_from; }
     QDateEdit& ToDate() const { return *m_to; }
     QComboBox& PrintDefinitions() const { return *m_printDefinitions; }
@@ -101,6 +104,7 @@ private:
     QTabWidget* m_pages;
     QTreeWidget* m_lists[2];
     QListWidget* m_cashRegisters;
+    QListWidget* m_cashiers;
     QDateEdit* m_from;
     QDateEdit* m_to;
     QComboBox* m_printDefinitions;

@@ -145,6 +145,21 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         query.Bind(QStringLiteral("user"), userId);
         return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kEcCashRegName, 100), IntegerField(kEcModuleID)});
     });
+    dispatcher.Register(GetReportUnits, [](CallContext& context) {
+        EconomyRights::RequireEconomyUser(context);
+        SqlQuery query(context.Db(), QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units WHERE active "
+                                                    "ORDER BY name, unit_id"));
+        return ExecToDataSet(query, {IntegerField(kUnitID), TextField(kName, 200)});
+    });
+    dispatcher.Register(GetUnitUsers, [](CallContext& context, int unitId) {
+        EconomyRights::RequireEconomyUser(context);
+        SqlQuery query(context.Db(), QStringLiteral("SELECT u.user_id AS UserID, (SELECT d.name FROM user_data d WHERE "
+                                                    "d.user_id = u.user_id ORDER BY d.user_data_id DESC LIMIT 1) AS Name "
+                                                    "FROM user_units m JOIN users u ON u.user_id = m.user_id WHERE "
+                                                    "m.unit_id = :unit AND u.active ORDER BY Name, u.user_id"));
+        query.Bind(QStringLiteral("unit"), unitId);
+        return ExecToDataSet(query, {IntegerField(kUserID), TextField(kName, 200)});
+    });
     dispatcher.Register(GetPrintDefinitions, [](CallContext& context, const QString& reportItem) {
         EconomyRights::RequireEconomyUser(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "

@@ -195,6 +195,45 @@ TEST_P(FrameReportTest, ThePickerChoosesTheCashRegistersARunCounts)
     EXPECT_EQ(EntryIds(m_frame.CashRegisters()), QList<int>{m_desk1}); // cancelled
 }
 
+TEST_P(FrameReportTest, TheCashierPickerAddsAUnitsUsersOnceAndARunCountsTheirReceiptsOnly)
+{
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(10), m_boDataId, 1, {{11, 0, 7'0000}}});
+    Open(0, 0, TFrameReport::pgLists);
+    test::OnNextModal<TFormSelectUsers>([&](TFormSelectUsers& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("Select cashier"));
+        const int soderby = picker.ComboBoxUnit().findData(m_soderby);
+        ASSERT_GE(soderby, 0);
+        picker.ComboBoxUnit().setCurrentIndex(soderby);
+        ASSERT_EQ(EntryIds(picker.ListBoxAll()), QList<int>{m_boUserId});
+        picker.ListBoxAll().setCurrentRow(0);
+        picker.AddUser();
+        picker.AddUser(); // once only
+        EXPECT_EQ(EntryIds(picker.ListBoxSelected()), QList<int>{m_boUserId});
+        picker.accept();
+    });
+    Click("ButtonSelectCashier");
+    ASSERT_EQ(EntryIds(m_frame.Cashiers()), QList<int>{m_boUserId});
+
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.Pages().setCurrentIndex(TFrameReport::pgReports);
+    int index = -1;
+    m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
+    Click("ButtonRun");
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value(), 7);
+
+    test::OnNextModal<TFormSelectUsers>([&](TFormSelectUsers& picker) {
+        EXPECT_EQ(EntryIds(picker.ListBoxSelected()), QList<int>{m_boUserId});
+        picker.ListBoxSelected().setCurrentRow(0);
+        picker.RemoveUser();
+        EXPECT_EQ(picker.ListBoxSelected().count(), 0);
+        picker.accept();
+    });
+    Click("ButtonSelectCashier");
+    EXPECT_EQ(m_frame.Cashiers().count(), 0);
+}
+
 TEST_P(FrameReportTest, DeletingAsksOnceAndKeepsTheOtherDefinitions)
 {
     Open();
@@ -235,6 +274,7 @@ TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
     EXPECT_TRUE(m_frame.OutputOption(TFrameReport::ooListAll).isChecked());
     QPushButton& edit = *m_frame.findChild<QPushButton*>(QStringLiteral("ButtonEditCondition"));
     EXPECT_FALSE(edit.isEnabled());
+    EXPECT_FALSE(m_frame.findChild<QPushButton*>(QStringLiteral("ButtonSelectCashier"))->isEnabled());
     m_frame.FromDate().setDate(QDate(2026, 11, 5));
     m_frame.ToDate().setDate(QDate(2026, 11, 5));
     QList<int> kinds;
