@@ -47,7 +47,7 @@ QStringList EntryTexts(const QListWidget& list)
 
 TFrameReport::TFrameReport(QWidget* parent)
     : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)),
-      m_cashiers(new QListWidget(this)),
+      m_cashiers(new QListWidget(this)), m_qorUnits(new QListWidget(this)),
       m_from(new QDateEdit(this)), m_to(new QDateEdit(this)), m_printDefinitions(new QComboBox(this)),
       m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
       m_instantDefinition(std::make_unique<DataSet>())
@@ -56,6 +56,7 @@ TFrameReport::TFrameReport(QWidget* parent)
     m_pages->setObjectName(QStringLiteral("PageControlReportAndList"));
     m_cashRegisters->setObjectName(QStringLiteral("ListBoxCashReg"));
     m_cashiers->setObjectName(QStringLiteral("ListBoxCashier"));
+    m_qorUnits->setObjectName(QStringLiteral("ListBoxQorUnit"));
     m_from->setObjectName(QStringLiteral("ZVDropDownMonthCalendarFrom"));
     m_to->setObjectName(QStringLiteral("ZVDropDownMonthCalendarTo"));
     m_printDefinitions->setObjectName(QStringLiteral("ComboBoxPrintDef"));
@@ -94,6 +95,13 @@ TFrameReport::TFrameReport(QWidget* parent)
     cashiers->addWidget(selectCashiers);
     form->addRow(QStringLiteral("Cashiers:"), cashiers);
     connect(selectCashiers, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SelectCashiers(); }); });
+    auto* qorUnits = new QVBoxLayout;
+    qorUnits->addWidget(m_qorUnits);
+    auto* selectQorUnits = new QPushButton(QStringLiteral("Select Qor unit"), conditions);
+    selectQorUnits->setObjectName(QStringLiteral("ButtonQorUnit"));
+    qorUnits->addWidget(selectQorUnits);
+    form->addRow(QStringLiteral("Care units:"), qorUnits);
+    connect(selectQorUnits, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SelectQorUnits(); }); });
     form->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
     m_sessionCaption->hide();
     m_sessionLabel->hide();
@@ -213,7 +221,7 @@ void TFrameReport::UpdateInstantControls()
     ClearTotals();
     const bool wholePeriod = m_outputOptions[ooListAll]->isChecked() || m_outputOptions[ooAutoReport]->isChecked();
     m_editCondition->setEnabled(!wholePeriod);
-    for (const char* name : {"ButtonSelectCashReg", "ButtonSelectCashier"})
+    for (const char* name : {"ButtonSelectCashReg", "ButtonSelectCashier", "ButtonQorUnit"})
         findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(!wholePeriod);
 }
 
@@ -326,6 +334,20 @@ void TFrameReport::SelectCashiers()
         CopyEntries(*m_cashiers, picker.ListBoxSelected());
 }
 
+void TFrameReport::SelectQorUnits()
+{
+    TFormSelectItems picker(QStringLiteral("Selected Qor units"), QStringLiteral("Qor units"),
+                            QStringLiteral("Selected Qor units"), this);
+    const FacadeDataSet units = FacadeProxy::Call(m_setup.facade, GetReportUnits);
+    for (units->First(); !units->Eof(); units->Next()) {
+        const int id = units->FieldByName(kUnitID).AsInteger();
+        AddIdEntry(HoldsId(*m_qorUnits, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
+                   units->FieldByName(kName).AsString(), id);
+    }
+    if (picker.exec() == QDialog::Accepted)
+        CopyEntries(*m_qorUnits, picker.ListBoxSelected());
+}
+
 void TFrameReport::FillCashRegisters()
 {
     const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
@@ -435,6 +457,7 @@ TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QSt
     for (int i = 0; i < m_cashRegisters->count(); ++i)
         request.selection.CashRegisterIDs.append(m_cashRegisters->item(i)->data(Qt::UserRole).toInt());
     request.selection.CashierIDs = EntryIds(*m_cashiers);
+    request.selection.QorUnitIDs = EntryIds(*m_qorUnits);
     request.sessionID = m_setup.trSessionID;
     // The whole of both days.
     request.fromDate = QDateTime(m_from->date(), QTime(0, 0));

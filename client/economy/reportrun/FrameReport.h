@@ -62,6 +62,8 @@ public:
     void SelectCashRegisters();
     // "Select cashier": the users whose receipts a run counts, chosen by unit.
     void SelectCashiers();
+    // "Select Qor unit": the care units whose receipts a run counts.
+    void SelectQorUnits();
 
     int SessionID() const { return m_setup.trSessionID; }
     // The EcReportID of the page's current definition; 0 without one.
@@ -71,6 +73,7 @@ public:
     QTreeWidget& DefinitionList(TPage page) const { return *m_lists[page]; }
     QListWidget& CashRegisters() const { return *m_cashRegisters; }
     QListWidget& Cashiers() const { return *m_cashiers; }
+    QListWidget& QorUnits() const { return *m_qorUnits; }
     QDateEdit& FromDate() const { return *m_from; }
     QDateEdit& ToDate() const { return *m_to; }
     QComboBox& PrintDefinitions() const { return *m_printDefinitions; }
@@ -105,6 +108,7 @@ private:
     QTreeWidget* m_lists[2];
     QListWidget* m_cashRegisters;
     QListWidget* m_cashiers;
+    QListWidget* m_qorUnits;
     QDateEdit* m_from;
     QDateEdit* m_to;
     QComboBox* m_printDefinitions;

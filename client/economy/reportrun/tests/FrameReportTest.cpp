@@ -234,6 +234,30 @@ TEST_P(FrameReportTest, TheCashierPickerAddsAUnitsUsersOnceAndARunCountsTheirRec
     EXPECT_EQ(m_frame.Cashiers().count(), 0);
 }
 
+TEST_P(FrameReportTest, AQorUnitPickedCountsOnlyThatUnitsReceipts)
+{
+    AddStoredReceipt({m_session, m_desk1, m_clinic, m_soderby, At(10), m_annaDataId, 1, {{11, 0, 3'0000}}});
+    Open(0, 0, TFrameReport::pgReports);
+    test::OnNextModal<TFormSelectItems>([&](TFormSelectItems& picker) {
+        const QList<int> all = EntryIds(picker.ListBoxAll());
+        const int soderby = int(all.indexOf(m_soderby));
+        ASSERT_GE(soderby, 0);
+        EXPECT_TRUE(all.contains(m_norrby));
+        picker.ListBoxAll().setCurrentRow(soderby);
+        picker.AddEntry();
+        picker.accept();
+    });
+    Click("ButtonQorUnit");
+    ASSERT_EQ(EntryIds(m_frame.QorUnits()), QList<int>{m_soderby});
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    int index = -1;
+    m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
+    Click("ButtonRun");
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value(), 3);
+}
+
 TEST_P(FrameReportTest, DeletingAsksOnceAndKeepsTheOtherDefinitions)
 {
     Open();
