@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZVStoredPosForm.h"
+#include "TransferForm.h"
 
 class QListWidget;
 
@@ -10,7 +10,7 @@ class DataSet;
 
 // "Select states": moves the server's states between "Available states:" and "Selected
 // states:"; the caller reads the selected list after OK.
-class TFormSelectStates final : public TZVStoredPosForm {
+class TFormSelectStates final : public TTransferForm {
     Q_OBJECT
 
 public:
@@ -22,14 +22,11 @@ public:
     void AddState();
     void RemoveState();
 
-    QListWidget& ListBoxAllStates() const { return *m_all; }
-    QListWidget& ListBoxSelectedStates() const { return *m_selected; }
+    QListWidget& ListBoxAllStates() const { return Available(); }
+    QListWidget& ListBoxSelectedStates() const { return Selected(); }
 
 private:
     void Move(QListWidget& from, QListWidget& to);
-
-    QListWidget* m_all;
-    QListWidget* m_selected;
 };
 
 } // namespace qor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FacadeSession.h"
-#include "ZVStoredPosForm.h"
+#include "TransferForm.h"
 
 class QComboBox;
 class QListWidget;
@@ -14,7 +14,7 @@ class DataSet;
 // A picker of entries with ids: "Items:" and the selected ones; ">" and "<" (or a double click)
 // move the focused entry, "&Delete all" gives every selected entry back. The caller sets the
 // captions, fills both lists and reads the selected list after OK.
-class TFormSelectItems final : public TZVStoredPosForm {
+class TFormSelectItems final : public TTransferForm {
     Q_OBJECT
 
 public:
@@ -25,12 +25,8 @@ public:
     void RemoveEntry();
     void DeleteAll();
 
-    QListWidget& ListBoxAll() const { return *m_all; }
-    QListWidget& ListBoxSelected() const { return *m_selected; }
-
-private:
-    QListWidget* m_all;
-    QListWidget* m_selected;
+    QListWidget& ListBoxAll() const { return Available(); }
+    QListWidget& ListBoxSelected() const { return Selected(); }
 };
 
 // Replaces the entries of target by those of source, text and id, in order.
@@ -42,7 +38,7 @@ namespace qor {
 
 // "Select cashier" or "Select care provider": the users of a unit chosen in "Unit:" are added to
 // the selected persons; the caller reads the selected list after OK.
-class TFormSelectUsers final : public TZVStoredPosForm {
+class TFormSelectUsers final : public TTransferForm {
     Q_OBJECT
 
 public:
@@ -54,16 +50,14 @@ public:
     void RemoveUser();
 
     QComboBox& ComboBoxUnit() const { return *m_unit; }
-    QListWidget& ListBoxAll() const { return *m_all; }
-    QListWidget& ListBoxSelected() const { return *m_selected; }
+    QListWidget& ListBoxAll() const { return Available(); }
+    QListWidget& ListBoxSelected() const { return Selected(); }
 
 private:
     void FillUsers();
 
     FacadeSession m_facade;
     QComboBox* m_unit;
-    QListWidget* m_all;
-    QListWidget* m_selected;
 };
 
 } // namespace qor
