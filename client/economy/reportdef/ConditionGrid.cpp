@@ -76,6 +76,12 @@ void TConditionGrid::FocusRecord(int record)
     setCurrentItem(topLevelItem(record));
 }
 
+void TConditionGrid::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    emit Entered();
+}
+
 int TConditionGrid::RecordOfID(int id) const
 {
     for (int record = 0; record < RecordCount(); ++record)

@@ -31,6 +31,11 @@ signals:
     // A record's description or order was edited; the position is the edited record's.
     void RecordChanged(int record);
     void FocusedRecordChanged();
+    // The grid took the keyboard focus.
+    void Entered();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 } // namespace qor

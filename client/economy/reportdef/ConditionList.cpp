@@ -75,6 +75,7 @@ TFrameConditionList::TFrameConditionList(QWidget* parent)
     connect(m_new, &QPushButton::clicked, this, &TFrameConditionList::ButtonNewClick);
     connect(m_delete, &QPushButton::clicked, this, &TFrameConditionList::ButtonDeleteClick);
     connect(m_rowGrid, &TConditionGrid::FocusedRecordChanged, this, &TFrameConditionList::SelectRowCondition);
+    connect(m_rowGrid, &TConditionGrid::Entered, this, &TFrameConditionList::SelectRowCondition);
     connect(m_columnGrid, &TConditionGrid::FocusedRecordChanged, this, &TFrameConditionList::SelectColumnCondition);
     connect(m_rowGrid, &TConditionGrid::RecordChanged, this, [this] { Rename(*m_rowGrid); });
     connect(m_columnGrid, &TConditionGrid::RecordChanged, this, [this] { Rename(*m_columnGrid); });
