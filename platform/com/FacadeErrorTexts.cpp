@@ -510,6 +510,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The console's planner access of access levels.
     {1620, "The access level does not exist"},
     {1621, "The access level or the plugin report does not exist"},
+    // Economy report definitions.
+    {1560, "A report definition is either a report or a list"},
+    {1561, "The cash registers of another user are not listed"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -80,7 +80,64 @@ inline constexpr FacadeOp<ReportData(int ecModuleID, QDateTime fromDate, QDateTi
                                      IdSelection qorUnitIDs)>
     GetPeriodReportData{kCoClass, "GetPeriodReportData", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetSessionReportData, GetPeriodReportData};
+// The stored report and list definitions of an economy module, one row each: EcReportID,
+// EcModuleID, Name, ReportDefID (the print definition; null for none), Type (kReportKind or
+// kListKind), Active and ReportDef (the definition document's text).
+namespace Fields {
+inline const QString kEcReportID = QStringLiteral("EcReportID");
+inline const QString kEcModuleID = QStringLiteral("EcModuleID");
+inline const QString kName = QStringLiteral("Name");
+inline const QString kReportDefID = QStringLiteral("ReportDefID");
+inline const QString kType = QStringLiteral("Type");
+inline const QString kActive = QStringLiteral("Active");
+inline const QString kReportDef = QStringLiteral("ReportDef");
+inline const QString kEcItemName = QStringLiteral("EcItemName");
+inline const QString kEcItemTypeID = QStringLiteral("EcItemTypeID");
+inline const QString kEcItemTypeName = QStringLiteral("EcItemTypeName");
+inline const QString kShortName = QStringLiteral("ShortName");
+inline const QString kState = QStringLiteral("State");
+} // namespace Fields
+
+inline constexpr int kReportKind = 1;
+inline constexpr int kListKind = 2;
+
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetEcReportList{kCoClass, "GetEcReportList", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecReportID)> GetEcReportRecord{kCoClass, "GetEcReportRecord", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewEcReportRecord{kCoClass, "NewEcReportRecord", Read};
+// The id of the first new row, else of the first row sent.
+inline constexpr FacadeOp<int(FacadeDelta reports)> SaveEcReports{kCoClass, "SaveEcReports", Write};
+// EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetReportItems{kCoClass, "GetReportItems", Read};
+// EcArticleID, ShortName, Name, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetReportArticles{kCoClass, "GetReportArticles", Read};
+// EcItemTypeID, Name, Active.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetReportItemTypes{kCoClass, "GetReportItemTypes", Read};
+// State: the transaction states a definition can choose from.
+inline constexpr FacadeOp<FacadeDataSet()> GetReportStates{kCoClass, "GetReportStates", Read};
+// ReportDefID, Name: the active print definitions of a report item.
+inline constexpr FacadeOp<FacadeDataSet(QString reportItem)> GetPrintDefinitions{kCoClass, "GetPrintDefinitions",
+                                                                                Read};
+
+namespace Fields {
+inline const QString kEcCashRegID = QStringLiteral("EcCashRegID");
+inline const QString kEcCashRegName = QStringLiteral("EcCashRegName");
+} // namespace Fields
+// EcCashRegID, EcCashRegName, EcModuleID: the cash registers the user uses; the caller's own only.
+inline constexpr FacadeOp<FacadeDataSet(int userID)> GetReportCashRegisters{kCoClass, "GetReportCashRegisters", Read};
+
+namespace Fields {
+inline const QString kUnitID = QStringLiteral("UnitID");
+inline const QString kUserID = QStringLiteral("UserID");
+} // namespace Fields
+// UnitID, Name: the active care units of the organisation.
+inline constexpr FacadeOp<FacadeDataSet()> GetReportUnits{kCoClass, "GetReportUnits", Read};
+// UserID, Name: the active users who are members of the unit.
+inline constexpr FacadeOp<FacadeDataSet(int unitID)> GetUnitUsers{kCoClass, "GetUnitUsers", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetSessionReportData, GetPeriodReportData, GetEcReportList,    GetEcReportRecord, NewEcReportRecord,
+    SaveEcReports,        GetReportItems,      GetReportArticles,  GetReportItemTypes, GetReportStates,
+    GetPrintDefinitions,  GetReportCashRegisters, GetReportUnits, GetUnitUsers};
 
 } // namespace qor::EcReportFacade
 

@@ -67,8 +67,10 @@ TCurrency TMatrixCell::ItemTax(int itemID) const
 void TMatrixCell::AddAmounts(int trArticleID, TCurrency fee, TCurrency comp, TCurrency tax)
 {
     TArticleAmounts::AddAmounts(fee, comp, tax);
-    if (!m_trArticleIDs.contains(trArticleID))
+    if (!m_seenTrArticleIDs.contains(trArticleID)) {
+        m_seenTrArticleIDs.insert(trArticleID);
         m_trArticleIDs.append(trArticleID);
+    }
 }
 
 void TMatrixCell::AddItemAmounts(int ecItemID, TCurrency fee, TCurrency comp, TCurrency tax)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QtGlobal>
 
 #include <initializer_list>
@@ -79,6 +80,7 @@ private:
 
     std::vector<TArticleItem> m_items;
     TIntegerArr m_trArticleIDs;
+    QSet<int> m_seenTrArticleIDs; // m_trArticleIDs, for the test of a repeated one
 };
 
 // The test of one row or column. A new filter admits nothing (its flag set is empty); empty

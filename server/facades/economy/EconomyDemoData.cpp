@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include <tuple>
 #include <utility>
 
 namespace qor {
@@ -262,6 +263,65 @@ void AddDemoPendingLines(DemoWriter& writer, const QVariant& module, const QDate
                                      "ec_module_id = :module AND name = :item"),
                       itemRow);
     }
+// A report of the day's payments by payment type (count, fee, VAT) and a list of them all.
+QString DemoReportDefinition()
+{
+    const QString everyClass = QStringLiteral(
+        "<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel><Refunded>true</Refunded><Refunds>true</Refunds>"
+        "<Canceled>true</Canceled><Cancellations>true</Cancellations></RefundCancelFilter>");
+    QString rows;
+    QString cells;
+    int order = 0;
+    for (const auto& [name, type] : kDemoPaymentTypes) {
+        ++order;
+        rows += QStringLiteral("<RowCond><Name>%1</Name><ID>%2</ID><SortOrder>%2</SortOrder><EcPaymentType>%3"
+                               "</EcPaymentType>%4</RowCond>")
+                    .arg(QString::fromUtf8(name))
+                    .arg(order)
+                    .arg(type)
+                    .arg(everyClass);
+        const std::pair<int, int> columns[] = {{11, 1}, {12, 2}, {13, 7}};
+        for (const auto& [column, outputType] : columns)
+            cells += QStringLiteral("<OutputCell><Row>%1</Row><Col>%2</Col><OutputType>%3</OutputType></OutputCell>")
+                         .arg(order)
+                         .arg(column)
+                         .arg(outputType);
+    }
+    QString columns;
+    const std::pair<int, const char*> columnNames[] = {{11, "Antal"}, {12, "Avgift"}, {13, "Moms"}};
+    for (const auto& [id, name] : columnNames)
+        columns += QStringLiteral("<ColCond><Name>%1</Name><ID>%2</ID><SortOrder>%2</SortOrder>%3</ColCond>")
+                       .arg(QString::fromUtf8(name))
+                       .arg(id)
+                       .arg(everyClass);
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcReport>") + rows + columns + cells +
+           QStringLiteral("</EcReport>");
+}
+
+QString DemoListDefinition()
+{
+    const QString condition = QStringLiteral(
+        "<%1><Name>Alla</Name><ID>%2</ID><SortOrder>1</SortOrder><RefundCancelFilter><AllNoRefundCancel>true"
+        "</AllNoRefundCancel><Refunded>true</Refunded><Refunds>true</Refunds><Canceled>true</Canceled><Cancellations>true"
+        "</Cancellations></RefundCancelFilter></%1>");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcReport>") +
+           condition.arg(QStringLiteral("RowCond")).arg(1) + condition.arg(QStringLiteral("ColCond")).arg(2) +
+           QStringLiteral("</EcReport>");
+}
+
+void AddDemoReportDefinitions(DemoWriter& writer, const QVariant& module)
+{
+    const std::tuple<const char*, int, QString> definitions[] = {
+        {"Dagens betalningar", EcReportFacade::kReportKind, DemoReportDefinition()},
+        {"Alla betalningar", EcReportFacade::kListKind, DemoListDefinition()}};
+    for (const auto& [name, type, document] : definitions)
+        writer.Ensure(QStringLiteral("SELECT ec_report_id FROM ec_reports WHERE ec_module_id = :module AND name = :name"),
+                      QStringLiteral("INSERT INTO ec_reports (ec_module_id, name, type, report_def) VALUES (:module, "
+                                     ":name, :type, :document)"),
+                      {{QStringLiteral("module"), module},
+                       {QStringLiteral("name"), QString::fromUtf8(name)},
+                       {QStringLiteral("type"), type},
+                       {QStringLiteral("document"), document}});
 }
 
 } // namespace
@@ -307,6 +367,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
     AddDemoPendingLines(writer, module, opened);
     AddClaimDemoData(database, writer, module);
+    AddDemoReportDefinitions(writer, module);
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),

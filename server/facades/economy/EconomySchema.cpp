@@ -157,7 +157,8 @@ QList<Migration> EconomyMigrations()
             EconomyItemTypeMigration(),
             EconomyCatalogueMigration(),
             PendingArticles::Migration(),
-            EconomyClaimBasisMigration()};
+            EconomyClaimBasisMigration(),
+            EconomyReportDefinitions::Migration()};
 }
 
 } // namespace qor

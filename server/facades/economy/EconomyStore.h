@@ -195,6 +195,17 @@ EcReportFacade::ReportData PeriodData(CallContext& context, int ecModuleId, cons
                                       const QDateTime& toDate, const Selection& selection);
 } // namespace EconomyReports
 
+// The report and list definitions of the economy modules (ec_reports) and the lookups their
+// editor offers; a module's definitions are read and saved by the users of its cash registers.
+namespace EconomyReportDefinitions {
+// 1560 for a row whose Type is neither a report nor a list.
+inline constexpr int kReportKindCode = 1560;
+// 1561 for the cash registers of another user than the caller.
+inline constexpr int kOtherUsersCashRegistersCode = 1561;
+Migration Migration();
+void Register(Dispatcher& dispatcher);
+} // namespace EconomyReportDefinitions
+
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
 // its user, an open session with the day's payments and the visit items; nothing is added twice.
 void AddEconomyDemoData(Database& database);

@@ -1,4 +1,5 @@
 #include "EconomyDemoWorld.h"
+#include "EcReportFacade.h"
 #include "EconomyReportClass.h"
 #include "ServerTestData.h"
 
@@ -67,6 +68,33 @@ TEST_P(EcReportDemoRunTest, APeriodRunGroupsTheDemoReceiptsByPaymentTypeAsTheyWe
                                      report.OutputMatrix()->GetCell(r, 1)->Value()};
         EXPECT_EQ(shown, StoredFigures(kPaymentTypes[r])) << "payment type " << kPaymentTypes[r];
     }
+}
+
+TEST_P(EcReportDemoRunTest, TheDemoModulesStoredReportShowsTheDaysPaymentsByType)
+{
+    const int ecModuleId = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
+    AddEconomyDemoData(Db()); // nothing added twice
+    const FacadeDataSet definitions = FacadeProxy::Call(m_session, EcReportFacade::GetEcReportList, ecModuleId);
+    ASSERT_EQ(definitions->RecordCount(), 2);
+    definitions->First();
+    ASSERT_EQ(definitions->FieldByName(EcReportFacade::Fields::kType).AsInteger(), EcReportFacade::kReportKind);
+    TEcReport report;
+    report.Setup(XmlDocument::ParseText(definitions->FieldByName(EcReportFacade::Fields::kReportDef).AsString()),
+                 m_session, ecModuleId, 0, {});
+    const QDate today = QDate::currentDate();
+    ASSERT_GT(report.RunForPeriod(QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(23, 59, 59))), 0);
+    ASSERT_EQ(report.Matrix()->RowCount(), 3);
+    ASSERT_EQ(report.Matrix()->ColCount(), 3);
+    // Cash, card and invoice rows in that order; each row's count and fee are its receipts'.
+    const int rowTypes[] = {1, 3, 2};
+    double fees = 0;
+    for (int r = 0; r < 3; ++r) {
+        const QList<double> shown = {report.OutputMatrix()->GetCell(r, 0)->Value(),
+                                     report.OutputMatrix()->GetCell(r, 1)->Value()};
+        EXPECT_EQ(shown, StoredFigures(rowTypes[r])) << "payment type " << rowTypes[r];
+        fees += shown.at(1);
+    }
+    EXPECT_GT(fees, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcReportDemoRunTest, ::testing::ValuesIn(test::AllBackends()),

@@ -1,0 +1,475 @@
+#include "FrameReport.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EcReportFacade.h"
+#include "EconomyFunctions.h"
+#include "FacadeProxy.h"
+#include "MessageDialogs.h"
+#include "IdListBox.h"
+#include "ReportDefDialog.h"
+#include "SelectItems.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+using namespace EcReportFacade;
+using namespace EcReportFacade::Fields;
+
+namespace {
+
+int KindOf(TFrameReport::TPage page)
+{
+    return page == TFrameReport::pgReports ? kReportKind : kListKind;
+}
+
+QStringList EntryTexts(const QListWidget& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+TFrameReport::TFrameReport(QWidget* parent)
+    : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)),
+      m_cashiers(new QListWidget(this)), m_qorUnits(new QListWidget(this)),
+      m_from(new QDateEdit(this)), m_to(new QDateEdit(this)), m_printDefinitions(new QComboBox(this)),
+      m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
+      m_instantDefinition(std::make_unique<DataSet>())
+{
+    setObjectName(QStringLiteral("FrameReport"));
+    m_pages->setObjectName(QStringLiteral("PageControlReportAndList"));
+    m_cashRegisters->setObjectName(QStringLiteral("ListBoxCashReg"));
+    m_cashiers->setObjectName(QStringLiteral("ListBoxCashier"));
+    m_qorUnits->setObjectName(QStringLiteral("ListBoxQorUnit"));
+    m_from->setObjectName(QStringLiteral("ZVDropDownMonthCalendarFrom"));
+    m_to->setObjectName(QStringLiteral("ZVDropDownMonthCalendarTo"));
+    m_printDefinitions->setObjectName(QStringLiteral("ComboBoxPrintDef"));
+    m_sessionLabel->setObjectName(QStringLiteral("LabelTrSessionID"));
+    for (QDateEdit* date : {m_from, m_to}) {
+        date->setCalendarPopup(true);
+        date->setDate(QDate::currentDate());
+    }
+    m_pages->addTab(BuildPage(pgReports), QStringLiteral("Reports"));
+    m_pages->addTab(BuildPage(pgLists), QStringLiteral("Lists"));
+
+    auto* conditions = new QGroupBox(QStringLiteral("Conditions"), this);
+    auto* form = new QFormLayout(conditions);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(m_from);
+    dates->addWidget(m_to);
+    auto* datesLabel = new QLabel(QStringLiteral("&Select date interval:"), conditions);
+    datesLabel->setBuddy(m_from);
+    form->addRow(datesLabel, dates);
+    auto* session = new QHBoxLayout;
+    session->addWidget(m_sessionCaption);
+    session->addWidget(m_sessionLabel, 1);
+    form->addRow(session);
+    auto* cashRegisters = new QVBoxLayout;
+    cashRegisters->addWidget(m_cashRegisters);
+    auto* selectCashRegisters = new QPushButton(QStringLiteral("Select cash register"), conditions);
+    selectCashRegisters->setObjectName(QStringLiteral("ButtonSelectCashReg"));
+    cashRegisters->addWidget(selectCashRegisters);
+    form->addRow(QStringLiteral("Cash registers:"), cashRegisters);
+    connect(selectCashRegisters, &QPushButton::clicked, this,
+            [this] { ReportingFailures([this] { SelectCashRegisters(); }); });
+    auto* cashiers = new QVBoxLayout;
+    cashiers->addWidget(m_cashiers);
+    auto* selectCashiers = new QPushButton(QStringLiteral("Select cashier"), conditions);
+    selectCashiers->setObjectName(QStringLiteral("ButtonSelectCashier"));
+    cashiers->addWidget(selectCashiers);
+    form->addRow(QStringLiteral("Cashiers:"), cashiers);
+    connect(selectCashiers, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SelectCashiers(); }); });
+    auto* qorUnits = new QVBoxLayout;
+    qorUnits->addWidget(m_qorUnits);
+    auto* selectQorUnits = new QPushButton(QStringLiteral("Select Qor unit"), conditions);
+    selectQorUnits->setObjectName(QStringLiteral("ButtonQorUnit"));
+    qorUnits->addWidget(selectQorUnits);
+    form->addRow(QStringLiteral("Care units:"), qorUnits);
+    connect(selectQorUnits, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SelectQorUnits(); }); });
+    form->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
+    m_sessionCaption->hide();
+    m_sessionLabel->hide();
+
+    m_instantPanel = BuildInstantPanel();
+    m_instantPanel->hide();
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_pages, 1);
+    left->addWidget(m_instantPanel);
+    left->addStretch();
+    layout->addLayout(left, 1);
+    layout->addWidget(conditions, 1);
+
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { FillPrintDefinitions(); });
+    connect(m_from, &QDateEdit::editingFinished, this, &TFrameReport::StartDateLeft);
+}
+
+TFrameReport::~TFrameReport() = default;
+
+QWidget* TFrameReport::BuildPage(TPage page)
+{
+    const bool reports = page == pgReports;
+    auto* widget = new QWidget(m_pages);
+    m_lists[page] = new QTreeWidget(widget);
+    m_lists[page]->setObjectName(reports ? QStringLiteral("GridReports") : QStringLiteral("GridLists"));
+    m_lists[page]->setHeaderLabels({QStringLiteral("Name")});
+    m_lists[page]->setRootIsDecorated(false);
+    struct TButton {
+        QString name;
+        QString caption;
+        std::function<void()> action;
+    };
+    const TButton buttons[] = {
+        {reports ? QStringLiteral("ButtonNewReport") : QStringLiteral("ButtonNewList"),
+         reports ? QStringLiteral("New report") : QStringLiteral("New list"), [this, page] { EditDefinition(KindOf(page), true); }},
+        {reports ? QStringLiteral("ButtonEdit") : QStringLiteral("ButtonEditList"), QStringLiteral("Edit"),
+         [this, page] { EditDefinition(KindOf(page), false); }},
+        {reports ? QStringLiteral("ButtonDeleteReport") : QStringLiteral("ButtonDeleteList"),
+         reports ? QStringLiteral("Delete report") : QStringLiteral("Delete list"), [this] { DeleteDefinition(); }},
+        {reports ? QStringLiteral("ButtonRun") : QStringLiteral("ButtonRunList"), QStringLiteral("Run"),
+         [this] { RunCurrent(); }}};
+    auto* row = new QHBoxLayout;
+    for (const TButton& button : buttons) {
+        auto* widgetButton = new QPushButton(button.caption, widget);
+        widgetButton->setObjectName(button.name);
+        connect(widgetButton, &QPushButton::clicked, this, [action = button.action] { ReportingFailures(action); });
+        row->addWidget(widgetButton);
+    }
+    auto* layout = new QVBoxLayout(widget);
+    layout->addWidget(m_lists[page], 1);
+    layout->addLayout(row);
+    connect(m_lists[page], &QTreeWidget::currentItemChanged, this, [this] { SelectReportPrintDefinition(); });
+    connect(m_lists[page], &QTreeWidget::itemDoubleClicked, this,
+            [this, page] { ReportingFailures([this, page] { EditDefinition(KindOf(page), false); }); });
+    return widget;
+}
+
+QWidget* TFrameReport::BuildInstantPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelInstantReport"));
+    m_editCondition = new QPushButton(QStringLiteral("Edit condition"), panel);
+    m_editCondition->setObjectName(QStringLiteral("ButtonEditCondition"));
+    auto* run = new QPushButton(QStringLiteral("Run"), panel);
+    run->setObjectName(QStringLiteral("ButtonRunInstantReport"));
+    auto* options = new QGroupBox(QStringLiteral("Output option"), panel);
+    auto* optionLayout = new QVBoxLayout(options);
+    const std::pair<const char*, const char*> captions[] = {{"RadioButtonListConditioned", "List condition result"},
+                                                            {"RadioButtonCalculatedSum", "Calculated sum"},
+                                                            {"RadioButtonListAll", "List all within period"},
+                                                            {"RadioButtonAutoReport", "Auto report"}};
+    for (int i = 0; i < 4; ++i) {
+        m_outputOptions[i] = new QRadioButton(QString::fromLatin1(captions[i].second), options);
+        m_outputOptions[i]->setObjectName(QString::fromLatin1(captions[i].first));
+        optionLayout->addWidget(m_outputOptions[i]);
+    }
+    m_outputOptions[ooListAll]->setChecked(true);
+    auto* totals = new QFormLayout;
+    const char* const totalCaptions[] = {"Count:", "Fee:", "Reimbursement:", "VAT:"};
+    for (int i = 0; i < 4; ++i) {
+        m_totals[i] = new QLabel(panel);
+        totals->addRow(QString::fromLatin1(totalCaptions[i]), m_totals[i]);
+    }
+    for (QRadioButton* option : m_outputOptions)
+        connect(option, &QRadioButton::toggled, this, [this] { UpdateInstantControls(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_editCondition);
+    buttons->addWidget(run);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addLayout(buttons);
+    layout->addWidget(options);
+    layout->addLayout(totals);
+    connect(m_editCondition, &QPushButton::clicked, this, [this] { ReportingFailures([this] { EditInstantCondition(); }); });
+    connect(run, &QPushButton::clicked, this, [this] { ReportingFailures([this] { RunInstant(); }); });
+    return panel;
+}
+
+void TFrameReport::SetupInstant(const TSetup& setup)
+{
+    m_setup = setup;
+    m_pages->hide();
+    m_instantPanel->show();
+    FillCashRegisters();
+    ClearTotals();
+    UpdateInstantControls();
+}
+
+void TFrameReport::ClearTotals()
+{
+    for (QLabel* total : m_totals)
+        total->clear();
+}
+
+void TFrameReport::UpdateInstantControls()
+{
+    ClearTotals();
+    const bool wholePeriod = m_outputOptions[ooListAll]->isChecked() || m_outputOptions[ooAutoReport]->isChecked();
+    m_editCondition->setEnabled(!wholePeriod);
+    for (const char* name : {"ButtonSelectCashReg", "ButtonSelectCashier", "ButtonQorUnit"})
+        findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(!wholePeriod);
+}
+
+void TFrameReport::EditInstantCondition()
+{
+    ClearTotals();
+    TFormEconomyReportDef dialog(this);
+    dialog.SetFacade(m_setup.facade);
+    dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList,
+                          QString(), 0);
+    dialog.exec();
+}
+
+void TFrameReport::RunInstant()
+{
+    if (m_outputOptions[ooAutoReport]->isChecked()) {
+        if (OnAutoReport)
+            OnAutoReport(QDateTime(m_from->date(), QTime(0, 0)), QDateTime(m_to->date(), QTime(23, 59, 59, 999)));
+        return;
+    }
+    if (m_instantDefinition->IsEmpty()) {
+        ClearTotals();
+        TFormEconomyReportDef dialog(this);
+        dialog.SetFacade(m_setup.facade);
+        dialog.LoadDefinition(m_setup.ecModuleID, m_instantDefinition.get(), true, 0, TFormEconomyReportDef::dkList,
+                              QString(), 0);
+    }
+    if (m_instantDefinition->IsEmpty())
+        return;
+    if (m_cashRegisters->count() == 0)
+        FillCashRegisters();
+    const TReportRunRequest::TMode mode = m_outputOptions[ooCalculatedSum]->isChecked() ? TReportRunRequest::rmInstantSum
+                                          : m_outputOptions[ooListConditioned]->isChecked()
+                                              ? TReportRunRequest::rmInstantList
+                                              : TReportRunRequest::rmInstantPeriod;
+    const std::optional<TReportTotals> totals = RunReport(*m_instantDefinition, Request(mode, QString()), Handlers);
+    if (!totals)
+        return;
+    m_totals[0]->setText(QString::number(totals->count));
+    m_totals[1]->setText(EcAmountText(totals->fee));
+    m_totals[2]->setText(EcAmountText(totals->comp));
+    m_totals[3]->setText(EcAmountText(totals->tax));
+}
+
+void TFrameReport::SetupReports(const TSetup& setup, TPage startPage, int ecReportID)
+{
+    m_setup = setup;
+    {
+        const QSignalBlocker quiet(m_pages);
+        m_pages->setCurrentIndex(startPage);
+    }
+    FetchList(ecReportID);
+    FillCashRegisters();
+    FillPrintDefinitions();
+}
+
+TFrameReport::TPage TFrameReport::CurrentPage() const
+{
+    return m_pages->currentIndex() == pgLists ? pgLists : pgReports;
+}
+
+int TFrameReport::CurrentEcReportID() const
+{
+    const QTreeWidgetItem* current = m_lists[CurrentPage()]->currentItem();
+    return current ? current->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void TFrameReport::FetchList(int currentEcReportID)
+{
+    m_definitions = FacadeProxy::Call(m_setup.facade, GetEcReportList, m_setup.ecModuleID);
+    for (const TPage page : {pgReports, pgLists}) {
+        QTreeWidget& list = *m_lists[page];
+        const QSignalBlocker quiet(&list);
+        list.clear();
+        for (m_definitions->First(); !m_definitions->Eof(); m_definitions->Next()) {
+            if (m_definitions->FieldByName(kType).AsInteger() != KindOf(page))
+                continue;
+            auto* item = new QTreeWidgetItem(&list, {m_definitions->FieldByName(kName).AsString()});
+            item->setData(0, Qt::UserRole, m_definitions->FieldByName(kEcReportID).AsInteger());
+            item->setData(0, Qt::UserRole + 1, m_definitions->FieldByName(kReportDefID).AsInteger());
+            if (item->data(0, Qt::UserRole).toInt() == currentEcReportID || !list.currentItem())
+                list.setCurrentItem(item);
+        }
+    }
+    SelectReportPrintDefinition();
+}
+
+void TFrameReport::SelectCashRegisters()
+{
+    TFormSelectItems picker(QStringLiteral("Select cash registers"), QStringLiteral("Cash registers"),
+                            QStringLiteral("Selected cash registers"), this);
+    const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
+    for (registers->First(); !registers->Eof(); registers->Next()) {
+        if (registers->FieldByName(kEcModuleID).AsInteger() != m_setup.ecModuleID)
+            continue;
+        const int id = registers->FieldByName(kEcCashRegID).AsInteger();
+        AddIdEntry(HoldsId(*m_cashRegisters, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
+                   registers->FieldByName(kEcCashRegName).AsString(), id);
+    }
+    if (picker.exec() == QDialog::Accepted)
+        CopyEntries(*m_cashRegisters, picker.ListBoxSelected());
+}
+
+void TFrameReport::SelectCashiers()
+{
+    TFormSelectUsers picker(m_setup.facade, QStringLiteral("Select cashier"), this);
+    CopyEntries(picker.ListBoxSelected(), *m_cashiers);
+    picker.FillUnits(*FacadeProxy::Call(m_setup.facade, GetReportUnits));
+    if (picker.exec() == QDialog::Accepted)
+        CopyEntries(*m_cashiers, picker.ListBoxSelected());
+}
+
+void TFrameReport::SelectQorUnits()
+{
+    TFormSelectItems picker(QStringLiteral("Selected Qor units"), QStringLiteral("Qor units"),
+                            QStringLiteral("Selected Qor units"), this);
+    const FacadeDataSet units = FacadeProxy::Call(m_setup.facade, GetReportUnits);
+    for (units->First(); !units->Eof(); units->Next()) {
+        const int id = units->FieldByName(kUnitID).AsInteger();
+        AddIdEntry(HoldsId(*m_qorUnits, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
+                   units->FieldByName(kName).AsString(), id);
+    }
+    if (picker.exec() == QDialog::Accepted)
+        CopyEntries(*m_qorUnits, picker.ListBoxSelected());
+}
+
+void TFrameReport::FillCashRegisters()
+{
+    const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
+    for (registers->First(); !registers->Eof(); registers->Next()) {
+        if (registers->FieldByName(kEcModuleID).AsInteger() != m_setup.ecModuleID)
+            continue;
+        const int id = registers->FieldByName(kEcCashRegID).AsInteger();
+        if (m_setup.ecCashRegID >= 1 && id != m_setup.ecCashRegID)
+            continue;
+        auto* entry = new QListWidgetItem(registers->FieldByName(kEcCashRegName).AsString(), m_cashRegisters);
+        entry->setData(Qt::UserRole, id);
+    }
+    if (m_setup.ecCashRegID >= 1 && m_setup.trSessionID > 0) {
+        m_sessionLabel->setText(QString::number(m_setup.trSessionID));
+        m_sessionLabel->show();
+        m_sessionCaption->show();
+    }
+}
+
+void TFrameReport::FillPrintDefinitions()
+{
+    const QSignalBlocker quiet(m_printDefinitions);
+    m_printDefinitions->clear();
+    m_printDefinitions->addItem(QStringLiteral("No print definition"), 0);
+    if (m_setup.facade.ticket.isEmpty())
+        return;
+    const FacadeDataSet rows = FacadeProxy::Call(m_setup.facade, GetPrintDefinitions,
+                                                 CurrentPage() == pgReports ? QStringLiteral("Economy_report")
+                                                                            : QStringLiteral("Economy_TransListPerArticle"));
+    for (rows->First(); !rows->Eof(); rows->Next())
+        m_printDefinitions->addItem(rows->FieldByName(kName).AsString(), rows->FieldByName(kReportDefID).AsInteger());
+    SelectReportPrintDefinition();
+}
+
+void TFrameReport::SelectReportPrintDefinition()
+{
+    const QTreeWidgetItem* current = m_lists[CurrentPage()]->currentItem();
+    const int index = current ? m_printDefinitions->findData(current->data(0, Qt::UserRole + 1).toInt()) : -1;
+    m_printDefinitions->setCurrentIndex(index > 0 ? index : 0);
+}
+
+void TFrameReport::StartDateLeft()
+{
+    m_setup.trSessionID = 0;
+    m_sessionLabel->clear();
+    m_sessionLabel->hide();
+    m_sessionCaption->hide();
+    if (m_from->date() > m_to->date())
+        m_to->setDate(m_from->date());
+}
+
+void TFrameReport::EditDefinition(int kind, bool isNew)
+{
+    const QTreeWidgetItem* current = m_lists[CurrentPage()]->currentItem();
+    if (!isNew && !current)
+        return;
+    TFormEconomyReportDef dialog(this);
+    dialog.SetFacade(m_setup.facade);
+    if (isNew)
+        dialog.LoadDefinition(m_setup.ecModuleID, nullptr, false, 0, TFormEconomyReportDef::TKind(kind), QString(), 0);
+    else
+        dialog.LoadDefinition(m_setup.ecModuleID, nullptr, false, current->data(0, Qt::UserRole + 1).toInt(),
+                              TFormEconomyReportDef::TKind(kind), current->text(0), current->data(0, Qt::UserRole).toInt());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A new definition is the one the store numbered.
+    FetchList(isNew ? dialog.EcReportID() : current->data(0, Qt::UserRole).toInt());
+}
+
+void TFrameReport::DeleteDefinition()
+{
+    const int id = CurrentEcReportID();
+    if (id <= 0)
+        return;
+    if (MessageDlgWithCaption(QStringLiteral("Delete report/list"), QStringLiteral("Do you want to delete selected report/list?"),
+                              MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) != mrYes)
+        return;
+    if (m_definitions->Locate(kEcReportID, id)) {
+        m_definitions->Delete();
+        FacadeProxy::Call(m_setup.facade, SaveEcReports, *m_definitions);
+    }
+    FetchList(-1);
+}
+
+void TFrameReport::RunCurrent()
+{
+    const int id = CurrentEcReportID();
+    if (id <= 0)
+        return;
+    if (m_cashRegisters->count() == 0)
+        FillCashRegisters();
+    const FacadeDataSet definition = FacadeProxy::Call(m_setup.facade, GetEcReportRecord, id);
+    RunReport(*definition,
+              Request(CurrentPage() == pgReports ? TReportRunRequest::rmReport : TReportRunRequest::rmList,
+                      m_lists[CurrentPage()]->currentItem()->text(0)),
+              Handlers);
+}
+
+TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QString& name) const
+{
+    TReportRunRequest request;
+    request.mode = mode;
+    request.facade = m_setup.facade;
+    request.ecModuleID = m_setup.ecModuleID;
+    request.ecModuleName = m_setup.ecModuleName;
+    request.printDefinitionID = m_printDefinitions->currentData().toInt();
+    for (int i = 0; i < m_cashRegisters->count(); ++i)
+        request.selection.CashRegisterIDs.append(m_cashRegisters->item(i)->data(Qt::UserRole).toInt());
+    request.selection.CashierIDs = EntryIds(*m_cashiers);
+    request.selection.QorUnitIDs = EntryIds(*m_qorUnits);
+    request.sessionID = m_setup.trSessionID;
+    // The whole of both days.
+    request.fromDate = QDateTime(m_from->date(), QTime(0, 0));
+    request.toDate = QDateTime(m_to->date(), QTime(23, 59, 59, 999));
+    request.head.reportName = name;
+    request.head.cashRegisters = SelectionText(EntryTexts(*m_cashRegisters), TSelectionKind::CashRegisters, m_setup.unitCaption);
+    request.head.cashRegUnits = SelectionText({}, TSelectionKind::EcUnits, m_setup.unitCaption);
+    request.head.careProviders = SelectionText({}, TSelectionKind::CareProviders, m_setup.unitCaption);
+    request.head.cashiers = SelectionText(EntryTexts(*m_cashiers), TSelectionKind::Cashiers, m_setup.unitCaption);
+    request.head.states = SelectionText({}, TSelectionKind::States, m_setup.unitCaption);
+    request.head.companies = SelectionText({}, TSelectionKind::Companies, m_setup.unitCaption);
+    return request;
+}
+
+} // namespace qor

@@ -1,0 +1,159 @@
+#include "ComputedReports.h"
+#include "DataSetField.h"
+#include "EcCustReport.h"
+#include "EcReportFacade.h"
+#include "Economy_Data.h"
+#include "EconomyReportWorld.h"
+#include "FakeFrameDataServices.h"
+#include "FrameReport.h"
+#include "MacroCommand.h"
+#include "ModuleFrameTesting.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "TestPartyContainer.h"
+#include "ZVBusDispatcher.h"
+#include "ZVParty.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace EcReportFacade;
+using namespace EcReportFacade::Fields;
+
+// anna opens "Reports" of the module "Clinic", which has the list "Lines", from the economy module.
+class EcCustReportTest : public test::EconomyReportWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyReportWorld::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterEcCustReport();
+        m_frameData.serverName = kEmbeddedServerName;
+        m_frameData.ticket = m_anna;
+        m_frameData.unitId = m_norrby;
+        m_frameData.user.SetID(m_annaUserId);
+        m_frameData.user.SetDataID(m_annaDataId);
+        m_party.SetFrameData(&m_frameData);
+        m_party.SetContainer(&m_container);
+        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
+        m_module->SetParty(&m_party);
+        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        StoreDefinition(Anna(), m_clinic, kListKind, QStringLiteral("Lines"),
+                        QStringLiteral("<EcReport><RowCond><ID>1</ID><SortOrder>1</SortOrder><RefundCancelFilter>"
+                                       "<AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter></RowCond><ColCond>"
+                                       "<ID>2</ID><SortOrder>1</SortOrder><RefundCancelFilter><AllNoRefundCancel>true"
+                                       "</AllNoRefundCancel></RefundCancelFilter></ColCond></EcReport>"));
+        m_session = AddCashSession(m_desk1, QDateTime(QDate(2026, 11, 5), QTime(8, 0)));
+        AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, QDateTime(QDate(2026, 11, 5), QTime(9, 0)), m_annaDataId,
+                          1, {{11, 0, 100'0000}}});
+    }
+
+    void TearDown() override
+    {
+        delete m_frame.data();
+        m_module.reset();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CustReports, {});
+        ReleaseAllComputedReports();
+        EconomyReportWorld::TearDown();
+    }
+
+    TfrmEcCustReport* Open(const QList<std::pair<QString, QString>>& params)
+    {
+        QList<std::pair<QString, QString>> all{{QStringLiteral("Name"), QStringLiteral("CustReports")}};
+        all += params;
+        TZVOpenModuleCommand command;
+        command.Parse(ModuleCommandText(TZVEconomyData::kModuleID, TModuleCommand::mcOverView, TViewState::vsView, -1, all));
+        QWidget* made = nullptr;
+        m_module->CreateFrameForCommand(&m_owner, made, command);
+        m_frame = qobject_cast<TfrmEcCustReport*>(made);
+        EXPECT_NE(m_frame, nullptr);
+        if (m_frame)
+            m_frame->InitializeFrame();
+        return m_frame;
+    }
+
+    test::FakeFrameDataServices m_frameData;
+    TZVBusDispatcher m_bus;
+    test::TestPartyContainer m_container{ContainerType::ctUser};
+    TZVParty m_party;
+    std::unique_ptr<TZVEconomyData> m_module;
+    QWidget m_owner;
+    QPointer<TfrmEcCustReport> m_frame;
+    QStringList m_executed;
+    int m_session = 0;
+};
+
+TEST_P(EcCustReportTest, OpensForTheSessionAndShowsARunInTheReportDisplay)
+{
+    TfrmEcCustReport* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                    {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                    {QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                    {QStringLiteral("EcCashRegName"), QStringLiteral("Desk 1")},
+                                    {QStringLiteral("TrSessionID"), QString::number(m_session)}});
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Reports - Clinic"));
+    TFrameReport& report = *frame->ReportFrame();
+    EXPECT_EQ(report.SessionID(), m_session);
+    ASSERT_EQ(report.CashRegisters().count(), 1);
+    report.Pages().setCurrentIndex(TFrameReport::pgLists);
+    report.findChild<QPushButton*>(QStringLiteral("ButtonRunList"))->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand shown;
+    shown.Parse(m_executed.front());
+    const TZVParamList& params = shown.ParamCommand().ParamList();
+    EXPECT_EQ(params.GetParam(QStringLiteral("Name")), QStringLiteral("EcReportDisplay"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcReportType")), QStringLiteral("2"));
+    const int index = params.GetParam(QStringLiteral("CurrReportIndex")).toInt();
+    ASSERT_NE(GetComputedReport(index), nullptr);
+    EXPECT_EQ(GetComputedReport(index)->SessionIDs(), TIntegerArr{m_session});
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcModuleID")), QString::number(m_clinic));
+}
+
+TEST_P(EcCustReportTest, WithoutAModuleItOpensForTheUsersOnlyOne)
+{
+    TfrmEcCustReport* frame = Open({});
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Reports - Clinic"));
+    EXPECT_EQ(frame->ReportFrame()->DefinitionList(TFrameReport::pgLists).topLevelItemCount(), 1);
+    frame->resize(1000, 600);
+    ASSERT_TRUE(frame->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("reports.png"))));
+    EXPECT_EQ(frame->ReportFrame()->CashRegisters().count(), 2);
+}
+
+TEST_P(EcCustReportTest, TheInstantReportsAutoReportOpensTheDisplayForThePeriod)
+{
+    TfrmEcCustReport* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                    {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                    {QStringLiteral("ReportType"), QStringLiteral("InstantReport")}});
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Instant report - Clinic"));
+    TFrameReport& report = *frame->ReportFrame();
+    report.OutputOption(TFrameReport::ooAutoReport).setChecked(true);
+    report.FromDate().setDate(QDate(2026, 11, 5));
+    report.ToDate().setDate(QDate(2026, 11, 6));
+    report.findChild<QPushButton*>(QStringLiteral("ButtonRunInstantReport"))->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand shown;
+    shown.Parse(m_executed.front());
+    const TZVParamList& params = shown.ParamCommand().ParamList();
+    EXPECT_EQ(params.GetParam(QStringLiteral("AutoReport")), QStringLiteral("True"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcModuleName")), QStringLiteral("Clinic"));
+    // Days since 30 December 1899.
+    EXPECT_EQ(params.GetParam(QStringLiteral("FromDate")), QStringLiteral("46331"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("ToDate")), QStringLiteral("46332"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcCustReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
