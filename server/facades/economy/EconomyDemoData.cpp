@@ -263,6 +263,8 @@ void AddDemoPendingLines(DemoWriter& writer, const QVariant& module, const QDate
                                      "ec_module_id = :module AND name = :item"),
                       itemRow);
     }
+}
+
 // A report of the day's payments by payment type (count, fee, VAT) and a list of them all.
 QString DemoReportDefinition()
 {
