@@ -2,9 +2,11 @@
 
 #include "AdminImages.h"
 #include "DiaRegisterNodes.h"
+#include "MeasureRegisterNodes.h"
 #include "NodeExchange.h"
 #include "RegisterViewNodes.h"
 #include "DocTypeNodes.h"
+#include "DrugDosageNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 
@@ -48,8 +50,10 @@ void TZVRegisterRootItem::Populate()
 {
     ScopeItems().Add<TZVATCCodeRootItem>();
     ScopeItems().Add<TZVZipCodeRootItem>();
+    ScopeItems().Add<TZVMeasureListItem>();
     ScopeItems().Add<TZVDiaRegisterItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();
+    ScopeItems().Add<TZVDrugDosageRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
 }
 

@@ -50,6 +50,8 @@ const TAdminCoClass kAdminDocGroupClass{"CoAdminDocGroup", "{E0DA4FCF-7592-4D00-
 const TAdminCoClass kAdminDocTypeClass{"CoAdminDocType", "{DCCEA9BA-41D3-4A38-BC45-F8E4BC717A7C}", {"AdminDocType"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};
 const TAdminCoClass kAdminDiaListClass{"CoAdminDiaList", "{3C1F6B52-8E0A-4C59-9D57-2B8A61E4F0D3}", {"AdminDiaList"}};
+const TAdminCoClass kAdminDrugDosageClass{"CoAdminDrugDosage", "{5BF7DC8E-5904-4F43-8AC6-9A6F671FC2AF}",
+                                          {"AdminDrugDosage"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

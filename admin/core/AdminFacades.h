@@ -74,6 +74,7 @@ extern const TAdminCoClass kAdminDocGroupClass;
 extern const TAdminCoClass kAdminDocTypeClass;
 extern const TAdminCoClass kOccasionTemplateClass;
 extern const TAdminCoClass kAdminDiaListClass;
+extern const TAdminCoClass kAdminDrugDosageClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -98,5 +99,6 @@ using CoAdminDocGroup = TAdminCoCreator<kAdminDocGroupClass>;
 using CoAdminDocType = TAdminCoCreator<kAdminDocTypeClass>;
 using CoOccasionTemplate = TAdminCoCreator<kOccasionTemplateClass>;
 using CoAdminDiaList = TAdminCoCreator<kAdminDiaListClass>;
+using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
 
 } // namespace qor

@@ -42,6 +42,8 @@ public:
     void ExportExtModule(int extModuleId);
     void ExportCodeNumberType(const QString& name);
     void ExportDiaList(int diaListId);
+    void ExportMeasureList(int measureListId);
+    void ExportDrugDosages();
     void ExportZipCodes();
     void ExportAtcCodes();
 

@@ -1,6 +1,8 @@
 #include "CodeNumberTypeRegister.h"
 #include "DiaListRegister.h"
+#include "DrugDosageRegister.h"
 #include "ExtModuleRegister.h"
+#include "MeasureListRegister.h"
 #include "RegImport.h"
 #include "WholeRegisters.h"
 
@@ -31,7 +33,7 @@ TRegisterRoutine ListedWithField(const char* element, const char* label, const c
 const std::vector<TRegisterRoutine>& Routines()
 {
     static const std::vector<TRegisterRoutine> routines = {
-        Listed("RegMeasure", "Procedure:"),
+        {QStringLiteral("RegMeasure"), QStringLiteral("Procedure:"), MeasureListCaption, ImportRegMeasure},
         {QStringLiteral("RegDiagnose"), QStringLiteral("Diagnoses:"), DiaListCaption, ImportRegDiagnose},
         Listed("RegTerm", "Term:"),
         {QStringLiteral("RegZipCode"), QStringLiteral("ZipCode:"), {}, ImportRegZipCode},
@@ -53,7 +55,7 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegLabCatalog", "Analysis-register:"),
         Listed("RegTimeSerie", "Time serie"),
         Listed("RegStatusCheckTemplate", "Status-check Template:"),
-        Listed("RegDrugDosage", "Shortdosage"),
+        {QStringLiteral("RegDrugDosage"), QStringLiteral("Shortdosage"), {}, ImportRegDrugDosage},
         Listed("RegHealthIssuesReg", "HealthIssue register:"),
         Listed("RegDrawSymbol", "Draw symbol:"),
         Listed("RegDrawImage", "Draw background:"),

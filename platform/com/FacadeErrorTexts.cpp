@@ -493,6 +493,13 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1437, "The document template stands in a group already"},
     {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
     {1439, "Could not remove, template is in use."},
+    {1640, "The procedure register holds entries and can not be deleted"},
+    {1641, "The procedure register is in use and can not be deleted"},
+    {1642, "A procedure or folder needs a name"},
+    {1643, "A procedure or folder stands at the top of its register or in one of its folders, once"},
+    {1644, "Selected item has subitems and can not be deleted."},
+    {1645, "Short dosage already exists"},
+    {1646, "A short dosage expression needs a short dosage"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
