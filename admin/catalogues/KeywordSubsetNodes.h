@@ -23,6 +23,7 @@ public:
     QString DeleteQuestion(const QString& caption) const override;
     QAction* ActionAddKeyword() const { return m_addKeyword; }
     QAction* ActionAddNewKeyword() const { return m_addNewKeyword; }
+    QAction* ActionExport() const { return m_export; }
 
     // "Add keyword": the picker on the active keywords outside the subset; the chosen join it.
     void AddKeywords();
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<QMenu> m_menu;
     QAction* m_addKeyword = nullptr;
     QAction* m_addNewKeyword = nullptr;
+    QAction* m_export = nullptr;
 };
 
 } // namespace qor

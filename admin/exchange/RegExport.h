@@ -44,6 +44,8 @@ public:
     void ExportDiaList(int diaListId);
     void ExportMeasureList(int measureListId);
     void ExportDrugDosages();
+    void ExportJournalTypeKeywords(int journalTypeId);
+    void ExportStatusCheckTemplate(int templateId);
     void ExportZipCodes();
     void ExportAtcCodes();
 

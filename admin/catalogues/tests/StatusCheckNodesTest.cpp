@@ -7,6 +7,9 @@
 #include "EditStatusCheckItem.h"
 #include "Error.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
+#include "RegExport.h"
+#include "RegisterImport.h"
 #include "RegisterNodes.h"
 #include "ScriptedDialogs.h"
 #include "SnapinItems.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +219,36 @@ TEST_F(StatusCheckNodesTest, ACasebookTypeIsGivenActiveTemplatesAndLosesThemOnYe
     school.OnResultDelete(school.ResultItems().At(0));
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove template Lung status ?"});
     EXPECT_TRUE(RowCaptions(school).isEmpty());
+}
+
+// A template goes out with its section, each item's keyword with its input definition and
+// values, and the item's default and remark value; an inactive value term leaves its place empty.
+TEST_F(StatusCheckNodesTest, ATemplateIsExportedWithItsItemsKeywordsAndValues)
+{
+    SetActive("Reduced", false);
+    TZVStatusCheckTemplteItem& lung = Template("Lung status");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("lung.xml");
+    m_dialogs.AnswerFiles({file});
+    SetMenuTag(*lung.ContextMenu, {&lung, {}});
+    lung.ActionExport()->trigger();
+    TZVRegisterImport().Load(file); // valid against the schema
+    TXMLQorData document = LoadQorData(file);
+    ASSERT_EQ(document.Data().RegStatusCheckTemplate().Count(), 1);
+    TXMLStatusSection section = document.Data().RegStatusCheckTemplate().Items(0).StatusSection();
+    EXPECT_EQ(section.Term().TermName(), "Lung status");
+    QStringList items;
+    for (int i = 0; i < section.StatusItem().Count(); ++i) {
+        TXMLStatusItem item = section.StatusItem().Items(i);
+        QStringList values;
+        for (int v = 0; v < item.Keyword().KeywordValue().Count(); ++v)
+            values << item.Keyword().KeywordValue().Items(v).TermName();
+        items << QStringList{item.Keyword().Term().TermName(), item.Keyword().InputType(), item.Keyword().Unit(),
+                             values.join(','), item.DefaultValue().Term().TermName(), item.RemarkValue().Term().TermName()}
+                     .join('|');
+    }
+    EXPECT_EQ(items, (QStringList{"Breath sounds|S||Normal,,Absent|Normal|Absent", "Wheezing|S||No,Yes|No|Yes",
+                                  "Respiratory rate|N|/min|||", "Auscultation note|T||||"}));
 }
 
 } // namespace
