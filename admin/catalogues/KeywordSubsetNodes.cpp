@@ -89,6 +89,9 @@ TZVCBKeywordRootItem::TZVCBKeywordRootItem(TScopeItems& collection) : TZVCatalog
     QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
         ExportFromNode(*this, [id = JournalTypeID](TFormRegExport& form) { form.ExportJournalTypeKeywords(id); });
     });
+    m_import = m_menu->addAction(Translated("Import"));
+    m_import->setObjectName(QStringLiteral("miImport"));
+    QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, JournalTypeID); });
     ContextMenu = m_menu.get();
 }
 

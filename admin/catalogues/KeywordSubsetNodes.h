@@ -24,6 +24,7 @@ public:
     QAction* ActionAddKeyword() const { return m_addKeyword; }
     QAction* ActionAddNewKeyword() const { return m_addNewKeyword; }
     QAction* ActionExport() const { return m_export; }
+    QAction* ActionImport() const { return m_import; }
 
     // "Add keyword": the picker on the active keywords outside the subset; the chosen join it.
     void AddKeywords();
@@ -37,6 +38,7 @@ private:
     QAction* m_addKeyword = nullptr;
     QAction* m_addNewKeyword = nullptr;
     QAction* m_export = nullptr;
+    QAction* m_import = nullptr;
 };
 
 } // namespace qor

@@ -18,6 +18,7 @@
 #include "ModalDialogs.h"
 #include "QorData.h"
 #include "RegExport.h"
+#include "RegImport.h"
 #include "RegisterImport.h"
 #include "NoteTemplateNodes.h"
 #include "ScriptedDialogs.h"
@@ -570,6 +571,43 @@ TEST_F(KeywordSubsetTest, TheSubsetIsExportedInItsOrderWithEachKeywordsDefinitio
     }
     EXPECT_EQ(exported.size(), 5);
     EXPECT_EQ(exported, stored);
+}
+
+// Imported into another casebook type, the keywords join its subset once, as the same terms.
+TEST_F(KeywordSubsetTest, ImportedKeywordsJoinTheSubsetOnceAsTheSameTerms)
+{
+    TZVCBKeywordRootItem& school = Subset("School health");
+    const QStringList exported = RowCaptions(school);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("keywords.xml");
+    m_dialogs.AnswerFiles({file});
+    SetMenuTag(*school.ContextMenu, {&school, {}});
+    school.ActionExport()->trigger();
+
+    const auto keywordCount = [this] {
+        return CoAdminTerm::CreateRemote("embedded").Call(Ticket(), AdminTermFacade::GetTerms, 4)->RecordCount();
+    };
+    const int keywords = keywordCount();
+    TZVCBKeywordRootItem& child = Subset("Child health");
+    const QStringList before = RowCaptions(child);
+    QStringList expected = before;
+    for (const QString& name : exported)
+        if (!expected.contains(name))
+            expected << name;
+    ASSERT_NE(expected, before) << "the file brings keywords the type lacks";
+    for (int round = 0; round < 2; ++round) {
+        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"));
+            ASSERT_EQ(list->count(), 1);
+            EXPECT_EQ(list->item(0)->text(), "Keyword:");
+            dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+        });
+        SetMenuTag(*child.ContextMenu, {&child, {}});
+        child.ActionImport()->trigger();
+        EXPECT_EQ(RowCaptions(child), expected) << "round " << round;
+        EXPECT_EQ(keywordCount(), keywords) << "round " << round;
+    }
 }
 
 } // namespace
