@@ -1,6 +1,7 @@
 #include "CatalogueNodes.h"
 
 #include "AdminFacades.h"
+#include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Error.h"
@@ -39,6 +40,14 @@ void RunShowingFailure(const std::function<void()>& command)
 QString ReplaceLineBreaks(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
+void ShowRegisterState(TScopeItem& node, bool active)
+{
+    node.SetSubItems({active ? QCoreApplication::translate("TZVCatalogue", "Active")
+                             : QCoreApplication::translate("TZVCatalogue", "Inactive")});
+    node.SetImageIndex(active ? kImageActiveRegister : kImageInactiveRegister);
+    node.SetOpenImageIndex(node.ImageIndex());
 }
 
 TZVCatalogueItem::TZVCatalogueItem(TResultItems& collection, int id) : TZVResultItem(collection), m_id(id) {}

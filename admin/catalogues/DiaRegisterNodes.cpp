@@ -65,17 +65,6 @@ void AddFolderNodes(TScopeItems& children, DataSet& folders)
     }
 }
 
-// Deletes the one row of the recordset and sends it; false when there was not exactly one.
-template <typename Update>
-bool DeleteTheRow(const TRemoteFacade& remote, const QString& ticket, const FacadeDataSet& rows, const Update& update)
-{
-    if (rows->RecordCount() != 1)
-        return false;
-    rows->First();
-    rows->Delete();
-    remote.Call(ticket, update, FacadeDelta(*rows));
-    return true;
-}
 
 TZVScopeItem& ParentOf(const TZVScopeItem& node)
 {
@@ -131,11 +120,8 @@ void TZVDiaRegisterItem::Populate()
     const FacadeDataSet lists = Remote(*this).Call(GetSessionTicket(), facade::GetDiaLists);
     for (lists->First(); !lists->Eof(); lists->Next()) {
         auto& list = ScopeItems().Add<TZVDiaListItem>(lists->FieldByName(QStringLiteral("DiaListID")).AsInteger());
-        const bool active = lists->FieldByName(QStringLiteral("Active")).AsBoolean();
         list.SetText(lists->FieldByName(QStringLiteral("Name")).AsString());
-        list.SetSubItems({active ? Translated("Active") : Translated("Inactive")});
-        list.SetImageIndex(active ? kImageActiveRegister : kImageInactiveRegister);
-        list.SetOpenImageIndex(list.ImageIndex());
+        ShowRegisterState(list, lists->FieldByName(QStringLiteral("Active")).AsBoolean());
     }
 }
 
@@ -190,16 +176,9 @@ void TZVDiaListItem::EditProperties()
 {
     const TRemoteFacade remote = Remote(*this);
     FacadeDataSet list = remote.Call(GetSessionTicket(), facade::GetDiaList, DiaListID);
-    list->First();
     TZVEditDiaList dialog(Snapin().MainWindow());
-    dialog.edtName->setText(list->FieldByName(QStringLiteral("Name")).AsString().trimmed());
-    dialog.cbActive->setChecked(list->FieldByName(QStringLiteral("Active")).AsBoolean());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialog.EditRow(*list))
         return;
-    list->Edit();
-    list->FieldByName(QStringLiteral("Name")).SetAsString(dialog.edtName->text());
-    list->FieldByName(QStringLiteral("Active")).SetAsBoolean(dialog.cbActive->isChecked());
-    list->Post();
     remote.Call(GetSessionTicket(), facade::UpdateDiaLists, FacadeDelta(*list));
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
 }
@@ -210,7 +189,7 @@ bool TZVDiaListItem::DeleteRegister()
                        mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
-    DeleteTheRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetDiaList, DiaListID),
+    DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetDiaList, DiaListID),
                  facade::UpdateDiaLists);
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
     return false;
@@ -283,7 +262,7 @@ bool TZVDiaFolderItem::DeleteFolder()
             MsgDlgType::mtCustom, mbOK);
         return false;
     }
-    return DeleteTheRow(remote, ticket, remote.Call(ticket, facade::GetDiaFolder, DiaFolderID), facade::UpdateDiaFolders);
+    return DeleteOnlyRow(remote, ticket, remote.Call(ticket, facade::GetDiaFolder, DiaFolderID), facade::UpdateDiaFolders);
 }
 
 void TZVDiaFolderItem::DeleteDiagnosis(const TZVCatalogueItem& row)
@@ -301,11 +280,11 @@ void TZVDiaFolderItem::DeleteDiagnosis(const TZVCatalogueItem& row)
     if (ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     for (links->First(); !links->Eof(); links->Next())
-        DeleteTheRow(remote, ticket,
+        DeleteOnlyRow(remote, ticket,
                      remote.Call(ticket, facade::GetDiaItemLink, links->FieldByName(QStringLiteral("DiaItemID")).AsInteger(),
                                  links->FieldByName(QStringLiteral("LinkDiaItemID")).AsInteger()),
                      facade::UpdateDiaItemLinks);
-    DeleteTheRow(remote, ticket, remote.Call(ticket, facade::GetDiaItem, row.ID()), facade::UpdateDiaItems);
+    DeleteOnlyRow(remote, ticket, remote.Call(ticket, facade::GetDiaItem, row.ID()), facade::UpdateDiaItems);
     Refresh();
 }
 

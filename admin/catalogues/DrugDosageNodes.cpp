@@ -127,13 +127,9 @@ void TZVDrugDosageRootItem::DeleteDosage(TResultItem& row)
                        mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = Remote(*this);
-    FacadeDataSet dosage = remote.Call(GetSessionTicket(), facade::GetDosage, row.Text());
-    if (dosage->RecordCount() != 1)
-        return;
-    dosage->First();
-    dosage->Delete();
-    remote.Call(GetSessionTicket(), facade::UpdateDosages, FacadeDelta(*dosage));
-    Refresh();
+    if (DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetDosage, row.Text()),
+                      facade::UpdateDosages))
+        Refresh();
 }
 
 } // namespace qor

@@ -46,16 +46,6 @@ TZVScopeItem& ParentOf(const TZVScopeItem& node)
     return static_cast<TZVScopeItem&>(*node.Parent());
 }
 
-// Deletes the one row of the recordset and sends it; nothing when there was not exactly one.
-void DeleteTheRow(const TRemoteFacade& remote, const QString& ticket, const FacadeDataSet& rows,
-                  const FacadeOp<int(FacadeDelta)>& update)
-{
-    if (rows->RecordCount() != 1)
-        return;
-    rows->First();
-    rows->Delete();
-    remote.Call(ticket, update, FacadeDelta(*rows));
-}
 
 QString TextOf(const DataSet& rows, const char* name)
 {
@@ -87,9 +77,7 @@ void TZVMeasureListItem::Populate()
         auto& list = ScopeItems().Add<TZVMeasureRootItem>(lists->FieldByName(QStringLiteral("MeasureListID")).AsInteger(),
                                                           active);
         list.SetText(TextOf(*lists, "Name"));
-        list.SetSubItems({active ? Translated("Active") : Translated("Inactive")});
-        list.SetImageIndex(active ? kImageActiveRegister : kImageInactiveRegister);
-        list.SetOpenImageIndex(list.ImageIndex());
+        ShowRegisterState(list, active);
     }
 }
 
@@ -214,7 +202,7 @@ bool TZVMeasureFolderItem::DeleteEntry(int measureItemId, const QString& questio
             ShowMessageDlg(Translated("Selected item has subitems and can not be deleted."), MsgDlgType::mtError, mbOK);
             return false;
         }
-        DeleteTheRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetMeasureItem, measureItemId),
+        DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetMeasureItem, measureItemId),
                      facade::UpdateMeasureItems);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
@@ -239,16 +227,9 @@ void TZVMeasureRootItem::EditProperties()
 {
     const TRemoteFacade remote = Remote(*this);
     FacadeDataSet list = remote.Call(GetSessionTicket(), facade::GetMeasureList, MeasureListID);
-    list->First();
     TZVEditMeasureList dialog(Snapin().MainWindow());
-    dialog.edtName->setText(TextOf(*list, "Name").trimmed());
-    dialog.cbActive->setChecked(list->FieldByName(QStringLiteral("Active")).AsBoolean());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialog.EditRow(*list))
         return;
-    list->Edit();
-    list->FieldByName(QStringLiteral("Name")).SetAsString(dialog.edtName->text());
-    list->FieldByName(QStringLiteral("Active")).SetAsBoolean(dialog.cbActive->isChecked());
-    list->Post();
     remote.Call(GetSessionTicket(), facade::UpdateMeasureLists, FacadeDelta(*list));
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
 }
@@ -259,7 +240,7 @@ bool TZVMeasureRootItem::DeleteRegister()
                        mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
-    DeleteTheRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetMeasureList, MeasureListID),
+    DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetMeasureList, MeasureListID),
                  facade::UpdateMeasureLists);
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
     return false;

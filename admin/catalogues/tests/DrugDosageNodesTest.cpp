@@ -1,6 +1,7 @@
 #include "AdminDrugDosageFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -28,21 +29,10 @@ namespace {
 
 namespace facade = AdminDrugDosageFacade;
 
+using test::Child;
 using test::ResultRowTexts;
-
-void Trigger(TScopeItem& node, QAction* action)
-{
-    SetMenuTag(*node.ContextMenu, {&node, {}});
-    action->trigger();
-}
-
-TResultItem& Row(const TScopeItem& node, const QString& text)
-{
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        if (node.ResultItems().At(i).Text() == text)
-            return node.ResultItems().At(i);
-    throw Exception(QStringLiteral("no row %1").arg(text));
-}
+using test::Row;
+using test::Trigger;
 
 // The console on the embedded demo server; its expressions are replaced by "1x3" (over two lines)
 // and "1+1+1" before each test.
@@ -67,19 +57,8 @@ protected:
 
     TZVDrugDosageRootItem& Node()
     {
-        auto& registers = static_cast<TZVScopeItem&>(*m_world->LoggedInServer().FindChild("Registers"));
-        if (!registers.Expanded()) {
-            registers.Populate();
-            registers.SetExpanded(true);
-        }
-        auto* node = dynamic_cast<TZVDrugDosageRootItem*>(registers.FindChild("Shortdosage expressions"));
-        if (!node)
-            throw Exception(QStringLiteral("no dosage node"));
-        if (!node->Expanded()) {
-            node->Populate();
-            node->SetExpanded(true);
-        }
-        return *node;
+        return Child<TZVDrugDosageRootItem>(Child<TZVScopeItem>(m_world->LoggedInServer(), "Registers"),
+                                            "Shortdosage expressions");
     }
     QString Ticket() { return m_world->LoggedInServer().GetSessionTicket(); }
     TRemoteFacade Remote() { return CoAdminDrugDosage::CreateRemote("embedded"); }

@@ -33,12 +33,6 @@ FacadeDataSet Dosages(CallContext& context, const QString& condition, const QVar
                       kDosages.Fields(), bindings);
 }
 
-QVariant Cell(const DataSet& rows, const DeltaRow& row, const char* field, bool original = false)
-{
-    const Field& column = rows.FieldByName(QLatin1String(field));
-    return ToPublic(column.DataType(), (original ? row.originals : row.values).value(column.Index()));
-}
-
 AdminEventAction ActionOf(RowStatus status)
 {
     if (status == RowStatus::New)
@@ -54,10 +48,10 @@ void RequireUniqueShortDosages(CallContext& context, const DataSet& dosages)
     QSet<QString> shortDosages;
     for (const DeltaRow& row : dosages.DeltaRows()) {
         if (row.status != RowStatus::New)
-            written.insert(Cell(dosages, row, "DosageCodeID", true).toLongLong());
+            written.insert(DeltaCell(dosages, row, QStringLiteral("DosageCodeID"), true).toLongLong());
         if (row.status == RowStatus::Deleted)
             continue;
-        const QString shortDosage = Cell(dosages, row, "ShortDosage").toString().trimmed();
+        const QString shortDosage = DeltaCell(dosages, row, QStringLiteral("ShortDosage")).toString().trimmed();
         if (shortDosage.isEmpty())
             throw FacadeError(facade::kShortDosageMissingCode);
         if (shortDosages.contains(shortDosage))
@@ -76,7 +70,7 @@ void UpdateDosages(CallContext& context, const DataSet& dosages)
     RequireUniqueShortDosages(context, dosages);
     for (const DeltaRow& row : dosages.DeltaRows())
         RecordAdminEvent(context, QStringLiteral("DDos"), ActionOf(row.status),
-                         Cell(dosages, row, "ShortDosage", row.status == RowStatus::Deleted).toString(), QString());
+                         DeltaCell(dosages, row, QStringLiteral("ShortDosage"), row.status == RowStatus::Deleted).toString(), QString());
     ApplyEditedRows(context.Db(), kDosages, dosages);
 }
 

@@ -55,12 +55,6 @@ QVariantHash Id(const QVariant& id)
     return {{QStringLiteral("id"), id}};
 }
 
-QVariant Cell(const DataSet& rows, const DeltaRow& row, const char* field, bool original = false)
-{
-    const Field& column = rows.FieldByName(QLatin1String(field));
-    return ToPublic(column.DataType(), (original ? row.originals : row.values).value(column.Index()));
-}
-
 bool Exists(CallContext& context, const QString& select, const QVariant& id)
 {
     return SqlQuery(context.Db(), select).Bind(QStringLiteral("id"), id).ExecScalar().isValid();
@@ -79,20 +73,6 @@ AdminEventAction ActionOf(RowStatus status)
     if (status == RowStatus::New)
         return AdminEventAction::Insert;
     return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
-}
-
-// The id of the last row the delta inserted or changed, 0 when it only deleted.
-int SavedId(const DataSet& delta, const char* keyField, const QList<qint64>& newIds)
-{
-    int saved = 0;
-    qsizetype next = 0;
-    for (const DeltaRow& row : delta.DeltaRows()) {
-        if (row.status == RowStatus::New)
-            saved = int(newIds.value(next++));
-        else if (row.status == RowStatus::Modified)
-            saved = Cell(delta, row, keyField).toInt();
-    }
-    return saved;
 }
 
 // A register still offered by a casebook type or named by a recorded procedure is refused by the
@@ -115,19 +95,20 @@ int UpdateLists(CallContext& context, const DataSet& lists)
             throw FacadeError(facade::kListNotEmptyCode);
     for (const DeltaRow& row : lists.DeltaRows())
         RecordAdminEvent(context, QStringLiteral("MeaL"), ActionOf(row.status),
-                         Cell(lists, row, "Name", row.status == RowStatus::Deleted).toString(), QString());
-    return SavedId(lists, "MeasureListID", ApplyUnlessInUse(context, kLists, lists));
+                         DeltaCell(lists, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(), QString());
+    return LastSavedKey(lists, QStringLiteral("MeasureListID"), ApplyUnlessInUse(context, kLists, lists));
 }
 
 // A new entry stands at the top of an existing register or under a folder of the same register; a
 // stored entry keeps its place.
 void RequirePlace(CallContext& context, const DataSet& items, const DeltaRow& row)
 {
-    const QVariant listId = Cell(items, row, "MeasureListID");
-    const QVariant parentId = Cell(items, row, "ParentMeasureItemID");
+    const QVariant listId = DeltaCell(items, row, QStringLiteral("MeasureListID"));
+    const QVariant parentId = DeltaCell(items, row, QStringLiteral("ParentMeasureItemID"));
     if (row.status == RowStatus::Modified) {
-        for (const char* field : {"MeasureListID", "ParentMeasureItemID", "Folder"})
-            if (Cell(items, row, field) != Cell(items, row, field, true))
+        for (const QString& field : {QStringLiteral("MeasureListID"), QStringLiteral("ParentMeasureItemID"),
+                                    QStringLiteral("Folder")})
+            if (DeltaCell(items, row, field) != DeltaCell(items, row, field, true))
                 throw FacadeError(facade::kItemPlaceInvalidCode);
         return;
     }
@@ -149,18 +130,18 @@ int UpdateItems(CallContext& context, const DataSet& items)
     for (const DeltaRow& row : items.DeltaRows()) {
         if (row.status == RowStatus::Deleted) {
             if (Exists(context, QStringLiteral("SELECT 1 FROM measure_items WHERE parent_item_id = :id"),
-                       Cell(items, row, "MeasureItemID", true)))
+                       DeltaCell(items, row, QStringLiteral("MeasureItemID"), true)))
                 throw FacadeError(facade::kItemHasSubItemsCode);
         } else {
-            if (Cell(items, row, "Name").toString().trimmed().isEmpty())
+            if (DeltaCell(items, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
                 throw FacadeError(facade::kItemNameMissingCode);
             RequirePlace(context, items, row);
         }
         const bool deleted = row.status == RowStatus::Deleted;
-        RecordAdminEvent(context, QStringLiteral("MeaI"), ActionOf(row.status), Cell(items, row, "Name", deleted).toString(),
-                         ListName(context, Cell(items, row, "MeasureListID", deleted)));
+        RecordAdminEvent(context, QStringLiteral("MeaI"), ActionOf(row.status), DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
+                         ListName(context, DeltaCell(items, row, QStringLiteral("MeasureListID"), deleted)));
     }
-    return SavedId(items, "MeasureItemID", ApplyEditedRows(context.Db(), kItems, items));
+    return LastSavedKey(items, QStringLiteral("MeasureItemID"), ApplyEditedRows(context.Db(), kItems, items));
 }
 
 void ClearList(CallContext& context, int listId)
