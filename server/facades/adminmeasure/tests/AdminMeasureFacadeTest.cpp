@@ -22,17 +22,9 @@ namespace {
 using test::FacadeErrorCodeOf;
 namespace facade = AdminMeasureFacade;
 
-// "field|field|..." of every row, in the order served.
 QStringList Rows(const FacadeDataSet& rows, const QStringList& fields)
 {
-    QStringList texts;
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        QStringList cells;
-        for (const QString& field : fields)
-            cells << (rows->FieldByName(field).IsNull() ? QStringLiteral("<null>") : rows->FieldByName(field).AsString());
-        texts << cells.join('|');
-    }
-    return texts;
+    return test::RowTexts(*rows, fields);
 }
 
 // The wound register holds the folder "Wounds" with the procedure QB001 and the empty sub-folder
