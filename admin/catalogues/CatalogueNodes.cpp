@@ -7,7 +7,9 @@
 #include "Error.h"
 #include "MessageDialogs.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace qor {
 
@@ -40,6 +42,13 @@ void RunShowingFailure(const std::function<void()>& command)
 QString ReplaceLineBreaks(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
+QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectName)
+{
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(QLatin1String(objectName));
+    return action;
 }
 
 void ShowRegisterState(TScopeItem& node, bool active)

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class QAction;
+class QMenu;
+
 namespace qor {
 
 class DataSet;
@@ -21,6 +24,9 @@ void RunShowingFailure(const std::function<void()>& command);
 
 // A multi-line text as one line of a column: every carriage return a blank, line feeds left out.
 QString ReplaceLineBreaks(QString text);
+
+// A command of a node's menu with the object name the tests and the console find it by.
+QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectName);
 
 // A register node's state in its parent's list: "Active" or "Inactive" and the register image.
 void ShowRegisterState(TScopeItem& node, bool active);

@@ -32,13 +32,6 @@ QString Translated(const char* text)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QAction* AddAction(QMenu& menu, const char* caption, const char* name)
-{
-    QAction* action = menu.addAction(Translated(caption));
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 TRemoteFacade Remote(const TZVScopeItem& node)
 {
     return CoAdminDiaList::CreateRemote(node.GetServerName());
@@ -108,7 +101,7 @@ TZVDiaRegisterItem::TZVDiaRegisterItem(TScopeItems& collection) : TZVScopeItem(c
     SetHasChildren(true);
     Columns = {{Translated("Name"), 250}, {Translated("State"), 100}};
     m_menu = std::make_unique<QMenu>();
-    m_newList = AddAction(*m_menu, "New register", "miNewList");
+    m_newList = AddMenuAction(*m_menu, Translated("New register"), "miNewList");
     QObject::connect(m_newList, &QAction::triggered, m_menu.get(), [this] { Reporting([this] { NewRegister(); }); });
     ContextMenu = m_menu.get();
 }
@@ -145,8 +138,8 @@ TZVDiaListItem::TZVDiaListItem(TScopeItems& collection, int diaListId) : TZVScop
     SetHasChildren(true);
     Columns = {{Translated("Name"), 450}, {Translated("Code"), 100}};
     m_menu = std::make_unique<QMenu>();
-    m_newFolder = AddAction(*m_menu, "New folder", "miAddFolder");
-    m_export = AddAction(*m_menu, "Export", "miExportDiagnoseRegister");
+    m_newFolder = AddMenuAction(*m_menu, Translated("New folder"), "miAddFolder");
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "miExportDiagnoseRegister");
     QObject::connect(m_newFolder, &QAction::triggered, m_menu.get(), [this] { Reporting([this] { NewFolder(); }); });
     QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] { Export(); });
     ContextMenu = m_menu.get();
@@ -200,8 +193,8 @@ TZVDiaFolderItem::TZVDiaFolderItem(TScopeItems& collection, int diaListId, int d
 {
     SetHasChildren(true);
     m_menu = std::make_unique<QMenu>();
-    m_newFolder = AddAction(*m_menu, "New folder", "miNewFolder");
-    m_newItem = AddAction(*m_menu, "New diagnosis", "miNewItem");
+    m_newFolder = AddMenuAction(*m_menu, Translated("New folder"), "miNewFolder");
+    m_newItem = AddMenuAction(*m_menu, Translated("New diagnosis"), "miNewItem");
     QObject::connect(m_newFolder, &QAction::triggered, m_menu.get(), [this] { Reporting([this] { NewFolder(); }); });
     QObject::connect(m_newItem, &QAction::triggered, m_menu.get(), [this] { NewDiagnosis(); });
     ContextMenu = m_menu.get();

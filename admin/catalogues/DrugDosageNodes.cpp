@@ -31,13 +31,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("TZVDrugDosageModule", text);
 }
 
-QAction* AddAction(QMenu& menu, const char* caption, const char* name)
-{
-    QAction* action = menu.addAction(Translated(caption));
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 TRemoteFacade Remote(const TZVScopeItem& node)
 {
     return CoAdminDrugDosage::CreateRemote(node.GetServerName());
@@ -52,9 +45,9 @@ TZVDrugDosageRootItem::TZVDrugDosageRootItem(TScopeItems& collection) : TZVScope
     SetOpenImageIndex(kImageActiveRegister);
     Columns = {{Translated("Shortdosage"), 100}, {Translated("Dosage text"), 400}};
     m_menu = std::make_unique<QMenu>();
-    m_newDosage = AddAction(*m_menu, "New dosage", "miNewDosage");
-    m_export = AddAction(*m_menu, "Export", "miExport");
-    m_import = AddAction(*m_menu, "Import", "miImport");
+    m_newDosage = AddMenuAction(*m_menu, Translated("New dosage"), "miNewDosage");
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "miExport");
+    m_import = AddMenuAction(*m_menu, Translated("Import"), "miImport");
     QObject::connect(m_newDosage, &QAction::triggered, m_menu.get(),
                      [this] { RunShowingFailure([this] { SavingShowingRefusal(QString()); }); });
     QObject::connect(m_export, &QAction::triggered, m_menu.get(),

@@ -29,13 +29,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("TZVMeasureModule", text);
 }
 
-QAction* AddAction(QMenu& menu, const char* caption, const char* name)
-{
-    QAction* action = menu.addAction(Translated(caption));
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 TRemoteFacade Remote(const TZVScopeItem& node)
 {
     return CoAdminMeasure::CreateRemote(node.GetServerName());
@@ -62,7 +55,7 @@ TZVMeasureListItem::TZVMeasureListItem(TScopeItems& collection) : TZVScopeItem(c
     SetHasChildren(true);
     Columns = {{Translated("Procedure register"), 250}, {Translated("State"), 100}};
     m_menu = std::make_unique<QMenu>();
-    m_newList = AddAction(*m_menu, "New procedures register", "miNewMeasureType");
+    m_newList = AddMenuAction(*m_menu, Translated("New procedures register"), "miNewMeasureType");
     QObject::connect(m_newList, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewRegister(); }); });
     ContextMenu = m_menu.get();
 }
@@ -102,9 +95,9 @@ TZVMeasureFolderItem::TZVMeasureFolderItem(TScopeItems& collection, int measureL
     SetHasChildren(true);
     Columns = {{Translated("Name"), 250}, {Translated("Code"), 100}, {Translated("Description"), 250}};
     m_menu = std::make_unique<QMenu>();
-    m_newFolder = AddAction(*m_menu, "New folder", "miNewFolder");
-    m_newMeasure = AddAction(*m_menu, "New procedure", "miNewMeasure");
-    m_export = AddAction(*m_menu, "Export", "miExportMeasureList");
+    m_newFolder = AddMenuAction(*m_menu, Translated("New folder"), "miNewFolder");
+    m_newMeasure = AddMenuAction(*m_menu, Translated("New procedure"), "miNewMeasure");
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "miExportMeasureList");
     const auto addEntry = [this](bool isFolder) {
         RunShowingFailure([this, isFolder] {
             if (EditEntry(isFolder, 0))

@@ -302,8 +302,9 @@ TEST_F(StatusCheckNodesTest, AnImportedTemplateGetsExactlyTheFilesItemsAndValues
         SetMenuTag(*Root().ContextMenu, {&Root(), {}});
         Root().ActionImport()->trigger();
         EXPECT_EQ(dump(), exported) << "round " << round;
-        if (round == 1)
+        if (round == 1) {
             EXPECT_EQ(termCount(), terms) << "the terms of the first import are matched";
+        }
         terms = termCount();
     }
 }
