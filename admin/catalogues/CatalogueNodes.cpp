@@ -1,12 +1,15 @@
 #include "CatalogueNodes.h"
 
 #include "AdminFacades.h"
+#include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace qor {
 
@@ -39,6 +42,21 @@ void RunShowingFailure(const std::function<void()>& command)
 QString ReplaceLineBreaks(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).remove(QLatin1Char('\n'));
+}
+
+QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectName)
+{
+    QAction* action = menu.addAction(caption);
+    action->setObjectName(QLatin1String(objectName));
+    return action;
+}
+
+void ShowRegisterState(TScopeItem& node, bool active)
+{
+    node.SetSubItems({active ? QCoreApplication::translate("TZVCatalogue", "Active")
+                             : QCoreApplication::translate("TZVCatalogue", "Inactive")});
+    node.SetImageIndex(active ? kImageActiveRegister : kImageInactiveRegister);
+    node.SetOpenImageIndex(node.ImageIndex());
 }
 
 TZVCatalogueItem::TZVCatalogueItem(TResultItems& collection, int id) : TZVResultItem(collection), m_id(id) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AdminFacades.h"
+#include "DataSet.h"
 #include "FacadeOp.h"
 #include "QorAdminUtils.h"
 
@@ -7,6 +9,9 @@
 #include <QString>
 
 #include <functional>
+
+class QAction;
+class QMenu;
 
 namespace qor {
 
@@ -19,6 +24,25 @@ void RunShowingFailure(const std::function<void()>& command);
 
 // A multi-line text as one line of a column: every carriage return a blank, line feeds left out.
 QString ReplaceLineBreaks(QString text);
+
+// A command of a node's menu with the object name the tests and the console find it by.
+QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectName);
+
+// A register node's state in its parent's list: "Active" or "Inactive" and the register image.
+void ShowRegisterState(TScopeItem& node, bool active);
+
+// Deletes the one row of the recordset and sends it; false when there was not exactly one.
+template <typename R>
+bool DeleteOnlyRow(const TRemoteFacade& remote, const QString& ticket, const FacadeDataSet& rows,
+                   const FacadeOp<R(FacadeDelta)>& update)
+{
+    if (rows->RecordCount() != 1)
+        return false;
+    rows->First();
+    rows->Delete();
+    remote.Call(ticket, update, FacadeDelta(*rows));
+    return true;
+}
 
 // What a catalogue node shows and how it reads, edits and deletes its rows. A catalogue is one
 // such description; its nodes are TZVCatalogueRootItem.

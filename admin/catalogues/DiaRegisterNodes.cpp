@@ -32,13 +32,6 @@ QString Translated(const char* text)
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QAction* AddAction(QMenu& menu, const char* caption, const char* name)
-{
-    QAction* action = menu.addAction(Translated(caption));
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 TRemoteFacade Remote(const TZVScopeItem& node)
 {
     return CoAdminDiaList::CreateRemote(node.GetServerName());
@@ -65,17 +58,6 @@ void AddFolderNodes(TScopeItems& children, DataSet& folders)
     }
 }
 
-// Deletes the one row of the recordset and sends it; false when there was not exactly one.
-template <typename Update>
-bool DeleteTheRow(const TRemoteFacade& remote, const QString& ticket, const FacadeDataSet& rows, const Update& update)
-{
-    if (rows->RecordCount() != 1)
-        return false;
-    rows->First();
-    rows->Delete();
-    remote.Call(ticket, update, FacadeDelta(*rows));
-    return true;
-}
 
 TZVScopeItem& ParentOf(const TZVScopeItem& node)
 {
@@ -119,7 +101,7 @@ TZVDiaRegisterItem::TZVDiaRegisterItem(TScopeItems& collection) : TZVScopeItem(c
     SetHasChildren(true);
     Columns = {{Translated("Name"), 250}, {Translated("State"), 100}};
     m_menu = std::make_unique<QMenu>();
-    m_newList = AddAction(*m_menu, "New register", "miNewList");
+    m_newList = AddMenuAction(*m_menu, Translated("New register"), "miNewList");
     QObject::connect(m_newList, &QAction::triggered, m_menu.get(), [this] { Reporting([this] { NewRegister(); }); });
     ContextMenu = m_menu.get();
 }
@@ -131,11 +113,8 @@ void TZVDiaRegisterItem::Populate()
     const FacadeDataSet lists = Remote(*this).Call(GetSessionTicket(), facade::GetDiaLists);
     for (lists->First(); !lists->Eof(); lists->Next()) {
         auto& list = ScopeItems().Add<TZVDiaListItem>(lists->FieldByName(QStringLiteral("DiaListID")).AsInteger());
-        const bool active = lists->FieldByName(QStringLiteral("Active")).AsBoolean();
         list.SetText(lists->FieldByName(QStringLiteral("Name")).AsString());
-        list.SetSubItems({active ? Translated("Active") : Translated("Inactive")});
-        list.SetImageIndex(active ? kImageActiveRegister : kImageInactiveRegister);
-        list.SetOpenImageIndex(list.ImageIndex());
+        ShowRegisterState(list, lists->FieldByName(QStringLiteral("Active")).AsBoolean());
     }
 }
 
@@ -159,8 +138,8 @@ TZVDiaListItem::TZVDiaListItem(TScopeItems& collection, int diaListId) : TZVScop
     SetHasChildren(true);
     Columns = {{Translated("Name"), 450}, {Translated("Code"), 100}};
     m_menu = std::make_unique<QMenu>();
-    m_newFolder = AddAction(*m_menu, "New folder", "miAddFolder");
-    m_export = AddAction(*m_menu, "Export", "miExportDiagnoseRegister");
+    m_newFolder = AddMenuAction(*m_menu, Translated("New folder"), "miAddFolder");
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "miExportDiagnoseRegister");
     QObject::connect(m_newFolder, &QAction::triggered, m_menu.get(), [this] { Reporting([this] { NewFolder(); }); });
     QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] { Export(); });
     ContextMenu = m_menu.get();
@@ -190,16 +169,9 @@ void TZVDiaListItem::EditProperties()
 {
     const TRemoteFacade remote = Remote(*this);
     FacadeDataSet list = remote.Call(GetSessionTicket(), facade::GetDiaList, DiaListID);
-    list->First();
     TZVEditDiaList dialog(Snapin().MainWindow());
-    dialog.edtName->setText(list->FieldByName(QStringLiteral("Name")).AsString().trimmed());
-    dialog.cbActive->setChecked(list->FieldByName(QStringLiteral("Active")).AsBoolean());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialog.EditRow(*list))
         return;
-    list->Edit();
-    list->FieldByName(QStringLiteral("Name")).SetAsString(dialog.edtName->text());
-    list->FieldByName(QStringLiteral("Active")).SetAsBoolean(dialog.cbActive->isChecked());
-    list->Post();
     remote.Call(GetSessionTicket(), facade::UpdateDiaLists, FacadeDelta(*list));
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
 }
@@ -210,7 +182,7 @@ bool TZVDiaListItem::DeleteRegister()
                        mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = Remote(*this);
-    DeleteTheRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetDiaList, DiaListID),
+    DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetDiaList, DiaListID),
                  facade::UpdateDiaLists);
     ParentOf(*this).Refresh(); // frees this node: nothing may follow
     return false;
@@ -221,8 +193,8 @@ TZVDiaFolderItem::TZVDiaFolderItem(TScopeItems& collection, int diaListId, int d
 {
     SetHasChildren(true);
     m_menu = std::make_unique<QMenu>();
-    m_newFolder = AddAction(*m_menu, "New folder", "miNewFolder");
-    m_newItem = AddAction(*m_menu, "New diagnosis", "miNewItem");
+    m_newFolder = AddMenuAction(*m_menu, Translated("New folder"), "miNewFolder");
+    m_newItem = AddMenuAction(*m_menu, Translated("New diagnosis"), "miNewItem");
     QObject::connect(m_newFolder, &QAction::triggered, m_menu.get(), [this] { Reporting([this] { NewFolder(); }); });
     QObject::connect(m_newItem, &QAction::triggered, m_menu.get(), [this] { NewDiagnosis(); });
     ContextMenu = m_menu.get();
@@ -283,7 +255,7 @@ bool TZVDiaFolderItem::DeleteFolder()
             MsgDlgType::mtCustom, mbOK);
         return false;
     }
-    return DeleteTheRow(remote, ticket, remote.Call(ticket, facade::GetDiaFolder, DiaFolderID), facade::UpdateDiaFolders);
+    return DeleteOnlyRow(remote, ticket, remote.Call(ticket, facade::GetDiaFolder, DiaFolderID), facade::UpdateDiaFolders);
 }
 
 void TZVDiaFolderItem::DeleteDiagnosis(const TZVCatalogueItem& row)
@@ -301,11 +273,11 @@ void TZVDiaFolderItem::DeleteDiagnosis(const TZVCatalogueItem& row)
     if (ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     for (links->First(); !links->Eof(); links->Next())
-        DeleteTheRow(remote, ticket,
+        DeleteOnlyRow(remote, ticket,
                      remote.Call(ticket, facade::GetDiaItemLink, links->FieldByName(QStringLiteral("DiaItemID")).AsInteger(),
                                  links->FieldByName(QStringLiteral("LinkDiaItemID")).AsInteger()),
                      facade::UpdateDiaItemLinks);
-    DeleteTheRow(remote, ticket, remote.Call(ticket, facade::GetDiaItem, row.ID()), facade::UpdateDiaItems);
+    DeleteOnlyRow(remote, ticket, remote.Call(ticket, facade::GetDiaItem, row.ID()), facade::UpdateDiaItems);
     Refresh();
 }
 

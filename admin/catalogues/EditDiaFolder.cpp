@@ -67,6 +67,20 @@ TZVEditDiaList::TZVEditDiaList(QWidget* owner) : TZVStoredPosForm(owner, QString
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+bool TZVEditDiaList::EditRow(DataSet& list)
+{
+    list.First();
+    edtName->setText(TextOf(list, "Name").trimmed());
+    cbActive->setChecked(list.FieldByName(QStringLiteral("Active")).AsBoolean());
+    if (exec() != QDialog::Accepted)
+        return false;
+    list.Edit();
+    list.FieldByName(QStringLiteral("Name")).SetAsString(edtName->text());
+    list.FieldByName(QStringLiteral("Active")).SetAsBoolean(cbActive->isChecked());
+    list.Post();
+    return true;
+}
+
 TZVEditDiaFolder::TZVEditDiaFolder(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVEditDiaFolder"))
 {
     setWindowTitle(tr("Edit folder"));

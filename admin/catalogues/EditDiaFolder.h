@@ -19,6 +19,10 @@ class TZVEditDiaList : public TZVStoredPosForm {
 public:
     explicit TZVEditDiaList(QWidget* owner = nullptr);
 
+    // Shows the register row's trimmed name and active mark; on OK the row takes them and is
+    // posted. True on OK.
+    bool EditRow(DataSet& list);
+
     QLineEdit* edtName = nullptr;
     QCheckBox* cbActive = nullptr;
 };

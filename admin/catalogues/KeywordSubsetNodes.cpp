@@ -9,6 +9,8 @@
 #include "EditTerm.h"
 #include "Error.h"
 #include "MessageDialogs.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 #include "TermModule.h"
 #include "ZVAddItems.h"
@@ -81,6 +83,15 @@ TZVCBKeywordRootItem::TZVCBKeywordRootItem(TScopeItems& collection) : TZVCatalog
     m_addNewKeyword->setObjectName(QStringLiteral("miAddNewKeyword"));
     QObject::connect(m_addKeyword, &QAction::triggered, m_menu.get(), [this] { Shown([this] { AddKeywords(); }); });
     QObject::connect(m_addNewKeyword, &QAction::triggered, m_menu.get(), [this] { Shown([this] { AddNewKeyword(); }); });
+    m_menu->addSeparator();
+    m_export = m_menu->addAction(Translated("Export"));
+    m_export->setObjectName(QStringLiteral("miExport"));
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
+        ExportFromNode(*this, [id = JournalTypeID](TFormRegExport& form) { form.ExportJournalTypeKeywords(id); });
+    });
+    m_import = m_menu->addAction(Translated("Import"));
+    m_import->setObjectName(QStringLiteral("miImport"));
+    QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, JournalTypeID); });
     ContextMenu = m_menu.get();
 }
 

@@ -23,6 +23,8 @@ public:
     QString DeleteQuestion(const QString& caption) const override;
     QAction* ActionAddKeyword() const { return m_addKeyword; }
     QAction* ActionAddNewKeyword() const { return m_addNewKeyword; }
+    QAction* ActionExport() const { return m_export; }
+    QAction* ActionImport() const { return m_import; }
 
     // "Add keyword": the picker on the active keywords outside the subset; the chosen join it.
     void AddKeywords();
@@ -35,6 +37,8 @@ private:
     std::unique_ptr<QMenu> m_menu;
     QAction* m_addKeyword = nullptr;
     QAction* m_addNewKeyword = nullptr;
+    QAction* m_export = nullptr;
+    QAction* m_import = nullptr;
 };
 
 } // namespace qor

@@ -2,9 +2,11 @@
 
 #include "AdminImages.h"
 #include "DiaRegisterNodes.h"
+#include "MeasureRegisterNodes.h"
 #include "NodeExchange.h"
 #include "RegisterViewNodes.h"
 #include "DocTypeNodes.h"
+#include "DrugDosageNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 #include "TmCodeNodes.h"
@@ -49,8 +51,10 @@ void TZVRegisterRootItem::Populate()
 {
     ScopeItems().Add<TZVATCCodeRootItem>();
     ScopeItems().Add<TZVZipCodeRootItem>();
+    ScopeItems().Add<TZVMeasureListItem>();
     ScopeItems().Add<TZVDiaRegisterItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();
+    ScopeItems().Add<TZVDrugDosageRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
 }

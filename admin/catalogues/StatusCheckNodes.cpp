@@ -9,6 +9,7 @@
 #include "DataSetRecord.h"
 #include "EditStatusCheckItem.h"
 #include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 #include "ZVAddItems.h"
 
@@ -149,6 +150,11 @@ TZVStatusCheckTemplteItem::TZVStatusCheckTemplteItem(TScopeItems& collection, in
     m_newItem = m_menu->addAction(Translated("New item"));
     m_newItem->setObjectName(QStringLiteral("miNewTemplteItem"));
     QObject::connect(m_newItem, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddItems(); }); });
+    m_export = m_menu->addAction(Translated("Export"));
+    m_export->setObjectName(QStringLiteral("miExport"));
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
+        ExportFromNode(*this, [id = m_templateId](TFormRegExport& form) { form.ExportStatusCheckTemplate(id); });
+    });
     ContextMenu = m_menu.get();
 
     m_moveUp = m_rowMenu->addAction(Translated("Sort order - Sooner"));

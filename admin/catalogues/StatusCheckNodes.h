@@ -37,6 +37,7 @@ public:
     QString DeleteQuestion(const QString& caption) const override;
     QString RowName(const TZVCatalogueItem& row) const override;
     QAction* ActionNewItem() const { return m_newItem; }
+    QAction* ActionExport() const { return m_export; }
     QAction* ActionMoveUp() const { return m_moveUp; }
     QAction* ActionMoveDown() const { return m_moveDown; }
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QMenu> m_rowMenu;
     QAction* m_newItem = nullptr;
+    QAction* m_export = nullptr;
     QAction* m_moveUp = nullptr;
     QAction* m_moveDown = nullptr;
 };

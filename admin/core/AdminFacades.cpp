@@ -55,6 +55,8 @@ const TAdminCoClass kAdminTmResourceClass{"CoAdminTmResource", "{398B9E4A-CD72-4
 const TAdminCoClass kAdminTmUnitSettingsClass{"CoAdminTmUnitSettings", "{3E0AEF62-83AC-426D-A902-C13317BC818B}",
                                               {"AdminTmUnitSettings"}};
 const TAdminCoClass kAdminTmAccessClass{"CoAdminTmAccess", "{9A15F578-7414-4CCA-BD52-4766FB68673F}", {"AdminTmAccess"}};
+const TAdminCoClass kAdminDrugDosageClass{"CoAdminDrugDosage", "{5BF7DC8E-5904-4F43-8AC6-9A6F671FC2AF}",
+                                          {"AdminDrugDosage"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

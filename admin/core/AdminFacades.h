@@ -77,6 +77,7 @@ extern const TAdminCoClass kAdminDiaListClass;
 extern const TAdminCoClass kAdminTmResourceClass;
 extern const TAdminCoClass kAdminTmUnitSettingsClass;
 extern const TAdminCoClass kAdminTmAccessClass;
+extern const TAdminCoClass kAdminDrugDosageClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -104,5 +105,6 @@ using CoAdminDiaList = TAdminCoCreator<kAdminDiaListClass>;
 using CoAdminTmResource = TAdminCoCreator<kAdminTmResourceClass>;
 using CoAdminTmUnitSettings = TAdminCoCreator<kAdminTmUnitSettingsClass>;
 using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
+using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
 
 } // namespace qor

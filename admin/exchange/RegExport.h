@@ -42,6 +42,10 @@ public:
     void ExportExtModule(int extModuleId);
     void ExportCodeNumberType(const QString& name);
     void ExportDiaList(int diaListId);
+    void ExportMeasureList(int measureListId);
+    void ExportDrugDosages();
+    void ExportJournalTypeKeywords(int journalTypeId);
+    void ExportStatusCheckTemplate(int templateId);
     void ExportZipCodes();
     void ExportAtcCodes();
     void ExportPlannerCodes();

@@ -2,6 +2,7 @@
 
 #include "DialogService.h"
 #include "Error.h"
+#include "TermImport.h"
 #include "ZVHelpButton.h"
 
 #include <QApplication>
@@ -53,6 +54,15 @@ TFormRegImport::TFormRegImport(QWidget* parent)
 
     connect(ButtonImport, &QPushButton::clicked, this, &TFormRegImport::ImportClicked);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFormRegImport::~TFormRegImport() = default;
+
+TTermImporter& TFormRegImport::TermImporter()
+{
+    if (!m_termImporter)
+        m_termImporter = std::make_unique<TTermImporter>(*this);
+    return *m_termImporter;
 }
 
 void TFormRegImport::LoadFile(const QString& fileName)

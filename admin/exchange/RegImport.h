@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QListWidget;
@@ -16,6 +17,7 @@ namespace qor {
 enum EnumImportMode : int { imNormal = 0, imAuto = 1, imHidden = 2 };
 
 class TFormRegImport;
+class TTermImporter;
 
 // How the dialog lists and imports one register element. A register without an import
 // routine is listed unchecked and cannot be chosen.
@@ -37,6 +39,7 @@ class TFormRegImport : public TZVResizeForm {
     Q_OBJECT
 public:
     explicit TFormRegImport(QWidget* parent = nullptr);
+    ~TFormRegImport() override;
 
     void SetSession(const QString& ticket) { m_session = ticket; }
     void SetServer(const QString& name) { m_server = name; }
@@ -57,6 +60,8 @@ public:
     void ButtonImportClick();
     // The text on the progress label, unless the import is hidden.
     void ShowProgress(const QString& text);
+    // The dialog's term cache and the term import over it.
+    TTermImporter& TermImporter();
 
 private:
     void ImportClicked();
@@ -66,6 +71,7 @@ private:
     int m_journalTypeId = 0;
     EnumImportMode m_importMode = imNormal;
     TZVRegisterImport m_engine;
+    std::unique_ptr<TTermImporter> m_termImporter;
 
     QListWidget* lbRegister;
     QLabel* LabelProgress;

@@ -1,7 +1,10 @@
 #include "CodeNumberTypeRegister.h"
 #include "DiaListRegister.h"
+#include "DrugDosageRegister.h"
 #include "ExtModuleRegister.h"
+#include "MeasureListRegister.h"
 #include "RegImport.h"
+#include "TermImport.h"
 #include "TmCodeRegister.h"
 #include "WholeRegisters.h"
 
@@ -32,16 +35,16 @@ TRegisterRoutine ListedWithField(const char* element, const char* label, const c
 const std::vector<TRegisterRoutine>& Routines()
 {
     static const std::vector<TRegisterRoutine> routines = {
-        Listed("RegMeasure", "Procedure:"),
+        {QStringLiteral("RegMeasure"), QStringLiteral("Procedure:"), MeasureListCaption, ImportRegMeasure},
         {QStringLiteral("RegDiagnose"), QStringLiteral("Diagnoses:"), DiaListCaption, ImportRegDiagnose},
-        Listed("RegTerm", "Term:"),
+        {QStringLiteral("RegTerm"), QStringLiteral("Term:"), {}, ImportRegTerm},
         {QStringLiteral("RegZipCode"), QStringLiteral("ZipCode:"), {}, ImportRegZipCode},
         {QStringLiteral("RegAtcCode"), QStringLiteral("ATC Codes:"), {}, ImportRegAtcCode},
-        Listed("RegKeyword", "Keyword:"),
+        {QStringLiteral("RegKeyword"), QStringLiteral("Keyword:"), {}, ImportRegKeyword},
         Listed("RegNoteTemplate", "Note template:"),
         {QStringLiteral("RegExtModule"), QStringLiteral("Integrated software:"), ExtModuleCaption, ImportRegExtModule},
         Listed("RegPluginReport", "Plugin report:"),
-        Listed("RegMeasurement", "Measurement:"),
+        {QStringLiteral("RegMeasurement"), QStringLiteral("Measurement:"), {}, ImportRegMeasurement},
         Listed("RegSymbol", "Symbol:"),
         Listed("RegMeasurementTemplate", "Mesurement template:"),
         Listed("RegReportDef", "Report definition:"),
@@ -53,8 +56,8 @@ const std::vector<TRegisterRoutine>& Routines()
         ListedWithField("RegOrvexClient", "Orvex client:", "EAN"),
         Listed("RegLabCatalog", "Analysis-register:"),
         Listed("RegTimeSerie", "Time serie"),
-        Listed("RegStatusCheckTemplate", "Status-check Template:"),
-        Listed("RegDrugDosage", "Shortdosage"),
+        {QStringLiteral("RegStatusCheckTemplate"), QStringLiteral("Status-check Template:"), {}, ImportRegStatusCheckTemplate},
+        {QStringLiteral("RegDrugDosage"), QStringLiteral("Shortdosage"), {}, ImportRegDrugDosage},
         Listed("RegHealthIssuesReg", "HealthIssue register:"),
         Listed("RegDrawSymbol", "Draw symbol:"),
         Listed("RegDrawImage", "Draw background:"),
@@ -74,10 +77,10 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegEDkListReferralType", "EDkListReferralTypes"),
         Listed("RegRadiologyCatalog", "Radiology catalog:"),
         Listed("RegDocType", "Document template:"),
-        Listed("RegUserCodeSys", "User code system"),
-        Listed("RegUnitCodeSys", "Unit code system"),
-        Listed("RegAddressCodeSys", "Address code system"),
-        Listed("RegPatientCodeSys", "Patient code system"),
+        {QStringLiteral("RegUserCodeSys"), QStringLiteral("User code system"), {}, ImportRegUserCodeSys},
+        {QStringLiteral("RegUnitCodeSys"), QStringLiteral("Unit code system"), {}, ImportRegUnitCodeSys},
+        {QStringLiteral("RegAddressCodeSys"), QStringLiteral("Address code system"), {}, ImportRegAddressCodeSys},
+        {QStringLiteral("RegPatientCodeSys"), QStringLiteral("Patient code system"), {}, ImportRegPatientCodeSys},
         ListedWithField("RegPrSvTemplate", "Prescription template list:", "Name"),
         Listed("RegAidProv", "Aid / Provision register:"),
         ListedWithField("RegExternalPrintout", "External printouts:", "Name"),

@@ -513,6 +513,13 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Economy report definitions.
     {1560, "A report definition is either a report or a list"},
     {1561, "The cash registers of another user are not listed"},
+    {1640, "The procedure register holds entries and can not be deleted"},
+    {1641, "The procedure register is in use and can not be deleted"},
+    {1642, "A procedure or folder needs a name"},
+    {1643, "A procedure or folder stands at the top of its register or in one of its folders, once"},
+    {1644, "Selected item has subitems and can not be deleted."},
+    {1645, "Short dosage already exists"},
+    {1646, "A short dosage expression needs a short dosage"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

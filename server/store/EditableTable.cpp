@@ -1,6 +1,7 @@
 #include "EditableTable.h"
 
 #include "DataSet.h"
+#include "DataSetField.h"
 #include "DataSetValue.h"
 #include "DeltaApply.h"
 #include "Error.h"
@@ -240,6 +241,25 @@ QList<qint64> DeletedKeysOf(const DataSet& delta, const QString& keyField)
             keys.append(ToPublic(FieldType::Integer, row.originals[index]).toLongLong());
     }
     return keys;
+}
+
+QVariant DeltaCell(const DataSet& delta, const DeltaRow& row, const QString& fieldName, bool original)
+{
+    const Field& column = delta.FieldByName(fieldName);
+    return ToPublic(column.DataType(), (original ? row.originals : row.values).value(column.Index()));
+}
+
+int LastSavedKey(const DataSet& delta, const QString& keyField, const QList<qint64>& newIds)
+{
+    int saved = 0;
+    qsizetype next = 0;
+    for (const DeltaRow& row : delta.DeltaRows()) {
+        if (row.status == RowStatus::New)
+            saved = int(newIds.value(next++));
+        else if (row.status == RowStatus::Modified)
+            saved = DeltaCell(delta, row, keyField).toInt();
+    }
+    return saved;
 }
 
 } // namespace qor

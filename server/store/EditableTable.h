@@ -11,6 +11,7 @@
 namespace qor {
 
 class DataSet;
+struct DeltaRow;
 class Database;
 
 // A column of a table the clients edit through a facade, and the dataset field it travels as.
@@ -65,5 +66,11 @@ QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, co
 QSet<qint64> DeltaValuesOf(const DataSet& delta, const QString& fieldName);
 // The stored keys of the delta's Deleted rows, in delta order.
 QList<qint64> DeletedKeysOf(const DataSet& delta, const QString& keyField);
+// A field of a delta row as its public value: the value it is given, or the one it was read
+// with (original).
+QVariant DeltaCell(const DataSet& delta, const DeltaRow& row, const QString& fieldName, bool original = false);
+// The key of the last row the delta inserted (from newIds, as ApplyEditedRows gave them) or
+// changed; 0 when it only deleted.
+int LastSavedKey(const DataSet& delta, const QString& keyField, const QList<qint64>& newIds);
 
 } // namespace qor

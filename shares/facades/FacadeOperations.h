@@ -26,6 +26,7 @@
 #include "AdminJournalTypeKeywordFacade.h"
 #include "AdminContactTypeFacade.h"
 #include "AdminMeasureFacade.h"
+#include "AdminDrugDosageFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminDocGroupFacade.h"
@@ -138,6 +139,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminJournalTypeKeywordFacade::kOperations);
     add(AdminContactTypeFacade::kOperations);
     add(AdminMeasureFacade::kOperations);
+    add(AdminDrugDosageFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);

@@ -1,6 +1,7 @@
 #include "AdminDiaListFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -33,42 +34,11 @@ namespace {
 namespace facade = AdminDiaListFacade;
 
 using test::ChildTexts;
+using test::Child;
+using test::Expand;
 using test::ResultRowTexts;
-
-void Expand(TZVScopeItem& node)
-{
-    if (node.Expanded()) {
-        node.Refresh();
-        return;
-    }
-    node.Populate();
-    node.SetExpanded(true);
-}
-
-template <typename Node>
-Node& Child(TZVScopeItem& parent, const QString& caption)
-{
-    auto* node = dynamic_cast<Node*>(parent.FindChild(caption));
-    if (!node)
-        throw Exception(QStringLiteral("no %1 below %2").arg(caption, parent.Text()));
-    if (!node->Expanded())
-        Expand(*node);
-    return *node;
-}
-
-void Trigger(TScopeItem& node, QAction* action)
-{
-    SetMenuTag(*node.ContextMenu, {&node, {}});
-    action->trigger();
-}
-
-TResultItem& Row(const TScopeItem& node, const QString& text)
-{
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        if (node.ResultItems().At(i).Text() == text)
-            return node.ResultItems().At(i);
-    throw Exception(QStringLiteral("no row %1").arg(text));
-}
+using test::Row;
+using test::Trigger;
 
 // The register as lines: "folder/sub code name" for folders, "... code name sex force" for
 // diagnoses, then the rules by codes; ids left out, so that two servers compare.

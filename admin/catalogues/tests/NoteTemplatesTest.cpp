@@ -16,6 +16,10 @@
 #include "FacadeProxy.h"
 #include "KeywordSubsetNodes.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
+#include "RegExport.h"
+#include "RegImport.h"
+#include "RegisterImport.h"
 #include "NoteTemplateNodes.h"
 #include "ScriptedDialogs.h"
 #include "ServerVersion.h"
@@ -29,6 +33,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -538,6 +543,71 @@ TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
     EXPECT_NE(RowID(node, "Asthma follow-up"), 0) << "the row stays";
+}
+
+// The subset goes out in its order, each keyword with its definition as the terminology holds it.
+TEST_F(KeywordSubsetTest, TheSubsetIsExportedInItsOrderWithEachKeywordsDefinition)
+{
+    TZVCBKeywordRootItem& node = Subset("School health");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("keywords.xml");
+    m_dialogs.AnswerFiles({file});
+    SetMenuTag(*node.ContextMenu, {&node, {}});
+    node.ActionExport()->trigger();
+    TZVRegisterImport().Load(file); // valid against the schema
+    TXMLQorData document = LoadQorData(file);
+    ASSERT_EQ(document.Data().RegKeyword().Count(), 1);
+    TXMLRegKeywordType keywords = document.Data().RegKeyword().Items(0);
+    QStringList exported;
+    QStringList stored;
+    const TRemoteFacade terms = CoAdminTerm::CreateRemote("embedded");
+    for (int i = 0; i < keywords.Count(); ++i) {
+        TXMLKeyword keyword = keywords.Items(i);
+        exported << keyword.Term().TermName() + "|" + keyword.InputType() + "|" + QString::number(keyword.KeywordValue().Count());
+        const int termId = dynamic_cast<const TZVCatalogueItem&>(node.ResultItems().At(i)).ID();
+        const FacadeDataSet definition = terms.Call(Ticket(), AdminTermFacade::GetTermKeyValid, termId);
+        stored << node.ResultItems().At(i).Text() + "|" + (definition->IsEmpty() ? QString() : definition->FieldByName("InputType").AsString()) +
+                      "|" + QString::number(terms.Call(Ticket(), AdminTermFacade::GetTermKeyValues, termId)->RecordCount());
+    }
+    EXPECT_EQ(exported.size(), 5);
+    EXPECT_EQ(exported, stored);
+}
+
+// Imported into another casebook type, the keywords join its subset once, as the same terms.
+TEST_F(KeywordSubsetTest, ImportedKeywordsJoinTheSubsetOnceAsTheSameTerms)
+{
+    TZVCBKeywordRootItem& school = Subset("School health");
+    const QStringList exported = RowCaptions(school);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("keywords.xml");
+    m_dialogs.AnswerFiles({file});
+    SetMenuTag(*school.ContextMenu, {&school, {}});
+    school.ActionExport()->trigger();
+
+    const auto keywordCount = [this] {
+        return CoAdminTerm::CreateRemote("embedded").Call(Ticket(), AdminTermFacade::GetTerms, 4)->RecordCount();
+    };
+    const int keywords = keywordCount();
+    TZVCBKeywordRootItem& child = Subset("Child health");
+    const QStringList before = RowCaptions(child);
+    QStringList expected = before;
+    for (const QString& name : exported)
+        if (!expected.contains(name))
+            expected << name;
+    ASSERT_NE(expected, before) << "the file brings keywords the type lacks";
+    for (int round = 0; round < 2; ++round) {
+        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"));
+            ASSERT_EQ(list->count(), 1);
+            EXPECT_EQ(list->item(0)->text(), "Keyword:");
+            dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+        });
+        SetMenuTag(*child.ContextMenu, {&child, {}});
+        child.ActionImport()->trigger();
+        EXPECT_EQ(RowCaptions(child), expected) << "round " << round;
+        EXPECT_EQ(keywordCount(), keywords) << "round " << round;
+    }
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "AdminStatusCheckFacade.h"
+#include "AdminTermFacade.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditStatusCheckItem.h"
 #include "Error.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
+#include "RegExport.h"
+#include "RegImport.h"
+#include "RegisterImport.h"
 #include "RegisterNodes.h"
 #include "ScriptedDialogs.h"
 #include "SnapinItems.h"
@@ -18,6 +23,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +222,91 @@ TEST_F(StatusCheckNodesTest, ACasebookTypeIsGivenActiveTemplatesAndLosesThemOnYe
     school.OnResultDelete(school.ResultItems().At(0));
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove template Lung status ?"});
     EXPECT_TRUE(RowCaptions(school).isEmpty());
+}
+
+// A template goes out with its section, each item's keyword with its input definition and
+// values, and the item's default and remark value; an inactive value term leaves its place empty.
+TEST_F(StatusCheckNodesTest, ATemplateIsExportedWithItsItemsKeywordsAndValues)
+{
+    SetActive("Reduced", false);
+    TZVStatusCheckTemplteItem& lung = Template("Lung status");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("lung.xml");
+    m_dialogs.AnswerFiles({file});
+    SetMenuTag(*lung.ContextMenu, {&lung, {}});
+    lung.ActionExport()->trigger();
+    TZVRegisterImport().Load(file); // valid against the schema
+    TXMLQorData document = LoadQorData(file);
+    ASSERT_EQ(document.Data().RegStatusCheckTemplate().Count(), 1);
+    TXMLStatusSection section = document.Data().RegStatusCheckTemplate().Items(0).StatusSection();
+    EXPECT_EQ(section.Term().TermName(), "Lung status");
+    QStringList items;
+    for (int i = 0; i < section.StatusItem().Count(); ++i) {
+        TXMLStatusItem item = section.StatusItem().Items(i);
+        QStringList values;
+        for (int v = 0; v < item.Keyword().KeywordValue().Count(); ++v)
+            values << item.Keyword().KeywordValue().Items(v).TermName();
+        items << QStringList{item.Keyword().Term().TermName(), item.Keyword().InputType(), item.Keyword().Unit(),
+                             values.join(','), item.DefaultValue().Term().TermName(), item.RemarkValue().Term().TermName()}
+                     .join('|');
+    }
+    EXPECT_EQ(items, (QStringList{"Breath sounds|S||Normal,,Absent|Normal|Absent", "Wheezing|S||No,Yes|No|Yes",
+                                  "Respiratory rate|N|/min|||", "Auscultation note|T||||"}));
+}
+
+// An import gives the template exactly the file's items in file order with their values, however
+// the template was changed meanwhile; a second import adds no term.
+TEST_F(StatusCheckNodesTest, AnImportedTemplateGetsExactlyTheFilesItemsAndValues)
+{
+    const QString ticket = m_world.LoggedInServer().GetSessionTicket();
+    const auto nameOf = [&](const Field& value) {
+        if (value.IsNull() || value.AsInteger() == 0)
+            return QString();
+        const FacadeDataSet term = CoAdminTerm::CreateRemote("embedded").Call(ticket, AdminTermFacade::GetTerm, value.AsInteger());
+        return term->FieldByName("TermName").AsString();
+    };
+    const auto dump = [&] {
+        TZVStatusCheckTemplteItem& lung = Template("Lung status");
+        QStringList rows;
+        for (int row = 0; row < lung.ResultItems().Count(); ++row) {
+            const FacadeDataSet setting = Setting(lung, row);
+            rows << lung.ResultItems().At(row).SubItems().value(0) + "|" + nameOf(setting->FieldByName("DefaultValue")) + "|" +
+                        nameOf(setting->FieldByName("RemarkValue"));
+        }
+        return rows.join(" ; ").toStdString();
+    };
+    const std::string exported = dump();
+    EXPECT_EQ(exported, "Breath sounds|Normal|Absent ; Wheezing|No|Yes ; Respiratory rate|| ; Auscultation note||");
+    TZVStatusCheckTemplteItem& lung = Template("Lung status");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("lung.xml");
+    m_dialogs.AnswerFiles({file});
+    SetMenuTag(*lung.ContextMenu, {&lung, {}});
+    lung.ActionExport()->trigger();
+
+    const TRemoteFacade remote = CoAdminStatusCheck::CreateRemote("embedded");
+    const int wheezing = dynamic_cast<const TZVCatalogueItem&>(lung.ResultItems().At(1)).ID();
+    remote.Call(ticket, facade::RemoveTemplateItem, lung.TemplateID(), wheezing);
+    remote.Call(ticket, facade::MoveTemplateItem, lung.TemplateID(),
+                dynamic_cast<const TZVCatalogueItem&>(lung.ResultItems().At(0)).ID(), 1);
+    ASSERT_NE(dump(), exported);
+    const auto termCount = [this] {
+        return SqlQuery(m_world.Db(), QStringLiteral("SELECT COUNT(*) FROM terms")).ExecScalar().toInt();
+    };
+    int terms = 0;
+    for (int round = 0; round < 2; ++round) {
+        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+            dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+        });
+        SetMenuTag(*Root().ContextMenu, {&Root(), {}});
+        Root().ActionImport()->trigger();
+        EXPECT_EQ(dump(), exported) << "round " << round;
+        if (round == 1) {
+            EXPECT_EQ(termCount(), terms) << "the terms of the first import are matched";
+        }
+        terms = termCount();
+    }
 }
 
 } // namespace

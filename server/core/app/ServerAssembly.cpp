@@ -8,6 +8,8 @@
 #include "AddressSchema.h"
 #include "AdminCBTemplateOperations.h"
 #include "AdminJournalBindingOperations.h"
+#include "AdminMeasureOperations.h"
+#include "AdminDrugDosageOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
@@ -447,6 +449,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddAttentionDemoData},
         {.migrations = MeasureMigrations, .registerFacades = RegisterMeasureFacade, .addDemoData = AddMeasureDemoData},
         {.registerFacades = RegisterAdminJournalBindingFacades, .addDemoData = AddAdminJournalBindingDemoData},
+        {.registerFacades = RegisterAdminMeasureFacade},
+        {.registerFacades = RegisterAdminDrugDosageFacade},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,

@@ -141,4 +141,16 @@ QStringList ColumnTexts(DataSet& rows, const QString& field)
     return values;
 }
 
+QStringList RowTexts(DataSet& rows, const QStringList& fields)
+{
+    QStringList texts;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        QStringList cells;
+        for (const QString& field : fields)
+            cells << (rows.FieldByName(field).IsNull() ? QStringLiteral("<null>") : rows.FieldByName(field).AsString());
+        texts << cells.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
 } // namespace qor::test

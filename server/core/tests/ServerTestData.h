@@ -42,6 +42,8 @@ private:
 
 // The texts of one field in every row of the dataset, in its order.
 QStringList ColumnTexts(DataSet& rows, const QString& field);
+// "field|field|..." of every row in its order, a null shown as "<null>".
+QStringList RowTexts(DataSet& rows, const QStringList& fields);
 
 // The hash of the password, made once per process for each password (hashing is slow on purpose).
 QString CachedPasswordHash(const QString& password);

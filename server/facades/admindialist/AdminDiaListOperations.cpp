@@ -76,12 +76,6 @@ std::unique_ptr<DataSet> Rows(CallContext& context, const EditableTable& table, 
     return ExecToDataSet(query, table.Fields());
 }
 
-QVariant Cell(const DataSet& rows, const DeltaRow& row, const char* field, bool original = false)
-{
-    const Field& column = rows.FieldByName(QLatin1String(field));
-    return ToPublic(column.DataType(), (original ? row.originals : row.values).value(column.Index()));
-}
-
 bool Exists(CallContext& context, const QString& statement, qint64 id)
 {
     SqlQuery query(context.Db(), statement);
@@ -111,24 +105,10 @@ void RecordChanges(CallContext& context, const QString& code, const DataSet& del
 {
     for (const DeltaRow& row : delta.DeltaRows()) {
         const bool deleted = row.status == RowStatus::Deleted;
-        const QString name = Cell(delta, row, "Name", deleted).toString();
+        const QString name = DeltaCell(delta, row, QStringLiteral("Name"), deleted).toString();
         RecordAdminEvent(context, code, ActionOf(row.status), name,
-                         withList ? ListName(context, Cell(delta, row, "DiaListID", deleted)) : QString());
+                         withList ? ListName(context, DeltaCell(delta, row, QStringLiteral("DiaListID"), deleted)) : QString());
     }
-}
-
-// The id of the last row the delta inserted or changed, 0 when it only deleted.
-int SavedId(const DataSet& delta, const char* keyField, const QList<qint64>& newIds)
-{
-    int saved = 0;
-    qsizetype next = 0;
-    for (const DeltaRow& row : delta.DeltaRows()) {
-        if (row.status == RowStatus::New)
-            saved = int(newIds.value(next++));
-        else if (row.status == RowStatus::Modified)
-            saved = Cell(delta, row, keyField).toInt();
-    }
-    return saved;
 }
 
 int SaveLists(CallContext& context, const DataSet& lists)
@@ -138,13 +118,13 @@ int SaveLists(CallContext& context, const DataSet& lists)
         if (Exists(context, QStringLiteral("SELECT 1 FROM diagnose_folders WHERE dia_list_id = :id"), id))
             throw FacadeError(facade::kDiaListNotEmptyCode);
     RecordChanges(context, QStringLiteral("DiaL"), lists, false);
-    return SavedId(lists, "DiaListID", ApplyEditedRows(context.Db(), kLists, lists));
+    return LastSavedKey(lists, QStringLiteral("DiaListID"), ApplyEditedRows(context.Db(), kLists, lists));
 }
 
 void RequireNames(const DataSet& delta)
 {
     for (const DeltaRow& row : delta.DeltaRows())
-        if (row.status != RowStatus::Deleted && Cell(delta, row, "Name").toString().trimmed().isEmpty())
+        if (row.status != RowStatus::Deleted && DeltaCell(delta, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
             throw FacadeError(facade::kDiaNameMissingCode);
 }
 
@@ -173,7 +153,7 @@ int SaveFolders(CallContext& context, const DataSet& folders)
             throw FacadeError(facade::kDiaFolderNotEmptyCode);
     AdminDiaListLinks::ReleaseFolders(context, QSet<qint64>(deleted.begin(), deleted.end()));
     RecordChanges(context, QStringLiteral("DiaF"), folders, true);
-    const int saved = SavedId(folders, "DiaFolderID", ApplyEditedRows(context.Db(), kFolders, folders));
+    const int saved = LastSavedKey(folders, QStringLiteral("DiaFolderID"), ApplyEditedRows(context.Db(), kFolders, folders));
     RequireOneRegisterPerTree(context);
     return saved;
 }
@@ -183,8 +163,8 @@ void RequireItemRules(const DataSet& items)
     for (const DeltaRow& row : items.DeltaRows()) {
         if (row.status == RowStatus::Deleted)
             continue;
-        const QString sex = Cell(items, row, "Sex").toString();
-        const QString forceLink = Cell(items, row, "ForceLink").toString();
+        const QString sex = DeltaCell(items, row, QStringLiteral("Sex")).toString();
+        const QString forceLink = DeltaCell(items, row, QStringLiteral("ForceLink")).toString();
         if (!QStringList{QString(), QStringLiteral("M"), QStringLiteral("F")}.contains(sex)
             || !QStringList{QString(), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("A")}.contains(forceLink))
             throw FacadeError(facade::kDiaItemRuleInvalidCode);
@@ -198,7 +178,7 @@ int SaveItems(CallContext& context, const DataSet& items)
     const QList<qint64> deleted = DeletedKeysOf(items, QStringLiteral("DiaItemID"));
     AdminDiaListLinks::ReleaseItems(context, QSet<qint64>(deleted.begin(), deleted.end()));
     RecordChanges(context, QStringLiteral("DiaI"), items, true);
-    const int saved = SavedId(items, "DiaItemID", ApplyEditedRows(context.Db(), kItems, items));
+    const int saved = LastSavedKey(items, QStringLiteral("DiaItemID"), ApplyEditedRows(context.Db(), kItems, items));
     RequireOneRegisterPerTree(context);
     return saved;
 }

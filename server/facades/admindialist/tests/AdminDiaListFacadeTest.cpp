@@ -20,17 +20,9 @@ namespace {
 using test::FacadeErrorCodeOf;
 namespace facade = AdminDiaListFacade;
 
-// "field|field|..." of every row, in the order served.
 QStringList Rows(const FacadeDataSet& rows, const QStringList& fields)
 {
-    QStringList texts;
-    for (rows->First(); !rows->Eof(); rows->Next()) {
-        QStringList cells;
-        for (const QString& field : fields)
-            cells << (rows->FieldByName(field).IsNull() ? QStringLiteral("<null>") : rows->FieldByName(field).AsString());
-        texts << cells.join('|');
-    }
-    return texts;
+    return test::RowTexts(*rows, fields);
 }
 
 // A register of the primary care journal type written before the console's migration: folder

@@ -1,0 +1,204 @@
+#include "AdminMeasureOperations.h"
+
+#include "AdminEvents.h"
+#include "AdminMeasureFacade.h"
+#include "AdminOperations.h"
+#include "CallContext.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DataSetValue.h"
+#include "EditableTable.h"
+#include "FacadeError.h"
+#include "LookupRows.h"
+#include "SqlQuery.h"
+#include "StoreError.h"
+
+namespace qor {
+
+namespace {
+
+namespace facade = AdminMeasureFacade;
+
+const EditableTable kLists = {QStringLiteral("measure_lists"),
+                              {{QStringLiteral("measure_list_id"), IntegerField("MeasureListID")},
+                               {QStringLiteral("name"), TextField("Name", 100), QString()},
+                               {QStringLiteral("active"), BooleanField("Active"), true}}};
+
+const EditableTable kItems = {QStringLiteral("measure_items"),
+                              {{QStringLiteral("measure_item_id"), IntegerField("MeasureItemID")},
+                               {QStringLiteral("measure_list_id"), IntegerField("MeasureListID"), {}, true},
+                               {QStringLiteral("parent_item_id"), IntegerField("ParentMeasureItemID")},
+                               {QStringLiteral("folder"), BooleanField("Folder"), false},
+                               {QStringLiteral("name"), TextField("Name", 500), QString()},
+                               {QStringLiteral("code"), TextField("Code", 10), QString()},
+                               {QStringLiteral("description"), MemoField("Description")}}};
+
+// An empty code is stored as '' and read as null.
+const QString kItemSelect = QStringLiteral(
+    "SELECT measure_item_id AS MeasureItemID, measure_list_id AS MeasureListID, parent_item_id AS "
+    "ParentMeasureItemID, folder AS Folder, name AS Name, NULLIF(code, '') AS Code, description AS Description "
+    "FROM measure_items WHERE %1 ORDER BY folder DESC, name, measure_item_id");
+
+FacadeDataSet Lists(CallContext& context, const QString& condition, const QVariantHash& bindings)
+{
+    return SelectRows(context, QStringLiteral("SELECT %1 FROM measure_lists WHERE %2").arg(kLists.SelectList(), condition),
+                      kLists.Fields(), bindings);
+}
+
+FacadeDataSet Items(CallContext& context, const QString& condition, const QVariantHash& bindings)
+{
+    return SelectRows(context, kItemSelect.arg(condition), kItems.Fields(), bindings);
+}
+
+QVariantHash Id(const QVariant& id)
+{
+    return {{QStringLiteral("id"), id}};
+}
+
+bool Exists(CallContext& context, const QString& select, const QVariant& id)
+{
+    return SqlQuery(context.Db(), select).Bind(QStringLiteral("id"), id).ExecScalar().isValid();
+}
+
+QString ListName(CallContext& context, const QVariant& listId)
+{
+    return SqlQuery(context.Db(), QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"))
+        .Bind(QStringLiteral("id"), listId)
+        .ExecScalar()
+        .toString();
+}
+
+AdminEventAction ActionOf(RowStatus status)
+{
+    if (status == RowStatus::New)
+        return AdminEventAction::Insert;
+    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
+}
+
+// A register still offered by a casebook type or named by a recorded procedure is refused by the
+// references of those tables.
+QList<qint64> ApplyUnlessInUse(CallContext& context, const EditableTable& table, const DataSet& delta)
+{
+    try {
+        return ApplyEditedRows(context.Db(), table, delta);
+    } catch (const StoreError& error) {
+        if (error.Kind() != StoreErrorKind::Constraint)
+            throw;
+        throw FacadeError(facade::kListInUseCode);
+    }
+}
+
+int UpdateLists(CallContext& context, const DataSet& lists)
+{
+    for (const qint64 id : DeletedKeysOf(lists, QStringLiteral("MeasureListID")))
+        if (Exists(context, QStringLiteral("SELECT 1 FROM measure_items WHERE measure_list_id = :id"), id))
+            throw FacadeError(facade::kListNotEmptyCode);
+    for (const DeltaRow& row : lists.DeltaRows())
+        RecordAdminEvent(context, QStringLiteral("MeaL"), ActionOf(row.status),
+                         DeltaCell(lists, row, QStringLiteral("Name"), row.status == RowStatus::Deleted).toString(), QString());
+    return LastSavedKey(lists, QStringLiteral("MeasureListID"), ApplyUnlessInUse(context, kLists, lists));
+}
+
+// A new entry stands at the top of an existing register or under a folder of the same register; a
+// stored entry keeps its place.
+void RequirePlace(CallContext& context, const DataSet& items, const DeltaRow& row)
+{
+    const QVariant listId = DeltaCell(items, row, QStringLiteral("MeasureListID"));
+    const QVariant parentId = DeltaCell(items, row, QStringLiteral("ParentMeasureItemID"));
+    if (row.status == RowStatus::Modified) {
+        for (const QString& field : {QStringLiteral("MeasureListID"), QStringLiteral("ParentMeasureItemID"),
+                                    QStringLiteral("Folder")})
+            if (DeltaCell(items, row, field) != DeltaCell(items, row, field, true))
+                throw FacadeError(facade::kItemPlaceInvalidCode);
+        return;
+    }
+    const bool placed = parentId.isNull()
+                            ? Exists(context, QStringLiteral("SELECT 1 FROM measure_lists WHERE measure_list_id = :id"), listId)
+                            : !SelectRows(context,
+                                          QStringLiteral("SELECT measure_item_id AS MeasureItemID FROM measure_items "
+                                                         "WHERE measure_item_id = :parent AND measure_list_id = :list "
+                                                         "AND folder = TRUE"),
+                                          {IntegerField("MeasureItemID")},
+                                          {{QStringLiteral("parent"), parentId}, {QStringLiteral("list"), listId}})
+                                   ->IsEmpty();
+    if (!placed)
+        throw FacadeError(facade::kItemPlaceInvalidCode);
+}
+
+int UpdateItems(CallContext& context, const DataSet& items)
+{
+    for (const DeltaRow& row : items.DeltaRows()) {
+        if (row.status == RowStatus::Deleted) {
+            if (Exists(context, QStringLiteral("SELECT 1 FROM measure_items WHERE parent_item_id = :id"),
+                       DeltaCell(items, row, QStringLiteral("MeasureItemID"), true)))
+                throw FacadeError(facade::kItemHasSubItemsCode);
+        } else {
+            if (DeltaCell(items, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
+                throw FacadeError(facade::kItemNameMissingCode);
+            RequirePlace(context, items, row);
+        }
+        const bool deleted = row.status == RowStatus::Deleted;
+        RecordAdminEvent(context, QStringLiteral("MeaI"), ActionOf(row.status), DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
+                         ListName(context, DeltaCell(items, row, QStringLiteral("MeasureListID"), deleted)));
+    }
+    return LastSavedKey(items, QStringLiteral("MeasureItemID"), ApplyEditedRows(context.Db(), kItems, items));
+}
+
+void ClearList(CallContext& context, int listId)
+{
+    const QString name = NameOf(context, {QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"),
+                                          facade::kMeasureListUnknownCode},
+                                listId);
+    // Children before their folders: the deepest entries go first, round by round.
+    while (Exists(context, QStringLiteral("SELECT 1 FROM measure_items WHERE measure_list_id = :id"), listId))
+        SqlQuery(context.Db(), QStringLiteral("DELETE FROM measure_items WHERE measure_list_id = :id AND measure_item_id "
+                                              "NOT IN (SELECT parent_item_id FROM measure_items WHERE parent_item_id "
+                                              "IS NOT NULL)"))
+            .Bind(QStringLiteral("id"), listId)
+            .Exec();
+    RecordAdminEvent(context, QStringLiteral("MeaL"), AdminEventAction::Modify, name, QString());
+}
+
+int FindList(CallContext& context, const QString& name)
+{
+    const QVariant id = SqlQuery(context.Db(), QStringLiteral("SELECT MIN(measure_list_id) FROM measure_lists "
+                                                              "WHERE LOWER(name) = :name"))
+                            .Bind(QStringLiteral("name"), name.toLower())
+                            .ExecScalar();
+    return id.isValid() && !id.isNull() ? id.toInt() : -1;
+}
+
+} // namespace
+
+void RegisterAdminMeasureFacade(Dispatcher& dispatcher)
+{
+    RegisterForAdministrators(dispatcher, facade::GetMeasureList, [](CallContext& context, int listId) {
+        return Lists(context, QStringLiteral("measure_list_id = :id"), Id(listId));
+    });
+    RegisterForAdministrators(dispatcher, facade::NewMeasureList,
+                              [](CallContext& context) { return Lists(context, QStringLiteral("1 = 0"), {}); });
+    RegisterForAdministrators(dispatcher, facade::UpdateMeasureLists,
+                              [](CallContext& context, const FacadeDataSet& lists) { return UpdateLists(context, *lists); });
+    RegisterForAdministrators(dispatcher, facade::GetMeasureItem, [](CallContext& context, int itemId) {
+        return Items(context, QStringLiteral("measure_item_id = :id"), Id(itemId));
+    });
+    RegisterForAdministrators(dispatcher, facade::GetMeasureSubItems, [](CallContext& context, int itemId) {
+        return Items(context, QStringLiteral("parent_item_id = :id"), Id(itemId));
+    });
+    RegisterForAdministrators(dispatcher, facade::NewMeasureItem,
+                              [](CallContext& context) { return Items(context, QStringLiteral("1 = 0"), {}); });
+    RegisterForAdministrators(dispatcher, facade::UpdateMeasureItems,
+                              [](CallContext& context, const FacadeDataSet& items) { return UpdateItems(context, *items); });
+    RegisterForAdministrators(dispatcher, facade::GetMeasureListItems, [](CallContext& context, int listId) {
+        return Items(context, QStringLiteral("measure_list_id = :id AND parent_item_id IS NULL"), Id(listId));
+    });
+    RegisterForAdministrators(dispatcher, facade::ClearMeasureList, ClearList);
+    RegisterForAdministrators(dispatcher, facade::FindMeasureItemsByCode,
+                              [](CallContext& context, int listId, const QString& code) {
+                                  return Items(context, QStringLiteral("measure_list_id = :id AND code = :code"),
+                                               {{QStringLiteral("id"), listId}, {QStringLiteral("code"), code}});
+                              });
+    RegisterForAdministrators(dispatcher, facade::FindMeasureList, FindList);
+}
+
+} // namespace qor
