@@ -1,6 +1,7 @@
 #include "EconomyNodes.h"
 
 #include "CashRegisterNodes.h"
+#include "CodeSystemNodes.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcAdminCoClass.h"
@@ -139,14 +140,15 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
     Update();
 }
 
-// The children of the application in their order; code systems and patient code systems join
-// between the cash registers and the item types once they exist, and after the payment items
+// The children of the application in their order; after the payment items
 // reports, file exports, agreements (SWEPRIVATE only), application profiles, reimbursement unit
 // prices, fee calculations, summation types.
 void TEcModuleItem::Populate()
 {
     ScopeItems().Add<TEcUnitRootItem>();
     ScopeItems().Add<TEcCashRegisterRootItem>();
+    ScopeItems().Add<TEcCodeSysRootItem>();
+    ScopeItems().Add<TEcPatCodeSysRootItem>();
     ScopeItems().Add<TEcItemTypeRootItem>();
     ScopeItems().Add<TEcArticleRootItem>();
     ScopeItems().Add<TEcStructArticleRootItem>();

@@ -5,6 +5,8 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcCodeSystemFacade.h"
+#include "EcCodeValues.h"
 #include "EcFunctionDetails.h"
 #include "EcMoney.h"
 #include "EcRecordCommands.h"
@@ -302,8 +304,18 @@ void TZVEditEcItem::StoreRow(DataSet& row) const
     row.FieldByName(kAckumulate).SetAsBoolean(DBCBAckumulate->isChecked());
 }
 
+void TZVEditEcItem::SetCodeValues(TEcCodeValueData& codeValues,
+                                  std::function<FacadeDataSet(int ecItemTypeId)> codeSystemsOf)
+{
+    m_codeValues = &codeValues;
+    m_codeSystemsOf = std::move(codeSystemsOf);
+    CodeValues = AddCodeValuePanel(*this, codeValues.shown, tr("Code/Contents:"));
+}
+
 void TZVEditEcItem::accept()
 {
+    if (CodeValues && !CodeValues->CheckMandatory())
+        return;
     if (ComboBoxItemType->currentIndex() < 0)
         return ShowInformation(tr("Item type not selected."));
     if (DBEditItem->text().trimmed().isEmpty())
@@ -338,6 +350,11 @@ void TZVEditEcItem::SecondaryFunctionChanged()
 
 void TZVEditEcItem::ItemTypeChanged()
 {
+    if (m_codeValues && ComboBoxItemType->currentIndex() >= 0) {
+        const FacadeDataSet codeSystems = m_codeSystemsOf(ComboBoxItemType->currentData().toInt());
+        ShowEcItemTypeCodeSystems(*m_codeValues, *codeSystems);
+        CodeValues->Reload();
+    }
     GroupBoxReimbursement->setVisible(ReimbursementApplies());
     adjustSize();
 }
@@ -390,6 +407,11 @@ bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName,
                 freePassItems.append({items->FieldByName(kName).AsString(), items->FieldByName(kTag).AsString()});
         }
         dialog.SetFreePassItems(freePassItems);
+        TEcCodeValueData codeValues;
+        LoadEcItemCodeValues(codeValues, serverName, ticket, isNew ? 0 : ecItemId, ecModuleId);
+        dialog.SetCodeValues(codeValues, [&](int typeId) {
+            return facade.Call(ticket, EcCodeSystemFacade::GetEcItemTypeCodeSystems, typeId);
+        });
         dialog.LoadRow(*row, isNew, ecItemTypeId);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -400,6 +422,7 @@ bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName,
         if (isNew)
             ecItemId = saved;
         activeChange = ActiveChangeOf(isNew, wasActive, row->FieldByName(kActive).AsBoolean());
+        SaveEcCodeValues(codeValues, EcCodeObjectKind::eokItem, serverName, ticket, ecItemId, kEcItemID);
         return true;
     } catch (const std::exception& failure) {
         ShowFailure(failure);

@@ -493,6 +493,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1437, "The document template stands in a group already"},
     {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
     {1439, "Could not remove, template is in use."},
+    // The code systems of the economy administration.
+    {1660, "A usage letter of a code system is N, O, M or empty"},
+    {1661, "The term is no code system of this kind"},
+    {1662, "The reimbursement unit price is used by an economy unit and can not be deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -89,6 +89,8 @@
 #include "CasePlanFacade.h"
 #include "InPatientFacade.h"
 #include "EcAdminFacade.h"
+#include "EcCodeSystemFacade.h"
+#include "EcProfileFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EDkClientFacade.h"
@@ -237,6 +239,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminAccessTypeFacade::kOperations);
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
+    add(EcCodeSystemFacade::kOperations);
+    add(EcProfileFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(GroupFacade::kOperations);

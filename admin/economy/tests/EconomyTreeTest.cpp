@@ -37,7 +37,7 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
 {
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby"}));
     EXPECT_EQ(Module().ApplicationType(), "STANDARD");
-    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Itemtypes and items", "Articles",
+    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
                                                  "Combined articles", "Article lists", "Payment items"}));
     EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
@@ -64,7 +64,7 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård"}));
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
-    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Itemtypes and items", "Articles",
+    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
                                                "Combined articles", "Article lists", "Payment items"}));
 
     test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
@@ -243,7 +243,7 @@ TEST_F(EconomyTreeTest, AUnitIsUnlinkedFromACashRegisterAndLinkedAgainFromThePic
 TEST_F(EconomyTreeTest, AUnitsCareProvidersAndCareUnitsAreKeptUnderTheUnitOnly)
 {
     TZVScopeItem& unit = Child(Units(), QStringLiteral("Mottagning Norrby"));
-    EXPECT_EQ(ChildTexts(unit), QStringList({"Tied Qor units", "Responsible care provider"}));
+    EXPECT_EQ(ChildTexts(unit), QStringList({"Tied Qor units", "Responsible care provider", "Main items"}));
     auto& owners = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Responsible care provider"));
     auto& tied = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Tied Qor units"));
     for (TEcUnitLinkRootItem* list : {&owners, &tied}) {

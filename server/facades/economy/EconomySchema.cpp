@@ -1,5 +1,7 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
+#include "EconomyCodeSystems.h"
+#include "EconomyProfiles.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -154,7 +156,9 @@ QList<Migration> EconomyMigrations()
             EconomyAdminMigration(),
             Refunds::Migration(),
             EconomyItemTypeMigration(),
-            EconomyCatalogueMigration()};
+            EconomyCatalogueMigration(),
+            EconomyCodeSystemMigration(),
+            EconomyProfileMigration()};
 }
 
 } // namespace qor
