@@ -10,6 +10,7 @@
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
 #include "PaymentTypeNodes.h"
+#include "ProfileNodes.h"
 #include "SnapinItems.h"
 
 #include <QAction>
@@ -140,9 +141,8 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
     Update();
 }
 
-// The children of the application in their order; after the payment items
-// reports, file exports, agreements (SWEPRIVATE only), application profiles, reimbursement unit
-// prices, fee calculations, summation types.
+// The children of the application in their order; reports, file exports and agreements (SWEPRIVATE
+// only) join between the payment items and the application profiles once they exist.
 void TEcModuleItem::Populate()
 {
     ScopeItems().Add<TEcUnitRootItem>();
@@ -154,6 +154,10 @@ void TEcModuleItem::Populate()
     ScopeItems().Add<TEcStructArticleRootItem>();
     ScopeItems().Add<TEcCategoryRootItem>();
     ScopeItems().Add<TEcPaymentTypeRootItem>();
+    ScopeItems().Add<TEcModuleProfileRootItem>();
+    ScopeItems().Add<TEcRecordListRootItem>(EcPriceLevelsKind());
+    ScopeItems().Add<TEcRecordListRootItem>(EcFeeCalculatesKind());
+    ScopeItems().Add<TEcSummationTypeRootItem>();
 }
 
 void TEcModuleItem::EditProperties()

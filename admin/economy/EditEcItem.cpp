@@ -57,14 +57,6 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, int maxLength)
     return edit;
 }
 
-// A money edit: digits, group separators and up to four decimals.
-QLineEdit* NewMoneyEdit(QWidget* parent, const QString& name)
-{
-    QLineEdit* edit = NewEdit(parent, name, 20);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9  .,]*")), edit));
-    return edit;
-}
-
 // Up to ten letters or digits, as the reimbursement codes are.
 QLineEdit* NewCodeEdit(QWidget* parent, const QString& name)
 {
@@ -98,14 +90,6 @@ void StoreCode(Field& field, const QLineEdit& edit)
         field.SetAsString(text);
 }
 
-void StoreMoney(Field& field, const QLineEdit& edit)
-{
-    const std::optional<qint64> raw = EcMoneyFromText(edit.text());
-    if (!raw)
-        throw std::runtime_error(QObject::tr("%1 is no amount.").arg(edit.text()).toStdString());
-    field.SetAsCurrencyRaw(*raw);
-}
-
 void ShowInformation(const QString& text)
 {
     ShowMessageDlg(text, MsgDlgType::mtInformation, mbOK);
@@ -129,12 +113,12 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
     LabelID = new QLabel(this);
     LabelID->setObjectName(QStringLiteral("LabelID"));
     DBEditItem = NewEdit(this, QStringLiteral("DBEditItem"), 100);
-    cxDBCurrencyEditFee = NewMoneyEdit(this, QStringLiteral("cxDBCurrencyEditFee"));
+    cxDBCurrencyEditFee = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditFee"));
     RadioButtonAdd = new QRadioButton(tr("Add"), this);
     RadioButtonAdd->setObjectName(QStringLiteral("RadioButtonAdd"));
     RadioButtonReplace = new QRadioButton(tr("Replace"), this);
     RadioButtonReplace->setObjectName(QStringLiteral("RadioButtonReplace"));
-    cxDBCurrencyEditCompensation = NewMoneyEdit(this, QStringLiteral("cxDBCurrencyEditCompensation"));
+    cxDBCurrencyEditCompensation = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditCompensation"));
     cxDBSpinEditCompUnits = NewSpin(this, QStringLiteral("cxDBSpinEditCompUnits"));
     MaskEditTaxPercentage = NewEdit(this, QStringLiteral("MaskEditTaxPercentage"), 3);
     MaskEditTaxPercentage->setInputMask(QStringLiteral("99%; "));
@@ -272,8 +256,8 @@ void TZVEditEcItem::StoreRow(DataSet& row) const
     const int primary = ComboBoxFunction->currentData().toInt();
     const int secondary = ComboBoxSecFunction->currentData().toInt();
     row.FieldByName(kName).SetAsString(DBEditItem->text());
-    StoreMoney(row.FieldByName(kFee), *cxDBCurrencyEditFee);
-    StoreMoney(row.FieldByName(kCompensation), *cxDBCurrencyEditCompensation);
+    StoreEcMoney(row.FieldByName(kFee), *cxDBCurrencyEditFee);
+    StoreEcMoney(row.FieldByName(kCompensation), *cxDBCurrencyEditCompensation);
     row.FieldByName(kReplaceFee).SetAsBoolean(primary == kSetFeeToZero || RadioButtonReplace->isChecked());
     row.FieldByName(kUnits).SetAsInteger(cxDBSpinEditCompUnits->value());
     const QString tax = MaskEditTaxPercentage->text().remove(QLatin1Char('%')).trimmed();

@@ -43,7 +43,8 @@ inline constexpr int kAllCashRegisters = 0;
 inline constexpr int kOneCashRegister = 1;
 
 // One profile: EcModuleProfileID, EcModuleID, Name, Active; none for id 0.
-inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfile{kCoClass, "GetEcModuleProfile", Read};
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleProfileId)> GetEcModuleProfile{kCoClass, "GetEcModuleProfile",
+                                                                                   Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewEcModuleProfile{kCoClass, "GetNewEcModuleProfile", Read};
 // The id of the saved row.
 inline constexpr FacadeOp<int(FacadeDelta profiles)> SaveEcModuleProfile{kCoClass, "SaveEcModuleProfile", Write};
@@ -88,11 +89,25 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewEcSummationType{kCoClass, "GetN
 inline constexpr FacadeOp<int(FacadeDelta summationTypes)> SaveEcSummationTypes{kCoClass, "SaveEcSummationTypes",
                                                                                 Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {
-    GetEcModuleProfile,       GetNewEcModuleProfile,        SaveEcModuleProfile,        GetEcModuleProfileArticles,
-    AddEcModuleProfileArticle, RemoveEcModuleProfileArticle, GetEcModuleProfileCategories, AddEcModuleProfileCategory,
-    RemoveEcModuleProfileCategory, GetEcPriceLevel,         GetNewEcPriceLevel,         SaveEcPriceLevel,
-    GetEcFeeCalculates,       GetEcFeeCalculate,            GetNewEcFeeCalculate,       SaveEcFeeCalculate,
-    GetEcSummationTypes,      GetEcSummationType,           GetNewEcSummationType,      SaveEcSummationTypes};
+inline constexpr FacadeOperationInfo kOperations[] = {GetEcModuleProfile,
+                                                      GetNewEcModuleProfile,
+                                                      SaveEcModuleProfile,
+                                                      GetEcModuleProfileArticles,
+                                                      AddEcModuleProfileArticle,
+                                                      RemoveEcModuleProfileArticle,
+                                                      GetEcModuleProfileCategories,
+                                                      AddEcModuleProfileCategory,
+                                                      RemoveEcModuleProfileCategory,
+                                                      GetEcPriceLevel,
+                                                      GetNewEcPriceLevel,
+                                                      SaveEcPriceLevel,
+                                                      GetEcFeeCalculates,
+                                                      GetEcFeeCalculate,
+                                                      GetNewEcFeeCalculate,
+                                                      SaveEcFeeCalculate,
+                                                      GetEcSummationTypes,
+                                                      GetEcSummationType,
+                                                      GetNewEcSummationType,
+                                                      SaveEcSummationTypes};
 
 } // namespace qor::EcProfileFacade

@@ -44,33 +44,31 @@ const EditableTable kPriceLevels = {
     QStringLiteral("ec_module_id"),
     kModuleReference};
 
-const EditableTable kFeeCalculates = {
-    QStringLiteral("ec_fee_calculates"),
-    {
-        {QStringLiteral("ec_fee_calculate_id"), IntegerField(kEcFeeCalculateID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("expr"), MemoField(kExpr), QString()},
-        {QStringLiteral("expr_var"), MemoField(kExprVar), QString()},
-        {QStringLiteral("vat"), FieldDef{kVAT, FieldType::Float}},
-        {QStringLiteral("fee_includes_vat"), BooleanField(kFeeIncludesVat), false},
-        {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
-    },
-    QStringLiteral("ec_module_id"),
-    kModuleReference};
+const EditableTable kFeeCalculates = {QStringLiteral("ec_fee_calculates"),
+                                      {
+                                          {QStringLiteral("ec_fee_calculate_id"), IntegerField(kEcFeeCalculateID)},
+                                          {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                          {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                          {QStringLiteral("expr"), MemoField(kExpr), QString()},
+                                          {QStringLiteral("expr_var"), MemoField(kExprVar), QString()},
+                                          {QStringLiteral("vat"), FieldDef{kVAT, FieldType::Float}},
+                                          {QStringLiteral("fee_includes_vat"), BooleanField(kFeeIncludesVat), false},
+                                          {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
+                                      },
+                                      QStringLiteral("ec_module_id"),
+                                      kModuleReference};
 
-const EditableTable kSummationTypes = {
-    QStringLiteral("ec_summation_types"),
-    {
-        {QStringLiteral("ec_summation_type_id"), IntegerField(kEcSummationTypeID)},
-        {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
-        {QStringLiteral("name"), TextField(kName, 100), QString()},
-        {QStringLiteral("description"), MemoField(kDescription), QString()},
-        {QStringLiteral("mode"), IntegerField(kMode), kAllCashRegisters},
-        {QStringLiteral("active"), BooleanField(kActive), true},
-    },
-    QStringLiteral("ec_module_id"),
-    kModuleReference};
+const EditableTable kSummationTypes = {QStringLiteral("ec_summation_types"),
+                                       {
+                                           {QStringLiteral("ec_summation_type_id"), IntegerField(kEcSummationTypeID)},
+                                           {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
+                                           {QStringLiteral("name"), TextField(kName, 100), QString()},
+                                           {QStringLiteral("description"), MemoField(kDescription), QString()},
+                                           {QStringLiteral("mode"), IntegerField(kMode), kAllCashRegisters},
+                                           {QStringLiteral("active"), BooleanField(kActive), true},
+                                       },
+                                       QStringLiteral("ec_module_id"),
+                                       kModuleReference};
 
 // A profile's members of one kind, of the profile's module.
 struct ProfileMembers {
@@ -81,8 +79,8 @@ struct ProfileMembers {
 
 const ProfileMembers kProfileArticles{QStringLiteral("ec_module_profile_articles"), QStringLiteral("ec_article_id"),
                                       QStringLiteral("ec_articles")};
-const ProfileMembers kProfileCategories{QStringLiteral("ec_module_profile_categories"), QStringLiteral("ec_category_id"),
-                                        QStringLiteral("ec_categories")};
+const ProfileMembers kProfileCategories{QStringLiteral("ec_module_profile_categories"),
+                                        QStringLiteral("ec_category_id"), QStringLiteral("ec_categories")};
 
 QString MembersTable(const ProfileMembers& members)
 {
@@ -109,16 +107,19 @@ void AddMember(CallContext& context, const ProfileMembers& members, int profileI
         throw FacadeError(EcAdminFacade::kEcRecordNotFoundCode);
     if (profileModule.toLongLong() != memberModule.toLongLong())
         throw FacadeError(EcAdminFacade::kOtherModuleCode);
-    const QString condition = QStringLiteral("ec_module_profile_id = :profile AND %1 = :member").arg(members.memberColumn);
-    const bool included = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(members.table, condition))
-                              .Bind(QStringLiteral("profile"), profileId)
-                              .Bind(QStringLiteral("member"), memberId)
-                              .ExecScalar()
-                              .isValid();
+    const QString condition =
+        QStringLiteral("ec_module_profile_id = :profile AND %1 = :member").arg(members.memberColumn);
+    const bool included =
+        SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(members.table, condition))
+            .Bind(QStringLiteral("profile"), profileId)
+            .Bind(QStringLiteral("member"), memberId)
+            .ExecScalar()
+            .isValid();
     if (included)
         return;
-    SqlQuery(context.Db(), QStringLiteral("INSERT INTO %1 (ec_module_profile_id, %2) VALUES (:profile, :member)")
-                               .arg(members.table, members.memberColumn))
+    SqlQuery(context.Db(),
+             QStringLiteral("INSERT INTO %1 (ec_module_profile_id, %2) VALUES (:profile, :member)")
+                 .arg(members.table, members.memberColumn))
         .Bind(QStringLiteral("profile"), profileId)
         .Bind(QStringLiteral("member"), memberId)
         .Exec();
@@ -127,8 +128,9 @@ void AddMember(CallContext& context, const ProfileMembers& members, int profileI
 void RemoveMember(CallContext& context, const ProfileMembers& members, int profileId, int memberId)
 {
     RequireSystemAdmin(context);
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE ec_module_profile_id = :profile AND %2 = :member")
-                               .arg(members.table, members.memberColumn))
+    SqlQuery(context.Db(),
+             QStringLiteral("DELETE FROM %1 WHERE ec_module_profile_id = :profile AND %2 = :member")
+                 .arg(members.table, members.memberColumn))
         .Bind(QStringLiteral("profile"), profileId)
         .Bind(QStringLiteral("member"), memberId)
         .Exec();
@@ -170,22 +172,24 @@ QString ById(const EditableTable& table)
 
 // The read of one row, the read of none and the save of a table.
 template <typename Save>
-void RegisterRecord(Dispatcher& dispatcher, const EditableTable& table,
-                    const FacadeOp<FacadeDataSet(int id)>& one, const FacadeOp<FacadeDataSet()>& none,
-                    const FacadeOp<int(FacadeDelta rows)>& save, Save saver)
+void RegisterRecord(Dispatcher& dispatcher, const EditableTable& table, const FacadeOp<FacadeDataSet(int id)>& one,
+                    const FacadeOp<FacadeDataSet()>& none, const FacadeOp<int(FacadeDelta rows)>& save, Save saver)
 {
     dispatcher.Register(one, [&table](CallContext& context, int id) {
         return EconomyAdmin::TableRows(context, table, ById(table), id);
     });
-    dispatcher.Register(none, [&table](CallContext& context) { return EconomyAdmin::TableRows(context, table, kNoRows); });
-    dispatcher.Register(save, [saver](CallContext& context, const FacadeDataSet& rows) { return saver(context, *rows); });
+    dispatcher.Register(none,
+                        [&table](CallContext& context) { return EconomyAdmin::TableRows(context, table, kNoRows); });
+    dispatcher.Register(save,
+                        [saver](CallContext& context, const FacadeDataSet& rows) { return saver(context, *rows); });
 }
 
 } // namespace
 
 Migration EconomyProfileMigration()
 {
-    return {QString(kEconomySchemaArea), kEconomyProfileVersion,
+    return {QString(kEconomySchemaArea),
+            kEconomyProfileVersion,
             QStringLiteral("the articles and article lists of application profiles; fee calculations; summation types"),
             {MembersTable(kProfileArticles), MembersTable(kProfileCategories), kFeeCalculates.CreateTableStatement(),
              kSummationTypes.CreateTableStatement()},
@@ -197,14 +201,14 @@ void RegisterEconomyProfileOperations(Dispatcher& dispatcher)
     RegisterRecord(dispatcher, kProfiles, GetEcModuleProfile, GetNewEcModuleProfile, SaveEcModuleProfile,
                    [](CallContext& context, const DataSet& rows) { return SaveRows(context, kProfiles, rows); });
     dispatcher.Register(GetEcModuleProfileArticles, [](CallContext& context, int profileId) {
-        return MemberRows(context,
-                          QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, "
-                                         "a.active AS Active FROM ec_module_profile_articles p JOIN ec_articles a ON "
-                                         "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :id ORDER BY "
-                                         "a.code, a.ec_article_id"),
-                          profileId,
-                          {IntegerField(kEcArticleID), TextField(kEcArticleCode, 20), TextField(kName, 100),
-                           BooleanField(kActive)});
+        return MemberRows(
+            context,
+            QStringLiteral("SELECT a.ec_article_id AS EcArticleID, a.code AS EcArticleCode, a.name AS Name, "
+                           "a.active AS Active FROM ec_module_profile_articles p JOIN ec_articles a ON "
+                           "a.ec_article_id = p.ec_article_id WHERE p.ec_module_profile_id = :id ORDER BY "
+                           "a.code, a.ec_article_id"),
+            profileId,
+            {IntegerField(kEcArticleID), TextField(kEcArticleCode, 20), TextField(kName, 100), BooleanField(kActive)});
     });
     dispatcher.Register(AddEcModuleProfileArticle, [](CallContext& context, int profileId, int articleId) {
         AddMember(context, kProfileArticles, profileId, articleId);
@@ -213,12 +217,13 @@ void RegisterEconomyProfileOperations(Dispatcher& dispatcher)
         RemoveMember(context, kProfileArticles, profileId, articleId);
     });
     dispatcher.Register(GetEcModuleProfileCategories, [](CallContext& context, int profileId) {
-        return MemberRows(context,
-                          QStringLiteral("SELECT c.ec_category_id AS EcCategoryID, c.name AS Name, c.active AS Active FROM "
-                                         "ec_module_profile_categories p JOIN ec_categories c ON c.ec_category_id = "
-                                         "p.ec_category_id WHERE p.ec_module_profile_id = :id ORDER BY c.name, "
-                                         "c.ec_category_id"),
-                          profileId, {IntegerField(kEcCategoryID), TextField(kName, 100), BooleanField(kActive)});
+        return MemberRows(
+            context,
+            QStringLiteral("SELECT c.ec_category_id AS EcCategoryID, c.name AS Name, c.active AS Active FROM "
+                           "ec_module_profile_categories p JOIN ec_categories c ON c.ec_category_id = "
+                           "p.ec_category_id WHERE p.ec_module_profile_id = :id ORDER BY c.name, "
+                           "c.ec_category_id"),
+            profileId, {IntegerField(kEcCategoryID), TextField(kName, 100), BooleanField(kActive)});
     });
     dispatcher.Register(AddEcModuleProfileCategory, [](CallContext& context, int profileId, int categoryId) {
         AddMember(context, kProfileCategories, profileId, categoryId);
