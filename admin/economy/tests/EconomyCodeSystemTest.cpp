@@ -7,7 +7,9 @@
 #include "EconomyFunctions.h"
 #include "EconomyTreeFixture.h"
 #include "EditCodeSysStatus.h"
+#include "EcUnitLinkNodes.h"
 #include "EditEcItem.h"
+#include "EditEcMemberCodes.h"
 #include "EditEcPaymentType.h"
 #include "FacadeErrors.h"
 #include "ModalDialogs.h"
@@ -496,6 +498,59 @@ TEST_F(EconomyCodeSystemTest, ThePaymentItemAndItemDialogsRefuseAMissingMandator
     EXPECT_EQ(StoredValues(QStringLiteral("ec_item_codes"), QStringLiteral("ec_item_id"), itemId),
               QStringList({"Giro=G1"}));
     EXPECT_EQ(m_dialogs.Texts().size(), 2);
+}
+
+TEST_F(EconomyCodeSystemTest, ATiedCareUnitIsLinkedOnlyAfterItsMandatoryCodeIsEntered)
+{
+    const int kombika = AddCodeSystem(QStringLiteral("Kombika"));
+    Ec().Call(m_ticket, codes::AddEcModuleCodeSystem, m_module, kombika, QStringLiteral("N"), QStringLiteral("N"),
+              QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("N"));
+    TZVScopeItem& unit = Child(Units(), QStringLiteral("Mottagning Norrby"));
+    auto& tied = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Tied Qor units"));
+    tied.Populate();
+    tied.SetExpanded(true);
+    const int before = tied.ResultItems().Count();
+    QString added;
+    const auto addFirstOffered = [&](const std::function<void(TZVEditEcMemberCode&)>& codes) {
+        test::OnNextModal<TZVAddItems>([&added, codes](TZVAddItems& picker) {
+            ASSERT_GT(picker.SrcList().count(), 0);
+            picker.SrcList().item(0)->setSelected(true);
+            added = picker.SrcList().item(0)->text();
+            picker.accept();
+            test::OnNextModal<TZVEditEcMemberCode>(codes);
+        });
+        TriggerNew(tied);
+    };
+    addFirstOffered([](TZVEditEcMemberCode& dialog) { dialog.reject(); });
+    EXPECT_EQ(tied.ResultItems().Count(), before) << "a cancelled code dialog skips the unit";
+
+    m_dialogs.AnswerMessage(mrOk);
+    addFirstOffered([&added](TZVEditEcMemberCode& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Qor Unit - code system");
+        EXPECT_EQ(dialog.LabelMemberName->text(), added);
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.CodeValues->DBMemoCode->setPlainText(QStringLiteral("K-17"));
+        dialog.accept();
+    });
+    ASSERT_EQ(tied.ResultItems().Count(), before + 1);
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Mandatory code not entered!"}));
+    const int unitId = Id(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"), added);
+    EXPECT_EQ(StoredValues(QStringLiteral("ec_qor_unit_codes"), QStringLiteral("unit_id"), unitId),
+              QStringList({"Kombika=K-17"}));
+
+    // The row's properties show the stored value.
+    TResultItem* row = nullptr;
+    for (int i = 0; i < tied.ResultItems().Count(); ++i) {
+        if (tied.ResultItems().At(i).Text() == added)
+            row = &tied.ResultItems().At(i);
+    }
+    ASSERT_NE(row, nullptr);
+    test::OnNextModal<TZVEditEcMemberCode>([](TZVEditEcMemberCode& dialog) {
+        EXPECT_EQ(dialog.CodeValues->DBMemoCode->toPlainText(), "K-17");
+        dialog.reject();
+    });
+    tied.OnResultProperties(*row);
 }
 
 } // namespace

@@ -269,7 +269,6 @@ TEST_F(EconomyTreeTest, AUnitsCareProvidersAndCareUnitsAreKeptUnderTheUnitOnly)
     owners.OnResultDelete(owners.ResultItems().At(0));
     EXPECT_EQ(tied.ResultItems().Count(), 1);
     EXPECT_EQ(owners.ResultItems().Count(), 0);
-    EXPECT_FALSE(static_cast<bool>(owners.OnResultProperties)) << "the owner codes are not kept yet";
 
     // Under the unit of a cash register the lists have no New and only point to the unit.
     TZVScopeItem& ofKassa = Child(UnitsOfKassa1(), QStringLiteral("Mottagning Norrby"));
