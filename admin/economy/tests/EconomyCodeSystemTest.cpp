@@ -8,6 +8,8 @@
 #include "EconomyTreeFixture.h"
 #include "EditCodeSysStatus.h"
 #include "EcUnitLinkNodes.h"
+#include "EditCashRegister.h"
+#include "EditEcUnit.h"
 #include "EditEcItem.h"
 #include "EditEcMemberCodes.h"
 #include "EditEcPaymentType.h"
@@ -551,6 +553,39 @@ TEST_F(EconomyCodeSystemTest, ATiedCareUnitIsLinkedOnlyAfterItsMandatoryCodeIsEn
         dialog.reject();
     });
     tied.OnResultProperties(*row);
+}
+
+TEST_F(EconomyCodeSystemTest, ANewCashRegisterAndUnitStoreTheirCodesUnderTheirNewIds)
+{
+    const int org = AddCodeSystem(QStringLiteral("Org no"));
+    Ec().Call(m_ticket, codes::AddEcModuleCodeSystem, m_module, org, QStringLiteral("M"), QStringLiteral("N"),
+              QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
+    m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    test::OnNextModal<TFormEditCashReg>([](TFormEditCashReg& dialog) {
+        dialog.EditName->setText(QStringLiteral("Kassa 2"));
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.CodeValues->DBMemoCode->setPlainText(QStringLiteral("556677"));
+        dialog.accept();
+    });
+    ASSERT_TRUE(EditCashRegister(0, m_ticket, m_server, true, m_module));
+    const int kassa2 = Id(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = :name"), "Kassa 2");
+    EXPECT_EQ(StoredValues(QStringLiteral("ec_cash_register_codes"), QStringLiteral("ec_cash_reg_id"), kassa2),
+              QStringList({"Org no=556677"}));
+
+    test::OnNextModal<TZVEditEcUnit>([](TZVEditEcUnit& dialog) {
+        dialog.EditName->setText(QStringLiteral("Mottagning Söder"));
+        dialog.accept();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.CodeValues->DBMemoCode->setPlainText(QStringLiteral("112233"));
+        dialog.accept();
+    });
+    const IXMLEcModuleCommonSettings& settings = Module().Settings();
+    int unitId = 0;
+    ASSERT_TRUE(EditEcUnit(unitId, m_ticket, m_server, true, m_module, settings));
+    EXPECT_EQ(StoredValues(QStringLiteral("ec_unit_codes"), QStringLiteral("ec_unit_id"), unitId),
+              QStringList({"Org no=112233"}));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({"Mandatory code not entered!", "Mandatory code not entered!"}));
 }
 
 } // namespace
