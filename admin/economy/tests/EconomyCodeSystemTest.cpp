@@ -44,6 +44,9 @@ protected:
         m_server = Module().GetServerName();
         m_module = Module().EcModuleID();
         m_kassa = Id(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = :name"), "Kassa 1");
+        // Without the demo's code system, each test links its own.
+        for (const char* table : {"ec_cash_register_codes", "ec_module_code_systems"})
+            SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
     }
 
     int Id(const QString& sql, const QString& name) { return Stored(sql, name).toInt(); }
@@ -130,6 +133,31 @@ protected:
     int m_module = 0;
     int m_kassa = 0;
 };
+
+TEST_F(EconomyTreeTest, TheDemoApplicationShowsItsCodeSystemAndReimbursementRegisters)
+{
+    const auto rows = [&](const QString& caption) {
+        TZVScopeItem& node = Child(Module(), caption);
+        node.Populate();
+        node.SetExpanded(true);
+        return test::ResultRowTexts(node, QStringLiteral("|"));
+    };
+    EXPECT_EQ(rows(QStringLiteral("Codesystem")), QStringList({"Kombika"}));
+    EXPECT_EQ(rows(QStringLiteral("Reimbursement unit price")), QStringList({"Standard"}));
+    EXPECT_EQ(rows(QStringLiteral("Fee calculation")), QStringList({"Halv avgift"}));
+    EXPECT_EQ(rows(QStringLiteral("Summation types")), QStringList({"Alla kassor"}));
+    EXPECT_EQ(ChildTexts(Child(Module(), QStringLiteral("Application profiles"))), QStringList({"Standard"}));
+
+    // The demo cash register carries its value in it.
+    TEcCodeValueData data;
+    const int kassa =
+        Stored(QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE name = :name"), "Kassa 1").toInt();
+    ASSERT_TRUE(LoadEcCodeValues(data, EcCodeObjectKind::eokCashRegister, Module().GetServerName(),
+                                 Module().GetSessionTicket(), kassa, Module().EcModuleID()));
+    data.shown.First();
+    EXPECT_EQ(data.shown.FieldByName(kCodeValue).AsString(), "NORRBY01");
+    EXPECT_FALSE(data.shown.FieldByName(kMandatory).AsBoolean());
+}
 
 TEST_F(EconomyCodeSystemTest, TheServerLinksEconomyCodeSystemsWithValidLettersOnly)
 {
@@ -308,13 +336,16 @@ TEST_F(EconomyCodeSystemTest, CodeSystemsAreLinkedFromThePickerAndTheirLettersEd
     node.Populate();
     node.SetExpanded(true);
 
-    // Only EAN is offered; cancelling its usage dialog still links it with N for
-    // every kind.
+    // HSA is not offered again; cancelling the usage dialog of EAN still links it with N for every kind.
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
         EXPECT_EQ(picker.windowTitle(), "Add codesystem");
-        ASSERT_EQ(picker.SrcList().count(), 1);
-        EXPECT_EQ(picker.SrcList().item(0)->text(), "EAN");
-        picker.SrcList().item(0)->setSelected(true);
+        EXPECT_TRUE(picker.SrcList().findItems(QStringLiteral("HSA"), Qt::MatchExactly).isEmpty());
+        const QList<QListWidgetItem*> ean = picker.SrcList().findItems(QStringLiteral("EAN"), Qt::MatchExactly);
+        if (ean.size() != 1) {
+            ADD_FAILURE() << "EAN is not offered once";
+            return picker.reject();
+        }
+        ean.front()->setSelected(true);
         picker.accept();
         test::OnNextModal<TZVEditCodeSysStatus>([](TZVEditCodeSysStatus& status) {
             EXPECT_EQ(status.windowTitle(), "Codesystem - EAN");

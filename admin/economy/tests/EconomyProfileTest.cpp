@@ -26,6 +26,13 @@ namespace profiles = EcProfileFacade;
 // The reimbursement nodes of the demo application "Ekonomi Norrby".
 class EconomyProfileTest : public EconomyTreeTest {
 protected:
+    void SetUp() override
+    {
+        // Without the demo's registers, each test makes its own.
+        for (const char* table : {"ec_module_profile_articles", "ec_module_profile_categories", "ec_module_profiles",
+                                  "ec_price_levels", "ec_fee_calculates", "ec_summation_types"})
+            SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
+    }
     template <typename Node = TZVScopeItem> Node& Opened(TScopeItem& parent, const QString& caption)
     {
         Node& node = Child<Node>(parent, caption);

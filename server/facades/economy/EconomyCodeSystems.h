@@ -2,8 +2,11 @@
 
 #include "Migrations.h"
 
+#include <QVariant>
+
 namespace qor {
 
+class Database;
 class Dispatcher;
 
 // The version of the economy migration that adds the code systems and code
@@ -16,5 +19,8 @@ inline constexpr int kEconomyCodeSystemVersion = 9;
 // (shares/facades/EcCodeSystemFacade.h).
 Migration EconomyCodeSystemMigration();
 void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher);
+// The demo module's code system with the demo cash register's value, and its profile, unit price,
+// fee calculation and summation type.
+void AddEconomyAdminDemoData(Database& database, const QVariant& module, const QVariant& cashRegister);
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #include "Clock.h"
 #include "DemoWriter.h"
+#include "EconomyCodeSystems.h"
 #include "EconomyStore.h"
 
 #include <QDateTime>
@@ -270,6 +271,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoArticles(writer, module);
     AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
+    AddEconomyAdminDemoData(database, module, cashRegister);
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),
