@@ -46,8 +46,8 @@ void LinkCodeSystem(const TRemoteFacade& ec, const QString& ticket, int ecModule
             letters.cashRegister, letters.item, letters.paymentType, letters.qorUnit, letters.article);
 }
 
-// The "Add codesystem" picker over the offered code systems without those
-// already chosen; the chosen ones, after OK.
+// The "Add codesystem" picker over the offered code systems without those already chosen; the
+// chosen ones, after OK.
 TNamedIds PickCodeSystems(FacadeDataSet offered, FacadeDataSet chosen)
 {
     TZVAddItemList picker(QApplication::activeWindow());
@@ -100,8 +100,9 @@ void TEcCodeSysRootItem::NewItem()
     try {
         const TRemoteFacade ec = CoEcAdmin::CreateRemote(GetServerName());
         const int ecModuleId = NearestEcModule(*this).EcModuleID();
-        const TNamedIds chosen = PickCodeSystems(ec.Call(GetSessionTicket(), codes::GetCodeSystems),
-                                                 ec.Call(GetSessionTicket(), codes::GetEcModuleCodeSystems, ecModuleId));
+        const TNamedIds chosen =
+            PickCodeSystems(ec.Call(GetSessionTicket(), codes::GetCodeSystems),
+                            ec.Call(GetSessionTicket(), codes::GetEcModuleCodeSystems, ecModuleId));
         for (const TNamedId& codeSystem : chosen) {
             const QString n = QStringLiteral("N");
             TEcCodeSysLetters letters{n, n, n, n, n, n, n};

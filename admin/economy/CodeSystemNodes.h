@@ -4,9 +4,8 @@
 
 namespace qor {
 
-// "Codesystem" of an application: one row per linked code system; New links
-// code systems with their usage letters, a row's properties edit its letters,
-// delete unlinks it without a question.
+// "Codesystem" of an application: one row per linked code system; New links code systems with their
+// usage letters, a row's properties edit its letters, delete unlinks it without a question.
 class TEcCodeSysRootItem : public TEcScopeItem {
 public:
     explicit TEcCodeSysRootItem(TScopeItems& collection);
@@ -17,9 +16,8 @@ private:
     void EditLetters(int termId);
 };
 
-// "Patient code systems" of an application: one row per code system with its
-// alert flag; New adds code systems, a row's properties edit the flag, delete
-// removes it without a question.
+// "Patient code systems" of an application: one row per code system with its alert flag; New adds
+// code systems, a row's properties edit the flag, delete removes it without a question.
 class TEcPatCodeSysRootItem : public TEcScopeItem {
 public:
     explicit TEcPatCodeSysRootItem(TScopeItems& collection);
@@ -31,10 +29,9 @@ private:
     void Remove(int patientCodeSysId);
 };
 
-// "Main items" of an economy unit: the application's active items whose
-// external filter value is the unit's, with "Inactive items" for the others;
-// nothing while the unit has no filter value. New makes an item of the
-// application's main item type with the unit's filter value and its one-item
+// "Main items" of an economy unit: the application's active items whose external filter value is
+// the unit's, with "Inactive items" for the others; nothing while the unit has no filter value. New
+// makes an item of the application's main item type with the unit's filter value and its one-item
 // article.
 class TEcItemByEcUnitFilterRootItem : public TEcScopeItem {
 public:

@@ -43,8 +43,8 @@ void EmptyShown(DataSet& shown)
     shown.AcceptChanges();
 }
 
-// Appends a shown row of the code system with its name and description from the
-// application's code systems.
+// Appends a shown row of the code system with its name and description from the application's code
+// systems.
 void AppendShown(DataSet& shown, DataSet& moduleCodeSystems, int termId, bool mandatory, const QVariant& codeValue)
 {
     const bool known = moduleCodeSystems.Locate(kTermID, termId);
@@ -62,8 +62,7 @@ void AppendShown(DataSet& shown, DataSet& moduleCodeSystems, int termId, bool ma
     shown.Post();
 }
 
-// The first pass of both builds: the stored values in code systems linked to
-// the kind.
+// The first pass of both builds: the stored values in code systems linked to the kind.
 void ShowStoredValues(TEcCodeValueData& data, EcCodeObjectKind kind)
 {
     DataSet& values = *data.objectValues;
@@ -75,8 +74,7 @@ void ShowStoredValues(TEcCodeValueData& data, EcCodeObjectKind kind)
     }
 }
 
-// The row's mandatory flag when the code system is shown already, else a new
-// empty row.
+// The row's mandatory flag when the code system is shown already, else a new empty row.
 void ShowCodeSystem(TEcCodeValueData& data, int termId, bool mandatory)
 {
     if (data.shown.Locate(kTermID, termId)) {

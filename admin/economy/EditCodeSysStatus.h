@@ -21,19 +21,16 @@ struct TEcCodeSysLetters {
     QString paymentType;
 };
 
-// "Codesystem - <name>": how the code system is connected to each kind of
-// economy object, one list per kind ("No connection", "Voluntary connection",
-// "Mandatory connection").
+// "Codesystem - <name>": how the code system is connected to each kind of economy object, one list
+// per kind ("No connection", "Voluntary connection", "Mandatory connection").
 class TZVEditCodeSysStatus : public TZVStoredPosForm {
     Q_OBJECT
 
 public:
     explicit TZVEditCodeSysStatus(QWidget* owner = nullptr);
-    // Each list selects its letter's entry; a letter none of the three leaves it
-    // without one.
+    // Each list selects its letter's entry; a letter none of the three leaves it without one.
     void LoadLetters(const TEcCodeSysLetters& letters);
-    // Every list with a selection writes its letter; one without leaves the
-    // letter.
+    // Every list with a selection writes its letter; one without leaves the letter.
     void StoreLetters(TEcCodeSysLetters& letters) const;
 
     QComboBox* ComboBoxEcUnit = nullptr;
@@ -48,12 +45,10 @@ private:
     std::array<QComboBox*, 7> Lists() const;
 };
 
-// The connection dialog on the code system's letters; true after OK, the
-// letters then changed.
+// The connection dialog on the code system's letters; true after OK, the letters then changed.
 bool EditEcCodeSysStatus(const QString& name, TEcCodeSysLetters& letters);
 
-// The alert flag of a patient code system of an application; its caller sets
-// the caption.
+// The alert flag of a patient code system of an application; its caller sets the caption.
 class TFormEditEcPatCodeSys : public TZVStoredPosForm {
     Q_OBJECT
 

@@ -53,17 +53,17 @@ protected:
     // A term of the usage; its id.
     int AddCodeSystem(const QString& name, int usage = kEconomyCodeSystems, const QString& description = QString())
     {
-        const int termId = SqlQuery(m_world.Db(),
-                                    QStringLiteral("INSERT INTO terms (term_name, description) VALUES "
-                                                   "(:name, :description) RETURNING term_id"))
-                               .Bind(QStringLiteral("name"), name)
-                               .Bind(QStringLiteral("description"), description)
-                               .ExecScalar()
-                               .toInt();
+        const int termId =
+            SqlQuery(m_world.Db(),
+                     QStringLiteral(
+                         "INSERT INTO terms (term_name, description) VALUES (:name, :description) RETURNING term_id"))
+                .Bind(QStringLiteral("name"), name)
+                .Bind(QStringLiteral("description"), description)
+                .ExecScalar()
+                .toInt();
         SqlQuery(m_world.Db(),
-                 QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) "
-                                "SELECT list_id, "
-                                ":term, :term FROM term_usage_lists WHERE usage_id = :usage"))
+                 QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) SELECT list_id, :term, "
+                                ":term FROM term_usage_lists WHERE usage_id = :usage"))
             .Bind(QStringLiteral("term"), termId)
             .Bind(QStringLiteral("usage"), usage)
             .Exec();
@@ -88,9 +88,8 @@ protected:
     QStringList StoredValues(const QString& table, const QString& keyColumn, int id)
     {
         SqlQuery query(m_world.Db(),
-                       QStringLiteral("SELECT t.term_name, c.code_value FROM %1 c JOIN terms "
-                                      "t ON t.term_id "
-                                      "= c.code_sys_id WHERE c.%2 = :id ORDER BY t.term_name")
+                       QStringLiteral("SELECT t.term_name, c.code_value FROM %1 c JOIN terms t ON t.term_id = "
+                                      "c.code_sys_id WHERE c.%2 = :id ORDER BY t.term_name")
                            .arg(table, keyColumn));
         query.Bind(QStringLiteral("id"), id);
         query.Exec();
@@ -101,12 +100,9 @@ protected:
     }
     QString Letters(int termId)
     {
-        return Stored(QStringLiteral("SELECT ec_unit_code || ec_owner_code || "
-                                     "ec_cash_reg_code || ec_item_code || "
-                                     "ec_payment_type_code || ec_qor_unit_code || "
-                                     "ec_article_code FROM "
-                                     "ec_module_code_systems WHERE term_id = "
-                                     "CAST(:name AS INTEGER)"),
+        return Stored(QStringLiteral("SELECT ec_unit_code || ec_owner_code || ec_cash_reg_code || ec_item_code || "
+                                     "ec_payment_type_code || ec_qor_unit_code || ec_article_code FROM "
+                                     "ec_module_code_systems WHERE term_id = CAST(:name AS INTEGER)"),
                       QString::number(termId))
             .toString();
     }
@@ -218,8 +214,7 @@ TEST_F(EconomyCodeSystemTest, TheShownCodeSystemsFollowTheLettersAndTheSaveMerge
     Link(unlinked, QStringLiteral("N"), QStringLiteral("O"));
     Link(blankLetter, QString());
     {
-        // Values stored before in B and in C, which the cash register no longer
-        // uses.
+        // Values stored before in B and in C, which the cash register no longer uses.
         TEcCodeValueData data;
         ASSERT_TRUE(LoadEcCodeValues(data, EcCodeObjectKind::eokCashRegister, m_server, m_ticket, m_kassa, m_module));
         for (const int term : {voluntary, unlinked}) {
@@ -234,8 +229,7 @@ TEST_F(EconomyCodeSystemTest, TheShownCodeSystemsFollowTheLettersAndTheSaveMerge
     TEcCodeValueData data;
     ASSERT_TRUE(LoadEcCodeValues(data, EcCodeObjectKind::eokCashRegister, m_server, m_ticket, m_kassa, m_module));
     EXPECT_EQ(ShownRows(data.shown), QStringList({"B voluntary=old", "A mandatory*="}))
-        << "stored values first, then the other linked code systems; N and empty "
-           "letters are not shown";
+        << "stored values first, then the other linked code systems; N and empty letters are not shown";
     data.shown.Last();
     EXPECT_EQ(data.shown.FieldByName(kDescription).AsString(), "Must have");
 
@@ -259,8 +253,7 @@ TEST_F(EconomyCodeSystemTest, TheShownCodeSystemsFollowTheLettersAndTheSaveMerge
                      QStringLiteral("EcCashRegID"));
     EXPECT_EQ(StoredValues(QStringLiteral("ec_cash_register_codes"), QStringLiteral("ec_cash_reg_id"), m_kassa),
               QStringList({"A mandatory= 7 "}))
-        << "a blanked value and a value in a code system no longer shown are "
-           "deleted; a value is kept as typed";
+        << "a blanked value and a value in a code system no longer shown are deleted; a value is kept as typed";
 }
 
 TEST_F(EconomyCodeSystemTest, ANewObjectShowsEveryLinkedCodeSystemAndStoresBlanksUnderItsModule)
@@ -298,8 +291,7 @@ TEST_F(EconomyCodeSystemTest, ANewObjectShowsEveryLinkedCodeSystemAndStoresBlank
     EXPECT_EQ(StoredValues(QStringLiteral("ec_owner_codes"), QStringLiteral("user_id"), userId),
               QStringList({"HSA=SE123", "Other= "}))
         << "a value of blanks for a code system without one is stored";
-    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM ec_owner_codes WHERE "
-                                    "ec_module_id = CAST(:name AS INTEGER)"),
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM ec_owner_codes WHERE ec_module_id = CAST(:name AS INTEGER)"),
                      QString::number(m_module))
                   .toInt(),
               2);
@@ -336,7 +328,8 @@ TEST_F(EconomyCodeSystemTest, CodeSystemsAreLinkedFromThePickerAndTheirLettersEd
     node.Populate();
     node.SetExpanded(true);
 
-    // HSA is not offered again; cancelling the usage dialog of EAN still links it with N for every kind.
+    // HSA is not offered again; cancelling the usage dialog of EAN still links it with N for every
+    // kind.
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
         EXPECT_EQ(picker.windowTitle(), "Add codesystem");
         EXPECT_TRUE(picker.SrcList().findItems(QStringLiteral("HSA"), Qt::MatchExactly).isEmpty());
@@ -425,18 +418,14 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
 
     // The filter value as stored, blanks and all, selects the items.
     SqlQuery(m_world.Db(),
-             QStringLiteral("UPDATE ec_units SET ext_filter_value = ' F1' WHERE "
-                            "name = 'Mottagning Norrby'"))
+             QStringLiteral("UPDATE ec_units SET ext_filter_value = ' F1' WHERE name = 'Mottagning Norrby'"))
         .Exec();
     const int typeId = AddItemType(QStringLiteral("Main visits"), QVariant(), true);
     for (const auto& [name, filter, active] :
          {std::tuple{"Matching", " F1", true}, {"Trimmed", "F1", true}, {"Old", " F1", false}}) {
         SqlQuery(m_world.Db(),
-                 QStringLiteral("INSERT INTO ec_items (ec_module_id, "
-                                "ec_item_type_id, name, ext_filter_value, "
-                                "external_code, active) VALUES (:module, :type, "
-                                ":name, :filter, ' X1 ', "
-                                ":active)"))
+                 QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, ext_filter_value, "
+                                "external_code, active) VALUES (:module, :type, :name, :filter, ' X1 ', :active)"))
             .Bind(QStringLiteral("module"), m_module)
             .Bind(QStringLiteral("type"), typeId)
             .Bind(QStringLiteral("name"), QString::fromLatin1(name))
@@ -465,17 +454,13 @@ TEST_F(EconomyCodeSystemTest, MainItemsFollowTheUnitsFilterValueAndGetTheirOneIt
         dialog.accept();
     });
     TriggerNew(listed);
-    const QString articleOf = QStringLiteral("SELECT a.code || '/' || CAST(a.active AS INTEGER) FROM "
-                                             "ec_articles a JOIN "
-                                             "ec_article_items l ON l.ec_article_id = a.ec_article_id "
-                                             "JOIN ec_items i ON "
-                                             "i.ec_item_id = l.ec_item_id WHERE i.name = :name");
+    const QString articleOf = QStringLiteral(
+        "SELECT a.code || '/' || CAST(a.active AS INTEGER) FROM ec_articles a JOIN ec_article_items l ON "
+        "l.ec_article_id = a.ec_article_id JOIN ec_items i ON i.ec_item_id = l.ec_item_id WHERE i.name = :name");
     EXPECT_EQ(Stored(articleOf, "New main").toString(), "M77/1");
 
     // Editing an item into inactive inactivates its articles.
-    SqlQuery(m_world.Db(),
-             QStringLiteral("UPDATE ec_items SET ext_filter_value "
-                            "= ' F1' WHERE name = 'New main'"))
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_items SET ext_filter_value = ' F1' WHERE name = 'New main'"))
         .Exec();
     listed.Refresh();
     ASSERT_EQ(listed.ResultItems().Count(), 2);

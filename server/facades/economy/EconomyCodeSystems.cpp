@@ -50,8 +50,8 @@ const EditableTable kPatientCodeSystems = {
     {},
     {QStringLiteral("UNIQUE (ec_module_id, patient_code_sys_id)")}};
 
-// The code values of one kind of economy object, keyed by the object and, for
-// the objects that are not of one module, the module.
+// The code values of one kind of economy object, keyed by the object and, for the objects that are
+// not of one module, the module.
 struct CodeValueKind {
     EditableTable table;
     FacadeOp<void(FacadeDelta values)> save;
@@ -109,17 +109,14 @@ QStringList CodeSystemStatements()
     QString letters;
     for (const QString& column : kLetterColumns)
         letters += QStringLiteral("%1 VARCHAR(1) NOT NULL DEFAULT 'N', ").arg(column);
-    QStringList statements = {QStringLiteral("CREATE TABLE ec_module_code_systems (ec_module_id "
-                                             "INTEGER NOT NULL REFERENCES ec_modules "
-                                             "(ec_module_id), term_id INTEGER NOT NULL, %1PRIMARY KEY "
-                                             "(ec_module_id, term_id))")
-                                  .arg(letters),
-                              QStringLiteral("CREATE TABLE ec_item_type_code_systems (ec_item_type_id "
-                                             "INTEGER NOT NULL REFERENCES "
-                                             "ec_item_types (ec_item_type_id), term_id INTEGER NOT "
-                                             "NULL, mandatory BOOLEAN NOT NULL "
-                                             "DEFAULT FALSE, PRIMARY KEY (ec_item_type_id, term_id))"),
-                              kPatientCodeSystems.CreateTableStatement()};
+    QStringList statements = {
+        QStringLiteral("CREATE TABLE ec_module_code_systems (ec_module_id INTEGER NOT NULL REFERENCES ec_modules "
+                       "(ec_module_id), term_id INTEGER NOT NULL, %1PRIMARY KEY (ec_module_id, term_id))")
+            .arg(letters),
+        QStringLiteral("CREATE TABLE ec_item_type_code_systems (ec_item_type_id INTEGER NOT NULL REFERENCES "
+                       "ec_item_types (ec_item_type_id), term_id INTEGER NOT NULL, mandatory BOOLEAN NOT NULL DEFAULT "
+                       "FALSE, PRIMARY KEY (ec_item_type_id, term_id))"),
+        kPatientCodeSystems.CreateTableStatement()};
     for (const CodeValueKind* kind : kCodeValueKinds)
         statements.append(kind->table.CreateTableStatement());
     return statements;
@@ -128,8 +125,7 @@ QStringList CodeSystemStatements()
 // The terms of the usage, with the condition's alias t for the term.
 QString UsageTerms(const QString& alias)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM term_list_entries e JOIN "
-                          "term_usage_lists l ON l.list_id = e.list_id "
+    return QStringLiteral("EXISTS (SELECT 1 FROM term_list_entries e JOIN term_usage_lists l ON l.list_id = e.list_id "
                           "WHERE l.usage_id = :usage AND e.term_id = %1)")
         .arg(alias);
 }
@@ -143,8 +139,7 @@ bool IsCodeSystemOf(CallContext& context, qint64 termId, int usage)
     return query.ExecScalar().isValid();
 }
 
-// 1661 unless every term an integer field of the delta holds is a code system
-// of the usage.
+// 1661 unless every term an integer field of the delta holds is a code system of the usage.
 void RequireCodeSystems(CallContext& context, const DataSet& delta, const QString& field, int usage)
 {
     for (const qint64 termId : DeltaValuesOf(delta, field)) {
@@ -164,11 +159,11 @@ void RequireExists(CallContext& context, const QString& statement, int id)
 FacadeDataSet UsageTermRows(CallContext& context, int usage, const QList<FieldDef>& fields)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT t.term_id AS TermID, t.term_name AS "
-                                  "TermName, t.description AS "
-                                  "Description FROM terms t WHERE ") +
-                       UsageTerms(QStringLiteral("t.term_id")) + QStringLiteral(" ORDER BY t.term_name, t.term_id"));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral(
+            "SELECT t.term_id AS TermID, t.term_name AS TermName, t.description AS Description FROM terms t WHERE ") +
+            UsageTerms(QStringLiteral("t.term_id")) + QStringLiteral(" ORDER BY t.term_name, t.term_id"));
     query.Bind(QStringLiteral("usage"), usage);
     return ExecToDataSet(query, fields);
 }
@@ -183,15 +178,30 @@ FacadeDataSet ModuleCodeSystems(CallContext& context, int ecModuleId)
         fields.append(TextField(kLetterFields.at(i), 1));
     }
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName, t.description "
-                                  "AS "
-                                  "Description%1 FROM ec_module_code_systems c JOIN terms t ON "
-                                  "t.term_id "
-                                  "= c.term_id WHERE c.ec_module_id = :module ORDER BY t.term_name, "
-                                  "c.term_id")
+                   QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName, t.description AS Description%1 "
+                                  "FROM ec_module_code_systems c JOIN terms t ON t.term_id = c.term_id WHERE "
+                                  "c.ec_module_id = :module ORDER BY t.term_name, c.term_id")
                        .arg(letters));
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, fields);
+}
+
+// A table of the code systems of an owner (a module or an item type).
+struct TermLinks {
+    QString table;
+    QString ownerColumn;
+};
+
+const TermLinks kModuleCodeSystems{QStringLiteral("ec_module_code_systems"), QStringLiteral("ec_module_id")};
+const TermLinks kItemTypeCodeSystems{QStringLiteral("ec_item_type_code_systems"), QStringLiteral("ec_item_type_id")};
+
+void RemoveTermLink(CallContext& context, const TermLinks& links, int ownerId, int termId)
+{
+    SqlQuery(context.Db(),
+             QStringLiteral("DELETE FROM %1 WHERE %2 = :owner AND term_id = :term").arg(links.table, links.ownerColumn))
+        .Bind(QStringLiteral("owner"), ownerId)
+        .Bind(QStringLiteral("term"), termId)
+        .Exec();
 }
 
 void AddModuleCodeSystem(CallContext& context, int ecModuleId, int termId, const QStringList& letters)
@@ -205,17 +215,10 @@ void AddModuleCodeSystem(CallContext& context, int ecModuleId, int termId, const
     RequireExists(context, QStringLiteral("SELECT 1 FROM ec_modules WHERE ec_module_id = :id"), ecModuleId);
     if (!IsCodeSystemOf(context, termId, kEconomyCodeSystemUsage))
         throw FacadeError(kNotACodeSystemCode);
-    SqlQuery(context.Db(),
-             QStringLiteral("DELETE FROM ec_module_code_systems WHERE "
-                            "ec_module_id = :module AND term_id = "
-                            ":term"))
-        .Bind(QStringLiteral("module"), ecModuleId)
-        .Bind(QStringLiteral("term"), termId)
-        .Exec();
+    RemoveTermLink(context, kModuleCodeSystems, ecModuleId, termId);
     SqlQuery insert(context.Db(),
-                    QStringLiteral("INSERT INTO ec_module_code_systems (ec_module_id, "
-                                   "term_id, %1) VALUES "
-                                   "(:module, :term, :l0, :l1, :l2, :l3, :l4, :l5, :l6)")
+                    QStringLiteral("INSERT INTO ec_module_code_systems (ec_module_id, term_id, %1) VALUES (:module, "
+                                   ":term, :l0, :l1, :l2, :l3, :l4, :l5, :l6)")
                         .arg(kLetterColumns.join(QStringLiteral(", "))));
     insert.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("term"), termId);
     for (int i = 0; i < letters.size(); ++i)
@@ -226,13 +229,7 @@ void AddModuleCodeSystem(CallContext& context, int ecModuleId, int termId, const
 void RemoveModuleCodeSystem(CallContext& context, int ecModuleId, int termId)
 {
     RequireSystemAdmin(context);
-    SqlQuery(context.Db(),
-             QStringLiteral("DELETE FROM ec_module_code_systems WHERE "
-                            "ec_module_id = :module AND term_id = "
-                            ":term"))
-        .Bind(QStringLiteral("module"), ecModuleId)
-        .Bind(QStringLiteral("term"), termId)
-        .Exec();
+    RemoveTermLink(context, kModuleCodeSystems, ecModuleId, termId);
 }
 
 FacadeDataSet PatientCodeSystemRows(CallContext& context, const QString& where, int ecModuleId, int patientCodeSysId)
@@ -241,12 +238,10 @@ FacadeDataSet PatientCodeSystemRows(CallContext& context, const QString& where, 
     QList<FieldDef> fields = kPatientCodeSystems.Fields();
     fields.append(TextField(kTermName, 200));
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT c.ec_module_pat_code_sys_id AS EcModulePatCodeSysID, "
-                                  "c.ec_module_id AS EcModuleID, c.patient_code_sys_id AS "
-                                  "PatientCodeSysID, c.alert AS Alert, t.term_name AS TermName FROM "
-                                  "ec_module_pat_code_systems c LEFT JOIN terms t ON t.term_id = "
-                                  "c.patient_code_sys_id %1 ORDER BY t.term_name, "
-                                  "c.patient_code_sys_id")
+                   QStringLiteral("SELECT c.ec_module_pat_code_sys_id AS EcModulePatCodeSysID, c.ec_module_id AS "
+                                  "EcModuleID, c.patient_code_sys_id AS PatientCodeSysID, c.alert AS Alert, "
+                                  "t.term_name AS TermName FROM ec_module_pat_code_systems c LEFT JOIN terms t ON "
+                                  "t.term_id = c.patient_code_sys_id %1 ORDER BY t.term_name, c.patient_code_sys_id")
                        .arg(where));
     if (where.contains(QLatin1String(":module")))
         query.Bind(QStringLiteral("module"), ecModuleId);
@@ -265,14 +260,12 @@ void SavePatientCodeSystems(CallContext& context, const DataSet& delta)
 FacadeDataSet ItemsByExtFilter(CallContext& context, int ecModuleId, const QString& extFilterValue)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT ec_item_id AS EcItemID, external_code AS ExternalCode, name "
-                                  "AS "
-                                  "Name, compensation AS Compensation, comp_level AS CompLevel, "
-                                  "ackumulate "
-                                  "AS Ackumulate, units AS Units, active AS Active FROM ec_items WHERE "
-                                  "ec_module_id = :module AND ext_filter_value = :filter ORDER BY "
-                                  "external_code, ec_item_id"));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral(
+            "SELECT ec_item_id AS EcItemID, external_code AS ExternalCode, name AS Name, compensation AS Compensation, "
+            "comp_level AS CompLevel, ackumulate AS Ackumulate, units AS Units, active AS Active FROM ec_items WHERE "
+            "ec_module_id = :module AND ext_filter_value = :filter ORDER BY external_code, ec_item_id"));
     query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("filter"), extFilterValue);
     using namespace EcAdminFacade::Fields;
     return ExecToDataSet(query,
@@ -328,13 +321,11 @@ void RegisterModuleCodeValues(Dispatcher& dispatcher, const CodeValueKind& kind,
 FacadeDataSet ItemTypeCodeSystems(CallContext& context, int ecItemTypeId)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName, c.mandatory AS "
-                                  "Mandatory, t.description AS Description FROM "
-                                  "ec_item_type_code_systems "
-                                  "c JOIN terms t ON t.term_id = c.term_id WHERE c.ec_item_type_id = "
-                                  ":type "
-                                  "ORDER BY t.term_name, c.term_id"));
+    SqlQuery query(
+        context.Db(),
+        QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName, c.mandatory AS Mandatory, t.description "
+                       "AS Description FROM ec_item_type_code_systems c JOIN terms t ON t.term_id = c.term_id WHERE "
+                       "c.ec_item_type_id = :type ORDER BY t.term_name, c.term_id"));
     query.Bind(QStringLiteral("type"), ecItemTypeId);
     return ExecToDataSet(
         query, {IntegerField(kTermID), TextField(kTermName, 200), BooleanField(kMandatory), MemoField(kDescription)});
@@ -343,13 +334,7 @@ FacadeDataSet ItemTypeCodeSystems(CallContext& context, int ecItemTypeId)
 void RemoveItemTypeCodeSystem(CallContext& context, int ecItemTypeId, int termId)
 {
     RequireSystemAdmin(context);
-    SqlQuery(context.Db(),
-             QStringLiteral("DELETE FROM ec_item_type_code_systems "
-                            "WHERE ec_item_type_id = :type AND "
-                            "term_id = :term"))
-        .Bind(QStringLiteral("type"), ecItemTypeId)
-        .Bind(QStringLiteral("term"), termId)
-        .Exec();
+    RemoveTermLink(context, kItemTypeCodeSystems, ecItemTypeId, termId);
 }
 
 void AddItemTypeCodeSystem(CallContext& context, int ecItemTypeId, int termId, bool mandatory)
@@ -358,11 +343,10 @@ void AddItemTypeCodeSystem(CallContext& context, int ecItemTypeId, int termId, b
     RequireExists(context, QStringLiteral("SELECT 1 FROM ec_item_types WHERE ec_item_type_id = :id"), ecItemTypeId);
     if (!IsCodeSystemOf(context, termId, kEconomyCodeSystemUsage))
         throw FacadeError(kNotACodeSystemCode);
-    RemoveItemTypeCodeSystem(context, ecItemTypeId, termId);
+    RemoveTermLink(context, kItemTypeCodeSystems, ecItemTypeId, termId);
     SqlQuery(context.Db(),
-             QStringLiteral("INSERT INTO ec_item_type_code_systems "
-                            "(ec_item_type_id, term_id, mandatory) "
-                            "VALUES (:type, :term, :mandatory)"))
+             QStringLiteral("INSERT INTO ec_item_type_code_systems (ec_item_type_id, term_id, mandatory) VALUES "
+                            "(:type, :term, :mandatory)"))
         .Bind(QStringLiteral("type"), ecItemTypeId)
         .Bind(QStringLiteral("term"), termId)
         .Bind(QStringLiteral("mandatory"), mandatory)
@@ -373,15 +357,13 @@ void AddItemTypeCodeSystem(CallContext& context, int ecItemTypeId, int termId, b
 
 Migration EconomyCodeSystemMigration()
 {
-    return {QString(kEconomySchemaArea),
-            kEconomyCodeSystemVersion,
-            QStringLiteral("the code systems and patient code systems of modules "
-                           "and item types, and the code values "
-                           "of cash registers, payment items, care providers, "
-                           "economy units, articles, care units and "
-                           "items"),
-            CodeSystemStatements(),
-            {}};
+    return {
+        QString(kEconomySchemaArea),
+        kEconomyCodeSystemVersion,
+        QStringLiteral("the code systems and patient code systems of modules and item types, and the code values of "
+                       "cash registers, payment items, care providers, economy units, articles, care units and items"),
+        CodeSystemStatements(),
+        {}};
 }
 
 void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
@@ -414,8 +396,9 @@ void RegisterEconomyCodeSystemOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetNewEcModulePatientCodeSystem, [](CallContext& context) {
         return PatientCodeSystemRows(context, QStringLiteral("WHERE 1 = 0"), 0, 0);
     });
-    dispatcher.Register(SaveEcModulePatientCodeSystems,
-                        [](CallContext& context, const FacadeDataSet& rows) { SavePatientCodeSystems(context, *rows); });
+    dispatcher.Register(SaveEcModulePatientCodeSystems, [](CallContext& context, const FacadeDataSet& rows) {
+        SavePatientCodeSystems(context, *rows);
+    });
     dispatcher.Register(GetEcItemsByExtFilter, ItemsByExtFilter);
     RegisterCodeValues(dispatcher, kCashRegisterValues, GetCashRegisterCodeValues);
     RegisterCodeValues(dispatcher, kPaymentTypeValues, GetPaymentTypeCodeValues);
