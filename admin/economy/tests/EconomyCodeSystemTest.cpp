@@ -11,6 +11,7 @@
 #include "EditCashRegister.h"
 #include "EditEcUnit.h"
 #include "EditEcItem.h"
+#include "EditEcItemType.h"
 #include "EditEcMemberCodes.h"
 #include "EditEcPaymentType.h"
 #include "FacadeErrors.h"
@@ -602,6 +603,57 @@ TEST_F(EconomyCodeSystemTest, ANewCashRegisterAndUnitStoreTheirCodesUnderTheirNe
     EXPECT_EQ(StoredValues(QStringLiteral("ec_unit_codes"), QStringLiteral("ec_unit_id"), unitId),
               QStringList({"Org no=112233"}));
     EXPECT_EQ(m_dialogs.Texts(), QStringList({"Mandatory code not entered!", "Mandatory code not entered!"}));
+}
+
+TEST_F(EconomyCodeSystemTest, AnItemTypeTakesTheCodeSystemsLinkedToItemsWithTheirMandatoryMark)
+{
+    for (const auto& [name, itemLetter] : {std::pair{"Must", "M"}, {"May", "O"}, {"Never", "N"}}) {
+        const QString n = QStringLiteral("N");
+        Ec().Call(m_ticket, codes::AddEcModuleCodeSystem, m_module, AddCodeSystem(QString::fromLatin1(name)), n, n, n,
+                  QString::fromLatin1(itemLetter), n, n, n);
+    }
+    const int typeId = Id(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE name = :name"), "Besök");
+    const auto links = [&] {
+        QStringList texts;
+        const FacadeDataSet rows = Ec().Call(m_ticket, codes::GetEcItemTypeCodeSystems, typeId);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            texts.append(rows->FieldByName(kTermName).AsString() +
+                         (rows->FieldByName(kMandatory).AsBoolean() ? "*" : ""));
+        return texts;
+    };
+    const auto edit = [&](const std::function<void(TZVEditItemType&)>& act) {
+        test::OnNextModal<TZVEditItemType>(act);
+        int id = typeId;
+        EditEcItemType(id, m_ticket, m_server, false, m_module, false);
+    };
+    edit([](TZVEditItemType& dialog) {
+        test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
+            QStringList offered;
+            for (int i = 0; i < picker.SrcList().count(); ++i) {
+                offered.append(picker.SrcList().item(i)->text());
+                picker.SrcList().item(i)->setSelected(true);
+            }
+            EXPECT_EQ(offered, QStringList({"May", "Must"})) << "N is not offered";
+            picker.accept();
+        });
+        dialog.AddCodeSystems();
+        dialog.accept();
+    });
+    EXPECT_EQ(links(), QStringList({"May", "Must*"}));
+
+    // Cancel keeps the links; a removed one goes with OK.
+    for (const bool ok : {false, true}) {
+        edit([ok](TZVEditItemType& dialog) {
+            if (dialog.GridCodeSys->rowCount() != 2) {
+                ADD_FAILURE() << "the stored code systems are not shown";
+                return dialog.reject();
+            }
+            dialog.GridCodeSys->setCurrentCell(0, 0);
+            dialog.DeleteCodeSystem();
+            ok ? dialog.accept() : dialog.reject();
+        });
+        EXPECT_EQ(links(), ok ? QStringList({"Must*"}) : QStringList({"May", "Must*"})) << ok;
+    }
 }
 
 } // namespace
