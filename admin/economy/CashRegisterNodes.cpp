@@ -1,4 +1,5 @@
 #include "CashRegisterNodes.h"
+#include "CodeSystemNodes.h"
 
 #include "CashRegisterUsers.h"
 #include "DataSet.h"
@@ -162,6 +163,7 @@ void TEcUnitItem::Populate()
 {
     ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitQorUnitsKind());
     ScopeItems().Add<TEcUnitLinkRootItem>(EcUnitOwnersKind());
+    ScopeItems().Add<TEcItemByEcUnitFilterRootItem>();
 }
 
 void TEcUnitItem::EditProperties()

@@ -1,8 +1,13 @@
 #include "EcMoney.h"
 
+#include "DataSetField.h"
+
+#include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpressionValidator>
 
 #include <limits>
+#include <stdexcept>
 
 namespace qor {
 
@@ -62,6 +67,23 @@ std::optional<qint64> EcMoneyFromText(const QString& text)
     if (magnitude > quint64(std::numeric_limits<qint64>::max()))
         return std::nullopt;
     return negative ? -qint64(magnitude) : qint64(magnitude);
+}
+
+QLineEdit* NewEcMoneyEdit(QWidget* parent, const QString& name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(20);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9  .,]*")), edit));
+    return edit;
+}
+
+void StoreEcMoney(Field& field, const QLineEdit& edit)
+{
+    const std::optional<qint64> raw = EcMoneyFromText(edit.text());
+    if (!raw)
+        throw std::runtime_error(QObject::tr("%1 is no amount.").arg(edit.text()).toStdString());
+    field.SetAsCurrencyRaw(*raw);
 }
 
 } // namespace qor

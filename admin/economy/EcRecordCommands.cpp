@@ -29,7 +29,8 @@ FacadeDataSet RecordToEdit(const TRemoteFacade& facade, const QString& ticket, c
     if (isNew) {
         row->Append();
         row->FieldByName(kEcModuleID).SetAsInteger(ecModuleId);
-        row->FieldByName(kActive).SetAsBoolean(true);
+        if (Field* active = row->FindField(kActive))
+            active->SetAsBoolean(true);
         row->Post();
     }
     row->First();

@@ -23,7 +23,8 @@ struct TEcRecordOps {
     TEcRecordSave save;
 };
 
-// The record a dialog edits, current: a new active one of the module (isNew) or the stored one;
+// The record a dialog edits, current: a new one of the module, active where it has an active
+// flag (isNew), or the stored one;
 // std::runtime_error with notFound when the stored one is gone.
 FacadeDataSet RecordToEdit(const TRemoteFacade& facade, const QString& ticket, const TEcRecordOps& ops, int id,
                            bool isNew, int ecModuleId, const QString& notFound);

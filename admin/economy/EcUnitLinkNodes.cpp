@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EditEcMemberCodes.h"
 #include "MessageDialogs.h"
 #include "SelectUnits.h"
 #include "SelectUsers.h"
@@ -57,7 +58,8 @@ const TEcUnitLinkKind& EcUnitOwnersKind()
                                       EcAdminFacade::AddEcUnitOwner,
                                       EcAdminFacade::RemoveEcUnitOwner,
                                       Translated("Edit owner codes from the cash register main node under application"),
-                                      PickUsers};
+                                      PickUsers,
+                                      EditEcOwnerCode};
     return kind;
 }
 
@@ -71,12 +73,11 @@ const TEcUnitLinkKind& EcUnitQorUnitsKind()
                                       EcAdminFacade::AddEcUnitQorUnit,
                                       EcAdminFacade::RemoveEcUnitQorUnit,
                                       Translated("Edit Qor Unit codes from the cash register main node under application"),
-                                      PickUnits};
+                                      PickUnits,
+                                      EditQorUnitCode};
     return kind;
 }
 
-// The code dialogs of the members join the properties under the unit itself once code values
-// exist.
 TEcUnitLinkRootItem::TEcUnitLinkRootItem(TScopeItems& collection, const TEcUnitLinkKind& kind)
     : TEcScopeItem(collection), m_kind(kind)
 {
@@ -88,7 +89,9 @@ TEcUnitLinkRootItem::TEcUnitLinkRootItem(TScopeItems& collection, const TEcUnitL
         SetImageIndex(kind.image);
         SetOpenImageIndex(kind.image);
     }
-    if (!underUnit)
+    if (underUnit)
+        OnResultProperties = [this](TResultItem& row) { EditCodes(row); };
+    else
         OnResultProperties = [this](TResultItem&) {
             ShowMessageDlg(m_kind.editElsewhere, MsgDlgType::mtCustom, mbOK);
         };
@@ -120,10 +123,21 @@ void TEcUnitLinkRootItem::NewItem()
     TNamedIds members =
         NamedIdsOf(*facade.Call(GetSessionTicket(), m_kind.linked, EcUnitID()), EcAdminFacade::Fields::kName, m_kind.keyField);
     if (m_kind.pick(*this, members)) {
-        for (const TNamedId& member : members)
-            facade.Call(GetSessionTicket(), m_kind.add, EcUnitID(), member.id);
+        const int ecModuleId = NearestEcModule(*this).EcModuleID();
+        for (const TNamedId& member : members) {
+            if (m_kind.editCodes(member.id, member.name, GetSessionTicket(), GetServerName(), true, ecModuleId) >= 0)
+                facade.Call(GetSessionTicket(), m_kind.add, EcUnitID(), member.id);
+        }
     }
     Refresh();
+}
+
+void TEcUnitLinkRootItem::EditCodes(TResultItem& row)
+{
+    const auto& member = static_cast<TEcResultItem&>(row);
+    if (m_kind.editCodes(member.ItemID(), member.Text(), GetSessionTicket(), GetServerName(), false,
+                         NearestEcModule(*this).EcModuleID()) == 1)
+        CoEcAdmin::CreateRemote(GetServerName()).Call(GetSessionTicket(), m_kind.add, EcUnitID(), member.ItemID());
 }
 
 void TEcUnitLinkRootItem::Unlink(TResultItem& row)

@@ -31,10 +31,14 @@ struct TEcUnitLinkKind {
     QString editElsewhere;
     // The members to add: on entry the linked ones, on OK the chosen ones.
     std::function<bool(const TZVScopeItem& node, TNamedIds& members)> pick;
+    // The member's code dialog: 1 saved, 0 nothing to enter for a new member, -1 cancelled.
+    int (*editCodes)(int memberId, const QString& memberName, const QString& ticket, const QString& serverName,
+                     bool isNew, int ecModuleId);
 };
 
 // The members of an economy unit as rows; "New" and the members' codes only under the unit
-// itself, not under a unit of a cash register. Delete unlinks a row without a question.
+// itself, not under a unit of a cash register. A new member is linked unless its code dialog is
+// cancelled. Delete unlinks a row without a question.
 class TEcUnitLinkRootItem : public TEcScopeItem {
 public:
     TEcUnitLinkRootItem(TScopeItems& collection, const TEcUnitLinkKind& kind);
@@ -46,6 +50,7 @@ private:
     // The unit of the node above; 0 when it is none.
     int EcUnitID() const;
     void Unlink(TResultItem& row);
+    void EditCodes(TResultItem& row);
 
     const TEcUnitLinkKind& m_kind;
 };

@@ -1,6 +1,7 @@
 #include "EconomyNodes.h"
 
 #include "CashRegisterNodes.h"
+#include "CodeSystemNodes.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcAdminCoClass.h"
@@ -9,6 +10,7 @@
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
 #include "PaymentTypeNodes.h"
+#include "ProfileNodes.h"
 #include "SnapinItems.h"
 
 #include <QAction>
@@ -139,19 +141,23 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
     Update();
 }
 
-// The children of the application in their order; code systems and patient code systems join
-// between the cash registers and the item types once they exist, and after the payment items
-// reports, file exports, agreements (SWEPRIVATE only), application profiles, reimbursement unit
-// prices, fee calculations, summation types.
+// The children of the application in their order; reports, file exports and agreements (SWEPRIVATE
+// only) join between the payment items and the application profiles once they exist.
 void TEcModuleItem::Populate()
 {
     ScopeItems().Add<TEcUnitRootItem>();
     ScopeItems().Add<TEcCashRegisterRootItem>();
+    ScopeItems().Add<TEcCodeSysRootItem>();
+    ScopeItems().Add<TEcPatCodeSysRootItem>();
     ScopeItems().Add<TEcItemTypeRootItem>();
     ScopeItems().Add<TEcArticleRootItem>();
     ScopeItems().Add<TEcStructArticleRootItem>();
     ScopeItems().Add<TEcCategoryRootItem>();
     ScopeItems().Add<TEcPaymentTypeRootItem>();
+    ScopeItems().Add<TEcModuleProfileRootItem>();
+    ScopeItems().Add<TEcRecordListRootItem>(EcPriceLevelsKind());
+    ScopeItems().Add<TEcRecordListRootItem>(EcFeeCalculatesKind());
+    ScopeItems().Add<TEcSummationTypeRootItem>();
 }
 
 void TEcModuleItem::EditProperties()

@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcCodeValues.h"
 #include "ValueChoices.h"
 
 #include <QApplication>
@@ -145,9 +146,20 @@ void TFormEditCashReg::StoreRow(DataSet& row) const
     StoreChoice(row.FieldByName(kEcModuleProfileID), *ComboBoxprofile, false);
 }
 
+void TFormEditCashReg::accept()
+{
+    if (CodeValues && !CodeValues->CheckMandatory())
+        return;
+    TZVStoredPosForm::accept();
+}
+
 bool EditCashRegister(int ecCashRegId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId)
 {
     TFormEditCashReg dialog(QApplication::activeWindow());
+    TEcCodeValueData codeValues;
+    LoadEcCodeValues(codeValues, EcCodeObjectKind::eokCashRegister, serverName, ticket, isNew ? 0 : ecCashRegId,
+                     ecModuleId);
+    dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TFormEditCashReg::tr("Code/Contents:"));
     const TRemoteFacade facade = CoEcAdmin::CreateRemote(serverName);
     dialog.SetProfiles(*facade.Call(ticket, EcAdminFacade::GetEcModuleProfiles, ecModuleId));
     const FacadeDataSet row = isNew ? facade.Call(ticket, EcAdminFacade::GetNewCashRegister)
@@ -166,7 +178,9 @@ bool EditCashRegister(int ecCashRegId, const QString& ticket, const QString& ser
         return false;
     dialog.StoreRow(*row);
     row->Post();
-    CoEcAdmin::CreateRemote(serverName).Call(ticket, EcAdminFacade::SaveCashRegister, FacadeDelta(*row));
+    const int saved = CoEcAdmin::CreateRemote(serverName).Call(ticket, EcAdminFacade::SaveCashRegister, FacadeDelta(*row));
+    SaveEcCodeValues(codeValues, EcCodeObjectKind::eokCashRegister, serverName, ticket, isNew ? saved : ecCashRegId,
+                     kEcCashRegID);
     return true;
 }
 

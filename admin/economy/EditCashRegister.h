@@ -11,6 +11,7 @@ class QPushButton;
 namespace qor {
 
 class DataSet;
+class TEcCodeValuePanel;
 
 // "Edit cash register": the name, the profile and the number series of a cash register's
 // receipts, invoices and invoice bases with the last number of each series. Two document kinds
@@ -37,6 +38,10 @@ public:
     QLineEdit* cxDBMaskEditSerie2 = nullptr; // invoices
     QLineEdit* cxDBMaskEditSerie3 = nullptr; // invoice bases
     QPushButton* ButtonOK = nullptr;
+    // The register's code values; OK refuses a missing mandatory one.
+    TEcCodeValuePanel* CodeValues = nullptr;
+
+    void accept() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

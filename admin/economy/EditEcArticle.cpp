@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcCodeValues.h"
 #include "EcRecordCommands.h"
 #include "EconomyFunctions.h"
 #include "MessageDialogs.h"
@@ -325,6 +326,8 @@ void TZVEditArticle::accept()
         return ShowSaveInformation(tr("An article must have at least one item."));
     if (DBEditEcArticleName->text().trimmed().isEmpty())
         return ShowSaveInformation(tr("An article need to have a name."));
+    if (CodeValues && !CodeValues->CheckMandatory())
+        return;
     TZVStoredPosForm::accept();
 }
 
@@ -342,6 +345,10 @@ bool EditEcArticle(int& ecArticleId, const QString& ticket, const QString& serve
                                                 EcAdminFacade::SaveEcArticle},
                                                ecArticleId, isNew, ecModuleId, QObject::tr("Article not found!"));
         TZVEditArticle dialog(*catalogue, *itemTypes, mainType, QApplication::activeWindow());
+        TEcCodeValueData codeValues;
+        LoadEcCodeValues(codeValues, EcCodeObjectKind::eokArticle, serverName, ticket, isNew ? 0 : ecArticleId,
+                         ecModuleId);
+        dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TZVEditArticle::tr("Code value:"));
         dialog.LoadRow(*row);
         if (isNew) {
             QString onlyItemName;
@@ -384,6 +391,7 @@ bool EditEcArticle(int& ecArticleId, const QString& ticket, const QString& serve
         if (isNew)
             ecArticleId = saved;
         facade.Call(ticket, EcAdminFacade::SaveEcArticleItems, ecArticleId, dialog.ItemIds());
+        SaveEcCodeValues(codeValues, EcCodeObjectKind::eokArticle, serverName, ticket, ecArticleId, kEcArticleID);
         return true;
     } catch (const std::exception& failure) {
         ShowFailure(failure);

@@ -16,6 +16,7 @@ class QTreeWidget;
 namespace qor {
 
 class DataSet;
+class TEcCodeValuePanel;
 
 // One answered step of the article wizard: the item picked for the item type, 0 when skipped.
 struct TEcWizardItem {
@@ -94,6 +95,8 @@ public:
     QPushButton* ButtonAdd = nullptr;
     QPushButton* ButtonRemove = nullptr;
     QPushButton* ButtonNameAsItem = nullptr;
+    // The article's code values; OK refuses a missing mandatory one.
+    TEcCodeValuePanel* CodeValues = nullptr;
 
 private:
     // Locates the item in the catalogue.

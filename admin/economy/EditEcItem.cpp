@@ -5,6 +5,8 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcCodeSystemFacade.h"
+#include "EcCodeValues.h"
 #include "EcFunctionDetails.h"
 #include "EcMoney.h"
 #include "EcRecordCommands.h"
@@ -55,14 +57,6 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name, int maxLength)
     return edit;
 }
 
-// A money edit: digits, group separators and up to four decimals.
-QLineEdit* NewMoneyEdit(QWidget* parent, const QString& name)
-{
-    QLineEdit* edit = NewEdit(parent, name, 20);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?[0-9  .,]*")), edit));
-    return edit;
-}
-
 // Up to ten letters or digits, as the reimbursement codes are.
 QLineEdit* NewCodeEdit(QWidget* parent, const QString& name)
 {
@@ -96,14 +90,6 @@ void StoreCode(Field& field, const QLineEdit& edit)
         field.SetAsString(text);
 }
 
-void StoreMoney(Field& field, const QLineEdit& edit)
-{
-    const std::optional<qint64> raw = EcMoneyFromText(edit.text());
-    if (!raw)
-        throw std::runtime_error(QObject::tr("%1 is no amount.").arg(edit.text()).toStdString());
-    field.SetAsCurrencyRaw(*raw);
-}
-
 void ShowInformation(const QString& text)
 {
     ShowMessageDlg(text, MsgDlgType::mtInformation, mbOK);
@@ -127,12 +113,12 @@ TZVEditEcItem::TZVEditEcItem(const TEcItemContext& context, DataSet& itemTypes, 
     LabelID = new QLabel(this);
     LabelID->setObjectName(QStringLiteral("LabelID"));
     DBEditItem = NewEdit(this, QStringLiteral("DBEditItem"), 100);
-    cxDBCurrencyEditFee = NewMoneyEdit(this, QStringLiteral("cxDBCurrencyEditFee"));
+    cxDBCurrencyEditFee = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditFee"));
     RadioButtonAdd = new QRadioButton(tr("Add"), this);
     RadioButtonAdd->setObjectName(QStringLiteral("RadioButtonAdd"));
     RadioButtonReplace = new QRadioButton(tr("Replace"), this);
     RadioButtonReplace->setObjectName(QStringLiteral("RadioButtonReplace"));
-    cxDBCurrencyEditCompensation = NewMoneyEdit(this, QStringLiteral("cxDBCurrencyEditCompensation"));
+    cxDBCurrencyEditCompensation = NewEcMoneyEdit(this, QStringLiteral("cxDBCurrencyEditCompensation"));
     cxDBSpinEditCompUnits = NewSpin(this, QStringLiteral("cxDBSpinEditCompUnits"));
     MaskEditTaxPercentage = NewEdit(this, QStringLiteral("MaskEditTaxPercentage"), 3);
     MaskEditTaxPercentage->setInputMask(QStringLiteral("99%; "));
@@ -270,8 +256,8 @@ void TZVEditEcItem::StoreRow(DataSet& row) const
     const int primary = ComboBoxFunction->currentData().toInt();
     const int secondary = ComboBoxSecFunction->currentData().toInt();
     row.FieldByName(kName).SetAsString(DBEditItem->text());
-    StoreMoney(row.FieldByName(kFee), *cxDBCurrencyEditFee);
-    StoreMoney(row.FieldByName(kCompensation), *cxDBCurrencyEditCompensation);
+    StoreEcMoney(row.FieldByName(kFee), *cxDBCurrencyEditFee);
+    StoreEcMoney(row.FieldByName(kCompensation), *cxDBCurrencyEditCompensation);
     row.FieldByName(kReplaceFee).SetAsBoolean(primary == kSetFeeToZero || RadioButtonReplace->isChecked());
     row.FieldByName(kUnits).SetAsInteger(cxDBSpinEditCompUnits->value());
     const QString tax = MaskEditTaxPercentage->text().remove(QLatin1Char('%')).trimmed();
@@ -302,8 +288,18 @@ void TZVEditEcItem::StoreRow(DataSet& row) const
     row.FieldByName(kAckumulate).SetAsBoolean(DBCBAckumulate->isChecked());
 }
 
+void TZVEditEcItem::SetCodeValues(TEcCodeValueData& codeValues,
+                                  std::function<FacadeDataSet(int ecItemTypeId)> codeSystemsOf)
+{
+    m_codeValues = &codeValues;
+    m_codeSystemsOf = std::move(codeSystemsOf);
+    CodeValues = AddCodeValuePanel(*this, codeValues.shown, tr("Code/Contents:"));
+}
+
 void TZVEditEcItem::accept()
 {
+    if (CodeValues && !CodeValues->CheckMandatory())
+        return;
     if (ComboBoxItemType->currentIndex() < 0)
         return ShowInformation(tr("Item type not selected."));
     if (DBEditItem->text().trimmed().isEmpty())
@@ -338,6 +334,11 @@ void TZVEditEcItem::SecondaryFunctionChanged()
 
 void TZVEditEcItem::ItemTypeChanged()
 {
+    if (m_codeValues && ComboBoxItemType->currentIndex() >= 0) {
+        const FacadeDataSet codeSystems = m_codeSystemsOf(ComboBoxItemType->currentData().toInt());
+        ShowEcItemTypeCodeSystems(*m_codeValues, *codeSystems);
+        CodeValues->Reload();
+    }
     GroupBoxReimbursement->setVisible(ReimbursementApplies());
     adjustSize();
 }
@@ -390,6 +391,11 @@ bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName,
                 freePassItems.append({items->FieldByName(kName).AsString(), items->FieldByName(kTag).AsString()});
         }
         dialog.SetFreePassItems(freePassItems);
+        TEcCodeValueData codeValues;
+        LoadEcItemCodeValues(codeValues, serverName, ticket, isNew ? 0 : ecItemId, ecModuleId);
+        dialog.SetCodeValues(codeValues, [&](int typeId) {
+            return facade.Call(ticket, EcCodeSystemFacade::GetEcItemTypeCodeSystems, typeId);
+        });
         dialog.LoadRow(*row, isNew, ecItemTypeId);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -400,6 +406,7 @@ bool EditEcItem(int& ecItemId, const QString& ticket, const QString& serverName,
         if (isNew)
             ecItemId = saved;
         activeChange = ActiveChangeOf(isNew, wasActive, row->FieldByName(kActive).AsBoolean());
+        SaveEcCodeValues(codeValues, EcCodeObjectKind::eokItem, serverName, ticket, ecItemId, kEcItemID);
         return true;
     } catch (const std::exception& failure) {
         ShowFailure(failure);

@@ -3,9 +3,12 @@
 #include "EcModuleSettingsXML.h"
 #include "ZVStoredPosForm.h"
 
+#include "FacadeOp.h"
+
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QCheckBox;
@@ -20,6 +23,8 @@ class QSpinBox;
 namespace qor {
 
 class DataSet;
+class TEcCodeValuePanel;
+struct TEcCodeValueData;
 
 // What the item dialog knows of the item's application.
 struct TEcItemContext {
@@ -49,6 +54,9 @@ public:
     void accept() override;
     // The items the free-pass details may be saved to: name and Tag.
     void SetFreePassItems(const QList<std::pair<QString, QString>>& items) { m_freePassItems = items; }
+    // The code-value panel over the item's values; every chosen item type shows the code systems
+    // that codeSystemsOf reads for it. Before LoadRow.
+    void SetCodeValues(TEcCodeValueData& codeValues, std::function<FacadeDataSet(int ecItemTypeId)> codeSystemsOf);
 
     QLabel* LabelID = nullptr;
     QLineEdit* DBEditItem = nullptr;
@@ -74,6 +82,7 @@ public:
     QLineEdit* MaskEditExtFilterValue = nullptr;
     QLineEdit* MaskEditAccount = nullptr;
     QCheckBox* DBCBAckumulate = nullptr;
+    TEcCodeValuePanel* CodeValues = nullptr;
 
 private:
     void FunctionChanged();
@@ -87,6 +96,8 @@ private:
     // The items the free-pass details may be saved to (active, primary function 1): name, Tag.
     QList<std::pair<QString, QString>> m_freePassItems;
     DataSet& m_paymentTypes;
+    TEcCodeValueData* m_codeValues = nullptr;
+    std::function<FacadeDataSet(int)> m_codeSystemsOf;
 };
 
 // The item dialog on a new item of the application (isNew; ecItemId receives the new id) or on

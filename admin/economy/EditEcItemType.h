@@ -5,14 +5,25 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
+class QTableWidget;
 
 namespace qor {
 
 class DataSet;
 
+// A code system the items of an item type carry, mandatory or not.
+struct TItemTypeCodeSys {
+    int termId = 0;
+    QString name;
+    bool mandatory = false;
+    QString description;
+    bool operator==(const TItemTypeCodeSys&) const = default;
+};
+
 // The item type dialog: the item type's name, type (normal or a submenu of single or multiple
-// choice), order and active flag.
+// choice), order and active flag, and the code systems of its items.
 class TZVEditItemType : public TZVStoredPosForm {
     Q_OBJECT
 
@@ -29,6 +40,24 @@ public:
     QComboBox* ComboBoxType = nullptr;
     QSpinBox* cxDBSpinEditOrder = nullptr;
     QCheckBox* cxDBCheckBoxActive = nullptr;
+    QTableWidget* GridCodeSys = nullptr;
+    QPushButton* ButtonAddCodeSys = nullptr;
+    QPushButton* ButtonDeleteCodeSys = nullptr;
+
+    // The code systems shown; moduleCodeSystems (the application's, with their usage letters)
+    // are what "&Add" offers.
+    void SetCodeSystems(const QList<TItemTypeCodeSys>& codeSystems, DataSet& moduleCodeSystems);
+    const QList<TItemTypeCodeSys>& CodeSystems() const { return m_codeSystems; }
+    // "&Add": the application's code systems linked to items and not shown yet; a chosen one is
+    // mandatory when the application marks it "M" for items.
+    void AddCodeSystems();
+    void DeleteCodeSystem();
+
+private:
+    void ShowCodeSystems();
+
+    QList<TItemTypeCodeSys> m_codeSystems;
+    DataSet* m_moduleCodeSystems = nullptr;
 };
 
 // The dialog on a new item type of the module (isNew; ecItemTypeId receives the new id) or on the

@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcCodeValues.h"
 #include "EcRecordCommands.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
@@ -128,6 +129,8 @@ void TZVEditPaymenyType::accept()
         ShowMessageDlg(tr("Payment type or name not selected!"), MsgDlgType::mtError, mbOK);
         return;
     }
+    if (CodeValues && !CodeValues->CheckMandatory())
+        return;
     TZVStoredPosForm::accept();
 }
 
@@ -142,10 +145,18 @@ bool EditEcPaymentType(int& ecPaymentTypeId, const QString& ticket, const QStrin
                 return FacadeProxy::Call(FacadeSession{serverName, ticket}, ReportFacade::GetReportDefinitions, reportItem);
             },
             *articles, QApplication::activeWindow());
-        return EditAndSaveRecord(
-            dialog, facade, ticket,
-            {EcAdminFacade::GetNewPaymentType, EcAdminFacade::GetPaymentType, EcAdminFacade::SavePaymentType},
-            ecPaymentTypeId, isNew, ecModuleId, QObject::tr("Payment item not found!"));
+        TEcCodeValueData codeValues;
+        LoadEcCodeValues(codeValues, EcCodeObjectKind::eokPaymentType, serverName, ticket, isNew ? 0 : ecPaymentTypeId,
+                         ecModuleId);
+        dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TZVEditPaymenyType::tr("Code/Contents:"));
+        if (!EditAndSaveRecord(
+                dialog, facade, ticket,
+                {EcAdminFacade::GetNewPaymentType, EcAdminFacade::GetPaymentType, EcAdminFacade::SavePaymentType},
+                ecPaymentTypeId, isNew, ecModuleId, QObject::tr("Payment item not found!")))
+            return false;
+        SaveEcCodeValues(codeValues, EcCodeObjectKind::eokPaymentType, serverName, ticket, ecPaymentTypeId,
+                         EcAdminFacade::Fields::kEcPaymentTypeID);
+        return true;
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return false;

@@ -13,6 +13,7 @@ class QSpinBox;
 namespace qor {
 
 class DataSet;
+class TEcCodeValuePanel;
 
 // "Edit payment item": a payment item's name and payment type (fixed once stored), its print
 // definition, its article for the administration fee, its order and active flag.
@@ -35,6 +36,8 @@ public:
     QComboBox* ComboBoxEcArticle = nullptr;
     QSpinBox* cxDBSpinEdit1 = nullptr;
     QCheckBox* cxDBCheckBoxActive = nullptr;
+    // The payment item's code values; OK refuses a missing mandatory one.
+    TEcCodeValuePanel* CodeValues = nullptr;
 
 private:
     void FillPrintDefinitions();

@@ -5,6 +5,7 @@
 #include "DialogButtons.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcCodeValues.h"
 #include "EcRecordCommands.h"
 #include "QorAdminUtils.h"
 #include "ValueChoices.h"
@@ -109,6 +110,13 @@ void TZVEditEcUnit::StoreRow(DataSet& row) const
     StoreChoice(row.FieldByName(kEcPriceLevelID), *ComboBoxEcPriceLevel, true);
 }
 
+void TZVEditEcUnit::accept()
+{
+    if (CodeValues && !CodeValues->CheckMandatory())
+        return;
+    TZVStoredPosForm::accept();
+}
+
 namespace {
 
 bool EditAndSaveEcUnit(int& ecUnitId, const QString& ticket, const QString& serverName, bool isNew, int ecModuleId,
@@ -119,9 +127,15 @@ bool EditAndSaveEcUnit(int& ecUnitId, const QString& ticket, const QString& serv
     dialog.SetCategories(*facade.Call(ticket, EcAdminFacade::GetEcCategories, ecModuleId));
     dialog.SetWords(settings);
     dialog.SetPriceLevels(*facade.Call(ticket, EcAdminFacade::GetEcPriceLevels, ecModuleId));
-    return EditAndSaveRecord(dialog, facade, ticket,
-                             {EcAdminFacade::GetNewEcUnit, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit}, ecUnitId,
-                             isNew, ecModuleId, QObject::tr("Cash register unit not found!"));
+    TEcCodeValueData codeValues;
+    LoadEcCodeValues(codeValues, EcCodeObjectKind::eokEcUnit, serverName, ticket, isNew ? 0 : ecUnitId, ecModuleId);
+    dialog.CodeValues = AddCodeValuePanel(dialog, codeValues.shown, TZVEditEcUnit::tr("Code/Contents:"));
+    if (!EditAndSaveRecord(dialog, facade, ticket,
+                           {EcAdminFacade::GetNewEcUnit, EcAdminFacade::GetEcUnit, EcAdminFacade::SaveEcUnit}, ecUnitId,
+                           isNew, ecModuleId, QObject::tr("Cash register unit not found!")))
+        return false;
+    SaveEcCodeValues(codeValues, EcCodeObjectKind::eokEcUnit, serverName, ticket, ecUnitId, kEcUnitID);
+    return true;
 }
 
 } // namespace

@@ -12,6 +12,7 @@ class QSpinBox;
 namespace qor {
 
 class DataSet;
+class TEcCodeValuePanel;
 
 // The economy unit dialog, captioned with the application's word for a cash register unit: the
 // unit's name, article list, reimbursement unit price, sort order, active flag and external
@@ -38,6 +39,10 @@ public:
     QCheckBox* CheckBoxActive = nullptr;
     QLineEdit* MaskEditExtFilterValue = nullptr;
     QLabel* LabelExtFilterValue = nullptr;
+    // The unit's code values; OK refuses a missing mandatory one.
+    TEcCodeValuePanel* CodeValues = nullptr;
+
+    void accept() override;
 };
 
 // The dialog on a new unit of the module (isNew; ecUnitId receives the new id) or on the stored

@@ -520,6 +520,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1644, "Selected item has subitems and can not be deleted."},
     {1645, "Short dosage already exists"},
     {1646, "A short dosage expression needs a short dosage"},
+    // The code systems of the economy administration.
+    {1660, "A usage letter of a code system is N, O, M or empty"},
+    {1661, "The term is no code system of this kind"},
+    {1662, "The reimbursement unit price is used by an economy unit and can not be deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

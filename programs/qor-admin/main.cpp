@@ -6,12 +6,17 @@
 #include "DialogService.h"
 #include "FacadeConnections.h"
 #include "ProgramStart.h"
+#include "QorRegImport.h"
 #include "SnapinConsole.h"
 #include "SnapinMainModule.h"
 #include "WidgetDialogService.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QTextStream>
 #include <QTreeWidget>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -26,8 +31,13 @@ int main(int argc, char** argv)
     qor::ApplyDefaultFont();
     qor::RegisterEmbeddedServer(qor::EmbeddedDemoPassword());
 
-    int status = 0;
-    {
+    QTextStream input(stdin);
+    QTextStream errors(stderr);
+    std::optional<int> status = qor::RunRegisterImportCommand(QApplication::arguments(), input, errors);
+    if (!status) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected())
+            qor::RegisterQorRegImport(bus, &app);
         qor::TZVSnapinMain snapin;
         qor::TAdminViewLoader views;
         qor::TSnapinConsole console(snapin.SnapinMain(), views);
@@ -39,5 +49,5 @@ int main(int argc, char** argv)
     }
     qor::SetEmbeddedEndpointFactory(nullptr);
     qor::InstallDialogService(nullptr);
-    return status;
+    return *status;
 }

@@ -92,6 +92,8 @@
 #include "EcAdminFacade.h"
 #include "EcClaimFacade.h"
 #include "EcSessionHistoryFacade.h"
+#include "EcCodeSystemFacade.h"
+#include "EcProfileFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EDkClientFacade.h"
@@ -244,6 +246,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcAdminFacade::kOperations);
     add(EcClaimFacade::kOperations);
     add(EcSessionHistoryFacade::kOperations);
+    add(EcCodeSystemFacade::kOperations);
+    add(EcProfileFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(GroupFacade::kOperations);

@@ -37,8 +37,9 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
 {
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby"}));
     EXPECT_EQ(Module().ApplicationType(), "STANDARD");
-    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Itemtypes and items", "Articles",
-                                                 "Combined articles", "Article lists", "Payment items"}));
+    EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
+                                                 "Combined articles", "Article lists", "Payment items", "Application profiles",
+                                               "Reimbursement unit price", "Fee calculation", "Summation types"}));
     EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
     EXPECT_EQ(ChildTexts(UnitsOfKassa1()), QStringList({"Mottagning Norrby"}));
@@ -64,8 +65,9 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård"}));
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
-    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Itemtypes and items", "Articles",
-                                               "Combined articles", "Article lists", "Payment items"}));
+    EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
+                                               "Combined articles", "Article lists", "Payment items", "Application profiles",
+                                               "Reimbursement unit price", "Fee calculation", "Summation types"}));
 
     test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
         EXPECT_EQ(dialog.EditName->text(), "Tandvård");
@@ -243,7 +245,7 @@ TEST_F(EconomyTreeTest, AUnitIsUnlinkedFromACashRegisterAndLinkedAgainFromThePic
 TEST_F(EconomyTreeTest, AUnitsCareProvidersAndCareUnitsAreKeptUnderTheUnitOnly)
 {
     TZVScopeItem& unit = Child(Units(), QStringLiteral("Mottagning Norrby"));
-    EXPECT_EQ(ChildTexts(unit), QStringList({"Tied Qor units", "Responsible care provider"}));
+    EXPECT_EQ(ChildTexts(unit), QStringList({"Tied Qor units", "Responsible care provider", "Main items"}));
     auto& owners = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Responsible care provider"));
     auto& tied = Child<TEcUnitLinkRootItem>(unit, QStringLiteral("Tied Qor units"));
     for (TEcUnitLinkRootItem* list : {&owners, &tied}) {
@@ -267,7 +269,6 @@ TEST_F(EconomyTreeTest, AUnitsCareProvidersAndCareUnitsAreKeptUnderTheUnitOnly)
     owners.OnResultDelete(owners.ResultItems().At(0));
     EXPECT_EQ(tied.ResultItems().Count(), 1);
     EXPECT_EQ(owners.ResultItems().Count(), 0);
-    EXPECT_FALSE(static_cast<bool>(owners.OnResultProperties)) << "the owner codes are not kept yet";
 
     // Under the unit of a cash register the lists have no New and only point to the unit.
     TZVScopeItem& ofKassa = Child(UnitsOfKassa1(), QStringLiteral("Mottagning Norrby"));

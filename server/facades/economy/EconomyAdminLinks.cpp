@@ -1,4 +1,6 @@
 #include "EconomyAdmin.h"
+#include "EconomyCodeSystems.h"
+#include "EconomyProfiles.h"
 
 #include "CallContext.h"
 #include "DataSet.h"
@@ -281,6 +283,8 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     });
     RegisterLinkOperations(dispatcher);
     RegisterCatalogueOperations(dispatcher);
+    RegisterEconomyCodeSystemOperations(dispatcher);
+    RegisterEconomyProfileOperations(dispatcher);
 }
 
 } // namespace qor

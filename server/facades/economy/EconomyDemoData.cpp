@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "DemoWriter.h"
 #include "EconomyClaimBases.h"
+#include "EconomyCodeSystems.h"
 #include "EconomyStore.h"
 
 #include <QDateTime>
@@ -370,6 +371,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoPendingLines(writer, module, opened);
     AddClaimDemoData(database, writer, module);
     AddDemoReportDefinitions(writer, module);
+    AddEconomyAdminDemoData(database, module, cashRegister);
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),

@@ -1,6 +1,8 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
+#include "EconomyCodeSystems.h"
+#include "EconomyProfiles.h"
 #include "EconomyStore.h"
 
 namespace qor {
@@ -158,7 +160,9 @@ QList<Migration> EconomyMigrations()
             EconomyCatalogueMigration(),
             PendingArticles::Migration(),
             EconomyClaimBasisMigration(),
-            EconomyReportDefinitions::Migration()};
+            EconomyReportDefinitions::Migration(),
+            EconomyCodeSystemMigration(),
+            EconomyProfileMigration()};
 }
 
 } // namespace qor
