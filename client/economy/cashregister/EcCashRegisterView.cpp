@@ -9,6 +9,7 @@
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcPatientPanel.h"
+#include "EcUnitLists.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
 #include "EconomyUtilityTypes.h"
@@ -308,6 +309,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
         return false;
     }
     m_session->UserID = m_session->FrameData().LoginUser().ID();
+    m_defaultLiableID = m_session->UserID;
     const FacadeSession facade = m_session->Facade();
     const int module = m_session->EcModuleID;
     m_moduleSettings = LoadEcModuleSettings(facade, module);
@@ -423,11 +425,49 @@ void TfrmeconomyOverView::FillCategoryCombo()
 
 void TfrmeconomyOverView::EcUnitChanged()
 {
+    SelectEcUnit(0, 0);
+}
+
+void TfrmeconomyOverView::SelectEcUnit(int liableId, int qorUnitId)
+{
+    m_selectedQorUnitID = GetQorUnitID();
+    FillUnitLists();
+    PresetLiable(liableId);
+    PresetQorUnit(qorUnitId);
     if (!m_articleLists)
         return;
     const int entry = m_category->findData(GetEcUnitCategoryID());
     m_category->setCurrentIndex(entry >= 0 ? entry : 0);
     ApplyCategory();
+}
+
+void TfrmeconomyOverView::FillUnitLists()
+{
+    const int ecUnitId = GetEcUnitID();
+    const auto fill = [ecUnitId](QComboBox& box, DataSet& rows, const QString& idField) {
+        box.clear();
+        box.addItem(QString(), 0);
+        for (const TUnitListEntry& entry : EntriesOfEcUnit(rows, ecUnitId, idField))
+            box.addItem(entry.Name, entry.ID);
+    };
+    fill(*m_liable, *m_ecUnitOwners, kUserID);
+    fill(*m_qorUnit, *m_ecUnitUnits, kUnitID);
+}
+
+void TfrmeconomyOverView::PresetLiable(int liableId)
+{
+    const int preset = liableId == 0 && m_moduleSettings->SetUserAsLiableIfInList() ? m_defaultLiableID : liableId;
+    m_liable->setCurrentIndex(PresetEntryIndex(EntriesOfEcUnit(*m_ecUnitOwners, GetEcUnitID(), kUserID), preset,
+                                               m_moduleSettings->CareLiableIsMandatory()));
+}
+
+void TfrmeconomyOverView::PresetQorUnit(int qorUnitId)
+{
+    int preset = qorUnitId;
+    if (preset <= 0)
+        preset = m_moduleSettings->ResetAndPopQorUnit() ? m_session->FrameData().UnitID() : m_selectedQorUnitID;
+    m_qorUnit->setCurrentIndex(PresetEntryIndex(EntriesOfEcUnit(*m_ecUnitUnits, GetEcUnitID(), kUnitID), preset,
+                                                m_moduleSettings->QorUnitIsMandatory()));
 }
 
 void TfrmeconomyOverView::UpdateCaption()

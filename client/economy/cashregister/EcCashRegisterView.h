@@ -67,6 +67,10 @@ public:
     // The compensation per unit of the chosen unit's price level, 0 without one.
     qint64 GetEcUnitCompUnitPrice() const;
 
+    // Applies the chosen economy unit: its care providers and Qor units with their presets (0:
+    // none; the care provider preset falls back to the view's default one when the module sets
+    // the user as care provider), then its article list.
+    void SelectEcUnit(int liableId, int qorUnitId);
     // Applies the article list chosen in the article list box.
     void ApplyCategory();
     // Clears the typed searches and OnlyArticleID and shows the full lists again.
@@ -144,6 +148,10 @@ private:
     bool LoadArticleData();
     void FillCategoryCombo();
     void EcUnitChanged();
+    // The chosen unit's care providers and Qor units, each list led by an empty entry.
+    void FillUnitLists();
+    void PresetLiable(int liableId);
+    void PresetQorUnit(int qorUnitId);
     void UpdateCaption();
     // The unit box when the module asks for it and there is a choice, else the article lists.
     void FocusFirstControl();
@@ -186,6 +194,8 @@ private:
     std::unique_ptr<TArticleArray> m_newReceipt;
     std::unique_ptr<TEcItemFunctionDialogs> m_itemFunctions;
     int m_lastCategoryID = -1;
+    int m_defaultLiableID = 0;
+    int m_selectedQorUnitID = 0;
     bool m_multipleArticles = false;
     bool m_opened = false;
 

@@ -343,6 +343,8 @@ TEST_P(EcCashRegisterViewTest, EnterAddsTheArticleAsALineOfTheNewPaymentWithItsS
 TEST_P(EcCashRegisterViewTest, AnArticleIsRefusedByTheChecksOrNarrowedWhenItNeedsFurtherItems)
 {
     SetClinicSettings(QStringLiteral("<CareLiableIsMandatory>1</CareLiableIsMandatory><ShowLiable>1</ShowLiable>"));
+    // Two care providers, so that none is chosen for the cashier.
+    Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     // Every check runs: the missing care provider and then the patient question.
@@ -595,6 +597,89 @@ TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFa
         EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
         delete m_view.data();
     }
+}
+
+TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntryAndArePresetAsTheModuleAsks)
+{
+    const struct Case {
+        const char* what;
+        const char* settings;
+        bool second; // Bo and Söderby belong to Reception too
+        bool annaOwns;
+        const char* liable;
+        const char* qorUnit;
+    } cases[] = {
+        {"no preset", "", true, true, "", ""},
+        {"the user and the user's unit", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
+                                         "<ResetAndPopQorUnit>1</ResetAndPopQorUnit>", true, true, "Anna Berg", "Norrby"},
+        {"mandatory with one choice each", "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
+                                           "<QorUnitIsMandatory>1</QorUnitIsMandatory>", false, true, "Anna Berg", "Norrby"},
+        {"mandatory with two choices each", "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
+                                            "<QorUnitIsMandatory>1</QorUnitIsMandatory>", true, true, "", ""},
+        {"the user not listed, the sole one mandatory", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
+                                                        "<CareLiableIsMandatory>1</CareLiableIsMandatory>", false, false, "Bo Ek", ""},
+        {"the user not listed", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>", true, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Without the boxes shown nothing is mandatory.
+        SetClinicSettings(QStringLiteral("<ShowLiable>1</ShowLiable><ShowQorUnit>1</ShowQorUnit>") +
+                          QLatin1StringView(c.settings));
+        Exec(QStringLiteral("DELETE FROM ec_unit_owners"));
+        Exec(QStringLiteral("DELETE FROM ec_unit_units WHERE unit_id = %1").arg(m_soderby));
+        if (c.annaOwns)
+            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_annaUserId));
+        if (c.second || !c.annaOwns)
+            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+        if (c.second)
+            Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_reception).arg(m_soderby));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->LiableCombo().itemText(0), QString());
+        EXPECT_EQ(view->QorUnitCombo().itemText(0), QString());
+        EXPECT_EQ(view->LiableCombo().count(), c.second && c.annaOwns ? 3 : 2);
+        EXPECT_EQ(view->QorUnitCombo().count(), c.second ? 3 : 2);
+        EXPECT_EQ(view->LiableCombo().currentText(), QLatin1StringView(c.liable));
+        EXPECT_EQ(view->QorUnitCombo().currentText(), QLatin1StringView(c.qorUnit));
+        delete m_view.data();
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, SelectingAUnitTakesItsPresetsElseKeepsTheChosenQorUnit)
+{
+    Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+    Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_reception).arg(m_soderby));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Entries(view->LiableCombo()), QStringList({QString(), QStringLiteral("Anna Berg"), QStringLiteral("Bo Ek")}));
+    EXPECT_EQ(Entries(view->QorUnitCombo()), QStringList({QString(), QStringLiteral("Norrby"), QStringLiteral("Söderby")}));
+
+    view->SelectEcUnit(m_boUserId, m_soderby);
+    EXPECT_EQ(view->GetLiableUserID(), m_boUserId);
+    EXPECT_EQ(view->GetQorUnitID(), m_soderby);
+    // Without presets the care provider is emptied and the chosen Qor unit stays.
+    view->SelectEcUnit(0, 0);
+    EXPECT_EQ(view->GetLiableUserID(), 0);
+    EXPECT_EQ(view->GetQorUnitID(), m_soderby);
+    // Presets the unit does not have choose nothing.
+    view->SelectEcUnit(m_boUserId + m_annaUserId + 100, m_soderby + m_norrby + 100);
+    EXPECT_EQ(view->GetLiableUserID(), 0);
+    EXPECT_EQ(view->GetQorUnitID(), 0);
+}
+
+TEST_P(EcCashRegisterViewTest, AUnitWithoutCareProvidersOrQorUnitsOffersTheEmptyEntriesOnly)
+{
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_lab).arg(m_soderby));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(Entries(view->LiableCombo()), QStringList({QString()}));
+    EXPECT_EQ(Entries(view->QorUnitCombo()), QStringList({QString(), QStringLiteral("Söderby")}));
+    view->EcUnitCombo().setCurrentIndex(1);
+    ASSERT_EQ(view->GetEcUnitID(), m_reception);
+    EXPECT_EQ(Entries(view->LiableCombo()), QStringList({QString(), QStringLiteral("Anna Berg")}));
+    EXPECT_EQ(Entries(view->QorUnitCombo()), QStringList({QString(), QStringLiteral("Norrby")}));
 }
 
 TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups)
