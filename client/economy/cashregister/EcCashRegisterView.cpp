@@ -1,5 +1,6 @@
 #include "EcCashRegisterView.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -182,6 +183,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
     m_patientPanel = new TEcPatientPanel(*m_session, column);
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
+    m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
     form->addRow(m_patientPanel);
     return column;
 }
@@ -322,6 +324,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_pages->setCurrentIndex(pgNewPayment);
     if (!LoadReferenceData())
         return false;
+    RebuildPatientStatus();
     UpdateCaption();
     m_back->show();
     return true;
@@ -977,6 +980,7 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
 {
     if (patientId == m_session->Patient.PatientID)
         return;
+    ClearAutomaticStatusFilter();
     if (patientId > 0)
         m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
@@ -985,6 +989,57 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
+    if (m_articleLists)
+        RebuildPatientStatus();
+}
+
+void TfrmeconomyOverView::RebuildPatientStatus()
+{
+    m_statusRows.clear();
+    if (m_session->Patient.PatientID > 0)
+        m_statusRows = qor::PatientStatusRows({m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
+                                               m_moduleSettings->ElderlyStatusFilterString(), &m_session->PatientRebates(),
+                                               m_items.get(), CurrentClock().Now().date()});
+    m_patientPanel->ShowStatusRows(m_statusRows);
+    ApplyPatientStatusFilter(false);
+}
+
+void TfrmeconomyOverView::ApplyPatientStatusFilter(bool fromGrid)
+{
+    QString& filter = m_articleLists->Search.NameSearchText;
+    const QString before = filter;
+    if (fromGrid)
+        filter.clear();
+    bool fromAgeStatus = false;
+    if (!fromGrid && m_moduleSettings->FilterOnAgeStatus()) {
+        const QString ageFilter = AgeStatusFilter(m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
+                                                  m_moduleSettings->ElderlyStatusFilterString());
+        if (!ageFilter.isEmpty()) {
+            filter = ageFilter;
+            m_automaticStatusFilter = fromAgeStatus = true;
+        }
+    }
+    if (!fromAgeStatus && !m_session->PatientRebates().IsEmpty() && m_articlePages->currentIndex() == 0 &&
+        !m_statusRows.isEmpty()) {
+        const QTreeWidget& grid = m_patientPanel->StatusGrid();
+        const int focused = grid.currentItem() ? grid.indexOfTopLevelItem(grid.currentItem()) : -1;
+        const auto filtering = std::find_if(m_statusRows.begin(), m_statusRows.end(),
+                                            [](const TPatientStatusRow& row) { return row.FilterArtList; });
+        if (focused >= 0 || filtering != m_statusRows.end()) {
+            filter = (focused >= 0 ? m_statusRows.at(focused) : *filtering).Name.trimmed();
+            m_automaticStatusFilter = false;
+        }
+    }
+    if (filter != before)
+        RefilterArticles();
+}
+
+void TfrmeconomyOverView::ClearAutomaticStatusFilter()
+{
+    if (!m_automaticStatusFilter || !m_articleLists || m_articleLists->Search.NameSearchText.isEmpty())
+        return;
+    ResetSearch();
+    m_automaticStatusFilter = false;
 }
 
 void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)

@@ -3,6 +3,7 @@
 #include "ArticleArray.h"
 #include "EcArticleLists.h"
 #include "EcModuleSettingsXML.h"
+#include "EcPatientStatusRows.h"
 #include "EcPaymentType.h"
 #include "EconomyItems.h"
 #include "FacadeOp.h"
@@ -71,6 +72,16 @@ public:
     // none; the care provider preset falls back to the view's default one when the module sets
     // the user as care provider), then its article list.
     void SelectEcUnit(int liableId, int qorUnitId);
+    // Fills the "Patient status" box from the patient's age status and rebates, then presets the
+    // name search from it.
+    void RebuildPatientStatus();
+    const QList<TPatientStatusRow>& PatientStatusRows() const { return m_statusRows; }
+    // Sets the name search from the age status (when the module filters on it) or, on the
+    // articles page, from the status row in focus or the first row that filters the article list;
+    // fromGrid clears a search that is set first.
+    void ApplyPatientStatusFilter(bool fromGrid);
+    // Resets the searches when the name search came from the age status.
+    void ClearAutomaticStatusFilter();
     // Applies the article list chosen in the article list box.
     void ApplyCategory();
     // Clears the typed searches and OnlyArticleID and shows the full lists again.
@@ -194,6 +205,8 @@ private:
     std::unique_ptr<TArticleArray> m_newReceipt;
     std::unique_ptr<TEcItemFunctionDialogs> m_itemFunctions;
     int m_lastCategoryID = -1;
+    QList<TPatientStatusRow> m_statusRows;
+    bool m_automaticStatusFilter = false;
     int m_defaultLiableID = 0;
     int m_selectedQorUnitID = 0;
     bool m_multipleArticles = false;

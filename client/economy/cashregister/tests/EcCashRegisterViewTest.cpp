@@ -1,4 +1,5 @@
 #include "CashRegisterWorld.h"
+#include "Clock.h"
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
 #include "EcPatientPanel.h"
@@ -681,6 +682,115 @@ TEST_P(EcCashRegisterViewTest, AUnitWithoutCareProvidersOrQorUnitsOffersTheEmpty
     EXPECT_EQ(Entries(view->LiableCombo()), QStringList({QString(), QStringLiteral("Anna Berg")}));
     EXPECT_EQ(Entries(view->QorUnitCombo()), QStringList({QString(), QStringLiteral("Norrby")}));
 }
+
+// Märta (born 1948, elderly from 65) has the rebates of the items "Free card" (valid till tomorrow,
+// filtering the article list with an alert, listed twice), "Discount" (no end) and "Old pass"
+// (ended yesterday), and one of an item of another module.
+class PatientStatusTest : public EcCashRegisterViewTest {
+protected:
+    void SetUp() override
+    {
+        EcCashRegisterViewTest::SetUp();
+        if (IsSkipped())
+            return;
+        const QDateTime today(CurrentClock().Now().date(), QTime(0, 0));
+        m_tomorrow = today.addDays(1);
+        const int freeCard = Item(m_groupType, QStringLiteral("Free card"));
+        Exec(QStringLiteral("UPDATE ec_items SET prim_func_para = 'filter|y;alertlevel|1' WHERE ec_item_id = %1").arg(freeCard));
+        const int discount = Item(m_groupType, QStringLiteral("Discount"));
+        const int oldPass = Item(m_groupType, QStringLiteral("Old pass"));
+        const int foreign = AddItem(AddEcModule(QStringLiteral("Dental")), QStringLiteral("Dental card"));
+        AddRebate(m_marta, m_clinic, freeCard, QStringLiteral("No 7"), m_tomorrow);
+        AddRebate(m_marta, m_clinic, foreign, QString());
+        AddRebate(m_marta, m_clinic, oldPass, QString(), today.addDays(-1));
+        AddRebate(m_marta, m_clinic, discount, QString());
+        AddRebate(m_marta, m_clinic, freeCard, QString());
+    }
+
+    void ShowMarta(TfrmeconomyOverView& view)
+    {
+        TZVModuleParamCommand command;
+        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
+                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                           std::pair{QStringLiteral("EcPatientID"), QString::number(m_marta)}})
+            command.ParamList().AddParam(param, value);
+        ASSERT_TRUE(view.IsSameCommand(command.ToString()));
+    }
+    static QStringList StatusRows(const TfrmeconomyOverView& view)
+    {
+        QStringList rows;
+        for (const TPatientStatusRow& row : view.PatientStatusRows())
+            rows << QStringList{row.Alert ? QStringLiteral("!") : QString(), row.Name, row.Info, row.PrimFuncPara,
+                                row.FilterArtList ? QStringLiteral("filter") : QString()}
+                        .join(QLatin1Char('|'));
+        return rows;
+    }
+    static void ClearPatient(TfrmeconomyOverView& view)
+    {
+        view.PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonClosePatient"))->click();
+    }
+
+    QDateTime m_tomorrow;
+};
+
+TEST_P(PatientStatusTest, TheBoxListsTheAgeStatusAndEachValidRebateOnceAndFiltersOnTheFirstFilteringRebate)
+{
+    SetClinicSettings(QStringLiteral("<ElderlyStatusOverAge>65</ElderlyStatusOverAge>"
+                                     "<ElderlyStatusFilterString> Senior </ElderlyStatusFilterString>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->PatientPanel().StatusBox().isVisibleTo(view));
+    ShowMarta(*view);
+    const QString to = QStringLiteral("To: ") + QLocale().toString(m_tomorrow.date(), QLocale::ShortFormat);
+    EXPECT_EQ(StatusRows(*view), QStringList({QStringLiteral("!|Senior|||"), QStringLiteral("!|Free card|") + to +
+                                                                                 QStringLiteral("|No 7|filter"),
+                                              QStringLiteral("|Discount|||")}));
+    const QGroupBox& box = view->PatientPanel().StatusBox();
+    EXPECT_TRUE(box.isVisibleTo(view));
+    EXPECT_EQ(box.height(), 3 * 18 + 45);
+    EXPECT_EQ(view->PatientPanel().StatusGrid().topLevelItemCount(), 3);
+    EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("Free card"));
+    EXPECT_TRUE(view->SearchLabel().text().contains(QStringLiteral("Free card")));
+
+    // A double click filters on the row in focus; the cleared patient empties and hides the box.
+    QTreeWidget& grid = view->PatientPanel().StatusGrid();
+    grid.setCurrentItem(grid.topLevelItem(2));
+    view->ApplyPatientStatusFilter(true);
+    EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("Discount"));
+    ClearPatient(*view);
+    EXPECT_TRUE(view->PatientStatusRows().isEmpty());
+    EXPECT_FALSE(box.isVisibleTo(view));
+}
+
+TEST_P(PatientStatusTest, TheAgeStatusFiltersWhenTheModuleAsksAndIsResetWithThePatient)
+{
+    const struct Case {
+        const char* what;
+        const char* settings;
+        const char* filter;
+        const char* afterClear;
+    } cases[] = {
+        {"the age status filter", "<FilterOnAgeStatus>1</FilterOnAgeStatus>", "Senior", ""},
+        {"the first filtering rebate", "", "Free card", "Free card"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(QStringLiteral("<ElderlyStatusOverAge>65</ElderlyStatusOverAge>"
+                                         "<ElderlyStatusFilterString>Senior</ElderlyStatusFilterString>") +
+                          QLatin1StringView(c.settings));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        ShowMarta(*view);
+        EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.filter));
+        ClearPatient(*view);
+        EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.afterClear));
+        delete m_view.data();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups)
 {
