@@ -5,6 +5,9 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
+#include "AddressFacade.h"
+#include "EcAgreementLabel.h"
+#include "EcClaimFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
@@ -181,6 +184,10 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     }
     connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
+    m_agreementLabel = new QLabel(column);
+    m_agreementLabel->setObjectName(QStringLiteral("LabelAgreement"));
+    m_agreementLabel->hide();
+    form->addRow(m_agreementLabel);
     m_patientPanel = new TEcPatientPanel(*m_session, column);
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
@@ -317,6 +324,8 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
+    if (SwePrivate())
+        LoadAgreements();
     if (LoadEcUnits() == 0) {
         Dialogs().ShowMessage({QString(), tr("Cash register units not found!"), MsgDlgType::mtWarning, mbOK});
         return false;
@@ -361,6 +370,8 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         entry.EcUnitID = units.FieldByName(kEcUnitID).AsInteger();
         entry.EcCategoryID = units.FieldByName(kEcCategoryID).AsInteger();
         entry.ExtFilterValue = units.FieldByName(kExtFilterValue).AsString();
+        if (SwePrivate())
+            entry.EcContractID = units.FieldByName(kEcContractID).AsInteger();
         // Agreements and price levels are known to "SWEPRIVATE" modules only.
         QString text = units.FieldByName(kEcUnitName).AsString();
         if (!units.FieldByName(kEcContractName).IsNull())
@@ -437,6 +448,7 @@ void TfrmeconomyOverView::SelectEcUnit(int liableId, int qorUnitId)
     FillUnitLists();
     PresetLiable(liableId);
     PresetQorUnit(qorUnitId);
+    ShowAgreement();
     if (!m_articleLists)
         return;
     const int entry = m_category->findData(GetEcUnitCategoryID());
@@ -455,6 +467,46 @@ void TfrmeconomyOverView::FillUnitLists()
     };
     fill(*m_liable, *m_ecUnitOwners, kUserID);
     fill(*m_qorUnit, *m_ecUnitUnits, kUnitID);
+}
+
+bool TfrmeconomyOverView::SwePrivate() const
+{
+    return m_moduleSettings->ApplicationType() == QLatin1StringView(kSwePrivateApplication);
+}
+
+bool TfrmeconomyOverView::LoadAgreements()
+{
+    m_agreements = FacadeProxy::Call(m_session->Facade(), GetActiveEcContracts, int(m_session->EcModuleID));
+    if (m_agreements->IsEmpty())
+        return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcContract"));
+    return true;
+}
+
+void TfrmeconomyOverView::ShowAgreement()
+{
+    m_agreementLabel->setVisible(SwePrivate());
+    if (!SwePrivate())
+        return;
+    const FacadeSession facade = m_session->Facade();
+    const int contractId = GetEcUnitContractID();
+    FacadeDataSet agreement;
+    if (contractId > 0 && m_agreements && m_agreements->Locate(kEcContractID, contractId))
+        agreement = FacadeProxy::Call(facade, EcClaimFacade::GetEcContract, contractId);
+    if (agreement && agreement->IsEmpty())
+        agreement.reset();
+    QString company;
+    const int addressId = agreement ? agreement->FieldByName(kAddressID).AsInteger() : 0;
+    if (addressId > 0) {
+        const FacadeDataSet address = FacadeProxy::Call(facade, AddressFacade::GetAddress, addressId);
+        address->First();
+        if (!address->IsEmpty())
+            company = address->FieldByName(QString(AddressFacade::Fields::kName)).AsString().trimmed();
+    }
+    const TAgreementLabel label = qor::AgreementLabel(agreement.get(), company);
+    m_agreementLabel->setText(label.Text);
+    const QString tones[] = {QString(), QStringLiteral("color: navy; font-weight: bold"),
+                             QStringLiteral("color: red; font-weight: bold")};
+    m_agreementLabel->setStyleSheet(tones[label.Tone]);
 }
 
 void TfrmeconomyOverView::PresetLiable(int liableId)

@@ -134,6 +134,8 @@ public:
     // The chosen items under the item list, each with its fee and its sub items.
     QTextBrowser& SelectedItemsView() const { return *m_selectedItems; }
     QLabel& SearchLabel() const { return *m_searchLabel; }
+    // The chosen unit's agreement, shown for "SWEPRIVATE" modules.
+    QLabel& AgreementLabel() const { return *m_agreementLabel; }
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
     // The number of the receipt stored last.
     QLabel& LastReceiptLabel() const { return *m_lastReceipt; }
@@ -161,6 +163,10 @@ private:
     void EcUnitChanged();
     // The chosen unit's care providers and Qor units, each list led by an empty entry.
     void FillUnitLists();
+    bool SwePrivate() const;
+    // The module's active agreements; the error and false without one.
+    bool LoadAgreements();
+    void ShowAgreement();
     void PresetLiable(int liableId);
     void PresetQorUnit(int qorUnitId);
     void UpdateCaption();
@@ -200,6 +206,7 @@ private:
     FacadeDataSet m_categoryArticles;
     FacadeDataSet m_paymentTypes;
     FacadeDataSet m_items;
+    FacadeDataSet m_agreements;
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;
@@ -219,6 +226,7 @@ private:
     QComboBox* m_category;
     QComboBox* m_liable;
     QComboBox* m_qorUnit;
+    QLabel* m_agreementLabel;
     QTabWidget* m_articlePages;
     QTreeWidget* m_favouriteGrid;
     QTreeWidget* m_articleGrid;

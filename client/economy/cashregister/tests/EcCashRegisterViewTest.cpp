@@ -792,6 +792,91 @@ TEST_P(PatientStatusTest, TheAgeStatusFiltersWhenTheModuleAsksAndIsResetWithTheP
 INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
+TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAmountLeftToItsLimit)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    const int company = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, state, "
+                                                      "phone_number) VALUES ('Vård AB', 'Gatan 1', '123 45', 'Solna', "
+                                                      "'Stockholm', '08-55') RETURNING address_id"))
+                            .ExecScalar()
+                            .toInt();
+    constexpr qint64 kOne = 10000;
+    const struct Case {
+        const char* what;
+        int level;
+        qint64 limit1, limit2, used;
+        bool withCompany;
+        std::optional<qint64> left; // none: no amount shown
+        const char* style;
+    } cases[] = {
+        {"near the first limit", 1, 100000 * kOne, 0, 60000 * kOne, false, 40000 * kOne, "color: navy; font-weight: bold"},
+        {"over the first limit", 1, 100 * kOne, 0, 110 * kOne, true, -10 * kOne, "color: red; font-weight: bold"},
+        {"far from the second limit", 2, 10 * kOne, 100000 * kOne, 40000 * kOne, false, 60000 * kOne, ""},
+        {"level 1 under the second limit only", 1, 0, 500 * kOne, 100 * kOne, false, 400 * kOne, "color: navy; font-weight: bold"},
+        {"level 2 without a second limit", 2, 100 * kOne, 0, 0, false, std::nullopt, ""},
+        {"the last level", 3, 100 * kOne, 200 * kOne, 0, false, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_contracts SET current_reimb_level = :level, reimbursement_limit1 = :l1, "
+                                      "reimbursement_limit2 = :l2, initial_reimbursement = :initial, ack_reimbursement = "
+                                      ":ack, address_id = :address"))
+            .Bind(QStringLiteral("level"), c.level)
+            .Bind(QStringLiteral("l1"), c.limit1)
+            .Bind(QStringLiteral("l2"), c.limit2)
+            .Bind(QStringLiteral("initial"), c.used / 2)
+            .Bind(QStringLiteral("ack"), c.used - c.used / 2)
+            .Bind(QStringLiteral("address"), c.withCompany ? QVariant(company) : QVariant(QMetaType(QMetaType::Int)))
+            .Exec();
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetEcUnitID(), m_lab);
+        QString expected = QStringLiteral("Agreement: Region") + (c.withCompany ? QStringLiteral(" (Vård AB)") : QString()) +
+                           QStringLiteral("   Reimb level: ") + QString::number(c.level);
+        if (c.left)
+            expected += QStringLiteral("  Amount left to limit: ") + EcAmountText(*c.left);
+        EXPECT_TRUE(view->AgreementLabel().isVisibleTo(view));
+        EXPECT_EQ(view->AgreementLabel().text(), expected);
+        EXPECT_EQ(view->AgreementLabel().styleSheet(), QLatin1StringView(c.style));
+        // Reception has no agreement.
+        view->EcUnitCombo().setCurrentIndex(1);
+        EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
+        EXPECT_EQ(view->AgreementLabel().styleSheet(), QString());
+        delete m_view.data();
+    }
+    // Without limits there is none to reach.
+    Exec(QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 1, reimbursement_limit1 = 0, reimbursement_limit2 = 0"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: Region   Reimb level: 1  No limit"));
+}
+
+TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAndShowsNoAgreement)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("UPDATE ec_contracts SET active = FALSE"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(dialogs.Calls().size(), 1);
+    EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Cash register"));
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Configuration not completed. Table ADOEcContract is empty."));
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
+}
+
+TEST_P(EcCashRegisterViewTest, TheAgreementLabelIsHiddenOutsidePrivateCare)
+{
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->AgreementLabel().isVisibleTo(view));
+    EXPECT_EQ(view->GetEcUnitContractID(), 0);
+}
+
 TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups)
 {
     TfrmeconomyOverView* view = OpenFromAction();
