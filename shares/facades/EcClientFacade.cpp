@@ -164,6 +164,11 @@ QList<FieldDef> EcUnitUnitFields()
     return {Integer(kEcUnitID), Integer(kUnitID), Text(kName, kLinkedNameSize)};
 }
 
+QList<FieldDef> EcPriceLevelFields()
+{
+    return {Integer(kEcPriceLevelID), Text(kName, kLinkedNameSize), Money(kCompUnitPrice)};
+}
+
 QList<FieldDef> EcArticleItemPriceFields()
 {
     return {Integer(kEcArticleID), Integer(kEcItemID),      Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),

@@ -324,6 +324,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
+    m_priceLevels = FacadeProxy::Call(facade, GetEcPriceLevels, module);
     if (SwePrivate())
         LoadAgreements();
     if (LoadEcUnits() == 0) {
@@ -372,6 +373,9 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         entry.ExtFilterValue = units.FieldByName(kExtFilterValue).AsString();
         if (SwePrivate())
             entry.EcContractID = units.FieldByName(kEcContractID).AsInteger();
+        const int priceLevelId = units.FieldByName(kEcPriceLevelID).AsInteger();
+        if (priceLevelId > 0 && m_priceLevels->Locate(kEcPriceLevelID, priceLevelId))
+            entry.CompUnitPrice = m_priceLevels->FieldByName(kCompUnitPrice).AsCurrencyRaw();
         // Agreements and price levels are known to "SWEPRIVATE" modules only.
         QString text = units.FieldByName(kEcUnitName).AsString();
         if (!units.FieldByName(kEcContractName).IsNull())

@@ -207,6 +207,7 @@ private:
     FacadeDataSet m_paymentTypes;
     FacadeDataSet m_items;
     FacadeDataSet m_agreements;
+    FacadeDataSet m_priceLevels;
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;

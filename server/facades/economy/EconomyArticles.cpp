@@ -95,6 +95,7 @@ void RegisterEconomyArticleOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcUnits, EconomyArticles::ModuleUnits);
     dispatcher.Register(GetEcUnitOwners, EconomyArticles::UnitOwners);
     dispatcher.Register(GetEcUnitUnits, EconomyArticles::UnitUnits);
+    dispatcher.Register(GetEcPriceLevels, EconomyArticles::PriceLevels);
     dispatcher.Register(GetEcArticleItemPrices, EconomyArticles::ItemPrices);
     dispatcher.Register(GetEcArticles, EconomyArticles::ModuleArticles);
     dispatcher.Register(GetCashRegisterArticles, EconomyArticles::CashRegisterArticles);
@@ -138,6 +139,15 @@ FacadeDataSet EconomyArticles::UnitUnits(CallContext& context, int ecModuleId)
                                       "ec_unit_units t JOIN ec_units e ON e.ec_unit_id = t.ec_unit_id JOIN units n ON "
                                       "n.unit_id = t.unit_id WHERE e.ec_module_id = :module ORDER BY 1, 3, 2"),
                        EcUnitUnitFields());
+}
+
+FacadeDataSet EconomyArticles::PriceLevels(CallContext& context, int ecModuleId)
+{
+    return ModuleQuery(context, ecModuleId,
+                       QStringLiteral("SELECT ec_price_level_id AS EcPriceLevelID, name AS Name, comp_unit_price AS "
+                                      "CompUnitPrice FROM ec_price_levels WHERE ec_module_id = :module ORDER BY name, "
+                                      "ec_price_level_id"),
+                       EcPriceLevelFields());
 }
 
 FacadeDataSet EconomyArticles::ItemPrices(CallContext& context, int ecModuleId)

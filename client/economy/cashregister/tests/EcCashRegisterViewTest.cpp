@@ -868,6 +868,30 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAn
     EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
 }
 
+TEST_P(EcCashRegisterViewTest, EachUnitTakesTheReimbursementPerUnitOfItsPriceLevel)
+{
+    const auto priceLevel = [this](const QString& name, qint64 price) {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_price_levels (ec_module_id, name, comp_unit_price) VALUES "
+                                             "(:module, :name, :price) RETURNING ec_price_level_id"))
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("price"), price)
+            .ExecScalar()
+            .toInt();
+    };
+    priceLevel(QStringLiteral("Low"), 500000);
+    const int high = priceLevel(QStringLiteral("High"), 1255000);
+    Exec(QStringLiteral("UPDATE ec_units SET ec_price_level_id = %1 WHERE ec_unit_id = %2").arg(high).arg(m_reception));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(view->GetEcUnitCompUnitPrice(), 0);
+    view->EcUnitCombo().setCurrentIndex(1);
+    ASSERT_EQ(view->GetEcUnitID(), m_reception);
+    EXPECT_EQ(view->GetEcUnitCompUnitPrice(), 1255000);
+}
+
 TEST_P(EcCashRegisterViewTest, TheAgreementLabelIsHiddenOutsidePrivateCare)
 {
     Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
