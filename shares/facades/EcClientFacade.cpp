@@ -151,14 +151,22 @@ QList<FieldDef> EcUnitFields()
             Text(kExtFilterValue, kExtFilterSize)};
 }
 
+// Users' and care units' names.
+constexpr int kLinkedNameSize = 200;
+
 QList<FieldDef> EcUnitOwnerFields()
 {
-    return {Integer(kEcUnitID), Integer(kUserID)};
+    return {Integer(kEcUnitID), Integer(kUserID), Text(kName, kLinkedNameSize)};
 }
 
 QList<FieldDef> EcUnitUnitFields()
 {
-    return {Integer(kEcUnitID), Integer(kUnitID)};
+    return {Integer(kEcUnitID), Integer(kUnitID), Text(kName, kLinkedNameSize)};
+}
+
+QList<FieldDef> EcPriceLevelFields()
+{
+    return {Integer(kEcPriceLevelID), Text(kName, kLinkedNameSize), Money(kCompUnitPrice)};
 }
 
 QList<FieldDef> EcArticleItemPriceFields()

@@ -112,6 +112,7 @@ inline const QString kInvoiceStatus2 = QStringLiteral("InvoiceStatus2");
 inline const QString kCompensation = QStringLiteral("Compensation");
 inline const QString kEcContractName = QStringLiteral("EcContractName");
 inline const QString kEcPriceLevelID = QStringLiteral("EcPriceLevelID");
+inline const QString kCompUnitPrice = QStringLiteral("CompUnitPrice");
 inline const QString kEcCategoryID = QStringLiteral("EcCategoryID");
 inline const QString kExtFilterValue = QStringLiteral("ExtFilterValue");
 inline const QString kReplaceFee = QStringLiteral("ReplaceFee");
@@ -257,6 +258,7 @@ QList<FieldDef> EcUnitFields();
 QList<FieldDef> EcUnitOwnerFields();
 // EcUnitID, UnitID.
 QList<FieldDef> EcUnitUnitFields();
+QList<FieldDef> EcPriceLevelFields();
 // EcArticleID, EcItemID, EcItemName, EcItemTypeID, Fee, ReplaceFee, Compensation, SortOrder.
 QList<FieldDef> EcArticleItemPriceFields();
 // EcArticleID, EcArticleCode, Name, ShortName, TaxPercentage, Account, PayingPart (0 the patient,
@@ -417,6 +419,8 @@ inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegisterEcUnits
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnits{kCoClass, "GetEcUnits", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnitOwners{kCoClass, "GetEcUnitOwners", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcUnitUnits{kCoClass, "GetEcUnitUnits", Read};
+// The module's price levels (EcPriceLevelID, Name, CompUnitPrice) by name; 1101 as GetEcUnits.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcPriceLevels{kCoClass, "GetEcPriceLevels", Read};
 // The priced items of the module's active articles by article and SortOrder; 1101 as GetEcUnits.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticleItemPrices{kCoClass, "GetEcArticleItemPrices",
                                                                                 Read};
@@ -489,7 +493,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetSessionSums,       GetPeriodSums,
     GetCashRegisterEcUnits,    GetEcUnits,           GetEcUnitOwners,    GetEcUnitUnits,
     GetEcArticleItemPrices, GetCashRegisterArticles, GetCashRegisterCategories, GetCashRegisterCategoryArticles,
-    GetEcPaymentTypes,    GetEcItems,
+    GetEcPaymentTypes,    GetEcItems,                GetEcPriceLevels,
     CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
     GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
     GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,

@@ -1,14 +1,19 @@
 #include "EcCashRegisterView.h"
 
+#include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
+#include "AddressFacade.h"
+#include "EcAgreementLabel.h"
+#include "EcClaimFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcPatientPanel.h"
+#include "EcUnitLists.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
 #include "EconomyUtilityTypes.h"
@@ -179,8 +184,13 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     }
     connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
+    m_agreementLabel = new QLabel(column);
+    m_agreementLabel->setObjectName(QStringLiteral("LabelAgreement"));
+    m_agreementLabel->hide();
+    form->addRow(m_agreementLabel);
     m_patientPanel = new TEcPatientPanel(*m_session, column);
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
+    m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
     form->addRow(m_patientPanel);
     return column;
 }
@@ -308,11 +318,15 @@ bool TfrmeconomyOverView::OpenFromCommand()
         return false;
     }
     m_session->UserID = m_session->FrameData().LoginUser().ID();
+    m_defaultLiableID = m_session->UserID;
     const FacadeSession facade = m_session->Facade();
     const int module = m_session->EcModuleID;
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
+    m_priceLevels = FacadeProxy::Call(facade, GetEcPriceLevels, module);
+    if (SwePrivate())
+        LoadAgreements();
     if (LoadEcUnits() == 0) {
         Dialogs().ShowMessage({QString(), tr("Cash register units not found!"), MsgDlgType::mtWarning, mbOK});
         return false;
@@ -320,6 +334,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_pages->setCurrentIndex(pgNewPayment);
     if (!LoadReferenceData())
         return false;
+    RebuildPatientStatus();
     UpdateCaption();
     m_back->show();
     return true;
@@ -356,6 +371,11 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         entry.EcUnitID = units.FieldByName(kEcUnitID).AsInteger();
         entry.EcCategoryID = units.FieldByName(kEcCategoryID).AsInteger();
         entry.ExtFilterValue = units.FieldByName(kExtFilterValue).AsString();
+        if (SwePrivate())
+            entry.EcContractID = units.FieldByName(kEcContractID).AsInteger();
+        const int priceLevelId = units.FieldByName(kEcPriceLevelID).AsInteger();
+        if (priceLevelId > 0 && m_priceLevels->Locate(kEcPriceLevelID, priceLevelId))
+            entry.CompUnitPrice = m_priceLevels->FieldByName(kCompUnitPrice).AsCurrencyRaw();
         // Agreements and price levels are known to "SWEPRIVATE" modules only.
         QString text = units.FieldByName(kEcUnitName).AsString();
         if (!units.FieldByName(kEcContractName).IsNull())
@@ -423,11 +443,90 @@ void TfrmeconomyOverView::FillCategoryCombo()
 
 void TfrmeconomyOverView::EcUnitChanged()
 {
+    SelectEcUnit(0, 0);
+}
+
+void TfrmeconomyOverView::SelectEcUnit(int liableId, int qorUnitId)
+{
+    m_selectedQorUnitID = GetQorUnitID();
+    FillUnitLists();
+    PresetLiable(liableId);
+    PresetQorUnit(qorUnitId);
+    ShowAgreement();
     if (!m_articleLists)
         return;
     const int entry = m_category->findData(GetEcUnitCategoryID());
     m_category->setCurrentIndex(entry >= 0 ? entry : 0);
     ApplyCategory();
+}
+
+void TfrmeconomyOverView::FillUnitLists()
+{
+    const int ecUnitId = GetEcUnitID();
+    const auto fill = [ecUnitId](QComboBox& box, DataSet& rows, const QString& idField) {
+        box.clear();
+        box.addItem(QString(), 0);
+        for (const TUnitListEntry& entry : EntriesOfEcUnit(rows, ecUnitId, idField))
+            box.addItem(entry.Name, entry.ID);
+    };
+    fill(*m_liable, *m_ecUnitOwners, kUserID);
+    fill(*m_qorUnit, *m_ecUnitUnits, kUnitID);
+}
+
+bool TfrmeconomyOverView::SwePrivate() const
+{
+    return m_moduleSettings->ApplicationType() == QLatin1StringView(kSwePrivateApplication);
+}
+
+bool TfrmeconomyOverView::LoadAgreements()
+{
+    m_agreements = FacadeProxy::Call(m_session->Facade(), GetActiveEcContracts, int(m_session->EcModuleID));
+    if (m_agreements->IsEmpty())
+        return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcContract"));
+    return true;
+}
+
+void TfrmeconomyOverView::ShowAgreement()
+{
+    m_agreementLabel->setVisible(SwePrivate());
+    if (!SwePrivate())
+        return;
+    const FacadeSession facade = m_session->Facade();
+    const int contractId = GetEcUnitContractID();
+    FacadeDataSet agreement;
+    if (contractId > 0 && m_agreements && m_agreements->Locate(kEcContractID, contractId))
+        agreement = FacadeProxy::Call(facade, EcClaimFacade::GetEcContract, contractId);
+    if (agreement && agreement->IsEmpty())
+        agreement.reset();
+    QString company;
+    const int addressId = agreement ? agreement->FieldByName(kAddressID).AsInteger() : 0;
+    if (addressId > 0) {
+        const FacadeDataSet address = FacadeProxy::Call(facade, AddressFacade::GetAddress, addressId);
+        address->First();
+        if (!address->IsEmpty())
+            company = address->FieldByName(QString(AddressFacade::Fields::kName)).AsString().trimmed();
+    }
+    const TAgreementLabel label = qor::AgreementLabel(agreement.get(), company);
+    m_agreementLabel->setText(label.Text);
+    const QString tones[] = {QString(), QStringLiteral("color: navy; font-weight: bold"),
+                             QStringLiteral("color: red; font-weight: bold")};
+    m_agreementLabel->setStyleSheet(tones[label.Tone]);
+}
+
+void TfrmeconomyOverView::PresetLiable(int liableId)
+{
+    const int preset = liableId == 0 && m_moduleSettings->SetUserAsLiableIfInList() ? m_defaultLiableID : liableId;
+    m_liable->setCurrentIndex(PresetEntryIndex(EntriesOfEcUnit(*m_ecUnitOwners, GetEcUnitID(), kUserID), preset,
+                                               m_moduleSettings->CareLiableIsMandatory()));
+}
+
+void TfrmeconomyOverView::PresetQorUnit(int qorUnitId)
+{
+    int preset = qorUnitId;
+    if (preset <= 0)
+        preset = m_moduleSettings->ResetAndPopQorUnit() ? m_session->FrameData().UnitID() : m_selectedQorUnitID;
+    m_qorUnit->setCurrentIndex(PresetEntryIndex(EntriesOfEcUnit(*m_ecUnitUnits, GetEcUnitID(), kUnitID), preset,
+                                                m_moduleSettings->QorUnitIsMandatory()));
 }
 
 void TfrmeconomyOverView::UpdateCaption()
@@ -937,6 +1036,7 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
 {
     if (patientId == m_session->Patient.PatientID)
         return;
+    ClearAutomaticStatusFilter();
     if (patientId > 0)
         m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
@@ -945,6 +1045,57 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
+    if (m_articleLists)
+        RebuildPatientStatus();
+}
+
+void TfrmeconomyOverView::RebuildPatientStatus()
+{
+    m_statusRows.clear();
+    if (m_session->Patient.PatientID > 0)
+        m_statusRows = qor::PatientStatusRows({m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
+                                               m_moduleSettings->ElderlyStatusFilterString(), &m_session->PatientRebates(),
+                                               m_items.get(), CurrentClock().Now().date()});
+    m_patientPanel->ShowStatusRows(m_statusRows);
+    ApplyPatientStatusFilter(false);
+}
+
+void TfrmeconomyOverView::ApplyPatientStatusFilter(bool fromGrid)
+{
+    QString& filter = m_articleLists->Search.NameSearchText;
+    const QString before = filter;
+    if (fromGrid)
+        filter.clear();
+    bool fromAgeStatus = false;
+    if (!fromGrid && m_moduleSettings->FilterOnAgeStatus()) {
+        const QString ageFilter = AgeStatusFilter(m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
+                                                  m_moduleSettings->ElderlyStatusFilterString());
+        if (!ageFilter.isEmpty()) {
+            filter = ageFilter;
+            m_automaticStatusFilter = fromAgeStatus = true;
+        }
+    }
+    if (!fromAgeStatus && !m_session->PatientRebates().IsEmpty() && m_articlePages->currentIndex() == 0 &&
+        !m_statusRows.isEmpty()) {
+        const QTreeWidget& grid = m_patientPanel->StatusGrid();
+        const int focused = grid.currentItem() ? grid.indexOfTopLevelItem(grid.currentItem()) : -1;
+        const auto filtering = std::find_if(m_statusRows.begin(), m_statusRows.end(),
+                                            [](const TPatientStatusRow& row) { return row.FilterArtList; });
+        if (focused >= 0 || filtering != m_statusRows.end()) {
+            filter = (focused >= 0 ? m_statusRows.at(focused) : *filtering).Name.trimmed();
+            m_automaticStatusFilter = false;
+        }
+    }
+    if (filter != before)
+        RefilterArticles();
+}
+
+void TfrmeconomyOverView::ClearAutomaticStatusFilter()
+{
+    if (!m_automaticStatusFilter || !m_articleLists || m_articleLists->Search.NameSearchText.isEmpty())
+        return;
+    ResetSearch();
+    m_automaticStatusFilter = false;
 }
 
 void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)

@@ -3,6 +3,7 @@
 #include "ArticleArray.h"
 #include "EcArticleLists.h"
 #include "EcModuleSettingsXML.h"
+#include "EcPatientStatusRows.h"
 #include "EcPaymentType.h"
 #include "EconomyItems.h"
 #include "FacadeOp.h"
@@ -67,6 +68,20 @@ public:
     // The compensation per unit of the chosen unit's price level, 0 without one.
     qint64 GetEcUnitCompUnitPrice() const;
 
+    // Applies the chosen economy unit: its care providers and Qor units with their presets (0:
+    // none; the care provider preset falls back to the view's default one when the module sets
+    // the user as care provider), then its article list.
+    void SelectEcUnit(int liableId, int qorUnitId);
+    // Fills the "Patient status" box from the patient's age status and rebates, then presets the
+    // name search from it.
+    void RebuildPatientStatus();
+    const QList<TPatientStatusRow>& PatientStatusRows() const { return m_statusRows; }
+    // Sets the name search from the age status (when the module filters on it) or, on the
+    // articles page, from the status row in focus or the first row that filters the article list;
+    // fromGrid clears a search that is set first.
+    void ApplyPatientStatusFilter(bool fromGrid);
+    // Resets the searches when the name search came from the age status.
+    void ClearAutomaticStatusFilter();
     // Applies the article list chosen in the article list box.
     void ApplyCategory();
     // Clears the typed searches and OnlyArticleID and shows the full lists again.
@@ -119,6 +134,8 @@ public:
     // The chosen items under the item list, each with its fee and its sub items.
     QTextBrowser& SelectedItemsView() const { return *m_selectedItems; }
     QLabel& SearchLabel() const { return *m_searchLabel; }
+    // The chosen unit's agreement, shown for "SWEPRIVATE" modules.
+    QLabel& AgreementLabel() const { return *m_agreementLabel; }
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
     // The number of the receipt stored last.
     QLabel& LastReceiptLabel() const { return *m_lastReceipt; }
@@ -144,6 +161,14 @@ private:
     bool LoadArticleData();
     void FillCategoryCombo();
     void EcUnitChanged();
+    // The chosen unit's care providers and Qor units, each list led by an empty entry.
+    void FillUnitLists();
+    bool SwePrivate() const;
+    // The module's active agreements; the error and false without one.
+    bool LoadAgreements();
+    void ShowAgreement();
+    void PresetLiable(int liableId);
+    void PresetQorUnit(int qorUnitId);
     void UpdateCaption();
     // The unit box when the module asks for it and there is a choice, else the article lists.
     void FocusFirstControl();
@@ -181,11 +206,17 @@ private:
     FacadeDataSet m_categoryArticles;
     FacadeDataSet m_paymentTypes;
     FacadeDataSet m_items;
+    FacadeDataSet m_agreements;
+    FacadeDataSet m_priceLevels;
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;
     std::unique_ptr<TEcItemFunctionDialogs> m_itemFunctions;
     int m_lastCategoryID = -1;
+    QList<TPatientStatusRow> m_statusRows;
+    bool m_automaticStatusFilter = false;
+    int m_defaultLiableID = 0;
+    int m_selectedQorUnitID = 0;
     bool m_multipleArticles = false;
     bool m_opened = false;
 
@@ -196,6 +227,7 @@ private:
     QComboBox* m_category;
     QComboBox* m_liable;
     QComboBox* m_qorUnit;
+    QLabel* m_agreementLabel;
     QTabWidget* m_articlePages;
     QTreeWidget* m_favouriteGrid;
     QTreeWidget* m_articleGrid;

@@ -9,7 +9,11 @@
 #include "ShowTransaction.h"
 #include "ThisEcSession.h"
 
+#include <QApplication>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -211,8 +215,42 @@ QWidget* TEcPatientPanel::BuildPatientPage()
             OnClearPatient();
     });
     layout->addWidget(clear, 0, Qt::AlignLeft);
+    m_statusBox = new QGroupBox(tr("Patient status"), page);
+    auto* statusLayout = new QVBoxLayout(m_statusBox);
+    m_statusGrid = new QTreeWidget(m_statusBox);
+    m_statusGrid->setObjectName(QStringLiteral("cxGridPatientRebate"));
+    m_statusGrid->setRootIsDecorated(false);
+    m_statusGrid->setHeaderHidden(true);
+    m_statusGrid->setColumnCount(3);
+    m_statusGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_statusGrid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_statusGrid, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (OnStatusDoubleClick)
+            OnStatusDoubleClick();
+    });
+    statusLayout->addWidget(m_statusGrid);
+    m_statusBox->hide();
+    layout->addWidget(m_statusBox);
     layout->addStretch();
     return page;
+}
+
+void TEcPatientPanel::ShowStatusRows(const QList<TPatientStatusRow>& rows)
+{
+    constexpr int kRowHeight = 18;
+    constexpr int kBoxMargin = 45;
+    m_statusGrid->clear();
+    const QIcon alert = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (const TPatientStatusRow& row : rows) {
+        auto* item = new QTreeWidgetItem(m_statusGrid, {QString(), row.Name, row.Info});
+        if (row.Alert)
+            item->setIcon(0, alert);
+    }
+    m_statusBox->setVisible(!rows.isEmpty());
+    if (rows.isEmpty())
+        return;
+    m_statusGrid->setFixedHeight(kRowHeight * int(rows.size()));
+    m_statusBox->setFixedHeight(kRowHeight * int(rows.size()) + kBoxMargin);
 }
 
 QWidget* TEcPatientPanel::BuildRegistrationsPage()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "EcModuleSettingsXML.h"
+#include "EcPatientStatusRows.h"
 
 #include <QDate>
 #include <QTabWidget>
 
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -70,6 +72,13 @@ public:
     // "Clear" of the patient.
     std::function<void()> OnClearPatient;
 
+    // The "Patient status" box with these rows, hidden without rows; its grid is 18 pixels a row.
+    void ShowStatusRows(const QList<TPatientStatusRow>& rows);
+    QGroupBox& StatusBox() const { return *m_statusBox; }
+    QTreeWidget& StatusGrid() const { return *m_statusGrid; }
+    // A double click on the status grid.
+    std::function<void()> OnStatusDoubleClick;
+
 private:
     QLabel* AddLabel(QFormLayout& rows, const QString& prompt, const QString& name);
     QWidget* BuildPatientPage();
@@ -86,6 +95,8 @@ private:
     QLabel* m_city = nullptr;
     QLabel* m_phone = nullptr;
     QLabel* m_company = nullptr;
+    QGroupBox* m_statusBox = nullptr;
+    QTreeWidget* m_statusGrid = nullptr;
     QTreeWidget* m_registrationGrid = nullptr;
     QPushButton* m_viewPayment = nullptr;
 };

@@ -133,9 +133,7 @@ void RequireUnitOfRegistersModule(CallContext& context, int ecCashRegId, int ecU
     throw FacadeError(EcAdminFacade::kOtherModuleCode);
 }
 
-const QString kUserName =
-    QStringLiteral("COALESCE((SELECT d.name FROM user_data d WHERE d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
-                   "user_data n WHERE n.user_id = u.user_id)), u.login_name)");
+const QString& kUserName = kEconomyUserName;
 
 template <typename Operation>
 void RegisterLink(Dispatcher& dispatcher, const Operation& operation, const LinkTable& link, bool add)

@@ -10,6 +10,10 @@ namespace qor {
 
 using namespace EcClientFacade;
 
+const QString kEconomyUserName =
+    QStringLiteral("COALESCE((SELECT d.name FROM user_data d WHERE d.user_data_id = (SELECT MAX(n.user_data_id) FROM "
+                   "user_data n WHERE n.user_id = u.user_id)), u.login_name)");
+
 namespace {
 
 const QStringList kArticleListTables = {
@@ -91,6 +95,7 @@ void RegisterEconomyArticleOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcUnits, EconomyArticles::ModuleUnits);
     dispatcher.Register(GetEcUnitOwners, EconomyArticles::UnitOwners);
     dispatcher.Register(GetEcUnitUnits, EconomyArticles::UnitUnits);
+    dispatcher.Register(GetEcPriceLevels, EconomyArticles::PriceLevels);
     dispatcher.Register(GetEcArticleItemPrices, EconomyArticles::ItemPrices);
     dispatcher.Register(GetEcArticles, EconomyArticles::ModuleArticles);
     dispatcher.Register(GetCashRegisterArticles, EconomyArticles::CashRegisterArticles);
@@ -120,19 +125,29 @@ FacadeDataSet EconomyArticles::ModuleUnits(CallContext& context, int ecModuleId)
 FacadeDataSet EconomyArticles::UnitOwners(CallContext& context, int ecModuleId)
 {
     return ModuleQuery(context, ecModuleId,
-                       QStringLiteral("SELECT o.ec_unit_id AS EcUnitID, o.user_id AS UserID FROM ec_unit_owners o "
-                                      "JOIN ec_units e ON e.ec_unit_id = o.ec_unit_id WHERE e.ec_module_id = :module "
-                                      "ORDER BY o.ec_unit_id, o.user_id"),
+                       QStringLiteral("SELECT o.ec_unit_id AS EcUnitID, o.user_id AS UserID, %1 AS Name FROM "
+                                      "ec_unit_owners o JOIN ec_units e ON e.ec_unit_id = o.ec_unit_id JOIN users u ON "
+                                      "u.user_id = o.user_id WHERE e.ec_module_id = :module ORDER BY 1, 3, 2")
+                           .arg(kEconomyUserName),
                        EcUnitOwnerFields());
 }
 
 FacadeDataSet EconomyArticles::UnitUnits(CallContext& context, int ecModuleId)
 {
     return ModuleQuery(context, ecModuleId,
-                       QStringLiteral("SELECT u.ec_unit_id AS EcUnitID, u.unit_id AS UnitID FROM ec_unit_units u "
-                                      "JOIN ec_units e ON e.ec_unit_id = u.ec_unit_id WHERE e.ec_module_id = :module "
-                                      "ORDER BY u.ec_unit_id, u.unit_id"),
+                       QStringLiteral("SELECT t.ec_unit_id AS EcUnitID, t.unit_id AS UnitID, n.name AS Name FROM "
+                                      "ec_unit_units t JOIN ec_units e ON e.ec_unit_id = t.ec_unit_id JOIN units n ON "
+                                      "n.unit_id = t.unit_id WHERE e.ec_module_id = :module ORDER BY 1, 3, 2"),
                        EcUnitUnitFields());
+}
+
+FacadeDataSet EconomyArticles::PriceLevels(CallContext& context, int ecModuleId)
+{
+    return ModuleQuery(context, ecModuleId,
+                       QStringLiteral("SELECT ec_price_level_id AS EcPriceLevelID, name AS Name, comp_unit_price AS "
+                                      "CompUnitPrice FROM ec_price_levels WHERE ec_module_id = :module ORDER BY name, "
+                                      "ec_price_level_id"),
+                       EcPriceLevelFields());
 }
 
 FacadeDataSet EconomyArticles::ItemPrices(CallContext& context, int ecModuleId)

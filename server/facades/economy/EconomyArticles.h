@@ -19,6 +19,7 @@ FacadeDataSet CashRegisterUnits(CallContext& context, int ecCashRegId);
 FacadeDataSet ModuleUnits(CallContext& context, int ecModuleId);
 FacadeDataSet UnitOwners(CallContext& context, int ecModuleId);
 FacadeDataSet UnitUnits(CallContext& context, int ecModuleId);
+FacadeDataSet PriceLevels(CallContext& context, int ecModuleId);
 FacadeDataSet ItemPrices(CallContext& context, int ecModuleId);
 FacadeDataSet ModuleArticles(CallContext& context, int ecModuleId);
 FacadeDataSet CashRegisterArticles(CallContext& context, int ecCashRegId);

@@ -14,6 +14,9 @@ class Database;
 class DataSet;
 class Dispatcher;
 
+// The newest name of the user aliased u in a query, its login name while it has no data.
+extern const QString kEconomyUserName;
+
 inline constexpr auto kEconomySchemaArea = QLatin1StringView("economy");
 
 // The economy modules (ec_modules, with their settings documents and code rules), the cash

@@ -1,4 +1,5 @@
 #include "CashRegisterWorld.h"
+#include "Clock.h"
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
 #include "EcPatientPanel.h"
@@ -343,6 +344,8 @@ TEST_P(EcCashRegisterViewTest, EnterAddsTheArticleAsALineOfTheNewPaymentWithItsS
 TEST_P(EcCashRegisterViewTest, AnArticleIsRefusedByTheChecksOrNarrowedWhenItNeedsFurtherItems)
 {
     SetClinicSettings(QStringLiteral("<CareLiableIsMandatory>1</CareLiableIsMandatory><ShowLiable>1</ShowLiable>"));
+    // Two care providers, so that none is chosen for the cashier.
+    Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     // Every check runs: the missing care provider and then the patient question.
@@ -595,6 +598,307 @@ TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFa
         EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
         delete m_view.data();
     }
+}
+
+TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntryAndArePresetAsTheModuleAsks)
+{
+    const struct Case {
+        const char* what;
+        const char* settings;
+        bool second; // Bo and Söderby belong to Reception too
+        bool annaOwns;
+        const char* liable;
+        const char* qorUnit;
+    } cases[] = {
+        {"no preset", "", true, true, "", ""},
+        {"the user and the user's unit", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
+                                         "<ResetAndPopQorUnit>1</ResetAndPopQorUnit>", true, true, "Anna Berg", "Norrby"},
+        {"mandatory with one choice each", "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
+                                           "<QorUnitIsMandatory>1</QorUnitIsMandatory>", false, true, "Anna Berg", "Norrby"},
+        {"mandatory with two choices each", "<CareLiableIsMandatory>1</CareLiableIsMandatory>"
+                                            "<QorUnitIsMandatory>1</QorUnitIsMandatory>", true, true, "", ""},
+        {"the user not listed, the sole one mandatory", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>"
+                                                        "<CareLiableIsMandatory>1</CareLiableIsMandatory>", false, false, "Bo Ek", ""},
+        {"the user not listed", "<SetUserAsLiableIfInList>1</SetUserAsLiableIfInList>", true, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Without the boxes shown nothing is mandatory.
+        SetClinicSettings(QStringLiteral("<ShowLiable>1</ShowLiable><ShowQorUnit>1</ShowQorUnit>") +
+                          QLatin1StringView(c.settings));
+        Exec(QStringLiteral("DELETE FROM ec_unit_owners"));
+        Exec(QStringLiteral("DELETE FROM ec_unit_units WHERE unit_id = %1").arg(m_soderby));
+        if (c.annaOwns)
+            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_annaUserId));
+        if (c.second || !c.annaOwns)
+            Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+        if (c.second)
+            Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_reception).arg(m_soderby));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->LiableCombo().itemText(0), QString());
+        EXPECT_EQ(view->QorUnitCombo().itemText(0), QString());
+        EXPECT_EQ(view->LiableCombo().count(), c.second && c.annaOwns ? 3 : 2);
+        EXPECT_EQ(view->QorUnitCombo().count(), c.second ? 3 : 2);
+        EXPECT_EQ(view->LiableCombo().currentText(), QLatin1StringView(c.liable));
+        EXPECT_EQ(view->QorUnitCombo().currentText(), QLatin1StringView(c.qorUnit));
+        delete m_view.data();
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, SelectingAUnitTakesItsPresetsElseKeepsTheChosenQorUnit)
+{
+    Exec(QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (%1, %2)").arg(m_reception).arg(m_boUserId));
+    Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_reception).arg(m_soderby));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Entries(view->LiableCombo()), QStringList({QString(), QStringLiteral("Anna Berg"), QStringLiteral("Bo Ek")}));
+    EXPECT_EQ(Entries(view->QorUnitCombo()), QStringList({QString(), QStringLiteral("Norrby"), QStringLiteral("Söderby")}));
+
+    view->SelectEcUnit(m_boUserId, m_soderby);
+    EXPECT_EQ(view->GetLiableUserID(), m_boUserId);
+    EXPECT_EQ(view->GetQorUnitID(), m_soderby);
+    // Without presets the care provider is emptied and the chosen Qor unit stays.
+    view->SelectEcUnit(0, 0);
+    EXPECT_EQ(view->GetLiableUserID(), 0);
+    EXPECT_EQ(view->GetQorUnitID(), m_soderby);
+    // Presets the unit does not have choose nothing.
+    view->SelectEcUnit(m_boUserId + m_annaUserId + 100, m_soderby + m_norrby + 100);
+    EXPECT_EQ(view->GetLiableUserID(), 0);
+    EXPECT_EQ(view->GetQorUnitID(), 0);
+}
+
+TEST_P(EcCashRegisterViewTest, AUnitWithoutCareProvidersOrQorUnitsOffersTheEmptyEntriesOnly)
+{
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (%1, %2)").arg(m_lab).arg(m_soderby));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(Entries(view->LiableCombo()), QStringList({QString()}));
+    EXPECT_EQ(Entries(view->QorUnitCombo()), QStringList({QString(), QStringLiteral("Söderby")}));
+    view->EcUnitCombo().setCurrentIndex(1);
+    ASSERT_EQ(view->GetEcUnitID(), m_reception);
+    EXPECT_EQ(Entries(view->LiableCombo()), QStringList({QString(), QStringLiteral("Anna Berg")}));
+    EXPECT_EQ(Entries(view->QorUnitCombo()), QStringList({QString(), QStringLiteral("Norrby")}));
+}
+
+// Märta (born 1948, elderly from 65) has the rebates of the items "Free card" (valid till tomorrow,
+// filtering the article list with an alert, listed twice), "Discount" (no end) and "Old pass"
+// (ended yesterday), and one of an item of another module.
+class PatientStatusTest : public EcCashRegisterViewTest {
+protected:
+    void SetUp() override
+    {
+        EcCashRegisterViewTest::SetUp();
+        if (IsSkipped())
+            return;
+        const QDateTime today(CurrentClock().Now().date(), QTime(0, 0));
+        m_tomorrow = today.addDays(1);
+        const int freeCard = Item(m_groupType, QStringLiteral("Free card"));
+        Exec(QStringLiteral("UPDATE ec_items SET prim_func_para = 'filter|y;alertlevel|1' WHERE ec_item_id = %1").arg(freeCard));
+        const int discount = Item(m_groupType, QStringLiteral("Discount"));
+        const int oldPass = Item(m_groupType, QStringLiteral("Old pass"));
+        const int foreign = AddItem(AddEcModule(QStringLiteral("Dental")), QStringLiteral("Dental card"));
+        AddRebate(m_marta, m_clinic, freeCard, QStringLiteral("No 7"), m_tomorrow);
+        AddRebate(m_marta, m_clinic, foreign, QString());
+        AddRebate(m_marta, m_clinic, oldPass, QString(), today.addDays(-1));
+        AddRebate(m_marta, m_clinic, discount, QString());
+        AddRebate(m_marta, m_clinic, freeCard, QString());
+    }
+
+    void ShowMarta(TfrmeconomyOverView& view)
+    {
+        TZVModuleParamCommand command;
+        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
+                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                           std::pair{QStringLiteral("EcPatientID"), QString::number(m_marta)}})
+            command.ParamList().AddParam(param, value);
+        ASSERT_TRUE(view.IsSameCommand(command.ToString()));
+    }
+    static QStringList StatusRows(const TfrmeconomyOverView& view)
+    {
+        QStringList rows;
+        for (const TPatientStatusRow& row : view.PatientStatusRows())
+            rows << QStringList{row.Alert ? QStringLiteral("!") : QString(), row.Name, row.Info, row.PrimFuncPara,
+                                row.FilterArtList ? QStringLiteral("filter") : QString()}
+                        .join(QLatin1Char('|'));
+        return rows;
+    }
+    static void ClearPatient(TfrmeconomyOverView& view)
+    {
+        view.PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonClosePatient"))->click();
+    }
+
+    QDateTime m_tomorrow;
+};
+
+TEST_P(PatientStatusTest, TheBoxListsTheAgeStatusAndEachValidRebateOnceAndFiltersOnTheFirstFilteringRebate)
+{
+    SetClinicSettings(QStringLiteral("<ElderlyStatusOverAge>65</ElderlyStatusOverAge>"
+                                     "<ElderlyStatusFilterString> Senior </ElderlyStatusFilterString>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->PatientPanel().StatusBox().isVisibleTo(view));
+    ShowMarta(*view);
+    const QString to = QStringLiteral("To: ") + QLocale().toString(m_tomorrow.date(), QLocale::ShortFormat);
+    EXPECT_EQ(StatusRows(*view), QStringList({QStringLiteral("!|Senior|||"), QStringLiteral("!|Free card|") + to +
+                                                                                 QStringLiteral("|No 7|filter"),
+                                              QStringLiteral("|Discount|||")}));
+    const QGroupBox& box = view->PatientPanel().StatusBox();
+    EXPECT_TRUE(box.isVisibleTo(view));
+    EXPECT_EQ(box.height(), 3 * 18 + 45);
+    EXPECT_EQ(view->PatientPanel().StatusGrid().topLevelItemCount(), 3);
+    EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("Free card"));
+    EXPECT_TRUE(view->SearchLabel().text().contains(QStringLiteral("Free card")));
+
+    // A double click filters on the row in focus; the cleared patient empties and hides the box.
+    QTreeWidget& grid = view->PatientPanel().StatusGrid();
+    grid.setCurrentItem(grid.topLevelItem(2));
+    view->ApplyPatientStatusFilter(true);
+    EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("Discount"));
+    ClearPatient(*view);
+    EXPECT_TRUE(view->PatientStatusRows().isEmpty());
+    EXPECT_FALSE(box.isVisibleTo(view));
+}
+
+TEST_P(PatientStatusTest, TheAgeStatusFiltersWhenTheModuleAsksAndIsResetWithThePatient)
+{
+    const struct Case {
+        const char* what;
+        const char* settings;
+        const char* filter;
+        const char* afterClear;
+    } cases[] = {
+        {"the age status filter", "<FilterOnAgeStatus>1</FilterOnAgeStatus>", "Senior", ""},
+        {"the first filtering rebate", "", "Free card", "Free card"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(QStringLiteral("<ElderlyStatusOverAge>65</ElderlyStatusOverAge>"
+                                         "<ElderlyStatusFilterString>Senior</ElderlyStatusFilterString>") +
+                          QLatin1StringView(c.settings));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        ShowMarta(*view);
+        EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.filter));
+        ClearPatient(*view);
+        EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.afterClear));
+        delete m_view.data();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PatientStatusTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAmountLeftToItsLimit)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    const int company = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, state, "
+                                                      "phone_number) VALUES ('Vård AB', 'Gatan 1', '123 45', 'Solna', "
+                                                      "'Stockholm', '08-55') RETURNING address_id"))
+                            .ExecScalar()
+                            .toInt();
+    constexpr qint64 kOne = 10000;
+    const struct Case {
+        const char* what;
+        int level;
+        qint64 limit1, limit2, used;
+        bool withCompany;
+        std::optional<qint64> left; // none: no amount shown
+        const char* style;
+    } cases[] = {
+        {"near the first limit", 1, 100000 * kOne, 0, 60000 * kOne, false, 40000 * kOne, "color: navy; font-weight: bold"},
+        {"over the first limit", 1, 100 * kOne, 0, 110 * kOne, true, -10 * kOne, "color: red; font-weight: bold"},
+        {"far from the second limit", 2, 10 * kOne, 100000 * kOne, 40000 * kOne, false, 60000 * kOne, ""},
+        {"level 1 under the second limit only", 1, 0, 500 * kOne, 100 * kOne, false, 400 * kOne, "color: navy; font-weight: bold"},
+        {"level 2 without a second limit", 2, 100 * kOne, 0, 0, false, std::nullopt, ""},
+        {"the last level", 3, 100 * kOne, 200 * kOne, 0, false, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_contracts SET current_reimb_level = :level, reimbursement_limit1 = :l1, "
+                                      "reimbursement_limit2 = :l2, initial_reimbursement = :initial, ack_reimbursement = "
+                                      ":ack, address_id = :address"))
+            .Bind(QStringLiteral("level"), c.level)
+            .Bind(QStringLiteral("l1"), c.limit1)
+            .Bind(QStringLiteral("l2"), c.limit2)
+            .Bind(QStringLiteral("initial"), c.used / 2)
+            .Bind(QStringLiteral("ack"), c.used - c.used / 2)
+            .Bind(QStringLiteral("address"), c.withCompany ? QVariant(company) : QVariant(QMetaType(QMetaType::Int)))
+            .Exec();
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetEcUnitID(), m_lab);
+        QString expected = QStringLiteral("Agreement: Region") + (c.withCompany ? QStringLiteral(" (Vård AB)") : QString()) +
+                           QStringLiteral("   Reimb level: ") + QString::number(c.level);
+        if (c.left)
+            expected += QStringLiteral("  Amount left to limit: ") + EcAmountText(*c.left);
+        EXPECT_TRUE(view->AgreementLabel().isVisibleTo(view));
+        EXPECT_EQ(view->AgreementLabel().text(), expected);
+        EXPECT_EQ(view->AgreementLabel().styleSheet(), QLatin1StringView(c.style));
+        // Reception has no agreement.
+        view->EcUnitCombo().setCurrentIndex(1);
+        EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
+        EXPECT_EQ(view->AgreementLabel().styleSheet(), QString());
+        delete m_view.data();
+    }
+    // Without limits there is none to reach.
+    Exec(QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 1, reimbursement_limit1 = 0, reimbursement_limit2 = 0"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: Region   Reimb level: 1  No limit"));
+}
+
+TEST_P(EcCashRegisterViewTest, APrivateCareModuleWithoutActiveAgreementsSaysSoAndShowsNoAgreement)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("UPDATE ec_contracts SET active = FALSE"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(dialogs.Calls().size(), 1);
+    EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Cash register"));
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Configuration not completed. Table ADOEcContract is empty."));
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
+}
+
+TEST_P(EcCashRegisterViewTest, EachUnitTakesTheReimbursementPerUnitOfItsPriceLevel)
+{
+    const auto priceLevel = [this](const QString& name, qint64 price) {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_price_levels (ec_module_id, name, comp_unit_price) VALUES "
+                                             "(:module, :name, :price) RETURNING ec_price_level_id"))
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("price"), price)
+            .ExecScalar()
+            .toInt();
+    };
+    priceLevel(QStringLiteral("Low"), 500000);
+    const int high = priceLevel(QStringLiteral("High"), 1255000);
+    Exec(QStringLiteral("UPDATE ec_units SET ec_price_level_id = %1 WHERE ec_unit_id = %2").arg(high).arg(m_reception));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(view->GetEcUnitCompUnitPrice(), 0);
+    view->EcUnitCombo().setCurrentIndex(1);
+    ASSERT_EQ(view->GetEcUnitID(), m_reception);
+    EXPECT_EQ(view->GetEcUnitCompUnitPrice(), 1255000);
+}
+
+TEST_P(EcCashRegisterViewTest, TheAgreementLabelIsHiddenOutsidePrivateCare)
+{
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->AgreementLabel().isVisibleTo(view));
+    EXPECT_EQ(view->GetEcUnitContractID(), 0);
 }
 
 TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups)
