@@ -46,6 +46,26 @@ void TZVAdminFormX::InitForm(const QString& ticket, const QString& facadeServer)
     StartOnServer();
 }
 
+void TZVArgumentFormX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
+{
+    TakeArguments(arguments);
+    InitForm(ticket, facadeServer);
+}
+
+void TZVArgumentFormX::InitForm(const QString& ticket, const QString& facadeServer)
+{
+    TZVAdminFormX::InitForm(ticket, facadeServer);
+    DoRefresh();
+}
+
+bool TZVArgumentFormX::Invoke(const QString& method)
+{
+    if (method != AddMethod())
+        return false;
+    RunAdd();
+    return true;
+}
+
 void TZVAdminFormX::RunCommand(const std::function<void()>& command)
 {
     try {

@@ -33,12 +33,13 @@ public:
     const QString& Ticket() const { return m_ticket; }
     const QString& FacadeServer() const { return m_facadeServer; }
 
+    // Runs a command of the view's own buttons and menus (and of their dialogs); a failure is
+    // shown in a message box and the view stays usable.
+    static void RunCommand(const std::function<void()>& command);
+
 protected:
     // Puts the view into its initial state for the stored server and loads it.
     virtual void StartOnServer() = 0;
-    // Runs a command of the view's own buttons and menus; a failure is shown in a message box
-    // and the view stays usable.
-    static void RunCommand(const std::function<void()>& command);
     // A button of the filter panel whose click runs the command as RunCommand does.
     QPushButton* AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption, const char* name,
                                   std::function<void()> command);
@@ -54,6 +55,26 @@ private:
     QString m_facadeServer;
     bool m_started = false;
     int m_borderStyle = 0;
+};
+
+// A view started with its node's arguments that reloads on every InitForm and whose node runs its
+// one Add command by name.
+class TZVArgumentFormX : public TZVAdminFormX, public IAdminViewCommands {
+public:
+    // Takes the arguments, then starts as the two-argument InitForm.
+    void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) override;
+    // The base's InitForm, then a reload.
+    void InitForm(const QString& ticket, const QString& facadeServer) override;
+    // The Add command when the name is its; false for another name.
+    bool Invoke(const QString& method) override;
+
+protected:
+    using TZVAdminFormX::TZVAdminFormX;
+    void StartOnServer() override {}
+
+    virtual void TakeArguments(const QVariantList& arguments) = 0;
+    virtual QString AddMethod() const = 0;
+    virtual void RunAdd() = 0;
 };
 
 } // namespace qor

@@ -12,6 +12,7 @@ extern const TAdminCoClass kAdminEventClass;
 extern const TAdminCoClass kAdminZipCodeClass;
 extern const TAdminCoClass kAdminATCCodeClass;
 extern const TAdminCoClass kAdminTmCodeClass;
+extern const TAdminCoClass kAdminTmAccessClass;
 
 using CoAdminErrorLog = TAdminCoCreator<kAdminErrorLogClass>;
 using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
@@ -20,5 +21,6 @@ using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
 using CoAdminZipCode = TAdminCoCreator<kAdminZipCodeClass>;
 using CoAdminATCCode = TAdminCoCreator<kAdminATCCodeClass>;
 using CoAdminTmCode = TAdminCoCreator<kAdminTmCodeClass>;
+using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
 
 } // namespace qor

@@ -245,7 +245,7 @@ bool EditReorderItemDialog(const FacadeSession& session, int unitId, int departm
 }
 
 TZVInventoryReorderItemListX::TZVInventoryReorderItemListX(QWidget* parent)
-    : TZVAdminFormX(parent),
+    : TZVArgumentFormX(parent),
       m_model(new TDataSetGridModel({{"InventoryCode"}, {"BrandName", 200}, {"ReorderQty"}, {"MinQty"}, {"MaxQty"}, {"AverageQty"},
                                      {"MinOrderQty"}, {"MaxOrderQty"}},
                                     this)),
@@ -259,25 +259,10 @@ TZVInventoryReorderItemListX::TZVInventoryReorderItemListX(QWidget* parent)
                           tr("Max Order Qty")});
 }
 
-void TZVInventoryReorderItemListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
+void TZVInventoryReorderItemListX::TakeArguments(const QVariantList& arguments)
 {
     m_unitId = arguments.value(0).toInt();
     m_departmentId = arguments.value(1).toInt();
-    InitForm(ticket, facadeServer);
-}
-
-void TZVInventoryReorderItemListX::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    DoRefresh();
-}
-
-bool TZVInventoryReorderItemListX::Invoke(const QString& method)
-{
-    if (method != QLatin1StringView("AddInventory"))
-        return false;
-    AddInventory();
-    return true;
 }
 
 void TZVInventoryReorderItemListX::DoRefresh()

@@ -133,32 +133,12 @@ bool EditInventoryUnitItemDialog(const FacadeSession& session, int unitId, int i
 }
 
 TZVInventoryUnitItemListX::TZVInventoryUnitItemListX(QWidget* parent)
-    : TZVAdminFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100}}, this)), m_grid(new QTableView(this))
+    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100}}, this)), m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("ZVInventoryUnitItemListX"));
     m_grid->setObjectName(QStringLiteral("grdUnitItems"));
     PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::ExtendedSelection, [this] { DeleteSelected(); }, [this] { EditFocused(); });
     m_model->SetCaptions({tr("Brand"), QStringLiteral("Cost")});
-}
-
-void TZVInventoryUnitItemListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
-{
-    m_unitId = arguments.value(0).toInt();
-    InitForm(ticket, facadeServer);
-}
-
-void TZVInventoryUnitItemListX::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    DoRefresh();
-}
-
-bool TZVInventoryUnitItemListX::Invoke(const QString& method)
-{
-    if (method != QLatin1StringView("AddInventoryItem"))
-        return false;
-    AddInventoryItem();
-    return true;
 }
 
 void TZVInventoryUnitItemListX::DoRefresh()

@@ -493,6 +493,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1437, "The document template stands in a group already"},
     {1438, "A document template's direction is I, O or N and its answer kind blank, C, P or F"},
     {1439, "Could not remove, template is in use."},
+    {1680, "A user cannot be given access to his own private planner"},
+    {1681, "The term is no inventory price category"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

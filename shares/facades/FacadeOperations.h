@@ -102,6 +102,7 @@
 #include "AdminHealthIssuesFacade.h"
 #include "AdminPasswordPolicyFacade.h"
 #include "AdminUserFacade.h"
+#include "AdminTmAccessFacade.h"
 #include "MeasureFacade.h"
 #include "MedicalAdviceFacade.h"
 #include "ChildDevelopmentFacade.h"
@@ -244,6 +245,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(DrawFacade::kOperations);
     add(AdminUserFacade::kOperations);
     add(AdminPasswordPolicyFacade::kOperations);
+    add(AdminTmAccessFacade::kOperations);
     return operations;
 }
 

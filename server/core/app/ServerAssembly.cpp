@@ -478,6 +478,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminUnitMigrations, .registerFacades = RegisterAdminUnitFacade},
         {.migrations = AdminJournalTypeMigrations, .registerFacades = RegisterAdminJournalTypeFacade},
         {.migrations = AdminAccessLevelMigrations, .registerFacades = RegisterAdminAccessLevelFacades},
+        {.registerFacades = RegisterAdminTmAccessFacade},
     };
 }
 

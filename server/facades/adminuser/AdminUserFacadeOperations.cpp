@@ -36,6 +36,7 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetUserIDByUserName, AdminUsers::IdByUserName);
     dispatcher.Register(GetSetting, ReadPasswordPolicySetting);
     dispatcher.Register(SetUpUser, AdminUserSetup::Apply);
+    dispatcher.Register(DeleteUser, AdminUsers::Deactivate);
 }
 
 } // namespace qor

@@ -14,6 +14,9 @@ constexpr auto kDemoDepartment = "Centrallager";
 constexpr auto kDemoDepartmentCode = "CL";
 constexpr auto kDemoLocation = "Hylla A";
 constexpr auto kDemoCurrency = "EUR";
+constexpr auto kDemoPriceCategory = "Private patients";
+// 12.50 in ten-thousandths.
+constexpr qint64 kDemoPrice = 125000;
 constexpr auto kDemoCurrencyName = "Euro";
 constexpr qint64 kDemoRate = 11'5000; // ten-thousandths
 constexpr auto kDemoBrand = "{4B3F2A10-6C1D-4E8F-9A27-5D0C1B3E7F01}";
@@ -173,6 +176,14 @@ void AddInventoryDemoData(Database& database)
     itemKeys.insert(QStringLiteral("item"), AddDemoItem(writer));
     writer.Ensure(QStringLiteral("SELECT unit_item_id FROM inv_unit_items WHERE unit_id = :unit AND inventory_id = :item"),
                   QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) VALUES (:unit, :item)"), itemKeys);
+    itemKeys.insert(QStringLiteral("category"), EnsureListedTerm(writer, QString::fromUtf8(kDemoPriceCategory), {},
+                                                                 InventoryAdminFacade::kPriceCategoryTermList));
+    itemKeys.insert(QStringLiteral("price"), kDemoPrice);
+    writer.Ensure(QStringLiteral("SELECT category_price_id FROM inv_category_prices WHERE unit_id = :unit AND term_id = :category "
+                                 "AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_category_prices (inventory_id, price, term_id, unit_id) "
+                                 "VALUES (:item, :price, :category, :unit)"),
+                  itemKeys);
     writer.Ensure(QStringLiteral("SELECT reorder_level_id FROM inv_reorder_levels WHERE unit_id = :unit AND department_id = :department "
                                  "AND inventory_id = :item"),
                   QStringLiteral("INSERT INTO inv_reorder_levels (inventory_id, unit_id, department_id, reorder_qty, min_qty, max_qty, "

@@ -308,6 +308,32 @@ TEST_P(InventoryItemFacadeTest, ReorderLevelsAreKeptForTheItemsOfTheUnitPerDepar
     EXPECT_TRUE(Read(facade::GetReorderLevel, id, norrby, lager + 1)->IsEmpty());
 }
 
+TEST_P(InventoryItemFacadeTest, CategoryPricesAreKeptForTheItemsOfTheUnitPerPriceCategory)
+{
+    const int id = SaveNewItem(ItemValues());
+    const int norrby = SqlQuery(Db(), "SELECT unit_id FROM units WHERE name = 'Norrby'").ExecScalar().toInt();
+    SqlQuery(Db(), "INSERT INTO terms (term_name, description) VALUES ('Members', '')").Exec();
+    const int members = SqlQuery(Db(), "SELECT term_id FROM terms WHERE term_name = 'Members'").ExecScalar().toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (%1, %2, 1)")
+                       .arg(facade::kPriceCategoryTermList)
+                       .arg(members))
+        .Exec();
+    const Values price = {{"InventoryID", id}, {"UnitID", norrby}, {"TermID", members}, {"Price", 12.5}};
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, price, facade::SaveCategoryPrices), facade::kItemNotOfUnitCode);
+    Save(facade::NewUnitItems, {{"UnitID", norrby}, {"InventoryID", id}}, facade::SaveUnitItems);
+    Values otherTerm = price;
+    otherTerm[2].second = category;
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, otherTerm, facade::SaveCategoryPrices), facade::kPriceCategoryInvalidCode)
+        << "an item category is no price category";
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, price, facade::SaveCategoryPrices), test::kNoFacadeError);
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, price, facade::SaveCategoryPrices), facade::kInventoryRowExistsCode);
+    EXPECT_EQ(Rows(Read(facade::GetCategoryPrices, norrby, members), {"BrandName", "Price"}), (QStringList{"Feberfri|12.5"}));
+    EXPECT_EQ(Rows(Read(facade::GetCategoryPriceRows, norrby, members), {"InventoryID", "Price"}),
+              (QStringList{QStringLiteral("%1|12.5").arg(id)}));
+    EXPECT_EQ(Read(facade::GetCategoryPrice, norrby, members, id)->RecordCount(), 1);
+    EXPECT_TRUE(Read(facade::GetCategoryPrices, norrby, category)->IsEmpty());
+}
+
 TEST_P(InventoryItemFacadeTest, OnlySystemAdministratorsReachTheItems)
 {
     using S = const FacadeSession&;
