@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DataSetGridModel.h"
 #include "DialogButtons.h"
+#include "EditDialogRun.h"
 #include "EcMoney.h"
 #include "EconomyFunctions.h"
 #include "Error.h"
@@ -198,16 +199,7 @@ void TZVEditInventoryItemPrice::Save()
 
 bool EditCategoryItemPricesDialog(int termId, const FacadeSession& session, int inventoryId, int unitId, QWidget* owner)
 {
-    try {
-        TZVEditInventoryItemPrice dialog(session, termId, unitId, inventoryId, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        dialog.Save();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
+    return ExecAndSave<TZVEditInventoryItemPrice>(session, termId, unitId, inventoryId, owner);
 }
 
 TEcCategoryItemPriceX::TEcCategoryItemPriceX(QWidget* parent)
@@ -272,11 +264,7 @@ void TEcCategoryItemPriceX::DeleteSelected()
     const FacadeSession session{FacadeServer(), Ticket()};
     for (const int id : ids) {
         FacadeDataSet price = Inventory(session).Call(Ticket(), facade::GetCategoryPrice, m_unitId, m_termId, id);
-        if (!price->IsEmpty()) {
-            price->First();
-            price->Delete();
-        }
-        Inventory(session).Call(Ticket(), facade::SaveCategoryPrices, FacadeDelta(*price));
+        Inventory(session).Call(Ticket(), facade::SaveCategoryPrices, FacadeDelta(WithFirstRowDeleted(*price)));
     }
     DoRefresh();
 }

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DataSetGridModel.h"
 #include "DialogButtons.h"
+#include "EditDialogRun.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 #include "LookupBox.h"
@@ -232,16 +233,7 @@ void TZVEditReorderItem::Save()
 
 bool EditReorderItemDialog(const FacadeSession& session, int unitId, int departmentId, int inventoryId, QWidget* owner)
 {
-    try {
-        TZVEditReorderItem dialog(session, unitId, departmentId, inventoryId, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        dialog.Save();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
+    return ExecAndSave<TZVEditReorderItem>(session, unitId, departmentId, inventoryId, owner);
 }
 
 TZVInventoryReorderItemListX::TZVInventoryReorderItemListX(QWidget* parent)
@@ -304,11 +296,7 @@ void TZVInventoryReorderItemListX::DeleteFocused()
         return;
     FacadeDataSet level =
         CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetReorderLevel, inventoryId, m_unitId, m_departmentId);
-    if (!level->IsEmpty()) {
-        level->First();
-        level->Delete();
-    }
-    CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveReorderLevels, FacadeDelta(*level));
+    CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveReorderLevels, FacadeDelta(WithFirstRowDeleted(*level)));
     DoRefresh();
 }
 

@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "EditDialogRun.h"
 #include "EcMoney.h"
 #include "EconomyFunctions.h"
 #include "Error.h"
@@ -103,6 +104,27 @@ QTableWidget* PendingGrid(const QStringList& captions, QWidget* owner, std::func
     return grid;
 }
 
+// The dialog's fields (label, field) above its "Add" button, its pending rows and OK, Cancel and
+// Help; "Add" runs add as a command. The button, to hide when editing.
+QPushButton* PlacePendingDialog(TZVStoredPosForm& dialog, const QList<std::pair<QString, QWidget*>>& fields, QTableWidget& pending,
+                                std::function<void()> add)
+{
+    auto* form = new QFormLayout;
+    for (const auto& [label, field] : fields)
+        form->addRow(label, field);
+    auto* addButton = new QPushButton(QObject::tr("Add"), &dialog);
+    addButton->setObjectName(QStringLiteral("btnAdd"));
+    QObject::connect(addButton, &QPushButton::clicked, &dialog, [add = std::move(add)] { TZVAdminFormX::RunCommand(add); });
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(addButton);
+    layout->addWidget(&pending, 1);
+    const TDialogButtons buttons = AddOkCancelHelp(dialog);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons.box);
+    return addButton;
+}
+
 void AppendPendingRow(QTableWidget& grid, const QStringList& texts)
 {
     const int row = grid.rowCount();
@@ -139,21 +161,9 @@ TZVEditSupplierItem::TZVEditSupplierItem(const FacadeSession& session, int suppl
     setWindowTitle(tr("Edit supplier items"));
     m_unitCost->setObjectName(QStringLiteral("edtUnitCost"));
     m_qty->setObjectName(QStringLiteral("edtQty"));
-    auto* fields = new QFormLayout;
-    fields->addRow(tr("Inventory"), m_item);
-    fields->addRow(tr("UOM"), m_unit);
-    fields->addRow(tr("Unit cost"), m_unitCost);
-    fields->addRow(tr("Qty"), m_qty);
-    auto* add = new QPushButton(tr("Add"), this);
-    add->setObjectName(QStringLiteral("btnAdd"));
-    connect(add, &QPushButton::clicked, this, [this] { TZVAdminFormX::RunCommand([this] { AddPending(); }); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(add);
-    layout->addWidget(m_pending, 1);
-    const TDialogButtons buttons = AddOkCancelHelp(*this);
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(buttons.box);
+    QPushButton* add = PlacePendingDialog(
+        *this, {{tr("Inventory"), m_item}, {tr("UOM"), m_unit}, {tr("Unit cost"), m_unitCost}, {tr("Qty"), m_qty}}, *m_pending,
+        [this] { AddPending(); });
 
     FacadeDataSet items = Inventory(session).Call(session.ticket, facade::GetInventoryItems, QStringLiteral("A"));
     m_activeItems = EntriesOf(*items, "InventoryID", "BrandName");
@@ -277,16 +287,7 @@ void TZVEditSupplierItem::Save()
 bool EditSupplierItemDialog(const FacadeSession& session, int supplierId, int inventoryId, const TZVEditSupplierItem::TEntry& entry,
                             QWidget* owner)
 {
-    try {
-        TZVEditSupplierItem dialog(session, supplierId, inventoryId, entry, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        dialog.Save();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
+    return ExecAndSave<TZVEditSupplierItem>(session, supplierId, inventoryId, entry, owner);
 }
 
 // ---- suppliers
@@ -305,21 +306,12 @@ TfrmEditSupplier::TfrmEditSupplier(const FacadeSession& session, int supplierId,
     setWindowTitle(tr("Inventory supplier"));
     m_leadDays->setObjectName(QStringLiteral("txtLeadDays"));
     m_leadDays->setValidator(new QIntValidator(0, 99999, m_leadDays));
-    auto* fields = new QFormLayout;
-    fields->addRow(tr("Supplier"), m_supplier);
-    fields->addRow(tr("Credit term"), m_creditTerm);
-    fields->addRow(tr("Currency"), m_currency);
-    fields->addRow(tr("Lead days"), m_leadDays);
-    auto* add = new QPushButton(tr("Add"), this);
-    add->setObjectName(QStringLiteral("btnAdd"));
-    connect(add, &QPushButton::clicked, this, [this] { TZVAdminFormX::RunCommand([this] { AddPending(); }); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addWidget(add);
-    layout->addWidget(m_pending, 1);
-    const TDialogButtons buttons = AddOkCancelHelp(*this);
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(buttons.box);
+    QPushButton* add = PlacePendingDialog(*this,
+                                          {{tr("Supplier"), m_supplier},
+                                           {tr("Credit term"), m_creditTerm},
+                                           {tr("Currency"), m_currency},
+                                           {tr("Lead days"), m_leadDays}},
+                                          *m_pending, [this] { AddPending(); });
 
     FacadeDataSet candidates = Inventory(session).Call(session.ticket, facade::GetSupplierCandidates);
     m_candidates = EntriesOf(*candidates, "AddressID", "Name");
@@ -414,16 +406,7 @@ void TfrmEditSupplier::Save()
 
 bool EditSupplierDialog(const FacadeSession& session, int supplierId, const TfrmEditSupplier::TEntry& entry, QWidget* owner)
 {
-    try {
-        TfrmEditSupplier dialog(session, supplierId, entry, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        dialog.Save();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
+    return ExecAndSave<TfrmEditSupplier>(session, supplierId, entry, owner);
 }
 
 // ---- the view
@@ -578,22 +561,14 @@ void TZVSupplierListX::RemoveFocused()
         }
         Inventory(session).Call(Ticket(), facade::SaveSupplierItems, FacadeDelta(*items));
         FacadeDataSet supplier = Inventory(session).Call(Ticket(), facade::GetSupplier, supplierId);
-        if (!supplier->IsEmpty()) {
-            supplier->First();
-            supplier->Delete();
-        }
-        Inventory(session).Call(Ticket(), facade::SaveSuppliers, FacadeDelta(*supplier));
+        Inventory(session).Call(Ticket(), facade::SaveSuppliers, FacadeDelta(WithFirstRowDeleted(*supplier)));
     } else {
         if (ShowMessageDlg(tr("Do you want to delete supplier item %1 ?").arg(QStringLiteral("<%1>").arg(row->text(colDetail))),
                            MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
             return;
         FacadeDataSet item =
             Inventory(session).Call(Ticket(), facade::GetSupplierItem, supplierId, Strict(*row, roleInventoryID).toInt());
-        if (!item->IsEmpty()) {
-            item->First();
-            item->Delete();
-        }
-        Inventory(session).Call(Ticket(), facade::SaveSupplierItems, FacadeDelta(*item));
+        Inventory(session).Call(Ticket(), facade::SaveSupplierItems, FacadeDelta(WithFirstRowDeleted(*item)));
     }
     DoRefresh();
 }

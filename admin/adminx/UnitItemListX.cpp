@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DataSetGridModel.h"
 #include "DialogButtons.h"
+#include "EditDialogRun.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 #include "MessageDialogs.h"
@@ -120,16 +121,7 @@ void TZVEditInventoryUnitItem::Save()
 
 bool EditInventoryUnitItemDialog(const FacadeSession& session, int unitId, int inventoryId, QWidget* owner)
 {
-    try {
-        TZVEditInventoryUnitItem dialog(session, unitId, inventoryId, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        dialog.Save();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
+    return ExecAndSave<TZVEditInventoryUnitItem>(session, unitId, inventoryId, owner);
 }
 
 TZVInventoryUnitItemListX::TZVInventoryUnitItemListX(QWidget* parent)
@@ -183,11 +175,7 @@ void TZVInventoryUnitItemListX::DeleteSelected()
         return;
     for (const int id : ids) {
         FacadeDataSet item = CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetUnitItem, m_unitId, id);
-        if (!item->IsEmpty()) {
-            item->First();
-            item->Delete();
-        }
-        CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveUnitItems, FacadeDelta(*item));
+        CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveUnitItems, FacadeDelta(WithFirstRowDeleted(*item)));
     }
     DoRefresh();
 }
