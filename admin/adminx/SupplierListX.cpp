@@ -416,10 +416,11 @@ TZVSupplierListX::TZVSupplierListX(QWidget* parent) : TZVArgumentFormX(parent), 
     setObjectName(QStringLiteral("ZVSupplierListX"));
     m_tree->setObjectName(QStringLiteral("SupplierItemGrid"));
     m_tree->setColumnCount(5);
-    m_tree->setHeaderLabels({tr("Supplier"), tr("Credit term"), tr("Currency"), {}, {}});
-    m_tree->setColumnWidth(colName, 460);
-    m_tree->setColumnWidth(colDetail, 300);
+    m_tree->setHeaderLabels({tr("Supplier"), tr("Credit term"), tr("Currency"), tr("Unit cost"), tr("Qty")});
+    m_tree->setColumnWidth(colName, 300);
+    m_tree->setColumnWidth(colDetail, 220);
     m_tree->setColumnWidth(colUnit, 100);
+    m_tree->setColumnWidth(colUnitCost, 85);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setExpandsOnDoubleClick(false);

@@ -197,6 +197,17 @@ QAction* TZVUserList::NewAction(const QString& caption, const char* name, void (
 void TZVUserList::InitForm(const QString& ticket, const QString& facadeServer)
 {
     TZVAdminFormX::InitForm(ticket, facadeServer);
+    FitSeparator();
+}
+
+void TZVUserList::resizeEvent(QResizeEvent* event)
+{
+    TZVAdminFormX::resizeEvent(event);
+    FitSeparator();
+}
+
+void TZVUserList::FitSeparator()
+{
     m_separator->setFixedWidth(std::max(0, m_panel->width() - 32));
 }
 

@@ -76,8 +76,11 @@ public:
 protected:
     void StartOnServer() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The separator above the name field as wide as the panel less 32 pixels.
+    void FitSeparator();
     QAction* NewAction(const QString& caption, const char* name, void (TZVUserList::*command)());
     QTreeWidgetItem* AddUserNode(const TZVUserRec& user);
     void FillUserNode(QTreeWidgetItem& node, const TZVUserRec& user) const;

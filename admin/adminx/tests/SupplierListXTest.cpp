@@ -22,13 +22,15 @@ namespace {
 using test::Control;
 using test::OnNextModal;
 
-// The addresses Apoteket, Medilager and Sjukvårdsbutiken, the first already a supplier; the credit
+// The addresses Apoteket, Medilager and Sjukvårdsbutiken, the first the only supplier; the credit
 // term "30 days", the demo's currency EUR and its unit of measurement; the items Norrfeber (the
 // demo's), Plåster and Gasbinda, the last based on the unit "Box".
 class SupplierListXTest : public ::testing::Test {
 protected:
     SupplierListXTest() : m_ticket(m_world.LoggedInServer().GetSessionTicket()), m_view(nullptr)
     {
+        Exec(QStringLiteral("DELETE FROM inv_supplier_items"));
+        Exec(QStringLiteral("DELETE FROM inv_suppliers"));
         for (const char* name : {"Apoteket", "Medilager", "Sjukvårdsbutiken"})
             m_addresses << Insert(QStringLiteral("INSERT INTO addresses (name) VALUES ('%1') RETURNING address_id").arg(QString::fromUtf8(name)));
         m_creditTerm = Insert("INSERT INTO terms (term_name) VALUES ('30 days') RETURNING term_id");

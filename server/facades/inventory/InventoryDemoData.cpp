@@ -15,6 +15,9 @@ constexpr auto kDemoDepartmentCode = "CL";
 constexpr auto kDemoLocation = "Hylla A";
 constexpr auto kDemoCurrency = "EUR";
 constexpr auto kDemoPriceCategory = "Private patients";
+constexpr auto kDemoCreditTerm = "30 days";
+// 10.00 in ten-thousandths.
+constexpr qint64 kDemoUnitCost = 100000;
 // 12.50 in ten-thousandths.
 constexpr qint64 kDemoPrice = 125000;
 constexpr auto kDemoCurrencyName = "Euro";
@@ -129,6 +132,29 @@ QVariant AddDemoItem(DemoWriter& writer)
     return keys.value(QStringLiteral("item"));
 }
 
+// The first address supplies the item on 30 days' credit.
+void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVariant& item)
+{
+    const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active"),
+                                         {{QStringLiteral("active"), true}});
+    if (address.isNull())
+        return;
+    const QVariantHash keys = {{QStringLiteral("address"), address},
+                               {QStringLiteral("currency"), currency},
+                               {QStringLiteral("item"), item},
+                               {QStringLiteral("credit"), EnsureListedTerm(writer, QString::fromLatin1(kDemoCreditTerm), {},
+                                                                           InventoryAdminFacade::kCreditTermList)},
+                               {QStringLiteral("cost"), kDemoUnitCost}};
+    writer.Ensure(QStringLiteral("SELECT supplier_id FROM inv_suppliers WHERE supplier_id = :address"),
+                  QStringLiteral("INSERT INTO inv_suppliers (supplier_id, credit_term_id, currency_id, lead_days) "
+                                 "VALUES (:address, :credit, :currency, 5)"),
+                  keys);
+    writer.Ensure(QStringLiteral("SELECT supplier_item_id FROM inv_supplier_items WHERE supplier_id = :address AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_supplier_items (supplier_id, inventory_id, unit_cost, qty) "
+                                 "VALUES (:address, :item, :cost, 100)"),
+                  keys);
+}
+
 } // namespace
 
 void AddInventoryDemoData(Database& database)
@@ -184,6 +210,7 @@ void AddInventoryDemoData(Database& database)
                   QStringLiteral("INSERT INTO inv_category_prices (inventory_id, price, term_id, unit_id) "
                                  "VALUES (:item, :price, :category, :unit)"),
                   itemKeys);
+    AddDemoSupplier(writer, currency, itemKeys.value(QStringLiteral("item")));
     writer.Ensure(QStringLiteral("SELECT reorder_level_id FROM inv_reorder_levels WHERE unit_id = :unit AND department_id = :department "
                                  "AND inventory_id = :item"),
                   QStringLiteral("INSERT INTO inv_reorder_levels (inventory_id, unit_id, department_id, reorder_qty, min_qty, max_qty, "
