@@ -495,6 +495,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1439, "Could not remove, template is in use."},
     {1680, "A user cannot be given access to his own private planner"},
     {1681, "The term is no inventory price category"},
+    {1682, "A symbol needs a name"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

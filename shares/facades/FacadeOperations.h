@@ -14,6 +14,7 @@
 #include "AdminExtModuleFacade.h"
 #include "InventoryAdminFacade.h"
 #include "AdminZipCodeFacade.h"
+#include "AdminSymbolListFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
@@ -175,6 +176,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminExtModuleFacade::kOperations);
     add(InventoryAdminFacade::kOperations);
     add(AdminZipCodeFacade::kOperations);
+    add(AdminSymbolListFacade::kOperations);
     add(AdminATCCodeFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);

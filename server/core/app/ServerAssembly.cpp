@@ -17,6 +17,7 @@
 #include "AdminAtcCodeOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminZipCodeOperations.h"
+#include "AdminSymbolListOperations.h"
 #include "AdminDiaListOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
@@ -440,6 +441,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         // The documents' reads of the diagnoses and measurements.
         {.registerFacades = RegisterDocumentClinicalFacade},
         {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
+        {.registerFacades = RegisterAdminSymbolListFacade},
         {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
