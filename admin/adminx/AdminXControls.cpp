@@ -12,6 +12,7 @@
 #include "ReorderItemListX.h"
 #include "SessionLogReportX.h"
 #include "SupplierListX.h"
+#include "SymbolListX.h"
 #include "UnitItemListX.h"
 #include "UserListX.h"
 #include "UserLoggedInX.h"
@@ -53,6 +54,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{D4D7E97C-583D-4958-B9B2-E20D22C7D509}", Make<TZVUserList>},
     {"{98016A91-4652-4210-A82E-7C07D8CC1776}", Make<TEcCategoryItemPriceX>},
     {"{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", Make<TZVSupplierListX>},
+    {"{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", Make<TZVSymbolListX>},
 };
 
 } // namespace

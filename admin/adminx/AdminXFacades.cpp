@@ -5,6 +5,7 @@
 #include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminSessionLogFacade.h"
+#include "AdminSymbolListFacade.h"
 #include "AdminTmAccessFacade.h"
 #include "AdminTmFacades.h"
 #include "AdminZipCodeFacade.h"
@@ -19,6 +20,8 @@ const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFa
                                           AdminSessionLogFacade::kCoClass};
 const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
 const TAdminCoClass kAdminZipCodeClass{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
+const TAdminCoClass kAdminSymbolListClass{"CoAdminSymbolList", AdminSymbolListFacade::kClassId,
+                                          AdminSymbolListFacade::kCoClass};
 const TAdminCoClass kAdminTmCodeClass{"CoAdminTmCode", AdminTmCodeFacade::kClassId, AdminTmCodeFacade::kCoClass};
 const TAdminCoClass kAdminTmAccessClass{"CoAdminTmAccess", AdminTmAccessFacade::kClassId, AdminTmAccessFacade::kCoClass};
 const TAdminCoClass kAdminATCCodeClass{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
