@@ -496,6 +496,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1680, "A user cannot be given access to his own private planner"},
     {1681, "The term is no inventory price category"},
     {1682, "A symbol needs a name"},
+    {1683, "A drawing image needs a name and a picture"},
+    {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

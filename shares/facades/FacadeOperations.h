@@ -15,6 +15,7 @@
 #include "InventoryAdminFacade.h"
 #include "AdminZipCodeFacade.h"
 #include "AdminSymbolListFacade.h"
+#include "AdminDrawFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
@@ -177,6 +178,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(InventoryAdminFacade::kOperations);
     add(AdminZipCodeFacade::kOperations);
     add(AdminSymbolListFacade::kOperations);
+    add(AdminDrawFacade::kOperations);
     add(AdminATCCodeFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);

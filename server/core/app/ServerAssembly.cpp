@@ -18,6 +18,7 @@
 #include "AdminExtModuleOperations.h"
 #include "AdminZipCodeOperations.h"
 #include "AdminSymbolListOperations.h"
+#include "AdminDrawOperations.h"
 #include "AdminDiaListOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
@@ -472,6 +473,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.addDemoData = AddOptometryDemoData},
         {.registerFacades = RegisterOftamologyFacade, .addDemoData = AddOftamologyDemoData},
         {.migrations = DrawMigrations, .registerFacades = RegisterDrawFacade, .addDemoData = AddDrawDemoData},
+        {.registerFacades = RegisterAdminDrawFacade},
         {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
          .addDemoData = AddMailDemoDataOnJournalModules},
         {.migrations = DemoNoteModuleIdMigrations},
