@@ -4,6 +4,7 @@
 #include "CategoryItemPriceX.h"
 #include "AdminEventX.h"
 #include "DocumentNoEditX.h"
+#include "DrawImageListX.h"
 #include "ErrorReportFormX.h"
 #include "InventoryItemX.h"
 #include "InventoryRegistersX.h"
@@ -55,6 +56,7 @@ constexpr TControlClass kControlClasses[] = {
     {"{98016A91-4652-4210-A82E-7C07D8CC1776}", Make<TEcCategoryItemPriceX>},
     {"{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", Make<TZVSupplierListX>},
     {"{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", Make<TZVSymbolListX>},
+    {"{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", Make<TZVDrawImageListX>},
 };
 
 } // namespace

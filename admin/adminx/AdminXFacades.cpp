@@ -1,6 +1,7 @@
 #include "AdminXFacades.h"
 
 #include "AdminATCCodeFacade.h"
+#include "AdminDrawFacade.h"
 #include "AdminErrorLogFacade.h"
 #include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
@@ -22,6 +23,7 @@ const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId,
 const TAdminCoClass kAdminZipCodeClass{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
 const TAdminCoClass kAdminSymbolListClass{"CoAdminSymbolList", AdminSymbolListFacade::kClassId,
                                           AdminSymbolListFacade::kCoClass};
+const TAdminCoClass kAdminDrawClass{"CoAdminDraw", AdminDrawFacade::kClassId, AdminDrawFacade::kCoClass};
 const TAdminCoClass kAdminTmCodeClass{"CoAdminTmCode", AdminTmCodeFacade::kClassId, AdminTmCodeFacade::kCoClass};
 const TAdminCoClass kAdminTmAccessClass{"CoAdminTmAccess", AdminTmAccessFacade::kClassId, AdminTmAccessFacade::kCoClass};
 const TAdminCoClass kAdminATCCodeClass{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
