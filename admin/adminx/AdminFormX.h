@@ -7,6 +7,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QLayout;
 class QPushButton;
 class QTableView;
@@ -36,6 +37,8 @@ public:
     // Runs a command of the view's own buttons and menus (and of their dialogs); a failure is
     // shown in a message box and the view stays usable.
     static void RunCommand(const std::function<void()>& command);
+    // The question with Yes and No; true for Yes.
+    static bool Confirmed(const QString& question);
 
 protected:
     // Puts the view into its initial state for the stored server and loads it.
@@ -43,6 +46,8 @@ protected:
     // A button of the filter panel whose click runs the command as RunCommand does.
     QPushButton* AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption, const char* name,
                                   std::function<void()> command);
+    // A label of the form whose mnemonic focuses the field.
+    QLabel* FieldLabel(const QString& caption, QWidget& field);
     // The form's layout: the list filling it above the filter panel.
     void PlaceAbovePanel(QWidget& list, QLayout& panel);
     // The form filled by a read-only grid of whole rows over the model, with "Delete" and

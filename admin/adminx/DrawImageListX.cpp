@@ -136,18 +136,6 @@ QByteArray EncodedPicture(const QString& path, QImage& image)
     return encoded;
 }
 
-bool Confirmed(const QString& question)
-{
-    return ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
-}
-
-QLabel* BuddyLabel(const QString& caption, QWidget& field, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(&field);
-    return label;
-}
-
 } // namespace
 
 QString ImageMimeType(const QString& fileName)
@@ -205,10 +193,10 @@ TZVDrawImageListX::TZVDrawImageListX(QWidget* parent)
     m_delete = AddCommandButton(*panel, 0, 1, tr("&Delete"), "btnDelete", [this] { DeleteEntry(); });
     m_update = AddCommandButton(*panel, 0, 2, tr("&Update"), "btnUpdate", [this] { UpdateEntry(); });
     m_update->setEnabled(false);
-    panel->addWidget(BuddyLabel(tr("N&ame:"), *m_name, this), 1, 0);
+    panel->addWidget(FieldLabel(tr("N&ame:"), *m_name), 1, 0);
     panel->addWidget(m_name, 1, 1, 1, 2);
     panel->addWidget(m_active, 1, 3);
-    panel->addWidget(BuddyLabel(tr("&Description:"), *m_description, this), 2, 0, Qt::AlignTop);
+    panel->addWidget(FieldLabel(tr("&Description:"), *m_description), 2, 0, Qt::AlignTop);
     panel->addWidget(m_description, 2, 1, 1, 2);
     panel->addWidget(m_transparent, 2, 3, Qt::AlignTop);
     PlaceAbovePanel(*splitter, *panel);

@@ -61,18 +61,6 @@ QByteArray BitmapFile(const QImage& picture)
     return bytes;
 }
 
-bool Confirmed(const QString& question)
-{
-    return ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
-}
-
-QLabel* BuddyLabel(const QString& caption, QWidget& field, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setBuddy(&field);
-    return label;
-}
-
 } // namespace
 
 TZVSymbolListX::TZVSymbolListX(QWidget* parent)
@@ -109,9 +97,9 @@ TZVSymbolListX::TZVSymbolListX(QWidget* parent)
     m_delete = AddCommandButton(*panel, 1, 1, tr("&Delete"), "btnDelete", [this] { DeleteSymbol(); });
     m_update = AddCommandButton(*panel, 1, 2, tr("&Update"), "btnUpdate", [this] { UpdateSymbol(); });
     panel->addWidget(m_separator, 0, 0, 1, 4, Qt::AlignHCenter);
-    panel->addWidget(BuddyLabel(tr("N&ame:"), *m_name, m_panel), 2, 0);
+    panel->addWidget(FieldLabel(tr("N&ame:"), *m_name), 2, 0);
     panel->addWidget(m_name, 2, 1, 1, 3);
-    panel->addWidget(BuddyLabel(tr("&Description:"), *m_description, m_panel), 3, 0, Qt::AlignTop);
+    panel->addWidget(FieldLabel(tr("&Description:"), *m_description), 3, 0, Qt::AlignTop);
     panel->addWidget(m_description, 3, 1, 1, 3);
     m_delete->setEnabled(false);
     m_update->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DrawImageListX.h"
 #include "FacadeProxy.h"
+#include "ListWidgetCaptions.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
@@ -58,19 +59,8 @@ protected:
     QCheckBox& Check(const char* name) { return *Control<QCheckBox>(m_view, name); }
     QLineEdit& Name() { return *Control<QLineEdit>(m_view, "edName"); }
 
-    QStringList Shown()
-    {
-        QStringList captions;
-        for (int row = 0; row < List().count(); ++row)
-            captions << List().item(row)->text();
-        return captions;
-    }
-    void Select(const QString& caption)
-    {
-        const QList<QListWidgetItem*> found = List().findItems(caption, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << caption.toStdString();
-        List().setCurrentItem(found.first());
-    }
+    QStringList Shown() { return test::ListCaptions(List()); }
+    void Select(const QString& caption) { test::SelectCaption(List(), caption); }
     int ReadsOf(const char* operation) const { return int(m_world.Calls().count(QLatin1String(operation))); }
 
     QString File(const QString& name, const QImage& picture, const char* format)

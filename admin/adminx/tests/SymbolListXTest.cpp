@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "ListWidgetCaptions.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "SymbolListX.h"
@@ -42,19 +43,8 @@ protected:
     QLineEdit& Name() { return *Control<QLineEdit>(m_view, "edName"); }
     QPlainTextEdit& Description() { return *Control<QPlainTextEdit>(m_view, "edDescription"); }
 
-    QStringList Shown()
-    {
-        QStringList captions;
-        for (int row = 0; row < List().count(); ++row)
-            captions << List().item(row)->text();
-        return captions;
-    }
-    void Select(const QString& caption)
-    {
-        const QList<QListWidgetItem*> found = List().findItems(caption, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << caption.toStdString();
-        List().setCurrentItem(found.first());
-    }
+    QStringList Shown() { return test::ListCaptions(List()); }
+    void Select(const QString& caption) { test::SelectCaption(List(), caption); }
 
     // The name of every stored symbol, as stored.
     QStringList Stored() const
