@@ -39,7 +39,7 @@ QIcon SymbolIcon(const QByteArray& bitmap)
     if (!picture.loadFromData(bitmap, "BMP"))
         throw Exception(QObject::tr("Bitmap image is not valid."));
     QPixmap pixmap = QPixmap::fromImage(picture.scaled(kPictureSize, kPictureSize));
-    pixmap.setMask(QBitmap::fromImage(pixmap.toImage().createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
+    pixmap.setMask(pixmap.createMaskFromColor(Qt::white, Qt::MaskInColor));
     return QIcon(pixmap);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -90,7 +91,9 @@ TEST_F(SymbolListXTest, ListsEverySymbolAsAPictureAndSelectingFillsTheFieldsWith
     Start();
     EXPECT_EQ(Shown(), kDemoSymbols);
     EXPECT_EQ(List().iconSize(), QSize(32, 32));
-    EXPECT_FALSE(List().item(0)->icon().isNull());
+    const QImage allergy = List().item(0)->icon().pixmap(32, 32).toImage();
+    EXPECT_EQ(allergy.pixel(16, 20), qRgb(200, 30, 30)) << "the demo's red triangle";
+    EXPECT_EQ(qAlpha(allergy.pixel(1, 1)), 0) << "white shows the list's background";
     EXPECT_FALSE(Button("btnDelete").isEnabled());
     EXPECT_FALSE(Button("btnUpdate").isEnabled());
     EXPECT_EQ(m_view.SelectedSymbolID(), -1);
