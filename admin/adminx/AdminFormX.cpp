@@ -1,11 +1,13 @@
 #include "AdminFormX.h"
 
 #include "DataSetGridModel.h"
+#include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -44,6 +46,26 @@ void TZVAdminFormX::InitForm(const QString& ticket, const QString& facadeServer)
     m_started = true;
     m_facadeServer = facadeServer;
     StartOnServer();
+}
+
+void TZVArgumentFormX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
+{
+    TakeArguments(arguments);
+    InitForm(ticket, facadeServer);
+}
+
+void TZVArgumentFormX::InitForm(const QString& ticket, const QString& facadeServer)
+{
+    TZVAdminFormX::InitForm(ticket, facadeServer);
+    DoRefresh();
+}
+
+bool TZVArgumentFormX::Invoke(const QString& method)
+{
+    if (method != AddMethod())
+        return false;
+    RunAdd();
+    return true;
 }
 
 void TZVAdminFormX::RunCommand(const std::function<void()>& command)
@@ -87,6 +109,18 @@ void TZVAdminFormX::PlaceRowGrid(QTableView& grid, TDataSetGridModel& model, QAb
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&grid);
+}
+
+bool TZVAdminFormX::Confirmed(const QString& question)
+{
+    return ShowMessageDlg(question, MsgDlgType::mtConfirmation, mbYesNo) == mrYes;
+}
+
+QLabel* TZVAdminFormX::FieldLabel(const QString& caption, QWidget& field)
+{
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(&field);
+    return label;
 }
 
 void TZVAdminFormX::PlaceAbovePanel(QWidget& list, QLayout& panel)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QLayout;
 class QPushButton;
 class QTableView;
@@ -33,15 +34,20 @@ public:
     const QString& Ticket() const { return m_ticket; }
     const QString& FacadeServer() const { return m_facadeServer; }
 
+    // Runs a command of the view's own buttons and menus (and of their dialogs); a failure is
+    // shown in a message box and the view stays usable.
+    static void RunCommand(const std::function<void()>& command);
+    // The question with Yes and No; true for Yes.
+    static bool Confirmed(const QString& question);
+
 protected:
     // Puts the view into its initial state for the stored server and loads it.
     virtual void StartOnServer() = 0;
-    // Runs a command of the view's own buttons and menus; a failure is shown in a message box
-    // and the view stays usable.
-    static void RunCommand(const std::function<void()>& command);
     // A button of the filter panel whose click runs the command as RunCommand does.
     QPushButton* AddCommandButton(QGridLayout& panel, int row, int column, const QString& caption, const char* name,
                                   std::function<void()> command);
+    // A label of the form whose mnemonic focuses the field.
+    QLabel* FieldLabel(const QString& caption, QWidget& field);
     // The form's layout: the list filling it above the filter panel.
     void PlaceAbovePanel(QWidget& list, QLayout& panel);
     // The form filled by a read-only grid of whole rows over the model, with "Delete" and
@@ -54,6 +60,26 @@ private:
     QString m_facadeServer;
     bool m_started = false;
     int m_borderStyle = 0;
+};
+
+// A view started with its node's arguments that reloads on every InitForm and whose node runs its
+// one Add command by name.
+class TZVArgumentFormX : public TZVAdminFormX, public IAdminViewCommands {
+public:
+    // Takes the arguments, then starts as the two-argument InitForm.
+    void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) override;
+    // The base's InitForm, then a reload.
+    void InitForm(const QString& ticket, const QString& facadeServer) override;
+    // The Add command when the name is its; false for another name.
+    bool Invoke(const QString& method) override;
+
+protected:
+    using TZVAdminFormX::TZVAdminFormX;
+    void StartOnServer() override {}
+
+    virtual void TakeArguments(const QVariantList& arguments) = 0;
+    virtual QString AddMethod() const = 0;
+    virtual void RunAdd() = 0;
 };
 
 } // namespace qor

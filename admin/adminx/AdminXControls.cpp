@@ -1,8 +1,10 @@
 #include "AdminXControls.h"
 
 #include "ATCCodeEditX.h"
+#include "CategoryItemPriceX.h"
 #include "AdminEventX.h"
 #include "DocumentNoEditX.h"
+#include "DrawImageListX.h"
 #include "ErrorReportFormX.h"
 #include "InventoryItemX.h"
 #include "InventoryRegistersX.h"
@@ -10,7 +12,10 @@
 #include "PlannerCodeList.h"
 #include "ReorderItemListX.h"
 #include "SessionLogReportX.h"
+#include "SupplierListX.h"
+#include "SymbolListX.h"
 #include "UnitItemListX.h"
+#include "UserListX.h"
 #include "UserLoggedInX.h"
 #include "ZipCodeEditX.h"
 
@@ -47,6 +52,11 @@ constexpr TControlClass kControlClasses[] = {
     {"{60A01850-1360-436A-A137-A9F0384F762D}", Make<TZVInventoryReorderItemListX>},
     {"{E50E51E5-4B12-40AD-95CC-38311A92D8FB}", Make<TZVInventoryUnitItemListX>},
     {"{7082E516-E7F0-4AB3-8154-4B09CDB36D25}", Make<TZVDocumentNoEditX>},
+    {"{D4D7E97C-583D-4958-B9B2-E20D22C7D509}", Make<TZVUserList>},
+    {"{98016A91-4652-4210-A82E-7C07D8CC1776}", Make<TEcCategoryItemPriceX>},
+    {"{7D2626E2-7A6F-4617-AD95-60F80BD3C0ED}", Make<TZVSupplierListX>},
+    {"{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", Make<TZVSymbolListX>},
+    {"{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", Make<TZVDrawImageListX>},
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "AdminXFacades.h"
 
 #include "AdminATCCodeFacade.h"
+#include "AdminDrawFacade.h"
 #include "AdminErrorLogFacade.h"
 #include "AdminEventFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminSessionLogFacade.h"
+#include "AdminSymbolListFacade.h"
 #include "AdminTmFacades.h"
 #include "AdminZipCodeFacade.h"
 
@@ -18,6 +20,9 @@ const TAdminCoClass kAdminSessionLogClass{"CoAdminSessionLog", AdminSessionLogFa
                                           AdminSessionLogFacade::kCoClass};
 const TAdminCoClass kAdminEventClass{"CoAdminEvent", AdminEventFacade::kClassId, AdminEventFacade::kCoClass};
 const TAdminCoClass kAdminZipCodeClass{"CoAdminZipCode", AdminZipCodeFacade::kClassId, AdminZipCodeFacade::kCoClass};
+const TAdminCoClass kAdminSymbolListClass{"CoAdminSymbolList", AdminSymbolListFacade::kClassId,
+                                          AdminSymbolListFacade::kCoClass};
+const TAdminCoClass kAdminDrawClass{"CoAdminDraw", AdminDrawFacade::kClassId, AdminDrawFacade::kCoClass};
 const TAdminCoClass kAdminTmCodeClass{"CoAdminTmCode", AdminTmCodeFacade::kClassId, AdminTmCodeFacade::kCoClass};
 const TAdminCoClass kAdminATCCodeClass{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
 

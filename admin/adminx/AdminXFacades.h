@@ -10,6 +10,8 @@ extern const TAdminCoClass kAdminJournalAccessLogClass;
 extern const TAdminCoClass kAdminSessionLogClass;
 extern const TAdminCoClass kAdminEventClass;
 extern const TAdminCoClass kAdminZipCodeClass;
+extern const TAdminCoClass kAdminSymbolListClass;
+extern const TAdminCoClass kAdminDrawClass;
 extern const TAdminCoClass kAdminATCCodeClass;
 extern const TAdminCoClass kAdminTmCodeClass;
 
@@ -18,6 +20,8 @@ using CoAdminJournalAccessLog = TAdminCoCreator<kAdminJournalAccessLogClass>;
 using CoAdminSessionLog = TAdminCoCreator<kAdminSessionLogClass>;
 using CoAdminEvent = TAdminCoCreator<kAdminEventClass>;
 using CoAdminZipCode = TAdminCoCreator<kAdminZipCodeClass>;
+using CoAdminSymbolList = TAdminCoCreator<kAdminSymbolListClass>;
+using CoAdminDraw = TAdminCoCreator<kAdminDrawClass>;
 using CoAdminATCCode = TAdminCoCreator<kAdminATCCodeClass>;
 using CoAdminTmCode = TAdminCoCreator<kAdminTmCodeClass>;
 

@@ -1,6 +1,8 @@
 #include "DataSetGridModel.h"
 
 #include "DataSet.h"
+#include "DataSetField.h"
+#include "EconomyFunctions.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -80,7 +82,10 @@ QVariant TDataSetGridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole))
         return {};
     MoveTo(index.row());
-    return m_rows->FieldByName(QLatin1String(m_columns[index.column()].field)).AsString();
+    const Field& field = m_rows->FieldByName(QLatin1String(m_columns[index.column()].field));
+    if (m_columns[index.column()].money && role == Qt::DisplayRole && !field.IsNull())
+        return EcAmountText(field.AsCurrencyRaw());
+    return field.AsString();
 }
 
 bool TDataSetGridModel::setData(const QModelIndex& index, const QVariant& value, int role)

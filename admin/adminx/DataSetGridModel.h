@@ -12,10 +12,12 @@ namespace qor {
 
 class DataSet;
 
-// A column of a register grid: the field it edits, its width in pixels (0: the grid's default).
+// A column of a register grid: the field it edits, its width in pixels (0: the grid's default),
+// and whether it shows an amount of money with two decimals in the user's locale.
 struct TRegisterColumn {
     const char* field;
     int width = 0;
+    bool money = false;
 };
 
 // A register edited in place: one row per record of the dataset, one column per field given;

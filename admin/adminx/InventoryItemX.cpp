@@ -17,7 +17,7 @@ namespace qor {
 namespace facade = InventoryAdminFacade;
 
 TZVInventoryItemX::TZVInventoryItemX(QWidget* parent)
-    : TZVAdminFormX(parent),
+    : TZVArgumentFormX(parent),
       m_model(new TDataSetGridModel({{"InventoryCode", 100}, {"BrandName", 300}, {"GenericName", 100}, {"CategoryName", 100},
                                      {"BaseUOM", 100}},
                                     this)),
@@ -30,24 +30,9 @@ TZVInventoryItemX::TZVInventoryItemX(QWidget* parent)
     m_model->SetCaptions({tr("Code"), tr("Brand name"), tr("Generic name"), tr("Category"), tr("Base UOM")});
 }
 
-void TZVInventoryItemX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
+void TZVInventoryItemX::TakeArguments(const QVariantList& arguments)
 {
     m_active = arguments.isEmpty() || arguments.first().toBool();
-    InitForm(ticket, facadeServer);
-}
-
-void TZVInventoryItemX::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    DoRefresh();
-}
-
-bool TZVInventoryItemX::Invoke(const QString& method)
-{
-    if (method != QLatin1StringView("AddItem"))
-        return false;
-    AddItem();
-    return true;
 }
 
 void TZVInventoryItemX::DoRefresh()

@@ -13,15 +13,11 @@ class TZVEditInventory;
 // The inventory items of one status (active, or deleted and discontinued): code, brand, generic,
 // category and base unit. "Delete" marks an item deleted; "Properties", a double click and
 // AddItem open the item editor and save what it holds after OK.
-class TZVInventoryItemX : public TZVAdminFormX, public IAdminViewCommands {
+class TZVInventoryItemX : public TZVArgumentFormX {
     Q_OBJECT
 public:
     explicit TZVInventoryItemX(QWidget* parent);
 
-    // Every call stores the status and reloads.
-    void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) override;
-    void InitForm(const QString& ticket, const QString& facadeServer) override;
-    bool Invoke(const QString& method) override;
     void DoRefresh() override;
 
     // A new item in the editor; the list is reloaded afterwards.
@@ -38,7 +34,10 @@ public:
     int FocusedItemID() const;
 
 protected:
-    void StartOnServer() override {}
+    // The status: active unless the first argument is false.
+    void TakeArguments(const QVariantList& arguments) override;
+    QString AddMethod() const override { return QStringLiteral("AddItem"); }
+    void RunAdd() override { AddItem(); }
 
 private:
     // Saves the item and its details after OK; the item's id.

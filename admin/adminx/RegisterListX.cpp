@@ -79,32 +79,11 @@ void TRegisterEntryDialog::UpdateButtons()
 }
 
 TZVRegisterListX::TZVRegisterListX(QWidget* parent, const char* name, QList<TRegisterColumn> columns)
-    : TZVAdminFormX(parent), m_model(new TDataSetGridModel(std::move(columns), this)), m_grid(new QTableView(this))
+    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel(std::move(columns), this)), m_grid(new QTableView(this))
 {
     setObjectName(QLatin1String(name));
     m_grid->setObjectName(QStringLiteral("grdRegister"));
     PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::SingleSelection, [this] { DeleteEntry(); }, [this] { EditEntry(); });
-}
-
-void TZVRegisterListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
-{
-    TakeArguments(arguments);
-    InitForm(ticket, facadeServer);
-}
-
-void TZVRegisterListX::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    DoRefresh();
-    m_model->SetCaptions(Captions());
-}
-
-bool TZVRegisterListX::Invoke(const QString& method)
-{
-    if (method != AddMethod())
-        return false;
-    AddEntry();
-    return true;
 }
 
 void TZVRegisterListX::DoRefresh()
@@ -115,6 +94,7 @@ void TZVRegisterListX::DoRefresh()
         rows->SetFiltered(true);
     }
     m_model->Attach(std::move(rows));
+    m_model->SetCaptions(Captions());
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
 }

@@ -59,13 +59,10 @@ private:
 // A register listed in one grid whose entries are added, edited and deleted one by one in an
 // entry dialog; every command ends in a reload. Its kinds say how the entries are read, made,
 // saved and deleted.
-class TZVRegisterListX : public TZVAdminFormX, public IAdminViewCommands {
+class TZVRegisterListX : public TZVArgumentFormX {
     Q_OBJECT
 public:
-    void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) override;
-    void InitForm(const QString& ticket, const QString& facadeServer) override;
-    // The add command by its name; false for another name.
-    bool Invoke(const QString& method) override;
+    // Reloads the list with the captions of the view's kind.
     void DoRefresh() override;
 
     void AddEntry();
@@ -81,11 +78,8 @@ public:
 
 protected:
     TZVRegisterListX(QWidget* parent, const char* name, QList<TRegisterColumn> columns);
-    void StartOnServer() override {}
+    void RunAdd() override { AddEntry(); }
 
-    // The arguments of InitForm after the server; the view reloads after them.
-    virtual void TakeArguments(const QVariantList& arguments) = 0;
-    virtual QString AddMethod() const = 0;
     virtual QString KeyField() const = 0;
     virtual QStringList Captions() const = 0;
     virtual FacadeDataSet LoadList() = 0;

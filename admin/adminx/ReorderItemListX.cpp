@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DataSetGridModel.h"
 #include "DialogButtons.h"
+#include "EditDialogRun.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 #include "LookupBox.h"
@@ -232,20 +233,11 @@ void TZVEditReorderItem::Save()
 
 bool EditReorderItemDialog(const FacadeSession& session, int unitId, int departmentId, int inventoryId, QWidget* owner)
 {
-    try {
-        TZVEditReorderItem dialog(session, unitId, departmentId, inventoryId, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        dialog.Save();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
+    return ExecAndSave<TZVEditReorderItem>(session, unitId, departmentId, inventoryId, owner);
 }
 
 TZVInventoryReorderItemListX::TZVInventoryReorderItemListX(QWidget* parent)
-    : TZVAdminFormX(parent),
+    : TZVArgumentFormX(parent),
       m_model(new TDataSetGridModel({{"InventoryCode"}, {"BrandName", 200}, {"ReorderQty"}, {"MinQty"}, {"MaxQty"}, {"AverageQty"},
                                      {"MinOrderQty"}, {"MaxOrderQty"}},
                                     this)),
@@ -259,25 +251,10 @@ TZVInventoryReorderItemListX::TZVInventoryReorderItemListX(QWidget* parent)
                           tr("Max Order Qty")});
 }
 
-void TZVInventoryReorderItemListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
+void TZVInventoryReorderItemListX::TakeArguments(const QVariantList& arguments)
 {
     m_unitId = arguments.value(0).toInt();
     m_departmentId = arguments.value(1).toInt();
-    InitForm(ticket, facadeServer);
-}
-
-void TZVInventoryReorderItemListX::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    DoRefresh();
-}
-
-bool TZVInventoryReorderItemListX::Invoke(const QString& method)
-{
-    if (method != QLatin1StringView("AddInventory"))
-        return false;
-    AddInventory();
-    return true;
 }
 
 void TZVInventoryReorderItemListX::DoRefresh()
@@ -319,11 +296,7 @@ void TZVInventoryReorderItemListX::DeleteFocused()
         return;
     FacadeDataSet level =
         CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetReorderLevel, inventoryId, m_unitId, m_departmentId);
-    if (!level->IsEmpty()) {
-        level->First();
-        level->Delete();
-    }
-    CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveReorderLevels, FacadeDelta(*level));
+    CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveReorderLevels, FacadeDelta(WithFirstRowDeleted(*level)));
     DoRefresh();
 }
 

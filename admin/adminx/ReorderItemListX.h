@@ -67,15 +67,11 @@ private:
 bool EditReorderItemDialog(const FacadeSession& session, int unitId, int departmentId, int inventoryId, QWidget* owner);
 
 // The reorder levels of the items of a unit in one of its departments.
-class TZVInventoryReorderItemListX : public TZVAdminFormX, public IAdminViewCommands {
+class TZVInventoryReorderItemListX : public TZVArgumentFormX {
     Q_OBJECT
 public:
     explicit TZVInventoryReorderItemListX(QWidget* parent);
 
-    // The unit and department, then a reload on every call.
-    void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) override;
-    void InitForm(const QString& ticket, const QString& facadeServer) override;
-    bool Invoke(const QString& method) override;
     void DoRefresh() override;
 
     void AddInventory();
@@ -85,7 +81,10 @@ public:
     QTableView& Grid() const { return *m_grid; }
 
 protected:
-    void StartOnServer() override {}
+    // The unit and the department.
+    void TakeArguments(const QVariantList& arguments) override;
+    QString AddMethod() const override { return QStringLiteral("AddInventory"); }
+    void RunAdd() override { AddInventory(); }
 
 private:
     // The InventoryID and BrandName of the focused row; 0 for none.

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "DataSetGridModel.h"
 #include "DialogButtons.h"
+#include "EditDialogRun.h"
 #include "InventoryAdminFacade.h"
 #include "InventoryFacades.h"
 #include "MessageDialogs.h"
@@ -120,45 +121,16 @@ void TZVEditInventoryUnitItem::Save()
 
 bool EditInventoryUnitItemDialog(const FacadeSession& session, int unitId, int inventoryId, QWidget* owner)
 {
-    try {
-        TZVEditInventoryUnitItem dialog(session, unitId, inventoryId, owner);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        dialog.Save();
-        return true;
-    } catch (const std::exception& failure) {
-        ShowFailure(failure);
-        return false;
-    }
+    return ExecAndSave<TZVEditInventoryUnitItem>(session, unitId, inventoryId, owner);
 }
 
 TZVInventoryUnitItemListX::TZVInventoryUnitItemListX(QWidget* parent)
-    : TZVAdminFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100}}, this)), m_grid(new QTableView(this))
+    : TZVArgumentFormX(parent), m_model(new TDataSetGridModel({{"BrandName", 300}, {"Cost", 100}}, this)), m_grid(new QTableView(this))
 {
     setObjectName(QStringLiteral("ZVInventoryUnitItemListX"));
     m_grid->setObjectName(QStringLiteral("grdUnitItems"));
     PlaceRowGrid(*m_grid, *m_model, QAbstractItemView::ExtendedSelection, [this] { DeleteSelected(); }, [this] { EditFocused(); });
     m_model->SetCaptions({tr("Brand"), QStringLiteral("Cost")});
-}
-
-void TZVInventoryUnitItemListX::InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments)
-{
-    m_unitId = arguments.value(0).toInt();
-    InitForm(ticket, facadeServer);
-}
-
-void TZVInventoryUnitItemListX::InitForm(const QString& ticket, const QString& facadeServer)
-{
-    TZVAdminFormX::InitForm(ticket, facadeServer);
-    DoRefresh();
-}
-
-bool TZVInventoryUnitItemListX::Invoke(const QString& method)
-{
-    if (method != QLatin1StringView("AddInventoryItem"))
-        return false;
-    AddInventoryItem();
-    return true;
 }
 
 void TZVInventoryUnitItemListX::DoRefresh()
@@ -203,11 +175,7 @@ void TZVInventoryUnitItemListX::DeleteSelected()
         return;
     for (const int id : ids) {
         FacadeDataSet item = CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::GetUnitItem, m_unitId, id);
-        if (!item->IsEmpty()) {
-            item->First();
-            item->Delete();
-        }
-        CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveUnitItems, FacadeDelta(*item));
+        CoInventoryAdmin::CreateRemote(FacadeServer()).Call(Ticket(), facade::SaveUnitItems, FacadeDelta(WithFirstRowDeleted(*item)));
     }
     DoRefresh();
 }

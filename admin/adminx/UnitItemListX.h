@@ -36,14 +36,11 @@ private:
 bool EditInventoryUnitItemDialog(const FacadeSession& session, int unitId, int inventoryId, QWidget* owner);
 
 // The items a unit stocks with the unit's cost of each.
-class TZVInventoryUnitItemListX : public TZVAdminFormX, public IAdminViewCommands {
+class TZVInventoryUnitItemListX : public TZVArgumentFormX {
     Q_OBJECT
 public:
     explicit TZVInventoryUnitItemListX(QWidget* parent);
 
-    void InitForm(const QString& ticket, const QString& facadeServer, const QVariantList& arguments) override;
-    void InitForm(const QString& ticket, const QString& facadeServer) override;
-    bool Invoke(const QString& method) override;
     void DoRefresh() override;
 
     void AddInventoryItem();
@@ -54,7 +51,10 @@ public:
     QTableView& Grid() const { return *m_grid; }
 
 protected:
-    void StartOnServer() override {}
+    // The unit.
+    void TakeArguments(const QVariantList& arguments) override { m_unitId = arguments.value(0).toInt(); }
+    QString AddMethod() const override { return QStringLiteral("AddInventoryItem"); }
+    void RunAdd() override { AddInventoryItem(); }
 
 private:
     // The InventoryID and BrandName of the row.

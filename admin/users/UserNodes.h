@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "AdminFacades.h"
 #include "QorAdminUtils.h"
+#include "UserListControl.h"
 
 #include <QObject>
 #include <functional>
@@ -14,13 +15,6 @@ class QAction;
 class QMenu;
 
 namespace qor {
-
-// The user list view of the result pane (the views plug-in makes it by class id).
-class IZVUserList : public IAdminViewControl {
-public:
-    // Reads the user and adds it as a row; nothing for an unknown user.
-    virtual void AddNewUser(int userId) = 0;
-};
 
 inline constexpr auto kZVUserListClassId = "{D4D7E97C-583D-4958-B9B2-E20D22C7D509}";
 inline constexpr auto kZVUserLoggedInXClassId = "{3CC1167A-19E4-43A5-BCC8-3F0E1DD08D4F}";

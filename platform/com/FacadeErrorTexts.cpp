@@ -524,6 +524,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1660, "A usage letter of a code system is N, O, M or empty"},
     {1661, "The term is no code system of this kind"},
     {1662, "The reimbursement unit price is used by an economy unit and can not be deleted"},
+    {1680, "A user cannot be given access to his own private planner"},
+    {1681, "The term is no inventory price category"},
+    {1682, "A symbol needs a name"},
+    {1683, "A drawing image needs a name and a picture"},
+    {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

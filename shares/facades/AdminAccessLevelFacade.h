@@ -42,8 +42,10 @@ inline constexpr FacadeOp<int(FacadeRows accessLevel)> SaveAccessLevel{kCoClass,
 inline constexpr FacadeOp<FacadeDataSet()> GetNewAccessLevel{kCoClass, "GetNewAccessLevel", Read};
 // The level's row; none for an unknown level.
 inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetAccessLevel{kCoClass, "GetAccessLevel", Read};
-// AccessLevelID rows of the user's levels.
+// AccessLevelID, Name of the user's levels, by AccessLevelID.
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserAccessLevels{kCoClass, "GetUserAccessLevels", Read};
+inline constexpr FacadeOp<void(int accessLevelId, int userId)> RemoveAccessLevelUser{kCoClass, "RemoveAccessLevelUser",
+                                                                                     Write};
 inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeAccessLevels{
     kCoClass, "GetJournalTypeAccessLevels", Read};
 inline constexpr FacadeOp<void(int accessLevelId, int userId)> AddAccessLevelUser{kCoClass, "AddAccessLevelUser",
@@ -57,6 +59,6 @@ inline constexpr FacadeOp<void(int accessLevelId, int journalTypeId)> RemoveJour
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAccessLevels,     DeleteAccessLevel,          SaveAccessLevel,    GetNewAccessLevel,
     GetAccessLevel,      GetUserAccessLevels,        GetJournalTypeAccessLevels, AddAccessLevelUser,
-    AddJournalTypeAccessLevel, RemoveJournalTypeAccessLevel};
+    AddJournalTypeAccessLevel, RemoveJournalTypeAccessLevel, RemoveAccessLevelUser};
 
 } // namespace qor::AdminAccessLevelFacade

@@ -103,7 +103,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
 
 } // namespace qor::AdminTmWaitListFacade
 
-// The units whose planners an access level may use.
+// The units whose planners an access level may use, and who may see a user's private planner.
 namespace qor::AdminTmAccessFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AdminTmAccess"};
@@ -114,7 +114,20 @@ inline constexpr FacadeOp<void(int unitId, int accessLevelId)> RemoveUnit{kCoCla
 // UnitID, Name, Address1, Address2, ZipCode, City.
 inline constexpr FacadeOp<FacadeDataSet(int accessLevelId)> GetUnits{kCoClass, "GetUnits", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {AddUnit, RemoveUnit, GetUnits};
+// A user given access to his own private planner.
+inline constexpr int kOwnPlannerAccessCode = 1680;
+
+// The private planner operations need an admin level (197) and the owner within the
+// administrator's reach as AdminUser has it. Access to a user's planner is given to another user
+// (1680 for the owner himself; 1023 for an unknown user).
+inline constexpr FacadeOp<void(int userId, int accessUserId)> AddAccessUser{kCoClass, "AddAccessUser", Write};
+// Nothing when the user had no access.
+inline constexpr FacadeOp<void(int userId, int accessUserId)> RemoveAccessUser{kCoClass, "RemoveAccessUser", Write};
+// UserID, Name, Initial, UserName, Title of the users who may see the user's private planner, by Name.
+inline constexpr FacadeOp<FacadeDataSet(int userId)> GetAccessUsers{kCoClass, "GetAccessUsers", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {AddUnit,       RemoveUnit,       GetUnits,
+                                                      AddAccessUser, RemoveAccessUser, GetAccessUsers};
 
 } // namespace qor::AdminTmAccessFacade
 

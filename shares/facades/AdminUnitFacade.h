@@ -59,7 +59,7 @@ inline constexpr int kUnitInUseCode = 147;
 
 // Every unit, by name.
 inline constexpr FacadeOp<FacadeDataSet()> GetUnits{kCoClass, "GetUnits", Read};
-// UnitID rows of the user's units.
+// UnitID, Name of the user's units, by UnitID.
 inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserUnits{kCoClass, "GetUserUnits", Read};
 // The unit record's layout without rows.
 inline constexpr FacadeOp<FacadeDataSet()> GetNewUnit{kCoClass, "GetNewUnit", Read};

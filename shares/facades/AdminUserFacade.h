@@ -111,10 +111,14 @@ inline constexpr FacadeOp<FacadeDataSet()> GetLoggedInUsers{kCoClass, "GetLogged
 inline constexpr FacadeOp<void(int userId, QString application)> LogoutUserSession{kCoClass, "LogoutUserSession",
                                                                                   Write};
 
+// Deactivates the user: users stay in the store, since records and logs name them. 1023 for an
+// unknown user.
+inline constexpr FacadeOp<void(int userId)> DeleteUser{kCoClass, "DeleteUser", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUsers,      GetUnitUsers, RemoveUnitUser, AddUnitUser,  GetUnitAdmins,       AddUnitAdmin, RemoveUnitAdmin,
     GetUnits,      GetUser,      GetNewUser,     SaveUser,     SetPassword,         GetUserIDByUserName,
-    GetSetting,    SetUpUser,    GetLoggedInUsers, LogoutUserSession,
+    GetSetting,    SetUpUser,    GetLoggedInUsers, LogoutUserSession, DeleteUser,
     GetAccessLevelUsers, AddAccessLevelUser, RemoveAccessLevelUser,
 };
 

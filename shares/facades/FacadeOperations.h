@@ -14,6 +14,8 @@
 #include "AdminExtModuleFacade.h"
 #include "InventoryAdminFacade.h"
 #include "AdminZipCodeFacade.h"
+#include "AdminSymbolListFacade.h"
+#include "AdminDrawFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
 #include "AdminReportPluginFacade.h"
@@ -180,6 +182,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminExtModuleFacade::kOperations);
     add(InventoryAdminFacade::kOperations);
     add(AdminZipCodeFacade::kOperations);
+    add(AdminSymbolListFacade::kOperations);
+    add(AdminDrawFacade::kOperations);
     add(AdminATCCodeFacade::kOperations);
     add(AdminReportPluginFacade::kOperations);
     add(AdminTmCodeFacade::kOperations);

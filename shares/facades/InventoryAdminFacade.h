@@ -40,6 +40,9 @@ inline constexpr int kUnitOfMeasureNameTakenCode = 1483;
 // A reorder level of an item that is no item of its unit.
 inline constexpr int kItemNotOfUnitCode = 1484;
 
+// A category price under a term that is no price category.
+inline constexpr int kPriceCategoryInvalidCode = 1681;
+
 // The largest picture of an item the server stores.
 inline constexpr qsizetype kMaxPictureBytes = 1024 * 1024;
 
@@ -47,6 +50,7 @@ inline constexpr qsizetype kMaxPictureBytes = 1024 * 1024;
 inline constexpr int kCodeSystemTermList = 51;
 inline constexpr int kPriceCategoryTermList = 52;
 inline constexpr int kCurrencyTermList = 54;
+inline constexpr int kCreditTermList = 58;
 inline constexpr int kLocationTermList = 63;
 // The lookup terms of an item, each kept in the term list of its usage's id.
 inline constexpr int kItemCategoryUsage = 53;
@@ -180,6 +184,37 @@ inline constexpr FacadeOp<FacadeDataSet(int inventoryId, int unitId, int departm
 inline constexpr FacadeOp<FacadeDataSet(int unitId, int departmentId)> GetReorderLevels{kCoClass, "GetReorderLevels", Read};
 inline constexpr FacadeOp<void(FacadeDelta rows)> SaveReorderLevels{kCoClass, "SaveReorderLevels", Write};
 
+// The prices of a price category in a unit: InventoryID, Price (currency), TermID, UnitID, one
+// row per item; the list adds BrandName, by it.
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int termId)> GetCategoryPrices{kCoClass, "GetCategoryPrices", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int termId)> GetCategoryPriceRows{kCoClass, "GetCategoryPriceRows", Read};
+inline constexpr FacadeOp<FacadeDataSet(int unitId, int termId, int inventoryId)> GetCategoryPrice{
+    kCoClass, "GetCategoryPrice", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewCategoryPrices{kCoClass, "NewCategoryPrices", Read};
+// kItemNotOfUnitCode for a price of an item the unit does not keep, kPriceCategoryInvalidCode for a
+// term that is no price category.
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveCategoryPrices{kCoClass, "SaveCategoryPrices", Write};
+
+// The suppliers: addresses registered with a credit term (term list 58), a currency (54) and lead
+// days: InvSupplierID, SupplierID (the AddressID), CreditTermID, CurrencyID, LeadDays; the list
+// adds SupplierName, CreditTerm, CurrencyName, by SupplierName.
+inline constexpr FacadeOp<FacadeDataSet(int supplierId)> GetSupplier{kCoClass, "GetSupplier", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewSupplier{kCoClass, "NewSupplier", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetSuppliers{kCoClass, "GetSuppliers", Read};
+// A second row of an address is refused with kInventoryRowExistsCode; deleting a supplier that
+// still has items fails.
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveSuppliers{kCoClass, "SaveSuppliers", Write};
+// AddressID, Name of the active addresses, by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetSupplierCandidates{kCoClass, "GetSupplierCandidates", Read};
+// The items a supplier supplies: SupplierItemID, SupplierID, InventoryID, UOMID, UnitCost
+// (currency), Qty; the list of every supplier's items adds InventoryCode, BrandName, UOMName.
+inline constexpr FacadeOp<FacadeDataSet(int supplierId)> GetSupplierItems{kCoClass, "GetSupplierItems", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewSupplierItems{kCoClass, "NewSupplierItems", Read};
+inline constexpr FacadeOp<FacadeDataSet(int supplierId, int inventoryId)> GetSupplierItem{kCoClass, "GetSupplierItem", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetAllSupplierItems{kCoClass, "GetAllSupplierItems", Read};
+// A second row of an item of a supplier is refused with kInventoryRowExistsCode.
+inline constexpr FacadeOp<void(FacadeDelta rows)> SaveSupplierItems{kCoClass, "SaveSupplierItems", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetInventoryItems,  GetDepartments,      NewUnitSetting,        GetUnitSetting,          GetInventoryUnits,
     SaveUnitSetting,    NewUnitDepartment,   GetUnitDepartment,     GetUnitDepartments,      SaveUnitDepartments,
@@ -196,6 +231,9 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetGenerics,        GetGeneric,          SaveGenerics,          GetUnitOfMeasure,        NewUnitOfMeasure,
     GetUnitsOfMeasure,  SaveUnitsOfMeasure,  GetDepartment,         NewDepartment,           SaveDepartments,
     CheckParentUOM,     GetUnitItems,        NewReorderLevel,       GetReorderLevel,         GetReorderLevels,
-    SaveReorderLevels,  NewUnitItems,        GetUnitItem,           SaveUnitItems,           GetItemsForUnit};
+    SaveReorderLevels,  NewUnitItems,        GetUnitItem,           SaveUnitItems,           GetItemsForUnit,
+    GetCategoryPrices,  GetCategoryPriceRows, GetCategoryPrice,     NewCategoryPrices,       SaveCategoryPrices,
+    GetSupplier,        NewSupplier,         GetSuppliers,          SaveSuppliers,           GetSupplierCandidates,
+    GetSupplierItems,   NewSupplierItems,    GetSupplierItem,       GetAllSupplierItems,     SaveSupplierItems};
 
 } // namespace qor::InventoryAdminFacade

@@ -7,11 +7,16 @@
 #include "InventoryNodes.h"
 #include "InventoryUnitNodes.h"
 #include "ModalDialogs.h"
+#include "EditUser.h"
+#include "UserNodes.h"
 #include "SnapinConsole.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -85,6 +90,62 @@ TEST(AdminXPluginTest, TheInventoryItemNodeShowsTheItemsAndItsCommandOpensTheIte
     });
     items.Module().Action->trigger();
     EXPECT_EQ(opened, "ZVEditInventory|Edit Inventory");
+}
+
+TEST(AdminXPluginTest, TheUsersNodeShowsTheUserListOfThePlugInAndANewUserJoinsIt)
+{
+    test::TAdminServerWorld world;
+    auto& users = dynamic_cast<TZVUserRootItem&>(*world.LoggedInServer().FindChild(QStringLiteral("Users")));
+
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.resize(1000, 560);
+    console.show();
+    console.ScopeTree()->expandAll();
+    console.SelectScopeItem(users);
+
+    ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
+    const QTreeWidget& tree = *test::Control<QTreeWidget>(*console.ResultView()->Widget(), "tlUsers");
+    const auto names = [&tree] {
+        QStringList listed;
+        for (int row = 0; row < tree.topLevelItemCount(); ++row)
+            listed << tree.topLevelItem(row)->text(0);
+        return listed;
+    };
+    EXPECT_TRUE(names().contains("Anna Lindqvist"));
+    test::OnNextModal<TZVEditUser>([](TZVEditUser& dialog) {
+        QTest::keyClicks(test::Control<QLineEdit>(dialog, "edtName"), QStringLiteral("Karin Lund"));
+        QTest::keyClicks(test::Control<QLineEdit>(dialog, "edtUserName"), QStringLiteral("karin"));
+        test::Control<QPushButton>(dialog, "btnOK")->click();
+    });
+    users.ActionNewUserExecute();
+    EXPECT_TRUE(names().contains("Karin Lund")) << "the node hands the new user to the plug-in's view";
+    EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-user-list.png")));
+}
+
+TEST(AdminXPluginTest, TheSupplierNodeShowsTheDemoSupplierWithItsItem)
+{
+    test::TAdminServerWorld world;
+    TZVScopeItem& inventory = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Inventory application")));
+    auto& suppliers = dynamic_cast<TZVInventoryViewItem&>(*inventory.FindChild(QStringLiteral("Inventory supplier")));
+
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.resize(1000, 560);
+    console.show();
+    console.ScopeTree()->expandAll();
+    console.SelectScopeItem(suppliers);
+
+    ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
+    auto& tree = *test::Control<QTreeWidget>(*console.ResultView()->Widget(), "SupplierItemGrid");
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->text(1), "30 days");
+    ASSERT_EQ(tree.topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(1), "Norrfeber");
+    tree.expandAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(tree.isVisible());
+    EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-suppliers.png")));
 }
 
 TEST(AdminXPluginTest, AClassTheLibraryDoesNotImplementLeavesTheNotInstalledText)

@@ -215,7 +215,7 @@ TEST_F(InventoryNodesTest, TheViewsOfAUnitAndADepartmentAreStartedWithTheirKeys)
     auto& central = dynamic_cast<TZVInventoryUnitsDepartmentItem&>(Expanded(Departments().FindChild("Centrallager")));
     EXPECT_EQ(ChildTexts(central), (QStringList{"Users", "Reorder items", "Locations"}));
     auto& prices = Expanded(Norrby().FindChild("Inventory price category"));
-    ASSERT_EQ(ChildTexts(prices), (QStringList{"Listpris"}));
+    ASSERT_EQ(ChildTexts(prices), (QStringList{"Private patients", "Listpris"})) << "with the demo's category";
 
     struct ViewCase {
         TScopeItem* node;

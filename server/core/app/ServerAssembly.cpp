@@ -19,6 +19,8 @@
 #include "AdminAtcCodeOperations.h"
 #include "AdminExtModuleOperations.h"
 #include "AdminZipCodeOperations.h"
+#include "AdminSymbolListOperations.h"
+#include "AdminDrawOperations.h"
 #include "AdminDiaListOperations.h"
 #include "AdminInPatientOperations.h"
 #include "AdminJournalAccessLogOperations.h"
@@ -444,6 +446,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         // The documents' reads of the diagnoses and measurements.
         {.registerFacades = RegisterDocumentClinicalFacade},
         {.migrations = SymbolMigrations, .registerFacades = RegisterSymbolFacade, .addDemoData = AddSymbolDemoData},
+        {.registerFacades = RegisterAdminSymbolListFacade},
         {.registerFacades = RegisterSummaryFacade, .addDemoData = AddSummaryDemoData},
         {.migrations = AttentionMigrations, .registerFacades = RegisterAttentionFacade,
          .addDemoData = AddAttentionDemoData},
@@ -476,6 +479,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.addDemoData = AddOptometryDemoData},
         {.registerFacades = RegisterOftamologyFacade, .addDemoData = AddOftamologyDemoData},
         {.migrations = DrawMigrations, .registerFacades = RegisterDrawFacade, .addDemoData = AddDrawDemoData},
+        {.registerFacades = RegisterAdminDrawFacade},
         {.migrations = MailMigrations, .registerFacades = RegisterMailFacadeOnJournalModules,
          .addDemoData = AddMailDemoDataOnJournalModules},
         {.migrations = DemoNoteModuleIdMigrations},
@@ -486,6 +490,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = AdminAccessLevelMigrations, .registerFacades = RegisterAdminAccessLevelFacades},
         {.migrations = AdminTmAccessMigrations},
         {.migrations = AdminReportPluginAccessMigrations},
+        {.registerFacades = RegisterAdminTmAccessFacade},
     };
 }
 

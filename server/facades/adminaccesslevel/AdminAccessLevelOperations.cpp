@@ -68,9 +68,10 @@ void DeleteAccessLevelRecord(CallContext& context, int accessLevelId)
 FacadeDataSet UserAccessLevels(CallContext& context, int userId)
 {
     return SelectRows(context,
-                      QStringLiteral("SELECT access_level_id AS AccessLevelID FROM access_level_users WHERE user_id = :user "
-                                     "ORDER BY access_level_id"),
-                      {FieldDefBuilders::Integer(kAccessLevelID)}, Key("user", userId));
+                      QStringLiteral("SELECT m.access_level_id AS AccessLevelID, l.name AS Name FROM access_level_users m "
+                                     "JOIN access_levels l ON l.access_level_id = m.access_level_id WHERE m.user_id = :user "
+                                     "ORDER BY m.access_level_id"),
+                      AccessLevelFields(), Key("user", userId));
 }
 
 FacadeDataSet JournalTypeAccessLevels(CallContext& context, int journalTypeId)
@@ -106,6 +107,16 @@ void AddUser(CallContext& context, int accessLevelId, int userId)
         .Bind(QStringLiteral("user"), userId)
         .Exec();
     RecordAdminEvent(context, QStringLiteral("AccU"), AdminEventAction::Insert, userName, levelName);
+}
+
+// Unlinking is the event "AccU" with the action "D"; nothing when the user has no link.
+void RemoveUser(CallContext& context, int accessLevelId, int userId)
+{
+    const QString levelName = NameOf(context, kAccessLevelRecord, accessLevelId);
+    const QString userName = NameOf(context, kUserRecord, userId);
+    SqlQuery remove(context.Db(), QStringLiteral("DELETE FROM access_level_users WHERE access_level_id = :level AND user_id = :user"));
+    if (remove.Bind(QStringLiteral("level"), accessLevelId).Bind(QStringLiteral("user"), userId).Exec().RowsAffected() > 0)
+        RecordAdminEvent(context, QStringLiteral("AccU"), AdminEventAction::Delete, userName, levelName);
 }
 
 QVariant StoredAccessType(CallContext& context, int accessLevelId, int journalTypeId)
@@ -197,6 +208,7 @@ void RegisterAdminAccessLevelFacades(Dispatcher& dispatcher)
     RegisterForAdministrators(dispatcher, GetUserAccessLevels, UserAccessLevels);
     RegisterForAdministrators(dispatcher, GetJournalTypeAccessLevels, JournalTypeAccessLevels);
     RegisterForAdministrators(dispatcher, AddAccessLevelUser, AddUser);
+    RegisterForAdministrators(dispatcher, RemoveAccessLevelUser, RemoveUser);
     RegisterForAdministrators(dispatcher, AddJournalTypeAccessLevel, GrantAccess);
     RegisterForAdministrators(dispatcher, RemoveJournalTypeAccessLevel, RevokeAccess);
 

@@ -38,8 +38,10 @@ FacadeDataSet Units(CallContext& context)
 
 FacadeDataSet UserUnits(CallContext& context, int userId)
 {
-    return SelectRows(context, QStringLiteral("SELECT unit_id AS UnitID FROM user_units WHERE user_id = :user ORDER BY unit_id"),
-                      {Integer(kUnitID)}, Key("user", userId));
+    return SelectRows(context,
+                      QStringLiteral("SELECT m.unit_id AS UnitID, u.name AS Name FROM user_units m "
+                                     "JOIN units u ON u.unit_id = m.unit_id WHERE m.user_id = :user ORDER BY m.unit_id"),
+                      {Integer(kUnitID), Text(kName, 50)}, Key("user", userId));
 }
 
 QString UnitRecordSelect()

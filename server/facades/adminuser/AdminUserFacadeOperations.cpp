@@ -39,6 +39,7 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetAccessLevelUsers, AdminUsers::OfAccessLevel);
     dispatcher.Register(AddAccessLevelUser, AdminUserAccessLevels::Link);
     dispatcher.Register(RemoveAccessLevelUser, AdminUserAccessLevels::Unlink);
+    dispatcher.Register(DeleteUser, AdminUsers::Deactivate);
 }
 
 } // namespace qor

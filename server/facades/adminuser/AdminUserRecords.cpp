@@ -67,17 +67,6 @@ UserValues ValuesOf(const DataSet& user)
             .sso = flag(kSSO)};
 }
 
-// The users the condition after the select picks, its values bound by name.
-std::unique_ptr<DataSet> UsersWhere(CallContext& context, const QString& condition,
-                                    const QList<std::pair<QString, QVariant>>& bindings = {})
-{
-    RequireAdminRights(context);
-    SqlQuery query(context.Db(), kUserSelect + condition);
-    for (const auto& [name, value] : bindings)
-        query.Bind(name, value);
-    return ExecToDataSet(query, UserFields());
-}
-
 int InsertUser(CallContext& context, const UserValues& values)
 {
     // No password until one is set: an empty hash matches none.
@@ -152,30 +141,40 @@ void RequireStorable(CallContext& context, const UserValues& values)
 
 } // namespace
 
+std::unique_ptr<DataSet> AdminUsers::Where(CallContext& context, const QString& condition,
+                                           const QList<std::pair<QString, QVariant>>& bindings)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), kUserSelect + condition);
+    for (const auto& [name, value] : bindings)
+        query.Bind(name, value);
+    return ExecToDataSet(query, UserFields());
+}
+
 std::unique_ptr<DataSet> AdminUsers::All(CallContext& context)
 {
-    return UsersWhere(context, QStringLiteral("ORDER BY Name, u.user_id"));
+    return Where(context, QStringLiteral("ORDER BY Name, u.user_id"));
 }
 
 std::unique_ptr<DataSet> AdminUsers::One(CallContext& context, int userId)
 {
-    return UsersWhere(context, QStringLiteral("WHERE u.user_id = :user"), {{QStringLiteral("user"), userId}});
+    return Where(context, QStringLiteral("WHERE u.user_id = :user"), {{QStringLiteral("user"), userId}});
 }
 
 std::unique_ptr<DataSet> AdminUsers::OfUnit(CallContext& context, int unitId, bool administratorsOnly)
 {
-    return UsersWhere(context,
-                      QStringLiteral("JOIN user_units m ON m.user_id = u.user_id WHERE m.unit_id = :unit "
-                                     "AND (m.unit_admin = TRUE OR :all = TRUE) ORDER BY Name, u.user_id"),
-                      {{QStringLiteral("unit"), unitId}, {QStringLiteral("all"), !administratorsOnly}});
+    return Where(context,
+                 QStringLiteral("JOIN user_units m ON m.user_id = u.user_id WHERE m.unit_id = :unit "
+                                "AND (m.unit_admin = TRUE OR :all = TRUE) ORDER BY Name, u.user_id"),
+                 {{QStringLiteral("unit"), unitId}, {QStringLiteral("all"), !administratorsOnly}});
 }
 
 std::unique_ptr<DataSet> AdminUsers::OfAccessLevel(CallContext& context, int accessLevelId)
 {
-    return UsersWhere(context,
-                      QStringLiteral("JOIN access_level_users a ON a.user_id = u.user_id WHERE a.access_level_id = :level "
-                                     "ORDER BY Name, u.user_id"),
-                      {{QStringLiteral("level"), accessLevelId}});
+    return Where(context,
+                 QStringLiteral("JOIN access_level_users a ON a.user_id = u.user_id WHERE a.access_level_id = :level "
+                                "ORDER BY Name, u.user_id"),
+                 {{QStringLiteral("level"), accessLevelId}});
 }
 
 std::unique_ptr<DataSet> AdminUsers::Empty(CallContext& context)
@@ -232,6 +231,14 @@ QString AdminUsers::NameOf(CallContext& context, int userId)
         throw FacadeError(kUserNotFoundCode);
     user->First();
     return user->FieldByName(kName).AsString();
+}
+
+void AdminUsers::Deactivate(CallContext& context, int userId)
+{
+    RequireUserInReach(context, userId);
+    SqlQuery(context.Db(), QStringLiteral("UPDATE users SET active = FALSE WHERE user_id = :user"))
+        .Bind(QStringLiteral("user"), userId)
+        .Exec();
 }
 
 } // namespace qor

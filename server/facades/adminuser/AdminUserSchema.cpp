@@ -15,6 +15,12 @@ QList<Migration> AdminUserMigrations()
             // When the password was last set, in milliseconds since 1970 UTC; none before that.
             {QString(kAdminUserSchemaArea), 2, QStringLiteral("the age of a user's password"),
              {QStringLiteral("ALTER TABLE user_properties ADD COLUMN password_changed BIGINT")},
+             {}},
+            {QString(kAdminUserSchemaArea), 3, QStringLiteral("who may see a user's private planner"),
+             {QStringLiteral("CREATE TABLE tm_private_access ("
+                             "user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                             "access_user_id INTEGER NOT NULL REFERENCES users (user_id), "
+                             "PRIMARY KEY (user_id, access_user_id))")},
              {}}};
 }
 

@@ -35,6 +35,12 @@ void SetPassword(CallContext& context, int userId, const QString& password);
 int IdByUserName(CallContext& context, const QString& userName);
 // The user's newest name; 1023 for an unknown user.
 QString NameOf(CallContext& context, int userId);
+// Marks the user inactive.
+void Deactivate(CallContext& context, int userId);
+// The users the condition after the select picks (UserID, Name, Title, Initial, UserName,
+// Active and the other user fields), its values bound by name.
+std::unique_ptr<DataSet> Where(CallContext& context, const QString& condition,
+                               const QList<std::pair<QString, QVariant>>& bindings = {});
 } // namespace AdminUsers
 
 namespace AdminUserUnits {
@@ -46,5 +52,7 @@ void SetAdmin(CallContext& context, int userId, int unitId, bool admin);
 
 // The co-class "AdminUser" (shares/facades/AdminUserFacade.h).
 void RegisterAdminUserFacade(Dispatcher& dispatcher);
+// The private planner operations of the co-class "AdminTmAccess" (shares/facades/AdminTmFacades.h).
+void RegisterAdminTmAccessFacade(Dispatcher& dispatcher);
 
 } // namespace qor

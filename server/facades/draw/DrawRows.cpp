@@ -35,7 +35,11 @@ QList<Migration> DrawMigrations()
     const QStringList tables =
         QStringList{DrawImages().CreateStatement(), DrawItems().CreateStatement()} + DrawCatalogs::TableStatements();
     return {{QStringLiteral("draw"), 1, QStringLiteral("images and items of drawings, body images, symbols, templates"),
-             tables, {}}};
+             tables, {}},
+            {QStringLiteral("draw"), 2, QStringLiteral("body images kept inactive and described"),
+             {QStringLiteral("ALTER TABLE draw_body_images ADD COLUMN active BOOLEAN NOT NULL DEFAULT TRUE"),
+              QStringLiteral("ALTER TABLE draw_body_images ADD COLUMN description TEXT NOT NULL DEFAULT ''")},
+             {}}};
 }
 
 } // namespace qor

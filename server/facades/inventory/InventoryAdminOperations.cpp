@@ -247,6 +247,7 @@ void RegisterInventoryAdminFacade(Dispatcher& dispatcher)
     RegisterDepartmentOperations(dispatcher);
     RegisterDocumentKindOperations(dispatcher);
     inventory::RegisterItemOperations(dispatcher);
+    inventory::RegisterSupplierOperations(dispatcher);
 }
 
 } // namespace qor

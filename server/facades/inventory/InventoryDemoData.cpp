@@ -14,6 +14,12 @@ constexpr auto kDemoDepartment = "Centrallager";
 constexpr auto kDemoDepartmentCode = "CL";
 constexpr auto kDemoLocation = "Hylla A";
 constexpr auto kDemoCurrency = "EUR";
+constexpr auto kDemoPriceCategory = "Private patients";
+constexpr auto kDemoCreditTerm = "30 days";
+// 10.00 in ten-thousandths.
+constexpr qint64 kDemoUnitCost = 100000;
+// 12.50 in ten-thousandths.
+constexpr qint64 kDemoPrice = 125000;
 constexpr auto kDemoCurrencyName = "Euro";
 constexpr qint64 kDemoRate = 11'5000; // ten-thousandths
 constexpr auto kDemoBrand = "{4B3F2A10-6C1D-4E8F-9A27-5D0C1B3E7F01}";
@@ -126,6 +132,29 @@ QVariant AddDemoItem(DemoWriter& writer)
     return keys.value(QStringLiteral("item"));
 }
 
+// The first address supplies the item on 30 days' credit.
+void AddDemoSupplier(DemoWriter& writer, const QVariant& currency, const QVariant& item)
+{
+    const QVariant address = writer.Find(QStringLiteral("SELECT MIN(address_id) FROM addresses WHERE active = :active"),
+                                         {{QStringLiteral("active"), true}});
+    if (address.isNull())
+        return;
+    const QVariantHash keys = {{QStringLiteral("address"), address},
+                               {QStringLiteral("currency"), currency},
+                               {QStringLiteral("item"), item},
+                               {QStringLiteral("credit"), EnsureListedTerm(writer, QString::fromLatin1(kDemoCreditTerm), {},
+                                                                           InventoryAdminFacade::kCreditTermList)},
+                               {QStringLiteral("cost"), kDemoUnitCost}};
+    writer.Ensure(QStringLiteral("SELECT supplier_id FROM inv_suppliers WHERE supplier_id = :address"),
+                  QStringLiteral("INSERT INTO inv_suppliers (supplier_id, credit_term_id, currency_id, lead_days) "
+                                 "VALUES (:address, :credit, :currency, 5)"),
+                  keys);
+    writer.Ensure(QStringLiteral("SELECT supplier_item_id FROM inv_supplier_items WHERE supplier_id = :address AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_supplier_items (supplier_id, inventory_id, unit_cost, qty) "
+                                 "VALUES (:address, :item, :cost, 100)"),
+                  keys);
+}
+
 } // namespace
 
 void AddInventoryDemoData(Database& database)
@@ -173,6 +202,15 @@ void AddInventoryDemoData(Database& database)
     itemKeys.insert(QStringLiteral("item"), AddDemoItem(writer));
     writer.Ensure(QStringLiteral("SELECT unit_item_id FROM inv_unit_items WHERE unit_id = :unit AND inventory_id = :item"),
                   QStringLiteral("INSERT INTO inv_unit_items (unit_id, inventory_id) VALUES (:unit, :item)"), itemKeys);
+    itemKeys.insert(QStringLiteral("category"), EnsureListedTerm(writer, QString::fromUtf8(kDemoPriceCategory), {},
+                                                                 InventoryAdminFacade::kPriceCategoryTermList));
+    itemKeys.insert(QStringLiteral("price"), kDemoPrice);
+    writer.Ensure(QStringLiteral("SELECT category_price_id FROM inv_category_prices WHERE unit_id = :unit AND term_id = :category "
+                                 "AND inventory_id = :item"),
+                  QStringLiteral("INSERT INTO inv_category_prices (inventory_id, price, term_id, unit_id) "
+                                 "VALUES (:item, :price, :category, :unit)"),
+                  itemKeys);
+    AddDemoSupplier(writer, currency, itemKeys.value(QStringLiteral("item")));
     writer.Ensure(QStringLiteral("SELECT reorder_level_id FROM inv_reorder_levels WHERE unit_id = :unit AND department_id = :department "
                                  "AND inventory_id = :item"),
                   QStringLiteral("INSERT INTO inv_reorder_levels (inventory_id, unit_id, department_id, reorder_qty, min_qty, max_qty, "

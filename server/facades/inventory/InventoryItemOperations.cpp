@@ -208,12 +208,13 @@ void SaveUnitsOfMeasure(CallContext& context, const FacadeDataSet& rows)
     SaveRows(context, SavedTable{kUnitsOfMeasure, {}, check}, delta);
 }
 
+} // namespace
+
 const Joined kItemCode = {QStringLiteral("SELECT i.inventory_code FROM inv_items i WHERE i.inventory_id = %1.inventory_id"),
                           TextField(QStringLiteral("InventoryCode"), 100)};
 const Joined kItemBrand = {QStringLiteral("SELECT i.brand_name FROM inv_items i WHERE i.inventory_id = %1.inventory_id"),
                            TextField(QStringLiteral("BrandName"), 200)};
 
-// The code and brand of the item of a row of the table.
 QList<Joined> ItemNamesOf(const char* table)
 {
     QList<Joined> names;
@@ -223,6 +224,8 @@ QList<Joined> ItemNamesOf(const char* table)
     }
     return names;
 }
+
+namespace {
 
 Bindings UnitAndDepartment(int unitId, int departmentId)
 {
@@ -262,10 +265,59 @@ void SaveReorderLevels(CallContext& context, const FacadeDataSet& rows)
              *rows);
 }
 
+// A price of an item the unit keeps, under a price category.
+void CheckCategoryPrice(CallContext& context, const RowValue& value)
+{
+    const auto exists = [&context](const QString& statement, const Bindings& bindings) {
+        SqlQuery query(context.Db(), statement);
+        for (const auto& [name, bound] : bindings)
+            query.Bind(name, bound);
+        return query.ExecScalar().isValid();
+    };
+    if (!exists(QStringLiteral("SELECT 1 FROM inv_unit_items WHERE unit_id = :unit AND inventory_id = :item"),
+                {{QStringLiteral("unit"), value(QStringLiteral("UnitID"))}, {QStringLiteral("item"), value(QStringLiteral("InventoryID"))}}))
+        throw FacadeError(facade::kItemNotOfUnitCode);
+    if (!exists(QStringLiteral("SELECT 1 FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
+                {{QStringLiteral("list"), facade::kPriceCategoryTermList}, {QStringLiteral("term"), value(QStringLiteral("TermID"))}}))
+        throw FacadeError(facade::kPriceCategoryInvalidCode);
+}
+
+Bindings UnitAndCategory(int unitId, int termId)
+{
+    return {{QStringLiteral("unit"), unitId}, {QStringLiteral("term"), termId}};
+}
+
+const auto kOfUnitAndCategory = QStringLiteral("WHERE unit_id = :unit AND term_id = :term");
+
+void RegisterCategoryPriceOperations(Dispatcher& dispatcher)
+{
+    dispatcher.Register(facade::GetCategoryPrices, [](CallContext& context, int unitId, int termId) {
+        return TableRows(context, kCategoryPrices, kOfUnitAndCategory + QStringLiteral(" ORDER BY BrandName, inventory_id"),
+                         UnitAndCategory(unitId, termId), {ItemNamesOf("inv_category_prices").at(1)});
+    });
+    dispatcher.Register(facade::GetCategoryPriceRows, [](CallContext& context, int unitId, int termId) {
+        return TableRows(context, kCategoryPrices, kOfUnitAndCategory + QStringLiteral(" ORDER BY inventory_id"),
+                         UnitAndCategory(unitId, termId));
+    });
+    dispatcher.Register(facade::GetCategoryPrice, [](CallContext& context, int unitId, int termId, int inventoryId) {
+        Bindings bindings = UnitAndCategory(unitId, termId);
+        bindings.append({QStringLiteral("item"), inventoryId});
+        return TableRows(context, kCategoryPrices, kOfUnitAndCategory + QStringLiteral(" AND inventory_id = :item"), bindings);
+    });
+    RegisterNew(dispatcher, facade::NewCategoryPrices, kCategoryPrices);
+    dispatcher.Register(facade::SaveCategoryPrices, [](CallContext& context, const FacadeDataSet& rows) {
+        const auto check = [&context](const RowValue& value) { CheckCategoryPrice(context, value); };
+        SaveRows(context,
+                 SavedTable{kCategoryPrices, {QStringLiteral("UnitID"), QStringLiteral("TermID"), QStringLiteral("InventoryID")}, check},
+                 *rows);
+    });
+}
+
 } // namespace
 
 void RegisterItemOperations(Dispatcher& dispatcher)
 {
+    RegisterCategoryPriceOperations(dispatcher);
     dispatcher.Register(facade::GetUnitItems, [](CallContext& context, int unitId) {
         return TableRows(context, kUnitItems, QStringLiteral("WHERE unit_id = :unit ORDER BY BrandName, inventory_id"),
                          {{QStringLiteral("unit"), unitId}}, ItemNamesOf("inv_unit_items"));

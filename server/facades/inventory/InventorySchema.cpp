@@ -236,6 +236,41 @@ const EditableTable kReorderLevels = {
     kUnits,
     {QStringLiteral("UNIQUE (inventory_id, unit_id, department_id)")}};
 
+// The price of an item in one price category of a unit.
+const EditableTable kCategoryPrices = {
+    QStringLiteral("inv_category_prices"),
+    {Key("category_price_id", "CategoryPriceID"), Reference("inventory_id", "InventoryID", kItemRef),
+     {QStringLiteral("price"), FieldDef{QStringLiteral("Price"), FieldType::Currency}, 0},
+     Reference("term_id", "TermID", "terms (term_id)"), {kUnit, IntegerField(QStringLiteral("UnitID"))}},
+    kUnit,
+    kUnits,
+    {QStringLiteral("UNIQUE (unit_id, term_id, inventory_id)")}};
+
+// A supplier is an address; its credit term and currency are terms.
+const EditableTable kSuppliers = {
+    QStringLiteral("inv_suppliers"),
+    {Key("inv_supplier_id", "InvSupplierID"), Reference("supplier_id", "SupplierID", "addresses (address_id)"),
+     {QStringLiteral("credit_term_id"), IntegerField(QStringLiteral("CreditTermID")), {}, false, QStringLiteral("terms (term_id)")},
+     {QStringLiteral("currency_id"), IntegerField(QStringLiteral("CurrencyID")), {}, false, QStringLiteral("terms (term_id)")},
+     Number("lead_days", "LeadDays")},
+    {},
+    {},
+    {QStringLiteral("UNIQUE (supplier_id)")}};
+
+const EditableTable kSupplierItems = {
+    QStringLiteral("inv_supplier_items"),
+    {Key("supplier_item_id", "SupplierItemID"), Reference("supplier_id", "SupplierID", "inv_suppliers (supplier_id)"),
+     Reference("inventory_id", "InventoryID", kItemRef),
+     {QStringLiteral("uom_id"), IntegerField(QStringLiteral("UOMID")), {}, false, QStringLiteral("inv_uoms (uom_id)")},
+     {QStringLiteral("unit_cost"), FieldDef{QStringLiteral("UnitCost"), FieldType::Currency}, 0},
+     {QStringLiteral("qty"), FieldDef{QStringLiteral("Qty"), FieldType::Float}, 0.0}},
+    {},
+    {},
+    {QStringLiteral("UNIQUE (supplier_id, inventory_id)")}};
+
+// The inventory area's newest migration.
+constexpr int kSupplyVersion = 5;
+
 } // namespace qor::inventory
 
 namespace qor {
@@ -260,7 +295,10 @@ QList<Migration> InventoryMigrations()
             {QString(kInventorySchemaArea), 3, QStringLiteral("the items of the units and their reorder levels"),
              {kUnitItems.CreateTableStatement(), kReorderLevels.CreateTableStatement()}, {}},
             {QString(kInventorySchemaArea), 4, QStringLiteral("the application type of the document numbers"),
-             {kDocumentNumbers.AddColumnStatement(QStringLiteral("app_type"))}, {}}};
+             {kDocumentNumbers.AddColumnStatement(QStringLiteral("app_type"))}, {}},
+            {QString(kInventorySchemaArea), kSupplyVersion, QStringLiteral("the items' prices of the price categories, the suppliers and their items"),
+             {kCategoryPrices.CreateTableStatement(), kSuppliers.CreateTableStatement(), kSupplierItems.CreateTableStatement()},
+             {}}};
 }
 
 } // namespace qor

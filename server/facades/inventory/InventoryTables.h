@@ -25,5 +25,8 @@ extern const EditableTable kItemPictures;
 extern const EditableTable kItemDiscontinuations;
 extern const EditableTable kUnitItems;
 extern const EditableTable kReorderLevels;
+extern const EditableTable kCategoryPrices;
+extern const EditableTable kSuppliers;
+extern const EditableTable kSupplierItems;
 
 } // namespace qor::inventory

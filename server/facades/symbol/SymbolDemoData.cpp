@@ -48,18 +48,13 @@ void AddCatalogue(Database& database)
     QList<int> typeIds;
     while (types.Next())
         typeIds << types.Value(0).toInt();
-    for (int typeId : typeIds)
-        for (int order = 0; order < int(std::size(kCatalogue)); ++order) {
-            const DemoSymbol& symbol = kCatalogue[order];
-            SqlQuery(database, QStringLiteral("INSERT INTO symbol_catalogue (journal_type_id, sort_order, name, image, "
-                                              "description) VALUES (:type, :order, :name, :image, :description)"))
-                .Bind(QStringLiteral("type"), typeId)
-                .Bind(QStringLiteral("order"), order)
-                .Bind(QStringLiteral("name"), QString::fromUtf8(symbol.name))
-                .Bind(QStringLiteral("image"), SymbolPicture(symbol.figure, symbol.colour))
-                .Bind(QStringLiteral("description"), QString::fromUtf8(symbol.description))
-                .Exec();
-        }
+    for (const DemoSymbol& symbol : kCatalogue) {
+        const int symbolId = AddCatalogueSymbol(database, QString::fromUtf8(symbol.name),
+                                                SymbolPicture(symbol.figure, symbol.colour),
+                                                QString::fromUtf8(symbol.description));
+        for (int typeId : typeIds)
+            AddJournalTypeSymbol(database, typeId, symbolId);
+    }
 }
 
 } // namespace

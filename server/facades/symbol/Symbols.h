@@ -5,6 +5,7 @@
 
 namespace qor {
 
+class Database;
 class Dispatcher;
 
 // The symbol rows on the data-row engine (symbol_rows), whose seven operations the server
@@ -16,7 +17,13 @@ const DataRowEngine& SymbolEngine();
 // and the patient's symbols of every journal type the session's unit may read.
 void RegisterSymbolFacade(Dispatcher& dispatcher);
 
-// The catalogue (symbol_catalogue), after the journal types.
+// The catalogue (symbol_catalogue), one list of symbols, and the symbols each journal type uses
+// (journal_type_symbols), after the journal types.
 QList<Migration> SymbolMigrations();
+
+// Adds a symbol to the catalogue and answers its id.
+int AddCatalogueSymbol(Database& database, const QString& name, const QByteArray& image, const QString& description);
+// Lets the journal type use the symbol, after those it uses already.
+void AddJournalTypeSymbol(Database& database, int journalTypeId, int symbolId);
 
 } // namespace qor

@@ -105,6 +105,25 @@ TEST_P(AdminAccessLevelTest, LevelsAreRenamedListedAndLinkedToUsers)
     EXPECT_EQ(Events(), (QStringList{"AccU I Bo Ek/Doctors/", "AccU I Bo Ek/Assistant nurses/"}));
 }
 
+TEST_P(AdminAccessLevelTest, AUserIsUnlinkedFromALevelWithItsEvent)
+{
+    const int nurses = SaveNewLevel(QStringLiteral("Nurses"));
+    const int doctors = SaveNewLevel(QStringLiteral("Doctors"));
+    FacadeProxy::Call(Admin(), AddAccessLevelUser, nurses, m_boUserId);
+    FacadeProxy::Call(Admin(), AddAccessLevelUser, doctors, m_boUserId);
+    FacadeProxy::Call(Admin(), RemoveAccessLevelUser, nurses, m_boUserId);
+    FacadeProxy::Call(Admin(), RemoveAccessLevelUser, nurses, m_boUserId);
+    const FacadeDataSet userLevels = FacadeProxy::Call(Admin(), GetUserAccessLevels, m_boUserId);
+    QStringList names;
+    for (userLevels->First(); !userLevels->Eof(); userLevels->Next())
+        names << userLevels->FieldByName(kName).AsString();
+    EXPECT_EQ(names, QStringList{"Doctors"});
+    EXPECT_EQ(Events(), (QStringList{"AccU I Bo Ek/Nurses/", "AccU I Bo Ek/Doctors/", "AccU D Bo Ek/Nurses/"}))
+        << "a second removal records nothing";
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), RemoveAccessLevelUser, 99999, m_boUserId); }),
+              kAccessLevelUnknownCode);
+}
+
 TEST_P(AdminAccessLevelTest, DeletingALevelInUseIsRefused)
 {
     const int withUser = SaveNewLevel(QStringLiteral("With user"));

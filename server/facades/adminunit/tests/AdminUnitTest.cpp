@@ -230,6 +230,7 @@ TEST_P(AdminUnitTest, LinksOfUnitsToCasebookTypesAndUsersAreRecordedOnce)
     for (userUnits->First(); !userUnits->Eof(); userUnits->Next())
         ids << userUnits->FieldByName(kUnitID).AsInteger();
     EXPECT_EQ(ids, (QList<int>{m_soderby, unitId}));
+    EXPECT_EQ(UnitNames(userUnits), (QStringList{"Söderby", "Ost"})) << "with their names";
 
     FacadeProxy::Call(Admin(), AdminJournalTypeFacade::RemoveUnitJournalType, m_school, unitId);
     FacadeProxy::Call(Admin(), AdminJournalTypeFacade::RemoveUnitJournalType, m_school, unitId);

@@ -184,6 +184,7 @@ TEST_P(AdminUserFacadeTest, EveryOperationRefusesASessionWithoutAdminLevel)
         [&] { FacadeProxy::Call(Anna(), SetUpUser, karin, QList<int>{m_norrby}, QList<int>{}, QCborArray(), QCborArray()); },
         [&] { FacadeProxy::Call(Anna(), AdminPasswordPolicyFacade::GetSetting, QStringLiteral("PasswordPolicy")); },
         [&] { FacadeProxy::Call(Anna(), AdminPasswordPolicyFacade::SaveSetting, *policy); },
+        [&] { FacadeProxy::Call(Anna(), DeleteUser, karin); },
     };
     for (std::size_t i = 0; i < std::size(calls); ++i)
         EXPECT_EQ(test::FacadeErrorCodeOf(calls[i]), kAdminRightsRequiredCode) << "call " << i;

@@ -18,6 +18,7 @@ void AdminUserServer::RegisterFacades(Dispatcher& dispatcher) const
 {
     RegisterAdminUserFacade(dispatcher);
     RegisterAdminPasswordPolicyFacade(dispatcher);
+    RegisterAdminTmAccessFacade(dispatcher);
 }
 
 void AdminUserServer::SetUp()

@@ -1,5 +1,8 @@
+#include "AddressSchema.h"
 #include "AdminFacadeFixture.h"
 #include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
@@ -7,6 +10,7 @@
 #include "InventoryAdminFacade.h"
 #include "InventoryAdminOperations.h"
 #include "PatientSchema.h"
+#include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
@@ -28,7 +32,8 @@ class InventoryAdminFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + InventoryMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations()
+             + ReportMigrations() + AddressMigrations() + InventoryMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterInventoryAdminFacade(dispatcher); }
 

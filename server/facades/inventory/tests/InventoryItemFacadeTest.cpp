@@ -1,5 +1,8 @@
+#include "AddressSchema.h"
 #include "AdminFacadeFixture.h"
 #include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
@@ -7,6 +10,7 @@
 #include "InventoryAdminFacade.h"
 #include "InventoryAdminOperations.h"
 #include "PatientSchema.h"
+#include "ReportSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 
@@ -31,7 +35,8 @@ class InventoryItemFacadeTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + InventoryMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + OutboxMigrations()
+             + ReportMigrations() + AddressMigrations() + InventoryMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterInventoryAdminFacade(dispatcher); }
 
@@ -306,6 +311,59 @@ TEST_P(InventoryItemFacadeTest, ReorderLevelsAreKeptForTheItemsOfTheUnitPerDepar
         << "an unstated quantity stays empty";
     EXPECT_EQ(Read(facade::GetReorderLevel, id, norrby, lager)->RecordCount(), 1);
     EXPECT_TRUE(Read(facade::GetReorderLevel, id, norrby, lager + 1)->IsEmpty());
+}
+
+TEST_P(InventoryItemFacadeTest, CategoryPricesAreKeptForTheItemsOfTheUnitPerPriceCategory)
+{
+    const int id = SaveNewItem(ItemValues());
+    const int norrby = SqlQuery(Db(), "SELECT unit_id FROM units WHERE name = 'Norrby'").ExecScalar().toInt();
+    SqlQuery(Db(), "INSERT INTO terms (term_name, description) VALUES ('Members', '')").Exec();
+    const int members = SqlQuery(Db(), "SELECT term_id FROM terms WHERE term_name = 'Members'").ExecScalar().toInt();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (%1, %2, 1)")
+                       .arg(facade::kPriceCategoryTermList)
+                       .arg(members))
+        .Exec();
+    const Values price = {{"InventoryID", id}, {"UnitID", norrby}, {"TermID", members}, {"Price", 12.5}};
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, price, facade::SaveCategoryPrices), facade::kItemNotOfUnitCode);
+    Save(facade::NewUnitItems, {{"UnitID", norrby}, {"InventoryID", id}}, facade::SaveUnitItems);
+    Values otherTerm = price;
+    otherTerm[2].second = category;
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, otherTerm, facade::SaveCategoryPrices), facade::kPriceCategoryInvalidCode)
+        << "an item category is no price category";
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, price, facade::SaveCategoryPrices), test::kNoFacadeError);
+    EXPECT_EQ(ErrorOfSaving(facade::NewCategoryPrices, price, facade::SaveCategoryPrices), facade::kInventoryRowExistsCode);
+    EXPECT_EQ(Rows(Read(facade::GetCategoryPrices, norrby, members), {"BrandName", "Price"}), (QStringList{"Feberfri|12.5"}));
+    EXPECT_EQ(Rows(Read(facade::GetCategoryPriceRows, norrby, members), {"InventoryID", "Price"}),
+              (QStringList{QStringLiteral("%1|12.5").arg(id)}));
+    EXPECT_EQ(Read(facade::GetCategoryPrice, norrby, members, id)->RecordCount(), 1);
+    EXPECT_TRUE(Read(facade::GetCategoryPrices, norrby, category)->IsEmpty());
+}
+
+TEST_P(InventoryItemFacadeTest, SuppliersAreAddressesWithTheItemsTheySupply)
+{
+    SqlQuery(Db(), "INSERT INTO addresses (name) VALUES ('Apoteket')").Exec();
+    SqlQuery(Db(), "INSERT INTO addresses (name, active) VALUES ('Closed shop', FALSE)").Exec();
+    const int pharmacy = SqlQuery(Db(), "SELECT address_id FROM addresses WHERE name = 'Apoteket'").ExecScalar().toInt();
+    EXPECT_EQ(Rows(Read(facade::GetSupplierCandidates), {"Name"}), QStringList{"Apoteket"}) << "active addresses only";
+    const Values supplier = {{"SupplierID", pharmacy}, {"LeadDays", 3}};
+    EXPECT_EQ(ErrorOfSaving(facade::NewSupplier, supplier, facade::SaveSuppliers), test::kNoFacadeError);
+    EXPECT_EQ(ErrorOfSaving(facade::NewSupplier, supplier, facade::SaveSuppliers), facade::kInventoryRowExistsCode);
+    EXPECT_EQ(Rows(Read(facade::GetSuppliers), {"SupplierName", "CreditTerm", "LeadDays"}), QStringList{"Apoteket||3"});
+
+    const int id = SaveNewItem(ItemValues());
+    const Values item = {{"SupplierID", pharmacy}, {"InventoryID", id}, {"UOMID", piece}, {"UnitCost", 2.5}, {"Qty", 4.0}};
+    EXPECT_EQ(ErrorOfSaving(facade::NewSupplierItems, item, facade::SaveSupplierItems), test::kNoFacadeError);
+    EXPECT_EQ(ErrorOfSaving(facade::NewSupplierItems, item, facade::SaveSupplierItems), facade::kInventoryRowExistsCode);
+    EXPECT_EQ(Rows(Read(facade::GetAllSupplierItems), {"BrandName", "UOMName", "UnitCost", "Qty"}), QStringList{"Feberfri|Styck|2.5|4"});
+    EXPECT_EQ(Read(facade::GetSupplierItem, pharmacy, id)->RecordCount(), 1);
+    EXPECT_EQ(Read(facade::GetSupplierItems, pharmacy)->RecordCount(), 1);
+
+    FacadeDataSet stored = Read(facade::GetSupplier, pharmacy);
+    stored->First();
+    stored->Delete();
+    EXPECT_THROW(FacadeProxy::Call(Admin(), facade::SaveSuppliers, FacadeDelta(*stored)), std::exception)
+        << "a supplier with items stays";
+    EXPECT_EQ(Read(facade::GetSuppliers)->RecordCount(), 1);
 }
 
 TEST_P(InventoryItemFacadeTest, OnlySystemAdministratorsReachTheItems)

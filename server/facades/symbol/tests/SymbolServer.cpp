@@ -26,19 +26,9 @@ void SymbolServer::RegisterFacades(Dispatcher& dispatcher) const
 int SymbolWorld::AddCatalogueSymbol(int journalTypeId, const QString& name, const QByteArray& image,
                                     const QString& description)
 {
-    const int order = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM symbol_catalogue WHERE journal_type_id = :type"))
-                          .Bind(QStringLiteral("type"), journalTypeId)
-                          .ExecScalar()
-                          .toInt();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO symbol_catalogue (journal_type_id, sort_order, name, image, description) "
-                                  "VALUES (:type, :order, :name, :image, :description)"))
-        .Bind(QStringLiteral("type"), journalTypeId)
-        .Bind(QStringLiteral("order"), order)
-        .Bind(QStringLiteral("name"), name)
-        .Bind(QStringLiteral("image"), image)
-        .Bind(QStringLiteral("description"), description)
-        .Exec();
-    return SqlQuery(Db(), QStringLiteral("SELECT MAX(symbol_id) FROM symbol_catalogue")).ExecScalar().toInt();
+    const int symbolId = qor::AddCatalogueSymbol(Db(), name, image, description);
+    AddJournalTypeSymbol(Db(), journalTypeId, symbolId);
+    return symbolId;
 }
 
 std::unique_ptr<DataSet> SymbolWorld::AddSymbol(const Symbol& symbol)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QListWidget>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace qor::test {
+
+// The caption of every item of the list, in order.
+inline QStringList ListCaptions(const QListWidget& list)
+{
+    QStringList captions;
+    for (int row = 0; row < list.count(); ++row)
+        captions << list.item(row)->text();
+    return captions;
+}
+
+// Makes the one item of that caption the current one, as a click does.
+inline void SelectCaption(QListWidget& list, const QString& caption)
+{
+    const QList<QListWidgetItem*> found = list.findItems(caption, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << caption.toStdString();
+    list.setCurrentItem(found.first());
+}
+
+} // namespace qor::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FacadeOp.h"
+
+// The two registers of pictures for drawings as the console's drawing image list edits them:
+// the background (body) images and the drawing symbols (docs/protocol.md, AdminDraw).
+namespace qor::AdminDrawFacade {
+
+inline constexpr FacadeCoClass kCoClass{"AdminDraw"};
+inline constexpr auto kClassId = "{9DA5ACC7-E668-4CCD-840B-411A22E269DC}";
+using enum FacadeAccess;
+
+// A background or symbol row without a name or a picture.
+inline constexpr int kDrawImageIncompleteCode = 1683;
+// A deleted background or symbol that drawings or templates still use.
+inline constexpr int kDrawImageInUseCode = 1684;
+
+// ImageID, Name, Image, ImageType, Active, Description without rows, for new backgrounds.
+inline constexpr FacadeOp<FacadeDataSet()> GetNewImage{kCoClass, "GetNewImage", Read};
+// Those fields of the background, when it exists.
+inline constexpr FacadeOp<FacadeDataSet(int imageId)> GetDrawImage{kCoClass, "GetDrawImage", Read};
+// ImageID, Name, Active, Description of every background, by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetDrawImages{kCoClass, "GetDrawImages", Read};
+// The inserted, changed and deleted backgrounds; answers the number of rows written.
+inline constexpr FacadeOp<int(FacadeDelta images)> SaveImage{kCoClass, "SaveImage", Write};
+// SymbolID, SymbolType, Name, Symbol, Active, Description without rows, for new symbols.
+inline constexpr FacadeOp<FacadeDataSet()> GetNewSymbol{kCoClass, "GetNewSymbol", Read};
+// Those fields of the symbol, when it exists.
+inline constexpr FacadeOp<FacadeDataSet(int symbolId)> GetDrawSymbol{kCoClass, "GetDrawSymbol", Read};
+// SymbolID, Name, Active, Description, SymbolType of every symbol, by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetDrawSymbols{kCoClass, "GetDrawSymbols", Read};
+// The inserted, changed and deleted symbols; answers the number of rows written.
+inline constexpr FacadeOp<int(FacadeDelta symbols)> SaveSymbol{kCoClass, "SaveSymbol", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetNewImage,  GetDrawImage,  GetDrawImages,  SaveImage,
+                                                     GetNewSymbol, GetDrawSymbol, GetDrawSymbols, SaveSymbol};
+
+} // namespace qor::AdminDrawFacade
