@@ -228,7 +228,7 @@ void TfrmEconomyDkBills::SetupColumns()
     }
     for (int hidden : {colPatientID, colAgreementID, colCardStatusNr})
         m_list->GetColumn(hidden)->SetVisible(false);
-    m_list->GetColumn(colBillId)->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_list->GetColumn(colBillId)->SetAlignment(1);
     m_list->GetColumn(colPatientName)->SetAutoWidth(true);
     m_list->GetColumn(colFill)->SetAutoWidth(true);
     m_list->SetOptions(tgoChecked);
@@ -553,9 +553,9 @@ void TfrmEconomyDkBills::DeleteBills()
 
 void TfrmEconomyDkBills::SetSelectedCardStatus(int status)
 {
-    const bool anyChecked = !CheckedRows().isEmpty();
     QList<TZVTreeListRow*> rows = CheckedRows();
-    if (rows.isEmpty())
+    const bool anyChecked = !rows.isEmpty();
+    if (!anyChecked)
         if (auto* focused = m_list->GetRow(m_list->GetSelectedIndex()); focused && !CellText(focused, colBillId).isEmpty())
             rows << focused;
     for (TZVTreeListRow* row : rows) {
