@@ -4,6 +4,7 @@
 #include "DataRowPreViewRich.h"
 #include "DialogService.h"
 #include "EDkBillPreview.h"
+#include "EDkBillPrint.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDkSettings.h"
@@ -86,7 +87,7 @@ TfrmEconomyDkBills::TfrmEconomyDkBills(TZVEconomyDkData& module, QWidget* owner)
         [this](TModuleID sender, const QString& text) { HandleCardRead(ModuleIDToInt(sender), text); });
     SetHelpContext(this, kHelpContext);
     StartOverview(tr("Bills (DK)"), QStringLiteral("btnCancel"));
-    SetCanPrint(false);
+    SetCanPrint(true);
     SetCanRefresh(true);
     timerBillSelection = new QTimer(this);
     timerBillSelection->setObjectName(QStringLiteral("timerBillSelection"));
@@ -575,6 +576,29 @@ void TfrmEconomyDkBills::SetSelectedCardStatus(int status)
     UpdateActions();
 }
 
+TUserOfDataID TfrmEconomyDkBills::UserOfDataID() const
+{
+    TZVFrameData* frameData = FrameData();
+    return [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); };
+}
+
+void TfrmEconomyDkBills::Print()
+{
+    const TEDkPrinting printing{Party(), GetEconomyDk(), UserOfDataID(), m_reportRunner};
+    const QList<TZVTreeListRow*> checked = CheckedRows();
+    if (checked.isEmpty()) {
+        std::unique_ptr<TBillList> bills = GetBillList();
+        PrintBillList(printing, GetReportName(), *bills, -1, nullptr);
+        return;
+    }
+    bool directPrint = false;
+    for (const TZVTreeListRow* row : checked) {
+        if (!PrintBill(printing, CellNumber(row, colBillId), directPrint))
+            return;
+        directPrint = true;
+    }
+}
+
 void TfrmEconomyDkBills::UpdatePreview()
 {
     const int billId = SelectedBillID();
@@ -582,11 +606,7 @@ void TfrmEconomyDkBills::UpdatePreview()
         m_preview->Clear();
         return;
     }
-    TZVFrameData* frameData = FrameData();
-    const TUserOfDataID userOf = [frameData](int dataId) {
-        return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson();
-    };
-    ShowBillPreview({GetEconomyDk(), userOf, m_images, m_images}, *m_preview, QString::number(billId));
+    ShowBillPreview({GetEconomyDk(), UserOfDataID(), m_images, m_images}, *m_preview, QString::number(billId));
 }
 
 void TfrmEconomyDkBills::HandleCardRead(int senderModuleId, const QString& text)

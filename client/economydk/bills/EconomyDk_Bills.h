@@ -1,7 +1,9 @@
 #pragma once
 
 #include "EDkBillListRules.h"
+#include "EDkPrintData.h"
 #include "ImageList.h"
+#include "ReportRunner.h"
 #include "ZVSlideFrame.h"
 
 #include <QList>
@@ -53,6 +55,11 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // The checked bills one by one (the first through the print dialog, the others directly on
+    // its choice), stopping at the first that fails; without checked bills the list.
+    void Print() override;
+    // Tests record the printouts through their own runner.
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // The focused row's bill; -1 without one.
     int SelectedBillID() const;
@@ -94,6 +101,7 @@ protected:
     virtual std::unique_ptr<TBillList> GetBillList() const = 0;
     virtual void AdjustForContext() = 0;
     virtual QString GetSelectionCaption() const = 0;
+    virtual QString GetReportName() const = 0;
 
     void DoModuleNotify(int value) override;
     void DoWorkForChanged(const TZVParty* party) override;
@@ -118,6 +126,7 @@ private:
     void FillList();
     void AddBillRow(TBillList& bills);
     void UpdatePreview();
+    TUserOfDataID UserOfDataID() const;
     void RunEditorCommand(TModuleCommand kind, TViewState viewState, int billId,
                           const QList<std::pair<QString, QString>>& params = {});
     std::optional<TBillRowState> RowState(const TZVTreeListRow* row) const;
@@ -133,6 +142,7 @@ private:
     TfrmDataRowPreViewRich* m_preview;
     QWidget* m_selection;
     std::unique_ptr<TAgreements> m_agreements;
+    TReportRunner m_reportRunner;
     ImageList m_images{QStringLiteral("EconomyDk_Images"), 16};
     QToolButton* btnNew = nullptr;
     QToolButton* btnEdit = nullptr;
@@ -163,6 +173,7 @@ protected:
     std::unique_ptr<TBillList> GetBillList() const override;
     void AdjustForContext() override;
     QString GetSelectionCaption() const override { return QString(); }
+    QString GetReportName() const override { return QStringLiteral("EconomyDk_Bill_List_Patient"); }
 };
 
 // The bills of one agreement (or all) in My work, in the states checked under "Bills".
@@ -183,6 +194,7 @@ protected:
     std::unique_ptr<TBillList> GetBillList() const override;
     void AdjustForContext() override;
     QString GetSelectionCaption() const override;
+    QString GetReportName() const override { return QStringLiteral("EconomyDk_Bill_List_MyWork"); }
 
 private:
     bool IsChecked(TStatus status) const;

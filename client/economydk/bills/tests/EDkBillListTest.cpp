@@ -1,10 +1,12 @@
 #include "BusMessages.h"
 #include "DataSet.h"
 #include "EDkCasebookTest.h"
+#include "EDkBillPrint.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bills.h"
 #include "OpenModuleCommand.h"
+#include "RecordedReport.h"
 #include "SqlQuery.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -305,6 +307,37 @@ TEST_P(EDkBillListTest, TheWeekSelectionShowsItsMondayAndSunday)
     EXPECT_TRUE(list->WeekDatesLabel().text().startsWith(QLocale().toString(QDate(2024, 12, 30), QLocale::ShortFormat)));
     EXPECT_EQ(list->WeekEdit().maximum(), 52);
     EXPECT_EQ(list->Period(), (TBillPeriod{QDate(2024, 12, 30), QDate(2025, 1, 5)}));
+}
+
+TEST_P(EDkBillListTest, PrintingPrintsTheCheckedBillsOrElseTheList)
+{
+    auto list = OpenPatientList();
+    QList<test::TRecordedReport> printed;
+    list->SetReportRunner([&](TZVReportManager& report, bool directPrint) {
+        printed << test::RecordReport(report, directPrint);
+        return true;
+    });
+    list->Print();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].name, "EconomyDk_Bill_List_Patient");
+    EXPECT_EQ(printed[0].rows.size(), 2);
+
+    printed.clear();
+    Check(*list, m_open);
+    Check(*list, m_closed);
+    list->Print();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(printed[0].name, kBillReport);
+    EXPECT_FALSE(printed[0].directPrint) << "the first through the print dialog";
+    EXPECT_TRUE(printed[1].directPrint);
+
+    printed.clear();
+    list->SetReportRunner([&](TZVReportManager& report, bool directPrint) {
+        printed << test::RecordReport(report, directPrint);
+        return false;
+    });
+    list->Print();
+    EXPECT_EQ(printed.size(), 1) << "a failed printout stops the rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
