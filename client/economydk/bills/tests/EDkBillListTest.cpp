@@ -53,35 +53,13 @@ protected:
                                       "VALUES (:agreement, 'SPC', '80')"))
             .Bind(QStringLiteral("agreement"), m_region)
             .Exec();
-        m_open = SaveBill(QDate(2026, 12, 1), 100'0000, 0, false);
-        m_closed = SaveBill(QDate(2026, 12, 3), 0, 80'0000, true);
+        m_open = SaveRegionBill(QDate(2026, 12, 1), 100'0000, 0, false);
+        m_closed = SaveRegionBill(QDate(2026, 12, 3), 0, 80'0000, true);
     }
     void TearDown() override
     {
         TEconomyDk::InstallValidationHostMaker(m_previousMaker);
         EDkCasebookTest::TearDown();
-    }
-
-    int SaveBill(const QDate& date, qint64 patientFee, qint64 reimbursement, bool closed)
-    {
-        const TEconomyDk economy = Anna();
-        auto bill = economy.NewBill();
-        bill->Rows().Append();
-        bill->Set(TBillSet::AgreementID, m_region);
-        bill->Set(TBillSet::PatientID, m_marta);
-        bill->Set(TBillSet::BillDate, QDateTime(date, QTime(9, 0)));
-        if (closed)
-            bill->Set(TBillSet::Closed, QDateTime(date, QTime(9, 0)));
-        bill->Rows().Post();
-        auto lines = economy.NewPatientArticles();
-        lines->Rows().Append();
-        lines->Set(TPatientArticleSet::ArticleNr, 101);
-        lines->Set(TPatientArticleSet::Quantity, 1.0);
-        lines->Set(TPatientArticleSet::PatientFee, patientFee);
-        lines->Set(TPatientArticleSet::Reimbursement, reimbursement);
-        lines->Set(TPatientArticleSet::DataDate, QDateTime(date, QTime(9, 0)));
-        lines->Rows().Post();
-        return economy.SaveBill(*bill, lines.get());
     }
 
     template <typename Frame>
@@ -211,7 +189,7 @@ TEST_P(EDkBillListTest, WithoutTheValidationLibraryNewAndEditStayOffAndViewWorks
 
 TEST_P(EDkBillListTest, DeleteRemovesTheCheckedBillsAfterAsking)
 {
-    const int third = SaveBill(QDate(2026, 12, 2), 50'0000, 0, false);
+    const int third = SaveRegionBill(QDate(2026, 12, 2), 50'0000, 0, false);
     auto list = OpenPatientList();
     Focus(*list, m_closed);
     Check(*list, m_open);
