@@ -318,6 +318,20 @@ TEST_P(EDkBillListTest, PrintingPrintsTheCheckedBillsOrElseTheList)
     EXPECT_EQ(printed.size(), 1) << "a failed printout stops the rest";
 }
 
+TEST_P(EDkBillListTest, ACardReadOfThePatientRefreshesThePatientList)
+{
+    auto list = OpenPatientList();
+    const int added = SaveRegionBill(QDate(2026, 12, 4), 10'0000, 0, false);
+    const QString cardRead = QStringLiteral(
+        "<QorModuleDataExchange><Party><Patient><ID>%1</ID></Patient></Party></QorModuleDataExchange>");
+    list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta + 1000));
+    list->HandleCardRead(Bills::kCardReaderModule + 1, cardRead.arg(m_marta));
+    list->HandleCardRead(Bills::kCardReaderModule, QStringLiteral("not a document"));
+    EXPECT_EQ(ListedBills(*list), (QList<int>{m_closed, m_open}));
+    list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta));
+    EXPECT_EQ(ListedBills(*list), (QList<int>{added, m_closed, m_open}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
