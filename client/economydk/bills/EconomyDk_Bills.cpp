@@ -258,6 +258,9 @@ void TfrmEconomyDkBills::InitializeFrame()
     FillList();
     m_list->SelectFirstRow();
     UpdateActions();
+    for (const int column : {colDate, colTime, colPatientId})
+        m_list->FitColumnToContent(column);
+    m_list->FitColumns();
 }
 
 void TfrmEconomyDkBills::FillAgreements()
@@ -346,6 +349,7 @@ void TfrmEconomyDkBills::FillList()
     m_list->Clear();
     if (const QString caption = GetSelectionCaption(); !caption.isEmpty()) {
         TZVTreeListRow* group = m_list->AddRow(0, true, caption);
+        group->SetIsGroup(true);
         QFont bold = group->GetFont();
         bold.setBold(true);
         group->SetFont(bold);
