@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EDkClientWorld.h"
+#include "EconomyDk.h"
 #include "EconomyDk_Data.h"
 #include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
@@ -18,6 +19,32 @@ protected:
         OpenCasebook(m_marta, m_primary);
         m_frameData.user.SetID(m_annaUserId);
         m_frameData.user.SetDataID(m_annaDataId);
+    }
+
+    // Märta's bill under Region at 9 on the day, with one line of article 101 of that day;
+    // closed on the day when asked. The bill's id.
+    int SaveRegionBill(const QDate& date, qint64 patientFee, qint64 reimbursement, bool closed)
+    {
+        const economydk::TEconomyDk economy = Anna();
+        const QDateTime moment(date, QTime(9, 0));
+        auto bill = economy.NewBill();
+        bill->Rows().Append();
+        bill->Set(economydk::TBillSet::AgreementID, m_region);
+        bill->Set(economydk::TBillSet::PatientID, m_marta);
+        bill->Set(economydk::TBillSet::BillDate, moment);
+        if (closed)
+            bill->Set(economydk::TBillSet::Closed, moment);
+        bill->Rows().Post();
+        using Line = economydk::TPatientArticleSet;
+        auto lines = economy.NewPatientArticles();
+        lines->Rows().Append();
+        lines->Set(Line::ArticleNr, 101);
+        lines->Set(Line::Quantity, 1.0);
+        lines->Set(Line::PatientFee, patientFee);
+        lines->Set(Line::Reimbursement, reimbursement);
+        lines->Set(Line::DataDate, moment);
+        lines->Rows().Post();
+        return economy.SaveBill(*bill, lines.get());
     }
 
     // Binds a frame of the module to the party and starts it with the view state and data row.

@@ -22,29 +22,8 @@ protected:
         EDkCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        SaveBill(100'0000, 0, false);
-        SaveBill(0, 80'0000, true);
-    }
-
-    void SaveBill(qint64 patientFee, qint64 reimbursement, bool closed)
-    {
-        const TEconomyDk economy = Anna();
-        auto bill = economy.NewBill();
-        bill->Rows().Append();
-        bill->Set(TBillSet::AgreementID, m_region);
-        bill->Set(TBillSet::PatientID, m_marta);
-        bill->Set(TBillSet::BillDate, QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
-        if (closed)
-            bill->Set(TBillSet::Closed, QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
-        bill->Rows().Post();
-        auto lines = economy.NewPatientArticles();
-        lines->Rows().Append();
-        lines->Set(TPatientArticleSet::ArticleNr, 101);
-        lines->Set(TPatientArticleSet::Quantity, 1.0);
-        lines->Set(TPatientArticleSet::PatientFee, patientFee);
-        lines->Set(TPatientArticleSet::Reimbursement, reimbursement);
-        lines->Rows().Post();
-        economy.SaveBill(*bill, lines.get());
+        SaveRegionBill(QDate(2026, 12, 1), 100'0000, 0, false);
+        SaveRegionBill(QDate(2026, 12, 1), 0, 80'0000, true);
     }
 
     // The mini as tall as the rows given, loaded.
