@@ -128,6 +128,7 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     m_pages->widget(pgReports)->setObjectName(QStringLiteral("TabSheetMainReport"));
     m_pages->widget(pgPaymentList)->setObjectName(QStringLiteral("TabSheetSessionList"));
     m_pages->setTabVisible(pgReports, false);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { CheckSessionOpen(); });
     layout->addWidget(m_pages);
 }
 
@@ -663,6 +664,33 @@ void TfrmeconomyOverView::PresetQorUnit(int qorUnitId)
 void TfrmeconomyOverView::UpdateCaption()
 {
     m_session->OpenSession(m_session->UserID);
+    ShowSessionCaption();
+}
+
+void TfrmeconomyOverView::ShowSessionClosed()
+{
+    m_session->IsOpen = false;
+    ShowSessionCaption();
+}
+
+void TfrmeconomyOverView::CheckSessionOpen()
+{
+    if (m_opened && m_pages->currentIndex() == pgNewPayment && !m_session->IsOpen)
+        AskReopenSession();
+}
+
+void TfrmeconomyOverView::AskReopenSession()
+{
+    if (Dialogs().ShowMessage({tr("Open cash register"),
+                               tr("Selected cash register is closed. Do you want to open new session?"),
+                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) == mrYes)
+        UpdateCaption();
+    else
+        CloseFrame();
+}
+
+void TfrmeconomyOverView::ShowSessionCaption()
+{
     SetCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
                            QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
                            m_session->IsOpen ? tr("Open") : tr("Closed")}

@@ -103,6 +103,13 @@ public:
     // The claim basis of the chosen unit's agreement; nothing without one.
     void OpenClaimBasis();
 
+    // The register session was closed by the cash counting: shown as closed in the caption.
+    void ShowSessionClosed();
+    // On "New payment" with the session closed: AskReopenSession.
+    void CheckSessionOpen();
+    // Opens a new session after the cashier agreed, else closes the view.
+    void AskReopenSession();
+
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
     // Another patient for the view; a payment in progress is discarded only after the cashier
@@ -195,6 +202,7 @@ private:
     void PresetLiable(int liableId);
     void PresetQorUnit(int qorUnitId);
     void UpdateCaption();
+    void ShowSessionCaption();
     // The unit box when the module asks for it and there is a choice, else the article lists.
     void FocusFirstControl();
     // The paying patient of the view: loaded, or cleared for 0.

@@ -650,6 +650,43 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSessio
     EXPECT_TRUE(m_executed.isEmpty());
 }
 
+TEST_P(EcCashRegisterViewTest, NewPaymentOnAClosedSessionAsksToOpenANewOneElseTheViewCloses)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const int firstSession = view->Session().TrSessionID;
+    ASSERT_GT(firstSession, 0);
+    Exec(QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time WHERE tr_session_id = %1").arg(firstSession));
+    view->ShowSessionClosed();
+    EXPECT_FALSE(view->Session().IsOpen);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 1 Closed"));
+    {
+        test::ScriptedDialogs none;
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+        EXPECT_TRUE(none.Calls().empty());
+    }
+    const struct Case {
+        ModalResult answer;
+        bool open;
+        int closed;
+    } cases[] = {{mrNo, false, 1}, {mrYes, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(c.answer);
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgNewPayment);
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Open cash register"));
+        EXPECT_EQ(dialogs.Calls().front().text,
+                  QStringLiteral("Selected cash register is closed. Do you want to open new session?"));
+        EXPECT_EQ(view->Session().IsOpen, c.open);
+        EXPECT_EQ(m_closed, c.closed);
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+    }
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 1 Open"));
+    EXPECT_NE(view->Session().TrSessionID, firstSession);
+}
+
 TEST(EcBusStringPatientIDTest, ReadsTheWholeNumberAfterTheBar)
 {
     const struct Case {
