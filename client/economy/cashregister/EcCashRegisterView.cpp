@@ -160,7 +160,12 @@ void TfrmeconomyOverView::BuildToolBar()
 
 void TfrmeconomyOverView::BuildArticleListActions()
 {
-    m_articleListMenu = new QMenu(tr("Article list"), this);
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_addToNewReceipt = m_popupMenu->addAction(tr("Add to new receipt"));
+    m_addToNewReceipt->setObjectName(QStringLiteral("AddtoNewreceipt1"));
+    connect(m_addToNewReceipt, &QAction::triggered, this, [this] { AddCurrentArticle(false); });
+    m_articleListMenu = m_popupMenu->addMenu(tr("Article list"));
     m_articleListMenu->setObjectName(QStringLiteral("MenuItemArticleList"));
     for (int number = 1; number <= 9; ++number) {
         auto* action = new QAction(this);
@@ -171,6 +176,14 @@ void TfrmeconomyOverView::BuildArticleListActions()
         addAction(action);
         m_articleListActions.append(action);
     }
+}
+
+QMenu* TfrmeconomyOverView::GetModuleMenu(QMenu*)
+{
+    if (m_pages->currentIndex() != pgNewPayment)
+        return nullptr;
+    m_addToNewReceipt->setEnabled(focusWidget() == m_articleGrid);
+    return m_popupMenu;
 }
 
 void TfrmeconomyOverView::RunEconomyView(const QString& name, const QList<std::pair<QString, QString>>& params)

@@ -53,6 +53,9 @@ public:
     // The favourites are kept in the user item (FavoriteArticleList: the ids in order).
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
+    // On "New payment": adding the current article, enabled while the article list has the focus,
+    // and the "Article list" menu; none on the other pages.
+    QMenu* GetModuleMenu(QMenu* popup) override;
 
     bool Opened() const { return m_opened; }
     TThisEcSession& Session() const { return *m_session; }
@@ -272,6 +275,8 @@ private:
     QTreeWidget* m_itemGrid;
     QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
+    QMenu* m_popupMenu;
+    QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;
     QList<QAction*> m_articleListActions;
 };

@@ -593,6 +593,35 @@ TEST_P(EcCashRegisterViewTest, CtrlAndANumberChoosesTheArticleListOfThatNumberUp
               QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Nurse child"), QStringLiteral("Doctor ..")}));
 }
 
+TEST_P(EcCashRegisterViewTest, TheModuleMenuAddsTheArticleInFocusOnNewPaymentOnly)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->EcUnitCombo().setFocus();
+    QMenu* menu = view->GetModuleMenu(nullptr);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items.at(0)->isEnabled());
+    EXPECT_EQ(items.at(1)->menu(), &view->ArticleListMenu());
+
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    view->ArticleGrid().setFocus();
+    ASSERT_EQ(view->GetModuleMenu(nullptr), menu);
+    ASSERT_TRUE(items.at(0)->isEnabled());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    items.at(0)->trigger();
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_doctorAdult);
+
+    for (const int page : {TfrmeconomyOverView::pgAccounting, TfrmeconomyOverView::pgPaymentList}) {
+        view->Pages().setCurrentIndex(page);
+        EXPECT_EQ(view->GetModuleMenu(nullptr), nullptr) << page;
+    }
+}
+
 TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSession)
 {
     // Units carry their agreements in private care.
