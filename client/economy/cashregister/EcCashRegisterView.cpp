@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "AddressFacade.h"
 #include "EcAgreementLabel.h"
+#include "EcArticleListChoice.h"
 #include "EcClaimFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
@@ -24,6 +25,7 @@
 #include "OpenModuleCommand.h"
 #include "Receipt.h"
 #include "RegItem.h"
+#include "ZVApplicationEvents.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVFrameData.h"
@@ -35,6 +37,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -105,6 +108,8 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
     BuildToolBar();
+    BuildArticleListActions();
+    Events().SetOnReceiveString([this](TModuleID, const QString& text) { ReceiveBusString(text); });
     m_back = new QWidget(BackPanel());
     m_back->setObjectName(QStringLiteral("pnlBack"));
     m_back->hide();
@@ -123,6 +128,7 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     m_pages->widget(pgReports)->setObjectName(QStringLiteral("TabSheetMainReport"));
     m_pages->widget(pgPaymentList)->setObjectName(QStringLiteral("TabSheetSessionList"));
     m_pages->setTabVisible(pgReports, false);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { CheckSessionOpen(); });
     layout->addWidget(m_pages);
 }
 
@@ -137,6 +143,127 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
     connect(settings, &QToolButton::clicked, this, [this] { ShowSettings(); });
+    QToolButton* history = AddTextToolButton(toolBar, QStringLiteral("ToolButtonSessionHistory"), tr("Session history"));
+    connect(history, &QToolButton::clicked, this, [this] {
+        OpenSessionHistory(0, m_session->EcCashRegID, m_session->EcModuleID, m_session->EcModuleName);
+    });
+    QToolButton* reports = AddTextToolButton(toolBar, QStringLiteral("ToolButtonReports"), tr("Reports"));
+    connect(reports, &QToolButton::clicked, this, [this] {
+        OpenCashRegisterReports(m_session->EcCashRegID, m_session->EcCashRegName, 0, m_session->EcModuleName,
+                                m_session->EcModuleID);
+    });
+    QToolButton* companies = AddTextToolButton(toolBar, QStringLiteral("ToolButtonCompanyOverview"), tr("Company list"));
+    connect(companies, &QToolButton::clicked, this, [this] { OpenCompanyOverview(); });
+    QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
+    connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
+}
+
+void TfrmeconomyOverView::BuildArticleListActions()
+{
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_addToNewReceipt = m_popupMenu->addAction(tr("Add to new receipt"));
+    m_addToNewReceipt->setObjectName(QStringLiteral("AddtoNewreceipt1"));
+    connect(m_addToNewReceipt, &QAction::triggered, this, [this] { AddCurrentArticle(false); });
+    m_articleListMenu = m_popupMenu->addMenu(tr("Article list"));
+    m_articleListMenu->setObjectName(QStringLiteral("MenuItemArticleList"));
+    for (int number = 1; number <= 9; ++number) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("ActionArtList%1").arg(number));
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + number)));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [this, number] { SelectArticleListByNumber(number); });
+        addAction(action);
+        m_articleListActions.append(action);
+    }
+}
+
+QMenu* TfrmeconomyOverView::GetModuleMenu(QMenu*)
+{
+    if (m_pages->currentIndex() != pgNewPayment)
+        return nullptr;
+    m_addToNewReceipt->setEnabled(focusWidget() == m_articleGrid);
+    return m_popupMenu;
+}
+
+void TfrmeconomyOverView::RunEconomyView(const QString& name, const QList<std::pair<QString, QString>>& params)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(TZVEconomyData::kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    command.ParamCommand().SetViewState(TViewState::vsView);
+    TZVParamList& list = command.ParamCommand().ParamList();
+    list.AddParam(QStringLiteral("Name"), name);
+    for (const auto& [param, value] : params)
+        list.AddParam(param, value);
+    ExecuteCommand(this, command.ToString());
+}
+
+void TfrmeconomyOverView::OpenSessionHistory(int sessionId, int ecCashRegId, int ecModuleId, const QString& ecModuleName)
+{
+    RunEconomyView(QStringLiteral("SessionHistory"), {{QStringLiteral("SessionID"), QString::number(sessionId)},
+                                                      {QStringLiteral("EcCashRegID"), QString::number(ecCashRegId)},
+                                                      {QStringLiteral("EcModuleID"), QString::number(ecModuleId)},
+                                                      {QStringLiteral("EcModuleName"), ecModuleName}});
+}
+
+void TfrmeconomyOverView::OpenCashRegisterReports(int ecCashRegId, const QString& ecCashRegName, int trSessionId,
+                                                  const QString& ecModuleName, int ecModuleId)
+{
+    QList<std::pair<QString, QString>> params{{QStringLiteral("EcModuleID"), QString::number(ecModuleId)},
+                                              {QStringLiteral("EcModuleName"), ecModuleName},
+                                              {QStringLiteral("EcCashRegID"), QString::number(ecCashRegId)},
+                                              {QStringLiteral("EcCashRegName"), ecCashRegName}};
+    if (trSessionId > 0)
+        params.append({QStringLiteral("TrSessionID"), QString::number(trSessionId)});
+    RunEconomyView(QStringLiteral("CustReports"), params);
+}
+
+void TfrmeconomyOverView::OpenCompanyOverview()
+{
+    RunEconomyView(QStringLiteral("CompanyOverview"), {{QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID)},
+                                                       {QStringLiteral("EcModuleName"), m_session->EcModuleName},
+                                                       {QStringLiteral("EcCashRegID"), QString::number(m_session->EcCashRegID)},
+                                                       {QStringLiteral("EcCashRegName"), m_session->EcCashRegName}});
+}
+
+void TfrmeconomyOverView::OpenClaimBasis()
+{
+    const int contractId = GetEcUnitContractID();
+    if (contractId <= 0)
+        return;
+    RunEconomyView(QStringLiteral("ClaimBasisView"), {{QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID)},
+                                                      {QStringLiteral("EcContractID"), QString::number(contractId)},
+                                                      {QStringLiteral("EcModuleName"), m_session->EcModuleName}});
+}
+
+std::optional<int> BusStringPatientID(const QString& text)
+{
+    if (!text.toUpper().contains(QLatin1StringView("PATIENTID|")))
+        return std::nullopt;
+    const QString id = text.mid(text.indexOf(QLatin1Char('|')) + 1, 100);
+    bool ok = false;
+    const int patientId = id.toInt(&ok);
+    return ok ? std::optional<int>(patientId) : std::nullopt;
+}
+
+void TfrmeconomyOverView::ReceiveBusString(const QString& text)
+{
+    const std::optional<int> patientId = BusStringPatientID(text);
+    if (patientId.value_or(0) > 0)
+        ChangePatient(*patientId);
+}
+
+void TfrmeconomyOverView::ChangePatient(int patientId)
+{
+    if (patientId == m_session->Patient.PatientID)
+        return;
+    if (m_newReceipt && Dialogs().ShowMessage({NewPaymentCaption(), tr("Do you want to cancel current?"),
+                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
+        return;
+    ShowPatient(patientId);
+    if (m_newReceipt)
+        ResetNewReceipt();
 }
 
 QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
@@ -402,7 +529,7 @@ bool TfrmeconomyOverView::LoadReferenceData()
     m_paymentTypes = FacadeProxy::Call(facade, GetEcPaymentTypes, int(m_session->EcModuleID), -1);
     if (m_paymentTypes->IsEmpty())
         return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcPaymentType"));
-    FillCategoryCombo();
+    EcUnitChanged();
     return true;
 }
 
@@ -427,18 +554,39 @@ bool TfrmeconomyOverView::LoadArticleData()
     return true;
 }
 
-void TfrmeconomyOverView::FillCategoryCombo()
+void TfrmeconomyOverView::FillArticleListCombo()
 {
+    const QList<TArticleListEntry> entries = ArticleListEntries(*m_categories, GetEcUnitCategoryID(), tr("All"));
     {
         const QSignalBlocker blocker(m_category);
         m_category->clear();
-        m_category->addItem(tr("All"), 0);
-        DataSet& categories = *m_categories;
-        for (categories.First(); !categories.Eof(); categories.Next())
-            m_category->addItem(categories.FieldByName(kName).AsString(), categories.FieldByName(kEcCategoryID).AsInteger());
+        for (const TArticleListEntry& entry : entries)
+            m_category->addItem(entry.Text, entry.EcCategoryID);
         m_category->setCurrentIndex(-1);
     }
-    EcUnitChanged();
+    m_articleListMenu->clear();
+    for (int index = 0; index < m_articleListActions.size() && index < entries.size(); ++index) {
+        m_articleListActions.at(index)->setText(entries.at(index).MenuCaption);
+        m_articleListMenu->addAction(m_articleListActions.at(index));
+    }
+}
+
+void TfrmeconomyOverView::SelectArticleListByNumber(int number)
+{
+    QList<QString> texts;
+    for (int index = 0; index < m_category->count(); ++index)
+        texts.append(m_category->itemText(index));
+    const int entry = ArticleListEntryByNumber(texts, m_category->currentIndex(), number);
+    if (entry >= 0)
+        m_category->setCurrentIndex(entry);
+}
+
+void TfrmeconomyOverView::SelectUnitArticleList()
+{
+    FillArticleListCombo();
+    const int entry = m_category->findData(GetEcUnitCategoryID());
+    m_category->setCurrentIndex(entry >= 0 ? entry : 0);
+    ApplyCategory();
 }
 
 void TfrmeconomyOverView::EcUnitChanged()
@@ -453,11 +601,8 @@ void TfrmeconomyOverView::SelectEcUnit(int liableId, int qorUnitId)
     PresetLiable(liableId);
     PresetQorUnit(qorUnitId);
     ShowAgreement();
-    if (!m_articleLists)
-        return;
-    const int entry = m_category->findData(GetEcUnitCategoryID());
-    m_category->setCurrentIndex(entry >= 0 ? entry : 0);
-    ApplyCategory();
+    if (m_articleLists)
+        SelectUnitArticleList();
 }
 
 void TfrmeconomyOverView::FillUnitLists()
@@ -532,6 +677,33 @@ void TfrmeconomyOverView::PresetQorUnit(int qorUnitId)
 void TfrmeconomyOverView::UpdateCaption()
 {
     m_session->OpenSession(m_session->UserID);
+    ShowSessionCaption();
+}
+
+void TfrmeconomyOverView::ShowSessionClosed()
+{
+    m_session->IsOpen = false;
+    ShowSessionCaption();
+}
+
+void TfrmeconomyOverView::CheckSessionOpen()
+{
+    if (m_opened && m_pages->currentIndex() == pgNewPayment && !m_session->IsOpen)
+        AskReopenSession();
+}
+
+void TfrmeconomyOverView::AskReopenSession()
+{
+    if (Dialogs().ShowMessage({tr("Open cash register"),
+                               tr("Selected cash register is closed. Do you want to open new session?"),
+                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) == mrYes)
+        UpdateCaption();
+    else
+        CloseFrame();
+}
+
+void TfrmeconomyOverView::ShowSessionCaption()
+{
     SetCaption(QStringList{CashRegisterCaption(), QStringLiteral(" - "), m_session->EcModuleName.trimmed(),
                            QStringLiteral(" / "), m_session->EcCashRegName.trimmed(), QStringLiteral(" "),
                            m_session->IsOpen ? tr("Open") : tr("Closed")}

@@ -11,9 +11,12 @@
 #include "ZVSlideFrame.h"
 
 #include <memory>
+#include <optional>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
@@ -50,6 +53,9 @@ public:
     // The favourites are kept in the user item (FavoriteArticleList: the ids in order).
     void LoadUserSettings(TRegItem& item) override;
     void SaveUserSettings(TRegItem& item) override;
+    // On "New payment": adding the current article, enabled while the article list has the focus,
+    // and the "Article list" menu; none on the other pages.
+    QMenu* GetModuleMenu(QMenu* popup) override;
 
     bool Opened() const { return m_opened; }
     TThisEcSession& Session() const { return *m_session; }
@@ -84,6 +90,34 @@ public:
     void ClearAutomaticStatusFilter();
     // Applies the article list chosen in the article list box.
     void ApplyCategory();
+    // The numbered entries of the article list box and the "Article list" menu's items.
+    void FillArticleListCombo();
+    // Ctrl+1 ... Ctrl+9: the first entry numbered n, unless the chosen one is.
+    void SelectArticleListByNumber(int number);
+    // The unit's article list, when the box has it, then the chosen entry applied.
+    void SelectUnitArticleList();
+    QMenu& ArticleListMenu() const { return *m_articleListMenu; }
+
+    // The other economy views, opened through the economy module.
+    void OpenSessionHistory(int sessionId, int ecCashRegId, int ecModuleId, const QString& ecModuleName);
+    void OpenCashRegisterReports(int ecCashRegId, const QString& ecCashRegName, int trSessionId,
+                                 const QString& ecModuleName, int ecModuleId);
+    void OpenCompanyOverview();
+    // The claim basis of the chosen unit's agreement; nothing without one.
+    void OpenClaimBasis();
+
+    // The register session was closed by the cash counting: shown as closed in the caption.
+    void ShowSessionClosed();
+    // On "New payment" with the session closed: AskReopenSession.
+    void CheckSessionOpen();
+    // Opens a new session after the cashier agreed, else closes the view.
+    void AskReopenSession();
+
+    // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
+    void ReceiveBusString(const QString& text);
+    // Another patient for the view; a payment in progress is discarded only after the cashier
+    // agreed.
+    void ChangePatient(int patientId);
     // Clears the typed searches and OnlyArticleID and shows the full lists again.
     void ResetSearch();
     // The current article of the article list (fromFavourites: of the favourites) into the new
@@ -146,6 +180,8 @@ protected:
 
 private:
     void BuildToolBar();
+    void BuildArticleListActions();
+    void RunEconomyView(const QString& name, const QList<std::pair<QString, QString>>& params);
     QWidget* BuildNewPaymentPage();
     QWidget* BuildLeftColumn();
     QWidget* BuildMiddleColumn();
@@ -159,7 +195,6 @@ private:
     void FillEcUnitCombo();
     bool LoadReferenceData();
     bool LoadArticleData();
-    void FillCategoryCombo();
     void EcUnitChanged();
     // The chosen unit's care providers and Qor units, each list led by an empty entry.
     void FillUnitLists();
@@ -170,6 +205,7 @@ private:
     void PresetLiable(int liableId);
     void PresetQorUnit(int qorUnitId);
     void UpdateCaption();
+    void ShowSessionCaption();
     // The unit box when the module asks for it and there is a choice, else the article lists.
     void FocusFirstControl();
     // The paying patient of the view: loaded, or cleared for 0.
@@ -239,7 +275,15 @@ private:
     QTreeWidget* m_itemGrid;
     QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
+    QMenu* m_popupMenu;
+    QAction* m_addToNewReceipt;
+    QMenu* m_articleListMenu;
+    QList<QAction*> m_articleListActions;
 };
+
+// The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first
+// "|"; none when that is empty or not a number.
+std::optional<int> BusStringPatientID(const QString& text);
 
 bool RegisterEcCashRegisterView();
 

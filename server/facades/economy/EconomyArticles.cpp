@@ -186,7 +186,7 @@ FacadeDataSet EconomyArticles::CashRegisterCategories(CallContext& context, int 
                              QStringLiteral("SELECT c.ec_category_id AS EcCategoryID, c.name AS Name, c.active AS Active "
                                             "FROM ec_categories c JOIN ec_cash_register_categories r ON "
                                             "r.ec_category_id = c.ec_category_id WHERE r.ec_cash_reg_id = :register "
-                                            "AND c.active = TRUE ORDER BY c.name, c.ec_category_id"),
+                                            "ORDER BY c.name, c.ec_category_id"),
                              EcCategoryFields());
 }
 

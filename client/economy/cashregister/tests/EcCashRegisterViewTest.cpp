@@ -35,7 +35,9 @@
 #include "ZVBusDispatcher.h"
 #include "ZVParty.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QToolButton>
@@ -47,6 +49,8 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -175,8 +179,8 @@ TEST_P(EcCashRegisterViewTest, TheCashRegisterActionOpensTheViewWithItsUnitsAndT
     EXPECT_TRUE(view->Session().IsOpen);
     EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Reception")}));
     EXPECT_EQ(view->GetEcUnitID(), m_reception);
-    EXPECT_EQ(Entries(view->CategoryCombo()), QStringList({QStringLiteral("All"), QStringLiteral("Visits")}));
-    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("Visits"));
+    EXPECT_EQ(Entries(view->CategoryCombo()), QStringList({QStringLiteral("1.All Ctrl+1"), QStringLiteral("2.Visits Ctrl+2")}));
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("2.Visits Ctrl+2"));
     EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
     EXPECT_EQ(Column(view->ArticleGrid(), 3), QStringList({QStringLiteral("80.00"), QStringLiteral("300.00")}));
     const QTabWidget& pages = view->Pages();
@@ -198,9 +202,9 @@ TEST_P(EcCashRegisterViewTest, ARegisterWithoutUnitsOfItsOwnOffersTheModulesUnit
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception")}));
     EXPECT_EQ(view->GetEcUnitID(), m_lab);
-    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("All"));
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("1.All Ctrl+1"));
     view->EcUnitCombo().setCurrentIndex(1);
-    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("Visits"));
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("2.Visits Ctrl+2"));
 }
 
 TEST_P(EcCashRegisterViewTest, MissingConfigurationOrAccessClosesTheViewWithItsMessage)
@@ -507,6 +511,251 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptW
     const TRegItem* kept = saved.FindOrAdd(QStringLiteral("FavoriteArticleList"), create = false);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->GetValueText(), QString::number(m_doctorAdult));
+}
+
+TEST_P(EcCashRegisterViewTest, ArticleListsAreNumberedAndAnInactiveListIsOfferedOnlyForItsUnit)
+{
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    const auto addList = [this](const QString& name, bool active) {
+        const int id = Id(QStringLiteral("INSERT INTO ec_categories (ec_module_id, name, active) VALUES (%1, '%2', %3) "
+                                         "RETURNING ec_category_id")
+                              .arg(m_clinic)
+                              .arg(name, active ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+        Exec(QStringLiteral("INSERT INTO ec_cash_register_categories (ec_cash_reg_id, ec_category_id) VALUES (%1, %2)")
+                 .arg(m_desk1)
+                 .arg(id));
+        return id;
+    };
+    addList(QStringLiteral("Lab tests"), true);
+    const int old = addList(QStringLiteral("Old prices "), false);
+    Exec(QStringLiteral("UPDATE ec_units SET ec_category_id = %1 WHERE ec_unit_id = %2").arg(old).arg(m_lab));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const auto menuTexts = [view] {
+        QStringList texts;
+        for (const QAction* action : view->ArticleListMenu().actions())
+            texts << action->text();
+        return texts;
+    };
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    EXPECT_EQ(Entries(view->CategoryCombo()), QStringList({"1.All Ctrl+1", "2.Lab tests Ctrl+2", "3.[Old prices] Ctrl+3",
+                                                           "4.Visits Ctrl+4"}));
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("3.[Old prices] Ctrl+3"));
+    EXPECT_EQ(menuTexts(), QStringList({"All", "Lab tests", "Old prices", "Visits"}));
+
+    view->EcUnitCombo().setCurrentIndex(1); // Reception, whose list is Visits
+    EXPECT_EQ(Entries(view->CategoryCombo()), QStringList({"1.All Ctrl+1", "2.Lab tests Ctrl+2", "3.Visits Ctrl+3"}));
+    EXPECT_EQ(view->CategoryCombo().currentText(), QStringLiteral("3.Visits Ctrl+3"));
+    EXPECT_EQ(menuTexts(), QStringList({"All", "Lab tests", "Visits"}));
+}
+
+TEST_P(EcCashRegisterViewTest, CtrlAndANumberChoosesTheArticleListOfThatNumberUpToNine)
+{
+    for (int n = 1; n <= 9; ++n) {
+        const int id = Id(QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (%1, 'List %2') "
+                                         "RETURNING ec_category_id")
+                              .arg(m_clinic)
+                              .arg(n));
+        Exec(QStringLiteral("INSERT INTO ec_cash_register_categories (ec_cash_reg_id, ec_category_id) VALUES (%1, %2)")
+                 .arg(m_desk1)
+                 .arg(id));
+    }
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const QStringList entries = Entries(view->CategoryCombo());
+    ASSERT_EQ(entries.size(), 11);
+    EXPECT_EQ(entries.at(8), QStringLiteral("9.List 8 Ctrl+9"));
+    EXPECT_EQ(entries.at(9), QStringLiteral("10.List 9 Ctrl+10"));
+    EXPECT_EQ(entries.at(10), QStringLiteral("11.Visits Ctrl+11"));
+    const QList<QAction*> items = view->ArticleListMenu().actions();
+    ASSERT_EQ(items.size(), 9);
+    EXPECT_EQ(items.at(0)->text(), QStringLiteral("All"));
+    EXPECT_EQ(items.at(8)->text(), QStringLiteral("List 8"));
+    const struct Case {
+        int number;
+        QString chosen;
+    } cases[] = {
+        {3, "3.List 2 Ctrl+3"},
+        {1, "1.All Ctrl+1"},    // not "10.List 9"
+        {9, "9.List 8 Ctrl+9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        QAction* action = view->findChild<QAction*>(QStringLiteral("ActionArtList%1").arg(c.number));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+%1").arg(c.number)));
+        action->trigger();
+        EXPECT_EQ(view->CategoryCombo().currentText(), c.chosen);
+    }
+    // The chosen list is applied: "All" offers every article of the register.
+    view->findChild<QAction*>(QStringLiteral("ActionArtList1"))->trigger();
+    EXPECT_EQ(Column(view->ArticleGrid(), 2),
+              QStringList({QStringLiteral("Doctor adult"), QStringLiteral("Nurse child"), QStringLiteral("Doctor ..")}));
+}
+
+TEST_P(EcCashRegisterViewTest, TheModuleMenuAddsTheArticleInFocusOnNewPaymentOnly)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->EcUnitCombo().setFocus();
+    QMenu* menu = view->GetModuleMenu(nullptr);
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items.at(0)->isEnabled());
+    EXPECT_EQ(items.at(1)->menu(), &view->ArticleListMenu());
+
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    view->ArticleGrid().setFocus();
+    ASSERT_EQ(view->GetModuleMenu(nullptr), menu);
+    ASSERT_TRUE(items.at(0)->isEnabled());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    items.at(0)->trigger();
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_doctorAdult);
+
+    for (const int page : {TfrmeconomyOverView::pgAccounting, TfrmeconomyOverView::pgPaymentList}) {
+        view->Pages().setCurrentIndex(page);
+        EXPECT_EQ(view->GetModuleMenu(nullptr), nullptr) << page;
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSession)
+{
+    // Units carry their agreements in private care.
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    ASSERT_GT(view->GetEcUnitContractID(), 0);
+    const QString module = QString::number(m_clinic);
+    const QString desk = QString::number(m_desk1);
+    const QString contract = QString::number(view->GetEcUnitContractID());
+    const struct Case {
+        const char* button;
+        QList<std::pair<QString, QString>> params;
+    } cases[] = {
+        {"ToolButtonSessionHistory",
+         {{"Name", "SessionHistory"}, {"SessionID", "0"}, {"EcCashRegID", desk}, {"EcModuleID", module}, {"EcModuleName", "Clinic"}}},
+        {"ToolButtonReports",
+         {{"Name", "CustReports"}, {"EcModuleID", module}, {"EcModuleName", "Clinic"}, {"EcCashRegID", desk},
+          {"EcCashRegName", "Desk 1"}}},
+        {"ToolButtonCompanyOverview",
+         {{"Name", "CompanyOverview"}, {"EcModuleID", module}, {"EcModuleName", "Clinic"}, {"EcCashRegID", desk},
+          {"EcCashRegName", "Desk 1"}}},
+        {"ToolButtonOpenClaimBasis",
+         {{"Name", "ClaimBasisView"}, {"EcModuleID", module}, {"EcContractID", contract}, {"EcModuleName", "Clinic"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        m_executed.clear();
+        QToolButton* button = view->findChild<QToolButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        ASSERT_EQ(m_executed.size(), 1);
+        TZVOpenModuleCommand command;
+        command.Parse(m_executed.first());
+        EXPECT_EQ(command.GetModuleID(), ModuleIDToInt(TModuleID::miEconomy));
+        EXPECT_EQ(command.GetCommand(), TModuleCommand::mcOverView);
+        EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsView);
+        const TZVParamList& params = command.ParamCommand().ParamList();
+        EXPECT_EQ(params.Count(), c.params.size());
+        for (const auto& [name, value] : c.params)
+            EXPECT_EQ(params.GetParam(name), value) << name.toStdString();
+    }
+    // A session's report passes its session; a unit without agreement opens no claim basis.
+    m_executed.clear();
+    view->OpenCashRegisterReports(m_desk1, QStringLiteral("Desk 1"), 17, QStringLiteral("Clinic"), m_clinic);
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand report;
+    report.Parse(m_executed.takeFirst());
+    EXPECT_EQ(report.ParamCommand().ParamList().GetParam(QStringLiteral("TrSessionID")), QStringLiteral("17"));
+    view->EcUnitCombo().setCurrentIndex(1);
+    ASSERT_EQ(view->GetEcUnitContractID(), 0);
+    view->findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis"))->click();
+    EXPECT_TRUE(m_executed.isEmpty());
+}
+
+TEST_P(EcCashRegisterViewTest, NewPaymentOnAClosedSessionAsksToOpenANewOneElseTheViewCloses)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const int firstSession = view->Session().TrSessionID;
+    ASSERT_GT(firstSession, 0);
+    Exec(QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time WHERE tr_session_id = %1").arg(firstSession));
+    view->ShowSessionClosed();
+    EXPECT_FALSE(view->Session().IsOpen);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 1 Closed"));
+    {
+        test::ScriptedDialogs none;
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+        EXPECT_TRUE(none.Calls().empty());
+    }
+    const struct Case {
+        ModalResult answer;
+        bool open;
+        int closed;
+    } cases[] = {{mrNo, false, 1}, {mrYes, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(c.answer);
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgNewPayment);
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Open cash register"));
+        EXPECT_EQ(dialogs.Calls().front().text,
+                  QStringLiteral("Selected cash register is closed. Do you want to open new session?"));
+        EXPECT_EQ(view->Session().IsOpen, c.open);
+        EXPECT_EQ(m_closed, c.closed);
+        view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+    }
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 1 Open"));
+    EXPECT_NE(view->Session().TrSessionID, firstSession);
+}
+
+TEST(EcBusStringPatientIDTest, ReadsTheWholeNumberAfterTheBar)
+{
+    const struct Case {
+        const char* text;
+        std::optional<int> patient;
+    } cases[] = {
+        {"PATIENTID|42", 42},   {"patientid|7", 7},     {"PatientID|0", 0},   {"PATIENTID|", std::nullopt},
+        {"PATIENTID|4x", std::nullopt}, {"APPOINTMENT|42", std::nullopt}, {"x|PATIENTID|5", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BusStringPatientID(QString::fromLatin1(c.text)), c.patient) << c.text;
+}
+
+TEST_P(EcCashRegisterViewTest, APatientFromTheBusReplacesTheShownOneOnlyWhenTheCashierAgrees)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
+    view->ReceiveBusString(QStringLiteral("patientid|0"));
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
+
+    {
+        test::ScriptedDialogs noQuestion;
+        SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+        Type(view->ArticleGrid(), Qt::Key_Return);
+        EXPECT_TRUE(noQuestion.Calls().empty());
+    }
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(int(answer));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(answer);
+        view->ReceiveBusString(QStringLiteral("PATIENTID|%1").arg(m_karl));
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("New payment"));
+        EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to cancel current?"));
+        EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_karl : m_marta);
+        EXPECT_EQ(view->NewReceipt() != nullptr, answer == mrNo);
+    }
 }
 
 TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAPatientIsServedByTheOpenView)
