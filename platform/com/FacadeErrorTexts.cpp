@@ -513,6 +513,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Economy report definitions.
     {1560, "A report definition is either a report or a list"},
     {1561, "The cash registers of another user are not listed"},
+    {1562, "The cash session belongs to another economy module"},
     {1640, "The procedure register holds entries and can not be deleted"},
     {1641, "The procedure register is in use and can not be deleted"},
     {1642, "A procedure or folder needs a name"},

@@ -261,4 +261,42 @@ QList<FieldDef> PatientTransactionArticleFields()
             Money(kSubFee)};
 }
 
+QList<FieldDef> TransactionListFields()
+{
+    return {Integer(kTrMainID),
+            Integer(kEcCashRegID),
+            Moment(kTrDate),
+            Integer(kPatientID),
+            Integer(kCreatedBy),
+            Integer(kEcPaymentTypeID),
+            Integer(kEcPaymentType),
+            Integer(kAddressID),
+            Integer(kNumber),
+            Integer(kTrSessionID),
+            Money(kSubFee),
+            Money(kSubComp),
+            Money(kSubTax),
+            Text(kCreatedByName, 100),
+            Text(kInitial, 3),
+            Text(kPatientName, 100),
+            Text(kTransactionCodeNumber, 38),
+            Moment(kBirthDate),
+            Text(kPhoneNumber, 100),
+            Text(kCashRegName, 50),
+            Text(kRelativeName, 50),
+            Integer(kRefundTypeIDRefunded),
+            Integer(kRefundTypeIDRefundedBy),
+            Integer(kCancellationTypeIDCanceled),
+            Integer(kCancellationTypeIDCanceledBy)};
+}
+
+QList<FieldDef> TransactionListArticleFields()
+{
+    return {Integer(kTrArticleID),  Integer(kTrMainID),  Moment(kCreated),           Integer(kEcArticleID),
+            Moment(kArticleDate),   Integer(kPatientID), Integer(kOwnedBy),          Integer(kCreatedBy),
+            Integer(kEcUnitID),     Integer(kUnitID),    Text(kAccount, 20),         Integer(kAddressID),
+            Text(kEcUnitName, 100), Text(kArticleName, kNameSize), Money(kSubFee),   Money(kSubComp),
+            Money(kSubTax),         Text(kEcArticleCode, 15)};
+}
+
 } // namespace qor::EcClientFacade

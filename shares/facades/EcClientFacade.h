@@ -150,6 +150,12 @@ inline const QString kItemSecFuncPara = QStringLiteral("SecFuncPara");
 inline const QString kItemSubEcItemTypeID = QStringLiteral("SubEcItemTypeID");
 inline const QString kEcItemTag = QStringLiteral("EcItemTag");
 inline const QString kNew = QStringLiteral("New");
+inline const QString kCreatedByName = QStringLiteral("CreatedByName");
+inline const QString kInitial = QStringLiteral("Initial");
+inline const QString kPatientName = QStringLiteral("PatientName");
+inline const QString kTransactionCodeNumber = QStringLiteral("CodeNUmber");
+inline const QString kCashRegName = QStringLiteral("CashRegName");
+inline const QString kRelativeName = QStringLiteral("RelativeName");
 } // namespace Fields
 
 // Server codes of the economy operations.
@@ -188,6 +194,7 @@ inline constexpr int kCancellationInAnotherCashRegisterCode = 1271;
 inline constexpr int kRebateItemOfAnotherModuleCode = 1543;
 inline constexpr int kRebateNotFoundCode = 1544;
 inline constexpr int kRebateNotDeletedCode = 1545;
+inline constexpr int kSessionOfAnotherModuleCode = 1562;
 
 // The term lists of the refund and cancellation types.
 inline constexpr int kRefundTypeTermList = 1262;
@@ -293,6 +300,15 @@ QList<FieldDef> CancelRefundTotalFields();
 QList<FieldDef> PatientTransactionFields();
 // TrMainID, ArticleName, ArticleDate, AddressID (0 for none), SubFee.
 QList<FieldDef> PatientTransactionArticleFields();
+// The listed transactions: TrMainID, EcCashRegID, TrDate, patientid, CreatedBy, EcPaymentTypeID,
+// EcPaymentType, AddressID, Number, TrSessionID, SubFee, SubComp, SubTax, CreatedByName, Initial,
+// PatientName, CodeNUmber, BirthDate, PhoneNumber, CashRegName, RelativeName and the
+// refund and cancellation links as PatientTransactionFields (0 for none).
+QList<FieldDef> TransactionListFields();
+// Their article lines: TrArticleID, TrMainID, Created, EcArticleID, ArticleDate, patientid, OwnedBy,
+// CreatedBy, EcUnitID, UnitID, Account, AddressID, EcUnitName, ArticleName, SubFee, SubComp, SubTax,
+// EcArticleCode.
+QList<FieldDef> TransactionListArticleFields();
 // Main, Articles, Items.
 using TransactionRecordsets = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
 // ItemCodes, ItemFuncs, Claims.
@@ -482,6 +498,14 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatie
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPatientsWithPendingArticles{
     kCoClass, "GetPatientsWithPendingArticles", Read};
 
+// The transactions of one cash session (trSessionId above 0; 1104 for none, 1562 for one of another
+// module, 244 or 1102 unless the caller uses its cash register), else the module's transactions at
+// the cash registers the caller uses (1101 unless the caller uses the module); either within
+// fromDate..toDate, by TrDate and TrMainID, and their article lines by TrMainID and TrArticleID.
+inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>(int ecModuleId, QDateTime fromDate,
+                                                                   QDateTime toDate, int trSessionId)>
+    GetTransactionList{kCoClass, "GetTransactionList", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -497,7 +521,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     CloseCashSession,     GetSessionTransactionRange, ConfirmTrArticleClaim, SaveTrArticleDiagnosis,
     GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
     GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
-    GetPatientsWithPendingArticles, SavePatientEcItems,
+    GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
 };
 
 } // namespace qor::EcClientFacade

@@ -74,6 +74,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientTransactions, PatientTransactions::Transactions);
     dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
     dispatcher.Register(GetPatientsWithPendingArticles, PendingArticles::Patients);
+    dispatcher.Register(GetTransactionList, TransactionList::Read);
     dispatcher.Register(SavePatientEcItems, [](CallContext& context, const FacadeDataSet& rebates) {
         EconomyPatients::SaveRebates(context, *rebates);
     });

@@ -10,18 +10,13 @@ using namespace EcClientFacade;
 
 namespace {
 
-// The patient's transactions m of the module at the cash registers the caller uses at the units
-// the caller is a member of.
-const QString kPatientTransactions = QStringLiteral(
-    "m.ec_module_id = :module AND m.patient_id = :patient AND EXISTS (SELECT 1 FROM ec_cash_register_users u "
-    "JOIN ec_cash_registers r ON r.ec_cash_reg_id = u.ec_cash_reg_id JOIN user_units um ON um.unit_id = r.unit_id "
-    "AND um.user_id = u.user_id WHERE u.ec_cash_reg_id = m.ec_cash_reg_id AND u.user_id = :caller)");
-
 FacadeDataSet ReadPatientRows(CallContext& context, const QString& select, const QList<FieldDef>& fields, int ecModuleId,
                    int patientId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), select.arg(kPatientTransactions));
+    SqlQuery query(context.Db(),
+                   select.arg(QStringLiteral("m.ec_module_id = :module AND m.patient_id = :patient AND ") +
+                              EconomyRights::kCallerUsesCashRegisterOfMain));
     query.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("patient"), patientId)
         .Bind(QStringLiteral("caller"), context.CurrentSession().userId);

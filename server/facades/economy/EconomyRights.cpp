@@ -9,6 +9,11 @@ namespace qor {
 
 using namespace EcClientFacade;
 
+const QString EconomyRights::kCallerUsesCashRegisterOfMain = QStringLiteral(
+    "EXISTS (SELECT 1 FROM ec_cash_register_users u JOIN ec_cash_registers r ON r.ec_cash_reg_id = u.ec_cash_reg_id "
+    "JOIN user_units um ON um.unit_id = r.unit_id AND um.user_id = u.user_id WHERE u.ec_cash_reg_id = "
+    "m.ec_cash_reg_id AND u.user_id = :caller)");
+
 void EconomyRights::RequireCashRegisterUser(const CallContext& context, int ecCashRegId)
 {
     const QVariant unit = SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM ec_cash_registers "

@@ -37,6 +37,9 @@ void RequireCashRegisterUser(const CallContext& context, int ecCashRegId);
 void RequireEcModuleUser(const CallContext& context, int ecModuleId);
 // 1101 unless the caller is a user of a cash register.
 void RequireEconomyUser(const CallContext& context);
+// The condition that the caller (bound as :caller) uses the cash register of the transaction m at
+// a unit the caller is a member of.
+extern const QString kCallerUsesCashRegisterOfMain;
 } // namespace EconomyRights
 
 namespace EconomyDeltas {
@@ -163,6 +166,12 @@ namespace PatientTransactions {
 FacadeDataSet Transactions(CallContext& context, int ecModuleId, int patientId);
 FacadeDataSet Articles(CallContext& context, int ecModuleId, int patientId);
 } // namespace PatientTransactions
+
+// The transactions of a cash session or of a module's period with their article lines.
+namespace TransactionList {
+std::tuple<FacadeDataSet, FacadeDataSet> Read(CallContext& context, int ecModuleId, const QDateTime& fromDate,
+                                              const QDateTime& toDate, int trSessionId);
+} // namespace TransactionList
 
 // Article lines stored without a receipt, to be paid later.
 namespace PendingArticles {

@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "FacadeError.h"
 #include "EconomyWorld.h"
 #include "ManualClock.h"
 #include "ServerTestData.h"
@@ -289,6 +290,89 @@ TEST_P(RefundsTest, ThePatientsTransactionsCarryTheirRefundAndCancellationLinks)
     EXPECT_TRUE(FacadeProxy::Call(Anna(), GetPatientTransactions, m_clinic, 0)->IsEmpty());
     EXPECT_TRUE(FacadeProxy::Call(Bo(), GetPatientTransactions, m_clinic, m_marta)->IsEmpty())
         << "Bo uses none of the cash registers";
+}
+
+TEST_P(RefundsTest, TheSessionListHoldsItsTransactionsWithNamesLinksAndLines)
+{
+    const int otherSession = AddCashSession(m_desk2, At(8));
+    AddStoredReceipt({otherSession, m_desk2, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    const int refund = Refund({{m_paid.lines.at(1)}});
+    const QDateTime anyTime[] = {QDateTime(QDate(100, 1, 1), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))};
+
+    const auto [rows, lines] = FacadeProxy::Call(Anna(), GetTransactionList, m_clinic, anyTime[0], anyTime[1], m_session);
+    EXPECT_EQ(Column(*rows, kTrMainID), QStringList({QString::number(m_paid.trMainId), QString::number(refund)}))
+        << "the receipt of Desk 2's session is not listed";
+    EXPECT_EQ(Column(*rows, kPatientName), QStringList({"Öberg, Märta", "Öberg, Märta"}));
+    EXPECT_EQ(Column(*rows, kTransactionCodeNumber), QStringList({"194803122383", "194803122383"}));
+    EXPECT_EQ(Column(*rows, kCreatedByName), QStringList({"Anna Berg", "Anna Berg"}));
+    EXPECT_EQ(Column(*rows, kCashRegName), QStringList({"Desk 1", "Desk 1"}));
+    EXPECT_EQ(Column(*rows, kTrSessionID), QStringList({QString::number(m_session), QString::number(m_session)}));
+    const QString refundType = QString::number(m_cashRefund);
+    EXPECT_EQ(Column(*rows, kRefundTypeIDRefundedBy), QStringList({refundType, "0"}));
+    EXPECT_EQ(Column(*rows, kRefundTypeIDRefunded), QStringList({"0", refundType}));
+    EXPECT_EQ(Column(*rows, kSubFee), QStringList({"0", "-50"}));
+    rows->First();
+    EXPECT_EQ(rows->FieldByName(kTrDate).AsDateTime(), At(9));
+
+    const QString paid = QString::number(m_paid.trMainId);
+    EXPECT_EQ(Column(*lines, kTrMainID), QStringList({paid, paid, QString::number(refund)}));
+    EXPECT_EQ(Column(*lines, kSubFee), QStringList({"300", "50", "-50"}));
+    EXPECT_EQ(Column(*lines, kSubTax), QStringList({"60", "10", "-10"}));
+    EXPECT_EQ(Column(*lines, kEcArticleID), QStringList({"11", "12", "12"}));
+}
+
+TEST_P(RefundsTest, ThePeriodListHoldsTheModulesTransactionsOfTheCallersCashRegistersWithinTheDates)
+{
+    const int otherSession = AddCashSession(m_desk2, At(8));
+    const QList<int> desk2 =
+        AddStoredReceipt({otherSession, m_desk2, m_clinic, m_norrby, At(11), m_annaDataId, 1, {{13, 0, 1'0000}}});
+    AddStoredReceipt({AddCashSession(m_deskS, At(8)), m_deskS, m_clinic, m_soderby, At(9), m_annaDataId, 1,
+                      {{13, 0, 2'0000}}});
+    const QString desk2Main = Column(*FacadeProxy::Call(Anna(), GetTrArticle, desk2.first()), kTrMainID).first();
+    const QString paid = QString::number(m_paid.trMainId);
+
+    const struct {
+        QDateTime from;
+        QDateTime to;
+        QStringList expected;
+    } cases[] = {
+        {At(8), At(12), {paid, desk2Main}},
+        {At(10), At(11), {desk2Main}},
+        {At(9), At(9), {paid}},
+        {At(12), At(13), {}},
+    };
+    for (const auto& c : cases) {
+        const auto [rows, lines] = FacadeProxy::Call(Anna(), GetTransactionList, m_clinic, c.from, c.to, 0);
+        EXPECT_EQ(Column(*rows, kTrMainID), c.expected) << c.from.toString().toStdString() << " - "
+                                                        << c.to.toString().toStdString() << ": Desk S is not Anna's";
+        QStringList lineMains = Column(*lines, kTrMainID);
+        lineMains.removeDuplicates();
+        EXPECT_EQ(lineMains, c.expected) << "the lines follow their transactions";
+    }
+}
+
+TEST_P(RefundsTest, TheTransactionListIsRefusedOutsideTheCallersSessionsAndModules)
+{
+    const int other = AddEcModule(QStringLiteral("Other"));
+    const int otherSession = AddCashSession(AddCashRegister(other, m_norrby, QStringLiteral("Desk O"), {m_annaUserId}), At(8));
+    const struct {
+        const char* what;
+        bool asBo;
+        int ecModuleId;
+        int trSessionId;
+        int code;
+    } cases[] = {
+        {"no such session", false, m_clinic, 999999, kCashSessionNotFoundCode},
+        {"a session of another module", false, m_clinic, otherSession, kSessionOfAnotherModuleCode},
+        {"a session of a cash register at a unit Bo is not a member of", true, m_clinic, m_session,
+         kNotUnitMemberCode},
+        {"a module Bo uses no cash register of", true, other, 0, kNotEcModuleUserCode},
+    };
+    for (const auto& c : cases) {
+        const int code = test::FacadeErrorCodeOf(
+            [&] { FacadeProxy::Call(c.asBo ? Bo() : Anna(), GetTransactionList, c.ecModuleId, At(0), At(23), c.trSessionId); });
+        EXPECT_EQ(code, c.code) << c.what;
+    }
 }
 
 TEST_P(RefundsTest, TheTypesAreTheTermListsByName)
