@@ -65,7 +65,7 @@ TfrmEcReportDisplay::TfrmEcReportDisplay(const TZVOpenModuleCommand& command, QW
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnClose"), QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), QStringLiteral("Se&ttings..."));
-    settings->setVisible(false);
+    ShowOnToolBar(settings, false);
     auto* layout = new QVBoxLayout(BackPanel());
     layout->setContentsMargins(0, 0, 0, 0);
 }

@@ -9,10 +9,13 @@
 #include "ReportRun.h"
 #include "ZVBusDispatcher.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QAction>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,16 @@ protected:
                 {QStringLiteral("CurrReportIndex"), QString::number(index)}};
     }
 
+    // The object names of the tool bar's shown entries.
+    static QStringList ShownToolButtons(TfrmEcReportDisplay& frame)
+    {
+        QStringList names;
+        for (QAction* entry : frame.ToolBar()->actions())
+            if (QWidget* widget = frame.ToolBar()->widgetForAction(entry); widget && entry->isVisible())
+                names << widget->objectName();
+        return names;
+    }
+
     static QStringList GridRow(const QTableWidget& grid, int row)
     {
         QStringList texts;
@@ -162,6 +175,8 @@ TEST_P(EcReportDisplayTest, AReportShowsAsAGridInItsOrderAndIsFreedWithTheFrame)
     EXPECT_EQ(GridRow(grid, 0), (QStringList{"", "Count", "Fee", "Sample fee"}));
     EXPECT_EQ(GridRow(grid, 1), (QStringList{"Visits", "1", "100", "0"}));
     EXPECT_EQ(GridRow(grid, 2), (QStringList{"All", "2", "", "42,50"}));
+    frame->resize(800, 400);
+    ASSERT_TRUE(frame->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("reportdisplay.png"))));
 
     delete m_frame.data();
     EXPECT_EQ(GetComputedReport(index), nullptr);
@@ -184,6 +199,7 @@ TEST_P(EcReportDisplayTest, WithoutAModuleOrAReportNothingIsShownOrFreed)
         EXPECT_EQ(frame->Caption(), QStringLiteral("Report result")) << c.name;
         EXPECT_EQ(frame->Grid(), nullptr) << c.name;
         EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("LabelUnavailable")), nullptr) << c.name;
+        EXPECT_EQ(ShownToolButtons(*frame), QStringList{QStringLiteral("btnClose")}) << c.name;
         delete m_frame.data();
         EXPECT_NE(GetComputedReport(index), nullptr) << c.name;
     }
