@@ -2,14 +2,12 @@
 
 #include "ComputedReports.h"
 #include "ControlHelpers.h"
-#include "EconomyReportClass.h"
 #include "Economy_Data.h"
-#include "EcRepoMatrix.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
-#include "ReportPrintData.h"
+#include "ReportRun.h"
 #include "ZVShadowPanel.h"
 
 #include <QHeaderView>
@@ -116,32 +114,8 @@ void TfrmEcReportDisplay::ShowMatrix(const TEcReport& report)
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setDefaultSectionSize(125);
     BackPanel()->layout()->addWidget(m_grid);
-    const TMatrix* matrix = report.Matrix();
-    const int rows = matrix ? matrix->RowCount() : 0;
-    const int columns = matrix ? matrix->ColCount() : 0;
-    m_grid->setRowCount(rows + 1);
-    m_grid->setColumnCount(columns + 1);
+    FillReportGrid(*m_grid, report, ReportCellText);
     m_grid->setColumnWidth(0, 150);
-    const auto put = [this](int row, int column, const QString& text, Qt::Alignment alignment) {
-        auto* item = new QTableWidgetItem(text);
-        item->setTextAlignment(alignment | Qt::AlignVCenter);
-        m_grid->setItem(row, column, item);
-    };
-    const QStringList rowNames = RowNames(report);
-    const QStringList columnNames = ColumnNames(report);
-    for (int r = 0; r < rows && r < rowNames.size(); ++r)
-        put(r + 1, 0, rowNames.at(r), Qt::AlignLeft);
-    for (int c = 0; c < columns && c < columnNames.size(); ++c)
-        put(0, c + 1, columnNames.at(c), Qt::AlignLeft);
-    const TOutPutMatrix* output = report.OutputMatrix();
-    if (!output)
-        return;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            if (const TOutPutCell* cell = output->GetCell(r, c))
-                put(r + 1, c + 1, ReportCellText(cell->Value()), Qt::AlignRight);
-        }
-    }
 }
 
 void TfrmEcReportDisplay::ShowUnavailable()

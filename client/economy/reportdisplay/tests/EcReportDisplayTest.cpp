@@ -84,13 +84,16 @@ protected:
                 .arg(order)
                 .arg(article ? QStringLiteral("<EcArticleID>%1</EcArticleID>").arg(article) : QString(), all);
         };
+        // Output types: 1 the count, 2 the fee, 0 nothing.
+        const struct {
+            int row, col, type;
+        } outputs[] = {{1, 3, 1}, {1, 4, 2}, {1, 5, 2}, {2, 3, 1}, {2, 4, 0}, {2, 5, 2}};
         QString cells;
-        for (const int row : {1, 2})
-            for (const auto& [col, type] : {std::pair{3, 1}, std::pair{4, 2}, std::pair{5, 2}})
-                cells += QStringLiteral("<OutputCell><Row>%1</Row><Col>%2</Col><OutputType>%3</OutputType></OutputCell>")
-                             .arg(row)
-                             .arg(col)
-                             .arg(row == 2 && col == 4 ? 0 : type);
+        for (const auto& o : outputs)
+            cells += QStringLiteral("<OutputCell><Row>%1</Row><Col>%2</Col><OutputType>%3</OutputType></OutputCell>")
+                         .arg(o.row)
+                         .arg(o.col)
+                         .arg(o.type);
         // "All" stands first in the document but sorts last.
         return QStringLiteral("<EcReport>") + condition("RowCond", 2, 9, "All", 0) + condition("RowCond", 1, 1, "Visits", 11) +
                condition("ColCond", 3, 1, "Count", 0) + condition("ColCond", 4, 2, "Fee", 0) +
