@@ -114,37 +114,43 @@ std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportR
     return totals;
 }
 
+void FillReportGrid(QTableWidget& grid, const TEcReport& report, const std::function<QString(double value)>& cellText)
+{
+    const QStringList rows = RowNames(report);
+    const QStringList columns = ColumnNames(report);
+    grid.setRowCount(int(rows.size()) + 1);
+    grid.setColumnCount(int(columns.size()) + 1);
+    const auto put = [&grid](int row, int column, const QString& text, Qt::Alignment alignment) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(alignment | Qt::AlignVCenter);
+        grid.setItem(row, column, item);
+    };
+    for (int r = 0; r < rows.size(); ++r)
+        put(r + 1, 0, rows.at(r), Qt::AlignLeft);
+    for (int c = 0; c < columns.size(); ++c)
+        put(0, c + 1, columns.at(c), Qt::AlignLeft);
+    const TOutPutMatrix* output = report.OutputMatrix();
+    if (!output)
+        return;
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < columns.size(); ++c) {
+            const TOutPutCell* cell = output->GetCell(r, c);
+            if (const QString text = cell ? cellText(cell->Value()) : QString(); !text.isEmpty())
+                put(r + 1, c + 1, text, Qt::AlignRight);
+        }
+    }
+}
+
 TFormShowReportOnGrid::TFormShowReportOnGrid(const TEcReport& report, QWidget* owner)
     : TZVStoredPosForm(owner), m_grid(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("FormShowReportOnGrid"));
     setWindowTitle(QStringLiteral("Report result"));
-    const QStringList rows = RowNames(report);
-    const QStringList columns = ColumnNames(report);
-    m_grid->setRowCount(int(rows.size()) + 1);
-    m_grid->setColumnCount(int(columns.size()) + 1);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
-    m_grid->setColumnWidth(0, 250);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const auto put = [this](int row, int column, const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
-        auto* item = new QTableWidgetItem(text);
-        item->setTextAlignment(alignment | Qt::AlignVCenter);
-        m_grid->setItem(row, column, item);
-    };
-    for (int r = 0; r < rows.size(); ++r)
-        put(r + 1, 0, rows.at(r));
-    for (int c = 0; c < columns.size(); ++c)
-        put(0, c + 1, columns.at(c));
-    if (const TOutPutMatrix* output = report.OutputMatrix()) {
-        for (int r = 0; r < rows.size(); ++r) {
-            for (int c = 0; c < columns.size(); ++c) {
-                const TOutPutCell* cell = output->GetCell(r, c);
-                if (cell && cell->Value() != -1)
-                    put(r + 1, c + 1, QString::number(cell->Value(), 'f', 2), Qt::AlignRight);
-            }
-        }
-    }
+    FillReportGrid(*m_grid, report, [](double value) { return value == -1 ? QString() : QString::number(value, 'f', 2); });
+    m_grid->setColumnWidth(0, 250);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -60,6 +60,10 @@ struct TReportTotals {
 std::optional<TReportTotals> RunReport(const DataSet& definition, const TReportRunRequest& request,
                                        const TReportRunHandlers& handlers);
 
+// The report's row names down column 0, its column names along row 0 and each cell's text from
+// its value, the grid sized to hold them.
+void FillReportGrid(QTableWidget& grid, const TEcReport& report, const std::function<QString(double value)>& cellText);
+
 // "Report result": the row and column condition names and the values, 2 decimals.
 class TFormShowReportOnGrid final : public TZVStoredPosForm {
     Q_OBJECT

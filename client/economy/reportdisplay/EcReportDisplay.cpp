@@ -1,0 +1,138 @@
+#include "EcReportDisplay.h"
+
+#include "ComputedReports.h"
+#include "ControlHelpers.h"
+#include "Economy_Data.h"
+#include "Error.h"
+#include "MessageDialogs.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "ReportRun.h"
+#include "ZVShadowPanel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qor {
+
+namespace {
+
+constexpr int kMatrixReport = 1;
+
+bool HasParam(const TZVParamList& params, const QString& name)
+{
+    return params.IndexOfParam(name) >= 0;
+}
+
+// The report kept at index, nullptr when released or never handed out.
+TEcReport* KeptReport(int index)
+{
+    try {
+        return GetComputedReport(index);
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString ReportCellText(double value)
+{
+    if (value == -1)
+        return {};
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', value == std::trunc(value) ? 0 : 2);
+}
+
+TfrmEcReportDisplay::TfrmEcReportDisplay(const TZVOpenModuleCommand& command, QWidget* owner, TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString())
+{
+    setObjectName(QStringLiteral("frmEcReportDisplay"));
+    SetCaption(QStringLiteral("Report result"));
+    CaptionLabel()->setText(Caption());
+    SetCanRefresh(false);
+    QToolBar& toolBar = *ToolBar();
+    QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnClose"), QStringLiteral("Close"));
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), QStringLiteral("Se&ttings..."));
+    ShowOnToolBar(settings, false);
+    auto* layout = new QVBoxLayout(BackPanel());
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+TfrmEcReportDisplay::~TfrmEcReportDisplay()
+{
+    if (m_holdsReport)
+        ReleaseComputedReport(m_reportIndex);
+}
+
+void TfrmEcReportDisplay::InitializeFrame()
+{
+    TZVSlideFrame::InitializeFrame();
+    ReportingFailures([this] { Open(); });
+}
+
+void TfrmEcReportDisplay::Open()
+{
+    TZVOpenModuleCommand command;
+    command.Parse(m_openCommand);
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    if (!HasParam(params, QStringLiteral("EcModuleID")))
+        return;
+    m_ecModuleID = params.GetParam(QStringLiteral("EcModuleID")).toInt();
+    m_ecModuleName = params.GetParam(QStringLiteral("EcModuleName"));
+    if (!HasParam(params, QStringLiteral("CurrReportIndex")) || !HasParam(params, QStringLiteral("EcReportType")))
+        return;
+    m_reportIndex = params.GetParam(QStringLiteral("CurrReportIndex")).toInt();
+    m_reportType = params.GetParam(QStringLiteral("EcReportType")).toInt();
+    SetCaption(Caption() + QStringLiteral(" (%1)").arg(m_reportIndex));
+    CaptionLabel()->setText(Caption());
+    TEcReport* report = KeptReport(m_reportIndex);
+    if (!report) {
+        ShowUnavailable();
+        return;
+    }
+    m_holdsReport = true;
+    if (m_reportType == kMatrixReport)
+        ShowMatrix(*report);
+}
+
+void TfrmEcReportDisplay::ShowMatrix(const TEcReport& report)
+{
+    m_grid = new QTableWidget(BackPanel());
+    m_grid->setObjectName(QStringLiteral("StringGrid1"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setDefaultSectionSize(125);
+    BackPanel()->layout()->addWidget(m_grid);
+    FillReportGrid(*m_grid, report, ReportCellText);
+    m_grid->setColumnWidth(0, 150);
+}
+
+void TfrmEcReportDisplay::ShowUnavailable()
+{
+    m_unavailable = new QLabel(QStringLiteral("The report is no longer available."), BackPanel());
+    m_unavailable->setObjectName(QStringLiteral("LabelUnavailable"));
+    m_unavailable->setAlignment(Qt::AlignCenter);
+    BackPanel()->layout()->addWidget(m_unavailable);
+}
+
+bool RegisterEcReportDisplay()
+{
+    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::EcReportDisplay,
+                                      [](TZVEconomyData&, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+                                          return new TfrmEcReportDisplay(command, owner);
+                                      });
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,230 @@
+#include "ComputedReports.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EcReportDisplay.h"
+#include "EcReportFacade.h"
+#include "Economy_Data.h"
+#include "EconomyWorld.h"
+#include "ModuleFrameTesting.h"
+#include "ReportRun.h"
+#include "ZVBusDispatcher.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QAction>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace EcReportFacade::Fields;
+
+class SwedishLocale {
+public:
+    SwedishLocale() { QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden)); }
+    ~SwedishLocale() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
+
+// Swedish writes a minus sign and a decimal comma.
+TEST(ReportCellTextTest, BlankForMinusOneWholeWithoutDecimalsOthersWithTwo)
+{
+    const SwedishLocale swedish;
+    const struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {-1, ""}, {3, "3"}, {0, "0"}, {-2, "\u22122"}, {2.5, "2,50"}, {1234.5, "1234,50"}, {0.125, "0,13"}, {-0.5, "\u22120,50"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportCellText(c.value), QString::fromUtf8(c.text)) << c.value;
+}
+
+// A session at Desk 1 on 5 November with a visit of 100 (article 11) and a sample of 42.50
+// (article 12), computed as rows "Visits" and "All" by columns "Count", "Fee" and "Sample fee".
+class EcReportDisplayTest : public test::EconomyWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterEcReportDisplay();
+        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
+        const int session = AddCashSession(m_desk1, At(8));
+        AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(9), m_annaDataId, 1, {{11, 0, 100'0000}}});
+        AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1, {{12, 0, 42'5000}}});
+    }
+
+    void TearDown() override
+    {
+        delete m_frame.data();
+        m_module.reset();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::EcReportDisplay, {});
+        ReleaseAllComputedReports();
+        EconomyWorld::TearDown();
+    }
+
+    static QDateTime At(int hour) { return {QDate(2026, 11, 5), QTime(hour, 0)}; }
+
+    static QString Definition()
+    {
+        const QString all = QStringLiteral("<RefundCancelFilter><AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter>");
+        const auto condition = [&](const char* list, int id, int order, const char* name, int article) {
+            return QStringLiteral("<%1><Name>%2</Name><ID>%3</ID><SortOrder>%4</SortOrder>%5%6</%1>")
+                .arg(QLatin1String(list), QLatin1String(name))
+                .arg(id)
+                .arg(order)
+                .arg(article ? QStringLiteral("<EcArticleID>%1</EcArticleID>").arg(article) : QString(), all);
+        };
+        // Output types: 1 the count, 2 the fee, 0 nothing.
+        const struct {
+            int row, col, type;
+        } outputs[] = {{1, 3, 1}, {1, 4, 2}, {1, 5, 2}, {2, 3, 1}, {2, 4, 0}, {2, 5, 2}};
+        QString cells;
+        for (const auto& o : outputs)
+            cells += QStringLiteral("<OutputCell><Row>%1</Row><Col>%2</Col><OutputType>%3</OutputType></OutputCell>")
+                         .arg(o.row)
+                         .arg(o.col)
+                         .arg(o.type);
+        // "All" stands first in the document but sorts last.
+        return QStringLiteral("<EcReport>") + condition("RowCond", 2, 9, "All", 0) + condition("RowCond", 1, 1, "Visits", 11) +
+               condition("ColCond", 3, 1, "Count", 0) + condition("ColCond", 4, 2, "Fee", 0) +
+               condition("ColCond", 5, 3, "Sample fee", 12) + cells + QStringLiteral("</EcReport>");
+    }
+
+    // The report computed for the day and kept; its index.
+    int ComputeReport()
+    {
+        DataSet row;
+        row.AddFieldDef({kReportDef, FieldType::Memo});
+        row.Append();
+        row.FieldByName(kReportDef).SetAsString(Definition());
+        row.Post();
+        TReportRunRequest request;
+        request.facade = Anna();
+        request.ecModuleID = m_clinic;
+        request.fromDate = At(0);
+        request.toDate = At(23);
+        int index = -1;
+        RunReport(row, request, {[&](int, int shown) { index = shown; }, {}});
+        EXPECT_GE(index, 0);
+        return index;
+    }
+
+    TfrmEcReportDisplay* Open(const QList<std::pair<QString, QString>>& params)
+    {
+        QList<std::pair<QString, QString>> all{{QStringLiteral("Name"), QStringLiteral("EcReportDisplay")}};
+        all += params;
+        m_frame = test::OpenModuleFrame<TfrmEcReportDisplay>(*m_module, m_owner, TModuleCommand::mcOverView,
+                                                              TViewState::vsView, -1, all);
+        if (m_frame)
+            m_frame->InitializeFrame();
+        return m_frame;
+    }
+
+    QList<std::pair<QString, QString>> ReportParams(int index, int type) const
+    {
+        return {{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                {QStringLiteral("EcReportType"), QString::number(type)},
+                {QStringLiteral("CurrReportIndex"), QString::number(index)}};
+    }
+
+    // The object names of the tool bar's shown entries.
+    static QStringList ShownToolButtons(TfrmEcReportDisplay& frame)
+    {
+        QStringList names;
+        for (QAction* entry : frame.ToolBar()->actions())
+            if (QWidget* widget = frame.ToolBar()->widgetForAction(entry); widget && entry->isVisible())
+                names << widget->objectName();
+        return names;
+    }
+
+    static QStringList GridRow(const QTableWidget& grid, int row)
+    {
+        QStringList texts;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            texts << (grid.item(row, c) ? grid.item(row, c)->text() : QString());
+        return texts;
+    }
+
+    TZVBusDispatcher m_bus;
+    std::unique_ptr<TZVEconomyData> m_module;
+    QWidget m_owner;
+    QPointer<TfrmEcReportDisplay> m_frame;
+};
+
+TEST_P(EcReportDisplayTest, AReportShowsAsAGridInItsOrderAndIsFreedWithTheFrame)
+{
+    const SwedishLocale swedish;
+    const int index = ComputeReport();
+    TfrmEcReportDisplay* frame = Open(ReportParams(index, EcReportFacade::kReportKind));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Report result (%1)").arg(index));
+    EXPECT_EQ(frame->EcModuleID(), m_clinic);
+    ASSERT_NE(frame->Grid(), nullptr);
+    const QTableWidget& grid = *frame->Grid();
+    ASSERT_EQ(grid.rowCount(), 3);
+    ASSERT_EQ(grid.columnCount(), 4);
+    EXPECT_EQ(grid.columnWidth(0), 150);
+    EXPECT_EQ(grid.columnWidth(1), 125);
+    EXPECT_EQ(GridRow(grid, 0), (QStringList{"", "Count", "Fee", "Sample fee"}));
+    EXPECT_EQ(GridRow(grid, 1), (QStringList{"Visits", "1", "100", "0"}));
+    EXPECT_EQ(GridRow(grid, 2), (QStringList{"All", "2", "", "42,50"}));
+    frame->resize(800, 400);
+    ASSERT_TRUE(frame->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("reportdisplay.png"))));
+
+    delete m_frame.data();
+    EXPECT_EQ(GetComputedReport(index), nullptr);
+}
+
+TEST_P(EcReportDisplayTest, WithoutAModuleOrAReportNothingIsShownOrFreed)
+{
+    const int index = ComputeReport();
+    const struct Case {
+        const char* name;
+        QList<std::pair<QString, QString>> params;
+    } cases[] = {
+        {"no module", {{QStringLiteral("EcReportType"), QStringLiteral("1")}, {QStringLiteral("CurrReportIndex"), QString::number(index)}}},
+        {"module only", {{QStringLiteral("EcModuleID"), QString::number(m_clinic)}}},
+        {"no type", {{QStringLiteral("EcModuleID"), QString::number(m_clinic)}, {QStringLiteral("CurrReportIndex"), QString::number(index)}}},
+    };
+    for (const Case& c : cases) {
+        TfrmEcReportDisplay* frame = Open(c.params);
+        ASSERT_NE(frame, nullptr) << c.name;
+        EXPECT_EQ(frame->Caption(), QStringLiteral("Report result")) << c.name;
+        EXPECT_EQ(frame->Grid(), nullptr) << c.name;
+        EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("LabelUnavailable")), nullptr) << c.name;
+        EXPECT_EQ(ShownToolButtons(*frame), QStringList{QStringLiteral("btnClose")}) << c.name;
+        delete m_frame.data();
+        EXPECT_NE(GetComputedReport(index), nullptr) << c.name;
+    }
+}
+
+TEST_P(EcReportDisplayTest, AReportNoLongerKeptIsToldAndNotFreedAgain)
+{
+    const int released = ComputeReport();
+    ReleaseComputedReport(released);
+    const int kept = ComputeReport();
+    for (const int index : {released, kept + 10}) {
+        TfrmEcReportDisplay* frame = Open(ReportParams(index, EcReportFacade::kReportKind));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->Caption(), QStringLiteral("Report result (%1)").arg(index));
+        EXPECT_EQ(frame->Grid(), nullptr);
+        EXPECT_NE(frame->findChild<QLabel*>(QStringLiteral("LabelUnavailable")), nullptr);
+        delete m_frame.data();
+    }
+    EXPECT_NE(GetComputedReport(kept), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcReportDisplayTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
