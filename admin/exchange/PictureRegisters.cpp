@@ -49,61 +49,67 @@ public:
     }
 };
 
-// The active drawing backgrounds, each read whole, as "RegDrawImage".
-class TDrawImageExport : public TRegisterExport {
-public:
-    void Write(TFormRegExport& form, TXMLData data) const override
-    {
-        form.ShowProgress(QStringLiteral("Draw background:"));
-        const TRemoteFacade remote(kDrawing, form.ServerName());
-        const FacadeDataSet list = remote.Call(form.SessionTicket(), AdminDrawFacade::GetDrawImages);
-        TXMLRegDrawImage element = data.RegDrawImage().Add();
-        for (list->First(); !list->Eof(); list->Next()) {
-            if (!list->FieldByName(QStringLiteral("Active")).AsBoolean())
-                continue;
-            const FacadeDataSet row = remote.Call(form.SessionTicket(), AdminDrawFacade::GetDrawImage,
-                                                  list->FieldByName(QStringLiteral("ImageID")).AsInteger());
-            if (row->RecordCount() != 1)
-                continue;
-            row->First();
-            TXMLDrawImage image = element.Add();
-            image.SetName(Text(*row, "Name"));
-            image.SetImage(Bytes(*row, "Image"));
-            image.SetImageType(row->FieldByName(QStringLiteral("ImageType")).AsInteger());
-            if (Present(*row, "ImageData"))
-                image.SetImageData(Bytes(*row, "ImageData"));
-            if (Present(*row, "Description"))
-                image.SetDescription(Text(*row, "Description"));
-        }
-    }
+// A register of drawing pictures: its list and entry reads and where an entry's fields go.
+template <typename Register, typename Item>
+struct TDrawRegister {
+    const char* label;
+    FacadeOp<FacadeDataSet()> list;
+    FacadeOp<FacadeDataSet(int id)> read;
+    const char* idField;
+    const char* pictureField;
+    const char* typeField;
+    TXMLList<Register> (TXMLData::*registers)() const;
+    void (Item::*setPicture)(const QByteArray&);
+    void (Item::*setType)(int);
 };
 
-// The active drawing symbols, each read whole, as "RegDrawSymbol".
-class TDrawSymbolExport : public TRegisterExport {
+// The register's active entries, each read whole; an entry that is not one row is left out.
+template <typename Register, typename Item>
+class TDrawRegisterExport : public TRegisterExport {
 public:
+    explicit TDrawRegisterExport(const TDrawRegister<Register, Item>& kind) : m_kind(kind) {}
+
     void Write(TFormRegExport& form, TXMLData data) const override
     {
-        form.ShowProgress(QStringLiteral("Draw symbol:"));
+        form.ShowProgress(QLatin1String(m_kind.label));
         const TRemoteFacade remote(kDrawing, form.ServerName());
-        const FacadeDataSet list = remote.Call(form.SessionTicket(), AdminDrawFacade::GetDrawSymbols);
-        TXMLRegDrawSymbol element = data.RegDrawSymbol().Add();
+        const FacadeDataSet list = remote.Call(form.SessionTicket(), m_kind.list);
+        Register element = (data.*m_kind.registers)().Add();
         for (list->First(); !list->Eof(); list->Next()) {
             if (!list->FieldByName(QStringLiteral("Active")).AsBoolean())
                 continue;
-            const FacadeDataSet row = remote.Call(form.SessionTicket(), AdminDrawFacade::GetDrawSymbol,
-                                                  list->FieldByName(QStringLiteral("SymbolID")).AsInteger());
+            const FacadeDataSet row = remote.Call(form.SessionTicket(), m_kind.read,
+                                                  list->FieldByName(QLatin1String(m_kind.idField)).AsInteger());
             if (row->RecordCount() != 1)
                 continue;
             row->First();
-            TXMLDrawSymbol symbol = element.Add();
-            symbol.SetName(Text(*row, "Name"));
-            symbol.SetSymbol(Bytes(*row, "Symbol"));
-            symbol.SetSymbolType(row->FieldByName(QStringLiteral("SymbolType")).AsInteger());
+            Item item = element.Add();
+            item.SetName(Text(*row, "Name"));
+            (item.*m_kind.setPicture)(Bytes(*row, m_kind.pictureField));
+            (item.*m_kind.setType)(row->FieldByName(QLatin1String(m_kind.typeField)).AsInteger());
+            WriteExtra(item, *row);
             if (Present(*row, "Description"))
-                symbol.SetDescription(Text(*row, "Description"));
+                item.SetDescription(Text(*row, "Description"));
         }
     }
+
+private:
+    static void WriteExtra(TXMLDrawImage& image, const DataSet& row)
+    {
+        if (Present(row, "ImageData"))
+            image.SetImageData(Bytes(row, "ImageData"));
+    }
+    static void WriteExtra(TXMLDrawSymbol&, const DataSet&) {}
+
+    const TDrawRegister<Register, Item>& m_kind;
 };
+
+const TDrawRegister<TXMLRegDrawImage, TXMLDrawImage> kDrawImages{
+    "Draw background:", AdminDrawFacade::GetDrawImages, AdminDrawFacade::GetDrawImage, "ImageID", "Image", "ImageType",
+    &TXMLData::RegDrawImage, &TXMLDrawImage::SetImage, &TXMLDrawImage::SetImageType};
+const TDrawRegister<TXMLRegDrawSymbol, TXMLDrawSymbol> kDrawSymbols{
+    "Draw symbol:", AdminDrawFacade::GetDrawSymbols, AdminDrawFacade::GetDrawSymbol, "SymbolID", "Symbol", "SymbolType",
+    &TXMLData::RegDrawSymbol, &TXMLDrawSymbol::SetSymbol, &TXMLDrawSymbol::SetSymbolType};
 
 } // namespace
 
@@ -114,12 +120,12 @@ void TFormRegExport::ExportSymbols()
 
 void TFormRegExport::ExportDrawImages()
 {
-    Export(TDrawImageExport());
+    Export(TDrawRegisterExport(kDrawImages));
 }
 
 void TFormRegExport::ExportDrawSymbols()
 {
-    Export(TDrawSymbolExport());
+    Export(TDrawRegisterExport(kDrawSymbols));
 }
 
 } // namespace qor
