@@ -20,14 +20,14 @@ struct TDrawRegisterOps;
 // "Backgrounds" and "Symbols" of drawings: the register's entries by name (inactive ones marked),
 // the selected picture, and new entries from image files; rename, describe, (de)activate, mark a
 // colour symbol transparent and delete (an entry the server keeps is deactivated instead).
-class TZVDrawImageListX : public TZVAdminFormX {
+class TZVDrawImageListX : public TZVAdminFormX, public IAdminDrawImageView {
     Q_OBJECT
 public:
     explicit TZVDrawImageListX(QWidget* parent);
 
     // True: the backgrounds; false (at creation): the drawing symbols. Applied by the next InitForm.
     bool EditImages() const { return m_editImages; }
-    void SetEditImages(bool editImages) { m_editImages = editImages; }
+    void SetEditImages(bool editImages) override { m_editImages = editImages; }
 
     // Chooses the register; loads when the server or the register changed.
     void InitForm(const QString& ticket, const QString& facadeServer) override;

@@ -53,8 +53,10 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVZipCodeRootItem>();
     ScopeItems().Add<TZVMeasureListItem>();
     ScopeItems().Add<TZVDiaRegisterItem>();
+    ScopeItems().Add<TZVSymbolListItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();
     ScopeItems().Add<TZVDrugDosageRootItem>();
+    ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
 }

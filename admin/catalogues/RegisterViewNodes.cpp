@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include <stdexcept>
+
 namespace qor {
 
 namespace {
@@ -19,10 +21,31 @@ QString Translated(const char* text)
     return QCoreApplication::translate("TZVRegisterViewItem", text);
 }
 
+constexpr auto kDrawImageListClassId = "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}";
+
+// The drawing image view on the backgrounds or on the drawing symbols.
+template <bool editImages>
+void ChooseDrawRegister(IAdminViewControl& control)
+{
+    auto* view = dynamic_cast<IAdminDrawImageView*>(&control);
+    if (!view)
+        throw std::runtime_error("The view does not list drawing pictures.");
+    view->SetEditImages(editImages);
+}
+
 constexpr TRegisterView kZipCodes{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Zip code register"),
-                                  "{358582E9-9800-4529-81A4-272CEDFD3882}", &TFormRegExport::ExportZipCodes, false};
+                                  "{358582E9-9800-4529-81A4-272CEDFD3882}", &TFormRegExport::ExportZipCodes, false,
+                                  kImageActiveRegister, nullptr};
 constexpr TRegisterView kAtcCodes{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "ATC code register"),
-                                  "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", &TFormRegExport::ExportAtcCodes, true};
+                                  "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", &TFormRegExport::ExportAtcCodes, true,
+                                  kImageActiveRegister, nullptr};
+constexpr TRegisterView kSymbols{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Symbols"),
+                                 "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", &TFormRegExport::ExportSymbols, false,
+                                 kImageSymbols, nullptr};
+constexpr TRegisterView kDrawImages{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Backgrounds"), kDrawImageListClassId,
+                                    &TFormRegExport::ExportDrawImages, false, -1, ChooseDrawRegister<true>};
+constexpr TRegisterView kDrawSymbols{QT_TRANSLATE_NOOP("TZVRegisterViewItem", "Symbols"), kDrawImageListClassId,
+                                     &TFormRegExport::ExportDrawSymbols, false, -1, ChooseDrawRegister<false>};
 
 } // namespace
 
@@ -30,8 +53,8 @@ TZVRegisterViewItem::TZVRegisterViewItem(TScopeItems& collection, const TRegiste
     : TZVScopeItem(collection), m_view(view), m_menu(std::make_unique<QMenu>())
 {
     SetText(Translated(view.caption));
-    SetImageIndex(kImageActiveRegister);
-    SetOpenImageIndex(kImageActiveRegister);
+    SetImageIndex(view.imageIndex);
+    SetOpenImageIndex(view.imageIndex);
     ViewTypeObject = QString::fromLatin1(view.classId);
     OnInitOCX = [this](IAdminViewControl& control) { StartView(control); };
     m_export = new QAction(Translated("Export"), m_menu.get());
@@ -52,6 +75,8 @@ void TZVRegisterViewItem::StartView(IAdminViewControl& control)
     m_controlWidget = control.Widget();
     try {
         control.SetAxBorderStyle(0);
+        if (m_view.prepareView)
+            m_view.prepareView(control);
         control.InitForm(GetSessionTicket(), GetServerName());
     } catch (const std::exception& failure) {
         ShowFailure(failure);
@@ -75,5 +100,27 @@ void TZVRegisterViewItem::Import()
 TZVZipCodeRootItem::TZVZipCodeRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kZipCodes) {}
 
 TZVATCCodeRootItem::TZVATCCodeRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kAtcCodes) {}
+
+TZVSymbolListItem::TZVSymbolListItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kSymbols) {}
+
+TZVDrawRootItem::TZVDrawRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+{
+    SetText(Translated("Drawing"));
+    SetImageIndex(kImageFolder);
+    SetOpenImageIndex(kImageFolder);
+    SetHasChildren(true);
+}
+
+void TZVDrawRootItem::Populate()
+{
+    ScopeItems().Add<TZVDrawImageRootItem>();
+    ScopeItems().Add<TZVDrawSymbolRootItem>();
+}
+
+TZVDrawImageRootItem::TZVDrawImageRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kDrawImages) {}
+
+TZVDrawSymbolRootItem::TZVDrawSymbolRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kDrawSymbols)
+{
+}
 
 } // namespace qor

@@ -20,6 +20,9 @@ struct TRegisterView {
     const char* classId;
     void (TFormRegExport::*exportRegister)();
     bool importFirst; // "Import" above "Export" in the menu
+    int imageIndex;
+    // Sets the view up before it is bound to the session; may be null.
+    void (*prepareView)(IAdminViewControl& control);
 };
 
 // The node of such a register: no rows of its own, the view in the result pane, and "Export" and
@@ -56,6 +59,31 @@ public:
 class TZVATCCodeRootItem : public TZVRegisterViewItem {
 public:
     explicit TZVATCCodeRootItem(TScopeItems& collection);
+};
+
+// "Symbols" of the registers: the journal symbol list view.
+class TZVSymbolListItem : public TZVRegisterViewItem {
+public:
+    explicit TZVSymbolListItem(TScopeItems& collection);
+};
+
+// "Drawing" of the registers: its "Backgrounds" and "Symbols".
+class TZVDrawRootItem : public TZVScopeItem {
+public:
+    explicit TZVDrawRootItem(TScopeItems& collection);
+    void Populate() override;
+};
+
+// "Backgrounds" of drawing: the drawing image view on the backgrounds.
+class TZVDrawImageRootItem : public TZVRegisterViewItem {
+public:
+    explicit TZVDrawImageRootItem(TScopeItems& collection);
+};
+
+// "Symbols" of drawing: the same view on the drawing symbols.
+class TZVDrawSymbolRootItem : public TZVRegisterViewItem {
+public:
+    explicit TZVDrawSymbolRootItem(TScopeItems& collection);
 };
 
 } // namespace qor

@@ -14,6 +14,7 @@ inline constexpr int kImageLoginSessions = 9;
 inline constexpr int kImageTerm = 12;
 inline constexpr int kImageActiveRegister = 13;
 inline constexpr int kImageInactiveRegister = 14;
+inline constexpr int kImageSymbols = 16;
 inline constexpr int kImageApplicationErrors = 17;
 inline constexpr int kImageWaitList = 23;
 inline constexpr int kImageAdminEventLog = 26;

@@ -49,6 +49,9 @@ public:
     void ExportZipCodes();
     void ExportAtcCodes();
     void ExportPlannerCodes();
+    void ExportSymbols();
+    void ExportDrawImages();
+    void ExportDrawSymbols();
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

@@ -34,6 +34,12 @@ public:
     virtual bool Invoke(const QString& method) = 0;
 };
 
+// The drawing picture list: true shows the backgrounds, false the drawing symbols.
+class IAdminDrawImageView : public virtual IAdminViewControl {
+public:
+    virtual void SetEditImages(bool editImages) = 0;
+};
+
 // The plug-in's one entry: the control of the class id (text form in braces, any letter case)
 // with the parent given, or nullptr for a class it does not have.
 using AdminViewFactory = IAdminViewControl* (*)(const char* classId, QWidget* parent);

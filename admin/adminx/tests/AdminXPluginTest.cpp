@@ -2,6 +2,7 @@
 #include "AdminViewLoader.h"
 #include "ChildControls.h"
 #include "ComputerModule.h"
+#include "ListWidgetCaptions.h"
 #include "FacadeProxy.h"
 #include "IncidentFacade.h"
 #include "InventoryNodes.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTableView>
@@ -64,6 +66,31 @@ TEST(AdminXPluginTest, TheConsoleShowsTheErrorReportOfThePlugInOnTheServersIncid
     EXPECT_TRUE(grid.isVisible());
     EXPECT_GT(grid.width(), 600) << "the view fills the result pane";
     EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-error-report.png")));
+}
+
+TEST(AdminXPluginTest, TheRegistersPictureNodesShowTheirRegistersInThePlugInsViews)
+{
+    test::TAdminServerWorld world;
+    TZVScopeItem& registers = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Registers")));
+    TScopeItem& symbols = *registers.FindChild(QStringLiteral("Symbols"));
+    TZVScopeItem& drawing = Expanded(registers.FindChild(QStringLiteral("Drawing")));
+
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.resize(1000, 560);
+    console.show();
+    console.ScopeTree()->expandAll();
+    const auto shown = [&](TScopeItem& node, const char* list) {
+        console.SelectScopeItem(node);
+        if (!console.ResultView())
+            return QStringList{console.ResultViewMessage()};
+        return test::ListCaptions(*test::Control<QListWidget>(*console.ResultView()->Widget(), list));
+    };
+    EXPECT_TRUE(shown(symbols, "lvSymbols").contains("Allergy"));
+    EXPECT_EQ(shown(*drawing.FindChild(QStringLiteral("Backgrounds")), "lbImages"),
+              QStringList({"Acupuncture points", "Body, back", "Body, front"}));
+    EXPECT_EQ(shown(*drawing.FindChild(QStringLiteral("Symbols")), "lbImages"),
+              QStringList({"Fracture", "Scar", "Swelling"}));
 }
 
 TEST(AdminXPluginTest, TheInventoryItemNodeShowsTheItemsAndItsCommandOpensTheItemEditor)

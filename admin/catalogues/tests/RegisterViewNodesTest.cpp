@@ -1,5 +1,7 @@
+#include "AdminImages.h"
 #include "AdminServerWorld.h"
 #include "AdminViewControl.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "RegImport.h"
@@ -21,7 +23,7 @@ namespace qor {
 namespace {
 
 // A view control that records how it was started and refreshed.
-class RecordingView final : public QWidget, public IAdminViewControl {
+class RecordingView : public QWidget, public virtual IAdminViewControl {
 public:
     QWidget* Widget() override { return this; }
     void SetAxBorderStyle(int style) override { borderStyle = style; }
@@ -108,6 +110,110 @@ TEST(RegisterViewNodesTest, AViewRegisterIsExportedAndAnImportReplacesItAndRefre
         EXPECT_EQ(SqlQuery(world.Db(), QLatin1String(c.countRows)).ExecScalar().toInt(), stored) << "no duplicates";
         EXPECT_EQ(view.refreshes, 1);
     }
+}
+
+// The drawing picture view, recording the register chosen when it was bound.
+class RecordingDrawView final : public RecordingView, public IAdminDrawImageView {
+public:
+    void SetEditImages(bool editImages) override { this->editImages = editImages; }
+    void InitForm(const QString& ticket, const QString& facadeServer) override
+    {
+        RecordingView::InitForm(ticket, facadeServer);
+        editImagesAtInit = editImages;
+    }
+
+    int editImages = -1;
+    int editImagesAtInit = -1;
+};
+
+struct PictureRegisterCase {
+    QStringList path; // below "Registers"
+    const char* classId;
+    int image;
+    const char* element;
+    const char* insert; // a kept and a left-out entry, their pictures bound as :picture
+    const char* kept;
+    const char* leftOut;
+    int editImages; // what the node tells the drawing view; -1: not such a view
+};
+
+const PictureRegisterCase kPictureCases[] = {
+    {{"Symbols"}, "{3789E404-57D0-482A-9ADC-E8B6DC162AFB}", kImageSymbols, "<RegSymbol>",
+     "INSERT INTO symbol_catalogue (name, image, description) VALUES ('Pictured sign', :picture, 'with picture'), "
+     "('Blank sign', NULL, '')",
+     "Pictured sign", "Blank sign", -1},
+    {{"Drawing", "Backgrounds"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, "<RegDrawImage>",
+     "INSERT INTO draw_body_images (name, image, active, description) VALUES ('Kept body', :picture, TRUE, 'front'), "
+     "('Retired body', :picture, FALSE, '')",
+     "Kept body", "Retired body", 1},
+    {{"Drawing", "Symbols"}, "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}", -1, "<RegDrawSymbol>",
+     "INSERT INTO draw_symbols (name, symbol, active, description) VALUES ('Kept arrow', :picture, TRUE, 'up'), "
+     "('Retired arrow', :picture, FALSE, '')",
+     "Kept arrow", "Retired arrow", 0},
+};
+
+TEST(RegisterViewNodesTest, APictureRegisterNodeHostsItsViewAndExportsTheEntriesThatCount)
+{
+    const QByteArray picture("picture bytes");
+    for (const PictureRegisterCase& c : kPictureCases) {
+        SCOPED_TRACE(c.path.join('/').toStdString());
+        test::TAdminServerWorld world;
+        test::ScriptedDialogs dialogs;
+        SqlQuery(world.Db(), QLatin1String(c.insert)).Bind(QStringLiteral("picture"), picture).Exec();
+        auto& registers = static_cast<TZVScopeItem&>(*world.LoggedInServer().FindChild("Registers"));
+        test::Expand(registers);
+        TZVScopeItem* parent = &registers;
+        for (const QString& caption : c.path.mid(0, c.path.size() - 1))
+            parent = &test::Child<TZVScopeItem>(*parent, caption);
+        auto& node = test::Child<TZVRegisterViewItem>(*parent, c.path.last());
+        EXPECT_EQ(node.ViewTypeObject, c.classId);
+        EXPECT_EQ(node.ImageIndex(), c.image);
+        EXPECT_FALSE(node.HasChildren());
+        QStringList menu;
+        for (const QAction* action : node.ContextMenu->actions())
+            menu << action->text();
+        EXPECT_EQ(menu, QStringList({"Export", "Import"}));
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("pictures.xml");
+        dialogs.AnswerFiles({file});
+        node.ActionExport()->trigger();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray content = written.readAll();
+        EXPECT_TRUE(content.contains(c.element));
+        EXPECT_TRUE(content.contains(c.kept));
+        EXPECT_TRUE(content.contains(picture.toBase64()));
+        EXPECT_FALSE(content.contains(c.leftOut));
+
+        dialogs.AnswerFiles({});
+        node.ActionImport()->trigger(); // no view yet: nothing to refresh
+
+        RecordingDrawView view;
+        node.OnInitOCX(view);
+        EXPECT_EQ(view.borderStyle, 0);
+        EXPECT_EQ(view.initServer, "embedded");
+        EXPECT_EQ(view.initTicket, world.LoggedInServer().GetSessionTicket());
+        EXPECT_EQ(view.editImagesAtInit, c.editImages) << "the register is chosen before the view loads";
+        dialogs.AnswerFiles({});
+        node.ActionImport()->trigger();
+        EXPECT_EQ(view.refreshes, 1);
+        EXPECT_TRUE(dialogs.AllAnswersUsed());
+    }
+}
+
+TEST(RegisterViewNodesTest, TheDrawingNodesRefuseAViewThatListsNoDrawingPictures)
+{
+    test::TAdminServerWorld world;
+    test::ScriptedDialogs dialogs;
+    auto& registers = static_cast<TZVScopeItem&>(*world.LoggedInServer().FindChild("Registers"));
+    test::Expand(registers);
+    auto& backgrounds = test::Child<TZVRegisterViewItem>(test::Child<TZVScopeItem>(registers, "Drawing"), "Backgrounds");
+    dialogs.AnswerMessage(mrOk);
+    RecordingView view;
+    EXPECT_THROW(backgrounds.OnInitOCX(view), std::exception);
+    EXPECT_TRUE(view.initTicket.isEmpty());
+    EXPECT_TRUE(dialogs.AllAnswersUsed()) << "the failure is shown";
 }
 
 } // namespace

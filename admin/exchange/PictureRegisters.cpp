@@ -1,0 +1,131 @@
+#include "AdminDrawFacade.h"
+#include "AdminFacades.h"
+#include "AdminSymbolListFacade.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "RegExport.h"
+
+namespace qor {
+
+namespace {
+
+const TAdminCoClass kSymbols{"CoAdminSymbolList", AdminSymbolListFacade::kClassId, AdminSymbolListFacade::kCoClass};
+const TAdminCoClass kDrawing{"CoAdminDraw", AdminDrawFacade::kClassId, AdminDrawFacade::kCoClass};
+
+QString Text(const DataSet& rows, const char* name)
+{
+    return rows.FieldByName(QLatin1String(name)).AsString();
+}
+
+QByteArray Bytes(const DataSet& rows, const char* name)
+{
+    return rows.FieldByName(QLatin1String(name)).AsBytes();
+}
+
+bool Present(const DataSet& rows, const char* name)
+{
+    const Field* field = rows.FindField(QLatin1String(name));
+    return field && !field->IsNull();
+}
+
+// The journal symbols that have a picture, as "RegSymbol".
+class TSymbolExport : public TRegisterExport {
+public:
+    void Write(TFormRegExport& form, TXMLData data) const override
+    {
+        form.ShowProgress(QStringLiteral("Symbol:"));
+        const FacadeDataSet rows = TRemoteFacade(kSymbols, form.ServerName())
+                                       .Call(form.SessionTicket(), AdminSymbolListFacade::ReadSymbols);
+        TXMLRegSymbol element = data.RegSymbol().Add();
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            if (!Present(*rows, "Image"))
+                continue;
+            TXMLSymbol symbol = element.Add();
+            symbol.SetName(Text(*rows, "Name"));
+            if (Present(*rows, "Description"))
+                symbol.SetDescription(Text(*rows, "Description"));
+            symbol.SetImage(Bytes(*rows, "Image"));
+        }
+    }
+};
+
+// A register of drawing pictures: its list and entry reads and where an entry's fields go.
+template <typename Register, typename Item>
+struct TDrawRegister {
+    const char* label;
+    FacadeOp<FacadeDataSet()> list;
+    FacadeOp<FacadeDataSet(int id)> read;
+    const char* idField;
+    const char* pictureField;
+    const char* typeField;
+    TXMLList<Register> (TXMLData::*registers)() const;
+    void (Item::*setPicture)(const QByteArray&);
+    void (Item::*setType)(int);
+};
+
+// The register's active entries, each read whole; an entry that is not one row is left out.
+template <typename Register, typename Item>
+class TDrawRegisterExport : public TRegisterExport {
+public:
+    explicit TDrawRegisterExport(const TDrawRegister<Register, Item>& kind) : m_kind(kind) {}
+
+    void Write(TFormRegExport& form, TXMLData data) const override
+    {
+        form.ShowProgress(QLatin1String(m_kind.label));
+        const TRemoteFacade remote(kDrawing, form.ServerName());
+        const FacadeDataSet list = remote.Call(form.SessionTicket(), m_kind.list);
+        Register element = (data.*m_kind.registers)().Add();
+        for (list->First(); !list->Eof(); list->Next()) {
+            if (!list->FieldByName(QStringLiteral("Active")).AsBoolean())
+                continue;
+            const FacadeDataSet row = remote.Call(form.SessionTicket(), m_kind.read,
+                                                  list->FieldByName(QLatin1String(m_kind.idField)).AsInteger());
+            if (row->RecordCount() != 1)
+                continue;
+            row->First();
+            Item item = element.Add();
+            item.SetName(Text(*row, "Name"));
+            (item.*m_kind.setPicture)(Bytes(*row, m_kind.pictureField));
+            (item.*m_kind.setType)(row->FieldByName(QLatin1String(m_kind.typeField)).AsInteger());
+            WriteExtra(item, *row);
+            if (Present(*row, "Description"))
+                item.SetDescription(Text(*row, "Description"));
+        }
+    }
+
+private:
+    static void WriteExtra(TXMLDrawImage& image, const DataSet& row)
+    {
+        if (Present(row, "ImageData"))
+            image.SetImageData(Bytes(row, "ImageData"));
+    }
+    static void WriteExtra(TXMLDrawSymbol&, const DataSet&) {}
+
+    const TDrawRegister<Register, Item>& m_kind;
+};
+
+const TDrawRegister<TXMLRegDrawImage, TXMLDrawImage> kDrawImages{
+    "Draw background:", AdminDrawFacade::GetDrawImages, AdminDrawFacade::GetDrawImage, "ImageID", "Image", "ImageType",
+    &TXMLData::RegDrawImage, &TXMLDrawImage::SetImage, &TXMLDrawImage::SetImageType};
+const TDrawRegister<TXMLRegDrawSymbol, TXMLDrawSymbol> kDrawSymbols{
+    "Draw symbol:", AdminDrawFacade::GetDrawSymbols, AdminDrawFacade::GetDrawSymbol, "SymbolID", "Symbol", "SymbolType",
+    &TXMLData::RegDrawSymbol, &TXMLDrawSymbol::SetSymbol, &TXMLDrawSymbol::SetSymbolType};
+
+} // namespace
+
+void TFormRegExport::ExportSymbols()
+{
+    Export(TSymbolExport());
+}
+
+void TFormRegExport::ExportDrawImages()
+{
+    Export(TDrawRegisterExport(kDrawImages));
+}
+
+void TFormRegExport::ExportDrawSymbols()
+{
+    Export(TDrawRegisterExport(kDrawSymbols));
+}
+
+} // namespace qor
