@@ -46,12 +46,14 @@ inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContract{kCoClas
 inline constexpr FacadeOp<int(FacadeDelta agreements)> SaveEcContract{kCoClass, "SaveEcContract", Write};
 // The economy units under the agreement by name: EcUnitID, Name.
 inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContractUnits{kCoClass, "GetEcContractUnits", Read};
+// The agreement of the economy unit, 0 for none; 1383 for no such unit.
+inline constexpr FacadeOp<int(int ecUnitId)> GetEcUnitContract{kCoClass, "GetEcUnitContract", Read};
 // The economy unit's agreement becomes the one given (0: none); 1382 for an agreement of another
 // module.
 inline constexpr FacadeOp<void(int ecUnitId, int ecContractId)> SetEcUnitContract{kCoClass, "SetEcUnitContract",
                                                                                   Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetEcContract, SaveEcContract, GetEcContractUnits,
-                                                      SetEcUnitContract};
+                                                      GetEcUnitContract, SetEcUnitContract};
 
 } // namespace qor::EcAgreementFacade

@@ -114,6 +114,14 @@ void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)
         query.Bind(QStringLiteral("id"), ecContractId);
         return ExecToDataSet(query, {IntegerField(kEcUnitID), TextField(kName, 100)});
     });
+    dispatcher.Register(GetEcUnitContract, [](CallContext& context, int ecUnitId) {
+        RequireSystemAdmin(context);
+        ModuleOf(context, QStringLiteral("SELECT ec_module_id FROM ec_units WHERE ec_unit_id = :id"), ecUnitId);
+        return SqlQuery(context.Db(), QStringLiteral("SELECT ec_contract_id FROM ec_units WHERE ec_unit_id = :id"))
+            .Bind(QStringLiteral("id"), ecUnitId)
+            .ExecScalar()
+            .toInt();
+    });
     dispatcher.Register(SetEcUnitContract, SetUnitAgreement);
 }
 

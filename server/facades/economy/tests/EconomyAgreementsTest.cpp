@@ -139,6 +139,10 @@ TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
 
     FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, county);
     FacadeProxy::Call(Admin(), SetEcUnitContract, ortho, 0);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitContract, surgery), county);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitContract, ortho), 0);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), GetEcUnitContract, 99999); }),
+              EcAdminFacade::kEcRecordNotFoundCode);
     EXPECT_TRUE(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, region), kName).isEmpty());
     EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, county), kEcUnitID),
               QStringList{QString::number(surgery)});
@@ -164,6 +168,7 @@ TEST_P(EconomyAgreementsTest, EveryOperationNeedsASystemAdministrator)
         {"save", [&] { FacadeProxy::Call(Anna(), SaveEcContract, FacadeDelta(*row)); }},
         {"units", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, region); }},
         {"move", [&] { FacadeProxy::Call(Anna(), SetEcUnitContract, unit, region); }},
+        {"unit's agreement", [&] { FacadeProxy::Call(Anna(), GetEcUnitContract, unit); }},
     };
     for (const auto& [what, call] : calls) {
         SCOPED_TRACE(what);
