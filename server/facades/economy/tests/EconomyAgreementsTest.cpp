@@ -26,11 +26,7 @@ protected:
         EconomyWorld::SetUp();
         if (IsSkipped())
             return;
-        const int admin = SqlQuery(Db(), QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES "
-                                                        "('admin', 'x', TRUE) RETURNING user_id"))
-                              .ExecScalar()
-                              .toInt();
-        m_adminTicket = OpenSession(admin, m_norrby, kSystemAdminLevel);
+        m_adminTicket = OpenSystemAdminSession();
     }
 
     FacadeSession Admin() const { return {kEmbeddedServerName, m_adminTicket, m_norrby}; }
@@ -46,16 +42,6 @@ protected:
         row->Post();
         return FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*row));
     }
-    int AddUnit(int ecModuleId, const QString& name)
-    {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_units (ec_module_id, name) VALUES (:module, :name) "
-                                             "RETURNING ec_unit_id"))
-            .Bind(QStringLiteral("module"), ecModuleId)
-            .Bind(QStringLiteral("name"), name)
-            .ExecScalar()
-            .toInt();
-    }
-
     QString m_adminTicket;
 };
 
@@ -129,8 +115,8 @@ TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
     const int county = SaveAgreement(QStringLiteral("County"), m_clinic);
     const int otherModule = AddEcModule(QStringLiteral("Other"));
     const int foreign = SaveAgreement(QStringLiteral("Foreign"), otherModule);
-    const int surgery = AddUnit(m_clinic, QStringLiteral("Surgery"));
-    const int ortho = AddUnit(m_clinic, QStringLiteral("Orthopaedics"));
+    const int surgery = AddEcUnit(m_clinic, QStringLiteral("Surgery"));
+    const int ortho = AddEcUnit(m_clinic, QStringLiteral("Orthopaedics"));
 
     FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, region);
     FacadeProxy::Call(Admin(), SetEcUnitContract, ortho, region);
@@ -158,7 +144,7 @@ TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
 TEST_P(EconomyAgreementsTest, EveryOperationNeedsASystemAdministrator)
 {
     const int region = SaveAgreement(QStringLiteral("Region"), m_clinic);
-    const int unit = AddUnit(m_clinic, QStringLiteral("Surgery"));
+    const int unit = AddEcUnit(m_clinic, QStringLiteral("Surgery"));
     const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcContract, region);
     row->Edit();
     row->FieldByName(kName).SetAsString(QStringLiteral("Taken"));
