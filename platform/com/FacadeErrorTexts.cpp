@@ -525,6 +525,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1660, "A usage letter of a code system is N, O, M or empty"},
     {1661, "The term is no code system of this kind"},
     {1662, "The reimbursement unit price is used by an economy unit and can not be deleted"},
+    // The agreements of the economy administration.
+    {1663, "An agreement's start month is 1 to 12 and its reimbursement level 1 to 3"},
     {1680, "A user cannot be given access to his own private planner"},
     {1681, "The term is no inventory price category"},
     {1682, "A symbol needs a name"},

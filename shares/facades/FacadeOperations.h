@@ -96,6 +96,7 @@
 #include "EcSessionHistoryFacade.h"
 #include "EcCodeSystemFacade.h"
 #include "EcProfileFacade.h"
+#include "EcAgreementFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EDkClientFacade.h"
@@ -252,6 +253,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcSessionHistoryFacade::kOperations);
     add(EcCodeSystemFacade::kOperations);
     add(EcProfileFacade::kOperations);
+    add(EcAgreementFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(GroupFacade::kOperations);

@@ -1,5 +1,6 @@
 #include "EconomyAdmin.h"
 #include "EconomyCodeSystems.h"
+#include "EconomyAgreements.h"
 #include "EconomyProfiles.h"
 
 #include "CallContext.h"
@@ -283,6 +284,7 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     RegisterCatalogueOperations(dispatcher);
     RegisterEconomyCodeSystemOperations(dispatcher);
     RegisterEconomyProfileOperations(dispatcher);
+    RegisterEconomyAgreementOperations(dispatcher);
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCodeSystems.h"
+#include "EconomyAgreements.h"
 #include "EconomyProfiles.h"
 #include "EconomyStore.h"
 
@@ -162,7 +163,8 @@ QList<Migration> EconomyMigrations()
             EconomyClaimBasisMigration(),
             EconomyReportDefinitions::Migration(),
             EconomyCodeSystemMigration(),
-            EconomyProfileMigration()};
+            EconomyProfileMigration(),
+            EconomyAgreementMigration()};
 }
 
 } // namespace qor

@@ -25,11 +25,7 @@ protected:
         EconomyWorld::SetUp();
         if (IsSkipped())
             return;
-        const int admin = SqlQuery(Db(), QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES "
-                                                        "('admin', 'x', TRUE) RETURNING user_id"))
-                              .ExecScalar()
-                              .toInt();
-        m_adminTicket = OpenSession(admin, m_norrby, kSystemAdminLevel);
+        m_adminTicket = OpenSystemAdminSession();
     }
 
     FacadeSession Admin() const { return {kEmbeddedServerName, m_adminTicket, m_norrby}; }
@@ -44,16 +40,6 @@ protected:
             fill(*row);
         row->Post();
         return FacadeProxy::Call(Admin(), SaveCashRegister, FacadeDelta(*row));
-    }
-
-    int AddEcUnit(int ecModuleId, const QString& name)
-    {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_units (ec_module_id, name) VALUES (:module, :name) "
-                                             "RETURNING ec_unit_id"))
-            .Bind(QStringLiteral("module"), ecModuleId)
-            .Bind(QStringLiteral("name"), name)
-            .ExecScalar()
-            .toInt();
     }
 
     QString m_adminTicket;

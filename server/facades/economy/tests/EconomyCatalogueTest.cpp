@@ -26,11 +26,7 @@ protected:
         EconomyWorld::SetUp();
         if (IsSkipped())
             return;
-        const int admin = SqlQuery(Db(), QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES "
-                                                        "('admin', 'x', TRUE) RETURNING user_id"))
-                              .ExecScalar()
-                              .toInt();
-        m_adminTicket = OpenSession(admin, m_norrby, kSystemAdminLevel);
+        m_adminTicket = OpenSystemAdminSession();
         m_visits = AddItemType(m_clinic, QStringLiteral("Visits"));
     }
 

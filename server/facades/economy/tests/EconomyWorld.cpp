@@ -36,6 +36,25 @@ void EconomyWorld::SetUp()
                                    .codeNumberType = QStringLiteral("R"), .birthDate = QDate(2008, 10, 2)});
 }
 
+QString EconomyWorld::OpenSystemAdminSession()
+{
+    const int admin = SqlQuery(Db(), QStringLiteral("INSERT INTO users (login_name, password_hash, system_admin) VALUES "
+                                                    "('admin', 'x', TRUE) RETURNING user_id"))
+                          .ExecScalar()
+                          .toInt();
+    return OpenSession(admin, m_norrby, kSystemAdminLevel);
+}
+
+int EconomyWorld::AddEcUnit(int ecModuleId, const QString& name)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_units (ec_module_id, name) VALUES (:module, :name) "
+                                         "RETURNING ec_unit_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("name"), name)
+        .ExecScalar()
+        .toInt();
+}
+
 int EconomyWorld::AddItemType(int ecModuleId, const QString& name, const QVariant& type, bool active)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type, active) VALUES (:module, "

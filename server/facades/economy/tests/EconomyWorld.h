@@ -34,6 +34,10 @@ protected:
     int AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed = {});
     void AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at);
 
+    // A system administrator "admin" logged in at Norrby; the session's ticket.
+    QString OpenSystemAdminSession();
+    int AddEcUnit(int ecModuleId, const QString& name);
+
     int AddItemType(int ecModuleId, const QString& name, const QVariant& type = {}, bool active = true);
     // An item of a new item type of its own.
     int AddItem(int ecModuleId, const QString& name);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Migrations.h"
+
+namespace qor {
+
+class Dispatcher;
+
+// The version of the economy migration that adds the agreements' accumulation start and reset year;
+// kept here alone so that it can be renumbered.
+inline constexpr int kEconomyAgreementVersion = 16;
+
+// The agreements of the console and the economy units under them (shares/facades/EcAgreementFacade.h).
+Migration EconomyAgreementMigration();
+void RegisterEconomyAgreementOperations(Dispatcher& dispatcher);
+
+} // namespace qor

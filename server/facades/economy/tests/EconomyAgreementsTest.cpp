@@ -1,0 +1,172 @@
+#include "DataSetField.h"
+#include "EcAdminFacade.h"
+#include "EcAgreementFacade.h"
+#include "EconomyWorld.h"
+#include "ServerTestData.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qor {
+namespace {
+
+using namespace EcAgreementFacade;
+using namespace EcAgreementFacade::Fields;
+
+constexpr int kAdminRightsRequired = 197;
+
+// Agreements of the clinic module as a system administrator at Norrby keeps them.
+class EconomyAgreementsTest : public test::EconomyWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_adminTicket = OpenSystemAdminSession();
+    }
+
+    FacadeSession Admin() const { return {kEmbeddedServerName, m_adminTicket, m_norrby}; }
+
+    int SaveAgreement(const QString& name, int ecModuleId, const std::function<void(DataSet&)>& fill = {})
+    {
+        const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcContract, 0);
+        row->Append();
+        row->FieldByName(kEcModuleID).SetAsInteger(ecModuleId);
+        row->FieldByName(kName).SetAsString(name);
+        if (fill)
+            fill(*row);
+        row->Post();
+        return FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*row));
+    }
+    QString m_adminTicket;
+};
+
+TEST_P(EconomyAgreementsTest, AgreementKeepsItsLimitsStartAndCounterParty)
+{
+    const int id = SaveAgreement(QStringLiteral("Region"), m_clinic, [](DataSet& row) {
+        row.FieldByName(kAgreementID).SetAsInteger(4711);
+        row.FieldByName(kAgreementCode).SetAsString(QStringLiteral("R-1"));
+        row.FieldByName(kReimbursementLimit1).SetAsCurrencyRaw(1'000'000'0000LL);
+        row.FieldByName(kReimbursementLimit2).SetAsCurrencyRaw(2'000'000'0000LL);
+        row.FieldByName(kInitialReimbursement).SetAsCurrencyRaw(12'5050);
+        row.FieldByName(kStartMonth).SetAsInteger(7);
+        row.FieldByName(kResetYear).SetAsInteger(2028);
+        row.FieldByName(kManualLevelShift).SetAsBoolean(true);
+        row.FieldByName(kAddressID).SetAsInteger(42);
+    });
+    ASSERT_GT(id, 0);
+    const FacadeDataSet stored = FacadeProxy::Call(Admin(), GetEcContract, id);
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName(kName).AsString(), QStringLiteral("Region"));
+    EXPECT_EQ(stored->FieldByName(kAgreementID).AsInteger(), 4711);
+    EXPECT_EQ(stored->FieldByName(kAgreementCode).AsString(), QStringLiteral("R-1"));
+    EXPECT_EQ(stored->FieldByName(kReimbursementLimit2).AsCurrencyRaw(), 2'000'000'0000LL);
+    EXPECT_EQ(stored->FieldByName(kInitialReimbursement).AsCurrencyRaw(), 12'5050);
+    EXPECT_EQ(stored->FieldByName(kStartMonth).AsInteger(), 7);
+    EXPECT_EQ(stored->FieldByName(kResetYear).AsInteger(), 2028);
+    EXPECT_TRUE(stored->FieldByName(kManualLevelShift).AsBoolean());
+    EXPECT_EQ(stored->FieldByName(kCurrentReimbLevel).AsInteger(), 1);
+    EXPECT_EQ(stored->FieldByName(kAddressID).AsInteger(), 42);
+
+    // Clearing the counter-party stores none.
+    stored->Edit();
+    stored->FieldByName(kAddressID).Clear();
+    stored->Post();
+    EXPECT_EQ(FacadeProxy::Call(Admin(), SaveEcContract, FacadeDelta(*stored)), id);
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), GetEcContract, id)->FieldByName(kAddressID).IsNull());
+}
+
+TEST_P(EconomyAgreementsTest, SaveRefusesValuesOutsideTheirRangeAndUnknownModules)
+{
+    struct Case {
+        const char* what;
+        std::function<void(DataSet&)> fill;
+        int module;
+        int code;
+    };
+    const QList<Case> cases = {
+        {"month 0", [](DataSet& row) { row.FieldByName(kStartMonth).SetAsInteger(0); }, m_clinic, kAgreementValueCode},
+        {"month 13", [](DataSet& row) { row.FieldByName(kStartMonth).SetAsInteger(13); }, m_clinic, kAgreementValueCode},
+        {"level 4", [](DataSet& row) { row.FieldByName(kCurrentReimbLevel).SetAsInteger(4); }, m_clinic,
+         kAgreementValueCode},
+        {"no module", {}, 99999, EcAdminFacade::kOtherModuleCode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveAgreement(QStringLiteral("Bad"), c.module, c.fill); }), c.code);
+    }
+    EXPECT_TRUE(Rows(QStringLiteral("SELECT name FROM ec_contracts WHERE name = 'Bad'")).isEmpty());
+    // The edges of the ranges are stored.
+    EXPECT_GT(SaveAgreement(QStringLiteral("December"), m_clinic,
+                            [](DataSet& row) {
+                                row.FieldByName(kStartMonth).SetAsInteger(12);
+                                row.FieldByName(kCurrentReimbLevel).SetAsInteger(3);
+                            }),
+              0);
+}
+
+TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
+{
+    const int region = SaveAgreement(QStringLiteral("Region"), m_clinic);
+    const int county = SaveAgreement(QStringLiteral("County"), m_clinic);
+    const int otherModule = AddEcModule(QStringLiteral("Other"));
+    const int foreign = SaveAgreement(QStringLiteral("Foreign"), otherModule);
+    const int surgery = AddEcUnit(m_clinic, QStringLiteral("Surgery"));
+    const int ortho = AddEcUnit(m_clinic, QStringLiteral("Orthopaedics"));
+
+    FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, region);
+    FacadeProxy::Call(Admin(), SetEcUnitContract, ortho, region);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, region), kName),
+              (QStringList{QStringLiteral("Orthopaedics"), QStringLiteral("Surgery")}));
+
+    FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, county);
+    FacadeProxy::Call(Admin(), SetEcUnitContract, ortho, 0);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitContract, surgery), county);
+    EXPECT_EQ(FacadeProxy::Call(Admin(), GetEcUnitContract, ortho), 0);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), GetEcUnitContract, 99999); }),
+              EcAdminFacade::kEcRecordNotFoundCode);
+    EXPECT_TRUE(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, region), kName).isEmpty());
+    EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetEcContractUnits, county), kEcUnitID),
+              QStringList{QString::number(surgery)});
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SetEcUnitContract, surgery, foreign); }),
+              EcAdminFacade::kOtherModuleCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SetEcUnitContract, 99999, county); }),
+              EcAdminFacade::kEcRecordNotFoundCode);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT ec_contract_id FROM ec_units WHERE ec_unit_id = %1").arg(surgery)),
+              QStringList{QString::number(county)});
+}
+
+TEST_P(EconomyAgreementsTest, EveryOperationNeedsASystemAdministrator)
+{
+    const int region = SaveAgreement(QStringLiteral("Region"), m_clinic);
+    const int unit = AddEcUnit(m_clinic, QStringLiteral("Surgery"));
+    const FacadeDataSet row = FacadeProxy::Call(Admin(), GetEcContract, region);
+    row->Edit();
+    row->FieldByName(kName).SetAsString(QStringLiteral("Taken"));
+    row->Post();
+    const QList<std::pair<const char*, std::function<void()>>> calls = {
+        {"read", [&] { FacadeProxy::Call(Anna(), GetEcContract, region); }},
+        {"save", [&] { FacadeProxy::Call(Anna(), SaveEcContract, FacadeDelta(*row)); }},
+        {"units", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, region); }},
+        {"move", [&] { FacadeProxy::Call(Anna(), SetEcUnitContract, unit, region); }},
+        {"unit's agreement", [&] { FacadeProxy::Call(Anna(), GetEcUnitContract, unit); }},
+    };
+    for (const auto& [what, call] : calls) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequired);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_contracts WHERE ec_contract_id = %1").arg(region)),
+              QStringList{QStringLiteral("Region")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_units WHERE ec_contract_id IS NOT NULL")),
+              QStringList{QStringLiteral("0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyAgreementsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
