@@ -8,7 +8,7 @@ class Dispatcher;
 
 // The version of the economy migration that adds the agreements' accumulation start and reset year;
 // kept here alone so that it can be renumbered.
-inline constexpr int kEconomyAgreementVersion = 16;
+inline constexpr int kEconomyAgreementVersion = 14;
 
 // The agreements of the console and the economy units under them (shares/facades/EcAgreementFacade.h).
 Migration EconomyAgreementMigration();
