@@ -4,10 +4,10 @@
 #include "DialogService.h"
 #include "FormPrescEditTemplate.h"
 #include "MessageDialogs.h"
-#include "RegisterExchange.h"
-#include "XmlDocument.h"
+#include "FormRegSave.h"
+#include "RegisterCodes.h"
+#include "ZVRegImport.h"
 
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -468,12 +468,18 @@ void TZVFormManageTemplate::ImportLists(bool common)
     if (common && !m_manager.IsAdministrator())
         return;
     const int owner = common ? 0 : m_manager.User().userId;
-    TZVRegImport import(
-        this, [this, owner](const XmlNode& entry) { return m_manager.DescribeImport(entry, owner); },
-        [this, owner](const XmlNode& entry) { m_manager.ImportList(entry, owner); });
-    import.SetResourcePath(QCoreApplication::applicationDirPath());
-    import.SetAllowedRegisters({kRegPrSvTemplate});
-    if (!import.Execute())
+    bool imported = false;
+    TZVRegImport import(this);
+    import.SetAllowedRegisters(RegisterCodeSet({GetRegisterCode(QStringLiteral("RegPrSvTemplate"))}));
+    import.SetOnRegisterCaption([this, owner](const TRegisterItem& item, QString& caption) {
+        caption = m_manager.DescribeImport(item.Node, owner);
+    });
+    import.SetOnImportRegister([this, owner, &imported](const TRegisterItem& item) {
+        m_manager.ImportList(item.Node, owner);
+        imported = true;
+    });
+    import.exec();
+    if (!imported)
         return;
     m_manager.LoadLists();
     FillFolderTree();

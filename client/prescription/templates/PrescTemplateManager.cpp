@@ -5,7 +5,7 @@
 #include "PrescSVTemplatesFacade.h"
 #include "PrescTemplateExchange.h"
 #include "PrescriptionSvTemplate.h"
-#include "RegisterExchange.h"
+#include "QorData.h"
 #include "XmlDocument.h"
 #include "ZVFrameData.h"
 
@@ -252,15 +252,15 @@ int TPrescTemplateManager::MoveTemplates(const QList<int>& itemIds, const TTempl
     return moved;
 }
 
-XmlDocument TPrescTemplateManager::ExportList(const TTemplateFolder& list)
+TXMLQorData TPrescTemplateManager::ExportList(const TTemplateFolder& list)
 {
     LoadItems();
     std::unique_ptr<DataSet> items = m_items->Clone();
     const int listId = list.listId;
     items->SetFilter([listId](const Record& row) { return row[QStringLiteral("ListID")].AsInteger() == listId; });
     items->SetFiltered(true);
-    XmlDocument document = NewQorData();
-    WriteTemplateListEntry(QorDataRegisters(document), list.name, *items);
+    TXMLQorData document = NewQorData();
+    WriteTemplateListEntry(document.Data().Node(), list.name, *items);
     return document;
 }
 

@@ -15,7 +15,7 @@ namespace qor {
 
 class TZVFrameData;
 class TZVPrescTemplate;
-class XmlDocument;
+class TXMLQorData;
 
 // Who manages templates: the session, the logged-in user and the user's administration level
 // (2 system administrator, 1 unit administrator, 0 none).
@@ -95,7 +95,7 @@ public:
     int MoveTemplates(const QList<int>& itemIds, const TTemplateFolder& folder);
 
     // A register exchange document with the list as its one entry.
-    XmlDocument ExportList(const TTemplateFolder& list);
+    TXMLQorData ExportList(const TTemplateFolder& list);
     // "Prescription templates: " and the entry's name, with " (Overwrite)" when the owner has a
     // list of that name already. owner 0: a common list, else the user's id.
     QString DescribeImport(const XmlNode& entry, int owner);

@@ -2,14 +2,15 @@
 #include "FormPrescManageTemplate.h"
 #include "PrescTemplateManager.h"
 #include "PrescriptionSvTemplate.h"
-#include "RegisterExchange.h"
 
 #include "PrescTemplatesServerFixture.h"
 #include "FacadeProxy.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
 #include "PrescSVTemplatesFacade.h"
 #include "ScriptedDialogs.h"
 #include "XmlDocument.h"
+#include "ZVRegImport.h"
 
 #include <QAction>
 #include <QFile>
@@ -273,12 +274,13 @@ TEST_P(TemplateManagementTest, AnExportedListImportsAgainAsTheSameTreeReplacingT
     const XmlNode article = written.Root().SelectSingleNode(QStringLiteral("//PrSvArticle"));
     EXPECT_EQ(article.FirstChildElement(QStringLiteral("Quantity")).Text(), QStringLiteral("0"));
 
-    dialogs.AnswerFiles({file});
+    dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
     test::OnNextModal<TZVRegImport>([](TZVRegImport& import) {
-        auto* entries = import.findChild<QListWidget*>(QStringLiteral("lstRegisters"));
+        import.findChild<QPushButton*>(QStringLiteral("btnFile"))->click();
+        auto* entries = import.findChild<QListWidget*>(QStringLiteral("lbRegister"));
         ASSERT_EQ(entries->count(), 1);
         EXPECT_EQ(entries->item(0)->text(), QStringLiteral("Prescription templates: Anna's (Overwrite)"));
-        import.accept();
+        import.findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
     });
     dialog.miImportPrivate->trigger();
     EXPECT_FALSE(dialog.Changed()) << "an import does not count as a change";
@@ -307,19 +309,22 @@ TEST_P(TemplateManagementTest, AFileWithoutTemplateListsOffersNothing)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("other.xml"));
-    XmlDocument other = NewQorData();
-    QorDataRegisters(other).AppendElement(QStringLiteral("RegVaccine"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(other.ToBytes());
-    out.close();
+    TXMLQorData other = NewQorData();
+    other.Data().Node().AppendElement(QStringLiteral("RegVaccine"));
+    WriteQorDataToFile(other, file);
     test::ScriptedDialogs dialogs;
-    dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    dialogs.AnswerFiles({file});
     TZVFormManageTemplate dialog(nullptr, m_annaUser);
     dialog.LoadTemplates();
+    test::OnNextModal<TZVRegImport>([](TZVRegImport& import) {
+        import.findChild<QPushButton*>(QStringLiteral("btnFile"))->click();
+        EXPECT_EQ(import.findChild<QListWidget*>(QStringLiteral("lbRegister"))->count(), 0);
+        EXPECT_FALSE(import.findChild<QPushButton*>(QStringLiteral("btnImport"))->isEnabled());
+        import.reject();
+    });
     dialog.miImportPrivate->trigger();
-    EXPECT_EQ(dialogs.Calls().back().type, MsgDlgType::mtWarning);
     EXPECT_TRUE(dialogs.AllAnswersUsed());
+    EXPECT_EQ(FacadeProxy::Call(m_annaUser.session, ops::GetTemplateLists, m_annaId)->RecordCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TemplateManagementTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
