@@ -23,11 +23,14 @@ function(qor_add_server_area name)
 endfunction()
 
 # Every test links qor_platform_testing (test doubles, QtPrinters.h).
-# qor_add_test(<name> SOURCES ... DEPS ... [MAIN core|widgets] [PCH core|widgets] [ENVIRONMENT ...])
-# One CTest entry per test program; GUI tests run on the offscreen platform.
+# qor_add_test(<name> SOURCES ... DEPS ... [MAIN core|widgets] [PCH core|widgets] [SHARDS n]
+#              [ENVIRONMENT ...])
+# One CTest entry per test program, or with SHARDS n > 1 n entries <name>_shard<i> that each run
+# every n-th test (gtest's sharding), so that a long program runs on several cores. GUI tests run
+# on the offscreen platform.
 # MAIN core/widgets gives the program a QCoreApplication/QApplication before the tests run.
 function(qor_add_test name)
-  cmake_parse_arguments(ARG "" "PCH;MAIN" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH;MAIN;SHARDS" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${QOR_WARNINGS})
   if(ARG_MAIN)
@@ -41,10 +44,19 @@ function(qor_add_test name)
   target_link_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Wl,--strip-debug>)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   qor_use_pch(${name} "${ARG_PCH}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ARG_ENVIRONMENT}"
-    TIMEOUT 300)
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ARG_ENVIRONMENT}")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    return()
+  endif()
+  math(EXPR last_shard "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last_shard})
+    add_test(NAME ${name}_shard${shard} COMMAND ${name})
+    set_tests_properties(${name}_shard${shard} PROPERTIES
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      TIMEOUT 300)
+  endforeach()
 endfunction()
 
 # The client's libraries and tests are Qt Widgets code: these give them the widgets main() and
@@ -55,7 +67,7 @@ function(qor_add_client_library name)
   target_link_libraries(${name} PUBLIC Qt6::Widgets)
 endfunction()
 
-# qor_add_client_test(<name> SOURCES ... DEPS ... [ENVIRONMENT ...])
+# qor_add_client_test(<name> SOURCES ... DEPS ... [SHARDS n] [ENVIRONMENT ...])
 function(qor_add_client_test name)
   qor_add_test(${name} ${ARGN} MAIN widgets PCH widgets)
 endfunction()

@@ -118,16 +118,18 @@ QVariant TfrmFrameSet_Settings::ValueOf(const Field& field)
     return static_cast<QComboBox*>(field.control)->currentData();
 }
 
-// A stored value the list does not offer (a text of another version) shows no choice.
+// A stored value the list does not offer (a text of another version) shows no choice. What the
+// control shows counts as loaded, so a stored value outside a spin box's range is written only
+// when the user changes the box.
 void TfrmFrameSet_Settings::Show(Field& field, const QVariant& value)
 {
-    field.loaded = value;
     if (auto* box = qobject_cast<QCheckBox*>(field.control))
         box->setChecked(value.toBool());
     else if (auto* box = qobject_cast<QSpinBox*>(field.control))
         box->setValue(value.toInt());
     else if (auto* box = qobject_cast<QComboBox*>(field.control))
         box->setCurrentIndex(box->findData(value));
+    field.loaded = ValueOf(field);
 }
 
 void TfrmFrameSet_Settings::ActivatePage()

@@ -167,6 +167,18 @@ TEST_F(ProgramSettingsTest, AChangeOfOnlyAModulePageLeavesTheLook)
     EXPECT_FALSE(Flat());
 }
 
+// A stored value that a box cannot show (a font size of 0) stays as stored when OK is pressed
+// on an untouched dialog.
+TEST_F(ProgramSettingsTest, AnUntouchedDialogKeepsAStoredValueItsBoxCannotShow)
+{
+    TZVFramesetSettings(FrameData()->Settings()).WriteInteger(QStringLiteral("NavFontSiz"), 0);
+    ChangeSettings([](TfrmSettings& dialog) {
+        EXPECT_EQ(Control<QSpinBox>(dialog, "edtNavFontSiz")->value(), 6) << "shown at the box's least";
+    });
+
+    EXPECT_EQ(TZVFramesetSettings(FrameData()->Settings()).GetNavFontSiz(), 0);
+}
+
 struct LookCase {
     TColorSchema schema;
     int screenDepth;
