@@ -3,59 +3,13 @@
 #include "RequestLog.h"
 #include "Transaction.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace qor {
 
-GroupCommitWriter::GroupCommitWriter(Database& database, int threads) : m_database(database)
+GroupCommitWriter::GroupCommitWriter(Database& database, int threads)
+    : m_database(database), m_writers(threads, kMaxGroup, [this](std::vector<Call>& group) { Run(group); })
 {
-    const int count = std::max(1, threads);
-    m_threads.reserve(size_t(count));
-    for (int i = 0; i < count; ++i)
-        m_threads.emplace_back([this] { Work(); });
-}
-
-GroupCommitWriter::~GroupCommitWriter()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_closing = true;
-    }
-    m_ready.notify_all();
-    for (std::thread& thread : m_threads)
-        thread.join();
-}
-
-void GroupCommitWriter::Post(Call call)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        m_calls.push_back(std::move(call));
-    }
-    m_ready.notify_one();
-}
-
-void GroupCommitWriter::Work()
-{
-    for (;;) {
-        std::vector<Call> group = TakeGroup();
-        if (group.empty())
-            return;
-        Run(group);
-    }
-}
-
-std::vector<GroupCommitWriter::Call> GroupCommitWriter::TakeGroup()
-{
-    std::unique_lock lock(m_mutex);
-    m_ready.wait(lock, [this] { return m_closing || !m_calls.empty(); });
-    std::vector<Call> group;
-    while (!m_calls.empty() && group.size() < kMaxGroup) {
-        group.push_back(std::move(m_calls.front()));
-        m_calls.pop_front();
-    }
-    return group;
 }
 
 void GroupCommitWriter::Run(std::vector<Call>& group)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
+#include "WorkerPool.h"
+
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 namespace qor {
@@ -25,23 +23,14 @@ public:
     using Call = std::function<Finish()>;               // the call's database part; must not throw
 
     GroupCommitWriter(Database& database, int threads);
-    ~GroupCommitWriter();
-    GroupCommitWriter(const GroupCommitWriter&) = delete;
-    GroupCommitWriter& operator=(const GroupCommitWriter&) = delete;
 
-    void Post(Call call);
+    void Post(Call call) { m_writers.Post(std::move(call)); }
 
 private:
-    void Work();
-    std::vector<Call> TakeGroup();
     void Run(std::vector<Call>& group);
 
     Database& m_database;
-    std::mutex m_mutex;
-    std::condition_variable m_ready;
-    std::deque<Call> m_calls;
-    bool m_closing = false;
-    std::vector<std::thread> m_threads;
+    BatchWorkerPool<Call> m_writers; // last: its threads end before the rest goes
 };
 
 } // namespace qor
