@@ -14,6 +14,11 @@ QDateTime SystemClock::Now() const
     return QDateTime::currentDateTime();
 }
 
+qint64 SystemClock::MSecsSinceEpoch() const
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 const Clock& CurrentClock()
 {
     return *g_clock.load();
@@ -27,6 +32,11 @@ void InstallClock(const Clock* clock)
 QDateTime Now()
 {
     return CurrentClock().Now();
+}
+
+qint64 NowMSecsSinceEpoch()
+{
+    return CurrentClock().MSecsSinceEpoch();
 }
 
 QDate Today()

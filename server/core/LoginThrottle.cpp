@@ -19,7 +19,7 @@ constexpr qsizetype kMostLoggedNameLength = 100;
 
 qint64 NowMs()
 {
-    return Now().toMSecsSinceEpoch();
+    return NowMSecsSinceEpoch();
 }
 
 qint64 RefusalPeriodMs()

@@ -59,7 +59,11 @@ int AdminLevelOf(Database& database, int userId, int unitId)
 
 void RequireUnitMember(const CallContext& context, int unitId)
 {
-    if (!IsUnitMember(context.Db(), context.CurrentSession().userId, unitId))
+    const Session& session = context.CurrentSession();
+    // Resuming the session in this transaction found its unit still held by the user.
+    if (unitId != 0 && unitId == session.unitId)
+        return;
+    if (!IsUnitMember(context.Db(), session.userId, unitId))
         throw FacadeError(kNotUnitMemberCode);
 }
 

@@ -21,7 +21,7 @@ constexpr qint64 kStaleMarginMs = 24LL * 60 * 60 * 1000;
 // zone does not move an expiry.
 qint64 NowMs()
 {
-    return Now().toMSecsSinceEpoch();
+    return NowMSecsSinceEpoch();
 }
 
 // The idle time is refreshed at most this often, so that calls in quick succession do not each

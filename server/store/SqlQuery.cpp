@@ -89,6 +89,7 @@ SqlQuery& SqlQuery::Exec()
                                        .arg(Shown(m_statement)));
     }
     QSqlQuery& query = Query();
+    m_columns.reset();
     if (!Prepared()) {
         if (!query.exec(m_statement))
             Fail(QStringLiteral("Cannot execute"), query);
@@ -123,7 +124,7 @@ bool SqlQuery::Next()
 
 QVariant SqlQuery::Value(int column) const
 {
-    if (!m_query || !m_query->isValid() || column < 0 || column >= m_query->record().count()) {
+    if (!m_query || !m_query->isValid() || column < 0 || column >= Record().count()) {
         throw StoreError(StoreErrorKind::Other,
                          QStringLiteral("No column %1 in the current row of \"%2\"").arg(column).arg(Shown(m_statement)));
     }
@@ -132,7 +133,7 @@ QVariant SqlQuery::Value(int column) const
 
 QVariant SqlQuery::Value(const QString& column) const
 {
-    const int index = m_query ? m_query->record().indexOf(column) : -1;
+    const int index = Record().indexOf(column);
     if (index < 0) {
         throw StoreError(StoreErrorKind::Other,
                          QStringLiteral("No column '%1' in the result of \"%2\"").arg(column, Shown(m_statement)));
@@ -140,9 +141,11 @@ QVariant SqlQuery::Value(const QString& column) const
     return Value(index);
 }
 
-QSqlRecord SqlQuery::Record() const
+const QSqlRecord& SqlQuery::Record() const
 {
-    return m_query ? m_query->record() : QSqlRecord();
+    if (!m_columns)
+        m_columns = m_query ? m_query->record() : QSqlRecord();
+    return *m_columns;
 }
 
 int SqlQuery::RowsAffected() const

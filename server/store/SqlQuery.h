@@ -41,7 +41,7 @@ public:
     // Columns of the current row; StoreError for a column the result does not have.
     QVariant Value(int column) const;
     QVariant Value(const QString& column) const;
-    QSqlRecord Record() const; // the result's columns
+    const QSqlRecord& Record() const; // the result's columns
     int RowsAffected() const;
 
     const QString& Statement() const { return m_statement; }
@@ -61,6 +61,9 @@ private:
     bool Prepared() const;
 
     Database& m_database;
+    // The result's columns, read from the driver once per execution: QSqlQuery builds a new
+    // record on every call.
+    mutable std::optional<QSqlRecord> m_columns;
     QString m_statement;
     QList<Binding> m_bindings;
     std::optional<QSqlQuery> m_query;
