@@ -231,6 +231,11 @@ QList<FieldDef> ArticleCategoryCountFields()
     return {OneChar(QStringLiteral("ArticleCategory")), Integer(QStringLiteral("ArticleCount"))};
 }
 
+QList<FieldDef> ValidationLibraryFields()
+{
+    return {{QStringLiteral("DLL"), FieldType::Blob}, {QStringLiteral("Signature"), FieldType::Blob}};
+}
+
 QList<FieldDef> ArticleGroupFields()
 {
     return {OneChar(QStringLiteral("ArticleGroup")), Text(QStringLiteral("Description"), kTextSize)};

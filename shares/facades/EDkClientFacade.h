@@ -191,13 +191,20 @@ QList<FieldDef> ArticleCategoryCountFields();
 inline constexpr FacadeOp<FacadeDataSet(int referralId, int billId)> GetArticleCategoryCount{
     kCoClass, "GetArticleCategoryCount", Read};
 
+// DLL (the bill validation library's bytes) and Signature (its detached Ed25519 signature, 64
+// bytes).
+QList<FieldDef> ValidationLibraryFields();
+// The bill validation library the server keeps: one row, the one stored last; none when there
+// is none.
+inline constexpr FacadeOp<FacadeDataSet()> GetValidationDll{kCoClass, "GetValidationDll", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
-    GetArticleCategoryCount,
+    GetArticleCategoryCount, GetValidationDll,
 };
 
 } // namespace qor::EDkClientFacade

@@ -241,6 +241,11 @@ std::unique_ptr<TArticleCategoryCount> TEconomyDk::GetArticleCategoryCount(int r
         FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCategoryCount, referralId, billId));
 }
 
+std::unique_ptr<TTypedADODataSet> TEconomyDk::GetValidationDll() const
+{
+    return std::make_unique<TTypedADODataSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetValidationDll));
+}
+
 std::unique_ptr<TSpecialities> TEconomyDk::GetSpecialities(bool withArticles) const
 {
     return std::make_unique<TSpecialities>(FacadeProxy::Call(m_session, EDkClientFacade::GetSpecialities, withArticles));

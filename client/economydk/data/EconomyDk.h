@@ -83,6 +83,9 @@ public:
     bool IsPatientCardRegistered(int patientId, const QDateTime& date) const;
     std::unique_ptr<TArticleGroups> GetArticleGroups() const;
     std::unique_ptr<TArticleCategoryCount> GetArticleCategoryCount(int referralId, int billId) const;
+    // The bill validation library the server keeps: the fields DLL and Signature of one row, or
+    // no row.
+    std::unique_ptr<TTypedADODataSet> GetValidationDll() const;
     // withArticles: only the specialities the price list has articles of.
     std::unique_ptr<TSpecialities> GetSpecialities(bool withArticles) const;
     std::unique_ptr<TArticleCodeSet> GetArticleCodes(int articleNr, const QString& inconvenienceCode,

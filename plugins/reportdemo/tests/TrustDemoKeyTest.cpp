@@ -1,3 +1,4 @@
+#include "EDkValidationAbi.h"
 #include "Registry.h"
 #include "SignedProgramFile.h"
 #include "ZVReportLoader.h"
@@ -47,6 +48,23 @@ TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheSchoolProgramsOnly)
                   .value_or(QByteArray()),
               QByteArray::fromHex(key.readAll().trimmed()));
     EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty()) << "the report plug-ins' key stays unpinned";
+}
+
+TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheBillValidationLibraryOnly)
+{
+    const QTemporaryDir folder;
+    ASSERT_EQ(RunTrustTool(folder, QStringLiteral(QOR_REPORTDEMO_TEST_KEY), {QStringLiteral("--bill-validation")}), 0);
+    const Registry machine(folder.filePath(QStringLiteral("Kavlen/Qor/registry.xml")));
+    QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    EXPECT_EQ(machine
+                  .ReadBinary(QString::fromLatin1(economydk::kBillValidationKey),
+                              QString::fromLatin1(economydk::kBillValidationPublicKey))
+                  .value_or(QByteArray()),
+              QByteArray::fromHex(key.readAll().trimmed()));
+    EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty());
+    EXPECT_FALSE(
+        machine.ReadBinary(QString::fromLatin1(kExternalProgramKey), QString::fromLatin1(kExternalProgramPublicKey)));
 }
 
 TEST(TrustDemoKeyTest, RefusesOtherArgumentsAndPinsNothing)

@@ -146,6 +146,14 @@ FacadeDataSet ArticleCategoryCounts(CallContext& context, int referralId, int bi
     return ExecToDataSet(query, EDkClientFacade::ArticleCategoryCountFields());
 }
 
+FacadeDataSet ValidationLibrary(CallContext& context)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT library AS DLL, signature AS Signature FROM "
+                                                "edk_validation_libraries WHERE libraryid = (SELECT MAX(libraryid) "
+                                                "FROM edk_validation_libraries)"));
+    return ExecToDataSet(query, EDkClientFacade::ValidationLibraryFields());
+}
+
 } // namespace
 
 void RegisterEDkClientFacade(Dispatcher& dispatcher)
@@ -158,6 +166,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetBill, EDkBills::Get);
     dispatcher.Register(GetBillList, EDkBills::List);
     dispatcher.Register(GetArticleCategoryCount, ArticleCategoryCounts);
+    dispatcher.Register(GetValidationDll, ValidationLibrary);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,

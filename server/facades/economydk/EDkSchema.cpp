@@ -142,6 +142,10 @@ QList<Migration> EDkMigrations()
                              "edk_agreements (agreementid), specialitytype VARCHAR(10) NOT NULL, specialitynr "
                              "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (agreementid, "
                              "specialitytype, specialitynr))")},
+             {}},
+            {QString(kEDkSchemaArea), 5, QStringLiteral("the bill validation library with its signature"),
+             {QStringLiteral("CREATE TABLE edk_validation_libraries (libraryid {id}, library {blob} NOT NULL, "
+                             "signature {blob} NOT NULL)")},
              {}}};
 }
 
