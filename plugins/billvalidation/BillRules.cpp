@@ -3,12 +3,14 @@
 #include "EDkValidationAbi.h"
 #include "Registry.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qor {
 
@@ -32,12 +34,15 @@ struct TRequestBill {
     QList<TRequestCategory> categories;
 };
 
-// The child elements' texts of the element the reader stands on, by name.
-template <typename Take>
-void ReadChildren(QXmlStreamReader& reader, Take take)
+// The texts of the child elements of the element the reader stands on, by name.
+QHash<QString, QString> ChildTexts(QXmlStreamReader& reader)
 {
-    while (reader.readNextStartElement())
-        take(reader.name().toString(), reader);
+    QHash<QString, QString> texts;
+    while (reader.readNextStartElement()) {
+        const QString name = reader.name().toString();
+        texts.insert(name, reader.readElementText());
+    }
+    return texts;
 }
 
 TRequestBill ReadRequest(const QString& requestXml)
@@ -46,38 +51,23 @@ TRequestBill ReadRequest(const QString& requestXml)
     TRequestBill bill;
     if (!reader.readNextStartElement() || reader.name() != QLatin1StringView("DkVal_Bill"))
         reader.raiseError(QStringLiteral("no DkVal_Bill"));
-    else
-        ReadChildren(reader, [&bill](const QString& name, QXmlStreamReader& element) {
-            if (name == QLatin1StringView("SpecialityNr")) {
-                bill.specialityNr = element.readElementText().trimmed();
-            } else if (name == QLatin1StringView("DkVal_Article")) {
-                TRequestArticle article;
-                ReadChildren(element, [&article](const QString& field, QXmlStreamReader& value) {
-                    const QString text = value.readElementText();
-                    if (field == QLatin1StringView("ArticleNr"))
-                        article.articleNr = text;
-                    else if (field == QLatin1StringView("Text"))
-                        article.text = text;
-                    else if (field == QLatin1StringView("Quantity"))
-                        article.quantity = text;
-                    else if (field == QLatin1StringView("MainArticle"))
-                        article.main = text == QLatin1StringView("true");
-                });
-                bill.articles.append(article);
-            } else if (name == QLatin1StringView("DkVal_ArticleCategory")) {
-                TRequestCategory category;
-                ReadChildren(element, [&category](const QString& field, QXmlStreamReader& value) {
-                    const QString text = value.readElementText();
-                    if (field == QLatin1StringView("Category"))
-                        category.category = text;
-                    else if (field == QLatin1StringView("Count"))
-                        category.count = text.toInt();
-                });
-                bill.categories.append(category);
-            } else {
-                element.skipCurrentElement();
-            }
-        });
+    while (!reader.hasError() && reader.readNextStartElement()) {
+        const QStringView name = reader.name();
+        if (name == QLatin1StringView("SpecialityNr")) {
+            bill.specialityNr = reader.readElementText().trimmed();
+        } else if (name == QLatin1StringView("DkVal_Article")) {
+            const QHash<QString, QString> texts = ChildTexts(reader);
+            bill.articles.append({texts.value(QStringLiteral("ArticleNr")), texts.value(QStringLiteral("Text")),
+                                  texts.value(QStringLiteral("Quantity")),
+                                  texts.value(QStringLiteral("MainArticle")) == QLatin1StringView("true")});
+        } else if (name == QLatin1StringView("DkVal_ArticleCategory")) {
+            const QHash<QString, QString> texts = ChildTexts(reader);
+            bill.categories.append(
+                {texts.value(QStringLiteral("Category")), texts.value(QStringLiteral("Count")).toInt()});
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
     if (reader.hasError())
         throw std::runtime_error(reader.errorString().toStdString());
     return bill;

@@ -1,6 +1,6 @@
 #include "BillValidationResource.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace qor {
 
@@ -8,8 +8,8 @@ namespace {
 
 QByteArray ResourceBytes(const QString& name)
 {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QResource resource(name);
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
 }
 
 } // namespace

@@ -50,18 +50,22 @@ TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheSchoolProgramsOnly)
     EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty()) << "the report plug-ins' key stays unpinned";
 }
 
+// The demo key's bytes, as the tool pins them.
+QByteArray DemoKey()
+{
+    QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
+    return key.open(QIODevice::ReadOnly) ? QByteArray::fromHex(key.readAll().trimmed()) : QByteArray();
+}
+
 TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheBillValidationLibraryOnly)
 {
     const QTemporaryDir folder;
     ASSERT_EQ(RunTrustTool(folder, QStringLiteral(QOR_REPORTDEMO_TEST_KEY), {QStringLiteral("--bill-validation")}), 0);
     const Registry machine(folder.filePath(QStringLiteral("Kavlen/Qor/registry.xml")));
-    QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
-    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
-    EXPECT_EQ(machine
-                  .ReadBinary(QString::fromLatin1(economydk::kBillValidationKey),
-                              QString::fromLatin1(economydk::kBillValidationPublicKey))
-                  .value_or(QByteArray()),
-              QByteArray::fromHex(key.readAll().trimmed()));
+    const auto pinned = machine.ReadBinary(QString::fromLatin1(economydk::kBillValidationKey),
+                                           QString::fromLatin1(economydk::kBillValidationPublicKey));
+    ASSERT_FALSE(DemoKey().isEmpty());
+    EXPECT_EQ(pinned, DemoKey());
     EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty());
     EXPECT_FALSE(
         machine.ReadBinary(QString::fromLatin1(kExternalProgramKey), QString::fromLatin1(kExternalProgramPublicKey)));

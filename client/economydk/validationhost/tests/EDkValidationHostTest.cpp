@@ -2,7 +2,6 @@
 #include "CasebookPrintoutResource.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "EDkClientFacade.h"
 #include "EDkClientWorld.h"
 #include "EconomyDk.h"
 #include "EconomyDk_ValidationDll.h"
@@ -25,14 +24,6 @@ QByteArray KeyOfFile(const char* fileName)
 {
     QFile file(QString::fromLatin1(fileName));
     return file.open(QIODevice::ReadOnly) ? QByteArray::fromHex(file.readAll().trimmed()) : QByteArray();
-}
-
-std::unique_ptr<DataSet> Rows(const QList<FieldDef>& fields)
-{
-    auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& field : fields)
-        rows->AddFieldDef(field);
-    return rows;
 }
 
 // Anna's session with the temporary folder of its own; bills of speciality 80 with lines of
@@ -82,7 +73,7 @@ protected:
 
     std::unique_ptr<TBillSet> Bill()
     {
-        auto bill = std::make_unique<TBillSet>(Rows(EDkClientFacade::BillFields()));
+        auto bill = Anna().NewBill();
         bill->Rows().Append();
         bill->Rows().FieldByName(QStringLiteral("EDkBillID")).SetAsInteger(-1);
         bill->Set(TBillSet::InconvenienceCode, QStringLiteral("A"));
@@ -94,7 +85,7 @@ protected:
     // Lines of the bill: the main flags, one line each.
     std::unique_ptr<TPatientArticleSet> Lines(const QList<bool>& mainFlags)
     {
-        auto set = std::make_unique<TPatientArticleSet>(Rows(EDkClientFacade::PatientArticleFields()));
+        auto set = Anna().NewPatientArticles();
         for (const bool main : mainFlags) {
             set->Rows().Append();
             set->Rows().FieldByName(QStringLiteral("EDkBillID")).SetAsInteger(-1);
@@ -153,7 +144,9 @@ TEST_P(EDkValidationHostTest, AFailureOnTheWayIsShownAsCouldNotValidateAndRefuse
     UseKey(KeyOfFile(QOR_DEMO_PUBLIC_KEY));
     TEconomyDk economy = Anna();
     ASSERT_TRUE(economy.ValidationAvailable());
-    TBillSet withoutFields(Rows({{QStringLiteral("EDkBillID"), FieldType::Integer}}));
+    auto rows = std::make_unique<DataSet>();
+    rows->AddFieldDef({QStringLiteral("EDkBillID"), FieldType::Integer});
+    TBillSet withoutFields(std::move(rows));
     withoutFields.Rows().Append();
     withoutFields.Rows().Post();
     m_dialogs.AnswerMessage(mrOk);
