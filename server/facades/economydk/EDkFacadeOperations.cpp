@@ -12,12 +12,17 @@ namespace qor {
 
 namespace {
 
-FacadeDataSet Empty(const EditableTable& table)
+FacadeDataSet EmptyOf(const QList<FieldDef>& fields)
 {
     auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& field : table.Fields())
+    for (const FieldDef& field : fields)
         rows->AddFieldDef(field);
     return rows;
+}
+
+FacadeDataSet Empty(const EditableTable& table)
+{
+    return EmptyOf(table.Fields());
 }
 
 FacadeDataSet AgreementsOfUnit(CallContext& context)
@@ -167,6 +172,16 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetBillList, EDkBills::List);
     dispatcher.Register(GetArticleCategoryCount, ArticleCategoryCounts);
     dispatcher.Register(GetValidationDll, ValidationLibrary);
+    dispatcher.Register(NewInvoice, [](CallContext&) { return Empty(EDkTables::Invoices()); });
+    dispatcher.Register(GetInvoice, EDkInvoices::Get);
+    dispatcher.Register(NewInvoiceBills, [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
+    dispatcher.Register(SaveInvoice, [](CallContext& context, const FacadeDataSet& invoice,
+                                        const FacadeDataSet& invoiceBills) {
+        return EDkInvoices::Save(context, *invoice, *invoiceBills);
+    });
+    dispatcher.Register(GetInvoiceList, EDkInvoices::List);
+    dispatcher.Register(GetInvoicesByBillNr, EDkInvoices::ByBillNr);
+    dispatcher.Register(GetInvoicesByInvoiceNr, EDkInvoices::ByInvoiceNr);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,
