@@ -211,7 +211,8 @@ inline constexpr FacadeOp<FacadeDataSet()> NewInvoiceBills{kCoClass, "NewInvoice
 // the next InvoiceNr of its agreement, a respite of kInvoiceRespiteDays, Created and CreatedBy;
 // a changed one keeps them and its agreement and patient. 1741 for other than one invoice row,
 // 1743 for a deleted one, 1740 for an unknown one, 1742 for a bill of another agreement or
-// patient, unknown or on an invoice already; the agreement's member rights as for bills.
+// patient, unknown or on an invoice already, and for bill rows other than new ones; the
+// agreement's member rights as for bills.
 inline constexpr FacadeOp<int(FacadeDelta invoice, FacadeDelta invoiceBills)> SaveInvoice{kCoClass, "SaveInvoice",
                                                                                           Write};
 inline constexpr int kInvoiceRespiteDays = 30;
