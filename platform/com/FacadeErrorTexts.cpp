@@ -532,6 +532,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1682, "A symbol needs a name"},
     {1683, "A drawing image needs a name and a picture"},
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
+    // The invoices of the Danish economy.
+    {1740, "The invoice does not exist"},
+    {1741, "A save stores one invoice"},
+    {1742, "A bill of an invoice is a stored bill of its agreement and patient on no other invoice"},
+    {1743, "An invoice is not deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -1,9 +1,10 @@
 // Pins the demo key in this machine's configuration, so that a demo workstation trusts what the
 // embedded demo server keeps: by default as the key that signs report plug-ins, with --programs
 // as the key that signs the school programs (casebook printout libraries, pupil-import
-// programs). Run by an administrator on a demo workstation only; a real installation pins its
-// publisher's key.
+// programs), with --bill-validation as the key that signs the bill validation library. Run by an
+// administrator on a demo workstation only; a real installation pins its publisher's key.
 
+#include "EDkValidationAbi.h"
 #include "Error.h"
 #include "Registry.h"
 #include "SignedProgramFile.h"
@@ -24,6 +25,7 @@ struct TPinnedKey {
 
 constexpr TPinnedKey kReportPlugins{qor::kReportPluginKey, qor::kReportPluginPublicKey};
 constexpr TPinnedKey kSchoolPrograms{qor::kExternalProgramKey, qor::kExternalProgramPublicKey};
+constexpr TPinnedKey kBillValidation{qor::economydk::kBillValidationKey, qor::economydk::kBillValidationPublicKey};
 
 } // namespace
 
@@ -32,10 +34,11 @@ int main(int argc, char** argv)
     const QCoreApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool programs = !arguments.isEmpty() && arguments.first() == QLatin1String("--programs");
-    if (programs)
+    const bool billValidation = !arguments.isEmpty() && arguments.first() == QLatin1String("--bill-validation");
+    if (programs || billValidation)
         arguments.removeFirst();
     if (arguments.size() != 1) {
-        std::fprintf(stderr, "usage: %s [--programs] <public key file>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--programs | --bill-validation] <public key file>\n", argv[0]);
         return 2;
     }
     QFile file(arguments.first());
@@ -44,7 +47,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: no public key in %s\n", argv[0], qPrintable(arguments.first()));
         return 1;
     }
-    const TPinnedKey& pinned = programs ? kSchoolPrograms : kReportPlugins;
+    const TPinnedKey& pinned = programs ? kSchoolPrograms : billValidation ? kBillValidation : kReportPlugins;
     try {
         qor::Registry machine(qor::RegistryRoot::LocalMachine);
         machine.WriteBinary(QString::fromLatin1(pinned.key), QString::fromLatin1(pinned.value), key);

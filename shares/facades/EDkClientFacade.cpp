@@ -231,6 +231,31 @@ QList<FieldDef> ArticleCategoryCountFields()
     return {OneChar(QStringLiteral("ArticleCategory")), Integer(QStringLiteral("ArticleCount"))};
 }
 
+QList<FieldDef> InvoiceFields()
+{
+    return {Integer(QStringLiteral("EDkInvoiceID")), Integer(QStringLiteral("AgreementID")),
+            Integer(QStringLiteral("AddressID")),    Integer(QStringLiteral("PatientID")),
+            Moment(QStringLiteral("Created")),       Integer(QStringLiteral("CreatedBy")),
+            Moment(QStringLiteral("InvoiceDate")),   Integer(QStringLiteral("InvoiceNr")),
+            Integer(QStringLiteral("Respite")),      Integer(QStringLiteral("Responsible")),
+            Moment(QStringLiteral("PrintDate")),     Moment(QStringLiteral("SentDate"))};
+}
+
+QList<FieldDef> InvoiceListFields()
+{
+    return InvoiceFields() + PatientColumnFields();
+}
+
+QList<FieldDef> InvoiceBillFields()
+{
+    return {Integer(QStringLiteral("EDkInvoiceID")), Integer(QStringLiteral("EDkBillID"))};
+}
+
+QList<FieldDef> ValidationLibraryFields()
+{
+    return {Bytes(QStringLiteral("DLL")), Bytes(QStringLiteral("Signature"))};
+}
+
 QList<FieldDef> ArticleGroupFields()
 {
     return {OneChar(QStringLiteral("ArticleGroup")), Text(QStringLiteral("Description"), kTextSize)};

@@ -31,6 +31,10 @@ inline constexpr int kArticleKeyTakenCode = 1582;
 inline constexpr int kCodeWithoutArticleCode = 1583;
 inline constexpr int kArticleCodeTakenCode = 1584;
 inline constexpr int kPriceListUserCode = 1585;
+inline constexpr int kInvoiceNotFoundCode = 1740;
+inline constexpr int kOneInvoiceAtATimeCode = 1741;
+inline constexpr int kBillNotInvoiceableCode = 1742;
+inline constexpr int kInvoiceKeptCode = 1743;
 inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
@@ -191,13 +195,55 @@ QList<FieldDef> ArticleCategoryCountFields();
 inline constexpr FacadeOp<FacadeDataSet(int referralId, int billId)> GetArticleCategoryCount{
     kCoClass, "GetArticleCategoryCount", Read};
 
+// EDkInvoiceID, AgreementID, AddressID (the receiver), PatientID (the debtor), Created, CreatedBy,
+// InvoiceDate, InvoiceNr (the server's, per agreement), Respite (days, the server's), Responsible
+// (user data id), PrintDate, SentDate.
+QList<FieldDef> InvoiceFields();
+// The invoice fields, then the debtor patient's columns (none for an address).
+QList<FieldDef> InvoiceListFields();
+// The bills of an invoice: EDkInvoiceID, EDkBillID.
+QList<FieldDef> InvoiceBillFields();
+inline constexpr FacadeOp<FacadeDataSet()> NewInvoice{kCoClass, "NewInvoice", Read};
+// The invoice, for a member of its agreement's unit; none for an unknown id.
+inline constexpr FacadeOp<FacadeDataSet(int invoiceId)> GetInvoice{kCoClass, "GetInvoice", Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewInvoiceBills{kCoClass, "NewInvoiceBills", Read};
+// Stores one invoice row and links the new bill rows to it; the invoice's id. A new invoice takes
+// the next InvoiceNr of its agreement, a respite of kInvoiceRespiteDays, Created and CreatedBy;
+// a changed one keeps them and its agreement and patient. 1741 for other than one invoice row,
+// 1743 for a deleted one, 1740 for an unknown one, 1742 for a bill of another agreement or
+// patient, unknown or on an invoice already, and for bill rows other than new ones; the
+// agreement's member rights as for bills.
+inline constexpr FacadeOp<int(FacadeDelta invoice, FacadeDelta invoiceBills)> SaveInvoice{kCoClass, "SaveInvoice",
+                                                                                          Write};
+inline constexpr int kInvoiceRespiteDays = 30;
+// The invoices of the agreement dated from fromDate (null: any earlier) up to toDate (not
+// included; null: any later), of the patient and the address (0: any), of patients of group "2" (group2Filter 1), of
+// others (-1) or of any (0), in one of the states flagged (MakeInvoiceStatusFlags: to be handled,
+// printed, sent); by InvoiceDate and InvoiceNr descending.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int patientId, int addressId, int group2Filter,
+                                        QDate fromDate, QDate toDate, QList<int> statusFlags)>
+    GetInvoiceList{kCoClass, "GetInvoiceList", Read};
+// The agreement's invoices that hold the bill, or of the number.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int billNr)> GetInvoicesByBillNr{
+    kCoClass, "GetInvoicesByBillNr", Read};
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int invoiceNr)> GetInvoicesByInvoiceNr{
+    kCoClass, "GetInvoicesByInvoiceNr", Read};
+
+// DLL (the bill validation library's bytes) and Signature (its detached Ed25519 signature, 64
+// bytes).
+QList<FieldDef> ValidationLibraryFields();
+// The bill validation library the server keeps: one row, the one stored last; none when there
+// is none.
+inline constexpr FacadeOp<FacadeDataSet()> GetValidationDll{kCoClass, "GetValidationDll", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
-    GetArticleCategoryCount,
+    GetArticleCategoryCount, GetValidationDll, NewInvoice, GetInvoice, NewInvoiceBills, SaveInvoice, GetInvoiceList,
+    GetInvoicesByBillNr, GetInvoicesByInvoiceNr,
 };
 
 } // namespace qor::EDkClientFacade

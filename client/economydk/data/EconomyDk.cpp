@@ -241,6 +241,54 @@ std::unique_ptr<TArticleCategoryCount> TEconomyDk::GetArticleCategoryCount(int r
         FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCategoryCount, referralId, billId));
 }
 
+std::unique_ptr<TInvoiceSet> TEconomyDk::NewInvoice() const
+{
+    return std::make_unique<TInvoiceSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewInvoice));
+}
+
+std::unique_ptr<TInvoiceSet> TEconomyDk::GetInvoice(int invoiceId) const
+{
+    return std::make_unique<TInvoiceSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetInvoice, invoiceId));
+}
+
+std::unique_ptr<TInvoiceBills> TEconomyDk::NewInvoiceBills() const
+{
+    return std::make_unique<TInvoiceBills>(FacadeProxy::Call(m_session, EDkClientFacade::NewInvoiceBills));
+}
+
+int TEconomyDk::SaveInvoice(TInvoiceSet& invoice, TInvoiceBills* invoiceBills) const
+{
+    DataSet none;
+    return FacadeProxy::Call(m_session, EDkClientFacade::SaveInvoice, invoice.Rows(),
+                             invoiceBills ? invoiceBills->Rows() : none);
+}
+
+std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoiceList(int agreementId, int patientId, int addressId,
+                                                         int group2Filter, const QDateTime& fromDate,
+                                                         const QDateTime& toDate, const QList<int>& statusFlags) const
+{
+    return std::make_unique<TInvoiceList>(FacadeProxy::Call(m_session, EDkClientFacade::GetInvoiceList, agreementId,
+                                                            patientId, addressId, group2Filter, fromDate.date(),
+                                                            toDate.date().addDays(1), statusFlags));
+}
+
+std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoicesByBillNr(int agreementId, int billNr) const
+{
+    return std::make_unique<TInvoiceList>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetInvoicesByBillNr, agreementId, billNr));
+}
+
+std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoicesByInvoiceNr(int agreementId, int invoiceNr) const
+{
+    return std::make_unique<TInvoiceList>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetInvoicesByInvoiceNr, agreementId, invoiceNr));
+}
+
+std::unique_ptr<TTypedADODataSet> TEconomyDk::GetValidationDll() const
+{
+    return std::make_unique<TTypedADODataSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetValidationDll));
+}
+
 std::unique_ptr<TSpecialities> TEconomyDk::GetSpecialities(bool withArticles) const
 {
     return std::make_unique<TSpecialities>(FacadeProxy::Call(m_session, EDkClientFacade::GetSpecialities, withArticles));

@@ -83,6 +83,22 @@ public:
     bool IsPatientCardRegistered(int patientId, const QDateTime& date) const;
     std::unique_ptr<TArticleGroups> GetArticleGroups() const;
     std::unique_ptr<TArticleCategoryCount> GetArticleCategoryCount(int referralId, int billId) const;
+    std::unique_ptr<TInvoiceSet> NewInvoice() const;
+    std::unique_ptr<TInvoiceSet> GetInvoice(int invoiceId) const;
+    std::unique_ptr<TInvoiceBills> NewInvoiceBills() const;
+    // Stores the invoice and links the bills' new rows to it (none: nullptr); the invoice's id.
+    int SaveInvoice(TInvoiceSet& invoice, TInvoiceBills* invoiceBills) const;
+    // The agreement's invoices of the patient and address (0: any), of patients of group "2"
+    // (group2Filter 1), of others (-1) or any (0), dated from the date part of fromDate (null: any
+    // earlier) through the day of toDate, in one of the states flagged (MakeInvoiceStatusFlags).
+    std::unique_ptr<TInvoiceList> GetInvoiceList(int agreementId, int patientId, int addressId, int group2Filter,
+                                                 const QDateTime& fromDate, const QDateTime& toDate,
+                                                 const QList<int>& statusFlags) const;
+    std::unique_ptr<TInvoiceList> GetInvoicesByBillNr(int agreementId, int billNr) const;
+    std::unique_ptr<TInvoiceList> GetInvoicesByInvoiceNr(int agreementId, int invoiceNr) const;
+    // The bill validation library the server keeps: the fields DLL and Signature of one row, or
+    // no row.
+    std::unique_ptr<TTypedADODataSet> GetValidationDll() const;
     // withArticles: only the specialities the price list has articles of.
     std::unique_ptr<TSpecialities> GetSpecialities(bool withArticles) const;
     std::unique_ptr<TArticleCodeSet> GetArticleCodes(int articleNr, const QString& inconvenienceCode,

@@ -1,3 +1,4 @@
+#include "EDkValidationAbi.h"
 #include "Registry.h"
 #include "SignedProgramFile.h"
 #include "ZVReportLoader.h"
@@ -47,6 +48,27 @@ TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheSchoolProgramsOnly)
                   .value_or(QByteArray()),
               QByteArray::fromHex(key.readAll().trimmed()));
     EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty()) << "the report plug-ins' key stays unpinned";
+}
+
+// The demo key's bytes, as the tool pins them.
+QByteArray DemoKey()
+{
+    QFile key(QStringLiteral(QOR_REPORTDEMO_TEST_KEY));
+    return key.open(QIODevice::ReadOnly) ? QByteArray::fromHex(key.readAll().trimmed()) : QByteArray();
+}
+
+TEST(TrustDemoKeyTest, PinsTheDemoKeyForTheBillValidationLibraryOnly)
+{
+    const QTemporaryDir folder;
+    ASSERT_EQ(RunTrustTool(folder, QStringLiteral(QOR_REPORTDEMO_TEST_KEY), {QStringLiteral("--bill-validation")}), 0);
+    const Registry machine(folder.filePath(QStringLiteral("Kavlen/Qor/registry.xml")));
+    const auto pinned = machine.ReadBinary(QString::fromLatin1(economydk::kBillValidationKey),
+                                           QString::fromLatin1(economydk::kBillValidationPublicKey));
+    ASSERT_FALSE(DemoKey().isEmpty());
+    EXPECT_EQ(pinned, DemoKey());
+    EXPECT_TRUE(ConfiguredReportPluginKey(machine).isEmpty());
+    EXPECT_FALSE(
+        machine.ReadBinary(QString::fromLatin1(kExternalProgramKey), QString::fromLatin1(kExternalProgramPublicKey)));
 }
 
 TEST(TrustDemoKeyTest, RefusesOtherArgumentsAndPinsNothing)

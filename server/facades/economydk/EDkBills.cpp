@@ -171,13 +171,15 @@ namespace {
 
 // The states of a bill of alias b, each a condition.
 const QString kToBeCompleted = QStringLiteral("b.closed IS NULL");
+const QString kInvoiced = QStringLiteral("EXISTS (SELECT 1 FROM edk_invoice_bills ib WHERE ib.edkbillid = b.edkbillid)");
 const QString kToBeInvoiced = QStringLiteral(
+    "NOT EXISTS (SELECT 1 FROM edk_invoice_bills ib WHERE ib.edkbillid = b.edkbillid) AND "
     "EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
     "COALESCE(NULLIF(l.alternativefee, 0), l.patientfee, 0) * l.quantity > 0)");
 const QString kToBeCollectivelyBilled = QStringLiteral(
     "b.closed IS NOT NULL AND EXISTS (SELECT 1 FROM edk_patient_articles l WHERE l.edkbillid = b.edkbillid AND "
     "COALESCE(l.reimbursement, 0) * l.quantity > 0)");
-// No bill is invoiced or collectively billed before invoices and collective bills are stored.
+// No bill is collectively billed before collective bills are stored.
 const QString kNever = QStringLiteral("1 = 0");
 
 QString BillColumns()
@@ -195,7 +197,7 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
 {
     if (agreementId != 0)
         RequireAgreementMember(context, agreementId);
-    const QString states[] = {kToBeCompleted, kToBeInvoiced, kToBeCollectivelyBilled, kNever, kNever};
+    const QString states[] = {kToBeCompleted, kToBeInvoiced, kToBeCollectivelyBilled, kInvoiced, kNever};
     QStringList chosen;
     for (int flag = 0; flag < int(std::size(states)); ++flag)
         if (statusFlags.value(flag) == 1)
@@ -213,7 +215,8 @@ FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientI
         conditions << QStringLiteral("b.billdate >= :from");
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, %2, (%3) AS CollectivelyBilled, (%4) AS ToBeCollectivelyBilled, (%5) AS "
-                                  "ToBeCompleted, (%6) AS ToBeInvoiced, NULL AS InvoiceID FROM edk_bills b JOIN "
+                                  "ToBeCompleted, (%6) AS ToBeInvoiced, (SELECT ib.edkinvoiceid FROM edk_invoice_bills ib WHERE "
+                                  "ib.edkbillid = b.edkbillid) AS InvoiceID FROM edk_bills b JOIN "
                                   "edk_agreements a ON a.agreementid = b.agreementid JOIN patients p ON p.patient_id = "
                                   "b.patientid WHERE %7 ORDER BY b.billdate DESC, b.edkbillid DESC")
                        .arg(BillColumns(), PatientListColumns(), kNever, kToBeCollectivelyBilled, kToBeCompleted,

@@ -1,3 +1,4 @@
+#include "BillValidationResource.h"
 #include "Clock.h"
 #include "DemoWriter.h"
 #include "EDkStore.h"
@@ -86,11 +87,47 @@ void AddPriceListTables(DemoWriter& writer)
 // The bill's lines: article numbers in order, one each.
 const int kDemoBillLines[] = {101, 2101};
 
+// Our bill validation library, so that bills can be validated and saved.
+void AddValidationLibrary(DemoWriter& writer)
+{
+    const BillValidationResource validation = BuiltBillValidationLibrary();
+    if (validation.library.isEmpty())
+        return;
+    writer.Ensure(QStringLiteral("SELECT libraryid FROM edk_validation_libraries"),
+                  QStringLiteral("INSERT INTO edk_validation_libraries (library, signature) VALUES (:library, "
+                                 ":signature)"),
+                  {{QStringLiteral("library"), validation.library}, {QStringLiteral("signature"), validation.signature}});
+}
+
+// A referral of the patient from a general practitioner, a month old, for the bills to refer to.
+void AddReferral(DemoWriter& writer, const QVariant& agreement, const QVariant& patient)
+{
+    const QVariant referralType = writer.Ensure(
+        QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE referraltype = 1"),
+        QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, specialitynr) "
+                       "VALUES (1, 'Referral from general practice', 'SPC', '80')"),
+        {});
+    const QDateTime referralDate(Today().addMonths(-1), QTime(0, 0));
+    writer.Ensure(QStringLiteral("SELECT referralid FROM edk_referrals WHERE agreementid = :agreement AND "
+                                 "patientid = :patient"),
+                  QStringLiteral("INSERT INTO edk_referrals (agreementid, patientid, agreementnr, careliable, "
+                                 "received, referraldate, referraltypeid, referraltypetext, summary, specialitytype, "
+                                 "specialitynr) VALUES (:agreement, :patient, '4711', 'Dr. Lind', :received, :date, "
+                                 ":type, 'Referral from general practice', 'Physiotherapy for the left knee', 'SPC', "
+                                 "'80')"),
+                  {{QStringLiteral("agreement"), agreement},
+                   {QStringLiteral("patient"), patient},
+                   {QStringLiteral("received"), referralDate.addDays(1)},
+                   {QStringLiteral("date"), referralDate},
+                   {QStringLiteral("type"), referralType}});
+}
+
 } // namespace
 
 void AddEDkDemoData(Database& database)
 {
     DemoWriter writer(database);
+    AddValidationLibrary(writer);
     const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
                                       {{QStringLiteral("name"), QString::fromUtf8(kDemoUnit)}});
     const QVariant user = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
@@ -139,6 +176,7 @@ void AddEDkDemoData(Database& database)
                        {QStringLiteral("base"), article.reimbursementBase},
                        {QStringLiteral("tax"), article.patientFee > 0 ? 25.0 : 0.0}});
     }
+    AddReferral(writer, agreement, patient);
     const QDateTime visit(Today().addDays(-3), QTime(10, 15));
     const QVariantHash billRow{{QStringLiteral("agreement"), agreement}, {QStringLiteral("patient"), patient},
                                {QStringLiteral("visit"), visit}, {QStringLiteral("user"), userData}};

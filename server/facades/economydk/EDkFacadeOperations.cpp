@@ -12,12 +12,17 @@ namespace qor {
 
 namespace {
 
-FacadeDataSet Empty(const EditableTable& table)
+FacadeDataSet EmptyOf(const QList<FieldDef>& fields)
 {
     auto rows = std::make_unique<DataSet>();
-    for (const FieldDef& field : table.Fields())
+    for (const FieldDef& field : fields)
         rows->AddFieldDef(field);
     return rows;
+}
+
+FacadeDataSet Empty(const EditableTable& table)
+{
+    return EmptyOf(table.Fields());
 }
 
 FacadeDataSet AgreementsOfUnit(CallContext& context)
@@ -146,6 +151,14 @@ FacadeDataSet ArticleCategoryCounts(CallContext& context, int referralId, int bi
     return ExecToDataSet(query, EDkClientFacade::ArticleCategoryCountFields());
 }
 
+FacadeDataSet ValidationLibrary(CallContext& context)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT library AS DLL, signature AS Signature FROM "
+                                                "edk_validation_libraries WHERE libraryid = (SELECT MAX(libraryid) "
+                                                "FROM edk_validation_libraries)"));
+    return ExecToDataSet(query, EDkClientFacade::ValidationLibraryFields());
+}
+
 } // namespace
 
 void RegisterEDkClientFacade(Dispatcher& dispatcher)
@@ -158,6 +171,17 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetBill, EDkBills::Get);
     dispatcher.Register(GetBillList, EDkBills::List);
     dispatcher.Register(GetArticleCategoryCount, ArticleCategoryCounts);
+    dispatcher.Register(GetValidationDll, ValidationLibrary);
+    dispatcher.Register(NewInvoice, [](CallContext&) { return Empty(EDkTables::Invoices()); });
+    dispatcher.Register(GetInvoice, EDkInvoices::Get);
+    dispatcher.Register(NewInvoiceBills, [](CallContext&) { return EmptyOf(InvoiceBillFields()); });
+    dispatcher.Register(SaveInvoice, [](CallContext& context, const FacadeDataSet& invoice,
+                                        const FacadeDataSet& invoiceBills) {
+        return EDkInvoices::Save(context, *invoice, *invoiceBills);
+    });
+    dispatcher.Register(GetInvoiceList, EDkInvoices::List);
+    dispatcher.Register(GetInvoicesByBillNr, EDkInvoices::ByBillNr);
+    dispatcher.Register(GetInvoicesByInvoiceNr, EDkInvoices::ByInvoiceNr);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,

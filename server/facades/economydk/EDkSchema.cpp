@@ -92,6 +92,15 @@ const EditableTable& Referrals()
     return table;
 }
 
+const EditableTable& Invoices()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_invoices"), EDkClientFacade::InvoiceFields(),
+                {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
+                {QStringLiteral("AgreementID")});
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -142,6 +151,15 @@ QList<Migration> EDkMigrations()
                              "edk_agreements (agreementid), specialitytype VARCHAR(10) NOT NULL, specialitynr "
                              "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (agreementid, "
                              "specialitytype, specialitynr))")},
+             {}},
+            {QString(kEDkSchemaArea), 5, QStringLiteral("the bill validation library with its signature; invoices and their bills"),
+             {QStringLiteral("CREATE TABLE edk_validation_libraries (libraryid {id}, library {blob} NOT NULL, "
+                             "signature {blob} NOT NULL)"),
+              Invoices().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_invoices_by_agreement ON edk_invoices (agreementid, invoicenr)"),
+              QStringLiteral("CREATE TABLE edk_invoice_bills (edkbillid INTEGER PRIMARY KEY REFERENCES edk_bills "
+                             "(edkbillid), edkinvoiceid INTEGER NOT NULL REFERENCES edk_invoices (edkinvoiceid))"),
+              QStringLiteral("CREATE INDEX edk_invoice_bills_by_invoice ON edk_invoice_bills (edkinvoiceid)")},
              {}}};
 }
 

@@ -22,6 +22,7 @@ const EditableTable& Bills();
 const EditableTable& PatientArticles();
 const EditableTable& ReferralTypes();
 const EditableTable& Referrals();
+const EditableTable& Invoices();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -44,6 +45,15 @@ FacadeDataSet List(CallContext& context, int agreementId, int patientId, const Q
 FacadeDataSet PatientArticles(CallContext& context, int billId);
 int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
 } // namespace EDkBills
+
+namespace EDkInvoices {
+FacadeDataSet Get(CallContext& context, int invoiceId);
+int Save(CallContext& context, DataSet& invoice, DataSet& invoiceBills);
+FacadeDataSet List(CallContext& context, int agreementId, int patientId, int addressId, int group2Filter,
+                   const QDate& fromDate, const QDate& toDate, const QList<int>& statusFlags);
+FacadeDataSet ByBillNr(CallContext& context, int agreementId, int billNr);
+FacadeDataSet ByInvoiceNr(CallContext& context, int agreementId, int invoiceNr);
+} // namespace EDkInvoices
 
 namespace EDkReferrals {
 FacadeDataSet Get(CallContext& context, int referralId);

@@ -1,3 +1,4 @@
+#include "BillValidationResource.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EDkCasebookTest.h"
@@ -5,12 +6,14 @@
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Data.h"
+#include "EconomyDk_ValidationDll.h"
 #include "BusMessages.h"
 #include "SqlQuery.h"
 #include "ZVApplicationEvents.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -177,6 +180,37 @@ TEST_P(EDkBillEditTest, WithoutTheValidationLibraryNothingIsSaved)
     EXPECT_EQ(editor->SaveBill(false), 0);
     EXPECT_EQ(m_dialogs.Texts().last(), "Dll for validation of bill is missing");
     EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 0);
+}
+
+TEST_P(EDkBillEditTest, OurValidationLibrarySavesAValidBillAndRefusesAnInvalidOneWithItsMessage)
+{
+    const BillValidationResource validation = BuiltBillValidationLibrary();
+    ASSERT_FALSE(validation.library.isEmpty());
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_validation_libraries (library, signature) VALUES (:library, "
+                                  ":signature)"))
+        .Bind(QStringLiteral("library"), validation.library)
+        .Bind(QStringLiteral("signature"), validation.signature)
+        .Exec();
+    QFile keyFile(QStringLiteral(QOR_DEMO_PUBLIC_KEY));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray key = QByteArray::fromHex(keyFile.readAll().trimmed());
+    TEconomyDk::InstallValidationHostMaker(
+        [key](const TEconomyDk& economy) { return std::make_unique<TValidationDll>(economy, key); });
+
+    // Two main articles: refused with the library's message, nothing stored.
+    auto editor = NewBillWithPhoneLine();
+    QString visit = QStringLiteral("101");
+    EXPECT_FALSE(editor->SearchArticle(G::colNo, 1, visit));
+    editor->ChooseFoundArticle(0);
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(editor->SaveBill(false), 0);
+    EXPECT_EQ(m_dialogs.Texts().last(), "The bill has 2 main articles; it may have one.");
+    EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 0);
+
+    const int id = NewBillWithPhoneLine()->SaveBill(false);
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(RowCount(QStringLiteral("edk_bills")), 1);
+    EXPECT_EQ(Anna().GetPatientArticles(id)->Rows().RecordCount(), 1);
 }
 
 TEST_P(EDkBillEditTest, TheCheckRefusesStatisticValuesOfAnotherLengthAndFutureVisits)

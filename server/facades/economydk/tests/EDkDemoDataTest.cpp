@@ -1,5 +1,8 @@
+#include "BillValidationResource.h"
+#include "Clock.h"
 #include "CoreSchema.h"
 #include "DataSet.h"
+#include "DataSetField.h"
 #include "DemoData.h"
 #include "EDkStore.h"
 #include "EconomyDk.h"
@@ -98,6 +101,32 @@ TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
     AddEDkDemoData(Db());
     EXPECT_EQ(total(), rows);
     EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2 + 3 + 2);
+}
+
+TEST_P(EDkDemoDataTest, TheDemoKeepsOurValidationLibraryAndAReferralOfThePatientOnce)
+{
+    const TEconomyDk economy(m_session);
+    auto library = economy.GetValidationDll();
+    ASSERT_EQ(library->Rows().RecordCount(), 1);
+    library->Rows().First();
+    const BillValidationResource built = BuiltBillValidationLibrary();
+    ASSERT_FALSE(built.library.isEmpty());
+    EXPECT_EQ(library->Rows().FieldByName(QStringLiteral("DLL")).AsBytes(), built.library);
+    EXPECT_EQ(library->Rows().FieldByName(QStringLiteral("Signature")).AsBytes(), built.signature);
+
+    const int patientId =
+        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
+            .ExecScalar()
+            .toInt();
+    auto agreements = economy.GetAgreements();
+    const QDateTime today(Today(), QTime(0, 0));
+    auto referrals = economy.GetReferralList(patientId, agreements->Get(TAgreements::AgreementID),
+                                             today.addMonths(-2), today);
+    EXPECT_EQ(referrals->Rows().RecordCount(), 1);
+
+    AddEDkDemoData(Db());
+    EXPECT_EQ(Count("edk_validation_libraries"), 1);
+    EXPECT_EQ(Count("edk_referrals") + Count("edk_referral_types"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

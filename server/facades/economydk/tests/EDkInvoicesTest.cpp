@@ -1,0 +1,258 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EDkClientFacade.h"
+#include "EDkWorld.h"
+#include "EmbeddedFacadeFixture.h"
+#include "SqlQuery.h"
+#include "TestPatients.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using namespace economydk;
+using namespace EDkClientFacade;
+
+constexpr int kNotUnitMember = 244;
+
+// Anna bills Märta and Nils under Region and Insurer, each bill with a charged fee.
+class EDkInvoicesTest : public test::EDkWorld {
+protected:
+    void SetUp() override
+    {
+        EDkWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_nils = test::AddTestPatient(Db(), {.name = QStringLiteral("Holm, Nils"), .codeNumber = QStringLiteral("0101501234"),
+                                       .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1950, 1, 1)});
+    }
+
+    int SaveBill(int agreementId, int patientId)
+    {
+        auto bill = Anna().NewBill();
+        bill->Rows().Append();
+        bill->Set(TBillSet::AgreementID, agreementId);
+        bill->Set(TBillSet::PatientID, patientId);
+        bill->Set(TBillSet::BillDate, QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        bill->SetSpecialityText(QStringLiteral("80"));
+        bill->Rows().Post();
+        auto lines = Anna().NewPatientArticles();
+        lines->Rows().Append();
+        lines->Set(TPatientArticleSet::ArticleNr, 101);
+        lines->Set(TPatientArticleSet::PatientFee, 125'0000);
+        lines->Set(TPatientArticleSet::Quantity, 1.0);
+        lines->Rows().Post();
+        return Anna().SaveBill(*bill, lines.get());
+    }
+
+    // A new invoice of the agreement for the patient (0: none) with the bills.
+    int SaveInvoice(const economydk::TEconomyDk& economy, int agreementId, int patientId, const QList<int>& billIds,
+                    const QDate& invoiceDate = QDate(2026, 12, 2))
+    {
+        auto invoice = economy.NewInvoice();
+        invoice->Rows().Append();
+        invoice->Set(TInvoiceSet::AgreementID, agreementId);
+        if (patientId > 0)
+            invoice->Set(TInvoiceSet::PatientID, patientId);
+        invoice->Set(TInvoiceSet::InvoiceDate, invoiceDate.startOfDay());
+        invoice->Set(TInvoiceSet::Responsible, m_annaDataId);
+        invoice->Rows().Post();
+        auto bills = economy.NewInvoiceBills();
+        for (const int billId : billIds) {
+            bills->Rows().Append();
+            bills->Set(TInvoiceBills::EDkBillID, billId);
+            bills->Rows().Post();
+        }
+        return economy.SaveInvoice(*invoice, bills.get());
+    }
+
+    void Stamp(int invoiceId, const char* field, const QDateTime& moment)
+    {
+        auto invoice = Anna().GetInvoice(invoiceId);
+        invoice->Rows().First();
+        invoice->Rows().Edit();
+        invoice->Rows().FieldByName(QString::fromLatin1(field)).SetAsDateTime(moment);
+        invoice->Rows().Post();
+        EXPECT_EQ(Anna().SaveInvoice(*invoice, nullptr), invoiceId);
+    }
+
+    static QList<int> InvoiceIds(TInvoiceList& invoices)
+    {
+        QList<int> ids;
+        for (invoices.Rows().First(); !invoices.Rows().Eof(); invoices.Rows().Next())
+            ids << invoices.InvoiceID();
+        return ids;
+    }
+
+    QList<int> Listed(int patientId, int group2Filter, const QList<int>& flags)
+    {
+        return InvoiceIds(*Anna().GetInvoiceList(m_region, patientId, 0, group2Filter, QDateTime(),
+                                                 QDateTime(QDate(2046, 1, 1), QTime(0, 0)), flags));
+    }
+
+    int m_nils = 0;
+};
+
+TEST_P(EDkInvoicesTest, ANewInvoiceIsNumberedInItsAgreementAndLinksItsBillsWhichThenCountAsInvoiced)
+{
+    const int first = SaveBill(m_region, m_marta);
+    const int second = SaveBill(m_region, m_marta);
+    const int insurer = SaveBill(m_insurer, m_marta);
+    const int invoiceId = SaveInvoice(Anna(), m_region, m_marta, {first, second});
+    ASSERT_GT(invoiceId, 0);
+    EXPECT_GT(SaveInvoice(Anna(), m_region, m_marta, {}), invoiceId);
+    EXPECT_GT(SaveInvoice(Anna(), m_insurer, m_marta, {insurer}), 0);
+
+    auto invoice = Anna().GetInvoice(invoiceId);
+    ASSERT_EQ(invoice->Rows().RecordCount(), 1);
+    invoice->Rows().First();
+    EXPECT_EQ(invoice->Get(TInvoiceSet::InvoiceNr), 1);
+    EXPECT_EQ(invoice->Get(TInvoiceSet::Respite), kInvoiceRespiteDays);
+    EXPECT_EQ(invoice->Get(TInvoiceSet::CreatedBy), m_annaDataId);
+    EXPECT_FALSE(invoice->IsPrinted());
+    EXPECT_EQ(InvoiceIds(*Anna().GetInvoicesByInvoiceNr(m_region, 2)).size(), 1);
+    EXPECT_EQ(InvoiceIds(*Anna().GetInvoicesByInvoiceNr(m_insurer, 1)).size(), 1) << "numbered per agreement";
+    EXPECT_EQ(InvoiceIds(*Anna().GetInvoicesByBillNr(m_region, second)), QList<int>{invoiceId});
+    EXPECT_TRUE(InvoiceIds(*Anna().GetInvoicesByBillNr(m_region, insurer)).isEmpty());
+
+    auto bills = Anna().GetBillList(m_region, m_marta, QDateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 0)),
+                                    MakeBillStatusFlags(false, true, false, true, false));
+    ASSERT_EQ(bills->Rows().RecordCount(), 2);
+    for (bills->Rows().First(); !bills->Rows().Eof(); bills->Rows().Next()) {
+        EXPECT_TRUE(bills->Invoiced());
+        EXPECT_EQ(bills->Get(TBillList::InvoiceID), invoiceId);
+        EXPECT_FALSE(bills->Get(TBillList::ToBeInvoiced));
+    }
+    EXPECT_EQ(Anna()
+                  .GetBillList(m_region, m_marta, QDateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 0)),
+                               MakeBillStatusFlags(false, true, false, false, false))
+                  ->Rows()
+                  .RecordCount(),
+              0)
+        << "an invoiced bill is no longer to be invoiced";
+}
+
+TEST_P(EDkInvoicesTest, ASavedInvoiceKeepsItsNumberAgreementPatientAndCreationAndTakesItsDates)
+{
+    const int invoiceId = SaveInvoice(Anna(), m_region, m_marta, {SaveBill(m_region, m_marta)});
+    auto invoice = Anna().GetInvoice(invoiceId);
+    invoice->Rows().First();
+    invoice->Rows().Edit();
+    for (const char* field : {"AgreementID", "PatientID", "InvoiceNr", "Respite", "CreatedBy"})
+        invoice->Rows().FieldByName(QString::fromLatin1(field)).SetAsInteger(m_south);
+    const QDateTime printed(QDate(2026, 12, 3), QTime(8, 0));
+    invoice->Set(TInvoiceSet::PrintDate, printed);
+    invoice->Rows().Post();
+    EXPECT_EQ(Anna().SaveInvoice(*invoice, nullptr), invoiceId);
+
+    auto stored = Anna().GetInvoice(invoiceId);
+    stored->Rows().First();
+    EXPECT_EQ(stored->Get(TInvoiceSet::AgreementID), m_region);
+    EXPECT_EQ(stored->Get(TInvoiceSet::PatientID), m_marta);
+    EXPECT_EQ(stored->Get(TInvoiceSet::InvoiceNr), 1);
+    EXPECT_EQ(stored->Get(TInvoiceSet::Respite), kInvoiceRespiteDays);
+    EXPECT_EQ(stored->Get(TInvoiceSet::CreatedBy), m_annaDataId);
+    EXPECT_EQ(stored->Get(TInvoiceSet::PrintDate), printed);
+}
+
+TEST_P(EDkInvoicesTest, RefusedSavesStoreNothing)
+{
+    const int marta = SaveBill(m_region, m_marta);
+    const int nils = SaveBill(m_region, m_nils);
+    const int insurer = SaveBill(m_insurer, m_marta);
+    const int invoiced = SaveBill(m_region, m_marta);
+    SaveInvoice(Anna(), m_region, m_marta, {invoiced});
+    struct Case {
+        const char* what;
+        int agreementId;
+        QList<int> bills;
+        int code;
+    };
+    const Case cases[] = {
+        {"a bill of another patient", m_region, {marta, nils}, kBillNotInvoiceableCode},
+        {"a bill of another agreement", m_region, {insurer}, kBillNotInvoiceableCode},
+        {"a bill on an invoice already", m_region, {invoiced}, kBillNotInvoiceableCode},
+        {"no such bill", m_region, {999999}, kBillNotInvoiceableCode},
+        {"no such agreement", m_insurer + 1000, {}, kAgreementNotFoundCode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveInvoice(Anna(), c.agreementId, m_marta, c.bills); }), c.code);
+    }
+    EXPECT_EQ(RowCount(QStringLiteral("edk_invoices")), 1);
+    EXPECT_EQ(RowCount(QStringLiteral("edk_invoice_bills")), 1);
+
+    auto listed = Anna().GetInvoicesByBillNr(m_region, invoiced);
+    listed->Rows().First();
+    auto rows = Anna().GetInvoice(listed->InvoiceID());
+    rows->Rows().First();
+    rows->Rows().Delete();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().SaveInvoice(*rows, nullptr); }), kInvoiceKeptCode);
+    EXPECT_EQ(RowCount(QStringLiteral("edk_invoices")), 1);
+}
+
+TEST_P(EDkInvoicesTest, OnlyMembersOfTheAgreementsUnitReadOrChangeItsInvoices)
+{
+    const int invoiceId = SaveInvoice(Anna(), m_region, m_marta, {});
+    EXPECT_TRUE(Bo().GetInvoice(invoiceId)->Rows().IsEmpty());
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetInvoicesByInvoiceNr(m_region, 1); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveInvoice(Bo(), m_region, m_marta, {}); }), kNotUnitMember);
+    auto invoice = Anna().GetInvoice(invoiceId);
+    invoice->Rows().First();
+    invoice->Rows().Edit();
+    invoice->Set(TInvoiceSet::SentDate, QDateTime(QDate(2026, 12, 4), QTime(8, 0)));
+    invoice->Rows().Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SaveInvoice(*invoice, nullptr); }), kNotUnitMember);
+}
+
+TEST_P(EDkInvoicesTest, TheListSelectsByStateDebtorGroupAndPeriod)
+{
+    const int handled = SaveInvoice(Anna(), m_region, m_marta, {}, QDate(2026, 12, 1));
+    const int printed = SaveInvoice(Anna(), m_region, m_marta, {}, QDate(2026, 12, 2));
+    const int sent = SaveInvoice(Anna(), m_region, m_nils, {}, QDate(2026, 12, 3));
+    const int sentThenPrinted = SaveInvoice(Anna(), m_region, m_nils, {}, QDate(2026, 12, 4));
+    Stamp(printed, "PrintDate", QDateTime(QDate(2026, 12, 5), QTime(8, 0)));
+    Stamp(sent, "PrintDate", QDateTime(QDate(2026, 12, 5), QTime(8, 0)));
+    Stamp(sent, "SentDate", QDateTime(QDate(2026, 12, 5), QTime(8, 0)));
+    Stamp(sentThenPrinted, "SentDate", QDateTime(QDate(2026, 12, 5), QTime(8, 0)));
+    Stamp(sentThenPrinted, "PrintDate", QDateTime(QDate(2026, 12, 6), QTime(8, 0)));
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_patient_groups (patientgroup) VALUES ('2')")).Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_patient_data (patientid, patientgroup) VALUES (:p, '2')"))
+        .Bind(QStringLiteral("p"), m_nils)
+        .Exec();
+
+    struct Case {
+        const char* what;
+        int patientId;
+        int group2Filter;
+        QList<int> flags;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {"every state, newest first", 0, 0, {1, 1, 1}, {sentThenPrinted, sent, printed, handled}},
+        {"to be handled", 0, 0, {1, 0, 0}, {handled}},
+        {"printed, also after it was sent", 0, 0, {0, 1, 0}, {sentThenPrinted, printed}},
+        {"sent on the day it was printed", 0, 0, {0, 0, 1}, {sent}},
+        {"no state", 0, 0, {0, 0, 0}, {}},
+        {"one patient", m_marta, 0, {1, 1, 1}, {printed, handled}},
+        {"group 2", 0, 1, {1, 1, 1}, {sentThenPrinted, sent}},
+        {"not group 2", 0, -1, {1, 1, 1}, {printed, handled}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Listed(c.patientId, c.group2Filter, c.flags), c.expected);
+    }
+    const auto period = Anna().GetInvoiceList(m_region, 0, 0, 0, QDateTime(QDate(2026, 12, 2), QTime(12, 0)),
+                                              QDateTime(QDate(2026, 12, 3), QTime(7, 0)), {1, 1, 1});
+    EXPECT_EQ(InvoiceIds(*period), (QList<int>{sent, printed})) << "the days from the first through the last";
+    auto listed = Anna().GetInvoiceList(m_region, m_marta, 0, 0, QDateTime(), QDateTime(QDate(2046, 1, 1), QTime()),
+                                        {1, 0, 0});
+    listed->Rows().First();
+    EXPECT_EQ(listed->Rows().FieldByName(QStringLiteral("Name")).AsString(), "Jensen, Marta");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EDkInvoicesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
