@@ -6,6 +6,7 @@
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "HelpService.h"
 #include "ListExport.h"
 #include "SelectListPrintOut.h"
 #include "SessionListColumns.h"
@@ -121,7 +122,7 @@ TFrameSessionList::TFrameSessionList(int ecModuleId, const FacadeSession& ecClie
              [](int unitId) { return SessionFrameData().GetUnit(unitId).name; })
 {
     setObjectName(QStringLiteral("FrameSessionList"));
-    setProperty("helpContext", kSessionListHelpContext);
+    SetHelpContext(this, kSessionListHelpContext);
     auto* top = Named(new QWidget(this), QStringLiteral("PanelTop"));
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(4, 2, 4, 2);
