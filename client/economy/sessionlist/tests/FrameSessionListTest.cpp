@@ -1,14 +1,10 @@
-#include "EconomyFrameWorld.h"
-#include "FirstPrintoutList.h"
 #include "FrameSessionList.h"
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "PdfText.h"
-#include "RecordingPrinting.h"
-#include "ReportFacadeOperations.h"
-#include "ReportSchema.h"
 #include "ScriptedDialogs.h"
 #include "SelectListPrintOut.h"
+#include "SessionListWorld.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -58,40 +54,20 @@ const char* const kPerArticleLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 // Anna's Desk 1 session with a card receipt of articles 11 and 12 and a cash receipt of 13.
-class FrameSessionListTest : public test::EconomyFrameWorld {
+class FrameSessionListTest : public test::SessionListWorld {
 protected:
-    QList<Migration> Migrations() const override { return EconomyFrameWorld::Migrations() + ReportMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        EconomyFrameWorld::RegisterFacades(dispatcher);
-        RegisterReportFacade(dispatcher);
-    }
-
     void SetUp() override
     {
-        EconomyFrameWorld::SetUp();
+        SessionListWorld::SetUp();
         if (IsSkipped())
             return;
-        AddReportItem(QStringLiteral("Economy_TransList"), kTransListLayout);
-        AddReportItem(QStringLiteral("Economy_TransListPerArticle"), kPerArticleLayout);
+        AddListPrintout(QStringLiteral("Economy_TransList"), kTransListLayout);
+        AddListPrintout(QStringLiteral("Economy_TransListPerArticle"), kPerArticleLayout);
         m_trSession = AddCashSession(m_desk1, At(5, 8));
         AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3,
                           {{11, 0, 300'0000}, {12, 0, 50'0000}}});
         AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{13, 0, 10'0000}}});
         m_page.setLayout(new QVBoxLayout);
-    }
-
-    void AddReportItem(const QString& item, const char* layout)
-    {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
-            .Bind(QStringLiteral("item"), item)
-            .Exec();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
-                                      "VALUES (:item, 'List', TRUE, :modified, :layout)"))
-            .Bind(QStringLiteral("modified"), At(1))
-            .Bind(QStringLiteral("item"), item)
-            .Bind(QStringLiteral("layout"), QByteArray(layout))
-            .Exec();
     }
 
     TFrameSessionList& Created()
@@ -147,8 +123,6 @@ protected:
     };
 
     test::ManualClock m_clock{At(6, 12)};
-    test::RecordingPrinting m_printing;
-    test::FirstPrintoutList m_printouts;
     test::ScriptedDialogs m_dialogs;
     QWidget m_page;
     TFrameSessionList* m_list = nullptr;

@@ -1,14 +1,10 @@
 #include "EcSessionReport.h"
-#include "EconomyFrameWorld.h"
 #include "EconomySelectionForms.h"
-#include "FirstPrintoutList.h"
 #include "FrameAccounting.h"
 #include "FrameSessionList.h"
 #include "ModalDialogs.h"
-#include "RecordingPrinting.h"
-#include "ReportFacadeOperations.h"
-#include "ReportSchema.h"
 #include "SelectListPrintOut.h"
+#include "SessionListWorld.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 
@@ -21,18 +17,11 @@ namespace qor {
 namespace {
 
 // Anna's closed Desk 1 session with a card and a cash receipt, and the list's printout.
-class EcSessionReportTest : public test::EconomyFrameWorld {
+class EcSessionReportTest : public test::SessionListWorld {
 protected:
-    QList<Migration> Migrations() const override { return EconomyFrameWorld::Migrations() + ReportMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        EconomyFrameWorld::RegisterFacades(dispatcher);
-        RegisterReportFacade(dispatcher);
-    }
-
     void SetUp() override
     {
-        EconomyFrameWorld::SetUp();
+        SessionListWorld::SetUp();
         if (IsSkipped())
             return;
         ASSERT_TRUE(RegisterEcSessionReport());
@@ -40,16 +29,11 @@ protected:
         AddCashEvent(m_trSession, 1, 0, At(5, 8));
         AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3, {{11, 0, 300'0000}}});
         AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{12, 0, 10'0000}}});
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_TransList')")).Exec();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
-                                      "VALUES ('Economy_TransList', 'List', TRUE, :modified, :layout)"))
-            .Bind(QStringLiteral("modified"), At(1))
-            .Bind(QStringLiteral("layout"), QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+        AddListPrintout(QStringLiteral("Economy_TransList"), R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96"><page paper="A4" orientation="portrait" margins="30 30 30 30"/>
 <report mainPipeline="ADOTrMainList"><band kind="detail" height="20">
 <dbText name="Type" left="0" top="0" width="100" height="18" pipeline="ADOTrMainList" field="PaymentTypeName"/>
-</band></report></qor-layout>)"))
-            .Exec();
+</band></report></qor-layout>)");
     }
 
     TfrmEcSessionReport* OpenReport(const QList<std::pair<QString, QString>>& params)
@@ -67,8 +51,6 @@ protected:
                            {QStringLiteral("SessionID"), QString::number(m_trSession)}});
     }
 
-    test::RecordingPrinting m_printing;
-    test::FirstPrintoutList m_printouts;
     int m_trSession = 0;
 };
 
