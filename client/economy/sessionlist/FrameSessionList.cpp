@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
+#include "EcReportFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
 #include "HelpService.h"
@@ -288,9 +289,12 @@ void TFrameSessionList::LoadTransactions(const TLoadRequest& request)
     if (request.mode == TMode::Period)
         std::tie(transactions, lines) = FacadeProxy::Call(facade, EcClientFacade::GetTransactionList, m_ecModuleId,
                                                           request.fromDate, request.toDate, 0);
-    else
+    else if (request.mode == TMode::Session)
         std::tie(transactions, lines) = FacadeProxy::Call(facade, EcClientFacade::GetTransactionList, m_ecModuleId,
                                                           EmptyListDate(), LargestListDate(), request.trSessionId);
+    else
+        std::tie(transactions, lines) = FacadeProxy::Call(facade, EcReportFacade::GetTransactionsByArticles,
+                                                          EcReportFacade::IdSelection{request.trArticleIds});
     if (!m_loaded) {
         m_headerSessionId = request.trSessionId;
         m_headerCashRegId = request.ecCashRegId;

@@ -34,7 +34,7 @@ class TFrameSessionList final : public QFrame {
     Q_OBJECT
 
 public:
-    enum class TMode { Period = 1, Session = 2 };
+    enum class TMode { Period = 1, Session = 2, Articles = 3 };
 
     TFrameSessionList(int ecModuleId, const FacadeSession& ecClient, QWidget* parent, TZVParty* party);
     ~TFrameSessionList() override;
@@ -57,6 +57,7 @@ public:
         QString listName;
         QString applicationName;
         int reportDefId = 0;
+        QList<int> trArticleIds;
         int addressId = 0;
         int invoiceNumber = 0;
         QDateTime fromDate;
@@ -68,7 +69,8 @@ public:
         QString cashiers;
         QString states;
     };
-    // Fetches the transactions and lines (of the period, or of the cash session) and shows the
+    // Fetches the transactions and lines (of the period, of the cash session or holding the
+    // article lines, of those only the lines asked for) and shows the
     // current view; the session, cash register and its name of the first load head every print.
     // Facade errors reach the caller; the list keeps what it showed.
     void LoadTransactions(const TLoadRequest& request);

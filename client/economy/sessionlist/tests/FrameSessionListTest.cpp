@@ -64,8 +64,8 @@ protected:
         AddListPrintout(QStringLiteral("Economy_TransList"), kTransListLayout);
         AddListPrintout(QStringLiteral("Economy_TransListPerArticle"), kPerArticleLayout);
         m_trSession = AddCashSession(m_desk1, At(5, 8));
-        AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3,
-                          {{11, 0, 300'0000}, {12, 0, 50'0000}}});
+        m_cardLines = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3,
+                                        {{11, 0, 300'0000}, {12, 0, 50'0000}}});
         AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{13, 0, 10'0000}}});
         m_page.setLayout(new QVBoxLayout);
     }
@@ -128,6 +128,7 @@ protected:
     TFrameSessionList* m_list = nullptr;
     QList<Opened> m_opened;
     int m_trSession = 0;
+    QList<int> m_cardLines;
 };
 
 TEST_P(FrameSessionListTest, ASessionListsItsTransactionsWithTheirLinesBelowInTheDefaultColumns)
@@ -292,6 +293,51 @@ TEST_P(FrameSessionListTest, TheArticleViewPrintsItsLinesWithTheirCashier)
     ASSERT_EQ(m_printing.printer.printed.size(), 1u);
     const QString printed = test::PdfText(m_printing.printer.printed.at(0));
     EXPECT_EQ(printed.count(QStringLiteral("AnnaBerg")), 3) << printed.toStdString();
+}
+
+// A company's invoice: its lines of the receipt, its address and number in the printout.
+const char* const kCompanyLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="ADOTrMainList">
+    <band kind="title" height="22">
+      <dbText name="Company" left="0" top="0" width="200" height="20" pipeline="CompanyInvoice_Information" field="Name"/>
+      <dbText name="Invoice" left="200" top="0" width="100" height="20" pipeline="CompanyInvoice_Information" field="InvoiceNumber"/>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="Type" left="0" top="0" width="100" height="18" pipeline="ADOTrMainList" field="PaymentTypeName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+TEST_P(FrameSessionListTest, ACompanyInvoiceListsItsLinesTransactionsAndPrintsTheCompany)
+{
+    const int company = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city) VALUES "
+                                                      "('Nordbygg AB', 'Industrivägen 4', '123 45', 'Solna') "
+                                                      "RETURNING address_id"))
+                            .ExecScalar()
+                            .toInt();
+    SqlQuery(Db(), QStringLiteral("UPDATE report_definitions SET Template = :layout WHERE ReportName = 'Economy_TransList'"))
+        .Bind(QStringLiteral("layout"), QByteArray(kCompanyLayout))
+        .Exec();
+    TFrameSessionList& list = Created();
+    TFrameSessionList::TLoadRequest request;
+    request.mode = TFrameSessionList::TMode::Articles;
+    request.trArticleIds = {m_cardLines.at(1)};
+    request.addressId = company;
+    request.invoiceNumber = 4711;
+    list.LoadTransactions(request);
+    const TZVTreeList& grid = list.TransactionGrid();
+    EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Payment type")), QStringList({"Card"}));
+    EXPECT_EQ(ColumnTexts(grid, QStringLiteral("Article"), 1).size(), 1) << "only the invoice's line";
+
+    test::OnNextModal<TFormSelectPrintOutOption>([](TFormSelectPrintOutOption& dialog) { dialog.accept(); });
+    list.PrintTransactionList();
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u);
+    const QString printed = test::PdfText(m_printing.printer.printed.at(0));
+    for (const QString& expected : {QStringLiteral("NordbyggAB"), QStringLiteral("4711"), QStringLiteral("Card")})
+        EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << " in " << printed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FrameSessionListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
