@@ -21,9 +21,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -96,20 +98,56 @@ QList<TSessionListColumn> ArticleGridColumns()
     return ManagedArticleColumns() + AlwaysShownArticleColumns();
 }
 
-void SetCells(TZVTreeListRow& row, int first, const QStringList& texts)
+void SetCells(TZVTreeListRow& row, const QStringList& texts)
 {
     for (int index = 0; index < texts.size(); ++index)
-        row.GetCell(first + index)->SetText(texts.at(index));
+        row.GetCell(index)->SetText(texts.at(index));
 }
 
-void FocusLastTopRow(TZVTreeList& grid)
+// Puts the rows into the grid, under a group row per text of the group column (-1: no groups)
+// and only those whose filter column's text holds the filter text (-1 or empty: all); the last
+// listed row gets the focus.
+void PutRows(TZVTreeList& grid, const QList<TListedRow>& rows, int groupColumn, int filterColumn,
+             const QString& filterText)
 {
-    for (int index = grid.GetRowCount() - 1; index >= 0; --index) {
-        if (grid.GetRow(index)->GetLevel() == 0) {
-            grid.SetSelectedIndex(index);
-            return;
+    grid.BeginUpdate();
+    const auto endUpdate = qScopeGuard([&grid] { grid.EndUpdate(); });
+    grid.Clear();
+    const bool filtered = filterColumn >= 0 && !filterText.isEmpty();
+    QList<QString> groups;
+    QHash<QString, QList<const TListedRow*>> grouped;
+    for (const TListedRow& row : rows) {
+        if (filtered && !row.cells.value(filterColumn).contains(filterText, Qt::CaseInsensitive))
+            continue;
+        const QString group = groupColumn >= 0 ? row.cells.value(groupColumn) : QString();
+        if (!grouped.contains(group))
+            groups << group;
+        grouped[group] << &row;
+    }
+    const int level = groupColumn >= 0 ? 1 : 0;
+    TZVTreeListRow* last = nullptr;
+    for (const QString& group : groups) {
+        if (groupColumn >= 0) {
+            TZVTreeListRow& head = *grid.AddRow(0, true, group);
+            head.SetIsGroup(true);
+        }
+        for (const TListedRow* row : grouped.value(group)) {
+            last = grid.AddRow(level, true, QString());
+            last->SetTag(row->trMainId);
+            SetCells(*last, row->cells);
+            for (const QStringList& line : row->lines) {
+                TZVTreeListRow& child = *grid.AddRow(level + 1, false, QString());
+                child.SetTag(row->trMainId);
+                SetCells(child, line);
+            }
         }
     }
+    if (groupColumn >= 0) {
+        grid.SpanGroupRows();
+        grid.ExpandMarkedRows();
+    }
+    if (last)
+        grid.SetSelectedIndex(last->GetAbsoluteIndex());
 }
 
 } // namespace
@@ -137,6 +175,7 @@ TFrameSessionList::TFrameSessionList(int ecModuleId, const FacadeSession& ecClie
     auto* grids = new QVBoxLayout;
     grids->setContentsMargins(0, 0, 0, 0);
     grids->addWidget(top);
+    grids->addWidget(BuildListOptionBars());
     grids->addWidget(m_transactionGrid, 1);
     grids->addWidget(m_articleGrid, 1);
     auto* layout = new QHBoxLayout(this);
@@ -267,10 +306,73 @@ void TFrameSessionList::LoadColumnChoices()
 
 void TFrameSessionList::Update()
 {
+    ApplyListOptions();
     ApplyPaymentColumns();
     ApplyArticleColumns();
     ShowTransactionView();
     SaveColumnChoices();
+}
+
+QWidget* TFrameSessionList::BuildListOptionBars()
+{
+    auto* bars = new QWidget(this);
+    auto* layout = new QHBoxLayout(bars);
+    layout->setContentsMargins(4, 0, 4, 0);
+    m_groupBox = Named(new QWidget(bars), QStringLiteral("GroupByBox"));
+    m_groupColumn = Named(new QComboBox(m_groupBox), QStringLiteral("ComboBoxGroupBy"));
+    auto* groupLayout = new QHBoxLayout(m_groupBox);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
+    groupLayout->addWidget(new QLabel(tr("Group by:"), m_groupBox));
+    groupLayout->addWidget(m_groupColumn);
+    m_filterBox = Named(new QWidget(bars), QStringLiteral("FilterBox"));
+    m_filterColumn = Named(new QComboBox(m_filterBox), QStringLiteral("ComboBoxFilterColumn"));
+    m_filterText = Named(new QLineEdit(m_filterBox), QStringLiteral("EditFilterText"));
+    auto* filterLayout = new QHBoxLayout(m_filterBox);
+    filterLayout->setContentsMargins(0, 0, 0, 0);
+    filterLayout->addWidget(new QLabel(tr("Filter:"), m_filterBox));
+    filterLayout->addWidget(m_filterColumn);
+    filterLayout->addWidget(m_filterText, 1);
+    layout->addWidget(m_groupBox);
+    layout->addWidget(m_filterBox, 1);
+    for (QComboBox* choice : {m_groupColumn, m_filterColumn})
+        connect(choice, &QComboBox::activated, this, [this] { PutListedRows(); });
+    connect(m_filterText, &QLineEdit::textChanged, this, [this] { PutListedRows(); });
+    m_groupBox->hide();
+    m_filterBox->hide();
+    return bars;
+}
+
+void TFrameSessionList::ApplyListOptions()
+{
+    m_grouping = m_choices.IsTicked(kShowEnableGrouping);
+    m_filtering = m_choices.IsTicked(kShowEnableFilter);
+    m_groupBox->setVisible(m_grouping);
+    m_filterBox->setVisible(m_filtering);
+    if (!m_grouping)
+        m_groupColumn->setCurrentIndex(0);
+    if (!m_filtering) {
+        const QSignalBlocker quiet(m_filterText);
+        m_filterText->clear();
+        m_filterColumn->setCurrentIndex(0);
+    }
+}
+
+void TFrameSessionList::FillColumnChoices()
+{
+    const TZVTreeList& grid = m_showsArticles ? *m_articleGrid : *m_transactionGrid;
+    const int managed = int(m_showsArticles ? ArticleGridColumns().size()
+                                            : ManagedPaymentColumns().size() + AlwaysShownPaymentColumns().size());
+    for (QComboBox* choice : {m_groupColumn, m_filterColumn}) {
+        const QSignalBlocker quiet(choice);
+        const QString chosen = choice->currentText();
+        choice->clear();
+        choice->addItem(QString(), -1);
+        for (int index = 0; index < managed; ++index) {
+            if (grid.GetColumn(index)->GetVisible())
+                choice->addItem(grid.GetColumn(index)->GetCaption(), index);
+        }
+        choice->setCurrentIndex(std::max(0, choice->findText(chosen)));
+    }
 }
 
 QString TFrameSessionList::ListTypeText() const
@@ -313,6 +415,7 @@ void TFrameSessionList::ShowTransactionView()
     m_showsArticles = m_choices.IsTicked(kShowViewAsArticle);
     EnableArticleBoxes(m_showsArticles);
     m_data.FilterShownView(m_showsArticles);
+    FillColumnChoices();
     if (m_showsArticles) {
         m_transactionGrid->hide();
         m_transactionGrid->Clear();
@@ -330,47 +433,46 @@ void TFrameSessionList::ShowTransactionView()
 
 void TFrameSessionList::FillTransactionGrid()
 {
-    TZVTreeList& grid = *m_transactionGrid;
-    grid.BeginUpdate();
-    const auto endUpdate = qScopeGuard([&grid] { grid.EndUpdate(); });
-    grid.Clear();
     const QHash<int, QList<QStringList>> lineCells = LineCellsByTransaction(m_data.TrArticleList());
     const QList<TSessionListColumn> shown = ManagedPaymentColumns() + AlwaysShownPaymentColumns();
+    QList<TListedRow> rows;
     DataSet& transactions = m_data.TrMainList();
     for (transactions.First(); !transactions.Eof(); transactions.Next()) {
-        const int trMainId = transactions.FieldByName(kTrMainID).AsInteger();
-        TZVTreeListRow& row = *grid.AddRow(0, false, QString());
-        row.SetTag(trMainId);
-        QStringList texts;
+        TListedRow row;
+        row.trMainId = transactions.FieldByName(kTrMainID).AsInteger();
         for (const TSessionListColumn& column : shown)
-            texts << CellText(transactions, column.field);
-        SetCells(row, 0, texts);
-        for (const QStringList& line : lineCells.value(trMainId)) {
-            TZVTreeListRow& child = *grid.AddRow(1, false, QString());
-            child.SetTag(trMainId);
-            SetCells(child, int(shown.size()), line);
-        }
+            row.cells << CellText(transactions, column.field);
+        for (const QStringList& line : lineCells.value(row.trMainId))
+            row.lines << QStringList(QList<QString>(shown.size())) + line;
+        rows << row;
     }
-    FocusLastTopRow(grid);
+    m_transactionRows = rows;
+    PutListedRows();
 }
 
 void TFrameSessionList::FillArticleGrid()
 {
-    TZVTreeList& grid = *m_articleGrid;
-    grid.BeginUpdate();
-    const auto endUpdate = qScopeGuard([&grid] { grid.EndUpdate(); });
-    grid.Clear();
     const QList<TSessionListColumn> columns = ArticleGridColumns();
+    QList<TListedRow> rows;
     DataSet& lines = m_data.ArticleExtended();
     for (lines.First(); !lines.Eof(); lines.Next()) {
-        TZVTreeListRow& row = *grid.AddRow(0, false, QString());
-        row.SetTag(lines.FieldByName(kTrMainID).AsInteger());
-        QStringList texts;
+        TListedRow row;
+        row.trMainId = lines.FieldByName(kTrMainID).AsInteger();
         for (const TSessionListColumn& column : columns)
-            texts << CellText(lines, column.field);
-        SetCells(row, 0, texts);
+            row.cells << CellText(lines, column.field);
+        rows << row;
     }
-    FocusLastTopRow(grid);
+    m_articleRows = rows;
+    PutListedRows();
+}
+
+void TFrameSessionList::PutListedRows()
+{
+    const auto columnOf = [](const QComboBox& choice) { return choice.currentIndex() > 0 ? choice.currentData().toInt() : -1; };
+    TZVTreeList& grid = m_showsArticles ? *m_articleGrid : *m_transactionGrid;
+    PutRows(grid, m_showsArticles ? m_articleRows : m_transactionRows,
+            m_grouping ? columnOf(*m_groupColumn) : -1, m_filtering ? columnOf(*m_filterColumn) : -1,
+            m_filterText->text());
 }
 
 void TFrameSessionList::OpenCurrentTransaction()
@@ -536,6 +638,7 @@ TFrameSessionList* CreateSessionList(int ecModuleId, const FacadeSession& ecClie
     list->ApplyPaymentColumns();
     list->ApplyArticleColumns();
     list->SetEcModuleSettings(std::move(settings));
+    list->ApplyListOptions();
     return list;
 }
 

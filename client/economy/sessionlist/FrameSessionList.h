@@ -11,12 +11,15 @@
 #include <QDate>
 #include <QFrame>
 #include <QHash>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -25,6 +28,14 @@ namespace qor {
 class TZVParty;
 class TZVTreeList;
 struct TListTable;
+
+// A transaction or article row of the list as shown: its cells, its transaction and, in the
+// transaction view, its article lines' cells.
+struct TListedRow {
+    int trMainId = 0;
+    QStringList cells;
+    QList<QStringList> lines;
+};
 
 // The list of registered transactions an economy frame embeds: the transactions with their
 // article lines below them, or one row per article line; the options panel chooses the columns,
@@ -80,6 +91,9 @@ public:
     void SetEcModuleSettings(IXMLEcModuleCommonSettings settings);
     void ApplyPaymentColumns();
     void ApplyArticleColumns();
+    // "Enable grouping" shows the group-by box, "Enable filter" the filter box; switched off, the
+    // grouping or the filter is removed.
+    void ApplyListOptions();
     void ShowTransactionView();
     void SaveColumnChoices();
     void LoadColumnChoices();
@@ -88,6 +102,9 @@ public:
 
     QWidget* PanelListSetting() const { return m_panel; }
     QCheckBox* Box(const QString& savedName) const { return m_boxes.value(savedName); }
+    QComboBox& GroupColumn() const { return *m_groupColumn; }
+    QComboBox& FilterColumn() const { return *m_filterColumn; }
+    QLineEdit& FilterText() const { return *m_filterText; }
     TZVTreeList& TransactionGrid() const { return *m_transactionGrid; }
     TZVTreeList& ArticleGrid() const { return *m_articleGrid; }
     bool ShowsArticles() const { return m_showsArticles; }
@@ -104,6 +121,10 @@ private:
     void BuildGrids();
     void FillTransactionGrid();
     void FillArticleGrid();
+    QWidget* BuildListOptionBars();
+    // The shown grid's visible columns offered for grouping and filtering.
+    void FillColumnChoices();
+    void PutListedRows();
     void ApplyColumns(TZVTreeList& grid, const QList<TSessionListColumn>& managed,
                       QList<TSessionListColumn> TSessionListBox::*columns);
     void EnableArticleBoxes(bool articleView);
@@ -132,6 +153,15 @@ private:
     TZVTreeList* m_articleGrid = nullptr;
     QWidget* m_panel = nullptr;
     QHash<QString, QCheckBox*> m_boxes;
+    QList<TListedRow> m_transactionRows;
+    QList<TListedRow> m_articleRows;
+    bool m_grouping = false;
+    bool m_filtering = false;
+    QWidget* m_groupBox = nullptr;
+    QComboBox* m_groupColumn = nullptr;
+    QWidget* m_filterBox = nullptr;
+    QComboBox* m_filterColumn = nullptr;
+    QLineEdit* m_filterText = nullptr;
 };
 
 // The list placed into parent (added to its layout when it has one) and freed with it, its column

@@ -12,6 +12,8 @@
 #include "ZVCustomcxTreeList.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -200,6 +202,47 @@ TEST_P(FrameSessionListTest, UpdateShowsTheTickedColumnsInTheChosenViewAndKeepsT
     for (const char* name : {"ShowComment", "ShowTax", "ShowViewAsArticle", "ShowTrDate"})
         EXPECT_TRUE(stored.IsTicked(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(stored.IsTicked(QStringLiteral("ShowPhone")));
+}
+
+TEST_P(FrameSessionListTest, TheListOptionsGroupAndFilterTheRowsUntilTheyAreSwitchedOff)
+{
+    TFrameSessionList& list = LoadedSession();
+    const auto choose = [](QComboBox& choice, const QString& caption) {
+        const int index = choice.findText(caption);
+        ASSERT_GT(index, 0) << caption.toStdString();
+        choice.setCurrentIndex(index);
+        emit choice.activated(index);
+    };
+    const TZVTreeList& grid = list.TransactionGrid();
+    EXPECT_TRUE(list.findChild<QWidget*>(QStringLiteral("GroupByBox"))->isHidden());
+    Tick(QStringLiteral("ShowEnableGrouping"), true);
+    Tick(QStringLiteral("ShowEnableFilter"), true);
+    ClickUpdate();
+    EXPECT_FALSE(list.findChild<QWidget*>(QStringLiteral("GroupByBox"))->isHidden());
+    EXPECT_FALSE(list.findChild<QWidget*>(QStringLiteral("FilterBox"))->isHidden());
+
+    choose(list.GroupColumn(), QStringLiteral("Payment type"));
+    ASSERT_EQ(grid.GetRowCount(), 7) << "two groups, two transactions, three lines";
+    EXPECT_TRUE(grid.GetRow(0)->GetIsGroup());
+    EXPECT_EQ(grid.GetRow(0)->GetCell(0)->GetText(), QStringLiteral("Card"));
+    EXPECT_TRUE(grid.GetRow(4)->GetIsGroup());
+    EXPECT_EQ(grid.GetRow(4)->GetCell(0)->GetText(), QStringLiteral("Cash"));
+    EXPECT_EQ(grid.GetRow(5)->GetLevel(), 1);
+
+    choose(list.FilterColumn(), QStringLiteral("Payment type"));
+    list.FilterText().setText(QStringLiteral("cas"));
+    ASSERT_EQ(grid.GetRowCount(), 3) << "the cash group, its transaction and line";
+    EXPECT_EQ(grid.GetRow(0)->GetCell(0)->GetText(), QStringLiteral("Cash"));
+    list.TransactionGrid().SetSelectedIndex(0);
+    list.OpenCurrentTransaction();
+    EXPECT_TRUE(m_opened.isEmpty()) << "a group row opens nothing";
+
+    Tick(QStringLiteral("ShowEnableGrouping"), false);
+    Tick(QStringLiteral("ShowEnableFilter"), false);
+    ClickUpdate();
+    EXPECT_EQ(grid.GetRowCount(), 5);
+    EXPECT_TRUE(list.FilterText().text().isEmpty());
+    EXPECT_EQ(list.GroupColumn().currentIndex(), 0);
 }
 
 TEST_P(FrameSessionListTest, TheArticleFilterShowsTheTransactionsHoldingTheArticleWithAllTheirLines)
