@@ -101,6 +101,11 @@ inline const QString kState = QStringLiteral("State");
 inline constexpr int kReportKind = 1;
 inline constexpr int kListKind = 2;
 
+// The transactions holding the article lines and those lines, as EcClient.GetTransactionList
+// gives them; only transactions at cash registers the caller uses, none for an empty list.
+inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>(IdSelection trArticleIDs)> GetTransactionsByArticles{
+    kCoClass, "GetTransactionsByArticles", Read};
+
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetEcReportList{kCoClass, "GetEcReportList", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecReportID)> GetEcReportRecord{kCoClass, "GetEcReportRecord", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewEcReportRecord{kCoClass, "NewEcReportRecord", Read};
@@ -137,7 +142,7 @@ inline constexpr FacadeOp<FacadeDataSet(int unitID)> GetUnitUsers{kCoClass, "Get
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetSessionReportData, GetPeriodReportData, GetEcReportList,    GetEcReportRecord, NewEcReportRecord,
     SaveEcReports,        GetReportItems,      GetReportArticles,  GetReportItemTypes, GetReportStates,
-    GetPrintDefinitions,  GetReportCashRegisters, GetReportUnits, GetUnitUsers};
+    GetPrintDefinitions,  GetReportCashRegisters, GetReportUnits, GetUnitUsers, GetTransactionsByArticles};
 
 } // namespace qor::EcReportFacade
 

@@ -1,6 +1,7 @@
 #include "SessionListChoices.h"
 
 #include "ModuleIds.h"
+#include "SessionListColumns.h"
 #include "SettingsPaths.h"
 #include "ZVCustomSettings.h"
 
@@ -25,28 +26,12 @@ TRegItem* LocalEconomyFolder(TRegItem& settingsTree)
 
 const QStringList& TSessionListChoices::Names()
 {
-    static const QStringList names = {
-        QStringLiteral("ShowTrDate"),         QStringLiteral("ShowZipCode"),
-        QStringLiteral("ShowNumber"),         QStringLiteral("ShowInitial"),
-        QStringLiteral("ShowCodeNUmber"),     QStringLiteral("ShowBirthDate"),
-        QStringLiteral("ShowPatientName"),    QStringLiteral("ShowPhone"),
-        QStringLiteral("ShowAddress"),        QStringLiteral("ShowPatientZip"),
-        QStringLiteral("ShowPatientCity"),    QStringLiteral("ShowCountry"),
-        QStringLiteral("ShowPatientState"),   QStringLiteral("ShowPaymentType"),
-        QStringLiteral("ShowPaymentItem"),    QStringLiteral("ShowCompany"),
-        QStringLiteral("ShowTax"),            QStringLiteral("ShowSubFee"),
-        QStringLiteral("ShowSubComp"),        QStringLiteral("ShowCareOf"),
-        QStringLiteral("ShowSessionID"),      QStringLiteral("ShowComment"),
-        QStringLiteral("ShowCreatedByName"),  QStringLiteral("ShowEnableFilter"),
-        QStringLiteral("ShowEnableGrouping"), QStringLiteral("ShowViewAsArticle"),
-        QStringLiteral("ShowArticleDate"),    QStringLiteral("ShowEcArticleID"),
-        QStringLiteral("ShowAccount"),        QStringLiteral("ShowEconomyUnit"),
-        QStringLiteral("ShowArticle"),        QStringLiteral("ShowEcArtOwnedBy"),
-        QStringLiteral("ShowCashRegName"),    QStringLiteral("ShowRelative"),
-        QStringLiteral("ShowEcArticleCode"),  QStringLiteral("ShowStatusItemName"),
-        QStringLiteral("ShowTransactionCity"), QStringLiteral("ShowTransactionState"),
-        QStringLiteral("ShowTransactionStateCode"), QStringLiteral("ShowTransactionCityCode"),
-    };
+    static const QStringList names = [] {
+        QStringList all;
+        for (const TSessionListBox& box : SessionListBoxes())
+            all << box.name;
+        return all;
+    }();
     return names;
 }
 

@@ -83,6 +83,10 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     EconomyReportDefinitions::Register(dispatcher);
+    dispatcher.Register(EcReportFacade::GetTransactionsByArticles,
+                        [](CallContext& context, const IdSelection& trArticleIDs) {
+                            return TransactionList::ReadByArticles(context, trArticleIDs.values);
+                        });
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
                            const IdSelection& ecUnitIDs, const IdSelection& cashierIDs, const IdSelection& careProviderIDs,

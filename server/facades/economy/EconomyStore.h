@@ -171,6 +171,8 @@ FacadeDataSet Articles(CallContext& context, int ecModuleId, int patientId);
 namespace TransactionList {
 std::tuple<FacadeDataSet, FacadeDataSet> Read(CallContext& context, int ecModuleId, const QDateTime& fromDate,
                                               const QDateTime& toDate, int trSessionId);
+// The transactions holding the article lines and those lines, at the cash registers the caller uses.
+std::tuple<FacadeDataSet, FacadeDataSet> ReadByArticles(CallContext& context, const QList<int>& trArticleIds);
 } // namespace TransactionList
 
 // Article lines stored without a receipt, to be paid later.

@@ -42,6 +42,33 @@ struct ListRequest {
     int trSessionId;
 };
 
+FacadeDataSet NoRows(const QList<FieldDef>& fields)
+{
+    auto rows = std::make_unique<DataSet>();
+    for (const FieldDef& def : fields)
+        rows->AddFieldDef(def);
+    return rows;
+}
+
+// ":line0, :line1, ..." for the article lines of a request.
+QString LinePlaceholders(qsizetype count)
+{
+    QStringList placeholders;
+    for (qsizetype i = 0; i < count; ++i)
+        placeholders << QStringLiteral(":line%1").arg(i);
+    return placeholders.join(QStringLiteral(", "));
+}
+
+FacadeDataSet ReadOfArticles(CallContext& context, const QString& select, const QString& condition,
+                             const QList<FieldDef>& fields, const QList<int>& trArticleIds)
+{
+    SqlQuery query(context.Db(), select.arg(condition));
+    for (qsizetype i = 0; i < trArticleIds.size(); ++i)
+        query.Bind(QStringLiteral("line%1").arg(i), trArticleIds.at(i));
+    query.Bind(QStringLiteral("caller"), context.CurrentSession().userId);
+    return ExecToDataSet(query, fields);
+}
+
 FacadeDataSet ReadListed(CallContext& context, const QString& select, const QList<FieldDef>& fields,
                          const ListRequest& request)
 {
@@ -81,6 +108,21 @@ const QString kArticleLines = QStringLiteral(
     "m.tr_main_id = a.tr_main_id WHERE %1 ORDER BY a.tr_main_id, a.tr_article_id");
 
 } // namespace
+
+std::tuple<FacadeDataSet, FacadeDataSet> TransactionList::ReadByArticles(CallContext& context,
+                                                                         const QList<int>& trArticleIds)
+{
+    if (trArticleIds.isEmpty())
+        return {NoRows(TransactionListFields()), NoRows(TransactionListArticleFields())};
+    const QString lines = LinePlaceholders(trArticleIds.size());
+    const QString transactions =
+        QStringLiteral("m.tr_main_id IN (SELECT l.tr_main_id FROM tr_articles l WHERE l.tr_article_id IN (%1)) AND ")
+            .arg(lines) +
+        EconomyRights::kCallerUsesCashRegisterOfMain;
+    return {ReadOfArticles(context, kTransactions, transactions, TransactionListFields(), trArticleIds),
+            ReadOfArticles(context, kArticleLines, transactions + QStringLiteral(" AND a.tr_article_id IN (%1)").arg(lines),
+                           TransactionListArticleFields(), trArticleIds)};
+}
 
 std::tuple<FacadeDataSet, FacadeDataSet> TransactionList::Read(CallContext& context, int ecModuleId,
                                                                const QDateTime& fromDate, const QDateTime& toDate,

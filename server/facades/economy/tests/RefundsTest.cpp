@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "EcReportFacade.h"
 #include "FacadeError.h"
 #include "EconomyWorld.h"
 #include "ManualClock.h"
@@ -349,6 +350,33 @@ TEST_P(RefundsTest, ThePeriodListHoldsTheModulesTransactionsOfTheCallersCashRegi
         lineMains.removeDuplicates();
         EXPECT_EQ(lineMains, c.expected) << "the lines follow their transactions";
     }
+}
+
+TEST_P(RefundsTest, TheTransactionsOfArticleLinesHoldOnlyThoseLinesAtTheCallersCashRegisters)
+{
+    const QList<int> foreign = AddStoredReceipt(
+        {AddCashSession(m_deskS, At(8)), m_deskS, m_clinic, m_soderby, At(9), m_annaDataId, 1, {{13, 0, 2'0000}}});
+    const int refund = Refund({{m_paid.lines.at(1)}});
+    const QString paid = QString::number(m_paid.trMainId);
+    const QString second = QString::number(m_paid.lines.at(1));
+
+    const auto [rows, lines] = FacadeProxy::Call(Anna(), EcReportFacade::GetTransactionsByArticles,
+                                                 EcReportFacade::IdSelection{{m_paid.lines.at(1), foreign.first()}});
+    EXPECT_EQ(Column(*rows, kTrMainID), QStringList({paid})) << "Desk S is not Anna's; the refund holds other lines";
+    EXPECT_EQ(Column(*rows, kRefundTypeIDRefundedBy), QStringList({QString::number(m_cashRefund)}));
+    EXPECT_EQ(Column(*lines, kTrArticleID), QStringList({second})) << "only the lines asked for";
+    EXPECT_EQ(Column(*lines, kSubFee), QStringList({"50"}));
+    EXPECT_GT(refund, 0);
+
+    const auto [none, noLines] =
+        FacadeProxy::Call(Anna(), EcReportFacade::GetTransactionsByArticles, EcReportFacade::IdSelection{});
+    EXPECT_TRUE(none->IsEmpty());
+    EXPECT_TRUE(noLines->IsEmpty());
+    EXPECT_NE(noLines->FindField(kTrArticleID), nullptr);
+    const auto [bosRows, bosLines] = FacadeProxy::Call(Bo(), EcReportFacade::GetTransactionsByArticles,
+                                                       EcReportFacade::IdSelection{{m_paid.lines.at(0)}});
+    EXPECT_TRUE(bosRows->IsEmpty()) << "Bo uses none of the cash registers";
+    EXPECT_TRUE(bosLines->IsEmpty());
 }
 
 TEST_P(RefundsTest, TheTransactionListIsRefusedOutsideTheCallersSessionsAndModules)

@@ -1,0 +1,133 @@
+#include "EcSessionReport.h"
+#include "EconomySelectionForms.h"
+#include "FrameAccounting.h"
+#include "FrameSessionList.h"
+#include "ModalDialogs.h"
+#include "SelectListPrintOut.h"
+#include "SessionListWorld.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
+
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// Anna's closed Desk 1 session with a card and a cash receipt, and the list's printout.
+class EcSessionReportTest : public test::SessionListWorld {
+protected:
+    void SetUp() override
+    {
+        SessionListWorld::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(RegisterEcSessionReport());
+        m_trSession = AddCashSession(m_desk1, At(5, 8), At(5, 17));
+        AddCashEvent(m_trSession, 1, 0, At(5, 8));
+        AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 9), m_annaDataId, 3, {{11, 0, 300'0000}}});
+        AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1, {{12, 0, 10'0000}}});
+        AddListPrintout(QStringLiteral("Economy_TransList"), R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96"><page paper="A4" orientation="portrait" margins="30 30 30 30"/>
+<report mainPipeline="ADOTrMainList"><band kind="detail" height="20">
+<dbText name="Type" left="0" top="0" width="100" height="18" pipeline="ADOTrMainList" field="PaymentTypeName"/>
+</band></report></qor-layout>)");
+    }
+
+    TfrmEcSessionReport* OpenReport(const QList<std::pair<QString, QString>>& params)
+    {
+        QList<std::pair<QString, QString>> all{{QStringLiteral("Name"), QStringLiteral("SessionReport")}};
+        all << params;
+        return Open<TfrmEcSessionReport>(Command(TModuleCommand::mcOverView, all));
+    }
+    TfrmEcSessionReport* OpenSession()
+    {
+        return OpenReport({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                           {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                           {QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                           {QStringLiteral("EcCashRegName"), QStringLiteral("  Desk 1 ")},
+                           {QStringLiteral("SessionID"), QString::number(m_trSession)}});
+    }
+
+    int m_trSession = 0;
+};
+
+TEST_P(EcSessionReportTest, TheSessionOpensOnItsCashCountingUnderItsCaption)
+{
+    TfrmEcSessionReport* report = OpenSession();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_EQ(report->Caption(), QStringLiteral("Session report %1 (Desk 1)").arg(m_trSession));
+    ASSERT_EQ(report->TabControl().count(), 2);
+    EXPECT_EQ(report->TabControl().tabText(0), QStringLiteral("Session accounting"));
+    EXPECT_EQ(report->TabControl().tabText(1), QStringLiteral("Payment list"));
+    EXPECT_FALSE(report->Accounting()->isHidden());
+    EXPECT_TRUE(report->SessionList()->isHidden());
+    EXPECT_TRUE(report->SlidePanel()->isHidden());
+    EXPECT_FALSE(report->Accounting()->SessionOpen());
+    EXPECT_GT(report->Accounting()->findChild<QTreeWidget*>()->topLevelItemCount(), 0) << "the session's events";
+}
+
+TEST_P(EcSessionReportTest, ThePaymentListTabLoadsTheSessionWithItsOptionsInTheSlidePanel)
+{
+    TfrmEcSessionReport* report = OpenSession();
+    ASSERT_NE(report, nullptr);
+    report->SessionList()->ArticleFilter() = {12};
+    report->TabControl().setCurrentIndex(TfrmEcSessionReport::tabPaymentList);
+    EXPECT_TRUE(report->Accounting()->isHidden());
+    EXPECT_FALSE(report->SessionList()->isHidden());
+    EXPECT_FALSE(report->SlidePanel()->isHidden());
+    EXPECT_TRUE(report->SlidePanel()->isAncestorOf(report->SessionList()->PanelListSetting()));
+    EXPECT_EQ(report->SessionList()->TransactionGrid().GetRowCount(), 2) << "the cash receipt and its line";
+
+    report->TabControl().setCurrentIndex(TfrmEcSessionReport::tabAccounting);
+    EXPECT_TRUE(report->SlidePanel()->isHidden());
+}
+
+TEST_P(EcSessionReportTest, OnlyTheReportTabPrintsThePaymentList)
+{
+    TfrmEcSessionReport* report = OpenSession();
+    ASSERT_NE(report, nullptr);
+    report->TabControl().setCurrentIndex(TfrmEcSessionReport::tabPaymentList);
+    report->Print();
+    report->TabControl().setCurrentIndex(TfrmEcSessionReport::tabAccounting);
+    report->Print();
+    EXPECT_TRUE(m_printing.printer.printed.empty());
+
+    emit report->Accounting()->ShowReport();
+    ASSERT_EQ(report->TabControl().count(), 3);
+    EXPECT_EQ(report->TabControl().currentIndex(), TfrmEcSessionReport::tabReport);
+    EXPECT_EQ(report->TabControl().tabText(2), QStringLiteral("Report"));
+    emit report->Accounting()->ShowReport();
+    EXPECT_EQ(report->TabControl().count(), 3) << "the report tab is added once";
+    test::OnNextModal<TFormSelectPrintOutOption>([](TFormSelectPrintOutOption& dialog) { dialog.accept(); });
+    report->Print();
+    EXPECT_EQ(m_printing.printer.printed.size(), 1u);
+}
+
+TEST_P(EcSessionReportTest, TheDefinedReportOpensTheSessionsCustomReports)
+{
+    TfrmEcSessionReport* report = OpenSession();
+    ASSERT_NE(report, nullptr);
+    emit report->Accounting()->DefinedReport(0, QString(), 0, QString(), 0);
+    ASSERT_EQ(m_executed.size(), 1);
+    const auto command = Parsed(m_executed.first());
+    EXPECT_EQ(ParamOf(*command, "Name"), QStringLiteral("CustReports"));
+    EXPECT_EQ(ParamOf(*command, "EcCashRegID"), QString::number(m_desk1));
+    EXPECT_EQ(ParamOf(*command, "TrSessionID"), QString::number(m_trSession));
+    EXPECT_EQ(ParamOf(*command, "EcModuleName"), QStringLiteral("Clinic"));
+}
+
+TEST_P(EcSessionReportTest, WithoutAModuleTheCashRegisterIsChosenAndCancellingCloses)
+{
+    test::OnNextModal<TFormOpenCashRegister>([](TFormOpenCashRegister& form) { form.reject(); });
+    OpenReport({{QStringLiteral("SessionID"), QString::number(m_trSession)}});
+    EXPECT_EQ(m_closed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcSessionReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+} // namespace
+} // namespace qor
