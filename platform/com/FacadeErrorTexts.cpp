@@ -532,6 +532,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1682, "A symbol needs a name"},
     {1683, "A drawing image needs a name and a picture"},
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
+    {1780, "The summation type is not one of the economy module's active summation types"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -6,6 +6,7 @@
 #include "EconomyClaimBases.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
+#include "EconomySummations.h"
 
 namespace qor {
 
@@ -82,6 +83,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
+    RegisterEconomySummationOperations(dispatcher);
     EconomyReportDefinitions::Register(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,

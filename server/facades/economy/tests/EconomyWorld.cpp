@@ -149,6 +149,18 @@ int EconomyWorld::AddCashSession(int ecCashRegId, const QDateTime& start, const 
         .toInt();
 }
 
+int EconomyWorld::AddSummationType(int ecModuleId, const QString& name, int mode, bool active)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode, active) VALUES "
+                                         "(:module, :name, :mode, :active) RETURNING ec_summation_type_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("mode"), mode)
+        .Bind(QStringLiteral("active"), active)
+        .ExecScalar()
+        .toInt();
+}
+
 void EconomyWorld::AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
