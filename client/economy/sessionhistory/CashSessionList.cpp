@@ -69,6 +69,7 @@ void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashR
         SetCellText(row, cscCashRegName, name);
     }
     list.EndUpdate();
+    list.ExpandMarkedRows();
 }
 
 } // namespace qor

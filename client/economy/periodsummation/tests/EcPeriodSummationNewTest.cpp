@@ -7,11 +7,13 @@
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
 #include "ScriptedDialogs.h"
+#include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
@@ -55,14 +57,19 @@ protected:
         return Open<View>(Command(TModuleCommand::mcNew, params));
     }
 
-    // Each group's text with "+" when expanded, then its sessions.
+    // Each group's text with "+" when the list shows it expanded, then its sessions.
     static QStringList Rows(const TZVTreeList& list)
     {
         QStringList rows;
+        int group = 0;
         for (int index = 0; index < list.GetRowCount(); ++index) {
             const TZVTreeListRow* row = list.GetRow(index);
-            rows << (row->GetIsGroup() ? CellText(row, 0) + (row->GetExpanded() ? QStringLiteral("+") : QString())
-                                       : CellText(row, cscSessionID));
+            if (!row->GetIsGroup()) {
+                rows << CellText(row, cscSessionID);
+                continue;
+            }
+            const bool shown = list.GetGrid().isExpanded(list.GetGrid().model()->index(group++, 0));
+            rows << CellText(row, 0) + (shown ? QStringLiteral("+") : QString());
         }
         return rows;
     }
@@ -112,6 +119,8 @@ TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSum
     EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("btnConfirmSummation"))->isEnabled());
     EXPECT_EQ(m_closed, 0);
     EXPECT_TRUE(m_executed.isEmpty());
+    view->resize(800, 400);
+    ASSERT_TRUE(view->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("periodsummationnew.png"))));
 
     // The frame makes no second summation, even when asked directly.
     AddCashSession(m_desk2, At(8), At(8, 17));
