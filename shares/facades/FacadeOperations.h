@@ -95,6 +95,7 @@
 #include "EcClaimFacade.h"
 #include "EcSessionHistoryFacade.h"
 #include "EcSummationFacade.h"
+#include "EcCompanyFacade.h"
 #include "EcCodeSystemFacade.h"
 #include "EcProfileFacade.h"
 #include "EcAgreementFacade.h"
@@ -253,6 +254,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcClaimFacade::kOperations);
     add(EcSessionHistoryFacade::kOperations);
     add(EcSummationFacade::kOperations);
+    add(EcCompanyFacade::kOperations);
     add(EcCodeSystemFacade::kOperations);
     add(EcProfileFacade::kOperations);
     add(EcAgreementFacade::kOperations);

@@ -1,10 +1,12 @@
 #include "Clock.h"
+#include "Database.h"
 #include "DemoWriter.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCodeSystems.h"
 #include "EconomyStore.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 
 #include <tuple>
 #include <utility>
@@ -313,6 +315,25 @@ QString DemoListDefinition()
            QStringLiteral("</EcReport>");
 }
 
+// A sample for the school's pupils, registered with the school as payer and not invoiced yet.
+void AddDemoCompanyLine(DemoWriter& writer, const QVariant& module, const QDateTime& at)
+{
+    const QVariant company = writer.Find(QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"),
+                                         {{QStringLiteral("name"), QStringLiteral("Norrby skola")}});
+    if (company.isNull())
+        return;
+    writer.Ensure(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NULL AND ec_module_id = "
+                                 ":module AND address_id = :company"),
+                  QStringLiteral("INSERT INTO tr_articles (ec_article_id, sub_fee, sub_comp, sub_tax, ec_module_id, "
+                                 "ec_article_code, article_name, article_date, created, address_id) SELECT ec_article_id, "
+                                 "1000000, 0, 0, :module, code, name, :date, :date, :company FROM ec_articles WHERE "
+                                 "ec_module_id = :module AND name = :article"),
+                  {{QStringLiteral("module"), module},
+                   {QStringLiteral("company"), company},
+                   {QStringLiteral("date"), at},
+                   {QStringLiteral("article"), QStringLiteral("Provtagning")}});
+}
+
 // Yesterday's session, closed, for the session history and a new period summation.
 void AddDemoClosedSession(DemoWriter& writer, const QVariant& cashRegister, const QVariant& user, const QDate& today)
 {
@@ -394,6 +415,8 @@ void AddEconomyDemoData(Database& database)
     AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
     AddDemoPendingLines(writer, module, opened);
+    if (database.Connection().tables().contains(QStringLiteral("addresses")))
+        AddDemoCompanyLine(writer, module, opened);
     AddClaimDemoData(database, writer, module);
     AddDemoReportDefinitions(writer, module);
     AddEconomyAdminDemoData(database, module, cashRegister);

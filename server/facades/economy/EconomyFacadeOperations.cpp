@@ -4,6 +4,7 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
+#include "EconomyCompanies.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
 #include "EconomySummations.h"
@@ -84,6 +85,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     RegisterEconomySummationOperations(dispatcher);
+    RegisterEconomyCompanyOperations(dispatcher);
     EconomyReportDefinitions::Register(dispatcher);
     dispatcher.Register(EcReportFacade::GetSessionReportData,
                         [](CallContext& context, const IdSelection& sessionIDs, const IdSelection& cashRegisterIDs,
