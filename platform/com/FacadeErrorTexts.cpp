@@ -533,6 +533,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1683, "A drawing image needs a name and a picture"},
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
     {1780, "The summation type is not one of the economy module's active summation types"},
+    {1781, "The export file does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

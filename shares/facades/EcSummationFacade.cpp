@@ -9,6 +9,7 @@ using namespace FieldDefBuilders;
 namespace {
 
 constexpr int kNameSize = 100;
+constexpr int kDescriptionSize = 200;
 
 } // namespace
 
@@ -16,6 +17,13 @@ QList<FieldDef> SummationTypeFields()
 {
     return {Integer(QStringLiteral("EcSummationTypeID")), Text(QStringLiteral("Name"), kNameSize),
             Integer(QStringLiteral("Mode")), Flag(QStringLiteral("Active"))};
+}
+
+QList<FieldDef> FileExportLogFields()
+{
+    return {Integer(QStringLiteral("TrFileExportLogID")), Integer(QStringLiteral("TrSummationID")),
+            Text(QStringLiteral("Description"), kDescriptionSize), Moment(QStringLiteral("Created")),
+            Integer(QStringLiteral("CreatedBy")), Memo(QStringLiteral("ExportFile"))};
 }
 
 } // namespace qor::EcSummationFacade

@@ -16,9 +16,13 @@ using enum FacadeAccess;
 
 // The summation type is not one of the module's active summation types.
 inline constexpr int kSummationTypeNotFoundCode = 1780;
+// No export file is logged under that id.
+inline constexpr int kFileExportLogNotFoundCode = 1781;
 
 // EcSummationTypeID, Name, Mode (1: made for one cash register), Active.
 QList<FieldDef> SummationTypeFields();
+// TrFileExportLogID, TrSummationID, Description, Created, CreatedBy (user data id), ExportFile.
+QList<FieldDef> FileExportLogFields();
 
 // The module's summation types by name; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetSummationTypes{kCoClass, "GetSummationTypes", Read};
@@ -37,7 +41,11 @@ inline constexpr FacadeOp<int(int ecModuleId, QDateTime toDate, int reserved, in
 inline constexpr FacadeOp<int(int ecCashRegId, QDateTime toDate, int reserved, int ecSummationTypeId)>
     CreateCashRegisterSummation{kCoClass, "CreateCashRegisterSummation", Write};
 
+// An export file written for a summation, as logged; 1781 for no such entry, 1101 unless the
+// caller uses the summation's module.
+inline constexpr FacadeOp<FacadeDataSet(int trFileExportLogId)> GetFileExportLog{kCoClass, "GetFileExportLog", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {GetSummationTypes, GetNewSummationSessions, CreateModuleSummation,
-                                                      CreateCashRegisterSummation};
+                                                      CreateCashRegisterSummation, GetFileExportLog};
 
 } // namespace qor::EcSummationFacade

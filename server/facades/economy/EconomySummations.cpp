@@ -30,6 +30,13 @@ const QStringList kSummationTables = {
                    "(ec_summation_type_id), tr_session_id INTEGER NOT NULL REFERENCES ec_cash_sessions (tr_session_id), "
                    "PRIMARY KEY (ec_summation_type_id, tr_session_id))"),
     QStringLiteral("CREATE INDEX tr_summation_sessions_by_summation ON tr_summation_sessions (tr_summation_id)"),
+    // The export files the plug-in reports wrote for a summation.
+    QStringLiteral("CREATE TABLE tr_file_export_logs (tr_file_export_log_id {id}, "
+                   "tr_summation_id INTEGER NOT NULL REFERENCES tr_summations (tr_summation_id), "
+                   "ec_file_export_id INTEGER NOT NULL DEFAULT 0, description VARCHAR(200) NOT NULL DEFAULT '', "
+                   "created BIGINT NOT NULL, created_by INTEGER NOT NULL REFERENCES user_data (user_data_id), "
+                   "export_file TEXT NOT NULL DEFAULT '')"),
+    QStringLiteral("CREATE INDEX tr_file_export_logs_by_summation ON tr_file_export_logs (tr_summation_id)"),
 };
 
 // The closed sessions of the module's cash registers (of :register alone when above 0) stopped
@@ -141,12 +148,30 @@ int CashRegisterSummation(CallContext& context, int ecCashRegId, const QDateTime
     return CreateSummation(context, ModuleOfCashRegister(context, ecCashRegId), ecCashRegId, toDate, ecSummationTypeId);
 }
 
+FacadeDataSet FileExportLog(CallContext& context, int trFileExportLogId)
+{
+    const QVariant module = SqlQuery(context.Db(), QStringLiteral("SELECT s.ec_module_id FROM tr_file_export_logs l JOIN "
+                                                                  "tr_summations s ON s.tr_summation_id = "
+                                                                  "l.tr_summation_id WHERE l.tr_file_export_log_id = :log"))
+                                .Bind(QStringLiteral("log"), trFileExportLogId)
+                                .ExecScalar();
+    if (module.isNull())
+        throw FacadeError(kFileExportLogNotFoundCode);
+    EconomyRights::RequireEcModuleUser(context, module.toInt());
+    SqlQuery query(context.Db(), QStringLiteral("SELECT tr_file_export_log_id AS TrFileExportLogID, tr_summation_id AS "
+                                                "TrSummationID, description AS Description, created AS Created, "
+                                                "created_by AS CreatedBy, export_file AS ExportFile FROM "
+                                                "tr_file_export_logs WHERE tr_file_export_log_id = :log"));
+    query.Bind(QStringLiteral("log"), trFileExportLogId);
+    return ExecToDataSet(query, FileExportLogFields());
+}
+
 } // namespace
 
 Migration EconomySummationMigration()
 {
     return {QString(kEconomySchemaArea), kEconomySummationVersion,
-            QStringLiteral("period summations of closed cash register sessions"), kSummationTables, {}};
+            QStringLiteral("period summations of closed cash register sessions and their export files"), kSummationTables, {}};
 }
 
 void RegisterEconomySummationOperations(Dispatcher& dispatcher)
@@ -155,6 +180,7 @@ void RegisterEconomySummationOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetNewSummationSessions, NewSessions);
     dispatcher.Register(CreateModuleSummation, ModuleSummation);
     dispatcher.Register(CreateCashRegisterSummation, CashRegisterSummation);
+    dispatcher.Register(GetFileExportLog, FileExportLog);
 }
 
 } // namespace qor

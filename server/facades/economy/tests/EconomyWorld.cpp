@@ -161,6 +161,21 @@ int EconomyWorld::AddSummationType(int ecModuleId, const QString& name, int mode
         .toInt();
 }
 
+int EconomyWorld::AddFileExportLog(int trSummationId, const QString& description, const QString& exportFile,
+                                   const QDateTime& created)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO tr_file_export_logs (tr_summation_id, description, created, "
+                                         "created_by, export_file) VALUES (:summation, :description, :created, :by, "
+                                         ":file) RETURNING tr_file_export_log_id"))
+        .Bind(QStringLiteral("summation"), trSummationId)
+        .Bind(QStringLiteral("description"), description)
+        .Bind(QStringLiteral("created"), created)
+        .Bind(QStringLiteral("by"), m_annaDataId)
+        .Bind(QStringLiteral("file"), exportFile)
+        .ExecScalar()
+        .toInt();
+}
+
 void EconomyWorld::AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "

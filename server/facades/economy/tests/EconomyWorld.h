@@ -35,6 +35,8 @@ protected:
     void AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at);
     // A summation type of the module (mode 1: made for one cash register); its id.
     int AddSummationType(int ecModuleId, const QString& name, int mode, bool active = true);
+    // An export file logged for the summation, written by anna; its TrFileExportLogID.
+    int AddFileExportLog(int trSummationId, const QString& description, const QString& exportFile, const QDateTime& created);
 
     // A system administrator "admin" logged in at Norrby; the session's ticket.
     QString OpenSystemAdminSession();

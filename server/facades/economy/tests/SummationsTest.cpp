@@ -3,6 +3,7 @@
 #include "EconomyWorld.h"
 #include "ManualClock.h"
 #include "ServerTestData.h"
+#include "SqlQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,26 @@ TEST_P(SummationsTest, AnInactiveOrForeignTypeMakesNoSummation)
                   kSummationTypeNotFoundCode);
     }
     EXPECT_TRUE(Rows(QStringLiteral("SELECT tr_summation_id FROM tr_summations")).isEmpty());
+}
+
+TEST_P(SummationsTest, ALoggedExportFileIsReadByTheUsersOfItsSummationsModule)
+{
+    const int summation = FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(30), 0, m_daily);
+    const int log = AddFileExportLog(summation, QStringLiteral("Bank file"), QStringLiteral("line 1\nline 2"), At(20, 9));
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetFileExportLog, log);
+    ASSERT_EQ(row->RecordCount(), 1);
+    row->First();
+    EXPECT_EQ(row->FieldByName(QStringLiteral("TrSummationID")).AsInteger(), summation);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("Description")).AsString(), QStringLiteral("Bank file"));
+    EXPECT_EQ(row->FieldByName(QStringLiteral("Created")).AsDateTime(), At(20, 9));
+    EXPECT_EQ(row->FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("ExportFile")).AsString(), QStringLiteral("line 1\nline 2"));
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log + 1); }),
+              kFileExportLogNotFoundCode);
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module")).Bind(QStringLiteral("module"), dental).Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log); }), kNotEcModuleUser);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SummationsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
