@@ -207,13 +207,7 @@ bool TfrmEconomyCompanyOverview::ViewCompanyInvoice()
 
 bool RegisterEconomyCompanyOverview()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CompanyOverview,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEconomyCompanyOverview(
-                                              frameData ? *frameData : SessionFrameData(), command, owner);
-                                      });
+    SetEconomyFrameClass<TfrmEconomyCompanyOverview>(TEconomyFrame::CompanyOverview);
     return true;
 }
 

@@ -135,13 +135,7 @@ void TfrmEcExportFileView::SaveAsFile()
 
 bool RegisterEcExportFileView()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::ExportFileView,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEcExportFileView(frameData ? *frameData : SessionFrameData(),
-                                                                          command, owner);
-                                      });
+    SetEconomyFrameClass<TfrmEcExportFileView>(TEconomyFrame::ExportFileView);
     return true;
 }
 

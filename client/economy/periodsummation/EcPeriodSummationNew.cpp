@@ -246,13 +246,7 @@ bool TfrmEcPeriodSummationNew::ViewSession()
 
 bool RegisterEcPeriodSummationNew()
 {
-    TZVEconomyData::TFrameMakers::Set(TEconomyFrame::PeriodSummationNew,
-                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          IFrameDataServices* frameData =
-                                              module.Party() ? module.Party()->FrameData() : nullptr;
-                                          return new TfrmEcPeriodSummationNew(
-                                              frameData ? *frameData : SessionFrameData(), command, owner);
-                                      });
+    SetEconomyFrameClass<TfrmEcPeriodSummationNew>(TEconomyFrame::PeriodSummationNew);
     return true;
 }
 
