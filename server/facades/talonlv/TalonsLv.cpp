@@ -2,12 +2,14 @@
 
 #include "CallContext.h"
 #include "Clock.h"
+#include "DataRowMsgOut.h"
 #include "Diagnoses.h"
 #include "Dispatcher.h"
 #include "DocumentClinicalValues.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "Session.h"
 #include "SqlQuery.h"
 #include "TalonLvFacade.h"
 #include "XmlDocument.h"
@@ -597,6 +599,24 @@ QString RowTableText(const QString& table, const QString& columns)
         .arg(table, columns);
 }
 
+FacadeDataSet ReportAddresses(CallContext& context, const QString& msgType)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT COALESCE(a.eid, '') AS EID, a.address_id AS AddressID, a.name AS "
+                                                "Name FROM addresses a JOIN address_message_types m ON m.address_id = "
+                                                "a.address_id WHERE m.msg_type = :type ORDER BY a.name, a.address_id"));
+    query.Bind(QStringLiteral("type"), msgType);
+    return ExecToDataSet(query, TalonLvFacade::ReportAddressFields());
+}
+
+int SendReport(CallContext& context, const QString& messageXml, int addressId, int unitId, int /*careLiableId*/)
+{
+    if (unitId != context.CurrentSession().unitId)
+        throw FacadeError(kNotUnitMemberCode);
+    if (OutMessageDocument::Parse(messageXml).Type() != QLatin1StringView("QorTalonLvReport"))
+        throw FacadeProtocolError(QStringLiteral("A talon report is a QorTalonLvReport message"));
+    return SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), messageXml, addressId);
+}
+
 } // namespace
 
 QList<Migration> TalonLvMigrations()
@@ -638,6 +658,8 @@ QList<Migration> TalonLvMigrations()
 
 void RegisterTalonLvFacade(Dispatcher& dispatcher)
 {
+    dispatcher.Register(TalonLvFacade::GetReportAddresses, ReportAddresses);
+    dispatcher.Register(TalonLvFacade::SendTalonReport, SendReport);
     dispatcher.Register(TalonLvFacade::NewTalon, EmptyTalon);
     dispatcher.Register(TalonLvFacade::GetPatientTalons, ReadPatientTalons);
     dispatcher.Register(TalonLvFacade::SaveTalon, StoreTalon);
