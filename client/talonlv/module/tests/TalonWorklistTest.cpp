@@ -279,6 +279,31 @@ TEST_P(TalonWorklistTest, ReportCodesOfTheWrongLengthStopTheSendBeforeAnythingIs
     EXPECT_NE(Column(talon, "status"), QStringLiteral("R"));
 }
 
+TEST_P(TalonWorklistTest, TheReportDialogAsksBeforeOverwritingAndEnablesTheChosenTarget)
+{
+    const QString existing = m_folder.filePath(QStringLiteral("old.xml"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TFormReportOptions form;
+    form.SetSaveToFile(false);
+    EXPECT_FALSE(form.EditPath->isEnabled());
+    EXPECT_TRUE(form.ComboAddress->isEnabled());
+    form.SetSaveToFile(true);
+    EXPECT_TRUE(form.EditPath->isEnabled());
+    EXPECT_FALSE(form.ComboAddress->isEnabled());
+    form.SetInitialPath(existing);
+    EXPECT_EQ(form.Path(), m_folder.path() + QStringLiteral("/apans_05032026_090000.xml"));
+    form.EditPath->setText(existing);
+    m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    form.ButtonOK->click();
+    EXPECT_EQ(form.result(), 0) << "No keeps the dialog open";
+    form.ButtonOK->click();
+    EXPECT_EQ(form.result(), int(QDialog::Accepted));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({QStringLiteral("File already exists. Overwrite?"),
+                                              QStringLiteral("File already exists. Overwrite?")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TalonWorklistTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
