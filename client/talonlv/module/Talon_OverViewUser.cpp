@@ -12,12 +12,11 @@
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
-#include "PartyToolBars.h"
-#include "PreViewSlide.h"
 #include "QorMessage.h"
 #include "ReportFacade.h"
 #include "TalonAccountingExport.h"
 #include "TalonLvFacade.h"
+#include "TalonOverviewRows.h"
 #include "TalonReportForm.h"
 #include "TalonSettings.h"
 #include "Talon_Data.h"
@@ -53,15 +52,8 @@ constexpr int kDaysOpen = 30;
 constexpr int kUnitCodeLength = 9;
 constexpr int kUserCodeLength = 11;
 
-QString DayText(const Field& field)
-{
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
-}
-
-QString CellOf(const TZVTreeListRow* row, int column)
-{
-    return row && row->GetCell(column) ? row->GetCell(column)->GetText() : QString();
-}
+const auto DayText = TalonDayText;
+const auto CellOf = TalonCellText;
 
 // The code in the code system among the owner's codes (TermId, Code); empty when it has none there.
 QString CodeOf(DataSet& codes, int codeSystem)
@@ -334,17 +326,7 @@ void TfrmTalonOverViewUser::UpdateButtons()
     const bool hasTalon = !FocusedTalonID().isEmpty();
     const bool closed = !CellOf(FocusedRow(), colEndDate).isEmpty();
     const bool sent = m_viewSent->isChecked();
-    if (Party()) {
-        OverviewToolBarInput input;
-        input.party = Party()->Rights();
-        input.moduleId = TModuleID::miTalon;
-        input.canEdit = FocusedRow() && FocusedRow()->GetEnabled();
-        input.rowId = hasTalon ? 1 : -1;
-        const OverviewToolBarState state = UpdateOverviewToolBar(input);
-        for (QToolButton* tagged : ToolBar()->findChildren<QToolButton*>())
-            if (const int tag = tagged->property("Tag").toInt(); tag > 0)
-                tagged->setEnabled(state.Enabled(tag).value_or(tagged->isEnabled()));
-    }
+    UpdateTalonToolBar(*this, FocusedRow() && FocusedRow()->GetEnabled(), hasTalon);
     Button("btnSend").setEnabled(hasTalon && closed);
     Button("btnSend").setText(sent ? tr("Resend selected") : tr("Send selected"));
     Button("btnCloseTalon").setEnabled(hasTalon && !closed && !sent);
@@ -353,12 +335,7 @@ void TfrmTalonOverViewUser::UpdateButtons()
 
 void TfrmTalonOverViewUser::ShowPreview()
 {
-    const QString talonId = FocusedTalonID();
-    if (PreViewSlide()->IsMiniMized() || talonId.isEmpty()) {
-        m_preview->Clear();
-        return;
-    }
-    TalonModuleOf(*this).RenderTalonPreview(*m_preview, talonId);
+    ShowTalonPreview(*this, *m_preview, FocusedTalonID());
 }
 
 void TfrmTalonOverViewUser::DoStyleChanged(TModuleID moduleID)
@@ -435,8 +412,7 @@ void TfrmTalonOverViewUser::ViewTalon()
 {
     const QString talonId = FocusedTalonID();
     if (!talonId.isEmpty())
-        ExecuteCommand(this, ModuleCommandText(TModuleID::miTalon, TModuleCommand::mcView, TViewState::vsView, -1,
-                                               {{QStringLiteral("TALONGUID"), talonId}}));
+        ExecuteCommand(this, TalonViewCommand(talonId));
 }
 
 void TfrmTalonOverViewUser::ShowPatientInfo()
