@@ -534,6 +534,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
     {1780, "The summation type is not one of the economy module's active summation types"},
     {1781, "The export file does not exist"},
+    {1782, "The health agency's service did not take the talon report"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

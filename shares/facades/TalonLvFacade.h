@@ -198,11 +198,15 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCurrentTalons{kCoClass, 
 inline constexpr FacadeOp<FacadeDataSet(int unitId, QDateTime dateFrom, QDateTime dateTo)> GetSentTalons{
     kCoClass, "GetSentTalons", Read};
 
+// The health agency's service did not take a talon report; nothing of the send is kept.
+inline constexpr int kReportServiceRefusedCode = 1782;
+
 // The receivers of the address register that take messages of the type, by name.
 inline constexpr FacadeOp<FacadeDataSet(QString msgType)> GetReportAddresses{kCoClass, "GetReportAddresses", Read};
 // Puts a "QorTalonLvReport" message (a QorMessage with only its Body) from the caller's unit into
 // the outbox for the address; its id in the outbox. 244 unless unitId is the caller's unit, 270
-// for a unit without EID, 271 for another body; careLiableId is kept for the caller.
+// for a unit without EID, 271 for another body; careLiableId is kept for the caller. With the
+// health agency's service configured the message is handed to it as well, 1782 when it refuses.
 inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int careLiableId)> SendTalonReport{
     kCoClass, "SendTalonReport", Write};
 

@@ -12,6 +12,7 @@
 #include "Session.h"
 #include "SqlQuery.h"
 #include "TalonLvFacade.h"
+#include "TalonReportService.h"
 #include "XmlDocument.h"
 #include "XmlError.h"
 #include "XmlNode.h"
@@ -614,7 +615,19 @@ int SendReport(CallContext& context, const QString& messageXml, int addressId, i
         throw FacadeError(kNotUnitMemberCode);
     if (OutMessageDocument::Parse(messageXml).Type() != QLatin1StringView("QorTalonLvReport"))
         throw FacadeProtocolError(QStringLiteral("A talon report is a QorTalonLvReport message"));
-    return SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), messageXml, addressId);
+    const int message =
+        SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), messageXml, addressId);
+    const QString service = TalonReportServiceUrl(context.Db());
+    if (service.isEmpty())
+        return message;
+    // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
+    const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
+                               .Bind(QStringLiteral("id"), message)
+                               .ExecScalar()
+                               .toString();
+    if (!SendToTalonReportService(service, stored))
+        throw FacadeError(TalonLvFacade::kReportServiceRefusedCode);
+    return message;
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "DiagnoseServer.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "ServerTestData.h"
 #include "Session.h"
+#include "ServerSettings.h"
 #include "SqlQuery.h"
+#include "TalonReportService.h"
 #include "TalonLvServer.h"
 
 #include <gtest/gtest.h>
@@ -529,6 +532,32 @@ TEST_P(TalonReportSendingTest, TheReceiversOfTheTypeAndAReportPutIntoTheOutboxFr
               kNotUnitMember);
     const QString other = QStringLiteral("<QorMessage><Body><QorReport><Text>x</Text></QorReport></Body></QorMessage>");
     EXPECT_THROW(FacadeProxy::Call(Anna(), SendTalonReport, other, m_agency, m_norrby, 0), EOleException);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("out_messages")), 1);
+}
+
+TEST_P(TalonReportSendingTest, AConfiguredAgencyServiceTakesTheReportAndItsRefusalUndoesTheSend)
+{
+    test::LoopbackHttpServer service;
+    QStringList posted;
+    int status = 200;
+    service.Http().Post("/agency/reports", [&](const httplib::Request& request, httplib::Response& response) {
+        posted << QString::fromStdString(request.body);
+        response.status = status;
+    });
+    service.Start();
+    SetServerSetting(Db(), QString(kTalonReportServiceUrlSetting), service.Url(QStringLiteral("/agency")));
+    SetServerSetting(Db(), QString(kTalonReportServicePlainHttpSetting), QStringLiteral("True"));
+    const QString report = QStringLiteral("<QorMessage><Body><QorTalonLvReport><Data>PGE+PC9hPg==</Data></QorTalonLvReport>"
+                                          "</Body></QorMessage>");
+    const int message = FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_norrby, 0);
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_TRUE(posted.first().contains(QStringLiteral("<Data>PGE+PC9hPg==</Data>")));
+    EXPECT_TRUE(posted.first().contains(QStringLiteral("<Envelope>"))) << "the message as the outbox keeps it";
+    EXPECT_GT(message, 0);
+
+    status = 500;
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_norrby, 0); }),
+              kReportServiceRefusedCode);
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("out_messages")), 1);
 }
 
