@@ -279,6 +279,25 @@ TEST_P(TalonWorklistTest, ReportCodesOfTheWrongLengthStopTheSendBeforeAnythingIs
     EXPECT_NE(Column(talon, "status"), QStringLiteral("R"));
 }
 
+TEST_P(TalonWorklistTest, DeleteAsksForTheMarkedTalonsAndCancelKeepsThem)
+{
+    const QString first = AddTalon(QDate(2026, 3, 1), false);
+    const QString second = AddTalon(QDate(2026, 3, 2), false);
+    const QString kept = AddTalon(QDate(2026, 2, 20), true);
+    const std::unique_ptr<View> view = OpenWorklist();
+    ASSERT_NE(view, nullptr);
+    Focus(*view, first);
+    view->MarkAll();
+    m_dialogs.AnswerMessage(mrCancel).AnswerMessage(mrOk);
+    view->DeleteTalons();
+    EXPECT_EQ(Column(first, "deleted"), Column(kept, "deleted")) << "Cancel deletes nothing";
+    view->DeleteTalons();
+    EXPECT_EQ(m_dialogs.Texts(), QStringList({QStringLiteral("Do you want to delete 2 registrations?"),
+                                              QStringLiteral("Do you want to delete 2 registrations?")}));
+    EXPECT_EQ(Rows(*view), QStringList({QStringLiteral("Open"), QStringLiteral("Passed 30 days"), QStringLiteral("Closed"), kept}));
+    EXPECT_NE(Column(second, "deleted"), Column(kept, "deleted"));
+}
+
 TEST_P(TalonWorklistTest, TheReportDialogAsksBeforeOverwritingAndEnablesTheChosenTarget)
 {
     const QString existing = m_folder.filePath(QStringLiteral("old.xml"));
