@@ -537,6 +537,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1741, "A save stores one invoice"},
     {1742, "A bill of an invoice is a stored bill of its agreement and patient on no other invoice"},
     {1743, "An invoice is not deleted"},
+    {1780, "The summation type is not one of the economy module's active summation types"},
+    {1781, "The export file does not exist"},
+    {1782, "The health agency's service did not take the talon report"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -94,6 +94,8 @@
 #include "EcAdminFacade.h"
 #include "EcClaimFacade.h"
 #include "EcSessionHistoryFacade.h"
+#include "EcSummationFacade.h"
+#include "EcCompanyFacade.h"
 #include "EcCodeSystemFacade.h"
 #include "EcProfileFacade.h"
 #include "EcAgreementFacade.h"
@@ -251,6 +253,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcAdminFacade::kOperations);
     add(EcClaimFacade::kOperations);
     add(EcSessionHistoryFacade::kOperations);
+    add(EcSummationFacade::kOperations);
+    add(EcCompanyFacade::kOperations);
     add(EcCodeSystemFacade::kOperations);
     add(EcProfileFacade::kOperations);
     add(EcAgreementFacade::kOperations);

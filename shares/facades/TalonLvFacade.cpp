@@ -8,6 +8,7 @@ namespace {
 constexpr int kGuidSize = 38;
 constexpr int kCodeSize = 20;
 constexpr int kNameSize = 500;
+constexpr int kEidSize = 40;
 } // namespace
 
 QList<FieldDef> TalonFields()
@@ -103,6 +104,12 @@ QList<FieldDef> ReportCodeSystemFields()
 {
     using namespace FieldDefBuilders;
     return {Integer(Fields::kReportUnitCodeSys), Integer(Fields::kReportUserCodeSys)};
+}
+
+QList<FieldDef> ReportAddressFields()
+{
+    using namespace FieldDefBuilders;
+    return {Text(QStringLiteral("EID"), kEidSize), Integer(QStringLiteral("AddressID")), Text(QStringLiteral("Name"), kNameSize)};
 }
 
 QList<FieldDef> ReportTalonFields()

@@ -133,6 +133,8 @@ QList<FieldDef> UnitTalonFields();
 QList<FieldDef> ReportCodeSystemFields();
 // Open, Passed30Days, Closed: the talon counts of a unit.
 QList<FieldDef> TalonCountFields();
+// EID, AddressID, Name: a receiver of the address register.
+QList<FieldDef> ReportAddressFields();
 
 // The talon, its manipulations, patient groups and further diagnoses.
 using Talon = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet, FacadeDataSet>;
@@ -196,11 +198,24 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetCurrentTalons{kCoClass, 
 inline constexpr FacadeOp<FacadeDataSet(int unitId, QDateTime dateFrom, QDateTime dateTo)> GetSentTalons{
     kCoClass, "GetSentTalons", Read};
 
+// The health agency's service did not take a talon report; nothing of the send is kept.
+inline constexpr int kReportServiceRefusedCode = 1782;
+
+// The receivers of the address register that take messages of the type, by name.
+inline constexpr FacadeOp<FacadeDataSet(QString msgType)> GetReportAddresses{kCoClass, "GetReportAddresses", Read};
+// Puts a "QorTalonLvReport" message (a QorMessage with only its Body) from the caller's unit into
+// the outbox for the address; its id in the outbox. 244 unless unitId is the caller's unit, 270
+// for a unit without EID, 271 for another body; careLiableId is kept for the caller. With the
+// health agency's service configured the message is handed to it as well, 1782 when it refuses.
+inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int careLiableId)> SendTalonReport{
+    kCoClass, "SendTalonReport", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {NewTalon,           GetPatientTalons,    SaveTalon,
                                                       DeleteTalon,        GetTalon,            GetOpenTalonCount,
                                                       GetContactDiagnoses, GetPatientDiagnoses, GetUserTalonCounts,
                                                       GetPatientTalonInfo, SavePatientTalonInfo, GetReportCodeSystems,
                                                       SaveReportCodeSystems, GetTalonReportData, CloseTalons,
-                                                      SetTalonsReported, GetCurrentTalons, GetSentTalons};
+                                                      SetTalonsReported, GetCurrentTalons, GetSentTalons,
+                                                      GetReportAddresses, SendTalonReport};
 
 } // namespace qor::TalonLvFacade

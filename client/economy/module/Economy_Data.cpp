@@ -9,6 +9,7 @@
 #include "OpenModuleCommand.h"
 #include "PartyServices.h"
 #include "ZVApplicationEvents.h"
+#include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVTreeNavigator.h"
 
@@ -341,6 +342,12 @@ void TZVEconomyData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& 
 bool RegisterEconomyModule()
 {
     return RegisterModuleClass<TZVEconomyData>();
+}
+
+IFrameDataServices& EconomyFrameData(TZVEconomyData& module)
+{
+    IFrameDataServices* frameData = module.Party() ? module.Party()->FrameData() : nullptr;
+    return frameData ? *frameData : SessionFrameData();
 }
 
 } // namespace qor

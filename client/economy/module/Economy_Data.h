@@ -11,6 +11,8 @@ class QAction;
 
 namespace qor {
 
+class IFrameDataServices;
+
 // The frames of the economy module, each made by the library that builds it.
 enum class TEconomyFrame {
     PatientStatus,
@@ -88,5 +90,15 @@ private:
 };
 
 bool RegisterEconomyModule();
+
+// The frame data of the module's party, the session's when the party has none.
+IFrameDataServices& EconomyFrameData(TZVEconomyData& module);
+// Installs the maker of a frame class built on the module's frame data and the command.
+template <typename FrameClass>
+void SetEconomyFrameClass(TEconomyFrame frame)
+{
+    TZVEconomyData::TFrameMakers::Set(frame, [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command)
+                                                 -> QWidget* { return new FrameClass(EconomyFrameData(module), command, owner); });
+}
 
 } // namespace qor

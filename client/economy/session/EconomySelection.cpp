@@ -2,6 +2,7 @@
 #include "DataSetField.h"
 #include "DataSetRecord.h"
 #include "EcClientFacade.h"
+#include "EcSummationFacade.h"
 #include "EconomySelectionForms.h"
 #include "FacadeProxy.h"
 #include "FacadeSession.h"
@@ -130,6 +131,23 @@ bool SelectEcContract(const FacadeSession& session, int ecModuleId, int& ecContr
     contracts->First();
     contracts->MoveBy(form.SelectedRow());
     ecContractId = contracts->FieldByName(kEcContractID).AsInteger();
+    return true;
+}
+
+bool SelectSummationType(const FacadeSession& session, int ecModuleId, TEcSummationType& type)
+{
+    const FacadeDataSet types = FacadeProxy::Call(session, EcSummationFacade::GetSummationTypes, ecModuleId);
+    types->SetFilter([](const Record& row) { return row[QStringLiteral("Active")].AsBoolean(); });
+    types->SetFiltered(true);
+    if (types->IsEmpty()) {
+        MessageDlgWithCaption(Text("New summation"), Text("No summation types found"), MsgDlgType::mtError, mbOK, mbOK, 0);
+        return false;
+    }
+    if (!ChooseRow<TFormSelectSummationType>(*types))
+        return false;
+    type.EcSummationTypeID = types->FieldByName(QStringLiteral("EcSummationTypeID")).AsInteger();
+    type.Name = types->FieldByName(kName).AsString();
+    type.Mode = types->FieldByName(QStringLiteral("Mode")).AsInteger();
     return true;
 }
 

@@ -88,4 +88,11 @@ TFormSelectEcContract::TFormSelectEcContract(QWidget* owner)
 {
 }
 
+TFormSelectSummationType::TFormSelectSummationType(QWidget* owner)
+    : TEcRowSelectionForm(owner, QStringLiteral("FormSelectSummationType"), tr("Select summationtype"),
+                          tr("Select summationtype:"), 0,
+                          {{QStringLiteral("EcSummationTypeID"), tr("ID"), 45}, {kName, tr("Name"), 250}})
+{
+}
+
 } // namespace qor

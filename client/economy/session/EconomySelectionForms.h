@@ -62,4 +62,12 @@ public:
     explicit TFormSelectEcContract(QWidget* owner = nullptr);
 };
 
+// "Select summationtype": the summation types of a module.
+class TFormSelectSummationType final : public TEcRowSelectionForm {
+    Q_OBJECT
+
+public:
+    explicit TFormSelectSummationType(QWidget* owner = nullptr);
+};
+
 } // namespace qor

@@ -116,4 +116,15 @@ bool SelectCashRegister(TThisEcSession& session, int ecCashRegId);
 // the user cancels or, after telling the user, when there is none.
 bool SelectEcContract(const FacadeSession& session, int ecModuleId, int& ecContractId, int addressId);
 
+// A summation type of an economy module; Mode 1: a summation is made for one cash register.
+struct TEcSummationType {
+    int EcSummationTypeID = 0;
+    QString Name;
+    int Mode = 0;
+};
+inline constexpr int kSummationPerCashRegister = 1;
+// The active summation type of the module the user chooses (without a dialog when there is one);
+// false, with type unchanged, when the user cancels or, after telling the user, when there is none.
+bool SelectSummationType(const FacadeSession& session, int ecModuleId, TEcSummationType& type);
+
 } // namespace qor

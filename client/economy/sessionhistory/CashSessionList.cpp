@@ -50,7 +50,7 @@ void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashR
         const int cashRegister = sessions.FieldByName(QStringLiteral("EcCashRegID")).AsInteger();
         const QString name = sessions.FieldByName(QStringLiteral("CashRegName")).AsString();
         if (!group || cashRegister != groupRegister) {
-            group = list.AddRow(0, cashRegister == expandedCashRegId, name);
+            group = list.AddRow(0, expandedCashRegId == kExpandAllCashRegisters || cashRegister == expandedCashRegId, name);
             group->SetIsGroup(true);
             QFont bold = group->GetFont();
             bold.setBold(true);
@@ -69,6 +69,7 @@ void FillCashSessionList(TZVTreeList& list, DataSet& sessions, int expandedCashR
         SetCellText(row, cscCashRegName, name);
     }
     list.EndUpdate();
+    list.ExpandMarkedRows();
 }
 
 } // namespace qor

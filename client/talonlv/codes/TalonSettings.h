@@ -41,6 +41,10 @@ public:
     // Report talons to the outbox rather than to a file.
     bool SendByOrvex() const { return ReadBool(QStringLiteral("SendByOrvex"), false); }
     void SetSendByOrvex(bool value) { WriteBool(QStringLiteral("SendByOrvex"), value); }
+    // The health agency's namespace of the accounting export and the location of its schema; a
+    // report is made only once both are set.
+    QString ReportNamespace() const { return ReadString(QStringLiteral("ReportNamespace"), QString()); }
+    QString ReportSchemaLocation() const { return ReadString(QStringLiteral("ReportSchemaLocation"), QString()); }
     // The speciality's default index.
     int SpecCode() const { return ReadInteger(QStringLiteral("SpecCode"), 15); }
     void SetSpecCode(int index) { WriteInteger(QStringLiteral("SpecCode"), index); }

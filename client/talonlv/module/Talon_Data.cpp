@@ -16,6 +16,7 @@
 #include "Talon_Edit.h"
 #include "Talon_Mini.h"
 #include "Talon_OverView.h"
+#include "Talon_OverViewUser.h"
 #include "Talon_PatientAttributes.h"
 #include "Talon_Settings.h"
 #include "Talon_View.h"
@@ -94,7 +95,12 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Talon"));
     Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmTalonEdit>(TModuleCommand::mcEdit);
-    Frames().AddFrame<TfrmTalonOverView>(TModuleCommand::mcOverView);
+    // "My work" lists the unit's talons, a casebook the patient's.
+    Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) -> QWidget* {
+        if (Party() && Party()->GetContainerType() == ContainerType::ctUser)
+            return new TfrmTalonOverViewUser(owner);
+        return new TfrmTalonOverView(owner);
+    });
     Frames().AddFrame<TfrmTalonView>(TModuleCommand::mcView);
     Frames().AddFrame<TfrmTalonPatientAttributes>(TModuleCommand::mcPatAttributes);
     Frames().AddFrame<TZVTalonSettingsFrame>(TModuleCommand::mcSettings);

@@ -12,6 +12,7 @@
 #include "PreviewColors.h"
 #include "ZVShadowPanel.h"
 #include "TalonLvFacade.h"
+#include "TalonOverviewRows.h"
 #include "Talon_Data.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDivWorkSpaceColor.h"
@@ -37,15 +38,8 @@ using namespace TalonLvFacade::Fields;
 
 enum TButtonTag { tagNew = 1, tagEdit = 2, tagView = 3, tagDelete = 5 };
 
-QString Cell(const TZVTreeListRow* row, int column)
-{
-    return row && row->GetCell(column) ? row->GetCell(column)->GetText() : QString();
-}
-
-QString DayText(const Field& field)
-{
-    return field.IsNull() ? QString() : QLocale().toString(field.AsDateTime().date(), QLocale::ShortFormat);
-}
+const auto Cell = TalonCellText;
+const auto DayText = TalonDayText;
 
 } // namespace
 
@@ -200,12 +194,7 @@ void TfrmTalonOverView::Reload()
 
 void TfrmTalonOverView::ShowPreview()
 {
-    const QString talonId = SelectedTalonID();
-    if (PreViewSlide()->IsMiniMized() || talonId.isEmpty()) {
-        m_preview->Clear();
-        return;
-    }
-    TalonModuleOf(*this).RenderTalonPreview(*m_preview, talonId);
+    ShowTalonPreview(*this, *m_preview, SelectedTalonID());
 }
 
 const TZVTreeListRow* TfrmTalonOverView::SelectedRow() const
@@ -220,19 +209,9 @@ QString TfrmTalonOverView::SelectedTalonID() const
 
 void TfrmTalonOverView::UpdateButtons()
 {
-    if (!Party())
-        return;
     const bool hasRows = m_list->GetRowCount() > 3;
     const TZVTreeListRow* row = SelectedRow();
-    OverviewToolBarInput input;
-    input.party = Party()->Rights();
-    input.moduleId = TModuleID::miTalon;
-    input.canEdit = hasRows && row && row->GetEnabled();
-    input.rowId = hasRows && !SelectedTalonID().isEmpty() ? 1 : -1;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (QToolButton* button : ToolBar()->findChildren<QToolButton*>())
-        if (const int tag = button->property("Tag").toInt(); tag > 0)
-            button->setEnabled(state.Enabled(tag).value_or(button->isEnabled()));
+    UpdateTalonToolBar(*this, hasRows && row && row->GetEnabled(), hasRows && !SelectedTalonID().isEmpty());
 }
 
 void TfrmTalonOverView::RunTalonCommand(TModuleCommand kind, TViewState viewState,
@@ -272,7 +251,7 @@ void TfrmTalonOverView::ViewTalon()
 {
     const QString talonId = SelectedTalonID();
     if (!talonId.isEmpty())
-        RunTalonCommand(TModuleCommand::mcView, TViewState::vsView, {{QStringLiteral("TALONGUID"), talonId}});
+        ExecuteCommand(this, TalonViewCommand(talonId));
 }
 
 QStringList TfrmTalonOverView::MarkedTalonIDs() const

@@ -1,10 +1,12 @@
 #include "Clock.h"
+#include "Database.h"
 #include "DemoWriter.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCodeSystems.h"
 #include "EconomyStore.h"
 
 #include <QDateTime>
+#include <QSqlDatabase>
 
 #include <tuple>
 #include <utility>
@@ -69,6 +71,7 @@ const DemoPayment kDemoPayments[] = {
     {"194803122383", 2, 13, {{100'0000, "Sjuksköterskebesök"}, {100'0000, "Provtagning"}}},
 };
 constexpr int kLogOnEvent = 8;
+constexpr int kClosedEvent = 7;
 // Registered at the day's start and not paid yet: patient and the article named after its item.
 const std::pair<const char*, const char*> kDemoPendingLines[] = {{"11089012757", "Provtagning"}};
 
@@ -312,6 +315,47 @@ QString DemoListDefinition()
            QStringLiteral("</EcReport>");
 }
 
+// A sample for the school's pupils, registered with the school as payer and not invoiced yet.
+void AddDemoCompanyLine(DemoWriter& writer, const QVariant& module, const QDateTime& at)
+{
+    const QVariant company = writer.Find(QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"),
+                                         {{QStringLiteral("name"), QStringLiteral("Norrby skola")}});
+    if (company.isNull())
+        return;
+    writer.Ensure(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NULL AND ec_module_id = "
+                                 ":module AND address_id = :company"),
+                  QStringLiteral("INSERT INTO tr_articles (ec_article_id, sub_fee, sub_comp, sub_tax, ec_module_id, "
+                                 "ec_article_code, article_name, article_date, created, address_id) SELECT ec_article_id, "
+                                 "1000000, 0, 0, :module, code, name, :date, :date, :company FROM ec_articles WHERE "
+                                 "ec_module_id = :module AND name = :article"),
+                  {{QStringLiteral("module"), module},
+                   {QStringLiteral("company"), company},
+                   {QStringLiteral("date"), at},
+                   {QStringLiteral("article"), QStringLiteral("Provtagning")}});
+}
+
+// Yesterday's session, closed, for the session history and a new period summation.
+void AddDemoClosedSession(DemoWriter& writer, const QVariant& cashRegister, const QVariant& user, const QDate& today)
+{
+    const QDateTime start(today.addDays(-1), QTime(8, 0));
+    const QDateTime closed(today.addDays(-1), QTime(17, 0));
+    const QVariant session = writer.Ensure(
+        QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register AND "
+                       "closed_time IS NOT NULL"),
+        QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time, closed_time) VALUES (:register, "
+                       ":start, :closed)"),
+        {{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), start}, {QStringLiteral("closed"), closed}});
+    writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session AND "
+                                 "event_type = :type"),
+                  QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
+                                 "user_id, amount) VALUES (:session, :register, :closed, :type, :user, 0)"),
+                  {{QStringLiteral("session"), session},
+                   {QStringLiteral("register"), cashRegister},
+                   {QStringLiteral("closed"), closed},
+                   {QStringLiteral("type"), kClosedEvent},
+                   {QStringLiteral("user"), user}});
+}
+
 void AddDemoReportDefinitions(DemoWriter& writer, const QVariant& module)
 {
     const std::tuple<const char*, int, QString> definitions[] = {
@@ -363,12 +407,16 @@ void AddEconomyDemoData(Database& database)
     const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
     const QVariantHash sessionRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), opened}};
     const QVariant session = writer.Ensure(
-        QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register"),
+        QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register AND closed_time IS "
+                       "NULL"),
         QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time) VALUES (:register, :start)"), sessionRow);
+    AddDemoClosedSession(writer, cashRegister, user, opened.date());
     AddDemoArticles(writer, module);
     AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
     AddDemoPendingLines(writer, module, opened);
+    if (database.Connection().tables().contains(QStringLiteral("addresses")))
+        AddDemoCompanyLine(writer, module, opened);
     AddClaimDemoData(database, writer, module);
     AddDemoReportDefinitions(writer, module);
     AddEconomyAdminDemoData(database, module, cashRegister);

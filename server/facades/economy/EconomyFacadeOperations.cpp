@@ -4,8 +4,10 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
+#include "EconomyCompanies.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
+#include "EconomySummations.h"
 
 namespace qor {
 
@@ -82,6 +84,8 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
+    RegisterEconomySummationOperations(dispatcher);
+    RegisterEconomyCompanyOperations(dispatcher);
     EconomyReportDefinitions::Register(dispatcher);
     dispatcher.Register(EcReportFacade::GetTransactionsByArticles,
                         [](CallContext& context, const IdSelection& trArticleIDs) {

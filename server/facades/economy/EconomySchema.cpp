@@ -5,6 +5,7 @@
 #include "EconomyAgreements.h"
 #include "EconomyProfiles.h"
 #include "EconomyStore.h"
+#include "EconomySummations.h"
 
 namespace qor {
 
@@ -164,7 +165,8 @@ QList<Migration> EconomyMigrations()
             EconomyReportDefinitions::Migration(),
             EconomyCodeSystemMigration(),
             EconomyProfileMigration(),
-            EconomyAgreementMigration()};
+            EconomyAgreementMigration(),
+            EconomySummationMigration()};
 }
 
 } // namespace qor

@@ -40,21 +40,12 @@ FacadeDataSet CashRegisters(CallContext& context, int ecModuleId)
 FacadeDataSet ClosedSessions(CallContext& context, int ecModuleId, const QDateTime& fromDate)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT s.tr_session_id AS TrSessionID, r.ec_cash_reg_id AS EcCashRegID, "
-                                  "r.name AS CashRegName, s.start_time AS Start, s.closed_time AS Closed, "
-                                  "COALESCE((SELECT SUM(CASE WHEN e.event_type = %1 THEN e.amount ELSE -e.amount END) "
-                                  "FROM ec_session_events e WHERE e.tr_session_id = s.tr_session_id AND e.event_type IN "
-                                  "(%1, %2)), 0) AS Diff, COALESCE((SELECT MAX(e.user_id) FROM ec_session_events e "
-                                  "WHERE e.tr_session_id = s.tr_session_id AND e.event_type = %3), 0) AS ClosedBy "
-                                  "FROM ec_cash_sessions s JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
-                                  "s.ec_cash_reg_id JOIN ec_cash_register_users u ON u.ec_cash_reg_id = "
-                                  "r.ec_cash_reg_id WHERE r.ec_module_id = :module AND r.active = TRUE AND "
-                                  "u.user_id = :user AND s.closed_time IS NOT NULL AND s.closed_time >= :from "
-                                  "ORDER BY r.name, r.ec_cash_reg_id, s.start_time, s.tr_session_id")
-                       .arg(kCashSurplusEvent)
-                       .arg(kCashDeficitEvent)
-                       .arg(kClosedEvent));
+    SqlQuery query(context.Db(), ClosedSessionSelect() +
+                                     QStringLiteral("JOIN ec_cash_register_users u ON u.ec_cash_reg_id = "
+                                                    "r.ec_cash_reg_id WHERE r.ec_module_id = :module AND r.active = TRUE "
+                                                    "AND u.user_id = :user AND s.closed_time IS NOT NULL AND "
+                                                    "s.closed_time >= :from ") +
+                                     kClosedSessionOrder);
     query.Bind(QStringLiteral("module"), ecModuleId)
         .Bind(QStringLiteral("user"), context.CurrentSession().userId)
         .Bind(QStringLiteral("from"), DayStart(fromDate));
@@ -74,6 +65,22 @@ FacadeDataSet CashRegisterEvents(CallContext& context, int ecCashRegId, const QD
 }
 
 } // namespace
+
+QString ClosedSessionSelect()
+{
+    return QStringLiteral("SELECT s.tr_session_id AS TrSessionID, r.ec_cash_reg_id AS EcCashRegID, "
+                          "r.name AS CashRegName, s.start_time AS Start, s.closed_time AS Closed, "
+                          "COALESCE((SELECT SUM(CASE WHEN e.event_type = %1 THEN e.amount ELSE -e.amount END) "
+                          "FROM ec_session_events e WHERE e.tr_session_id = s.tr_session_id AND e.event_type IN "
+                          "(%1, %2)), 0) AS Diff, COALESCE((SELECT MAX(e.user_id) FROM ec_session_events e "
+                          "WHERE e.tr_session_id = s.tr_session_id AND e.event_type = %3), 0) AS ClosedBy "
+                          "FROM ec_cash_sessions s JOIN ec_cash_registers r ON r.ec_cash_reg_id = s.ec_cash_reg_id ")
+        .arg(kCashSurplusEvent)
+        .arg(kCashDeficitEvent)
+        .arg(kClosedEvent);
+}
+
+const QString kClosedSessionOrder = QStringLiteral("ORDER BY r.name, r.ec_cash_reg_id, s.start_time, s.tr_session_id");
 
 void RegisterEconomySessionHistoryOperations(Dispatcher& dispatcher)
 {

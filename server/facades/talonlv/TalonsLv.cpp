@@ -2,14 +2,17 @@
 
 #include "CallContext.h"
 #include "Clock.h"
+#include "DataRowMsgOut.h"
 #include "Diagnoses.h"
 #include "Dispatcher.h"
 #include "DocumentClinicalValues.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "Session.h"
 #include "SqlQuery.h"
 #include "TalonLvFacade.h"
+#include "TalonReportService.h"
 #include "XmlDocument.h"
 #include "XmlError.h"
 #include "XmlNode.h"
@@ -597,6 +600,36 @@ QString RowTableText(const QString& table, const QString& columns)
         .arg(table, columns);
 }
 
+FacadeDataSet ReportAddresses(CallContext& context, const QString& msgType)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT COALESCE(a.eid, '') AS EID, a.address_id AS AddressID, a.name AS "
+                                                "Name FROM addresses a JOIN address_message_types m ON m.address_id = "
+                                                "a.address_id WHERE m.msg_type = :type ORDER BY a.name, a.address_id"));
+    query.Bind(QStringLiteral("type"), msgType);
+    return ExecToDataSet(query, TalonLvFacade::ReportAddressFields());
+}
+
+int SendReport(CallContext& context, const QString& messageXml, int addressId, int unitId, int /*careLiableId*/)
+{
+    if (unitId != context.CurrentSession().unitId)
+        throw FacadeError(kNotUnitMemberCode);
+    if (OutMessageDocument::Parse(messageXml).Type() != QLatin1StringView("QorTalonLvReport"))
+        throw FacadeProtocolError(QStringLiteral("A talon report is a QorTalonLvReport message"));
+    const int message =
+        SendUnboundOutMessage(context, QString::fromLatin1(TalonLvFacade::kCoClass.name), messageXml, addressId);
+    const QString service = TalonReportServiceUrl(context.Db());
+    if (service.isEmpty())
+        return message;
+    // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
+    const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
+                               .Bind(QStringLiteral("id"), message)
+                               .ExecScalar()
+                               .toString();
+    if (!SendToTalonReportService(service, stored))
+        throw FacadeError(TalonLvFacade::kReportServiceRefusedCode);
+    return message;
+}
+
 } // namespace
 
 QList<Migration> TalonLvMigrations()
@@ -638,6 +671,8 @@ QList<Migration> TalonLvMigrations()
 
 void RegisterTalonLvFacade(Dispatcher& dispatcher)
 {
+    dispatcher.Register(TalonLvFacade::GetReportAddresses, ReportAddresses);
+    dispatcher.Register(TalonLvFacade::SendTalonReport, SendReport);
     dispatcher.Register(TalonLvFacade::NewTalon, EmptyTalon);
     dispatcher.Register(TalonLvFacade::GetPatientTalons, ReadPatientTalons);
     dispatcher.Register(TalonLvFacade::SaveTalon, StoreTalon);

@@ -202,6 +202,35 @@ TEST_P(EconomySelectionTest, AnAgreementIsChosenAmongTheActiveOnesOfTheModuleOrT
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SelectEcContract(Bo(), dental, unchanged, 0); }), 1101);
 }
 
+TEST_P(EconomySelectionTest, ASummationTypeIsChosenAmongTheActiveOnesOfTheModule)
+{
+    TEcSummationType type{7, QStringLiteral("unchanged"), 3};
+    m_dialogs.AnswerMessage(mrOk);
+    AddSummationType(m_clinic, QStringLiteral("Retired"), 0, false);
+    EXPECT_FALSE(SelectSummationType(Anna(), m_clinic, type));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].caption, QStringLiteral("New summation"));
+    EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("No summation types found"));
+    EXPECT_EQ(type.EcSummationTypeID, 7);
+
+    const int perDesk = AddSummationType(m_clinic, QStringLiteral("Per desk"), 1);
+    EXPECT_TRUE(SelectSummationType(Anna(), m_clinic, type));
+    EXPECT_EQ(m_shown, -1);
+    EXPECT_EQ(type.EcSummationTypeID, perDesk);
+    EXPECT_EQ(type.Name, QStringLiteral("Per desk"));
+    EXPECT_EQ(type.Mode, 1);
+
+    const int daily = AddSummationType(m_clinic, QStringLiteral("Daily"), 0);
+    OnNextChoice<TFormSelectSummationType>(0, false);
+    EXPECT_FALSE(SelectSummationType(Anna(), m_clinic, type));
+    EXPECT_EQ(m_shown, 2);
+    EXPECT_EQ(type.EcSummationTypeID, perDesk);
+    OnNextChoice<TFormSelectSummationType>(0);
+    EXPECT_TRUE(SelectSummationType(Anna(), m_clinic, type));
+    EXPECT_EQ(type.EcSummationTypeID, daily);
+    EXPECT_EQ(type.Mode, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EconomySelectionTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -149,6 +149,33 @@ int EconomyWorld::AddCashSession(int ecCashRegId, const QDateTime& start, const 
         .toInt();
 }
 
+int EconomyWorld::AddSummationType(int ecModuleId, const QString& name, int mode, bool active)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_summation_types (ec_module_id, name, mode, active) VALUES "
+                                         "(:module, :name, :mode, :active) RETURNING ec_summation_type_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("mode"), mode)
+        .Bind(QStringLiteral("active"), active)
+        .ExecScalar()
+        .toInt();
+}
+
+int EconomyWorld::AddFileExportLog(int trSummationId, const QString& description, const QString& exportFile,
+                                   const QDateTime& created)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO tr_file_export_logs (tr_summation_id, description, created, "
+                                         "created_by, export_file) VALUES (:summation, :description, :created, :by, "
+                                         ":file) RETURNING tr_file_export_log_id"))
+        .Bind(QStringLiteral("summation"), trSummationId)
+        .Bind(QStringLiteral("description"), description)
+        .Bind(QStringLiteral("created"), created)
+        .Bind(QStringLiteral("by"), m_annaDataId)
+        .Bind(QStringLiteral("file"), exportFile)
+        .ExecScalar()
+        .toInt();
+}
+
 void EconomyWorld::AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "

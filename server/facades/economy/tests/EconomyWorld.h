@@ -33,6 +33,10 @@ protected:
     // A session of the cash register, closed at closed unless that is invalid.
     int AddCashSession(int ecCashRegId, const QDateTime& start, const QDateTime& closed = {});
     void AddCashEvent(int trSessionId, int eventType, qint64 amount, const QDateTime& at);
+    // A summation type of the module (mode 1: made for one cash register); its id.
+    int AddSummationType(int ecModuleId, const QString& name, int mode, bool active = true);
+    // An export file logged for the summation, written by anna; its TrFileExportLogID.
+    int AddFileExportLog(int trSummationId, const QString& description, const QString& exportFile, const QDateTime& created);
 
     // A system administrator "admin" logged in at Norrby; the session's ticket.
     QString OpenSystemAdminSession();

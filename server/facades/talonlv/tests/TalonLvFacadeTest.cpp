@@ -1,10 +1,15 @@
 #include "DataSetField.h"
+#include "FrameSetSchema.h"
 #include "DiagnoseServer.h"
+#include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "LoopbackHttpServer.h"
 #include "ManualClock.h"
 #include "ServerTestData.h"
 #include "Session.h"
+#include "ServerSettings.h"
 #include "SqlQuery.h"
+#include "TalonReportService.h"
 #include "TalonLvServer.h"
 
 #include <gtest/gtest.h>
@@ -467,6 +472,97 @@ TEST_P(TalonLvFacadeTest, TheWorklistListsTheUnitsCurrentTalonsAndTheSentOnesOfA
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TalonLvFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+// The health agency in the address register, taking talon reports, and Norrby with its EID.
+class TalonReportSendingTest : public test::TalonLvWorld {
+protected:
+    QList<Migration> Migrations() const override { return TalonLvWorld::Migrations() + FrameSetMigrations(); }
+    void SetUp() override
+    {
+        TalonLvWorld::SetUp();
+        if (IsSkipped())
+            return;
+        SqlQuery(Db(), QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (:unit, '7350000000011')"))
+            .Bind(QStringLiteral("unit"), m_norrby)
+            .Exec();
+        m_agency = AddReceiver("Veselības dienests", "9000000001", "QorTalonLvReport");
+        AddReceiver("Apotheke", "", "QorTalonLvReport");
+        AddReceiver("Lab Lund", "7350000000099", "QorLabResult");
+    }
+    int AddReceiver(const char* name, const char* eid, const char* msgType)
+    {
+        const int address = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, eid) VALUES (:name, :eid) "
+                                                          "RETURNING address_id"))
+                                .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+                                .Bind(QStringLiteral("eid"), *eid ? QVariant(QString::fromLatin1(eid)) : QVariant())
+                                .ExecScalar()
+                                .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"))
+            .Bind(QStringLiteral("address"), address)
+            .Bind(QStringLiteral("type"), QString::fromLatin1(msgType))
+            .Exec();
+        return address;
+    }
+
+    int m_agency = 0;
+};
+
+TEST_P(TalonReportSendingTest, TheReceiversOfTheTypeAndAReportPutIntoTheOutboxFromTheCallersUnit)
+{
+    const FacadeDataSet receivers = FacadeProxy::Call(Anna(), GetReportAddresses, QStringLiteral("QorTalonLvReport"));
+    QStringList rows;
+    for (receivers->First(); !receivers->Eof(); receivers->Next())
+        rows << receivers->FieldByName(QStringLiteral("Name")).AsString() + u'|' +
+                    receivers->FieldByName(QStringLiteral("EID")).AsString();
+    EXPECT_EQ(rows, QStringList({QStringLiteral("Apotheke|"), QStringLiteral("Veselības dienests|9000000001")}));
+
+    const QString report = QStringLiteral("<QorMessage><Body><QorTalonLvReport><Data>PGE+PC9hPg==</Data></QorTalonLvReport>"
+                                          "</Body></QorMessage>");
+    const int message = FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_norrby, 0);
+    EXPECT_GT(message, 0);
+    SqlQuery stored(Db(), QStringLiteral("SELECT msg_type, receiver_address_id, unit_id, state FROM out_messages WHERE "
+                                         "message_id = :id"));
+    stored.Bind(QStringLiteral("id"), message).Exec();
+    ASSERT_TRUE(stored.Next());
+    EXPECT_EQ(stored.Value(0).toString(), QStringLiteral("QorTalonLvReport"));
+    EXPECT_EQ(stored.Value(1).toInt(), m_agency);
+    EXPECT_EQ(stored.Value(2).toInt(), m_norrby);
+
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_soderby, 0); }),
+              kNotUnitMember);
+    const QString other = QStringLiteral("<QorMessage><Body><QorReport><Text>x</Text></QorReport></Body></QorMessage>");
+    EXPECT_THROW(FacadeProxy::Call(Anna(), SendTalonReport, other, m_agency, m_norrby, 0), EOleException);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("out_messages")), 1);
+}
+
+TEST_P(TalonReportSendingTest, AConfiguredAgencyServiceTakesTheReportAndItsRefusalUndoesTheSend)
+{
+    test::LoopbackHttpServer service;
+    QStringList posted;
+    int status = 200;
+    service.Http().Post("/agency/reports", [&](const httplib::Request& request, httplib::Response& response) {
+        posted << QString::fromStdString(request.body);
+        response.status = status;
+    });
+    service.Start();
+    SetServerSetting(Db(), QString(kTalonReportServiceUrlSetting), service.Url(QStringLiteral("/agency")));
+    SetServerSetting(Db(), QString(kTalonReportServicePlainHttpSetting), QStringLiteral("True"));
+    const QString report = QStringLiteral("<QorMessage><Body><QorTalonLvReport><Data>PGE+PC9hPg==</Data></QorTalonLvReport>"
+                                          "</Body></QorMessage>");
+    const int message = FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_norrby, 0);
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_TRUE(posted.first().contains(QStringLiteral("<Data>PGE+PC9hPg==</Data>")));
+    EXPECT_TRUE(posted.first().contains(QStringLiteral("<Envelope>"))) << "the message as the outbox keeps it";
+    EXPECT_GT(message, 0);
+
+    status = 500;
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SendTalonReport, report, m_agency, m_norrby, 0); }),
+              kReportServiceRefusedCode);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("out_messages")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TalonReportSendingTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

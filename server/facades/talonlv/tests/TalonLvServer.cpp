@@ -1,6 +1,8 @@
 #include "TalonLvServer.h"
 
+#include "AddressSchema.h"
 #include "CoreSchema.h"
+#include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
 #include "DiagnoseServer.h"
@@ -19,7 +21,7 @@ using namespace TalonLvFacade::Fields;
 QList<Migration> TalonLvServer::Migrations() const
 {
     return CoreMigrations() + TermMigrations() + PatientMigrations() + DataRowHeadMigrations() + DiagnoseTables() +
-           TalonLvMigrations();
+           TalonLvMigrations() + OutboxMigrations() + AddressMigrations();
 }
 
 void TalonLvServer::RegisterFacades(Dispatcher& dispatcher) const

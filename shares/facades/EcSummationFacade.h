@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DataSetTypes.h"
+#include "FacadeOp.h"
+
+#include <QDateTime>
+#include <QList>
+
+// Period summations of an economy module's closed cash register sessions, operations of the
+// "EcClient" co-class (docs/protocol.md, EcClient period summations). A session goes into one
+// summation of each summation type at most.
+namespace qor::EcSummationFacade {
+
+inline constexpr FacadeCoClass kCoClass{"EcClient"};
+using enum FacadeAccess;
+
+// The summation type is not one of the module's active summation types.
+inline constexpr int kSummationTypeNotFoundCode = 1780;
+// No export file is logged under that id.
+inline constexpr int kFileExportLogNotFoundCode = 1781;
+
+// EcSummationTypeID, Name, Mode (1: made for one cash register), Active.
+QList<FieldDef> SummationTypeFields();
+// TrFileExportLogID, TrSummationID, Description, Created, CreatedBy (user data id), ExportFile.
+QList<FieldDef> FileExportLogFields();
+
+// The module's summation types by name; 1101 unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetSummationTypes{kCoClass, "GetSummationTypes", Read};
+// The sessions a summation of the type up to the day of toDate would include: the closed sessions
+// of the module's cash registers (of ecCashRegId alone when above 0) stopped on or before that
+// day and in no summation of the type, in the fields of EcSessionHistoryFacade::GetClosedCashSessions
+// and their order; 1101 as GetSummationTypes, 1780 for a type not of the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int ecSummationTypeId, QDateTime toDate, int ecCashRegId)>
+    GetNewSummationSessions{kCoClass, "GetNewSummationSessions", Read};
+// A summation of those sessions of the whole module; its TrSummationID, 0 when there was no
+// session to include. 1101 as GetSummationTypes, 1780 unless the type is an active one of the module.
+inline constexpr FacadeOp<int(int ecModuleId, QDateTime toDate, int reserved, int ecSummationTypeId)>
+    CreateModuleSummation{kCoClass, "CreateModuleSummation", Write};
+// The same for one cash register's sessions; 1100, 244 and 1102 as the cash register operations,
+// 1780 unless the type is an active one of the register's module.
+inline constexpr FacadeOp<int(int ecCashRegId, QDateTime toDate, int reserved, int ecSummationTypeId)>
+    CreateCashRegisterSummation{kCoClass, "CreateCashRegisterSummation", Write};
+
+// An export file written for a summation, as logged; 1781 for no such entry, 1101 unless the
+// caller uses the summation's module.
+inline constexpr FacadeOp<FacadeDataSet(int trFileExportLogId)> GetFileExportLog{kCoClass, "GetFileExportLog", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetSummationTypes, GetNewSummationSessions, CreateModuleSummation,
+                                                      CreateCashRegisterSummation, GetFileExportLog};
+
+} // namespace qor::EcSummationFacade
