@@ -1,5 +1,7 @@
 #include "EcCashRegisterView.h"
 
+#include "EcGroupRegistration.h"
+
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
@@ -28,6 +30,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "WaitCursor.h"
 #include "ZVFrameData.h"
 
 #include <QComboBox>
@@ -317,6 +320,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     form->addRow(m_agreementLabel);
     m_patientPanel = new TEcPatientPanel(*m_session, column);
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
+    m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
     form->addRow(m_patientPanel);
     return column;
@@ -1129,6 +1133,7 @@ void TfrmeconomyOverView::ShowNewReceipt()
         m_newReceiptGrid->resizeColumnToContents(column);
     m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
     m_paymentSummary->show();
+    UpdateGroupButton();
 }
 
 void TfrmeconomyOverView::DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target)
@@ -1312,7 +1317,7 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     return SaveReceipt(dialog, payingPart) ? rgRegistered : rgKept;
 }
 
-bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int payingPart)
+std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog) const
 {
     DataSet& paymentType = dialog.Payment();
     const int paymentTypeId = paymentType.FieldByName(kEcPaymentTypeID).AsInteger();
@@ -1321,24 +1326,103 @@ bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int paying
     if (kind < 0 || kind > 4 || paymentTypeId < 1) {
         // Nothing is stored, so the lines stay for another payment type.
         Dialogs().ShowMessage({NewPaymentCaption(), tr("Errouneous paymenttype: ") + name, MsgDlgType::mtWarning, mbOK});
-        return false;
+        return std::nullopt;
     }
     const bool company = dialog.CompanyButton().isChecked() && m_session->Company.AddressID > 0;
     const bool relative = dialog.RelativeButton().isChecked() && m_session->Relative.RelativeID > 0;
     const bool print = dialog.Action != TFormPaymentType::actRegisterWithoutPrinting;
-    const TTrMain::NewReceipt paid{.createdBy = m_session->FrameData().LoginUser().DataID(),
-                                   .addressId = company ? m_session->Company.AddressID : 0,
-                                   .relativeId = relative ? m_session->Relative.RelativeID : 0,
-                                   .ecPaymentTypeId = paymentTypeId,
-                                   .ecPaymentType = kind,
-                                   .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
-                                   .printerName = {},
-                                   .paymentItemText = name};
-    TTrMain receipt(*m_session, paid, m_newReceipt.get(), Party());
+    return TTrMain::NewReceipt{.createdBy = m_session->FrameData().LoginUser().DataID(),
+                               .addressId = company ? m_session->Company.AddressID : 0,
+                               .relativeId = relative ? m_session->Relative.RelativeID : 0,
+                               .ecPaymentTypeId = paymentTypeId,
+                               .ecPaymentType = kind,
+                               .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
+                               .printerName = {},
+                               .paymentItemText = name};
+}
+
+bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int payingPart)
+{
+    const std::optional<TTrMain::NewReceipt> paid = ChosenPayment(dialog);
+    if (!paid)
+        return false;
+    TTrMain receipt(*m_session, *paid, m_newReceipt.get(), Party());
     if (receipt.Save(payingPart) < 0)
         return false;
     m_lastReceipt->setText(tr("Receipt number: %1").arg(receipt.Number));
     return true;
+}
+
+void TfrmeconomyOverView::ButtonGroupRegistrationClick()
+{
+    ShowPatient(0);
+    m_session->GroupRegistration = true;
+    if (!m_newReceipt || m_newReceipt->Count() == 0) {
+        m_session->GroupRegistration = false;
+        return;
+    }
+    if (m_newReceipt->HasPayingPart(0) && m_newReceipt->HasPayingPart(1)) {
+        Dialogs().ShowMessage({NewPaymentCaption(),
+                               tr("Combined articles with another paying party can not be part of group registration."),
+                               MsgDlgType::mtInformation, mbOK});
+        m_session->GroupRegistration = false;
+        return;
+    }
+    const int payingPart = m_newReceipt->HasPayingPart(1) ? 1 : 0;
+    const std::unique_ptr<DataSet> group = NewGroupList();
+    TFormGroupRegistration dialog(*group, m_session->Facade(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        RegisterGroup(*group, payingPart);
+    // The last patient of the group is not left in the view; this also ends the group mark.
+    m_session->ClearPatient();
+    m_patientPanel->ShowPatient();
+    if (m_articleLists)
+        RebuildPatientStatus();
+}
+
+void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
+{
+    // The fee calculation step never completes for another paying party.
+    if (m_moduleSettings->EcFeeCalculate() == 1 && payingPart == 1) {
+        ResetNewReceipt();
+        return;
+    }
+    TFormPaymentType payment;
+    payment.OnSelectCompany = [this] { return SelectPresetCompany(); };
+    payment.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
+    payment.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
+                    m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
+    payment.RelativeButton().hide();
+    // Lines are not yet kept for later payment here.
+    payment.SaveOnlyButton().hide();
+    const int result = payment.exec();
+    if (result == mrAbort) {
+        ResetNewReceipt();
+        return;
+    }
+    if (result != mrOk)
+        return;
+    const std::optional<TTrMain::NewReceipt> paid = ChosenPayment(payment);
+    if (!paid)
+        return;
+    WaitCursor wait;
+    wait.Begin();
+    // Freed together once the whole group is stored, or when one fails.
+    std::vector<std::unique_ptr<TTrMain>> receipts;
+    for (group.First(); !group.Eof(); group.Next()) {
+        const int patientId = group.FieldByName(kPatientID).AsInteger();
+        m_newReceipt->RenewForPatient(patientId, group.FieldByName(QStringLiteral("VisitDate")).AsDateTime().date(),
+                                      CurrentClock().Now());
+        m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
+                               m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+        receipts.push_back(std::make_unique<TTrMain>(*m_session, *paid, m_newReceipt.get(), Party()));
+        // A receipt refused keeps the lines, so the patients after it are not registered.
+        if (receipts.back()->Save(payingPart) < 0)
+            return;
+        m_lastReceipt->setText(tr("Receipt number: %1").arg(receipts.back()->Number));
+    }
+    receipts.clear();
+    ResetNewReceipt();
 }
 
 void TfrmeconomyOverView::DropNewReceipt()
@@ -1346,6 +1430,12 @@ void TfrmeconomyOverView::DropNewReceipt()
     m_newReceipt.reset();
     m_newReceiptGrid->clear();
     m_paymentSummary->hide();
+    UpdateGroupButton();
+}
+
+void TfrmeconomyOverView::UpdateGroupButton()
+{
+    m_patientPanel->GroupButton().setEnabled(m_newReceipt && m_newReceipt->Count() > 0);
 }
 
 void TfrmeconomyOverView::ResetNewReceipt()

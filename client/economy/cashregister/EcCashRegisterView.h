@@ -7,6 +7,7 @@
 #include "EcPaymentType.h"
 #include "EconomyItems.h"
 #include "FacadeOp.h"
+#include "Receipt.h"
 #include "ThisEcSession.h"
 #include "ZVSlideFrame.h"
 
@@ -150,6 +151,9 @@ public:
     void ResetNewReceipt();
     // "Clear": every line removed.
     void ClearArticles();
+    // "Group": the new payment registered once for each patient of a group, each with its visit
+    // date, after one payment dialog. The shown patient is cleared before and after.
+    void ButtonGroupRegistrationClick();
     // The payment dialog's totals of an article: its items summed, the VAT in its fee.
     TArticleTotals GetArticleTotals(int ecArticleId) const;
     // The session's company (relative) as payer: its name, empty when none is preset.
@@ -224,6 +228,13 @@ private:
     // Makes, stores and prints the receipt of the paying part as the dialog chose it; false
     // when it was not stored.
     bool SaveReceipt(const TFormPaymentType& dialog, int payingPart);
+    // The receipt the payment dialog chose; none, after the message, for a payment type of an
+    // unknown kind.
+    std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog) const;
+    // The payment dialog of the group's paying part, then a receipt per patient of the group.
+    void RegisterGroup(DataSet& group, int payingPart);
+    // "Group" is enabled exactly while the new payment has lines.
+    void UpdateGroupButton();
     void DropNewReceipt();
 
     QString m_openCommand; // the command the view was made for

@@ -214,7 +214,18 @@ QWidget* TEcPatientPanel::BuildPatientPage()
         if (OnClearPatient)
             OnClearPatient();
     });
-    layout->addWidget(clear, 0, Qt::AlignLeft);
+    m_group = new QPushButton(tr("Group"), page);
+    m_group->setObjectName(QStringLiteral("ButtonGroupRegistration"));
+    m_group->setEnabled(false);
+    connect(m_group, &QPushButton::clicked, this, [this] {
+        if (OnGroupRegistration)
+            OnGroupRegistration();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(clear);
+    buttons->addWidget(m_group);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     m_statusBox = new QGroupBox(tr("Patient status"), page);
     auto* statusLayout = new QVBoxLayout(m_statusBox);
     m_statusGrid = new QTreeWidget(m_statusBox);

@@ -71,6 +71,9 @@ public:
 
     // "Clear" of the patient.
     std::function<void()> OnClearPatient;
+    // "Group": the new payment registered for a group of patients.
+    std::function<void()> OnGroupRegistration;
+    QPushButton& GroupButton() const { return *m_group; }
 
     // The "Patient status" box with these rows, hidden without rows; its grid is 18 pixels a row.
     void ShowStatusRows(const QList<TPatientStatusRow>& rows);
@@ -99,6 +102,7 @@ private:
     QTreeWidget* m_statusGrid = nullptr;
     QTreeWidget* m_registrationGrid = nullptr;
     QPushButton* m_viewPayment = nullptr;
+    QPushButton* m_group = nullptr;
 };
 
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
+#include "EcGroupRegistration.h"
 #include "EcPatientPanel.h"
 #include "EditCashRegister.h"
 #include "Economy_Data.h"
@@ -27,6 +28,7 @@
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PatientFinder.h"
 #include "RegItem.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
@@ -39,6 +41,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QScopeGuard>
@@ -1527,6 +1530,158 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// The patients the find-patient dialog gives, one per showing.
+class GroupPatients final : public PatientFinder {
+public:
+    explicit GroupPatients(QList<int> ids) : m_ids(std::move(ids)), m_previous(InstallPatientFinder(this)) {}
+    ~GroupPatients() override { InstallPatientFinder(m_previous); }
+    std::optional<TDynIntegerArray> ChoosePatients(bool) override
+    {
+        if (m_ids.isEmpty())
+            return std::nullopt;
+        return TDynIntegerArray{m_ids.takeFirst()};
+    }
+
+private:
+    QList<int> m_ids;
+    PatientFinder* m_previous;
+};
+
+class GroupRegistrationTest : public CashRegisterPaymentTest {
+protected:
+    // The stored receipts by number: the patient, then each line's visit date and fee.
+    QStringList StoredGroup()
+    {
+        QStringList receipts;
+        SqlQuery mains(Db(), QStringLiteral("SELECT tr_main_id, patient_id FROM tr_mains ORDER BY tr_main_id"));
+        mains.Exec();
+        while (mains.Next()) {
+            QString receipt = QString::number(mains.Value(1).toInt());
+            const FacadeDataSet lines = FacadeProxy::Call(Anna(), EcClientFacade::GetTrMainArticles, mains.Value(0).toInt());
+            for (lines->First(); !lines->Eof(); lines->Next())
+                receipt += QStringLiteral(" %1:%2")
+                               .arg(lines->FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date().toString(Qt::ISODate))
+                               .arg(EcAmountText(lines->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw()));
+            receipts << receipt;
+        }
+        return receipts;
+    }
+    static QPushButton& GroupButton(TfrmeconomyOverView& view)
+    {
+        return *view.findChild<QPushButton*>(QStringLiteral("ButtonGroupRegistration"));
+    }
+};
+
+TEST_P(GroupRegistrationTest, EachPatientOfTheGroupGetsAReceiptOfTheSameLinesOnItsVisitDate)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(GroupButton(*view).isEnabled());
+    const QString fees = QStringLiteral("%1:") + EcAmountText(view->NewReceipt()->Line(0).Fee) + QStringLiteral(" %1:") +
+                         EcAmountText(view->NewReceipt()->Line(1).Fee);
+    GroupPatients finder({m_marta, m_karl});
+    const QDate earlier = CurrentClock().Now().date().addDays(-3);
+    test::OnNextModal<TFormGroupRegistration>([&](TFormGroupRegistration& dialog) {
+        EXPECT_TRUE(view->Session().GroupRegistration);
+        dialog.AddPatientButton().click();
+        dialog.AddPatientButton().click();
+        ASSERT_EQ(dialog.Grid().topLevelItemCount(), 2);
+        dialog.Grid().topLevelItem(1)->setData(TFormGroupRegistration::colVisitDate, Qt::EditRole, earlier);
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+            EXPECT_TRUE(payment.RelativeButton().isHidden());
+            payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+        });
+        dialog.OkButton().click();
+    });
+    GroupButton(*view).click();
+    const QString today = CurrentClock().Now().date().toString(Qt::ISODate);
+    const QString before = earlier.toString(Qt::ISODate);
+    EXPECT_EQ(StoredGroup(), QStringList({QString::number(m_marta) + u' ' + fees.arg(today),
+                                          QString::number(m_karl) + u' ' + fees.arg(before)}))
+        << "the lines' fees as they were made, each patient's lines on its visit date";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_FALSE(GroupButton(*view).isEnabled());
+    EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the last patient of the group is cleared";
+    EXPECT_FALSE(view->Session().GroupRegistration);
+}
+
+TEST_P(GroupRegistrationTest, AVisitDateAfterNowIsRefusedAndCancelKeepsTheLines)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->Session().LoadPatient(m_karl, 0, 0, 0, false);
+    GroupPatients finder({m_marta});
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TFormGroupRegistration>([view](TFormGroupRegistration& dialog) {
+        EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the shown patient is cleared first";
+        dialog.AddPatientButton().click();
+        dialog.Grid().topLevelItem(0)->setData(TFormGroupRegistration::colVisitDate, Qt::EditRole,
+                                                CurrentClock().Now().date().addDays(1));
+        dialog.OkButton().click();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays";
+        dialog.reject();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Wrong visit date"}));
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 2);
+    EXPECT_EQ(view->Session().Patient.PatientID, 0);
+    EXPECT_FALSE(view->Session().GroupRegistration);
+}
+
+TEST_P(GroupRegistrationTest, LinesOfBothPayingPartsAreRefusedBeforeAnyDialog)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->NewReceipt()->Line(1).PayingPart = 1;
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Combined articles with another paying party can not be part of group registration."}));
+    EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("New payment"));
+    EXPECT_NE(view->NewReceipt(), nullptr);
+    EXPECT_FALSE(view->Session().GroupRegistration);
+}
+
+TEST_P(GroupRegistrationTest, AnEmptyGroupStoresNothingAndThePaymentDiscardsTheLines)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+            payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            payment.findChild<QPushButton*>(QStringLiteral("btnRegister"))->click();
+        });
+        dialog.OkButton().click();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(GroupRegistrationTest, InFeeCalculationModeCompanyLinesEndTheGroupAsCancelAndReset)
+{
+    SetClinicSettings(QStringLiteral("<EcFeeCalculate>1</EcFeeCalculate>"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    for (int line = 0; line < 2; ++line)
+        view->NewReceipt()->Line(line).PayingPart = 1;
+    GroupPatients finder({m_marta});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        dialog.OkButton().click();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
 
