@@ -532,6 +532,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1682, "A symbol needs a name"},
     {1683, "A drawing image needs a name and a picture"},
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
+    // The default payer of an economy patient.
+    {1700, "The default payer's patient does not exist"},
+    {1701, "The default payer's relative is a relative of another patient"},
+    {1702, "A default payer is cleared, not deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
