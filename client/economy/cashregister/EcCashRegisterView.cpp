@@ -15,6 +15,7 @@
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
+#include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
 #include "EcUnitLists.h"
 #include "EconomyCashRegisters.h"
@@ -159,6 +160,10 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(companies, &QToolButton::clicked, this, [this] { OpenCompanyOverview(); });
     QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
     connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
+    QToolButton* viewCompany = AddTextToolButton(toolBar, QStringLiteral("ToolButtonViewCompany"), tr("View Company invoice"));
+    connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
+    viewCompany->setEnabled(false);
+    m_viewCompany = viewCompany;
 }
 
 void TfrmeconomyOverView::BuildArticleListActions()
@@ -322,6 +327,24 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
     m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
+    m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
+    m_patientPanel->OnClearCompany = [this] {
+        ClearSessionCompany();
+        UpdateCompanyButtons();
+    };
+    m_patientPanel->OnCompanyNameClicked = [this] { OpenCompanyInvoice(0, 0); };
+    m_otherPayer = new TEcOtherPayingParty(*m_session);
+    m_otherPayer->OnCompanyChanged = [this] {
+        m_patientPanel->ShowCompanyName();
+        UpdateCompanyButtons();
+    };
+    m_otherPayer->OnClearSessionCompany = [this] { ClearSessionCompany(); };
+    m_otherPayer->OnPresetCompanyClicked = [this] { OpenCompanyInvoice(0, 0); };
+    const int patientInfo = m_patientPanel->addTab(m_otherPayer, tr("Patient info"));
+    connect(m_patientPanel, &QTabWidget::currentChanged, this, [this, patientInfo](int page) {
+        if (page == patientInfo)
+            ShowPayers();
+    });
     form->addRow(m_patientPanel);
     return column;
 }
@@ -1222,8 +1245,17 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
+    ShowPayers();
     if (m_articleLists)
         RebuildPatientStatus();
+}
+
+void TfrmeconomyOverView::ShowPayers()
+{
+    UpdateCompanyButtons();
+    m_otherPayer->ShowPresetCompany();
+    m_otherPayer->ShowPresetRelative();
+    m_otherPayer->EnablePresetButtons();
 }
 
 void TfrmeconomyOverView::RebuildPatientStatus()
@@ -1376,6 +1408,7 @@ void TfrmeconomyOverView::ButtonGroupRegistrationClick()
     // The last patient of the group is not left in the view; this also ends the group mark.
     m_session->ClearPatient();
     m_patientPanel->ShowPatient();
+    ShowPayers();
     if (m_articleLists)
         RebuildPatientStatus();
 }
@@ -1468,14 +1501,51 @@ TArticleTotals TfrmeconomyOverView::GetArticleTotals(int ecArticleId) const
     return totals;
 }
 
-QString TfrmeconomyOverView::SelectPresetCompany() const
+QString TfrmeconomyOverView::SelectPresetCompany()
 {
-    return m_session->Company.AddressID > 0 ? m_session->Company.Name : QString();
+    ChooseCompany();
+    return m_session->Company.Name;
 }
 
-QString TfrmeconomyOverView::SelectPresetRelative() const
+QString TfrmeconomyOverView::SelectPresetRelative()
 {
-    return m_session->Relative.RelativeID > 0 ? m_session->Relative.Name : QString();
+    return m_otherPayer->SelectPresetRelative();
+}
+
+void TfrmeconomyOverView::ChooseCompany()
+{
+    m_otherPayer->ChooseFromAddressList(false);
+    if (m_session->Company.AddressID > 0)
+        m_patientPanel->ShowCompanyName();
+    else
+        ClearSessionCompany();
+    UpdateCompanyButtons();
+}
+
+void TfrmeconomyOverView::ClearSessionCompany()
+{
+    m_session->ClearCompany();
+    m_patientPanel->ShowCompanyName();
+}
+
+void TfrmeconomyOverView::UpdateCompanyButtons()
+{
+    m_viewCompany->setEnabled(m_session->Company.AddressID > 0);
+}
+
+void TfrmeconomyOverView::OpenCompanyInvoice(int trMainId, int addressId)
+{
+    QList<std::pair<QString, QString>> params = {
+        {QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID)},
+        {QStringLiteral("EcModuleName"), m_session->EcModuleName},
+        {QStringLiteral("EcCashRegID"), QString::number(m_session->EcCashRegID)},
+        {QStringLiteral("EcCashRegName"), m_session->EcCashRegName},
+        {QStringLiteral("AddressName"), m_session->Company.Name},
+        {QStringLiteral("SessionID"), QString::number(m_session->TrSessionID)},
+        {QStringLiteral("AddressID"), QString::number(addressId > 0 ? addressId : m_session->Company.AddressID)}};
+    if (trMainId > 0)
+        params.append({QStringLiteral("TrMainID"), QString::number(trMainId)});
+    RunEconomyView(QStringLiteral("CompanyInvoice"), params);
 }
 
 bool RegisterEcCashRegisterView()

@@ -27,6 +27,7 @@ class QWidget;
 namespace qor {
 
 class TEcItemFunctionDialogs;
+class TEcOtherPayingParty;
 class TEcPatientPanel;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
@@ -156,9 +157,21 @@ public:
     void ButtonGroupRegistrationClick();
     // The payment dialog's totals of an article: its items summed, the VAT in its fee.
     TArticleTotals GetArticleTotals(int ecArticleId) const;
-    // The session's company (relative) as payer: its name, empty when none is preset.
-    QString SelectPresetCompany() const;
-    QString SelectPresetRelative() const;
+    // The payment dialog's choice of a company (relative): ChooseCompany (the relative chosen
+    // as "Select relative" does) and the session's company (relative) name.
+    QString SelectPresetCompany();
+    QString SelectPresetRelative();
+    // "Company": the address list's company becomes the session's, not the patient's preset.
+    void ChooseCompany();
+    // The session's company cleared and its name with it.
+    void ClearSessionCompany();
+    // "View Company invoice" is enabled while the session has a company.
+    void UpdateCompanyButtons();
+    // The company invoice frame for the company (0: the session's) and, above 0, the transaction.
+    void OpenCompanyInvoice(int trMainId, int addressId);
+    TEcOtherPayingParty& OtherPayingParty() const { return *m_otherPayer; }
+    // The company buttons and the "Other paying party" labels and buttons of the session.
+    void ShowPayers();
 
     QTabWidget& Pages() const { return *m_pages; }
     QComboBox& EcUnitCombo() const { return *m_ecUnit; }
@@ -286,6 +299,8 @@ private:
     QTreeWidget* m_itemGrid;
     QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
+    TEcOtherPayingParty* m_otherPayer;
+    QWidget* m_viewCompany;
     QMenu* m_popupMenu;
     QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;

@@ -3,6 +3,7 @@
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
 #include "EcGroupRegistration.h"
+#include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
 #include "EditCashRegister.h"
 #include "Economy_Data.h"
@@ -48,6 +49,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -1480,6 +1482,8 @@ TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePati
         TfrmeconomyOverView* view = OpenWithTwoLines();
         ASSERT_NE(view, nullptr);
         view->NewReceipt()->Line(1).PayingPart = 1;
+        // The other party's payment asks for a company; none is chosen.
+        view->OtherPayingParty().ChooseAddress = [] { return std::nullopt; };
         const QString answer = QString::fromLatin1(c.patientAnswer);
         QList<int> payingParts;
         const auto pay = [&payingParts](TFormPaymentType& dialog, const QString& button) {
@@ -1682,6 +1686,155 @@ TEST_P(GroupRegistrationTest, InFeeCalculationModeCompanyLinesEndTheGroupAsCance
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// Märta at Desk 1 with the companies of the address register and her relatives.
+class OtherPayingPartyTest : public EcCashRegisterViewTest {
+protected:
+    int AddCompany(const QString& name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, address2, zip_code, city) VALUES "
+                                             "(:name, 'Industrivägen 4', 'Box 12', '123 45', 'Solna') RETURNING address_id"))
+            .Bind(QStringLiteral("name"), name)
+            .ExecScalar()
+            .toInt();
+    }
+    // The view with Märta, the address list answering with the address (none: Cancel).
+    TfrmeconomyOverView* OpenForMarta(std::optional<int>& chosenAddress)
+    {
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (!view)
+            return nullptr;
+        view->SetParty(&m_party);
+        view->OtherPayingParty().ChooseAddress = [&chosenAddress] { return chosenAddress; };
+        view->ChangePatient(m_marta);
+        return view;
+    }
+    QStringList StoredPayers()
+    {
+        return Rows(QStringLiteral("SELECT patient_id, COALESCE(relative_id, 0), COALESCE(address_id, 0) FROM "
+                                   "ec_patient_default_payers ORDER BY patient_id"));
+    }
+    static void Click(QWidget& view, const QString& name)
+    {
+        QPushButton* button = view.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_TRUE(button->isEnabled()) << name.toStdString();
+        button->click();
+    }
+};
+
+TEST_P(OtherPayingPartyTest, APresetCompanyIsStoredForThePatientOnceAndShownInItsLabels)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    std::optional<int> chosen = acme;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    Click(*view, QStringLiteral("ButtonSelectPresetCompany"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|0|%2").arg(m_marta).arg(acme)}));
+    EXPECT_TRUE(view->Session().Company.IsPreset);
+    EXPECT_EQ(view->OtherPayingParty().PresetCompanyLabel().text(), QStringLiteral("Acme AB"));
+    EXPECT_EQ(view->OtherPayingParty().PresetCompanyAddress2().text(), QStringLiteral("Box 12"));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text(), QStringLiteral("Acme AB"));
+    Exec(QStringLiteral("DELETE FROM ec_patient_default_payers"));
+    Click(*view, QStringLiteral("ButtonSelectPresetCompany"));
+    EXPECT_TRUE(StoredPayers().isEmpty()) << "the same company again stores nothing";
+}
+
+TEST_P(OtherPayingPartyTest, ACompanyChosenForThePaymentIsNeitherStoredNorPreset)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    std::optional<int> chosen = acme;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    QToolButton* viewCompany = view->findChild<QToolButton*>(QStringLiteral("ToolButtonViewCompany"));
+    EXPECT_FALSE(viewCompany->isEnabled());
+    Click(*view, QStringLiteral("ButtonOpenCompany"));
+    EXPECT_EQ(view->Session().Company.AddressID, acme);
+    EXPECT_FALSE(view->Session().Company.IsPreset);
+    EXPECT_TRUE(StoredPayers().isEmpty());
+    EXPECT_TRUE(view->OtherPayingParty().PresetCompanyLabel().text().isEmpty());
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text(), QStringLiteral("Acme AB"));
+    ASSERT_TRUE(viewCompany->isEnabled());
+    m_executed.clear();
+    viewCompany->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed.first());
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    EXPECT_EQ(params.GetParam(QStringLiteral("Name")), QStringLiteral("CompanyInvoice"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("AddressID")), QString::number(acme));
+    EXPECT_EQ(params.GetParam(QStringLiteral("AddressName")), QStringLiteral("Acme AB"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcCashRegName")), QStringLiteral("Desk 1"));
+    EXPECT_EQ(params.IndexOfParam(QStringLiteral("TrMainID")), -1);
+
+    Click(*view, QStringLiteral("ButtonCloseCompany"));
+    EXPECT_EQ(view->Session().Company.AddressID, 0);
+    EXPECT_TRUE(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text().isEmpty());
+    EXPECT_FALSE(viewCompany->isEnabled());
+}
+
+TEST_P(OtherPayingPartyTest, TheRelativeIsTheOnlyOneOrTheOneChosenAndIsStoredWithTheCompany)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    SetDefaultPayer(m_marta, 0, acme);
+    std::optional<int> chosen;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        Click(*view, QStringLiteral("ButtonSelectPresetRelative"));
+        EXPECT_EQ(dialogs.Texts(), QStringList({"No relative found for current patient."}));
+    }
+    const int sven = AddRelative(m_marta, QStringLiteral("Öberg, Sven"), QStringLiteral("Uppsala"));
+    Click(*view, QStringLiteral("ButtonSelectPresetRelative"));
+    EXPECT_EQ(view->Session().Relative.RelativeID, sven) << "the only relative, without a dialog";
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|%2|%3").arg(m_marta).arg(sven).arg(acme)}));
+    EXPECT_EQ(view->OtherPayingParty().RelativeLabels().at(0)->text(), QStringLiteral("Öberg, Sven"));
+    EXPECT_EQ(view->OtherPayingParty().RelativeLabels().at(3)->text(), QStringLiteral("Uppsala"));
+
+    const int eva = AddRelative(m_marta, QStringLiteral("Andersson, Eva"), QStringLiteral("Lund"));
+    test::OnNextModal<TFormSelectRelative>([](TFormSelectRelative& dialog) {
+        EXPECT_EQ(dialog.RelativeList().item(0)->text(), QStringLiteral("Andersson, Eva"));
+        dialog.RelativeList().setCurrentRow(0);
+        dialog.accept();
+    });
+    Click(*view, QStringLiteral("ButtonSelectPresetRelative"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|%2|%3").arg(m_marta).arg(eva).arg(acme)}));
+}
+
+TEST_P(OtherPayingPartyTest, ClearingTakesThePayerFromThePatientAndTheSession)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    std::optional<int> chosen;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    Click(*view, QStringLiteral("ButtonClearPresetCompany"));
+    EXPECT_TRUE(StoredPayers().isEmpty()) << "nothing stored, nothing saved";
+
+    const int sven = AddRelative(m_marta, QStringLiteral("Öberg, Sven"), QStringLiteral("Uppsala"));
+    SetDefaultPayer(m_marta, sven, acme);
+    view->ChangePatient(m_karl);
+    view->ChangePatient(m_marta);
+    ASSERT_EQ(view->Session().Company.AddressID, acme);
+    ASSERT_TRUE(view->Session().Company.IsPreset);
+    EXPECT_EQ(view->OtherPayingParty().PresetCompanyLabel().text(), QStringLiteral("Acme AB"));
+    Click(*view, QStringLiteral("ButtonClearPresetCompany"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|%2|0").arg(m_marta).arg(sven)}));
+    EXPECT_EQ(view->Session().Company.AddressID, 0);
+    EXPECT_TRUE(view->OtherPayingParty().PresetCompanyLabel().text().isEmpty());
+    Click(*view, QStringLiteral("ButtonClearPresetRelative"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|0|0").arg(m_marta)}));
+    EXPECT_EQ(view->Session().Relative.RelativeID, 0);
+    EXPECT_TRUE(view->OtherPayingParty().RelativeLabels().at(0)->text().isEmpty());
+
+    view->ChangePatient(0);
+    EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonSelectPresetCompany"))->isEnabled())
+        << "no patient, no preset";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
 
