@@ -48,10 +48,6 @@ class LinkedExternalModules final : public qor::IExternalModules {
 public:
     explicit LinkedExternalModules(qor::TMainWindowLink& link) : m_link(link) {}
     bool IsConnected() const override { return m_link.Link().IsConnected(); }
-    void ForwardDataMessage(unsigned msg, int moduleId, const QString& data) override
-    {
-        m_link.Link().ForwardDataMessage(msg, moduleId, data, 0);
-    }
     void Execute(int extModuleId, const QString& data) override { m_link.Link().ExecuteExtModule(extModuleId, data); }
     QString MiniModuleString(int extModuleId) override { return m_link.Link().GetMiniModuleString(extModuleId); }
 
