@@ -905,7 +905,8 @@ void TfrmeconomyOverView::ChooseItem()
             return;
         }
         RefilterArticles();
-        if (m_articleLists->CurrentArticles().MarkedCount() == 0 && !m_moduleSettings->AddingArtDuringRegistration()) {
+        if (m_articleLists->CurrentArticles().MarkedCount() == 0 && !ChainFromFavourite() &&
+            !m_moduleSettings->AddingArtDuringRegistration()) {
             StepBack();
             return;
         }
@@ -919,8 +920,20 @@ void TfrmeconomyOverView::ChooseItem()
     }
 }
 
+bool TfrmeconomyOverView::ChainFromFavourite() const
+{
+    const TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    return !chosen.isEmpty() && chosen.first().FromFavourite;
+}
+
 void TfrmeconomyOverView::ChainEnded()
 {
+    if (ChainFromFavourite()) {
+        DataSet& favourites = m_articleLists->Favourites();
+        if (favourites.Locate(kEcArticleID, m_articleLists->OnlyArticleID) && AddArticleToNewReceipt(favourites) == 1)
+            ResetSearch();
+        return;
+    }
     TZVADODataset& articles = m_articleLists->CurrentArticles();
     if (articles.MarkedCount() != 1) {
         m_articleGrid->setFocus();
@@ -1073,7 +1086,9 @@ int TfrmeconomyOverView::AddCurrentArticle(bool fromFavourites)
     const QTreeWidgetItem* row = grid.currentItem();
     if (!row || !articles.Locate(kEcArticleID, row->data(0, kArticleIdRole)))
         return -1;
+    m_fromFavourite = fromFavourites;
     const int result = AddArticleToNewReceipt(articles);
+    m_fromFavourite = false;
     if (result == 1 && !m_multipleArticles)
         ResetSearch();
     return result;
@@ -1104,7 +1119,10 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         return 0;
     };
     if (itemCount < levels && (items.isEmpty() || levelOf(items.last().ItemTypeID) < levels)) {
-        // The article needs further items: the lists narrow to it until they are chosen.
+        // The article needs further items: the lists narrow to it until they are chosen. Only the
+        // first item of the chain tells that it began with a favourite.
+        if (!items.isEmpty())
+            items.first().FromFavourite = m_fromFavourite;
         m_articleLists->ChosenItems = items;
         m_articleLists->OnlyArticleID = ecArticleId;
         RefilterArticles();

@@ -204,8 +204,11 @@ private:
     QWidget* BuildMiddleColumn();
     QWidget* BuildRightColumn();
     bool CheckCareProviderAndQorUnit();
-    // The item chain's articles: one left is added, several are left to the cashier.
+    // The item chain's articles: the favourite it began with, else one left is added; several are
+    // left to the cashier.
     void ChainEnded();
+    // The chain of chosen items began with a favourite.
+    bool ChainFromFavourite() const;
     bool OpenFromCommand();
     bool HasCashRegisterAccess() const;
     int LoadEcUnits();
@@ -278,6 +281,8 @@ private:
     int m_defaultLiableID = 0;
     int m_selectedQorUnitID = 0;
     bool m_multipleArticles = false;
+    // An article is being taken from the favourites.
+    bool m_fromFavourite = false;
     bool m_opened = false;
 
     QWidget* m_back;

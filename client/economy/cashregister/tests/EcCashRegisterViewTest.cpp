@@ -474,6 +474,36 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedFromTheI
     EXPECT_EQ(Column(view->ArticleGrid(), 2).size(), 3);
 }
 
+TEST_P(EcCashRegisterViewTest, AFavouriteThatNeedsFurtherItemsIsAddedWhenItsItemsAreChosen)
+{
+    // "Doctor" needs a patient group and is not in the unit's article list "Visits".
+    TRegItem userItem;
+    bool create = true;
+    TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+    stored->SetDataType(TRegDataType::dtString);
+    stored->SetValue(QString::number(m_doctor));
+    TfrmeconomyOverView* view = OpenFromAction(&userItem);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->CategoryCombo().currentText(), QStringLiteral("2.Visits Ctrl+2"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    QTreeWidget& favourites = view->FavouriteGrid();
+    favourites.setCurrentItem(favourites.topLevelItem(0));
+    EXPECT_EQ(view->AddCurrentArticle(true), 0);
+    ASSERT_FALSE(view->ArticleLists().ChosenItems.isEmpty());
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.first().FromFavourite);
+    QTreeWidget& items = view->ItemGrid();
+    ASSERT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    items.setCurrentItem(items.topLevelItem(0));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr) << "the favourite is added though the article list does not hold it";
+    const TTrArticle& line = view->NewReceipt()->Line(0);
+    EXPECT_EQ(line.EcArticleID, m_doctor);
+    ASSERT_EQ(line.MainItems.size(), 2);
+    EXPECT_EQ(line.MainItems.at(1).Name, QStringLiteral("Adult"));
+    EXPECT_FALSE(line.MainItems.at(1).FromFavourite) << "only the first item carries the mark";
+}
+
 TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptWhenDeleted)
 {
     TRegItem userItem;
