@@ -1,5 +1,6 @@
 #include "EcOtherPayingParty.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -24,20 +25,6 @@ namespace {
 
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
-
-QLabel* NamedLabel(QWidget* owner, const QString& name)
-{
-    auto* label = new QLabel(owner);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* NamedButton(QWidget* owner, const QString& name, const QString& text)
-{
-    auto* button = new QPushButton(text, owner);
-    button->setObjectName(name);
-    return button;
-}
 
 } // namespace
 
@@ -67,9 +54,9 @@ int TFormSelectRelative::ChosenRow() const
 TEcOtherPayingParty::TEcOtherPayingParty(TThisEcSession& session, QWidget* parent)
     : QGroupBox(tr("Other paying party"), parent),
       m_session(session),
-      m_companyName(NamedLabel(this, QStringLiteral("LabelPresetCompany"))),
-      m_companyAddress1(NamedLabel(this, QStringLiteral("LabelPresetCompanyAddress1"))),
-      m_companyAddress2(NamedLabel(this, QStringLiteral("LabelPresetCompanyAddress2")))
+      m_companyName(Named(new QLabel(this), QStringLiteral("LabelPresetCompany"))),
+      m_companyAddress1(Named(new QLabel(this), QStringLiteral("LabelPresetCompanyAddress1"))),
+      m_companyAddress2(Named(new QLabel(this), QStringLiteral("LabelPresetCompanyAddress2")))
 {
     setObjectName(QStringLiteral("GroupBoxOtherPayingParty"));
     m_companyName->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline"));
@@ -77,11 +64,14 @@ TEcOtherPayingParty::TEcOtherPayingParty(TThisEcSession& session, QWidget* paren
     m_companyName->installEventFilter(this);
     for (const char* name : {"LabelRelativeName", "LabelRelativeAddress", "LabelRelativeZipCode", "LabelRelativeCity",
                              "LabelRelativePhone"})
-        m_relativeLabels << NamedLabel(this, QString::fromLatin1(name));
-    QPushButton* selectCompany = NamedButton(this, QStringLiteral("ButtonSelectPresetCompany"), tr("Select company"));
-    QPushButton* clearCompany = NamedButton(this, QStringLiteral("ButtonClearPresetCompany"), tr("Clear"));
-    QPushButton* selectRelative = NamedButton(this, QStringLiteral("ButtonSelectPresetRelative"), tr("Select relative"));
-    QPushButton* clearRelative = NamedButton(this, QStringLiteral("ButtonClearPresetRelative"), tr("Clear"));
+        m_relativeLabels << Named(new QLabel(this), QString::fromLatin1(name));
+    const auto button = [this](const QString& text, const char* name) {
+        return Named(new QPushButton(text, this), QString::fromLatin1(name));
+    };
+    QPushButton* selectCompany = button(tr("Select company"), "ButtonSelectPresetCompany");
+    QPushButton* clearCompany = button(tr("Clear"), "ButtonClearPresetCompany");
+    QPushButton* selectRelative = button(tr("Select relative"), "ButtonSelectPresetRelative");
+    QPushButton* clearRelative = button(tr("Clear"), "ButtonClearPresetRelative");
     m_buttons = {selectCompany, clearCompany, selectRelative, clearRelative};
 
     auto* layout = new QGridLayout(this);
@@ -150,7 +140,8 @@ void TEcOtherPayingParty::ChoosePresetRelative()
 
 QString TEcOtherPayingParty::SelectPresetRelative()
 {
-    const FacadeDataSet relatives = FacadeProxy::Call(m_session.Facade(), GetPatientRelatives, m_session.Patient.PatientID);
+    const FacadeDataSet relatives =
+        FacadeProxy::Call(m_session.Facade(), GetPatientRelatives, m_session.Patient.PatientID);
     if (relatives->IsEmpty()) {
         Dialogs().ShowMessage({tr("Select relative"), tr("No relative found for current patient."),
                                MsgDlgType::mtInformation, mbOK});
@@ -220,7 +211,8 @@ void TEcOtherPayingParty::ClearDefaultPayer(TPayer payer)
 void TEcOtherPayingParty::ShowPresetCompany()
 {
     const bool preset = m_session.Company.IsPreset && m_session.Company.AddressID > 0;
-    const QStringList texts = preset ? QStringList{m_session.Company.Name, m_session.Company.Address1, m_session.Company.Address2}
+    const TCompanyRecord& company = m_session.Company;
+    const QStringList texts = preset ? QStringList{company.Name, company.Address1, company.Address2}
                                      : QStringList{QString(), QString(), QString()};
     const QList<QLabel*> labels = {m_companyName, m_companyAddress1, m_companyAddress2};
     for (int i = 0; i < labels.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "EconomySelectWhomAndWhere.h"
 
+#include "ControlHelpers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DataSetRecord.h"
@@ -24,13 +25,6 @@ const QString kUserID = QStringLiteral("UserID");
 const QString kName = QStringLiteral("Name");
 constexpr int kEcUnitNameSize = 50;
 
-QLabel* NamedLabel(QWidget* owner, const QString& name, const QString& text = QString())
-{
-    auto* label = new QLabel(text, owner);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 TFormWhoAndWhere::TFormWhoAndWhere(const IXMLEcModuleCommonSettings& settings, DataSet& owners, DataSet& qorUnits,
@@ -40,14 +34,14 @@ TFormWhoAndWhere::TFormWhoAndWhere(const IXMLEcModuleCommonSettings& settings, D
       m_owners(owners),
       m_qorUnits(qorUnits),
       m_units(std::make_unique<DataSet>()),
-      m_listPrompt(NamedLabel(this, QStringLiteral("LabelListPrompt"))),
+      m_listPrompt(Named(new QLabel(this), QStringLiteral("LabelListPrompt"))),
       m_grid(new QTreeWidget(this)),
-      m_unitPromptLabel(NamedLabel(this, QStringLiteral("LabelUnitPrompt"))),
-      m_unitName(NamedLabel(this, QStringLiteral("LabelUnit"))),
-      m_ownerPrompt(NamedLabel(this, QStringLiteral("LabelOwnerPrompt"), tr("Resp. care provider:"))),
-      m_ownerName(NamedLabel(this, QStringLiteral("LabelOwner"))),
-      m_qorUnitPrompt(NamedLabel(this, QStringLiteral("LabelQorUnitPrompt"), tr("Qor unit:"))),
-      m_qorUnitName(NamedLabel(this, QStringLiteral("LabelQorUnit")))
+      m_unitPromptLabel(Named(new QLabel(this), QStringLiteral("LabelUnitPrompt"))),
+      m_unitName(Named(new QLabel(this), QStringLiteral("LabelUnit"))),
+      m_ownerPrompt(Named(new QLabel(tr("Resp. care provider:"), this), QStringLiteral("LabelOwnerPrompt"))),
+      m_ownerName(Named(new QLabel(this), QStringLiteral("LabelOwner"))),
+      m_qorUnitPrompt(Named(new QLabel(tr("Qor unit:"), this), QStringLiteral("LabelQorUnitPrompt"))),
+      m_qorUnitName(Named(new QLabel(this), QStringLiteral("LabelQorUnit")))
 {
     setWindowTitle(tr("By whom and where"));
     SetHelpContext(kHelpContext);

@@ -112,8 +112,9 @@ void TZVEconomyZAData::SendActiveLinkToZA()
         return;
     const QList<IFramesetContainer*> containers = frameData->GetContainers();
     const int active = frameData->GetActiveContainerIndex();
-    const auto* container =
-        active >= 0 && active < containers.size() ? dynamic_cast<const TZVFramesetContainer*>(containers.at(active)) : nullptr;
+    const auto* container = active >= 0 && active < containers.size()
+                                ? dynamic_cast<const TZVFramesetContainer*>(containers.at(active))
+                                : nullptr;
     if (!container || !container->GetActiveFrame())
         return;
     const auto* links = dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kClientLinkList));
