@@ -540,6 +540,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1780, "The summation type is not one of the economy module's active summation types"},
     {1781, "The export file does not exist"},
     {1782, "The health agency's service did not take the talon report"},
+    // The default payer of an economy patient.
+    {1700, "The default payer's patient does not exist"},
+    {1701, "The default payer's relative is a relative of another patient"},
+    {1702, "A default payer is cleared, not deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -33,6 +33,10 @@ class MainWindowLinkState final : public qor::IntegrationLinkState {
 public:
     explicit MainWindowLinkState(qor::TMainWindowLink& link) : m_link(link) {}
     bool IsConnected() const override { return m_link.Link().IsConnected(); }
+    void ForwardDataMessage(unsigned msg, int moduleId, const QString& data) override
+    {
+        m_link.Link().ForwardDataMessage(msg, moduleId, data, 0);
+    }
 
 private:
     qor::TMainWindowLink& m_link;

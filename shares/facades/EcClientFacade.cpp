@@ -59,7 +59,7 @@ QList<FieldDef> RelativeFields()
 
 QList<FieldDef> DefaultPayerFields()
 {
-    return {Integer(kRelativeID), Integer(kAddressID)};
+    return {Integer(kPatientID), Integer(kRelativeID), Integer(kAddressID)};
 }
 
 QList<FieldDef> PatientRebateFields()

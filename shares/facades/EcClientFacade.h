@@ -195,6 +195,9 @@ inline constexpr int kRebateItemOfAnotherModuleCode = 1543;
 inline constexpr int kRebateNotFoundCode = 1544;
 inline constexpr int kRebateNotDeletedCode = 1545;
 inline constexpr int kSessionOfAnotherModuleCode = 1562;
+inline constexpr int kDefaultPayerPatientNotFoundCode = 1700;
+inline constexpr int kDefaultPayerRelativeOfAnotherPatientCode = 1701;
+inline constexpr int kDefaultPayerNotDeletedCode = 1702;
 
 // The term lists of the refund and cancellation types.
 inline constexpr int kRefundTypeTermList = 1262;
@@ -353,6 +356,12 @@ inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetEcPatient{kCoClass, "
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientRelatives{kCoClass, "GetPatientRelatives", Read};
 // The patient's default payer: one row at most.
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPatientDefaultPayer{kCoClass, "GetPatientDefaultPayer", Read};
+// One blank default payer row to fill in.
+inline constexpr FacadeOp<FacadeDataSet()> NewPatientDefaultPayer{kCoClass, "NewPatientDefaultPayer", Read};
+// Stores each New or Modified row as its patient's default payer (1700 for an unknown patient,
+// 1701 for a relative of another patient; an AddressID or RelativeID of 0 or null stores none);
+// 1702 for a Deleted row. Stored whole or not at all.
+inline constexpr FacadeOp<void(FacadeDelta payer)> SavePatientDefaultPayer{kCoClass, "SavePatientDefaultPayer", Write};
 // Stores the patient's rebate cards: a new row is issued by the caller now at a cash register he
 // uses (1100, 244, 1102) for an item of its module (1543), a changed one gets its Data, ValidFrom
 // and ValidTo (1544 for no such row, 1101 unless the caller uses its module); 1545 for a deleted row.
@@ -509,7 +518,7 @@ inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>(int ecModuleI
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
-    GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
+    GetEcPatient,         GetPatientRelatives,       GetPatientDefaultPayer, NewPatientDefaultPayer, SavePatientDefaultPayer, GetPatientRebates, GetPatientModuleCodes,
     GetEcModules,         GetPatientEcItems,         NewTransactionRecordsets, NewArticleDetailRecordsets,
     SaveTransaction,      GetTrMain,                 GetTrMainArticles,    GetTrArticle,       GetTrArticleItems,
     GetTrArticleItemCodes, GetTrArticleItemFuncs,    GetTrArticleClaim,    GetEcArticles,

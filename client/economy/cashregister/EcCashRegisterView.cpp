@@ -1,5 +1,7 @@
 #include "EcCashRegisterView.h"
 
+#include "EcGroupRegistration.h"
+
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "DataSet.h"
@@ -13,6 +15,7 @@
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
+#include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
 #include "EcUnitLists.h"
 #include "EconomyCashRegisters.h"
@@ -28,6 +31,7 @@
 #include "ZVApplicationEvents.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "WaitCursor.h"
 #include "ZVFrameData.h"
 
 #include <QComboBox>
@@ -156,6 +160,10 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(companies, &QToolButton::clicked, this, [this] { OpenCompanyOverview(); });
     QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
     connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
+    QToolButton* viewCompany = AddTextToolButton(toolBar, QStringLiteral("ToolButtonViewCompany"), tr("View Company invoice"));
+    connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
+    viewCompany->setEnabled(false);
+    m_viewCompany = viewCompany;
 }
 
 void TfrmeconomyOverView::BuildArticleListActions()
@@ -317,7 +325,26 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     form->addRow(m_agreementLabel);
     m_patientPanel = new TEcPatientPanel(*m_session, column);
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
+    m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
+    m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
+    m_patientPanel->OnClearCompany = [this] {
+        ClearSessionCompany();
+        UpdateCompanyButtons();
+    };
+    m_patientPanel->OnCompanyNameClicked = [this] { OpenCompanyInvoice(0, 0); };
+    m_otherPayer = new TEcOtherPayingParty(*m_session);
+    m_otherPayer->OnCompanyChanged = [this] {
+        m_patientPanel->ShowCompanyName();
+        UpdateCompanyButtons();
+    };
+    m_otherPayer->OnClearSessionCompany = [this] { ClearSessionCompany(); };
+    m_otherPayer->OnPresetCompanyClicked = [this] { OpenCompanyInvoice(0, 0); };
+    const int patientInfo = m_patientPanel->addTab(m_otherPayer, tr("Patient info"));
+    connect(m_patientPanel, &QTabWidget::currentChanged, this, [this, patientInfo](int page) {
+        if (page == patientInfo)
+            ShowPayers();
+    });
     form->addRow(m_patientPanel);
     return column;
 }
@@ -878,7 +905,8 @@ void TfrmeconomyOverView::ChooseItem()
             return;
         }
         RefilterArticles();
-        if (m_articleLists->CurrentArticles().MarkedCount() == 0 && !m_moduleSettings->AddingArtDuringRegistration()) {
+        if (m_articleLists->CurrentArticles().MarkedCount() == 0 && !ChainFromFavourite() &&
+            !m_moduleSettings->AddingArtDuringRegistration()) {
             StepBack();
             return;
         }
@@ -892,8 +920,20 @@ void TfrmeconomyOverView::ChooseItem()
     }
 }
 
+bool TfrmeconomyOverView::ChainFromFavourite() const
+{
+    const TArrSelectedItem& chosen = m_articleLists->ChosenItems;
+    return !chosen.isEmpty() && chosen.first().FromFavourite;
+}
+
 void TfrmeconomyOverView::ChainEnded()
 {
+    if (ChainFromFavourite()) {
+        DataSet& favourites = m_articleLists->Favourites();
+        if (favourites.Locate(kEcArticleID, m_articleLists->OnlyArticleID) && AddArticleToNewReceipt(favourites) == 1)
+            ResetSearch();
+        return;
+    }
     TZVADODataset& articles = m_articleLists->CurrentArticles();
     if (articles.MarkedCount() != 1) {
         m_articleGrid->setFocus();
@@ -1046,7 +1086,9 @@ int TfrmeconomyOverView::AddCurrentArticle(bool fromFavourites)
     const QTreeWidgetItem* row = grid.currentItem();
     if (!row || !articles.Locate(kEcArticleID, row->data(0, kArticleIdRole)))
         return -1;
+    m_fromFavourite = fromFavourites;
     const int result = AddArticleToNewReceipt(articles);
+    m_fromFavourite = false;
     if (result == 1 && !m_multipleArticles)
         ResetSearch();
     return result;
@@ -1077,7 +1119,10 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         return 0;
     };
     if (itemCount < levels && (items.isEmpty() || levelOf(items.last().ItemTypeID) < levels)) {
-        // The article needs further items: the lists narrow to it until they are chosen.
+        // The article needs further items: the lists narrow to it until they are chosen. Only the
+        // first item of the chain tells that it began with a favourite.
+        if (!items.isEmpty())
+            items.first().FromFavourite = m_fromFavourite;
         m_articleLists->ChosenItems = items;
         m_articleLists->OnlyArticleID = ecArticleId;
         RefilterArticles();
@@ -1129,6 +1174,7 @@ void TfrmeconomyOverView::ShowNewReceipt()
         m_newReceiptGrid->resizeColumnToContents(column);
     m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
     m_paymentSummary->show();
+    UpdateGroupButton();
 }
 
 void TfrmeconomyOverView::DropOnFavourite(const QTreeWidget& source, const QTreeWidgetItem& target)
@@ -1217,8 +1263,17 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
+    ShowPayers();
     if (m_articleLists)
         RebuildPatientStatus();
+}
+
+void TfrmeconomyOverView::ShowPayers()
+{
+    UpdateCompanyButtons();
+    m_otherPayer->ShowPresetCompany();
+    m_otherPayer->ShowPresetRelative();
+    m_otherPayer->EnablePresetButtons();
 }
 
 void TfrmeconomyOverView::RebuildPatientStatus()
@@ -1312,7 +1367,7 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     return SaveReceipt(dialog, payingPart) ? rgRegistered : rgKept;
 }
 
-bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int payingPart)
+std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog) const
 {
     DataSet& paymentType = dialog.Payment();
     const int paymentTypeId = paymentType.FieldByName(kEcPaymentTypeID).AsInteger();
@@ -1321,24 +1376,104 @@ bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int paying
     if (kind < 0 || kind > 4 || paymentTypeId < 1) {
         // Nothing is stored, so the lines stay for another payment type.
         Dialogs().ShowMessage({NewPaymentCaption(), tr("Errouneous paymenttype: ") + name, MsgDlgType::mtWarning, mbOK});
-        return false;
+        return std::nullopt;
     }
     const bool company = dialog.CompanyButton().isChecked() && m_session->Company.AddressID > 0;
     const bool relative = dialog.RelativeButton().isChecked() && m_session->Relative.RelativeID > 0;
     const bool print = dialog.Action != TFormPaymentType::actRegisterWithoutPrinting;
-    const TTrMain::NewReceipt paid{.createdBy = m_session->FrameData().LoginUser().DataID(),
-                                   .addressId = company ? m_session->Company.AddressID : 0,
-                                   .relativeId = relative ? m_session->Relative.RelativeID : 0,
-                                   .ecPaymentTypeId = paymentTypeId,
-                                   .ecPaymentType = kind,
-                                   .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
-                                   .printerName = {},
-                                   .paymentItemText = name};
-    TTrMain receipt(*m_session, paid, m_newReceipt.get(), Party());
+    return TTrMain::NewReceipt{.createdBy = m_session->FrameData().LoginUser().DataID(),
+                               .addressId = company ? m_session->Company.AddressID : 0,
+                               .relativeId = relative ? m_session->Relative.RelativeID : 0,
+                               .ecPaymentTypeId = paymentTypeId,
+                               .ecPaymentType = kind,
+                               .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
+                               .printerName = {},
+                               .paymentItemText = name};
+}
+
+bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int payingPart)
+{
+    const std::optional<TTrMain::NewReceipt> paid = ChosenPayment(dialog);
+    if (!paid)
+        return false;
+    TTrMain receipt(*m_session, *paid, m_newReceipt.get(), Party());
     if (receipt.Save(payingPart) < 0)
         return false;
     m_lastReceipt->setText(tr("Receipt number: %1").arg(receipt.Number));
     return true;
+}
+
+void TfrmeconomyOverView::ButtonGroupRegistrationClick()
+{
+    ShowPatient(0);
+    m_session->GroupRegistration = true;
+    if (!m_newReceipt || m_newReceipt->Count() == 0) {
+        m_session->GroupRegistration = false;
+        return;
+    }
+    if (m_newReceipt->HasPayingPart(0) && m_newReceipt->HasPayingPart(1)) {
+        Dialogs().ShowMessage({NewPaymentCaption(),
+                               tr("Combined articles with another paying party can not be part of group registration."),
+                               MsgDlgType::mtInformation, mbOK});
+        m_session->GroupRegistration = false;
+        return;
+    }
+    const int payingPart = m_newReceipt->HasPayingPart(1) ? 1 : 0;
+    const std::unique_ptr<DataSet> group = NewGroupList();
+    TFormGroupRegistration dialog(*group, m_session->Facade(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        RegisterGroup(*group, payingPart);
+    // The last patient of the group is not left in the view; this also ends the group mark.
+    m_session->ClearPatient();
+    m_patientPanel->ShowPatient();
+    ShowPayers();
+    if (m_articleLists)
+        RebuildPatientStatus();
+}
+
+void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
+{
+    // The fee calculation step never completes for another paying party.
+    if (m_moduleSettings->EcFeeCalculate() == 1 && payingPart == 1) {
+        ResetNewReceipt();
+        return;
+    }
+    TFormPaymentType payment;
+    payment.OnSelectCompany = [this] { return SelectPresetCompany(); };
+    payment.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
+    payment.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
+                    m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
+    payment.RelativeButton().hide();
+    // Lines are not yet kept for later payment here.
+    payment.SaveOnlyButton().hide();
+    const int result = payment.exec();
+    if (result == mrAbort) {
+        ResetNewReceipt();
+        return;
+    }
+    if (result != mrOk)
+        return;
+    const std::optional<TTrMain::NewReceipt> paid = ChosenPayment(payment);
+    if (!paid)
+        return;
+    WaitCursor wait;
+    wait.Begin();
+    // Freed together once the whole group is stored, or when one fails.
+    std::vector<std::unique_ptr<TTrMain>> receipts;
+    for (group.First(); !group.Eof(); group.Next()) {
+        const int patientId = group.FieldByName(kPatientID).AsInteger();
+        m_newReceipt->RenewForPatient(patientId, group.FieldByName(QStringLiteral("VisitDate")).AsDateTime().date(),
+                                      CurrentClock().Now());
+        m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
+                               m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+        receipts.push_back(std::make_unique<TTrMain>(*m_session, *paid, m_newReceipt.get(), Party()));
+        // A receipt refused keeps the lines, so the patients after it are not registered.
+        if (receipts.back()->Save(payingPart) < 0)
+            return;
+        m_lastReceipt->setText(tr("Receipt number: %1").arg(receipts.back()->Number));
+    }
+    receipts.clear();
+    ResetNewReceipt();
 }
 
 void TfrmeconomyOverView::DropNewReceipt()
@@ -1346,6 +1481,12 @@ void TfrmeconomyOverView::DropNewReceipt()
     m_newReceipt.reset();
     m_newReceiptGrid->clear();
     m_paymentSummary->hide();
+    UpdateGroupButton();
+}
+
+void TfrmeconomyOverView::UpdateGroupButton()
+{
+    m_patientPanel->GroupButton().setEnabled(m_newReceipt && m_newReceipt->Count() > 0);
 }
 
 void TfrmeconomyOverView::ResetNewReceipt()
@@ -1378,14 +1519,51 @@ TArticleTotals TfrmeconomyOverView::GetArticleTotals(int ecArticleId) const
     return totals;
 }
 
-QString TfrmeconomyOverView::SelectPresetCompany() const
+QString TfrmeconomyOverView::SelectPresetCompany()
 {
-    return m_session->Company.AddressID > 0 ? m_session->Company.Name : QString();
+    ChooseCompany();
+    return m_session->Company.Name;
 }
 
-QString TfrmeconomyOverView::SelectPresetRelative() const
+QString TfrmeconomyOverView::SelectPresetRelative()
 {
-    return m_session->Relative.RelativeID > 0 ? m_session->Relative.Name : QString();
+    return m_otherPayer->SelectPresetRelative();
+}
+
+void TfrmeconomyOverView::ChooseCompany()
+{
+    m_otherPayer->ChooseFromAddressList(false);
+    if (m_session->Company.AddressID > 0)
+        m_patientPanel->ShowCompanyName();
+    else
+        ClearSessionCompany();
+    UpdateCompanyButtons();
+}
+
+void TfrmeconomyOverView::ClearSessionCompany()
+{
+    m_session->ClearCompany();
+    m_patientPanel->ShowCompanyName();
+}
+
+void TfrmeconomyOverView::UpdateCompanyButtons()
+{
+    m_viewCompany->setEnabled(m_session->Company.AddressID > 0);
+}
+
+void TfrmeconomyOverView::OpenCompanyInvoice(int trMainId, int addressId)
+{
+    QList<std::pair<QString, QString>> params = {
+        {QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID)},
+        {QStringLiteral("EcModuleName"), m_session->EcModuleName},
+        {QStringLiteral("EcCashRegID"), QString::number(m_session->EcCashRegID)},
+        {QStringLiteral("EcCashRegName"), m_session->EcCashRegName},
+        {QStringLiteral("AddressName"), m_session->Company.Name},
+        {QStringLiteral("SessionID"), QString::number(m_session->TrSessionID)},
+        {QStringLiteral("AddressID"), QString::number(addressId > 0 ? addressId : m_session->Company.AddressID)}};
+    if (trMainId > 0)
+        params.append({QStringLiteral("TrMainID"), QString::number(trMainId)});
+    RunEconomyView(QStringLiteral("CompanyInvoice"), params);
 }
 
 bool RegisterEcCashRegisterView()

@@ -7,6 +7,7 @@
 #include "EcPaymentType.h"
 #include "EconomyItems.h"
 #include "FacadeOp.h"
+#include "Receipt.h"
 #include "ThisEcSession.h"
 #include "ZVSlideFrame.h"
 
@@ -26,6 +27,7 @@ class QWidget;
 namespace qor {
 
 class TEcItemFunctionDialogs;
+class TEcOtherPayingParty;
 class TEcPatientPanel;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
@@ -150,11 +152,26 @@ public:
     void ResetNewReceipt();
     // "Clear": every line removed.
     void ClearArticles();
+    // "Group": the new payment registered once for each patient of a group, each with its visit
+    // date, after one payment dialog. The shown patient is cleared before and after.
+    void ButtonGroupRegistrationClick();
     // The payment dialog's totals of an article: its items summed, the VAT in its fee.
     TArticleTotals GetArticleTotals(int ecArticleId) const;
-    // The session's company (relative) as payer: its name, empty when none is preset.
-    QString SelectPresetCompany() const;
-    QString SelectPresetRelative() const;
+    // The payment dialog's choice of a company (relative): ChooseCompany (the relative chosen
+    // as "Select relative" does) and the session's company (relative) name.
+    QString SelectPresetCompany();
+    QString SelectPresetRelative();
+    // "Company": the address list's company becomes the session's, not the patient's preset.
+    void ChooseCompany();
+    // The session's company cleared and its name with it.
+    void ClearSessionCompany();
+    // "View Company invoice" is enabled while the session has a company.
+    void UpdateCompanyButtons();
+    // The company invoice frame for the company (0: the session's) and, above 0, the transaction.
+    void OpenCompanyInvoice(int trMainId, int addressId);
+    TEcOtherPayingParty& OtherPayingParty() const { return *m_otherPayer; }
+    // The company buttons and the "Other paying party" labels and buttons of the session.
+    void ShowPayers();
 
     QTabWidget& Pages() const { return *m_pages; }
     QComboBox& EcUnitCombo() const { return *m_ecUnit; }
@@ -187,8 +204,11 @@ private:
     QWidget* BuildMiddleColumn();
     QWidget* BuildRightColumn();
     bool CheckCareProviderAndQorUnit();
-    // The item chain's articles: one left is added, several are left to the cashier.
+    // The item chain's articles: the favourite it began with, else one left is added; several are
+    // left to the cashier.
     void ChainEnded();
+    // The chain of chosen items began with a favourite.
+    bool ChainFromFavourite() const;
     bool OpenFromCommand();
     bool HasCashRegisterAccess() const;
     int LoadEcUnits();
@@ -224,6 +244,13 @@ private:
     // Makes, stores and prints the receipt of the paying part as the dialog chose it; false
     // when it was not stored.
     bool SaveReceipt(const TFormPaymentType& dialog, int payingPart);
+    // The receipt the payment dialog chose; none, after the message, for a payment type of an
+    // unknown kind.
+    std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog) const;
+    // The payment dialog of the group's paying part, then a receipt per patient of the group.
+    void RegisterGroup(DataSet& group, int payingPart);
+    // "Group" is enabled exactly while the new payment has lines.
+    void UpdateGroupButton();
     void DropNewReceipt();
 
     QString m_openCommand; // the command the view was made for
@@ -254,6 +281,8 @@ private:
     int m_defaultLiableID = 0;
     int m_selectedQorUnitID = 0;
     bool m_multipleArticles = false;
+    // An article is being taken from the favourites.
+    bool m_fromFavourite = false;
     bool m_opened = false;
 
     QWidget* m_back;
@@ -275,6 +304,8 @@ private:
     QTreeWidget* m_itemGrid;
     QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
+    TEcOtherPayingParty* m_otherPayer;
+    QWidget* m_viewCompany;
     QMenu* m_popupMenu;
     QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;

@@ -10,6 +10,7 @@
 #include "ThisEcSession.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace qor {
 
@@ -208,13 +210,41 @@ QWidget* TEcPatientPanel::BuildPatientPage()
     m_city = AddLabel(*rows, QString(), QStringLiteral("PatientCity"));
     m_phone = AddLabel(*rows, QString(), QStringLiteral("PatientTel"));
     m_company = AddLabel(*rows, tr("Company"), QStringLiteral("LabelCompanyName"));
+    m_company->setToolTip(tr("The company"));
+    m_company->setStyleSheet(QStringLiteral("color: palette(link); text-decoration: underline"));
+    m_company->setCursor(Qt::PointingHandCursor);
+    m_company->installEventFilter(this);
+    auto* companyButtons = new QHBoxLayout;
+    for (const auto& [name, text, handler] : {std::tuple{"ButtonOpenCompany", tr("Company"), &OnChooseCompany},
+                                              std::tuple{"ButtonCloseCompany", tr("Clear"), &OnClearCompany}}) {
+        auto* button = new QPushButton(text, info);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, [handler] {
+            if (*handler)
+                (*handler)();
+        });
+        companyButtons->addWidget(button);
+    }
+    companyButtons->addStretch();
+    rows->addRow(QString(), companyButtons);
     auto* clear = new QPushButton(tr("Clear"), page);
     clear->setObjectName(QStringLiteral("ButtonClosePatient"));
     connect(clear, &QPushButton::clicked, this, [this] {
         if (OnClearPatient)
             OnClearPatient();
     });
-    layout->addWidget(clear, 0, Qt::AlignLeft);
+    m_group = new QPushButton(tr("Group"), page);
+    m_group->setObjectName(QStringLiteral("ButtonGroupRegistration"));
+    m_group->setEnabled(false);
+    connect(m_group, &QPushButton::clicked, this, [this] {
+        if (OnGroupRegistration)
+            OnGroupRegistration();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(clear);
+    buttons->addWidget(m_group);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     m_statusBox = new QGroupBox(tr("Patient status"), page);
     auto* statusLayout = new QVBoxLayout(m_statusBox);
     m_statusGrid = new QTreeWidget(m_statusBox);
@@ -307,6 +337,13 @@ void TEcPatientPanel::ShowPatient()
     }
     ShowCompanyName();
     FillPreviousRegistrations();
+}
+
+bool TEcPatientPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_company && event->type() == QEvent::MouseButtonRelease && OnCompanyNameClicked)
+        OnCompanyNameClicked();
+    return QTabWidget::eventFilter(watched, event);
 }
 
 void TEcPatientPanel::ShowCompanyName()

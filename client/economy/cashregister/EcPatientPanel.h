@@ -71,7 +71,18 @@ public:
 
     // "Clear" of the patient.
     std::function<void()> OnClearPatient;
+    // "Group": the new payment registered for a group of patients.
+    std::function<void()> OnGroupRegistration;
+    QPushButton& GroupButton() const { return *m_group; }
+    // "Company" and "Clear" of the company, and a click on the company's name.
+    std::function<void()> OnChooseCompany;
+    std::function<void()> OnClearCompany;
+    std::function<void()> OnCompanyNameClicked;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
     // The "Patient status" box with these rows, hidden without rows; its grid is 18 pixels a row.
     void ShowStatusRows(const QList<TPatientStatusRow>& rows);
     QGroupBox& StatusBox() const { return *m_statusBox; }
@@ -99,6 +110,7 @@ private:
     QTreeWidget* m_statusGrid = nullptr;
     QTreeWidget* m_registrationGrid = nullptr;
     QPushButton* m_viewPayment = nullptr;
+    QPushButton* m_group = nullptr;
 };
 
 } // namespace qor

@@ -153,6 +153,15 @@ bool TArticleArray::DetectPaymentType(DataSet& paymentTypes)
     return PaymentTypeID > 0;
 }
 
+void TArticleArray::RenewForPatient(int patientId, const QDate& visitDate, const QDateTime& created)
+{
+    PatientID = patientId;
+    for (const auto& line : m_lines) {
+        line->Renew(visitDate, created);
+        line->PatientID = patientId;
+    }
+}
+
 void TArticleArray::WriteLines(TArticleRecordsets& recordsets, int payingPart, int addressId, bool skipClaim)
 {
     if (addressId > 0)

@@ -45,6 +45,9 @@ public:
     // Removes the line of the grid row of that article, when there is one.
     void RemoveArticle(int ecArticleId);
 
+    // Every line renewed for the patient's visit on that day (group registration).
+    void RenewForPatient(int patientId, const QDate& visitDate, const QDateTime& created);
+
     bool HasPayingPart(int payingPart) const;
     qint64 FeeSum(int payingPart) const;
     // The payment type that the lines' payment tag items (secondary functions 98 and 99) name

@@ -246,6 +246,19 @@ void TTrArticle::MarkStored(int trMainId, int trArticleId, int trArticleClaimId)
     Saved = true;
 }
 
+void TTrArticle::Renew(const QDate& articleDate, const QDateTime& created)
+{
+    ArticleDate = articleDate;
+    Created = created;
+    TrMainID = 0;
+    TrArticleID = 0;
+    TrArticleClaimID = 0;
+    Saved = false;
+    Fee = Compensation = Tax = 0;
+    Units = 0;
+    SetItems(TArrSelectedItem(MainItems), TArrSelectedItem(SubItems));
+}
+
 void TTrArticle::LoadFromRow(const FacadeSession& session, const DataSet& row)
 {
     TrArticleID = row.FieldByName(kTrArticleID).AsInteger();

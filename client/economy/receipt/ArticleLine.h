@@ -135,6 +135,8 @@ public:
     void LoadFromRow(const FacadeSession& session, const DataSet& row);
     // The line as stored with its receipt.
     void MarkStored(int trMainId, int trArticleId, int trArticleClaimId);
+    // The line made again for another visit: not stored, its totals summed again from its items.
+    void Renew(const QDate& articleDate, const QDateTime& created);
 
     // Prints the line alone ("Economy_SingleArticle") with the company or the patient as payer;
     // nothing without a party.

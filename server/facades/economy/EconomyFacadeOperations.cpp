@@ -33,6 +33,10 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetEcPatient, EconomyPatients::Patient);
     dispatcher.Register(GetPatientRelatives, EconomyPatients::Relatives);
     dispatcher.Register(GetPatientDefaultPayer, EconomyPatients::DefaultPayer);
+    dispatcher.Register(NewPatientDefaultPayer, EconomyPatients::NewDefaultPayer);
+    dispatcher.Register(SavePatientDefaultPayer, [](CallContext& context, const FacadeDataSet& payer) {
+        EconomyPatients::SaveDefaultPayer(context, *payer);
+    });
     dispatcher.Register(GetPatientRebates, EconomyPatients::Rebates);
     dispatcher.Register(GetPatientModuleCodes, EconomyPatients::Codes);
     dispatcher.Register(GetEcModules, EconomyModules::Modules);

@@ -61,9 +61,75 @@ FacadeDataSet EconomyPatients::DefaultPayer(CallContext& context, int patientId)
 {
     EconomyRights::RequireEconomyUser(context);
     return PatientRows(context,
-                       QStringLiteral("SELECT COALESCE(relative_id, 0) AS RelativeID, COALESCE(address_id, 0) AS AddressID "
-                                      "FROM ec_patient_default_payers WHERE patient_id = :patient"),
+                       QStringLiteral("SELECT patient_id AS PatientID, COALESCE(relative_id, 0) AS RelativeID, "
+                                      "COALESCE(address_id, 0) AS AddressID FROM ec_patient_default_payers "
+                                      "WHERE patient_id = :patient"),
                        patientId, DefaultPayerFields());
+}
+
+FacadeDataSet EconomyPatients::NewDefaultPayer(CallContext& context)
+{
+    EconomyRights::RequireEconomyUser(context);
+    auto payer = std::make_unique<DataSet>();
+    for (const FieldDef& def : DefaultPayerFields())
+        payer->AddFieldDef(def);
+    payer->Append();
+    payer->Post();
+    return payer;
+}
+
+namespace {
+
+// The id above 0, else null.
+QVariant StoredId(const Field& id)
+{
+    return id.AsInteger() > 0 ? QVariant(id.AsInteger()) : QVariant();
+}
+
+bool RowExists(CallContext& context, const QString& select, const QVariantMap& values)
+{
+    SqlQuery query(context.Db(), select);
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        query.Bind(value.key(), value.value());
+    return !query.ExecScalar().isNull();
+}
+
+void StoreDefaultPayer(CallContext& context, const DataSet& row)
+{
+    const int patientId = row.FieldByName(kPatientID).AsInteger();
+    const QVariant relativeId = StoredId(row.FieldByName(kRelativeID));
+    const QVariant addressId = StoredId(row.FieldByName(kAddressID));
+    if (!RowExists(context, QStringLiteral("SELECT 1 FROM patients WHERE patient_id = :patient"),
+                   {{QStringLiteral("patient"), patientId}}))
+        throw FacadeError(kDefaultPayerPatientNotFoundCode);
+    if (!relativeId.isNull() &&
+        !RowExists(context,
+                   QStringLiteral("SELECT 1 FROM patient_relatives WHERE relative_id = :relative AND patient_id = :patient"),
+                   {{QStringLiteral("relative"), relativeId}, {QStringLiteral("patient"), patientId}}))
+        throw FacadeError(kDefaultPayerRelativeOfAnotherPatientCode);
+    const bool stored = RowExists(context, QStringLiteral("SELECT 1 FROM ec_patient_default_payers WHERE patient_id = :patient"),
+                                  {{QStringLiteral("patient"), patientId}});
+    SqlQuery(context.Db(), stored ? QStringLiteral("UPDATE ec_patient_default_payers SET relative_id = :relative, "
+                                                   "address_id = :address WHERE patient_id = :patient")
+                                  : QStringLiteral("INSERT INTO ec_patient_default_payers (patient_id, relative_id, "
+                                                   "address_id) VALUES (:patient, :relative, :address)"))
+        .Bind(QStringLiteral("patient"), patientId)
+        .Bind(QStringLiteral("relative"), relativeId)
+        .Bind(QStringLiteral("address"), addressId)
+        .Exec();
+}
+
+} // namespace
+
+void EconomyPatients::SaveDefaultPayer(CallContext& context, DataSet& payer)
+{
+    EconomyRights::RequireEconomyUser(context);
+    const QList<DeltaRow> rows = payer.DeltaRows();
+    if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) { return row.status == RowStatus::Deleted; }))
+        throw FacadeError(kDefaultPayerNotDeletedCode);
+    for (payer.First(); !payer.Eof(); payer.Next())
+        if (payer.UpdateStatus() == RowStatus::New || payer.UpdateStatus() == RowStatus::Modified)
+            StoreDefaultPayer(context, payer);
 }
 
 FacadeDataSet EconomyPatients::Rebates(CallContext& context, int ecModuleId, int patientId)

@@ -64,6 +64,8 @@ namespace EconomyPatients {
 FacadeDataSet Patient(CallContext& context, int patientId);
 FacadeDataSet Relatives(CallContext& context, int patientId);
 FacadeDataSet DefaultPayer(CallContext& context, int patientId);
+FacadeDataSet NewDefaultPayer(CallContext& context);
+void SaveDefaultPayer(CallContext& context, DataSet& payer);
 FacadeDataSet Rebates(CallContext& context, int ecModuleId, int patientId);
 void SaveRebates(CallContext& context, DataSet& rebates);
 FacadeDataSet Codes(CallContext& context, int ecModuleId, int patientId);

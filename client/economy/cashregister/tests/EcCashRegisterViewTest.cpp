@@ -2,6 +2,8 @@
 #include "Clock.h"
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
+#include "EcGroupRegistration.h"
+#include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
 #include "EditCashRegister.h"
 #include "Economy_Data.h"
@@ -27,6 +29,7 @@
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "PatientFinder.h"
 #include "RegItem.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
@@ -39,12 +42,14 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -467,6 +472,36 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedFromTheI
     EXPECT_EQ(line.MainItems.at(1).Name, QStringLiteral("Child"));
     EXPECT_EQ(line.Fee, 2000000);
     EXPECT_EQ(Column(view->ArticleGrid(), 2).size(), 3);
+}
+
+TEST_P(EcCashRegisterViewTest, AFavouriteThatNeedsFurtherItemsIsAddedWhenItsItemsAreChosen)
+{
+    // "Doctor" needs a patient group and is not in the unit's article list "Visits".
+    TRegItem userItem;
+    bool create = true;
+    TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+    stored->SetDataType(TRegDataType::dtString);
+    stored->SetValue(QString::number(m_doctor));
+    TfrmeconomyOverView* view = OpenFromAction(&userItem);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->CategoryCombo().currentText(), QStringLiteral("2.Visits Ctrl+2"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    QTreeWidget& favourites = view->FavouriteGrid();
+    favourites.setCurrentItem(favourites.topLevelItem(0));
+    EXPECT_EQ(view->AddCurrentArticle(true), 0);
+    ASSERT_FALSE(view->ArticleLists().ChosenItems.isEmpty());
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.first().FromFavourite);
+    QTreeWidget& items = view->ItemGrid();
+    ASSERT_EQ(Column(items, 0), QStringList({QStringLiteral("Adult"), QStringLiteral("Child")}));
+    items.setCurrentItem(items.topLevelItem(0));
+    Type(items, Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr) << "the favourite is added though the article list does not hold it";
+    const TTrArticle& line = view->NewReceipt()->Line(0);
+    EXPECT_EQ(line.EcArticleID, m_doctor);
+    ASSERT_EQ(line.MainItems.size(), 2);
+    EXPECT_EQ(line.MainItems.at(1).Name, QStringLiteral("Adult"));
+    EXPECT_FALSE(line.MainItems.at(1).FromFavourite) << "only the first item carries the mark";
 }
 
 TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptWhenDeleted)
@@ -1477,6 +1512,8 @@ TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePati
         TfrmeconomyOverView* view = OpenWithTwoLines();
         ASSERT_NE(view, nullptr);
         view->NewReceipt()->Line(1).PayingPart = 1;
+        // The other party's payment asks for a company; none is chosen.
+        view->OtherPayingParty().ChooseAddress = [] { return std::nullopt; };
         const QString answer = QString::fromLatin1(c.patientAnswer);
         QList<int> payingParts;
         const auto pay = [&payingParts](TFormPaymentType& dialog, const QString& button) {
@@ -1527,6 +1564,307 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// The patients the find-patient dialog gives, one per showing.
+class GroupPatients final : public PatientFinder {
+public:
+    explicit GroupPatients(QList<int> ids) : m_ids(std::move(ids)), m_previous(InstallPatientFinder(this)) {}
+    ~GroupPatients() override { InstallPatientFinder(m_previous); }
+    std::optional<TDynIntegerArray> ChoosePatients(bool) override
+    {
+        if (m_ids.isEmpty())
+            return std::nullopt;
+        return TDynIntegerArray{m_ids.takeFirst()};
+    }
+
+private:
+    QList<int> m_ids;
+    PatientFinder* m_previous;
+};
+
+class GroupRegistrationTest : public CashRegisterPaymentTest {
+protected:
+    // The stored receipts by number: the patient, then each line's visit date and fee.
+    QStringList StoredGroup()
+    {
+        QStringList receipts;
+        SqlQuery mains(Db(), QStringLiteral("SELECT tr_main_id, patient_id FROM tr_mains ORDER BY tr_main_id"));
+        mains.Exec();
+        while (mains.Next()) {
+            QString receipt = QString::number(mains.Value(1).toInt());
+            const FacadeDataSet lines = FacadeProxy::Call(Anna(), EcClientFacade::GetTrMainArticles, mains.Value(0).toInt());
+            for (lines->First(); !lines->Eof(); lines->Next())
+                receipt += QStringLiteral(" %1:%2")
+                               .arg(lines->FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date().toString(Qt::ISODate))
+                               .arg(EcAmountText(lines->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw()));
+            receipts << receipt;
+        }
+        return receipts;
+    }
+    static QPushButton& GroupButton(TfrmeconomyOverView& view)
+    {
+        return *view.findChild<QPushButton*>(QStringLiteral("ButtonGroupRegistration"));
+    }
+};
+
+TEST_P(GroupRegistrationTest, EachPatientOfTheGroupGetsAReceiptOfTheSameLinesOnItsVisitDate)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(GroupButton(*view).isEnabled());
+    const QString fees = QStringLiteral("%1:") + EcAmountText(view->NewReceipt()->Line(0).Fee) + QStringLiteral(" %1:") +
+                         EcAmountText(view->NewReceipt()->Line(1).Fee);
+    GroupPatients finder({m_marta, m_karl});
+    const QDate earlier = CurrentClock().Now().date().addDays(-3);
+    test::OnNextModal<TFormGroupRegistration>([&](TFormGroupRegistration& dialog) {
+        EXPECT_TRUE(view->Session().GroupRegistration);
+        dialog.AddPatientButton().click();
+        dialog.AddPatientButton().click();
+        ASSERT_EQ(dialog.Grid().topLevelItemCount(), 2);
+        dialog.Grid().topLevelItem(1)->setData(TFormGroupRegistration::colVisitDate, Qt::EditRole, earlier);
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+            EXPECT_TRUE(payment.RelativeButton().isHidden());
+            payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+        });
+        dialog.OkButton().click();
+    });
+    GroupButton(*view).click();
+    const QString today = CurrentClock().Now().date().toString(Qt::ISODate);
+    const QString before = earlier.toString(Qt::ISODate);
+    EXPECT_EQ(StoredGroup(), QStringList({QString::number(m_marta) + u' ' + fees.arg(today),
+                                          QString::number(m_karl) + u' ' + fees.arg(before)}))
+        << "the lines' fees as they were made, each patient's lines on its visit date";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_FALSE(GroupButton(*view).isEnabled());
+    EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the last patient of the group is cleared";
+    EXPECT_FALSE(view->Session().GroupRegistration);
+}
+
+TEST_P(GroupRegistrationTest, AVisitDateAfterNowIsRefusedAndCancelKeepsTheLines)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->Session().LoadPatient(m_karl, 0, 0, 0, false);
+    GroupPatients finder({m_marta});
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TFormGroupRegistration>([view](TFormGroupRegistration& dialog) {
+        EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the shown patient is cleared first";
+        dialog.AddPatientButton().click();
+        dialog.Grid().topLevelItem(0)->setData(TFormGroupRegistration::colVisitDate, Qt::EditRole,
+                                                CurrentClock().Now().date().addDays(1));
+        dialog.OkButton().click();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays";
+        dialog.reject();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Wrong visit date"}));
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 2);
+    EXPECT_EQ(view->Session().Patient.PatientID, 0);
+    EXPECT_FALSE(view->Session().GroupRegistration);
+}
+
+TEST_P(GroupRegistrationTest, LinesOfBothPayingPartsAreRefusedBeforeAnyDialog)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->NewReceipt()->Line(1).PayingPart = 1;
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Combined articles with another paying party can not be part of group registration."}));
+    EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("New payment"));
+    EXPECT_NE(view->NewReceipt(), nullptr);
+    EXPECT_FALSE(view->Session().GroupRegistration);
+}
+
+TEST_P(GroupRegistrationTest, AnEmptyGroupStoresNothingAndThePaymentDiscardsTheLines)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+            payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            payment.findChild<QPushButton*>(QStringLiteral("btnRegister"))->click();
+        });
+        dialog.OkButton().click();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(GroupRegistrationTest, InFeeCalculationModeCompanyLinesEndTheGroupAsCancelAndReset)
+{
+    SetClinicSettings(QStringLiteral("<EcFeeCalculate>1</EcFeeCalculate>"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    for (int line = 0; line < 2; ++line)
+        view->NewReceipt()->Line(line).PayingPart = 1;
+    GroupPatients finder({m_marta});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        dialog.OkButton().click();
+    });
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// Märta at Desk 1 with the companies of the address register and her relatives.
+class OtherPayingPartyTest : public EcCashRegisterViewTest {
+protected:
+    int AddCompany(const QString& name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, address1, address2, zip_code, city) VALUES "
+                                             "(:name, 'Industrivägen 4', 'Box 12', '123 45', 'Solna') RETURNING address_id"))
+            .Bind(QStringLiteral("name"), name)
+            .ExecScalar()
+            .toInt();
+    }
+    // The view with Märta, the address list answering with the address (none: Cancel).
+    TfrmeconomyOverView* OpenForMarta(std::optional<int>& chosenAddress)
+    {
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (!view)
+            return nullptr;
+        view->SetParty(&m_party);
+        view->OtherPayingParty().ChooseAddress = [&chosenAddress] { return chosenAddress; };
+        view->ChangePatient(m_marta);
+        return view;
+    }
+    QStringList StoredPayers()
+    {
+        return Rows(QStringLiteral("SELECT patient_id, COALESCE(relative_id, 0), COALESCE(address_id, 0) FROM "
+                                   "ec_patient_default_payers ORDER BY patient_id"));
+    }
+    static void Click(QWidget& view, const QString& name)
+    {
+        QPushButton* button = view.findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_TRUE(button->isEnabled()) << name.toStdString();
+        button->click();
+    }
+};
+
+TEST_P(OtherPayingPartyTest, APresetCompanyIsStoredForThePatientOnceAndShownInItsLabels)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    std::optional<int> chosen = acme;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    Click(*view, QStringLiteral("ButtonSelectPresetCompany"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|0|%2").arg(m_marta).arg(acme)}));
+    EXPECT_TRUE(view->Session().Company.IsPreset);
+    EXPECT_EQ(view->OtherPayingParty().PresetCompanyLabel().text(), QStringLiteral("Acme AB"));
+    EXPECT_EQ(view->OtherPayingParty().PresetCompanyAddress2().text(), QStringLiteral("Box 12"));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text(), QStringLiteral("Acme AB"));
+    Exec(QStringLiteral("DELETE FROM ec_patient_default_payers"));
+    Click(*view, QStringLiteral("ButtonSelectPresetCompany"));
+    EXPECT_TRUE(StoredPayers().isEmpty()) << "the same company again stores nothing";
+}
+
+TEST_P(OtherPayingPartyTest, ACompanyChosenForThePaymentIsNeitherStoredNorPreset)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    std::optional<int> chosen = acme;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    QToolButton* viewCompany = view->findChild<QToolButton*>(QStringLiteral("ToolButtonViewCompany"));
+    EXPECT_FALSE(viewCompany->isEnabled());
+    Click(*view, QStringLiteral("ButtonOpenCompany"));
+    EXPECT_EQ(view->Session().Company.AddressID, acme);
+    EXPECT_FALSE(view->Session().Company.IsPreset);
+    EXPECT_TRUE(StoredPayers().isEmpty());
+    EXPECT_TRUE(view->OtherPayingParty().PresetCompanyLabel().text().isEmpty());
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text(), QStringLiteral("Acme AB"));
+    ASSERT_TRUE(viewCompany->isEnabled());
+    m_executed.clear();
+    viewCompany->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed.first());
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    EXPECT_EQ(params.GetParam(QStringLiteral("Name")), QStringLiteral("CompanyInvoice"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("AddressID")), QString::number(acme));
+    EXPECT_EQ(params.GetParam(QStringLiteral("AddressName")), QStringLiteral("Acme AB"));
+    EXPECT_EQ(params.GetParam(QStringLiteral("EcCashRegName")), QStringLiteral("Desk 1"));
+    EXPECT_EQ(params.IndexOfParam(QStringLiteral("TrMainID")), -1);
+
+    Click(*view, QStringLiteral("ButtonCloseCompany"));
+    EXPECT_EQ(view->Session().Company.AddressID, 0);
+    EXPECT_TRUE(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text().isEmpty());
+    EXPECT_FALSE(viewCompany->isEnabled());
+}
+
+TEST_P(OtherPayingPartyTest, TheRelativeIsTheOnlyOneOrTheOneChosenAndIsStoredWithTheCompany)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    SetDefaultPayer(m_marta, 0, acme);
+    std::optional<int> chosen;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        Click(*view, QStringLiteral("ButtonSelectPresetRelative"));
+        EXPECT_EQ(dialogs.Texts(), QStringList({"No relative found for current patient."}));
+    }
+    const int sven = AddRelative(m_marta, QStringLiteral("Öberg, Sven"), QStringLiteral("Uppsala"));
+    Click(*view, QStringLiteral("ButtonSelectPresetRelative"));
+    EXPECT_EQ(view->Session().Relative.RelativeID, sven) << "the only relative, without a dialog";
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|%2|%3").arg(m_marta).arg(sven).arg(acme)}));
+    EXPECT_EQ(view->OtherPayingParty().RelativeLabels().at(0)->text(), QStringLiteral("Öberg, Sven"));
+    EXPECT_EQ(view->OtherPayingParty().RelativeLabels().at(3)->text(), QStringLiteral("Uppsala"));
+
+    const int eva = AddRelative(m_marta, QStringLiteral("Andersson, Eva"), QStringLiteral("Lund"));
+    test::OnNextModal<TFormSelectRelative>([](TFormSelectRelative& dialog) {
+        EXPECT_EQ(dialog.RelativeList().item(0)->text(), QStringLiteral("Andersson, Eva"));
+        dialog.RelativeList().setCurrentRow(0);
+        dialog.accept();
+    });
+    Click(*view, QStringLiteral("ButtonSelectPresetRelative"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|%2|%3").arg(m_marta).arg(eva).arg(acme)}));
+}
+
+TEST_P(OtherPayingPartyTest, ClearingTakesThePayerFromThePatientAndTheSession)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    std::optional<int> chosen;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    Click(*view, QStringLiteral("ButtonClearPresetCompany"));
+    EXPECT_TRUE(StoredPayers().isEmpty()) << "nothing stored, nothing saved";
+
+    const int sven = AddRelative(m_marta, QStringLiteral("Öberg, Sven"), QStringLiteral("Uppsala"));
+    SetDefaultPayer(m_marta, sven, acme);
+    view->ChangePatient(m_karl);
+    view->ChangePatient(m_marta);
+    ASSERT_EQ(view->Session().Company.AddressID, acme);
+    ASSERT_TRUE(view->Session().Company.IsPreset);
+    EXPECT_EQ(view->OtherPayingParty().PresetCompanyLabel().text(), QStringLiteral("Acme AB"));
+    Click(*view, QStringLiteral("ButtonClearPresetCompany"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|%2|0").arg(m_marta).arg(sven)}));
+    EXPECT_EQ(view->Session().Company.AddressID, 0);
+    EXPECT_TRUE(view->OtherPayingParty().PresetCompanyLabel().text().isEmpty());
+    Click(*view, QStringLiteral("ButtonClearPresetRelative"));
+    EXPECT_EQ(StoredPayers(), QStringList({QStringLiteral("%1|0|0").arg(m_marta)}));
+    EXPECT_EQ(view->Session().Relative.RelativeID, 0);
+    EXPECT_TRUE(view->OtherPayingParty().RelativeLabels().at(0)->text().isEmpty());
+
+    view->ChangePatient(0);
+    EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonSelectPresetCompany"))->isEnabled())
+        << "no patient, no preset";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
 

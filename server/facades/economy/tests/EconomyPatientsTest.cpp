@@ -40,6 +40,7 @@ TEST_P(EconomyPatientsTest, APatientIsReadAsAPayerWithRelativesAndDefaultPayer)
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientRelatives, m_karl)->RecordCount(), 0);
 
     const FacadeDataSet payer = FacadeProxy::Call(Anna(), GetPatientDefaultPayer, m_marta);
+    EXPECT_EQ(Column(*payer, kPatientID), QStringList({QString::number(m_marta)}));
     EXPECT_EQ(Column(*payer, kRelativeID), QStringList({QString::number(sven)}));
     EXPECT_EQ(Column(*payer, kAddressID), QStringList({"0"}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetPatientDefaultPayer, m_karl)->RecordCount(), 0);
@@ -87,6 +88,15 @@ TEST_P(EconomyPatientsTest, PatientsArePayersOnlyForUsersOfACashRegister)
         [&] { FacadeProxy::Call(Bo(), GetEcPatient, m_marta); },
         [&] { FacadeProxy::Call(Bo(), GetPatientRelatives, m_marta); },
         [&] { FacadeProxy::Call(Bo(), GetPatientDefaultPayer, m_marta); },
+        [&] { FacadeProxy::Call(Bo(), NewPatientDefaultPayer); },
+        [&] {
+            const FacadeDataSet blank = FacadeProxy::Call(Anna(), NewPatientDefaultPayer);
+            blank->First();
+            blank->Edit();
+            blank->FieldByName(kPatientID).SetAsInteger(m_marta);
+            blank->Post();
+            FacadeProxy::Call(Bo(), SavePatientDefaultPayer, *blank);
+        },
     };
     for (const auto& call : calls)
         EXPECT_EQ(test::FacadeErrorCodeOf(call), kNotEcModuleUserCode);
@@ -194,6 +204,67 @@ TEST_P(EconomyPatientsTest, RebateCardsOutsideTheCallersCashRegistersOrModulesAr
         << "a card of a module the caller does not use";
     SqlQuery(Db(), QStringLiteral("DELETE FROM ec_patient_rebates")).Exec();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientEcItems, *gone); }), kRebateNotFoundCode);
+}
+
+TEST_P(EconomyPatientsTest, ADefaultPayerIsAddedThenReplacedAndAZeroStoresNone)
+{
+    const int sven = AddRelative(m_marta, QStringLiteral("Öberg, Sven"), QStringLiteral("Uppsala"));
+    const FacadeDataSet blank = FacadeProxy::Call(Anna(), NewPatientDefaultPayer);
+    ASSERT_EQ(blank->RecordCount(), 1);
+    blank->First();
+    blank->Edit();
+    blank->FieldByName(kPatientID).SetAsInteger(m_marta);
+    blank->FieldByName(kAddressID).SetAsInteger(77);
+    blank->Post();
+    FacadeProxy::Call(Anna(), SavePatientDefaultPayer, *blank);
+    const auto stored = [&] {
+        const FacadeDataSet payer = FacadeProxy::Call(Anna(), GetPatientDefaultPayer, m_marta);
+        payer->First();
+        return QStringList({payer->FieldByName(kPatientID).AsString(), payer->FieldByName(kRelativeID).AsString(),
+                            payer->FieldByName(kAddressID).AsString()});
+    };
+    EXPECT_EQ(stored(), QStringList({QString::number(m_marta), "0", "77"}));
+
+    const FacadeDataSet payer = FacadeProxy::Call(Anna(), GetPatientDefaultPayer, m_marta);
+    payer->First();
+    payer->Edit();
+    payer->FieldByName(kRelativeID).SetAsInteger(sven);
+    payer->FieldByName(kAddressID).Clear();
+    payer->Post();
+    FacadeProxy::Call(Anna(), SavePatientDefaultPayer, *payer);
+    EXPECT_EQ(stored(), QStringList({QString::number(m_marta), QString::number(sven), "0"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*), COUNT(address_id) FROM ec_patient_default_payers")), QStringList({"1|0"}));
+}
+
+TEST_P(EconomyPatientsTest, ADefaultPayerIsRefusedForAnUnknownPatientAnotherPatientsRelativeOrADeletion)
+{
+    const int karlsSon = AddRelative(m_karl, QStringLiteral("Berg, Nils"), QStringLiteral("Lund"));
+    const struct Case {
+        const char* what;
+        int patientId;
+        int relativeId;
+        int code;
+    } cases[] = {
+        {"an unknown patient", 9999, 0, kDefaultPayerPatientNotFoundCode},
+        {"a relative of another patient", m_marta, karlsSon, kDefaultPayerRelativeOfAnotherPatientCode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FacadeDataSet blank = FacadeProxy::Call(Anna(), NewPatientDefaultPayer);
+        blank->First();
+        blank->Edit();
+        blank->FieldByName(kPatientID).SetAsInteger(c.patientId);
+        blank->FieldByName(kRelativeID).SetAsInteger(c.relativeId);
+        blank->Post();
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientDefaultPayer, *blank); }), c.code);
+    }
+    SetDefaultPayer(m_marta, 0, 77);
+    const FacadeDataSet payer = FacadeProxy::Call(Anna(), GetPatientDefaultPayer, m_marta);
+    payer->First();
+    payer->Delete();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SavePatientDefaultPayer, *payer); }),
+              kDefaultPayerNotDeletedCode);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_patient_default_payers")), QStringList({"1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyPatientsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

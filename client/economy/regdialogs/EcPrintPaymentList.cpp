@@ -1,0 +1,91 @@
+#include "EcPrintPaymentList.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DialogButtons.h"
+#include "EcClientFacade.h"
+#include "EconomyFunctions.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+const QString kVisitdate = QStringLiteral("Visitdate");
+
+} // namespace
+
+TFormEcPrintPayments::TFormEcPrintPayments(QWidget* owner)
+    : TZVStoredPosForm(owner, QStringLiteral("FormEcPrintPayments")),
+      m_grid(new QTreeWidget(this)),
+      m_selectAll(new QPushButton(tr("&Select all"), this))
+{
+    setWindowTitle(tr("Print previous payments"));
+    SetHelpContext(kHelpContext);
+    m_grid->setObjectName(QStringLiteral("cxGridPayments"));
+    m_grid->setRootIsDecorated(false);
+    m_grid->setHeaderLabels({QString(), tr("Visit date"), tr("Article"), tr("Fee"), tr("Type"), tr("Status"), QString()});
+    // Only the check box and the article are edited.
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_selectAll->setObjectName(QStringLiteral("ButtonSelectAll"));
+    m_selectAll->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Select payments to print"), this));
+    layout->addWidget(m_grid, 1);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    buttons.box->addButton(m_selectAll, QDialogButtonBox::ResetRole);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_selectAll, &QPushButton::clicked, this, &TFormEcPrintPayments::ToggleSelection);
+    connect(m_grid, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == colArticle)
+            m_grid->editItem(item, column);
+    });
+}
+
+void TFormEcPrintPayments::Fill(DataSet& payments)
+{
+    using namespace EcClientFacade::Fields;
+    m_selectAll->setText(tr("Deselect all"));
+    m_grid->clear();
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+        if (payments.FieldByName(kCancellationTypeIDCanceled).AsInteger() != 0 ||
+            payments.FieldByName(kRefundTypeIDRefunded).AsInteger() != 0)
+            continue;
+        QString status;
+        if (payments.FieldByName(kCancellationTypeIDCanceledBy).AsInteger() >= 1)
+            status = tr("Cancelled");
+        else if (payments.FieldByName(kRefundTypeIDRefundedBy).AsInteger() > 0)
+            status = tr("Refunded");
+        auto* row = new QTreeWidgetItem(m_grid);
+        row->setData(colVisitDate, Qt::DisplayRole, payments.FieldByName(kVisitdate).AsDateTime().date());
+        row->setText(colArticle, payments.FieldByName(kArticleName).AsString());
+        row->setText(colFee, EcAmountText(payments.FieldByName(kSubFee).AsCurrencyRaw()));
+        row->setTextAlignment(colFee, Qt::AlignRight | Qt::AlignVCenter);
+        row->setText(colType, PaymentTypeCaption(payments.FieldByName(kEcPaymentType).AsInteger()));
+        row->setText(colStatus, status);
+        row->setFlags(row->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+    }
+    CheckAll(true);
+}
+
+void TFormEcPrintPayments::ToggleSelection()
+{
+    const bool selectAll = m_selectAll->text() == tr("&Select all");
+    m_selectAll->setText(selectAll ? tr("Deselect all") : tr("&Select all"));
+    CheckAll(selectAll);
+}
+
+void TFormEcPrintPayments::CheckAll(bool checked)
+{
+    for (int i = 0; i < m_grid->topLevelItemCount(); ++i)
+        m_grid->topLevelItem(i)->setCheckState(colCheck, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace qor

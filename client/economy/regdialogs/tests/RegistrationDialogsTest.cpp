@@ -1,0 +1,178 @@
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EcEditPatientRebate.h"
+#include "EcPrintPaymentList.h"
+#include "EconomyRefundType.h"
+#include "EconomySaveNewEcArt.h"
+#include "ScriptedDialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TEST(RefundTypeTest, EachButtonClosesWithItsRefundType)
+{
+    const struct Case {
+        const char* what;
+        QPushButton& (TFormRefundType::*button)() const;
+        int refundType;
+    } cases[] = {
+        {"card", &TFormRefundType::CardButton, 3},
+        {"cash", &TFormRefundType::CashButton, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFormRefundType form;
+        EXPECT_EQ(form.RefundType(), 0);
+        EXPECT_TRUE(form.CardButton().isDefault());
+        EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+        (form.*c.button)().click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(form.RefundType(), c.refundType);
+    }
+}
+
+TEST(NewEcArticleTest, OkNeedsANameAndTheCodesTakeTenLettersOrDigits)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    TFormNewEcArticle form;
+    form.show();
+    form.NameEdit().setText(QStringLiteral("   "));
+    QTest::keyClick(&form.NameEdit(), Qt::Key_Return);
+    EXPECT_EQ(form.result(), 0) << "the dialog stays";
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Article name must be entered before saving"}));
+    QTest::keyClicks(&form.ArticleNoEdit(), QStringLiteral("AB-12 34567890"));
+    EXPECT_EQ(form.ArticleNoEdit().text(), QStringLiteral("AB1234567890").left(10));
+    form.NameEdit().setText(QStringLiteral("Besök med provtagning"));
+    form.OkButton().click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
+// One receipt row of the previous payments.
+struct PaymentRow {
+    const char* article;
+    int paymentType;
+    int canceled, refunded, canceledBy, refundedBy;
+};
+
+std::unique_ptr<DataSet> Payments(std::initializer_list<PaymentRow> rows)
+{
+    auto payments = std::make_unique<DataSet>();
+    payments->AddFieldDef({QStringLiteral("Visitdate"), FieldType::DateTime});
+    payments->AddFieldDef({QStringLiteral("ArticleName"), FieldType::String, 50});
+    payments->AddFieldDef({QStringLiteral("SubFee"), FieldType::Currency});
+    for (const char* name : {"EcPaymentType", "CancellationTypeID_Canceled", "RefundTypeID_Refunded",
+                             "CancellationTypeID_CanceledBy", "RefundTypeID_RefundedBy"})
+        payments->AddFieldDef({QString::fromLatin1(name), FieldType::Integer});
+    for (const PaymentRow& row : rows) {
+        payments->Append();
+        payments->FieldByName(QStringLiteral("Visitdate")).SetAsDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+        payments->FieldByName(QStringLiteral("ArticleName")).SetAsString(QString::fromUtf8(row.article));
+        payments->FieldByName(QStringLiteral("SubFee")).SetValue(200);
+        payments->FieldByName(QStringLiteral("EcPaymentType")).SetAsInteger(row.paymentType);
+        payments->FieldByName(QStringLiteral("CancellationTypeID_Canceled")).SetAsInteger(row.canceled);
+        payments->FieldByName(QStringLiteral("RefundTypeID_Refunded")).SetAsInteger(row.refunded);
+        payments->FieldByName(QStringLiteral("CancellationTypeID_CanceledBy")).SetAsInteger(row.canceledBy);
+        payments->FieldByName(QStringLiteral("RefundTypeID_RefundedBy")).SetAsInteger(row.refundedBy);
+        payments->Post();
+    }
+    return payments;
+}
+
+TEST(EcPrintPaymentsTest, PaymentsAreListedWithTheirStatusRefundsAndCancellationsLeftOut)
+{
+    auto payments = Payments({{"Besök", 1, 0, 0, 0, 2},
+                              {"Återbetalning", 1, 0, 2, 0, 0},
+                              {"Röntgen", 3, 0, 0, 1, 0},
+                              {"Makulering", 3, 1, 0, 0, 0},
+                              {"Intyg", 7, 0, 0, 0, 0}});
+    TFormEcPrintPayments form;
+    form.Fill(*payments);
+    const QTreeWidget& grid = form.Grid();
+    ASSERT_EQ(grid.topLevelItemCount(), 3);
+    const QStringList expected[] = {{"Besök", "Cash", "Refunded"}, {"Röntgen", "Card", "Cancelled"}, {"Intyg", "", ""}};
+    for (int i = 0; i < 3; ++i) {
+        const QTreeWidgetItem* row = grid.topLevelItem(i);
+        EXPECT_EQ(QStringList({row->text(TFormEcPrintPayments::colArticle), row->text(TFormEcPrintPayments::colType),
+                               row->text(TFormEcPrintPayments::colStatus)}),
+                  expected[i]);
+        EXPECT_EQ(row->checkState(TFormEcPrintPayments::colCheck), Qt::Checked);
+        EXPECT_EQ(row->data(TFormEcPrintPayments::colVisitDate, Qt::DisplayRole).toDate(), QDate(2026, 3, 2));
+    }
+    EXPECT_EQ(form.SelectAllButton().text(), QStringLiteral("Deselect all"));
+    form.SelectAllButton().click();
+    EXPECT_EQ(form.SelectAllButton().text(), QStringLiteral("&Select all"));
+    EXPECT_EQ(grid.topLevelItem(2)->checkState(TFormEcPrintPayments::colCheck), Qt::Unchecked);
+    form.SelectAllButton().click();
+    EXPECT_EQ(grid.topLevelItem(0)->checkState(TFormEcPrintPayments::colCheck), Qt::Checked);
+}
+
+std::unique_ptr<DataSet> Rebates()
+{
+    auto rebates = std::make_unique<DataSet>();
+    for (const char* name : {"EcItemName", "Data", "CreatedByName"})
+        rebates->AddFieldDef({QString::fromLatin1(name), FieldType::String, 50});
+    rebates->AddFieldDef({QStringLiteral("ValidTo"), FieldType::DateTime});
+    rebates->AddFieldDef({QStringLiteral("New"), FieldType::Boolean});
+    rebates->AddFieldDef({QStringLiteral("Created"), FieldType::DateTime});
+    for (const char* item : {"Frikort", "Pensionär"}) {
+        rebates->Append();
+        rebates->FieldByName(QStringLiteral("EcItemName")).SetAsString(QString::fromUtf8(item));
+        rebates->FieldByName(QStringLiteral("Data")).SetAsString(QStringLiteral("A1"));
+        rebates->Post();
+    }
+    rebates->AcceptChanges();
+    return rebates;
+}
+
+TEST(EditPatientRebateTest, OkPostsTheCurrentRowsEditCancelDropsIt)
+{
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        auto rebates = Rebates();
+        TFormEditPatientRebate form(*rebates);
+        QTreeWidget& grid = form.Grid();
+        ASSERT_EQ(grid.topLevelItemCount(), 2);
+        EXPECT_EQ(grid.topLevelItem(0)->checkState(TFormEditPatientRebate::colNew), Qt::Unchecked)
+            << "an empty value shows unchecked";
+        grid.setCurrentItem(grid.topLevelItem(1));
+        QTreeWidgetItem* row = grid.topLevelItem(1);
+        row->setText(TFormEditPatientRebate::colData, QStringLiteral("B2"));
+        row->setData(TFormEditPatientRebate::colValidTo, Qt::EditRole, QDate(2026, 12, 31));
+        row->setCheckState(TFormEditPatientRebate::colNew, Qt::Checked);
+        if (ok)
+            form.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        else
+            form.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        rebates->First();
+        EXPECT_EQ(rebates->UpdateStatus(), RowStatus::Unchanged) << "the row not edited";
+        rebates->Next();
+        EXPECT_EQ(rebates->FieldByName(QStringLiteral("Data")).AsString(), ok ? "B2" : "A1");
+        EXPECT_EQ(rebates->FieldByName(QStringLiteral("ValidTo")).AsDateTime().date(), ok ? QDate(2026, 12, 31) : QDate());
+        EXPECT_EQ(rebates->FieldByName(QStringLiteral("New")).AsBoolean(), ok);
+    }
+}
+
+TEST(EditPatientRebateTest, LeavingARowPostsIt)
+{
+    auto rebates = Rebates();
+    TFormEditPatientRebate form(*rebates);
+    QTreeWidget& grid = form.Grid();
+    grid.topLevelItem(0)->setText(TFormEditPatientRebate::colData, QStringLiteral("C3"));
+    grid.setCurrentItem(grid.topLevelItem(1));
+    form.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    rebates->First();
+    EXPECT_EQ(rebates->FieldByName(QStringLiteral("Data")).AsString(), QStringLiteral("C3"));
+    EXPECT_EQ(rebates->UpdateStatus(), RowStatus::Modified);
+}
+
+} // namespace
+} // namespace qor

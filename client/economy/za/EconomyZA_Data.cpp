@@ -1,0 +1,212 @@
+#include "EconomyZA_Data.h"
+
+#include "ActionImage.h"
+#include "BusMessages.h"
+#include "DataRowLinks.h"
+#include "ImageModules.h"
+#include "IntegrationLinkState.h"
+#include "MenuCategories.h"
+#include "ModuleClassRegistration.h"
+#include "OpenModuleCommand.h"
+#include "ZVActionManager.h"
+#include "ZVFrameData.h"
+#include "ZVFramesetContainer.h"
+#include "ZVParty.h"
+#include "ZVTreeNavigator.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QMenu>
+
+namespace qor {
+
+namespace {
+
+constexpr int kEconomyImage = 23;
+constexpr int kMenuCategoryPatientAdm = 1;
+constexpr int kClientLinkList = 1;
+
+const QString kPatientIDParam = QStringLiteral("PatientID");
+
+} // namespace
+
+std::optional<QDateTime> ZAStartTime(const QString& appStart)
+{
+    bool ok = false;
+    const double days = QLocale().toDouble(appStart, &ok);
+    if (!ok)
+        return std::nullopt;
+    constexpr double kMSecsPerDay = 86400000.0;
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qRound64(days * kMSecsPerDay));
+}
+
+TZVEconomyZAData::TZVEconomyZAData(QObject* owner, TZVBusDispatcher& bus)
+    : TZVdaModuleOf(owner, bus),
+      m_patientActions(std::make_unique<TZVActionManager>(this)),
+      m_myWorkActions(std::make_unique<TZVActionManager>(this)),
+      m_myWorkMenu(std::make_unique<QMenu>())
+{
+    SetCaption(tr("Economy (ZA)"));
+    m_patientActions->setObjectName(QStringLiteral("ActionManagerPatient"));
+    m_myWorkActions->setObjectName(QStringLiteral("ActionManagerMyWork"));
+    m_patientNewBill = AddAction(*m_patientActions, QStringLiteral("act07EconomyZAPatientNewBill"), tr("New Bill (ZA)"),
+                                 QStringLiteral("catNew"), false, [this] { OpenOverview(true); });
+    m_patientOverview = AddAction(*m_patientActions, QStringLiteral("act07EconomyZAPatientOverview"), tr("Economy (ZA)"),
+                                  QStringLiteral("catOverView"), true, [this] { OpenOverview(false); });
+    m_patientSendTo = AddAction(*m_patientActions, QStringLiteral("act40EconomyZAPatientSendTo"), tr("Bill (ZA)"),
+                                QStringLiteral("catSend"), false, [this] { SendActiveLinkToZA(); });
+    m_myWorkOverview = AddAction(*m_myWorkActions, QStringLiteral("act0BEconomyZAMyWorkOverview"), tr("Economy (ZA)"),
+                                 QStringLiteral("catOverView"), false, [this] { OpenOverview(false); });
+    m_myWorkSendTo = AddAction(*m_myWorkActions, QStringLiteral("act40EconomyZAMyWorkSendTo"), tr("Bill (ZA)"),
+                               QStringLiteral("catSend"), false, [this] { SendActiveLinkToZA(); });
+    int orgImageIndex = -1;
+    ImageModule2().ApplyModuleOverlay(*m_patientNewBill, orgImageIndex, kModuleID);
+    SetOrgImageIndex(orgImageIndex);
+
+    MenuCreate().addAction(m_patientNewBill);
+    MenuVisa().addAction(m_patientOverview);
+    m_myWorkMenu->setObjectName(QStringLiteral("MainMenuMyWork"));
+    QMenu* myWorkNew = m_myWorkMenu->addMenu(QStringLiteral("ModuleMenuNew"));
+    myWorkNew->setObjectName(QStringLiteral("miModuleMenuNew"));
+    myWorkNew->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
+    QMenu* myWorkOverview = m_myWorkMenu->addMenu(QStringLiteral("ModuleMenuOverview"));
+    myWorkOverview->setObjectName(QStringLiteral("miModuleMenuOverview"));
+    myWorkOverview->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
+    myWorkOverview->addAction(m_myWorkOverview);
+}
+
+TZVEconomyZAData::~TZVEconomyZAData() = default;
+
+QAction* TZVEconomyZAData::AddAction(TZVActionManager& actions, const QString& name, const QString& caption,
+                                     const QString& category, bool visible, std::function<void()> onTrigger)
+{
+    QAction* action = actions.AddAction(name, caption);
+    action->setToolTip(caption);
+    action->setProperty("Category", category);
+    action->setVisible(visible);
+    SetActionImageIndex(*action, kEconomyImage);
+    action->setIcon(ImageModule2().cxModules_16().GetIcon(kEconomyImage));
+    connect(action, &QAction::triggered, this, [onTrigger = std::move(onTrigger)] { onTrigger(); });
+    return action;
+}
+
+int TZVEconomyZAData::PartyPatientID() const
+{
+    return Party() ? Party()->Patient().ID() : 0;
+}
+
+void TZVEconomyZAData::ForwardZARequest(int kind, const QString& data)
+{
+    ForwardToIntegrationServer(WM_NEW_WITH_DATA, ModuleIDToInt(kModuleID), QString::number(kind) + u':' + data);
+}
+
+void TZVEconomyZAData::SendRowToZA(int patientId, TModuleID moduleId, int dataRowId)
+{
+    ForwardZARequest(zaSendRow, QStringLiteral("%1:%2:%3").arg(patientId).arg(ModuleIDToInt(moduleId)).arg(dataRowId));
+}
+
+void TZVEconomyZAData::SendActiveLinkToZA()
+{
+    TZVFrameData* frameData = FrameData();
+    if (!frameData)
+        return;
+    const QList<IFramesetContainer*> containers = frameData->GetContainers();
+    const int active = frameData->GetActiveContainerIndex();
+    const auto* container = active >= 0 && active < containers.size()
+                                ? dynamic_cast<const TZVFramesetContainer*>(containers.at(active))
+                                : nullptr;
+    if (!container || !container->GetActiveFrame())
+        return;
+    const auto* links = dynamic_cast<const TZVDataRowLinkList*>(frameData->GetLinkList(kClientLinkList));
+    if (!links || links->Count() == 0)
+        return;
+    const TZVDataRowLink& link = links->GetLink(0);
+    SendRowToZA(link.PatientID, link.ModuleID, link.DataRowID);
+}
+
+void TZVEconomyZAData::OpenOverview(bool withPatient)
+{
+    TZVOpenModuleCommand command;
+    command.SetModuleID(ModuleIDToInt(kModuleID));
+    command.SetCommand(TModuleCommand::mcOverView);
+    if (withPatient)
+        command.ParamCommand().ParamList().AddParam(kPatientIDParam, QString::number(PartyPatientID()));
+    ExecuteCommand(this, command.ToString());
+}
+
+void TZVEconomyZAData::CreateFrame(QWidget*, QWidget*&, const TZVOpenModuleCommand& command)
+{
+    if (command.GetCommand() != TModuleCommand::mcOverView)
+        return;
+    const TZVParamList& params = command.ParamCommand().ParamList();
+    if (params.IndexOfParam(kPatientIDParam) < 0) {
+        ForwardZARequest(zaOpen, QString::number(PartyPatientID()));
+        return;
+    }
+    QString data = params.GetParam(kPatientIDParam) + u':' + params.GetParam(QStringLiteral("ModuleOrigin"));
+    if (const std::optional<QDateTime> start = ZAStartTime(params.GetParam(QStringLiteral("AppStart"))))
+        data += u':' + start->toString(QStringLiteral("yyyyMMddHHmm"));
+    ForwardZARequest(zaOpenPatient, data);
+}
+
+void TZVEconomyZAData::DoPartyClosed()
+{
+    TZVdaModuleOf::DoPartyClosed();
+    ForwardZARequest(zaPartyClosed, QString::number(PartyPatientID()));
+}
+
+TZVActionManager* TZVEconomyZAData::GetActionManager(ContainerType kind)
+{
+    switch (kind) {
+    case ContainerType::ctCasebook:
+        return m_patientActions.get();
+    case ContainerType::ctUser:
+        return m_myWorkActions.get();
+    default:
+        return nullptr;
+    }
+}
+
+QMenu* TZVEconomyZAData::GetMainMenu()
+{
+    const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
+    if (kind == ContainerType::ctCasebook) {
+        MoveMenuItemToCategory(m_patientNewBill, kMenuCategoryPatientAdm);
+        MoveMenuItemToCategory(m_patientOverview, kMenuCategoryPatientAdm);
+        return &MainMenu();
+    }
+    return kind == ContainerType::ctUser ? m_myWorkMenu.get() : nullptr;
+}
+
+void TZVEconomyZAData::GetMiniVariants(ContainerType framesetKind, QString&, bool& visible, QStringList& items)
+{
+    const int kind = int(framesetKind);
+    if (kind < 1 || kind > 3)
+        return;
+    items.clear();
+    visible = false;
+}
+
+TZVNavigatorItem* TZVEconomyZAData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
+{
+    if (context == ContainerType::ctUser)
+        return nullptr;
+    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_patientOverview, -1,
+                                    nullptr);
+}
+
+TModuleImage TZVEconomyZAData::GetModuleImage(const QString&) const
+{
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
+}
+
+void TZVEconomyZAData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList&)
+{
+}
+
+bool RegisterEconomyZAModule()
+{
+    return RegisterModuleClass<TZVEconomyZAData>();
+}
+
+} // namespace qor
