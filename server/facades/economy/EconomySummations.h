@@ -8,7 +8,7 @@ class Dispatcher;
 
 // The version of the economy migration that adds period summations; kept here alone so that it
 // can be renumbered.
-inline constexpr int kEconomySummationVersion = 18;
+inline constexpr int kEconomySummationVersion = 15;
 
 // Period summations of closed cash register sessions (shares/facades/EcSummationFacade.h).
 Migration EconomySummationMigration();
