@@ -1,3 +1,4 @@
+#include "AdminOperations.h"
 #include "AdminPasswordPolicyStore.h"
 #include "AdminUserFacade.h"
 #include "AdminUserSessions.h"
@@ -5,8 +6,17 @@
 #include "AdminUserStore.h"
 #include "CallContext.h"
 #include "Dispatcher.h"
+#include "OwnerCodes.h"
 
 namespace qor {
+
+namespace {
+
+// Users keep their codes in the code systems of persons.
+const OwnerCodes::TOwnerKind kUserCodeOwner{QStringLiteral("person"), AdminUserFacade::Fields::kUserID,
+                                            RequireUserInReach};
+
+} // namespace
 
 void RegisterAdminUserFacade(Dispatcher& dispatcher)
 {
@@ -40,6 +50,17 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(AddAccessLevelUser, AdminUserAccessLevels::Link);
     dispatcher.Register(RemoveAccessLevelUser, AdminUserAccessLevels::Unlink);
     dispatcher.Register(DeleteUser, AdminUsers::Deactivate);
+    RegisterForAdministrators(dispatcher, GetUserCodes, [](CallContext& context, int userId) {
+        return OwnerCodes::Codes(context, kUserCodeOwner, userId);
+    });
+    RegisterForAdministrators(dispatcher, GetUserCodeTerms,
+                              [](CallContext& context) { return OwnerCodes::Terms(context, kUserCodeOwner); });
+    RegisterForAdministrators(dispatcher, SaveUserCodes, [](CallContext& context, const FacadeDataSet& delta) {
+        OwnerCodes::Save(context, kUserCodeOwner, *delta);
+    });
+    RegisterForAdministrators(dispatcher, GetTermValue, OwnerCodes::TermValue);
+    RegisterForAdministrators(dispatcher, GetTermValues, OwnerCodes::TermValues);
+    RegisterForAdministrators(dispatcher, GetTermKey, OwnerCodes::TermKey);
 }
 
 } // namespace qor
