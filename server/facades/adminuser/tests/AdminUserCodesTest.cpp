@@ -6,10 +6,7 @@
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
-#include "PatientSchema.h"
-#include "ReportSchema.h"
 #include "SqlQuery.h"
-#include "TermSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +23,6 @@ using AdminUnitFacade::kTextTooLongCode;
 
 class AdminUserCodesTest : public test::AdminUserServer {
 protected:
-    // With the terms and the code-system tables.
-    QList<Migration> Migrations() const override
-    {
-        return AdminUserServer::Migrations() + TermMigrations() + PatientMigrations() + ReportMigrations();
-    }
-
     void SetUp() override
     {
         AdminUserServer::SetUp();
