@@ -14,16 +14,6 @@ namespace facade = AdminReportPluginFacade;
 
 const QString kLabel = QStringLiteral("Plugin report:");
 
-QString Text(const DataSet& rows, const char* field)
-{
-    return rows.FieldByName(QLatin1String(field)).AsString();
-}
-
-QByteArray Bytes(const DataSet& rows, const char* field)
-{
-    return rows.FieldByName(QLatin1String(field)).AsBytes();
-}
-
 void SetTextOrNull(DataSet& rows, const char* field, const QString& text)
 {
     Field& value = rows.FieldByName(QLatin1String(field));
@@ -53,18 +43,18 @@ void TPluginReportExport::Write(TFormRegExport& form, TXMLData data) const
     TXMLRegPluginReport element = data.RegPluginReport().Add();
     if (report->IsEmpty() || library->IsEmpty())
         return;
-    element.SetPluginReportID(Text(*report, "PluginReportID"));
-    element.SetName(Text(*report, "Name"));
-    element.SetDescription(Text(*report, "Description"));
-    element.SetSettings(Text(*report, "Settings"));
+    element.SetPluginReportID(FieldText(*report, "PluginReportID"));
+    element.SetName(FieldText(*report, "Name"));
+    element.SetDescription(FieldText(*report, "Description"));
+    element.SetSettings(FieldText(*report, "Settings"));
     element.SetRunParam(library->FieldByName(QStringLiteral("RunParam")).AsInteger());
-    element.SetDLL(Bytes(*library, "DLL"));
-    element.SetSignature(Bytes(*library, "Signature"));
-    element.SetExecSQL(Text(*library, "ExecSQL").toUtf8());
+    element.SetDLL(FieldBytes(*library, "DLL"));
+    element.SetSignature(FieldBytes(*library, "Signature"));
+    element.SetExecSQL(FieldText(*library, "ExecSQL").toUtf8());
     for (layouts->First(); !layouts->Eof(); layouts->Next()) {
         TXMLPluginReportTemplate layout = element.PluginReportTemplate().Add();
-        layout.SetTemplateName(Text(*layouts, "TemplateName"));
-        layout.SetTemplate(Bytes(*layouts, "Template"));
+        layout.SetTemplateName(FieldText(*layouts, "TemplateName"));
+        layout.SetTemplate(FieldBytes(*layouts, "Template"));
     }
 }
 

@@ -55,6 +55,14 @@ protected:
         edit->clear();
         QTest::keyClicks(edit, text);
     }
+    // Karin Lund, login karin, with the password typed twice.
+    static void TypeNewUser(const QWidget& dialog, const QString& password)
+    {
+        Type(dialog, "edtName", QStringLiteral("Karin Lund"));
+        Type(dialog, "edtUserName", QStringLiteral("karin"));
+        Type(dialog, "EditPassword1", password);
+        Type(dialog, "EditPassword2", password);
+    }
     static void ClickOk(const QDialog& dialog) { Control<QPushButton>(dialog, "btnOK")->click(); }
 
     QString StoredHash(int userId)
@@ -135,10 +143,7 @@ TEST_P(UserDialogsTest, ANewUserIsSavedWithThePasswordShownAndThePolicysRefusalK
     StorePolicy(QStringLiteral("MinPasswordLength=10\r\n"));
     TZVEditUser dialog(0, m_sys, Server());
     dialog.Load();
-    Type(dialog, "edtName", QStringLiteral("Karin Lund"));
-    Type(dialog, "edtUserName", QStringLiteral("karin"));
-    Type(dialog, "EditPassword1", QStringLiteral("Short7pw"));
-    Type(dialog, "EditPassword2", QStringLiteral("Short7pw"));
+    TypeNewUser(dialog, QStringLiteral("Short7pw"));
     m_dialogs.AnswerMessage(mrOk);
 
     ClickOk(dialog);
@@ -276,10 +281,7 @@ TEST_P(UserDialogsTest, ANewUsersCodesAreSavedUnderItsNewIdAndNotBeforeTheUserIs
     StorePolicy(QStringLiteral("MinPasswordLength=10\r\n"));
     TZVEditUser dialog(0, m_sys, Server());
     dialog.Load();
-    Type(dialog, "edtName", QStringLiteral("Karin Lund"));
-    Type(dialog, "edtUserName", QStringLiteral("karin"));
-    Type(dialog, "EditPassword1", QStringLiteral("Short7pw"));
-    Type(dialog, "EditPassword2", QStringLiteral("Short7pw"));
+    TypeNewUser(dialog, QStringLiteral("Short7pw"));
     dialog.CodeFrame().CodeGrid().item(0, 1)->setText(QStringLiteral("P-1"));
     m_dialogs.AnswerMessage(mrOk);
 

@@ -249,16 +249,8 @@ void RegisterAdminUnitFacade(Dispatcher& dispatcher)
     RegisterForAdministrators(dispatcher, GetJournalTypeUnits, JournalTypeUnits);
     RegisterForAdministrators(dispatcher, AddJournalTypeUnit, LinkUnitToJournalType);
     RegisterForAdministrators(dispatcher, GetZipCode, ZipCode);
-    RegisterForAdministrators(dispatcher, GetUnitCodes,
-                              [](CallContext& context, int unitId) { return OwnerCodes::Codes(context, kUnitCodeOwner, unitId); });
-    RegisterForAdministrators(dispatcher, GetUnitCodeTerms,
-                              [](CallContext& context) { return OwnerCodes::Terms(context, kUnitCodeOwner); });
-    RegisterForAdministrators(dispatcher, SaveUnitCodes, [](CallContext& context, const FacadeDataSet& delta) {
-        OwnerCodes::Save(context, kUnitCodeOwner, *delta);
-    });
-    RegisterForAdministrators(dispatcher, GetTermValue, OwnerCodes::TermValue);
-    RegisterForAdministrators(dispatcher, GetTermValues, OwnerCodes::TermValues);
-    RegisterForAdministrators(dispatcher, GetTermKey, OwnerCodes::TermKey);
+    OwnerCodes::Register(dispatcher, kUnitCodeOwner,
+                         {GetUnitCodes, GetUnitCodeTerms, SaveUnitCodes, GetTermValue, GetTermValues, GetTermKey});
 }
 
 } // namespace qor

@@ -118,4 +118,16 @@ FacadeDataSet TermKey(CallContext& context, int termId)
                       {Memo(kRegExp), Text(kUnit, 40), Text(kInputType, 40)}, Key("term", termId));
 }
 
+void Register(Dispatcher& dispatcher, const TOwnerKind& kind, const TOperations& operations)
+{
+    RegisterForAdministrators(dispatcher, operations.codes,
+                              [kind](CallContext& context, int ownerId) { return Codes(context, kind, ownerId); });
+    RegisterForAdministrators(dispatcher, operations.terms, [kind](CallContext& context) { return Terms(context, kind); });
+    RegisterForAdministrators(dispatcher, operations.save,
+                              [kind](CallContext& context, const FacadeDataSet& delta) { Save(context, kind, *delta); });
+    RegisterForAdministrators(dispatcher, operations.termValue, TermValue);
+    RegisterForAdministrators(dispatcher, operations.termValues, TermValues);
+    RegisterForAdministrators(dispatcher, operations.termKey, TermKey);
+}
+
 } // namespace qor::OwnerCodes

@@ -10,6 +10,10 @@
 
 // The codes that units and users keep in the code systems of their kind (report_code_values by
 // scope), and the terms those code systems are.
+namespace qor {
+class Dispatcher;
+}
+
 namespace qor::OwnerCodes {
 
 // One kind of code owner: its scope ("unit", "person"), the key field of its code rows and the
@@ -34,5 +38,17 @@ FacadeDataSet TermValue(CallContext& context, int valueId);
 FacadeDataSet TermValues(CallContext& context, int termId);
 // RegExp, Unit, InputType of a term.
 FacadeDataSet TermKey(CallContext& context, int termId);
+
+// A co-class's operations on its owners' codes and on the terms of their code systems.
+struct TOperations {
+    FacadeOp<FacadeDataSet(int ownerId)> codes;
+    FacadeOp<FacadeDataSet()> terms;
+    FacadeOp<void(FacadeDelta codes)> save;
+    FacadeOp<FacadeDataSet(int valueId)> termValue;
+    FacadeOp<FacadeDataSet(int termId)> termValues;
+    FacadeOp<FacadeDataSet(int termId)> termKey;
+};
+// Registers them over the functions above for administrators only (197).
+void Register(Dispatcher& dispatcher, const TOwnerKind& kind, const TOperations& operations);
 
 } // namespace qor::OwnerCodes

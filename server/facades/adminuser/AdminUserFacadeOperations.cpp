@@ -1,4 +1,3 @@
-#include "AdminOperations.h"
 #include "AdminPasswordPolicyStore.h"
 #include "AdminUserFacade.h"
 #include "AdminUserSessions.h"
@@ -50,17 +49,8 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(AddAccessLevelUser, AdminUserAccessLevels::Link);
     dispatcher.Register(RemoveAccessLevelUser, AdminUserAccessLevels::Unlink);
     dispatcher.Register(DeleteUser, AdminUsers::Deactivate);
-    RegisterForAdministrators(dispatcher, GetUserCodes, [](CallContext& context, int userId) {
-        return OwnerCodes::Codes(context, kUserCodeOwner, userId);
-    });
-    RegisterForAdministrators(dispatcher, GetUserCodeTerms,
-                              [](CallContext& context) { return OwnerCodes::Terms(context, kUserCodeOwner); });
-    RegisterForAdministrators(dispatcher, SaveUserCodes, [](CallContext& context, const FacadeDataSet& delta) {
-        OwnerCodes::Save(context, kUserCodeOwner, *delta);
-    });
-    RegisterForAdministrators(dispatcher, GetTermValue, OwnerCodes::TermValue);
-    RegisterForAdministrators(dispatcher, GetTermValues, OwnerCodes::TermValues);
-    RegisterForAdministrators(dispatcher, GetTermKey, OwnerCodes::TermKey);
+    OwnerCodes::Register(dispatcher, kUserCodeOwner,
+                         {GetUserCodes, GetUserCodeTerms, SaveUserCodes, GetTermValue, GetTermValues, GetTermKey});
 }
 
 } // namespace qor
