@@ -532,6 +532,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1682, "A symbol needs a name"},
     {1683, "A drawing image needs a name and a picture"},
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
+    // Imported plug-in reports and pupil-import programs, the child care centres of units.
+    {1840, "The plugin report has no name"},
+    {1841, "A query of the plugin report is not one of the server's queries"},
+    {1842, "The plugin report has no library"},
+    {1843, "The import program has no description"},
+    {1844, "The import program is empty"},
+    {1845, "The import program has no valid signature"},
+    {1846, "The unit does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
