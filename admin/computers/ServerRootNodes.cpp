@@ -15,6 +15,7 @@
 #include "PlannerAccessNodes.h"
 #include "PluginReportNodes.h"
 #include "RegisterNodes.h"
+#include "SchoolImportNodes.h"
 #include "ShareNodes.h"
 #include "SignNodes.h"
 #include "SnapinItems.h"
@@ -65,6 +66,7 @@ void CreateServerRootNodes(TScopeItems& children)
     children.Add<TZVLogRootItem>();
     children.Add<TZVExtModuleRootItem>();
     children.Add<TPluginReportRootItem>();
+    children.Add<TPluginImportRootItem>();
     children.Add<TZVEcRootItem>();
     children.Add<TZVInventoryControlRootItem>();
     children.Add<TZVSettingsRootItem>();

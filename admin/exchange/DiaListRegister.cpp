@@ -20,11 +20,6 @@ const QString kImportLabel = QStringLiteral("Diagnoses:");
 constexpr int kItemBatch = 1000;
 constexpr int kRuleProgressStep = 10;
 
-QString Text(const DataSet& rows, const char* field)
-{
-    return rows.FieldByName(QLatin1String(field)).AsString();
-}
-
 bool Present(const DataSet& rows, const char* field)
 {
     return !rows.FieldByName(QLatin1String(field)).IsNull();
@@ -42,12 +37,12 @@ public:
                 continue;
             TXMLDiaFolder folder = list.Add();
             if (!Present(*folders, "ParentFolderID"))
-                m_form.ShowProgress(kExportLabel + QLatin1Char(' ') + Text(*folders, "Name"));
+                m_form.ShowProgress(kExportLabel + QLatin1Char(' ') + FieldText(*folders, "Name"));
             if (Present(*folders, "Code"))
-                folder.SetCode(Text(*folders, "Code"));
-            folder.SetName(Text(*folders, "Name"));
+                folder.SetCode(FieldText(*folders, "Code"));
+            folder.SetName(FieldText(*folders, "Name"));
             if (Present(*folders, "Description"))
-                folder.SetDescription(Text(*folders, "Description"));
+                folder.SetDescription(FieldText(*folders, "Description"));
             const int folderId = folders->FieldByName(QStringLiteral("DiaFolderID")).AsInteger();
             WriteFolders(Call(facade::GetDiaSubFolders, folderId), folder.DiaFolder());
             WriteItems(Call(facade::GetDiaFolderItems, folderId), folder.DiaItem());
@@ -60,11 +55,11 @@ public:
         for (items->First(); !items->Eof(); items->Next()) {
             TXMLDiaItem item = list.Add();
             if (Present(*items, "Code"))
-                item.SetCode(Text(*items, "Code"));
-            item.SetName(Text(*items, "Name"));
+                item.SetCode(FieldText(*items, "Code"));
+            item.SetName(FieldText(*items, "Name"));
             if (Present(*items, "Sex"))
-                item.SetSex(Text(*items, "Sex"));
-            item.SetForceLink(Text(*items, "ForceLink"));
+                item.SetSex(FieldText(*items, "Sex"));
+            item.SetForceLink(FieldText(*items, "ForceLink"));
         }
     }
 
@@ -77,10 +72,10 @@ public:
             if (m_form.Cancelled())
                 continue;
             TXMLDiaLink link = rules.DiaLink().Add();
-            link.SetDiaItemName(Text(*links, "DiaItemName"));
-            link.SetDiaItemCode(Text(*links, "DiaItemCode"));
-            link.SetLinkDiaItemName(Text(*links, "LinkDiaItemName"));
-            link.SetLinkDiaItemCode(Text(*links, "LinkDiaItemCode"));
+            link.SetDiaItemName(FieldText(*links, "DiaItemName"));
+            link.SetDiaItemCode(FieldText(*links, "DiaItemCode"));
+            link.SetLinkDiaItemName(FieldText(*links, "LinkDiaItemName"));
+            link.SetLinkDiaItemCode(FieldText(*links, "LinkDiaItemCode"));
         }
         const FacadeDataSet folderLinks = Call(facade::GetDiaListFolderLinks, diaListId);
         for (folderLinks->First(); !folderLinks->Eof(); folderLinks->Next()) {
@@ -88,10 +83,10 @@ public:
             if (m_form.Cancelled())
                 continue;
             TXMLDiaFolderLink link = rules.DiaFolderLink().Add();
-            link.SetDiaItemName(Text(*folderLinks, "DiaItemName"));
-            link.SetDiaItemCode(Text(*folderLinks, "DiaItemCode"));
-            link.SetDiaFolderName(Text(*folderLinks, "DiaFolderName"));
-            link.SetDiaFolderCode(Text(*folderLinks, "DiaFolderCode"));
+            link.SetDiaItemName(FieldText(*folderLinks, "DiaItemName"));
+            link.SetDiaItemCode(FieldText(*folderLinks, "DiaItemCode"));
+            link.SetDiaFolderName(FieldText(*folderLinks, "DiaFolderName"));
+            link.SetDiaFolderCode(FieldText(*folderLinks, "DiaFolderCode"));
         }
     }
 
@@ -220,7 +215,7 @@ void TDiaListExport::Write(TFormRegExport& form, TXMLData data) const
     TXMLRegDiagnose element = data.RegDiagnose().Add();
     if (list->IsEmpty())
         return;
-    element.SetName(Text(*list, "Name"));
+    element.SetName(FieldText(*list, "Name"));
     element.SetActive(list->FieldByName(QStringLiteral("Active")).AsBoolean());
     writer.WriteFolders(writer.Call(facade::GetDiaListFolders, m_diaListId), element.DiaFolder());
     writer.WriteRules(element.DiaRules(), m_diaListId);

@@ -26,6 +26,16 @@ int FindIdByKey(DataSet& rows, const QString& keyField, const QString& key, cons
     return -1;
 }
 
+QString FieldText(const DataSet& rows, const char* field)
+{
+    return rows.FieldByName(QLatin1String(field)).AsString();
+}
+
+QByteArray FieldBytes(const DataSet& rows, const char* field)
+{
+    return rows.FieldByName(QLatin1String(field)).AsBytes();
+}
+
 QString OverwriteCaption(const QString& label, const QString& name, bool exists)
 {
     const QString caption = label + QLatin1Char(' ') + name;

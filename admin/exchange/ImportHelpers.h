@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace qor {
@@ -11,6 +12,10 @@ QString NormalizeText(const QString& text);
 
 // The idField of the first row whose keyField equals key exactly; -1 when none does.
 int FindIdByKey(DataSet& rows, const QString& keyField, const QString& key, const QString& idField);
+
+// The text and the bytes of a field of the current row.
+QString FieldText(const DataSet& rows, const char* field);
+QByteArray FieldBytes(const DataSet& rows, const char* field);
 
 // label, a blank and the name, with " (Overwrite)" when the server holds the register already.
 QString OverwriteCaption(const QString& label, const QString& name, bool exists);

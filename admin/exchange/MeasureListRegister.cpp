@@ -16,11 +16,6 @@ namespace facade = AdminMeasureFacade;
 
 const QString kLabel = QStringLiteral("Procedure:");
 
-QString Text(const DataSet& rows, const char* field)
-{
-    return rows.FieldByName(QLatin1String(field)).AsString();
-}
-
 // Writes the entries and, below each folder, the entries under it, read through a new facade
 // object. After a cancel the remaining rows add nothing.
 void WriteMeasureItems(TFormRegExport& form, const FacadeDataSet& entries, TXMLMeasureItemList list)
@@ -30,13 +25,13 @@ void WriteMeasureItems(TFormRegExport& form, const FacadeDataSet& entries, TXMLM
         if (form.Cancelled())
             continue;
         if (entries->FieldByName(QStringLiteral("ParentMeasureItemID")).IsNull())
-            form.ShowProgress(kLabel + QLatin1Char(' ') + Text(*entries, "Name"));
+            form.ShowProgress(kLabel + QLatin1Char(' ') + FieldText(*entries, "Name"));
         TXMLMeasureItem item = list.Add();
-        item.SetName(Text(*entries, "Name"));
+        item.SetName(FieldText(*entries, "Name"));
         if (!entries->FieldByName(QStringLiteral("Code")).IsNull())
-            item.SetCode(Text(*entries, "Code"));
+            item.SetCode(FieldText(*entries, "Code"));
         if (!entries->FieldByName(QStringLiteral("Description")).IsNull())
-            item.SetDescription(Text(*entries, "Description"));
+            item.SetDescription(FieldText(*entries, "Description"));
         const bool folder = entries->FieldByName(QStringLiteral("Folder")).AsBoolean();
         item.SetFolder(folder);
         if (folder)
@@ -99,7 +94,7 @@ void TMeasureListExport::Write(TFormRegExport& form, TXMLData data) const
     if (list->IsEmpty())
         return;
     list->First();
-    element.SetName(Text(*list, "Name"));
+    element.SetName(FieldText(*list, "Name"));
     element.SetActive(list->FieldByName(QStringLiteral("Active")).AsBoolean());
     WriteMeasureItems(form, remote.Call(form.SessionTicket(), facade::GetMeasureListItems, m_measureListId),
                       element.MeasureItem());

@@ -3,6 +3,7 @@
 #include "AdminSymbolListFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ImportHelpers.h"
 #include "RegExport.h"
 
 namespace qor {
@@ -11,16 +12,6 @@ namespace {
 
 const TAdminCoClass kSymbols{"CoAdminSymbolList", AdminSymbolListFacade::kClassId, AdminSymbolListFacade::kCoClass};
 const TAdminCoClass kDrawing{"CoAdminDraw", AdminDrawFacade::kClassId, AdminDrawFacade::kCoClass};
-
-QString Text(const DataSet& rows, const char* name)
-{
-    return rows.FieldByName(QLatin1String(name)).AsString();
-}
-
-QByteArray Bytes(const DataSet& rows, const char* name)
-{
-    return rows.FieldByName(QLatin1String(name)).AsBytes();
-}
 
 bool Present(const DataSet& rows, const char* name)
 {
@@ -41,10 +32,10 @@ public:
             if (!Present(*rows, "Image"))
                 continue;
             TXMLSymbol symbol = element.Add();
-            symbol.SetName(Text(*rows, "Name"));
+            symbol.SetName(FieldText(*rows, "Name"));
             if (Present(*rows, "Description"))
-                symbol.SetDescription(Text(*rows, "Description"));
-            symbol.SetImage(Bytes(*rows, "Image"));
+                symbol.SetDescription(FieldText(*rows, "Description"));
+            symbol.SetImage(FieldBytes(*rows, "Image"));
         }
     }
 };
@@ -84,12 +75,12 @@ public:
                 continue;
             row->First();
             Item item = element.Add();
-            item.SetName(Text(*row, "Name"));
-            (item.*m_kind.setPicture)(Bytes(*row, m_kind.pictureField));
+            item.SetName(FieldText(*row, "Name"));
+            (item.*m_kind.setPicture)(FieldBytes(*row, m_kind.pictureField));
             (item.*m_kind.setType)(row->FieldByName(QLatin1String(m_kind.typeField)).AsInteger());
             WriteExtra(item, *row);
             if (Present(*row, "Description"))
-                item.SetDescription(Text(*row, "Description"));
+                item.SetDescription(FieldText(*row, "Description"));
         }
     }
 
@@ -97,7 +88,7 @@ private:
     static void WriteExtra(TXMLDrawImage& image, const DataSet& row)
     {
         if (Present(row, "ImageData"))
-            image.SetImageData(Bytes(row, "ImageData"));
+            image.SetImageData(FieldBytes(row, "ImageData"));
     }
     static void WriteExtra(TXMLDrawSymbol&, const DataSet&) {}
 

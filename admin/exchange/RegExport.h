@@ -40,6 +40,7 @@ public:
     // Writes the operation's registers, then saves the document unless cancelled.
     void Export(const TRegisterExport& operation);
     void ExportExtModule(int extModuleId);
+    void ExportPluginReport(const QString& pluginReportId);
     void ExportCodeNumberType(const QString& name);
     void ExportDiaList(int diaListId);
     void ExportMeasureList(int measureListId);

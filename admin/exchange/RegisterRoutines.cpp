@@ -3,6 +3,7 @@
 #include "DrugDosageRegister.h"
 #include "ExtModuleRegister.h"
 #include "MeasureListRegister.h"
+#include "PluginReportRegister.h"
 #include "RegImport.h"
 #include "TermImport.h"
 #include "TmCodeRegister.h"
@@ -43,7 +44,7 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegKeyword"), QStringLiteral("Keyword:"), {}, ImportRegKeyword},
         Listed("RegNoteTemplate", "Note template:"),
         {QStringLiteral("RegExtModule"), QStringLiteral("Integrated software:"), ExtModuleCaption, ImportRegExtModule},
-        Listed("RegPluginReport", "Plugin report:"),
+        {QStringLiteral("RegPluginReport"), QStringLiteral("Plugin report:"), PluginReportCaption, ImportRegPluginReport},
         {QStringLiteral("RegMeasurement"), QStringLiteral("Measurement:"), {}, ImportRegMeasurement},
         Listed("RegSymbol", "Symbol:"),
         Listed("RegMeasurementTemplate", "Mesurement template:"),

@@ -6,17 +6,13 @@
 #include "AdminTermFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ImportHelpers.h"
 
 #include <QApplication>
 
 namespace qor {
 
 namespace {
-
-QString Text(const DataSet& rows, const char* field)
-{
-    return rows.FieldByName(QLatin1String(field)).AsString();
-}
 
 bool Present(const DataSet& rows, const char* field)
 {
@@ -44,9 +40,9 @@ void TTermWriter::WriteTerm(TXMLTerm term, int termId) const
     rows->First();
     if (!rows->FieldByName(QStringLiteral("Active")).AsBoolean())
         return;
-    term.SetTermName(Text(*rows, "TermName"));
+    term.SetTermName(FieldText(*rows, "TermName"));
     if (Present(*rows, "Description"))
-        term.SetDescription(Text(*rows, "Description"));
+        term.SetDescription(FieldText(*rows, "Description"));
     if (Present(*rows, "TermType"))
         term.SetTermType(rows->FieldByName(QStringLiteral("TermType")).AsInteger());
 }
@@ -58,11 +54,11 @@ void TTermWriter::WriteKeyword(TXMLKeyword keyword, int termId) const
     const FacadeDataSet definition = remote.Call(m_form.SessionTicket(), AdminTermFacade::GetTermKeyValid, termId);
     if (definition->RecordCount() == 1) {
         definition->First();
-        keyword.SetInputType(Text(*definition, "InputType"));
+        keyword.SetInputType(FieldText(*definition, "InputType"));
         if (Present(*definition, "RegExp"))
-            keyword.SetRegExp(Text(*definition, "RegExp"));
+            keyword.SetRegExp(FieldText(*definition, "RegExp"));
         if (Present(*definition, "Unit"))
-            keyword.SetUnit(Text(*definition, "Unit"));
+            keyword.SetUnit(FieldText(*definition, "Unit"));
     }
     const FacadeDataSet values = remote.Call(m_form.SessionTicket(), AdminTermFacade::GetTermKeyValues, termId);
     TXMLKeywordValue list = keyword.KeywordValue();

@@ -8,6 +8,8 @@
 #include "DialogButtons.h"
 #include "FacadeSession.h"
 #include "MessageDialogs.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 #include "ZVAddItems.h"
 
@@ -112,13 +114,30 @@ TPluginReportRootItem::TPluginReportRootItem(TScopeItems& collection, int access
         if (const auto* report = dynamic_cast<const TPluginReportItem*>(&row))
             DeleteRow(*report);
     };
-    if (accessLevelId == 0)
-        return;
+    m_rowMenu = std::make_unique<QMenu>();
+    m_rowMenu->setObjectName(QStringLiteral("PluginReportMenu"));
+    m_export = m_rowMenu->addAction(Translated("Export"));
+    m_export->setObjectName(QStringLiteral("ExportPluginReport"));
+    QObject::connect(m_export, &QAction::triggered, m_rowMenu.get(), [this] {
+        const TMenuTag tag = MenuTagOf(m_export);
+        if (tag.rows.size() != 1)
+            return;
+        if (const auto* row = dynamic_cast<const TPluginReportItem*>(tag.rows.first()))
+            ExportFromNode(*this, [id = row->PluginReportID()](TFormRegExport& form) { form.ExportPluginReport(id); });
+    });
+    ResultItemsContextMenu = m_rowMenu.get();
     m_menu = std::make_unique<QMenu>();
-    m_menu->setObjectName(QStringLiteral("PluginReportRootInAccessLevelMenu"));
-    m_add = m_menu->addAction(Translated("Add plugin report"));
-    m_add->setObjectName(QStringLiteral("MenuItem2"));
-    QObject::connect(m_add, &QAction::triggered, m_menu.get(), [this] { AddToAccessLevel(); });
+    if (accessLevelId == 0) {
+        m_menu->setObjectName(QStringLiteral("PluginReportRootMenu"));
+        m_import = m_menu->addAction(Translated("Import"));
+        m_import->setObjectName(QStringLiteral("PluginReportImport"));
+        QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
+    } else {
+        m_menu->setObjectName(QStringLiteral("PluginReportRootInAccessLevelMenu"));
+        m_add = m_menu->addAction(Translated("Add plugin report"));
+        m_add->setObjectName(QStringLiteral("MenuItem2"));
+        QObject::connect(m_add, &QAction::triggered, m_menu.get(), [this] { AddToAccessLevel(); });
+    }
     ContextMenu = m_menu.get();
 }
 

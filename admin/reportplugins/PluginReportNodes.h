@@ -39,9 +39,10 @@ private:
     QString m_pluginReportId;
 };
 
-// "Reports" below the server node: every plug-in report of the server, edited by its properties
-// and deleted after a question. Below an access level (a non-zero id): the plug-in reports of the
-// level, "Add plugin report" on its menu; deleting a row removes the report from the level.
+// "Reports" below the server node: every plug-in report of the server, edited by its properties,
+// deleted after a question and brought in by "Import" of a register file. Below an access level
+// (a non-zero id): the plug-in reports of the level, "Add plugin report" on its menu; deleting a
+// row removes the report from the level. A row's "Export" writes the report to a register file.
 class TPluginReportRootItem : public TZVScopeItem {
 public:
     explicit TPluginReportRootItem(TScopeItems& collection, int accessLevelId = 0);
@@ -66,7 +67,10 @@ private:
 
     int m_accessLevelId;
     std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QMenu> m_rowMenu;
     QAction* m_add = nullptr;
+    QAction* m_import = nullptr;
+    QAction* m_export = nullptr;
 };
 
 } // namespace qor

@@ -9,15 +9,11 @@
 #include "OrganisationFacades.h"
 #include "MessageDialogs.h"
 #include "UnitLogos.h"
-#include "ZVGridEditLink.h"
-#include "ZVTermEditor.h"
-#include "ZvTerm.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +22,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qor {
@@ -35,8 +30,6 @@ namespace {
 
 using namespace AdminUnitFacade;
 using namespace AdminUnitFacade::Fields;
-
-constexpr int kCodeSize = 50;
 
 // The fields set to null on OK when their edit is empty, in this order.
 const QStringList kNullWhenEmpty = {kAddress1, kZipCode, kCity, kPhoneNumber, kFaxNumber, kEmail, kHomePage, kEID, kAddress2};
@@ -51,9 +44,9 @@ bool IsEditing(const DataSet& rows)
 TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditUnit")), m_session(session),
       m_units(CoAdminUnit::CreateRemote(session.serverName)), m_unitId(isNew ? 0 : unitId), m_isNew(isNew),
-      m_pages(new QTabWidget(this)), m_codeGrid(new QTableWidget(this)), m_logoChoice(new QComboBox(this)),
-      m_picture(new QLabel), m_deleteLogo(new QPushButton(tr("Delete"), this)),
-      m_codeDelegate(new TZVEditLinkDelegate(m_codeGrid)), m_termEditor(std::make_unique<TZVTermEditor>())
+      m_pages(new QTabWidget(this)),
+      m_codeGrid(new TZVCodeGrid(session, {kAdminUnitClass, GetTermKey, GetTermValues, GetTermValue}, this)),
+      m_logoChoice(new QComboBox(this)), m_picture(new QLabel), m_deleteLogo(new QPushButton(tr("Delete"), this))
 {
     setWindowTitle(tr("Edit unit"));
     setMinimumWidth(420);
@@ -74,21 +67,6 @@ TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, Q
     connect(zip, &QLineEdit::editingFinished, this, &TZVEditUnit::LookUpZipCode);
     m_pages->addTab(properties, tr("Unit properties"));
 
-    m_codeGrid->setObjectName(QStringLiteral("CodeGrid"));
-    m_codeGrid->setColumnCount(2);
-    m_codeGrid->setHorizontalHeaderLabels({tr("Codesystem"), tr("Value")});
-    m_codeGrid->setColumnWidth(0, 150);
-    m_codeGrid->horizontalHeader()->setStretchLastSection(true);
-    m_codeGrid->verticalHeader()->hide();
-    m_codeGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    m_codeDelegate->SetMaxEditLength(kCodeSize);
-    m_codeDelegate->SetOnGetEditLink([this](const QModelIndex& index) { return CodeEditLink(index); });
-    m_codeGrid->setItemDelegateForColumn(1, m_codeDelegate);
-    m_termEditor->SetOnGetTermInfo([this](TZVTermEditLink*, int termId, QStringList& values, TTermRecord& term) {
-        GetTermInfo(termId, values, term);
-    });
-    m_termEditor->SetOnChange([this](TZVTermEditLink*) { m_changed = true; });
-    connect(m_codeGrid, &QTableWidget::itemChanged, this, [this] { m_changed = true; });
     m_pages->addTab(m_codeGrid, tr("Unit codes"));
 
     auto* logos = new QWidget;
@@ -148,15 +126,11 @@ TZVEditUnit::TZVEditUnit(const FacadeSession& session, int unitId, bool isNew, Q
     for (const auto& [field, edit] : m_edits)
         edit->setText(m_unit->FieldByName(field).AsString());
     m_lookedUpZip = m_unit->FieldByName(kZipCode).AsString();
-    FillCodeGrid();
+    m_codeGrid->Fill(*m_terms, *m_codes);
     m_pages->setCurrentIndex(0);
 }
 
-TZVEditUnit::~TZVEditUnit()
-{
-    // An open cell editor goes before the term editor whose link made it.
-    m_codeDelegate->CloseOpenEditor();
-}
+TZVEditUnit::~TZVEditUnit() = default;
 
 QLineEdit* TZVEditUnit::AddEdit(QFormLayout& layout, const QString& label, const QString& field, int maxLength)
 {
@@ -189,48 +163,6 @@ void TZVEditUnit::SetField(const QString& field, const QString& text)
 {
     EditRecord();
     m_unit->FieldByName(field).SetAsString(text);
-}
-
-void TZVEditUnit::FillCodeGrid()
-{
-    const QSignalBlocker quiet(m_codeGrid);
-    m_codeGrid->setEnabled(!m_terms->IsEmpty());
-    m_codeGrid->setRowCount(m_terms->RecordCount());
-    int row = 0;
-    for (m_terms->First(); !m_terms->Eof(); m_terms->Next(), ++row) {
-        const int termId = m_terms->FieldByName(kTermID).AsInteger();
-        const QString name = m_terms->FieldByName(kTermName).AsString();
-        const QString description = m_terms->FieldByName(kDescription).AsString();
-        auto* term = new QTableWidgetItem(name);
-        term->setFlags(Qt::ItemIsEnabled);
-        term->setToolTip(description.isEmpty() ? name : name + QStringLiteral("\r\n") + description);
-        m_codeGrid->setItem(row, 0, term);
-        auto* value = new QTableWidgetItem(m_codes->Locate(kTermID, termId) ? m_codes->FieldByName(kCode).AsString() : QString());
-        value->setData(Qt::UserRole, termId);
-        m_codeGrid->setItem(row, 1, value);
-    }
-}
-
-void TZVEditUnit::CollectCodes()
-{
-    for (int row = 0; row < m_codeGrid->rowCount(); ++row) {
-        const QTableWidgetItem* value = m_codeGrid->item(row, 1);
-        const int termId = value->data(Qt::UserRole).toInt();
-        const bool stored = m_codes->Locate(kTermID, termId);
-        if (value->text().trimmed().isEmpty()) {
-            if (stored)
-                m_codes->Delete();
-            continue;
-        }
-        if (stored)
-            m_codes->Edit();
-        else
-            m_codes->Append();
-        m_codes->FieldByName(kTermID).SetAsInteger(termId);
-        m_codes->FieldByName(kCode).SetAsString(value->text());
-        m_codes->FieldByName(kUnitID).SetAsInteger(m_unitId);
-        m_codes->Post();
-    }
 }
 
 QString TZVEditUnit::LogoField() const
@@ -288,12 +220,12 @@ void TZVEditUnit::LookUpZipCode()
 
 void TZVEditUnit::Confirm()
 {
-    m_codeDelegate->CloseOpenEditor();
+    m_codeGrid->CloseOpenEditor();
     if (Edit(kName).text().isEmpty()) {
         ShowMessageDlg(tr("You must supply a name."), MsgDlgType::mtInformation, mbOK);
         return;
     }
-    if (!IsEditing(*m_unit) && !m_changed) {
+    if (!IsEditing(*m_unit) && !m_codeGrid->Changed()) {
         reject();
         return;
     }
@@ -311,7 +243,7 @@ void TZVEditUnit::Confirm()
             m_unit->FieldByName(kUnitID).SetAsInteger(savedId);
             m_unit->Post();
         }
-        CollectCodes();
+        m_codeGrid->Collect(*m_codes, kUnitID, m_unitId);
         m_units.Call(m_session.ticket, SaveUnitCodes, *m_codes);
         m_codes->AcceptChanges();
         accept();
@@ -321,33 +253,6 @@ void TZVEditUnit::Confirm()
             throw;
         ShowMessageDlg(tr("Invalid EID."), MsgDlgType::mtInformation, mbOK);
         Edit(kEID).setFocus();
-    }
-}
-
-TZVEditLink* TZVEditUnit::CodeEditLink(const QModelIndex& index)
-{
-    if (index.column() != 1)
-        return nullptr;
-    const int termId = m_codeGrid->item(index.row(), 1)->data(Qt::UserRole).toInt();
-    const FacadeDataSet key = CoAdminUnit::CreateRemote(m_session.serverName).Call(m_session.ticket, GetTermKey, termId);
-    return m_termEditor->GetEditLink(TermInputKindFromText(key->FieldByName(kInputType).AsString()), termId);
-}
-
-void TZVEditUnit::GetTermInfo(int termId, QStringList& values, TTermRecord& term)
-{
-    const TRemoteFacade units = CoAdminUnit::CreateRemote(m_session.serverName);
-    const FacadeDataSet key = units.Call(m_session.ticket, GetTermKey, termId);
-    term.termId = termId;
-    term.regExp = key->FieldByName(kRegExp).AsString();
-    term.kind = TermInputKindFromText(key->FieldByName(kInputType).AsString());
-    term.unit = key->FieldByName(kUnit).AsString();
-    term.name.clear();
-    term.description.clear();
-    const FacadeDataSet valueIds = units.Call(m_session.ticket, GetTermValues, termId);
-    for (valueIds->First(); !valueIds->Eof(); valueIds->Next()) {
-        const int valueId = valueIds->FieldByName(kValueID).AsInteger();
-        const FacadeDataSet value = units.Call(m_session.ticket, GetTermValue, valueId);
-        values << value->FieldByName(kTermName).AsString() + u'=' + QString::number(valueId);
     }
 }
 

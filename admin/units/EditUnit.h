@@ -2,26 +2,21 @@
 
 #include "DataSet.h"
 #include "AdminFacades.h"
+#include "CodeGrid.h"
 #include "FacadeSession.h"
 #include "ZVStoredPosForm.h"
 
 #include <memory>
 
 class QComboBox;
-class QModelIndex;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 class QTabWidget;
 
 namespace qor {
 
-class TZVEditLink;
-class TZVEditLinkDelegate;
-class TZVTermEditor;
-struct TTermRecord;
 
 // The unit dialog "Edit unit": the unit's record, its codes in the code systems of units and
 // its four logos, saved through AdminUnit on OK.
@@ -39,7 +34,7 @@ public:
 
     QTabWidget& Pages() const { return *m_pages; }
     QLineEdit& Edit(const QString& field) const; // the edit of a record field ("Name", "EID", ...)
-    QTableWidget& CodeGrid() const { return *m_codeGrid; }
+    TZVCodeGrid& CodeGrid() const { return *m_codeGrid; }
     QComboBox& LogoChoice() const { return *m_logoChoice; }
     QLabel& Picture() const { return *m_picture; }
     QPushButton& DeleteLogoButton() const { return *m_deleteLogo; }
@@ -55,14 +50,8 @@ public:
 
 private:
     QLineEdit* AddEdit(QFormLayout& layout, const QString& label, const QString& field, int maxLength);
-    // The in-place editor of a value cell: the term editor's link for the term's input kind.
-    TZVEditLink* CodeEditLink(const QModelIndex& index);
-    // What the term editor asks of a term: its key and its values as "name=ValueID" lines.
-    void GetTermInfo(int termId, QStringList& values, TTermRecord& term);
     void EditRecord();
     void SetField(const QString& field, const QString& text);
-    void FillCodeGrid();
-    void CollectCodes();
     QString LogoField() const;
     void ShowLogo();
 
@@ -70,19 +59,16 @@ private:
     TRemoteFacade m_units; // AdminUnit on the session's server, for the dialog's life
     int m_unitId;
     bool m_isNew;
-    bool m_changed = false;
     QString m_lookedUpZip;
     std::unique_ptr<DataSet> m_unit;
     std::unique_ptr<DataSet> m_codes;
     std::unique_ptr<DataSet> m_terms;
     QTabWidget* m_pages;
     QList<std::pair<QString, QLineEdit*>> m_edits;
-    QTableWidget* m_codeGrid;
+    TZVCodeGrid* m_codeGrid;
     QComboBox* m_logoChoice;
     QLabel* m_picture;
     QPushButton* m_deleteLogo;
-    TZVEditLinkDelegate* m_codeDelegate;
-    std::unique_ptr<TZVTermEditor> m_termEditor;
 };
 
 // Shows the unit dialog; true when the unit was saved (a new unit's id then in unitId). Errors

@@ -3,6 +3,7 @@
 #include "AdminImages.h"
 #include "AdminJournalTypeFacade.h"
 #include "AdminUnitFacade.h"
+#include "ChildCareUnitNodes.h"
 #include "DataSetField.h"
 #include "EditUnit.h"
 #include "ExtModuleUnitNodes.h"
@@ -63,6 +64,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVExtModuleUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmResourceRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVChildCareUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
             },
     };

@@ -2,6 +2,7 @@
 
 #include "DialogButtons.h"
 #include "FrameEditUser.h"
+#include "FrameEditUserCode.h"
 #include "QorAdminUtils.h"
 
 #include <QDialogButtonBox>
@@ -12,15 +13,20 @@
 namespace qor {
 
 TZVEditUser::TZVEditUser(int userId, const QString& ticket, const QString& serverName, QWidget* parent)
-    : TZVStoredPosForm(parent, QStringLiteral("ZVEditUser")), m_userFrame(new TZVFrameEditUser(this))
+    : TZVStoredPosForm(parent, QStringLiteral("ZVEditUser")), m_userFrame(new TZVFrameEditUser(this)),
+      m_codeFrame(new TZVFrameEditUserCode(this))
 {
     setWindowTitle(QStringLiteral("Edit user"));
     m_userFrame->ServerName = serverName;
     m_userFrame->SessionTicket = ticket;
     m_userFrame->UserID = userId;
+    m_codeFrame->ServerName = serverName;
+    m_codeFrame->SessionTicket = ticket;
+    m_codeFrame->UserID = userId;
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pcUser"));
     pages->addTab(m_userFrame, QStringLiteral("User properties"));
+    pages->addTab(m_codeFrame, QStringLiteral("User codes"));
     const TDialogButtons buttons = AddOkCancelHelp(*this);
     connect(buttons.ok, &QPushButton::clicked, this, [this] { OkClick(); });
     auto* layout = new QVBoxLayout(this);
@@ -29,16 +35,25 @@ TZVEditUser::TZVEditUser(int userId, const QString& ticket, const QString& serve
     setFocusProxy(m_userFrame->findChild<QWidget*>(QStringLiteral("edtName")));
 }
 
+void TZVEditUser::Load()
+{
+    m_userFrame->LoadUser();
+    m_codeFrame->LoadCodes();
+}
+
 void TZVEditUser::OkClick()
 {
     try {
-        if (!m_userFrame->Validate())
+        if (!m_userFrame->Validate() || !m_codeFrame->ValidateCodes())
             return;
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return;
     }
-    if (m_userFrame->SaveUser())
+    if (!m_userFrame->SaveUser())
+        return;
+    m_codeFrame->UserID = m_userFrame->UserID;
+    if (m_codeFrame->SaveCodes())
         accept();
 }
 
@@ -46,7 +61,7 @@ bool EditUser(int& userId, const QString& ticket, const QString& serverName)
 {
     TZVEditUser dialog(userId, ticket, serverName);
     try {
-        dialog.UserFrame().LoadUser();
+        dialog.Load();
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return false;

@@ -8,6 +8,7 @@
 #include "CopiedSettings.h"
 #include "DialogButtons.h"
 #include "FrameEditUser.h"
+#include "FrameEditUserCode.h"
 #include "MessageDialogs.h"
 #include "OrganisationFacades.h"
 #include "QorAdminUtils.h"
@@ -178,6 +179,9 @@ TZVNewUserWizard::TZVNewUserWizard(const QString& ticket, const QString& serverN
     m_userFrame = new TZVFrameEditUser;
     m_userFrame->ServerName = serverName;
     m_userFrame->SessionTicket = ticket;
+    m_codeFrame = new TZVFrameEditUserCode;
+    m_codeFrame->ServerName = serverName;
+    m_codeFrame->SessionTicket = ticket;
     clbUnit = NewCheckList(this, "clbUnit");
     clbAccLevel = NewCheckList(this, "clbAccLevel");
     clbSettings = NewCheckList(this, "clbSettings");
@@ -200,6 +204,7 @@ TZVNewUserWizard::TZVNewUserWizard(const QString& ticket, const QString& serverN
 
     m_pages->addWidget(NewPage(QStringLiteral("Welcome to New User Wizard"), welcome));
     m_pages->addWidget(NewPage(QStringLiteral("User properties"), m_userFrame));
+    m_pages->addWidget(NewPage(QStringLiteral("User codes"), m_codeFrame));
     m_pages->addWidget(NewPage(QStringLiteral("Units"), clbUnit, QStringLiteral("Select available units.")));
     m_pages->addWidget(NewPage(QStringLiteral("Accesslevels"), clbAccLevel, QStringLiteral("Select available accesslevels.")));
     m_pages->addWidget(NewPage(QStringLiteral("Settings"), clbSettings, QStringLiteral("Select settings to be copied")));
@@ -260,6 +265,8 @@ void TZVNewUserWizard::Load()
     LoadUnits();
     m_userFrame->UserID = 0;
     m_userFrame->LoadUser();
+    m_codeFrame->UserID = 0;
+    m_codeFrame->LoadCodes();
     LoadAccessLevels();
 }
 
@@ -441,6 +448,10 @@ void TZVNewUserWizard::OkClick()
             ShowPage(2);
             return;
         }
+        if (!m_codeFrame->ValidateCodes()) {
+            ShowPage(3);
+            return;
+        }
     } catch (const std::exception& failure) {
         ShowFailure(failure);
         return;
@@ -452,6 +463,9 @@ void TZVNewUserWizard::OkClick()
 bool TZVNewUserWizard::Save()
 {
     if (!m_userFrame->SaveUser())
+        return false;
+    m_codeFrame->UserID = m_userFrame->UserID;
+    if (!m_codeFrame->SaveCodes())
         return false;
     try {
         CoAdminUser::CreateRemote(m_serverName)

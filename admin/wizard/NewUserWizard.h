@@ -17,6 +17,7 @@ class QTableWidget;
 namespace qor {
 
 class TZVFrameEditUser;
+class TZVFrameEditUserCode;
 struct TRegisterItem;
 
 // "New user ": a user in steps, empty or with the units, access levels and settings of another
@@ -34,7 +35,7 @@ public:
 
     TZVNewUserWizard(const QString& ticket, const QString& serverName, QWidget* parent = nullptr);
 
-    // The units, the new user's record and the access levels; errors pass on.
+    // The units, the new user's record and codes and the access levels; errors pass on.
     void Load();
 
     int CurrentPage() const { return m_currentPage; }
@@ -42,6 +43,7 @@ public:
     int CopyUserID() const { return m_copyUserId; }
     int CopyUnitID() const { return m_copyUnitId; }
     TZVFrameEditUser& UserFrame() const { return *m_userFrame; }
+    TZVFrameEditUserCode& CodeFrame() const { return *m_codeFrame; }
 
     void Next();
     void Back();
@@ -63,7 +65,7 @@ private:
     void LoadCopySource(int userId);
     void SelectFileClick();
     void OkClick();
-    // Saves the record, then the links, settings and auto-corrections in one call.
+    // Saves the record and the codes, then the links, settings and auto-corrections in one call.
     bool Save();
     // The checked settings of the user taken over, as the new user's branches.
     QCborArray CopiedSettings() const;
@@ -85,6 +87,7 @@ private:
     QPushButton* btnCopyUser;
     QLabel* lblCopyByUser;
     TZVFrameEditUser* m_userFrame;
+    TZVFrameEditUserCode* m_codeFrame;
     QListWidget* clbUnit;
     QListWidget* clbAccLevel;
     QListWidget* clbSettings;

@@ -544,6 +544,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1700, "The default payer's patient does not exist"},
     {1701, "The default payer's relative is a relative of another patient"},
     {1702, "A default payer is cleared, not deleted"},
+    // Imported plug-in reports and pupil-import programs, the child care centres of units.
+    {1840, "The plugin report has no name"},
+    {1841, "A query of the plugin report is not one of the server's queries"},
+    {1842, "The plugin report has no library"},
+    {1843, "The import program has no description"},
+    {1844, "The import program is empty"},
+    {1845, "The import program has no valid signature"},
+    {1846, "The unit does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -27,8 +27,29 @@ inline constexpr FacadeOp<void(QString pluginReportId, int accessLevelId)> Remov
     kCoClass, "RemoveAccessLevelPluginReport", Write};
 inline constexpr int kAccessLevelOrPluginReportUnknownCode = 1621;
 
+// What travels with a plug-in report in a register exchange file: PluginReportID, RunParam, DLL
+// (the library), Signature (its detached signature) and ExecSQL (the plug-in's query names, one
+// "name=catalogue query" line each); no row for an unknown id.
+inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReportLibrary{kCoClass,
+                                                                                      "GetPluginReportLibrary", Read};
+// TemplateName, Template of the plug-in report's layouts, by name.
+inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReportTemplates{kCoClass,
+                                                                                        "GetPluginReportTemplates", Read};
+// Stores an imported plug-in report (the first row: PluginReportID, Name, Description, Settings
+// and the fields of GetPluginReportLibrary) in place of the one of its id, its queries and
+// layouts (TemplateName, Template rows) replaced; a system administrator only (197). 1187 for an
+// id that is no GUID, 1840 for a blank name, 1841 for a query line that is not "name=query" or
+// names no query of the catalogue, 1842 without a library.
+inline constexpr FacadeOp<void(FacadeRows report, FacadeRows templates)> ImportPluginReport{kCoClass,
+                                                                                          "ImportPluginReport", Write};
+inline constexpr int kImportNameMissingCode = 1840;
+inline constexpr int kImportQueryInvalidCode = 1841;
+inline constexpr int kImportLibraryMissingCode = 1842;
+
 inline constexpr FacadeOperationInfo kOperations[] = {GetPluginReports,           GetPluginReport,
                                                       SavePluginReports,          GetAccessLevelPluginReports,
-                                                      AddAccessLevelPluginReport, RemoveAccessLevelPluginReport};
+                                                      AddAccessLevelPluginReport, RemoveAccessLevelPluginReport,
+                                                      GetPluginReportLibrary,     GetPluginReportTemplates,
+                                                      ImportPluginReport};
 
 } // namespace qor::AdminReportPluginFacade

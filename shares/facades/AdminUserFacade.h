@@ -29,6 +29,14 @@ inline const QString kSSO = QStringLiteral("SSO");
 inline const QString kUnitID = QStringLiteral("UnitID");
 inline const QString kSettingName = QStringLiteral("SettingName");
 inline const QString kSetting = QStringLiteral("Setting");
+inline const QString kTermID = QStringLiteral("TermID");
+inline const QString kCode = QStringLiteral("Code");
+inline const QString kTermName = QStringLiteral("TermName");
+inline const QString kDescription = QStringLiteral("Description");
+inline const QString kValueID = QStringLiteral("ValueID");
+inline const QString kRegExp = QStringLiteral("RegExp");
+inline const QString kUnit = QStringLiteral("Unit");
+inline const QString kInputType = QStringLiteral("InputType");
 } // namespace Fields
 
 // The most characters the store keeps.
@@ -115,11 +123,25 @@ inline constexpr FacadeOp<void(int userId, QString application)> LogoutUserSessi
 // unknown user.
 inline constexpr FacadeOp<void(int userId)> DeleteUser{kCoClass, "DeleteUser", Write};
 
+// The user's codes in the code systems of users (UserID, TermID, Code), none for a user not yet
+// stored; the terms of those code systems (TermID, TermName, Description).
+inline constexpr FacadeOp<FacadeDataSet(int userId)> GetUserCodes{kCoClass, "GetUserCodes", Read};
+inline constexpr FacadeOp<FacadeDataSet()> GetUserCodeTerms{kCoClass, "GetUserCodeTerms", Read};
+// Stores the changed code rows; every user of them within reach, 1053 for a term users take no
+// codes in, 1034 for a code over 50 characters.
+inline constexpr FacadeOp<void(FacadeDelta codes)> SaveUserCodes{kCoClass, "SaveUserCodes", Write};
+// TermName, Description of one value of a term; the ValueID rows of a term's values in their
+// order; RegExp, Unit, InputType of a term.
+inline constexpr FacadeOp<FacadeDataSet(int valueId)> GetTermValue{kCoClass, "GetTermValue", Read};
+inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTermValues{kCoClass, "GetTermValues", Read};
+inline constexpr FacadeOp<FacadeDataSet(int termId)> GetTermKey{kCoClass, "GetTermKey", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUsers,      GetUnitUsers, RemoveUnitUser, AddUnitUser,  GetUnitAdmins,       AddUnitAdmin, RemoveUnitAdmin,
     GetUnits,      GetUser,      GetNewUser,     SaveUser,     SetPassword,         GetUserIDByUserName,
     GetSetting,    SetUpUser,    GetLoggedInUsers, LogoutUserSession, DeleteUser,
     GetAccessLevelUsers, AddAccessLevelUser, RemoveAccessLevelUser,
+    GetUserCodes, GetUserCodeTerms, SaveUserCodes, GetTermValue, GetTermValues, GetTermKey,
 };
 
 } // namespace qor::AdminUserFacade

@@ -127,6 +127,12 @@ inline constexpr Op<FacadeDataSet(int patientId)> GetPatientCares{kCoClass, "Get
 inline constexpr Op<FacadeDataSet(int patientId)> GetPatientDetails{kCoClass, "GetPatientDetails", Read};
 inline constexpr Op<FacadeDataSet(int unitId)> GetUnitCentres{kCoClass, "GetUnitCentres", Read};
 inline constexpr Op<FacadeDataSet(int addressId)> GetSchool{kCoClass, "GetSchool", Read};
+// The console links a centre of the register to a unit (nothing when linked already) or removes
+// the link; an admin level (197), 853 for an address that is no centre, 1846 for an unknown unit.
+inline constexpr Op<void(int unitId, int addressId)> AddUnitChildCareCentre{kCoClass, "AddUnitChildCareCentre", Write};
+inline constexpr Op<void(int unitId, int addressId)> RemoveUnitChildCareCentre{kCoClass, "RemoveUnitChildCareCentre",
+                                                                               Write};
+inline constexpr int kUnitMissingCode = 1846;
 // ItemIDs: the CCItemID texts of the registrations; responsibleId 0 leaves them without one.
 inline constexpr Op<void(int responsibleId, QCborArray itemIds)> SetResponsible{kCoClass, "SetResponsible", Write};
 
@@ -136,7 +142,8 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetResponsibleChildren, GetCentreResponsibles, SetCentreActive, NewAdmission, GetAdmission, GetAdmissionVersion,
     GetAdmissionVersions, SaveAdmission, DeleteAdmission, NewCare, GetCare, GetCareVersion, GetCareVersions, SaveCare,
     DeleteCare, SetCarePlaceActive, GetCentres, GetCarePlaces, SetSchoolActive, GetSchools, GetPatientAdmissions,
-    GetPatientCares, GetPatientDetails, GetUnitCentres, GetSchool, SetResponsible,
+    GetPatientCares, GetPatientDetails, GetUnitCentres, GetSchool, SetResponsible, AddUnitChildCareCentre,
+    RemoveUnitChildCareCentre,
 };
 
 } // namespace qor::ChildCareFacade

@@ -189,6 +189,8 @@ public:
     QOR_XML_TEXT(Description, Settings)
     QOR_XML_LIST(TXMLPluginReportTemplateList, PluginReportTemplate)
     QOR_XML_BYTES(CustomSettings)
+    // The library's detached signature, which the client checks before it loads the library.
+    QOR_XML_BYTES(Signature)
 };
 using TXMLRegPluginReportList = TXMLList<TXMLRegPluginReport>;
 

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +68,90 @@ TEST(AdminXPluginTest, TheConsoleShowsTheErrorReportOfThePlugInOnTheServersIncid
     EXPECT_TRUE(grid.isVisible());
     EXPECT_GT(grid.width(), 600) << "the view fills the result pane";
     EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-error-report.png")));
+}
+
+// The texts of one column of the grid, each once.
+QStringList ColumnTexts(const QTableView& grid, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        if (const QString text = grid.model()->index(row, column).data().toString(); !texts.contains(text))
+            texts << text;
+    texts.sort();
+    return texts;
+}
+
+const QStringList kDemoUserNames = {"Anna Lindqvist", "Mads Kjærgaard", "System Administrator"};
+
+TEST(AdminXPluginTest, TheDemoLoginSessionsOfTheLastDaysAreReadByUserAndDate)
+{
+    test::TAdminServerWorld world;
+    TZVScopeItem& logs = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Logs and Tracking")));
+    TScopeItem& sessions = *logs.FindChild(QStringLiteral("Login sessions"));
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.resize(1000, 560);
+    console.show();
+    console.ScopeTree()->expandAll();
+    console.SelectScopeItem(sessions);
+    ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
+    QWidget& view = *console.ResultView()->Widget();
+    const QTableView& grid = *test::Control<QTableView>(view, "grdSessions");
+    const auto update = [&] { test::Control<QPushButton>(view, "btnUpdate")->click(); };
+    const auto loginDays = [&] {
+        QStringList days;
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            if (grid.model()->index(row, 3).data().toString() == "QorClient")
+                days << grid.model()->index(row, 0).data().toString().left(10);
+        days.removeDuplicates();
+        return days.size();
+    };
+
+    EXPECT_EQ(ColumnTexts(grid, 2), kDemoUserNames) << "yesterday's and today's logins of every demo user";
+    EXPECT_EQ(loginDays(), 2);
+    auto& from = *test::Control<QDateEdit>(view, "dtpFrom");
+    from.setDate(from.date().addDays(-2));
+    update();
+    EXPECT_EQ(loginDays(), 4) << "the demo's four days";
+    auto& users = *test::Control<QComboBox>(view, "cmbUser");
+    users.setCurrentIndex(users.findText("Anna Lindqvist"));
+    update();
+    EXPECT_EQ(ColumnTexts(grid, 2), QStringList{"Anna Lindqvist"});
+    EXPECT_EQ(loginDays(), 4);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_TRUE(console.grab().save(QStringLiteral("adminx-session-log.png")));
+}
+
+TEST(AdminXPluginTest, TheDemoCasebookOpeningsOfEveryUserAreReadByUserAndDate)
+{
+    test::TAdminServerWorld world;
+    TZVScopeItem& logs = Expanded(world.LoggedInServer().FindChild(QStringLiteral("Logs and Tracking")));
+    TAdminViewLoader views(kViewsPlugin);
+    TSnapinConsole console(world.Snapin(), views);
+    console.show();
+    console.SelectScopeItem(*logs.FindChild(QStringLiteral("Opened casebooks")));
+    ASSERT_NE(console.ResultView(), nullptr) << console.ResultViewMessage().toStdString();
+    QWidget& view = *console.ResultView()->Widget();
+    const QTableView& grid = *test::Control<QTableView>(view, "grdOpenings");
+    const auto update = [&] { test::Control<QPushButton>(view, "btnUpdate")->click(); };
+    const auto openingDays = [&] {
+        QStringList days = ColumnTexts(grid, 5);
+        for (QString& day : days)
+            day = day.left(10);
+        days.removeDuplicates();
+        return days.size();
+    };
+
+    EXPECT_EQ(ColumnTexts(grid, 2), kDemoUserNames) << "today's openings of every demo user";
+    EXPECT_EQ(openingDays(), 1);
+    auto& from = *test::Control<QDateEdit>(view, "dtpFrom");
+    from.setDate(from.date().addDays(-2));
+    auto& users = *test::Control<QComboBox>(view, "cmbUser");
+    users.setCurrentIndex(users.findText("Mads Kjærgaard"));
+    update();
+    EXPECT_EQ(ColumnTexts(grid, 2), QStringList{"Mads Kjærgaard"});
+    EXPECT_EQ(openingDays(), 3) << "the demo's three days";
 }
 
 TEST(AdminXPluginTest, TheRegistersPictureNodesShowTheirRegistersInThePlugInsViews)

@@ -38,14 +38,14 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
     EXPECT_EQ(ChildTexts(server),
               (QStringList{"Units", "Users", "Currently logged in users", "Casebook types", "Accesslevels",
                            "Shared modules", "Attestation settings", "Waitinglist", "Registers", "Terminology",
-                           "Logs and Tracking", "Integrated software", "Reports", "Economy applications",
-                           "Inventory application", "Settings"}));
+                           "Logs and Tracking", "Integrated software", "Reports", "Class administration import",
+                           "Economy applications", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
               (QStringList{"eBooking settings", "Codenumber types", "Document settings", "Password policy",
                            "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();
-    EXPECT_EQ(server.ScopeItems().Count(), 16) << "a second Populate builds nothing twice";
+    EXPECT_EQ(server.ScopeItems().Count(), 17) << "a second Populate builds nothing twice";
 }
 
 TEST(ServerNodesTest, EachLogNodeStartsItsViewWithTheServersSession)

@@ -3,16 +3,20 @@
 #include "ComputerModule.h"
 #include "ModalDialogs.h"
 #include "PluginReportNodes.h"
+#include "RegImport.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ZVAddItems.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -60,9 +64,89 @@ protected:
             .ExecScalar();
     }
 
+    // Runs the command of the menu with the tag the console gives it.
+    static void Trigger(QMenu& menu, const char* action, const TMenuTag& tag)
+    {
+        SetMenuTag(menu, tag);
+        auto* command = menu.findChild<QAction*>(QLatin1String(action));
+        ASSERT_NE(command, nullptr) << action;
+        command->trigger();
+    }
+
+    // "name=catalogue query" lines, then "layout name:bytes" of Growth as stored.
+    QStringList StoredExchange()
+    {
+        QStringList stored;
+        SqlQuery queries(m_world.Db(), QStringLiteral("SELECT query_name, catalog_query FROM report_plugin_queries "
+                                                      "WHERE plugin_report_id = :id ORDER BY query_name"));
+        queries.Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId)).Exec();
+        while (queries.Next())
+            stored << queries.Value(0).toString() + u'=' + queries.Value(1).toString();
+        SqlQuery layouts(m_world.Db(), QStringLiteral("SELECT TemplateName, Template FROM report_templates "
+                                                      "WHERE TemplateGuid = :guid ORDER BY TemplateName"));
+        layouts.Bind(QStringLiteral("guid"), QString::fromLatin1(kGrowthId).toLower()).Exec();
+        while (layouts.Next())
+            stored << layouts.Value(0).toString() + u':' + QString::fromUtf8(layouts.Value(1).toByteArray());
+        return stored;
+    }
+
     test::TAdminServerWorld m_world;
     test::ScriptedDialogs m_dialogs;
 };
+
+TEST_F(PluginReportNodesTest, ARowExportedWithItsLibraryComesBackWholeThroughTheNodesImport)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE report_plugins SET library = :library, signature = :signature, "
+                                          "run_param = 3 WHERE plugin_report_id = :id"))
+        .Bind(QStringLiteral("library"), QByteArray("\x7f" "ELF library bytes"))
+        .Bind(QStringLiteral("signature"), QByteArray("detached signature"))
+        .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
+        .Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, catalog_query) "
+                                          "VALUES (:id, 'Born', 'PatientsByBirthYear')"))
+        .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
+        .Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO report_templates (TemplateGuid, TemplateName, Modified, Template) "
+                                          "VALUES (:guid, 'Default', :at, 'layout bytes')"))
+        .Bind(QStringLiteral("guid"), QString::fromLatin1(kGrowthId).toLower())
+        .Bind(QStringLiteral("at"), QDateTime::currentDateTimeUtc())
+        .Exec();
+    const QStringList before = StoredExchange();
+    ASSERT_EQ(before, (QStringList{"Born=PatientsByBirthYear", "Default:layout bytes"}));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("growth.xml"));
+    m_dialogs.AnswerFiles({file});
+    Trigger(*Reports().ResultItemsContextMenu, "ExportPluginReport", {&Reports(), {Row("Growth")}});
+    ASSERT_TRUE(QFile::exists(file));
+
+    for (const char* table : {"report_plugin_queries", "report_plugins"})
+        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM %1 WHERE plugin_report_id = :id").arg(QLatin1String(table)))
+            .Bind(QStringLiteral("id"), QString::fromLatin1(kGrowthId))
+            .Exec();
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM report_templates WHERE TemplateGuid = :guid"))
+        .Bind(QStringLiteral("guid"), QString::fromLatin1(kGrowthId).toLower())
+        .Exec();
+    Reports().Refresh();
+    ASSERT_EQ(Row("Growth"), nullptr);
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+        const auto* list = dialog.findChild<QListWidget*>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text(), "Plugin report: Growth") << "no report of its id is stored";
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+    });
+    Trigger(*Reports().ContextMenu, "PluginReportImport", {&Reports(), {}});
+
+    EXPECT_NE(Row("Growth"), nullptr) << "the node is refreshed";
+    EXPECT_EQ(m_dialogs.Calls().back().text, "Import finished");
+    EXPECT_EQ(Stored("library").toByteArray(), QByteArray("\x7f" "ELF library bytes"));
+    EXPECT_EQ(Stored("signature").toByteArray(), QByteArray("detached signature"));
+    EXPECT_EQ(Stored("run_param").toInt(), 3);
+    EXPECT_EQ(Stored("description").toString(), "Heights\r\nand weights");
+    EXPECT_EQ(Stored("settings").toString(), "Scale=1");
+    EXPECT_EQ(StoredExchange(), before);
+}
 
 TEST_F(PluginReportNodesTest, ARowShowsItsDescriptionOnOneLineAndAnEditStoresTheDialogsTexts)
 {
@@ -117,7 +201,10 @@ TEST_F(PluginReportNodesTest, AnIdThatIsNoGuidFailsTheList)
 
 TEST_F(PluginReportNodesTest, ARowIsDeletedAfterAQuestionAndTheServerNodeHasNoAddCommand)
 {
-    EXPECT_EQ(Reports().ContextMenu, nullptr);
+    ASSERT_NE(Reports().ContextMenu, nullptr);
+    ASSERT_EQ(Reports().ContextMenu->actions().size(), 1) << "Import only";
+    EXPECT_EQ(Reports().ContextMenu->actions().first()->text(), "Import");
+    EXPECT_EQ(Reports().ActionAdd(), nullptr);
     m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
     Reports().OnResultDelete(*Row("Growth"));
     EXPECT_TRUE(Stored("name").isValid());

@@ -1,10 +1,12 @@
 #include "AdminUserFacade.h"
 #include "AdminUserServer.h"
 #include "ChildControls.h"
+#include "CodeGrid.h"
 #include "DataSetField.h"
 #include "EditUser.h"
 #include "FacadeProxy.h"
 #include "FrameEditUser.h"
+#include "FrameEditUserCode.h"
 #include "Passwords.h"
 #include "ScriptedDialogs.h"
 #include "SelectUsers.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,14 @@ protected:
         edit->clear();
         QTest::keyClicks(edit, text);
     }
+    // Karin Lund, login karin, with the password typed twice.
+    static void TypeNewUser(const QWidget& dialog, const QString& password)
+    {
+        Type(dialog, "edtName", QStringLiteral("Karin Lund"));
+        Type(dialog, "edtUserName", QStringLiteral("karin"));
+        Type(dialog, "EditPassword1", password);
+        Type(dialog, "EditPassword2", password);
+    }
     static void ClickOk(const QDialog& dialog) { Control<QPushButton>(dialog, "btnOK")->click(); }
 
     QString StoredHash(int userId)
@@ -68,6 +79,32 @@ protected:
         return user;
     }
 
+    // A code system of users; its id.
+    int AddUserCodeTerm(const QString& name, const QString& description)
+    {
+        const int termId = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name, description) VALUES (:name, :text) "
+                                                         "RETURNING term_id"))
+                               .Bind(QStringLiteral("name"), name)
+                               .Bind(QStringLiteral("text"), description)
+                               .ExecScalar()
+                               .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES ('person', :term)"))
+            .Bind(QStringLiteral("term"), termId)
+            .Exec();
+        return termId;
+    }
+    // "TermID=Code" of the user's stored codes.
+    QStringList StoredCodes(int userId)
+    {
+        QStringList codes;
+        SqlQuery query(Db(), QStringLiteral("SELECT term_id, code FROM report_code_values WHERE scope = 'person' "
+                                            "AND owner_id = :user ORDER BY term_id"));
+        query.Bind(QStringLiteral("user"), userId).Exec();
+        while (query.Next())
+            codes << QStringLiteral("%1=%2").arg(query.Value(0).toInt()).arg(query.Value(1).toString());
+        return codes;
+    }
+
     test::ScriptedDialogs m_dialogs;
 };
 
@@ -82,7 +119,7 @@ TEST_P(UserDialogsTest, ANewUserOpensWithARandomPasswordOfThePolicysLengthShownU
         if (!c.policy.isEmpty())
             StorePolicy(c.policy);
         TZVEditUser dialog(0, m_sys, Server());
-        dialog.UserFrame().LoadUser();
+        dialog.Load();
         dialog.show();
 
         const QString password = Edit(dialog, "EditPassword1")->text();
@@ -105,11 +142,8 @@ TEST_P(UserDialogsTest, ANewUserIsSavedWithThePasswordShownAndThePolicysRefusalK
 {
     StorePolicy(QStringLiteral("MinPasswordLength=10\r\n"));
     TZVEditUser dialog(0, m_sys, Server());
-    dialog.UserFrame().LoadUser();
-    Type(dialog, "edtName", QStringLiteral("Karin Lund"));
-    Type(dialog, "edtUserName", QStringLiteral("karin"));
-    Type(dialog, "EditPassword1", QStringLiteral("Short7pw"));
-    Type(dialog, "EditPassword2", QStringLiteral("Short7pw"));
+    dialog.Load();
+    TypeNewUser(dialog, QStringLiteral("Short7pw"));
     m_dialogs.AnswerMessage(mrOk);
 
     ClickOk(dialog);
@@ -150,7 +184,7 @@ TEST_P(UserDialogsTest, ValidationKeepsTheDialogOpenWithTheFirstFailingChecksMes
     };
     for (const auto& c : cases) {
         TZVEditUser dialog(0, m_sys, Server());
-        dialog.UserFrame().LoadUser();
+        dialog.Load();
         Type(dialog, "edtName", c.name);
         Type(dialog, "edtUserName", c.userName);
         Type(dialog, "EditPassword1", c.password1);
@@ -167,7 +201,7 @@ TEST_P(UserDialogsTest, AnExistingUsersPropertiesAreEditedAndSavedUnderItsOwnUse
 {
     const QString hashBefore = StoredHash(m_annaUserId);
     TZVEditUser dialog(m_annaUserId, m_sys, Server());
-    dialog.UserFrame().LoadUser();
+    dialog.Load();
     EXPECT_EQ(Edit(dialog, "edtName")->text(), QStringLiteral("Anna Berg"));
     EXPECT_EQ(Edit(dialog, "edtUserName")->text(), QStringLiteral("anna"));
     EXPECT_FALSE(Control<QCheckBox>(dialog, "cbChangePassword")->isChecked());
@@ -190,7 +224,7 @@ TEST_P(UserDialogsTest, AnExistingUsersPropertiesAreEditedAndSavedUnderItsOwnUse
 TEST_P(UserDialogsTest, WindowsAuthenticationUnchecksChangePasswordSoNoPasswordIsSent)
 {
     TZVEditUser dialog(0, m_sys, Server());
-    dialog.UserFrame().LoadUser();
+    dialog.Load();
     auto* changePassword = Control<QCheckBox>(dialog, "cbChangePassword");
     auto* sso = Control<QCheckBox>(dialog, "cbSSO");
     EXPECT_FALSE(sso->isEnabled());
@@ -209,6 +243,63 @@ TEST_P(UserDialogsTest, WindowsAuthenticationUnchecksChangePasswordSoNoPasswordI
     const int userId = dialog.UserFrame().UserID;
     EXPECT_TRUE(StoredUser(userId)->FieldByName(kWinUser).AsBoolean());
     EXPECT_TRUE(StoredHash(userId).isEmpty());
+}
+
+TEST_P(UserDialogsTest, TheUserCodesPageKeepsACodePerCodeSystemAsTypedAndABlankCodeRemovesIt)
+{
+    const int provider = AddUserCodeTerm(QStringLiteral("Provider number"), QStringLiteral("The national register"));
+    const int prescriber = AddUserCodeTerm(QStringLiteral("Prescriber code"), QString());
+    SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) VALUES ('person', :user, :term, 'R-1')"))
+        .Bind(QStringLiteral("user"), m_annaUserId)
+        .Bind(QStringLiteral("term"), prescriber)
+        .Exec();
+    TZVEditUser dialog(m_annaUserId, m_sys, Server());
+    dialog.Load();
+    const auto* pages = Control<QTabWidget>(dialog, "pcUser");
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("User codes"));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    QTableWidget& grid = dialog.CodeFrame().CodeGrid();
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.item(0, 0)->text(), QStringLiteral("Provider number"));
+    EXPECT_EQ(grid.item(0, 0)->toolTip(), QStringLiteral("Provider number\r\nThe national register"));
+    EXPECT_EQ(grid.item(1, 0)->toolTip(), QStringLiteral("Prescriber code"));
+    EXPECT_EQ(grid.item(0, 1)->text(), QString());
+    EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("R-1"));
+    grid.item(0, 1)->setText(QStringLiteral(" P-7"));
+    grid.item(1, 1)->setText(QStringLiteral("   "));
+
+    ClickOk(dialog);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredCodes(m_annaUserId), QStringList{QStringLiteral("%1= P-7").arg(provider)});
+}
+
+TEST_P(UserDialogsTest, ANewUsersCodesAreSavedUnderItsNewIdAndNotBeforeTheUserIs)
+{
+    const int provider = AddUserCodeTerm(QStringLiteral("Provider number"), QString());
+    StorePolicy(QStringLiteral("MinPasswordLength=10\r\n"));
+    TZVEditUser dialog(0, m_sys, Server());
+    dialog.Load();
+    TypeNewUser(dialog, QStringLiteral("Short7pw"));
+    dialog.CodeFrame().CodeGrid().item(0, 1)->setText(QStringLiteral("P-1"));
+    m_dialogs.AnswerMessage(mrOk);
+
+    ClickOk(dialog);
+
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the refused password keeps the dialog open";
+    const int userId = UserIdOf(QStringLiteral("karin"));
+    ASSERT_GT(userId, 0);
+    EXPECT_TRUE(StoredCodes(userId).isEmpty());
+    EXPECT_TRUE(StoredCodes(0).isEmpty());
+
+    Type(dialog, "EditPassword1", QStringLiteral("Long7password"));
+    Type(dialog, "EditPassword2", QStringLiteral("Long7password"));
+    ClickOk(dialog);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.UserFrame().UserID, userId) << "the second OK saved the same user";
+    EXPECT_EQ(StoredCodes(userId), QStringList{QStringLiteral("%1=P-1").arg(provider)});
 }
 
 TEST_P(UserDialogsTest, EditUserOfAnUnknownIdShowsThatTheUserIsNotFound)

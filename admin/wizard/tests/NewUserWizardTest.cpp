@@ -154,11 +154,12 @@ TEST_P(NewUserWizardTest, NextAndBackWalkThePagesWithinTheirEnds)
         {nullptr, 1, "Welcome to New User Wizard", false, true},
         {&back, 1, "Welcome to New User Wizard", false, true},
         {&next, 2, "User properties", true, true},
-        {&next, 3, "Units", true, true},
-        {&next, 4, "Accesslevels", true, true},
-        {&next, 5, "Settings", true, true},
-        {&next, 6, "Auto correction", true, false},
-        {&back, 5, "Settings", true, true},
+        {&next, 3, "User codes", true, true},
+        {&next, 4, "Units", true, true},
+        {&next, 5, "Accesslevels", true, true},
+        {&next, 6, "Settings", true, true},
+        {&next, 7, "Auto correction", true, false},
+        {&back, 6, "Settings", true, true},
     };
     for (const auto& step : steps) {
         if (step.button)
@@ -308,7 +309,7 @@ TEST_P(NewUserWizardTest, AnImportedRegisterAddsOnlyKeysNotInTheListAndOnlyItsCo
 TEST_P(NewUserWizardTest, TheSettingsPageLooksRightAfterATakeOver)
 {
     CopyAnna();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         Control<QPushButton>("btnNext").click();
     m_wizard->resize(640, 420);
     const QImage shot = m_wizard->grab().toImage();

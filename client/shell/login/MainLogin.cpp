@@ -10,6 +10,7 @@
 #include "SessionFacade.h"
 #include "SplashScreen.h"
 #include "SystemInfo.h"
+#include "ZVNewPassword.h"
 
 #include <QDialog>
 #include <QLoggingCategory>
@@ -58,14 +59,46 @@ std::optional<OpenedSession> LoginAsProcessAccount(const QString& server)
     }
 }
 
+LoginResult LoginAs(const LoginCredentials& credentials)
+{
+    return FacadeProxy::Call({credentials.server}, SessionFacade::Login, credentials.userName, credentials.password,
+                             kClientType, GetExeVersion(), credentials.unitId);
+}
+
+bool MustChoosePassword(const EOleException& refusal)
+{
+    const int code = FacadeErrorNumber(refusal.ErrorCode());
+    return code == SessionFacade::kMustChangePasswordCode || code == SessionFacade::kPasswordExpiredCode;
+}
+
+// A password the server wants replaced: the new one asked for, changed under the old one and
+// logged in with; nothing when the dialog is cancelled.
+std::optional<LoginResult> LoginWithNewPassword(LoginCredentials credentials)
+{
+    TZVNewPassword dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    FacadeProxy::Call({credentials.server}, SessionFacade::ChangePassword, credentials.userName, credentials.password,
+                      dialog.NewPassword());
+    credentials.password = dialog.NewPassword();
+    return LoginAs(credentials);
+}
+
 // The dialog's login: the server's text for a refusal, the dialog then stays for another try.
 bool LoginWithCredentials(const LoginCredentials& credentials, std::optional<OpenedSession>& session)
 {
     try {
-        const LoginResult login =
-            FacadeProxy::Call({credentials.server}, SessionFacade::Login, credentials.userName, credentials.password,
-                              kClientType, GetExeVersion(), credentials.unitId);
-        session = OpenedSession{credentials.server, credentials.userName, login};
+        std::optional<LoginResult> login;
+        try {
+            login = LoginAs(credentials);
+        } catch (const EOleException& refusal) {
+            if (!MustChoosePassword(refusal))
+                throw;
+            login = LoginWithNewPassword(credentials);
+        }
+        if (!login)
+            return false;
+        session = OpenedSession{credentials.server, credentials.userName, *login};
         return true;
     } catch (const Exception& error) {
         ShowMessageDlg(error.Message(), MsgDlgType::mtError, mbOK);

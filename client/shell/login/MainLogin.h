@@ -25,7 +25,9 @@ quint8 LoginAdminLevel(int level);
 // decides whether it can tell who that is. Otherwise, or when that is refused, the login dialog:
 // message (when not empty) in red with the cancel button reading "Exit Qor"; with
 // lockUserAndUnit the user, unit and server of userRec are kept and only the password is asked.
-// A refused login shows the server's text and lets the user try again. False when cancelled;
+// A password the server wants replaced (must be changed, expired) is replaced in "New password"
+// and the login made with the new one; cancelling that leaves the login dialog open. A refused
+// login shows the server's text and lets the user try again. False when cancelled;
 // userRec and adminLevel are then unchanged. The last server and user are remembered.
 bool TZVMainLogin(const QString& message, bool lockUserAndUnit, bool noAutomaticLogin, TUserRec& userRec,
                   quint8& adminLevel);

@@ -1,5 +1,6 @@
 #include "AdminReportPluginOperations.h"
 
+#include "AdminReportPluginExchange.h"
 #include "AdminReportPluginFacade.h"
 #include "CallContext.h"
 #include "DataSet.h"
@@ -26,15 +27,6 @@ const QString kSelect = QStringLiteral(
 QList<FieldDef> ReportFields()
 {
     return {TextField("PluginReportID", 38), TextField("Name", 100), MemoField("Description"), MemoField("Settings")};
-}
-
-// The id in registry form; 1187 for any other text.
-QString RequirePluginReportId(const QString& id)
-{
-    const QUuid uuid = QUuid::fromString(id);
-    if (uuid.isNull() || id.size() != 38 || !id.startsWith(QLatin1Char('{')))
-        throw FacadeError(facade::kNotAPluginReportIdCode);
-    return uuid.toString(QUuid::WithBraces).toUpper();
 }
 
 QCborArray PluginReports(CallContext& context)
@@ -144,6 +136,14 @@ void RemoveAccessLevelPluginReport(CallContext& context, const QString& pluginRe
 
 } // namespace
 
+QString RequirePluginReportId(const QString& id)
+{
+    const QUuid uuid = QUuid::fromString(id);
+    if (uuid.isNull() || id.size() != 38 || !id.startsWith(QLatin1Char('{')))
+        throw FacadeError(facade::kNotAPluginReportIdCode);
+    return uuid.toString(QUuid::WithBraces).toUpper();
+}
+
 QList<Migration> AdminReportPluginAccessMigrations()
 {
     return {{QString(kAdminReportPluginAccessSchemaArea), 1, QStringLiteral("plug-in reports of the access levels"),
@@ -168,6 +168,7 @@ void RegisterAdminReportPluginFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetAccessLevelPluginReports, AccessLevelPluginReports);
     dispatcher.Register(facade::AddAccessLevelPluginReport, AddAccessLevelPluginReport);
     dispatcher.Register(facade::RemoveAccessLevelPluginReport, RemoveAccessLevelPluginReport);
+    RegisterAdminReportPluginExchange(dispatcher);
 }
 
 } // namespace qor

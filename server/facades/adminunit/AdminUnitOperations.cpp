@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "FieldDefBuilders.h"
 #include "FacadeError.h"
+#include "OwnerCodes.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 
@@ -203,96 +204,9 @@ FacadeDataSet ZipCode(CallContext& context, const QString& zipCode)
                       {Text(kCity, 50)}, Key("zip", zipCode));
 }
 
-FacadeDataSet UnitCodes(CallContext& context, int unitId)
-{
-    return SelectRows(context,
-                      QStringLiteral("SELECT owner_id AS UnitID, term_id AS TermID, code AS Code FROM report_code_values "
-                                     "WHERE scope = :scope AND owner_id = :unit ORDER BY term_id"),
-                      UnitCodeFields(), {{QStringLiteral("scope"), kUnitScope}, {QStringLiteral("unit"), unitId}});
-}
-
-FacadeDataSet UnitCodeTerms(CallContext& context)
-{
-    return SelectRows(context,
-                      QStringLiteral("SELECT c.term_id AS TermID, t.term_name AS TermName, "
-                                     "NULLIF(t.description, '') AS Description FROM report_code_terms c "
-                                     "JOIN terms t ON t.term_id = c.term_id WHERE c.scope = :scope ORDER BY c.term_id"),
-                      {Integer(kTermID), Text(kTermName, 50), Text(kDescription, 200)}, Key("scope", kUnitScope));
-}
-
-// The unit's code of the term as one delta row has or had it.
-struct TUnitCode {
-    QVariant unitId;
-    QVariant termId;
-    QVariant code;
-};
-
-void RemoveUnitCode(CallContext& context, const TUnitCode& code)
-{
-    SqlQuery(context.Db(), QStringLiteral("DELETE FROM report_code_values WHERE scope = :scope AND owner_id = :unit "
-                                          "AND term_id = :term"))
-        .Bind(QStringLiteral("scope"), kUnitScope)
-        .Bind(QStringLiteral("unit"), code.unitId)
-        .Bind(QStringLiteral("term"), code.termId)
-        .Exec();
-}
-
-void StoreUnitCode(CallContext& context, const TUnitCode& code)
-{
-    NameOf(context, kUnitRecord, code.unitId.toInt());
-    RequireRow(context, QStringLiteral("SELECT 1 FROM report_code_terms WHERE scope = :scope AND term_id = :term"),
-               {{QStringLiteral("scope"), kUnitScope}, {QStringLiteral("term"), code.termId}}, kCodeTermUnknownCode);
-    if (code.code.toString().size() > UnitCodeFields().at(2).size)
-        throw FacadeError(kTextTooLongCode);
-    RemoveUnitCode(context, code);
-    SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_code_values (scope, owner_id, term_id, code) "
-                                          "VALUES (:scope, :unit, :term, :code)"))
-        .Bind(QStringLiteral("scope"), kUnitScope)
-        .Bind(QStringLiteral("unit"), code.unitId)
-        .Bind(QStringLiteral("term"), code.termId)
-        .Bind(QStringLiteral("code"), code.code.toString())
-        .Exec();
-}
-
-void SaveCodes(CallContext& context, const FacadeDataSet& delta)
-{
-    const int unitField = delta->FieldByName(kUnitID).Index();
-    const int termField = delta->FieldByName(kTermID).Index();
-    const int codeField = delta->FieldByName(kCode).Index();
-    const auto codeOf = [&](const QList<QVariant>& values) {
-        return TUnitCode{values.at(unitField), values.at(termField), values.at(codeField)};
-    };
-    for (const DeltaRow& row : delta->DeltaRows()) {
-        if (row.status != RowStatus::New)
-            RemoveUnitCode(context, codeOf(row.originals));
-        if (row.status != RowStatus::Deleted)
-            StoreUnitCode(context, codeOf(row.values));
-    }
-}
-
-FacadeDataSet TermValue(CallContext& context, int valueId)
-{
-    return SelectRows(context,
-                      QStringLiteral("SELECT term_name AS TermName, NULLIF(description, '') AS Description FROM terms "
-                                     "WHERE term_id = :term"),
-                      {Text(kTermName, 200), Memo(kDescription)}, Key("term", valueId));
-}
-
-FacadeDataSet TermValues(CallContext& context, int termId)
-{
-    return SelectRows(context,
-                      QStringLiteral("SELECT value_term_id AS ValueID FROM term_values WHERE term_id = :term "
-                                     "ORDER BY sort_order, value_term_id"),
-                      {Integer(kValueID)}, Key("term", termId));
-}
-
-FacadeDataSet TermKey(CallContext& context, int termId)
-{
-    return SelectRows(context,
-                      QStringLiteral("SELECT reg_exp AS RegExp, unit AS Unit, input_type AS InputType FROM terms "
-                                     "WHERE term_id = :term"),
-                      {Memo(kRegExp), Text(kUnit, 40), Text(kInputType, 40)}, Key("term", termId));
-}
+const OwnerCodes::TOwnerKind kUnitCodeOwner{kUnitScope, kUnitID, [](CallContext& context, int unitId) {
+                                                NameOf(context, kUnitRecord, unitId);
+                                            }};
 
 } // namespace
 
@@ -335,12 +249,8 @@ void RegisterAdminUnitFacade(Dispatcher& dispatcher)
     RegisterForAdministrators(dispatcher, GetJournalTypeUnits, JournalTypeUnits);
     RegisterForAdministrators(dispatcher, AddJournalTypeUnit, LinkUnitToJournalType);
     RegisterForAdministrators(dispatcher, GetZipCode, ZipCode);
-    RegisterForAdministrators(dispatcher, GetUnitCodes, UnitCodes);
-    RegisterForAdministrators(dispatcher, GetUnitCodeTerms, UnitCodeTerms);
-    RegisterForAdministrators(dispatcher, SaveUnitCodes, SaveCodes);
-    RegisterForAdministrators(dispatcher, GetTermValue, TermValue);
-    RegisterForAdministrators(dispatcher, GetTermValues, TermValues);
-    RegisterForAdministrators(dispatcher, GetTermKey, TermKey);
+    OwnerCodes::Register(dispatcher, kUnitCodeOwner,
+                         {GetUnitCodes, GetUnitCodeTerms, SaveUnitCodes, GetTermValue, GetTermValues, GetTermKey});
 }
 
 } // namespace qor

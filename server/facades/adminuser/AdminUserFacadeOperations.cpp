@@ -5,8 +5,17 @@
 #include "AdminUserStore.h"
 #include "CallContext.h"
 #include "Dispatcher.h"
+#include "OwnerCodes.h"
 
 namespace qor {
+
+namespace {
+
+// Users keep their codes in the code systems of persons.
+const OwnerCodes::TOwnerKind kUserCodeOwner{QStringLiteral("person"), AdminUserFacade::Fields::kUserID,
+                                            RequireUserInReach};
+
+} // namespace
 
 void RegisterAdminUserFacade(Dispatcher& dispatcher)
 {
@@ -40,6 +49,8 @@ void RegisterAdminUserFacade(Dispatcher& dispatcher)
     dispatcher.Register(AddAccessLevelUser, AdminUserAccessLevels::Link);
     dispatcher.Register(RemoveAccessLevelUser, AdminUserAccessLevels::Unlink);
     dispatcher.Register(DeleteUser, AdminUsers::Deactivate);
+    OwnerCodes::Register(dispatcher, kUserCodeOwner,
+                         {GetUserCodes, GetUserCodeTerms, SaveUserCodes, GetTermValue, GetTermValues, GetTermKey});
 }
 
 } // namespace qor

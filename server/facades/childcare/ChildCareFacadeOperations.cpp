@@ -92,6 +92,8 @@ void RegisterChildCareFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetCarePlaces,
                         [](CallContext& context) { return RegisterRows(context, ChildCareRegister::CarePlaces); });
     dispatcher.Register(facade::GetUnitCentres, UnitCentreRows);
+    dispatcher.Register(facade::AddUnitChildCareCentre, AddUnitCentre);
+    dispatcher.Register(facade::RemoveUnitChildCareCentre, RemoveUnitCentre);
     dispatcher.Register(facade::GetSchool, SchoolRows);
     dispatcher.Register(facade::GetPatientDetails, PatientDetailRows);
 }

@@ -79,6 +79,19 @@ void LinkCentreToUnit(CallContext& context, int addressId, int unitId)
             .Exec();
 }
 
+// An admin level (197), the address a centre (853) and the unit known (1846).
+void RequireUnitCentre(CallContext& context, int unitId, int addressId)
+{
+    RequireAdminRights(context);
+    if (!IsMarked(context, RegisterTable(ChildCareRegister::Centres), addressId))
+        throw FacadeError(kAddressMissingCode);
+    if (SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM units WHERE unit_id = :unit"))
+            .Bind(QStringLiteral("unit"), unitId)
+            .ExecScalar()
+            .isNull())
+        throw FacadeError(kUnitMissingCode);
+}
+
 } // namespace
 
 QCborArray RegisterRows(CallContext& context, ChildCareRegister kind)
@@ -101,6 +114,21 @@ QCborArray UnitCentreRows(CallContext& context, int unitId)
                                                     "WHERE u.unit_id = :unit ORDER BY a.name, a.address_id"));
     query.Bind(QStringLiteral("unit"), unitId);
     return RowsResult(query, RegisterFields(ChildCareRegister::Centres));
+}
+
+void AddUnitCentre(CallContext& context, int unitId, int addressId)
+{
+    RequireUnitCentre(context, unitId, addressId);
+    LinkCentreToUnit(context, addressId, unitId);
+}
+
+void RemoveUnitCentre(CallContext& context, int unitId, int addressId)
+{
+    RequireUnitCentre(context, unitId, addressId);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM childcare_centre_units WHERE address_id = :address AND unit_id = :unit"))
+        .Bind(QStringLiteral("address"), addressId)
+        .Bind(QStringLiteral("unit"), unitId)
+        .Exec();
 }
 
 void SetRegisterActive(CallContext& context, ChildCareRegister kind, int addressId, bool active)

@@ -20,6 +20,9 @@ QCborArray UnitCentreRows(CallContext& context, int unitId);
 // Makes the address an active or inactive entry of the register; a centre made active is also
 // linked to the caller's unit. Needs an admin level (197); 853 for an unknown address.
 void SetRegisterActive(CallContext& context, ChildCareRegister kind, int addressId, bool active);
+// Links the centre to the unit or removes the link (ChildCareFacade.h).
+void AddUnitCentre(CallContext& context, int unitId, int addressId);
+void RemoveUnitCentre(CallContext& context, int unitId, int addressId);
 // PersonID, Name (the user's newest) and Active of the centre's responsibles, by name.
 QCborArray CentreResponsibleRows(CallContext& context, int centreId);
 // The registrations at the centre that run on the date's day, each with its child's fields;

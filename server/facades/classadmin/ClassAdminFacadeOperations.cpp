@@ -10,6 +10,7 @@ void RegisterClassAdminFacade(Dispatcher& dispatcher)
     RegisterClassOperations(dispatcher);
     RegisterPupilOperations(dispatcher);
     RegisterActivityOperations(dispatcher);
+    RegisterImportProgramOperations(dispatcher);
 }
 
 } // namespace qor

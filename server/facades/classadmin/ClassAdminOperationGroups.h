@@ -9,5 +9,6 @@ void RegisterSchoolOperations(Dispatcher& dispatcher);   // schools, school year
 void RegisterClassOperations(Dispatcher& dispatcher);    // classes, contact persons, class notes
 void RegisterPupilOperations(Dispatcher& dispatcher);    // attendances, mentors, pupils' details and counts
 void RegisterActivityOperations(Dispatcher& dispatcher); // school activities and their notes, import programs
+void RegisterImportProgramOperations(Dispatcher& dispatcher); // the console's upkeep of the import programs
 
 } // namespace qor

@@ -99,18 +99,20 @@ void AddAdminJournalAccessLogDemoData(Database& database)
 {
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM journal_access_log")).ExecScalar().toInt() > 0)
         return;
-    // Each of the first patients opened in the demo's first casebook type by its first users.
-    SqlQuery(database,
-             QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, user_data_id, "
-                            "unit_id, opened_at, closed_at) "
-                            "SELECT p.patient_id, t.journal_type_id, d.user_id, d.user_data_id, uu.unit_id, "
-                            ":at - p.patient_id * 600000, :at - p.patient_id * 600000 + 300000 "
-                            "FROM patients p, user_data d "
-                            "JOIN user_units uu ON uu.user_id = d.user_id, "
-                            "(SELECT MIN(journal_type_id) AS journal_type_id FROM journal_types) t "
-                            "WHERE p.patient_id <= 5 AND d.user_data_id <= 2"))
-        .Bind(QStringLiteral("at"), WallClockMs(QDateTime(Now().date(), QTime(16, 0))))
-        .Exec();
+    // Each of the first patients opened in the demo's first casebook type by every demo user at
+    // each of his units, on each of the last three days.
+    SqlQuery insert(database,
+                    QStringLiteral("INSERT INTO journal_access_log (patient_id, journal_type_id, user_id, user_data_id, "
+                                   "unit_id, opened_at, closed_at) "
+                                   "SELECT p.patient_id, t.journal_type_id, d.user_id, d.user_data_id, uu.unit_id, "
+                                   ":at - p.patient_id * 600000 - d.user_data_id * 60000, "
+                                   ":at - p.patient_id * 600000 - d.user_data_id * 60000 + 300000 "
+                                   "FROM patients p, user_data d "
+                                   "JOIN user_units uu ON uu.user_id = d.user_id, "
+                                   "(SELECT MIN(journal_type_id) AS journal_type_id FROM journal_types) t "
+                                   "WHERE p.patient_id <= 5"));
+    for (const int daysAgo : {2, 1, 0})
+        insert.Bind(QStringLiteral("at"), WallClockMs(QDateTime(Now().date().addDays(-daysAgo), QTime(16, 0)))).Exec();
 }
 
 } // namespace qor

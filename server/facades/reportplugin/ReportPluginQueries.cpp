@@ -103,6 +103,11 @@ QString PatientRowColumns()
                           "p.code_number AS CodeNumber, p.birth_date AS BirthDate");
 }
 
+bool IsCatalogQuery(const QString& catalogName)
+{
+    return Catalog().contains(catalogName);
+}
+
 QCborArray RunCatalogQuery(Database& database, const QString& catalogName, const QString& parameters)
 {
     const auto query = Catalog().constFind(catalogName);

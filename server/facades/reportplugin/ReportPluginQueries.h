@@ -20,5 +20,7 @@ QString PatientRowColumns();
 // parameter is missing or invalid. No SQL comes from outside: each query's text is fixed here
 // and takes the parameters as bound values.
 QCborArray RunCatalogQuery(Database& database, const QString& catalogName, const QString& parameters);
+// The catalogue has a query of that name.
+bool IsCatalogQuery(const QString& catalogName);
 
 } // namespace qor

@@ -82,12 +82,12 @@ void AddAdminSessionLogDemoData(Database& database)
 {
     if (SqlQuery(database, QStringLiteral("SELECT COUNT(*) FROM session_log")).ExecScalar().toInt() > 0)
         return;
-    // Each demo user logged in to the client yesterday and today, an hour each.
+    // Each demo user logged in to the client on each of the last four days, an hour each.
     SqlQuery insert(database, QStringLiteral("INSERT INTO session_log (user_id, user_data_id, client_type, "
                                              "logged_in_at, logged_out_at) SELECT d.user_id, d.user_data_id, :client, "
                                              ":at + d.user_data_id * 60000, :at + d.user_data_id * 60000 + 3600000 "
                                              "FROM user_data d"));
-    for (const int daysAgo : {1, 0})
+    for (const int daysAgo : {3, 2, 1, 0})
         insert.Bind(QStringLiteral("client"), QStringLiteral("QorClient"))
             .Bind(QStringLiteral("at"), WallClockMs(QDateTime(Now().date().addDays(-daysAgo), QTime(8, 0))))
             .Exec();

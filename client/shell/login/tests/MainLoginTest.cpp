@@ -5,6 +5,7 @@
 #include "HttpListener.h"
 #include "LoginForm.h"
 #include "MainLogin.h"
+#include "ModalDialogs.h"
 #include "QtPrinters.h"
 #include "Registry.h"
 #include "ScopedEnv.h"
@@ -13,6 +14,7 @@
 #include "SessionFacadeOperations.h"
 #include "SplashScreen.h"
 #include "SqlQuery.h"
+#include "ZVNewPassword.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -231,6 +233,88 @@ TEST_F(MainLoginTest, AWrongPasswordShowsTheServersTextAndTheUserMayTryAgain)
     EXPECT_EQ(m_dialogs.Calls()[0].text, "Wrong Username/Password");
     EXPECT_EQ(m_dialogs.Calls()[0].type, MsgDlgType::mtError);
     EXPECT_EQ(m_userRec.loginName, "mads");
+}
+
+// A user the console made, whose password must be changed at the first login (the demo user has
+// no properties of his own); his own password and no properties again afterwards.
+class PasswordToChange {
+public:
+    PasswordToChange(Database& database, const QString& login) : m_database(database), m_login(login)
+    {
+        m_hash = SqlQuery(database, QStringLiteral("SELECT password_hash FROM users WHERE login_name = :login"))
+                     .Bind(QStringLiteral("login"), login)
+                     .ExecScalar();
+        SqlQuery(database, QStringLiteral("INSERT INTO user_properties (user_id, pw_must_change) "
+                                          "SELECT user_id, TRUE FROM users WHERE login_name = :login"))
+            .Bind(QStringLiteral("login"), login)
+            .Exec();
+    }
+    ~PasswordToChange()
+    {
+        SqlQuery(m_database, QStringLiteral("UPDATE users SET password_hash = :hash WHERE login_name = :login"))
+            .Bind(QStringLiteral("hash"), m_hash)
+            .Bind(QStringLiteral("login"), m_login)
+            .Exec();
+        SqlQuery(m_database, QStringLiteral("DELETE FROM user_properties WHERE user_id = "
+                                            "(SELECT user_id FROM users WHERE login_name = :login)"))
+            .Bind(QStringLiteral("login"), m_login)
+            .Exec();
+    }
+
+    bool MustChange() const
+    {
+        return SqlQuery(m_database, QStringLiteral("SELECT pw_must_change FROM user_properties WHERE user_id = "
+                                                   "(SELECT user_id FROM users WHERE login_name = :login)"))
+            .Bind(QStringLiteral("login"), m_login)
+            .ExecScalar()
+            .toBool();
+    }
+
+private:
+    Database& m_database;
+    QString m_login;
+    QVariant m_hash;
+};
+
+void AnswerNewPassword(const QString& first, const QString& second, bool confirm = true)
+{
+    test::OnNextModal<TZVNewPassword>([=](TZVNewPassword& dialog) {
+        Control<QLineEdit>(dialog, "EditPassword1")->setText(first);
+        Control<QLineEdit>(dialog, "EditPassword2")->setText(second);
+        if (confirm)
+            Control<QPushButton>(dialog, "btnOK")->click();
+        else
+            dialog.reject();
+    });
+}
+
+TEST_F(MainLoginTest, APasswordThatMustBeChangedIsReplacedInNewPasswordAndTheLoginUsesTheNewOne)
+{
+    PasswordToChange mads(Db(), QStringLiteral("mads"));
+    const QString chosen = QStringLiteral("Chosen-pw-42");
+    ASSERT_TRUE(Login([&](TfrmLogin& dialog) {
+        TypeCredentials(dialog, "mads", QString::fromLatin1(kPassword));
+        AnswerNewPassword(chosen, chosen, false);
+        EXPECT_EQ(ClickOk(dialog), 0) << "a cancelled new password keeps the login dialog";
+        EXPECT_TRUE(mads.MustChange());
+        TypeCredentials(dialog, "mads", QString::fromLatin1(kPassword));
+        AnswerNewPassword(chosen, chosen);
+        return ClickOk(dialog);
+    }));
+    EXPECT_EQ(m_userRec.loginName, "mads");
+    EXPECT_FALSE(m_userRec.ticket.isEmpty());
+    EXPECT_FALSE(mads.MustChange());
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no refusal was shown";
+
+    m_dialogs.AnswerMessage(mrOk);
+    ASSERT_TRUE(Login([&](TfrmLogin& dialog) {
+        TypeCredentials(dialog, "mads", QString::fromLatin1(kPassword));
+        EXPECT_EQ(ClickOk(dialog), 0) << "the old password is gone";
+        TypeCredentials(dialog, "mads", chosen);
+        return ClickOk(dialog);
+    }));
+    ASSERT_EQ(m_dialogs.Calls().size(), 1u);
+    EXPECT_EQ(m_dialogs.Calls()[0].text, "Wrong Username/Password");
 }
 
 TEST_F(MainLoginTest, CancelReturnsFalseAndChangesNothing)

@@ -9,8 +9,10 @@
 #include "FacadeError.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "LookupRows.h"
 #include "PatientSchema.h"
 #include "ReportPluginSchema.h"
+#include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
@@ -41,7 +43,7 @@ class AdminReportPluginFacadeTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportPluginMigrations()
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + ReportPluginMigrations()
                + AdminReportPluginMigrations() + AdminAccessLevelMigrations() + AdminReportPluginAccessMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminReportPluginFacade(dispatcher); }
@@ -202,6 +204,107 @@ TEST_P(AdminReportPluginFacadeTest, ReadingNeedsAnAdministratorAndSavingTheSyste
     EXPECT_EQ(Count("report_plugins"), 2);
     deleteVisits(Admin());
     EXPECT_EQ(Count("report_plugins"), 1);
+}
+
+// An imported report as the console sends it: the record and its layouts.
+struct ImportedReport {
+    FacadeDataSet report;
+    FacadeDataSet templates;
+};
+
+ImportedReport Imported(const QString& id, const QString& name, const QString& queries, const QList<QByteArray>& layouts)
+{
+    ImportedReport imported{std::make_unique<DataSet>(), std::make_unique<DataSet>()};
+    for (const FieldDef& def : {TextField("PluginReportID", 38), TextField("Name", 200), MemoField("Description"),
+                                MemoField("Settings"), IntegerField("RunParam"), BlobField("DLL"), BlobField("Signature"),
+                                MemoField("ExecSQL")})
+        imported.report->AddFieldDef(def);
+    imported.report->Append();
+    imported.report->FieldByName("PluginReportID").SetAsString(id);
+    imported.report->FieldByName("Name").SetAsString(name);
+    imported.report->FieldByName("Description").SetAsString("Imported");
+    imported.report->FieldByName("RunParam").SetAsInteger(2);
+    imported.report->FieldByName("DLL").SetAsBytes("library of " + name.toUtf8());
+    imported.report->FieldByName("Signature").SetAsBytes("signature of " + name.toUtf8());
+    imported.report->FieldByName("ExecSQL").SetAsString(queries);
+    imported.report->Post();
+    for (const FieldDef& def : {TextField("TemplateName", 100), BlobField("Template")})
+        imported.templates->AddFieldDef(def);
+    for (const QByteArray& layout : layouts) {
+        imported.templates->Append();
+        imported.templates->FieldByName("TemplateName").SetAsString(QString::fromLatin1(layout.left(layout.indexOf(':'))));
+        imported.templates->FieldByName("Template").SetAsBytes(layout);
+        imported.templates->Post();
+    }
+    return imported;
+}
+
+TEST_P(AdminReportPluginFacadeTest, AnImportedReportComesBackWithItsLibraryQueriesAndLayoutsAndReplacesItsEarlierSelf)
+{
+    constexpr auto kNewId = "{6a1e1b6c-0d7b-4c43-9e31-0b5d1c1f0a05}";
+    const auto import = [&](const QString& name, const QString& queries, const QList<QByteArray>& layouts) {
+        const ImportedReport imported = Imported(QString::fromLatin1(kNewId), name, queries, layouts);
+        FacadeProxy::Call(Admin(), facade::ImportPluginReport, *imported.report, *imported.templates);
+    };
+    const QString id = QString::fromLatin1(kNewId).toUpper();
+    import("Heights", "Born=PatientsByBirthYear\nAll = PatientsByBirthYear\n", {"Default:1", "Wide:1"});
+    import("Heights 2", "\nBorn=PatientsByBirthYear\n", {"Default:2"});
+
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReports), "Name"), (QStringList{"Growth", "Heights 2", "Visits"}));
+    const FacadeDataSet library = FacadeProxy::Call(Session(m_dora), facade::GetPluginReportLibrary, id);
+    ASSERT_EQ(library->RecordCount(), 1);
+    EXPECT_EQ(library->FieldByName("PluginReportID").AsString(), id);
+    EXPECT_EQ(library->FieldByName("RunParam").AsInteger(), 2);
+    EXPECT_EQ(library->FieldByName("DLL").AsBytes(), "library of Heights 2");
+    EXPECT_EQ(library->FieldByName("Signature").AsBytes(), "signature of Heights 2");
+    EXPECT_EQ(library->FieldByName("ExecSQL").AsString(), "Born=PatientsByBirthYear\n") << "the earlier queries replaced";
+    const FacadeDataSet layouts = FacadeProxy::Call(Session(m_dora), facade::GetPluginReportTemplates, id);
+    EXPECT_EQ(Column(layouts, "TemplateName"), QStringList{"Default"}) << "the earlier layouts replaced";
+    EXPECT_EQ(layouts->FieldByName("Template").AsBytes(), "Default:2");
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReport, id), "Description"), QStringList{"Imported"});
+    EXPECT_TRUE(FacadeProxy::Call(Admin(), facade::GetPluginReportLibrary, QString::fromLatin1(kVisitsId))
+                    ->FieldByName("DLL")
+                    .IsNull());
+}
+
+TEST_P(AdminReportPluginFacadeTest, AnImportThatIsNotWholeOrNotTheSystemAdministratorsStoresNothing)
+{
+    constexpr auto kNewId = "{6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A06}";
+    const struct {
+        const char* what;
+        QString id;
+        QString name;
+        QString queries;
+        bool withLibrary;
+        QString ticket;
+        int code;
+    } cases[] = {
+        {"a unit administrator", kNewId, "New", "", true, m_dora, kAdminRightsRequiredCode},
+        {"an id that is no GUID", "' OR 1=1 --", "New", "", true, m_eva, facade::kNotAPluginReportIdCode},
+        {"a blank name", kNewId, "  ", "", true, m_eva, facade::kImportNameMissingCode},
+        {"a query of no catalogue", kNewId, "New", "Born=DROP TABLE users", true, m_eva, facade::kImportQueryInvalidCode},
+        {"a line without its query", kNewId, "New", "Born", true, m_eva, facade::kImportQueryInvalidCode},
+        {"no library", kNewId, "New", "", false, m_eva, facade::kImportLibraryMissingCode},
+    };
+    for (const auto& c : cases) {
+        ImportedReport imported = Imported(c.id, c.name, c.queries, {"Default:1"});
+        if (!c.withLibrary) {
+            imported.report->Edit();
+            imported.report->FieldByName("DLL").Clear();
+            imported.report->Post();
+        }
+        EXPECT_EQ(FacadeErrorCodeOf([&] {
+                      FacadeProxy::Call(Session(c.ticket), facade::ImportPluginReport, *imported.report, *imported.templates);
+                  }),
+                  c.code)
+            << c.what;
+    }
+    EXPECT_EQ(Count("report_plugins"), 2);
+    EXPECT_EQ(Count("report_templates"), 0);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReportLibrary, QString::fromLatin1(kGrowthId)); }),
+              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Session(m_anna), facade::GetPluginReportTemplates, QString::fromLatin1(kGrowthId)); }),
+              kAdminRightsRequiredCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminReportPluginFacadeTest, ::testing::ValuesIn(test::AllBackends()),

@@ -4,14 +4,17 @@
 #include "AdminPasswordPolicyStore.h"
 #include "AdminUserStore.h"
 #include "CoreSchema.h"
+#include "PatientSchema.h"
+#include "ReportSchema.h"
 #include "Session.h"
 #include "SqlQuery.h"
+#include "TermSchema.h"
 
 namespace qor::test {
 
 QList<Migration> AdminUserServer::Migrations() const
 {
-    return CoreMigrations() + AdminUserMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + AdminUserMigrations();
 }
 
 void AdminUserServer::RegisterFacades(Dispatcher& dispatcher) const

@@ -11,8 +11,9 @@ namespace qor::test {
 
 // The user and password policy facades on a fresh database: the units Norrby and Söderby, the
 // system administrator sys, Norrby's administrator nina, and the plain users anna (Norrby) and
-// bo (Söderby), each with a session at the first of their units. The user data folder is one
-// of its own, where the console's dialogs keep their placement.
+// bo (Söderby), each with a session at the first of their units; with the terms and the tables of
+// the code systems. The user data folder is one of its own, where the console's dialogs keep
+// their placement.
 class AdminUserServer : public EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override;

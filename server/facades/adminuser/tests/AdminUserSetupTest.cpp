@@ -6,10 +6,8 @@
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
 #include "FrameSetSchema.h"
-#include "PatientSchema.h"
 #include "SettingsFacadeOperations.h"
 #include "SqlQuery.h"
-#include "TermSchema.h"
 #include "Zlib.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +23,7 @@ class AdminUserSetupTest : public test::AdminUserServer {
 protected:
     QList<Migration> Migrations() const override
     {
-        return AdminUserServer::Migrations() + AdminAccessLevelMigrations() + SettingsMigrations() + TermMigrations() +
-               PatientMigrations() + FrameSetMigrations();
+        return AdminUserServer::Migrations() + AdminAccessLevelMigrations() + SettingsMigrations() + FrameSetMigrations();
     }
 
     void SetUp() override

@@ -1,0 +1,108 @@
+#include "PluginReportRegister.h"
+
+#include "AdminFacades.h"
+#include "AdminReportPluginFacade.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "ImportHelpers.h"
+
+namespace qor {
+
+namespace {
+
+namespace facade = AdminReportPluginFacade;
+
+const QString kLabel = QStringLiteral("Plugin report:");
+
+void SetTextOrNull(DataSet& rows, const char* field, const QString& text)
+{
+    Field& value = rows.FieldByName(QLatin1String(field));
+    if (text.isEmpty())
+        value.Clear();
+    else
+        value.SetAsString(text);
+}
+
+std::unique_ptr<DataSet> Rows(const QList<FieldDef>& fields)
+{
+    auto rows = std::make_unique<DataSet>();
+    for (const FieldDef& def : fields)
+        rows->AddFieldDef(def);
+    return rows;
+}
+
+} // namespace
+
+void TPluginReportExport::Write(TFormRegExport& form, TXMLData data) const
+{
+    form.ShowProgress(kLabel);
+    const TRemoteFacade reports = CoAdminReportPlugin::CreateRemote(form.ServerName());
+    const FacadeDataSet report = reports.Call(form.SessionTicket(), facade::GetPluginReport, m_pluginReportId);
+    const FacadeDataSet library = reports.Call(form.SessionTicket(), facade::GetPluginReportLibrary, m_pluginReportId);
+    const FacadeDataSet layouts = reports.Call(form.SessionTicket(), facade::GetPluginReportTemplates, m_pluginReportId);
+    TXMLRegPluginReport element = data.RegPluginReport().Add();
+    if (report->IsEmpty() || library->IsEmpty())
+        return;
+    element.SetPluginReportID(FieldText(*report, "PluginReportID"));
+    element.SetName(FieldText(*report, "Name"));
+    element.SetDescription(FieldText(*report, "Description"));
+    element.SetSettings(FieldText(*report, "Settings"));
+    element.SetRunParam(library->FieldByName(QStringLiteral("RunParam")).AsInteger());
+    element.SetDLL(FieldBytes(*library, "DLL"));
+    element.SetSignature(FieldBytes(*library, "Signature"));
+    element.SetExecSQL(FieldText(*library, "ExecSQL").toUtf8());
+    for (layouts->First(); !layouts->Eof(); layouts->Next()) {
+        TXMLPluginReportTemplate layout = element.PluginReportTemplate().Add();
+        layout.SetTemplateName(FieldText(*layouts, "TemplateName"));
+        layout.SetTemplate(FieldBytes(*layouts, "Template"));
+    }
+}
+
+void TFormRegExport::ExportPluginReport(const QString& pluginReportId)
+{
+    Export(TPluginReportExport(pluginReportId));
+}
+
+QString PluginReportCaption(TFormRegImport& form, const TRegisterItem& item)
+{
+    TXMLRegPluginReport element = item.As<TXMLRegPluginReport>();
+    const FacadeDataSet stored = CoAdminReportPlugin::CreateRemote(form.Server())
+                                     .Call(form.Session(), facade::GetPluginReport, element.PluginReportID());
+    return OverwriteCaption(kLabel, element.Name(), !stored->IsEmpty());
+}
+
+void ImportRegPluginReport(TFormRegImport& form, const TRegisterItem& item)
+{
+    form.ShowProgress(kLabel);
+    TXMLRegPluginReport element = item.As<TXMLRegPluginReport>();
+    const auto report = Rows({{QStringLiteral("PluginReportID"), FieldType::String, 38},
+                              {QStringLiteral("Name"), FieldType::String, 100},
+                              {QStringLiteral("Description"), FieldType::Memo},
+                              {QStringLiteral("Settings"), FieldType::Memo},
+                              {QStringLiteral("RunParam"), FieldType::Integer},
+                              {QStringLiteral("DLL"), FieldType::Blob},
+                              {QStringLiteral("Signature"), FieldType::Blob},
+                              {QStringLiteral("ExecSQL"), FieldType::Memo}});
+    report->Append();
+    report->FieldByName(QStringLiteral("PluginReportID")).SetAsString(element.PluginReportID());
+    report->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
+    SetTextOrNull(*report, "Description", NormalizeText(element.Description()));
+    SetTextOrNull(*report, "Settings", NormalizeText(element.Settings()));
+    report->FieldByName(QStringLiteral("RunParam")).SetAsInteger(element.RunParam());
+    report->FieldByName(QStringLiteral("DLL")).SetAsBytes(element.DLL());
+    report->FieldByName(QStringLiteral("Signature")).SetAsBytes(element.Signature());
+    report->FieldByName(QStringLiteral("ExecSQL")).SetAsString(QString::fromUtf8(element.ExecSQL()));
+    report->Post();
+    const auto layouts = Rows({{QStringLiteral("TemplateName"), FieldType::String, 100},
+                               {QStringLiteral("Template"), FieldType::Blob}});
+    for (int index = 0; index < element.PluginReportTemplate().Count(); ++index) {
+        TXMLPluginReportTemplate layout = element.PluginReportTemplate().Items(index);
+        layouts->Append();
+        layouts->FieldByName(QStringLiteral("TemplateName")).SetAsString(layout.TemplateName());
+        layouts->FieldByName(QStringLiteral("Template")).SetAsBytes(layout.Template());
+        layouts->Post();
+    }
+    CoAdminReportPlugin::CreateRemote(form.Server()).Call(form.Session(), facade::ImportPluginReport, *report, *layouts);
+}
+
+} // namespace qor

@@ -1,0 +1,168 @@
+#include "AdminReportPluginExchange.h"
+
+#include "AdminReportPluginFacade.h"
+#include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Dispatcher.h"
+#include "FacadeError.h"
+#include "LookupRows.h"
+#include "ReportPluginQueries.h"
+#include "Rights.h"
+#include "SqlQuery.h"
+
+#include <QUuid>
+
+namespace qor {
+
+namespace {
+
+namespace facade = AdminReportPluginFacade;
+
+// The layouts are kept under the id in the form the report facade looks them up by.
+QString TemplateGuid(const QString& pluginReportId)
+{
+    return QUuid::fromString(pluginReportId).toString(QUuid::WithBraces);
+}
+
+QCborArray PluginReportLibrary(CallContext& context, const QString& pluginReportId)
+{
+    RequireAdminRights(context);
+    const QString id = RequirePluginReportId(pluginReportId);
+    QString queries;
+    SqlQuery lines(context.Db(), QStringLiteral("SELECT query_name, catalog_query FROM report_plugin_queries "
+                                                "WHERE plugin_report_id = :id ORDER BY query_name"));
+    lines.Bind(QStringLiteral("id"), id).Exec();
+    while (lines.Next())
+        queries += lines.Value(0).toString() + u'=' + lines.Value(1).toString() + u'\n';
+    SqlQuery query(context.Db(), QStringLiteral("SELECT plugin_report_id AS PluginReportID, run_param AS RunParam, "
+                                                "library AS DLL, signature AS Signature, :queries AS ExecSQL "
+                                                "FROM report_plugins WHERE plugin_report_id = :id"));
+    query.Bind(QStringLiteral("id"), id).Bind(QStringLiteral("queries"), queries);
+    return RowsResult(query, {TextField(QStringLiteral("PluginReportID"), 38), IntegerField(QStringLiteral("RunParam")),
+                              BlobField(QStringLiteral("DLL")), BlobField(QStringLiteral("Signature")),
+                              MemoField(QStringLiteral("ExecSQL"))});
+}
+
+QCborArray PluginReportTemplates(CallContext& context, const QString& pluginReportId)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT TemplateName, Template FROM report_templates "
+                                                "WHERE TemplateGuid = :guid ORDER BY TemplateName"));
+    query.Bind(QStringLiteral("guid"), TemplateGuid(RequirePluginReportId(pluginReportId)));
+    return RowsResult(query, {TextField(QStringLiteral("TemplateName"), 100), BlobField(QStringLiteral("Template"))});
+}
+
+QVariant ValueOf(const DataSet& rows, const char* field)
+{
+    const Field* value = rows.FindField(QLatin1String(field));
+    return value && !value->IsNull() ? value->Value() : QVariant();
+}
+
+// The plug-in's query names to queries of the catalogue, one "name=query" line each; 1841 for
+// a line that is neither empty nor that.
+QList<std::pair<QString, QString>> QueryLines(const QString& text)
+{
+    QList<std::pair<QString, QString>> queries;
+    for (const QString& line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const qsizetype equals = trimmed.indexOf(u'=');
+        const QString name = trimmed.left(equals).trimmed();
+        const QString catalogQuery = trimmed.mid(equals + 1).trimmed();
+        if (equals < 0 || name.isEmpty() || name.size() > 50 || !IsCatalogQuery(catalogQuery))
+            throw FacadeError(facade::kImportQueryInvalidCode);
+        queries.append({name, catalogQuery});
+    }
+    return queries;
+}
+
+void StoreReport(CallContext& context, const QString& id, const DataSet& report)
+{
+    const QString name = ValueOf(report, "Name").toString();
+    if (name.trimmed().isEmpty())
+        throw FacadeError(facade::kImportNameMissingCode);
+    if (name.size() > 100)
+        throw FacadeProtocolError(QStringLiteral("A plug-in report's name takes at most 100 characters"));
+    const QByteArray library = ValueOf(report, "DLL").toByteArray();
+    if (library.isEmpty())
+        throw FacadeError(facade::kImportLibraryMissingCode);
+    const bool stored = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :id"))
+                            .Bind(QStringLiteral("id"), id)
+                            .ExecScalar()
+                            .isValid();
+    SqlQuery write(context.Db(),
+                   stored ? QStringLiteral("UPDATE report_plugins SET name = :name, description = :description, "
+                                           "settings = :settings, run_param = :run, library = :library, "
+                                           "signature = :signature WHERE plugin_report_id = :id")
+                          : QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description, settings, "
+                                           "run_param, library, signature) VALUES (:id, :name, :description, "
+                                           ":settings, :run, :library, :signature)"));
+    write.Bind(QStringLiteral("id"), id)
+        .Bind(QStringLiteral("name"), name)
+        .Bind(QStringLiteral("description"), ValueOf(report, "Description").toString())
+        .Bind(QStringLiteral("settings"), ValueOf(report, "Settings"))
+        .Bind(QStringLiteral("run"), ValueOf(report, "RunParam").toInt())
+        .Bind(QStringLiteral("library"), library)
+        .Bind(QStringLiteral("signature"), ValueOf(report, "Signature").toByteArray())
+        .Exec();
+}
+
+void StoreQueries(CallContext& context, const QString& id, const QString& text)
+{
+    const auto queries = QueryLines(text);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM report_plugin_queries WHERE plugin_report_id = :id"))
+        .Bind(QStringLiteral("id"), id)
+        .Exec();
+    for (const auto& [name, catalogQuery] : queries)
+        SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_plugin_queries (plugin_report_id, query_name, "
+                                              "catalog_query) VALUES (:id, :name, :query)"))
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("query"), catalogQuery)
+            .Exec();
+}
+
+void StoreTemplates(CallContext& context, const QString& id, DataSet& templates)
+{
+    const QString guid = TemplateGuid(id);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM report_templates WHERE TemplateGuid = :guid"))
+        .Bind(QStringLiteral("guid"), guid)
+        .Exec();
+    for (templates.First(); !templates.Eof(); templates.Next())
+        SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_templates (TemplateGuid, TemplateName, Modified, Template) "
+                                              "VALUES (:guid, :name, :modified, :template)"))
+            .Bind(QStringLiteral("guid"), guid)
+            .Bind(QStringLiteral("name"), ValueOf(templates, "TemplateName").toString())
+            .Bind(QStringLiteral("modified"), Now())
+            .Bind(QStringLiteral("template"), ValueOf(templates, "Template").toByteArray())
+            .Exec();
+}
+
+void ImportPluginReport(CallContext& context, DataSet& report, DataSet& templates)
+{
+    RequireSystemAdmin(context);
+    report.First();
+    if (report.IsEmpty())
+        throw FacadeProtocolError(QStringLiteral("The plug-in report to import has no row"));
+    const QString id = RequirePluginReportId(ValueOf(report, "PluginReportID").toString());
+    StoreReport(context, id, report);
+    StoreQueries(context, id, ValueOf(report, "ExecSQL").toString());
+    StoreTemplates(context, id, templates);
+}
+
+} // namespace
+
+void RegisterAdminReportPluginExchange(Dispatcher& dispatcher)
+{
+    dispatcher.Register(facade::GetPluginReportLibrary, PluginReportLibrary);
+    dispatcher.Register(facade::GetPluginReportTemplates, PluginReportTemplates);
+    dispatcher.Register(facade::ImportPluginReport,
+                        [](CallContext& context, const FacadeDataSet& report, const FacadeDataSet& templates) {
+                            ImportPluginReport(context, *report, *templates);
+                        });
+}
+
+} // namespace qor
