@@ -31,6 +31,10 @@ inline constexpr int kArticleKeyTakenCode = 1582;
 inline constexpr int kCodeWithoutArticleCode = 1583;
 inline constexpr int kArticleCodeTakenCode = 1584;
 inline constexpr int kPriceListUserCode = 1585;
+inline constexpr int kReferralWithoutPatientCode = 1760;
+inline constexpr int kReferralTypeNotFoundCode = 1761;
+// A referral that bills refer to is not deleted.
+inline constexpr int kRecordInUseCode = 183;
 inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
@@ -110,11 +114,22 @@ inline constexpr FacadeOp<int(FacadeDelta bill, FacadeDelta patientArticles)> Sa
 
 // The referral; 1225 for no such referral, 244 unless the caller is a member of its agreement's unit.
 inline constexpr FacadeOp<FacadeDataSet(int referralId)> GetReferral{kCoClass, "GetReferral", Read};
-// The patient's referrals under the agreement, of a unit of which the caller is a member (244),
-// whose ReferralDate lies on the days from fromDate (none: any earlier) to toDate, by
-// ReferralDate and ReferralID.
+// The patient's (0: every patient's) referrals under the agreement, of a unit of which the
+// caller is a member (244), whose ReferralDate lies on the days from fromDate (none: any
+// earlier) to toDate (none: any later), by ReferralDate and ReferralID.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int agreementId, QDate fromDate, QDate toDate)>
     GetReferralList{kCoClass, "GetReferralList", Read};
+// An empty referral set with the fields of GetReferral.
+inline constexpr FacadeOp<FacadeDataSet()> NewReferral{kCoClass, "NewReferral", Read};
+// The referral types of the speciality (empty number or type: any), by ReferralType.
+inline constexpr FacadeOp<FacadeDataSet(QString specialityNr, QString specialityType)> GetReferralTypes{
+    kCoClass, "GetReferralTypes", Read};
+// Stores the changed referrals whole and answers the id of the last one stored (0 when it only
+// deleted). Each names an agreement (1221) of a unit of which the caller is a member (244, also
+// for the stored referral's agreement), a patient (1760) and a referral type that exists or none
+// (1761); a referral that bills refer to is not deleted (183). Created and CreatedBy are the
+// server's.
+inline constexpr FacadeOp<int(FacadeDelta referrals)> SaveReferrals{kCoClass, "SaveReferrals", Write};
 // The patient groups by SortOrder, and the health insurance groups by their code.
 inline constexpr FacadeOp<FacadeDataSet()> GetPatientGroups{kCoClass, "GetPatientGroups", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetHealthInsuranceGroups{kCoClass, "GetHealthInsuranceGroups", Read};
@@ -197,7 +212,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
-    GetArticleCategoryCount,
+    GetArticleCategoryCount, NewReferral, GetReferralTypes, SaveReferrals,
 };
 
 } // namespace qor::EDkClientFacade

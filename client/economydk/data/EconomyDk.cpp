@@ -6,6 +6,7 @@
 #include "FrameSetFacade.h"
 #include "DialogService.h"
 #include "Error.h"
+#include "FacadeErrors.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -141,6 +142,41 @@ std::unique_ptr<TReferralList> TEconomyDk::GetReferralList(int patientId, int ag
 {
     return std::make_unique<TReferralList>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferralList, patientId,
                                                              agreementId, fromDate.date(), toDate.date()));
+}
+
+std::unique_ptr<TReferrals> TEconomyDk::NewReferral() const
+{
+    return std::make_unique<TReferrals>(FacadeProxy::Call(m_session, EDkClientFacade::NewReferral));
+}
+
+std::unique_ptr<TReferralTypes> TEconomyDk::GetReferralTypes(const QString& speciality) const
+{
+    auto types = std::make_unique<TReferralTypes>(FacadeProxy::Call(
+        m_session, EDkClientFacade::GetReferralTypes, SpecialityNrOf(speciality), SpecialityTypeOf(speciality)));
+    types->SortByReferralType();
+    return types;
+}
+
+int TEconomyDk::SaveReferrals(TReferrals& referrals) const
+{
+    const int answer = FacadeProxy::Call(m_session, EDkClientFacade::SaveReferrals, referrals.Rows());
+    referrals.Rows().AcceptChanges();
+    return answer;
+}
+
+bool TEconomyDk::DeleteReferral(int referralId) const
+{
+    const auto referral = GetReferral(referralId);
+    referral->Rows().First();
+    referral->Rows().Delete();
+    try {
+        SaveReferrals(*referral);
+    } catch (const EOleException& error) {
+        if (FacadeErrorCode(error.ErrorCode()) == EDkClientFacade::kRecordInUseCode)
+            return false;
+        throw;
+    }
+    return true;
 }
 
 std::unique_ptr<TInconvenienceCodes> TEconomyDk::GetInconvenienceCodes() const

@@ -62,6 +62,13 @@ public:
     // (their date parts).
     std::unique_ptr<TReferralList> GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
                                                    const QDateTime& toDate) const;
+    std::unique_ptr<TReferrals> NewReferral() const;
+    // The referral types of the speciality text, sorted on ReferralType.
+    std::unique_ptr<TReferralTypes> GetReferralTypes(const QString& speciality) const;
+    // Stores the changed referrals; the server's answer, the id of the last one stored.
+    int SaveReferrals(TReferrals& referrals) const;
+    // False when the server refuses because bills refer to the referral; other errors raise.
+    bool DeleteReferral(int referralId) const;
 
     std::unique_ptr<TInconvenienceCodes> GetInconvenienceCodes() const;
     std::unique_ptr<TSpecialities> GetAgreementSpecialities(int agreementId) const;

@@ -166,6 +166,10 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetReferral, EDkReferrals::Get);
     dispatcher.Register(GetReferralList, EDkReferrals::List);
+    dispatcher.Register(NewReferral, [](CallContext&) { return EDkReferrals::New(); });
+    dispatcher.Register(GetReferralTypes, EDkReferrals::Types);
+    dispatcher.Register(SaveReferrals,
+                        [](CallContext& context, const FacadeDataSet& rows) { return EDkReferrals::Save(context, *rows); });
     dispatcher.Register(GetPatientGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT patientgroup AS PatientGroup, description AS Description, "
                                                     "sortorder AS SortOrder FROM edk_patient_groups "

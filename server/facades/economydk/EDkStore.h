@@ -34,6 +34,11 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher);
 // no member of its unit.
 void RequireAgreementMember(CallContext& context, int agreementId);
 
+// Created and CreatedBy of a saved delta are the server's: now and the caller for the rows just
+// inserted (newIds), the stored values for changed rows.
+void KeepServerCreated(CallContext& context, const EditableTable& table, const DataSet& delta,
+                       const QList<qint64>& newIds);
+
 // The patient's columns of a list answer, of the patients table under the alias p.
 QString PatientListColumns();
 
@@ -48,6 +53,9 @@ int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
 namespace EDkReferrals {
 FacadeDataSet Get(CallContext& context, int referralId);
 FacadeDataSet List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate);
+FacadeDataSet New();
+FacadeDataSet Types(CallContext& context, const QString& specialityNr, const QString& specialityType);
+int Save(CallContext& context, DataSet& referrals);
 } // namespace EDkReferrals
 
 namespace EDkArticleSearch {
