@@ -86,6 +86,36 @@ void AddPriceListTables(DemoWriter& writer)
 // The bill's lines: article numbers in order, one each.
 const int kDemoBillLines[] = {101, 2101};
 
+const DemoGroup kDemoReferralTypes[] = {{"1", "General practitioner"}, {"2", "Specialist"}, {"9", "Other"}};
+
+// The referral types of speciality 80 and a referral of the patient received a week ago.
+void AddReferrals(DemoWriter& writer, const QVariant& agreement, const QVariant& patient, const QVariant& userData)
+{
+    for (const DemoGroup& type : kDemoReferralTypes)
+        writer.Ensure(QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE referraltype = :type AND "
+                                     "specialitytype = 'SPC' AND specialitynr = '80'"),
+                      QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, "
+                                     "specialitynr) VALUES (:type, :description, 'SPC', '80')"),
+                      {{QStringLiteral("type"), QString::fromLatin1(type.code).toInt()},
+                       {QStringLiteral("description"), QString::fromLatin1(type.description)}});
+    const QVariant general = writer.Find(QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE "
+                                                        "referraltype = 1 AND specialitytype = 'SPC' AND specialitynr = '80'"),
+                                         {});
+    const QDateTime received(Today().addDays(-7), QTime(0, 0));
+    writer.Ensure(QStringLiteral("SELECT referralid FROM edk_referrals WHERE agreementid = :agreement AND "
+                                 "patientid = :patient"),
+                  QStringLiteral("INSERT INTO edk_referrals (agreementid, patientid, agreementnr, careliable, received, "
+                                 "referraldate, referraltypeid, summary, created, createdby, specialitytype, "
+                                 "specialitynr) VALUES (:agreement, :patient, '0471', 'Lægehuset Vest', :received, "
+                                 ":referred, :type, 'Knee pain after a fall', :received, :user, 'SPC', '80')"),
+                  {{QStringLiteral("agreement"), agreement},
+                   {QStringLiteral("patient"), patient},
+                   {QStringLiteral("received"), received},
+                   {QStringLiteral("referred"), received.addDays(-2)},
+                   {QStringLiteral("type"), general},
+                   {QStringLiteral("user"), userData}});
+}
+
 } // namespace
 
 void AddEDkDemoData(Database& database)
@@ -118,6 +148,7 @@ void AddEDkDemoData(Database& database)
                   QStringLiteral("INSERT INTO edk_agreement_specialities (agreementid, specialitytype, specialitynr, "
                                  "name) VALUES (:agreement, 'SPC', '80', 'General practice')"),
                   {{QStringLiteral("agreement"), agreement}});
+    AddReferrals(writer, agreement, patient, userData);
     for (const DemoArticle& article : kDemoArticles) {
         writer.Ensure(QStringLiteral("SELECT edkarticlecodeid FROM edk_article_codes WHERE articlenr = :nr"),
                       QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "
