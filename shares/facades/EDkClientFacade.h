@@ -174,6 +174,10 @@ inline constexpr FacadeOp<FacadeDataSet(bool withArticles)> GetSpecialities{kCoC
 inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
                                         QString specialityType)>
     GetArticleCodes{kCoClass, "GetArticleCodes", Read};
+// The price list's articles of the speciality (empty type or number: any) whose number text, or
+// one of whose codes (without regard to case), matches the pattern (SQL LIKE), by ArticleNr.
+inline constexpr FacadeOp<FacadeDataSet(QString specialityType, QString specialityNr, QString code)> FindArticles{
+    kCoClass, "FindArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticles{kCoClass, "NewArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticleCodes{kCoClass, "NewArticleCodes", Read};
 // Stores the changed articles, for a user who works under an agreement (1585). A new article is
@@ -212,7 +216,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
-    GetArticleCategoryCount, NewReferral, GetReferralTypes, SaveReferrals,
+    GetArticleCategoryCount, NewReferral, GetReferralTypes, SaveReferrals, FindArticles,
 };
 
 } // namespace qor::EDkClientFacade

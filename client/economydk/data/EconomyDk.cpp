@@ -290,6 +290,24 @@ std::unique_ptr<TArticleCodeSet> TEconomyDk::GetArticleCodes(int articleNr, cons
                                                                inconvenienceCode, specialityNr, specialityType));
 }
 
+std::unique_ptr<TArticleSet> TEconomyDk::FindArticles(const QString& specialityType, const QString& specialityNr,
+                                                      QString& code) const
+{
+    const QString trimmed = code.trimmed();
+    const QString asked = trimmed.isEmpty() ? QStringLiteral("%") : trimmed;
+    auto articles = std::make_unique<TArticleSet>(
+        FacadeProxy::Call(m_session, EDkClientFacade::FindArticles, specialityType, specialityNr, asked));
+    if (articles->Rows().IsEmpty() && !code.contains(QLatin1Char('%')) && !trimmed.isEmpty()) {
+        const QString extended = trimmed + QLatin1Char('%');
+        articles = std::make_unique<TArticleSet>(
+            FacadeProxy::Call(m_session, EDkClientFacade::FindArticles, specialityType, specialityNr, extended));
+        if (!articles->Rows().IsEmpty())
+            code = extended;
+    }
+    articles->Rows().SetSort(QStringLiteral("ArticleNr"));
+    return articles;
+}
+
 std::unique_ptr<TArticleSet> TEconomyDk::NewArticles() const
 {
     return std::make_unique<TArticleSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewArticles));

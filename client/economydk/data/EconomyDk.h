@@ -94,6 +94,11 @@ public:
     std::unique_ptr<TSpecialities> GetSpecialities(bool withArticles) const;
     std::unique_ptr<TArticleCodeSet> GetArticleCodes(int articleNr, const QString& inconvenienceCode,
                                                      const QString& specialityType, const QString& specialityNr) const;
+    // The articles of the speciality whose number or a code matches the code (trimmed; empty: "%"),
+    // sorted on ArticleNr. A code without "%" that finds nothing is tried once more with "%"
+    // appended; when that finds rows the code is left so.
+    std::unique_ptr<TArticleSet> FindArticles(const QString& specialityType, const QString& specialityNr,
+                                              QString& code) const;
     std::unique_ptr<TArticleSet> NewArticles() const;
     std::unique_ptr<TArticleCodeSet> NewArticleCodes() const;
     // Store the changed rows; the sets then hold them as stored.

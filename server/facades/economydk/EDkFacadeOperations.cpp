@@ -194,6 +194,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(FindPatientArticlesByNr, EDkArticleSearch::ByNr);
     dispatcher.Register(FindPatientArticlesByCode, EDkArticleSearch::ByCode);
     dispatcher.Register(FindPatientArticlesByText, EDkArticleSearch::ByText);
+    dispatcher.Register(FindArticles, EDkArticleSearch::Find);
     dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
     dispatcher.Register(GetArticleGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "

@@ -67,6 +67,8 @@ EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString&
 EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern,
                                             const QString& inconvenienceCode, const QString& specialityNr,
                                             const QString& specialityType);
+FacadeDataSet Find(CallContext& context, const QString& specialityType, const QString& specialityNr,
+                   const QString& pattern);
 } // namespace EDkArticleSearch
 
 namespace EDkArticles {
