@@ -226,6 +226,34 @@ std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals)
     return data;
 }
 
+std::unique_ptr<DataSet> BuildArticlesDataSet(TArticleSet& articles)
+{
+    auto data = std::make_unique<DataSet>();
+    AddDefs(*data, {Def("ArticleNr", FieldType::Integer), Def("InconvenienceCode", FieldType::String, 3),
+                    Def("SpecialityType", FieldType::String, 3), Def("SpecialityNr", FieldType::String, 4),
+                    Def("ArticleGroup", FieldType::String, 4), Def("MainArticle", FieldType::Boolean),
+                    Def("Local", FieldType::Boolean), Def("ReimbursementBase", FieldType::Currency),
+                    Def("ReimbursementFactor", FieldType::Float), Def("PatientFee", FieldType::Currency),
+                    Def("TaxPercentage", FieldType::Float)});
+    for (articles.Rows().First(); !articles.Rows().Eof(); articles.Rows().Next()) {
+        data->Append();
+        SetInteger(*data, "ArticleNr", articles.Get(TArticleSet::ArticleNr));
+        SetText(*data, "InconvenienceCode", articles.Get(TArticleSet::InconvenienceCode));
+        SetText(*data, "SpecialityType", articles.Get(TArticleSet::SpecialityType));
+        SetText(*data, "SpecialityNr", articles.Get(TArticleSet::SpecialityNr));
+        SetText(*data, "ArticleGroup", QString(articles.Get(TArticleSet::ArticleGroup)));
+        data->FieldByName(QStringLiteral("MainArticle")).SetAsBoolean(articles.Get(TArticleSet::MainArticle));
+        data->FieldByName(QStringLiteral("Local")).SetAsBoolean(articles.Get(TArticleSet::Local));
+        data->FieldByName(QStringLiteral("ReimbursementBase")).SetAsCurrencyRaw(articles.Get(TArticleSet::ReimbursementBase));
+        data->FieldByName(QStringLiteral("ReimbursementFactor")).SetAsFloat(articles.Get(TArticleSet::ReimbursementFactor));
+        data->FieldByName(QStringLiteral("PatientFee")).SetAsCurrencyRaw(articles.Get(TArticleSet::PatientFee));
+        data->FieldByName(QStringLiteral("TaxPercentage")).SetAsFloat(articles.Get(TArticleSet::TaxPercentage));
+        data->Post();
+    }
+    data->First();
+    return data;
+}
+
 QDate LatestArticleDate(TPatientArticleSet& lines, const QDate& date)
 {
     QDate latest = date;

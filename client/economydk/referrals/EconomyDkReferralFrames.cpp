@@ -1,7 +1,7 @@
 #include "DataRowPreViewRich.h"
 #include "EDkReferralPreview.h"
 #include "EconomyDk_Data.h"
-#include "ImageList.h"
+#include "EDkPreviewImages.h"
 #include "EconomyDk_Referral_Edit.h"
 #include "EconomyDk_Referral_View.h"
 #include "EconomyDk_Referrals_MyWork.h"
@@ -29,11 +29,10 @@ bool RegisterEconomyDkReferralFrames()
                 });
     Frames::Set(TEconomyDkFrame::ReferralPreview,
                 [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                    static const ImageList headerImages{QStringLiteral("EconomyDk_Images"), 16};
                     auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
                     economydk::RenderReferralPreview(
                         module.GetEconomyDk(),
-                        [](int patientId) { return SessionFrameData().GetPatientPerson(patientId); }, headerImages,
+                        [](int patientId) { return SessionFrameData().GetPatientPerson(patientId); }, economydk::EconomyDkImages(),
                         *preview, QString::number(command.ParamCommand().DataRowID()),
                         economydk::TReferralPreviewKind::Compact);
                     return preview.release();

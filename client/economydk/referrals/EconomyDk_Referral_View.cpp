@@ -5,7 +5,7 @@
 #include "EDkReferralPreview.h"
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
-#include "ImageList.h"
+#include "EDkPreviewImages.h"
 #include "MacroCommand.h"
 #include "ModuleParamCommand.h"
 #include "ParamList.h"
@@ -52,12 +52,11 @@ void TfrmEconomyDkViewReferral::InitializeFrame()
     m_referralId = command.DataRowID();
     if (ViewState() != TViewState::vsView)
         return;
-    static const ImageList headerImages{QStringLiteral("EconomyDk_Images"), 16};
     TZVFrameData* frameData = FrameData();
     RenderReferralPreview(
         m_module.GetEconomyDk(),
         [frameData](int patientId) { return frameData ? frameData->GetPatientPerson(patientId) : TZVPerson(); },
-        headerImages, *m_preview, QString::number(m_referralId), TReferralPreviewKind::Full);
+        EconomyDkImages(), *m_preview, QString::number(m_referralId), TReferralPreviewKind::Full);
 }
 
 QString TfrmEconomyDkViewReferral::EditCommandText() const

@@ -11,7 +11,7 @@
 #include "EconomyDkSettings.h"
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
-#include "ImageList.h"
+#include "EDkPreviewImages.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
@@ -60,12 +60,6 @@ bool Confirmed(const QString& question)
                                   .type = MsgDlgType::mtConfirmation,
                                   .buttons = mbOKCancel,
                                   .defaultButton = mbCancel}) == mrOk;
-}
-
-const ImageList& HeaderImages()
-{
-    static const ImageList images{QStringLiteral("EconomyDk_Images"), 16};
-    return images;
 }
 
 } // namespace
@@ -326,7 +320,7 @@ void TfrmEconomyDkMyWorkReferrals::ShowPreview()
     TZVFrameData* frameData = FrameData();
     RenderReferralPreview(
         GetEconomyDk(), [frameData](int patientId) { return frameData ? frameData->GetPatientPerson(patientId) : TZVPerson(); },
-        HeaderImages(), *m_preview, QString::number(referralId), TReferralPreviewKind::Compact);
+        EconomyDkImages(), *m_preview, QString::number(referralId), TReferralPreviewKind::Compact);
 }
 
 void TfrmEconomyDkMyWorkReferrals::RefreshData()
