@@ -4,7 +4,6 @@
 #include "EDkClientFacade.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
-#include "EconomyDkSettings.h"
 #include "EconomyDk_Data.h"
 #include "FacadeErrors.h"
 #include "HelpService.h"
@@ -154,8 +153,7 @@ void TfrmEconomyDkEditReferral::BuildControls()
 void TfrmEconomyDkEditReferral::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
-    const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    FillAgreementCombo(*cbxAgreement, GetEconomyDk().GetUserAgreements(frameData ? frameData->LoginUser().ID() : 0));
+    m_module.FillDefaultAgreementBox(*cbxAgreement);
     FillSpecialityCombo(*cbxSpecialityFrom, *GetEconomyDk().GetSpecialities(false));
     cbxSpecialityFrom->setCurrentIndex(-1);
     ApplyCommand(Params());
@@ -246,8 +244,6 @@ void TfrmEconomyDkEditReferral::NewReferral()
         return;
     }
     m_loading = true;
-    if (SessionFrameData().Settings())
-        SelectAgreement(*cbxAgreement, TEconomyDkSettings(*SessionFrameData().Settings()).DefaultAgreement());
     if (cbxAgreement->currentIndex() < 0 && cbxAgreement->count() == 1)
         cbxAgreement->setCurrentIndex(0);
     if (cbxAgreement->currentIndex() >= 0)

@@ -8,7 +8,6 @@
 #include "EDkReferralColumns.h"
 #include "EDkReferralPreview.h"
 #include "EconomyDk.h"
-#include "EconomyDkSettings.h"
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
 #include "EDkPreviewImages.h"
@@ -155,10 +154,7 @@ void TfrmEconomyDkMyWorkReferrals::InitializeFrame()
 
 void TfrmEconomyDkMyWorkReferrals::LoadAgreements()
 {
-    const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    FillAgreementCombo(*cbxAgreement, GetEconomyDk().GetUserAgreements(frameData ? frameData->LoginUser().ID() : 0));
-    if (SessionFrameData().Settings())
-        SelectAgreement(*cbxAgreement, TEconomyDkSettings(*SessionFrameData().Settings()).DefaultAgreement());
+    m_module.FillDefaultAgreementBox(*cbxAgreement);
     if (cbxAgreement->currentIndex() < 0 && cbxAgreement->count() > 0)
         cbxAgreement->setCurrentIndex(0);
     AgreementChanged(false);
