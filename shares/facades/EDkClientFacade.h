@@ -33,6 +33,7 @@ inline constexpr int kArticleCodeTakenCode = 1584;
 inline constexpr int kPriceListUserCode = 1585;
 inline constexpr int kReferralWithoutPatientCode = 1760;
 inline constexpr int kReferralTypeNotFoundCode = 1761;
+inline constexpr int kPaymentNotFoundCode = 1762;
 // A referral that bills refer to is not deleted.
 inline constexpr int kRecordInUseCode = 183;
 inline constexpr int kStatisticValueSize = 6;
@@ -210,13 +211,31 @@ QList<FieldDef> ArticleCategoryCountFields();
 inline constexpr FacadeOp<FacadeDataSet(int referralId, int billId)> GetArticleCategoryCount{
     kCoClass, "GetArticleCategoryCount", Read};
 
+// PaymentTypeID, Description.
+QList<FieldDef> PaymentTypeFields();
+// The stored payment: PaymentID, AgreementID, PatientID, EDkBillID and EDkInvoiceID (null for
+// none), PaymentDate, PaymentTypeID, Amount (Currency), Created, CreatedBy.
+QList<FieldDef> PaymentFields();
+// The payment fields, then its type's PaymentTypeDescription and the patient's BirthDate,
+// CodeNumber, CodeNumberType, Name, NMark, Sex and Title.
+QList<FieldDef> PaymentListFields();
+// The payments of the agreement (1221, 244) dated on the days from fromDate (null: any
+// earlier) to toDate (null: any later) that settle an invoice (invoices set) or a bill (bills
+// set), by PaymentDate and PaymentID.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, bool invoices, QDate fromDate, QDate toDate, bool bills)>
+    GetPaymentList{kCoClass, "GetPaymentList", Read};
+// One payment as a list row; 1762 for no such payment, 244 unless the caller is a member of its
+// agreement's unit.
+inline constexpr FacadeOp<FacadeDataSet(int paymentId)> GetPayment{kCoClass, "GetPayment", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
     GetInconvenienceCodes, GetAgreementSpecialities, GetAgreementUsers, FindPatientArticlesByNr,
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
-    GetArticleCategoryCount, NewReferral, GetReferralTypes, SaveReferrals, FindArticles,
+    GetArticleCategoryCount, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
+    GetPayment,
 };
 
 } // namespace qor::EDkClientFacade

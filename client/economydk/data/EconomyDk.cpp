@@ -179,6 +179,18 @@ bool TEconomyDk::DeleteReferral(int referralId) const
     return true;
 }
 
+std::unique_ptr<TPaymentList> TEconomyDk::GetPaymentList(int agreementId, bool invoices, const QDateTime& fromDate,
+                                                         const QDateTime& toDate, bool bills) const
+{
+    return std::make_unique<TPaymentList>(FacadeProxy::Call(m_session, EDkClientFacade::GetPaymentList, agreementId,
+                                                            invoices, fromDate.date(), toDate.date(), bills));
+}
+
+std::unique_ptr<TPaymentList> TEconomyDk::GetPayment(int paymentId) const
+{
+    return std::make_unique<TPaymentList>(FacadeProxy::Call(m_session, EDkClientFacade::GetPayment, paymentId));
+}
+
 std::unique_ptr<TInconvenienceCodes> TEconomyDk::GetInconvenienceCodes() const
 {
     return std::make_unique<TInconvenienceCodes>(FacadeProxy::Call(m_session, EDkClientFacade::GetInconvenienceCodes));

@@ -70,6 +70,12 @@ public:
     // False when the server refuses because bills refer to the referral; other errors raise.
     bool DeleteReferral(int referralId) const;
 
+    // The agreement's payments of invoices and of bills, as flagged, dated on the days from
+    // fromDate to toDate (their date parts; null: open).
+    std::unique_ptr<TPaymentList> GetPaymentList(int agreementId, bool invoices, const QDateTime& fromDate,
+                                                 const QDateTime& toDate, bool bills) const;
+    std::unique_ptr<TPaymentList> GetPayment(int paymentId) const;
+
     std::unique_ptr<TInconvenienceCodes> GetInconvenienceCodes() const;
     std::unique_ptr<TSpecialities> GetAgreementSpecialities(int agreementId) const;
     // The speciality text of the agreement's first speciality; empty for none.

@@ -86,6 +86,25 @@ void AddPriceListTables(DemoWriter& writer)
 // The bill's lines: article numbers in order, one each.
 const int kDemoBillLines[] = {101, 2101};
 
+const DemoGroup kDemoPaymentTypes[] = {{"1", "Cash"}, {"2", "Card"}, {"3", "Transfer"}};
+
+// The payment types and the patient's card payment of the bill on its day.
+void AddPayment(DemoWriter& writer, const QVariantHash& billRow, const QVariant& bill)
+{
+    for (const DemoGroup& type : kDemoPaymentTypes)
+        writer.Ensure(QStringLiteral("SELECT paymenttypeid FROM edk_payment_types WHERE description = :description"),
+                      QStringLiteral("INSERT INTO edk_payment_types (description) VALUES (:description)"),
+                      {{QStringLiteral("description"), QString::fromLatin1(type.description)}});
+    QVariantHash payment = billRow;
+    payment.insert(QStringLiteral("bill"), bill);
+    writer.Ensure(QStringLiteral("SELECT paymentid FROM edk_payments WHERE edkbillid = :bill"),
+                  QStringLiteral("INSERT INTO edk_payments (agreementid, patientid, edkbillid, paymentdate, "
+                                 "paymenttypeid, amount, created, createdby) VALUES (:agreement, :patient, :bill, "
+                                 ":visit, (SELECT paymenttypeid FROM edk_payment_types WHERE description = 'Card'), "
+                                 "1250000, :visit, :user)"),
+                  payment);
+}
+
 const DemoGroup kDemoReferralTypes[] = {{"1", "General practitioner"}, {"2", "Specialist"}, {"9", "Other"}};
 
 // The referral types of speciality 80 and a referral of the patient received a week ago.
@@ -202,6 +221,7 @@ void AddEDkDemoData(Database& database)
                        {QStringLiteral("visit"), visit},
                        {QStringLiteral("user"), userData}});
     }
+    AddPayment(writer, billRow, bill);
 }
 
 } // namespace qor

@@ -195,6 +195,8 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(FindPatientArticlesByCode, EDkArticleSearch::ByCode);
     dispatcher.Register(FindPatientArticlesByText, EDkArticleSearch::ByText);
     dispatcher.Register(FindArticles, EDkArticleSearch::Find);
+    dispatcher.Register(GetPaymentList, EDkPayments::List);
+    dispatcher.Register(GetPayment, EDkPayments::Get);
     dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
     dispatcher.Register(GetArticleGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "

@@ -92,6 +92,28 @@ const EditableTable& Referrals()
     return table;
 }
 
+const EditableTable& PaymentTypes()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_payment_types"), EDkClientFacade::PaymentTypeFields(), {});
+    return table;
+}
+
+const EditableTable& Payments()
+{
+    static const EditableTable table = [] {
+        EditableTable payments = TableOf(QStringLiteral("edk_payments"), EDkClientFacade::PaymentFields(),
+                                         {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")},
+                                          {QStringLiteral("EDkBillID"), QStringLiteral("edk_bills (edkbillid)")},
+                                          {QStringLiteral("PaymentTypeID"), QStringLiteral("edk_payment_types (paymenttypeid)")}},
+                                         {QStringLiteral("AgreementID"), QStringLiteral("Amount")});
+        payments.ownerColumn = QStringLiteral("patientid");
+        payments.ownerReference = QStringLiteral("patients (patient_id)");
+        return payments;
+    }();
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -142,6 +164,10 @@ QList<Migration> EDkMigrations()
                              "edk_agreements (agreementid), specialitytype VARCHAR(10) NOT NULL, specialitynr "
                              "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (agreementid, "
                              "specialitytype, specialitynr))")},
+             {}},
+            {QString(kEDkSchemaArea), kEDkPaymentsMigration, QStringLiteral("payment types and the payments of bills and invoices"),
+             {PaymentTypes().CreateTableStatement(), Payments().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_payments_by_agreement ON edk_payments (agreementid, paymentdate)")},
              {}}};
 }
 

@@ -12,6 +12,7 @@ class Dispatcher;
 struct EditableTable;
 
 inline constexpr auto kEDkSchemaArea = QLatin1StringView("economydk");
+inline constexpr int kEDkPaymentsMigration = 6;
 
 // The Danish economy's tables: each column named as its dataset field, in lower case.
 namespace EDkTables {
@@ -22,6 +23,8 @@ const EditableTable& Bills();
 const EditableTable& PatientArticles();
 const EditableTable& ReferralTypes();
 const EditableTable& Referrals();
+const EditableTable& PaymentTypes();
+const EditableTable& Payments();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -57,6 +60,12 @@ FacadeDataSet New();
 FacadeDataSet Types(CallContext& context, const QString& specialityNr, const QString& specialityType);
 int Save(CallContext& context, DataSet& referrals);
 } // namespace EDkReferrals
+
+namespace EDkPayments {
+FacadeDataSet List(CallContext& context, int agreementId, bool invoices, const QDate& fromDate, const QDate& toDate,
+                   bool bills);
+FacadeDataSet Get(CallContext& context, int paymentId);
+} // namespace EDkPayments
 
 namespace EDkArticleSearch {
 EDkClientFacade::ArticleSearchAnswer ByNr(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
