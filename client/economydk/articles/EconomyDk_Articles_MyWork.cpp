@@ -73,34 +73,29 @@ ArticleKey ArticleKeyOfRow(const TZVTreeListRow& row)
 }
 
 TfrmEconomyDkMyWorkArticles::TfrmEconomyDkMyWorkArticles(TZVEconomyDkData& module, QWidget* owner)
-    : TZVSlideFrame(owner), m_module(module), m_list(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("PreViewRich"))), m_selection(new QWidget(this))
+    : TfrmEconomyDkOverview(module, owner, tr("Articles (DK)"), kHelpContext, colArticleNr)
 {
-    SetModuleId(TModuleID::miEconomyDk);
+    SetCanPrint(true);
     SetMessageFlags(TBusFlags(Events().Flags() | kBusReceiveOwnPosts));
     Events().SetOnReceiveString(
         [this](TModuleID sender, const QString& text) { ReceiveArticleNotice(ModuleIDToInt(sender), text); });
-    SetHelpContext(this, kHelpContext);
-    StartOverview(tr("Articles (DK)"), QStringLiteral("btnCancel"));
-    SetCanPrint(true);
-    SetCanRefresh(true);
-    connect(m_preview, &TfrmPreViewRich::OnJump, this,
-            [this](TfrmPreViewRich*, int, const QString& link, int) { ExecuteCommand(this, link); });
-    BuildToolBar();
-    BuildSelection();
-    PlaceOverviewList(*m_list, m_selection, m_preview);
+    btnNew = AddCommandButton("btnNew", tr("&New"), tagNew, [this] { NewArticle(); });
+    btnEdit = AddCommandButton("btnEdit", tr("&Edit"), tagEdit, [this] { EditArticle(); });
+    btnView = AddCommandButton("btnView", tr("&View"), tagView, [this] { ViewArticle(); });
+    btnDelete = AddCommandButton("btnDelete", tr("&Delete"), tagDelete, [this] { DeleteArticles(); });
+    ToolBar()->addSeparator();
+    AddSettingsButton(tr("Se&ttings..."));
+    cbxSpeciality = Named(new QComboBox(&Selection()), QStringLiteral("cbxSpeciality"));
+    edArticleCode = Named(new QLineEdit(&Selection()), QStringLiteral("edArticleCode"));
+    SelectionForm().addRow(tr("Speciality"), cbxSpeciality);
+    SelectionForm().addRow(tr("Articlecode"), edArticleCode);
+    connect(cbxSpeciality, qOverload<int>(&QComboBox::activated), this, [this] {
+        ReportingFailures([this] { RefreshList(); });
+        cbxSpeciality->setFocus();
+    });
+    FinishOverview();
     SetupColumns();
-    ConnectOverviewRows(*m_list, {.updateButtons = [this] { UpdateButtons(); },
-                                  .open =
-                                      [this] {
-                                          if (!FocusedRow())
-                                              return false;
-                                          ViewArticle();
-                                          return true;
-                                      },
-                                  .showPreview = [this] { ShowPreview(); },
-                                  .selection = TPreviewSelection::PauseWhileMinimised});
-    m_list->SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
+    List().SetOnKeyDown([this](int& key, Qt::KeyboardModifiers) {
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FocusedRow()) {
             ReportingFailures([this] { ViewArticle(); });
             key = 0;
@@ -113,51 +108,9 @@ TfrmEconomyDkMyWorkArticles::TfrmEconomyDkMyWorkArticles(TZVEconomyDkData& modul
 
 TfrmEconomyDkMyWorkArticles::~TfrmEconomyDkMyWorkArticles() = default;
 
-TEconomyDk& TfrmEconomyDkMyWorkArticles::GetEconomyDk() const
-{
-    return m_module.GetEconomyDk();
-}
-
-void TfrmEconomyDkMyWorkArticles::BuildToolBar()
-{
-    QToolBar& bar = *ToolBar();
-    const auto add = [this, &bar](const char* name, const QString& caption, int tag, void (Articles::*action)()) {
-        QToolButton* button = AddTextToolButton(bar, QString::fromLatin1(name), caption);
-        button->setProperty("Tag", tag);
-        connect(button, &QToolButton::clicked, this,
-                [this, action] { ReportingFailures([this, action] { (this->*action)(); }); });
-        return button;
-    };
-    btnNew = add("btnNew", tr("&New"), tagNew, &Articles::NewArticle);
-    btnEdit = add("btnEdit", tr("&Edit"), tagEdit, &Articles::EditArticle);
-    btnView = add("btnView", tr("&View"), tagView, &Articles::ViewArticle);
-    btnDelete = add("btnDelete", tr("&Delete"), tagDelete, &Articles::DeleteArticles);
-    bar.addSeparator();
-    AddSettingsButton(tr("Se&ttings..."));
-}
-
-void TfrmEconomyDkMyWorkArticles::BuildSelection()
-{
-    auto* column = new QVBoxLayout(m_selection);
-    auto* form = new QFormLayout;
-    cbxSpeciality = Named(new QComboBox(m_selection), QStringLiteral("cbxSpeciality"));
-    edArticleCode = Named(new QLineEdit(m_selection), QStringLiteral("edArticleCode"));
-    form->addRow(tr("Speciality"), cbxSpeciality);
-    form->addRow(tr("Articlecode"), edArticleCode);
-    column->addLayout(form);
-    auto* update = Named(new QPushButton(tr("Update"), m_selection), QStringLiteral("btnUpdate"));
-    column->addWidget(update);
-    column->addStretch();
-    connect(update, &QPushButton::clicked, this, [this] { ReportingFailures([this] { RefreshList(); }); });
-    connect(cbxSpeciality, qOverload<int>(&QComboBox::activated), this, [this] {
-        ReportingFailures([this] { RefreshList(); });
-        cbxSpeciality->setFocus();
-    });
-}
-
 void TfrmEconomyDkMyWorkArticles::SetupColumns()
 {
-    m_list->SetColumns({{tr("ArticleNr"), 70},
+    List().SetColumns({{tr("ArticleNr"), 70},
                         {tr("InconvenienceCode"), 70},
                         {tr("SpecialityType"), 70, false},
                         {tr("SpecialityNr"), 70, false},
@@ -170,19 +123,19 @@ void TfrmEconomyDkMyWorkArticles::SetupColumns()
                         {tr("TaxPercentage"), 50},
                         {QString(), 80}});
     for (const int column : {colReimbursementBase, colReimbursementFactor, colPatientFee, colTaxPercentage})
-        m_list->GetColumn(column)->SetAlignment(1);
-    m_list->GetColumn(colFill)->SetAutoWidth(true);
-    m_list->SetOptions(tgoChecked);
+        List().GetColumn(column)->SetAlignment(1);
+    List().GetColumn(colFill)->SetAutoWidth(true);
+    List().SetOptions(tgoChecked);
 }
 
 void TfrmEconomyDkMyWorkArticles::InitializeFrame()
 {
-    TZVSlideFrame::InitializeFrame();
-    m_list->ApplyWorkspaceColors();
+    TfrmEconomyDkOverview::InitializeFrame();
+    List().ApplyWorkspaceColors();
     FillSpecialityCombo(*cbxSpeciality, *GetEconomyDk().GetSpecialities(true));
     SelectDefaultSpeciality();
     FillList();
-    m_list->SelectFirstRow();
+    List().SelectFirstRow();
     UpdateButtons();
 }
 
@@ -221,11 +174,11 @@ std::unique_ptr<TArticleSet> TfrmEconomyDkMyWorkArticles::SelectedArticles()
 void TfrmEconomyDkMyWorkArticles::FillList()
 {
     std::unique_ptr<TArticleSet> articles = SelectedArticles();
-    m_list->BeginUpdate();
-    m_list->Clear();
+    List().BeginUpdate();
+    List().Clear();
     for (articles->Rows().First(); !articles->Rows().Eof(); articles->Rows().Next()) {
         const TArticleSet& article = *articles;
-        TZVTreeListRow& row = *m_list->AddRow(0, false, QString::number(article.Get(A::ArticleNr)));
+        TZVTreeListRow& row = *List().AddRow(0, false, QString::number(article.Get(A::ArticleNr)));
         const bool hasBase = article.Has(A::ReimbursementBase);
         const bool hasFee = article.Has(A::PatientFee);
         const QString texts[] = {
@@ -244,32 +197,7 @@ void TfrmEconomyDkMyWorkArticles::FillList()
             row.GetCell(column)->SetText(texts[column - colInconvenienceCode]);
         row.SetEnabled(article.Get(A::Local));
     }
-    m_list->EndUpdate();
-}
-
-void TfrmEconomyDkMyWorkArticles::RefreshList()
-{
-    if (!IsIdle())
-        return;
-    m_list->GetGrid().ResetLastSelection();
-    FillList();
-    if (m_list->isVisible())
-        m_list->setFocus();
-    UpdateButtons();
-}
-
-TZVTreeListRow* TfrmEconomyDkMyWorkArticles::FocusedRow() const
-{
-    return m_list->GetRow(m_list->GetSelectedIndex());
-}
-
-QList<TZVTreeListRow*> TfrmEconomyDkMyWorkArticles::CheckedRows() const
-{
-    QList<TZVTreeListRow*> rows;
-    for (int index = 0; index < m_list->GetRowCount(); ++index)
-        if (TZVTreeListRow* row = m_list->GetRow(index); row->GetChecked())
-            rows << row;
-    return rows;
+    List().EndUpdate();
 }
 
 TfrmEconomyDkMyWorkArticles::TRowCounts TfrmEconomyDkMyWorkArticles::CountRows() const
@@ -295,7 +223,7 @@ void TfrmEconomyDkMyWorkArticles::UpdateButtons()
     const OverviewToolBarState state = UpdateOverviewToolBar(input);
     for (QToolButton* button : {btnNew, btnEdit, btnView, btnDelete})
         button->setEnabled(state.Enabled(button->property("Tag").toInt()).value_or(true));
-    if (m_list->GetRowCount() == 0 || SessionFrameData().AdminLevel() == 0)
+    if (List().GetRowCount() == 0 || SessionFrameData().AdminLevel() == 0)
         return;
     btnEdit->setEnabled(FocusedRow() != nullptr);
     btnDelete->setEnabled(CountRows().local > 0);
@@ -354,7 +282,7 @@ void TfrmEconomyDkMyWorkArticles::DeleteArticles()
     for (TZVTreeListRow* row : CheckedRows())
         if (!IsLocalRow(*row))
             row->SetChecked(false);
-    m_list->update();
+    List().update();
     counts = CountRows();
     if (counts.checked == 0)
         return;
@@ -421,29 +349,18 @@ void TfrmEconomyDkMyWorkArticles::Print()
         });
         articles->Rows().SetFiltered(true);
     }
-    TZVFrameData* frameData = FrameData();
-    const TEDkPrinting printing{
-        Party(), GetEconomyDk(),
-        [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
-        m_reportRunner};
-    PrintArticles(printing, *articles);
+    PrintArticles({Party(), GetEconomyDk(), UsersOfFrame(), m_reportRunner}, *articles);
 }
 
 void TfrmEconomyDkMyWorkArticles::ShowPreview()
 {
     const TZVTreeListRow* row = FocusedRow();
     if (PreViewSlide()->IsMiniMized() || !row) {
-        m_preview->Clear();
+        Preview().Clear();
         return;
     }
-    RenderArticlePreview(GetEconomyDk(), EconomyDkImages(), *m_preview, ArticleKeyText(ArticleKeyOfRow(*row)),
+    RenderArticlePreview(GetEconomyDk(), EconomyDkImages(), Preview(), ArticleKeyText(ArticleKeyOfRow(*row)),
                          TArticlePreviewKind::Compact);
-}
-
-void TfrmEconomyDkMyWorkArticles::RefreshData()
-{
-    TZVSlideFrame::RefreshData();
-    RefreshList();
 }
 
 void TfrmEconomyDkMyWorkArticles::DoModuleNotify(int value)
@@ -453,18 +370,6 @@ void TfrmEconomyDkMyWorkArticles::DoModuleNotify(int value)
     SelectDefaultSpeciality();
     RefillSpecialities();
     RefreshList();
-}
-
-void TfrmEconomyDkMyWorkArticles::DoWorkForChanged(const TZVParty* party)
-{
-    TZVSlideFrame::DoWorkForChanged(party);
-    UpdateButtons();
-}
-
-void TfrmEconomyDkMyWorkArticles::DoStyleChanged(TModuleID moduleID)
-{
-    TZVSlideFrame::DoStyleChanged(moduleID);
-    m_preview->Reformat();
 }
 
 } // namespace qor::economydk

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "EDkOverviewFrame.h"
 #include "EDkTexts.h"
 #include "ReportRunner.h"
-#include "ZVSlideFrame.h"
 
 #include <memory>
 
@@ -11,21 +11,17 @@ class QLineEdit;
 class QToolButton;
 
 namespace qor {
-class TZVEconomyDkData;
-class TZVTreeList;
 class TZVTreeListRow;
-class TfrmDataRowPreViewRich;
 } // namespace qor
 
 namespace qor::economydk {
 
 class TArticleSet;
-class TEconomyDk;
 
 // The price list's articles of one speciality, narrowed by an article code pattern, with the
 // focused article's codes in the preview. New, Edit and View open the article editor and view;
 // Delete removes the checked (else the focused) local articles, Print prints them or the list.
-class TfrmEconomyDkMyWorkArticles : public TZVSlideFrame {
+class TfrmEconomyDkMyWorkArticles : public TfrmEconomyDkOverview {
     Q_OBJECT
 
 public:
@@ -40,14 +36,12 @@ public:
 
     QString GetSettingsPrefix() const override { return QStringLiteral("MyWorkArticles"); }
     void InitializeFrame() override;
-    void RefreshData() override;
     void Print() override;
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     void SelectDefaultSpeciality();
     void RefillSpecialities();
-    void RefreshList();
-    void UpdateButtons();
+    void UpdateButtons() override;
     void NewArticle();
     void EditArticle();
     void ViewArticle();
@@ -64,35 +58,24 @@ public:
     // The checked rows, else the focused one, by their "Local" column.
     TRowCounts CountRows() const;
 
-    TZVTreeList& List() const { return *m_list; }
     QComboBox& SpecialityCombo() const { return *cbxSpeciality; }
     QLineEdit& ArticleCodeEdit() const { return *edArticleCode; }
 
 protected:
+    void FillList() override;
+    void ShowPreview() override;
+    void OpenFocused() override { ViewArticle(); }
     void DoModuleNotify(int value) override;
-    void DoWorkForChanged(const TZVParty* party) override;
-    void DoStyleChanged(TModuleID moduleID) override;
     void DoDataRowChanged(TModuleID, int) override { RefreshList(); }
     void DoDataRowSigned(TModuleID, int) override { RefreshList(); }
     void DoDataRowAdded(TModuleID, int) override { RefreshList(); }
 
 private:
-    TEconomyDk& GetEconomyDk() const;
-    void BuildToolBar();
-    void BuildSelection();
     void SetupColumns();
-    void FillList();
-    void ShowPreview();
     std::unique_ptr<TArticleSet> SelectedArticles();
-    QList<TZVTreeListRow*> CheckedRows() const;
-    TZVTreeListRow* FocusedRow() const;
     void RunCommand(TModuleCommand kind, TViewState viewState);
     void DeleteCheckedArticles();
 
-    TZVEconomyDkData& m_module;
-    TZVTreeList* m_list;
-    TfrmDataRowPreViewRich* m_preview;
-    QWidget* m_selection;
     TReportRunner m_reportRunner;
     QToolButton* btnNew = nullptr;
     QToolButton* btnEdit = nullptr;

@@ -40,27 +40,8 @@ protected:
             .Exec();
         SqlQuery(Db(), QStringLiteral("INSERT INTO edk_payment_types (description) VALUES ('Cash'), ('Card')")).Exec();
         const int billId = SaveRegionBill(QDate(2026, 12, 2), 125'5000, 0, true);
-        m_billPayment = AddPayment(billId, QVariant(), QDate(2026, 12, 2), "Cash", 125'5000);
-        m_invoicePayment = AddPayment(QVariant(), 77, QDate(2026, 12, 9), "Card", 80'0000);
-    }
-
-    int AddPayment(const QVariant& billId, const QVariant& invoiceId, const QDate& date, const char* type, qint64 amount)
-    {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_payments (agreementid, patientid, edkbillid, edkinvoiceid, "
-                                             "paymentdate, paymenttypeid, amount, created, createdby) VALUES (:agreement, "
-                                             ":patient, :bill, :invoice, :date, (SELECT paymenttypeid FROM "
-                                             "edk_payment_types WHERE description = :type), :amount, :date, :user) "
-                                             "RETURNING paymentid"))
-            .Bind(QStringLiteral("agreement"), m_region)
-            .Bind(QStringLiteral("patient"), m_marta)
-            .Bind(QStringLiteral("bill"), billId)
-            .Bind(QStringLiteral("invoice"), invoiceId)
-            .Bind(QStringLiteral("date"), QDateTime(date, QTime(11, 30)))
-            .Bind(QStringLiteral("type"), QString::fromLatin1(type))
-            .Bind(QStringLiteral("amount"), amount)
-            .Bind(QStringLiteral("user"), m_annaDataId)
-            .ExecScalar()
-            .toInt();
+        m_billPayment = AddPayment({m_region, billId, QVariant(), QDate(2026, 12, 2), "Cash", 125'5000, m_annaDataId});
+        m_invoicePayment = AddPayment({m_region, QVariant(), 77, QDate(2026, 12, 9), "Card", 80'0000, m_annaDataId});
     }
 
     std::unique_ptr<List> OpenList()

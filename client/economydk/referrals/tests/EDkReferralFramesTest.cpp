@@ -133,17 +133,6 @@ protected:
         editor.AgreementNrEdit().setText(QStringLiteral("0815"));
     }
 
-    int BillOf(int referralId)
-    {
-        auto bill = Anna().NewBill();
-        bill->Rows().Append();
-        bill->Set(TBillSet::AgreementID, m_region);
-        bill->Set(TBillSet::PatientID, m_marta);
-        bill->Set(TBillSet::ReferralID, referralId);
-        bill->Rows().Post();
-        return Anna().SaveBill(*bill, nullptr);
-    }
-
     int m_dental = 0;
     int m_general = 0;
     int m_otherType = 0;
@@ -324,7 +313,7 @@ TEST_P(EDkReferralFramesTest, TheListShowsEveryPatientsReferralsOfTheLastTwoMont
 
 TEST_P(EDkReferralFramesTest, AReferralThatABillUsesIsNotDeleted)
 {
-    BillOf(m_recent);
+    SaveReferredBill(m_region, m_marta, m_recent);
     auto list = OpenList();
     Choose(list->AgreementCombo(), QStringLiteral("Region"));
     list->RefreshList();

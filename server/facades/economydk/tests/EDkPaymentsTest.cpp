@@ -29,27 +29,9 @@ protected:
         bill->Set(TBillSet::PatientID, m_marta);
         bill->Rows().Post();
         const int billId = Anna().SaveBill(*bill, nullptr);
-        m_billPayment = AddPayment(m_region, billId, QVariant(), QDate(2026, 12, 2), "Cash", 125'5000);
-        m_invoicePayment = AddPayment(m_region, QVariant(), 77, QDate(2026, 12, 9), "Card", 80'0000);
-        m_insurerPayment = AddPayment(m_insurer, QVariant(), 78, QDate(2026, 12, 3), "Cash", 10'0000);
-    }
-
-    int AddPayment(int agreementId, const QVariant& billId, const QVariant& invoiceId, const QDate& date,
-                   const char* type, qint64 amount)
-    {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_payments (agreementid, patientid, edkbillid, edkinvoiceid, "
-                                             "paymentdate, paymenttypeid, amount) VALUES (:agreement, :patient, :bill, "
-                                             ":invoice, :date, (SELECT paymenttypeid FROM edk_payment_types WHERE "
-                                             "description = :type), :amount) RETURNING paymentid"))
-            .Bind(QStringLiteral("agreement"), agreementId)
-            .Bind(QStringLiteral("patient"), m_marta)
-            .Bind(QStringLiteral("bill"), billId)
-            .Bind(QStringLiteral("invoice"), invoiceId)
-            .Bind(QStringLiteral("date"), QDateTime(date, QTime(11, 30)))
-            .Bind(QStringLiteral("type"), QString::fromLatin1(type))
-            .Bind(QStringLiteral("amount"), amount)
-            .ExecScalar()
-            .toInt();
+        m_billPayment = AddPayment({m_region, billId, QVariant(), QDate(2026, 12, 2), "Cash", 125'5000});
+        m_invoicePayment = AddPayment({m_region, QVariant(), 77, QDate(2026, 12, 9), "Card", 80'0000});
+        m_insurerPayment = AddPayment({m_insurer, QVariant(), 78, QDate(2026, 12, 3), "Cash", 10'0000});
     }
 
     static QList<int> Ids(TPaymentList& payments)

@@ -50,13 +50,7 @@ protected:
 
 TEST_P(EDkReferralsTest, AReferralComesWithItsTypeAndTheBillsThatReferToIt)
 {
-    auto bill = Anna().NewBill();
-    bill->Rows().Append();
-    bill->Set(TBillSet::AgreementID, m_region);
-    bill->Set(TBillSet::PatientID, m_marta);
-    bill->Set(TBillSet::ReferralID, m_second);
-    bill->Rows().Post();
-    Anna().SaveBill(*bill, nullptr);
+    SaveReferredBill(m_region, m_marta, m_second);
 
     const struct {
         int referralId;
@@ -177,13 +171,7 @@ TEST_P(EDkReferralsTest, ASavedReferralIsStoredWithTheServersCreation)
 
 TEST_P(EDkReferralsTest, AReferralThatBillsReferToIsNotDeleted)
 {
-    auto bill = Anna().NewBill();
-    bill->Rows().Append();
-    bill->Set(TBillSet::AgreementID, m_region);
-    bill->Set(TBillSet::PatientID, m_marta);
-    bill->Set(TBillSet::ReferralID, m_second);
-    bill->Rows().Post();
-    Anna().SaveBill(*bill, nullptr);
+    SaveReferredBill(m_region, m_marta, m_second);
 
     EXPECT_FALSE(Anna().DeleteReferral(m_second));
     EXPECT_EQ(Anna().GetReferral(m_second)->Rows().RecordCount(), 1);
