@@ -137,6 +137,8 @@ void TfrmEconomyDkMyWorkArticles::InitializeFrame()
     FillList();
     List().SelectFirstRow();
     UpdateButtons();
+    List().FitColumnToContent(colArticleNr);
+    List().FitColumns();
 }
 
 void TfrmEconomyDkMyWorkArticles::SelectDefaultSpeciality()
@@ -185,7 +187,7 @@ void TfrmEconomyDkMyWorkArticles::FillList()
             article.Get(A::InconvenienceCode),
             article.Get(A::SpecialityType),
             article.Get(A::SpecialityNr),
-            QString(article.Get(A::ArticleGroup)),
+            CodeCharText(article.Get(A::ArticleGroup)),
             YesNoText(article.Get(A::MainArticle)),
             YesNoText(article.Get(A::Local)),
             hasBase ? article.ReimbursementBaseText() : QString(),

@@ -45,7 +45,7 @@ void FillValues(TfrmPreViewRich& preview, TArticleSet& article)
     preview.SetTextRow(0, Tr("ArticleNr"), value(QString::number(article.Get(A::ArticleNr))));
     preview.AddTextRow(Tr("InconvenienceCode"), value(article.Get(A::InconvenienceCode)));
     preview.AddTextRow(Tr("Speciality"), value(article.SpecialityText()));
-    preview.AddTextRow(Tr("ArticleGroup"), value(QString(article.Get(A::ArticleGroup))));
+    preview.AddTextRow(Tr("ArticleGroup"), value(CodeCharText(article.Get(A::ArticleGroup))));
     preview.AddTextRow(Tr("MainArticle"), value(YesNoText(article.Get(A::MainArticle))));
     preview.AddTextRow(Tr("Local"), value(YesNoText(article.Get(A::Local))));
     preview.AddTextRow(Tr("ReimbursementBase"), value(article.ReimbursementBaseText()));

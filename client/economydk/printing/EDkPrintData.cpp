@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EconomyDk.h"
+#include "EDkTexts.h"
 #include "FieldDefBuilders.h"
 #include "ZVPerson.h"
 
@@ -241,7 +242,7 @@ std::unique_ptr<DataSet> BuildArticlesDataSet(TArticleSet& articles)
         SetText(*data, "InconvenienceCode", articles.Get(TArticleSet::InconvenienceCode));
         SetText(*data, "SpecialityType", articles.Get(TArticleSet::SpecialityType));
         SetText(*data, "SpecialityNr", articles.Get(TArticleSet::SpecialityNr));
-        SetText(*data, "ArticleGroup", QString(articles.Get(TArticleSet::ArticleGroup)));
+        SetText(*data, "ArticleGroup", CodeCharText(articles.Get(TArticleSet::ArticleGroup)));
         data->FieldByName(QStringLiteral("MainArticle")).SetAsBoolean(articles.Get(TArticleSet::MainArticle));
         data->FieldByName(QStringLiteral("Local")).SetAsBoolean(articles.Get(TArticleSet::Local));
         data->FieldByName(QStringLiteral("ReimbursementBase")).SetAsCurrencyRaw(articles.Get(TArticleSet::ReimbursementBase));

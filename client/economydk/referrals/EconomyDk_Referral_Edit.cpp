@@ -38,6 +38,9 @@ constexpr int kTypeRows = 10;
 // The stored agreement number takes twenty characters.
 constexpr int kAgreementNrLength = 20;
 constexpr int kCareliableLength = 40;
+// Room for the card's six lines.
+constexpr int kCardWidth = 230;
+constexpr int kCardHeight = 110;
 
 // An empty date field counts as the day numbered 0.
 QDate DayOrZero(const TZVDropDownMonthCalendar& edit)
@@ -97,7 +100,8 @@ void TfrmEconomyDkEditReferral::BuildControls()
     auto* column = new QVBoxLayout(&paper);
     m_patientAddressCard = Named(new TZVPatientAddressCard(&paper), QStringLiteral("PatientAddressCard"));
     InitPatientAddressCard(*m_patientAddressCard);
-    column->addWidget(m_patientAddressCard);
+    m_patientAddressCard->setMinimumSize(kCardWidth, kCardHeight);
+    column->addWidget(m_patientAddressCard, 0, Qt::AlignLeft);
 
     auto* to = new QGroupBox(tr("Referred to"), &paper);
     auto* toForm = new QFormLayout(to);

@@ -84,6 +84,9 @@ void TfrmEconomyDkMyWorkReferrals::InitializeFrame()
     FillList();
     List().SelectFirstRow();
     UpdateButtons();
+    for (const int column : {kReferralReceived, kReferralDateColumn, kReferralPatientCode})
+        List().FitColumnToContent(column);
+    List().FitColumns();
 }
 
 std::unique_ptr<TReferralList> TfrmEconomyDkMyWorkReferrals::SelectedReferrals() const

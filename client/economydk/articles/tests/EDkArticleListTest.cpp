@@ -155,6 +155,7 @@ TEST_P(EDkArticleListTest, TheListShowsTheDefaultSpecialitysArticlesWithTheNonLo
     EXPECT_EQ(payer.GetCell(List::colLocal)->GetText(), "No");
     EXPECT_EQ(payer.GetCell(List::colMainArticle)->GetText(), "Yes");
     EXPECT_EQ(payer.GetCell(List::colReimbursementBase)->GetText(), "") << "no base";
+    EXPECT_EQ(payer.GetCell(List::colArticleGroup)->GetText(), "") << "no group";
     EXPECT_FALSE(payer.GetCell(List::colPatientFee)->GetText().isEmpty());
     const TZVTreeListRow& local = Row(*list, 4100);
     EXPECT_TRUE(local.GetEnabled());
