@@ -154,14 +154,18 @@ void TfrmEconomyDkMyWorkReferrals::DeleteReferrals()
         if (!Confirmed(tr("Do you want to delete %1 registrations?").arg(checked.size())))
             return;
         std::unique_ptr<TReferralList> referrals = SelectedReferrals();
+        QList<int> deleted;
         for (const TZVTreeListRow* row : checked) {
             const int referralId = row->GetCell(kReferralIdColumn)->GetText().toInt();
             if (!referrals->Rows().Locate(QStringLiteral("ReferralID"), referralId))
                 continue;
             referrals->Rows().Delete();
-            PostDataRowDeleted(referralId);
+            deleted << referralId;
         }
+        // Stored whole or refused whole (bills use one): the deletions are told once stored.
         GetEconomyDk().SaveReferrals(*referrals);
+        for (const int referralId : deleted)
+            PostDataRowDeleted(referralId);
         RefreshList();
         return;
     }

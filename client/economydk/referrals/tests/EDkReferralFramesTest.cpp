@@ -353,6 +353,21 @@ TEST_P(EDkReferralFramesTest, TheCheckedReferralsAreDeletedTogetherAfterAsking)
     EXPECT_EQ(Listed(*list), QList<int>{m_recent});
 }
 
+TEST_P(EDkReferralFramesTest, ACheckedReferralThatABillUsesKeepsAllCheckedOnesAndTellsNoDeletion)
+{
+    SaveReferredBill(m_region, m_marta, m_recent);
+    auto list = OpenList();
+    Choose(list->AgreementCombo(), QStringLiteral("Region"));
+    list->RefreshList();
+    Check(*list, m_olesReferral);
+    Check(*list, m_recent);
+    Posted(WM_DATAROW_DELETED);
+    m_dialogs.AnswerMessage(mrOk);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { list->DeleteReferrals(); }), EDkClientFacade::kRecordInUseCode);
+    EXPECT_TRUE(Posted(WM_DATAROW_DELETED).isEmpty());
+    EXPECT_EQ(Anna().GetReferral(m_olesReferral)->Rows().RecordCount(), 1);
+}
+
 TEST_P(EDkReferralFramesTest, PrintingPrintsTheCheckedReferralsOrTheList)
 {
     auto list = OpenList();
