@@ -104,7 +104,7 @@ qint64 AmountTimes(qint64 amount, double quantity)
 void AddAgreementFieldDefs(DataSet& data)
 {
     AddDefs(data, {Def("AgreementName", FieldType::String, 100), Def("AgreementShortName", FieldType::String, 10),
-                   Def("AgreementNr", FieldType::String, 6), Def("AgreementAddress1", FieldType::String, 50),
+                   Def("AgreementNr", FieldType::String, 20), Def("AgreementAddress1", FieldType::String, 50),
                    Def("AgreementAddress2", FieldType::String, 50), Def("AgreementZipCode", FieldType::String, 10),
                    Def("AgreementCity", FieldType::String, 50),
                    Def("AgreementPhoneNumber", FieldType::String, 100),
@@ -205,7 +205,7 @@ std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals)
     AddDefs(*data, {Def("Received", FieldType::DateTime), Def("ReferralDate", FieldType::DateTime),
                     Def("ReferralType", FieldType::Integer), Def("ReferralTypeDescription", FieldType::String, 50),
                     Def("ReferralTypeText", FieldType::Memo), Def("PatientCodeNr", FieldType::String, 38),
-                    Def("PatientName", FieldType::String, 100), Def("AgreementNr", FieldType::String, 6),
+                    Def("PatientName", FieldType::String, 100), Def("AgreementNr", FieldType::String, 20),
                     Def("Careliable", FieldType::String, 40), Def("Speciality", FieldType::String, 10),
                     Def("Summary", FieldType::Memo)});
     for (referrals.Rows().First(); !referrals.Rows().Eof(); referrals.Rows().Next()) {

@@ -370,6 +370,10 @@ TEST_P(EDkReferralFramesTest, ACheckedReferralThatABillUsesKeepsAllCheckedOnesAn
 
 TEST_P(EDkReferralFramesTest, PrintingPrintsTheCheckedReferralsOrTheList)
 {
+    // The referrer's id as long as the editor lets it be.
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_referrals SET agreementnr = '12345678901234567890' WHERE referralid = :id"))
+        .Bind(QStringLiteral("id"), m_recent)
+        .Exec();
     auto list = OpenList();
     Choose(list->AgreementCombo(), QStringLiteral("Region"));
     list->RefreshList();
@@ -384,6 +388,7 @@ TEST_P(EDkReferralFramesTest, PrintingPrintsTheCheckedReferralsOrTheList)
     EXPECT_EQ(m_printed.at(0).rows.size(), 2);
     ASSERT_EQ(m_printed.at(1).rows.size(), 1);
     EXPECT_EQ(m_printed.at(1).rows.first().value(QStringLiteral("Careliable")), "Dr. Holm") << "the checked one";
+    EXPECT_EQ(m_printed.at(1).rows.first().value(QStringLiteral("AgreementNr")), "12345678901234567890");
 }
 
 TEST_P(EDkReferralFramesTest, TheListRefreshesWhenReferralsChange)
