@@ -219,12 +219,7 @@ void TfrmEconomyDkMyWorkArticles::UpdateButtons()
 {
     if (!Party())
         return;
-    OverviewToolBarInput input;
-    input.party = Party()->Rights();
-    input.moduleId = TModuleID::miEconomyDk;
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (QToolButton* button : {btnNew, btnEdit, btnView, btnDelete})
-        button->setEnabled(state.Enabled(button->property("Tag").toInt()).value_or(true));
+    ApplyPartyButtonRules({btnNew, btnEdit, btnView, btnDelete}, false);
     if (List().GetRowCount() == 0 || SessionFrameData().AdminLevel() == 0)
         return;
     btnEdit->setEnabled(FocusedRow() != nullptr);

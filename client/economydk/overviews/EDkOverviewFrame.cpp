@@ -7,8 +7,10 @@
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
+#include "PartyToolBars.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
+#include "ZVParty.h"
 #include "ZVShadowPanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -141,6 +143,23 @@ void TfrmEconomyDkOverview::DoStyleChanged(TModuleID moduleID)
 {
     TZVSlideFrame::DoStyleChanged(moduleID);
     m_preview->Reformat();
+}
+
+void TfrmEconomyDkOverview::ApplyPartyButtonRules(std::initializer_list<QToolButton*> buttons, bool withRow)
+{
+    if (!Party())
+        return;
+    OverviewToolBarInput input;
+    input.party = Party()->Rights();
+    input.moduleId = TModuleID::miEconomyDk;
+    if (withRow) {
+        const TZVTreeListRow* focused = FocusedRow();
+        input.canEdit = focused && focused->GetEnabled();
+        input.rowId = FocusedId();
+    }
+    const OverviewToolBarState state = UpdateOverviewToolBar(input);
+    for (QToolButton* button : buttons)
+        button->setEnabled(state.Enabled(button->property("Tag").toInt()).value_or(true));
 }
 
 TZVTreeListRow* TfrmEconomyDkOverview::FocusedRow() const

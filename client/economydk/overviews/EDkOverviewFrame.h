@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <functional>
+#include <initializer_list>
 
 class QFormLayout;
 class QLineEdit;
@@ -75,6 +76,10 @@ protected:
     int SelectedAgreementID() const;
     // The selection panel's "Update" button, then the list and preview in place.
     void FinishOverview();
+
+    // The tagged buttons as the party's overview rules set them, for the focused row (withRow)
+    // or for none.
+    void ApplyPartyButtonRules(std::initializer_list<QToolButton*> buttons, bool withRow);
 
     TZVTreeListRow* FocusedRow() const;
     // The focused row's key; -1 without one.

@@ -111,17 +111,7 @@ void TfrmEconomyDkMyWorkReferrals::FillList()
 
 void TfrmEconomyDkMyWorkReferrals::UpdateButtons()
 {
-    if (!Party())
-        return;
-    const TZVTreeListRow* focused = FocusedRow();
-    OverviewToolBarInput input;
-    input.party = Party()->Rights();
-    input.moduleId = TModuleID::miEconomyDk;
-    input.canEdit = focused && focused->GetEnabled();
-    input.rowId = FocusedId();
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
-    for (QToolButton* button : {btnNew, btnEdit, btnView, btnDelete})
-        button->setEnabled(state.Enabled(button->property("Tag").toInt()).value_or(true));
+    ApplyPartyButtonRules({btnNew, btnEdit, btnView, btnDelete}, true);
 }
 
 void TfrmEconomyDkMyWorkReferrals::RunCommand(TModuleCommand kind, TViewState viewState, int referralId)
