@@ -103,7 +103,7 @@ qint64 AmountTimes(qint64 amount, double quantity)
 
 void AddAgreementFieldDefs(DataSet& data)
 {
-    AddDefs(data, {Def("AgreementName", FieldType::String, 100), Def("AgreementShortName", FieldType::String, 10),
+    AddDefs(data, {Def("AgreementName", FieldType::String, 100), Def("AgreementShortName", FieldType::String, 100),
                    Def("AgreementNr", FieldType::String, 20), Def("AgreementAddress1", FieldType::String, 50),
                    Def("AgreementAddress2", FieldType::String, 50), Def("AgreementZipCode", FieldType::String, 10),
                    Def("AgreementCity", FieldType::String, 50),
