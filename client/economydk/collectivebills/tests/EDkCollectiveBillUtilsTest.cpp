@@ -117,8 +117,9 @@ TEST(EDkCollectiveBillUtilsTest, ThePrintDataHoldTheCollectiveBillsWithTheirCrea
     EXPECT_EQ(data->FieldByName(QStringLiteral("FromDate")).AsDateTime().date(), QDate(2026, 11, 1));
     EXPECT_TRUE(data->FieldByName(QStringLiteral("ToDate")).IsNull());
     EXPECT_EQ(data->FieldByName(QStringLiteral("AgreementName")).AsString(), "Region agreement");
-    EXPECT_EQ(data->FieldByName(QStringLiteral("AgreementShortName")).AsString(), "Region agreement")
-        << "without a short name the name, whole";
+    agreements.Rows().First();
+    EXPECT_EQ(data->FieldByName(QStringLiteral("AgreementShortName")).AsString(), agreements.DisplayName())
+        << "without a short name the shortened name, longer than ten characters";
     data->Next();
     EXPECT_TRUE(data->FieldByName(QStringLiteral("AgreementName")).IsNull()) << "an agreement not among them";
 
