@@ -256,4 +256,22 @@ QList<FieldDef> PaymentListFields()
            PatientColumnFields();
 }
 
+QList<FieldDef> CollectiveBillFields()
+{
+    return {Integer(QStringLiteral("EDkCollectiveBillID")), Integer(QStringLiteral("AgreementID")),
+            Moment(QStringLiteral("FromDate")),             Moment(QStringLiteral("ToDate")),
+            Moment(QStringLiteral("Created")),              Integer(QStringLiteral("CreatedBy"))};
+}
+
+QList<FieldDef> CollectiveBillBillFields()
+{
+    return BillFields() + PatientColumnFields() +
+           QList<FieldDef>{OneChar(QStringLiteral("PatientGroup")), OneChar(QStringLiteral("HealthInsuranceGroup"))};
+}
+
+QList<FieldDef> BillCategoryCountFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("EDkBillID"))} + ArticleCategoryCountFields();
+}
+
 } // namespace qor::EDkClientFacade

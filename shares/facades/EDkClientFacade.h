@@ -34,6 +34,7 @@ inline constexpr int kPriceListUserCode = 1585;
 inline constexpr int kReferralWithoutPatientCode = 1760;
 inline constexpr int kReferralTypeNotFoundCode = 1761;
 inline constexpr int kPaymentNotFoundCode = 1762;
+inline constexpr int kCollectiveBillNotFoundCode = 1763;
 // A referral that bills refer to is not deleted.
 inline constexpr int kRecordInUseCode = 183;
 inline constexpr int kStatisticValueSize = 6;
@@ -228,6 +229,30 @@ inline constexpr FacadeOp<FacadeDataSet(int agreementId, bool invoices, QDate fr
 // agreement's unit.
 inline constexpr FacadeOp<FacadeDataSet(int paymentId)> GetPayment{kCoClass, "GetPayment", Read};
 
+// EDkCollectiveBillID, AgreementID, FromDate, ToDate, Created, CreatedBy.
+QList<FieldDef> CollectiveBillFields();
+// The bill fields, the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex and
+// Title, and the patient's PatientGroup and HealthInsuranceGroup (String(1)).
+QList<FieldDef> CollectiveBillBillFields();
+// EDkBillID, ArticleCategory, ArticleCount.
+QList<FieldDef> BillCategoryCountFields();
+// Gathers the agreement's bills (1221, 244) dated on the days from fromDate to toDate that are
+// to be collectively billed into a new collective bill, the caller its creator; its id.
+inline constexpr FacadeOp<int(QDate fromDate, QDate toDate, int agreementId)> CreateCollectiveBill{
+    kCoClass, "CreateCollectiveBill", Write};
+// The agreement's collective bills (1221, 244) created on the days from fromDate (null: any
+// earlier) to toDate (null: any later), by FromDate descending.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, QDate fromDate, QDate toDate)> GetCollectiveBills{
+    kCoClass, "GetCollectiveBills", Read};
+// The collective bill; 1763 for no such collective bill, 244 unless the caller is a member of
+// its agreement's unit.
+inline constexpr FacadeOp<FacadeDataSet(int collectiveBillId)> GetCollectiveBill{kCoClass, "GetCollectiveBill", Read};
+// Its bills by BillDate, their article lines by bill and SortOrder, and their article counts per
+// bill and category (lines without a category left out); 1763 and 244 as GetCollectiveBill.
+using CollectiveBillData = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<CollectiveBillData(int collectiveBillId)> GetCollectiveBillData{
+    kCoClass, "GetCollectiveBillData", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
@@ -235,7 +260,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
     GetArticleCategoryCount, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
-    GetPayment,
+    GetPayment, CreateCollectiveBill, GetCollectiveBills, GetCollectiveBill, GetCollectiveBillData,
 };
 
 } // namespace qor::EDkClientFacade

@@ -191,6 +191,34 @@ std::unique_ptr<TPaymentList> TEconomyDk::GetPayment(int paymentId) const
     return std::make_unique<TPaymentList>(FacadeProxy::Call(m_session, EDkClientFacade::GetPayment, paymentId));
 }
 
+int TEconomyDk::CreateCollectiveBill(int agreementId, const QDateTime& fromDate, const QDateTime& toDate) const
+{
+    return FacadeProxy::Call(m_session, EDkClientFacade::CreateCollectiveBill, fromDate.date(), toDate.date(),
+                             agreementId);
+}
+
+std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBills(int agreementId) const
+{
+    constexpr int kYearsAhead = 20;
+    return std::make_unique<TCollectiveBillSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBills,
+                                                                  agreementId, QDate(),
+                                                                  QDate::currentDate().addYears(kYearsAhead)));
+}
+
+std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBill(int collectiveBillId) const
+{
+    return std::make_unique<TCollectiveBillSet>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBill, collectiveBillId));
+}
+
+TEconomyDk::TCollectiveBillData TEconomyDk::GetCollectiveBillData(int collectiveBillId) const
+{
+    auto [bills, lines, counts] = FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBillData, collectiveBillId);
+    return {std::make_unique<TCollectiveBillDataBills>(std::move(bills)),
+            std::make_unique<TPatientArticleSet>(std::move(lines)),
+            std::make_unique<TArticleCategoryCountBills>(std::move(counts))};
+}
+
 std::unique_ptr<TInconvenienceCodes> TEconomyDk::GetInconvenienceCodes() const
 {
     return std::make_unique<TInconvenienceCodes>(FacadeProxy::Call(m_session, EDkClientFacade::GetInconvenienceCodes));

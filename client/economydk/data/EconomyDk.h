@@ -76,6 +76,19 @@ public:
                                                  const QDateTime& toDate, bool bills) const;
     std::unique_ptr<TPaymentList> GetPayment(int paymentId) const;
 
+    // The new collective bill of the agreement's bills to be collectively billed on the days
+    // from fromDate to toDate (their date parts); its id.
+    int CreateCollectiveBill(int agreementId, const QDateTime& fromDate, const QDateTime& toDate) const;
+    // Every collective bill of the agreement, created up to twenty years ahead.
+    std::unique_ptr<TCollectiveBillSet> GetCollectiveBills(int agreementId) const;
+    std::unique_ptr<TCollectiveBillSet> GetCollectiveBill(int collectiveBillId) const;
+    struct TCollectiveBillData {
+        std::unique_ptr<TCollectiveBillDataBills> bills;
+        std::unique_ptr<TPatientArticleSet> patientArticles;
+        std::unique_ptr<TArticleCategoryCountBills> categoryCounts;
+    };
+    TCollectiveBillData GetCollectiveBillData(int collectiveBillId) const;
+
     std::unique_ptr<TInconvenienceCodes> GetInconvenienceCodes() const;
     std::unique_ptr<TSpecialities> GetAgreementSpecialities(int agreementId) const;
     // The speciality text of the agreement's first speciality; empty for none.

@@ -197,6 +197,10 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(FindArticles, EDkArticleSearch::Find);
     dispatcher.Register(GetPaymentList, EDkPayments::List);
     dispatcher.Register(GetPayment, EDkPayments::Get);
+    dispatcher.Register(CreateCollectiveBill, EDkCollectiveBills::Create);
+    dispatcher.Register(GetCollectiveBills, EDkCollectiveBills::List);
+    dispatcher.Register(GetCollectiveBill, EDkCollectiveBills::Get);
+    dispatcher.Register(GetCollectiveBillData, EDkCollectiveBills::Data);
     dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
     dispatcher.Register(GetArticleGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "

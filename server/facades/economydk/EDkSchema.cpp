@@ -114,6 +114,15 @@ const EditableTable& Payments()
     return table;
 }
 
+const EditableTable& CollectiveBills()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_collective_bills"), EDkClientFacade::CollectiveBillFields(),
+                {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
+                {QStringLiteral("AgreementID")});
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -165,9 +174,15 @@ QList<Migration> EDkMigrations()
                              "VARCHAR(10) NOT NULL, name VARCHAR(100) NOT NULL DEFAULT '', PRIMARY KEY (agreementid, "
                              "specialitytype, specialitynr))")},
              {}},
-            {QString(kEDkSchemaArea), kEDkPaymentsMigration, QStringLiteral("payment types and the payments of bills and invoices"),
+            {QString(kEDkSchemaArea), kEDkPaymentsMigration, QStringLiteral("payment types, the payments of bills and invoices, collective bills and their bills"),
              {PaymentTypes().CreateTableStatement(), Payments().CreateTableStatement(),
-              QStringLiteral("CREATE INDEX edk_payments_by_agreement ON edk_payments (agreementid, paymentdate)")},
+              QStringLiteral("CREATE INDEX edk_payments_by_agreement ON edk_payments (agreementid, paymentdate)"),
+              CollectiveBills().CreateTableStatement(),
+              QStringLiteral("CREATE TABLE edk_collective_bill_bills (edkbillid INTEGER PRIMARY KEY REFERENCES edk_bills "
+                             "(edkbillid), edkcollectivebillid INTEGER NOT NULL REFERENCES edk_collective_bills "
+                             "(edkcollectivebillid))"),
+              QStringLiteral("CREATE INDEX edk_collective_bill_bills_by_collective_bill ON edk_collective_bill_bills "
+                             "(edkcollectivebillid)")},
              {}}};
 }
 

@@ -12,6 +12,7 @@ class Dispatcher;
 struct EditableTable;
 
 inline constexpr auto kEDkSchemaArea = QLatin1StringView("economydk");
+// Payments and collective bills.
 inline constexpr int kEDkPaymentsMigration = 6;
 
 // The Danish economy's tables: each column named as its dataset field, in lower case.
@@ -25,6 +26,7 @@ const EditableTable& ReferralTypes();
 const EditableTable& Referrals();
 const EditableTable& PaymentTypes();
 const EditableTable& Payments();
+const EditableTable& CollectiveBills();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -66,6 +68,13 @@ FacadeDataSet List(CallContext& context, int agreementId, bool invoices, const Q
                    bool bills);
 FacadeDataSet Get(CallContext& context, int paymentId);
 } // namespace EDkPayments
+
+namespace EDkCollectiveBills {
+int Create(CallContext& context, const QDate& fromDate, const QDate& toDate, int agreementId);
+FacadeDataSet List(CallContext& context, int agreementId, const QDate& fromDate, const QDate& toDate);
+FacadeDataSet Get(CallContext& context, int collectiveBillId);
+EDkClientFacade::CollectiveBillData Data(CallContext& context, int collectiveBillId);
+} // namespace EDkCollectiveBills
 
 namespace EDkArticleSearch {
 EDkClientFacade::ArticleSearchAnswer ByNr(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
