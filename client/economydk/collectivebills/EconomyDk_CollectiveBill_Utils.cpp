@@ -3,6 +3,10 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EDkFieldCodecs.h"
+#include "EconomyDk.h"
+#include "FrameDataWaitScope.h"
+#include "ReportRunner.h"
+#include "ZVReportManager.h"
 #include "ZVPerson.h"
 
 #include <QLocale>
@@ -108,6 +112,56 @@ std::unique_ptr<DataSet> BuildCollectiveBillsDataSet(TCollectiveBillSet& collect
     }
     data->First();
     return data;
+}
+
+bool PrintCollectiveBillData(const TEDkPrinting& printing, TCollectiveBillSet& collectiveBill, bool directPrint)
+{
+    TZVReportManager report;
+    report.ReportName = QStringLiteral("EconomyDk_CollectiveBill");
+    report.Party = printing.party;
+    const TFrameDataWaitScope wait;
+    TEconomyDk::TCollectiveBillData data = printing.economy.GetCollectiveBillData(collectiveBill.CollectiveBillID());
+    data.bills->SortByBillDate(true);
+    data.patientArticles->Rows().SetSort(QStringLiteral("DataDate"));
+    const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
+    const std::unique_ptr<DataSet> collective =
+        BuildCollectiveBillsDataSet(collectiveBill, agreements.get(), printing.userOf);
+    const std::unique_ptr<DataSet> bills = BuildBillsDataSet(*data.bills, nullptr, printing.userOf);
+    const std::unique_ptr<DataSet> lines = BuildPatientArticlesDataSet(*data.patientArticles, printing.userOf);
+    const std::unique_ptr<TCollectiveBillStatistics> statistics =
+        BuildCollectiveBillStatistics(*data.bills, *data.patientArticles);
+    report.SetKeepLastReport(true);
+    report.AddMainDataSet(*bills, QStringLiteral("Bills"));
+    report.AddRelaDataset(*lines, QStringLiteral("PatientArticles"));
+    report.SetRelationFields(QStringLiteral("BillID"));
+    report.AddXDataset(*collective, QStringLiteral("CollectiveBill"));
+    report.AddXDataset(statistics->Rows(), QStringLiteral("Statistics"));
+    return RunReport(printing.runner, report, directPrint);
+}
+
+bool PrintCollectiveBill(const TEDkPrinting& printing, int collectiveBillId, bool directPrint)
+{
+    std::unique_ptr<TCollectiveBillSet> collectiveBill;
+    {
+        const TFrameDataWaitScope wait;
+        collectiveBill = printing.economy.GetCollectiveBill(collectiveBillId);
+    }
+    collectiveBill->Rows().First();
+    return PrintCollectiveBillData(printing, *collectiveBill, directPrint);
+}
+
+bool PrintCollectiveBillList(const TEDkPrinting& printing, const QString& reportName, TCollectiveBillSet& collectiveBills,
+                             int patientId)
+{
+    TZVReportManager report;
+    report.ReportName = reportName;
+    report.Party = printing.party;
+    const TFrameDataWaitScope wait;
+    const std::unique_ptr<TAgreements> agreements = printing.economy.GetAgreements();
+    const std::unique_ptr<DataSet> rows = BuildCollectiveBillsDataSet(collectiveBills, agreements.get(), printing.userOf);
+    report.AddMainDataSet(*rows, QStringLiteral("CollectiveBills"));
+    report.SetPatientID(patientId);
+    return RunReport(printing.runner, report, false);
 }
 
 } // namespace qor::economydk

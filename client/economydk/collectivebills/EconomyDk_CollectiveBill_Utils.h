@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EDkBillPrint.h"
 #include "EDkPrintData.h"
 #include "EDkTypedDataSets.h"
 
@@ -43,5 +44,14 @@ QString CardShareText(int count, int total);
 // agreement fields when agreements are given (filled when the agreement is among them).
 std::unique_ptr<DataSet> BuildCollectiveBillsDataSet(TCollectiveBillSet& collectiveBills, TAgreements* agreements,
                                                      const TUserOfDataID& userOf);
+
+// The current collective bill of the set as "EconomyDk_CollectiveBill": its bills by date as the
+// main dataset "Bills", their lines by date related by "BillID", then "CollectiveBill" and
+// "Statistics"; true when printed.
+bool PrintCollectiveBillData(const TEDkPrinting& printing, TCollectiveBillSet& collectiveBill, bool directPrint);
+bool PrintCollectiveBill(const TEDkPrinting& printing, int collectiveBillId, bool directPrint);
+// The collective bills with their agreements as the main dataset "CollectiveBills".
+bool PrintCollectiveBillList(const TEDkPrinting& printing, const QString& reportName, TCollectiveBillSet& collectiveBills,
+                             int patientId);
 
 } // namespace qor::economydk
