@@ -1,3 +1,4 @@
+#include "EconomyDk_CollectiveBill_View.h"
 #include "EconomyDk_CollectiveBills.h"
 #include "EconomyDk_Data.h"
 #include "OpenModuleCommand.h"
@@ -10,6 +11,11 @@ bool RegisterEconomyDkCollectiveBillFrames()
         TEconomyDkFrame::CollectiveBills,
         [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
             return new economydk::TfrmEconomyDkCollectiveBills(module, owner);
+        });
+    TZVEconomyDkData::TFrameMakers::Set(
+        TEconomyDkFrame::ViewCollectiveBill,
+        [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand&) -> QWidget* {
+            return new economydk::TfrmEconomyDkViewCollectiveBill(module, owner);
         });
     return true;
 }

@@ -2,6 +2,7 @@
 #include "EDkDataSetCombo.h"
 #include "EDkTexts.h"
 #include "EconomyDk.h"
+#include "EconomyDk_CollectiveBill_View.h"
 #include "EconomyDk_CollectiveBills.h"
 #include "OpenModuleCommand.h"
 #include "RecordedReport.h"
@@ -10,6 +11,8 @@
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
 
+#include <QLabel>
+#include <QLocale>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -131,6 +134,25 @@ TEST_P(EDkCollectiveBillListTest, AMadeCollectiveBillRefreshesTheList)
     EXPECT_FALSE(Listed(*list).contains(january));
     client.DoModuleNotify(4);
     EXPECT_EQ(Listed(*list).first(), january);
+}
+
+TEST_P(EDkCollectiveBillListTest, TheViewShowsTheAgreementPeriodTotalsAndCardShares)
+{
+    TfrmEconomyDkViewCollectiveBill view(*m_module);
+    Start(view, TViewState::vsView, m_november);
+    EXPECT_EQ(view.AgreementNameLabel().text(), "Region");
+    EXPECT_EQ(view.TimePeriodLabel().text(), QLocale().toString(QDate(2026, 11, 1), QLocale::ShortFormat) + " - " +
+                                                 QLocale().toString(QDate(2026, 11, 30), QLocale::ShortFormat));
+    EXPECT_EQ(view.TotalBillsCountLabel().text(), "1");
+    EXPECT_EQ(view.TotalReimbursementLabel().text(), QLocale().toString(80.0, 'f', 2));
+    EXPECT_EQ(view.CardShareLabel(0).text(), "100 %") << "the saved bill's card status is unknown";
+    EXPECT_EQ(view.CardShareLabel(1).text(), "0 %");
+
+    TfrmEconomyDkViewCollectiveBill empty(*m_module);
+    Start(empty, TViewState::vsView, m_novemberAgain);
+    EXPECT_EQ(empty.TotalBillsCountLabel().text(), "0");
+    EXPECT_EQ(empty.CardShareLabel(1).text(), "-");
+    EXPECT_EQ(empty.TotalReimbursementLabel().text(), QLocale().toString(0.0, 'f', 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkCollectiveBillListTest, ::testing::ValuesIn(test::AllBackends()),
