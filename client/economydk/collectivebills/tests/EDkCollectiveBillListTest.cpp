@@ -31,9 +31,7 @@ protected:
         EDkCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        SqlQuery(Db(), QStringLiteral("DELETE FROM edk_agreement_users WHERE agreementid = :south"))
-            .Bind(QStringLiteral("south"), m_south)
-            .Exec();
+        LeaveSouth();
         SaveRegionBill(QDate(2026, 11, 2), 0, 80'0000, true);
         SaveRegionBill(QDate(2026, 12, 3), 0, 60'0000, true);
         m_november = Make(QDate(2026, 11, 1), QDate(2026, 11, 30));

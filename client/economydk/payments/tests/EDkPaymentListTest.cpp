@@ -35,9 +35,7 @@ protected:
         EDkCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        SqlQuery(Db(), QStringLiteral("DELETE FROM edk_agreement_users WHERE agreementid = :south"))
-            .Bind(QStringLiteral("south"), m_south)
-            .Exec();
+        LeaveSouth();
         SqlQuery(Db(), QStringLiteral("INSERT INTO edk_payment_types (description) VALUES ('Cash'), ('Card')")).Exec();
         const int billId = SaveRegionBill(QDate(2026, 12, 2), 125'5000, 0, true);
         m_billPayment = AddPayment({m_region, billId, QVariant(), QDate(2026, 12, 2), "Cash", 125'5000, m_annaDataId});
