@@ -347,6 +347,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1583, "The article code names no article"},
     {1584, "All ArticleCodes for the same article must be unique"},
     {1585, "Only users who bill under an agreement maintain the price list"},
+    {1760, "A referral is written for a patient"},
+    {1761, "The referral type does not exist"},
+    {1762, "The payment does not exist"},
+    {1763, "The collective bill does not exist"},
     // Groups and group appointments.
     {1060, "The group does not exist"},
     {1061, "The group appointment does not exist"},

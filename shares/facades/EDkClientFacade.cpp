@@ -261,4 +261,42 @@ QList<FieldDef> ArticleGroupFields()
     return {OneChar(QStringLiteral("ArticleGroup")), Text(QStringLiteral("Description"), kTextSize)};
 }
 
+QList<FieldDef> PaymentTypeFields()
+{
+    return {Integer(QStringLiteral("PaymentTypeID")), Text(QStringLiteral("Description"), kTextSize)};
+}
+
+QList<FieldDef> PaymentFields()
+{
+    return {Integer(QStringLiteral("PaymentID")),    Integer(QStringLiteral("AgreementID")),
+            Integer(QStringLiteral("PatientID")),    Integer(QStringLiteral("EDkBillID")),
+            Integer(QStringLiteral("EDkInvoiceID")), Moment(QStringLiteral("PaymentDate")),
+            Integer(QStringLiteral("PaymentTypeID")), Money(QStringLiteral("Amount")),
+            Moment(QStringLiteral("Created")),       Integer(QStringLiteral("CreatedBy"))};
+}
+
+QList<FieldDef> PaymentListFields()
+{
+    return PaymentFields() + QList<FieldDef>{Text(QStringLiteral("PaymentTypeDescription"), kTextSize)} +
+           PatientColumnFields();
+}
+
+QList<FieldDef> CollectiveBillFields()
+{
+    return {Integer(QStringLiteral("EDkCollectiveBillID")), Integer(QStringLiteral("AgreementID")),
+            Moment(QStringLiteral("FromDate")),             Moment(QStringLiteral("ToDate")),
+            Moment(QStringLiteral("Created")),              Integer(QStringLiteral("CreatedBy"))};
+}
+
+QList<FieldDef> CollectiveBillBillFields()
+{
+    return BillFields() + PatientColumnFields() +
+           QList<FieldDef>{OneChar(QStringLiteral("PatientGroup")), OneChar(QStringLiteral("HealthInsuranceGroup"))};
+}
+
+QList<FieldDef> BillCategoryCountFields()
+{
+    return QList<FieldDef>{Integer(QStringLiteral("EDkBillID"))} + ArticleCategoryCountFields();
+}
+
 } // namespace qor::EDkClientFacade

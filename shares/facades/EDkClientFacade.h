@@ -35,6 +35,12 @@ inline constexpr int kInvoiceNotFoundCode = 1740;
 inline constexpr int kOneInvoiceAtATimeCode = 1741;
 inline constexpr int kBillNotInvoiceableCode = 1742;
 inline constexpr int kInvoiceKeptCode = 1743;
+inline constexpr int kReferralWithoutPatientCode = 1760;
+inline constexpr int kReferralTypeNotFoundCode = 1761;
+inline constexpr int kPaymentNotFoundCode = 1762;
+inline constexpr int kCollectiveBillNotFoundCode = 1763;
+// A referral that bills refer to is not deleted.
+inline constexpr int kRecordInUseCode = 183;
 inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
@@ -114,11 +120,22 @@ inline constexpr FacadeOp<int(FacadeDelta bill, FacadeDelta patientArticles)> Sa
 
 // The referral; 1225 for no such referral, 244 unless the caller is a member of its agreement's unit.
 inline constexpr FacadeOp<FacadeDataSet(int referralId)> GetReferral{kCoClass, "GetReferral", Read};
-// The patient's referrals under the agreement, of a unit of which the caller is a member (244),
-// whose ReferralDate lies on the days from fromDate (none: any earlier) to toDate, by
-// ReferralDate and ReferralID.
+// The patient's (0: every patient's) referrals under the agreement, of a unit of which the
+// caller is a member (244), whose ReferralDate lies on the days from fromDate (none: any
+// earlier) to toDate (none: any later), by ReferralDate and ReferralID.
 inline constexpr FacadeOp<FacadeDataSet(int patientId, int agreementId, QDate fromDate, QDate toDate)>
     GetReferralList{kCoClass, "GetReferralList", Read};
+// An empty referral set with the fields of GetReferral.
+inline constexpr FacadeOp<FacadeDataSet()> NewReferral{kCoClass, "NewReferral", Read};
+// The referral types of the speciality (empty number or type: any), by ReferralType.
+inline constexpr FacadeOp<FacadeDataSet(QString specialityNr, QString specialityType)> GetReferralTypes{
+    kCoClass, "GetReferralTypes", Read};
+// Stores the changed referrals whole and answers the id of the last one stored (0 when it only
+// deleted). Each names an agreement (1221) of a unit of which the caller is a member (244, also
+// for the stored referral's agreement), a patient (1760) and a referral type that exists or none
+// (1761); a referral that bills refer to is not deleted (183). Created and CreatedBy are the
+// server's.
+inline constexpr FacadeOp<int(FacadeDelta referrals)> SaveReferrals{kCoClass, "SaveReferrals", Write};
 // The patient groups by SortOrder, and the health insurance groups by their code.
 inline constexpr FacadeOp<FacadeDataSet()> GetPatientGroups{kCoClass, "GetPatientGroups", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetHealthInsuranceGroups{kCoClass, "GetHealthInsuranceGroups", Read};
@@ -163,6 +180,10 @@ inline constexpr FacadeOp<FacadeDataSet(bool withArticles)> GetSpecialities{kCoC
 inline constexpr FacadeOp<FacadeDataSet(int articleNr, QString inconvenienceCode, QString specialityNr,
                                         QString specialityType)>
     GetArticleCodes{kCoClass, "GetArticleCodes", Read};
+// The price list's articles of the speciality (empty type or number: any) whose number text, or
+// one of whose codes (without regard to case), matches the pattern (SQL LIKE), by ArticleNr.
+inline constexpr FacadeOp<FacadeDataSet(QString specialityType, QString specialityNr, QString code)> FindArticles{
+    kCoClass, "FindArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticles{kCoClass, "NewArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet()> NewArticleCodes{kCoClass, "NewArticleCodes", Read};
 // Stores the changed articles, for a user who works under an agreement (1585). A new article is
@@ -235,6 +256,46 @@ QList<FieldDef> ValidationLibraryFields();
 // The bill validation library the server keeps: one row, the one stored last; none when there
 // is none.
 inline constexpr FacadeOp<FacadeDataSet()> GetValidationDll{kCoClass, "GetValidationDll", Read};
+// PaymentTypeID, Description.
+QList<FieldDef> PaymentTypeFields();
+// The stored payment: PaymentID, AgreementID, PatientID, EDkBillID and EDkInvoiceID (null for
+// none), PaymentDate, PaymentTypeID, Amount (Currency), Created, CreatedBy.
+QList<FieldDef> PaymentFields();
+// The payment fields, then its type's PaymentTypeDescription and the patient's BirthDate,
+// CodeNumber, CodeNumberType, Name, NMark, Sex and Title.
+QList<FieldDef> PaymentListFields();
+// The payments of the agreement (1221, 244) dated on the days from fromDate (null: any
+// earlier) to toDate (null: any later) that settle an invoice (invoices set) or a bill (bills
+// set), by PaymentDate and PaymentID.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, bool invoices, QDate fromDate, QDate toDate, bool bills)>
+    GetPaymentList{kCoClass, "GetPaymentList", Read};
+// One payment as a list row; 1762 for no such payment, 244 unless the caller is a member of its
+// agreement's unit.
+inline constexpr FacadeOp<FacadeDataSet(int paymentId)> GetPayment{kCoClass, "GetPayment", Read};
+
+// EDkCollectiveBillID, AgreementID, FromDate, ToDate, Created, CreatedBy.
+QList<FieldDef> CollectiveBillFields();
+// The bill fields, the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex and
+// Title, and the patient's PatientGroup and HealthInsuranceGroup (String(1)).
+QList<FieldDef> CollectiveBillBillFields();
+// EDkBillID, ArticleCategory, ArticleCount.
+QList<FieldDef> BillCategoryCountFields();
+// Gathers the agreement's bills (1221, 244) dated on the days from fromDate to toDate that are
+// to be collectively billed into a new collective bill, the caller its creator; its id.
+inline constexpr FacadeOp<int(QDate fromDate, QDate toDate, int agreementId)> CreateCollectiveBill{
+    kCoClass, "CreateCollectiveBill", Write};
+// The agreement's collective bills (1221, 244) created on the days from fromDate (null: any
+// earlier) to toDate (null: any later), by FromDate descending.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, QDate fromDate, QDate toDate)> GetCollectiveBills{
+    kCoClass, "GetCollectiveBills", Read};
+// The collective bill; 1763 for no such collective bill, 244 unless the caller is a member of
+// its agreement's unit.
+inline constexpr FacadeOp<FacadeDataSet(int collectiveBillId)> GetCollectiveBill{kCoClass, "GetCollectiveBill", Read};
+// Its bills by BillDate, their article lines by bill and SortOrder, and their article counts per
+// bill and category (lines without a category left out); 1763 and 244 as GetCollectiveBill.
+using CollectiveBillData = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<CollectiveBillData(int collectiveBillId)> GetCollectiveBillData{
+    kCoClass, "GetCollectiveBillData", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
@@ -243,7 +304,8 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     FindPatientArticlesByCode, FindPatientArticlesByText, IsPatientCardRegistered, GetArticleGroups, GetSpecialities,
     GetArticleCodes, NewArticles, NewArticleCodes, SaveArticles, SaveArticleCodes, GetBillList,
     GetArticleCategoryCount, GetValidationDll, NewInvoice, GetInvoice, NewInvoiceBills, SaveInvoice, GetInvoiceList,
-    GetInvoicesByBillNr, GetInvoicesByInvoiceNr,
+    GetInvoicesByBillNr, GetInvoicesByInvoiceNr, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
+    GetPayment, CreateCollectiveBill, GetCollectiveBills, GetCollectiveBill, GetCollectiveBillData,
 };
 
 } // namespace qor::EDkClientFacade

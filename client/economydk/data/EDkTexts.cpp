@@ -81,6 +81,11 @@ QString FirstCharText(const QString& text)
     return text.left(1);
 }
 
+QString CodeCharText(QChar code)
+{
+    return code.isNull() ? QString() : QString(code);
+}
+
 int IndexOfText(const QString& text, const QStringList& values)
 {
     for (int index = 0; index < values.size(); ++index)

@@ -22,6 +22,8 @@ bool TextsFilled(const QStringList& texts, bool all);
 QString AppendIfNotEmpty(const QString& text, const QString& suffix);
 // The first character as a text; empty for an empty text.
 QString FirstCharText(const QString& text);
+// The one-character code as a text; empty for character 0 (no code).
+QString CodeCharText(QChar code);
 // The index of the first value equal to the text without regard to case; -1 for none.
 int IndexOfText(const QString& text, const QStringList& values);
 

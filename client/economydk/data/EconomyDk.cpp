@@ -6,6 +6,7 @@
 #include "FrameSetFacade.h"
 #include "DialogService.h"
 #include "Error.h"
+#include "FacadeErrors.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -141,6 +142,81 @@ std::unique_ptr<TReferralList> TEconomyDk::GetReferralList(int patientId, int ag
 {
     return std::make_unique<TReferralList>(FacadeProxy::Call(m_session, EDkClientFacade::GetReferralList, patientId,
                                                              agreementId, fromDate.date(), toDate.date()));
+}
+
+std::unique_ptr<TReferrals> TEconomyDk::NewReferral() const
+{
+    return std::make_unique<TReferrals>(FacadeProxy::Call(m_session, EDkClientFacade::NewReferral));
+}
+
+std::unique_ptr<TReferralTypes> TEconomyDk::GetReferralTypes(const QString& speciality) const
+{
+    auto types = std::make_unique<TReferralTypes>(FacadeProxy::Call(
+        m_session, EDkClientFacade::GetReferralTypes, SpecialityNrOf(speciality), SpecialityTypeOf(speciality)));
+    types->SortByReferralType();
+    return types;
+}
+
+int TEconomyDk::SaveReferrals(TReferrals& referrals) const
+{
+    const int answer = FacadeProxy::Call(m_session, EDkClientFacade::SaveReferrals, referrals.Rows());
+    referrals.Rows().AcceptChanges();
+    return answer;
+}
+
+bool TEconomyDk::DeleteReferral(int referralId) const
+{
+    const auto referral = GetReferral(referralId);
+    referral->Rows().First();
+    referral->Rows().Delete();
+    try {
+        SaveReferrals(*referral);
+    } catch (const EOleException& error) {
+        if (FacadeErrorCode(error.ErrorCode()) == EDkClientFacade::kRecordInUseCode)
+            return false;
+        throw;
+    }
+    return true;
+}
+
+std::unique_ptr<TPaymentList> TEconomyDk::GetPaymentList(int agreementId, bool invoices, const QDateTime& fromDate,
+                                                         const QDateTime& toDate, bool bills) const
+{
+    return std::make_unique<TPaymentList>(FacadeProxy::Call(m_session, EDkClientFacade::GetPaymentList, agreementId,
+                                                            invoices, fromDate.date(), toDate.date(), bills));
+}
+
+std::unique_ptr<TPaymentList> TEconomyDk::GetPayment(int paymentId) const
+{
+    return std::make_unique<TPaymentList>(FacadeProxy::Call(m_session, EDkClientFacade::GetPayment, paymentId));
+}
+
+int TEconomyDk::CreateCollectiveBill(int agreementId, const QDateTime& fromDate, const QDateTime& toDate) const
+{
+    return FacadeProxy::Call(m_session, EDkClientFacade::CreateCollectiveBill, fromDate.date(), toDate.date(),
+                             agreementId);
+}
+
+std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBills(int agreementId) const
+{
+    constexpr int kYearsAhead = 20;
+    return std::make_unique<TCollectiveBillSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBills,
+                                                                  agreementId, QDate(),
+                                                                  QDate::currentDate().addYears(kYearsAhead)));
+}
+
+std::unique_ptr<TCollectiveBillSet> TEconomyDk::GetCollectiveBill(int collectiveBillId) const
+{
+    return std::make_unique<TCollectiveBillSet>(
+        FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBill, collectiveBillId));
+}
+
+TEconomyDk::TCollectiveBillData TEconomyDk::GetCollectiveBillData(int collectiveBillId) const
+{
+    auto [bills, lines, counts] = FacadeProxy::Call(m_session, EDkClientFacade::GetCollectiveBillData, collectiveBillId);
+    return {std::make_unique<TCollectiveBillDataBills>(std::move(bills)),
+            std::make_unique<TPatientArticleSet>(std::move(lines)),
+            std::make_unique<TArticleCategoryCountBills>(std::move(counts))};
 }
 
 std::unique_ptr<TInconvenienceCodes> TEconomyDk::GetInconvenienceCodes() const
@@ -300,6 +376,24 @@ std::unique_ptr<TArticleCodeSet> TEconomyDk::GetArticleCodes(int articleNr, cons
 {
     return std::make_unique<TArticleCodeSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetArticleCodes, articleNr,
                                                                inconvenienceCode, specialityNr, specialityType));
+}
+
+std::unique_ptr<TArticleSet> TEconomyDk::FindArticles(const QString& specialityType, const QString& specialityNr,
+                                                      QString& code) const
+{
+    const QString trimmed = code.trimmed();
+    const QString asked = trimmed.isEmpty() ? QStringLiteral("%") : trimmed;
+    auto articles = std::make_unique<TArticleSet>(
+        FacadeProxy::Call(m_session, EDkClientFacade::FindArticles, specialityType, specialityNr, asked));
+    if (articles->Rows().IsEmpty() && !code.contains(QLatin1Char('%')) && !trimmed.isEmpty()) {
+        const QString extended = trimmed + QLatin1Char('%');
+        articles = std::make_unique<TArticleSet>(
+            FacadeProxy::Call(m_session, EDkClientFacade::FindArticles, specialityType, specialityNr, extended));
+        if (!articles->Rows().IsEmpty())
+            code = extended;
+    }
+    articles->Rows().SetSort(QStringLiteral("ArticleNr"));
+    return articles;
 }
 
 std::unique_ptr<TArticleSet> TEconomyDk::NewArticles() const

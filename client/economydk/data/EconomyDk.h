@@ -62,6 +62,32 @@ public:
     // (their date parts).
     std::unique_ptr<TReferralList> GetReferralList(int patientId, int agreementId, const QDateTime& fromDate,
                                                    const QDateTime& toDate) const;
+    std::unique_ptr<TReferrals> NewReferral() const;
+    // The referral types of the speciality text, sorted on ReferralType.
+    std::unique_ptr<TReferralTypes> GetReferralTypes(const QString& speciality) const;
+    // Stores the changed referrals; the server's answer, the id of the last one stored.
+    int SaveReferrals(TReferrals& referrals) const;
+    // False when the server refuses because bills refer to the referral; other errors raise.
+    bool DeleteReferral(int referralId) const;
+
+    // The agreement's payments of invoices and of bills, as flagged, dated on the days from
+    // fromDate to toDate (their date parts; null: open).
+    std::unique_ptr<TPaymentList> GetPaymentList(int agreementId, bool invoices, const QDateTime& fromDate,
+                                                 const QDateTime& toDate, bool bills) const;
+    std::unique_ptr<TPaymentList> GetPayment(int paymentId) const;
+
+    // The new collective bill of the agreement's bills to be collectively billed on the days
+    // from fromDate to toDate (their date parts); its id.
+    int CreateCollectiveBill(int agreementId, const QDateTime& fromDate, const QDateTime& toDate) const;
+    // Every collective bill of the agreement, created up to twenty years ahead.
+    std::unique_ptr<TCollectiveBillSet> GetCollectiveBills(int agreementId) const;
+    std::unique_ptr<TCollectiveBillSet> GetCollectiveBill(int collectiveBillId) const;
+    struct TCollectiveBillData {
+        std::unique_ptr<TCollectiveBillDataBills> bills;
+        std::unique_ptr<TPatientArticleSet> patientArticles;
+        std::unique_ptr<TArticleCategoryCountBills> categoryCounts;
+    };
+    TCollectiveBillData GetCollectiveBillData(int collectiveBillId) const;
 
     std::unique_ptr<TInconvenienceCodes> GetInconvenienceCodes() const;
     std::unique_ptr<TSpecialities> GetAgreementSpecialities(int agreementId) const;
@@ -103,6 +129,11 @@ public:
     std::unique_ptr<TSpecialities> GetSpecialities(bool withArticles) const;
     std::unique_ptr<TArticleCodeSet> GetArticleCodes(int articleNr, const QString& inconvenienceCode,
                                                      const QString& specialityType, const QString& specialityNr) const;
+    // The articles of the speciality whose number or a code matches the code (trimmed; empty: "%"),
+    // sorted on ArticleNr. A code without "%" that finds nothing is tried once more with "%"
+    // appended; when that finds rows the code is left so.
+    std::unique_ptr<TArticleSet> FindArticles(const QString& specialityType, const QString& specialityNr,
+                                              QString& code) const;
     std::unique_ptr<TArticleSet> NewArticles() const;
     std::unique_ptr<TArticleCodeSet> NewArticleCodes() const;
     // Store the changed rows; the sets then hold them as stored.

@@ -72,6 +72,26 @@ void SelectAgreement(TDataSetCombo& combo, int agreementId)
     });
 }
 
+void FillReferralTypeCombo(TDataSetCombo& combo, std::unique_ptr<TReferralTypes> types)
+{
+    combo.Fill(std::move(types), [](const TTypedADODataSet& rows) {
+        const auto& type = static_cast<const TReferralTypes&>(rows);
+        return type.Get(TReferralTypes::ReferralType) + QStringLiteral(", ") + type.Get(TReferralTypes::Description);
+    });
+}
+
+TReferralTypes* SelectedReferralType(TDataSetCombo& combo)
+{
+    return dynamic_cast<TReferralTypes*>(combo.SelectedRow());
+}
+
+void SelectReferralType(TDataSetCombo& combo, int referralTypeId)
+{
+    combo.SelectFirst([referralTypeId](const TTypedADODataSet& rows) {
+        return static_cast<const TReferralTypes&>(rows).Get(TReferralTypes::ReferralTypeID) == referralTypeId;
+    });
+}
+
 namespace {
 
 // The first item for which the test holds; no selection for none.

@@ -44,6 +44,13 @@ TAgreementUsers* SelectedAgreementUser(TDataSetCombo& combo);
 // The first user with the user id; no selection for none.
 void SelectAgreementUser(TDataSetCombo& combo, int userId);
 
+// The referral types with their type number, ", " and description.
+void FillReferralTypeCombo(TDataSetCombo& combo, std::unique_ptr<TReferralTypes> types);
+// The type of the selected item; nullptr without a selection.
+TReferralTypes* SelectedReferralType(TDataSetCombo& combo);
+// The type with the id; no selection for none.
+void SelectReferralType(TDataSetCombo& combo, int referralTypeId);
+
 // One item per inconvenience code: the code, a blank and its text; the item keeps the code.
 void FillInconvenienceCombo(QComboBox& combo, TInconvenienceCodes& codes);
 // The code of the item; empty for no item.

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "EDkPreviewLoading.h"
+#include "EDkPreviewTable.h"
 #include "EDkReferralPreview.h"
 #include "EconomyDk.h"
 #include "FrameDataWaitScope.h"
@@ -29,55 +30,6 @@ QString Tr(const char* text)
 constexpr int kGreenImage = 4;
 constexpr int kYellowImage = 5;
 constexpr int kRedImage = 6;
-
-// A borderless table of one row per line and one column per width, with the cell texts.
-class PreviewTable {
-public:
-    explicit PreviewTable(const QList<int>& widths)
-    {
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setCellPadding(3);
-        format.setCellSpacing(0);
-        QList<QTextLength> constraints;
-        for (int width : widths)
-            constraints << (width > 0 ? QTextLength(QTextLength::FixedLength, width) : QTextLength());
-        format.setColumnWidthConstraints(constraints);
-        m_table = QTextCursor(&m_document).insertTable(1, int(widths.size()), format);
-    }
-
-    // Appends a row after the first.
-    int NextRow()
-    {
-        if (m_used)
-            m_table->appendRows(1);
-        m_used = true;
-        return m_table->rows() - 1;
-    }
-    void SetText(int row, int column, const QString& text, bool rightAligned = false)
-    {
-        QTextCursor cursor = m_table->cellAt(row, column).firstCursorPosition();
-        if (rightAligned) {
-            QTextBlockFormat block = cursor.blockFormat();
-            block.setAlignment(Qt::AlignRight);
-            cursor.setBlockFormat(block);
-        }
-        cursor.insertText(text);
-    }
-    void SetImage(int row, int column, const QImage& image)
-    {
-        const QString name = QStringLiteral("image%1").arg(++m_images);
-        m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        m_table->cellAt(row, column).firstCursorPosition().insertImage(name);
-    }
-    QTextDocumentFragment Fragment() const { return QTextDocumentFragment(&m_document); }
-
-private:
-    QTextDocument m_document;
-    QTextTable* m_table = nullptr;
-    bool m_used = false;
-    int m_images = 0;
-};
 
 // The quantity as the compact table shows it: empty for 1, else the number and "*".
 QString QuantityMark(double quantity)

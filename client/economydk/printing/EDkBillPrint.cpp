@@ -65,4 +65,14 @@ bool PrintReferrals(const TEDkPrinting& printing, const QString& reportName, TRe
     return RunReport(printing.runner, report, false);
 }
 
+bool PrintArticles(const TEDkPrinting& printing, TArticleSet& articles)
+{
+    TZVReportManager report;
+    const TFrameDataWaitScope wait;
+    const std::unique_ptr<DataSet> rows = BuildArticlesDataSet(articles);
+    Prepare(report, printing, QStringLiteral("EconomyDk_Article_List"), -1);
+    report.AddMainDataSet(*rows, QStringLiteral("Articles"));
+    return RunReport(printing.runner, report, false);
+}
+
 } // namespace qor::economydk

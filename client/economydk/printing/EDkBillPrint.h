@@ -32,4 +32,8 @@ bool PrintBillList(const TEDkPrinting& printing, const QString& reportName, TBil
 // The referrals as the main dataset "Referrals" under the report name; true when printed.
 bool PrintReferrals(const TEDkPrinting& printing, const QString& reportName, TReferralList& referrals);
 
+// The articles as the main dataset "Articles" of "EconomyDk_Article_List", for the party's own
+// patient; true when printed.
+bool PrintArticles(const TEDkPrinting& printing, TArticleSet& articles);
+
 } // namespace qor::economydk

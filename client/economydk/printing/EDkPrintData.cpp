@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EconomyDk.h"
+#include "EDkTexts.h"
 #include "FieldDefBuilders.h"
 #include "ZVPerson.h"
 
@@ -102,8 +103,8 @@ qint64 AmountTimes(qint64 amount, double quantity)
 
 void AddAgreementFieldDefs(DataSet& data)
 {
-    AddDefs(data, {Def("AgreementName", FieldType::String, 100), Def("AgreementShortName", FieldType::String, 10),
-                   Def("AgreementNr", FieldType::String, 6), Def("AgreementAddress1", FieldType::String, 50),
+    AddDefs(data, {Def("AgreementName", FieldType::String, 100), Def("AgreementShortName", FieldType::String, 100),
+                   Def("AgreementNr", FieldType::String, 20), Def("AgreementAddress1", FieldType::String, 50),
                    Def("AgreementAddress2", FieldType::String, 50), Def("AgreementZipCode", FieldType::String, 10),
                    Def("AgreementCity", FieldType::String, 50),
                    Def("AgreementPhoneNumber", FieldType::String, 100),
@@ -204,7 +205,7 @@ std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals)
     AddDefs(*data, {Def("Received", FieldType::DateTime), Def("ReferralDate", FieldType::DateTime),
                     Def("ReferralType", FieldType::Integer), Def("ReferralTypeDescription", FieldType::String, 50),
                     Def("ReferralTypeText", FieldType::Memo), Def("PatientCodeNr", FieldType::String, 38),
-                    Def("PatientName", FieldType::String, 100), Def("AgreementNr", FieldType::String, 6),
+                    Def("PatientName", FieldType::String, 100), Def("AgreementNr", FieldType::String, 20),
                     Def("Careliable", FieldType::String, 40), Def("Speciality", FieldType::String, 10),
                     Def("Summary", FieldType::Memo)});
     for (referrals.Rows().First(); !referrals.Rows().Eof(); referrals.Rows().Next()) {
@@ -220,6 +221,34 @@ std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals)
         SetText(*data, "Careliable", referrals.Get(TReferrals::Careliable));
         SetText(*data, "Speciality", referrals.SpecialityText());
         SetText(*data, "Summary", referrals.Get(TReferrals::Summary));
+        data->Post();
+    }
+    data->First();
+    return data;
+}
+
+std::unique_ptr<DataSet> BuildArticlesDataSet(TArticleSet& articles)
+{
+    auto data = std::make_unique<DataSet>();
+    AddDefs(*data, {Def("ArticleNr", FieldType::Integer), Def("InconvenienceCode", FieldType::String, 3),
+                    Def("SpecialityType", FieldType::String, 3), Def("SpecialityNr", FieldType::String, 4),
+                    Def("ArticleGroup", FieldType::String, 4), Def("MainArticle", FieldType::Boolean),
+                    Def("Local", FieldType::Boolean), Def("ReimbursementBase", FieldType::Currency),
+                    Def("ReimbursementFactor", FieldType::Float), Def("PatientFee", FieldType::Currency),
+                    Def("TaxPercentage", FieldType::Float)});
+    for (articles.Rows().First(); !articles.Rows().Eof(); articles.Rows().Next()) {
+        data->Append();
+        SetInteger(*data, "ArticleNr", articles.Get(TArticleSet::ArticleNr));
+        SetText(*data, "InconvenienceCode", articles.Get(TArticleSet::InconvenienceCode));
+        SetText(*data, "SpecialityType", articles.Get(TArticleSet::SpecialityType));
+        SetText(*data, "SpecialityNr", articles.Get(TArticleSet::SpecialityNr));
+        SetText(*data, "ArticleGroup", CodeCharText(articles.Get(TArticleSet::ArticleGroup)));
+        data->FieldByName(QStringLiteral("MainArticle")).SetAsBoolean(articles.Get(TArticleSet::MainArticle));
+        data->FieldByName(QStringLiteral("Local")).SetAsBoolean(articles.Get(TArticleSet::Local));
+        data->FieldByName(QStringLiteral("ReimbursementBase")).SetAsCurrencyRaw(articles.Get(TArticleSet::ReimbursementBase));
+        data->FieldByName(QStringLiteral("ReimbursementFactor")).SetAsFloat(articles.Get(TArticleSet::ReimbursementFactor));
+        data->FieldByName(QStringLiteral("PatientFee")).SetAsCurrencyRaw(articles.Get(TArticleSet::PatientFee));
+        data->FieldByName(QStringLiteral("TaxPercentage")).SetAsFloat(articles.Get(TArticleSet::TaxPercentage));
         data->Post();
     }
     data->First();

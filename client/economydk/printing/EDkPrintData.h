@@ -44,6 +44,9 @@ std::unique_ptr<DataSet> BuildPatientArticlesDataSet(TPatientArticleSet& lines, 
 // "Referrals": one record per referral from the first, as the referral list shows it.
 std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals);
 
+// "Articles": one record per article from the first; money as currency, 0 when null.
+std::unique_ptr<DataSet> BuildArticlesDataSet(TArticleSet& articles);
+
 // The latest date of the lines' DataDate, or the date when it is later or there is no line.
 QDate LatestArticleDate(TPatientArticleSet& lines, const QDate& date);
 QDate LatestBillArticleDate(const TEconomyDk& economy, int billId, const QDate& date);

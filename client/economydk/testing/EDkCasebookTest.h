@@ -5,6 +5,7 @@
 #include "EconomyDk_Data.h"
 #include "ModuleCasebookTest.h"
 #include "ModuleParamCommand.h"
+#include "SqlQuery.h"
 
 namespace qor::test {
 
@@ -45,6 +46,14 @@ protected:
         lines->Set(Line::DataDate, moment);
         lines->Rows().Post();
         return economy.SaveBill(*bill, lines.get());
+    }
+
+    // Anna no longer works under South: Region is her only agreement.
+    void LeaveSouth()
+    {
+        SqlQuery(Db(), QStringLiteral("DELETE FROM edk_agreement_users WHERE agreementid = :south"))
+            .Bind(QStringLiteral("south"), m_south)
+            .Exec();
     }
 
     // Binds a frame of the module to the party and starts it with the view state and data row.

@@ -103,6 +103,19 @@ EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString&
     return Search(context, SearchOn::CodeText, pattern, inconvenienceCode, specialityNr, specialityType);
 }
 
+FacadeDataSet Find(CallContext& context, const QString& specialityType, const QString& specialityNr,
+                   const QString& pattern)
+{
+    const EditableTable& articles = EDkTables::Articles();
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT %1 FROM edk_articles a WHERE (%2 OR EXISTS (SELECT 1 FROM edk_article_codes c "
+                                  "WHERE %3 AND %4))%5 ORDER BY articlenr, edkarticleid")
+                       .arg(articles.SelectList(), PatternCondition(SearchOn::ArticleNr), kSameArticle,
+                            PatternCondition(SearchOn::Code), ArticleFilters(QString(), specialityNr, specialityType)));
+    BindFilters(query, pattern, QString(), specialityNr, specialityType);
+    return ExecToDataSet(query, articles.Fields());
+}
+
 } // namespace EDkArticleSearch
 
 } // namespace qor

@@ -72,9 +72,11 @@ void SetCreated(CallContext& context, const EditableTable& table, qint64 id, con
         .Exec();
 }
 
-// Created and CreatedBy are the server's: now and the caller for the rows just inserted, the
-// stored values (the delta's originals, which the save has checked) for changed rows.
-void KeepCreated(CallContext& context, const EditableTable& table, const DataSet& delta, const QList<qint64>& newIds)
+} // namespace
+
+// The stored values are the delta's originals, which the save has checked.
+void KeepServerCreated(CallContext& context, const EditableTable& table, const DataSet& delta,
+                       const QList<qint64>& newIds)
 {
     const QString key = table.columns.first().field.name;
     for (const DeltaRow& row : delta.DeltaRows()) {
@@ -86,6 +88,8 @@ void KeepCreated(CallContext& context, const EditableTable& table, const DataSet
     for (const qint64 id : newIds)
         SetCreated(context, table, id, CurrentClock().Now(), context.CurrentSession().userDataId);
 }
+
+namespace {
 
 // The bill row's id once its delta is checked and stored; 0 for a deleted bill.
 int StoreBillRow(CallContext& context, DataSet& bill)
@@ -106,7 +110,7 @@ int StoreBillRow(CallContext& context, DataSet& bill)
     RequireAgreementMember(context, DeltaValue(bill, row, kAgreementId).toInt());
     RequirePatient(context, DeltaValue(bill, row, kPatientId));
     const QList<qint64> newIds = ApplyEditedRows(context.Db(), EDkTables::Bills(), bill);
-    KeepCreated(context, EDkTables::Bills(), bill, newIds);
+    KeepServerCreated(context, EDkTables::Bills(), bill, newIds);
     return newIds.isEmpty() ? OriginalValue(bill, row, kBillId).toInt() : int(newIds.first());
 }
 
@@ -129,7 +133,7 @@ void StoreLines(CallContext& context, DataSet& lines, int billId)
             .Bind(QStringLiteral("id"), id)
             .Exec();
     }
-    KeepCreated(context, EDkTables::PatientArticles(), lines, newIds);
+    KeepServerCreated(context, EDkTables::PatientArticles(), lines, newIds);
 }
 
 } // namespace

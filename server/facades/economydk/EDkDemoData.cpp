@@ -99,27 +99,53 @@ void AddValidationLibrary(DemoWriter& writer)
                   {{QStringLiteral("library"), validation.library}, {QStringLiteral("signature"), validation.signature}});
 }
 
-// A referral of the patient from a general practitioner, a month old, for the bills to refer to.
-void AddReferral(DemoWriter& writer, const QVariant& agreement, const QVariant& patient)
+const DemoGroup kDemoPaymentTypes[] = {{"1", "Cash"}, {"2", "Card"}, {"3", "Transfer"}};
+
+// The payment types and the patient's card payment of the bill on its day.
+void AddPayment(DemoWriter& writer, const QVariantHash& billRow, const QVariant& bill)
 {
-    const QVariant referralType = writer.Ensure(
-        QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE referraltype = 1"),
-        QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, specialitynr) "
-                       "VALUES (1, 'Referral from general practice', 'SPC', '80')"),
-        {});
-    const QDateTime referralDate(Today().addMonths(-1), QTime(0, 0));
+    for (const DemoGroup& type : kDemoPaymentTypes)
+        writer.Ensure(QStringLiteral("SELECT paymenttypeid FROM edk_payment_types WHERE description = :description"),
+                      QStringLiteral("INSERT INTO edk_payment_types (description) VALUES (:description)"),
+                      {{QStringLiteral("description"), QString::fromLatin1(type.description)}});
+    QVariantHash payment = billRow;
+    payment.insert(QStringLiteral("bill"), bill);
+    writer.Ensure(QStringLiteral("SELECT paymentid FROM edk_payments WHERE edkbillid = :bill"),
+                  QStringLiteral("INSERT INTO edk_payments (agreementid, patientid, edkbillid, paymentdate, "
+                                 "paymenttypeid, amount, created, createdby) VALUES (:agreement, :patient, :bill, "
+                                 ":visit, (SELECT paymenttypeid FROM edk_payment_types WHERE description = 'Card'), "
+                                 "1250000, :visit, :user)"),
+                  payment);
+}
+
+const DemoGroup kDemoReferralTypes[] = {{"1", "General practitioner"}, {"2", "Specialist"}, {"9", "Other"}};
+
+// The referral types of speciality 80 and a referral of the patient received a week ago.
+void AddReferrals(DemoWriter& writer, const QVariant& agreement, const QVariant& patient, const QVariant& userData)
+{
+    for (const DemoGroup& type : kDemoReferralTypes)
+        writer.Ensure(QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE referraltype = :type AND "
+                                     "specialitytype = 'SPC' AND specialitynr = '80'"),
+                      QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, "
+                                     "specialitynr) VALUES (:type, :description, 'SPC', '80')"),
+                      {{QStringLiteral("type"), QString::fromLatin1(type.code).toInt()},
+                       {QStringLiteral("description"), QString::fromLatin1(type.description)}});
+    const QVariant general = writer.Find(QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE "
+                                                        "referraltype = 1 AND specialitytype = 'SPC' AND specialitynr = '80'"),
+                                         {});
+    const QDateTime received(Today().addDays(-7), QTime(0, 0));
     writer.Ensure(QStringLiteral("SELECT referralid FROM edk_referrals WHERE agreementid = :agreement AND "
                                  "patientid = :patient"),
-                  QStringLiteral("INSERT INTO edk_referrals (agreementid, patientid, agreementnr, careliable, "
-                                 "received, referraldate, referraltypeid, referraltypetext, summary, specialitytype, "
-                                 "specialitynr) VALUES (:agreement, :patient, '4711', 'Dr. Lind', :received, :date, "
-                                 ":type, 'Referral from general practice', 'Physiotherapy for the left knee', 'SPC', "
-                                 "'80')"),
+                  QStringLiteral("INSERT INTO edk_referrals (agreementid, patientid, agreementnr, careliable, received, "
+                                 "referraldate, referraltypeid, summary, created, createdby, specialitytype, "
+                                 "specialitynr) VALUES (:agreement, :patient, '0471', 'Lægehuset Vest', :received, "
+                                 ":referred, :type, 'Knee pain after a fall', :received, :user, 'SPC', '80')"),
                   {{QStringLiteral("agreement"), agreement},
                    {QStringLiteral("patient"), patient},
-                   {QStringLiteral("received"), referralDate.addDays(1)},
-                   {QStringLiteral("date"), referralDate},
-                   {QStringLiteral("type"), referralType}});
+                   {QStringLiteral("received"), received},
+                   {QStringLiteral("referred"), received.addDays(-2)},
+                   {QStringLiteral("type"), general},
+                   {QStringLiteral("user"), userData}});
 }
 
 } // namespace
@@ -155,6 +181,7 @@ void AddEDkDemoData(Database& database)
                   QStringLiteral("INSERT INTO edk_agreement_specialities (agreementid, specialitytype, specialitynr, "
                                  "name) VALUES (:agreement, 'SPC', '80', 'General practice')"),
                   {{QStringLiteral("agreement"), agreement}});
+    AddReferrals(writer, agreement, patient, userData);
     for (const DemoArticle& article : kDemoArticles) {
         writer.Ensure(QStringLiteral("SELECT edkarticlecodeid FROM edk_article_codes WHERE articlenr = :nr"),
                       QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "
@@ -176,7 +203,6 @@ void AddEDkDemoData(Database& database)
                        {QStringLiteral("base"), article.reimbursementBase},
                        {QStringLiteral("tax"), article.patientFee > 0 ? 25.0 : 0.0}});
     }
-    AddReferral(writer, agreement, patient);
     const QDateTime visit(Today().addDays(-3), QTime(10, 15));
     const QVariantHash billRow{{QStringLiteral("agreement"), agreement}, {QStringLiteral("patient"), patient},
                                {QStringLiteral("visit"), visit}, {QStringLiteral("user"), userData}};
@@ -209,6 +235,7 @@ void AddEDkDemoData(Database& database)
                        {QStringLiteral("visit"), visit},
                        {QStringLiteral("user"), userData}});
     }
+    AddPayment(writer, billRow, bill);
 }
 
 } // namespace qor

@@ -190,6 +190,10 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetReferral, EDkReferrals::Get);
     dispatcher.Register(GetReferralList, EDkReferrals::List);
+    dispatcher.Register(NewReferral, [](CallContext&) { return EDkReferrals::New(); });
+    dispatcher.Register(GetReferralTypes, EDkReferrals::Types);
+    dispatcher.Register(SaveReferrals,
+                        [](CallContext& context, const FacadeDataSet& rows) { return EDkReferrals::Save(context, *rows); });
     dispatcher.Register(GetPatientGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT patientgroup AS PatientGroup, description AS Description, "
                                                     "sortorder AS SortOrder FROM edk_patient_groups "
@@ -214,6 +218,13 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(FindPatientArticlesByNr, EDkArticleSearch::ByNr);
     dispatcher.Register(FindPatientArticlesByCode, EDkArticleSearch::ByCode);
     dispatcher.Register(FindPatientArticlesByText, EDkArticleSearch::ByText);
+    dispatcher.Register(FindArticles, EDkArticleSearch::Find);
+    dispatcher.Register(GetPaymentList, EDkPayments::List);
+    dispatcher.Register(GetPayment, EDkPayments::Get);
+    dispatcher.Register(CreateCollectiveBill, EDkCollectiveBills::Create);
+    dispatcher.Register(GetCollectiveBills, EDkCollectiveBills::List);
+    dispatcher.Register(GetCollectiveBill, EDkCollectiveBills::Get);
+    dispatcher.Register(GetCollectiveBillData, EDkCollectiveBills::Data);
     dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
     dispatcher.Register(GetArticleGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "

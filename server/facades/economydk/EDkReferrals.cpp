@@ -43,6 +43,25 @@ int UnitOfReferral(CallContext& context, int referralId)
     return unit.toInt();
 }
 
+const QString kReferralId = QStringLiteral("ReferralID");
+
+void RequireNoBills(CallContext& context, int referralId)
+{
+    const int bills = SqlQuery(context.Db(), QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE referralid = :referral"))
+                          .Bind(QStringLiteral("referral"), referralId)
+                          .ExecScalar()
+                          .toInt();
+    if (bills > 0)
+        throw FacadeError(kRecordInUseCode);
+}
+
+// The statement answers a row for the bound id; the code is raised for a null id or none.
+void RequireKnown(CallContext& context, const QString& statement, const QVariant& id, int code)
+{
+    if (id.isNull() || SqlQuery(context.Db(), statement).Bind(QStringLiteral("id"), id).ExecScalar().isNull())
+        throw FacadeError(code);
+}
+
 } // namespace
 
 QString PatientListColumns()
@@ -64,18 +83,72 @@ FacadeDataSet EDkReferrals::List(CallContext& context, int patientId, int agreem
                                  const QDate& toDate)
 {
     RequireAgreementMember(context, agreementId);
+    QStringList conditions{QStringLiteral("r.agreementid = :agreement")};
+    if (patientId != 0)
+        conditions << QStringLiteral("r.patientid = :patient");
+    if (fromDate.isValid())
+        conditions << QStringLiteral("r.referraldate >= :from");
+    if (toDate.isValid())
+        conditions << QStringLiteral("r.referraldate < :to");
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, %2 %3 JOIN patients p ON p.patient_id = r.patientid "
-                                  "WHERE r.patientid = :patient AND r.agreementid = :agreement "
-                                  "AND r.referraldate < :to %4 ORDER BY r.referraldate, r.referralid")
-                       .arg(ReferralSelect(), PatientListColumns(), kReferralFrom,
-                            fromDate.isValid() ? QStringLiteral("AND r.referraldate >= :from") : QString()));
-    query.Bind(QStringLiteral("patient"), patientId)
-        .Bind(QStringLiteral("agreement"), agreementId)
-        .Bind(QStringLiteral("to"), toDate.addDays(1).startOfDay());
+                                  "WHERE %4 ORDER BY r.referraldate, r.referralid")
+                       .arg(ReferralSelect(), PatientListColumns(), kReferralFrom, conditions.join(QStringLiteral(" AND "))));
+    query.Bind(QStringLiteral("agreement"), agreementId);
+    if (patientId != 0)
+        query.Bind(QStringLiteral("patient"), patientId);
     if (fromDate.isValid())
         query.Bind(QStringLiteral("from"), fromDate.startOfDay());
+    if (toDate.isValid())
+        query.Bind(QStringLiteral("to"), toDate.addDays(1).startOfDay());
     return ExecToDataSet(query, ReferralListFields());
+}
+
+FacadeDataSet EDkReferrals::New()
+{
+    auto rows = std::make_unique<DataSet>();
+    for (const FieldDef& field : ReferralAnswerFields())
+        rows->AddFieldDef(field);
+    return rows;
+}
+
+FacadeDataSet EDkReferrals::Types(CallContext& context, const QString& specialityNr, const QString& specialityType)
+{
+    const EditableTable& table = EDkTables::ReferralTypes();
+    QStringList conditions{QStringLiteral("1 = 1")};
+    if (!specialityNr.isEmpty())
+        conditions << QStringLiteral("specialitynr = :nr");
+    if (!specialityType.isEmpty())
+        conditions << QStringLiteral("specialitytype = :type");
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM edk_referral_types WHERE %2 "
+                                                "ORDER BY referraltype, referraltypeid")
+                                     .arg(table.SelectList(), conditions.join(QStringLiteral(" AND "))));
+    if (!specialityNr.isEmpty())
+        query.Bind(QStringLiteral("nr"), specialityNr);
+    if (!specialityType.isEmpty())
+        query.Bind(QStringLiteral("type"), specialityType);
+    return ExecToDataSet(query, table.Fields());
+}
+
+int EDkReferrals::Save(CallContext& context, DataSet& referrals)
+{
+    for (const DeltaRow& row : referrals.DeltaRows()) {
+        if (row.status != RowStatus::New)
+            RequireUnitMember(context, UnitOfReferral(context, DeltaCell(referrals, row, kReferralId, true).toInt()));
+        if (row.status == RowStatus::Deleted) {
+            RequireNoBills(context, DeltaCell(referrals, row, kReferralId, true).toInt());
+            continue;
+        }
+        RequireAgreementMember(context, DeltaCell(referrals, row, QStringLiteral("AgreementID")).toInt());
+        RequireKnown(context, QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :id"),
+                     DeltaCell(referrals, row, QStringLiteral("PatientID")), kReferralWithoutPatientCode);
+        if (const QVariant type = DeltaCell(referrals, row, QStringLiteral("ReferralTypeID")); !type.isNull())
+            RequireKnown(context, QStringLiteral("SELECT referraltypeid FROM edk_referral_types WHERE referraltypeid = :id"),
+                         type, kReferralTypeNotFoundCode);
+    }
+    const QList<qint64> newIds = ApplyEditedRows(context.Db(), EDkTables::Referrals(), referrals);
+    KeepServerCreated(context, EDkTables::Referrals(), referrals, newIds);
+    return LastSavedKey(referrals, kReferralId, newIds);
 }
 
 } // namespace qor

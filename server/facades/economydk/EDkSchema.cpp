@@ -101,6 +101,37 @@ const EditableTable& Invoices()
     return table;
 }
 
+const EditableTable& PaymentTypes()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_payment_types"), EDkClientFacade::PaymentTypeFields(), {});
+    return table;
+}
+
+const EditableTable& Payments()
+{
+    static const EditableTable table = [] {
+        EditableTable payments = TableOf(QStringLiteral("edk_payments"), EDkClientFacade::PaymentFields(),
+                                         {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")},
+                                          {QStringLiteral("EDkBillID"), QStringLiteral("edk_bills (edkbillid)")},
+                                          {QStringLiteral("PaymentTypeID"), QStringLiteral("edk_payment_types (paymenttypeid)")}},
+                                         {QStringLiteral("AgreementID"), QStringLiteral("Amount")});
+        payments.ownerColumn = QStringLiteral("patientid");
+        payments.ownerReference = QStringLiteral("patients (patient_id)");
+        return payments;
+    }();
+    return table;
+}
+
+const EditableTable& CollectiveBills()
+{
+    static const EditableTable table =
+        TableOf(QStringLiteral("edk_collective_bills"), EDkClientFacade::CollectiveBillFields(),
+                {{QStringLiteral("AgreementID"), QStringLiteral("edk_agreements (agreementid)")}},
+                {QStringLiteral("AgreementID")});
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -160,6 +191,16 @@ QList<Migration> EDkMigrations()
               QStringLiteral("CREATE TABLE edk_invoice_bills (edkbillid INTEGER PRIMARY KEY REFERENCES edk_bills "
                              "(edkbillid), edkinvoiceid INTEGER NOT NULL REFERENCES edk_invoices (edkinvoiceid))"),
               QStringLiteral("CREATE INDEX edk_invoice_bills_by_invoice ON edk_invoice_bills (edkinvoiceid)")},
+             {}},
+            {QString(kEDkSchemaArea), kEDkPaymentsMigration, QStringLiteral("payment types, the payments of bills and invoices, collective bills and their bills"),
+             {PaymentTypes().CreateTableStatement(), Payments().CreateTableStatement(),
+              QStringLiteral("CREATE INDEX edk_payments_by_agreement ON edk_payments (agreementid, paymentdate)"),
+              CollectiveBills().CreateTableStatement(),
+              QStringLiteral("CREATE TABLE edk_collective_bill_bills (edkbillid INTEGER PRIMARY KEY REFERENCES edk_bills "
+                             "(edkbillid), edkcollectivebillid INTEGER NOT NULL REFERENCES edk_collective_bills "
+                             "(edkcollectivebillid))"),
+              QStringLiteral("CREATE INDEX edk_collective_bill_bills_by_collective_bill ON edk_collective_bill_bills "
+                             "(edkcollectivebillid)")},
              {}}};
 }
 

@@ -12,6 +12,8 @@ class Dispatcher;
 struct EditableTable;
 
 inline constexpr auto kEDkSchemaArea = QLatin1StringView("economydk");
+// Payments and collective bills.
+inline constexpr int kEDkPaymentsMigration = 6;
 
 // The Danish economy's tables: each column named as its dataset field, in lower case.
 namespace EDkTables {
@@ -23,6 +25,9 @@ const EditableTable& PatientArticles();
 const EditableTable& ReferralTypes();
 const EditableTable& Referrals();
 const EditableTable& Invoices();
+const EditableTable& PaymentTypes();
+const EditableTable& Payments();
+const EditableTable& CollectiveBills();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -34,6 +39,11 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher);
 // The agreement's unit for a member of it: 1221 for no such agreement, 244 for a caller who is
 // no member of its unit.
 void RequireAgreementMember(CallContext& context, int agreementId);
+
+// Created and CreatedBy of a saved delta are the server's: now and the caller for the rows just
+// inserted (newIds), the stored values for changed rows.
+void KeepServerCreated(CallContext& context, const EditableTable& table, const DataSet& delta,
+                       const QList<qint64>& newIds);
 
 // The patient's columns of a list answer, of the patients table under the alias p.
 QString PatientListColumns();
@@ -58,7 +68,23 @@ FacadeDataSet ByInvoiceNr(CallContext& context, int agreementId, int invoiceNr);
 namespace EDkReferrals {
 FacadeDataSet Get(CallContext& context, int referralId);
 FacadeDataSet List(CallContext& context, int patientId, int agreementId, const QDate& fromDate, const QDate& toDate);
+FacadeDataSet New();
+FacadeDataSet Types(CallContext& context, const QString& specialityNr, const QString& specialityType);
+int Save(CallContext& context, DataSet& referrals);
 } // namespace EDkReferrals
+
+namespace EDkPayments {
+FacadeDataSet List(CallContext& context, int agreementId, bool invoices, const QDate& fromDate, const QDate& toDate,
+                   bool bills);
+FacadeDataSet Get(CallContext& context, int paymentId);
+} // namespace EDkPayments
+
+namespace EDkCollectiveBills {
+int Create(CallContext& context, const QDate& fromDate, const QDate& toDate, int agreementId);
+FacadeDataSet List(CallContext& context, int agreementId, const QDate& fromDate, const QDate& toDate);
+FacadeDataSet Get(CallContext& context, int collectiveBillId);
+EDkClientFacade::CollectiveBillData Data(CallContext& context, int collectiveBillId);
+} // namespace EDkCollectiveBills
 
 namespace EDkArticleSearch {
 EDkClientFacade::ArticleSearchAnswer ByNr(CallContext& context, const QString& pattern, const QString& inconvenienceCode,
@@ -69,6 +95,8 @@ EDkClientFacade::ArticleSearchAnswer ByCode(CallContext& context, const QString&
 EDkClientFacade::ArticleSearchAnswer ByText(CallContext& context, const QString& pattern,
                                             const QString& inconvenienceCode, const QString& specialityNr,
                                             const QString& specialityType);
+FacadeDataSet Find(CallContext& context, const QString& specialityType, const QString& specialityNr,
+                   const QString& pattern);
 } // namespace EDkArticleSearch
 
 namespace EDkArticles {

@@ -15,6 +15,7 @@
 #include "RecordedReport.h"
 #include "RecordingPrinting.h"
 #include "ReportDemoData.h"
+#include "SqlQuery.h"
 
 #include <QLocale>
 #include <QPixmap>
@@ -197,6 +198,22 @@ TEST_P(EDkBillPrintingTest, TheBillPrintsItsLinesInOrderWithTheBillAndItsAgreeme
     EXPECT_EQ(printed[0].rows[0].value("ArticleText"), "Blood test");
     EXPECT_EQ(printed[0].rows[1].value("ArticleNr"), "101");
     EXPECT_EQ(printed[0].rows[1].value("UserInitial"), m_session.GetUserByDataID(m_annaDataId).Initial());
+}
+
+TEST_P(EDkBillPrintingTest, TheAgreementNumberPrintsAsLongAsItIsStored)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_agreements SET agreementnr = 'RH-1084-2026' WHERE agreementid = :id"))
+        .Bind(QStringLiteral("id"), m_region)
+        .Exec();
+    const int billId = SaveBill(7, {{101, "Consultation", 100'0000, 1}});
+    QString printedNr;
+    const TEconomyDk economy = Anna();
+    ASSERT_TRUE(PrintBill(Printing(economy, [&](TZVReportManager& report, bool) {
+                              printedNr = report.RelatedDataSet().data->FieldByName("AgreementNr").AsString();
+                              return true;
+                          }),
+                          billId, false));
+    EXPECT_EQ(printedNr, "RH-1084-2026");
 }
 
 TEST_P(EDkBillPrintingTest, ABillListPrintsTheBillsAsMainAndTheLinesOnlyWhenGiven)

@@ -167,6 +167,37 @@ TEST_P(EDkArticleSearchTest, InconvenienceCodesComeByCode)
     EXPECT_EQ(texts, (QStringList{QStringLiteral("AHours A"), QStringLiteral("BHours B")}));
 }
 
+TEST_P(EDkArticleSearchTest, ThePriceListIsFoundByNumberOrCodeWithinTheSpeciality)
+{
+    AddArticle(4100, QStringLiteral("SPC"), QStringLiteral("80"), 0); // no codes
+    const struct {
+        QString code;
+        QString type;
+        QString nr;
+        QString codeAfter;
+        QList<int> articles;
+    } cases[] = {
+        {"", "SPC", "80", "", {101, 102, 4100}},
+        {"  ", "SPC", "80", "  ", {101, 102, 4100}},
+        {"0101t", "SPC", "80", "0101t", {101}},
+        // Nothing for "010" itself: asked again as "010%".
+        {"010", "SPC", "80", "010%", {101, 102}},
+        {"41", "SPC", "80", "41%", {4100}},
+        {"41%", "ABC", "12", "41%", {}},
+        {"9", "SPC", "80", "9", {}},
+        {"x1%", "ABC", "12", "x1%", {101}},
+    };
+    for (const auto& c : cases) {
+        QString code = c.code;
+        auto articles = Anna().FindArticles(c.type, c.nr, code);
+        QList<int> numbers;
+        for (articles->Rows().First(); !articles->Rows().Eof(); articles->Rows().Next())
+            numbers << articles->Get(TArticleSet::ArticleNr);
+        EXPECT_EQ(numbers, c.articles) << c.code.toStdString();
+        EXPECT_EQ(code, c.codeAfter) << c.code.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EDkArticleSearchTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 

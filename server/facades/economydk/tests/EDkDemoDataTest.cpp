@@ -91,16 +91,41 @@ TEST_P(EDkDemoDataTest, ThePatientGroupsComeInTheirOrderForTheEconomyPage)
     EXPECT_EQ(economy.GetHealthInsuranceGroups()->Rows().RecordCount(), 2);
 }
 
+TEST_P(EDkDemoDataTest, AnnaFindsAReferralOfTheDemoPatientFromLastWeek)
+{
+    const TEconomyDk economy(m_session);
+    auto agreements = economy.GetAgreements();
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    auto referrals = economy.GetReferralList(0, agreements->Get(TAgreements::AgreementID), today.addMonths(-2), today);
+    ASSERT_EQ(referrals->Rows().RecordCount(), 1);
+    EXPECT_EQ(referrals->Get(TReferrals::ReferralTypeDescription), "General practitioner");
+    EXPECT_EQ(QDateTime(referrals->Get(TReferrals::Received)).date(), today.date().addDays(-7));
+    auto types = economy.GetReferralTypes(economy.AgreementSpecialityText(agreements->Get(TAgreements::AgreementID)));
+    EXPECT_EQ(types->Rows().RecordCount(), 3);
+}
+
+TEST_P(EDkDemoDataTest, TheDemoBillIsPaidByCard)
+{
+    const TEconomyDk economy(m_session);
+    auto agreements = economy.GetAgreements();
+    auto payments = economy.GetPaymentList(agreements->Get(TAgreements::AgreementID), true, {}, {}, true);
+    ASSERT_EQ(payments->Rows().RecordCount(), 1);
+    EXPECT_EQ(payments->Get(TPaymentList::PaymentTypeDescription), "Card");
+    EXPECT_EQ(payments->Get(TPayment::Amount), 125'0000);
+}
+
 TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
 {
     const auto total = [this] {
         return Count("edk_agreements") + Count("edk_agreement_users") + Count("edk_articles") + Count("edk_bills") +
-               Count("edk_patient_articles") + Count("edk_patient_groups") + Count("edk_health_insurance_groups");
+               Count("edk_patient_articles") + Count("edk_patient_groups") + Count("edk_health_insurance_groups") +
+               Count("edk_referral_types") + Count("edk_referrals") + Count("edk_payment_types") +
+               Count("edk_payments");
     };
     const int rows = total();
     AddEDkDemoData(Db());
     EXPECT_EQ(total(), rows);
-    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2 + 3 + 2);
+    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2 + 3 + 2 + 3 + 1 + 3 + 1);
 }
 
 TEST_P(EDkDemoDataTest, TheDemoKeepsOurValidationLibraryAndAReferralOfThePatientOnce)

@@ -2,6 +2,8 @@
 #include "EDkClientFacade.h"
 #include "EDkWorld.h"
 #include "EmbeddedFacadeFixture.h"
+#include "SqlQuery.h"
+#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +50,7 @@ protected:
 
 TEST_P(EDkReferralsTest, AReferralComesWithItsTypeAndTheBillsThatReferToIt)
 {
-    auto bill = Anna().NewBill();
-    bill->Rows().Append();
-    bill->Set(TBillSet::AgreementID, m_region);
-    bill->Set(TBillSet::PatientID, m_marta);
-    bill->Set(TBillSet::ReferralID, m_second);
-    bill->Rows().Post();
-    Anna().SaveBill(*bill, nullptr);
+    SaveReferredBill(m_region, m_marta, m_second);
 
     const struct {
         int referralId;
@@ -112,6 +108,117 @@ TEST_P(EDkReferralsTest, ReferralsAreReadOnlyByMembersOfTheAgreementsUnit)
     };
     for (const auto& c : cases)
         EXPECT_EQ(test::FacadeErrorCodeOf(c.call), c.code) << c.what;
+}
+
+TEST_P(EDkReferralsTest, WithoutAPatientTheListHoldsEveryPatientsReferrals)
+{
+    const int ole = test::AddTestPatient(Db(), {.name = QStringLiteral("Hansen, Ole"), .codeNumber = QStringLiteral("0101801111"),
+                                          .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1980, 1, 1)});
+    const int oles = AddReferral({m_region, ole, QDate(2026, 12, 5), m_general, QString(), QString()});
+    EXPECT_EQ(Ids(*Anna().GetReferralList(0, m_region, QDate(2026, 1, 1).startOfDay(), QDate(2046, 1, 1).startOfDay())),
+              (QList<int>{m_first, oles, m_second}));
+    EXPECT_EQ(Ids(*Anna().GetReferralList(ole, m_region, {}, {})), QList<int>{oles});
+}
+
+TEST_P(EDkReferralsTest, ReferralTypesOfASpecialityComeByTheirNumber)
+{
+    const int ninth = AddReferralType(9, QStringLiteral("Other"));
+    const int second = AddReferralType(2, QStringLiteral("Specialist"));
+    SqlQuery(Db(), QStringLiteral("INSERT INTO edk_referral_types (referraltype, description, specialitytype, "
+                                  "specialitynr) VALUES (3, 'Dentist', 'ABC', '12')"))
+        .Exec();
+    auto types = Anna().GetReferralTypes(QStringLiteral("80"));
+    QList<int> ids;
+    for (types->Rows().First(); !types->Rows().Eof(); types->Rows().Next())
+        ids << types->Get(TReferralTypes::ReferralTypeID);
+    EXPECT_EQ(ids, (QList<int>{m_general, second, ninth}));
+    EXPECT_EQ(Anna().GetReferralTypes(QStringLiteral("ABC-12"))->Rows().RecordCount(), 1);
+}
+
+TEST_P(EDkReferralsTest, ASavedReferralIsStoredWithTheServersCreation)
+{
+    auto referral = Anna().NewReferral();
+    referral->Rows().Append();
+    referral->Set(TReferrals::AgreementID, m_region);
+    referral->Set(TReferrals::PatientID, m_marta);
+    referral->Set(TReferrals::ReferralTypeID, m_general);
+    referral->Set(TReferrals::AgreementNr, QStringLiteral("0815"));
+    referral->Set(TReferrals::Received, QDateTime(QDate(2026, 12, 10), QTime(0, 0)));
+    referral->Set(TReferrals::ReferralDate, QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
+    referral->Set(TReferrals::CreatedBy, m_boDataId); // the server's
+    referral->SetSpecialityText(QStringLiteral("ABC-12"));
+    referral->Rows().Post();
+    const int id = Anna().SaveReferrals(*referral);
+    ASSERT_GT(id, m_other);
+
+    auto stored = Anna().GetReferral(id);
+    ASSERT_EQ(stored->Rows().RecordCount(), 1);
+    EXPECT_EQ(stored->Get(TReferrals::AgreementNr), "0815");
+    EXPECT_EQ(stored->SpecialityText(), "ABC-12");
+    EXPECT_EQ(stored->Get(TReferrals::CreatedBy), m_annaDataId);
+    const QDateTime created = stored->Get(TReferrals::Created);
+    EXPECT_TRUE(created.isValid());
+
+    stored->Rows().Edit();
+    stored->Set(TReferrals::Summary, QStringLiteral("Knee, left"));
+    stored->Set(TReferrals::Created, QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
+    stored->Rows().Post();
+    EXPECT_EQ(Anna().SaveReferrals(*stored), id);
+    auto again = Anna().GetReferral(id);
+    EXPECT_EQ(again->Get(TReferrals::Summary), "Knee, left");
+    EXPECT_EQ(QDateTime(again->Get(TReferrals::Created)), created);
+}
+
+TEST_P(EDkReferralsTest, AReferralThatBillsReferToIsNotDeleted)
+{
+    SaveReferredBill(m_region, m_marta, m_second);
+
+    EXPECT_FALSE(Anna().DeleteReferral(m_second));
+    EXPECT_EQ(Anna().GetReferral(m_second)->Rows().RecordCount(), 1);
+    EXPECT_TRUE(Anna().DeleteReferral(m_first));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetReferral(m_first); }), EDkClientFacade::kReferralNotFoundCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().DeleteReferral(m_other); }), kNotUnitMember);
+}
+
+TEST_P(EDkReferralsTest, ASaveIsRefusedWholeForAReferralItMayNotStore)
+{
+    const struct {
+        const char* what;
+        std::function<void(TReferrals&)> change;
+        int code;
+    } cases[] = {
+        {"agreement of another unit", [&](TReferrals& r) { r.Set(TReferrals::AgreementID, m_south); }, kNotUnitMember},
+        {"no such agreement", [&](TReferrals& r) { r.Set(TReferrals::AgreementID, m_south + 100); },
+         EDkClientFacade::kAgreementNotFoundCode},
+        {"no patient", [&](TReferrals& r) { r.Rows().FieldByName(QStringLiteral("PatientID")).Clear(); },
+         EDkClientFacade::kReferralWithoutPatientCode},
+        {"no such patient", [&](TReferrals& r) { r.Set(TReferrals::PatientID, m_marta + 100); },
+         EDkClientFacade::kReferralWithoutPatientCode},
+        {"no such type", [&](TReferrals& r) { r.Set(TReferrals::ReferralTypeID, m_general + 100); },
+         EDkClientFacade::kReferralTypeNotFoundCode},
+    };
+    for (const auto& c : cases) {
+        auto referrals = Anna().NewReferral();
+        referrals->Rows().Append();
+        referrals->Set(TReferrals::AgreementID, m_region);
+        referrals->Set(TReferrals::PatientID, m_marta);
+        referrals->Set(TReferrals::ReferralTypeID, m_general);
+        referrals->Rows().Post();
+        // A good row first: the refusal of the second leaves it unstored too.
+        referrals->Rows().Append();
+        referrals->Set(TReferrals::AgreementID, m_region);
+        referrals->Set(TReferrals::PatientID, m_marta);
+        referrals->Set(TReferrals::ReferralTypeID, m_general);
+        c.change(*referrals);
+        referrals->Rows().Post();
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().SaveReferrals(*referrals); }), c.code) << c.what;
+        EXPECT_EQ(RowCount(QStringLiteral("edk_referrals")), 3) << c.what;
+    }
+    auto foreign = Anna().GetReferral(m_first);
+    foreign->Rows().Edit();
+    foreign->Set(TReferrals::Summary, QStringLiteral("changed"));
+    foreign->Rows().Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().SaveReferrals(*foreign); }), kNotUnitMember);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkReferralsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -102,6 +102,36 @@ int EDkWorld::AddReferral(const Referral& referral)
         .toInt();
 }
 
+int EDkWorld::SaveReferredBill(int agreementId, int patientId, int referralId)
+{
+    auto bill = Anna().NewBill();
+    bill->Rows().Append();
+    bill->Set(economydk::TBillSet::AgreementID, agreementId);
+    bill->Set(economydk::TBillSet::PatientID, patientId);
+    bill->Set(economydk::TBillSet::ReferralID, referralId);
+    bill->Rows().Post();
+    return Anna().SaveBill(*bill, nullptr);
+}
+
+int EDkWorld::AddPayment(const Payment& payment)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO edk_payments (agreementid, patientid, edkbillid, edkinvoiceid, "
+                                         "paymentdate, paymenttypeid, amount, created, createdby) VALUES (:agreement, "
+                                         ":patient, :bill, :invoice, :date, (SELECT paymenttypeid FROM "
+                                         "edk_payment_types WHERE description = :type), :amount, :date, :user) "
+                                         "RETURNING paymentid"))
+        .Bind(QStringLiteral("agreement"), payment.agreementId)
+        .Bind(QStringLiteral("patient"), m_marta)
+        .Bind(QStringLiteral("bill"), payment.billId)
+        .Bind(QStringLiteral("invoice"), payment.invoiceId)
+        .Bind(QStringLiteral("date"), QDateTime(payment.date, QTime(11, 30)))
+        .Bind(QStringLiteral("type"), payment.type)
+        .Bind(QStringLiteral("amount"), payment.amount)
+        .Bind(QStringLiteral("user"), payment.createdBy)
+        .ExecScalar()
+        .toInt();
+}
+
 void EDkWorld::AddAgreementUser(int agreementId, int userId, bool autoComplete, const QString& inconvenienceCode)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO edk_agreement_users (agreementid, userid, autocomplete, "

@@ -47,6 +47,20 @@ protected:
     };
     // Received the day after its date, with a summary naming its care provider.
     int AddReferral(const Referral& referral);
+    // Anna's bill of the patient under the agreement that refers to the referral; its id.
+    int SaveReferredBill(int agreementId, int patientId, int referralId);
+    // Märta's payment under the agreement of the bill or the invoice (null: none) at 11:30 on the
+    // day, of the payment type with the description, created by the user data id; its id.
+    struct Payment {
+        int agreementId;
+        QVariant billId;
+        QVariant invoiceId;
+        QDate date;
+        QString type;
+        qint64 amount;
+        int createdBy = 0;
+    };
+    int AddPayment(const Payment& payment);
 
     int m_marta = 0;
     int m_region = 0;

@@ -1,0 +1,113 @@
+#include "EconomyDk_Article_View.h"
+
+#include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "EDkArticlePreview.h"
+#include "EDkPreviewImages.h"
+#include "EconomyDk_Data.h"
+#include "HelpService.h"
+#include "MacroCommand.h"
+#include "ModuleParamCommand.h"
+#include "ParamList.h"
+#include "ZVShadowPanel.h"
+
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor::economydk {
+
+namespace {
+
+constexpr int kEditButtonTag = 2;
+constexpr int kKeyParamCount = 5;
+
+// The article key of the parameters, "ArticleNr", "InconvenienceCode", "SpecialityType" and
+// "SpecialityNr".
+TZVParamList KeyParams(const ArticleKey& key)
+{
+    TZVParamList params;
+    params.AddParam(QStringLiteral("Module"), QStringLiteral("Articles"));
+    params.AddParam(QStringLiteral("ArticleNr"), QString::number(key.articleNr));
+    params.AddParam(QStringLiteral("InconvenienceCode"), key.inconvenienceCode);
+    params.AddParam(QStringLiteral("SpecialityType"), key.specialityType);
+    params.AddParam(QStringLiteral("SpecialityNr"), key.specialityNr);
+    return params;
+}
+
+} // namespace
+
+ArticleKey ArticleKeyOfParams(const TZVParamList& params)
+{
+    return {params.GetParam(QStringLiteral("ArticleNr")).toInt(), params.GetParam(QStringLiteral("InconvenienceCode")),
+            params.GetParam(QStringLiteral("SpecialityType")), params.GetParam(QStringLiteral("SpecialityNr"))};
+}
+
+TfrmEconomyDkViewArticle::TfrmEconomyDkViewArticle(TZVEconomyDkData& module, QWidget* owner)
+    : TZVToolFrame(owner), m_module(module),
+      m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
+{
+    SetModuleId(TModuleID::miEconomyDk);
+    SetHelpContext(this, kHelpContext);
+    SetCaption(tr("View Article (DK)"));
+    CaptionLabel()->setText(Caption());
+    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    QToolButton* edit = AddTextToolButton(*ToolBar(), QStringLiteral("btnEdit"), tr("&Edit"));
+    edit->setProperty("Tag", kEditButtonTag);
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(edit, &QToolButton::clicked, this, [this] { ExecuteCommand(this, EditCommandText()); });
+    connect(m_preview, &TfrmPreViewRich::OnJump, this,
+            [this](TfrmPreViewRich*, int, const QString& link, int) { ExecuteCommand(this, link); });
+    auto* layout = new QVBoxLayout(BackPanel());
+    layout->addWidget(m_preview);
+    layout->addStretch();
+}
+
+void TfrmEconomyDkViewArticle::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    ShowCommand(Params());
+}
+
+void TfrmEconomyDkViewArticle::ShowCommand(const QString& commandText)
+{
+    m_preview->ClearRows();
+    TZVModuleParamCommand command;
+    command.Parse(commandText);
+    SetViewState(command.ViewState());
+    const TZVParamList& params = command.ParamList();
+    if (params.Count() == kKeyParamCount &&
+        params.Lines().first().compare(QStringLiteral("Module|Articles"), Qt::CaseInsensitive) == 0)
+        m_key = ArticleKeyOfParams(params);
+    if (ViewState() == TViewState::vsView)
+        RenderArticlePreview(m_module.GetEconomyDk(), EconomyDkImages(), *m_preview, ArticleKeyText(m_key),
+                             TArticlePreviewKind::Full);
+}
+
+QString TfrmEconomyDkViewArticle::EditCommandText() const
+{
+    TZVMacroCommand macro;
+    macro.SetClose(true);
+    macro.Module().SetModuleID(ModuleIDToInt(TModuleID::miEconomyDk));
+    macro.Module().SetCommand(TModuleCommand::mcEdit);
+    macro.Module().ParamCommand().SetViewState(TViewState::vsEdit);
+    macro.Module().ParamCommand().SetDataRowID(-1);
+    macro.Module().ParamCommand().SetParamsText(KeyParams(m_key).GetText());
+    return macro.ToString();
+}
+
+void TfrmEconomyDkViewArticle::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVToolFrame::GetDataRowLinks(links, param);
+    links.AddLink().ModuleID = ModuleId();
+}
+
+void TfrmEconomyDkViewArticle::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
+} // namespace qor::economydk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "EDkTexts.h"
+#include "ZVToolFrame.h"
+
+namespace qor {
+class TZVEconomyDkData;
+class TZVParamList;
+class TfrmDataRowPreViewRich;
+} // namespace qor
+
+namespace qor::economydk {
+
+// The key of the parameters "ArticleNr", "InconvenienceCode", "SpecialityType" and "SpecialityNr".
+ArticleKey ArticleKeyOfParams(const TZVParamList& params);
+
+// One article of the price list read-only with its codes; Edit replaces the view by the editor.
+class TfrmEconomyDkViewArticle : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 125004;
+
+    explicit TfrmEconomyDkViewArticle(TZVEconomyDkData& module, QWidget* owner = nullptr);
+
+    // The article's key, set before the frame starts.
+    void SetArticleKey(const ArticleKey& key) { m_key = key; }
+
+    void InitializeFrame() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    // The editor's command for the key, closing this view first.
+    QString EditCommandText() const;
+    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
+
+protected:
+    void DoStyleChanged(TModuleID moduleID) override;
+
+private:
+    void ShowCommand(const QString& commandText);
+
+    TZVEconomyDkData& m_module;
+    TfrmDataRowPreViewRich* m_preview;
+    ArticleKey m_key;
+};
+
+} // namespace qor::economydk

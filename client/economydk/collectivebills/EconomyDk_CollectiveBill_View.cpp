@@ -1,0 +1,165 @@
+#include "EconomyDk_CollectiveBill_View.h"
+
+#include "ControlHelpers.h"
+#include "DataRowPreViewRich.h"
+#include "DataSet.h"
+#include "EDkFieldCodecs.h"
+#include "EDkPreviewImages.h"
+#include "EDkPreviewLoading.h"
+#include "EconomyDk.h"
+#include "EconomyDk_CollectiveBill_Utils.h"
+#include "EconomyDk_Data.h"
+#include "HelpService.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "PanelHead.h"
+#include "ZVFrameData.h"
+#include "ZVShadowPanel.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor::economydk {
+
+namespace {
+
+constexpr int kHeaderImage = 10;
+
+// The label captions and object names of the card statuses 0 to 7.
+const std::pair<const char*, const char*> kCardLabels[] = {
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Unknown:"), "lblCardUnknown"},
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Registered:"), "lblCardRegistered"},
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Out of order:"), "lblCardOutOfOrder"},
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Unreadable:"), "lblCardUnreadable"},
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Forgotten:"), "lblCardForgotten"},
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "No card:"), "lblCardNoCard"},
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Telephone:"), "lblCardTelephone"},
+    {QT_TRANSLATE_NOOP("TfrmEconomyDkViewCollectiveBill", "Homevisit:"), "lblCardHomeVisit"},
+};
+
+// The date and time, the date alone at midnight.
+QString MomentText(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return {};
+    return moment.time() == QTime(0, 0) ? QLocale().toString(moment.date(), QLocale::ShortFormat)
+                                        : QLocale().toString(moment, QLocale::ShortFormat);
+}
+
+QLabel* AddValueRow(QFormLayout& form, const QString& caption, const char* name, const QString& unit = {})
+{
+    auto* value = Named(new QLabel(form.parentWidget()), QString::fromLatin1(name));
+    if (unit.isEmpty()) {
+        form.addRow(caption, value);
+    } else {
+        auto* row = new QHBoxLayout;
+        row->addWidget(value);
+        row->addWidget(new QLabel(unit, form.parentWidget()));
+        row->addStretch();
+        form.addRow(caption, row);
+    }
+    return value;
+}
+
+} // namespace
+
+TfrmEconomyDkViewCollectiveBill::TfrmEconomyDkViewCollectiveBill(TZVEconomyDkData& module, QWidget* owner)
+    : TZVToolFrame(owner), m_module(module),
+      m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
+{
+    SetModuleId(TModuleID::miEconomyDk);
+    SetHelpContext(this, kHelpContext);
+    SetCaption(tr("View CollectiveBill (DK)"));
+    CaptionLabel()->setText(Caption());
+    SetCanPrint(true);
+    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int id, const QString&, int) {
+        ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, id,
+                                               {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}}));
+    });
+
+    auto* column = new QVBoxLayout(BackPanel());
+    column->addWidget(m_preview);
+    auto* components = Named(new QWidget(BackPanel()), QStringLiteral("pnlComponents"));
+    auto* groups = new QVBoxLayout(components);
+    const auto group = [components, groups](const QString& caption) {
+        auto* box = new QGroupBox(caption, components);
+        groups->addWidget(box);
+        return new QFormLayout(box);
+    };
+    lblAgreementName = AddValueRow(*group(tr(" Agreement ")), tr("Name:"), "lblAgreementName");
+    QFormLayout& period = *group(tr(" Timeperiod "));
+    lblTimePeriod = Named(new QLabel(period.parentWidget()), QStringLiteral("lblTimePeriod"));
+    period.addRow(lblTimePeriod);
+    QFormLayout& totals = *group(tr(" Totals "));
+    lblTotalBillsCount = AddValueRow(totals, tr("Nr of bills:"), "lblTotalBillsCount", tr("stk"));
+    lblTotalReimbursement = AddValueRow(totals, tr("Reimbursement:"), "lblTotalReimbursement", tr("DKK"));
+    QFormLayout& cards = *group(tr(" Patient Card Status "));
+    // By colour: green, yellow, red.
+    for (const int status : {1, 6, 7, 2, 3, 4, 5, 0})
+        m_cardShares[status] = AddValueRow(cards, tr(kCardLabels[status].first), kCardLabels[status].second);
+    groups->addStretch();
+    column->addWidget(components);
+    column->addStretch();
+}
+
+void TfrmEconomyDkViewCollectiveBill::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    LoadCollectiveBill();
+    TPreviewLoading loading(*m_preview);
+    TZVPanelHead& head = *m_preview->Head();
+    head.SetImages(EconomyDkImages().Icons());
+    head.SetImageIndex(kHeaderImage);
+    head.SetCols(3);
+    head.GetColumn(0)->SetText(tr("CollectiveBill (DK)"));
+}
+
+void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
+{
+    TZVModuleParamCommand command;
+    command.Parse(Params());
+    SetViewState(command.ViewState());
+    m_collectiveBillId = command.DataRowID();
+    if (ViewState() != TViewState::vsView)
+        return;
+    TEconomyDk& economy = m_module.GetEconomyDk();
+    const std::unique_ptr<TCollectiveBillSet> collectiveBill = economy.GetCollectiveBill(m_collectiveBillId);
+    collectiveBill->Rows().First();
+    const std::unique_ptr<TAgreements> agreement = economy.GetAgreement(collectiveBill->Get(TCollectiveBillSet::AgreementID));
+    const TEconomyDk::TCollectiveBillData data = economy.GetCollectiveBillData(m_collectiveBillId);
+    const std::unique_ptr<TCollectiveBillStatistics> statistics =
+        BuildCollectiveBillStatistics(*data.bills, *data.patientArticles);
+    lblAgreementName->setText(agreement->DisplayName());
+    lblTimePeriod->setText(MomentText(collectiveBill->Get(TCollectiveBillSet::FromDate)) + QStringLiteral(" - ") +
+                           MomentText(collectiveBill->Get(TCollectiveBillSet::ToDate)));
+    const int total = statistics->Get(TCollectiveBillStatistics::TotalBillsCount);
+    for (int status = 0; status < int(std::size(m_cardShares)); ++status)
+        m_cardShares[status]->setText(CardShareText(statistics->CardCount(status), total));
+    lblTotalReimbursement->setText(
+        MoneyText(statistics->Rows().FieldByName(QString::fromLatin1(TCollectiveBillStatistics::TotalReimbursement.name))));
+    lblTotalBillsCount->setText(QString::number(total));
+}
+
+void TfrmEconomyDkViewCollectiveBill::Print()
+{
+    TZVFrameData* frameData = FrameData();
+    PrintCollectiveBill({Party(), m_module.GetEconomyDk(),
+                         [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
+                         {}},
+                        m_collectiveBillId, false);
+}
+
+void TfrmEconomyDkViewCollectiveBill::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
+} // namespace qor::economydk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+
+namespace qor::economydk {
+
+// A borderless table of a preview row: one row per line and one column per width (0: free),
+// with the cell texts.
+class PreviewTable {
+public:
+    explicit PreviewTable(const QList<int>& widths)
+    {
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setCellPadding(3);
+        format.setCellSpacing(0);
+        QList<QTextLength> constraints;
+        for (int width : widths)
+            constraints << (width > 0 ? QTextLength(QTextLength::FixedLength, width) : QTextLength());
+        format.setColumnWidthConstraints(constraints);
+        m_table = QTextCursor(&m_document).insertTable(1, int(widths.size()), format);
+    }
+
+    // Appends a row after the first.
+    int NextRow()
+    {
+        if (m_used)
+            m_table->appendRows(1);
+        m_used = true;
+        return m_table->rows() - 1;
+    }
+    void SetText(int row, int column, const QString& text, bool rightAligned = false)
+    {
+        QTextCursor cursor = m_table->cellAt(row, column).firstCursorPosition();
+        if (rightAligned) {
+            QTextBlockFormat block = cursor.blockFormat();
+            block.setAlignment(Qt::AlignRight);
+            cursor.setBlockFormat(block);
+        }
+        cursor.insertText(text);
+    }
+    void SetImage(int row, int column, const QImage& image)
+    {
+        const QString name = QStringLiteral("image%1").arg(++m_images);
+        m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        m_table->cellAt(row, column).firstCursorPosition().insertImage(name);
+    }
+    QTextDocumentFragment Fragment() const { return QTextDocumentFragment(&m_document); }
+
+private:
+    QTextDocument m_document;
+    QTextTable* m_table = nullptr;
+    bool m_used = false;
+    int m_images = 0;
+};
+
+} // namespace qor::economydk
