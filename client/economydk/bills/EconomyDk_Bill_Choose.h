@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EDkPrintData.h"
-#include "ImageList.h"
 #include "ZVStoredPosForm.h"
 
 namespace qor {
@@ -46,7 +45,6 @@ private:
     TBillSet& m_bills;
     int m_chosenBillId = -1;
     TZVTreeList* m_treeList;
-    ImageList m_images{QStringLiteral("EconomyDk_Images"), 16};
 };
 
 } // namespace qor::economydk

@@ -78,6 +78,8 @@ public:
     void ViewSelected();
     void CompleteBills();
     void DeleteBills();
+    // The checked bills, else the focused one, on a new invoice of the patient.
+    void PatientInvoice();
     void SetSelectedCardStatus(int status);
     void HandleCardRead(int senderModuleId, const QString& text);
 
@@ -134,7 +136,8 @@ private:
     QList<TZVTreeListRow*> CheckedRows() const;
     const TZVTreeListRow* FocusedRow() const;
     QList<int> BillsToComplete() const;
-    // The bill ids to act on: the checked rows', else the focused one's.
+    // The rows to act on: the checked ones, else the focused one holding a bill.
+    QList<const TZVTreeListRow*> TargetRows() const;
     QList<int> TargetBills() const;
 
     TZVEconomyDkData& m_module;
@@ -148,6 +151,7 @@ private:
     QToolButton* btnEdit = nullptr;
     QToolButton* btnView = nullptr;
     QToolButton* btnDelete = nullptr;
+    QToolButton* btnPatientInvoice = nullptr;
     QToolButton* btnPatientCard = nullptr;
     QMenu* ppmPatientCard = nullptr;
     TDataSetCombo* cbxAgreement = nullptr;

@@ -1,7 +1,10 @@
 #include "EDkCasebookTest.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
+#include "BusMessages.h"
 #include "EconomyDk_Bill_Choose.h"
+#include "EconomyDk_Bill_Patient_Invoice.h"
+#include "EconomyDk_Bills.h"
 #include "EconomyDk_Invoices_MyWork.h"
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
@@ -12,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -258,6 +263,79 @@ TEST_P(EDkInvoiceListTest, TheBillChoiceGivesTheChosenBillOrNone)
     ASSERT_EQ(dialog.TreeList().GetRowCount(), 4);
     EXPECT_EQ(dialog.TreeList().GetRow(0)->GetCell(TfrmEconomyDk_Choose_Bill::colDate)->GetText(), "[New Bill]");
     EXPECT_EQ(dialog.TreeList().GetRow(1)->GetCell(TfrmEconomyDk_Choose_Bill::colAgreement)->GetText(), "Region");
+}
+
+TEST_P(EDkInvoiceListTest, PatientInvoiceFromTheBillListInvoicesTheCheckedBills)
+{
+    const int fifth = SaveRegionBill(QDate(2026, 12, 5), 50'0000, 0, false);
+    const int sixth = SaveRegionBill(QDate(2026, 12, 6), 60'0000, 0, false);
+    m_dialogs.AnswerMessage(mrOk); // no validation library: the list says so
+    TfrmEconomyDkPatientBills bills(*m_module);
+    Start(bills, TViewState::vsNone);
+    bills.DateFromEdit().setDate(QDate(2026, 1, 1));
+    bills.DateToEdit().setDate(QDate(2026, 12, 31));
+    bills.RefreshList(false);
+    const auto rowOf = [&](int billId) {
+        return bills.List().GetRow(bills.List().FindRow(TfrmEconomyDkBills::colBillId, QString::number(billId)));
+    };
+    auto& invoiceButton = *bills.findChild<QToolButton*>(QStringLiteral("btnPatientInvoice"));
+    bills.List().SetSelectedIndex(bills.List().FindRow(TfrmEconomyDkBills::colBillId, QString::number(m_bills[0])));
+    bills.UpdateActions();
+    EXPECT_FALSE(invoiceButton.isEnabled()) << "an invoiced bill";
+    rowOf(fifth)->SetChecked(true);
+    bills.UpdateActions();
+    ASSERT_TRUE(invoiceButton.isEnabled());
+    Posted(WM_MODULE_NOTIFY);
+
+    QList<int> listed;
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmEconomyDk_Bill_Patient_Invoice*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (int index = 0; index < dialog->TreeList().GetRowCount(); ++index)
+            listed << dialog->TreeList().GetRow(index)->GetCell(TfrmEconomyDk_Bill_Patient_Invoice::colBillID)->GetText().toInt();
+        const int fifthRow = listed.indexOf(fifth);
+        checked = fifthRow >= 0 && dialog->TreeList().GetRow(fifthRow)->GetChecked();
+        dialog->ResponsibleCombo().setCurrentIndex(0);
+        dialog->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    invoiceButton.click();
+    EXPECT_EQ(listed, (QList<int>{sixth, fifth})) << "the patient's bills to invoice, newest first";
+    EXPECT_TRUE(checked) << "the checked bill";
+    EXPECT_EQ(Posted(WM_MODULE_NOTIFY), (QList<qintptr>{2}));
+    const TEconomyDk economy = Anna();
+    auto invoices = economy.GetInvoicesByBillNr(m_region, fifth);
+    ASSERT_EQ(invoices->Rows().RecordCount(), 1);
+    EXPECT_EQ(invoices->Get(TInvoiceSet::PatientID), m_marta);
+    EXPECT_EQ(invoices->Get(TInvoiceSet::Responsible), m_annaDataId);
+    EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
+}
+
+TEST_P(EDkInvoiceListTest, PatientInvoiceWantsAResponsibleAndTakesTheFocusedBillWhenNoneIsChecked)
+{
+    const int fifth = SaveRegionBill(QDate(2026, 12, 5), 50'0000, 0, false);
+    const int sixth = SaveRegionBill(QDate(2026, 12, 6), 60'0000, 0, false);
+    const TEconomyDk economy = Anna();
+    auto handedIn = economy.NewInvoiceBills();
+    TfrmEconomyDk_Bill_Patient_Invoice dialog(economy, nullptr, {}, *handedIn, m_region, m_marta);
+    QTimer::singleShot(0, [&] {
+        dialog.ResponsibleCombo().setCurrentIndex(-1);
+        m_dialogs.AnswerMessage(mrOk);
+        dialog.btnOKClick();
+        EXPECT_TRUE(dialog.isVisible()) << "stays open";
+        dialog.ResponsibleCombo().setCurrentIndex(0);
+        dialog.TreeList().SetSelectedIndex(1);
+        dialog.btnOKClick();
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Responsible is missing"}));
+    ASSERT_GT(dialog.InvoiceID(), 0);
+    auto invoices = economy.GetInvoicesByBillNr(m_region, fifth);
+    ASSERT_EQ(invoices->Rows().RecordCount(), 1);
+    EXPECT_EQ(invoices->InvoiceID(), dialog.InvoiceID());
+    EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkInvoiceListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
