@@ -537,6 +537,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1741, "A save stores one invoice"},
     {1742, "A bill of an invoice is a stored bill of its agreement and patient on no other invoice"},
     {1743, "An invoice is not deleted"},
+    {1744, "An invoice batch covers the days from its start through its end, none after the invoice date"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -120,7 +120,7 @@ void TfrmEconomyDkMyWorkInvoices::BuildToolBar()
     connect(btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ViewInvoice(); }); });
     bar.addSeparator();
     btnSendInvoice = AddTextToolButton(bar, QStringLiteral("btnSendInvoice"), tr("Send invoice..."));
-    btnSendInvoice->setVisible(false);
+    ShowOnToolBar(btnSendInvoice, false); // until invoices can be sent
     bar.addSeparator();
     AddSettingsButton(tr("Se&ttings..."));
 }
@@ -238,6 +238,8 @@ void TfrmEconomyDkMyWorkInvoices::InitializeFrame()
     FillList();
     TreeList->SelectFirstRow();
     UpdateButtons();
+    TreeList->FitColumnToContent(colDate);
+    TreeList->FitColumns();
 }
 
 void TfrmEconomyDkMyWorkInvoices::LoadAgreements()
