@@ -8,6 +8,7 @@
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDkSettings.h"
+#include "EconomyDk_Bill_Batch_Invoicing.h"
 #include "EconomyDk_Bill_Complete.h"
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Bill_Patient_Invoice.h"
@@ -139,6 +140,7 @@ void TfrmEconomyDkBills::BuildToolBar()
     bar.addSeparator();
     btnPatientInvoice = add("btnPatientInvoice", tr("Patient invoice..."), &Bills::PatientInvoice);
     btnPatientInvoice->setProperty("Tag", tagPatientInvoice);
+    btnBatchInvoicing = add("btnBatchInvoicing", tr("Batch invoicing..."), &Bills::BatchInvoicing);
     bar.addSeparator();
     btnPatientCard = AddTextToolButton(bar, QStringLiteral("btnPatientCard"), tr("PatientCard"));
     ppmPatientCard = Named(new QMenu(this), QStringLiteral("ppmPatientCard"));
@@ -510,6 +512,16 @@ QList<int> TfrmEconomyDkBills::TargetBills() const
     return ids;
 }
 
+void TfrmEconomyDkBills::BatchInvoicing()
+{
+    TfrmEconomyDkBatchInvoicing dialog(GetEconomyDk(), Party(), SelectedAgreementID(), edtDateFrom->date(),
+                                       edtDateTo->date(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PostModuleNotify(kInvoicesChanged);
+    m_module.OpenInvoiceBatch(dialog.TakeInvoices());
+}
+
 void TfrmEconomyDkBills::PatientInvoice()
 {
     const QList<const TZVTreeListRow*> rows = TargetRows();
@@ -702,6 +714,7 @@ std::unique_ptr<TBillList> TfrmEconomyDkPatientBills::GetBillList() const
 
 void TfrmEconomyDkPatientBills::AdjustForContext()
 {
+    ShowOnToolBar(btnBatchInvoicing, false);
     List().GetColumn(colPatientId)->SetVisible(false);
     List().GetColumn(colPatientName)->SetVisible(false);
 }

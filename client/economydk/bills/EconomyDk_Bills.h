@@ -80,6 +80,8 @@ public:
     void DeleteBills();
     // The checked bills, else the focused one, on a new invoice of the patient.
     void PatientInvoice();
+    // The invoices of every patient's bills of the agreement and period, then their list.
+    void BatchInvoicing();
     void SetSelectedCardStatus(int status);
     void HandleCardRead(int senderModuleId, const QString& text);
 
@@ -116,6 +118,7 @@ protected:
     int SelectedAgreementID() const;
     QWidget& SelectionPanel() const { return *m_selection; }
     QToolButton* btnComplete = nullptr;
+    QToolButton* btnBatchInvoicing = nullptr;
     QDateEdit* edtDateFrom = nullptr;
     QDateEdit* edtDateTo = nullptr;
     QGroupBox* gbxDateSelection = nullptr;

@@ -14,6 +14,7 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
+#include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListColumn.h"
@@ -72,9 +73,10 @@ int InvoiceStateImage(const QDateTime& printDate, const QDateTime& sentDate)
     return kImageInvoiceToBeHandled;
 }
 
-TfrmEconomyDkMyWorkInvoices::TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& module, QWidget* owner)
+TfrmEconomyDkMyWorkInvoices::TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& module, QWidget* owner,
+                                                         std::unique_ptr<TInvoiceList> batch)
     : TZVSlideFrame(owner), m_module(module), TreeList(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_selection(new QWidget(this))
+      m_selection(new QWidget(this)), m_batch(std::move(batch)), m_newBatchMode(m_batch != nullptr)
 {
     SetModuleId(TModuleID::miEconomyDk);
     SetMessageFlags(TBusFlags(kBusDeliverWhilePartyInactive | kBusReceiveOwnPosts));
@@ -235,7 +237,10 @@ void TfrmEconomyDkMyWorkInvoices::InitializeFrame()
     FillSelectionItems();
     FillDebitorItems();
     ClearSelection(false);
-    FillList();
+    if (m_newBatchMode)
+        ShowBatch();
+    else
+        FillList();
     TreeList->SelectFirstRow();
     UpdateButtons();
     TreeList->FitColumnToContent(colDate);
@@ -284,7 +289,7 @@ void TfrmEconomyDkMyWorkInvoices::SelectionChecked(bool byUser)
 
 void TfrmEconomyDkMyWorkInvoices::RefreshList(bool focusList)
 {
-    if (!IsIdle())
+    if (!IsIdle() || m_newBatchMode)
         return;
     TreeList->GetGrid().ResetLastSelection();
     FillList();
@@ -312,6 +317,17 @@ void TfrmEconomyDkMyWorkInvoices::FillList()
         return;
     const TZVFrameBusyScope busy(*this);
     ShowInvoices(ChosenInvoices());
+}
+
+void TfrmEconomyDkMyWorkInvoices::ShowBatch()
+{
+    SetCaption(tr("New invoices"));
+    CaptionLabel()->setText(Caption());
+    const TZVFrameBusyScope busy(*this);
+    ShowInvoices(std::move(m_batch));
+    for (int index = 0; index < TreeList->GetRowCount(); ++index)
+        TreeList->GetRow(index)->SetChecked(true);
+    SlidePanel()->setVisible(false);
 }
 
 void TfrmEconomyDkMyWorkInvoices::ShowInvoices(std::unique_ptr<TInvoiceList> invoices)

@@ -50,7 +50,9 @@ public:
     static constexpr int kHelpContext = 125010;
     static constexpr int kSelectionDelayMs = 600;
 
-    explicit TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& module, QWidget* owner = nullptr);
+    // With a batch: those invoices, all checked, without the selection, never refreshed.
+    explicit TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& module, QWidget* owner = nullptr,
+                                         std::unique_ptr<TInvoiceList> batch = nullptr);
     ~TfrmEconomyDkMyWorkInvoices() override;
     QString GetSettingsPrefix() const override { return QStringLiteral("Invoices"); }
 
@@ -82,6 +84,7 @@ public:
     QLineEdit& BillNrEdit() const { return *edtBillNr; }
     QTimer& SelectionTimer() const { return *timerInvoiceSelection; }
     int PatientGroupChoice() const { return m_patientGroupChoice; }
+    bool NewBatchMode() const { return m_newBatchMode; }
 
 protected:
     void DoModuleNotify(int value) override;
@@ -100,6 +103,7 @@ private:
     void FillList();
     std::unique_ptr<TInvoiceList> ChosenInvoices() const;
     void ShowInvoices(std::unique_ptr<TInvoiceList> invoices);
+    void ShowBatch();
     void AddInvoiceRow(TInvoiceList& invoices);
     bool IsChecked(TSelection selection) const;
     int SelectedAgreementID() const;
@@ -112,6 +116,8 @@ private:
     QWidget* m_selection;
     std::unique_ptr<TAgreements> m_agreements;
     std::unique_ptr<TInvoiceList> m_invoices;
+    std::unique_ptr<TInvoiceList> m_batch;
+    bool m_newBatchMode;
     int m_patientGroupChoice = 0;
     int m_lastDebitorIndex = 0;
     QToolButton* btnView = nullptr;
@@ -132,3 +138,8 @@ private:
 };
 
 } // namespace qor::economydk
+
+namespace qor {
+// Installs the invoice list as the module's maker for "Invoices".
+bool RegisterEconomyDkInvoiceFrames();
+} // namespace qor

@@ -273,6 +273,13 @@ void TZVEconomyDkData::OpenCollectiveBill(int collectiveBillId, bool send)
         RunCommand(TModuleCommand::mcView, TViewState::vsView, collectiveBillId, collectiveBills);
 }
 
+void TZVEconomyDkData::OpenInvoiceBatch(std::unique_ptr<economydk::TInvoiceList> invoices)
+{
+    m_invoiceBatch = std::move(invoices);
+    RunCommand(TModuleCommand::mcOverView, TViewState::vsNone, -1, QStringLiteral("Invoices"),
+               {{QStringLiteral("NewInvoiceBatch"), QStringLiteral("-1")}});
+}
+
 ContainerType TZVEconomyDkData::PartyKind() const
 {
     return Party() ? Party()->GetContainerType() : ContainerType::ctNone;

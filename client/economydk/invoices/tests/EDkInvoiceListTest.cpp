@@ -2,10 +2,12 @@
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "BusMessages.h"
+#include "EconomyDk_Bill_Batch_Invoicing.h"
 #include "EconomyDk_Bill_Choose.h"
 #include "EconomyDk_Bill_Patient_Invoice.h"
 #include "EconomyDk_Bills.h"
 #include "EconomyDk_Invoices_MyWork.h"
+#include "ModuleFrameTesting.h"
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
 #include "ZVPerson.h"
@@ -336,6 +338,99 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceWantsAResponsibleAndTakesTheFocusedBill
     ASSERT_EQ(invoices->Rows().RecordCount(), 1);
     EXPECT_EQ(invoices->InvoiceID(), dialog.InvoiceID());
     EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
+}
+
+TEST_P(EDkInvoiceListTest, BatchInvoicingChecksItsInputInOrderThenInvoicesEachPatient)
+{
+    const QDate today = QDate::currentDate();
+    const int fifth = SaveRegionBill(today.addDays(-3), 50'0000, 0, false);
+    const int sixth = SaveRegionBill(today.addDays(-1), 60'0000, 0, false);
+    const TEconomyDk economy = Anna();
+    TfrmEconomyDkBatchInvoicing dialog(economy, &m_party, m_region, today.addDays(-3), today);
+    ASSERT_EQ(dialog.AgreementCombo().currentText(), "Region");
+    const struct {
+        QDate from;
+        QDate to;
+        QDate invoiceDate;
+        int agreement;
+        int responsible;
+        QString error;
+    } cases[] = {
+        {today, today.addDays(-1), today, 0, 0, "From must be before or on same date as to"},
+        {today.addDays(-3), today.addDays(1), today.addDays(1), 0, 0, "To must be before or same date as today"},
+        {today.addDays(-3), today, today.addDays(-1), 0, 0, "Invoicedate must be after or on same date as to"},
+        {today.addDays(-3), today, today, -1, 0, "Agreement is missing"},
+        {today.addDays(-3), today, today, 0, -1, "Responsible is missing"},
+    };
+    for (const auto& c : cases) {
+        dialog.DateFromEdit().setDate(c.from);
+        dialog.DateToEdit().setDate(c.to);
+        dialog.InvoiceDateEdit().setDate(c.invoiceDate);
+        dialog.AgreementCombo().setCurrentIndex(c.agreement < 0 ? -1 : 0);
+        dialog.AgreementChanged();
+        dialog.ResponsibleCombo().setCurrentIndex(c.responsible);
+        m_dialogs.AnswerMessage(mrOk);
+        dialog.btnOKClick();
+        EXPECT_EQ(m_dialogs.Texts().value(m_dialogs.Texts().size() - 1), c.error);
+        EXPECT_EQ(dialog.TakeInvoices(), nullptr);
+    }
+    EXPECT_EQ(m_dialogs.Texts().size(), std::size(cases));
+
+    dialog.DateFromEdit().setDate(today.addDays(-3));
+    dialog.DateToEdit().setDate(today.addDays(-1));
+    dialog.InvoiceDateEdit().setDate(today);
+    dialog.ResponsibleCombo().setCurrentIndex(0);
+    dialog.btnOKClick();
+    std::unique_ptr<TInvoiceList> made = dialog.TakeInvoices();
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(made->Rows().RecordCount(), 1) << "one invoice for Märta";
+    EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, fifth)->InvoiceID(), made->InvoiceID());
+    EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->InvoiceID(), made->InvoiceID());
+    EXPECT_EQ(m_dialogs.Texts().size(), std::size(cases)) << "no further message";
+}
+
+TEST_P(EDkInvoiceListTest, TheBatchOpensTheInvoiceListOnItsInvoicesAllChecked)
+{
+    const QDate today = QDate::currentDate();
+    SaveRegionBill(today.addDays(-2), 50'0000, 0, false);
+    m_dialogs.AnswerMessage(mrOk); // no validation library: the list says so
+    TfrmEconomyDkMyWorkBills bills(*m_module);
+    Start(bills, TViewState::vsNone);
+    bills.DateFromEdit().setDate(today.addDays(-2));
+    bills.DateToEdit().setDate(today);
+    Posted(WM_MODULE_NOTIFY);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmEconomyDkBatchInvoicing*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->ResponsibleCombo().setCurrentIndex(0);
+        dialog->btnOKClick();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    bills.findChild<QToolButton*>(QStringLiteral("btnBatchInvoicing"))->click();
+    EXPECT_EQ(Posted(WM_MODULE_NOTIFY), (QList<qintptr>{2}));
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed.first());
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("Module")), "Invoices");
+    EXPECT_EQ(command.ParamCommand().ParamList().GetParam(QStringLiteral("NewInvoiceBatch")), "-1");
+
+    RegisterEconomyDkInvoiceFrames();
+    QWidget owner;
+    auto* list = test::OpenModuleFrame<Invoices>(*m_module, owner, TModuleCommand::mcOverView, TViewState::vsNone, -1,
+                                                 {{QStringLiteral("Module"), QStringLiteral("Invoices")},
+                                                  {QStringLiteral("NewInvoiceBatch"), QStringLiteral("-1")}});
+    ASSERT_NE(list, nullptr);
+    Start(*list, TViewState::vsNone);
+    EXPECT_TRUE(list->NewBatchMode());
+    EXPECT_EQ(list->Caption(), "New invoices");
+    ASSERT_EQ(list->List().GetRowCount(), 1);
+    EXPECT_TRUE(list->List().GetRow(0)->GetChecked());
+    const int batchInvoice = list->List().GetRow(0)->GetCell(Invoices::colInvoiceID)->GetText().toInt();
+    EXPECT_FALSE(QList<int>({m_toBeHandled, m_printed, m_sent}).contains(batchInvoice));
+    list->RefreshList(true);
+    EXPECT_EQ(Listed(*list), (QList<int>{batchInvoice})) << "a batch is never refreshed";
+    EXPECT_EQ(m_module->TakeInvoiceBatch(), nullptr) << "the module forgot it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkInvoiceListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
