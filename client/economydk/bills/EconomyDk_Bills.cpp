@@ -7,7 +7,6 @@
 #include "EDkBillPrint.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
-#include "EconomyDkSettings.h"
 #include "EconomyDk_Bill_Batch_Invoicing.h"
 #include "EconomyDk_Bill_Complete.h"
 #include "EconomyDk_Bill_Edit.h"
@@ -272,19 +271,13 @@ void TfrmEconomyDkBills::InitializeFrame()
 
 void TfrmEconomyDkBills::FillAgreements()
 {
-    const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    FillAgreementCombo(*cbxAgreement, GetEconomyDk().GetUserAgreements(frameData ? frameData->LoginUser().ID() : 0));
-    if (SessionFrameData().Settings())
-        SelectAgreement(*cbxAgreement, TEconomyDkSettings(*SessionFrameData().Settings()).DefaultAgreement());
-    if (cbxAgreement->currentIndex() < 0 && cbxAgreement->count() == 1)
-        cbxAgreement->setCurrentIndex(0);
+    m_module.FillUserAgreementBox(*cbxAgreement, Party());
     AgreementChanged(false);
 }
 
 int TfrmEconomyDkBills::SelectedAgreementID() const
 {
-    const TAgreements* agreement = SelectedAgreement(*cbxAgreement);
-    return agreement ? agreement->Get(TAgreements::AgreementID) : 0;
+    return AgreementIDOf(*cbxAgreement);
 }
 
 void TfrmEconomyDkBills::AgreementChanged(bool byUser)

@@ -3,7 +3,6 @@
 #include "ControlHelpers.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
-#include "EconomyDkSettings.h"
 #include "EconomyDk_Data.h"
 #include "Error.h"
 #include "HelpService.h"
@@ -249,19 +248,13 @@ void TfrmEconomyDkMyWorkInvoices::InitializeFrame()
 
 void TfrmEconomyDkMyWorkInvoices::LoadAgreements()
 {
-    const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    FillAgreementCombo(*cbxAgreement, GetEconomyDk().GetUserAgreements(frameData ? frameData->LoginUser().ID() : 0));
-    if (SessionFrameData().Settings())
-        SelectAgreement(*cbxAgreement, TEconomyDkSettings(*SessionFrameData().Settings()).DefaultAgreement());
-    if (cbxAgreement->currentIndex() < 0 && cbxAgreement->count() == 1)
-        cbxAgreement->setCurrentIndex(0);
+    m_module.FillUserAgreementBox(*cbxAgreement, Party());
     AgreementChanged(false);
 }
 
 int TfrmEconomyDkMyWorkInvoices::SelectedAgreementID() const
 {
-    const TAgreements* agreement = SelectedAgreement(*cbxAgreement);
-    return agreement ? agreement->Get(TAgreements::AgreementID) : 0;
+    return AgreementIDOf(*cbxAgreement);
 }
 
 void TfrmEconomyDkMyWorkInvoices::AgreementChanged(bool byUser)
@@ -395,12 +388,10 @@ void TfrmEconomyDkMyWorkInvoices::UpdateButtons()
     if (!Party())
         return;
     const TZVTreeListRow* focused = FocusedRow();
-    OverviewToolBarInput input;
-    input.party = Party()->Rights();
-    input.moduleId = TModuleID::miEconomyDk;
-    input.canEdit = focused && focused->GetEnabled();
-    input.rowId = SelectedInvoiceID();
-    const OverviewToolBarState state = UpdateOverviewToolBar(input);
+    const OverviewToolBarState state = UpdateOverviewToolBar({.party = Party()->Rights(),
+                                                              .canEdit = focused && focused->GetEnabled(),
+                                                              .rowId = SelectedInvoiceID(),
+                                                              .moduleId = TModuleID::miEconomyDk});
     btnView->setEnabled(state.Enabled(tagView).value_or(true) && SelectedInvoiceID() >= 0);
     btnSendInvoice->setEnabled(CheckedRowCount() < 2);
 }

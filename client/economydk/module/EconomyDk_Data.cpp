@@ -375,6 +375,16 @@ void TZVEconomyDkData::FillDefaultAgreementBox(TDataSetCombo& box)
     economydk::SelectAgreement(box, economydk::TEconomyDkSettings(*settings).DefaultAgreement());
 }
 
+void TZVEconomyDkData::FillUserAgreementBox(TDataSetCombo& box, const TZVParty* party)
+{
+    const IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
+    economydk::FillAgreementCombo(box, GetEconomyDk().GetUserAgreements(frameData ? frameData->LoginUser().ID() : 0));
+    if (TRegItem* settings = SessionFrameData().Settings())
+        economydk::SelectAgreement(box, economydk::TEconomyDkSettings(*settings).DefaultAgreement());
+    if (box.currentIndex() < 0 && box.count() == 1)
+        box.setCurrentIndex(0);
+}
+
 bool TZVEconomyDkData::StoreDefaultAgreement(TDataSetCombo& box)
 {
     TRegItem* settings = SessionFrameData().Settings();

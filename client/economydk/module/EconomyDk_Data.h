@@ -74,6 +74,9 @@ public:
 
     // Fills the box with the login user's agreements and selects the stored default.
     void FillDefaultAgreementBox(economydk::TDataSetCombo& box);
+    // Fills the box with the party's login user's agreements and selects the stored default, else
+    // the only one.
+    void FillUserAgreementBox(economydk::TDataSetCombo& box, const TZVParty* party);
     // Stores the box's selected agreement as the default; false without a selection.
     bool StoreDefaultAgreement(economydk::TDataSetCombo& box);
     // Refills both default-agreement drop-downs and tells the module's views.
