@@ -252,14 +252,9 @@ void TfrmEconomyDkMyWorkInvoices::LoadAgreements()
     AgreementChanged(false);
 }
 
-int TfrmEconomyDkMyWorkInvoices::SelectedAgreementID() const
-{
-    return AgreementIDOf(*cbxAgreement);
-}
-
 void TfrmEconomyDkMyWorkInvoices::AgreementChanged(bool byUser)
 {
-    const int agreementId = SelectedAgreementID();
+    const int agreementId = AgreementIDOf(*cbxAgreement);
     edtSpeciality->setText(agreementId > 0 ? GetEconomyDk().AgreementSpecialityText(agreementId) : QString());
     if (byUser)
         RefreshList(true);
@@ -293,7 +288,7 @@ void TfrmEconomyDkMyWorkInvoices::RefreshList(bool focusList)
 
 std::unique_ptr<TInvoiceList> TfrmEconomyDkMyWorkInvoices::ChosenInvoices() const
 {
-    const int agreementId = SelectedAgreementID();
+    const int agreementId = AgreementIDOf(*cbxAgreement);
     if (!edtBillNr->text().isEmpty())
         return GetEconomyDk().GetInvoicesByBillNr(agreementId, InvoiceNumber(*edtBillNr));
     if (!edtInvoiceNr->text().isEmpty())
@@ -306,7 +301,7 @@ std::unique_ptr<TInvoiceList> TfrmEconomyDkMyWorkInvoices::ChosenInvoices() cons
 
 void TfrmEconomyDkMyWorkInvoices::FillList()
 {
-    if (SelectedAgreementID() <= 0)
+    if (AgreementIDOf(*cbxAgreement) <= 0)
         return;
     const TZVFrameBusyScope busy(*this);
     ShowInvoices(ChosenInvoices());

@@ -106,7 +106,6 @@ private:
     void ShowBatch();
     void AddInvoiceRow(TInvoiceList& invoices);
     bool IsChecked(TSelection selection) const;
-    int SelectedAgreementID() const;
     const TZVTreeListRow* FocusedRow() const;
     int CheckedRowCount() const;
     TEconomyDk& GetEconomyDk() const;
