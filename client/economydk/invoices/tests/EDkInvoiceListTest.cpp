@@ -265,6 +265,15 @@ TEST_P(EDkInvoiceListTest, TheBillChoiceGivesTheChosenBillOrNone)
     ASSERT_EQ(dialog.TreeList().GetRowCount(), 4);
     EXPECT_EQ(dialog.TreeList().GetRow(0)->GetCell(TfrmEconomyDk_Choose_Bill::colDate)->GetText(), "[New Bill]");
     EXPECT_EQ(dialog.TreeList().GetRow(1)->GetCell(TfrmEconomyDk_Choose_Bill::colAgreement)->GetText(), "Region");
+
+    const TEconomyDk loggedOut(FacadeSession{economy.Session().serverName, QStringLiteral("no ticket"), 0});
+    TfrmEconomyDk_Choose_Bill withoutAgreements(loggedOut, {}, m_marta, *bills);
+    m_dialogs.AnswerMessage(mrOk);
+    QTimer::singleShot(0, [&] { withoutAgreements.reject(); });
+    withoutAgreements.exec();
+    EXPECT_EQ(m_dialogs.Texts(), (QStringList{"Error while loading Agreements!"}));
+    ASSERT_EQ(withoutAgreements.TreeList().GetRowCount(), 4) << "the bills all the same";
+    EXPECT_TRUE(withoutAgreements.TreeList().GetRow(1)->GetCell(TfrmEconomyDk_Choose_Bill::colAgreement)->GetText().isEmpty());
 }
 
 TEST_P(EDkInvoiceListTest, PatientInvoiceFromTheBillListInvoicesTheCheckedBills)
