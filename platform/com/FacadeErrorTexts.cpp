@@ -556,6 +556,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1844, "The import program is empty"},
     {1845, "The import program has no valid signature"},
     {1846, "The unit does not exist"},
+    {1744, "An invoice batch covers the days from its start through its end, none after the invoice date"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

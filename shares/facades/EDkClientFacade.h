@@ -249,6 +249,14 @@ inline constexpr FacadeOp<FacadeDataSet(int agreementId, int billNr)> GetInvoice
     kCoClass, "GetInvoicesByBillNr", Read};
 inline constexpr FacadeOp<FacadeDataSet(int agreementId, int invoiceNr)> GetInvoicesByInvoiceNr{
     kCoClass, "GetInvoicesByInvoiceNr", Read};
+// One new invoice per patient of the agreement's bills to be invoiced dated from fromDate through
+// toDate, dated invoiceDate with the responsible (user data id); the invoices made, as
+// GetInvoiceList gives them. 1744 when toDate is before fromDate or after invoiceDate; the
+// agreement's member rights as for bills.
+inline constexpr FacadeOp<FacadeDataSet(int agreementId, int responsible, QDate invoiceDate, QDate fromDate,
+                                        QDate toDate)>
+    CreateInvoiceBatch{kCoClass, "CreateInvoiceBatch", Write};
+inline constexpr int kInvoiceBatchPeriodCode = 1744;
 
 // DLL (the bill validation library's bytes) and Signature (its detached Ed25519 signature, 64
 // bytes).
@@ -306,6 +314,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetArticleCategoryCount, GetValidationDll, NewInvoice, GetInvoice, NewInvoiceBills, SaveInvoice, GetInvoiceList,
     GetInvoicesByBillNr, GetInvoicesByInvoiceNr, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
     GetPayment, CreateCollectiveBill, GetCollectiveBills, GetCollectiveBill, GetCollectiveBillData,
+    CreateInvoiceBatch,
 };
 
 } // namespace qor::EDkClientFacade

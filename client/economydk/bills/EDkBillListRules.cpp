@@ -30,6 +30,11 @@ bool CanComplete(const TBillRowState& row)
            row.collectiveImage == kImageToBeCollectivelyBilled;
 }
 
+bool CanInvoice(const TBillRowState& row)
+{
+    return row.invoiceImage == kImageToDo || row.invoiceImage == -1;
+}
+
 bool CanDelete(const TBillRowState& row)
 {
     return row.invoiceImage != kImageInvoiced && row.collectiveImage != kImageCollectivelyBilled;
@@ -46,10 +51,17 @@ TBillListButtons BillListButtons(const QList<TBillRowState>& checked, const std:
         buttons.remove = std::all_of(checked.begin(), checked.end(), CanDelete);
         buttons.patientCard = std::any_of(checked.begin(), checked.end(),
                                           [](const TBillRowState& row) { return row.cardStatusSelectable; });
+        const TBillRowState& first = checked.first();
+        buttons.patientInvoice = std::all_of(checked.begin(), checked.end(), [&first](const TBillRowState& row) {
+            return CanInvoice(row) && row.patientId == first.patientId && row.agreementId == first.agreementId;
+        });
+        buttons.sendInvoice = buttons.patientInvoice && checked.size() == 1;
     } else if (focused && focused->holdsBill) {
         buttons.complete = CanComplete(*focused);
         buttons.remove = CanDelete(*focused);
         buttons.patientCard = focused->cardStatusSelectable;
+        buttons.patientInvoice = CanInvoice(*focused);
+        buttons.sendInvoice = buttons.patientInvoice;
     }
     buttons.edit = buttons.remove && canNew;
     return buttons;

@@ -35,6 +35,8 @@ struct TBillListButtons {
     bool patientCard = false;
     bool remove = false;
     bool edit = false;
+    bool patientInvoice = false; // the bills can go on one invoice: one patient and agreement
+    bool sendInvoice = false;    // one bill to invoice
 };
 
 // The checked rows decide when there are any, else the focused row; Edit also needs New.

@@ -7,9 +7,10 @@
 #include "EDkBillPrint.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
-#include "EconomyDkSettings.h"
+#include "EconomyDk_Bill_Batch_Invoicing.h"
 #include "EconomyDk_Bill_Complete.h"
 #include "EconomyDk_Bill_Edit.h"
+#include "EconomyDk_Bill_Patient_Invoice.h"
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
@@ -56,8 +57,9 @@ using B = TBillSet;
 using L = TBillList;
 using Bills = TfrmEconomyDkBills;
 
-enum TButtonTag { tagView = 3, tagDelete = 5 };
+enum TButtonTag { tagPatientInvoice = 1, tagView = 3, tagDelete = 5 };
 constexpr int kBillsChanged = 1;
+constexpr int kInvoicesChanged = 2;
 constexpr int kNoSpecialityComplete = 80;
 
 QString CellText(const TZVTreeListRow* row, int column)
@@ -134,6 +136,10 @@ void TfrmEconomyDkBills::BuildToolBar()
     btnComplete = add("btnComplete", tr("Complete"), &Bills::CompleteBills);
     btnDelete = add("btnDelete", tr("&Delete"), &Bills::DeleteBills);
     btnDelete->setProperty("Tag", tagDelete);
+    bar.addSeparator();
+    btnPatientInvoice = add("btnPatientInvoice", tr("Patient invoice..."), &Bills::PatientInvoice);
+    btnPatientInvoice->setProperty("Tag", tagPatientInvoice);
+    btnBatchInvoicing = add("btnBatchInvoicing", tr("Batch invoicing..."), &Bills::BatchInvoicing);
     bar.addSeparator();
     btnPatientCard = AddTextToolButton(bar, QStringLiteral("btnPatientCard"), tr("PatientCard"));
     ppmPatientCard = Named(new QMenu(this), QStringLiteral("ppmPatientCard"));
@@ -265,19 +271,13 @@ void TfrmEconomyDkBills::InitializeFrame()
 
 void TfrmEconomyDkBills::FillAgreements()
 {
-    const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
-    FillAgreementCombo(*cbxAgreement, GetEconomyDk().GetUserAgreements(frameData ? frameData->LoginUser().ID() : 0));
-    if (SessionFrameData().Settings())
-        SelectAgreement(*cbxAgreement, TEconomyDkSettings(*SessionFrameData().Settings()).DefaultAgreement());
-    if (cbxAgreement->currentIndex() < 0 && cbxAgreement->count() == 1)
-        cbxAgreement->setCurrentIndex(0);
+    m_module.FillUserAgreementBox(*cbxAgreement, Party());
     AgreementChanged(false);
 }
 
 int TfrmEconomyDkBills::SelectedAgreementID() const
 {
-    const TAgreements* agreement = SelectedAgreement(*cbxAgreement);
-    return agreement ? agreement->Get(TAgreements::AgreementID) : 0;
+    return AgreementIDOf(*cbxAgreement);
 }
 
 void TfrmEconomyDkBills::AgreementChanged(bool byUser)
@@ -455,6 +455,7 @@ void TfrmEconomyDkBills::UpdateActions()
         checked << *RowState(row);
     const TBillListButtons buttons = BillListButtons(checked, RowState(focused), btnNew->isEnabled());
     btnComplete->setEnabled(buttons.complete);
+    btnPatientInvoice->setEnabled(buttons.patientInvoice);
     btnPatientCard->setEnabled(buttons.patientCard);
     btnDelete->setEnabled(btnDelete->isEnabled() && buttons.remove);
     btnEdit->setEnabled(btnDelete->isEnabled() && btnNew->isEnabled());
@@ -486,14 +487,50 @@ void TfrmEconomyDkBills::ViewSelected()
         RunEditorCommand(TModuleCommand::mcView, TViewState::vsView, SelectedBillID());
 }
 
+QList<const TZVTreeListRow*> TfrmEconomyDkBills::TargetRows() const
+{
+    QList<const TZVTreeListRow*> rows;
+    for (const TZVTreeListRow* row : CheckedRows())
+        rows << row;
+    if (rows.isEmpty() && SelectedBillID() >= 0)
+        rows << FocusedRow();
+    return rows;
+}
+
 QList<int> TfrmEconomyDkBills::TargetBills() const
 {
     QList<int> ids;
-    for (const TZVTreeListRow* row : CheckedRows())
+    for (const TZVTreeListRow* row : TargetRows())
         ids << CellNumber(row, colBillId);
-    if (ids.isEmpty() && SelectedBillID() >= 0)
-        ids << SelectedBillID();
     return ids;
+}
+
+void TfrmEconomyDkBills::BatchInvoicing()
+{
+    TfrmEconomyDkBatchInvoicing dialog(GetEconomyDk(), Party(), SelectedAgreementID(), edtDateFrom->date(),
+                                       edtDateTo->date(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PostModuleNotify(kInvoicesChanged);
+    m_module.OpenInvoiceBatch(dialog.TakeInvoices());
+}
+
+void TfrmEconomyDkBills::PatientInvoice()
+{
+    const QList<const TZVTreeListRow*> rows = TargetRows();
+    if (rows.isEmpty())
+        return;
+    auto bills = GetEconomyDk().NewInvoiceBills();
+    for (const TZVTreeListRow* row : rows) {
+        bills->Rows().Append();
+        bills->Set(TInvoiceBills::EDkBillID, CellNumber(row, colBillId));
+        bills->Rows().Post();
+    }
+    TfrmEconomyDk_Bill_Patient_Invoice dialog(GetEconomyDk(), Party(), UserOfDataID(), *bills,
+                                              CellNumber(rows.last(), colAgreementID),
+                                              CellNumber(rows.last(), colPatientID), this);
+    if (dialog.exec() == QDialog::Accepted)
+        PostModuleNotify(kInvoicesChanged);
 }
 
 QList<int> TfrmEconomyDkBills::BillsToComplete() const
@@ -670,6 +707,7 @@ std::unique_ptr<TBillList> TfrmEconomyDkPatientBills::GetBillList() const
 
 void TfrmEconomyDkPatientBills::AdjustForContext()
 {
+    ShowOnToolBar(btnBatchInvoicing, false);
     List().GetColumn(colPatientId)->SetVisible(false);
     List().GetColumn(colPatientName)->SetVisible(false);
 }

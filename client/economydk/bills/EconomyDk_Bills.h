@@ -78,6 +78,10 @@ public:
     void ViewSelected();
     void CompleteBills();
     void DeleteBills();
+    // The checked bills, else the focused one, on a new invoice of the patient.
+    void PatientInvoice();
+    // The invoices of every patient's bills of the agreement and period, then their list.
+    void BatchInvoicing();
     void SetSelectedCardStatus(int status);
     void HandleCardRead(int senderModuleId, const QString& text);
 
@@ -114,6 +118,7 @@ protected:
     int SelectedAgreementID() const;
     QWidget& SelectionPanel() const { return *m_selection; }
     QToolButton* btnComplete = nullptr;
+    QToolButton* btnBatchInvoicing = nullptr;
     QDateEdit* edtDateFrom = nullptr;
     QDateEdit* edtDateTo = nullptr;
     QGroupBox* gbxDateSelection = nullptr;
@@ -134,7 +139,8 @@ private:
     QList<TZVTreeListRow*> CheckedRows() const;
     const TZVTreeListRow* FocusedRow() const;
     QList<int> BillsToComplete() const;
-    // The bill ids to act on: the checked rows', else the focused one's.
+    // The rows to act on: the checked ones, else the focused one holding a bill.
+    QList<const TZVTreeListRow*> TargetRows() const;
     QList<int> TargetBills() const;
 
     TZVEconomyDkData& m_module;
@@ -148,6 +154,7 @@ private:
     QToolButton* btnEdit = nullptr;
     QToolButton* btnView = nullptr;
     QToolButton* btnDelete = nullptr;
+    QToolButton* btnPatientInvoice = nullptr;
     QToolButton* btnPatientCard = nullptr;
     QMenu* ppmPatientCard = nullptr;
     TDataSetCombo* cbxAgreement = nullptr;

@@ -284,7 +284,7 @@ public:
 class TInvoiceBills : public TTypedADODataSet {
 public:
     using TTypedADODataSet::TTypedADODataSet;
-#define QOR_EDK_INVOICE_BILLS_FIELDS(X) X(EDkBillID, Int, Write) X(EDkInvoiceID, Int, Write)
+#define QOR_EDK_INVOICE_BILLS_FIELDS(X) X(EDkBillID, Int, ReadWrite) X(EDkInvoiceID, Int, Write)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_INVOICE_BILLS_FIELDS)
 
     bool LocateByBillId(int billId);

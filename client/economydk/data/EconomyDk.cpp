@@ -360,6 +360,13 @@ std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoicesByInvoiceNr(int agreementId
         FacadeProxy::Call(m_session, EDkClientFacade::GetInvoicesByInvoiceNr, agreementId, invoiceNr));
 }
 
+std::unique_ptr<TInvoiceList> TEconomyDk::CreateInvoiceBatch(int agreementId, int responsible, const QDate& invoiceDate,
+                                                             const QDate& fromDate, const QDate& toDate) const
+{
+    return std::make_unique<TInvoiceList>(FacadeProxy::Call(m_session, EDkClientFacade::CreateInvoiceBatch, agreementId,
+                                                            responsible, invoiceDate, fromDate, toDate));
+}
+
 std::unique_ptr<TTypedADODataSet> TEconomyDk::GetValidationDll() const
 {
     return std::make_unique<TTypedADODataSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetValidationDll));

@@ -122,6 +122,10 @@ public:
                                                  const QList<int>& statusFlags) const;
     std::unique_ptr<TInvoiceList> GetInvoicesByBillNr(int agreementId, int billNr) const;
     std::unique_ptr<TInvoiceList> GetInvoicesByInvoiceNr(int agreementId, int invoiceNr) const;
+    // One invoice per patient of the agreement's bills to be invoiced dated on the days from
+    // fromDate through toDate; the invoices made.
+    std::unique_ptr<TInvoiceList> CreateInvoiceBatch(int agreementId, int responsible, const QDate& invoiceDate,
+                                                     const QDate& fromDate, const QDate& toDate) const;
     // The bill validation library the server keeps: the fields DLL and Signature of one row, or
     // no row.
     std::unique_ptr<TTypedADODataSet> GetValidationDll() const;

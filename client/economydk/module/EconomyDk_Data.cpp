@@ -273,6 +273,13 @@ void TZVEconomyDkData::OpenCollectiveBill(int collectiveBillId, bool send)
         RunCommand(TModuleCommand::mcView, TViewState::vsView, collectiveBillId, collectiveBills);
 }
 
+void TZVEconomyDkData::OpenInvoiceBatch(std::unique_ptr<economydk::TInvoiceList> invoices)
+{
+    m_invoiceBatch = std::move(invoices);
+    RunCommand(TModuleCommand::mcOverView, TViewState::vsNone, -1, QStringLiteral("Invoices"),
+               {{QStringLiteral("NewInvoiceBatch"), QStringLiteral("-1")}});
+}
+
 ContainerType TZVEconomyDkData::PartyKind() const
 {
     return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
@@ -366,6 +373,16 @@ void TZVEconomyDkData::FillDefaultAgreementBox(TDataSetCombo& box)
         return;
     economydk::FillAgreementCombo(box, GetEconomyDk().GetUserAgreements(frameData->LoginUser().ID()));
     economydk::SelectAgreement(box, economydk::TEconomyDkSettings(*settings).DefaultAgreement());
+}
+
+void TZVEconomyDkData::FillUserAgreementBox(TDataSetCombo& box, const TZVParty* party)
+{
+    const IFrameDataServices* frameData = party ? party->FrameData() : nullptr;
+    economydk::FillAgreementCombo(box, GetEconomyDk().GetUserAgreements(frameData ? frameData->LoginUser().ID() : 0));
+    if (TRegItem* settings = SessionFrameData().Settings())
+        economydk::SelectAgreement(box, economydk::TEconomyDkSettings(*settings).DefaultAgreement());
+    if (box.currentIndex() < 0 && box.count() == 1)
+        box.setCurrentIndex(0);
 }
 
 bool TZVEconomyDkData::StoreDefaultAgreement(TDataSetCombo& box)

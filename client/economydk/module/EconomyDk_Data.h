@@ -67,9 +67,16 @@ public:
     void OpenBillEditor(int patientId, int billId);
     // Opens the collective bill, to be sent when send is set.
     void OpenCollectiveBill(int collectiveBillId, bool send);
+    // Keeps the invoices of a batch just made and opens the invoice list on them.
+    void OpenInvoiceBatch(std::unique_ptr<economydk::TInvoiceList> invoices);
+    // The batch kept for the invoice list, forgotten then; null when none is kept.
+    std::unique_ptr<economydk::TInvoiceList> TakeInvoiceBatch() { return std::move(m_invoiceBatch); }
 
     // Fills the box with the login user's agreements and selects the stored default.
     void FillDefaultAgreementBox(economydk::TDataSetCombo& box);
+    // Fills the box with the party's login user's agreements and selects the stored default, else
+    // the only one.
+    void FillUserAgreementBox(economydk::TDataSetCombo& box, const TZVParty* party);
     // Stores the box's selected agreement as the default; false without a selection.
     bool StoreDefaultAgreement(economydk::TDataSetCombo& box);
     // Refills both default-agreement drop-downs and tells the module's views.
@@ -102,6 +109,7 @@ private:
     ContainerType PartyKind() const;
 
     std::unique_ptr<economydk::TEconomyDk> m_ownEconomyDk;
+    std::unique_ptr<economydk::TInvoiceList> m_invoiceBatch;
     std::unique_ptr<QMenu> m_patientMenu;
     std::unique_ptr<QMenu> m_myWorkMenu;
     QAction* m_newBill = nullptr;

@@ -65,6 +65,12 @@ TAgreements* SelectedAgreement(TDataSetCombo& combo)
     return dynamic_cast<TAgreements*>(combo.SelectedRow());
 }
 
+int AgreementIDOf(TDataSetCombo& combo)
+{
+    const TAgreements* agreement = SelectedAgreement(combo);
+    return agreement ? agreement->Get(TAgreements::AgreementID) : 0;
+}
+
 void SelectAgreement(TDataSetCombo& combo, int agreementId)
 {
     combo.SelectFirst([agreementId](const TTypedADODataSet& rows) {

@@ -36,6 +36,8 @@ void FillAgreementCombo(TDataSetCombo& combo, std::unique_ptr<TAgreements> agree
 // The agreement of the selected item; nullptr without a selection or agreements.
 TAgreements* SelectedAgreement(TDataSetCombo& combo);
 void SelectAgreement(TDataSetCombo& combo, int agreementId);
+// The selected agreement's id; 0 without one.
+int AgreementIDOf(TDataSetCombo& combo);
 
 // The agreement's users with their Name.
 void FillAgreementUserCombo(TDataSetCombo& combo, std::unique_ptr<TAgreementUsers> users);

@@ -196,6 +196,11 @@ QString BillColumns()
 
 } // namespace
 
+const QString& EDkBills::ToBeInvoicedCondition()
+{
+    return kToBeInvoiced;
+}
+
 FacadeDataSet EDkBills::List(CallContext& context, int agreementId, int patientId, const QDate& fromDate,
                              const QDate& toDate, const QList<int>& statusFlags)
 {

@@ -41,6 +41,24 @@ struct DemoGroup {
 const DemoGroup kDemoPatientGroups[] = {{"1", "Adult"}, {"2", "Child"}, {"3", "Pensioner"}};
 const DemoGroup kDemoInsuranceGroups[] = {{"1", "Group 1"}, {"2", "Group 2"}};
 
+// The demo bill on the agreement's first invoice, dated the day after the visit, to be handled.
+void AddInvoice(DemoWriter& writer, QVariantHash row, const QVariant& bill)
+{
+    row.insert(QStringLiteral("bill"), bill);
+    row.insert(QStringLiteral("respite"), EDkClientFacade::kInvoiceRespiteDays);
+    row.insert(QStringLiteral("invoicedate"), row.value(QStringLiteral("visit")).toDateTime().date().addDays(1).startOfDay());
+    const QVariant invoice = writer.Ensure(
+        QStringLiteral("SELECT edkinvoiceid FROM edk_invoices WHERE agreementid = :agreement AND invoicenr = 1"),
+        QStringLiteral("INSERT INTO edk_invoices (agreementid, patientid, created, createdby, invoicedate, invoicenr, "
+                       "respite, responsible) VALUES (:agreement, :patient, :visit, :user, :invoicedate, 1, :respite, "
+                       ":user)"),
+        row);
+    row.insert(QStringLiteral("invoice"), invoice);
+    writer.Ensure(QStringLiteral("SELECT edkbillid FROM edk_invoice_bills WHERE edkbillid = :bill"),
+                  QStringLiteral("INSERT INTO edk_invoice_bills (edkbillid, edkinvoiceid) VALUES (:bill, :invoice)"),
+                  row);
+}
+
 void AddGroups(DemoWriter& writer)
 {
     int sortOrder = 0;
@@ -236,6 +254,7 @@ void AddEDkDemoData(Database& database)
                        {QStringLiteral("user"), userData}});
     }
     AddPayment(writer, billRow, bill);
+    AddInvoice(writer, billRow, bill);
 }
 
 } // namespace qor

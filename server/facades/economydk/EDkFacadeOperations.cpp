@@ -182,6 +182,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetInvoiceList, EDkInvoices::List);
     dispatcher.Register(GetInvoicesByBillNr, EDkInvoices::ByBillNr);
     dispatcher.Register(GetInvoicesByInvoiceNr, EDkInvoices::ByInvoiceNr);
+    dispatcher.Register(CreateInvoiceBatch, EDkInvoices::CreateBatch);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,

@@ -8,6 +8,7 @@
 #include "Session.h"
 #include "SqlQuery.h"
 
+#include <QMap>
 #include <QVariantHash>
 
 namespace qor {
@@ -204,6 +205,50 @@ FacadeDataSet EDkInvoices::ByInvoiceNr(CallContext& context, int agreementId, in
     RequireAgreementMember(context, agreementId);
     return InvoiceRows(context, {QStringLiteral("i.agreementid = :agreement"), QStringLiteral("i.invoicenr = :nr")},
                        {{QStringLiteral("agreement"), agreementId}, {QStringLiteral("nr"), invoiceNr}});
+}
+
+FacadeDataSet EDkInvoices::CreateBatch(CallContext& context, int agreementId, int responsible, const QDate& invoiceDate,
+                                       const QDate& fromDate, const QDate& toDate)
+{
+    RequireAgreementMember(context, agreementId);
+    if (!fromDate.isValid() || !toDate.isValid() || !invoiceDate.isValid() || toDate < fromDate || toDate > invoiceDate)
+        throw FacadeError(kInvoiceBatchPeriodCode);
+    SqlQuery bills(context.Db(), QStringLiteral("SELECT b.edkbillid, b.patientid FROM edk_bills b WHERE b.agreementid = "
+                                                ":agreement AND b.billdate >= :from AND b.billdate < :to AND (%1) "
+                                                "ORDER BY b.patientid, b.billdate, b.edkbillid")
+                                     .arg(EDkBills::ToBeInvoicedCondition()));
+    bills.Bind(QStringLiteral("agreement"), agreementId)
+        .Bind(QStringLiteral("from"), fromDate.startOfDay())
+        .Bind(QStringLiteral("to"), toDate.addDays(1).startOfDay())
+        .Exec();
+    QMap<int, QList<int>> billsOfPatient;
+    while (bills.Next())
+        billsOfPatient[bills.Value(1).toInt()] << bills.Value(0).toInt();
+    QStringList made;
+    for (auto patient = billsOfPatient.cbegin(); patient != billsOfPatient.cend(); ++patient) {
+        DataSet invoice;
+        for (const FieldDef& field : EDkTables::Invoices().Fields())
+            invoice.AddFieldDef(field);
+        invoice.Append();
+        invoice.FieldByName(QStringLiteral("AgreementID")).SetAsInteger(agreementId);
+        invoice.FieldByName(QStringLiteral("PatientID")).SetAsInteger(patient.key());
+        invoice.FieldByName(QStringLiteral("InvoiceDate")).SetAsDateTime(invoiceDate.startOfDay());
+        invoice.FieldByName(QStringLiteral("Responsible")).SetAsInteger(responsible);
+        invoice.Post();
+        DataSet invoiceBills;
+        for (const FieldDef& field : InvoiceBillFields())
+            invoiceBills.AddFieldDef(field);
+        for (const int billId : patient.value()) {
+            invoiceBills.Append();
+            invoiceBills.FieldByName(QStringLiteral("EDkBillID")).SetAsInteger(billId);
+            invoiceBills.Post();
+        }
+        made << QString::number(Save(context, invoice, invoiceBills));
+    }
+    if (made.isEmpty())
+        made << QStringLiteral("0");
+    // The ids are the server's own integers.
+    return InvoiceRows(context, {QStringLiteral("i.edkinvoiceid IN (%1)").arg(made.join(QLatin1Char(',')))}, {});
 }
 
 } // namespace qor

@@ -54,6 +54,8 @@ FacadeDataSet List(CallContext& context, int agreementId, int patientId, const Q
                    const QList<int>& statusFlags);
 FacadeDataSet PatientArticles(CallContext& context, int billId);
 int Save(CallContext& context, DataSet& bill, DataSet& patientArticles);
+// The condition that a bill of alias b is to be invoiced.
+const QString& ToBeInvoicedCondition();
 } // namespace EDkBills
 
 namespace EDkInvoices {
@@ -63,6 +65,8 @@ FacadeDataSet List(CallContext& context, int agreementId, int patientId, int add
                    const QDate& fromDate, const QDate& toDate, const QList<int>& statusFlags);
 FacadeDataSet ByBillNr(CallContext& context, int agreementId, int billNr);
 FacadeDataSet ByInvoiceNr(CallContext& context, int agreementId, int invoiceNr);
+FacadeDataSet CreateBatch(CallContext& context, int agreementId, int responsible, const QDate& invoiceDate,
+                          const QDate& fromDate, const QDate& toDate);
 } // namespace EDkInvoices
 
 namespace EDkReferrals {

@@ -64,6 +64,37 @@ TEST(EDkBillListRules, ButtonsOfCheckedAndFocusedRows)
     }
 }
 
+TEST(EDkBillListRules, InvoiceButtonsWantBillsToInvoiceOfOnePatientAndAgreement)
+{
+    const TBillRowState toInvoice = Bill(kImageToDo, kImageNone);
+    const TBillRowState otherPatient = Bill(kImageToDo, kImageNone, true, 2, 1);
+    const TBillRowState otherAgreement = Bill(kImageToDo, kImageNone, true, 1, 2);
+    const TBillRowState invoiced = Bill(kImageInvoiced, kImageNone);
+    const TBillRowState notYet = Bill(kImageNone, kImageToDo);
+    const struct {
+        const char* name;
+        QList<TBillRowState> checked;
+        std::optional<TBillRowState> focused;
+        bool patientInvoice;
+        bool sendInvoice;
+    } cases[] = {
+        {"focused bill to invoice", {}, toInvoice, true, true},
+        {"focused invoiced bill", {}, invoiced, false, false},
+        {"focused bill not to be invoiced", {}, notYet, false, false},
+        {"focused group row", {}, TBillRowState{}, false, false},
+        {"one checked bill", {toInvoice}, invoiced, true, true},
+        {"two of one patient and agreement", {toInvoice, toInvoice}, std::nullopt, true, false},
+        {"another patient", {toInvoice, otherPatient}, std::nullopt, false, false},
+        {"another agreement", {toInvoice, otherAgreement}, std::nullopt, false, false},
+        {"an invoiced one among them", {toInvoice, invoiced}, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        const TBillListButtons buttons = BillListButtons(c.checked, c.focused, true);
+        EXPECT_EQ(buttons.patientInvoice, c.patientInvoice) << c.name;
+        EXPECT_EQ(buttons.sendInvoice, c.sendInvoice) << c.name;
+    }
+}
+
 TEST(EDkBillListRules, PeriodsOfTheDateSelection)
 {
     const QDate from(2026, 3, 4);

@@ -120,12 +120,30 @@ TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
         return Count("edk_agreements") + Count("edk_agreement_users") + Count("edk_articles") + Count("edk_bills") +
                Count("edk_patient_articles") + Count("edk_patient_groups") + Count("edk_health_insurance_groups") +
                Count("edk_referral_types") + Count("edk_referrals") + Count("edk_payment_types") +
-               Count("edk_payments");
+               Count("edk_payments") + Count("edk_invoices") + Count("edk_invoice_bills");
     };
     const int rows = total();
     AddEDkDemoData(Db());
     EXPECT_EQ(total(), rows);
-    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2 + 3 + 2 + 3 + 1 + 3 + 1);
+    EXPECT_EQ(rows, 1 + 1 + 4 + 1 + 2 + 3 + 2 + 3 + 1 + 3 + 1 + 1 + 1);
+}
+
+TEST_P(EDkDemoDataTest, TheDemoBillIsOnAnInvoiceToBeHandled)
+{
+    const TEconomyDk economy(m_session);
+    auto agreements = economy.GetUserAgreements(m_annaUserId);
+    ASSERT_EQ(agreements->Rows().RecordCount(), 1);
+    const int agreementId = agreements->Get(TAgreements::AgreementID);
+    auto invoices = economy.GetInvoiceList(agreementId, 0, 0, 0, QDateTime(), QDateTime::currentDateTime().addYears(1),
+                                           MakeInvoiceStatusFlags(true, false, false));
+    ASSERT_EQ(invoices->Rows().RecordCount(), 1);
+    EXPECT_EQ(invoices->Get(TInvoiceSet::InvoiceNr), 1);
+    EXPECT_EQ(invoices->Get(TInvoiceSet::Respite), EDkClientFacade::kInvoiceRespiteDays);
+    EXPECT_FALSE(invoices->Patient().Get(TPatientSet::Name).isEmpty());
+    auto bills = economy.GetBillList(agreementId, 0, QDateTime(), QDateTime::currentDateTime().addDays(1),
+                                     MakeBillStatusFlags(false, false, false, true, false));
+    ASSERT_EQ(bills->Rows().RecordCount(), 1);
+    EXPECT_EQ(bills->Get(TBillList::InvoiceID), invoices->InvoiceID());
 }
 
 TEST_P(EDkDemoDataTest, TheDemoKeepsOurValidationLibraryAndAReferralOfThePatientOnce)

@@ -28,13 +28,13 @@ protected:
                                        .codeNumberType = QStringLiteral("C"), .birthDate = QDate(1950, 1, 1)});
     }
 
-    int SaveBill(int agreementId, int patientId)
+    int SaveBill(int agreementId, int patientId, const QDate& billDate = QDate(2026, 12, 1))
     {
         auto bill = Anna().NewBill();
         bill->Rows().Append();
         bill->Set(TBillSet::AgreementID, agreementId);
         bill->Set(TBillSet::PatientID, patientId);
-        bill->Set(TBillSet::BillDate, QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+        bill->Set(TBillSet::BillDate, QDateTime(billDate, QTime(9, 30)));
         bill->SetSpecialityText(QStringLiteral("80"));
         bill->Rows().Post();
         auto lines = Anna().NewPatientArticles();
@@ -250,6 +250,70 @@ TEST_P(EDkInvoicesTest, TheListSelectsByStateDebtorGroupAndPeriod)
                                         {1, 0, 0});
     listed->Rows().First();
     EXPECT_EQ(listed->Rows().FieldByName(QStringLiteral("Name")).AsString(), "Jensen, Marta");
+}
+
+TEST_P(EDkInvoicesTest, ABatchInvoicesEachPatientsBillsToBeInvoicedOfThePeriod)
+{
+    const int martaFirst = SaveBill(m_region, m_marta, QDate(2026, 12, 1));
+    const int martaLast = SaveBill(m_region, m_marta, QDate(2026, 12, 5));
+    const int martaLater = SaveBill(m_region, m_marta, QDate(2026, 12, 6));
+    const int martaInsurer = SaveBill(m_insurer, m_marta, QDate(2026, 12, 2));
+    const int nils = SaveBill(m_region, m_nils, QDate(2026, 12, 3));
+    const int nilsInvoiced = SaveBill(m_region, m_nils, QDate(2026, 12, 3));
+    const int earlier = SaveInvoice(Anna(), m_region, m_nils, {nilsInvoiced});
+
+    auto batch = Anna().CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1),
+                                           QDate(2026, 12, 5));
+    const QList<int> made = InvoiceIds(*batch);
+    ASSERT_EQ(made.size(), 2);
+    const auto invoiceOf = [&](int billId) {
+        const QList<int> ids = InvoiceIds(*Anna().GetInvoicesByBillNr(m_region, billId));
+        return ids.size() == 1 ? ids.first() : 0;
+    };
+    EXPECT_TRUE(made.contains(invoiceOf(martaFirst)));
+    EXPECT_EQ(invoiceOf(martaLast), invoiceOf(martaFirst)) << "one invoice per patient";
+    EXPECT_TRUE(made.contains(invoiceOf(nils)));
+    EXPECT_NE(invoiceOf(nils), invoiceOf(martaFirst));
+    EXPECT_EQ(invoiceOf(nilsInvoiced), earlier);
+    EXPECT_EQ(invoiceOf(martaLater), 0) << "after the period";
+    EXPECT_TRUE(InvoiceIds(*Anna().GetInvoicesByBillNr(m_insurer, martaInsurer)).isEmpty()) << "another agreement";
+    for (batch->Rows().First(); !batch->Rows().Eof(); batch->Rows().Next()) {
+        EXPECT_EQ(batch->Get(TInvoiceSet::InvoiceDate), QDate(2026, 12, 5).startOfDay());
+        EXPECT_EQ(batch->Get(TInvoiceSet::Responsible), m_annaDataId);
+        EXPECT_FALSE(batch->Patient().Get(TPatientSet::Name).isEmpty());
+    }
+
+    EXPECT_EQ(Anna()
+                  .CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1), QDate(2026, 12, 5))
+                  ->Rows()
+                  .RecordCount(),
+              0)
+        << "nothing left to invoice";
+}
+
+TEST_P(EDkInvoicesTest, ABatchWantsItsPeriodBeforeTheInvoiceDateAndAMemberOfTheAgreementsUnit)
+{
+    SaveBill(m_region, m_marta, QDate(2026, 12, 1));
+    const struct {
+        QDate invoiceDate;
+        QDate from;
+        QDate to;
+        int code;
+    } cases[] = {
+        {QDate(2026, 12, 5), QDate(2026, 12, 3), QDate(2026, 12, 2), kInvoiceBatchPeriodCode},
+        {QDate(2026, 12, 5), QDate(2026, 12, 1), QDate(2026, 12, 6), kInvoiceBatchPeriodCode},
+        {QDate(2026, 12, 5), QDate(), QDate(2026, 12, 5), kInvoiceBatchPeriodCode},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(test::FacadeErrorCodeOf(
+                      [&] { Anna().CreateInvoiceBatch(m_region, m_annaDataId, c.invoiceDate, c.from, c.to); }),
+                  c.code);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  Bo().CreateInvoiceBatch(m_region, m_annaDataId, QDate(2026, 12, 5), QDate(2026, 12, 1),
+                                          QDate(2026, 12, 5));
+              }),
+              kNotUnitMember);
+    EXPECT_EQ(RowCount(QStringLiteral("edk_invoices")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkInvoicesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
