@@ -532,6 +532,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1682, "A symbol needs a name"},
     {1683, "A drawing image needs a name and a picture"},
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
+    // The message server and clients of the console.
+    {1820, "No message client has this EAN"},
+    {1821, "Another unit is connected to this message client"},
+    {1822, "Message types are only changed here, never added or removed"},
+    {1823, "The unit does not exist"},
+    {1824, "An EAN takes at most 40 characters"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

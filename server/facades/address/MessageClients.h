@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Migrations.h"
+
+namespace qor {
+
+class Dispatcher;
+
+// The migration's version within the address area, kept here alone.
+inline constexpr int kMessageClientsMigrationVersion = 3;
+
+// message_server (the one record of the server's own), message_clients (each known by its EAN,
+// with its session state and server list) and the send flags of msg_types.
+Migration MessageClientsMigration();
+
+// AdminOrvex's operations on the server record, the clients, their units and the message types;
+// every one needs administration rights, the changes a system administrator.
+void RegisterMessageClientFacades(Dispatcher& dispatcher);
+
+} // namespace qor
