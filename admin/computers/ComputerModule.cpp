@@ -8,6 +8,7 @@
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
+#include "OrvexNodes.h"
 #include "PasswordPolicyRootItem.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
@@ -206,6 +207,8 @@ void MakeLogNodes(TScopeItems& children)
 // Currency exchange rate.
 void MakeSettingsNodes(TScopeItems& children)
 {
+    children.Add<TOrvexRootItem>();
+    children.Add<TMsgTypeRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();

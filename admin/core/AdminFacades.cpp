@@ -57,6 +57,7 @@ const TAdminCoClass kAdminTmUnitSettingsClass{"CoAdminTmUnitSettings", "{3E0AEF6
 const TAdminCoClass kAdminTmAccessClass{"CoAdminTmAccess", "{9A15F578-7414-4CCA-BD52-4766FB68673F}", {"AdminTmAccess"}};
 const TAdminCoClass kAdminDrugDosageClass{"CoAdminDrugDosage", "{5BF7DC8E-5904-4F43-8AC6-9A6F671FC2AF}",
                                           {"AdminDrugDosage"}};
+const TAdminCoClass kAdminOrvexClass{"CoAdminOrvex", "{3C1F6A52-8E0B-4D7A-9B51-2E6F0C47A1D8}", {"AdminOrvex"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

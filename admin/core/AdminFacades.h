@@ -78,6 +78,7 @@ extern const TAdminCoClass kAdminTmResourceClass;
 extern const TAdminCoClass kAdminTmUnitSettingsClass;
 extern const TAdminCoClass kAdminTmAccessClass;
 extern const TAdminCoClass kAdminDrugDosageClass;
+extern const TAdminCoClass kAdminOrvexClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -106,5 +107,6 @@ using CoAdminTmResource = TAdminCoCreator<kAdminTmResourceClass>;
 using CoAdminTmUnitSettings = TAdminCoCreator<kAdminTmUnitSettingsClass>;
 using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
 using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
+using CoAdminOrvex = TAdminCoCreator<kAdminOrvexClass>;
 
 } // namespace qor

@@ -4,6 +4,8 @@
 #include "AddressServiceFacades.h"
 #include "CallContext.h"
 #include "DataSet.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
 #include "Dispatcher.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
@@ -181,6 +183,34 @@ Migration MessageClientsMigration()
              QStringLiteral("ALTER TABLE msg_types ADD COLUMN instant_send BOOLEAN NOT NULL DEFAULT FALSE"),
              QStringLiteral("ALTER TABLE msg_types ADD COLUMN owner_send BOOLEAN NOT NULL DEFAULT FALSE")},
             {}};
+}
+
+void AddMessageClientDemoData(DemoWriter& rows)
+{
+    rows.Ensure(QStringLiteral("SELECT server_id FROM message_server"),
+                QStringLiteral("INSERT INTO message_server (server_id, server_ean, root_server_list, server_pub_key) "
+                               "VALUES (1, :ean, :roots, 'N/A')"),
+                {{QStringLiteral("ean"), QStringLiteral("7350000000000")},
+                 {QStringLiteral("roots"), QStringLiteral("msg1.example.org\r\nmsg2.example.org")}});
+    const QDateTime lastSession(QDate(2026, 12, 1), QTime(7, 30));
+    const struct {
+        const char* ean;
+        const char* status;
+        QVariant lastSession;
+        QVariant lastResponse;
+    } clients[] = {
+        {"7350000000017", "I", WallClockMs(lastSession), QStringLiteral("Y")},
+        {"7350000000024", "N", {}, {}},
+    };
+    for (const auto& client : clients)
+        rows.Ensure(QStringLiteral("SELECT ean FROM message_clients WHERE ean = :ean"),
+                    QStringLiteral("INSERT INTO message_clients (ean, pub_key_status, next_session, last_session, "
+                                   "last_response) VALUES (:ean, :status, :next, :last, :response)"),
+                    {{QStringLiteral("ean"), QString::fromLatin1(client.ean)},
+                     {QStringLiteral("status"), QString::fromLatin1(client.status)},
+                     {QStringLiteral("next"), WallClockMs(lastSession.addDays(1))},
+                     {QStringLiteral("last"), client.lastSession},
+                     {QStringLiteral("response"), client.lastResponse}});
 }
 
 void RegisterMessageClientFacades(Dispatcher& dispatcher)
