@@ -538,6 +538,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1822, "Message types are only changed here, never added or removed"},
     {1823, "The unit does not exist"},
     {1824, "An EAN takes at most 40 characters"},
+    {1825, "A service address must be an https address"},
+    {1826, "Unknown Gantu service"},
+    {1827, "A portal address must be an https address"},
+    {1828, "A CPS setting is longer than its field takes"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -61,10 +61,20 @@ inline constexpr FacadeCoClass kCoClass{"AdminGantu"};
 // The service name of the address download.
 inline const QString kAddressDownloadService = QStringLiteral("EANDownload");
 
+// The service name of the e-service portal.
+inline const QString kEServicePortalService = QStringLiteral("EServicePortal");
+
 // GantuService, URL and SenderEID (the EID whose "QorAddress" messages may change the register;
 // empty for none) of the configured services.
 inline constexpr FacadeOp<FacadeDataSet()> GetServices{kCoClass, "GetServices", FacadeAccess::Read};
+// Stores the inserted, changed and deleted services' addresses.
+inline constexpr FacadeOp<void(FacadeDelta services)> UpdateServices{kCoClass, "UpdateServices", FacadeAccess::Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetServices};
+// A service address that is no https address (http only where the installation allows it).
+inline constexpr int kServiceUrlNotUsableCode = 1825;
+// A service name other than the two, or a service row renamed.
+inline constexpr int kUnknownServiceCode = 1826;
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetServices, UpdateServices};
 
 } // namespace qor::AdminGantuFacade

@@ -184,6 +184,7 @@
 #include "MeasureRows.h"
 #include "WebLinks.h"
 #include "CpsPortal.h"
+#include "CpsSettings.h"
 #include "ContactDemoData.h"
 #include "ContactRows.h"
 #include "Summaries.h"
@@ -427,7 +428,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
-        {.registerFacades = RegisterCpsFacade},
+        {.migrations = CpsMigrations, .registerFacades = RegisterCpsFacade},
         {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},
