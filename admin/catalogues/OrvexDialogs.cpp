@@ -1,8 +1,11 @@
 #include "OrvexDialogs.h"
 
+#include "AddressServiceFacades.h"
 #include "DialogButtons.h"
+#include "MessageDialogs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -14,6 +17,15 @@
 namespace qor {
 
 namespace {
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, bool masked = false)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (masked)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
 
 QCheckBox* NewCheckBox(QWidget* parent, const QString& caption, const char* name)
 {
@@ -60,6 +72,56 @@ TFormMsgType::TFormMsgType(QWidget* owner) : TZVStoredPosForm(owner, QStringLite
     layout->addWidget(CheckBoxInstantSend);
     layout->addWidget(CheckBoxOwnerSend);
     layout->addWidget(buttons);
+}
+
+TFormCPSInfo::TFormCPSInfo(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormCPSInfo"))
+{
+    setWindowTitle(tr("CPS Properties"));
+    EditHCOID = NewEdit(this, "EditHCOID");
+    EditCPSTicket = NewEdit(this, "EditCPSTicket", true);
+    EditURL = NewEdit(this, "EditURL");
+    EditCPSID = NewEdit(this, "EditCPSID");
+    EditPatientAdmURL = NewEdit(this, "EditPatientAdmURL");
+    EditHCOTicket = NewEdit(this, "EditHCOTicket", true);
+    auto* fields = new QFormLayout();
+    fields->addRow(tr("HCOID:"), EditHCOID);
+    fields->addRow(tr("CPS Ticket:"), EditCPSTicket);
+    fields->addRow(tr("URL:"), EditURL);
+    fields->addRow(tr("CPSID:"), EditCPSID);
+    fields->addRow(tr("Pat. adm. URL:"), EditPatientAdmURL);
+    fields->addRow(tr("HCO Ticket:"), EditHCOTicket);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFormGantuInfo::TFormGantuInfo(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("FormGantuInfo"))
+{
+    setWindowTitle(tr("Gantu Info"));
+    cboGantuService = new QComboBox(this);
+    cboGantuService->setObjectName(QStringLiteral("cboGantuService"));
+    cboGantuService->addItem(AdminGantuFacade::kEServicePortalService, 0);
+    cboGantuService->addItem(AdminGantuFacade::kAddressDownloadService, 1);
+    txtURL = NewEdit(this, "txtURL");
+    auto* fields = new QFormLayout();
+    fields->addRow(tr("Gantu eService:"), cboGantuService);
+    fields->addRow(tr("URL"), txtURL);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    const TDialogButtons buttons = AddOkCancelHelp(*this);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &TFormGantuInfo::ButtonOKClick);
+}
+
+void TFormGantuInfo::ButtonOKClick()
+{
+    if (cboGantuService->currentText().isEmpty() || txtURL->text().isEmpty()) {
+        ShowMessageDlg(tr("Both values must be set"), MsgDlgType::mtCustom, mbOK);
+        return;
+    }
+    accept();
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "AddressServiceFacades.h"
 #include "AdminFacades.h"
 #include "AdminImages.h"
+#include "CPSFacade.h"
 #include "CatalogueNodes.h"
 #include "Clock.h"
 #include "DataSet.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,6 +310,173 @@ void TMsgTypeRootItem::EditMessageType(const TMsgTypeResultItem& row)
     types->FieldByName(QStringLiteral("OwnerSend")).SetAsBoolean(dialog.CheckBoxOwnerSend->isChecked());
     types->Post();
     remote.Call(GetSessionTicket(), facade::UpdateMessageTypes, FacadeDelta(*types));
+    Refresh();
+}
+
+namespace {
+
+TRemoteFacade CpsRemote(const TZVScopeItem& node)
+{
+    return CoAdminCPS::CreateRemote(node.GetServerName());
+}
+
+TRemoteFacade GantuRemote(const TZVScopeItem& node)
+{
+    return CoAdminGantu::CreateRemote(node.GetServerName());
+}
+
+// The edit's text, or null for an empty one.
+QVariant TextOrNull(const QLineEdit& edit)
+{
+    return edit.text().isEmpty() ? QVariant() : QVariant(edit.text());
+}
+
+// Puts the cursor on the one row of the service; false when there is not exactly one.
+bool LocateOnlyService(DataSet& services, const QString& name)
+{
+    int matches = 0;
+    for (services.First(); !services.Eof(); services.Next())
+        matches += FieldText(services, "GantuService") == name ? 1 : 0;
+    return matches == 1 && services.Locate(QStringLiteral("GantuService"), name);
+}
+
+} // namespace
+
+TCPSRootItem::TCPSRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+{
+    ShowAsSettingsNode(*this, Translated("CPS"));
+    Columns = {{Translated("HCOID"), 100}, {Translated("URL"), 250}, {Translated("CPSID"), 100}};
+    m_menu = std::make_unique<QMenu>();
+    m_import = AddMenuAction(*m_menu, Translated("Import"), "Import2");
+    QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
+    ContextMenu = m_menu.get();
+    OnResultProperties = [this](TResultItem&) { RunShowingFailure([this] { EditCPSInfo(); }); };
+}
+
+TCPSRootItem::~TCPSRootItem() = default;
+
+void TCPSRootItem::Populate()
+{
+    const FacadeDataSet info = CpsRemote(*this).Call(GetSessionTicket(), AdminCPSFacade::GetCPSInfo);
+    if (info->RecordCount() != 1)
+        return;
+    info->First();
+    auto& row = ResultItems().Add<TZVResultItem>();
+    row.SetText(FieldText(*info, "HCOID"));
+    row.SetSubItems({FieldText(*info, "URL"), FieldText(*info, "CPSID")});
+}
+
+void TCPSRootItem::EditCPSInfo()
+{
+    const TRemoteFacade remote = CpsRemote(*this);
+    const FacadeDataSet info = remote.Call(GetSessionTicket(), AdminCPSFacade::GetCPSInfo);
+    const bool exists = info->RecordCount() == 1;
+    TFormCPSInfo dialog(Snapin().MainWindow());
+    const std::pair<const char*, QLineEdit*> edits[] = {
+        {"HCOID", dialog.EditHCOID}, {"CPSTicket", dialog.EditCPSTicket},         {"URL", dialog.EditURL},
+        {"CPSID", dialog.EditCPSID}, {"PatientAdmURL", dialog.EditPatientAdmURL}, {"HCOTicket", dialog.EditHCOTicket},
+    };
+    if (exists) {
+        info->First();
+        for (const auto& [field, edit] : edits)
+            edit->setText(FieldText(*info, field));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (exists)
+        info->Edit();
+    else
+        info->Append();
+    for (const auto& [field, edit] : edits)
+        info->FieldByName(QLatin1String(field))
+            .SetValue(edit == dialog.EditHCOID ? QVariant(edit->text()) : TextOrNull(*edit));
+    info->Post();
+    remote.Call(GetSessionTicket(), AdminCPSFacade::UpdateCPSInfo, FacadeDelta(*info));
+    Refresh();
+}
+
+TGantuResultItem::TGantuResultItem(TResultItems& collection, const QString& gantuService)
+    : TZVResultItem(collection), m_gantuService(gantuService)
+{
+}
+
+TGantuRootItem::TGantuRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+{
+    ShowAsSettingsNode(*this, Translated("Gantu"));
+    Columns = {{Translated("Gantu service"), 150}, {Translated("URL"), 300}};
+    m_menu = std::make_unique<QMenu>();
+    m_addService = AddMenuAction(*m_menu, Translated("Add Gantu Service"), "AddeService1");
+    QObject::connect(m_addService, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddService(); }); });
+    ContextMenu = m_menu.get();
+    OnResultProperties = [this](TResultItem& row) {
+        if (const auto* service = dynamic_cast<const TGantuResultItem*>(&row))
+            RunShowingFailure([&] { EditService(*service); });
+    };
+    OnResultDelete = [this](TResultItem& row) {
+        if (const auto* service = dynamic_cast<const TGantuResultItem*>(&row))
+            RunShowingFailure([&] { DeleteService(*service); });
+    };
+}
+
+TGantuRootItem::~TGantuRootItem() = default;
+
+void TGantuRootItem::Populate()
+{
+    const FacadeDataSet services = GantuRemote(*this).Call(GetSessionTicket(), AdminGantuFacade::GetServices);
+    for (services->First(); !services->Eof(); services->Next()) {
+        auto& row = ResultItems().Add<TGantuResultItem>(FieldText(*services, "GantuService"));
+        row.SetText(row.GantuService());
+        row.SetSubItems({FieldText(*services, "URL")});
+    }
+}
+
+void TGantuRootItem::AddService()
+{
+    const TRemoteFacade remote = GantuRemote(*this);
+    TFormGantuInfo dialog(Snapin().MainWindow());
+    const FacadeDataSet configured = remote.Call(GetSessionTicket(), AdminGantuFacade::GetServices);
+    for (configured->First(); !configured->Eof(); configured->Next()) {
+        const int item = dialog.cboGantuService->findText(FieldText(*configured, "GantuService"), Qt::MatchFixedString);
+        if (item >= 0)
+            dialog.cboGantuService->removeItem(item);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FacadeDataSet services = remote.Call(GetSessionTicket(), AdminGantuFacade::GetServices);
+    services->Append();
+    services->FieldByName(QStringLiteral("URL")).SetAsString(dialog.txtURL->text());
+    services->FieldByName(QStringLiteral("GantuService")).SetAsString(dialog.cboGantuService->currentText());
+    services->Post();
+    remote.Call(GetSessionTicket(), AdminGantuFacade::UpdateServices, FacadeDelta(*services));
+    Refresh();
+}
+
+void TGantuRootItem::EditService(const TGantuResultItem& row)
+{
+    const TRemoteFacade remote = GantuRemote(*this);
+    TFormGantuInfo dialog(Snapin().MainWindow());
+    const FacadeDataSet services = remote.Call(GetSessionTicket(), AdminGantuFacade::GetServices);
+    const bool found = LocateOnlyService(*services, row.GantuService());
+    dialog.cboGantuService->setCurrentIndex(found ? dialog.cboGantuService->findText(row.GantuService()) : -1);
+    if (found)
+        dialog.txtURL->setText(FieldText(*services, "URL"));
+    dialog.cboGantuService->setEnabled(false);
+    if (dialog.exec() != QDialog::Accepted || !found)
+        return;
+    services->Edit();
+    services->FieldByName(QStringLiteral("URL")).SetAsString(dialog.txtURL->text());
+    services->Post();
+    remote.Call(GetSessionTicket(), AdminGantuFacade::UpdateServices, FacadeDelta(*services));
+    Refresh();
+}
+
+void TGantuRootItem::DeleteService(const TGantuResultItem& row)
+{
+    const TRemoteFacade remote = GantuRemote(*this);
+    const FacadeDataSet services = remote.Call(GetSessionTicket(), AdminGantuFacade::GetServices);
+    if (LocateOnlyService(*services, row.GantuService()))
+        services->Delete();
+    remote.Call(GetSessionTicket(), AdminGantuFacade::UpdateServices, FacadeDelta(*services));
     Refresh();
 }
 

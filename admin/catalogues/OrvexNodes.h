@@ -92,4 +92,50 @@ public:
     void EditMessageType(const TMsgTypeResultItem& row);
 };
 
+// "CPS" below "Settings": the one row of the portal settings, edited on a double click; "Import".
+class TCPSRootItem : public TZVScopeItem {
+public:
+    explicit TCPSRootItem(TScopeItems& collection);
+    ~TCPSRootItem() override;
+
+    void Populate() override;
+    // The dialog on the settings; OK stores them, emptied fields but HCOID as null.
+    void EditCPSInfo();
+    QAction* ActionImport() const { return m_import; }
+
+private:
+    std::unique_ptr<QMenu> m_menu;
+    QAction* m_import = nullptr;
+};
+
+// A service's row, known by its name.
+class TGantuResultItem : public TZVResultItem {
+public:
+    TGantuResultItem(TResultItems& collection, const QString& gantuService);
+    const QString& GantuService() const { return m_gantuService; }
+
+private:
+    QString m_gantuService;
+};
+
+// "Gantu" below "Settings": the addresses of the services the server uses, one row a service;
+// "Add Gantu Service" offers the services without one.
+class TGantuRootItem : public TZVScopeItem {
+public:
+    explicit TGantuRootItem(TScopeItems& collection);
+    ~TGantuRootItem() override;
+
+    void Populate() override;
+    void AddService();
+    // The dialog on the row's address; the service stays.
+    void EditService(const TGantuResultItem& row);
+    // Removes the row's service without a question.
+    void DeleteService(const TGantuResultItem& row);
+    QAction* ActionAddService() const { return m_addService; }
+
+private:
+    std::unique_ptr<QMenu> m_menu;
+    QAction* m_addService = nullptr;
+};
+
 } // namespace qor

@@ -208,7 +208,9 @@ void MakeLogNodes(TScopeItems& children)
 void MakeSettingsNodes(TScopeItems& children)
 {
     children.Add<TOrvexRootItem>();
+    children.Add<TGantuRootItem>();
     children.Add<TMsgTypeRootItem>();
+    children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();

@@ -79,6 +79,8 @@ extern const TAdminCoClass kAdminTmUnitSettingsClass;
 extern const TAdminCoClass kAdminTmAccessClass;
 extern const TAdminCoClass kAdminDrugDosageClass;
 extern const TAdminCoClass kAdminOrvexClass;
+extern const TAdminCoClass kAdminGantuClass;
+extern const TAdminCoClass kAdminCPSClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -108,5 +110,7 @@ using CoAdminTmUnitSettings = TAdminCoCreator<kAdminTmUnitSettingsClass>;
 using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
 using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
 using CoAdminOrvex = TAdminCoCreator<kAdminOrvexClass>;
+using CoAdminGantu = TAdminCoCreator<kAdminGantuClass>;
+using CoAdminCPS = TAdminCoCreator<kAdminCPSClass>;
 
 } // namespace qor

@@ -83,7 +83,7 @@ protected:
 
 TEST_F(OrvexNodesTest, TheSettingsNodeListsTheClientsWithTheirStateAndTheMessageTypes)
 {
-    EXPECT_EQ(test::ChildTexts(Settings()).mid(0, 2), (QStringList{"Orvex", "Qor Message types"}));
+    EXPECT_EQ(test::ChildTexts(Settings()).mid(0, 4), (QStringList{"Orvex", "Gantu", "Qor Message types", "CPS"}));
     TOrvexRootItem& node = Clients();
     EXPECT_FALSE(node.HasChildren());
     ASSERT_EQ(node.Columns.size(), 8);
