@@ -228,6 +228,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TalonLvFacade::kOperations);
     add(MeasurementFacade::kOperations);
     add(CPSFacade::kOperations);
+    add(AdminCPSFacade::kOperations);
     add(ContactFacade::kOperations);
     add(SymbolFacade::kOperations);
     add(SummaryFacade::kOperations);
