@@ -542,6 +542,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1826, "Unknown Gantu service"},
     {1827, "A portal address must be an https address"},
     {1828, "A CPS setting is longer than its field takes"},
+    {1829, "A drug-database server address must be an https address"},
+    {1830, "Unknown drug-database type"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -11,6 +11,7 @@
 #include "AdminMeasureOperations.h"
 #include "AdminDrugDosageOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
+#include "AdminSILOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
 #include "AdminCodeNumberOperations.h"
@@ -429,6 +430,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
         {.migrations = CpsMigrations, .registerFacades = RegisterCpsFacade},
+        {.migrations = AdminSILMigrations, .registerFacades = RegisterAdminSILFacade},
         {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},
