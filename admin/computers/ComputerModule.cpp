@@ -10,6 +10,7 @@
 #include "MessageDialogs.h"
 #include "OrvexNodes.h"
 #include "PasswordPolicyRootItem.h"
+#include "SILInfoNodes.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
 #include "SnapinData.h"
@@ -212,6 +213,7 @@ void MakeSettingsNodes(TScopeItems& children)
     children.Add<TMsgTypeRootItem>();
     children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
+    children.Add<TPrescSVItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();

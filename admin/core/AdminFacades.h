@@ -81,6 +81,7 @@ extern const TAdminCoClass kAdminDrugDosageClass;
 extern const TAdminCoClass kAdminOrvexClass;
 extern const TAdminCoClass kAdminGantuClass;
 extern const TAdminCoClass kAdminCPSClass;
+extern const TAdminCoClass kAdminSILClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -112,5 +113,6 @@ using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
 using CoAdminOrvex = TAdminCoCreator<kAdminOrvexClass>;
 using CoAdminGantu = TAdminCoCreator<kAdminGantuClass>;
 using CoAdminCPS = TAdminCoCreator<kAdminCPSClass>;
+using CoAdminSIL = TAdminCoCreator<kAdminSILClass>;
 
 } // namespace qor
