@@ -8,7 +8,9 @@
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
+#include "OrvexNodes.h"
 #include "PasswordPolicyRootItem.h"
+#include "SILInfoNodes.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
 #include "SnapinData.h"
@@ -206,7 +208,12 @@ void MakeLogNodes(TScopeItems& children)
 // Currency exchange rate.
 void MakeSettingsNodes(TScopeItems& children)
 {
+    children.Add<TOrvexRootItem>();
+    children.Add<TGantuRootItem>();
+    children.Add<TMsgTypeRootItem>();
+    children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
+    children.Add<TPrescSVItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();

@@ -57,6 +57,10 @@ const TAdminCoClass kAdminTmUnitSettingsClass{"CoAdminTmUnitSettings", "{3E0AEF6
 const TAdminCoClass kAdminTmAccessClass{"CoAdminTmAccess", "{9A15F578-7414-4CCA-BD52-4766FB68673F}", {"AdminTmAccess"}};
 const TAdminCoClass kAdminDrugDosageClass{"CoAdminDrugDosage", "{5BF7DC8E-5904-4F43-8AC6-9A6F671FC2AF}",
                                           {"AdminDrugDosage"}};
+const TAdminCoClass kAdminOrvexClass{"CoAdminOrvex", "{3C1F6A52-8E0B-4D7A-9B51-2E6F0C47A1D8}", {"AdminOrvex"}};
+const TAdminCoClass kAdminGantuClass{"CoAdminGantu", "{7B2E9D14-5A63-4F0C-8E21-C4D9A6B3F105}", {"AdminGantu"}};
+const TAdminCoClass kAdminCPSClass{"CoAdminCPS", "{A8D4C3E7-19F2-4B6A-9C05-3E7F1D2B8A64}", {"AdminCPS"}};
+const TAdminCoClass kAdminSILClass{"CoAdminSIL", "{5E91B7C2-0D48-4A3F-B6E2-9F14C8A07D53}", {"AdminSIL"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

@@ -78,6 +78,10 @@ extern const TAdminCoClass kAdminTmResourceClass;
 extern const TAdminCoClass kAdminTmUnitSettingsClass;
 extern const TAdminCoClass kAdminTmAccessClass;
 extern const TAdminCoClass kAdminDrugDosageClass;
+extern const TAdminCoClass kAdminOrvexClass;
+extern const TAdminCoClass kAdminGantuClass;
+extern const TAdminCoClass kAdminCPSClass;
+extern const TAdminCoClass kAdminSILClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -106,5 +110,9 @@ using CoAdminTmResource = TAdminCoCreator<kAdminTmResourceClass>;
 using CoAdminTmUnitSettings = TAdminCoCreator<kAdminTmUnitSettingsClass>;
 using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
 using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
+using CoAdminOrvex = TAdminCoCreator<kAdminOrvexClass>;
+using CoAdminGantu = TAdminCoCreator<kAdminGantuClass>;
+using CoAdminCPS = TAdminCoCreator<kAdminCPSClass>;
+using CoAdminSIL = TAdminCoCreator<kAdminSILClass>;
 
 } // namespace qor

@@ -557,6 +557,18 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1845, "The import program has no valid signature"},
     {1846, "The unit does not exist"},
     {1744, "An invoice batch covers the days from its start through its end, none after the invoice date"},
+    // The message server and clients of the console.
+    {1820, "No message client has this EAN"},
+    {1821, "Another unit is connected to this message client"},
+    {1822, "Message types are only changed here, never added or removed"},
+    {1823, "The unit does not exist"},
+    {1824, "An EAN takes at most 40 characters"},
+    {1825, "A service address must be an https address"},
+    {1826, "Unknown Gantu service"},
+    {1827, "A portal address must be an https address"},
+    {1828, "A CPS setting is longer than its field takes"},
+    {1829, "A drug-database server address must be an https address"},
+    {1830, "Unknown drug-database type"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -25,8 +25,13 @@ void SetServerSetting(Database& database, const QString& name, const QString& va
 
 QString ServiceUrlSetting(Database& database, const QString& urlSetting, const QString& plainHttpSetting)
 {
-    const QUrl url(ServerSetting(database, urlSetting).trimmed(), QUrl::StrictMode);
-    const bool plainHttp = ServerSetting(database, plainHttpSetting).trimmed() == QLatin1String("True");
+    return UsableServiceUrl(ServerSetting(database, urlSetting),
+                            ServerSetting(database, plainHttpSetting).trimmed() == QLatin1String("True"));
+}
+
+QString UsableServiceUrl(const QString& text, bool plainHttp)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
     const bool schemeAllowed = url.scheme() == QLatin1String("https") || (plainHttp && url.scheme() == QLatin1String("http"));
     if (!url.isValid() || !schemeAllowed || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasFragment())
         return {};

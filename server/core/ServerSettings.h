@@ -18,5 +18,7 @@ void SetServerSetting(Database& database, const QString& name, const QString& va
 // (http only while the setting plainHttpSetting is "True") without user or fragment; empty
 // otherwise, so the service stays off until an administrator sets a usable address.
 QString ServiceUrlSetting(Database& database, const QString& urlSetting, const QString& plainHttpSetting);
+// The text as such an address (https, or http where plainHttp allows it); empty when it is none.
+QString UsableServiceUrl(const QString& text, bool plainHttp);
 
 } // namespace qor

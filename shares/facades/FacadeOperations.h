@@ -6,6 +6,7 @@
 #include "AdminAccessLevelFacade.h"
 #include "AdminAccessTypeFacade.h"
 #include "AdminJournalTypeFacade.h"
+#include "AdminSILFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
 #include "AdminErrorLogFacade.h"
@@ -230,6 +231,8 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(TalonLvFacade::kOperations);
     add(MeasurementFacade::kOperations);
     add(CPSFacade::kOperations);
+    add(AdminCPSFacade::kOperations);
+    add(AdminSILFacade::kOperations);
     add(ContactFacade::kOperations);
     add(SymbolFacade::kOperations);
     add(SummaryFacade::kOperations);

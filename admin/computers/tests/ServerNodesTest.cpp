@@ -41,7 +41,8 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Logs and Tracking", "Integrated software", "Reports", "Class administration import",
                            "Economy applications", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
-              (QStringList{"eBooking settings", "Codenumber types", "Document settings", "Password policy",
+              (QStringList{"Orvex", "Gantu", "Qor Message types", "CPS", "eBooking settings", "Prescription (SV)",
+                           "Codenumber types", "Document settings", "Password policy",
                            "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();

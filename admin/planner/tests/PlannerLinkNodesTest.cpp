@@ -75,7 +75,7 @@ protected:
 
 TEST_F(PlannerLinkNodesTest, AddUnitGivesEachPickedUnitWithoutSettingsARowOfItsOwn)
 {
-    EXPECT_EQ(test::ChildTexts(*m_world.LoggedInServer().FindChild("Settings")).value(0), "eBooking settings");
+    EXPECT_EQ(test::ChildTexts(*m_world.LoggedInServer().FindChild("Settings")).value(4), "eBooking settings");
     TZVTmUnitSettingsRootItem& node = UnitSettings();
     ASSERT_EQ(node.ContextMenu->actions(), QList<QAction*>{node.ActionAddUnit()});
     EXPECT_EQ(node.ActionAddUnit()->text(), "Add Unit");

@@ -11,6 +11,7 @@
 #include "AdminMeasureOperations.h"
 #include "AdminDrugDosageOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
+#include "AdminSILOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
 #include "AdminCodeNumberOperations.h"
@@ -184,6 +185,7 @@
 #include "MeasureRows.h"
 #include "WebLinks.h"
 #include "CpsPortal.h"
+#include "CpsSettings.h"
 #include "ContactDemoData.h"
 #include "ContactRows.h"
 #include "Summaries.h"
@@ -427,7 +429,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = NoteMigrations, .registerFacades = RegisterNoteFacade, .addDemoData = AddNoteDemoData},
         {.migrations = ToDoMigrations, .registerFacades = RegisterToDoFacadeOnJournalModules,
          .addDemoData = AddToDoDemoData},
-        {.registerFacades = RegisterCpsFacade},
+        {.migrations = CpsMigrations, .registerFacades = RegisterCpsFacade},
+        {.migrations = AdminSILMigrations, .registerFacades = RegisterAdminSILFacade},
         {.migrations = ContactMigrations, .registerFacades = RegisterContactFacade, .addDemoData = AddContactDemoData},
         {.migrations = DiagnoseMigrations, .registerFacades = RegisterDiagnoseFacade,
          .addDemoData = AddDiagnoseDemoData},

@@ -2,6 +2,7 @@
 
 #include "AddressSchema.h"
 #include "DemoWriter.h"
+#include "MessageClients.h"
 
 #include <QStringList>
 
@@ -194,6 +195,7 @@ int AddAddressDemoData(Database& database)
     for (const DemoGroup& demo : DemoGroups())
         AddGroup(rows, demo);
     AddEmployment(rows, QStringLiteral("Öberg, Märta Åsa"), QStringLiteral("Norrby skola"), QStringLiteral("Lärare"));
+    AddMessageClientDemoData(rows);
     return rows.Added();
 }
 

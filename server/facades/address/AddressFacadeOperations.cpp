@@ -5,6 +5,7 @@
 #include "AddressRecords.h"
 #include "AddressServices.h"
 #include "AddressSimilarity.h"
+#include "MessageClients.h"
 #include "CallContext.h"
 #include "Dispatcher.h"
 
@@ -15,6 +16,7 @@ namespace qor {
 void RegisterAddressFacade(Dispatcher& dispatcher)
 {
     RegisterAddressServiceFacades(dispatcher);
+    RegisterMessageClientFacades(dispatcher);
     namespace facade = AddressFacade;
     using Dataset = std::unique_ptr<DataSet>;
     dispatcher.Register(facade::GetNewAddress, NewAddressResult);

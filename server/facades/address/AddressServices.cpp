@@ -5,6 +5,9 @@
 #include "CallContext.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
+#include "EditableTable.h"
+#include "FacadeError.h"
+#include "Rights.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
 
@@ -40,16 +43,64 @@ FacadeDataSet GetAuthentTickets(CallContext& context)
     return rows;
 }
 
+// A service and the server settings of its address.
+struct TGantuService {
+    QString name;
+    QLatin1StringView urlSetting;
+    QLatin1StringView plainHttpSetting;
+};
+
+const QList<TGantuService>& GantuServices()
+{
+    static const QList<TGantuService> services = {
+        {AdminGantuFacade::kEServicePortalService, kEServicePortalUrlSetting, kEServicePortalPlainHttpSetting},
+        {AdminGantuFacade::kAddressDownloadService, kAddressDownloadUrlSetting, kAddressDownloadPlainHttpSetting},
+    };
+    return services;
+}
+
+const TGantuService& GantuService(const QString& name)
+{
+    for (const TGantuService& service : GantuServices())
+        if (service.name == name)
+            return service;
+    throw FacadeError(AdminGantuFacade::kUnknownServiceCode);
+}
+
 FacadeDataSet GetServices(CallContext& context)
 {
     FacadeDataSet rows = Rows({"GantuService", "URL", "SenderEID"});
-    const QString url = ServiceUrlSetting(context.Db(), QString(kAddressDownloadUrlSetting),
-                                          QString(kAddressDownloadPlainHttpSetting));
-    if (!url.isEmpty())
-        AppendRow(*rows, {AdminGantuFacade::kAddressDownloadService, url,
-                          ServerSetting(context.Db(), QString(kAddressServiceEidSetting)).trimmed()});
+    for (const TGantuService& service : GantuServices()) {
+        const QString url = ServiceUrlSetting(context.Db(), QString(service.urlSetting), QString(service.plainHttpSetting));
+        if (url.isEmpty())
+            continue;
+        const bool download = service.name == AdminGantuFacade::kAddressDownloadService;
+        AppendRow(*rows, {service.name, url,
+                          download ? ServerSetting(context.Db(), QString(kAddressServiceEidSetting)).trimmed() : QString()});
+    }
     rows->AcceptChanges();
     return rows;
+}
+
+void UpdateServices(CallContext& context, const FacadeDataSet& delta)
+{
+    RequireSystemAdmin(context);
+    for (const DeltaRow& row : delta->DeltaRows()) {
+        const QString name = DeltaCell(*delta, row, QStringLiteral("GantuService")).toString();
+        if (row.status == RowStatus::Modified &&
+            DeltaCell(*delta, row, QStringLiteral("GantuService"), true).toString() != name)
+            throw FacadeError(AdminGantuFacade::kUnknownServiceCode);
+        const TGantuService& service = GantuService(name);
+        if (row.status == RowStatus::Deleted) {
+            SetServerSetting(context.Db(), QString(service.urlSetting), QString());
+            continue;
+        }
+        const bool plainHttp = ServerSetting(context.Db(), QString(service.plainHttpSetting)).trimmed() == QLatin1String("True");
+        const QString url = UsableServiceUrl(DeltaCell(*delta, row, QStringLiteral("URL")).toString(), plainHttp);
+        if (url.isEmpty())
+            throw FacadeError(AdminGantuFacade::kServiceUrlNotUsableCode);
+        SetServerSetting(context.Db(), QString(service.urlSetting), url);
+    }
 }
 
 } // namespace
@@ -66,6 +117,7 @@ void RegisterAddressServiceFacades(Dispatcher& dispatcher)
 {
     dispatcher.Register(AdminOrvexFacade::GetAuthentTickets, GetAuthentTickets);
     dispatcher.Register(AdminGantuFacade::GetServices, GetServices);
+    dispatcher.Register(AdminGantuFacade::UpdateServices, UpdateServices);
 }
 
 } // namespace qor

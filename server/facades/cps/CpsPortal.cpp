@@ -2,6 +2,7 @@
 
 #include "CPSFacade.h"
 #include "CallContext.h"
+#include "CpsSettings.h"
 #include "Dispatcher.h"
 #include "ServerSettings.h"
 
@@ -19,6 +20,7 @@ QString GetPortalUrl(CallContext& context)
 void RegisterCpsFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(CPSFacade::GetPortalUrl, GetPortalUrl);
+    RegisterAdminCpsFacade(dispatcher);
 }
 
 } // namespace qor

@@ -11,7 +11,7 @@ class Dispatcher;
 inline constexpr auto kCpsPortalUrlSetting = QLatin1StringView("CPSPortalURL");
 inline constexpr auto kCpsPortalPlainHttpSetting = QLatin1StringView("CPSPortalAllowPlainHttp");
 
-// CPSFacade.h: the portal's address for every session.
+// CPSFacade.h: the portal's address for every session, and AdminCPS (CpsSettings.h).
 void RegisterCpsFacade(Dispatcher& dispatcher);
 
 } // namespace qor

@@ -2,6 +2,8 @@
 
 #include "AddressServiceFacades.h"
 #include "AddressServices.h"
+#include "DataSetField.h"
+#include "FacadeError.h"
 #include "FrameSetSchema.h"
 #include "ServerSettings.h"
 #include "ServerTestData.h"
@@ -79,6 +81,60 @@ TEST_P(AddressServicesTest, TheDownloadServiceIsOffUntilAnHttpsAddressIsConfigur
             EXPECT_EQ(services->FieldByName(QStringLiteral("SenderEID")).AsString(), QStringLiteral("7350000000200"));
         }
     }
+}
+
+TEST_P(AddressServicesTest, ASystemAdministratorSetsChangesAndRemovesTheServicesAddresses)
+{
+    const auto services = [&] {
+        QStringList rows;
+        const FacadeDataSet list = Call(m_user, AdminGantuFacade::GetServices);
+        for (list->First(); !list->Eof(); list->Next())
+            rows << list->FieldByName(QStringLiteral("GantuService")).AsString() + "=" +
+                        list->FieldByName(QStringLiteral("URL")).AsString();
+        return rows;
+    };
+    const auto save = [&](const QString& ticket, const std::function<void(DataSet&)>& change) {
+        return ErrorCodeOf([&] {
+            FacadeDataSet rows = Call(m_systemAdmin, AdminGantuFacade::GetServices);
+            change(*rows);
+            Call(ticket, AdminGantuFacade::UpdateServices, FacadeDelta(*rows));
+        });
+    };
+    const auto add = [](const char* name, const char* url) {
+        return [=](DataSet& rows) {
+            rows.Append();
+            rows.FieldByName(QStringLiteral("GantuService")).SetAsString(QString::fromLatin1(name));
+            rows.FieldByName(QStringLiteral("URL")).SetAsString(QString::fromLatin1(url));
+            rows.Post();
+        };
+    };
+    EXPECT_EQ(save(m_unitAdmin, add("EANDownload", "https://addresses.example.org/")), kAdminRightsRequiredCode);
+    EXPECT_EQ(save(m_systemAdmin, add("EANDownload", "http://addresses.example.org/")),
+              AdminGantuFacade::kServiceUrlNotUsableCode);
+    EXPECT_EQ(save(m_systemAdmin, add("SMSGateway", "https://sms.example.org/")), AdminGantuFacade::kUnknownServiceCode);
+    EXPECT_EQ(services(), QStringList());
+
+    EXPECT_EQ(save(m_systemAdmin, add("EANDownload", "https://addresses.example.org/")), kNoError);
+    EXPECT_EQ(save(m_systemAdmin, add("EServicePortal", "https://portal.example.org/")), kNoError);
+    EXPECT_EQ(services(), (QStringList{"EServicePortal=https://portal.example.org/", "EANDownload=https://addresses.example.org/"}));
+
+    const auto changeFirst = [](const char* field, const char* value) {
+        return [=](DataSet& rows) {
+            rows.First();
+            rows.Edit();
+            rows.FieldByName(QLatin1String(field)).SetAsString(QString::fromLatin1(value));
+            rows.Post();
+        };
+    };
+    EXPECT_EQ(save(m_systemAdmin, changeFirst("GantuService", "EANDownload")), AdminGantuFacade::kUnknownServiceCode);
+    EXPECT_EQ(save(m_systemAdmin, changeFirst("URL", "https://portal2.example.org/")), kNoError);
+    EXPECT_EQ(save(m_systemAdmin, [](DataSet& rows) {
+                  rows.Last();
+                  rows.Delete();
+              }),
+              kNoError);
+    EXPECT_EQ(services(), QStringList{"EServicePortal=https://portal2.example.org/"});
+    EXPECT_TRUE(ServerSetting(Db(), QString(kAddressDownloadUrlSetting)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AddressServicesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

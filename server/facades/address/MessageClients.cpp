@@ -1,0 +1,237 @@
+#include "MessageClients.h"
+
+#include "AddressSchema.h"
+#include "AddressServiceFacades.h"
+#include "CallContext.h"
+#include "DataSet.h"
+#include "DataSetValue.h"
+#include "DemoWriter.h"
+#include "Dispatcher.h"
+#include "EditableTable.h"
+#include "FacadeError.h"
+#include "LookupRows.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+namespace {
+
+namespace facade = AdminOrvexFacade;
+
+constexpr int kEanSize = 40;
+constexpr int kMsgTypeSize = 60;
+
+const QString kServerEAN = QStringLiteral("ServerEAN");
+const QString kRootServerList = QStringLiteral("RootServerList");
+const QString kServerPubKey = QStringLiteral("ServerPubKey");
+const QString kUnitID = QStringLiteral("UnitID");
+const QString kEID = QStringLiteral("EID");
+const QString kMsgType = QStringLiteral("MsgType");
+
+FacadeDataSet GetServerInfo(CallContext& context)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT server_ean AS ServerEAN, root_server_list AS RootServerList, "
+                                                "server_pub_key AS ServerPubKey FROM message_server"));
+    return ExecToDataSet(query, {TextField(kServerEAN, kEanSize), MemoField(kRootServerList), MemoField(kServerPubKey)});
+}
+
+void UpdateServerInfo(CallContext& context, const FacadeDataSet& delta)
+{
+    RequireSystemAdmin(context);
+    for (const DeltaRow& row : delta->DeltaRows()) {
+        SqlQuery(context.Db(), QStringLiteral("DELETE FROM message_server")).Exec();
+        if (row.status == RowStatus::Deleted)
+            continue;
+        const QString ean = DeltaCell(*delta, row, kServerEAN).toString();
+        if (ean.size() > kEanSize)
+            throw FacadeError(facade::kMessageTextTooLongCode);
+        SqlQuery(context.Db(), QStringLiteral("INSERT INTO message_server (server_id, server_ean, root_server_list, "
+                                              "server_pub_key) VALUES (1, :ean, :roots, :key)"))
+            .Bind(QStringLiteral("ean"), ean)
+            .Bind(QStringLiteral("roots"), DeltaCell(*delta, row, kRootServerList).toString())
+            .Bind(QStringLiteral("key"), DeltaCell(*delta, row, kServerPubKey).toString())
+            .Exec();
+    }
+}
+
+FacadeDataSet GetClients(CallContext& context)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT c.ean AS EAN, c.pub_key_status AS PubKeyStatus, u.name AS UnitName, "
+                                  "c.next_session AS NextSession, c.last_session AS LastSession, "
+                                  "c.last_response AS LastResponse, c.in_process AS InProcess, "
+                                  "c.processed_by AS ProcessedBy, u.unit_id AS UnitID FROM message_clients c "
+                                  "LEFT JOIN unit_addresses a ON a.eid = c.ean LEFT JOIN units u ON u.unit_id = a.unit_id "
+                                  "ORDER BY c.ean"));
+    return ExecToDataSet(query, {TextField(QStringLiteral("EAN"), kEanSize), TextField(QStringLiteral("PubKeyStatus"), 1),
+                                 TextField(QStringLiteral("UnitName"), 200), DateTimeField(QStringLiteral("NextSession")),
+                                 DateTimeField(QStringLiteral("LastSession")), TextField(QStringLiteral("LastResponse"), 1),
+                                 BooleanField(QStringLiteral("InProcess")), TextField(QStringLiteral("ProcessedBy"), 100),
+                                 IntegerField(kUnitID)});
+}
+
+// Runs the statement on the client of that EAN; an EAN of no client is refused.
+void ChangeClient(CallContext& context, const QString& statement, const QString& ean)
+{
+    RequireSystemAdmin(context);
+    SqlQuery query(context.Db(), statement);
+    if (query.Bind(QStringLiteral("ean"), ean).Exec().RowsAffected() != 1)
+        throw FacadeError(facade::kUnknownMessageClientCode);
+}
+
+QString GetClientServerList(CallContext& context, const QString& ean)
+{
+    RequireAdminRights(context);
+    const QVariant list = SqlQuery(context.Db(), QStringLiteral("SELECT server_list FROM message_clients WHERE ean = :ean"))
+                              .Bind(QStringLiteral("ean"), ean)
+                              .ExecScalar();
+    if (!list.isValid())
+        throw FacadeError(facade::kUnknownMessageClientCode);
+    return list.toString();
+}
+
+FacadeDataSet GetUnit(CallContext& context, int unitId)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT u.unit_id AS UnitID, u.name AS Name, "
+                                                "NULLIF(a.eid, '') AS EID FROM units u "
+                                                "LEFT JOIN unit_addresses a ON a.unit_id = u.unit_id WHERE u.unit_id = :id"));
+    query.Bind(QStringLiteral("id"), unitId);
+    return ExecToDataSet(query, {IntegerField(kUnitID), TextField(QStringLiteral("Name"), 200), TextField(kEID, kEanSize)});
+}
+
+void StoreUnitEid(Database& database, int unitId, const QString& eid)
+{
+    if (!SqlQuery(database, QStringLiteral("SELECT 1 FROM units WHERE unit_id = :id")).Bind(QStringLiteral("id"), unitId).ExecScalar().isValid())
+        throw FacadeError(facade::kUnknownUnitCode);
+    if (!eid.isEmpty() &&
+        SqlQuery(database, QStringLiteral("SELECT 1 FROM unit_addresses a JOIN message_clients c ON c.ean = a.eid "
+                                          "WHERE a.eid = :eid AND a.unit_id <> :id"))
+            .Bind(QStringLiteral("eid"), eid)
+            .Bind(QStringLiteral("id"), unitId)
+            .ExecScalar()
+            .isValid())
+        throw FacadeError(facade::kClientConnectedElsewhereCode);
+    SqlQuery update(database, QStringLiteral("UPDATE unit_addresses SET eid = :eid WHERE unit_id = :id"));
+    if (update.Bind(QStringLiteral("eid"), eid).Bind(QStringLiteral("id"), unitId).Exec().RowsAffected() == 0)
+        SqlQuery(database, QStringLiteral("INSERT INTO unit_addresses (unit_id, eid) VALUES (:id, :eid)"))
+            .Bind(QStringLiteral("id"), unitId)
+            .Bind(QStringLiteral("eid"), eid)
+            .Exec();
+}
+
+void UpdateUnit(CallContext& context, const FacadeDataSet& delta)
+{
+    RequireSystemAdmin(context);
+    const int idIndex = delta->FieldByName(kUnitID).Index();
+    for (const DeltaRow& row : delta->DeltaRows()) {
+        if (row.status != RowStatus::Modified || row.originals.value(idIndex) != row.values.value(idIndex))
+            throw FacadeError(facade::kUnknownUnitCode);
+        const QString eid = DeltaCell(*delta, row, kEID).toString().trimmed();
+        if (eid.size() > kEanSize)
+            throw FacadeError(facade::kMessageTextTooLongCode);
+        StoreUnitEid(context.Db(), row.values.value(idIndex).toInt(), eid);
+    }
+}
+
+FacadeDataSet GetMessageTypes(CallContext& context)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT msg_type AS MsgType, active AS Active, instant_send AS InstantSend, "
+                                                "owner_send AS OwnerSend FROM msg_types ORDER BY msg_type"));
+    return ExecToDataSet(query, {TextField(kMsgType, kMsgTypeSize), BooleanField(QStringLiteral("Active")),
+                                 BooleanField(QStringLiteral("InstantSend")), BooleanField(QStringLiteral("OwnerSend"))});
+}
+
+void UpdateMessageTypes(CallContext& context, const FacadeDataSet& delta)
+{
+    RequireSystemAdmin(context);
+    const int typeIndex = delta->FieldByName(kMsgType).Index();
+    for (const DeltaRow& row : delta->DeltaRows()) {
+        if (row.status != RowStatus::Modified || row.originals.value(typeIndex) != row.values.value(typeIndex))
+            throw FacadeError(facade::kMessageTypeFixedCode);
+        SqlQuery update(context.Db(), QStringLiteral("UPDATE msg_types SET active = :active, instant_send = :instant, "
+                                                     "owner_send = :owner WHERE msg_type = :type"));
+        update.Bind(QStringLiteral("active"), DeltaCell(*delta, row, QStringLiteral("Active")).toBool())
+            .Bind(QStringLiteral("instant"), DeltaCell(*delta, row, QStringLiteral("InstantSend")).toBool())
+            .Bind(QStringLiteral("owner"), DeltaCell(*delta, row, QStringLiteral("OwnerSend")).toBool())
+            .Bind(QStringLiteral("type"), row.values.value(typeIndex))
+            .Exec();
+        if (update.RowsAffected() != 1)
+            throw FacadeError(facade::kMessageTypeFixedCode);
+    }
+}
+
+} // namespace
+
+Migration MessageClientsMigration()
+{
+    return {QString(kAddressSchemaArea), kMessageClientsMigrationVersion,
+            QStringLiteral("the message server's record, its message clients and the message types' send flags"),
+            {QStringLiteral("CREATE TABLE message_server (server_id INTEGER PRIMARY KEY CHECK (server_id = 1), "
+                            "server_ean VARCHAR(40) NOT NULL DEFAULT '', root_server_list TEXT NOT NULL DEFAULT '', "
+                            "server_pub_key TEXT NOT NULL DEFAULT '')"),
+             // pub_key_status: F failed, I installed, N not installed.
+             QStringLiteral("CREATE TABLE message_clients (ean VARCHAR(40) PRIMARY KEY, "
+                            "pub_key_status VARCHAR(1) NOT NULL DEFAULT 'N', next_session BIGINT, last_session BIGINT, "
+                            "last_response VARCHAR(1), in_process BOOLEAN NOT NULL DEFAULT FALSE, "
+                            "processed_by VARCHAR(100), server_list TEXT NOT NULL DEFAULT '')"),
+             QStringLiteral("ALTER TABLE msg_types ADD COLUMN instant_send BOOLEAN NOT NULL DEFAULT FALSE"),
+             QStringLiteral("ALTER TABLE msg_types ADD COLUMN owner_send BOOLEAN NOT NULL DEFAULT FALSE")},
+            {}};
+}
+
+void AddMessageClientDemoData(DemoWriter& rows)
+{
+    rows.Ensure(QStringLiteral("SELECT server_id FROM message_server"),
+                QStringLiteral("INSERT INTO message_server (server_id, server_ean, root_server_list, server_pub_key) "
+                               "VALUES (1, :ean, :roots, 'N/A')"),
+                {{QStringLiteral("ean"), QStringLiteral("7350000000000")},
+                 {QStringLiteral("roots"), QStringLiteral("msg1.example.org\r\nmsg2.example.org")}});
+    const QDateTime lastSession(QDate(2026, 12, 1), QTime(7, 30));
+    const struct {
+        const char* ean;
+        const char* status;
+        QVariant lastSession;
+        QVariant lastResponse;
+    } clients[] = {
+        {"7350000000017", "I", WallClockMs(lastSession), QStringLiteral("Y")},
+        {"7350000000024", "N", {}, {}},
+    };
+    for (const auto& client : clients)
+        rows.Ensure(QStringLiteral("SELECT ean FROM message_clients WHERE ean = :ean"),
+                    QStringLiteral("INSERT INTO message_clients (ean, pub_key_status, next_session, last_session, "
+                                   "last_response) VALUES (:ean, :status, :next, :last, :response)"),
+                    {{QStringLiteral("ean"), QString::fromLatin1(client.ean)},
+                     {QStringLiteral("status"), QString::fromLatin1(client.status)},
+                     {QStringLiteral("next"), WallClockMs(lastSession.addDays(1))},
+                     {QStringLiteral("last"), client.lastSession},
+                     {QStringLiteral("response"), client.lastResponse}});
+}
+
+void RegisterMessageClientFacades(Dispatcher& dispatcher)
+{
+    dispatcher.Register(facade::GetServerInfo, GetServerInfo);
+    dispatcher.Register(facade::UpdateServerInfo, UpdateServerInfo);
+    dispatcher.Register(facade::GetClients, GetClients);
+    dispatcher.Register(facade::DeleteClient, [](CallContext& context, const QString& ean) {
+        ChangeClient(context, QStringLiteral("DELETE FROM message_clients WHERE ean = :ean"), ean);
+    });
+    dispatcher.Register(facade::GetUnit, GetUnit);
+    dispatcher.Register(facade::UpdateUnit, UpdateUnit);
+    dispatcher.Register(facade::GetMessageTypes, GetMessageTypes);
+    dispatcher.Register(facade::UpdateMessageTypes, UpdateMessageTypes);
+    dispatcher.Register(facade::GetClientServerList, GetClientServerList);
+    dispatcher.Register(facade::ClearClientServerList, [](CallContext& context, const QString& ean) {
+        ChangeClient(context, QStringLiteral("UPDATE message_clients SET server_list = '' WHERE ean = :ean"), ean);
+    });
+    dispatcher.Register(facade::ResetClientInProcess, [](CallContext& context, const QString& ean) {
+        ChangeClient(context, QStringLiteral("UPDATE message_clients SET in_process = FALSE WHERE ean = :ean"), ean);
+    });
+}
+
+} // namespace qor

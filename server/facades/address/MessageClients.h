@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Migrations.h"
+
+namespace qor {
+
+class DemoWriter;
+class Dispatcher;
+
+// The migration's version within the address area, kept here alone.
+inline constexpr int kMessageClientsMigrationVersion = 3;
+
+// message_server (the one record of the server's own), message_clients (each known by its EAN,
+// with its session state and server list) and the send flags of msg_types.
+Migration MessageClientsMigration();
+
+// The demo's server record and two clients: Norrby's EID, installed, and a new one without a unit.
+void AddMessageClientDemoData(DemoWriter& rows);
+
+// AdminOrvex's operations on the server record, the clients, their units and the message types;
+// every one needs administration rights, the changes a system administrator.
+void RegisterMessageClientFacades(Dispatcher& dispatcher);
+
+} // namespace qor
