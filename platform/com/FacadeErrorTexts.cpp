@@ -532,6 +532,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1682, "A symbol needs a name"},
     {1683, "A drawing image needs a name and a picture"},
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
+    // The console's printout, drug, radiology, aid and vaccine registers.
+    {1800, "External printouts are installed at the server; they can only be removed here"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -29,6 +29,7 @@
 #include "AdminContactTypeFacade.h"
 #include "AdminMeasureFacade.h"
 #include "AdminDrugDosageFacade.h"
+#include "AdminReportFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminDocGroupFacade.h"
@@ -145,6 +146,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminContactTypeFacade::kOperations);
     add(AdminMeasureFacade::kOperations);
     add(AdminDrugDosageFacade::kOperations);
+    add(AdminReportFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);

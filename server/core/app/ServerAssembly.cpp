@@ -10,6 +10,7 @@
 #include "AdminJournalBindingOperations.h"
 #include "AdminMeasureOperations.h"
 #include "AdminDrugDosageOperations.h"
+#include "AdminReportOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
@@ -454,6 +455,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminJournalBindingFacades, .addDemoData = AddAdminJournalBindingDemoData},
         {.registerFacades = RegisterAdminMeasureFacade},
         {.registerFacades = RegisterAdminDrugDosageFacade},
+        {.registerFacades = RegisterAdminReportFacade},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
