@@ -7,6 +7,7 @@
 #include "RegisterViewNodes.h"
 #include "DocTypeNodes.h"
 #include "DrugDosageNodes.h"
+#include "PrintoutNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 #include "TmCodeNodes.h"
@@ -55,6 +56,9 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVDiaRegisterItem>();
     ScopeItems().Add<TZVSymbolListItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();
+    ScopeItems().Add<TZVDocFormRootItem>();
+    ScopeItems().Add<TZVReportDefRootItem>();
+    ScopeItems().Add<TZVExternalPrintoutRootItem>();
     ScopeItems().Add<TZVDrugDosageRootItem>();
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();

@@ -57,6 +57,9 @@ const TAdminCoClass kAdminTmUnitSettingsClass{"CoAdminTmUnitSettings", "{3E0AEF6
 const TAdminCoClass kAdminTmAccessClass{"CoAdminTmAccess", "{9A15F578-7414-4CCA-BD52-4766FB68673F}", {"AdminTmAccess"}};
 const TAdminCoClass kAdminDrugDosageClass{"CoAdminDrugDosage", "{5BF7DC8E-5904-4F43-8AC6-9A6F671FC2AF}",
                                           {"AdminDrugDosage"}};
+const TAdminCoClass kAdminReportClass{"CoAdminReport", "{0E9B7D1C-2F4A-4E58-9C3B-7A61D2E84F05}", {"AdminReport"}};
+const TAdminCoClass kExternalPrintoutClass{"CoExternalPrintout", "{58AE9C61-E2BD-4D70-9B19-09110D6FBF32}",
+                                           {"ExternalPrintout"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

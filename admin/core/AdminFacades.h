@@ -78,6 +78,8 @@ extern const TAdminCoClass kAdminTmResourceClass;
 extern const TAdminCoClass kAdminTmUnitSettingsClass;
 extern const TAdminCoClass kAdminTmAccessClass;
 extern const TAdminCoClass kAdminDrugDosageClass;
+extern const TAdminCoClass kAdminReportClass;
+extern const TAdminCoClass kExternalPrintoutClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -106,5 +108,7 @@ using CoAdminTmResource = TAdminCoCreator<kAdminTmResourceClass>;
 using CoAdminTmUnitSettings = TAdminCoCreator<kAdminTmUnitSettingsClass>;
 using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
 using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
+using CoAdminReport = TAdminCoCreator<kAdminReportClass>;
+using CoExternalPrintout = TAdminCoCreator<kExternalPrintoutClass>;
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "QorData.h"
 #include "ZVDialogForms.h"
 
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -52,6 +53,10 @@ public:
     void ExportSymbols();
     void ExportDrawImages();
     void ExportDrawSymbols();
+    // One register element per id, in the order given.
+    void ExportReportDefs(const QList<int>& reportDefIds);
+    void ExportDocForms(const QList<int>& docFormIds);
+    void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

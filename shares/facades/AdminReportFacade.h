@@ -7,7 +7,6 @@
 namespace qor::AdminReportFacade {
 
 inline constexpr FacadeCoClass kCoClass{"AdminReport"};
-inline constexpr auto kClassId = "{56B151E6-D5B0-40D9-8B81-5CD1CC161EC9}";
 using enum FacadeAccess;
 
 // Every document form: DocFormID, FormName, Modified, Active, by name.

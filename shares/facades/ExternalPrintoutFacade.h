@@ -9,7 +9,6 @@
 namespace qor::ExternalPrintoutFacade {
 
 inline constexpr FacadeCoClass kCoClass{"ExternalPrintout"};
-inline constexpr auto kClassId = "{B34CE7D1-B0EE-4496-AE60-E0500DD00778}";
 
 // The field names of the printout rows, which server and client spell alike.
 namespace Fields {
