@@ -534,6 +534,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1684, "The drawing image is used by drawings or templates and cannot be deleted"},
     // The console's printout, drug, radiology, aid and vaccine registers.
     {1800, "External printouts are installed at the server; they can only be removed here"},
+    {1801, "Selected drug form is in use and can not be deleted."},
+    {1802, "The drug register holds drugs and can not be deleted"},
+    {1803, "The drug's register or form does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -30,6 +30,7 @@
 #include "AdminMeasureFacade.h"
 #include "AdminDrugDosageFacade.h"
 #include "AdminReportFacade.h"
+#include "AdminPrescListFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminDocGroupFacade.h"
@@ -147,6 +148,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminMeasureFacade::kOperations);
     add(AdminDrugDosageFacade::kOperations);
     add(AdminReportFacade::kOperations);
+    add(AdminPrescListFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);

@@ -11,6 +11,7 @@
 #include "AdminMeasureOperations.h"
 #include "AdminDrugDosageOperations.h"
 #include "AdminReportOperations.h"
+#include "AdminPrescListOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
@@ -456,6 +457,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminMeasureFacade},
         {.registerFacades = RegisterAdminDrugDosageFacade},
         {.registerFacades = RegisterAdminReportFacade},
+        {.registerFacades = RegisterAdminPrescListFacade},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
