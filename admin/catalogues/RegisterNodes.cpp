@@ -8,6 +8,7 @@
 #include "DocTypeNodes.h"
 #include "DrugDosageNodes.h"
 #include "PrintoutNodes.h"
+#include "PrescNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 #include "TmCodeNodes.h"
@@ -60,6 +61,8 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVReportDefRootItem>();
     ScopeItems().Add<TZVExternalPrintoutRootItem>();
     ScopeItems().Add<TZVDrugDosageRootItem>();
+    ScopeItems().Add<TZVPrescFormRootItem>();
+    ScopeItems().Add<TZVPrescRegRootItem>();
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();

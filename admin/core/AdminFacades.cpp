@@ -60,6 +60,8 @@ const TAdminCoClass kAdminDrugDosageClass{"CoAdminDrugDosage", "{5BF7DC8E-5904-4
 const TAdminCoClass kAdminReportClass{"CoAdminReport", "{0E9B7D1C-2F4A-4E58-9C3B-7A61D2E84F05}", {"AdminReport"}};
 const TAdminCoClass kExternalPrintoutClass{"CoExternalPrintout", "{58AE9C61-E2BD-4D70-9B19-09110D6FBF32}",
                                            {"ExternalPrintout"}};
+const TAdminCoClass kAdminPrescListClass{"CoAdminPrescList", "{A3F26C0E-5B7D-4C19-8E42-9D0B6F1A7C33}",
+                                         {"AdminPrescList"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

@@ -80,6 +80,7 @@ extern const TAdminCoClass kAdminTmAccessClass;
 extern const TAdminCoClass kAdminDrugDosageClass;
 extern const TAdminCoClass kAdminReportClass;
 extern const TAdminCoClass kExternalPrintoutClass;
+extern const TAdminCoClass kAdminPrescListClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -110,5 +111,6 @@ using CoAdminTmAccess = TAdminCoCreator<kAdminTmAccessClass>;
 using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
 using CoAdminReport = TAdminCoCreator<kAdminReportClass>;
 using CoExternalPrintout = TAdminCoCreator<kExternalPrintoutClass>;
+using CoAdminPrescList = TAdminCoCreator<kAdminPrescListClass>;
 
 } // namespace qor

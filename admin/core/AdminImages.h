@@ -17,6 +17,7 @@ inline constexpr int kImageInactiveRegister = 14;
 inline constexpr int kImageSymbols = 16;
 inline constexpr int kImageApplicationErrors = 17;
 inline constexpr int kImageWaitList = 23;
+inline constexpr int kImageDrug = 29;
 inline constexpr int kImageAdminEventLog = 26;
 inline constexpr int kAdminImageCount = 32;
 

@@ -57,6 +57,7 @@ public:
     void ExportReportDefs(const QList<int>& reportDefIds);
     void ExportDocForms(const QList<int>& docFormIds);
     void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
+    void ExportPrescReg(int prescRegId);
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }
