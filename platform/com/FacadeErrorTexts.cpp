@@ -537,6 +537,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1801, "Selected drug form is in use and can not be deleted."},
     {1802, "The drug register holds drugs and can not be deleted"},
     {1803, "The drug's register or form does not exist"},
+    {1804, "The register holds articles and can not be deleted"},
+    {1805, "The article's register does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

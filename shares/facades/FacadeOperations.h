@@ -31,6 +31,7 @@
 #include "AdminDrugDosageFacade.h"
 #include "AdminReportFacade.h"
 #include "AdminPrescListFacade.h"
+#include "AdminAidProvRegFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminDocGroupFacade.h"
@@ -149,6 +150,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminDrugDosageFacade::kOperations);
     add(AdminReportFacade::kOperations);
     add(AdminPrescListFacade::kOperations);
+    add(AdminAidProvRegFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);

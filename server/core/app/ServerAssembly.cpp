@@ -12,6 +12,7 @@
 #include "AdminDrugDosageOperations.h"
 #include "AdminReportOperations.h"
 #include "AdminPrescListOperations.h"
+#include "AdminAidProvRegOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
@@ -458,6 +459,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminDrugDosageFacade},
         {.registerFacades = RegisterAdminReportFacade},
         {.registerFacades = RegisterAdminPrescListFacade},
+        {.registerFacades = RegisterAdminAidProvRegFacade},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
