@@ -9,6 +9,7 @@
 #include "DrugDosageNodes.h"
 #include "PrintoutNodes.h"
 #include "PrescNodes.h"
+#include "AidProvNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 #include "TmCodeNodes.h"
@@ -66,6 +67,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
+    ScopeItems().Add<TZVAidProvRegRootItem>();
 }
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)

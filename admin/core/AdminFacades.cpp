@@ -62,6 +62,8 @@ const TAdminCoClass kExternalPrintoutClass{"CoExternalPrintout", "{58AE9C61-E2BD
                                            {"ExternalPrintout"}};
 const TAdminCoClass kAdminPrescListClass{"CoAdminPrescList", "{A3F26C0E-5B7D-4C19-8E42-9D0B6F1A7C33}",
                                          {"AdminPrescList"}};
+const TAdminCoClass kAdminAidProvRegClass{"CoAdminAidProvReg", "{6D84E1B2-0C3F-4A75-B916-2E5F8C7D9A41}",
+                                          {"AdminAidProvReg"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

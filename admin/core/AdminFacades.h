@@ -81,6 +81,7 @@ extern const TAdminCoClass kAdminDrugDosageClass;
 extern const TAdminCoClass kAdminReportClass;
 extern const TAdminCoClass kExternalPrintoutClass;
 extern const TAdminCoClass kAdminPrescListClass;
+extern const TAdminCoClass kAdminAidProvRegClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -112,5 +113,6 @@ using CoAdminDrugDosage = TAdminCoCreator<kAdminDrugDosageClass>;
 using CoAdminReport = TAdminCoCreator<kAdminReportClass>;
 using CoExternalPrintout = TAdminCoCreator<kExternalPrintoutClass>;
 using CoAdminPrescList = TAdminCoCreator<kAdminPrescListClass>;
+using CoAdminAidProvReg = TAdminCoCreator<kAdminAidProvRegClass>;
 
 } // namespace qor

@@ -58,6 +58,7 @@ public:
     void ExportDocForms(const QList<int>& docFormIds);
     void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
     void ExportPrescReg(int prescRegId);
+    void ExportAidProvReg(int aidProvRegId);
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

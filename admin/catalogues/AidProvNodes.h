@@ -1,0 +1,65 @@
+#pragma once
+
+#include "QorAdminUtils.h"
+
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace qor {
+
+class DataSet;
+
+// "Aid/Provision registers" below "Registers": one node per register by name, inactive ones
+// too; "New register" and "Import".
+class TZVAidProvRegRootItem : public TZVScopeItem {
+public:
+    explicit TZVAidProvRegRootItem(TScopeItems& collection);
+    ~TZVAidProvRegRootItem() override;
+
+    void Populate() override;
+    QAction* ActionNewRegister() const { return m_newRegister; }
+    QAction* ActionImport() const { return m_import; }
+
+private:
+    std::unique_ptr<QMenu> m_menu;
+    QAction* m_newRegister = nullptr;
+    QAction* m_import = nullptr;
+};
+
+// The register dialog on the register, or on a new aid register for 0; true when it was saved.
+bool EditAidProvReg(int aidProvRegId, const QString& serverName, const QString& ticket);
+
+// One aid or provision register: its articles by name; "New item" and "Export".
+class TZVAidProvRegItem : public TZVScopeItem {
+public:
+    TZVAidProvRegItem(TScopeItems& collection, int aidProvRegId);
+    ~TZVAidProvRegItem() override;
+
+    int AidProvRegID() const { return m_aidProvRegId; }
+    void Populate() override;
+    // The article dialog on the article, or on new ones for 0; true when it closed with OK.
+    bool EditItem(int aidProvRegItemId);
+    void ItemProperties(TResultItem& row);
+    // Asks and deletes the article and takes its row out.
+    void DeleteItem(TResultItem& row);
+    // The row of an article the dialog saved with "&Apply".
+    void ItemSaved(int aidProvRegItemId);
+    void RegisterProperties();
+    // Asks and deletes the register, or offers to inactivate one in use; true when the node is to go.
+    bool DeleteRegister();
+    QAction* ActionNewItem() const { return m_newItem; }
+    QAction* ActionExport() const { return m_export; }
+
+private:
+    void AddRow(DataSet& article);
+    void RefreshRoot();
+
+    int m_aidProvRegId;
+    std::unique_ptr<QMenu> m_menu;
+    QAction* m_newItem = nullptr;
+    QAction* m_export = nullptr;
+};
+
+} // namespace qor
