@@ -43,27 +43,14 @@ QString FieldText(DataSet& rows, const char* field)
 
 } // namespace
 
-TZVAidProvRegRootItem::TZVAidProvRegRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TZVAidProvRegRootItem::TZVAidProvRegRootItem(TScopeItems& collection)
+    : TZVRegisterListRootItem(collection, Translated("Aid/Provision registers"),
+                              {{Translated("Name"), 250}, {Translated("Register type"), 100}, {Translated("Description"), 450}},
+                              [](const QString& serverName, const QString& ticket) {
+                                  return EditAidProvReg(0, serverName, ticket);
+                              })
 {
-    SetText(Translated("Aid/Provision registers"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
-    SetHasChildren(true);
-    Columns = {{Translated("Name"), 250}, {Translated("Register type"), 100}, {Translated("Description"), 450}};
-    m_menu = std::make_unique<QMenu>();
-    m_newRegister = AddMenuAction(*m_menu, Translated("New register"), "miNewRegister");
-    m_import = AddMenuAction(*m_menu, Translated("Import"), "miImport");
-    QObject::connect(m_newRegister, &QAction::triggered, m_menu.get(), [this] {
-        RunShowingFailure([this] {
-            if (EditAidProvReg(0, GetServerName(), GetSessionTicket()))
-                Refresh();
-        });
-    });
-    QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
-    ContextMenu = m_menu.get();
 }
-
-TZVAidProvRegRootItem::~TZVAidProvRegRootItem() = default;
 
 void TZVAidProvRegRootItem::Populate()
 {

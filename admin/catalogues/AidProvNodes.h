@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QorAdminUtils.h"
+#include "RegisterListNodes.h"
 
 #include <memory>
 
@@ -12,20 +13,11 @@ namespace qor {
 class DataSet;
 
 // "Aid/Provision registers" below "Registers": one node per register by name, inactive ones
-// too; "New register" and "Import".
-class TZVAidProvRegRootItem : public TZVScopeItem {
+// too.
+class TZVAidProvRegRootItem : public TZVRegisterListRootItem {
 public:
     explicit TZVAidProvRegRootItem(TScopeItems& collection);
-    ~TZVAidProvRegRootItem() override;
-
     void Populate() override;
-    QAction* ActionNewRegister() const { return m_newRegister; }
-    QAction* ActionImport() const { return m_import; }
-
-private:
-    std::unique_ptr<QMenu> m_menu;
-    QAction* m_newRegister = nullptr;
-    QAction* m_import = nullptr;
 };
 
 // The register dialog on the register, or on a new aid register for 0; true when it was saved.

@@ -4,6 +4,7 @@
 #include "AdminFacades.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EditPresc.h"
 #include "MessageDialogs.h"
 
 #include <QCheckBox>
@@ -22,14 +23,6 @@ namespace qor {
 namespace facade = AdminAidProvRegFacade;
 
 namespace {
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
 
 QPushButton* AddButton(QDialogButtonBox& box, const QString& text, QDialogButtonBox::ButtonRole role, const char* name)
 {
@@ -51,7 +44,7 @@ TZVEditAidProvRegName::TZVEditAidProvRegName(QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("ZVEditAidProvRegName"))
 {
     setWindowTitle(tr("Aid / Provision register properties"));
-    EditName = NewEdit(this, "EditName", 50);
+    EditName = NewNamedEdit(this, "EditName", 50);
     MemoDescription = new QPlainTextEdit(this);
     MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
     RadioAid = new QRadioButton(tr("Aid"), this);
@@ -92,12 +85,12 @@ TZVEditAidProvRegItem::TZVEditAidProvRegItem(const QString& serverName, const QS
       m_aidProvRegId(aidProvRegId), m_aidProvRegItemId(aidProvRegItemId)
 {
     setWindowTitle(tr("Aid / Provision item properties"));
-    EditName = NewEdit(this, "EditName", 100);
-    EditArticleNo = NewEdit(this, "EditArticleNo", facade::kArticleNoSize);
-    EditSize = NewEdit(this, "EditSize", 100);
-    EditGroupCode = NewEdit(this, "EditGroupCode", facade::kGroupCodeSize);
-    EditManufacturer = NewEdit(this, "EditManufacturer", 100);
-    EditCharacteristic = NewEdit(this, "EditCharacteristic", 100);
+    EditName = NewNamedEdit(this, "EditName", 100);
+    EditArticleNo = NewNamedEdit(this, "EditArticleNo", facade::kArticleNoSize);
+    EditSize = NewNamedEdit(this, "EditSize", 100);
+    EditGroupCode = NewNamedEdit(this, "EditGroupCode", facade::kGroupCodeSize);
+    EditManufacturer = NewNamedEdit(this, "EditManufacturer", 100);
+    EditCharacteristic = NewNamedEdit(this, "EditCharacteristic", 100);
     EditPrice = new QDoubleSpinBox(this);
     EditPrice->setObjectName(QStringLiteral("EditPrice"));
     EditPrice->setDecimals(2);

@@ -20,14 +20,6 @@ namespace qor {
 
 namespace {
 
-QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
 QPlainTextEdit* NewMemo(QWidget* parent, const char* name)
 {
     auto* memo = new QPlainTextEdit(parent);
@@ -60,6 +52,14 @@ void StoreText(DataSet& row, const char* field, const QString& text)
 }
 
 } // namespace
+
+QLineEdit* NewNamedEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
 
 QString InfoUrlHint()
 {
@@ -101,9 +101,9 @@ void TZVClearableLookup::keyPressEvent(QKeyEvent* event)
 TZVEditPrescForm::TZVEditPrescForm(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVEditPrescForm"))
 {
     setWindowTitle(tr("Edit form"));
-    DBEditForm = NewEdit(this, "DBEditForm", PrescFacade::kShortFormSize);
-    DBEditSingular = NewEdit(this, "DBEditSingular", PrescFacade::kFormSize);
-    DBEditPlural = NewEdit(this, "DBEditPlural", PrescFacade::kFormSize);
+    DBEditForm = NewNamedEdit(this, "DBEditForm", PrescFacade::kShortFormSize);
+    DBEditSingular = NewNamedEdit(this, "DBEditSingular", PrescFacade::kFormSize);
+    DBEditPlural = NewNamedEdit(this, "DBEditPlural", PrescFacade::kFormSize);
     auto* fields = new QFormLayout();
     fields->addRow(tr("Form abbrivation:"), DBEditForm);
     fields->addRow(tr("Form singular:"), DBEditSingular);
@@ -133,15 +133,15 @@ TZVEditPrescRegItem::TZVEditPrescRegItem(QWidget* owner) : TZVStoredPosForm(owne
 {
     using namespace PrescFacade;
     setWindowTitle(tr("Edit drug"));
-    DBEditName = NewEdit(this, "DBEditName", kNameSize);
-    DBEditStrength = NewEdit(this, "DBEditStrength", kStrengthSize);
-    DBEditATC = NewEdit(this, "DBEditATC", kATCSize);
-    DBEditManufacturer = NewEdit(this, "DBEditManufacturer", 100);
+    DBEditName = NewNamedEdit(this, "DBEditName", kNameSize);
+    DBEditStrength = NewNamedEdit(this, "DBEditStrength", kStrengthSize);
+    DBEditATC = NewNamedEdit(this, "DBEditATC", kATCSize);
+    DBEditManufacturer = NewNamedEdit(this, "DBEditManufacturer", 100);
     DBEditDDD = NewNumber(this, "DBEditDDD", 4);
     DBEditCost = NewNumber(this, "DBEditCost", 2);
-    DBEditPackage = NewEdit(this, "DBEditPackage", kPackageSize);
-    DBEditPackageID = NewEdit(this, "DBEditPackageID", kIdentifierSize);
-    DBEditDrugID = NewEdit(this, "DBEditDrugID", kIdentifierSize);
+    DBEditPackage = NewNamedEdit(this, "DBEditPackage", kPackageSize);
+    DBEditPackageID = NewNamedEdit(this, "DBEditPackageID", kIdentifierSize);
+    DBEditDrugID = NewNamedEdit(this, "DBEditDrugID", kIdentifierSize);
     DBMemoDescription = NewMemo(this, "DBMemoDescription");
     DBMemoInfoURL = NewMemo(this, "DBMemoInfoURL");
     DBLookupForm = new TZVClearableLookup(this);

@@ -12,6 +12,9 @@ namespace qor {
 
 class DataSet;
 
+// A line edit of the dialogs with its object name and its most characters.
+QLineEdit* NewNamedEdit(QWidget* parent, const char* name, int maxLength);
+
 // The hint of an info URL edit: the syntax CheckInfoUrlSyntax accepts.
 QString InfoUrlHint();
 

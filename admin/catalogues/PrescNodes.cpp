@@ -126,27 +126,14 @@ void TZVPrescFormRootItem::DeleteForm(TResultItem& row)
         ResultItems().Remove(row);
 }
 
-TZVPrescRegRootItem::TZVPrescRegRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TZVPrescRegRootItem::TZVPrescRegRootItem(TScopeItems& collection)
+    : TZVRegisterListRootItem(collection, Translated("Drug registers"),
+                              {{Translated("Name"), 250}, {Translated("Description"), 450}},
+                              [](const QString& serverName, const QString& ticket) {
+                                  return EditPrescReg(0, serverName, ticket);
+                              })
 {
-    SetText(Translated("Drug registers"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
-    SetHasChildren(true);
-    Columns = {{Translated("Name"), 250}, {Translated("Description"), 450}};
-    m_menu = std::make_unique<QMenu>();
-    m_newRegister = AddMenuAction(*m_menu, Translated("New register"), "miNewRegister");
-    m_import = AddMenuAction(*m_menu, Translated("Import"), "miImport");
-    QObject::connect(m_newRegister, &QAction::triggered, m_menu.get(), [this] {
-        RunShowingFailure([this] {
-            if (EditPrescReg(0, GetServerName(), GetSessionTicket()))
-                Refresh();
-        });
-    });
-    QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
-    ContextMenu = m_menu.get();
 }
-
-TZVPrescRegRootItem::~TZVPrescRegRootItem() = default;
 
 void TZVPrescRegRootItem::Populate()
 {

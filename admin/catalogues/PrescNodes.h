@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QorAdminUtils.h"
+#include "RegisterListNodes.h"
 
 #include <memory>
 
@@ -28,21 +29,11 @@ private:
     QAction* m_newForm = nullptr;
 };
 
-// "Drug registers" below "Registers": one node per register, inactive ones too; "New register"
-// and "Import".
-class TZVPrescRegRootItem : public TZVScopeItem {
+// "Drug registers" below "Registers": one node per register, inactive ones too.
+class TZVPrescRegRootItem : public TZVRegisterListRootItem {
 public:
     explicit TZVPrescRegRootItem(TScopeItems& collection);
-    ~TZVPrescRegRootItem() override;
-
     void Populate() override;
-    QAction* ActionNewRegister() const { return m_newRegister; }
-    QAction* ActionImport() const { return m_import; }
-
-private:
-    std::unique_ptr<QMenu> m_menu;
-    QAction* m_newRegister = nullptr;
-    QAction* m_import = nullptr;
 };
 
 // The register dialog on the register, or on a new one for 0; true when it was saved.
