@@ -539,6 +539,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1803, "The drug's register or form does not exist"},
     {1804, "The register holds articles and can not be deleted"},
     {1805, "The article's register does not exist"},
+    {1806, "A vaccine of that name exists"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -32,6 +32,7 @@
 #include "AdminReportFacade.h"
 #include "AdminPrescListFacade.h"
 #include "AdminAidProvRegFacade.h"
+#include "AdminVaccineFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminDocGroupFacade.h"
@@ -151,6 +152,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminReportFacade::kOperations);
     add(AdminPrescListFacade::kOperations);
     add(AdminAidProvRegFacade::kOperations);
+    add(AdminVaccineFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);

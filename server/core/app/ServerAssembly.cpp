@@ -13,6 +13,7 @@
 #include "AdminReportOperations.h"
 #include "AdminPrescListOperations.h"
 #include "AdminAidProvRegOperations.h"
+#include "AdminVaccineOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
@@ -460,6 +461,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminReportFacade},
         {.registerFacades = RegisterAdminPrescListFacade},
         {.registerFacades = RegisterAdminAidProvRegFacade},
+        {.registerFacades = RegisterAdminVaccineFacade},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,
