@@ -10,6 +10,7 @@
 #include "PrintoutNodes.h"
 #include "PrescNodes.h"
 #include "AidProvNodes.h"
+#include "VaccineNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 #include "TmCodeNodes.h"
@@ -64,6 +65,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVDrugDosageRootItem>();
     ScopeItems().Add<TZVPrescFormRootItem>();
     ScopeItems().Add<TZVPrescRegRootItem>();
+    ScopeItems().Add<TVaccineRootItem>();
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();

@@ -82,6 +82,7 @@ extern const TAdminCoClass kAdminReportClass;
 extern const TAdminCoClass kExternalPrintoutClass;
 extern const TAdminCoClass kAdminPrescListClass;
 extern const TAdminCoClass kAdminAidProvRegClass;
+extern const TAdminCoClass kAdminVaccineClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -114,5 +115,6 @@ using CoAdminReport = TAdminCoCreator<kAdminReportClass>;
 using CoExternalPrintout = TAdminCoCreator<kExternalPrintoutClass>;
 using CoAdminPrescList = TAdminCoCreator<kAdminPrescListClass>;
 using CoAdminAidProvReg = TAdminCoCreator<kAdminAidProvRegClass>;
+using CoAdminVaccine = TAdminCoCreator<kAdminVaccineClass>;
 
 } // namespace qor

@@ -59,6 +59,8 @@ public:
     void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
     void ExportPrescReg(int prescRegId);
     void ExportAidProvReg(int aidProvRegId);
+    // The active vaccines.
+    void ExportVaccines();
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }
