@@ -45,8 +45,7 @@ TZVEditAidProvRegName::TZVEditAidProvRegName(QWidget* owner)
 {
     setWindowTitle(tr("Aid / Provision register properties"));
     EditName = NewNamedEdit(this, "EditName", 50);
-    MemoDescription = new QPlainTextEdit(this);
-    MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
+    MemoDescription = NewNamedMemo(this, "MemoDescription");
     RadioAid = new QRadioButton(tr("Aid"), this);
     RadioAid->setObjectName(QStringLiteral("RadioAid"));
     RadioProvision = new QRadioButton(tr("Provision"), this);
@@ -95,8 +94,7 @@ TZVEditAidProvRegItem::TZVEditAidProvRegItem(const QString& serverName, const QS
     EditPrice->setObjectName(QStringLiteral("EditPrice"));
     EditPrice->setDecimals(2);
     EditPrice->setRange(0, 1e9);
-    MemoDescription = new QPlainTextEdit(this);
-    MemoDescription->setObjectName(QStringLiteral("MemoDescription"));
+    MemoDescription = NewNamedMemo(this, "MemoDescription");
     auto* fields = new QFormLayout();
     fields->addRow(tr("Name:"), EditName);
     fields->addRow(tr("Article no:"), EditArticleNo);

@@ -20,13 +20,6 @@ namespace qor {
 
 namespace {
 
-QPlainTextEdit* NewMemo(QWidget* parent, const char* name)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QLatin1String(name));
-    return memo;
-}
-
 QDoubleSpinBox* NewNumber(QWidget* parent, const char* name, int decimals)
 {
     auto* number = new QDoubleSpinBox(parent);
@@ -59,6 +52,13 @@ QLineEdit* NewNamedEdit(QWidget* parent, const char* name, int maxLength)
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+QPlainTextEdit* NewNamedMemo(QWidget* parent, const char* name)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QLatin1String(name));
+    return memo;
 }
 
 QString InfoUrlHint()
@@ -142,8 +142,8 @@ TZVEditPrescRegItem::TZVEditPrescRegItem(QWidget* owner) : TZVStoredPosForm(owne
     DBEditPackage = NewNamedEdit(this, "DBEditPackage", kPackageSize);
     DBEditPackageID = NewNamedEdit(this, "DBEditPackageID", kIdentifierSize);
     DBEditDrugID = NewNamedEdit(this, "DBEditDrugID", kIdentifierSize);
-    DBMemoDescription = NewMemo(this, "DBMemoDescription");
-    DBMemoInfoURL = NewMemo(this, "DBMemoInfoURL");
+    DBMemoDescription = NewNamedMemo(this, "DBMemoDescription");
+    DBMemoInfoURL = NewNamedMemo(this, "DBMemoInfoURL");
     DBLookupForm = new TZVClearableLookup(this);
     DBLookupForm->setObjectName(QStringLiteral("DBLookupForm"));
     auto* fields = new QFormLayout();

@@ -14,6 +14,8 @@ class DataSet;
 
 // A line edit of the dialogs with its object name and its most characters.
 QLineEdit* NewNamedEdit(QWidget* parent, const char* name, int maxLength);
+// A memo of the dialogs with its object name.
+QPlainTextEdit* NewNamedMemo(QWidget* parent, const char* name);
 
 // The hint of an info URL edit: the syntax CheckInfoUrlSyntax accepts.
 QString InfoUrlHint();

@@ -19,13 +19,6 @@ namespace qor {
 
 namespace {
 
-QPlainTextEdit* NewMemo(QWidget* parent, const char* name)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QLatin1String(name));
-    return memo;
-}
-
 QString TermName(DataSet& term)
 {
     return term.FieldByName(QStringLiteral("TermName")).AsString();
@@ -59,10 +52,10 @@ TfrmVaccine::TfrmVaccine(QWidget* owner) : TZVStoredPosForm(owner, QStringLitera
     DBLookupLocation = new TZVClearableLookup(this);
     DBLookupLocation->setObjectName(QStringLiteral("DBLookupLocation"));
     DBEditQuantity = NewNamedEdit(this, "DBEditQuantity", 50);
-    DBMemoDisease = NewMemo(this, "DBMemoDisease");
+    DBMemoDisease = NewNamedMemo(this, "DBMemoDisease");
     DBEditATC = NewNamedEdit(this, "DBEditATC", 23);
-    DBMemoInfoURL = NewMemo(this, "DBMemoInfoURL");
-    DBMemoDescription = NewMemo(this, "DBMemoDescription");
+    DBMemoInfoURL = NewNamedMemo(this, "DBMemoInfoURL");
+    DBMemoDescription = NewNamedMemo(this, "DBMemoDescription");
     DBCheckActive = new QCheckBox(tr("Active"), this);
     DBCheckActive->setObjectName(QStringLiteral("DBCheckActive"));
     auto* fields = new QFormLayout();

@@ -2,6 +2,7 @@
 #include "AdminFacades.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ImportHelpers.h"
 #include "RegExport.h"
 
 namespace qor {
@@ -9,11 +10,6 @@ namespace qor {
 namespace {
 
 namespace facade = AdminAidProvRegFacade;
-
-bool Present(const DataSet& row, const char* name)
-{
-    return !row.FieldByName(QLatin1String(name)).IsNull();
-}
 
 // One aid or provision register with every article, as "RegAidProv".
 class TAidProvRegExport : public TRegisterExport {
@@ -30,21 +26,21 @@ public:
         element.SetName(reg->FieldByName(QStringLiteral("Name")).AsString());
         element.SetActive(reg->FieldByName(QStringLiteral("Active")).AsBoolean());
         element.SetRegType(reg->FieldByName(QStringLiteral("RegType")).AsString());
-        if (Present(*reg, "Description"))
+        if (HasValue(*reg, "Description"))
             element.SetDescription(reg->FieldByName(QStringLiteral("Description")).AsString());
         const FacadeDataSet articles = remote.Call(form.SessionTicket(), facade::GetAidProvRegItems, m_aidProvRegId);
         for (articles->First(); !articles->Eof(); articles->Next()) {
             TXMLAidProvItem item = element.AidProvItem().Add();
             item.SetName(articles->FieldByName(QStringLiteral("Name")).AsString());
             const auto writeText = [&](const char* name, void (TXMLAidProvItem::*set)(const QString&)) {
-                if (Present(*articles, name))
+                if (HasValue(*articles, name))
                     (item.*set)(articles->FieldByName(QLatin1String(name)).AsString());
             };
             writeText("ArticleNo", &TXMLAidProvItem::SetArticleNo);
             writeText("Size", &TXMLAidProvItem::SetSize);
             writeText("GroupCode", &TXMLAidProvItem::SetGroupCode);
             writeText("Description", &TXMLAidProvItem::SetDescription);
-            if (Present(*articles, "Price"))
+            if (HasValue(*articles, "Price"))
                 item.SetPrice(double(articles->FieldByName(QStringLiteral("Price")).AsCurrencyRaw()) / 10000);
             writeText("Manufacturer", &TXMLAidProvItem::SetManufacturer);
             writeText("Characteristic", &TXMLAidProvItem::SetCharacteristic);

@@ -12,6 +12,9 @@ QString NormalizeText(const QString& text);
 // The idField of the first row whose keyField equals key exactly; -1 when none does.
 int FindIdByKey(DataSet& rows, const QString& keyField, const QString& key, const QString& idField);
 
+// True when the row has the field and it is not null: an export writes such a field's element.
+bool HasValue(const DataSet& row, const char* field);
+
 // label, a blank and the name, with " (Overwrite)" when the server holds the register already.
 QString OverwriteCaption(const QString& label, const QString& name, bool exists);
 

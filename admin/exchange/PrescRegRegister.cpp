@@ -2,6 +2,7 @@
 #include "AdminPrescListFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ImportHelpers.h"
 #include "RegExport.h"
 
 namespace qor {
@@ -9,12 +10,6 @@ namespace qor {
 namespace {
 
 namespace facade = AdminPrescListFacade;
-
-bool Present(const DataSet& row, const char* name)
-{
-    const Field* field = row.FindField(QLatin1String(name));
-    return field && !field->IsNull();
-}
 
 QString Text(const DataSet& row, const char* name)
 {
@@ -26,7 +21,7 @@ template <typename Element>
 void WritePresent(const DataSet& row, Element& element, std::initializer_list<std::pair<const char*, void (Element::*)(const QString&)>> texts)
 {
     for (const auto& [name, set] : texts)
-        if (Present(row, name))
+        if (HasValue(row, name))
             (element.*set)(Text(row, name));
 }
 
@@ -66,7 +61,7 @@ private:
         drug.First();
         item.SetName(Text(drug, "Name"));
         WritePresent<TXMLPrescRegItem>(drug, item, {{"Strength", &TXMLPrescRegItem::SetStrength}});
-        if (Present(drug, "PrescFormID")) {
+        if (HasValue(drug, "PrescFormID")) {
             const FacadeDataSet form =
                 remote.Call(ticket, facade::GetPrescForm, drug.FieldByName(QStringLiteral("PrescFormID")).AsInteger());
             if (form->RecordCount() == 1) {
@@ -78,10 +73,10 @@ private:
             }
         }
         WritePresent<TXMLPrescRegItem>(drug, item, {{"ATC", &TXMLPrescRegItem::SetATC}});
-        if (Present(drug, "DDD"))
+        if (HasValue(drug, "DDD"))
             item.SetDDD(drug.FieldByName(QStringLiteral("DDD")).AsFloat());
         WritePresent<TXMLPrescRegItem>(drug, item, {{"Manufacturer", &TXMLPrescRegItem::SetManufacturer}});
-        if (Present(drug, "Cost"))
+        if (HasValue(drug, "Cost"))
             item.SetCost(drug.FieldByName(QStringLiteral("Cost")).AsFloat());
         WritePresent<TXMLPrescRegItem>(drug, item,
                                        {{"Package", &TXMLPrescRegItem::SetPackage},

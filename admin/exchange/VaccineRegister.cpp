@@ -2,6 +2,7 @@
 #include "AdminVaccineFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ImportHelpers.h"
 #include "RegExport.h"
 #include "TermWriters.h"
 
@@ -10,11 +11,6 @@ namespace qor {
 namespace {
 
 namespace facade = AdminVaccineFacade;
-
-bool Present(const DataSet& row, const char* name)
-{
-    return !row.FieldByName(QLatin1String(name)).IsNull();
-}
 
 // The active vaccines, each read whole, as one "RegVaccine" element.
 class TVaccineExport : public TRegisterExport {
@@ -42,14 +38,14 @@ private:
     static void WriteVaccine(const TTermWriter& terms, const DataSet& row, TXMLVaccine vaccine)
     {
         const auto writeText = [&](const char* name, void (TXMLVaccine::*set)(const QString&)) {
-            if (Present(row, name))
+            if (HasValue(row, name))
                 (vaccine.*set)(row.FieldByName(QLatin1String(name)).AsString());
         };
         vaccine.SetName(row.FieldByName(QStringLiteral("Name")).AsString());
         writeText("Manufacturer", &TXMLVaccine::SetManufacturer);
-        if (Present(row, "AdministrationID"))
+        if (HasValue(row, "AdministrationID"))
             terms.WriteTerm(vaccine.Administration().Term(), row.FieldByName(QStringLiteral("AdministrationID")).AsInteger());
-        if (Present(row, "LocationID"))
+        if (HasValue(row, "LocationID"))
             terms.WriteTerm(vaccine.Location().Term(), row.FieldByName(QStringLiteral("LocationID")).AsInteger());
         writeText("Quantity", &TXMLVaccine::SetQuantity);
         writeText("Disease", &TXMLVaccine::SetDisease);
