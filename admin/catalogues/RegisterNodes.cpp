@@ -7,6 +7,10 @@
 #include "RegisterViewNodes.h"
 #include "DocTypeNodes.h"
 #include "DrugDosageNodes.h"
+#include "PrintoutNodes.h"
+#include "PrescNodes.h"
+#include "AidProvNodes.h"
+#include "VaccineNodes.h"
 #include "StatusCheckNodes.h"
 #include "TermModule.h"
 #include "TmCodeNodes.h"
@@ -55,10 +59,17 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVDiaRegisterItem>();
     ScopeItems().Add<TZVSymbolListItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();
+    ScopeItems().Add<TZVDocFormRootItem>();
+    ScopeItems().Add<TZVReportDefRootItem>();
+    ScopeItems().Add<TZVExternalPrintoutRootItem>();
     ScopeItems().Add<TZVDrugDosageRootItem>();
+    ScopeItems().Add<TZVPrescFormRootItem>();
+    ScopeItems().Add<TZVPrescRegRootItem>();
+    ScopeItems().Add<TVaccineRootItem>();
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
+    ScopeItems().Add<TZVAidProvRegRootItem>();
 }
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)

@@ -61,6 +61,14 @@ const TAdminCoClass kAdminOrvexClass{"CoAdminOrvex", "{3C1F6A52-8E0B-4D7A-9B51-2
 const TAdminCoClass kAdminGantuClass{"CoAdminGantu", "{7B2E9D14-5A63-4F0C-8E21-C4D9A6B3F105}", {"AdminGantu"}};
 const TAdminCoClass kAdminCPSClass{"CoAdminCPS", "{A8D4C3E7-19F2-4B6A-9C05-3E7F1D2B8A64}", {"AdminCPS"}};
 const TAdminCoClass kAdminSILClass{"CoAdminSIL", "{5E91B7C2-0D48-4A3F-B6E2-9F14C8A07D53}", {"AdminSIL"}};
+const TAdminCoClass kAdminReportClass{"CoAdminReport", "{0E9B7D1C-2F4A-4E58-9C3B-7A61D2E84F05}", {"AdminReport"}};
+const TAdminCoClass kExternalPrintoutClass{"CoExternalPrintout", "{58AE9C61-E2BD-4D70-9B19-09110D6FBF32}",
+                                           {"ExternalPrintout"}};
+const TAdminCoClass kAdminPrescListClass{"CoAdminPrescList", "{A3F26C0E-5B7D-4C19-8E42-9D0B6F1A7C33}",
+                                         {"AdminPrescList"}};
+const TAdminCoClass kAdminAidProvRegClass{"CoAdminAidProvReg", "{6D84E1B2-0C3F-4A75-B916-2E5F8C7D9A41}",
+                                          {"AdminAidProvReg"}};
+const TAdminCoClass kAdminVaccineClass{"CoAdminVaccine", "{2B9E47A1-6F0C-4D38-A5E2-7C1D93F04B6E}", {"AdminVaccine"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

@@ -82,6 +82,11 @@ extern const TAdminCoClass kAdminOrvexClass;
 extern const TAdminCoClass kAdminGantuClass;
 extern const TAdminCoClass kAdminCPSClass;
 extern const TAdminCoClass kAdminSILClass;
+extern const TAdminCoClass kAdminReportClass;
+extern const TAdminCoClass kExternalPrintoutClass;
+extern const TAdminCoClass kAdminPrescListClass;
+extern const TAdminCoClass kAdminAidProvRegClass;
+extern const TAdminCoClass kAdminVaccineClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -114,5 +119,10 @@ using CoAdminOrvex = TAdminCoCreator<kAdminOrvexClass>;
 using CoAdminGantu = TAdminCoCreator<kAdminGantuClass>;
 using CoAdminCPS = TAdminCoCreator<kAdminCPSClass>;
 using CoAdminSIL = TAdminCoCreator<kAdminSILClass>;
+using CoAdminReport = TAdminCoCreator<kAdminReportClass>;
+using CoExternalPrintout = TAdminCoCreator<kExternalPrintoutClass>;
+using CoAdminPrescList = TAdminCoCreator<kAdminPrescListClass>;
+using CoAdminAidProvReg = TAdminCoCreator<kAdminAidProvRegClass>;
+using CoAdminVaccine = TAdminCoCreator<kAdminVaccineClass>;
 
 } // namespace qor

@@ -17,8 +17,10 @@ inline constexpr int kImageInactiveRegister = 14;
 inline constexpr int kImageSymbols = 16;
 inline constexpr int kImageApplicationErrors = 17;
 inline constexpr int kImageWaitList = 23;
+inline constexpr int kImageDrug = 29;
+inline constexpr int kImageArticle = 38;
 inline constexpr int kImageAdminEventLog = 26;
-inline constexpr int kAdminImageCount = 32;
+inline constexpr int kAdminImageCount = 39;
 
 // Fills the image list with the console's pictures, kAdminImageCount of them.
 void FillAdminImages(TSnapinImages& images);

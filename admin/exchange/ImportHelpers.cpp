@@ -42,4 +42,10 @@ QString OverwriteCaption(const QString& label, const QString& name, bool exists)
     return exists ? caption + QStringLiteral(" (Overwrite)") : caption;
 }
 
+bool HasValue(const DataSet& row, const char* field)
+{
+    const Field* found = row.FindField(QLatin1String(field));
+    return found && !found->IsNull();
+}
+
 } // namespace qor

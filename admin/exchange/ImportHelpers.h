@@ -16,6 +16,8 @@ int FindIdByKey(DataSet& rows, const QString& keyField, const QString& key, cons
 // The text and the bytes of a field of the current row.
 QString FieldText(const DataSet& rows, const char* field);
 QByteArray FieldBytes(const DataSet& rows, const char* field);
+// True when the row has the field and it is not null: an export writes such a field's element.
+bool HasValue(const DataSet& row, const char* field);
 
 // label, a blank and the name, with " (Overwrite)" when the server holds the register already.
 QString OverwriteCaption(const QString& label, const QString& name, bool exists);

@@ -3,6 +3,7 @@
 #include "QorData.h"
 #include "ZVDialogForms.h"
 
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -53,6 +54,14 @@ public:
     void ExportSymbols();
     void ExportDrawImages();
     void ExportDrawSymbols();
+    // One register element per id, in the order given.
+    void ExportReportDefs(const QList<int>& reportDefIds);
+    void ExportDocForms(const QList<int>& docFormIds);
+    void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
+    void ExportPrescReg(int prescRegId);
+    void ExportAidProvReg(int aidProvRegId);
+    // The active vaccines.
+    void ExportVaccines();
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

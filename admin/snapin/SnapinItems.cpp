@@ -81,6 +81,15 @@ int TResultItems::IndexOf(const TResultItem& item) const
     return IndexIn(m_items, item);
 }
 
+void TResultItems::Remove(const TResultItem& item)
+{
+    const int index = IndexOf(item);
+    if (index < 0)
+        return;
+    m_items.erase(m_items.begin() + index);
+    Changed();
+}
+
 void TResultItems::Clear()
 {
     if (m_items.empty())

@@ -89,6 +89,8 @@ public:
     TResultItem& At(int index) const { return *m_items.at(static_cast<size_t>(index)); }
     int IndexOf(const TResultItem& item) const;
     TScopeItem& Owner() const { return m_owner; }
+    // Frees the row; a row of another collection is left alone.
+    void Remove(const TResultItem& item);
     void Clear();
 
     void BeginUpdate() { ++m_updates; }

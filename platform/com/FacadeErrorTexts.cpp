@@ -569,6 +569,14 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1828, "A CPS setting is longer than its field takes"},
     {1829, "A drug-database server address must be an https address"},
     {1830, "Unknown drug-database type"},
+    // The console's printout, drug, radiology, aid and vaccine registers.
+    {1800, "External printouts are installed at the server; they can only be removed here"},
+    {1801, "Selected drug form is in use and can not be deleted."},
+    {1802, "The drug register holds drugs and can not be deleted"},
+    {1803, "The drug's register or form does not exist"},
+    {1804, "The register holds articles and can not be deleted"},
+    {1805, "The article's register does not exist"},
+    {1806, "A vaccine of that name exists"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -16,6 +16,12 @@ inline constexpr QLatin1StringView kTypeOfPrintout("TypeOfPrintout");
 inline constexpr QLatin1StringView kDescription("Description");
 inline constexpr QLatin1StringView kExe("EXE");
 inline constexpr QLatin1StringView kSignature("Signature");
+inline constexpr QLatin1StringView kExternalPrintoutId("ExternalPrintoutID");
+inline constexpr QLatin1StringView kName("Name");
+inline constexpr QLatin1StringView kVer("Ver");
+inline constexpr QLatin1StringView kGuid("Guid");
+// The library as the console's upkeep names it.
+inline constexpr QLatin1StringView kAdminExe("Exe");
 } // namespace Fields
 
 // The printout types.
@@ -29,6 +35,21 @@ using enum FacadeAccess;
 // (its detached Ed25519 signature, 64 bytes).
 inline constexpr FacadeOp<FacadeDataSet()> GetPrintouts{kCoClass, "GetPrintouts", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetPrintouts};
+// The console's upkeep, for administrators only (197). A printout is installed with its
+// signature at the server; the console lists and removes them: any other change is 1800.
+inline constexpr int kPrintoutChangeRefusedCode = 1800;
+
+// The printout's ExternalPrintoutID, Name, Description, Ver, TypeOfPrintout, Guid and Exe (its
+// library); no row for an unknown id.
+inline constexpr FacadeOp<FacadeDataSet(int externalPrintoutId)> GetExternalPrintout{kCoClass, "GetExternalPrintout",
+                                                                                    Read};
+// Every printout without its library, by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetExternalPrintouts{kCoClass, "GetExternalPrintouts", Read};
+// Removes the printouts the delta deletes.
+inline constexpr FacadeOp<void(FacadeDelta printouts)> UpdateExternalPrintouts{kCoClass, "UpdateExternalPrintouts",
+                                                                               Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetPrintouts, GetExternalPrintout, GetExternalPrintouts,
+                                                     UpdateExternalPrintouts};
 
 } // namespace qor::ExternalPrintoutFacade

@@ -30,6 +30,10 @@
 #include "AdminContactTypeFacade.h"
 #include "AdminMeasureFacade.h"
 #include "AdminDrugDosageFacade.h"
+#include "AdminReportFacade.h"
+#include "AdminPrescListFacade.h"
+#include "AdminAidProvRegFacade.h"
+#include "AdminVaccineFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminDocGroupFacade.h"
@@ -148,6 +152,10 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminContactTypeFacade::kOperations);
     add(AdminMeasureFacade::kOperations);
     add(AdminDrugDosageFacade::kOperations);
+    add(AdminReportFacade::kOperations);
+    add(AdminPrescListFacade::kOperations);
+    add(AdminAidProvRegFacade::kOperations);
+    add(AdminVaccineFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);

@@ -10,6 +10,10 @@
 #include "AdminJournalBindingOperations.h"
 #include "AdminMeasureOperations.h"
 #include "AdminDrugDosageOperations.h"
+#include "AdminReportOperations.h"
+#include "AdminPrescListOperations.h"
+#include "AdminAidProvRegOperations.h"
+#include "AdminVaccineOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
 #include "AdminSILOperations.h"
 #include "AdminStatusCheckOperations.h"
@@ -457,6 +461,10 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.registerFacades = RegisterAdminJournalBindingFacades, .addDemoData = AddAdminJournalBindingDemoData},
         {.registerFacades = RegisterAdminMeasureFacade},
         {.registerFacades = RegisterAdminDrugDosageFacade},
+        {.registerFacades = RegisterAdminReportFacade},
+        {.registerFacades = RegisterAdminPrescListFacade},
+        {.registerFacades = RegisterAdminAidProvRegFacade},
+        {.registerFacades = RegisterAdminVaccineFacade},
         {.migrations = GrowthMigrations, .registerFacades = RegisterGrowthFacade, .addDemoData = AddGrowthDemoData},
         {.addDemoData = AddHeredityDemoData},
         {.migrations = HealthIssueMigrations, .registerFacades = RegisterHealthIssueFacades,

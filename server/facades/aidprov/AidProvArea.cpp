@@ -174,7 +174,9 @@ private:
 
 QList<Migration> AidProvMigrations()
 {
-    return {{QStringLiteral("aidprov"), 1, QStringLiteral("aid article columns, article registers"), kSchema, {}}};
+    return {{QStringLiteral("aidprov"), 1, QStringLiteral("aid article columns, article registers"), kSchema, {}},
+            {QStringLiteral("aidprov"), 2, QStringLiteral("article register descriptions"),
+             {QStringLiteral("ALTER TABLE aid_registers ADD COLUMN description TEXT")}, {}}};
 }
 
 void RegisterAidProvFacade(Dispatcher& dispatcher)

@@ -8,7 +8,8 @@ namespace qor {
 
 inline constexpr auto kExternalPrintoutSchemaArea = QLatin1StringView("externalprintout");
 
-// The casebook printout libraries: type, description, the library and its detached signature.
+// The casebook printout libraries: type, name, description, version, GUID, the library and its
+// detached signature.
 QList<Migration> ExternalPrintoutMigrations();
 
 } // namespace qor

@@ -62,6 +62,14 @@ QStringList TableStatements()
     };
 }
 
+QStringList RegisterStateStatements()
+{
+    return {
+        QStringLiteral("ALTER TABLE presc_int_registers ADD COLUMN description TEXT"),
+        QStringLiteral("ALTER TABLE presc_int_registers ADD COLUMN active BOOLEAN NOT NULL DEFAULT TRUE"),
+    };
+}
+
 FacadeDataSet Registers(CallContext& context)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT presc_reg_id AS prescregid, name AS name FROM presc_int_registers "

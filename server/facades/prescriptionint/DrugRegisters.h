@@ -15,6 +15,8 @@ namespace DrugRegisters {
 
 // The tables presc_int_registers, presc_int_forms and presc_int_register_items.
 QStringList TableStatements();
+// The description and the active state of a register, added later.
+QStringList RegisterStateStatements();
 
 FacadeDataSet Registers(CallContext& context);
 FacadeDataSet Item(CallContext& context, int prescItemId);

@@ -70,6 +70,9 @@ QList<Migration> PrescIntMigrations()
                              DrugRegisters::TableStatements() +
                                  TemplateTablesStatements(PrescIntTemplateListsTable(), PrescIntTemplateItemsTable()) +
                                  PatientDiagnoses::TableStatements(),
+                             {}},
+                            {QString(kPrescIntSchemaArea), 2, QStringLiteral("drug register descriptions and state"),
+                             DrugRegisters::RegisterStateStatements(),
                              {}}};
 }
 

@@ -15,6 +15,9 @@ QList<Migration> VaccinationMigrations()
               QStringLiteral("CREATE TABLE vaccination_terms (kind VARCHAR(1) NOT NULL, "
                              "term_id INTEGER NOT NULL REFERENCES terms (term_id), sort_order INTEGER NOT NULL, "
                              "PRIMARY KEY (kind, term_id))")},
+             {}},
+            {QString(kVaccinationSchemaArea), 2, QStringLiteral("active vaccines"),
+             {QStringLiteral("ALTER TABLE vaccine_register ADD COLUMN active BOOLEAN NOT NULL DEFAULT TRUE")},
              {}}};
 }
 

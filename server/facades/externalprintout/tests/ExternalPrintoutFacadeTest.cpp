@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -69,6 +71,93 @@ TEST_P(ExternalPrintoutFacadeTest, GetPrintoutsRefusesATicketWithoutSession)
     const FacadeSession stranger{kEmbeddedServerName, QStringLiteral("00000000000000000000000000000000")};
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(stranger, facade::GetPrintouts); }), kSessionNotFoundCode);
 }
+
+// The console's upkeep: eva administers the system, the nurse nothing.
+class ExternalPrintoutUpkeepTest : public test::ExternalPrintoutWorld {
+protected:
+    void SetUp() override
+    {
+        ExternalPrintoutWorld::SetUp();
+        if (IsSkipped())
+            return;
+        test::CoreRows rows(Db());
+        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), m_norrby, kSystemAdminLevel)};
+    }
+
+    QStringList Listed()
+    {
+        QStringList names;
+        const FacadeDataSet printouts = FacadeProxy::Call(m_eva, facade::GetExternalPrintouts);
+        for (printouts->First(); !printouts->Eof(); printouts->Next())
+            names << printouts->FieldByName(fields::kName).AsString() + "|"
+                         + printouts->FieldByName(fields::kVer).AsString();
+        return names;
+    }
+
+    int IdOf(const QString& name)
+    {
+        const FacadeDataSet printouts = FacadeProxy::Call(m_eva, facade::GetExternalPrintouts);
+        for (printouts->First(); !printouts->Eof(); printouts->Next())
+            if (printouts->FieldByName(fields::kName).AsString() == name)
+                return printouts->FieldByName(fields::kExternalPrintoutId).AsInteger();
+        return 0;
+    }
+
+    FacadeSession m_eva;
+};
+
+TEST_P(ExternalPrintoutUpkeepTest, PrintoutsAreListedByNameAndReadWithTheirLibrary)
+{
+    EXPECT_EQ(Listed(), (QStringList{"Casebook cover sheet|1.0", "Child care cover sheet|1.0", "School cover sheet|1.0"}));
+    const FacadeDataSet one = FacadeProxy::Call(m_eva, facade::GetExternalPrintout, IdOf("School cover sheet"));
+    ASSERT_EQ(one->RecordCount(), 1);
+    EXPECT_EQ(one->FieldByName(fields::kTypeOfPrintout).AsInteger(), facade::kSchoolCasebook);
+    EXPECT_EQ(one->FieldByName(fields::kGuid).AsString(), "{6C1F0E52-3A41-4C7B-9D8E-2F5B1A0C7E11}");
+    EXPECT_TRUE(one->FieldByName(fields::kAdminExe).AsBytes().startsWith("\x7f" "ELF"));
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetExternalPrintout, 999999)->RecordCount(), 0);
+}
+
+TEST_P(ExternalPrintoutUpkeepTest, ADeletedPrintoutIsRemovedAndAnyOtherChangeIsRefusedWithNothingWritten)
+{
+    FacadeDataSet one = FacadeProxy::Call(m_eva, facade::GetExternalPrintout, IdOf("School cover sheet"));
+    one->First();
+    one->Delete();
+    FacadeProxy::Call(m_eva, facade::UpdateExternalPrintouts, FacadeDelta(*one));
+    EXPECT_EQ(Listed(), (QStringList{"Casebook cover sheet|1.0", "Child care cover sheet|1.0"}));
+
+    // A changed library next to a delete: neither is written.
+    FacadeDataSet all = FacadeProxy::Call(m_eva, facade::GetExternalPrintouts);
+    all->First();
+    all->Delete();
+    all->First();
+    all->Edit();
+    all->FieldByName(fields::kName).SetAsString("Renamed");
+    all->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::UpdateExternalPrintouts, FacadeDelta(*all)); }),
+              facade::kPrintoutChangeRefusedCode);
+    EXPECT_EQ(Listed(), (QStringList{"Casebook cover sheet|1.0", "Child care cover sheet|1.0"}));
+}
+
+TEST_P(ExternalPrintoutUpkeepTest, TheUpkeepNeedsAnAdministrator)
+{
+    constexpr int kAdminRightsRequired = 197;
+    const std::function<void()> calls[] = {
+        [&] { FacadeProxy::Call(m_nurse, facade::GetExternalPrintouts); },
+        [&] { FacadeProxy::Call(m_nurse, facade::GetExternalPrintout, IdOf("School cover sheet")); },
+        [&] {
+            FacadeDataSet one = FacadeProxy::Call(m_eva, facade::GetExternalPrintout, IdOf("School cover sheet"));
+            one->First();
+            one->Delete();
+            FacadeProxy::Call(m_nurse, facade::UpdateExternalPrintouts, FacadeDelta(*one));
+        },
+    };
+    for (const auto& call : calls)
+        EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequired);
+    EXPECT_EQ(Listed().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ExternalPrintoutUpkeepTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, ExternalPrintoutFacadeTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);

@@ -1,0 +1,119 @@
+#include "AdminReportFacade.h"
+#include "AdminReportOperations.h"
+#include "CoreSchema.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "EmbeddedFacadeFixture.h"
+#include "FacadeProxy.h"
+#include "PatientSchema.h"
+#include "ReportSchema.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+#include "TermSchema.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::FacadeErrorCodeOf;
+namespace facade = AdminReportFacade;
+
+constexpr int kAdminRightsRequired = 197;
+
+QStringList Texts(const FacadeDataSet& rows, const QStringList& fields)
+{
+    QStringList texts;
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        QStringList cells;
+        for (const QString& field : fields)
+            cells << rows->FieldByName(field).AsString();
+        texts << cells.join('|');
+    }
+    return texts;
+}
+
+// Two definitions and two forms, one of each inactive; eva administers the system, anna nothing.
+class AdminReportFacadeTest : public test::EmbeddedFacadeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminReportFacade(dispatcher); }
+
+    void SetUp() override
+    {
+        EmbeddedFacadeTest::SetUp();
+        if (IsSkipped())
+            return;
+        test::CoreRows rows(Db());
+        const int unit = rows.AddUnit(QStringLiteral("Norrby"));
+        m_eva = {kEmbeddedServerName, OpenSession(rows.AddUser({"eva", "pw"}), unit, kSystemAdminLevel)};
+        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), unit)};
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Lab')")).Exec();
+        for (const auto& [name, active] : {std::pair{"Lab order", true}, std::pair{"Lab answer", false}}) {
+            SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Template) "
+                                          "VALUES ('Lab', :name, :active, :template)"))
+                .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+                .Bind(QStringLiteral("active"), active)
+                .Bind(QStringLiteral("template"), QByteArray("layout of ") + name)
+                .Exec();
+            SqlQuery(Db(), QStringLiteral("INSERT INTO doc_forms (FormName, Active, Form) VALUES (:name, :active, :form)"))
+                .Bind(QStringLiteral("name"), QStringLiteral("%1 form").arg(QLatin1String(name)))
+                .Bind(QStringLiteral("active"), active)
+                .Bind(QStringLiteral("form"), QByteArray("form of ") + name)
+                .Exec();
+        }
+    }
+
+    int IdOf(const FacadeDataSet& rows, const char* keyField, const char* nameField, const QString& name)
+    {
+        for (rows->First(); !rows->Eof(); rows->Next())
+            if (rows->FieldByName(nameField).AsString() == name)
+                return rows->FieldByName(keyField).AsInteger();
+        return 0;
+    }
+
+    FacadeSession m_eva;
+    FacadeSession m_anna;
+};
+
+TEST_P(AdminReportFacadeTest, DefinitionsAndFormsAreListedByNameActiveOrNotAndReadWithTheirContent)
+{
+    const FacadeDataSet definitions = FacadeProxy::Call(m_eva, facade::GetReportDefs);
+    EXPECT_EQ(Texts(definitions, {"ReportName", "Name", "Active"}), (QStringList{"Lab|Lab answer|False", "Lab|Lab order|True"}));
+    EXPECT_FALSE(definitions->FindField(QStringLiteral("Template")));
+    const FacadeDataSet forms = FacadeProxy::Call(m_eva, facade::GetDocForms);
+    EXPECT_EQ(Texts(forms, {"FormName", "Active"}), (QStringList{"Lab answer form|False", "Lab order form|True"}));
+
+    const FacadeDataSet definition =
+        FacadeProxy::Call(m_eva, facade::GetReportDef, IdOf(definitions, "ReportDefID", "Name", "Lab order"));
+    ASSERT_EQ(definition->RecordCount(), 1);
+    EXPECT_EQ(definition->FieldByName("Template").AsBytes(), QByteArray("layout of Lab order"));
+    const FacadeDataSet form =
+        FacadeProxy::Call(m_eva, facade::GetDocForm, IdOf(forms, "DocFormID", "FormName", "Lab answer form"));
+    ASSERT_EQ(form->RecordCount(), 1);
+    EXPECT_EQ(form->FieldByName("Form").AsBytes(), QByteArray("form of Lab answer"));
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetDocForm, 999999)->RecordCount(), 0);
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetReportDef, 999999)->RecordCount(), 0);
+}
+
+TEST_P(AdminReportFacadeTest, EveryOperationNeedsAnAdministrator)
+{
+    const std::function<void()> calls[] = {
+        [&] { FacadeProxy::Call(m_anna, facade::GetReportDefs); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetDocForms); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetReportDef, 1); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetDocForm, 1); },
+    };
+    for (const auto& call : calls)
+        EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequired);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminReportFacadeTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
