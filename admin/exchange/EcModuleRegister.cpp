@@ -7,6 +7,8 @@
 #include "EcAgreementFacade.h"
 #include "EcCodeSystemFacade.h"
 #include "EcProfileFacade.h"
+#include "EcReportFacade.h"
+#include "EcReportRemap.h"
 #include "EconomyFacadeCreators.h"
 #include "Error.h"
 #include "ImportHelpers.h"
@@ -26,10 +28,13 @@ namespace profiles = EcProfileFacade;
 const QString kLabel = QStringLiteral("Economy application:");
 constexpr int kEconomyCodeSystemUsage = 10;
 
-// The economy administration's co-class; the console's economy nodes hold the same one.
+// The economy administration's and the economy reports' co-classes.
 constexpr const EconomyFacadeCreators::EconomyCreator& kCreator =
     EconomyFacadeCreators::Creator(EconomyFacadeCreators::EconomyCoClass::EcAdmin);
 const TAdminCoClass kEcAdmin{kCreator.creatorName, kCreator.classId, admin::kCoClass};
+constexpr const EconomyFacadeCreators::EconomyCreator& kReportCreator =
+    EconomyFacadeCreators::Creator(EconomyFacadeCreators::EconomyCoClass::EcReport);
+const TAdminCoClass kEcReport{kReportCreator.creatorName, kReportCreator.classId, EcReportFacade::kCoClass};
 
 Field& Column(DataSet& row, const char* field)
 {
@@ -85,6 +90,7 @@ public:
         ImportCategories();
         ImportModuleCodeSystems();
         ImportPaymentTypes();
+        ImportReports();
         ImportContracts();
         ImportPriceLevels();
         ImportFeeCalculates();
@@ -359,6 +365,32 @@ private:
                 SaveCodes(paymentType.EcPaymentTypeCode(), Call(codes::GetPaymentTypeCodeValues, paymentTypeId),
                           "EcPaymentTypeID", paymentTypeId, false, codes::SavePaymentTypeCodeValues);
         }
+    }
+
+    // The definitions' article and item keys are the file's; all are saved in one call.
+    void ImportReports()
+    {
+        TXMLEcReportList list = m_element.EcReport();
+        if (list.Count() == 0)
+            return;
+        const TRemoteFacade reports(kEcReport, m_form.Server());
+        FacadeDataSet rows = reports.Call(m_form.Session(), EcReportFacade::NewEcReportRecord);
+        const auto mapArticle = [this](int fileId) { return m_articles.Map(fileId); };
+        const auto mapItem = [this](int fileId) { return m_items.Map(fileId); };
+        for (int i = 0; i < list.Count(); ++i) {
+            ShowStep("EcReport", i, list.Count());
+            TXMLEcReport report = list.Items(i);
+            rows->Append();
+            Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
+            Column(*rows, "Name").SetAsString(report.Name());
+            if (report.HasChild(QStringLiteral("Type")))
+                Column(*rows, "Type").SetAsInteger(report.Type());
+            Column(*rows, "Active").SetAsBoolean(true);
+            Column(*rows, "ReportDef")
+                .SetAsString(QString::fromUtf8(RemapEcReportDefinition(report.ReportDef(), mapArticle, mapItem)));
+            rows->Post();
+        }
+        reports.Call(m_form.Session(), EcReportFacade::SaveEcReports, FacadeDelta(*rows));
     }
 
     void ImportContracts()

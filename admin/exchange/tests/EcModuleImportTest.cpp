@@ -10,6 +10,7 @@
 #include "Error.h"
 #include "RegImport.h"
 #include "RegXmlNode.h"
+#include "SqlQuery.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -46,12 +47,16 @@ QByteArray ModuleFile(const QString& name, const QString& moduleItemType, const 
     <EcStructArtDef><PayingPart>1</PayingPart><EcArticleID>901</EcArticleID></EcStructArtDef></EcStructureArticle>
   <EcCategory><EcCategoryID>401</EcCategoryID><Name>Everyday</Name><EcArticleID>901</EcArticleID>
     <EcStructureArticleID>301</EcStructureArticleID></EcCategory>
+  <EcReport><Name>Visits by item</Name><Type>1</Type><ReportDef>%5</ReportDef></EcReport>
   <EcContract><EcContractID>601</EcContractID><Name>Regional agreement</Name><ManualLevelShift>true</ManualLevelShift></EcContract>
   <EcPriceLevel><EcPriceLevelID>701</EcPriceLevelID><Name>Standard</Name><CompUnitPrice>3.25</CompUnitPrice><Active>true</Active></EcPriceLevel>
   <EcUnit><Name>Front desk</Name><EcContractID>601</EcContractID><EcCategoryID>%4</EcCategoryID>
     <EcPriceLevelID>799</EcPriceLevelID></EcUnit>
 </RegEcModule></Data></QorData>)")
-        .arg(name, BytesToRegisterText("<EcModuleCommonSettings/>"), moduleItemType, unitCategory)
+        .arg(name, BytesToRegisterText("<EcModuleCommonSettings/>"), moduleItemType, unitCategory,
+             BytesToRegisterText("<EcReport><ColCond><EcArticleID>901</EcArticleID><EcItemCond1><IdList>501</IdList>"
+                                 "<IdList>502</IdList></EcItemCond1></ColCond><OutputCell><ItemID>502</ItemID>"
+                                 "</OutputCell></EcReport>"))
         .toUtf8();
 }
 
@@ -147,6 +152,18 @@ TEST_F(EcModuleImportTest, TheRowsOfTheFileReferToTheNewRowsOfTheModule)
     const int everyday = IdOf(Call(admin::GetEcCategories, moduleId), "EcCategoryID", QStringLiteral("Everyday"));
     EXPECT_EQ(Column(Call(admin::GetEcCategoryArticles, everyday), "Name"), QStringList{"Visit"});
     EXPECT_EQ(Column(Call(admin::GetEcCategoryStructureArticles, everyday), "Name"), QStringList{"Visit package"});
+
+    // The report's conditions and cells name the new article and items.
+    const int dressing = IdOf(items, "EcItemID", QStringLiteral("Dressing"));
+    SqlQuery report(m_world.Db(), QStringLiteral("SELECT name, report_def FROM ec_reports WHERE ec_module_id = :module"));
+    report.Bind(QStringLiteral("module"), moduleId).Exec();
+    ASSERT_TRUE(report.Next());
+    EXPECT_EQ(report.Value(0).toString(), "Visits by item");
+    const QString definition = report.Value(1).toString();
+    EXPECT_TRUE(definition.contains(QStringLiteral("<EcArticleID>%1</EcArticleID>").arg(visit))) << definition.toStdString();
+    EXPECT_TRUE(definition.contains(QStringLiteral("<IdList>%1</IdList><IdList>%2</IdList>").arg(consultation).arg(dressing)))
+        << definition.toStdString();
+    EXPECT_TRUE(definition.contains(QStringLiteral("<ItemID>%1</ItemID>").arg(dressing))) << definition.toStdString();
 
     // The unit's price level is not in the file: the unit gets none, and no error.
     const FacadeDataSet units = Call(admin::GetEcUnits, moduleId);
