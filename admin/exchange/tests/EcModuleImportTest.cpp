@@ -177,6 +177,17 @@ TEST_F(EcModuleImportTest, TheRowsOfTheFileReferToTheNewRowsOfTheModule)
     EXPECT_TRUE(agreement->FieldByName(QStringLiteral("ManualLevelShift")).AsBoolean());
 }
 
+TEST_F(EcModuleImportTest, AModuleOfANameAloneIsMadeWithoutSettingsAndRows)
+{
+    ASSERT_TRUE(Import(WriteFile("<QorData><Data><RegEcModule><Name>Bare</Name></RegEcModule></Data></QorData>")));
+    const int moduleId = ModuleId(QStringLiteral("Bare"));
+    ASSERT_NE(moduleId, -1);
+    const FacadeDataSet module = Call(admin::GetEcModule, moduleId);
+    EXPECT_TRUE(module->FieldByName(QStringLiteral("Settings")).AsBytes().isEmpty());
+    EXPECT_TRUE(module->FieldByName(QStringLiteral("EcItemTypeID")).IsNull());
+    EXPECT_EQ(Call(admin::GetEcItemTypes, moduleId)->RecordCount(), 0);
+}
+
 TEST_F(EcModuleImportTest, AModuleItemTypeTheFileDoesNotCarryStopsTheImportAfterTheItemTypes)
 {
     const QString name = QStringLiteral("Broken clinic");
