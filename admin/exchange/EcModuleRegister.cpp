@@ -41,6 +41,14 @@ Field& Column(DataSet& row, const char* field)
     return row.FieldByName(QLatin1String(field));
 }
 
+// The element's value of that name into the field of that name, when the element carries it.
+template <class Element, class Value, class Write>
+void WhenPresent(DataSet& row, Element& element, const char* field, Value (Element::*read)(), Write write)
+{
+    if (element.HasChild(QLatin1String(field)))
+        (Column(row, field).*write)((element.*read)());
+}
+
 void SetText(DataSet& row, const char* field, const QString& text)
 {
     if (!text.isEmpty())
@@ -201,24 +209,18 @@ private:
             Column(*row, "Fee").SetAsCurrency(item.Fee());
             Column(*row, "ReplaceFee").SetAsBoolean(item.ReplaceFee());
             Column(*row, "Compensation").SetAsCurrency(item.Compensation());
-            if (item.HasChild(QStringLiteral("TaxPercentage")))
-                Column(*row, "TaxPercentage").SetAsFloat(item.TaxPercentage());
+            WhenPresent(*row, item, "TaxPercentage", &TXMLEcItem::TaxPercentage, &Field::SetAsFloat);
             if (item.HasChild(QStringLiteral("EcItemTypeID")))
                 Column(*row, "EcItemTypeID").SetAsInteger(m_itemTypes.Map(item.EcItemTypeID()));
-            if (item.HasChild(QStringLiteral("PrimaryFunction")))
-                Column(*row, "PrimaryFunction").SetAsInteger(item.PrimaryFunction());
-            if (item.HasChild(QStringLiteral("PrimFuncPara")))
-                Column(*row, "PrimFuncPara").SetAsString(item.PrimFuncPara());
-            if (item.HasChild(QStringLiteral("SecondaryFunction")))
-                Column(*row, "SecondaryFunction").SetAsInteger(item.SecondaryFunction());
-            if (item.HasChild(QStringLiteral("SecFuncPara")))
-                Column(*row, "SecFuncPara").SetAsString(item.SecFuncPara());
+            WhenPresent(*row, item, "PrimaryFunction", &TXMLEcItem::PrimaryFunction, &Field::SetAsInteger);
+            WhenPresent(*row, item, "PrimFuncPara", &TXMLEcItem::PrimFuncPara, &Field::SetAsString);
+            WhenPresent(*row, item, "SecondaryFunction", &TXMLEcItem::SecondaryFunction, &Field::SetAsInteger);
+            WhenPresent(*row, item, "SecFuncPara", &TXMLEcItem::SecFuncPara, &Field::SetAsString);
             Column(*row, "SortOrder").SetAsInteger(i);
             if (item.HasChild(QStringLiteral("SubEcItemTypeID")))
                 Column(*row, "SubEcItemTypeID").SetAsInteger(m_itemTypes.Map(item.SubEcItemTypeID()));
             Column(*row, "Active").SetAsBoolean(item.Active());
-            if (item.HasChild(QStringLiteral("Units")))
-                Column(*row, "Units").SetAsInteger(item.Units());
+            WhenPresent(*row, item, "Units", &TXMLEcItem::Units, &Field::SetAsInteger);
             if (item.HasChild(QStringLiteral("EcItemExtend")))
                 SetItemExtend(*row, item.EcItemExtend());
             row->Post();
@@ -233,16 +235,11 @@ private:
     // The server keeps an item's extension in the item's own row.
     static void SetItemExtend(DataSet& row, TXMLEcItemExtend extend)
     {
-        if (extend.HasChild(QStringLiteral("CompLevel")))
-            Column(row, "CompLevel").SetAsInteger(extend.CompLevel());
-        if (extend.HasChild(QStringLiteral("Ackumulate")))
-            Column(row, "Ackumulate").SetAsBoolean(extend.Ackumulate());
-        if (extend.HasChild(QStringLiteral("ExternalCode")))
-            Column(row, "ExternalCode").SetAsString(extend.ExternalCode());
-        if (extend.HasChild(QStringLiteral("DefaultAccount")))
-            Column(row, "DefaultAccount").SetAsString(extend.DefaultAccount());
-        if (extend.HasChild(QStringLiteral("ExtFilterValue")))
-            Column(row, "ExtFilterValue").SetAsString(extend.ExtFilterValue());
+        WhenPresent(row, extend, "CompLevel", &TXMLEcItemExtend::CompLevel, &Field::SetAsInteger);
+        WhenPresent(row, extend, "Ackumulate", &TXMLEcItemExtend::Ackumulate, &Field::SetAsBoolean);
+        WhenPresent(row, extend, "ExternalCode", &TXMLEcItemExtend::ExternalCode, &Field::SetAsString);
+        WhenPresent(row, extend, "DefaultAccount", &TXMLEcItemExtend::DefaultAccount, &Field::SetAsString);
+        WhenPresent(row, extend, "ExtFilterValue", &TXMLEcItemExtend::ExtFilterValue, &Field::SetAsString);
     }
 
     void ImportArticles()
@@ -254,15 +251,11 @@ private:
             FacadeDataSet row = NewRow(admin::GetNewEcArticle);
             SetText(*row, "Tag", article.Tag());
             Column(*row, "Name").SetAsString(article.Name());
-            if (article.HasChild(QStringLiteral("Account")))
-                Column(*row, "Account").SetAsString(article.Account());
-            if (article.HasChild(QStringLiteral("TaxPercentage")))
-                Column(*row, "TaxPercentage").SetAsFloat(article.TaxPercentage());
+            WhenPresent(*row, article, "Account", &TXMLEcArticle::Account, &Field::SetAsString);
+            WhenPresent(*row, article, "TaxPercentage", &TXMLEcArticle::TaxPercentage, &Field::SetAsFloat);
             Column(*row, "Active").SetAsBoolean(article.Active());
-            if (article.HasChild(QStringLiteral("ShortName")))
-                Column(*row, "ShortName").SetAsString(article.ShortName());
-            if (article.HasChild(QStringLiteral("PayingPart")))
-                Column(*row, "PayingPart").SetAsInteger(article.PayingPart());
+            WhenPresent(*row, article, "ShortName", &TXMLEcArticle::ShortName, &Field::SetAsString);
+            WhenPresent(*row, article, "PayingPart", &TXMLEcArticle::PayingPart, &Field::SetAsInteger);
             if (article.HasChild(QStringLiteral("EcArtCode")))
                 Column(*row, "EcArticleCode").SetAsString(article.EcArtCode());
             row->Post();
@@ -383,8 +376,7 @@ private:
             rows->Append();
             Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
             Column(*rows, "Name").SetAsString(report.Name());
-            if (report.HasChild(QStringLiteral("Type")))
-                Column(*rows, "Type").SetAsInteger(report.Type());
+            WhenPresent(*rows, report, "Type", &TXMLEcReport::Type, &Field::SetAsInteger);
             Column(*rows, "Active").SetAsBoolean(true);
             Column(*rows, "ReportDef")
                 .SetAsString(QString::fromUtf8(RemapEcReportDefinition(report.ReportDef(), mapArticle, mapItem)));
@@ -403,21 +395,14 @@ private:
             row->Append();
             Column(*row, "EcModuleID").SetAsInteger(m_moduleId);
             Column(*row, "Name").SetAsString(contract.Name());
-            if (contract.HasChild(QStringLiteral("AgreementID")))
-                Column(*row, "AgreementID").SetAsInteger(contract.AgreementID());
-            if (contract.HasChild(QStringLiteral("AgreementCode")))
-                Column(*row, "AgreementCode").SetAsString(contract.AgreementCode());
-            if (contract.HasChild(QStringLiteral("ReimbursementLimit1")))
-                Column(*row, "ReimbursementLimit1").SetAsCurrency(contract.ReimbursementLimit1());
-            if (contract.HasChild(QStringLiteral("ReimbursementLimit2")))
-                Column(*row, "ReimbursementLimit2").SetAsCurrency(contract.ReimbursementLimit2());
-            if (contract.HasChild(QStringLiteral("InitialReimbursement")))
-                Column(*row, "InitialReimbursement").SetAsCurrency(contract.InitialReimbursement());
-            if (contract.HasChild(QStringLiteral("StartMonth")))
-                Column(*row, "StartMonth").SetAsInteger(contract.StartMonth());
+            WhenPresent(*row, contract, "AgreementID", &TXMLEcContract::AgreementID, &Field::SetAsInteger);
+            WhenPresent(*row, contract, "AgreementCode", &TXMLEcContract::AgreementCode, &Field::SetAsString);
+            WhenPresent(*row, contract, "ReimbursementLimit1", &TXMLEcContract::ReimbursementLimit1, &Field::SetAsCurrency);
+            WhenPresent(*row, contract, "ReimbursementLimit2", &TXMLEcContract::ReimbursementLimit2, &Field::SetAsCurrency);
+            WhenPresent(*row, contract, "InitialReimbursement", &TXMLEcContract::InitialReimbursement, &Field::SetAsCurrency);
+            WhenPresent(*row, contract, "StartMonth", &TXMLEcContract::StartMonth, &Field::SetAsInteger);
             Column(*row, "ManualLevelShift").SetAsBoolean(contract.ManualLevelShift());
-            if (contract.HasChild(QStringLiteral("ResetYear")))
-                Column(*row, "ResetYear").SetAsInteger(contract.ResetYear());
+            WhenPresent(*row, contract, "ResetYear", &TXMLEcContract::ResetYear, &Field::SetAsInteger);
             row->Post();
             m_contracts.Add(contract.EcContractID(), Call(agreements::SaveEcContract, FacadeDelta(*row)));
         }
@@ -447,10 +432,8 @@ private:
             FacadeDataSet row = NewRow(profiles::GetNewEcFeeCalculate);
             Column(*row, "Name").SetAsString(fee.Name());
             Column(*row, "Expr").SetAsString(fee.Expr());
-            if (fee.HasChild(QStringLiteral("ExprVar")))
-                Column(*row, "ExprVar").SetAsString(fee.ExprVar());
-            if (fee.HasChild(QStringLiteral("VAT")))
-                Column(*row, "VAT").SetAsFloat(fee.VAT());
+            WhenPresent(*row, fee, "ExprVar", &TXMLEcFeeCalculate::ExprVar, &Field::SetAsString);
+            WhenPresent(*row, fee, "VAT", &TXMLEcFeeCalculate::VAT, &Field::SetAsFloat);
             Column(*row, "FeeIncludesVat").SetAsBoolean(fee.FeeIncludesVat());
             Column(*row, "SortOrder").SetAsInteger(fee.SortOrder());
             row->Post();
@@ -469,8 +452,7 @@ private:
             Column(*row, "SortOrder").SetAsInteger(i);
             SetMapped(*row, unit, "EcPriceLevelID", &TXMLEcUnit::EcPriceLevelID, m_priceLevels);
             SetMapped(*row, unit, "EcCategoryID", &TXMLEcUnit::EcCategoryID, m_categories);
-            if (unit.HasChild(QStringLiteral("ExtFilterValue")))
-                Column(*row, "ExtFilterValue").SetAsString(unit.ExtFilterValue());
+            WhenPresent(*row, unit, "ExtFilterValue", &TXMLEcUnit::ExtFilterValue, &Field::SetAsString);
             row->Post();
             const int unitId = Call(admin::SaveEcUnit, FacadeDelta(*row));
             if (unit.HasChild(QStringLiteral("EcContractID"))) {
@@ -505,11 +487,9 @@ private:
             rows->Append();
             Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
             Column(*rows, "Name").SetAsString(summation.Name());
-            if (summation.HasChild(QStringLiteral("Description")))
-                Column(*rows, "Description").SetAsString(summation.Description());
+            WhenPresent(*rows, summation, "Description", &TXMLEcSummationType::Description, &Field::SetAsString);
             Column(*rows, "Active").SetAsBoolean(summation.Active());
-            if (summation.HasChild(QStringLiteral("Mode")))
-                Column(*rows, "Mode").SetAsInteger(summation.Mode());
+            WhenPresent(*rows, summation, "Mode", &TXMLEcSummationType::Mode, &Field::SetAsInteger);
             rows->Post();
         }
         Call(profiles::SaveEcSummationTypes, FacadeDelta(*rows));
