@@ -81,7 +81,7 @@ void TFormRegImport::ListRegisters()
         const QString caption = routine->caption ? routine->caption(*this, item) : routine->label;
         auto* line = new QListWidgetItem(caption, lbRegister);
         line->setData(Qt::UserRole, index);
-        const bool importable = bool(routine->import);
+        const bool importable = routine->import && !(routine->refused && routine->refused(*this, item));
         line->setFlags(importable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
                                   : Qt::ItemIsUserCheckable);
         line->setCheckState(importable ? Qt::Checked : Qt::Unchecked);

@@ -20,15 +20,17 @@ class TFormRegImport;
 class TTermImporter;
 
 // How the dialog lists and imports one register element. A register without an import
-// routine is listed unchecked and cannot be chosen.
+// routine, or one its routine refuses, is listed unchecked and cannot be chosen.
 struct TRegisterRoutine {
     using CaptionOf = std::function<QString(TFormRegImport& form, const TRegisterItem& item)>;
     using Import = std::function<void(TFormRegImport& form, const TRegisterItem& item)>;
+    using Refused = std::function<bool(TFormRegImport& form, const TRegisterItem& item)>;
 
     QString element;
     QString label;
     CaptionOf caption; // empty: the label alone
     Import import;
+    Refused refused = {}; // empty: every element of the register can be chosen
 };
 
 // The routine of an element name (exact case); nullptr for a name the dialog does not import.

@@ -1,6 +1,7 @@
 #include "CodeNumberTypeRegister.h"
 #include "DiaListRegister.h"
 #include "DrugDosageRegister.h"
+#include "EcModuleRegister.h"
 #include "ExtModuleRegister.h"
 #include "MeasureListRegister.h"
 #include "PluginReportRegister.h"
@@ -62,7 +63,10 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegHealthIssuesReg", "HealthIssue register:"),
         Listed("RegDrawSymbol", "Draw symbol:"),
         Listed("RegDrawImage", "Draw background:"),
-        Listed("RegEcModule", "Economy application:"),
+        {QStringLiteral("RegEcModule"), QStringLiteral("Economy application:"), EcModuleCaption, ImportRegEcModule,
+         [](TFormRegImport& form, const TRegisterItem& item) {
+             return EcModuleExists(form, item.As<TXMLRegEcModule>().Name());
+         }},
         {QStringLiteral("RegTmCode"), QStringLiteral("Planner codes:"), {}, ImportRegTmCode},
         {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption,
          ImportRegCodeNumbertype},

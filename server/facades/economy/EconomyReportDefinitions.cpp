@@ -63,11 +63,15 @@ FacadeDataSet DefinitionRecord(CallContext& context, int ecReportId)
     return ReportRows(context, QStringLiteral("WHERE ec_report_id = :report"), QStringLiteral("report"), ecReportId);
 }
 
-// Every module a row names, now or before, must be one the caller uses; a type is a report or a list.
+// Every module a row names, now or before, must be one the caller uses, unless the caller is a
+// system administrator (the console's register import fills a new module); a type is a report or
+// a list.
 int Save(CallContext& context, DataSet& reports)
 {
-    for (const qint64 module : DeltaValuesOf(reports, kEcModuleID))
-        EconomyRights::RequireEcModuleUser(context, int(module));
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel) {
+        for (const qint64 module : DeltaValuesOf(reports, kEcModuleID))
+            EconomyRights::RequireEcModuleUser(context, int(module));
+    }
     const int typeIndex = reports.FieldByName(kType).Index();
     for (const DeltaRow& row : reports.DeltaRows()) {
         if (row.status == RowStatus::Deleted)
@@ -99,7 +103,8 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
     });
     dispatcher.Register(GetEcReportRecord, DefinitionRecord);
     dispatcher.Register(NewEcReportRecord, [](CallContext& context) {
-        EconomyRights::RequireEconomyUser(context);
+        if (context.CurrentSession().adminLevel < kSystemAdminLevel)
+            EconomyRights::RequireEconomyUser(context);
         return ReportRows(context, QStringLiteral("WHERE 1 = 0"), QStringLiteral("unused"), 0);
     });
     dispatcher.Register(SaveEcReports, [](CallContext& context, const FacadeDataSet& reports) { return Save(context, *reports); });

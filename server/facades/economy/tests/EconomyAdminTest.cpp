@@ -1,5 +1,6 @@
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
+#include "EcReportFacade.h"
 #include "EconomyWorld.h"
 #include "ServerTestData.h"
 #include "Session.h"
@@ -293,6 +294,25 @@ TEST_P(EconomyAdminTest, OnlyASystemAdministratorAdministersTheEconomy)
             EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(refused); }), kAdminRightsRequired);
     EXPECT_EQ(Column(*FacadeProxy::Call(Admin(), GetCashRegister, m_desk1), kName), QStringList({"Desk 1"}));
     EXPECT_TRUE(FacadeProxy::Call(Admin(), GetCashRegisterUsers, m_deskS)->RecordCount() == 1);
+}
+
+TEST_P(EconomyAdminTest, ASystemAdministratorStoresReportDefinitionsOfAModuleWithoutCashRegisters)
+{
+    const int fresh = AddEcModule(QStringLiteral("Fresh"));
+    const auto save = [&](const FacadeSession& session) {
+        const FacadeDataSet row = FacadeProxy::Call(session, EcReportFacade::NewEcReportRecord);
+        row->Append();
+        row->FieldByName(kEcModuleID).SetAsInteger(fresh);
+        row->FieldByName(kName).SetAsString(QStringLiteral("Visits"));
+        row->FieldByName(QStringLiteral("Type")).SetAsInteger(EcReportFacade::kReportKind);
+        row->Post();
+        return FacadeProxy::Call(session, EcReportFacade::SaveEcReports, FacadeDelta(*row));
+    };
+    EXPECT_GT(save(Admin()), 0);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { save(Anna()); }), EcClientFacade::kNotEcModuleUserCode)
+        << "anna uses no cash register of the module";
+    SqlQuery stored(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_reports WHERE ec_module_id = :module"));
+    EXPECT_EQ(stored.Bind(QStringLiteral("module"), fresh).ExecScalar().toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyAdminTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
