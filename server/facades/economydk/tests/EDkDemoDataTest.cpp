@@ -169,7 +169,8 @@ TEST_P(EDkDemoDataTest, TheDemoKeepsOurValidationLibraryAndAReferralOfThePatient
 
     AddEDkDemoData(Db());
     EXPECT_EQ(Count("edk_validation_libraries"), 1);
-    EXPECT_EQ(Count("edk_referrals") + Count("edk_referral_types"), 2);
+    EXPECT_EQ(Count("edk_referrals"), 1);
+    EXPECT_EQ(Count("edk_referral_types"), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
