@@ -544,6 +544,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1700, "The default payer's patient does not exist"},
     {1701, "The default payer's relative is a relative of another patient"},
     {1702, "A default payer is cleared, not deleted"},
+    // The pending articles of a company invoice.
+    {1880, "The article is not a pending company invoice article"},
+    {1881, "The pending article is already deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
