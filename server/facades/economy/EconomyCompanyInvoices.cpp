@@ -80,9 +80,7 @@ FacadeDataSet CompanyPendingArticles(CallContext& context, int ecModuleId, int a
 FacadeDataSet NewDeletionMark(CallContext& context)
 {
     EconomyRights::RequireEconomyUser(context);
-    auto mark = std::make_unique<DataSet>();
-    for (const FieldDef& def : DeletedPendingArticleFields())
-        mark->AddFieldDef(def);
+    FacadeDataSet mark = CashSessions::Empty(DeletedPendingArticleFields());
     mark->Append();
     mark->Post();
     return mark;
