@@ -21,6 +21,7 @@
 #include "ZVTreeListRow.h"
 
 #include <QAction>
+#include <cstdlib>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,9 +54,15 @@ QString Amount(const DataSet& row, const char* field)
     return EcAmountText(row.FieldByName(QString::fromLatin1(field)).AsCurrencyRaw());
 }
 
+// The amount with two decimals and a point, rounded half away from zero.
 QString FixedAmount(const DataSet& row, const char* field)
 {
-    return QString::number(double(row.FieldByName(QString::fromLatin1(field)).AsCurrencyRaw()) / 10000.0, 'f', 2);
+    const qint64 raw = row.FieldByName(QString::fromLatin1(field)).AsCurrencyRaw();
+    const qint64 cents = (std::abs(raw) + 50) / 100;
+    return QStringLiteral("%1%2.%3")
+        .arg(raw < 0 ? QStringLiteral("-") : QString())
+        .arg(cents / 100)
+        .arg(cents % 100, 2, 10, QLatin1Char('0'));
 }
 
 // A pending article that is not removed from the list: the rows that can be ticked and invoiced.

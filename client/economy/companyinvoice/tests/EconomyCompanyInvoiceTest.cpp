@@ -79,7 +79,7 @@ protected:
         const QList<int> stored = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, at, m_annaDataId, 2, lines});
         const int trMainId =
             Rows(QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(stored.first())).first().toInt();
-        SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = :company, sub_fee = 1000000 WHERE "
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = :company, sub_fee = 1000000, sub_tax = 123456 WHERE "
                                       "tr_main_id = :main"))
             .Bind(QStringLiteral("company"), m_acme)
             .Bind(QStringLiteral("main"), trMainId)
@@ -153,6 +153,7 @@ TEST_P(EconomyCompanyInvoiceTest, TheCompanysPendingArticlesAndInvoicesWithTheir
     EXPECT_EQ(CellText(pending, View::colPatient), QStringLiteral("194803122383 Öberg, Märta"));
     const TZVTreeListRow* invoice = view->List().GetRow(IndexOf(view->List(), View::colTrMainID, QString::number(m_invoice)));
     EXPECT_EQ(CellText(invoice, View::colFeeFloat), QStringLiteral("100.00"));
+    EXPECT_EQ(CellText(invoice, View::colTaxFloat), QStringLiteral("12.35"));
     EXPECT_EQ(CellText(invoice->GetChild(0), View::colArticle).endsWith(QStringLiteral(" 50.00")) ||
                   CellText(invoice->GetChild(0), View::colArticle).endsWith(QStringLiteral(" 50,00")),
               true);
