@@ -577,6 +577,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1804, "The register holds articles and can not be deleted"},
     {1805, "The article's register does not exist"},
     {1806, "A vaccine of that name exists"},
+    // The pending articles of a company invoice.
+    {1880, "The article is not a pending company invoice article"},
+    {1881, "The pending article is already deleted"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

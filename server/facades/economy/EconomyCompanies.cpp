@@ -66,6 +66,7 @@ void RegisterEconomyCompanyOperations(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetCompaniesWithPendingArticles, WithPendingArticles);
     dispatcher.Register(GetInvoicedCompanies, WithinPeriod);
+    RegisterEconomyCompanyInvoiceOperations(dispatcher);
 }
 
 } // namespace qor

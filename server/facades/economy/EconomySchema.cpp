@@ -2,6 +2,7 @@
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCodeSystems.h"
+#include "EconomyCompanies.h"
 #include "EconomyAgreements.h"
 #include "EconomyProfiles.h"
 #include "EconomyStore.h"
@@ -166,7 +167,8 @@ QList<Migration> EconomyMigrations()
             EconomyCodeSystemMigration(),
             EconomyProfileMigration(),
             EconomyAgreementMigration(),
-            EconomySummationMigration()};
+            EconomySummationMigration(),
+            EconomyDeletedPendingArticleMigration()};
 }
 
 } // namespace qor
