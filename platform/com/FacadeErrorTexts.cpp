@@ -544,6 +544,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1700, "The default payer's patient does not exist"},
     {1701, "The default payer's relative is a relative of another patient"},
     {1702, "A default payer is cleared, not deleted"},
+    // The Danish billing's administration.
+    {1860, "A validation library is stored with its content and its signature of 64 bytes"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

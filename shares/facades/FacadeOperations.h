@@ -15,6 +15,7 @@
 #include "InventoryAdminFacade.h"
 #include "AdminZipCodeFacade.h"
 #include "AdminSymbolListFacade.h"
+#include "EDkAdminFacade.h"
 #include "AdminDrawFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
@@ -260,6 +261,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcAgreementFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
+    add(EDkAdminFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);

@@ -1,12 +1,17 @@
 #include "EDkStore.h"
 
+#include "EDkAdminFacade.h"
 #include "EditableTable.h"
+#include "LookupRows.h"
 
 #include <QHash>
 
 namespace qor {
 
 namespace {
+
+// The migration that gives the stored validation libraries their description.
+constexpr int kValidationDescriptionMigration = 8;
 
 // The table's columns from the facade's fields: the first the key; references and required
 // columns by field name.
@@ -101,6 +106,22 @@ const EditableTable& Invoices()
     return table;
 }
 
+const EditableTable& ValidationLibraries()
+{
+    static const EditableTable table{QStringLiteral("edk_validation_libraries"),
+                                     {{QStringLiteral("libraryid"), IntegerField(EDkAdminFacade::Fields::kValidationDllID)},
+                                      {QStringLiteral("description"), TextField(EDkAdminFacade::Fields::kDescription, 100),
+                                       QString()},
+                                      {QStringLiteral("library"), BlobField(EDkAdminFacade::Fields::kDLL), {}, true},
+                                      {QStringLiteral("signature"), BlobField(EDkAdminFacade::Fields::kSignature), {}, true}},
+                                     {},
+                                     {},
+                                     {},
+                                     {},
+                                     {QStringLiteral("libraryid"), QStringLiteral("library"), QStringLiteral("signature")}};
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -160,6 +181,10 @@ QList<Migration> EDkMigrations()
               QStringLiteral("CREATE TABLE edk_invoice_bills (edkbillid INTEGER PRIMARY KEY REFERENCES edk_bills "
                              "(edkbillid), edkinvoiceid INTEGER NOT NULL REFERENCES edk_invoices (edkinvoiceid))"),
               QStringLiteral("CREATE INDEX edk_invoice_bills_by_invoice ON edk_invoice_bills (edkinvoiceid)")},
+             {}},
+            {QString(kEDkSchemaArea), kValidationDescriptionMigration,
+             QStringLiteral("the description of a stored validation library"),
+             {ValidationLibraries().AddColumnStatement(QStringLiteral("description"))},
              {}}};
 }
 
