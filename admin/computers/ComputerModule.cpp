@@ -5,6 +5,7 @@
 #include "AdminRegistry.h"
 #include "CodeNumberTypeNodes.h"
 #include "CurrencyNodes.h"
+#include "EDkCatalogueNodes.h"
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
@@ -207,6 +208,7 @@ void MakeLogNodes(TScopeItems& children)
 void MakeSettingsNodes(TScopeItems& children)
 {
     children.Add<TZVTmUnitSettingsRootItem>();
+    children.Add<TEDKItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();

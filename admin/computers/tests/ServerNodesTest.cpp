@@ -41,7 +41,7 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Logs and Tracking", "Integrated software", "Reports", "Economy applications",
                            "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
-              (QStringList{"eBooking settings", "Codenumber types", "Document settings", "Password policy",
+              (QStringList{"eBooking settings", "Economy (DK)", "Codenumber types", "Document settings", "Password policy",
                            "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();
