@@ -14,12 +14,19 @@ using enum FacadeAccess;
 
 // A stored validation library without content, or without a detached signature of 64 bytes.
 inline constexpr int kValidationLibraryIncompleteCode = 1860;
+// A second row of the address code-system settings, or a setting that is no address code system.
+inline constexpr int kAddressCodeSysSettingsCode = 1861;
 
 namespace Fields {
 inline const QString kValidationDllID = QStringLiteral("ValidationDllID");
 inline const QString kDescription = QStringLiteral("Description");
 inline const QString kDLL = QStringLiteral("DLL");
 inline const QString kSignature = QStringLiteral("Signature");
+inline const QString kAddressCodeSysSettingsID = QStringLiteral("AddressCodeSysSettingsID");
+inline const QString kOrganizationTypeAddressCodeSys = QStringLiteral("OrganizationTypeAddressCodeSys");
+inline const QString kOrganizationNrAddressCodeSys = QStringLiteral("OrganizationNrAddressCodeSys");
+inline const QString kTermID = QStringLiteral("TermID");
+inline const QString kTermName = QStringLiteral("TermName");
 } // namespace Fields
 
 // The description the console gives every library it stores.
@@ -30,6 +37,17 @@ inline constexpr FacadeOp<FacadeDataSet()> GetValidationDlls{kCoClass, "GetValid
 // The inserted, changed and deleted libraries; answers the number of rows written.
 inline constexpr FacadeOp<int(FacadeDelta libraries)> SaveValidationDlls{kCoClass, "SaveValidationDlls", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetValidationDlls, SaveValidationDlls};
+// The address code-system settings: none or one row of AddressCodeSysSettingsID and per setting
+// the TermID of an address code system (OrganizationTypeAddressCodeSys,
+// OrganizationNrAddressCodeSys), null for none.
+inline constexpr FacadeOp<FacadeDataSet()> GetAddressCodeSysSettings{kCoClass, "GetAddressCodeSysSettings", Read};
+// The changed settings row; at most one row is kept.
+inline constexpr FacadeOp<void(FacadeDelta settings)> SaveAddressCodeSysSettings{kCoClass,
+                                                                                 "SaveAddressCodeSysSettings", Write};
+// The code systems the addresses' codes are of (TermID, TermName), by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetCodeSystems{kCoClass, "GetCodeSystems", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetValidationDlls, SaveValidationDlls, GetAddressCodeSysSettings,
+                                                     SaveAddressCodeSysSettings, GetCodeSystems};
 
 } // namespace qor::EDkAdminFacade

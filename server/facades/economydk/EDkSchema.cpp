@@ -122,6 +122,18 @@ const EditableTable& ValidationLibraries()
     return table;
 }
 
+const EditableTable& AddressCodeSysSettings()
+{
+    static const EditableTable table{
+        QStringLiteral("edk_address_codesys_settings"),
+        {{QStringLiteral("addresscodesyssettingsid"), IntegerField(EDkAdminFacade::Fields::kAddressCodeSysSettingsID)},
+         {QStringLiteral("organizationtypeaddresscodesys"),
+          IntegerField(EDkAdminFacade::Fields::kOrganizationTypeAddressCodeSys), {}, false, QStringLiteral("terms (term_id)")},
+         {QStringLiteral("organizationnraddresscodesys"),
+          IntegerField(EDkAdminFacade::Fields::kOrganizationNrAddressCodeSys), {}, false, QStringLiteral("terms (term_id)")}}};
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -183,8 +195,9 @@ QList<Migration> EDkMigrations()
               QStringLiteral("CREATE INDEX edk_invoice_bills_by_invoice ON edk_invoice_bills (edkinvoiceid)")},
              {}},
             {QString(kEDkSchemaArea), kValidationDescriptionMigration,
-             QStringLiteral("the description of a stored validation library"),
-             {ValidationLibraries().AddColumnStatement(QStringLiteral("description"))},
+             QStringLiteral("the description of a stored validation library; the address code-system settings"),
+             {ValidationLibraries().AddColumnStatement(QStringLiteral("description")),
+              AddressCodeSysSettings().CreateTableStatement()},
              {}}};
 }
 

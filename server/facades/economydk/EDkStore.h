@@ -24,6 +24,7 @@ const EditableTable& ReferralTypes();
 const EditableTable& Referrals();
 const EditableTable& Invoices();
 const EditableTable& ValidationLibraries();
+const EditableTable& AddressCodeSysSettings();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -33,7 +34,8 @@ QList<Migration> EDkMigrations();
 void RegisterEDkClientFacade(Dispatcher& dispatcher);
 
 // The co-class "EDkAdmin" (shares/facades/EDkAdminFacade.h): the stored bill validation
-// libraries, read and written by system administrators only.
+// libraries and the address code-system settings, read and written by system administrators
+// only.
 void RegisterEDkAdminFacade(Dispatcher& dispatcher);
 
 // The agreement's unit for a member of it: 1221 for no such agreement, 244 for a caller who is

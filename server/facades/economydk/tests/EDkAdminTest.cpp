@@ -7,6 +7,8 @@
 #include "EDkStore.h"
 #include "FacadeError.h"
 #include "PatientSchema.h"
+#include "ReportSchema.h"
+#include "SqlQuery.h"
 #include "TermSchema.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ class EDkAdminTest : public test::AdminFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + EDkMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportMigrations() + EDkMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -55,6 +57,26 @@ protected:
     }
 
     int Save(DataSet& rows) const { return FacadeProxy::Call(Admin(), facade::SaveValidationDlls, FacadeDelta(rows)); }
+
+    // A term of the scope's code systems in the report area.
+    int CodeSystem(const QString& name, const QString& scope = QStringLiteral("address")) const
+    {
+        const int termId = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES (?) RETURNING term_id"))
+                               .Bind(0, name)
+                               .ExecScalar()
+                               .toInt();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_code_terms (scope, term_id) VALUES (?, ?)"))
+            .Bind(0, scope)
+            .Bind(1, termId)
+            .Exec();
+        return termId;
+    }
+
+    FacadeDataSet Settings() const { return FacadeProxy::Call(Admin(), facade::GetAddressCodeSysSettings); }
+    void SaveSettings(DataSet& settings) const
+    {
+        FacadeProxy::Call(Admin(), facade::SaveAddressCodeSysSettings, FacadeDelta(settings));
+    }
 };
 
 TEST_P(EDkAdminTest, OnlySystemAdministratorsReadAndStoreLibraries)
@@ -126,6 +148,56 @@ TEST_P(EDkAdminTest, ALibraryWithoutContentOrAWholeSignatureIsRefused)
     stored->Post();
     EXPECT_EQ(FacadeErrorCodeOf([&] { Save(*stored); }), facade::kValidationLibraryIncompleteCode);
     EXPECT_EQ(Stored()->FieldByName(fields::kDLL).AsBytes(), AnyBytes());
+}
+
+TEST_P(EDkAdminTest, TheAddressCodeSystemSettingsKeepOneRowOfAddressCodeSystems)
+{
+    const int workplace = CodeSystem(QStringLiteral("Workplace code"));
+    const int organisation = CodeSystem(QStringLiteral("Organisation number"));
+    const int unitCode = CodeSystem(QStringLiteral("Unit code"), QStringLiteral("unit"));
+    const FacadeDataSet systems = FacadeProxy::Call(Admin(), facade::GetCodeSystems);
+    QStringList names;
+    for (systems->First(); !systems->Eof(); systems->Next())
+        names << QStringLiteral("%1 %2").arg(systems->FieldByName(fields::kTermID).AsInteger()).arg(
+            systems->FieldByName(fields::kTermName).AsString());
+    EXPECT_EQ(names, (QStringList{QStringLiteral("%1 Organisation number").arg(organisation),
+                                  QStringLiteral("%1 Workplace code").arg(workplace)}));
+
+    const FacadeDataSet settings = Settings();
+    EXPECT_EQ(settings->RecordCount(), 0);
+    settings->Append();
+    settings->FieldByName(fields::kOrganizationTypeAddressCodeSys).SetAsInteger(workplace);
+    settings->Post();
+    SaveSettings(*settings);
+    const FacadeDataSet stored = Settings();
+    ASSERT_EQ(stored->RecordCount(), 1);
+    EXPECT_EQ(stored->FieldByName(fields::kOrganizationTypeAddressCodeSys).AsInteger(), workplace);
+    EXPECT_TRUE(stored->FieldByName(fields::kOrganizationNrAddressCodeSys).IsNull());
+
+    // A code system of other codes than the addresses', and a second row, are refused.
+    stored->Edit();
+    stored->FieldByName(fields::kOrganizationNrAddressCodeSys).SetAsInteger(unitCode);
+    stored->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { SaveSettings(*stored); }), facade::kAddressCodeSysSettingsCode);
+    const FacadeDataSet second = Settings();
+    second->Append();
+    second->FieldByName(fields::kOrganizationNrAddressCodeSys).SetAsInteger(organisation);
+    second->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { SaveSettings(*second); }), facade::kAddressCodeSysSettingsCode);
+    EXPECT_EQ(Settings()->RecordCount(), 1);
+
+    ExpectRefusedToAllButSystemAdmins({
+        [](const FacadeSession& session) { FacadeProxy::Call(session, facade::GetCodeSystems); },
+        [](const FacadeSession& session) { FacadeProxy::Call(session, facade::GetAddressCodeSysSettings); },
+        [this](const FacadeSession& session) {
+            const FacadeDataSet rows = Settings();
+            rows->Edit();
+            rows->FieldByName(fields::kOrganizationTypeAddressCodeSys).Clear();
+            rows->Post();
+            FacadeProxy::Call(session, facade::SaveAddressCodeSysSettings, FacadeDelta(*rows));
+        },
+    });
+    EXPECT_EQ(Settings()->FieldByName(fields::kOrganizationTypeAddressCodeSys).AsInteger(), workplace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkAdminTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
