@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
+#include "EDkAddressCodeSys.h"
 #include "EDkAdminFacade.h"
 #include "Error.h"
 
@@ -67,6 +68,10 @@ TEDKItem::TEDKItem(TScopeItems& collection) : TZVScopeItem(collection)
 
 void TEDKItem::Populate()
 {
+    auto& codeSystems = ScopeItems().Add<TAddressCodeSys>(
+        std::make_shared<TCodeSysFacadeEDk>(GetServerName(), GetSessionTicket()));
+    codeSystems.AddKind(Translated("Organization Type"), EDkAdminFacade::Fields::kOrganizationTypeAddressCodeSys);
+    codeSystems.AddKind(Translated("Organization Nr"), EDkAdminFacade::Fields::kOrganizationNrAddressCodeSys);
     ScopeItems().Add<TEDkValidationRoot>();
 }
 

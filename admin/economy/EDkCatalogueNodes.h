@@ -15,7 +15,8 @@ namespace qor {
 extern const TAdminCoClass kEDkAdminClass;
 using CoEDkAdmin = TAdminCoCreator<kEDkAdminClass>;
 
-// "Economy (DK)" below "Settings": the Danish billing's catalogue.
+// "Economy (DK)" below "Settings": the Danish billing's catalogue, its "Code systems" (on a new
+// adapter at every populate) and "Validation DLL".
 class TEDKItem : public TZVScopeItem {
 public:
     explicit TEDKItem(TScopeItems& collection);

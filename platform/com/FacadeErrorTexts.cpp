@@ -546,6 +546,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1702, "A default payer is cleared, not deleted"},
     // The Danish billing's administration.
     {1860, "A validation library is stored with its content and its signature of 64 bytes"},
+    {1861, "The address code-system settings are one row of address code systems"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

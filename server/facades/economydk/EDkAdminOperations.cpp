@@ -12,6 +12,8 @@
 #include "SignedLibrary.h"
 #include "SqlQuery.h"
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -78,7 +80,7 @@ bool IsAddressCodeSystem(Database& database, const QVariant& termId)
     return query.Next();
 }
 
-// One settings row at the most, each setting an address code system or none.
+// Each setting an address code system or none.
 void RequireSettings(Database& database, const DataSet& settings)
 {
     const QStringList kinds{facade::Fields::kOrganizationTypeAddressCodeSys, facade::Fields::kOrganizationNrAddressCodeSys};
@@ -93,13 +95,15 @@ void RequireSettings(Database& database, const DataSet& settings)
     }
 }
 
+// A new row only where none is kept.
 void SaveAddressCodeSysSettings(CallContext& context, const DataSet& settings)
 {
     RequireSystemAdmin(context);
     RequireSettings(context.Db(), settings);
+    const bool adds = std::ranges::any_of(settings.DeltaRows(), [](const DeltaRow& row) { return row.status == RowStatus::New; });
     ApplyEditedRows(context.Db(), EDkTables::AddressCodeSysSettings(), settings);
     SqlQuery count(context.Db(), QStringLiteral("SELECT COUNT(*) FROM edk_address_codesys_settings"));
-    if (count.ExecScalar().toInt() > 1)
+    if (adds && count.ExecScalar().toInt() > 1)
         throw FacadeError(facade::kAddressCodeSysSettingsCode);
 }
 
