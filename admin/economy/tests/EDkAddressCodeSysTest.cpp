@@ -1,3 +1,4 @@
+#include "EconomyTreeFixture.h"
 #include "AdminServerWorld.h"
 #include "CodeSystemPickers.h"
 #include "ComputerModule.h"
@@ -14,27 +15,9 @@ namespace {
 
 // "Economy (DK)" > "Code systems" of the logged-in demo server, whose addresses carry codes of
 // "Organisation number" and "Workplace code".
-class EDkAddressCodeSysTest : public ::testing::Test {
+class EDkAddressCodeSysTest : public EconomyTreeTest {
 protected:
-    TAddressCodeSys& Node()
-    {
-        auto* settings = dynamic_cast<TZVScopeItem*>(m_world.LoggedInServer().FindChild("Settings"));
-        auto* economy = dynamic_cast<TZVScopeItem*>(Expanded(*settings).FindChild("Economy (DK)"));
-        auto* node = dynamic_cast<TAddressCodeSys*>(Expanded(*economy).FindChild("Code systems"));
-        if (!node)
-            throw std::runtime_error("no Code systems");
-        Expanded(*node);
-        return *node;
-    }
-
-    static TZVScopeItem& Expanded(TZVScopeItem& node)
-    {
-        if (!node.Expanded()) {
-            node.Populate();
-            node.SetExpanded(true);
-        }
-        return node;
-    }
+    TAddressCodeSys& Node() { return DanishNode<TAddressCodeSys>(QStringLiteral("Code systems")); }
 
     int Term(const QString& name)
     {
@@ -73,7 +56,6 @@ protected:
         Node().OnResultProperties(Node().ResultItems().At(row));
     }
 
-    test::TAdminServerWorld m_world;
 };
 
 TEST_F(EDkAddressCodeSysTest, TheKindsComeInOrderAndAChoiceIsStoredInANewRow)

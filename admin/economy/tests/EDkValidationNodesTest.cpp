@@ -1,3 +1,4 @@
+#include "EconomyTreeFixture.h"
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
 #include "EDkCatalogueNodes.h"
@@ -23,29 +24,9 @@ struct StoredLibrary {
 };
 
 // "Economy (DK)" > "Validation DLL" of the logged-in demo server, which keeps our library.
-class EDkValidationNodesTest : public ::testing::Test {
+class EDkValidationNodesTest : public EconomyTreeTest {
 protected:
-    TEDkValidationRoot& Node()
-    {
-        auto* settings = dynamic_cast<TZVScopeItem*>(m_world.LoggedInServer().FindChild("Settings"));
-        auto* economy = dynamic_cast<TEDKItem*>(Expanded(*settings).FindChild("Economy (DK)"));
-        if (!economy)
-            throw std::runtime_error("no Economy (DK)");
-        auto* node = dynamic_cast<TEDkValidationRoot*>(Expanded(*economy).FindChild("Validation DLL"));
-        if (!node)
-            throw std::runtime_error("no Validation DLL");
-        Expanded(*node);
-        return *node;
-    }
-
-    static TZVScopeItem& Expanded(TZVScopeItem& node)
-    {
-        if (!node.Expanded()) {
-            node.Populate();
-            node.SetExpanded(true);
-        }
-        return node;
-    }
+    TEDkValidationRoot& Node() { return DanishNode<TEDkValidationRoot>(QStringLiteral("Validation DLL")); }
 
     QList<StoredLibrary> Stored()
     {
@@ -82,7 +63,6 @@ protected:
 
     QStringList SavesSent() const { return m_world.Calls().filter(QStringLiteral("EDkAdmin.SaveValidationDlls")); }
 
-    test::TAdminServerWorld m_world;
     QTemporaryDir m_files;
 };
 
