@@ -5,6 +5,7 @@
 #include "AdminRegistry.h"
 #include "CodeNumberTypeNodes.h"
 #include "CurrencyNodes.h"
+#include "EDkCatalogueNodes.h"
 #include "FacadeErrors.h"
 #include "LogRootItems.h"
 #include "MessageDialogs.h"
@@ -214,6 +215,7 @@ void MakeSettingsNodes(TScopeItems& children)
     children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
     children.Add<TPrescSVItem>();
+    children.Add<TEDKItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();

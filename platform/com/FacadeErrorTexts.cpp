@@ -580,6 +580,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The pending articles of a company invoice.
     {1880, "The article is not a pending company invoice article"},
     {1881, "The pending article is already deleted"},
+    // The Danish billing's administration.
+    {1860, "A validation library is stored with its content and its signature of 64 bytes"},
+    {1861, "The address code-system settings are one row of address code systems"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

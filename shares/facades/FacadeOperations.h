@@ -16,6 +16,7 @@
 #include "InventoryAdminFacade.h"
 #include "AdminZipCodeFacade.h"
 #include "AdminSymbolListFacade.h"
+#include "EDkAdminFacade.h"
 #include "AdminDrawFacade.h"
 #include "AdminInPatientFacade.h"
 #include "AdminJournalAccessLogFacade.h"
@@ -271,6 +272,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcAgreementFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
+    add(EDkAdminFacade::kOperations);
     add(GroupFacade::kOperations);
     add(OftamologyFacade::kOperations);
     add(DrawFacade::kOperations);

@@ -45,6 +45,17 @@ protected:
             throw std::runtime_error("no node " + text.toStdString());
         return *node;
     }
+    // A node of "Economy (DK)" below "Settings", expanded.
+    template <typename Node> Node& DanishNode(const QString& text)
+    {
+        TZVScopeItem& settings = Child(m_world.LoggedInServer(), QStringLiteral("Settings"));
+        Node& node = Child<Node>(Child(settings, QStringLiteral("Economy (DK)")), text);
+        if (!node.Expanded()) {
+            node.Populate();
+            node.SetExpanded(true);
+        }
+        return node;
+    }
     TZVScopeItem& Root() { return Child(m_world.LoggedInServer(), QStringLiteral("Economy applications")); }
     TEcModuleItem& Module() { return Child<TEcModuleItem>(Root(), QStringLiteral("Ekonomi Norrby")); }
     TEcCashRegisterRootItem& Registers() { return Child<TEcCashRegisterRootItem>(Module(), QStringLiteral("Cashregister")); }

@@ -485,6 +485,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = EconomyMigrations, .registerFacades = RegisterEconomyFacade, .addDemoData = AddEconomyDemoData},
         {.migrations = InventoryMigrations, .registerFacades = RegisterInventoryAdminFacade, .addDemoData = AddInventoryDemoData},
         {.migrations = EDkMigrations, .registerFacades = RegisterEDkClientFacade, .addDemoData = AddEDkDemoData},
+        {.registerFacades = RegisterEDkAdminFacade},
         {.migrations = GroupMigrations, .registerFacades = RegisterGroupFacade, .addDemoData = AddGroupDemoData},
         {.addDemoData = AddAudiometryDemoData},
         {.addDemoData = AddOptometryDemoData},

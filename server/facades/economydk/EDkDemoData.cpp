@@ -1,6 +1,7 @@
 #include "BillValidationResource.h"
 #include "Clock.h"
 #include "DemoWriter.h"
+#include "EDkAdminFacade.h"
 #include "EDkStore.h"
 
 #include <QDateTime>
@@ -112,9 +113,10 @@ void AddValidationLibrary(DemoWriter& writer)
     if (validation.library.isEmpty())
         return;
     writer.Ensure(QStringLiteral("SELECT libraryid FROM edk_validation_libraries"),
-                  QStringLiteral("INSERT INTO edk_validation_libraries (library, signature) VALUES (:library, "
-                                 ":signature)"),
-                  {{QStringLiteral("library"), validation.library}, {QStringLiteral("signature"), validation.signature}});
+                  QStringLiteral("INSERT INTO edk_validation_libraries (description, library, signature) VALUES "
+                                 "(:description, :library, :signature)"),
+                  {{QStringLiteral("description"), EDkAdminFacade::kValidationLibraryDescription},
+                   {QStringLiteral("library"), validation.library}, {QStringLiteral("signature"), validation.signature}});
 }
 
 const DemoGroup kDemoPaymentTypes[] = {{"1", "Cash"}, {"2", "Card"}, {"3", "Transfer"}};

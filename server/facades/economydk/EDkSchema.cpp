@@ -1,12 +1,17 @@
 #include "EDkStore.h"
 
+#include "EDkAdminFacade.h"
 #include "EditableTable.h"
+#include "LookupRows.h"
 
 #include <QHash>
 
 namespace qor {
 
 namespace {
+
+// The migration that gives the stored validation libraries their description.
+constexpr int kValidationDescriptionMigration = 7;
 
 // The table's columns from the facade's fields: the first the key; references and required
 // columns by field name.
@@ -132,6 +137,34 @@ const EditableTable& CollectiveBills()
     return table;
 }
 
+const EditableTable& ValidationLibraries()
+{
+    static const EditableTable table{QStringLiteral("edk_validation_libraries"),
+                                     {{QStringLiteral("libraryid"), IntegerField(EDkAdminFacade::Fields::kValidationDllID)},
+                                      {QStringLiteral("description"), TextField(EDkAdminFacade::Fields::kDescription, 100),
+                                       QString()},
+                                      {QStringLiteral("library"), BlobField(EDkAdminFacade::Fields::kDLL), {}, true},
+                                      {QStringLiteral("signature"), BlobField(EDkAdminFacade::Fields::kSignature), {}, true}},
+                                     {},
+                                     {},
+                                     {},
+                                     {},
+                                     {QStringLiteral("libraryid"), QStringLiteral("library"), QStringLiteral("signature")}};
+    return table;
+}
+
+const EditableTable& AddressCodeSysSettings()
+{
+    static const EditableTable table{
+        QStringLiteral("edk_address_codesys_settings"),
+        {{QStringLiteral("addresscodesyssettingsid"), IntegerField(EDkAdminFacade::Fields::kAddressCodeSysSettingsID)},
+         {QStringLiteral("organizationtypeaddresscodesys"),
+          IntegerField(EDkAdminFacade::Fields::kOrganizationTypeAddressCodeSys), {}, false, QStringLiteral("terms (term_id)")},
+         {QStringLiteral("organizationnraddresscodesys"),
+          IntegerField(EDkAdminFacade::Fields::kOrganizationNrAddressCodeSys), {}, false, QStringLiteral("terms (term_id)")}}};
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -201,6 +234,11 @@ QList<Migration> EDkMigrations()
                              "(edkcollectivebillid))"),
               QStringLiteral("CREATE INDEX edk_collective_bill_bills_by_collective_bill ON edk_collective_bill_bills "
                              "(edkcollectivebillid)")},
+             {}},
+            {QString(kEDkSchemaArea), kValidationDescriptionMigration,
+             QStringLiteral("the description of a stored validation library; the address code-system settings"),
+             {ValidationLibraries().AddColumnStatement(QStringLiteral("description")),
+              AddressCodeSysSettings().CreateTableStatement()},
              {}}};
 }
 

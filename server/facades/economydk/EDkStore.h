@@ -28,6 +28,8 @@ const EditableTable& Invoices();
 const EditableTable& PaymentTypes();
 const EditableTable& Payments();
 const EditableTable& CollectiveBills();
+const EditableTable& ValidationLibraries();
+const EditableTable& AddressCodeSysSettings();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -35,6 +37,11 @@ QList<Migration> EDkMigrations();
 // The co-class "EDkClient" (shares/facades/EDkClientFacade.h): agreements and bills are read and
 // written by the members of the agreement's unit; the price list by every user.
 void RegisterEDkClientFacade(Dispatcher& dispatcher);
+
+// The co-class "EDkAdmin" (shares/facades/EDkAdminFacade.h): the stored bill validation
+// libraries and the address code-system settings, read and written by system administrators
+// only.
+void RegisterEDkAdminFacade(Dispatcher& dispatcher);
 
 // The agreement's unit for a member of it: 1221 for no such agreement, 244 for a caller who is
 // no member of its unit.
