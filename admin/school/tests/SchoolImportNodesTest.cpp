@@ -52,13 +52,13 @@ protected:
         return path;
     }
 
-    // "description:program" as stored, by description.
+    // "description:program" of the programs the test stored, by description.
     QStringList Stored()
     {
         QStringList stored;
         SqlQuery query(m_world.Db(), QStringLiteral("SELECT description, exe FROM school_import_programs "
-                                                    "WHERE description <> 'Demo pupil list' ORDER BY description"));
-        query.Exec();
+                                                    "WHERE program_id > :demo ORDER BY description"));
+        query.Bind(QStringLiteral("demo"), m_lastDemoProgramId).Exec();
         while (query.Next())
             stored << query.Value(0).toString() + u':' + QString::fromLatin1(query.Value(1).toByteArray());
         return stored;
@@ -73,6 +73,11 @@ protected:
     test::TAdminServerWorld m_world;
     test::ScriptedDialogs m_dialogs;
     QTemporaryDir m_folder;
+    // The demo's programs, there when its program was built, are left out of Stored().
+    const int m_lastDemoProgramId =
+        SqlQuery(m_world.Db(), QStringLiteral("SELECT COALESCE(MAX(program_id), 0) FROM school_import_programs"))
+            .ExecScalar()
+            .toInt();
 };
 
 const QByteArray kSignature(64, 's');
