@@ -4,6 +4,7 @@
 #include "AdminJournalTypeFacade.h"
 #include "AdminUnitFacade.h"
 #include "ChildCareUnitNodes.h"
+#include "SchoolUnitNodes.h"
 #include "DataSetField.h"
 #include "EditUnit.h"
 #include "ExtModuleUnitNodes.h"
@@ -64,6 +65,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVExtModuleUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmResourceRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVSchoolUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVChildCareUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
             },

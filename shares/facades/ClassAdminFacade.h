@@ -90,6 +90,8 @@ inline constexpr int kNoSuchActivityTypeCode = 881;
 inline constexpr int kNoSuchNoteCode = 882;            // a class note or activity that is not stored
 inline constexpr int kContactExistsCode = 883;         // the person is a contact of the class already
 inline constexpr int kTimeOutOfRangeCode = 884;        // hours or minutes of a school note out of range
+inline constexpr int kNoSuchUnitCode = 2060;
+inline constexpr int kUnitKeepsClassesCode = 2061;     // a school removed from a unit that keeps classes there
 
 // Field lists of the records. Read-only fields are answered, and left alone when saved.
 
@@ -231,6 +233,8 @@ inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetSchool{kCoClass, "Get
 inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetSchoolPersons{kCoClass, "GetSchoolPersons", Read};
 inline constexpr FacadeOp<FacadeDataSet(int patientId)> GetPupilDetails{kCoClass, "GetPupilDetails", Read};
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitSchools{kCoClass, "GetUnitSchools", Read};
+inline constexpr FacadeOp<void(int unitId, int addressId)> AddUnitSchool{kCoClass, "AddUnitSchool", Write};
+inline constexpr FacadeOp<void(int unitId, int addressId)> RemoveUnitSchool{kCoClass, "RemoveUnitSchool", Write};
 inline constexpr FacadeOp<FacadeDataSet(int personId, int classId)> GetContactPupils{kCoClass, "GetContactPupils", Read};
 // School activities and their notes.
 inline constexpr FacadeOp<FacadeDataSet(int schoolNoteHeadingId)> GetActivity{kCoClass, "GetActivity", Read};
@@ -262,6 +266,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetSchool,           GetSchoolPersons,   GetPupilDetails,    GetUnitSchools,      GetContactPupils,
     GetActivity,         GetActivities,      GetSchoolNotes,     GetSchoolNote,       SaveActivity,
     SaveSchoolNote,      NewActivity,        NewSchoolNote,      GetActivityTypes,    GetPupilAttendanceHistory,
-    GetAttendanceSummary, ResetChanges,      CountPupils,        GetActivitySummary};
+    GetAttendanceSummary, ResetChanges,      CountPupils,        GetActivitySummary,  AddUnitSchool,
+    RemoveUnitSchool};
 
 } // namespace qor::ClassAdminFacade

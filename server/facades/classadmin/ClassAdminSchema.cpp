@@ -67,6 +67,13 @@ const QStringList kSchoolTables = {
                    "exe {blob} NOT NULL, signature {blob})"),
 };
 
+// The schools a unit works with besides those where it keeps classes.
+const QStringList kSchoolUnitTables = {
+    QStringLiteral("CREATE TABLE school_units (address_id INTEGER NOT NULL REFERENCES schools (address_id), "
+                   "unit_id INTEGER NOT NULL REFERENCES units (unit_id), PRIMARY KEY (address_id, unit_id))"),
+    QStringLiteral("CREATE INDEX school_units_by_unit ON school_units (unit_id)"),
+};
+
 } // namespace
 
 QList<Migration> ClassAdminMigrations()
@@ -80,7 +87,8 @@ QList<Migration> SchoolMigrations()
     return {{QString(kClassAdminSchemaArea), 2,
              QStringLiteral("schools, school years, attendances, contacts of the register, mentors, class notes, "
                             "activities, pupil-import programs"),
-             kSchoolTables, {}}};
+             kSchoolTables, {}},
+            {QString(kClassAdminSchemaArea), 3, QStringLiteral("schools linked to units"), kSchoolUnitTables, {}}};
 }
 
 } // namespace qor

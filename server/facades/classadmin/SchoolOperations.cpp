@@ -8,6 +8,7 @@
 #include "EditableTable.h"
 #include "FacadeError.h"
 #include "Rights.h"
+#include "Session.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -32,14 +33,71 @@ FacadeDataSet School(CallContext& context, int addressId)
                       {{QStringLiteral("school"), addressId}});
 }
 
-// The schools where the unit keeps classes.
+const auto kUnitSchoolsClause =
+    QStringLiteral(" WHERE s.address_id IN (SELECT address_id FROM school_units WHERE unit_id = :unit) "
+                   "OR s.address_id IN (SELECT address_id FROM school_classes WHERE unit_id = :unit)");
+
+// The schools linked to the unit and those where it keeps classes; for its members and for
+// administrators.
 FacadeDataSet UnitSchools(CallContext& context, int unitId)
 {
-    RequireUnitMember(context, unitId);
+    if (context.CurrentSession().adminLevel < kUnitAdminLevel)
+        RequireUnitMember(context, unitId);
+    QList<FieldDef> fields = SchoolFields();
+    fields << FieldDefBuilders::Text(kAddress1, 200);
     return SelectRows(context,
-                      kSelectSchools + QStringLiteral(" WHERE s.address_id IN (SELECT address_id FROM school_classes "
-                                                      "WHERE unit_id = :unit) ORDER BY a.name, s.address_id"),
-                      SchoolFields(), {{QStringLiteral("unit"), unitId}});
+                      QStringLiteral("SELECT s.address_id AS AddressId, a.name AS Name, s.active AS SchoolActive, "
+                                     "a.address1 AS Address1 FROM schools s JOIN addresses a ON a.address_id = s.address_id") +
+                          kUnitSchoolsClause + QStringLiteral(" ORDER BY a.name, s.address_id"),
+                      fields, {{QStringLiteral("unit"), unitId}});
+}
+
+void RequireUnitAndSchool(CallContext& context, int unitId, int addressId)
+{
+    RequireAdminRights(context);
+    RequireSchool(context, addressId);
+    if (SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM units WHERE unit_id = :unit"))
+            .Bind(QStringLiteral("unit"), unitId)
+            .ExecScalar()
+            .isNull())
+        throw FacadeError(kNoSuchUnitCode);
+}
+
+bool IsLinked(CallContext& context, int unitId, int addressId)
+{
+    return !SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM school_units WHERE unit_id = :unit AND address_id = :school"))
+                .Bind(QStringLiteral("unit"), unitId)
+                .Bind(QStringLiteral("school"), addressId)
+                .ExecScalar()
+                .isNull();
+}
+
+void AddSchoolToUnit(CallContext& context, int unitId, int addressId)
+{
+    RequireUnitAndSchool(context, unitId, addressId);
+    if (!IsLinked(context, unitId, addressId))
+        SqlQuery(context.Db(), QStringLiteral("INSERT INTO school_units (address_id, unit_id) VALUES (:school, :unit)"))
+            .Bind(QStringLiteral("school"), addressId)
+            .Bind(QStringLiteral("unit"), unitId)
+            .Exec();
+}
+
+// A school where the unit keeps classes stays the unit's: its classes name it.
+void RemoveSchoolFromUnit(CallContext& context, int unitId, int addressId)
+{
+    RequireUnitAndSchool(context, unitId, addressId);
+    const bool keepsClasses =
+        !SqlQuery(context.Db(), QStringLiteral("SELECT class_id FROM school_classes WHERE unit_id = :unit AND address_id = :school"))
+             .Bind(QStringLiteral("unit"), unitId)
+             .Bind(QStringLiteral("school"), addressId)
+             .ExecScalar()
+             .isNull();
+    if (keepsClasses)
+        throw FacadeError(kUnitKeepsClassesCode);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM school_units WHERE unit_id = :unit AND address_id = :school"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("school"), addressId)
+        .Exec();
 }
 
 FacadeDataSet SchoolPersons(CallContext& context, int addressId)
@@ -179,6 +237,8 @@ void RegisterSchoolOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetSchools, Schools);
     dispatcher.Register(GetSchool, School);
     dispatcher.Register(GetUnitSchools, UnitSchools);
+    dispatcher.Register(AddUnitSchool, AddSchoolToUnit);
+    dispatcher.Register(RemoveUnitSchool, RemoveSchoolFromUnit);
     dispatcher.Register(GetSchoolPersons, SchoolPersons);
     dispatcher.Register(SetSchoolActive, SetActive);
     dispatcher.Register(GetSchoolYears, SchoolYears);

@@ -227,6 +227,32 @@ TEST_P(ClassAdminClassesTest, TheUnitsSchoolsAreThoseOfItsClasses)
     EXPECT_EQ(Texts(*persons, kName), (QStringList{"Lena Lind", "Olle Ek"}));
 }
 
+// An administrator links schools to a unit; one where the unit keeps classes stays linked.
+TEST_P(ClassAdminClassesTest, AdministratorsLinkSchoolsToAUnit)
+{
+    const int norrby = Unit(QStringLiteral("Norrby"));
+    const int office = Id(QStringLiteral("Kommunkontoret"));
+    const int school = Id(QStringLiteral("Ekskolan"));
+    FacadeProxy::Call(Admin(), SetSchoolActive, office, true);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Nurse(), AddUnitSchool, norrby, office); }),
+              kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddUnitSchool, 999999, office); }), kNoSuchUnitCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), AddUnitSchool, norrby, 999999); }), kNoSuchSchoolCode);
+
+    FacadeProxy::Call(Admin(), AddUnitSchool, norrby, office);
+    FacadeProxy::Call(Admin(), AddUnitSchool, norrby, office); // linked already
+    AddClass(Nurse(), QStringLiteral("1A"), QStringLiteral("2025/26"));
+    auto schools = FacadeProxy::Call(Nurse(), GetUnitSchools, norrby);
+    EXPECT_EQ(Texts(*schools, kName), (QStringList{"Ekskolan", "Kommunkontoret"}));
+    EXPECT_EQ(Texts(*FacadeProxy::Call(Admin(), GetUnitSchools, Unit(QStringLiteral("Elsewhere"))), kName), QStringList{})
+        << "an administrator reads any unit's schools";
+
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), RemoveUnitSchool, norrby, school); }),
+              kUnitKeepsClassesCode);
+    FacadeProxy::Call(Admin(), RemoveUnitSchool, norrby, office);
+    EXPECT_EQ(Texts(*FacadeProxy::Call(Nurse(), GetUnitSchools, norrby), kName), QStringList{"Ekskolan"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ClassAdminClassesTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
