@@ -204,8 +204,9 @@ TEST_F(SymbolListXTest, NewSymbolsAreAddedAllOrNone)
         ASSERT_EQ(dialogs.Calls().size(), size_t(1 + batch.messages.size()));
         EXPECT_EQ(dialogs.Calls().front().fileKind, FileRequest::Kind::OpenMany);
         for (qsizetype i = 0; i < batch.messages.size(); ++i)
-            if (batch.messages[i] != QStringLiteral("*"))
+            if (batch.messages[i] != QStringLiteral("*")) {
                 EXPECT_EQ(dialogs.Calls()[size_t(i + 1)].text, batch.messages[i]);
+            }
         QStringList expected = before + batch.added;
         expected.sort();
         EXPECT_EQ(Stored(), expected);

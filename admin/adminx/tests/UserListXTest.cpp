@@ -176,8 +176,9 @@ TEST_F(UserListXTest, UpdateShowsTheCachedUsersByActivityAndTheStartOfTheName)
         m_view.HideInactive().setChecked(test.hideInactive);
         m_view.NameFilter().setText(test.name);
         Control<QPushButton>(m_view, "btnUpdate")->click();
-        if (!test.shown.isEmpty())
+        if (!test.shown.isEmpty()) {
             EXPECT_EQ(Roots(), test.shown) << test.name.toStdString();
+        }
         EXPECT_EQ(Root("Anton Ek") != nullptr, !test.hideInactive && QStringLiteral("anton ek").startsWith(test.name.toLower()));
         for (const TZVUserRec& user : m_view.Users())
             EXPECT_EQ(Root(user.Name) != nullptr, (!test.hideInactive || user.Active) && user.Name.startsWith(test.name, Qt::CaseInsensitive))

@@ -148,8 +148,9 @@ TEST_F(OrvexNodesTest, TheServerRecordIsEditedOrCreatedWithAPlaceholderKey)
     Remote().Call(Ticket(), facade::UpdateServerInfo, FacadeDelta(*info));
     for (const char* ean : {"7350000000031", "7350000000048"}) {
         test::OnNextModal<TFormOrvexInfo>([ean](TFormOrvexInfo& dialog) {
-            if (QLatin1String(ean) == QLatin1String("7350000000031"))
+            if (QLatin1String(ean) == QLatin1String("7350000000031")) {
                 EXPECT_TRUE(dialog.EditEAN->text().isEmpty() && dialog.MemoRootServer->toPlainText().isEmpty());
+            }
             dialog.EditEAN->setText(ean);
             dialog.MemoRootServer->setPlainText("root.example.org\nspare.example.org");
             dialog.accept();

@@ -75,8 +75,9 @@ TEST(AdminRoutinesTest, APasswordHasAtLeastThreeCharactersOfAllThreeClasses)
             EXPECT_TRUE(lettersAndDigitsOfEveryClass.match(password).hasMatch()) << password.toStdString();
             seen.insert(password);
         }
-        if (length >= 8)
+        if (length >= 8) {
             EXPECT_EQ(seen.size(), 20) << "passwords of " << length << " characters repeat";
+        }
     }
 }
 

@@ -147,9 +147,10 @@ TEST_F(EDkValidationNodesTest, ACancelledChoiceOrAFailureLeavesTheStoredLibrary)
             dialogs.AnswerFiles({failing.path}).AnswerMessage(mrOk);
         Node().miAddValidationDLL->trigger();
         EXPECT_TRUE(dialogs.AllAnswersUsed()) << failing.name;
-        if (failing.shown)
+        if (failing.shown) {
             EXPECT_TRUE(dialogs.Texts().last().contains(QLatin1String(failing.shown)))
                 << failing.name << ": " << dialogs.Texts().join(" | ").toStdString();
+        }
     }
     EXPECT_EQ(SavesSent().size(), 1) << "only the refused one";
     ASSERT_EQ(Stored().size(), 1);

@@ -209,8 +209,9 @@ TEST_F(EconomyAgreementDialogTest, AUnitOfAnotherAgreementMovesOnlyAfterYes)
         EXPECT_EQ(calls.back().caption, QStringLiteral("Adding specialty"));
         EXPECT_EQ(calls.back().text, QStringLiteral("Selected specialty Orthopaedics is connected to other contract. Do "
                                                     "you want to change to current contract?"));
-        if (answer == mrNo)
+        if (answer == mrNo) {
             EXPECT_TRUE(AgreementOf(free).isNull()) << "added units wait for OK";
+        }
         dialog.accept();
         EXPECT_EQ(AgreementOf(free).toInt(), agreement);
         EXPECT_EQ(AgreementOf(taken).toInt(), answer == mrYes ? agreement : other);

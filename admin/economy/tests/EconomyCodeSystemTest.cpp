@@ -244,8 +244,9 @@ TEST_F(EconomyCodeSystemTest, TheShownCodeSystemsFollowTheLettersAndTheSaveMerge
         if (!attempt.accepted)
             m_dialogs.AnswerMessage(mrOk);
         EXPECT_EQ(CheckMandatoryEcCodes(data.shown), attempt.accepted) << attempt.value.toStdString();
-        if (!attempt.accepted)
+        if (!attempt.accepted) {
             EXPECT_EQ(data.shown.FieldByName(kTermName).AsString(), "A mandatory") << "the refused row is current";
+        }
     }
     EXPECT_EQ(m_dialogs.Texts(), QStringList({"Mandatory code not entered!", "Mandatory code not entered!"}));
 

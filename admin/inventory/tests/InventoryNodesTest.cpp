@@ -181,8 +181,9 @@ TEST_F(InventoryNodesTest, TheInventoryApplicationShowsItsRegistersBeforeTheSett
             EXPECT_EQ(view.initArguments, shown == &node ? expected.arguments : expected.inactiveArguments) << expected.caption;
             viewNode.Module().Action->trigger();
             EXPECT_EQ(view.invoked, (QStringList{expected.method}));
-            if (shown != &node)
+            if (shown != &node) {
                 EXPECT_TRUE(ChildTexts(Expanded(shown)).isEmpty()) << "an inactive node is a leaf";
+            }
         }
     }
 }

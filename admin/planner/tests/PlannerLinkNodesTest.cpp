@@ -231,15 +231,17 @@ TEST(TmUnitSettingsDialogTest, TheReasonIsStoredOnlyWhenTickedAndChosen)
         dialog.LoadSettings(*reasons, *row);
         EXPECT_EQ(dialog.chkWebCancelation->isChecked(), !test.stored.isNull());
         EXPECT_EQ(dialog.cboWebCancelation->isEnabled(), !test.stored.isNull());
-        if (test.stored == 12)
+        if (test.stored == 12) {
             EXPECT_EQ(dialog.cboWebCancelation->currentIndex(), -1);
+        }
         dialog.chkWebCancelation->setChecked(test.tick);
         dialog.cboWebCancelation->setCurrentIndex(test.choose);
         dialog.StoreSettings(*row);
         const Field& reason = row->FieldByName("WebCancelationType");
         EXPECT_EQ(reason.IsNull(), test.expected.isNull());
-        if (!test.expected.isNull())
+        if (!test.expected.isNull()) {
             EXPECT_EQ(reason.AsInteger(), test.expected.toInt());
+        }
     }
 }
 

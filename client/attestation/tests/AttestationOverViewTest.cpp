@@ -93,8 +93,9 @@ TEST_F(AttestationOverViewTest, OwnEntriesStandUnderTheirPatientsAndOnlyAvailabl
         const bool note = row.GetCell(Overview::colModuleID)->GetText() == QString::number(kDemoNoteModuleID);
         EXPECT_EQ(row.GetEnabled(), note);
         EXPECT_EQ(row.GetCell(Overview::colType)->GetText().startsWith(QStringLiteral("Module ")), !note);
-        if (note)
+        if (note) {
             EXPECT_EQ(row.GetCell(Overview::colType)->GetText(), QStringLiteral("Demo notes"));
+        }
     }
     EXPECT_FALSE(NoteRows(*overview).isEmpty());
     auto* casebooks = Control<QComboBox>(*overview, "cmbJournalSelect");

@@ -60,8 +60,9 @@ TEST_P(ParentDataDialogTest, APatientWithoutRecordGetsEmptyEditsAndOkStoresAllNu
     const std::unique_ptr<DataSet> record = Saved();
     ASSERT_EQ(record->RecordCount(), 1);
     for (const FieldDef& def : record->FieldDefs()) {
-        if (def.name != kPatientID)
+        if (def.name != kPatientID) {
             EXPECT_TRUE(record->FieldByName(def.name).IsNull()) << def.name.toStdString();
+        }
     }
 }
 

@@ -72,8 +72,9 @@ TEST_F(JourRenderTest, ColumnsAreSeparatedByVerticalRulesInTheButtonFaceColourOn
             EXPECT_EQ(cell.rightBorder(), ruled ? 1 : 0);
             EXPECT_EQ(cell.topBorder(), 0);
             EXPECT_EQ(cell.bottomBorder(), 0);
-            if (ruled)
+            if (ruled) {
                 EXPECT_EQ(cell.rightBorderBrush().color(), buttonFace);
+            }
         }
     }
 }

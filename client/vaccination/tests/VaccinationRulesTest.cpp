@@ -57,8 +57,9 @@ TEST(VaccinationRulesTest, StoredEntriesReadBackAndAContraindicationNotStatedIsN
         entries::StoreEntries(*record, {.contraindication = entry.stated});
         record->Post();
         EXPECT_EQ(record->FieldByName(kCounterIndication).IsNull(), entry.stored.isNull());
-        if (!entry.stored.isNull())
+        if (!entry.stored.isNull()) {
             EXPECT_EQ(record->FieldByName(kCounterIndication).AsString(), entry.stored.toString());
+        }
         EXPECT_EQ(entries::EntriesOf(*record).contraindication, entry.stated);
     }
 
@@ -82,8 +83,9 @@ TEST(VaccinationRulesTest, StoredEntriesReadBackAndAContraindicationNotStatedIsN
         entries::StoreEntries(*record, {.dose = QString::fromLatin1(dose)});
         record->Post();
         EXPECT_EQ(record->FieldByName(kIteration).IsNull(), isNull) << dose;
-        if (!isNull)
+        if (!isNull) {
             EXPECT_EQ(record->FieldByName(kIteration).AsInteger(), stored);
+        }
     }
 }
 

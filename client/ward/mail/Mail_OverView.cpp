@@ -301,18 +301,18 @@ void TfrmMailOverView::Refresh()
 
 void TfrmMailOverView::FillPatientFilter()
 {
-    const std::optional<int> current =
-        m_cmbPatient->currentIndex() > 0 ? std::optional(m_cmbPatient->currentData().toInt()) : std::nullopt;
+    // 0 for "All"; patients have positive ids.
+    const int current = m_cmbPatient->currentIndex() > 0 ? m_cmbPatient->currentData().toInt() : 0;
     m_cmbPatient->clear();
     m_cmbPatient->addItem(tr("All"), 0);
     TZVFrameData& frameData = SessionFrameData();
     for (const OpenPatient& patient : frameData.GetOpenPatients())
         if (m_cmbPatient->findData(patient.patientId) < 0)
             m_cmbPatient->addItem(patient.name, patient.patientId);
-    if (current) {
-        if (m_cmbPatient->findData(*current) < 0)
-            m_cmbPatient->addItem(frameData.GetPatientPerson(*current).Name(), *current);
-        m_cmbPatient->setCurrentIndex(m_cmbPatient->findData(*current));
+    if (current > 0) {
+        if (m_cmbPatient->findData(current) < 0)
+            m_cmbPatient->addItem(frameData.GetPatientPerson(current).Name(), current);
+        m_cmbPatient->setCurrentIndex(m_cmbPatient->findData(current));
     }
     const bool choosable = InMyWork() && m_cmbPatient->count() > 1;
     m_cmbPatient->setEnabled(choosable);

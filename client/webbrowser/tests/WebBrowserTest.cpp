@@ -816,8 +816,9 @@ TEST_P(WebBrowserModuleTest, WebPagesLoadInTheFrameWithTitleProgressAndPrint)
     };
     ASSERT_TRUE(load([&] { browser->Navigate(pages.Url("guide")); })) << "the engine loads the page from loopback";
     auto* view = browser->findChild<QWebEngineView*>(QStringLiteral("WebEngine1"));
-    if (view->title() != QStringLiteral("Ward guide"))
+    if (view->title() != QStringLiteral("Ward guide")) {
         ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
+    }
     EXPECT_EQ(browser->CaptionLabel()->text(), QStringLiteral("  Webbrowser - Ward guide"));
     EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("guide"));
     EXPECT_EQ(Control<QProgressBar>(*browser, "Gauge1")->value(), 100);
@@ -870,8 +871,9 @@ TEST_P(WebBrowserModuleTest, AnOpenBrowserFrameTakesTheNextLinkOnlyWithNewTabOff
     EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), QStringLiteral("Loading..."));
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(Control<QLineEdit>(*browser, "edtURL")->text(), pages.Url("atlas"));
-    if (view->title() != QStringLiteral("Ward atlas"))
+    if (view->title() != QStringLiteral("Ward atlas")) {
         ASSERT_TRUE(QSignalSpy(view, &QWebEngineView::titleChanged).wait(10000));
+    }
     EXPECT_EQ(browser->CaptionLabel()->text(), QStringLiteral("  Atlas - Ward atlas")) << "the reused frame takes the caption";
     EXPECT_TRUE(Control<QToolButton>(*browser, "btnBack")->isEnabled());
 
@@ -901,8 +903,9 @@ TEST_P(WebBrowserModuleTest, ThePagesScriptMessagesShowOnlyWithTheSilentFlagOff)
         std::unique_ptr<QWidget> opened(Open(TModuleCommand::mcOverView, {{"url", pages.Url("alert")}, {"pa", flags}}));
         ASSERT_NE(LoadedBrowser(opened.get(), QStringLiteral("Alert done")), nullptr) << flags;
         ASSERT_EQ(m_dialogs.Calls().size() - before, shown ? 1u : 0u) << flags;
-        if (shown)
+        if (shown) {
             EXPECT_EQ(m_dialogs.Calls().back().text, QStringLiteral("Take the pills"));
+        }
     }
 }
 

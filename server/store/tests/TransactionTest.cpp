@@ -148,8 +148,9 @@ TEST_P(TransactionTest, AWriteGroupCommitsItsTransactionsTogetherAndUndoesAFaile
         AddNote(id);
         transaction.Commit();
     }
-    if (GetParam() != test::Backend::SQLiteMemory) // its other connections wait for the writer
+    if (GetParam() != test::Backend::SQLiteMemory) { // its other connections wait for the writer
         EXPECT_EQ(NotesSeenByAnotherThread(), 0);
+    }
     {
         Transaction failing(Db());
         AddNote(3);
@@ -204,8 +205,9 @@ TEST_P(TransactionTest, AWriteGroupThatDoesNotCommitKeepsNothing)
                 if (end.commitLast)
                     last.Commit();
             }
-            if (end.commitGroup)
+            if (end.commitGroup) {
                 EXPECT_THROW(group.Commit(), StoreError);
+            }
         }
         EXPECT_EQ(Count("FROM notes"), 0);
         EXPECT_EQ(Count("FROM children"), 0);

@@ -2020,8 +2020,9 @@ TEST(QorDataTest, BytesAreStandardBase64WithoutLineBreaks)
     for (const auto& bytesCase : cases) {
         printout.SetExe(bytesCase.bytes);
         const QString text = printout.Node().FirstChildElement(QStringLiteral("Exe")).Text();
-        if (bytesCase.text)
+        if (bytesCase.text) {
             EXPECT_EQ(text, QLatin1String(bytesCase.text));
+        }
         EXPECT_FALSE(text.contains(QLatin1Char('\n')));
         EXPECT_EQ(printout.Exe(), bytesCase.bytes);
     }

@@ -141,8 +141,9 @@ TEST_P(SaveOverExistingFileTest, TheUsersChoiceDecidesWhatTheFileHolds)
 
     EXPECT_EQ(message, QStringLiteral("File %1 already exist.").arg(fileName));
     EXPECT_EQ(RegisterNames(fileName), GetParam().registers);
-    if (GetParam().registers == kOld)
+    if (GetParam().registers == kOld) {
         EXPECT_EQ(files.Read(QStringLiteral("existing.xml")), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, SaveOverExistingFileTest, ::testing::ValuesIn(kExistingFileCases),

@@ -141,8 +141,9 @@ TEST(TypedADODataSetTest, DataRowSettersWriteTheirColumnsAndSignedByClearsForNoU
         row.SetSignedBy(c.signedBy);
         row.Rows().Post();
         EXPECT_EQ(row.Rows().FieldByName("SignedBy").IsNull(), c.isNull);
-        if (!c.isNull)
+        if (!c.isNull) {
             EXPECT_EQ(row.Rows().FieldByName("SignedBy").AsInteger(), c.signedBy);
+        }
     }
 }
 

@@ -165,8 +165,9 @@ TEST_F(BookMemoEditPanelTest, CtrlSpaceOpensTheInputControlOfTheCaretsZoneSearch
         const bool chooserShown = popup.IsShown() && popup.KeywordChooser() && popup.KeywordChooser()->isVisible();
         EXPECT_EQ(chooserShown, c.chooser);
         EXPECT_EQ(popup.IsShown() && !chooserShown, c.value);
-        if (chooserShown)
+        if (chooserShown) {
             EXPECT_EQ(popup.KeywordChooser()->SearchBox().text(), c.search);
+        }
         popup.Hide();
     }
     editor.SetSelectionParaBounds(1, 1, 1, 3);
@@ -211,8 +212,9 @@ TEST_F(BookMemoEditPanelTest, InputControlsOpenAtTheKeywordsIndentOrTheValueColu
         ASSERT_TRUE(m_panel.ShowInputControl());
         const QRect popup = m_panel.TermPopup().PopUp().geometry();
         EXPECT_EQ(popup.left(), editor.TextEdit().viewport()->mapToGlobal(QPoint(c.x + edge, 0)).x());
-        if (c.zone == TKeywordZone::kzValidValue)
+        if (c.zone == TKeywordZone::kzValidValue) {
             EXPECT_EQ(popup.top() - topByPara.value(1), 2) << "the chooser opens 2 pixels higher";
+        }
         topByPara[editor.GetCaretParaPos().para] = popup.top();
         m_panel.TermPopup().Hide();
     }

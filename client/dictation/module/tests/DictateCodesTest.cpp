@@ -36,8 +36,9 @@ TEST(DictateCodesTest, StatusCodesIndexesTextsAndWork)
         EXPECT_EQ(StatusText(test.code), test.text) << test.code.toStdString();
         EXPECT_EQ(WorkButtonCaption(test.code), test.button) << test.code.toStdString();
         EXPECT_EQ(WorkKind(test.code), test.work) << test.code.toStdString();
-        if (test.index < 4)
+        if (test.index < 4) {
             EXPECT_EQ(StatusCode(test.index), test.code);
+        }
     }
     EXPECT_EQ(StatusCode(4), QString());
     EXPECT_EQ(GroupCaption(-1), QString());
@@ -129,8 +130,9 @@ TEST(DictateCodesTest, WorkCommandsOpenTheEditFrameToDictateAndTheViewToTranscri
                   QString::number(int(test.kind)));
         EXPECT_EQ(command.Module().ParamCommand().ParamList().GetParam(QStringLiteral("InMyWorkFlow")), QStringLiteral("-1"));
         EXPECT_EQ(command.Journal().WorkFor().Assigned(), test.workFor);
-        if (test.workFor)
+        if (test.workFor) {
             EXPECT_EQ(command.Journal().WorkFor().Date(), QDate(2026, 5, 4));
+        }
     }
 }
 

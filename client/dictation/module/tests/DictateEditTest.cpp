@@ -259,9 +259,10 @@ TEST_P(DictateEditTest, ACommandThatWaitsForAModifiedFrameRunsAfterTheLeaveQuest
             m_dialogs.AnswerMessage(*test.answer);
         frame->FrameEntered();
         ASSERT_EQ(m_dialogs.Calls().size() - asked, test.answer ? 1u : 0u) << test.what;
-        if (test.answer)
+        if (test.answer) {
             EXPECT_EQ(m_dialogs.Calls().back().text,
                       QStringLiteral("Do you want to save the changes in the dictation before it closes ?"));
+        }
         EXPECT_EQ(frame->DataRowID() > 0, test.saved) << test.what;
         EXPECT_EQ(frame->IsModified(), test.modify && !test.runs) << test.what;
         ASSERT_EQ(m_executed.size(), test.runs ? 1 : 0) << test.what;

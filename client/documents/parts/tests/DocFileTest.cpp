@@ -102,8 +102,9 @@ TEST_F(DocFileTest, OnlyAReadablePdfNamedSoIsTakenAndARefusalKeepsTheEarlierCont
         EXPECT_EQ(part.IsModified(), c.taken) << c.name;
         EXPECT_EQ(part.PageCount(), c.taken ? 2 : 1) << c.name;
         ASSERT_EQ(dialogs.Calls().size(), c.taken ? 1u : 2u) << c.name;
-        if (!c.taken)
+        if (!c.taken) {
             EXPECT_EQ(dialogs.Calls()[1].text, QString::fromLatin1(c.message));
+        }
     }
 }
 

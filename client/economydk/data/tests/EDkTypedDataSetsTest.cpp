@@ -188,8 +188,9 @@ TEST(EDkTypedDataSetsTest, PatientCardStatusIsStoredAsStatusMinusOne)
         stored.SetAsInteger(3);
         bills->SetPatientCardStatus(status);
         EXPECT_EQ(stored.IsNull(), !expected.has_value());
-        if (expected)
+        if (expected) {
             EXPECT_EQ(stored.AsInteger(), *expected);
+        }
     }
 }
 
@@ -296,8 +297,9 @@ TEST(EDkTypedDataSetsTest, FeeTextsFollowTheLocaleAndNull)
         articles->SetPatientFeeText(QString::fromLatin1(c.text));
         articles->SetReimbursementBaseText(QString::fromLatin1(c.text));
         EXPECT_EQ(articles->Has(TArticleSet::PatientFee), c.stored.has_value());
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(articles->Get(TArticleSet::PatientFee), *c.stored);
+        }
         EXPECT_EQ(articles->PatientFeeText(), c.shown);
         EXPECT_EQ(articles->ReimbursementBaseText(), c.shown);
         EXPECT_EQ(articles->TaxPercentageText(), c.stored ? "25,00" : "");

@@ -81,8 +81,9 @@ TEST_F(GridLinksTest, NavigationKeysEndTheEditAndMoveOnlyAloneOrWithShift)
         EXPECT_EQ(delegate->OpenEditor() == nullptr, c.leaves) << c.key;
         EXPECT_EQ(grid->currentRow(), c.row) << c.key;
         EXPECT_EQ(grid->currentColumn(), c.column) << c.key;
-        if (c.leaves)
+        if (c.leaves) {
             EXPECT_EQ(Cell(1, 1), QStringLiteral("typed")) << c.key;
+        }
         delegate->CloseOpenEditor();
         grid->item(1, 1)->setText(QStringLiteral("r1c1"));
     }

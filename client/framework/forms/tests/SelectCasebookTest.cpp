@@ -71,8 +71,9 @@ TEST_F(SelectCasebookTest, ThePresetTypeIsSelectedAndAnUnknownOneSelectsTheFirst
             dialog.reject();
         });
         EXPECT_EQ(row == 0, c.firstRow);
-        if (!c.firstRow)
+        if (!c.firstRow) {
             EXPECT_EQ(selected, QStringLiteral("School health"));
+        }
         EXPECT_FALSE(selected.isEmpty());
         EXPECT_TRUE(okEnabled);
     }

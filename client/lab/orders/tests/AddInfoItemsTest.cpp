@@ -141,8 +141,9 @@ TEST_F(AddInfoItemsTest, AValueOutOfRangeAnsweredNoKeepsTheEditorOpenWithThePrev
         QCoreApplication::processEvents(); // the delegate closes an accepted editor queued
         EXPECT_EQ(closed.size(), c.ends ? 1 : 0) << c.typed;
         EXPECT_EQ(dialogs.Calls().size(), c.answer ? 1u : 0u) << c.typed;
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(dialogs.Calls()[0].defaultButton, mbNo);
+        }
         if (c.ends)
             delegate.setModelData(edit, &model, model.index(1, 1));
         EXPECT_EQ(m_items.Item(1).Value(), QString::fromLatin1(c.value)) << c.typed;

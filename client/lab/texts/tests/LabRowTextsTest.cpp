@@ -192,8 +192,9 @@ TEST_P(LabRowTextsTest, TheOrderPreviewShowsTheSentStateRoutinePriorityAndEveryC
         EXPECT_TRUE(rows[0].startsWith(QStringLiteral("To: Klinlab"))) << rows[0].toStdString();
         EXPECT_EQ(preview.Head()->ImageIndex(), LabRowTexts::kOrderImageIndex) << "an order shows the order image";
         const int next = c.sentRow.isEmpty() ? 1 : 2;
-        if (!c.sentRow.isEmpty())
+        if (!c.sentRow.isEmpty()) {
             EXPECT_EQ(rows[1], c.sentRow);
+        }
         EXPECT_EQ(rows[next], QStringLiteral("Order Id: ") + QString::number(id));
         EXPECT_EQ(rows[next + 1], QStringLiteral("Priority: Routine"));
         EXPECT_TRUE(rows[next + 2].startsWith(QStringLiteral("Analysis: P-Glukos"))) << rows[next + 2].toStdString();

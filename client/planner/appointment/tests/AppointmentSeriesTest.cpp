@@ -160,8 +160,9 @@ TEST_P(AppointmentSeriesTest, EachPickedRowTypeIsTakenAlsoNoType)
         const TSPPlanItem* item = frame.CurrentPlanItem();
         EXPECT_EQ(item->CodeID, pick.codeId) << pick.entry;
         EXPECT_EQ(item->Color(), types->itemData(pick.entry, kTypeColorRole).value<QColor>()) << pick.entry;
-        if (*pick.caption)
+        if (*pick.caption) {
             EXPECT_EQ(item->Caption(), pick.caption);
+        }
     }
 }
 

@@ -642,8 +642,9 @@ TEST_F(PlannerActionsTest, AnEntryPreviewShowsItsPriorityPictureCallDayAndLinked
         const PreviewContent content(preview);
         EXPECT_FALSE(content.anchors.contains("Note")) << "no links when the caller asks for none";
         ASSERT_EQ(content.pictures.size(), c.picture ? 2 : 1);
-        if (c.picture)
+        if (c.picture) {
             EXPECT_EQ(content.pictures.first(), CommonPicture(*c.picture));
+        }
         DeleteWaitingEntry(m_module.Session(), id);
     }
 }

@@ -230,8 +230,9 @@ TEST_F(PlannerModuleServerTest, BroadcastAppointmentReloadsOnlyWhenHeard)
 
         const std::optional<int> day = ReloadBroadcastAppointments(document, source, m_module.UnitsCache());
         EXPECT_EQ(day.has_value(), test.heard) << test.type;
-        if (day)
+        if (day) {
             EXPECT_EQ(*day, int(DateTimeToOleDate(monday.startOfDay()))) << test.type;
+        }
         EXPECT_EQ(AppointmentsOf(source, anna), test.heard ? stored : stored - 1) << test.type;
     }
 }

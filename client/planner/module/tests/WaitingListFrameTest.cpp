@@ -209,8 +209,9 @@ TEST_F(WaitingListFrameTest, ActionsRunTheirCommandsForTheFocusedEntry)
         command.Parse(executed.at(i));
         EXPECT_EQ(command.GetCommand(), expected[i].kind) << i;
         EXPECT_EQ(command.ParamCommand().ParamList().GetParam(expected[i].name), expected[i].value) << i;
-        if (i < 3)
+        if (i < 3) {
             EXPECT_EQ(command.ParamCommand().ParamList().GetParam("WLstID"), list) << i;
+        }
     }
     EXPECT_TRUE(executed.at(3).contains("RequestIdent")) << "the booking carries the entry";
     EXPECT_TRUE(executed.at(3).contains(QString(entryId).remove(u'{').remove(u'}')));

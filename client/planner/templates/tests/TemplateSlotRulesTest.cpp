@@ -92,8 +92,9 @@ TEST(TemplateSlotRulesTest, ANewStartTimeMovesTheSlotOneStepWithinItsDay)
     for (const Case& test : cases) {
         const std::optional<TDateTime> moved = SteppedSlotStart(test.start, test.end, test.asked, 20);
         ASSERT_EQ(moved.has_value(), test.moved.has_value()) << test.name;
-        if (moved)
+        if (moved) {
             EXPECT_NEAR(*moved, *test.moved, 1e-9) << test.name;
+        }
     }
 }
 

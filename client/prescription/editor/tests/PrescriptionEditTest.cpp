@@ -318,9 +318,10 @@ TEST_P(PrescriptionEditTest, AWarningOfAMatchingAtcCodeAsksBeforeTheDrugIsAdded)
         auto frame = Open(TViewState::vsNew);
         frame->PrescribeDrug(kParacetamol, QString(), QString());
         EXPECT_EQ(int(m_dialogs.Calls().size() - asked), c.questions) << c.warningAtc;
-        if (c.questions > 0)
+        if (c.questions > 0) {
             EXPECT_TRUE(m_dialogs.Calls().back().text.startsWith(
                 QStringLiteral("The patient has registred warnings that are in conflict with \nN02BE01")));
+        }
         EXPECT_EQ(frame->LineCount(), c.lines) << c.warningAtc;
     }
 }

@@ -168,8 +168,9 @@ TEST_P(ReferralDocumentsTest, EveryElectronicKindIsMadeAsItsEditorInTheEditorAnd
             ASSERT_NE(part.frame, nullptr) << test.extension;
             EXPECT_EQ(part.nodeKind, test.nodeKind) << test.extension;
             EXPECT_TRUE(state == TViewState::vsView ? test.isView(part.frame) : test.isEditor(part.frame)) << test.extension;
-            if (state != TViewState::vsView)
+            if (state != TViewState::vsView) {
                 EXPECT_EQ(part.frame->GetFileExtension(), source.extension);
+            }
             delete part.frame;
         }
     }

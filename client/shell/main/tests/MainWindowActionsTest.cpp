@@ -120,8 +120,9 @@ TEST_F(ContainerTest, EveryMainActionHasACategory)
     for (int index = 0; index < shortCuts.Count(); ++index) {
         const TZVShortCutItem& item = shortCuts.GetItem(index);
         // "New" of the main popup stands with the module pictures, outside the categories.
-        if (item.Name().startsWith(QLatin1String("act")) && item.Name() != QLatin1String("act00MakeNew"))
+        if (item.Name().startsWith(QLatin1String("act")) && item.Name() != QLatin1String("act00MakeNew")) {
             EXPECT_FALSE(item.Category().isEmpty()) << item.Name().toStdString();
+        }
     }
 }
 

@@ -86,8 +86,9 @@ TEST(CertificateRulesTest, RelativeDatesAreSignedWholeNumbers)
         const std::optional<int> days = RelativeDays(c.text, isNumber);
         EXPECT_EQ(days.has_value(), c.days.has_value());
         EXPECT_EQ(isNumber, c.isNumber);
-        if (days && c.isNumber)
+        if (days && c.isNumber) {
             EXPECT_EQ(*days, *c.days);
+        }
     }
 }
 

@@ -240,8 +240,9 @@ TEST_P(SickLeaveLvEditTest, TheQuestionsBeforeSavingFollowTheEmployersAndTheDiag
             if (m_dialogs.Calls()[call].kind == test::DialogCall::Kind::Message)
                 asked << m_dialogs.Calls()[call].text;
         EXPECT_EQ(asked, c.questions);
-        if (c.questions.isEmpty() && !c.employers.isEmpty())
+        if (c.questions.isEmpty() && !c.employers.isEmpty()) {
             EXPECT_EQ(Certificates()->FieldByName(kEmployerID).AsInteger(), employerId);
+        }
     }
 }
 
@@ -398,8 +399,9 @@ TEST_P(SickLeaveLvEditTest, ATypedRelativeDateOutsideTheRangeIsRefused)
         for (size_t call = before; call < m_dialogs.Calls().size(); ++call)
             shown << m_dialogs.Calls()[call].text;
         EXPECT_EQ(shown, c.messages);
-        if (c.typed != "+x")
+        if (c.typed != "+x") {
             EXPECT_EQ(end.GetDate(), c.shown);
+        }
     }
 }
 

@@ -42,9 +42,10 @@ TEST_P(TalonModuleTest, NewTalonOpensTheEditorAtOnceUnlessThePatientHasSeveralOp
         m_module->NewAction()->trigger();
 
         ASSERT_EQ(m_dialogs.Calls().size() - asked, c.answer ? 1u : 0u);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(m_dialogs.Calls().back().text,
                       QStringLiteral("Patient already has 3 open talons. Do you want to continue?"));
+        }
         ASSERT_EQ(m_executed.size(), c.opened ? 1 : 0);
         if (c.opened) {
             TZVOpenModuleCommand command;

@@ -135,8 +135,9 @@ TEST_P(AdminSettingsFacadeTest, TheTiersReportThisServerAndRefuseChanges)
     const QString connection = FacadeProxy::Call(Admin(), DataAccessMaintFacade::GetConnection);
     EXPECT_EQ(connection, Db().DisplayUrl());
     const QString password = QUrl(qEnvironmentVariable("QOR_TEST_PG_URL")).password();
-    if (!password.isEmpty())
+    if (!password.isEmpty()) {
         EXPECT_FALSE(connection.contains(password));
+    }
 
     EXPECT_NO_THROW(FacadeProxy::Call(Admin(), FacadeMaintFacade::Test));
     EXPECT_NO_THROW(FacadeProxy::Call(Admin(), ManagerMaintFacade::Test));

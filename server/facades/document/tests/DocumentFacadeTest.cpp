@@ -581,10 +581,12 @@ TEST_P(DocumentDemoDataTest, DemoPatientsHaveDocumentsWithTextPdfAndPictureAttac
             const QString kind = rowAttachments->FieldByName(kAttachmentType).AsString();
             kinds << kind;
             const QByteArray bytes = rowAttachments->FieldByName(kAttachment).AsBytes();
-            if (kind == QLatin1String("O"))
+            if (kind == QLatin1String("O")) {
                 EXPECT_TRUE(bytes.startsWith("%PDF-"));
-            if (kind == QLatin1String("I"))
+            }
+            if (kind == QLatin1String("I")) {
                 EXPECT_TRUE(bytes.startsWith("BM"));
+            }
             if (kind == QLatin1String("E")) {
                 const QString extension = rowAttachments->FieldByName(kExtension).AsString();
                 electronic << extension;

@@ -244,8 +244,9 @@ TEST_P(InPatientFacadeTest, ANextVersionKeepsThePatientAndTheAdmissionOrderAndCa
         newest->First();
         EXPECT_EQ(newest->FieldByName(kVersion).AsInteger(), c.code ? read : read + 1);
         EXPECT_EQ(newest->FieldByName(kPatientID).AsInteger(), m_marta);
-        if (c.code == 0)
+        if (c.code == 0) {
             EXPECT_EQ(newest->FieldByName(kCreated).AsDateTime(), clock.Now());
+        }
     }
 
     clock.AdvanceMSecs(60000);

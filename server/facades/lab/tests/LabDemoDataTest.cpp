@@ -94,8 +94,9 @@ TEST_P(LabDemoDataTest, MartaHasAnsweredCheckUpsOverTwoYearsAndOneOrderWaiting)
         result->First();
         const QDateTime answeredAt = result->FieldByName(QStringLiteral("DataDate")).AsDateTime();
         EXPECT_GT(answeredAt, orders->FieldByName(QStringLiteral("DataDate")).AsDateTime()) << "the result follows its order";
-        if (previous.isValid())
+        if (previous.isValid()) {
             EXPECT_GE(previous.daysTo(answeredAt), -100) << "about three months between check-ups";
+        }
         previous = answeredAt;
         hba1c << Column(*lines, kResult)[1];
         pathological << Column(*lines, kPathological).join(u'/');

@@ -63,8 +63,9 @@ TEST_P(NutritionDemoDataTest, BjornsPeriodsFollowEachOtherFromBirthAndEndBeforeT
         const QDate to = rows->FieldByName(Fields::kToDate).AsDateTime().date();
         EXPECT_LE(from, to);
         EXPECT_LT(to, rows->FieldByName(QStringLiteral("DataDate")).AsDateTime().date());
-        if (previousEnd.isValid())
+        if (previousEnd.isValid()) {
             EXPECT_EQ(from, previousEnd.addDays(1));
+        }
         previousEnd = to;
         unsignedRows += rows->FieldByName(QStringLiteral("SignedBy")).IsNull() ? 1 : 0;
     }

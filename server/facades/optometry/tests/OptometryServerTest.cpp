@@ -35,8 +35,9 @@ TEST_P(OptometryRowsTest, ColourVisionKeepsDefectNormalAndNotExaminedApart)
         ASSERT_EQ(row->RecordCount(), 1);
         row->First();
         EXPECT_EQ(row->FieldByName(kColorDefect).IsNull(), !c.finding.has_value());
-        if (c.finding)
+        if (c.finding) {
             EXPECT_EQ(row->FieldByName(kColorDefect).AsBoolean(), *c.finding);
+        }
         EXPECT_DOUBLE_EQ(row->FieldByName(kWithoutGlassRight).AsFloat(), 0.25);
         EXPECT_TRUE(row->FieldByName(kWithoutGlassLeft).IsNull());
     }

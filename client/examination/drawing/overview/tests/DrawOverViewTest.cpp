@@ -242,8 +242,9 @@ TEST_P(DrawOverViewTest, CommandsActOnTheSelectedRowsDrawing)
         ASSERT_EQ(m_executed.size(), 1) << button;
         EXPECT_TRUE(m_executed.first().startsWith(QStringLiteral("miDraw;") + QString::fromLatin1(command)))
             << m_executed.first().toStdString();
-        if (std::string_view(button) != "btnNew")
+        if (std::string_view(button) != "btnNew") {
             EXPECT_TRUE(m_executed.first().contains(QString::number(id))) << button;
+        }
     }
 
     TZVDataRowLinkList links;
