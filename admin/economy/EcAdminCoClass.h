@@ -1,12 +1,10 @@
 #pragma once
 
-#include "AdminFacades.h"
+#include "EconomyCoClasses.h"
 
 namespace qor {
 
-// The economy administration's co-class and the console's images of its nodes.
-extern const TAdminCoClass kEcAdminClass;
-using CoEcAdmin = TAdminCoCreator<kEcAdminClass>;
+// The console's images of the economy nodes.
 
 inline constexpr int kImageNew = 0;
 inline constexpr int kImageEcUser = 4;

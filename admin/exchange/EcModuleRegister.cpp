@@ -1,6 +1,5 @@
 #include "EcModuleRegister.h"
 
-#include "AdminFacades.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
@@ -9,7 +8,7 @@
 #include "EcProfileFacade.h"
 #include "EcReportFacade.h"
 #include "EcReportRemap.h"
-#include "EconomyFacadeCreators.h"
+#include "EconomyCoClasses.h"
 #include "Error.h"
 #include "ImportHelpers.h"
 #include "TermImport.h"
@@ -27,14 +26,6 @@ namespace profiles = EcProfileFacade;
 
 const QString kLabel = QStringLiteral("Economy application:");
 constexpr int kEconomyCodeSystemUsage = 10;
-
-// The economy administration's and the economy reports' co-classes.
-constexpr const EconomyFacadeCreators::EconomyCreator& kCreator =
-    EconomyFacadeCreators::Creator(EconomyFacadeCreators::EconomyCoClass::EcAdmin);
-const TAdminCoClass kEcAdmin{kCreator.creatorName, kCreator.classId, admin::kCoClass};
-constexpr const EconomyFacadeCreators::EconomyCreator& kReportCreator =
-    EconomyFacadeCreators::Creator(EconomyFacadeCreators::EconomyCoClass::EcReport);
-const TAdminCoClass kEcReport{kReportCreator.creatorName, kReportCreator.classId, EcReportFacade::kCoClass};
 
 Field& Column(DataSet& row, const char* field)
 {
@@ -81,7 +72,7 @@ private:
 class TEcModuleImporter {
 public:
     TEcModuleImporter(TFormRegImport& form, TXMLRegEcModule element)
-        : m_form(form), m_element(element), m_remote(kEcAdmin, form.Server())
+        : m_form(form), m_element(element), m_remote(kEcAdminClass, form.Server())
     {
     }
 
@@ -366,7 +357,7 @@ private:
         TXMLEcReportList list = m_element.EcReport();
         if (list.Count() == 0)
             return;
-        const TRemoteFacade reports(kEcReport, m_form.Server());
+        const TRemoteFacade reports(kEcReportClass, m_form.Server());
         FacadeDataSet rows = reports.Call(m_form.Session(), EcReportFacade::NewEcReportRecord);
         const auto mapArticle = [this](int fileId) { return m_articles.Map(fileId); };
         const auto mapItem = [this](int fileId) { return m_items.Map(fileId); };
@@ -512,7 +503,7 @@ private:
 
 bool EcModuleExists(TFormRegImport& form, const QString& name)
 {
-    const FacadeDataSet modules = TRemoteFacade(kEcAdmin, form.Server()).Call(form.Session(), admin::GetEcModules);
+    const FacadeDataSet modules = TRemoteFacade(kEcAdminClass, form.Server()).Call(form.Session(), admin::GetEcModules);
     return FindIdByKey(*modules, QStringLiteral("Name"), name, QStringLiteral("EcModuleID")) != -1;
 }
 
