@@ -1,10 +1,7 @@
-#include "AdminServerWorld.h"
-#include "AdminViewLoader.h"
 #include "ComputerModule.h"
-#include "ComputerRootModule.h"
+#include "ConsoleScreen.h"
 #include "EditTerm.h"
 #include "ScreenshotInk.h"
-#include "SnapinConsole.h"
 #include "TermModule.h"
 
 #include <QDir>
@@ -21,31 +18,13 @@ namespace {
 // The console with the "Keywords" folder of "Terminology" selected, saved as terminology-tree.png.
 TEST(TerminologyScreenshotTest, TheConsoleShowsTheRegisterTreeAndAUsagesTerms)
 {
-    test::TAdminServerWorld world;
-    TAdminViewLoader views(QStringLiteral("/nonexistent/libqoradminx.so"));
-    TSnapinConsole console(world.Snapin(), views);
-    console.setWindowTitle("Qor Administration");
-    TZVComputerItem& server = world.LoggedInServer();
-    TScopeItem* terminology = server.FindChild("Terminology");
-    ASSERT_NE(terminology, nullptr);
-    auto* keywords = dynamic_cast<TZVTermRootItem*>(static_cast<TZVScopeItem*>(terminology)->FindChild("Keywords"));
-    ASSERT_NE(keywords, nullptr);
-    QTreeWidget* tree = console.ScopeTree();
-    for (TScopeItem* node : {static_cast<TScopeItem*>(&world.Root()), static_cast<TScopeItem*>(&server), terminology,
-                             static_cast<TScopeItem*>(keywords)}) {
-        ASSERT_NE(console.TreeItemOf(*node), nullptr);
-        tree->expandItem(console.TreeItemOf(*node));
-    }
-    tree->setCurrentItem(console.TreeItemOf(*keywords));
-    console.resize(900, 600);
-    console.show();
+    test::TConsoleScreen screen;
+    ASSERT_NE(dynamic_cast<TZVTermRootItem*>(screen.OpenAndSelect({"Terminology", "Keywords"})), nullptr);
+    const int ink = screen.Shoot("terminology-tree.png", {900, 600});
 
-    ASSERT_GT(console.ResultList()->topLevelItemCount(), 5);
-    EXPECT_EQ(console.ResultList()->headerItem()->text(1), "Description");
-    const QImage picture = console.grab().toImage();
-    EXPECT_TRUE(picture.save(QDir::current().filePath("terminology-tree.png"), "PNG"));
-    const QRect resultArea(console.ResultList()->mapTo(&console, QPoint(0, 0)), console.ResultList()->size());
-    EXPECT_GT(test::InkPixels(picture, resultArea, console.ResultList()->palette().color(QPalette::Base)), 200);
+    ASSERT_GT(screen.Console().ResultList()->topLevelItemCount(), 5);
+    EXPECT_EQ(screen.Console().ResultList()->headerItem()->text(1), "Description");
+    EXPECT_GT(ink, 200);
 }
 
 // The term editor on a keyword with values and on a term without, saved as term-editor-*.png.

@@ -2,6 +2,7 @@
 #include "AdminServerWorld.h"
 #include "ChildCareUnitNodes.h"
 #include "ComputerModule.h"
+#include "ConsoleScreen.h"
 #include "ModalDialogs.h"
 #include "SchoolUnitNodes.h"
 #include "ScriptedDialogs.h"
@@ -104,24 +105,22 @@ TEST_P(UnitAddressLinksTest, AnEntryOfTheRegisterIsAddedToTheUnitAndRemovedAfter
 INSTANTIATE_TEST_SUITE_P(Kinds, UnitAddressLinksTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.registerTable); });
 
-// The demo unit keeps classes at its school: the school stays, and the refusal is shown.
+// The demo unit keeps classes at its school: the school stays, and the refusal is shown. Saved
+// as unit-schools.png.
 TEST(SchoolUnitLinksTest, ASchoolWhereTheUnitKeepsClassesIsNotRemoved)
 {
-    test::TAdminServerWorld world;
-    test::ScriptedDialogs dialogs;
-    TScopeItem& units = *world.LoggedInServer().FindChild("Units");
-    units.Snapin().Expand(units);
-    auto& norrby = dynamic_cast<TZVObjectScopeItem&>(*dynamic_cast<TZVScopeItem&>(units).FindChild("Vårdcentralen Norrby"));
-    norrby.Snapin().Expand(norrby);
-    auto& schools = dynamic_cast<TZVSchoolUnitRootItem&>(*norrby.FindChild("Schools"));
-    schools.Snapin().Expand(schools);
-    ASSERT_EQ(test::RowCaptions(schools), QStringList{"Norrby skola"});
+    test::TConsoleScreen screen;
+    auto* schools = dynamic_cast<TZVSchoolUnitRootItem*>(screen.OpenAndSelect({"Units", "Vårdcentralen Norrby", "Schools"}));
+    ASSERT_NE(schools, nullptr);
+    EXPECT_GT(screen.Shoot("unit-schools.png", {900, 500}), 100);
+    ASSERT_EQ(test::RowCaptions(*schools), QStringList{"Norrby skola"});
 
+    test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes).AnswerMessage(mrOk);
-    EXPECT_FALSE(schools.RemoveLink(schools.ResultItems().At(0)));
+    EXPECT_FALSE(schools->RemoveLink(schools->ResultItems().At(0)));
     ASSERT_EQ(dialogs.Calls().size(), 2u);
     EXPECT_EQ(dialogs.Calls().back().text, "The unit keeps classes at this school and can not be removed from it");
-    EXPECT_EQ(test::RowCaptions(schools), QStringList{"Norrby skola"});
+    EXPECT_EQ(test::RowCaptions(*schools), QStringList{"Norrby skola"});
 }
 
 } // namespace
