@@ -185,10 +185,7 @@ TZVNavigatorItem* TZVAccidentData::AddNavigatorItems(TZVCustomTreeNavigator* nav
 
 TZVAccidentData& AccidentModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVAccidentData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The accident frame belongs to no accident module"));
-    return *module;
+    return RequireDataModule<TZVAccidentData>(frame);
 }
 
 bool RegisterAccidentModule()

@@ -255,10 +255,7 @@ AidArticleClassifier AssortmentClassifier(std::shared_ptr<SilDB2> service)
 
 TZVAidData& AidModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVAidData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The aid frame belongs to no aid module"));
-    return *module;
+    return RequireDataModule<TZVAidData>(frame);
 }
 
 bool RegisterAidProvModule()

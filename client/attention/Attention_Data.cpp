@@ -280,10 +280,7 @@ void TZVAttentionData::DoPartyFilterChanged()
 
 TZVAttentionData& AttentionModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVAttentionData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The attention frame belongs to no attention module"));
-    return *module;
+    return RequireDataModule<TZVAttentionData>(frame);
 }
 
 bool RegisterAttentionModule()

@@ -400,10 +400,7 @@ QList<QString> ConfirmedCaseDeletion(const QList<QString>& checkedCases, const Q
 
 TZVCaseData& CaseModule(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVCaseData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no case module"));
-    return *module;
+    return RequireDataModule<TZVCaseData>(frame);
 }
 
 bool RegisterCasePlanModule()

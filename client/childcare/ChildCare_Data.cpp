@@ -391,10 +391,7 @@ void DeleteCare(const FacadeSession& session, const QString& itemId)
 
 TZVChildCareData& ChildCareModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVChildCareData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no child care module"));
-    return *module;
+    return RequireDataModule<TZVChildCareData>(frame);
 }
 
 bool RegisterChildCareModule()

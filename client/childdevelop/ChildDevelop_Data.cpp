@@ -193,10 +193,7 @@ void TZVChildDevelopData::RenderDataRowPreview(IDataRow& target)
 
 TZVChildDevelopData& ChildDevelopModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVChildDevelopData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The child development frame belongs to no child development module"));
-    return *module;
+    return RequireDataModule<TZVChildDevelopData>(frame);
 }
 
 bool RegisterChildDevelopModule()

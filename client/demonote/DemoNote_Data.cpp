@@ -39,10 +39,7 @@ void TZVDemoNoteData::RenderDataRowPreview(IDataRow& target)
 
 const TZVDRFacade& DemoNoteFacade(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVDemoNoteData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The demo note frame belongs to no demo note module"));
-    return module->Facade();
+    return RequireDataModule<TZVDemoNoteData>(frame).Facade();
 }
 
 bool RegisterDemoNoteModule()

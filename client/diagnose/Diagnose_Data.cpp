@@ -326,10 +326,7 @@ TModuleImage TZVDiagnoseData::GetModuleImage(const QString&) const
 
 TZVDiagnoseData& DiagnoseModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVDiagnoseData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The diagnosis frame belongs to no diagnosis module"));
-    return *module;
+    return RequireDataModule<TZVDiagnoseData>(frame);
 }
 
 bool RegisterDiagnoseModule()

@@ -194,10 +194,7 @@ QMenu* TZVGrowthData::GetNavigatorPopup(TZVNavigatorItem*, bool&)
 
 TZVGrowthData& GrowthModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVGrowthData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The growth frame belongs to no growth module"));
-    return *module;
+    return RequireDataModule<TZVGrowthData>(frame);
 }
 
 bool RegisterGrowthModule()

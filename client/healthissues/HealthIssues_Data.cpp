@@ -383,10 +383,7 @@ void TZVHealthIssuesData::DoPartyFilterChanged()
 
 TZVHealthIssuesData& HealthIssuesModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVHealthIssuesData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The health issue frame belongs to no health issue module"));
-    return *module;
+    return RequireDataModule<TZVHealthIssuesData>(frame);
 }
 
 bool RegisterHealthIssuesModule()

@@ -169,10 +169,7 @@ void TZVHeredityData::RenderDataRowPreview(IDataRow& target)
 
 TZVHeredityData& HeredityModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVHeredityData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The heredity frame belongs to no heredity module"));
-    return *module;
+    return RequireDataModule<TZVHeredityData>(frame);
 }
 
 bool RegisterHeredityModule()

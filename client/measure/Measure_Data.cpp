@@ -175,10 +175,7 @@ TZVNavigatorItem* TZVMeasureData::AddNavigatorItems(TZVCustomTreeNavigator* navi
 
 TZVMeasureData& MeasureModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVMeasureData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The measure frame belongs to no measure module"));
-    return *module;
+    return RequireDataModule<TZVMeasureData>(frame);
 }
 
 bool RegisterMeasureModule()

@@ -242,10 +242,7 @@ TZVNavigatorItem* TZVMedicalAdviceData::AddNavigatorItems(TZVCustomTreeNavigator
 
 TZVMedicalAdviceData& MedicalAdviceModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVMedicalAdviceData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The medical advice frame belongs to no medical advice module"));
-    return *module;
+    return RequireDataModule<TZVMedicalAdviceData>(frame);
 }
 
 bool RegisterMedicalAdviceModule()

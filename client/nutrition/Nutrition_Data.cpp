@@ -123,10 +123,7 @@ void TZVNutritionData::RenderDataRowPreview(IDataRow& target)
 
 TZVNutritionData& NutritionModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVNutritionData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The nutrition frame belongs to no nutrition module"));
-    return *module;
+    return RequireDataModule<TZVNutritionData>(frame);
 }
 
 bool RegisterNutritionModule()

@@ -83,10 +83,7 @@ void TZVSummaryData::RenderDataRowPreview(IDataRow& target)
 
 TZVSummaryData& SummaryModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVSummaryData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The summary frame belongs to no summary module"));
-    return *module;
+    return RequireDataModule<TZVSummaryData>(frame);
 }
 
 bool RegisterSummaryModule()

@@ -159,10 +159,7 @@ void TZVSymbolData::RenderDataRowPreview(IDataRow& target)
 
 TZVSymbolData& SymbolModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVSymbolData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The symbol frame belongs to no symbol module"));
-    return *module;
+    return RequireDataModule<TZVSymbolData>(frame);
 }
 
 bool RegisterSymbolModule()

@@ -346,10 +346,7 @@ void TZVToDoData::DoPartyFilterChanged()
 
 TZVToDoData& ToDoModule(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVToDoData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no to-do module"));
-    return *module;
+    return RequireDataModule<TZVToDoData>(frame);
 }
 
 bool RegisterToDoModule()

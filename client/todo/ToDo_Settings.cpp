@@ -85,10 +85,7 @@ TZVToDoSettingsFrame::~TZVToDoSettingsFrame()
 
 TZVToDoData& TZVToDoSettingsFrame::Module() const
 {
-    auto* module = qobject_cast<TZVToDoData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The to-do settings page belongs to no to-do module"));
-    return *module;
+    return RequireDataModule<TZVToDoData>(*this);
 }
 
 TZVToDoSettings TZVToDoSettingsFrame::Settings() const

@@ -152,10 +152,7 @@ bool TZVVaccinationData::PrintVaccinations(const QString& reportName, DataSet& s
 
 TZVVaccinationData& VaccinationModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVVaccinationData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The vaccination frame belongs to no vaccination module"));
-    return *module;
+    return RequireDataModule<TZVVaccinationData>(frame);
 }
 
 bool RegisterVaccinationModule()

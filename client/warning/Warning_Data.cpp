@@ -281,10 +281,7 @@ void TZVWarningData::DoPartyFilterChanged()
 
 TZVWarningData& WarningModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVWarningData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The warning frame belongs to no warning module"));
-    return *module;
+    return RequireDataModule<TZVWarningData>(frame);
 }
 
 bool RegisterWarningModule()

@@ -333,10 +333,7 @@ void TZVWebBrowserData::OpenFile()
 
 TZVWebBrowserData& WebBrowserModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVWebBrowserData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The web browser frame belongs to no web browser module"));
-    return *module;
+    return RequireDataModule<TZVWebBrowserData>(frame);
 }
 
 bool RegisterWebBrowserModule()

@@ -285,10 +285,7 @@ QString NoteDateText(const QDateTime& created)
 
 TZVYellowNoteData& YellowNoteModule(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVYellowNoteData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no yellow note module"));
-    return *module;
+    return RequireDataModule<TZVYellowNoteData>(frame);
 }
 
 bool RegisterYellowNoteModule()

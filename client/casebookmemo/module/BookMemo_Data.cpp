@@ -197,10 +197,7 @@ QString UserInitials(int userDataId)
 
 TZVBookMemoData& BookMemoModule(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVBookMemoData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no casebook note module"));
-    return *module;
+    return RequireDataModule<TZVBookMemoData>(frame);
 }
 
 bool RegisterBookMemoModule()

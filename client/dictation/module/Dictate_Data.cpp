@@ -503,10 +503,7 @@ void TZVDictateData::ReleaseTape(TzvDictationTape* tape)
 
 TZVDictateData& DictateModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVDictateData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The dictation frame belongs to no dictation module"));
-    return *module;
+    return RequireDataModule<TZVDictateData>(frame);
 }
 
 bool RegisterDictateModule()

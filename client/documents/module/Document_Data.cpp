@@ -181,10 +181,7 @@ TModuleImage TZVDocumentData::GetModuleImage(const QString&) const
 
 TZVDocumentData& DocumentModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVDocumentData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no document module"));
-    return *module;
+    return RequireDataModule<TZVDocumentData>(frame);
 }
 
 bool RegisterDocumentModule()

@@ -144,10 +144,7 @@ TZVNavigatorItem* TZVAudiometricData::AddNavigatorItems(TZVCustomTreeNavigator* 
 
 TZVAudiometricData& AudiometricModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVAudiometricData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The audiometry frame belongs to no audiometry module"));
-    return *module;
+    return RequireDataModule<TZVAudiometricData>(frame);
 }
 
 bool RegisterAudiometryModule()

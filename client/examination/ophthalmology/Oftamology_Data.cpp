@@ -290,10 +290,7 @@ TZVNavigatorItem* TZVOftamologyData::AddNavigatorItems(TZVCustomTreeNavigator* n
 
 TZVOftamologyData& OftamologyModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVOftamologyData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The ophthalmology frame belongs to no ophthalmology module"));
-    return *module;
+    return RequireDataModule<TZVOftamologyData>(frame);
 }
 
 bool RegisterOftamologyModule()

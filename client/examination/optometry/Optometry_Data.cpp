@@ -202,10 +202,7 @@ TZVNavigatorItem* TZVOptometryData::AddNavigatorItems(TZVCustomTreeNavigator* na
 
 TZVOptometryData& OptometryModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVOptometryData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The optometry frame belongs to no optometry module"));
-    return *module;
+    return RequireDataModule<TZVOptometryData>(frame);
 }
 
 bool RegisterOptometryModule()

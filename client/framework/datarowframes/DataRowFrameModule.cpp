@@ -13,10 +13,7 @@ namespace qor {
 
 IDataRowFrameModule& DataRowFrameModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = dynamic_cast<IDataRowFrameModule*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no data-row module"));
-    return *module;
+    return RequireDataModule<IDataRowFrameModule>(frame);
 }
 
 void SaveAndSign(const TZVDRFacade& facade, DataSet& rows, bool sign)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ControlHelpers.h"
+#include "Error.h"
 #include "ModuleIds.h"
 #include "ViewStates.h"
 
 #include <QFrame>
 #include <QString>
+#include <type_traits>
 
 namespace qor {
 
@@ -56,6 +58,21 @@ private:
     QString m_caption;
     int m_busyCount = 0;
 };
+
+// The frame's data module as the class the frame works with (a module class or an interface it
+// implements); qor::Exception when the frame belongs to no such module.
+template <class Module>
+Module& RequireDataModule(const TZVModuleFrame& frame)
+{
+    Module* module = nullptr;
+    if constexpr (std::is_base_of_v<QObject, Module>)
+        module = qobject_cast<Module*>(frame.DataModule());
+    else
+        module = dynamic_cast<Module*>(frame.DataModule());
+    if (!module)
+        throw Exception(QStringLiteral("The frame belongs to no module of the kind it works with"));
+    return *module;
+}
 
 // Keeps the frame busy while it lives.
 class TZVFrameBusyScope {

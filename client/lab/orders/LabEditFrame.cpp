@@ -37,10 +37,7 @@ TLabEditFrame::TLabEditFrame(QWidget* owner, TZVBusDispatcher& bus, const QStrin
 
 TZVLabData& TLabEditFrame::Module() const
 {
-    auto* module = qobject_cast<TZVLabData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The lab editor belongs to no lab module"));
-    return *module;
+    return RequireDataModule<TZVLabData>(*this);
 }
 
 FacadeSession TLabEditFrame::Session() const

@@ -357,10 +357,7 @@ void TZVMeasurementData::GetModuleCommands(ContainerType, TZVOpenModuleCommandLi
 
 TZVMeasurementData& MeasurementModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVMeasurementData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The measurement frame belongs to no measurement module"));
-    return *module;
+    return RequireDataModule<TZVMeasurementData>(frame);
 }
 
 bool RegisterMeasurementModule()

@@ -247,10 +247,7 @@ void TfrmPrescriptionEdit::BuildPages()
 
 TZVPrescriptionData& TfrmPrescriptionEdit::Module() const
 {
-    auto* module = qobject_cast<TZVPrescriptionData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The prescription editor belongs to no prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescriptionData>(*this);
 }
 
 void TfrmPrescriptionEdit::SetPrinting(const PrinterCatalog* printers, TPrescFormPrinter printForm)

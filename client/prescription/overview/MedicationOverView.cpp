@@ -235,10 +235,7 @@ TfrmMedicationFormsOverView::TfrmMedicationFormsOverView(QWidget* owner, TZVBusD
 
 TZVMedicationModule& TfrmMedicationFormsOverView::MedicationModule() const
 {
-    auto* module = qobject_cast<TZVMedicationModule*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The medication overview belongs to no prescription module"));
-    return *module;
+    return RequireDataModule<TZVMedicationModule>(*this);
 }
 
 void TfrmMedicationFormsOverView::AddFormButtons(const TRowButtonCaptions& captions)

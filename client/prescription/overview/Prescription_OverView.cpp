@@ -139,10 +139,7 @@ void TfrmPrescriptionOverView::SetupColumns()
 
 TZVPrescriptionData& TfrmPrescriptionOverView::Module() const
 {
-    auto* module = qobject_cast<TZVPrescriptionData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The prescription overview belongs to no prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescriptionData>(*this);
 }
 
 void TfrmPrescriptionOverView::InitializeFrame()

@@ -42,10 +42,7 @@ TfrmPrescriptionView::~TfrmPrescriptionView() = default;
 
 TZVPrescriptionData& TfrmPrescriptionView::Module() const
 {
-    auto* module = qobject_cast<TZVPrescriptionData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The prescription view belongs to no prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescriptionData>(*this);
 }
 
 void TfrmPrescriptionView::PrepareFirstRow()

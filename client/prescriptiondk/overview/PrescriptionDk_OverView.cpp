@@ -162,10 +162,7 @@ void TfrmPrescriptionDkOverView::SetupColumns()
 
 TZVPrescriptionDkData& TfrmPrescriptionDkOverView::Module() const
 {
-    auto* module = qobject_cast<TZVPrescriptionDkData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The Danish prescription overview belongs to no Danish prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescriptionDkData>(*this);
 }
 
 std::unique_ptr<DataSet> TfrmPrescriptionDkOverView::Prescriptions() const

@@ -45,10 +45,7 @@ TfrmPrescriptionDkView::~TfrmPrescriptionDkView() = default;
 
 TZVPrescriptionDkData& TfrmPrescriptionDkView::Module() const
 {
-    auto* module = qobject_cast<TZVPrescriptionDkData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The Danish prescription view belongs to no Danish prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescriptionDkData>(*this);
 }
 
 std::unique_ptr<DataSet> TfrmPrescriptionDkView::RenderRow(int version)

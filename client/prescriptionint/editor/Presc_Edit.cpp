@@ -211,10 +211,7 @@ void TfrmPrescEdit::ConnectControls()
 
 TZVPrescData& TfrmPrescEdit::Module() const
 {
-    auto* module = qobject_cast<TZVPrescData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The prescription editor belongs to no international prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescData>(*this);
 }
 
 FacadeSession TfrmPrescEdit::Session() const

@@ -151,10 +151,7 @@ void TfrmPrescOverView::ApplyColumnSettings()
 
 TZVPrescData& TfrmPrescOverView::Module() const
 {
-    auto* module = qobject_cast<TZVPrescData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The prescription overview belongs to no international prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescData>(*this);
 }
 
 void TfrmPrescOverView::InitializeFrame()

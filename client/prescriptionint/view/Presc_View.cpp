@@ -33,10 +33,7 @@ TfrmPrescView::~TfrmPrescView() = default;
 
 TZVPrescData& TfrmPrescView::Module() const
 {
-    auto* module = qobject_cast<TZVPrescData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The prescription view belongs to no international prescription module"));
-    return *module;
+    return RequireDataModule<TZVPrescData>(*this);
 }
 
 std::unique_ptr<DataSet> TfrmPrescView::RenderRow(int version)

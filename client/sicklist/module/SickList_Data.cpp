@@ -289,10 +289,7 @@ QList<TCertificateDegree> CertificateDegrees(const DataSet& row)
 
 TZVSickListData& SickListModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVSickListData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The sick-leave frame belongs to no sick-leave module"));
-    return *module;
+    return RequireDataModule<TZVSickListData>(frame);
 }
 
 void CopyCertificateFieldDefs(DataSet& dest, const DataSet& source)

@@ -358,10 +358,7 @@ void TZVStatusData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& l
 
 TZVStatusData& StatusModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVStatusData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The status frame belongs to no status module"));
-    return *module;
+    return RequireDataModule<TZVStatusData>(frame);
 }
 
 bool RegisterStatusModule()

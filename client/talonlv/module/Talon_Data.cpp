@@ -246,10 +246,7 @@ TModuleImage TZVTalonData::GetModuleImage(const QString&) const
 
 TZVTalonData& TalonModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVTalonData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no talon module"));
-    return *module;
+    return RequireDataModule<TZVTalonData>(frame);
 }
 
 bool RegisterTalonModule()

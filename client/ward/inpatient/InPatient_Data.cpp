@@ -433,10 +433,7 @@ QList<QString> ConfirmedStayDeletion(int checkedRows, const QList<QString>& chec
 
 TZVInPatientData& InPatientModule(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVInPatientData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no in-patient module"));
-    return *module;
+    return RequireDataModule<TZVInPatientData>(frame);
 }
 
 bool RegisterInPatientModule()

@@ -535,10 +535,7 @@ void TZVMailData::DoModuleNotify(int)
 
 TZVMailData& MailModule(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVMailData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The frame belongs to no mail module"));
-    return *module;
+    return RequireDataModule<TZVMailData>(frame);
 }
 
 bool RegisterMailModule()

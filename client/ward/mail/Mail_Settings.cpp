@@ -112,10 +112,7 @@ TZVMailSettingsFrame::~TZVMailSettingsFrame()
 
 TZVMailData& TZVMailSettingsFrame::Module() const
 {
-    auto* module = qobject_cast<TZVMailData*>(DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The mail settings page belongs to no mail module"));
-    return *module;
+    return RequireDataModule<TZVMailData>(*this);
 }
 
 void TZVMailSettingsFrame::ActivatePage()

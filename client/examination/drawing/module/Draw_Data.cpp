@@ -280,10 +280,7 @@ void TZVDrawData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& lis
 
 TZVDrawData& DrawModuleOf(const TZVModuleFrame& frame)
 {
-    auto* module = qobject_cast<TZVDrawData*>(frame.DataModule());
-    if (!module)
-        throw Exception(QStringLiteral("The drawing frame belongs to no drawing module"));
-    return *module;
+    return RequireDataModule<TZVDrawData>(frame);
 }
 
 bool RegisterDrawModule()
