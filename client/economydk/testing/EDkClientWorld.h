@@ -20,7 +20,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() +
-               DataRowHeadMigrations() + WarningTables();
+               WarningTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
