@@ -11,6 +11,7 @@
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
 #include "ZVPerson.h"
+#include "ZVReportManager.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -282,6 +283,11 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceFromTheBillListInvoicesTheCheckedBills)
     const int sixth = SaveRegionBill(QDate(2026, 12, 6), 60'0000, 0, false);
     m_dialogs.AnswerMessage(mrOk); // no validation library: the list says so
     TfrmEconomyDkPatientBills bills(*m_module);
+    QStringList printed;
+    bills.SetReportRunner([&](TZVReportManager& report, bool) {
+        printed << report.ReportName;
+        return true;
+    });
     Start(bills, TViewState::vsNone);
     bills.DateFromEdit().setDate(QDate(2026, 1, 1));
     bills.DateToEdit().setDate(QDate(2026, 12, 31));
@@ -321,6 +327,8 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceFromTheBillListInvoicesTheCheckedBills)
     ASSERT_EQ(invoices->Rows().RecordCount(), 1);
     EXPECT_EQ(invoices->Get(TInvoiceSet::PatientID), m_marta);
     EXPECT_EQ(invoices->Get(TInvoiceSet::Responsible), m_annaDataId);
+    EXPECT_EQ(printed, (QStringList{"EconomyDk_Invoice"})) << "the new invoice is printed";
+    EXPECT_TRUE(invoices->IsPrinted()) << "and stamped";
     EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
 }
 
@@ -330,7 +338,13 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceWantsAResponsibleAndTakesTheFocusedBill
     const int sixth = SaveRegionBill(QDate(2026, 12, 6), 60'0000, 0, false);
     const TEconomyDk economy = Anna();
     auto handedIn = economy.NewInvoiceBills();
-    TfrmEconomyDk_Bill_Patient_Invoice dialog(economy, nullptr, {}, *handedIn, m_region, m_marta);
+    TfrmEconomyDk_Bill_Patient_Invoice dialog(
+        economy, nullptr, [this](int dataId) { return m_session.GetUserByDataID(dataId); }, *handedIn, m_region, m_marta);
+    int printed = 0;
+    dialog.SetReportRunner([&](TZVReportManager&, bool) {
+        ++printed;
+        return false;
+    });
     QTimer::singleShot(0, [&] {
         dialog.ResponsibleCombo().setCurrentIndex(-1);
         m_dialogs.AnswerMessage(mrOk);
@@ -346,6 +360,8 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceWantsAResponsibleAndTakesTheFocusedBill
     auto invoices = economy.GetInvoicesByBillNr(m_region, fifth);
     ASSERT_EQ(invoices->Rows().RecordCount(), 1);
     EXPECT_EQ(invoices->InvoiceID(), dialog.InvoiceID());
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(invoices->IsPrinted()) << "the print was cancelled";
     EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
 }
 
