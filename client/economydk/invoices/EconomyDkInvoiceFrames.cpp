@@ -5,6 +5,7 @@
 #include "EconomyDk_Invoice_View.h"
 #include "EconomyDk_Invoices_MyWork.h"
 #include "OpenModuleCommand.h"
+#include "ZVFrameData.h"
 #include "ZVPerson.h"
 
 #include <memory>
@@ -29,7 +30,8 @@ bool RegisterEconomyDkInvoiceFrames()
         TEconomyDkFrame::InvoicePreview,
         [](TZVEconomyDkData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
             auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);
-            economydk::ShowInvoicePreview({module.GetEconomyDk(), [](int) { return TZVPerson(); },
+            economydk::ShowInvoicePreview({module.GetEconomyDk(),
+                                           [](int patientId) { return SessionFrameData().GetPatientPerson(patientId); },
                                            economydk::EconomyDkImages(), economydk::EconomyDkImages()},
                                           *preview, QString::number(command.ParamCommand().DataRowID()),
                                           economydk::TInvoicePreviewKind::Compact);

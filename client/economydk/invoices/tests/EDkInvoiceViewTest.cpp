@@ -14,11 +14,15 @@
 #include "ModuleFrameTesting.h"
 #include "OpenModuleCommand.h"
 #include "PatientFinder.h"
+#include "PdfText.h"
 #include "PreviewRecording.h"
 #include "RecordedReport.h"
+#include "RecordingPrinting.h"
+#include "ReportDemoData.h"
 #include "SqlQuery.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
+#include "ZVPatient.h"
 #include "ZVTreeListRow.h"
 
 #include <QLabel>
@@ -280,6 +284,23 @@ TEST_P(EDkInvoiceViewTest, TheViewShowsTheInvoiceOpensItsBillsAndPrintsIt)
     EXPECT_EQ(m_printed[0].rows[0].value("PatientName"), m_session.GetPatient(m_marta).Name());
     EXPECT_TRUE(m_printed[0].rows[0].contains("PatientAddress1"));
     EXPECT_FALSE(PrintDate(m_invoice).isValid()) << "the view does not stamp";
+}
+
+TEST_P(EDkInvoiceViewTest, TheInvoiceAndTheListPrintOnTheirDemoLayouts)
+{
+    AddReportDemoData(Db());
+    test::RecordingPrinting printing;
+    const TEconomyDk economy = Anna();
+    const TEDkPrinting printer{&m_party, economy, [this](int dataId) { return m_session.GetUserByDataID(dataId); }, {}};
+    EXPECT_TRUE(PrintInvoice(printer, [this](int patientId) { return m_session.GetPatient(patientId); }, m_invoice, false));
+    auto invoices = economy.GetInvoicesByInvoiceNr(m_region, 1);
+    EXPECT_TRUE(PrintInvoiceList(printer, QStringLiteral("EconomyDk_Invoice_List_MyWork"), *invoices, -1));
+    ASSERT_EQ(printing.printer.printed.size(), 2u);
+    const QString invoice = test::PdfText(printing.printer.printed.front());
+    for (const QString& text : {QStringLiteral("Faktura"), QStringLiteral("Region")})
+        EXPECT_TRUE(invoice.contains(text)) << text.toStdString() << " in " << invoice.toStdString();
+    const QString list = test::PdfText(printing.printer.printed.back());
+    EXPECT_TRUE(list.contains(QStringLiteral("Fakturaer"))) << list.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkInvoiceViewTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
