@@ -1,4 +1,4 @@
-#include "EDkCasebookTest.h"
+#include "EDkInvoiceListFixture.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "BusMessages.h"
@@ -57,36 +57,20 @@ TEST(EDkInvoiceStateImage, TheLaterOfPrintAndSendDecides)
 
 // Märta's invoices under Region: one to be handled of 2 December, one printed of 3 December and
 // one sent of 4 December, each with a bill of its own.
-class EDkInvoiceListTest : public test::EDkCasebookTest {
+class EDkInvoiceListTest : public test::EDkInvoiceListFixture {
 protected:
     void SetUp() override
     {
-        EDkCasebookTest::SetUp();
+        EDkInvoiceListFixture::SetUp();
         if (IsSkipped())
             return;
         for (int day = 2; day <= 4; ++day)
             m_bills << SaveRegionBill(QDate(2026, 12, day), 100'0000, 0, true);
-        m_toBeHandled = SaveInvoice(m_bills[0], QDate(2026, 12, 2));
-        m_printed = SaveInvoice(m_bills[1], QDate(2026, 12, 3));
-        m_sent = SaveInvoice(m_bills[2], QDate(2026, 12, 4));
+        m_toBeHandled = SaveRegionInvoice({m_bills[0]}, QDate(2026, 12, 2));
+        m_printed = SaveRegionInvoice({m_bills[1]}, QDate(2026, 12, 3));
+        m_sent = SaveRegionInvoice({m_bills[2]}, QDate(2026, 12, 4));
         Stamp(m_printed, TInvoiceSet::PrintDate, QDateTime(QDate(2026, 12, 3), QTime(12, 0)));
         Stamp(m_sent, TInvoiceSet::SentDate, QDateTime(QDate(2026, 12, 4), QTime(12, 0)));
-    }
-
-    int SaveInvoice(int billId, const QDate& date)
-    {
-        const TEconomyDk economy = Anna();
-        auto invoice = economy.NewInvoice();
-        invoice->Rows().Append();
-        invoice->Set(TInvoiceSet::AgreementID, m_region);
-        invoice->Set(TInvoiceSet::PatientID, m_marta);
-        invoice->Set(TInvoiceSet::InvoiceDate, date.startOfDay());
-        invoice->Rows().Post();
-        auto bills = economy.NewInvoiceBills();
-        bills->Rows().Append();
-        bills->Set(TInvoiceBills::EDkBillID, billId);
-        bills->Rows().Post();
-        return economy.SaveInvoice(*invoice, bills.get());
     }
 
     template <typename Field>
@@ -98,21 +82,6 @@ protected:
         invoice->Set(field, moment);
         invoice->Rows().Post();
         Anna().SaveInvoice(*invoice, nullptr);
-    }
-
-    std::unique_ptr<Invoices> OpenList()
-    {
-        auto frame = std::make_unique<Invoices>(*m_module);
-        Start(*frame, TViewState::vsNone);
-        return frame;
-    }
-
-    static QList<int> Listed(const Invoices& frame)
-    {
-        QList<int> ids;
-        for (int index = 0; index < frame.List().GetRowCount(); ++index)
-            ids << frame.List().GetRow(index)->GetCell(Invoices::colInvoiceID)->GetText().toInt();
-        return ids;
     }
 
     static int StateImage(const Invoices& frame, int invoiceId)

@@ -4,7 +4,7 @@
 #include "DataSetField.h"
 #include "EDkBillPreview.h"
 #include "ImageList.h"
-#include "EDkCasebookTest.h"
+#include "EDkInvoiceListFixture.h"
 #include "EDkDataSetCombo.h"
 #include "EDkInvoicePreview.h"
 #include "EDkInvoicePrint.h"
@@ -33,7 +33,6 @@ namespace qor {
 namespace {
 
 using namespace economydk;
-using Invoices = TfrmEconomyDkMyWorkInvoices;
 
 class ChosenPatient final : public PatientFinder {
 public:
@@ -51,43 +50,24 @@ QStringList Captions(const QList<QPair<QString, QString>>& rows)
 
 // Märta's invoice under Region of a bill with a fee of 100 and of one with only a reimbursement,
 // and an invoice without bills.
-class EDkInvoiceViewTest : public test::EDkCasebookTest {
+class EDkInvoiceViewTest : public test::EDkInvoiceListFixture {
 protected:
     void SetUp() override
     {
-        EDkCasebookTest::SetUp();
+        EDkInvoiceListFixture::SetUp();
         if (IsSkipped())
             return;
         m_feeBill = SaveRegionBill(QDate(2026, 12, 2), 100'0000, 0, true);
         m_reimbursedBill = SaveRegionBill(QDate(2026, 12, 1), 0, 50'0000, true);
-        m_invoice = SaveInvoice({m_feeBill, m_reimbursedBill});
-        m_empty = SaveInvoice({});
+        m_invoice = SaveRegionInvoice({m_feeBill, m_reimbursedBill}, m_invoiceDate);
+        m_empty = SaveRegionInvoice({}, m_invoiceDate);
         m_previousFinder = InstallPatientFinder(&m_finder);
     }
 
     void TearDown() override
     {
         InstallPatientFinder(m_previousFinder);
-        EDkCasebookTest::TearDown();
-    }
-
-    int SaveInvoice(const QList<int>& billIds)
-    {
-        const TEconomyDk economy = Anna();
-        auto invoice = economy.NewInvoice();
-        invoice->Rows().Append();
-        invoice->Set(TInvoiceSet::AgreementID, m_region);
-        invoice->Set(TInvoiceSet::PatientID, m_marta);
-        invoice->Set(TInvoiceSet::InvoiceDate, QDate(2026, 12, 3).startOfDay());
-        invoice->Set(TInvoiceSet::Responsible, m_annaDataId);
-        invoice->Rows().Post();
-        auto bills = economy.NewInvoiceBills();
-        for (const int billId : billIds) {
-            bills->Rows().Append();
-            bills->Set(TInvoiceBills::EDkBillID, billId);
-            bills->Rows().Post();
-        }
-        return economy.SaveInvoice(*invoice, bills.get());
+        EDkInvoiceListFixture::TearDown();
     }
 
     QList<QPair<QString, QString>> Preview(const QString& invoiceIdText, TInvoicePreviewKind kind)
@@ -105,21 +85,6 @@ protected:
         auto invoice = Anna().GetInvoice(invoiceId);
         invoice->Rows().First();
         return invoice->Get(TInvoiceSet::PrintDate);
-    }
-
-    std::unique_ptr<Invoices> OpenList()
-    {
-        auto frame = std::make_unique<Invoices>(*m_module);
-        Start(*frame, TViewState::vsNone);
-        return frame;
-    }
-
-    static QList<int> Listed(const Invoices& frame)
-    {
-        QList<int> ids;
-        for (int index = 0; index < frame.List().GetRowCount(); ++index)
-            ids << frame.List().GetRow(index)->GetCell(Invoices::colInvoiceID)->GetText().toInt();
-        return ids;
     }
 
     static void CheckRow(Invoices& frame, int invoiceId)
@@ -141,6 +106,7 @@ protected:
         };
     }
 
+    const QDate m_invoiceDate{2026, 12, 3};
     ImageList m_images{QStringLiteral("EconomyDk_Images"), 16};
     ChosenPatient m_finder;
     PatientFinder* m_previousFinder = nullptr;
