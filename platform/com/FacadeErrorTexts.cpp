@@ -585,6 +585,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1861, "The address code-system settings are one row of address code systems"},
     // The Danish invoices' receivers.
     {1960, "The message type is not known"},
+    // The claim basis.
+    {1961, "Only the responsible care provider can view the claim diagnosis."},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
