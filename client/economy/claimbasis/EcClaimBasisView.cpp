@@ -12,7 +12,6 @@
 #include "EcClaimBasisPrintOut.h"
 #include "EcClaimFacade.h"
 #include "EcClaimRows.h"
-#include "EcClientFacade.h"
 #include "EcSelectDiagnose.h"
 #include "EcModuleSettingsXML.h"
 #include "EconomySettings.h"
@@ -505,9 +504,8 @@ void TfrmEcClaimBasisView::EditFocusedDiagnosis()
         return;
     if (dialog.ShortListText() != shortList)
         settings.SetDiagnoseList(dialog.ShortListText());
-    FacadeProxy::Call(facade, EcClientFacade::SaveTrArticleDiagnosis, trArticleId, dialog.CodeEdit().text(),
-                      dialog.TextEdit().text());
-    LoadClaims();
+    if (SetArticleDiagnosis(facade, trArticleId, dialog.CodeEdit().text(), dialog.TextEdit().text()))
+        LoadClaims();
 }
 
 void TfrmEcClaimBasisView::ExportClaimBasis(const QString& fileName)

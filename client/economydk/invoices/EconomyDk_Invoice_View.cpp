@@ -32,6 +32,11 @@ TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWi
     SetCanPrint(true);
     QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    // A link's tag is the bill's id.
+    connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int, const QString&, int billId) {
+        ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, billId,
+                                               {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}}));
+    });
     auto* layout = new QVBoxLayout(BackPanel());
     layout->addWidget(m_preview);
     layout->addStretch();
@@ -49,11 +54,6 @@ void TfrmEconomyDkViewInvoice::InitializeFrame()
                         [frameData](int patientId) { return frameData ? frameData->GetPatientPerson(patientId) : TZVPerson(); },
                         EconomyDkImages(), EconomyDkImages()},
                        *m_preview, QString::number(m_invoiceId), TInvoicePreviewKind::Full);
-    // A link's tag is the bill's id.
-    connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int, const QString&, int billId) {
-        ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, billId,
-                                               {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}}));
-    });
 }
 
 void TfrmEconomyDkViewInvoice::Print()

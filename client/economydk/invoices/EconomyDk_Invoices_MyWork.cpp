@@ -2,18 +2,18 @@
 
 #include "ControlHelpers.h"
 #include "DataRowPreViewRich.h"
+#include "EDkDataSetCombo.h"
 #include "EDkInvoicePrint.h"
 #include "EDkPreviewImages.h"
-#include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Data.h"
 #include "Error.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
+#include "PartyToolBars.h"
 #include "PatientFinder.h"
 #include "PreViewSlide.h"
-#include "PartyToolBars.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -34,7 +34,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardItemModel>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -73,7 +73,8 @@ int InvoiceNumber(const QLineEdit& edit)
 TfrmEconomyDkMyWorkInvoices::TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& module, QWidget* owner,
                                                          std::unique_ptr<TInvoiceList> batch)
     : TZVSlideFrame(owner), m_module(module), TreeList(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("PreViewRich"))), m_selection(new QWidget(this)), m_batch(std::move(batch)), m_newBatchMode(m_batch != nullptr)
+      m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("PreViewRich"))), m_selection(new QWidget(this)),
+      m_batch(std::move(batch)), m_newBatchMode(m_batch != nullptr)
 {
     SetModuleId(TModuleID::miEconomyDk);
     SetMessageFlags(TBusFlags(kBusDeliverWhilePartyInactive | kBusReceiveOwnPosts));
@@ -563,10 +564,7 @@ void TfrmEconomyDkMyWorkInvoices::Print()
     QStringList keys;
     for (const int invoiceId : checked)
         keys << QString::number(invoiceId);
-    struct FilterScope {
-        DataSet& rows;
-        ~FilterScope() { rows.SetFiltered(false); }
-    } filter{m_invoices->Rows()};
+    const auto unfilter = qScopeGuard([this] { m_invoices->Rows().SetFiltered(false); });
     m_invoices->FilterByKeys(keys.join(QLatin1Char(',')));
     const TPatientRecordOf patientRecordOf = [frameData](int patientId) {
         return frameData ? frameData->GetPatient(patientId) : TZVPatient();

@@ -43,7 +43,7 @@ struct TInvoiceSums {
 };
 
 // One row per line from the first: bill (a link when the preview is given), date, quantity,
-// number, text, the fee with VAT of a line with a patient fee and "*" for a taxed line; the fee
+// number, text, the fee with VAT of a line with a fee and "*" for a taxed line; the fee
 // and VAT of every line added to the sums.
 QTextDocumentFragment NewInvoiceArticleTable(TPatientArticleSet& lines, TfrmPreViewRich* linkingPreview,
                                              TInvoiceSums& sums);

@@ -132,6 +132,8 @@ TEST_P(EDkInvoiceViewTest, ThePreviewIsCompactInListsAndFullInTheView)
     EXPECT_EQ(full[2].second, "30 days");
     EXPECT_TRUE(full[4].second.contains(QString::number(m_feeBill)));
     EXPECT_TRUE(full[4].second.contains(QString::number(m_reimbursedBill)));
+    EXPECT_TRUE(full[4].second.contains(CurrencyText(100'0000)));
+    EXPECT_EQ(full[4].second.count(CurrencyText(0)), 1) << "only in 100.00: no fee shown for the line without one";
 
     StampInvoicePrinted(Anna(), m_invoice, QDateTime(QDate(2026, 12, 4), QTime(10, 0)));
     const auto printed = Preview(QString::number(m_invoice), TInvoicePreviewKind::Full);
@@ -163,14 +165,19 @@ TEST_P(EDkInvoiceViewTest, TheListPrintsItselfUnlessRowsAreCheckedAndStampsTheCh
     list->Print();
     EXPECT_FALSE(PrintDate(m_invoice).isValid()) << "cancelled";
     EXPECT_TRUE(Posted(WM_MODULE_NOTIFY).isEmpty());
-
+    list->List().GetRow(list->List().FindRow(Invoices::colInvoiceID, QString::number(m_invoice)))->SetChecked(false);
     list->SetReportRunner(Recording());
     list->Print();
     ASSERT_EQ(m_printed.size(), 3);
-    EXPECT_EQ(m_printed[2].name, kInvoiceReport);
-    ASSERT_EQ(m_printed[2].rows.size(), 1) << "the checked invoice";
-    EXPECT_EQ(m_printed[2].rows[0].value("InvoiceID").toInt(), m_invoice);
-    EXPECT_EQ(m_printed[2].rows[0].value("ResponsibleInitial"), m_session.GetUserByDataID(m_annaDataId).Initial());
+    EXPECT_EQ(m_printed[2].rows.size(), 2) << "the checked rows' filter is gone";
+
+    CheckRow(*list, m_invoice);
+    list->Print();
+    ASSERT_EQ(m_printed.size(), 4);
+    EXPECT_EQ(m_printed[3].name, kInvoiceReport);
+    ASSERT_EQ(m_printed[3].rows.size(), 1) << "the checked invoice";
+    EXPECT_EQ(m_printed[3].rows[0].value("InvoiceID").toInt(), m_invoice);
+    EXPECT_EQ(m_printed[3].rows[0].value("ResponsibleInitial"), m_session.GetUserByDataID(m_annaDataId).Initial());
     EXPECT_EQ(m_relatedRows, (QList<int>{m_invoice})) << "only the line with a fee";
     EXPECT_EQ(m_relationFields, "InvoiceID");
     EXPECT_TRUE(PrintDate(m_invoice).isValid());
