@@ -27,7 +27,9 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QAbstractItemView>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,6 +54,23 @@ constexpr int kInvoicesChanged = 2;
 constexpr int kDefaultAgreementChanged = 0;
 constexpr int kYearsAhead = 20;
 const QString kInvoiceListReport = QStringLiteral("EconomyDk_Invoice_List_MyWork");
+
+// Opens the closed list of a drop-down on a key pressed without Alt; the key only opens it.
+class TOpenListOnKey final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (!combo || event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::AltModifier) || combo->view()->isVisible())
+            return false;
+        combo->showPopup();
+        return true;
+    }
+};
 
 QString CellText(const TZVTreeListRow* row, int column)
 {
@@ -185,6 +204,9 @@ void TfrmEconomyDkMyWorkInvoices::BuildSelection()
             [this] { ReportingFailures([this] { AgreementChanged(true); }); });
     connect(cbxDebitor, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { ReportingFailures([this, index] { DebitorChosen(index); }); });
+    auto* openOnKey = new TOpenListOnKey(this);
+    cbxDebitor->installEventFilter(openOnKey);
+    cbxDebitorAddress->installEventFilter(openOnKey);
     connect(cbxDebitorAddress, qOverload<int>(&QComboBox::activated), this,
             [this] { ReportingFailures([this] { AddressChosen(); }); });
     connect(btnPatient, &QPushButton::clicked, this, [this] { ReportingFailures([this] { ChooseOtherPatient(); }); });

@@ -25,7 +25,10 @@
 #include "ZVPatient.h"
 #include "ZVTreeListRow.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -230,6 +233,13 @@ TEST_P(EDkInvoiceViewTest, TheDebitorIsOnePatientFromTheSearchOrOneAddressThatTa
 
     list->ClearSelection(true);
     EXPECT_EQ(list->AddressID(), 0);
+    QComboBox& debitor = list->DebitorCombo();
+    QTest::keyClick(&debitor, Qt::Key_X, Qt::AltModifier);
+    EXPECT_FALSE(debitor.view()->isVisible()) << "with Alt";
+    QTest::keyClick(&debitor, Qt::Key_Down);
+    EXPECT_TRUE(debitor.view()->isVisible()) << "any other key opens the list";
+    EXPECT_EQ(debitor.currentIndex(), Invoices::dbNone) << "and only opens it";
+    debitor.hidePopup();
     EXPECT_TRUE(list->DebitorAddressCombo().isHidden());
     EXPECT_EQ(Listed(*list), (QList<int>{m_empty, m_invoice}));
 }
