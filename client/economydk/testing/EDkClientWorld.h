@@ -2,7 +2,6 @@
 
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
-#include "DataRowTable.h"
 #include "EDkWorld.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
