@@ -583,8 +583,13 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The Danish billing's administration.
     {1860, "A validation library is stored with its content and its signature of 64 bytes"},
     {1861, "The address code-system settings are one row of address code systems"},
+    // A unit's schools.
     {2060, "The unit does not exist"},
     {2061, "The unit keeps classes at this school and can not be removed from it"},
+    // The Danish invoices' receivers.
+    {1960, "The message type is not known"},
+    // The claim basis.
+    {1961, "Only the responsible care provider can view the claim diagnosis."},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

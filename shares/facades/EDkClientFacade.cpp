@@ -251,6 +251,16 @@ QList<FieldDef> InvoiceBillFields()
     return {Integer(QStringLiteral("EDkInvoiceID")), Integer(QStringLiteral("EDkBillID"))};
 }
 
+QList<FieldDef> InvoiceDataBillFields()
+{
+    return BillFields() + PatientColumnFields() + QList<FieldDef>{Integer(QStringLiteral("EDkInvoiceID"))};
+}
+
+QList<FieldDef> InvoiceDataLineFields()
+{
+    return PatientArticleFields() + QList<FieldDef>{Integer(QStringLiteral("EDkInvoiceID"))};
+}
+
 QList<FieldDef> ValidationLibraryFields()
 {
     return {Bytes(QStringLiteral("DLL")), Bytes(QStringLiteral("Signature"))};

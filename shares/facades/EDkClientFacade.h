@@ -257,6 +257,21 @@ inline constexpr FacadeOp<FacadeDataSet(int agreementId, int responsible, QDate 
                                         QDate toDate)>
     CreateInvoiceBatch{kCoClass, "CreateInvoiceBatch", Write};
 inline constexpr int kInvoiceBatchPeriodCode = 1744;
+// The bill fields, the patient's columns and the EDkInvoiceID of the bill's invoice.
+QList<FieldDef> InvoiceDataBillFields();
+// The article line fields and the EDkInvoiceID of the line's invoice.
+QList<FieldDef> InvoiceDataLineFields();
+// The bills of the invoices with their patients, by invoice and BillDate, and their article lines,
+// by invoice, bill and SortOrder; 1740 for an invoice that is not stored, 244 for one of an
+// agreement of another unit.
+using InvoiceData = std::tuple<FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<InvoiceData(QList<int> invoiceIds)> GetInvoiceData{kCoClass, "GetInvoiceData", Read};
+// The message type of electronic invoices, its name in the address register and the code of any other.
+inline constexpr int kInvoiceMessageType = 0;
+inline constexpr auto kInvoiceMessageTypeName = QLatin1StringView("QorEconomyDkInvoice");
+inline constexpr int kUnknownMessageTypeCode = 1960;
+// AddressID, Name, EID of the active register addresses that take the active message type, by name.
+inline constexpr FacadeOp<FacadeDataSet(int messageType)> GetMessageReceivers{kCoClass, "GetMessageReceivers", Read};
 
 // DLL (the bill validation library's bytes) and Signature (its detached Ed25519 signature, 64
 // bytes).
@@ -314,7 +329,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetArticleCategoryCount, GetValidationDll, NewInvoice, GetInvoice, NewInvoiceBills, SaveInvoice, GetInvoiceList,
     GetInvoicesByBillNr, GetInvoicesByInvoiceNr, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
     GetPayment, CreateCollectiveBill, GetCollectiveBills, GetCollectiveBill, GetCollectiveBillData,
-    CreateInvoiceBatch,
+    CreateInvoiceBatch, GetInvoiceData, GetMessageReceivers,
 };
 
 } // namespace qor::EDkClientFacade

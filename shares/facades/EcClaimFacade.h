@@ -79,8 +79,10 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, QDateTime fromDate)> Get
                                                                                           Read};
 // The claim's newest version and agreement; 1261 for no such claim, 1101 as for its agreement.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId)> GetClaim{kCoClass, "GetClaim", Read};
-// The diagnosis of a claimed line; 1141 for no such line, 1102 unless the caller uses its cash register.
+// The diagnosis of a claimed line; 1141 for no such line, 1102 unless the caller uses its cash register,
+// 1961 for a line with a diagnosis whose responsible care provider is another user.
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetClaimArticle{kCoClass, "GetClaimArticle", Read};
+inline constexpr int kClaimDiagnosisNotOwnCode = 1961;
 // The plug-in reports the module runs for its claim bases and summations; 1101 unless the caller
 // uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPluginReports{kCoClass, "GetPluginReports", Read};

@@ -12,7 +12,9 @@
 #include "EcClaimBasisPrintOut.h"
 #include "EcClaimFacade.h"
 #include "EcClaimRows.h"
+#include "EcSelectDiagnose.h"
 #include "EcModuleSettingsXML.h"
+#include "EconomySettings.h"
 #include "Economy_Data.h"
 #include "EconomyFunctions.h"
 #include "ClaimActions.h"
@@ -36,6 +38,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -156,6 +159,7 @@ void TfrmEcClaimBasisView::BuildToolBar()
     m_view = button("btnView", tr("&View "), [this] { ViewFocusedClaim(); });
     m_create = button("btnCreateClaimBasis", tr("Create claim basis"), [this] { CreateClaimBasis(); });
     m_confirm = button("btnConfirmClaim", tr("Confirm claim"), [this] { ConfirmFocusedClaim(); });
+    m_diagnosis = button("btnDiagnosis", tr("Edit/View diagnosis"), [this] { EditFocusedDiagnosis(); });
     m_group = button("btnGroupByCareProv", tr("Group by care prov"), [this] { FillGrid(); });
     m_group->setCheckable(true);
     button("btnExportXML", tr("Export to XML"), [this] { ExportClaimBasis(QString()); });
@@ -223,6 +227,7 @@ bool TfrmEcClaimBasisView::Open()
     m_createFiles->setChecked(!m_pluginReports.isEmpty());
     const IXMLEcModuleCommonSettings settings = LoadEcModuleSettings(facade, m_session->EcModuleID);
     m_diagnosisRequiredLevel = settings->DiagnosisRequiredLevel();
+    ShowOnToolBar(m_diagnosis, settings->AddDiagnosisToArticle() > 0);
     m_groupClaimBasisPrintOut = settings->GroupClaimBasisPrintOutByEcUnitID();
     m_exportToDefault = settings->ExportEcClaimBasisToDefaultXML();
     m_defaultExportPath = settings->EcClaimBasisDefaultXMLPath();
@@ -271,6 +276,7 @@ void TfrmEcClaimBasisView::SetViewMode()
     m_settings->hide();
     SlidePanel()->hide();
     m_create->hide();
+    ShowOnToolBar(m_diagnosis, false);
     SetCaption(tr("Claim basis") + QStringLiteral(" (") + QString::number(m_data->TrClaimBasisID) + QStringLiteral(")"));
     CaptionLabel()->setText(Caption());
     m_header->setFixedHeight(kStoredHeaderHeight);
@@ -387,6 +393,7 @@ void TfrmEcClaimBasisView::UpdateButtons()
 {
     const bool focused = LocateFocusedClaim();
     m_confirm->setEnabled(focused && FocusedIsPreliminary());
+    m_diagnosis->setEnabled(focused);
     m_edit->setEnabled(focused && IntOf(m_data->Claims(), "Cancelled") != 1);
     m_view->setEnabled(focused);
 }
@@ -468,6 +475,37 @@ void TfrmEcClaimBasisView::ViewFocusedClaim()
 {
     if (LocateFocusedClaim())
         ExecuteCommand(this, BuildClaimViewCommand(m_data->Claims(), CommandContext()));
+}
+
+void TfrmEcClaimBasisView::EditFocusedDiagnosis()
+{
+    if (!LocateFocusedClaim())
+        return;
+    const DataSet& claims = m_data->Claims();
+    const int trArticleId = IntOf(claims, "TrArticleID");
+    const FacadeSession facade = m_session->Facade();
+    TZVEconomySettings settings(*SessionFrameData().Settings(), m_session->EcModuleID);
+    const QString shortList = settings.DiagnoseList();
+    TFormEcSelectDiagnose dialog(this);
+    dialog.SetShortList(shortList);
+    if (!claims.FieldByName(QStringLiteral("DiagnoseCode")).IsNull()) {
+        const int owner = IntOf(claims, "OwnedBy");
+        if (owner != 0 && owner != m_session->FrameData().LoginUser().DataID()) {
+            Dialogs().ShowMessage({tr("View claim diagnosis"),
+                                   tr("Only the responsible care provider can view the claim diagnosis."),
+                                   MsgDlgType::mtInformation, mbOK});
+            return;
+        }
+        const FacadeDataSet article = FacadeProxy::Call(facade, EcClaimFacade::GetClaimArticle, trArticleId);
+        dialog.CodeEdit().setText(TextOf(*article, "DiagnoseCode"));
+        dialog.TextEdit().setText(TextOf(*article, "DiagnoseName"));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.ShortListText() != shortList)
+        settings.SetDiagnoseList(dialog.ShortListText());
+    if (SetArticleDiagnosis(facade, trArticleId, dialog.CodeEdit().text(), dialog.TextEdit().text()))
+        LoadClaims();
 }
 
 void TfrmEcClaimBasisView::ExportClaimBasis(const QString& fileName)

@@ -55,6 +55,9 @@ public:
     void ConfirmFocusedClaim();
     void EditFocusedClaim();
     void ViewFocusedClaim();
+    // The focused claim's diagnosis in the diagnosis dialog, stored on OK; a claim with a
+    // diagnosis only for its responsible care provider (or anyone when it has none).
+    void EditFocusedDiagnosis();
     // The export of the loaded basis to fileName, or to a file the user chooses when it is empty.
     void ExportClaimBasis(const QString& fileName);
     void RunPluginReports();
@@ -100,6 +103,7 @@ private:
     QToolButton* m_view = nullptr;
     QToolButton* m_create = nullptr;
     QToolButton* m_confirm = nullptr;
+    QToolButton* m_diagnosis = nullptr;
     QToolButton* m_group = nullptr;
 };
 

@@ -8,6 +8,7 @@ namespace qor {
 namespace {
 
 const QString kOpenPatientDialogueOnReset = QStringLiteral("OpenPatientDialogueOnReset");
+const QString kDiagnoseList = QStringLiteral("DiagnoseList");
 
 QString KeyOf(TEconomySwitch which)
 {
@@ -47,6 +48,16 @@ int TZVEconomySettings::OpenPatientDialogueOnReset() const
 void TZVEconomySettings::SetOpenPatientDialogueOnReset(int choice)
 {
     WriteInteger(kOpenPatientDialogueOnReset, choice);
+}
+
+QString TZVEconomySettings::DiagnoseList() const
+{
+    return ReadString(kDiagnoseList, QString());
+}
+
+void TZVEconomySettings::SetDiagnoseList(const QString& list)
+{
+    WriteString(kDiagnoseList, list);
 }
 
 } // namespace qor

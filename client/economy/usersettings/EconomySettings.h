@@ -20,6 +20,9 @@ public:
     // 0 the module's setting, 1 yes, 2 no.
     int OpenPatientDialogueOnReset() const;
     void SetOpenPatientDialogueOnReset(int choice);
+    // The user's recent diagnoses, one "code.text" a line; empty when not stored.
+    QString DiagnoseList() const;
+    void SetDiagnoseList(const QString& list);
 };
 
 } // namespace qor

@@ -4,12 +4,14 @@
 #include "DialogButtons.h"
 #include "EDkBillListRules.h"
 #include "EDkDataSetCombo.h"
+#include "EDkInvoicePrint.h"
 #include "EconomyDk.h"
 #include "MessageDialogs.h"
 #include "UZVAddressCard.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVPatient.h"
 #include "ZVPerson.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -36,7 +38,7 @@ TfrmEconomyDk_Bill_Patient_Invoice::TfrmEconomyDk_Bill_Patient_Invoice(const TEc
                                                                        TUserOfDataID userOf, TInvoiceBills& invoiceBills,
                                                                        int agreementId, int patientId, QWidget* owner)
     : TZVStoredPosForm(owner, QStringLiteral("frmEconomyDk_Bill_Patient_Invoice")), m_economy(economy),
-      m_userOf(std::move(userOf)), m_invoiceBills(invoiceBills), m_agreementId(agreementId), m_patientId(patientId),
+      m_userOf(std::move(userOf)), m_party(party), m_invoiceBills(invoiceBills), m_agreementId(agreementId), m_patientId(patientId),
       m_patientAddressCard(Named(new TZVPatientAddressCard(this), QStringLiteral("PatientAddressCard"))),
       edtInvoiceDate(Named(new TZVDropDownMonthCalendar(this), QStringLiteral("edtInvoiceDate"))),
       cbxResponsible(Named(new TDataSetCombo(this), QStringLiteral("cbxResponsible"))),
@@ -164,6 +166,14 @@ void TfrmEconomyDk_Bill_Patient_Invoice::btnOKClick()
     invoice->Rows().Post();
     m_invoiceId = m_economy.SaveInvoice(*invoice, bills.get());
     accept();
+    PrintNewInvoice();
+}
+
+void TfrmEconomyDk_Bill_Patient_Invoice::PrintNewInvoice()
+{
+    const TEDkPrinting printing{m_party, m_economy, m_userOf, m_reportRunner};
+    if (PrintInvoice(printing, [](int patientId) { return SessionFrameData().GetPatient(patientId); }, m_invoiceId, false))
+        StampInvoicePrinted(m_economy, m_invoiceId, QDateTime::currentDateTime());
 }
 
 } // namespace qor::economydk

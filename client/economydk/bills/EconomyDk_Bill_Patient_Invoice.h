@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EDkPrintData.h"
+#include "ReportRunner.h"
 #include "ZVStoredPosForm.h"
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
                                        QWidget* owner = nullptr);
     ~TfrmEconomyDk_Bill_Patient_Invoice() override;
 
+    // What prints the new invoice; tests record it.
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
+
     // The invoice stored by OK; 0 before.
     int InvoiceID() const { return m_invoiceId; }
 
@@ -49,11 +53,15 @@ protected:
 private:
     void SetupColumns();
     void FillBills();
+    // Prints the stored invoice and stamps it as printed once it is.
+    void PrintNewInvoice();
     // The checked rows' bills, else the focused row's.
     QList<int> ChosenBills() const;
 
     const TEconomyDk& m_economy;
     TUserOfDataID m_userOf;
+    TReportRunner m_reportRunner;
+    const TZVParty* m_party;
     TInvoiceBills& m_invoiceBills;
     int m_agreementId;
     int m_patientId;

@@ -529,6 +529,7 @@ void TfrmEconomyDkBills::PatientInvoice()
     TfrmEconomyDk_Bill_Patient_Invoice dialog(GetEconomyDk(), Party(), UserOfDataID(), *bills,
                                               CellNumber(rows.last(), colAgreementID),
                                               CellNumber(rows.last(), colPatientID), this);
+    dialog.SetReportRunner(m_reportRunner);
     if (dialog.exec() == QDialog::Accepted)
         PostModuleNotify(kInvoicesChanged);
 }

@@ -354,6 +354,22 @@ std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoicesByBillNr(int agreementId, i
         FacadeProxy::Call(m_session, EDkClientFacade::GetInvoicesByBillNr, agreementId, billNr));
 }
 
+TEconomyDk::TInvoiceData TEconomyDk::GetInvoiceData(const QList<int>& invoiceIds) const
+{
+    auto [bills, lines] = FacadeProxy::Call(m_session, EDkClientFacade::GetInvoiceData, invoiceIds);
+    return {std::make_unique<TInvoiceDataBills>(std::move(bills)), std::make_unique<TPatientArticleSet>(std::move(lines))};
+}
+
+TEconomyDk::TInvoiceData TEconomyDk::GetInvoiceDataById(int invoiceId) const
+{
+    return GetInvoiceData({invoiceId});
+}
+
+std::unique_ptr<TAddressSet> TEconomyDk::GetMessageReceivers(int messageType) const
+{
+    return std::make_unique<TAddressSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetMessageReceivers, messageType));
+}
+
 std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoicesByInvoiceNr(int agreementId, int invoiceNr) const
 {
     return std::make_unique<TInvoiceList>(

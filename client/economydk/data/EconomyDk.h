@@ -126,6 +126,16 @@ public:
     // fromDate through toDate; the invoices made.
     std::unique_ptr<TInvoiceList> CreateInvoiceBatch(int agreementId, int responsible, const QDate& invoiceDate,
                                                      const QDate& fromDate, const QDate& toDate) const;
+    struct TInvoiceData {
+        std::unique_ptr<TInvoiceDataBills> bills;
+        // Each line with the EDkInvoiceID of its invoice.
+        std::unique_ptr<TPatientArticleSet> patientArticles;
+    };
+    // The bills and article lines of the invoices, read at once.
+    TInvoiceData GetInvoiceData(const QList<int>& invoiceIds) const;
+    TInvoiceData GetInvoiceDataById(int invoiceId) const;
+    // The addresses that take the message type's messages (kInvoiceMessageType: electronic invoices).
+    std::unique_ptr<TAddressSet> GetMessageReceivers(int messageType) const;
     // The bill validation library the server keeps: the fields DLL and Signature of one row, or
     // no row.
     std::unique_ptr<TTypedADODataSet> GetValidationDll() const;

@@ -1,7 +1,10 @@
 #include "EconomyDk_Invoices_MyWork.h"
 
 #include "ControlHelpers.h"
+#include "DataRowPreViewRich.h"
 #include "EDkDataSetCombo.h"
+#include "EDkInvoicePrint.h"
+#include "EDkPreviewImages.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Data.h"
 #include "Error.h"
@@ -9,9 +12,12 @@
 #include "MessageDialogs.h"
 #include "OpenModuleCommand.h"
 #include "PartyToolBars.h"
+#include "PatientFinder.h"
+#include "PreViewSlide.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
+#include "ZVPatient.h"
 #include "ZVShadowPanel.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
@@ -21,14 +27,16 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QAbstractItemView>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QStandardItemModel>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -45,6 +53,24 @@ enum TButtonTag { tagView = 3 };
 constexpr int kInvoicesChanged = 2;
 constexpr int kDefaultAgreementChanged = 0;
 constexpr int kYearsAhead = 20;
+const QString kInvoiceListReport = QStringLiteral("EconomyDk_Invoice_List_MyWork");
+
+// Opens the closed list of a drop-down on a key pressed without Alt; the key only opens it.
+class TOpenListOnKey final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* combo = qobject_cast<QComboBox*>(watched);
+        if (!combo || event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::AltModifier) || combo->view()->isVisible())
+            return false;
+        combo->showPopup();
+        return true;
+    }
+};
 
 QString CellText(const TZVTreeListRow* row, int column)
 {
@@ -63,25 +89,17 @@ int InvoiceNumber(const QLineEdit& edit)
 
 } // namespace
 
-int InvoiceStateImage(const QDateTime& printDate, const QDateTime& sentDate)
-{
-    if (!sentDate.isNull() && (printDate.isNull() || sentDate >= printDate))
-        return kImageInvoiceSent;
-    if (!printDate.isNull())
-        return kImageInvoicePrinted;
-    return kImageInvoiceToBeHandled;
-}
-
 TfrmEconomyDkMyWorkInvoices::TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& module, QWidget* owner,
                                                          std::unique_ptr<TInvoiceList> batch)
     : TZVSlideFrame(owner), m_module(module), TreeList(Named(new TZVTreeList(BackPanel()), QStringLiteral("TreeList"))),
-      m_selection(new QWidget(this)), m_batch(std::move(batch)), m_newBatchMode(m_batch != nullptr)
+      m_preview(Named(new TfrmDataRowPreViewRich(this), QStringLiteral("PreViewRich"))), m_selection(new QWidget(this)),
+      m_batch(std::move(batch)), m_newBatchMode(m_batch != nullptr)
 {
     SetModuleId(TModuleID::miEconomyDk);
     SetMessageFlags(TBusFlags(kBusDeliverWhilePartyInactive | kBusReceiveOwnPosts));
     SetHelpContext(this, kHelpContext);
     StartOverview(tr("Invoices (DK)"), QStringLiteral("btnCancel"));
-    SetCanPrint(false);
+    SetCanPrint(true);
     SetCanRefresh(true);
     timerInvoiceSelection = Named(new QTimer(this), QStringLiteral("timerInvoiceSelection"));
     timerInvoiceSelection->setSingleShot(true);
@@ -91,7 +109,9 @@ TfrmEconomyDkMyWorkInvoices::TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& modul
     });
     BuildToolBar();
     BuildSelection();
-    PlaceOverviewList(*TreeList, m_selection, nullptr);
+    connect(m_preview, &TfrmPreViewRich::OnJump, this,
+            [this](TfrmPreViewRich*, int, const QString& link, int) { ExecuteCommand(this, link); });
+    PlaceOverviewList(*TreeList, m_selection, m_preview);
     SetupColumns();
     TreeList->GetGrid().SetKeyColumn(colInvoiceID);
     ConnectOverviewRows(*TreeList, {.updateButtons = [this] { UpdateButtons(); },
@@ -102,8 +122,8 @@ TfrmEconomyDkMyWorkInvoices::TfrmEconomyDkMyWorkInvoices(TZVEconomyDkData& modul
                                             ViewInvoice();
                                             return true;
                                         },
-                                    .showPreview = [] {},
-                                    .selection = TPreviewSelection::KeepReporting});
+                                    .showPreview = [this] { ReportingFailures([this] { ShowPreview(); }); },
+                                    .selection = TPreviewSelection::PauseWhileMinimised});
 }
 
 TfrmEconomyDkMyWorkInvoices::~TfrmEconomyDkMyWorkInvoices() = default;
@@ -153,9 +173,17 @@ void TfrmEconomyDkMyWorkInvoices::BuildSelection()
     gbDebitor = Named(new QGroupBox(tr("Debitor"), m_selection), QStringLiteral("gbDebitor"));
     auto* debitor = new QVBoxLayout(gbDebitor);
     cbxDebitor = Named(new QComboBox(gbDebitor), QStringLiteral("cbxDebitor"));
+    cbxDebitorAddress = Named(new TDataSetCombo(gbDebitor), QStringLiteral("cbxDebitorAddress"));
+    cbxDebitorAddress->setVisible(false);
+    btnPatient = Named(new QPushButton(QStringLiteral("..."), gbDebitor), QStringLiteral("btnPatient"));
+    btnPatient->setVisible(false);
     lblDebitor1 = Named(new QLabel(gbDebitor), QStringLiteral("lblDebitor1"));
     lblDebitor2 = Named(new QLabel(gbDebitor), QStringLiteral("lblDebitor2"));
-    debitor->addWidget(cbxDebitor);
+    auto* debitorChoice = new QHBoxLayout;
+    debitorChoice->addWidget(cbxDebitor, 1);
+    debitorChoice->addWidget(btnPatient);
+    debitor->addLayout(debitorChoice);
+    debitor->addWidget(cbxDebitorAddress);
     debitor->addWidget(lblDebitor1);
     debitor->addWidget(lblDebitor2);
     column->addWidget(gbDebitor);
@@ -176,6 +204,12 @@ void TfrmEconomyDkMyWorkInvoices::BuildSelection()
             [this] { ReportingFailures([this] { AgreementChanged(true); }); });
     connect(cbxDebitor, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { ReportingFailures([this, index] { DebitorChosen(index); }); });
+    auto* openOnKey = new TOpenListOnKey(this);
+    cbxDebitor->installEventFilter(openOnKey);
+    cbxDebitorAddress->installEventFilter(openOnKey);
+    connect(cbxDebitorAddress, qOverload<int>(&QComboBox::activated), this,
+            [this] { ReportingFailures([this] { AddressChosen(); }); });
+    connect(btnPatient, &QPushButton::clicked, this, [this] { ReportingFailures([this] { ChooseOtherPatient(); }); });
     connect(clbInvoiceSelection, &QListWidget::itemChanged, this, [this] { SelectionChecked(true); });
     for (QLineEdit* edit : {edtInvoiceNr, edtBillNr}) {
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edit));
@@ -222,10 +256,6 @@ void TfrmEconomyDkMyWorkInvoices::FillDebitorItems()
 {
     cbxDebitor->clear();
     cbxDebitor->addItems({QString(), tr("Patient"), tr("Patients, group 2"), tr("Patients, excl group 2"), tr("Address")});
-    // Choosing one patient or one address has no picker here yet.
-    auto* model = qobject_cast<QStandardItemModel*>(cbxDebitor->model());
-    for (const int unavailable : {dbPatient, dbAddress})
-        model->item(unavailable)->setEnabled(false);
 }
 
 void TfrmEconomyDkMyWorkInvoices::InitializeFrame()
@@ -294,7 +324,7 @@ std::unique_ptr<TInvoiceList> TfrmEconomyDkMyWorkInvoices::ChosenInvoices() cons
     if (!edtInvoiceNr->text().isEmpty())
         return GetEconomyDk().GetInvoicesByInvoiceNr(agreementId, InvoiceNumber(*edtInvoiceNr));
     return GetEconomyDk().GetInvoiceList(
-        agreementId, 0, 0, m_patientGroupChoice, QDateTime(),
+        agreementId, m_patientId, m_addressId, m_patientGroupChoice, QDateTime(),
         QDateTime::currentDateTime().addYears(kYearsAhead),
         MakeInvoiceStatusFlags(IsChecked(slToBeHandled), IsChecked(slPrinted), IsChecked(slSent)));
 }
@@ -396,23 +426,81 @@ void TfrmEconomyDkMyWorkInvoices::ClearSelection(bool refresh)
     edtInvoiceNr->clear();
     edtBillNr->clear();
     cbxDebitor->setCurrentIndex(dbNone);
-    lblDebitor1->clear();
-    lblDebitor2->clear();
+    ResetDebitor();
     NumberEdited(*edtBillNr);
-    m_patientGroupChoice = 0;
     m_lastDebitorIndex = dbNone;
     if (refresh)
         RefreshList(true);
+}
+
+void TfrmEconomyDkMyWorkInvoices::ResetDebitor()
+{
+    lblDebitor1->clear();
+    lblDebitor2->clear();
+    cbxDebitorAddress->setVisible(false);
+    btnPatient->setVisible(false);
+    m_addressId = 0;
+    m_patientId = 0;
+    m_patientGroupChoice = 0;
+}
+
+int TfrmEconomyDkMyWorkInvoices::PickPatientID()
+{
+    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(true);
+    return chosen && !chosen->isEmpty() ? chosen->first() : 0;
 }
 
 void TfrmEconomyDkMyWorkInvoices::DebitorChosen(int index)
 {
     if (index == m_lastDebitorIndex)
         return;
-    lblDebitor1->clear();
-    lblDebitor2->clear();
-    m_patientGroupChoice = index == dbGroup2 ? 1 : index == dbNotGroup2 ? -1 : 0;
+    const int patientId = index == dbPatient ? PickPatientID() : 0;
+    if (index == dbPatient && patientId <= 0) {
+        cbxDebitor->setCurrentIndex(m_lastDebitorIndex);
+        return;
+    }
+    ResetDebitor();
     m_lastDebitorIndex = index;
+    switch (index) {
+    case dbPatient:
+        ShowPatient(patientId);
+        return;
+    case dbAddress:
+        cbxDebitorAddress->setVisible(true);
+        cbxDebitorAddress->Fill(GetEconomyDk().GetMessageReceivers(EDkClientFacade::kInvoiceMessageType),
+                                [](const TTypedADODataSet& row) {
+                                    return static_cast<const TAddressSet&>(row).Get(TAddressSet::Name);
+                                });
+        cbxDebitorAddress->setCurrentIndex(-1);
+        return;
+    default:
+        m_patientGroupChoice = index == dbGroup2 ? 1 : index == dbNotGroup2 ? -1 : 0;
+        RefreshList(true);
+    }
+}
+
+void TfrmEconomyDkMyWorkInvoices::ShowPatient(int patientId)
+{
+    m_patientId = patientId;
+    btnPatient->setVisible(true);
+    const TZVPerson patient = FrameData() ? FrameData()->GetPatientPerson(patientId) : TZVPerson();
+    lblDebitor1->setText(patient.GetDisplayCodeNumber());
+    lblDebitor2->setText(patient.Name());
+    RefreshList(true);
+}
+
+void TfrmEconomyDkMyWorkInvoices::ChooseOtherPatient()
+{
+    if (const int patientId = PickPatientID(); patientId > 0)
+        ShowPatient(patientId);
+}
+
+void TfrmEconomyDkMyWorkInvoices::AddressChosen()
+{
+    const auto* address = static_cast<const TAddressSet*>(cbxDebitorAddress->SelectedRow());
+    if (!address || address->Get(TAddressSet::AddressID) == m_addressId)
+        return;
+    m_addressId = address->Get(TAddressSet::AddressID);
     RefreshList(true);
 }
 
@@ -420,7 +508,8 @@ void TfrmEconomyDkMyWorkInvoices::NumberEdited(QLineEdit& edit)
 {
     const bool empty = edit.text().isEmpty();
     for (QWidget* widget : std::initializer_list<QWidget*>{gbDebitor, clbInvoiceSelection, lblInvoiceSelection,
-                                                          cbxDebitor, lblDebitor1, lblDebitor2})
+                                                          cbxDebitor, cbxDebitorAddress, lblDebitor1, lblDebitor2,
+                                                          btnPatient})
         widget->setEnabled(empty);
     QLineEdit* other = &edit == edtBillNr ? edtInvoiceNr : edtBillNr;
     QLabel* otherLabel = &edit == edtBillNr ? lblInvoiceNr : lblBillNr;
@@ -455,6 +544,65 @@ void TfrmEconomyDkMyWorkInvoices::DoWorkForChanged(const TZVParty* party)
 {
     TZVSlideFrame::DoWorkForChanged(party);
     UpdateButtons();
+}
+
+void TfrmEconomyDkMyWorkInvoices::ShowPreview()
+{
+    const int invoiceId = SelectedInvoiceID();
+    if (PreViewSlide()->IsMiniMized() || invoiceId < 0) {
+        m_preview->Clear();
+        return;
+    }
+    TZVFrameData* frameData = FrameData();
+    ShowInvoicePreview({GetEconomyDk(),
+                        [frameData](int patientId) { return frameData ? frameData->GetPatientPerson(patientId) : TZVPerson(); },
+                        EconomyDkImages(), EconomyDkImages()},
+                       *m_preview, QString::number(invoiceId), TInvoicePreviewKind::Compact);
+}
+
+QList<int> TfrmEconomyDkMyWorkInvoices::CheckedInvoiceIDs() const
+{
+    QList<int> ids;
+    for (int index = 0; index < TreeList->GetRowCount(); ++index)
+        if (const TZVTreeListRow* row = TreeList->GetRow(index); row->GetChecked())
+            ids << CellText(row, colInvoiceID).toInt();
+    return ids;
+}
+
+void TfrmEconomyDkMyWorkInvoices::Print()
+{
+    if (!m_invoices)
+        return;
+    TZVFrameData* frameData = FrameData();
+    const TEDkPrinting printing{
+        Party(), GetEconomyDk(),
+        [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
+        m_reportRunner};
+    const QList<int> checked = CheckedInvoiceIDs();
+    if (checked.isEmpty()) {
+        PrintInvoiceList(printing, kInvoiceListReport, *m_invoices, -1);
+        return;
+    }
+    QStringList keys;
+    for (const int invoiceId : checked)
+        keys << QString::number(invoiceId);
+    const auto unfilter = qScopeGuard([this] { m_invoices->Rows().SetFiltered(false); });
+    m_invoices->FilterByKeys(keys.join(QLatin1Char(',')));
+    const TPatientRecordOf patientRecordOf = [frameData](int patientId) {
+        return frameData ? frameData->GetPatient(patientId) : TZVPatient();
+    };
+    if (!PrintInvoices(printing, patientRecordOf, *m_invoices))
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const int invoiceId : checked)
+        StampInvoicePrinted(GetEconomyDk(), invoiceId, now);
+    PostModuleNotify(kInvoicesChanged);
+}
+
+void TfrmEconomyDkMyWorkInvoices::DoStyleChanged(TModuleID moduleID)
+{
+    TZVSlideFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
 }
 
 } // namespace qor::economydk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EDkInvoicePreview.h"
+#include "ReportRunner.h"
 #include "ZVSlideFrame.h"
 
 #include <QDateTime>
@@ -17,6 +19,7 @@ class QToolButton;
 namespace qor {
 class TZVEconomyDkData;
 class TZVTreeList;
+class TfrmDataRowPreViewRich;
 class TZVTreeListRow;
 } // namespace qor
 
@@ -26,14 +29,6 @@ class TAgreements;
 class TDataSetCombo;
 class TEconomyDk;
 class TInvoiceList;
-
-inline constexpr int kImageInvoiceToBeHandled = 9;
-inline constexpr int kImageInvoicePrinted = 10;
-inline constexpr int kImageInvoiceSent = 11;
-
-// The state picture of an invoice by its print and send dates (null: not set): sent when sent
-// not before it was printed, printed when printed after the last sending, else to be handled.
-int InvoiceStateImage(const QDateTime& printDate, const QDateTime& sentDate);
 
 // The invoices of one agreement in My work, chosen by bill or invoice number, else by debtor
 // and the states checked under "Invoices".
@@ -58,6 +53,10 @@ public:
 
     void InitializeFrame() override;
     void RefreshData() override;
+    // Without checked rows the list itself; else the checked invoices, stamped as printed once
+    // they are.
+    void Print() override;
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     void LoadAgreements();
     void RefreshList(bool focusList);
@@ -71,6 +70,13 @@ public:
     // A state checked or cleared; the list follows after the selection delay.
     void SelectionChecked(bool byUser);
     void ViewInvoice();
+    // The debtor "Patient": the patient's number and name shown, the list filled for the patient.
+    void ShowPatient(int patientId);
+    // The patient search again; a chosen patient becomes the debtor.
+    void ChooseOtherPatient();
+    // The debtor "Address": the address chosen in its list.
+    void AddressChosen();
+    void ShowPreview();
     // The focused row's invoice; -1 without one.
     int SelectedInvoiceID() const;
 
@@ -80,6 +86,13 @@ public:
     QListWidget& InvoiceSelection() const { return *clbInvoiceSelection; }
     QComboBox& DebitorCombo() const { return *cbxDebitor; }
     QGroupBox& DebitorBox() const { return *gbDebitor; }
+    TDataSetCombo& DebitorAddressCombo() const { return *cbxDebitorAddress; }
+    QPushButton& PatientButton() const { return *btnPatient; }
+    QLabel& DebitorLabel1() const { return *lblDebitor1; }
+    QLabel& DebitorLabel2() const { return *lblDebitor2; }
+    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
+    int PatientID() const { return m_patientId; }
+    int AddressID() const { return m_addressId; }
     QLineEdit& InvoiceNrEdit() const { return *edtInvoiceNr; }
     QLineEdit& BillNrEdit() const { return *edtBillNr; }
     QTimer& SelectionTimer() const { return *timerInvoiceSelection; }
@@ -92,6 +105,7 @@ protected:
     void DoDataRowChanged(TModuleID, int) override {}
     void DoDataRowSigned(TModuleID, int) override {}
     void DoDataRowAdded(TModuleID, int) override {}
+    void DoStyleChanged(TModuleID moduleID) override;
 
 private:
     void BuildToolBar();
@@ -109,16 +123,24 @@ private:
     const TZVTreeListRow* FocusedRow() const;
     int CheckedRowCount() const;
     TEconomyDk& GetEconomyDk() const;
+    void ResetDebitor();
+    // The patient the search dialog gave; 0 for none.
+    int PickPatientID();
+    QList<int> CheckedInvoiceIDs() const;
 
     TZVEconomyDkData& m_module;
     TZVTreeList* TreeList;
+    TfrmDataRowPreViewRich* m_preview;
     QWidget* m_selection;
+    TReportRunner m_reportRunner;
     std::unique_ptr<TAgreements> m_agreements;
     std::unique_ptr<TInvoiceList> m_invoices;
     std::unique_ptr<TInvoiceList> m_batch;
     bool m_newBatchMode;
     int m_patientGroupChoice = 0;
     int m_lastDebitorIndex = 0;
+    int m_patientId = 0;
+    int m_addressId = 0;
     QToolButton* btnView = nullptr;
     QToolButton* btnSendInvoice = nullptr;
     TDataSetCombo* cbxAgreement = nullptr;
@@ -127,6 +149,8 @@ private:
     QLabel* lblInvoiceSelection = nullptr;
     QGroupBox* gbDebitor = nullptr;
     QComboBox* cbxDebitor = nullptr;
+    TDataSetCombo* cbxDebitorAddress = nullptr;
+    QPushButton* btnPatient = nullptr;
     QLabel* lblDebitor1 = nullptr;
     QLabel* lblDebitor2 = nullptr;
     QLineEdit* edtInvoiceNr = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -44,6 +45,17 @@ public:
             cursor.setBlockFormat(block);
         }
         cursor.insertText(text);
+    }
+    // A link text whose anchor the preview gave (TfrmPreViewRich::LinkAnchor).
+    void SetLink(int row, int column, const QString& text, const QString& anchor, bool rightAligned = false)
+    {
+        SetText(row, column, QString(), rightAligned);
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorHref(anchor);
+        format.setFontUnderline(true);
+        format.setForeground(QColor(Qt::blue));
+        m_table->cellAt(row, column).lastCursorPosition().insertText(text, format);
     }
     void SetImage(int row, int column, const QImage& image)
     {

@@ -5,7 +5,7 @@
 #include "EconomyDk.h"
 #include "EDkTexts.h"
 #include "FieldDefBuilders.h"
-#include "ZVPerson.h"
+#include "ZVPatient.h"
 
 #include <cmath>
 #include <optional>
@@ -193,6 +193,62 @@ std::unique_ptr<DataSet> BuildPatientArticlesDataSet(TPatientArticleSet& lines, 
     for (lines.Rows().First(); !lines.Rows().Eof(); lines.Rows().Next()) {
         data->Append();
         FillPatientArticleFields(*data, lines, userOf);
+        data->Post();
+    }
+    data->First();
+    return data;
+}
+
+namespace {
+
+void FillInvoicePatient(DataSet& data, const TInvoiceSet& invoice, const TPatientRecordOf& patientRecordOf)
+{
+    if (patientRecordOf) {
+        const TZVPatient patient = patientRecordOf(invoice.Get(TInvoiceSet::PatientID));
+        SetText(data, "PatientName", patient.Name());
+        SetText(data, "PatientCodeNr", patient.GetDisplayCodeNumber());
+        SetText(data, "PatientAddress1", patient.address1);
+        SetText(data, "PatientAddress2", patient.address2);
+        SetText(data, "PatientZipCode", patient.zipCode);
+        SetText(data, "PatientCity", patient.city);
+        SetText(data, "PatientPhoneNumber", patient.homePhone);
+    } else if (const auto* list = dynamic_cast<const TInvoiceList*>(&invoice)) {
+        SetText(data, "PatientName", list->Patient().Get(TPatientSet::Name));
+        SetText(data, "PatientCodeNr", list->Patient().DisplayCodeID());
+    }
+}
+
+} // namespace
+
+std::unique_ptr<DataSet> BuildInvoicesDataSet(TInvoiceSet& invoices, TAgreements* agreements,
+                                              const TUserOfDataID& userOf, const TPatientRecordOf& patientRecordOf)
+{
+    auto data = std::make_unique<DataSet>();
+    AddDefs(*data, {Def("InvoiceID", FieldType::Integer), Def("CreatedByName", FieldType::String, 100),
+                    Def("CreatedByInitial", FieldType::String, 3), Def("ResponsibleName", FieldType::String, 100),
+                    Def("ResponsibleInitial", FieldType::String, 3)});
+    if (agreements)
+        AddAgreementFieldDefs(*data);
+    if (patientRecordOf)
+        AddDefs(*data, {Def("PatientName", FieldType::String, 100), Def("PatientCodeNr", FieldType::String, 38),
+                        Def("PatientAddress1", FieldType::String, 50), Def("PatientAddress2", FieldType::String, 50),
+                        Def("PatientZipCode", FieldType::String, 10), Def("PatientCity", FieldType::String, 50),
+                        Def("PatientPhoneNumber", FieldType::String, 100)});
+    else if (dynamic_cast<const TInvoiceList*>(&invoices))
+        AddDefs(*data, {Def("PatientName", FieldType::String, 100), Def("PatientCodeNr", FieldType::String, 38)});
+    AddDefs(*data, {Def("InvoiceDate", FieldType::DateTime), Def("InvoiceNr", FieldType::Integer),
+                    Def("Respite", FieldType::Integer)});
+    for (invoices.Rows().First(); !invoices.Rows().Eof(); invoices.Rows().Next()) {
+        data->Append();
+        SetInteger(*data, "InvoiceID", invoices.InvoiceID());
+        SetUser(*data, "CreatedByName", "CreatedByInitial", userOf(invoices.Get(TInvoiceSet::CreatedBy)));
+        SetUser(*data, "ResponsibleName", "ResponsibleInitial", userOf(invoices.Get(TInvoiceSet::Responsible)));
+        if (agreements && agreements->LocateAgreement(invoices.Get(TInvoiceSet::AgreementID)))
+            FillAgreementFields(*data, *agreements);
+        FillInvoicePatient(*data, invoices, patientRecordOf);
+        SetMoment(*data, "InvoiceDate", invoices.Get(TInvoiceSet::InvoiceDate));
+        SetInteger(*data, "InvoiceNr", invoices.Get(TInvoiceSet::InvoiceNr));
+        SetInteger(*data, "Respite", invoices.Get(TInvoiceSet::Respite));
         data->Post();
     }
     data->First();

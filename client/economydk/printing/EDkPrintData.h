@@ -8,6 +8,7 @@
 
 namespace qor {
 class DataSet;
+class TZVPatient;
 class TZVPerson;
 } // namespace qor
 
@@ -20,6 +21,8 @@ class TEconomyDk;
 using TUserOfDataID = std::function<TZVPerson(int dataId)>;
 // The patient of an id, as the frame data reads them.
 using TPatientOf = std::function<TZVPerson(int patientId)>;
+// The patient's whole record with the address, as the frame data reads it.
+using TPatientRecordOf = std::function<TZVPatient(int patientId)>;
 
 // The amount times the quantity, rounded half to even to a ten-thousandth.
 qint64 AmountTimes(qint64 amount, double quantity);
@@ -40,6 +43,13 @@ void AddPatientArticleFieldDefs(DataSet& data);
 void FillPatientArticleFields(DataSet& data, const TPatientArticleSet& lines, const TUserOfDataID& userOf);
 // "PatientArticles": one record per line from the first.
 std::unique_ptr<DataSet> BuildPatientArticlesDataSet(TPatientArticleSet& lines, const TUserOfDataID& userOf);
+
+// "Invoices": one record per invoice from the first, with the users who made it and answer for
+// it; the agreement fields with agreements (as in "Bills"); with patientRecordOf the debtor's name,
+// code number, address and home phone from the whole record, else, for a TInvoiceList, its name
+// and code number.
+std::unique_ptr<DataSet> BuildInvoicesDataSet(TInvoiceSet& invoices, TAgreements* agreements,
+                                              const TUserOfDataID& userOf, const TPatientRecordOf& patientRecordOf);
 
 // "Referrals": one record per referral from the first, as the referral list shows it.
 std::unique_ptr<DataSet> BuildReferralsDataSet(TReferralList& referrals);

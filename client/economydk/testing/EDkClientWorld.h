@@ -2,7 +2,6 @@
 
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
-#include "DataRowTable.h"
 #include "EDkWorld.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
@@ -20,7 +19,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() +
-               DataRowHeadMigrations() + WarningTables();
+               WarningTables();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {

@@ -134,6 +134,12 @@ QTextCursor TfrmPreViewRich::ClearedCell(int row, int column)
     return cursor;
 }
 
+QString TfrmPreViewRich::LinkAnchor(const TPreviewLink& link)
+{
+    m_links.append(link);
+    return kLinkScheme + u':' + QString::number(m_links.size() - 1);
+}
+
 void TfrmPreViewRich::WriteCaption(int row, const QString& caption, const TPreviewLink& link)
 {
     QTextCursor cursor = ClearedCell(row, CaptionColumn);
@@ -143,9 +149,8 @@ void TfrmPreViewRich::WriteCaption(int row, const QString& caption, const TPrevi
     }
     QTextCharFormat format = StyleFormat(RichViewStyles::kLinkText);
     format.setAnchor(true);
-    format.setAnchorHref(kLinkScheme + u':' + QString::number(m_links.size()));
+    format.setAnchorHref(LinkAnchor(link));
     SetItemTag(format, link.tag);
-    m_links.append(link);
     cursor.insertText(caption, format);
 }
 

@@ -62,6 +62,8 @@ public:
     // The preview takes the control and keeps it over its value cell.
     int AddControlRow(const QString& caption, QWidget* control, const TPreviewLink& link = {});
     // Renders the rows again in the shared styles; what a style change asks of every preview.
+    // The anchor of a link inside a row's table: clicking it jumps as a caption's link does.
+    QString LinkAnchor(const TPreviewLink& link);
     void Reformat();
 
     // A deleted row's header is crossed out.

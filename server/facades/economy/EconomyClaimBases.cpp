@@ -259,6 +259,14 @@ FacadeDataSet ClaimHead(CallContext& context, int trArticleClaimId)
 FacadeDataSet ClaimArticle(CallContext& context, int trArticleId)
 {
     ArticleLines::RequireLineUser(context, trArticleId);
+    // A given diagnosis is read only by the line's responsible care provider, when it has one.
+    const int owner = SqlQuery(context.Db(), QStringLiteral("SELECT COALESCE(owned_by, 0) FROM tr_articles WHERE "
+                                                            "tr_article_id = :line AND diagnose_code IS NOT NULL"))
+                          .Bind(QStringLiteral("line"), trArticleId)
+                          .ExecScalar()
+                          .toInt();
+    if (owner != 0 && owner != context.CurrentSession().userDataId)
+        throw FacadeError(kClaimDiagnosisNotOwnCode);
     SqlQuery query(context.Db(), QStringLiteral("SELECT diagnose_code AS DiagnoseCode, diagnose_name AS DiagnoseName "
                                                 "FROM tr_articles WHERE tr_article_id = :line"));
     query.Bind(QStringLiteral("line"), trArticleId);

@@ -183,6 +183,8 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetInvoicesByBillNr, EDkInvoices::ByBillNr);
     dispatcher.Register(GetInvoicesByInvoiceNr, EDkInvoices::ByInvoiceNr);
     dispatcher.Register(CreateInvoiceBatch, EDkInvoices::CreateBatch);
+    dispatcher.Register(GetInvoiceData, EDkInvoices::Data);
+    dispatcher.Register(GetMessageReceivers, EDkInvoices::MessageReceivers);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,

@@ -4,6 +4,7 @@
 #include "EDkStore.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
+#include "PrescriptionSettings.h"
 #include "QueryToDataSet.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -109,24 +110,60 @@ const QString kInvoiceStates[] = {
 const QString kInGroup2 = QStringLiteral(
     "EXISTS (SELECT 1 FROM edk_patient_data d WHERE d.patientid = i.patientid AND d.patientgroup = '2')");
 
+QString ColumnsOf(const EditableTable& table, const QString& alias)
+{
+    QStringList columns;
+    for (const EditableColumn& column : table.columns)
+        columns << QStringLiteral("%1.%2 AS %3").arg(alias, column.column, column.field.name);
+    return columns.join(QStringLiteral(", "));
+}
+
 // The invoices of the caller's units meeting the conditions with their bound values, newest first.
 FacadeDataSet InvoiceRows(CallContext& context, QStringList conditions, const QVariantHash& bindings)
 {
-    QStringList columns;
-    for (const EditableColumn& column : EDkTables::Invoices().columns)
-        columns << QStringLiteral("i.%1 AS %2").arg(column.column, column.field.name);
     conditions.prepend(QStringLiteral("a.unitid IN (SELECT unit_id FROM user_units WHERE user_id = :user)"));
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT %1, %2 FROM edk_invoices i JOIN edk_agreements a ON a.agreementid = "
                                   "i.agreementid LEFT JOIN patients p ON p.patient_id = i.patientid WHERE %3 ORDER BY "
                                   "i.invoicedate DESC, i.invoicenr DESC")
-                       .arg(columns.join(QStringLiteral(", ")), PatientListColumns(),
+                       .arg(ColumnsOf(EDkTables::Invoices(), QStringLiteral("i")), PatientListColumns(),
                             conditions.join(QStringLiteral(" AND "))));
     query.Bind(QStringLiteral("user"), context.CurrentSession().userId);
     for (auto binding = bindings.cbegin(); binding != bindings.cend(); ++binding)
         query.Bind(binding.key(), binding.value());
     return ExecToDataSet(query, InvoiceListFields());
 }
+
+// The invoices' ids as bound placeholders of an IN list, each invoice checked first.
+struct InvoiceIdList {
+    QString placeholders;
+    QVariantHash bindings;
+};
+
+InvoiceIdList AccessibleInvoices(CallContext& context, const QList<int>& invoiceIds)
+{
+    InvoiceIdList list;
+    QStringList names;
+    for (const int invoiceId : invoiceIds) {
+        RequireInvoiceAccess(context, invoiceId);
+        const QString name = QStringLiteral("invoice%1").arg(names.size());
+        names << QLatin1Char(':') + name;
+        list.bindings.insert(name, invoiceId);
+    }
+    list.placeholders = names.isEmpty() ? QStringLiteral("NULL") : names.join(QStringLiteral(", "));
+    return list;
+}
+
+// The query's rows for the invoices; the select holds the invoices' placeholders.
+FacadeDataSet InvoiceDataRows(CallContext& context, const QString& select, const InvoiceIdList& invoices,
+                              const QList<FieldDef>& fields)
+{
+    SqlQuery query(context.Db(), select);
+    for (auto binding = invoices.bindings.cbegin(); binding != invoices.bindings.cend(); ++binding)
+        query.Bind(binding.key(), binding.value());
+    return ExecToDataSet(query, fields);
+}
+
 
 } // namespace
 
@@ -249,6 +286,30 @@ FacadeDataSet EDkInvoices::CreateBatch(CallContext& context, int agreementId, in
         made << QStringLiteral("0");
     // The ids are the server's own integers.
     return InvoiceRows(context, {QStringLiteral("i.edkinvoiceid IN (%1)").arg(made.join(QLatin1Char(',')))}, {});
+}
+
+EDkClientFacade::InvoiceData EDkInvoices::Data(CallContext& context, const QList<int>& invoiceIds)
+{
+    const InvoiceIdList invoices = AccessibleInvoices(context, invoiceIds);
+    const QString bills =
+        QStringLiteral("SELECT %1, %2, ib.edkinvoiceid AS EDkInvoiceID FROM edk_bills b JOIN edk_invoice_bills ib ON "
+                       "ib.edkbillid = b.edkbillid JOIN patients p ON p.patient_id = b.patientid WHERE "
+                       "ib.edkinvoiceid IN (%3) ORDER BY ib.edkinvoiceid, b.billdate, b.edkbillid")
+            .arg(ColumnsOf(EDkTables::Bills(), QStringLiteral("b")), PatientListColumns(), invoices.placeholders);
+    const QString lines =
+        QStringLiteral("SELECT %1, ib.edkinvoiceid AS EDkInvoiceID FROM edk_patient_articles l JOIN edk_invoice_bills ib "
+                       "ON ib.edkbillid = l.edkbillid WHERE ib.edkinvoiceid IN (%2) ORDER BY ib.edkinvoiceid, "
+                       "l.edkbillid, l.sortorder, l.edkpatientarticleid")
+            .arg(ColumnsOf(EDkTables::PatientArticles(), QStringLiteral("l")), invoices.placeholders);
+    return {InvoiceDataRows(context, bills, invoices, InvoiceDataBillFields()),
+            InvoiceDataRows(context, lines, invoices, InvoiceDataLineFields())};
+}
+
+FacadeDataSet EDkInvoices::MessageReceivers(CallContext& context, int messageType)
+{
+    if (messageType != kInvoiceMessageType)
+        throw FacadeError(kUnknownMessageTypeCode);
+    return PrescriptionSettings::MessageReceivers(context, kInvoiceMessageTypeName);
 }
 
 } // namespace qor

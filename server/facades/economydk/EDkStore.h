@@ -74,6 +74,9 @@ FacadeDataSet ByBillNr(CallContext& context, int agreementId, int billNr);
 FacadeDataSet ByInvoiceNr(CallContext& context, int agreementId, int invoiceNr);
 FacadeDataSet CreateBatch(CallContext& context, int agreementId, int responsible, const QDate& invoiceDate,
                           const QDate& fromDate, const QDate& toDate);
+EDkClientFacade::InvoiceData Data(CallContext& context, const QList<int>& invoiceIds);
+// The receivers of the message type's messages (kInvoiceMessageType; 1960 for another).
+FacadeDataSet MessageReceivers(CallContext& context, int messageType);
 } // namespace EDkInvoices
 
 namespace EDkReferrals {

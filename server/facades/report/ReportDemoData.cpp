@@ -374,6 +374,53 @@ const char* const kEconomyDkBill = R"(<?xml version="1.0" encoding="UTF-8"?>
   </report>
 </qor-layout>
 )";
+// Each invoice with its debtor's address and its lines with a fee.
+const char* const kEconomyDkInvoice = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Invoice">
+    <band kind="detail" height="200">
+      <label name="Title" left="0" top="0" width="200" height="24">Faktura</label>
+      <dbText name="InvoiceNr" left="200" top="0" width="100" height="24" pipeline="Invoice" field="InvoiceNr"/>
+      <dbText name="InvoiceDate" left="300" top="0" width="160" height="24" pipeline="Invoice" field="InvoiceDate"/>
+      <dbText name="PatientName" left="0" top="30" width="400" height="20" pipeline="Invoice" field="PatientName"/>
+      <dbText name="PatientAddress1" left="0" top="50" width="400" height="20" pipeline="Invoice" field="PatientAddress1"/>
+      <dbText name="PatientZipCode" left="0" top="70" width="80" height="20" pipeline="Invoice" field="PatientZipCode"/>
+      <dbText name="PatientCity" left="80" top="70" width="320" height="20" pipeline="Invoice" field="PatientCity"/>
+      <dbText name="Agreement" left="0" top="100" width="300" height="20" pipeline="Invoice" field="AgreementName"/>
+      <dbText name="Respite" left="300" top="100" width="60" height="20" pipeline="Invoice" field="Respite"/>
+      <subReport name="Lines" left="0" top="130" width="700" height="20" pipeline="PatientArticle">
+        <report>
+          <band kind="detail" height="20">
+            <dbText name="Date" left="0" top="0" width="90" height="20" pipeline="PatientArticle" field="Date"/>
+            <dbText name="ArticleNr" left="90" top="0" width="60" height="20" pipeline="PatientArticle" field="ArticleNr"/>
+            <dbText name="ArticleText" left="150" top="0" width="240" height="20" pipeline="PatientArticle" field="ArticleText"/>
+            <dbText name="Quantity" left="390" top="0" width="60" height="20" pipeline="PatientArticle" field="Quantity"/>
+            <dbText name="PatientFee" left="450" top="0" width="100" height="20" pipeline="PatientArticle" field="PatientFee"/>
+          </band>
+        </report>
+      </subReport>
+    </band>
+  </report>
+</qor-layout>
+)";
+const char* const kEconomyDkInvoiceList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
+  <report mainPipeline="Invoice">
+    <band kind="title" height="30">
+      <label name="Title" left="0" top="0" width="300" height="24">Fakturaer</label>
+    </band>
+    <band kind="detail" height="20">
+      <dbText name="InvoiceDate" left="0" top="0" width="90" height="20" pipeline="Invoice" field="InvoiceDate"/>
+      <dbText name="InvoiceNr" left="90" top="0" width="60" height="20" pipeline="Invoice" field="InvoiceNr"/>
+      <dbText name="PatientCodeNr" left="150" top="0" width="110" height="20" pipeline="Invoice" field="PatientCodeNr"/>
+      <dbText name="PatientName" left="260" top="0" width="220" height="20" pipeline="Invoice" field="PatientName"/>
+      <dbText name="Agreement" left="480" top="0" width="120" height="20" pipeline="Invoice" field="AgreementShortName"/>
+    </band>
+  </report>
+</qor-layout>
+)";
 const char* const kVaccinationList = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
   <page paper="A4" orientation="portrait" margins="38 38 38 38"/>
@@ -1858,6 +1905,8 @@ const DemoItem kItems[] = {
     {"SickLeaveLv_FormA", true, false, true, true},
     {"SickLeaveLv_FormB", true, false, true, true},
     {"EconomyDk_Bill", true, true, true, true},
+    {"EconomyDk_Invoice", false, false, true, true},
+    {"EconomyDk_Invoice_List_MyWork", false, false, true, true},
 };
 
 struct DemoDefinition {
@@ -1954,6 +2003,8 @@ const DemoDefinition kDefinitions[] = {
     {"SickLeaveLv_FormA", "Sick-leave form A (LV)", true, kSickLeaveLvForm},
     {"SickLeaveLv_FormB", "Sick-leave form B (LV)", true, kSickLeaveLvForm},
     {"EconomyDk_Bill", "Bill (DK)", true, kEconomyDkBill},
+    {"EconomyDk_Invoice", "Invoice (DK)", true, kEconomyDkInvoice},
+    {"EconomyDk_Invoice_List_MyWork", "Invoices (DK)", true, kEconomyDkInvoiceList},
 };
 
 struct DemoUnitCode {

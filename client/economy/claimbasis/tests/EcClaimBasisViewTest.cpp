@@ -2,6 +2,8 @@
 #include "EcClaimFacade.h"
 #include "EcClaimBasisPrintOut.h"
 #include "EcClaimBasisView.h"
+#include "EcSelectDiagnose.h"
+#include "EconomySettings.h"
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
@@ -12,6 +14,8 @@
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QTextBrowser>
 #include <QFile>
@@ -193,6 +197,91 @@ TEST_P(EcClaimBasisViewTest, ACreatedBasisConfirmsItsClaimsAndIsShownExportedAnd
     EXPECT_EQ(exported.Root().FirstChildElement(QStringLiteral("EcClaimBasisID")).Text(), QString::number(basis));
     EXPECT_EQ(exported.Root().FirstChildElement(QStringLiteral("AgreementCode")).Text(), QStringLiteral("RN1"));
     EXPECT_EQ(exported.Root().ChildElements(QStringLiteral("Claims")).size(), 1);
+}
+
+TEST_P(EcClaimBasisViewTest, AnyoneGivesAClaimItsDiagnosisButOnlyItsCareProviderSeesOneGiven)
+{
+    SetClinicSettings(QStringLiteral("<AddDiagnosisToArticle>1</AddDiagnosisToArticle>"));
+    const int open = AddClaim(At(3), 500'0000, 100'0000);
+    const int bos = AddClaim(At(4), 300'0000, 0);
+    const int annas = AddClaim(At(5), 200'0000, 0);
+    const auto diagnose = [this](int claim, const QVariant& owner) {
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner, diagnose_code = 'J06', diagnose_name = "
+                                      "'Cold' WHERE tr_article_id = (SELECT tr_article_id FROM tr_article_claims WHERE "
+                                      "tr_article_claim_id = :claim)"))
+            .Bind(QStringLiteral("owner"), owner)
+            .Bind(QStringLiteral("claim"), claim)
+            .Exec();
+    };
+    diagnose(bos, m_boDataId);
+    diagnose(annas, m_annaDataId);
+    TZVEconomySettings(*SessionFrameData().Settings(), m_clinic).SetDiagnoseList(QStringLiteral("J06.Cold\r\n"));
+    View* view = OpenNew();
+    ASSERT_NE(view, nullptr);
+    auto* button = view->findChild<QToolButton*>(QStringLiteral("btnDiagnosis"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isHidden()) << "the module adds diagnoses to articles";
+    const auto focus = [view](int claim) {
+        view->Grid().SetSelectedIndex(view->Grid().FindRow(View::colClaimID, QString::number(claim)));
+        view->UpdateButtons();
+    };
+    const auto diagnosisOf = [this](int claim) {
+        return Rows(QStringLiteral("SELECT a.diagnose_code FROM tr_articles a JOIN tr_article_claims c ON c.tr_article_id "
+                                   "= a.tr_article_id WHERE c.tr_article_claim_id = %1")
+                        .arg(claim));
+    };
+
+    focus(open);
+    ASSERT_TRUE(button->isEnabled());
+    QString shownCode = QStringLiteral("unset");
+    test::OnNextModal<TFormEcSelectDiagnose>([&shownCode](TFormEcSelectDiagnose& dialog) {
+        shownCode = dialog.CodeEdit().text();
+        dialog.CodeEdit().setText(QStringLiteral("R51"));
+        dialog.TextEdit().setText(QStringLiteral("Headache"));
+        dialog.SaveToShortListCheck().setChecked(true);
+        dialog.OkButton().click();
+    });
+    button->click();
+    EXPECT_TRUE(shownCode.isEmpty()) << "no diagnosis yet";
+    EXPECT_EQ(diagnosisOf(open), QStringList{QStringLiteral("R51")});
+    EXPECT_EQ(ClaimColumn(view->Grid(), View::colDia).first(), QStringLiteral("X")) << "the claims are loaded again";
+    EXPECT_TRUE(TZVEconomySettings(*SessionFrameData().Settings(), m_clinic).DiagnoseList().contains(QStringLiteral("R51")));
+
+    focus(annas);
+    test::OnNextModal<TFormEcSelectDiagnose>([&shownCode](TFormEcSelectDiagnose& dialog) {
+        shownCode = dialog.CodeEdit().text() + u'|' + dialog.TextEdit().text();
+        dialog.reject();
+    });
+    button->click();
+    EXPECT_EQ(shownCode, QStringLiteral("J06|Cold")) << "her own claim's diagnosis";
+    EXPECT_EQ(diagnosisOf(annas), QStringList{QStringLiteral("J06")}) << "cancelled: kept";
+
+    focus(bos);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    button->click();
+    EXPECT_EQ(dialogs.Texts(), QStringList{QStringLiteral("Only the responsible care provider can view the claim diagnosis.")});
+    EXPECT_EQ(diagnosisOf(bos), QStringList{QStringLiteral("J06")});
+}
+
+TEST_P(EcClaimBasisViewTest, TheDiagnosisButtonIsOnlyForModulesThatAddDiagnosesAndNewBases)
+{
+    const int claim = AddClaim(At(3), 500'0000, 100'0000, false);
+    View* view = OpenNew();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->findChild<QToolButton*>(QStringLiteral("btnDiagnosis"))->isHidden()) << "setting 0";
+    delete m_frame.data();
+
+    SetClinicSettings(QStringLiteral("<AddDiagnosisToArticle>1</AddDiagnosisToArticle>"));
+    const int basis = FacadeProxy::Call(Anna(), EcClaimFacade::CreateClaimBasis, m_region, At(10), 0);
+    ASSERT_GT(basis, 0);
+    View* stored = Open<View>(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("ClaimBasisView")},
+                                                                   {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                                                   {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                                                   {QStringLiteral("TrClaimBasisID"), QString::number(basis)}}));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(ClaimColumn(stored->Grid(), View::colClaimID), QStringList{QString::number(claim)});
+    EXPECT_TRUE(stored->findChild<QToolButton*>(QStringLiteral("btnDiagnosis"))->isHidden()) << "a stored basis";
 }
 
 TEST_P(EcClaimBasisViewTest, AStoredBasisOpensReadOnlyAndEditsOnlyItsNewestVersion)

@@ -1,4 +1,4 @@
-#include "EDkCasebookTest.h"
+#include "EDkInvoiceListFixture.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "BusMessages.h"
@@ -11,6 +11,7 @@
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
 #include "ZVPerson.h"
+#include "ZVReportManager.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
 #include "ZVTreeListRow.h"
@@ -56,36 +57,20 @@ TEST(EDkInvoiceStateImage, TheLaterOfPrintAndSendDecides)
 
 // Märta's invoices under Region: one to be handled of 2 December, one printed of 3 December and
 // one sent of 4 December, each with a bill of its own.
-class EDkInvoiceListTest : public test::EDkCasebookTest {
+class EDkInvoiceListTest : public test::EDkInvoiceListFixture {
 protected:
     void SetUp() override
     {
-        EDkCasebookTest::SetUp();
+        EDkInvoiceListFixture::SetUp();
         if (IsSkipped())
             return;
         for (int day = 2; day <= 4; ++day)
             m_bills << SaveRegionBill(QDate(2026, 12, day), 100'0000, 0, true);
-        m_toBeHandled = SaveInvoice(m_bills[0], QDate(2026, 12, 2));
-        m_printed = SaveInvoice(m_bills[1], QDate(2026, 12, 3));
-        m_sent = SaveInvoice(m_bills[2], QDate(2026, 12, 4));
+        m_toBeHandled = SaveRegionInvoice({m_bills[0]}, QDate(2026, 12, 2));
+        m_printed = SaveRegionInvoice({m_bills[1]}, QDate(2026, 12, 3));
+        m_sent = SaveRegionInvoice({m_bills[2]}, QDate(2026, 12, 4));
         Stamp(m_printed, TInvoiceSet::PrintDate, QDateTime(QDate(2026, 12, 3), QTime(12, 0)));
         Stamp(m_sent, TInvoiceSet::SentDate, QDateTime(QDate(2026, 12, 4), QTime(12, 0)));
-    }
-
-    int SaveInvoice(int billId, const QDate& date)
-    {
-        const TEconomyDk economy = Anna();
-        auto invoice = economy.NewInvoice();
-        invoice->Rows().Append();
-        invoice->Set(TInvoiceSet::AgreementID, m_region);
-        invoice->Set(TInvoiceSet::PatientID, m_marta);
-        invoice->Set(TInvoiceSet::InvoiceDate, date.startOfDay());
-        invoice->Rows().Post();
-        auto bills = economy.NewInvoiceBills();
-        bills->Rows().Append();
-        bills->Set(TInvoiceBills::EDkBillID, billId);
-        bills->Rows().Post();
-        return economy.SaveInvoice(*invoice, bills.get());
     }
 
     template <typename Field>
@@ -97,21 +82,6 @@ protected:
         invoice->Set(field, moment);
         invoice->Rows().Post();
         Anna().SaveInvoice(*invoice, nullptr);
-    }
-
-    std::unique_ptr<Invoices> OpenList()
-    {
-        auto frame = std::make_unique<Invoices>(*m_module);
-        Start(*frame, TViewState::vsNone);
-        return frame;
-    }
-
-    static QList<int> Listed(const Invoices& frame)
-    {
-        QList<int> ids;
-        for (int index = 0; index < frame.List().GetRowCount(); ++index)
-            ids << frame.List().GetRow(index)->GetCell(Invoices::colInvoiceID)->GetText().toInt();
-        return ids;
     }
 
     static int StateImage(const Invoices& frame, int invoiceId)
@@ -282,6 +252,11 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceFromTheBillListInvoicesTheCheckedBills)
     const int sixth = SaveRegionBill(QDate(2026, 12, 6), 60'0000, 0, false);
     m_dialogs.AnswerMessage(mrOk); // no validation library: the list says so
     TfrmEconomyDkPatientBills bills(*m_module);
+    QStringList printed;
+    bills.SetReportRunner([&](TZVReportManager& report, bool) {
+        printed << report.ReportName;
+        return true;
+    });
     Start(bills, TViewState::vsNone);
     bills.DateFromEdit().setDate(QDate(2026, 1, 1));
     bills.DateToEdit().setDate(QDate(2026, 12, 31));
@@ -321,6 +296,8 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceFromTheBillListInvoicesTheCheckedBills)
     ASSERT_EQ(invoices->Rows().RecordCount(), 1);
     EXPECT_EQ(invoices->Get(TInvoiceSet::PatientID), m_marta);
     EXPECT_EQ(invoices->Get(TInvoiceSet::Responsible), m_annaDataId);
+    EXPECT_EQ(printed, (QStringList{"EconomyDk_Invoice"})) << "the new invoice is printed";
+    EXPECT_TRUE(invoices->IsPrinted()) << "and stamped";
     EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
 }
 
@@ -330,7 +307,13 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceWantsAResponsibleAndTakesTheFocusedBill
     const int sixth = SaveRegionBill(QDate(2026, 12, 6), 60'0000, 0, false);
     const TEconomyDk economy = Anna();
     auto handedIn = economy.NewInvoiceBills();
-    TfrmEconomyDk_Bill_Patient_Invoice dialog(economy, nullptr, {}, *handedIn, m_region, m_marta);
+    TfrmEconomyDk_Bill_Patient_Invoice dialog(
+        economy, nullptr, [this](int dataId) { return m_session.GetUserByDataID(dataId); }, *handedIn, m_region, m_marta);
+    int printed = 0;
+    dialog.SetReportRunner([&](TZVReportManager&, bool) {
+        ++printed;
+        return false;
+    });
     QTimer::singleShot(0, [&] {
         dialog.ResponsibleCombo().setCurrentIndex(-1);
         m_dialogs.AnswerMessage(mrOk);
@@ -346,6 +329,8 @@ TEST_P(EDkInvoiceListTest, PatientInvoiceWantsAResponsibleAndTakesTheFocusedBill
     auto invoices = economy.GetInvoicesByBillNr(m_region, fifth);
     ASSERT_EQ(invoices->Rows().RecordCount(), 1);
     EXPECT_EQ(invoices->InvoiceID(), dialog.InvoiceID());
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(invoices->IsPrinted()) << "the print was cancelled";
     EXPECT_EQ(economy.GetInvoicesByBillNr(m_region, sixth)->Rows().RecordCount(), 0);
 }
 

@@ -225,6 +225,35 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
     EXPECT_EQ(head->FieldByName(QStringLiteral("EcContractID")).AsInteger(), m_region);
 }
 
+TEST_P(ClaimBasesTest, AGivenDiagnosisIsReadOnlyByTheLinesCareProvider)
+{
+    AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
+    const FacadeDataSet claims = FacadeProxy::Call(Anna(), GetNewClaims, m_region, At(5));
+    claims->First();
+    const int line = claims->FieldByName(QStringLiteral("TrArticleID")).AsInteger();
+    const auto set = [&](const QVariant& owner, const QVariant& code) {
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner, diagnose_code = :code, diagnose_name = "
+                                      "'Cold' WHERE tr_article_id = :line"))
+            .Bind(QStringLiteral("owner"), owner)
+            .Bind(QStringLiteral("code"), code)
+            .Bind(QStringLiteral("line"), line)
+            .Exec();
+    };
+    const auto code = [&] {
+        const FacadeDataSet article = FacadeProxy::Call(Anna(), GetClaimArticle, line);
+        article->First();
+        return article->FieldByName(QStringLiteral("DiagnoseCode")).AsString();
+    };
+    set(m_annaDataId, QStringLiteral("J06"));
+    EXPECT_EQ(code(), QStringLiteral("J06")) << "her own line";
+    set(QVariant(), QStringLiteral("J06"));
+    EXPECT_EQ(code(), QStringLiteral("J06")) << "a line without a care provider";
+    set(m_boDataId, QVariant());
+    EXPECT_TRUE(code().isEmpty()) << "no diagnosis yet: anyone may give one";
+    set(m_boDataId, QStringLiteral("J06"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { code(); }), kClaimDiagnosisNotOwnCode);
+}
+
 TEST_P(ClaimBasesTest, AClaimsVersionsAndTheCashRegisterOfItsPaymentAreRead)
 {
     const int claim = AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown, true});

@@ -318,5 +318,74 @@ TEST_P(EDkInvoicesTest, ABatchWantsItsPeriodBeforeTheInvoiceDateAndAMemberOfTheA
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkInvoicesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
+TEST_P(EDkInvoicesTest, TheInvoiceDataAreTheBillsAndLinesOfEachInvoiceAskedFor)
+{
+    const int first = SaveBill(m_region, m_marta, QDate(2026, 12, 3));
+    const int second = SaveBill(m_region, m_marta, QDate(2026, 12, 1));
+    const int nils = SaveBill(m_region, m_nils);
+    const int other = SaveBill(m_region, m_marta);
+    const int marta = SaveInvoice(Anna(), m_region, m_marta, {first, second});
+    const int nilsInvoice = SaveInvoice(Anna(), m_region, m_nils, {nils});
+    SaveInvoice(Anna(), m_region, m_marta, {other});
+
+    auto data = Anna().GetInvoiceData({nilsInvoice, marta});
+    QList<QPair<int, int>> bills;
+    for (data.bills->Rows().First(); !data.bills->Rows().Eof(); data.bills->Rows().Next())
+        bills << qMakePair(data.bills->Rows().FieldByName(QStringLiteral("EDkInvoiceID")).AsInteger(),
+                           data.bills->BillID());
+    EXPECT_EQ(bills, (QList<QPair<int, int>>{{marta, second}, {marta, first}, {nilsInvoice, nils}}))
+        << "by invoice and bill date";
+    data.bills->Rows().First();
+    EXPECT_EQ(data.bills->Patient().Get(TPatientSet::Name), "Jensen, Marta");
+    QList<QPair<int, int>> lines;
+    for (data.patientArticles->Rows().First(); !data.patientArticles->Rows().Eof(); data.patientArticles->Rows().Next())
+        lines << qMakePair(data.patientArticles->Rows().FieldByName(QStringLiteral("EDkInvoiceID")).AsInteger(),
+                           data.patientArticles->BillID());
+    EXPECT_EQ(lines, (QList<QPair<int, int>>{{marta, first}, {marta, second}, {nilsInvoice, nils}}));
+    EXPECT_EQ(data.patientArticles->Get(TPatientArticleSet::PatientFee), 125'0000);
+
+    auto one = Anna().GetInvoiceDataById(nilsInvoice);
+    EXPECT_EQ(one.bills->Rows().RecordCount(), 1);
+    EXPECT_EQ(one.patientArticles->Rows().RecordCount(), 1);
+    EXPECT_TRUE(Anna().GetInvoiceData({}).bills->Rows().IsEmpty());
+}
+
+TEST_P(EDkInvoicesTest, InvoiceDataAreReadOnlyOfStoredInvoicesOfTheCallersUnits)
+{
+    const int invoiceId = SaveInvoice(Anna(), m_region, m_marta, {SaveBill(m_region, m_marta)});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Bo().GetInvoiceData({invoiceId}); }), kNotUnitMember);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetInvoiceData({invoiceId, invoiceId + 100}); }),
+              kInvoiceNotFoundCode);
+}
+
+TEST_P(EDkInvoicesTest, TheInvoiceReceiversAreTheActiveAddressesTakingInvoices)
+{
+    const auto addAddress = [&](const QString& name, bool active, bool takesInvoices) {
+        const int id = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, active) VALUES (:name, :active) "
+                                                     "RETURNING address_id"))
+                           .Bind(QStringLiteral("name"), name)
+                           .Bind(QStringLiteral("active"), active)
+                           .ExecScalar()
+                           .toInt();
+        if (takesInvoices)
+            SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:id, :type)"))
+                .Bind(QStringLiteral("id"), id)
+                .Bind(QStringLiteral("type"), QString(kInvoiceMessageTypeName))
+                .Exec();
+        return id;
+    };
+    const int kommune = addAddress(QStringLiteral("Kommune"), true, true);
+    const int amt = addAddress(QStringLiteral("Amt"), true, true);
+    addAddress(QStringLiteral("Closed"), false, true);
+    addAddress(QStringLiteral("No invoices"), true, false);
+
+    auto receivers = Anna().GetMessageReceivers(kInvoiceMessageType);
+    QList<QPair<int, QString>> listed;
+    for (receivers->Rows().First(); !receivers->Rows().Eof(); receivers->Rows().Next())
+        listed << qMakePair(receivers->Get(TAddressSet::AddressID), receivers->Get(TAddressSet::Name));
+    EXPECT_EQ(listed, (QList<QPair<int, QString>>{{amt, "Amt"}, {kommune, "Kommune"}}));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetMessageReceivers(1); }), kUnknownMessageTypeCode);
+}
+
 } // namespace
 } // namespace qor

@@ -1,7 +1,10 @@
 #include "EDkWorld.h"
 
+#include "AddressSchema.h"
 #include "CardReadSchema.h"
 #include "CoreSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "EDkStore.h"
 #include "PatientSchema.h"
 #include "SqlQuery.h"
@@ -12,7 +15,8 @@ namespace qor::test {
 
 QList<Migration> EDkServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + CardReadMigrations() + EDkMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + CardReadMigrations() + EDkMigrations() +
+           DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations();
 }
 
 void EDkServer::RegisterFacades(Dispatcher& dispatcher) const

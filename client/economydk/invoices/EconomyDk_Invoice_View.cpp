@@ -1,0 +1,81 @@
+#include "EconomyDk_Invoice_View.h"
+
+#include "ControlHelpers.h"
+#include "DataRowLinks.h"
+#include "DataRowPreViewRich.h"
+#include "EDkInvoicePreview.h"
+#include "EDkInvoicePrint.h"
+#include "EDkPreviewImages.h"
+#include "EconomyDk_Data.h"
+#include "HelpService.h"
+#include "ModuleParamCommand.h"
+#include "OpenModuleCommand.h"
+#include "ZVFrameData.h"
+#include "ZVShadowPanel.h"
+#include "ZVPatient.h"
+
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qor::economydk {
+
+TfrmEconomyDkViewInvoice::TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWidget* owner)
+    : TZVToolFrame(owner), m_module(module),
+      m_preview(Named(new TfrmDataRowPreViewRich(BackPanel()), QStringLiteral("PreViewRich")))
+{
+    SetModuleId(TModuleID::miEconomyDk);
+    SetHelpContext(this, kHelpContext);
+    SetCaption(tr("View Invoice (DK)"));
+    CaptionLabel()->setText(Caption());
+    SetCanPrint(true);
+    QToolButton* close = AddTextToolButton(*ToolBar(), QStringLiteral("btnClose"), tr("Close"));
+    connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    // A link's tag is the bill's id.
+    connect(m_preview, &TfrmPreViewRich::OnJump, this, [this](TfrmPreViewRich*, int, const QString&, int billId) {
+        ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, billId,
+                                               {{QStringLiteral("Module"), QStringLiteral("MyWorkBill")}}));
+    });
+    auto* layout = new QVBoxLayout(BackPanel());
+    layout->addWidget(m_preview);
+    layout->addStretch();
+}
+
+void TfrmEconomyDkViewInvoice::InitializeFrame()
+{
+    TZVToolFrame::InitializeFrame();
+    TZVModuleParamCommand command;
+    command.Parse(Params());
+    SetViewState(command.ViewState());
+    m_invoiceId = command.DataRowID();
+    TZVFrameData* frameData = FrameData();
+    ShowInvoicePreview({m_module.GetEconomyDk(),
+                        [frameData](int patientId) { return frameData ? frameData->GetPatientPerson(patientId) : TZVPerson(); },
+                        EconomyDkImages(), EconomyDkImages()},
+                       *m_preview, QString::number(m_invoiceId), TInvoicePreviewKind::Full);
+}
+
+void TfrmEconomyDkViewInvoice::Print()
+{
+    TZVFrameData* frameData = FrameData();
+    PrintInvoice({Party(), m_module.GetEconomyDk(),
+                  [frameData](int dataId) { return frameData ? frameData->GetUserByDataID(dataId) : TZVPerson(); },
+                  m_reportRunner},
+                 [frameData](int patientId) { return frameData ? frameData->GetPatient(patientId) : TZVPatient(); },
+                 m_invoiceId, false);
+}
+
+void TfrmEconomyDkViewInvoice::GetDataRowLinks(TZVDataRowLinkList& links, int param)
+{
+    TZVToolFrame::GetDataRowLinks(links, param);
+    links.AddLink().ModuleID = ModuleId();
+}
+
+void TfrmEconomyDkViewInvoice::DoStyleChanged(TModuleID moduleID)
+{
+    TZVToolFrame::DoStyleChanged(moduleID);
+    m_preview->Reformat();
+}
+
+} // namespace qor::economydk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ReportRunner.h"
+#include "ZVToolFrame.h"
+
+namespace qor {
+class TZVEconomyDkData;
+class TfrmDataRowPreViewRich;
+} // namespace qor
+
+namespace qor::economydk {
+
+// One invoice read-only in its full preview; its bills open from their links.
+class TfrmEconomyDkViewInvoice : public TZVToolFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int kHelpContext = 125011;
+
+    explicit TfrmEconomyDkViewInvoice(TZVEconomyDkData& module, QWidget* owner = nullptr);
+
+    void InitializeFrame() override;
+    void Print() override;
+    void GetDataRowLinks(TZVDataRowLinkList& links, int param) override;
+    void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
+
+    int InvoiceID() const { return m_invoiceId; }
+    TfrmDataRowPreViewRich& Preview() const { return *m_preview; }
+
+protected:
+    void DoStyleChanged(TModuleID moduleID) override;
+
+private:
+    TZVEconomyDkData& m_module;
+    TfrmDataRowPreViewRich* m_preview;
+    TReportRunner m_reportRunner;
+    int m_invoiceId = 0;
+};
+
+} // namespace qor::economydk
