@@ -55,6 +55,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 namespace qor {
 
 using namespace EcClientFacade;
@@ -160,6 +162,10 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(companies, &QToolButton::clicked, this, [this] { OpenCompanyOverview(); });
     QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
     connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
+    QToolButton* agreement = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAgreement"), tr("A&greement"));
+    connect(agreement, &QToolButton::clicked, this, [this] { ChooseAgreement(); });
+    ShowOnToolBar(agreement, false);
+    m_agreementButton = agreement;
     QToolButton* viewCompany = AddTextToolButton(toolBar, QStringLiteral("ToolButtonViewCompany"), tr("View Company invoice"));
     connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
     viewCompany->setEnabled(false);
@@ -327,6 +333,10 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
     m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
+    m_patientPanel->OnEditRebates = [this] { EditPatientRebates(); };
+    m_patientPanel->OnPickPatient = [this] { PickPatient(); };
+    m_patientPanel->OnPatientNameClicked = [this] { ViewPatientInfo(m_session->Patient.PatientID); };
+    m_patientPanel->OnOpenRegistration = [this] { OpenPreviousRegistration(); };
     m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
     m_patientPanel->OnClearCompany = [this] {
         ClearSessionCompany();
@@ -477,6 +487,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
     const int module = m_session->EcModuleID;
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
+    ShowOnToolBar(m_agreementButton, SwePrivate());
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
     m_priceLevels = FacadeProxy::Call(facade, GetEcPriceLevels, module);
     if (SwePrivate())
@@ -488,6 +499,8 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_pages->setCurrentIndex(pgNewPayment);
     if (!LoadReferenceData())
         return false;
+    if (m_session->Patient.PatientID > 0)
+        ApplyCompanyAgreement(m_session->Company.AddressID);
     RebuildPatientStatus();
     UpdateCaption();
     m_back->show();
@@ -516,9 +529,8 @@ int TfrmeconomyOverView::LoadEcUnits()
 
 void TfrmeconomyOverView::FillEcUnitCombo()
 {
-    const QSignalBlocker blocker(m_ecUnit);
-    m_ecUnit->clear();
-    m_ecUnitObjects.clear();
+    m_allEcUnitObjects.clear();
+    m_allEcUnitTexts.clear();
     DataSet& units = *m_ecUnits;
     for (units.First(); !units.Eof(); units.Next()) {
         TEcUnitComboListObejct entry;
@@ -534,10 +546,27 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         QString text = units.FieldByName(kEcUnitName).AsString();
         if (!units.FieldByName(kEcContractName).IsNull())
             text = text.trimmed() + QStringLiteral(" - ") + units.FieldByName(kEcContractName).AsString().trimmed();
-        m_ecUnitObjects << entry;
-        m_ecUnit->addItem(text);
+        m_allEcUnitObjects << entry;
+        m_allEcUnitTexts << text;
     }
-    m_ecUnit->setCurrentIndex(m_ecUnit->count() > 0 ? 0 : -1);
+    QList<int> all(m_allEcUnitObjects.size());
+    std::iota(all.begin(), all.end(), 0);
+    ShowEcUnits(all, 0);
+}
+
+void TfrmeconomyOverView::ShowEcUnits(const QList<int>& indexes, int ecUnitId)
+{
+    const QSignalBlocker blocker(m_ecUnit);
+    m_ecUnit->clear();
+    m_ecUnitObjects.clear();
+    int chosen = indexes.isEmpty() ? -1 : 0;
+    for (const int index : indexes) {
+        if (m_allEcUnitObjects.at(index).EcUnitID == ecUnitId)
+            chosen = int(m_ecUnitObjects.size());
+        m_ecUnitObjects << m_allEcUnitObjects.at(index);
+        m_ecUnit->addItem(m_allEcUnitTexts.at(index));
+    }
+    m_ecUnit->setCurrentIndex(chosen);
 }
 
 bool TfrmeconomyOverView::ConfigurationEmpty(const QString& caption, const QString& table) const
@@ -1256,10 +1285,13 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
         return;
     ClearAutomaticStatusFilter();
     if (patientId > 0)
-        m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
-                               m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+        LoadSessionPatient(patientId);
     else
-        m_session->ClearPatient();
+        ClearSessionPatient();
+}
+
+void TfrmeconomyOverView::ShowSessionPatient()
+{
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
@@ -1538,6 +1570,7 @@ void TfrmeconomyOverView::ChooseCompany()
     else
         ClearSessionCompany();
     UpdateCompanyButtons();
+    ApplyCompanyAgreement(m_session->Company.AddressID);
 }
 
 void TfrmeconomyOverView::ClearSessionCompany()

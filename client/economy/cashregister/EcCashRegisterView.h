@@ -115,6 +115,30 @@ public:
     // Opens a new session after the cashier agreed, else closes the view.
     void AskReopenSession();
 
+    // "A&greement": an active agreement of the module other than the chosen unit's narrows the
+    // unit list to its units.
+    void ChooseAgreement();
+    // The agreement of the company (0: none) narrows the unit list; several are chosen among.
+    void ApplyCompanyAgreement(int addressId);
+    void ApplyAgreement(int ecContractId);
+    // The unit list: the units given (EcUnitID; none: the list restored), then those without an
+    // agreement, the chosen unit kept when it stays.
+    void ApplyAgreementUnits(DataSet* units);
+
+    // "&Patient": the patient chosen in the patient finder is shown; false when cancelled.
+    bool PickPatient();
+    // The patient into the session; a patient the session refuses opens the patient's
+    // information instead.
+    void LoadSessionPatient(int patientId);
+    void ClearSessionPatient();
+    // The patient's information, for an id above 0.
+    void ViewPatientInfo(int patientId);
+    // "Edit" of the patient status: the patient's fee categories edited and stored.
+    void EditPatientRebates();
+    // A double click on a previous registration: the patient's transaction, with refund,
+    // cancellation and claim, or a company row's invoice.
+    void OpenPreviousRegistration();
+
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
     // Another patient for the view; a payment in progress is discarded only after the cashier
@@ -213,6 +237,10 @@ private:
     bool HasCashRegisterAccess() const;
     int LoadEcUnits();
     void FillEcUnitCombo();
+    // The unit box holds these entries of the unit copy; the unit of the id is chosen when listed,
+    // else the first.
+    void ShowEcUnits(const QList<int>& indexes, int ecUnitId);
+    bool AgreementsByAddress() const;
     bool LoadReferenceData();
     bool LoadArticleData();
     void EcUnitChanged();
@@ -230,6 +258,8 @@ private:
     void FocusFirstControl();
     // The paying patient of the view: loaded, or cleared for 0.
     void ShowPatient(int patientId);
+    // The session's patient on the patient pages, its payers and status.
+    void ShowSessionPatient();
     // A configuration table without rows: the error and false.
     bool ConfigurationEmpty(const QString& caption, const QString& table) const;
     void TypeSearchKey(QChar key, bool backspace);
@@ -272,6 +302,9 @@ private:
     FacadeDataSet m_agreements;
     FacadeDataSet m_priceLevels;
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
+    // Every unit loaded, with its text, so that the unit box can be rebuilt from it.
+    QList<TEcUnitComboListObejct> m_allEcUnitObjects;
+    QStringList m_allEcUnitTexts;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;
     std::unique_ptr<TEcItemFunctionDialogs> m_itemFunctions;
@@ -306,6 +339,7 @@ private:
     TEcPatientPanel* m_patientPanel;
     TEcOtherPayingParty* m_otherPayer;
     QWidget* m_viewCompany;
+    QWidget* m_agreementButton;
     QMenu* m_popupMenu;
     QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;

@@ -68,6 +68,14 @@ public:
     QTreeWidget& RegistrationGrid() const { return *m_registrationGrid; }
     // The transaction of the current registration row.
     void ViewPayment();
+    // The registration of the current row; none without one.
+    const TPreviousRegistration* CurrentRegistration() const;
+    // A double click on a registration and "View payment"; unset, the payment is shown.
+    std::function<void()> OnOpenRegistration;
+    // "Print list": the payments ticked in "Print previous payments" printed as
+    // "Economy_PatientPaymentList".
+    void PrintPayments();
+    QPushButton& PrintListButton() const { return *m_printList; }
 
     // "Clear" of the patient.
     std::function<void()> OnClearPatient;
@@ -89,6 +97,12 @@ public:
     QTreeWidget& StatusGrid() const { return *m_statusGrid; }
     // A double click on the status grid.
     std::function<void()> OnStatusDoubleClick;
+    // "Edit" of the patient status, enabled while a rebate is listed.
+    std::function<void()> OnEditRebates;
+    QPushButton& EditRebatesButton() const { return *m_editRebates; }
+    // "&Patient": another patient picked; a click on the patient's name.
+    std::function<void()> OnPickPatient;
+    std::function<void()> OnPatientNameClicked;
 
 private:
     QLabel* AddLabel(QFormLayout& rows, const QString& prompt, const QString& name);
@@ -110,6 +124,8 @@ private:
     QTreeWidget* m_statusGrid = nullptr;
     QTreeWidget* m_registrationGrid = nullptr;
     QPushButton* m_viewPayment = nullptr;
+    QPushButton* m_printList = nullptr;
+    QPushButton* m_editRebates = nullptr;
     QPushButton* m_group = nullptr;
 };
 

@@ -9,6 +9,9 @@
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
+#include "EcEditPatientRebate.h"
+#include "EconomySelectionForms.h"
+#include "DefinedMacroCommands.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcAmountEdit.h"
 #include "EcClientFacade.h"
@@ -47,6 +50,7 @@
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1867,6 +1871,187 @@ TEST_P(OtherPayingPartyTest, ClearingTakesThePayerFromThePatientAndTheSession)
 INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
+TEST_P(PatientStatusTest, EditStoresThePatientsFeeCategoriesAndShowsThePatientAgain)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ShowMarta(*view);
+    QPushButton& edit = view->PatientPanel().EditRebatesButton();
+    ASSERT_TRUE(edit.isEnabled());
+    int shown = 0;
+    test::OnNextModal<TFormEditPatientRebate>([&shown](TFormEditPatientRebate& dialog) {
+        QTreeWidget& grid = dialog.Grid();
+        shown = grid.topLevelItemCount();
+        const QList<QTreeWidgetItem*> found = grid.findItems(QStringLiteral("Discount"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        grid.setCurrentItem(found.first());
+        found.first()->setText(TFormEditPatientRebate::colData, QStringLiteral("D-2"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    edit.click();
+    EXPECT_EQ(shown, SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_patient_rebates WHERE patient_id = %1 AND "
+                                                   "ec_module_id = %2")
+                                        .arg(m_marta)
+                                        .arg(m_clinic))
+                         .ExecScalar()
+                         .toInt())
+        << "the module's rebates, the expired one too";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT r.data FROM ec_patient_rebates r JOIN ec_items i ON i.ec_item_id = "
+                                            "r.ec_item_id WHERE i.name = 'Discount'"))
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("D-2"));
+    EXPECT_TRUE(StatusRows(*view).contains(QStringLiteral("|Discount||D-2|")));
+
+    // Cancel stores nothing; without a rebate listed there is nothing to edit.
+    test::OnNextModal<TFormEditPatientRebate>([](TFormEditPatientRebate& dialog) {
+        dialog.Grid().topLevelItem(0)->setText(TFormEditPatientRebate::colData, QStringLiteral("X"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    edit.click();
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_patient_rebates WHERE data = 'X'")).ExecScalar().toInt(), 0);
+    Exec(QStringLiteral("DELETE FROM ec_patient_rebates"));
+    ClearPatient(*view);
+    ShowMarta(*view);
+    EXPECT_FALSE(edit.isEnabled());
+}
+
+// A private care module that narrows its units to an agreement's: "Lab" under "Region" (of the
+// company Vård AB), "Ward" under "County", "Reception" under none.
+class AgreementUnitsTest : public EcCashRegisterViewTest {
+protected:
+    void SetUp() override
+    {
+        EcCashRegisterViewTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"
+                                         "<SetEcContractByAddressID>1</SetEcContractByAddressID>"));
+        Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+        const int county = Id(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (%1, 'County') "
+                                             "RETURNING ec_contract_id")
+                                  .arg(m_clinic));
+        m_ward = Id(QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_contract_id) VALUES (%1, 'Ward', %2) "
+                                   "RETURNING ec_unit_id")
+                        .arg(m_clinic)
+                        .arg(county));
+        m_company = Id(QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, state, phone_number) VALUES "
+                                      "('Vård AB', 'Gatan 1', '123 45', 'Solna', 'Stockholm', '08-55') RETURNING "
+                                      "address_id"));
+        Exec(QStringLiteral("UPDATE ec_contracts SET address_id = %1 WHERE name = 'Region'").arg(m_company));
+    }
+
+    // The agreement of the row the picker offers.
+    static void OnNextAgreement(const QString& name)
+    {
+        test::OnNextModal<TFormSelectEcContract>([name](TFormSelectEcContract& form) {
+            QTreeWidget& grid = form.Grid();
+            for (int row = 0; row < grid.topLevelItemCount(); ++row)
+                for (int column = 0; column < grid.columnCount(); ++column)
+                    if (grid.topLevelItem(row)->text(column) == name)
+                        grid.setCurrentItem(grid.topLevelItem(row));
+            form.accept();
+        });
+    }
+
+    int m_ward = 0;
+    int m_company = 0;
+};
+
+TEST_P(AgreementUnitsTest, AnAgreementChosenOrOfTheCompanyNarrowsTheUnitsToItsOwnAndThoseWithoutAgreement)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const QStringList all = {QStringLiteral("Lab - Region"), QStringLiteral("Reception"), QStringLiteral("Ward - County")};
+    EXPECT_EQ(Entries(view->EcUnitCombo()), all);
+
+    OnNextAgreement(QStringLiteral("County"));
+    view->findChild<QToolButton*>(QStringLiteral("ToolButtonAgreement"))->click();
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Ward - County"), QStringLiteral("Reception")}));
+    EXPECT_EQ(view->GetEcUnitID(), m_ward);
+
+    // The agreement already in force changes nothing, the chosen unit stays.
+    view->EcUnitCombo().setCurrentIndex(0);
+    OnNextAgreement(QStringLiteral("County"));
+    view->ChooseAgreement();
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Ward - County"), QStringLiteral("Reception")}));
+
+    // The company's one agreement; a company without one (0) leaves the units without agreement.
+    view->EcUnitCombo().setCurrentIndex(1);
+    view->ApplyCompanyAgreement(m_company);
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception")}));
+    EXPECT_EQ(view->EcUnitCombo().currentText(), QStringLiteral("Reception")) << "the chosen unit is kept";
+    view->ApplyCompanyAgreement(0);
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Reception")}));
+
+    // Every unit under an agreement: restoring leaves them all.
+    Exec(QStringLiteral("UPDATE ec_units SET ec_contract_id = (SELECT ec_contract_id FROM ec_contracts WHERE name = "
+                        "'Region') WHERE name = 'Reception'"));
+    delete m_view.data();
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->ApplyCompanyAgreement(0);
+    EXPECT_EQ(Entries(view->EcUnitCombo()),
+              QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception - Region"), QStringLiteral("Ward - County")}));
+}
+
+TEST_P(AgreementUnitsTest, WithoutAgreementsByCompanyTheUnitListStaysWholeAndTheButtonOnlyForPrivateCare)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->ApplyCompanyAgreement(m_company);
+    EXPECT_EQ(Entries(view->EcUnitCombo()).size(), 3);
+    auto* button = view->findChild<QToolButton*>(QStringLiteral("ToolButtonAgreement"));
+    EXPECT_TRUE(button->isVisibleTo(view));
+    delete m_view.data();
+    SetClinicSettings(QString());
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("ToolButtonAgreement"))->isVisibleTo(view));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AgreementUnitsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+TEST_P(EcCashRegisterViewTest, PatientIsPickedItsNameOpensItsInformationAndARefusedPatientOpensItToo)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    auto* pick = view->PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonOpenPatient"));
+    ASSERT_NE(pick, nullptr);
+    {
+        GroupPatients finder({m_marta});
+        pick->click();
+    }
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
+    {
+        GroupPatients cancelled({});
+        EXPECT_FALSE(view->PickPatient());
+    }
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta) << "a cancelled pick keeps the patient";
+
+    TZVViewPatientInfoMacroCommand info;
+    info.SetPatientID(m_marta);
+    m_executed.clear();
+    auto* name = view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(name, &release);
+    EXPECT_EQ(m_executed, QStringList({info.GetCommandText()}));
+
+    // The module requires the patient's codes, which Karl lacks.
+    delete m_view.data();
+    SetClinicSettings(QStringLiteral("<PatientCodesRequired>1</PatientCodesRequired>"));
+    m_executed.clear();
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_karl));
+    EXPECT_EQ(view->Session().Patient.PatientID, 0);
+    info.SetPatientID(m_karl);
+    EXPECT_EQ(m_executed, QStringList({info.GetCommandText()}));
+}
 
 } // namespace
 } // namespace qor
