@@ -65,6 +65,7 @@ using namespace EcClientFacade::Fields;
 namespace {
 
 constexpr auto kFavoriteArticleList = "FavoriteArticleList";
+constexpr auto kDiagnoseList = "DiagnoseList";
 constexpr int kArticleIdRole = Qt::UserRole;
 
 QString CashRegisterCaption()
@@ -1129,6 +1130,7 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         return -1;
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
     TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
+    std::optional<TShortListDiagnosis> diagnosis;
     const int articleItems = int(items.size());
     // A chosen item's function decides its fee and compensation and carries its data.
     for (TSelectedItem& item : items)
@@ -1159,6 +1161,8 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         m_itemGrid->setFocus();
         return 0;
     }
+    if (m_moduleSettings->AddDiagnosisToArticle() > 0)
+        diagnosis = LineDiagnosis();
     if (!m_newReceipt) {
         m_newReceipt = std::make_unique<TArticleArray>(m_itemTypes, *m_itemTypeRows);
         m_newReceipt->PatientID = m_session->Patient.PatientID;
@@ -1181,6 +1185,10 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     line.PayingPart = article.FieldByName(kPayingPart).AsInteger();
     line.PatientID = m_session->Patient.PatientID;
     line.Settings = m_moduleSettings;
+    if (diagnosis) {
+        line.DiagnoseCode = diagnosis->Code;
+        line.DiagnoseName = diagnosis->Text;
+    }
     m_newReceipt->AddDisplayRow(0, ecArticleId, line.EcArticleCode, line.ArticleName, line.Fee, line.Compensation, 0,
                                 line.ArticleIndex, line.PayingPart, line.ArticleDate);
     ShowNewReceipt();
@@ -1241,6 +1249,8 @@ void TfrmeconomyOverView::LoadUserSettings(TRegItem& item)
     if (stored)
         for (const QString& id : stored->GetValueText().split(QLatin1Char(','), Qt::SkipEmptyParts))
             m_storedFavourites << id.toInt();
+    const TRegItem* diagnoses = item.FindOrAdd(QLatin1StringView(kDiagnoseList), create);
+    m_diagnoseList = diagnoses ? diagnoses->GetValueText() : QString();
 }
 
 void TfrmeconomyOverView::SaveUserSettings(TRegItem& item)
@@ -1254,6 +1264,9 @@ void TfrmeconomyOverView::SaveUserSettings(TRegItem& item)
     TRegItem* stored = item.FindOrAdd(QLatin1StringView(kFavoriteArticleList), create);
     stored->SetDataType(TRegDataType::dtString);
     stored->SetValue(ids.join(QLatin1Char(',')));
+    TRegItem* diagnoses = item.FindOrAdd(QLatin1StringView(kDiagnoseList), create);
+    diagnoses->SetDataType(TRegDataType::dtString);
+    diagnoses->SetValue(m_diagnoseList);
 }
 
 bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
@@ -1511,6 +1524,7 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
 void TfrmeconomyOverView::DropNewReceipt()
 {
     m_newReceipt.reset();
+    m_paymentDiagnosis.reset();
     m_newReceiptGrid->clear();
     m_paymentSummary->hide();
     UpdateGroupButton();

@@ -2,6 +2,7 @@
 
 #include "ArticleArray.h"
 #include "EcArticleLists.h"
+#include "EcDiagnoseShortList.h"
 #include "EcModuleSettingsXML.h"
 #include "EcPatientStatusRows.h"
 #include "EcPaymentType.h"
@@ -138,6 +139,12 @@ public:
     // A double click on a previous registration: the patient's transaction, with refund,
     // cancellation and claim, or a company row's invoice.
     void OpenPreviousRegistration();
+
+    // The diagnosis of a new line chosen in "Select diagnose" from the user's short list; empty
+    // when cancelled. A short list changed in the dialog is kept as the user's.
+    TShortListDiagnosis SelectLineDiagnosis();
+    // The user's diagnosis short list, its entries as one text.
+    const QString& DiagnoseList() const { return m_diagnoseList; }
 
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
@@ -282,11 +289,16 @@ private:
     // "Group" is enabled exactly while the new payment has lines.
     void UpdateGroupButton();
     void DropNewReceipt();
+    // The diagnosis of a line the module adds: the one the new payment keeps, else asked.
+    TShortListDiagnosis LineDiagnosis();
 
     QString m_openCommand; // the command the view was made for
     std::unique_ptr<TThisEcSession> m_session;
     IXMLEcModuleCommonSettings m_moduleSettings;
     QList<int> m_storedFavourites;
+    QString m_diagnoseList;
+    // The diagnosis the new payment's lines share when the module asks it once.
+    std::optional<TShortListDiagnosis> m_paymentDiagnosis;
     TIntegerMatrixArray m_itemTypes;
     std::unique_ptr<DataSet> m_itemTypeRows;
     FacadeDataSet m_ecUnits;

@@ -10,6 +10,8 @@
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
 #include "EcEditPatientRebate.h"
+#include "EcSelectDiagnose.h"
+#include "EcDiagnoseShortList.h"
 #include "EconomySelectionForms.h"
 #include "DefinedMacroCommands.h"
 #include "EcItemFunctionDialogs.h"
@@ -51,6 +53,7 @@
 #include <QScopeGuard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -2051,6 +2054,56 @@ TEST_P(EcCashRegisterViewTest, PatientIsPickedItsNameOpensItsInformationAndARefu
     EXPECT_EQ(view->Session().Patient.PatientID, 0);
     info.SetPatientID(m_karl);
     EXPECT_EQ(m_executed, QStringList({info.GetCommandText()}));
+}
+
+TEST_P(EcCashRegisterViewTest, ALinesDiagnosisIsAskedOnceForThePaymentOrForEachLineAsTheModuleAsks)
+{
+    const struct Case {
+        const char* what;
+        int mode;
+        int asked;
+    } cases[] = {{"once for the payment", 2, 1}, {"for each line", 1, 2}, {"not at all", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(QStringLiteral("<AddDiagnosisToArticle>%1</AddDiagnosisToArticle>").arg(c.mode));
+        TRegItem settings;
+        TfrmeconomyOverView* view = OpenFromAction(&settings);
+        ASSERT_NE(view, nullptr);
+        // Every diagnosis dialog shown is answered with the code J06 and its text.
+        int asked = 0;
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [&asked] {
+            if (auto* dialog = qobject_cast<TFormEcSelectDiagnose*>(QApplication::activeModalWidget())) {
+                ++asked;
+                dialog->CodeEdit().setText(QStringLiteral("J06"));
+                dialog->TextEdit().setText(QStringLiteral("Cold"));
+                dialog->OkButton().click();
+            }
+        });
+        answer.start();
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes);
+        for (const char* article : {"Doctor adult", "Nurse child"}) {
+            SelectArticle(view->ArticleGrid(), QString::fromUtf8(article));
+            Type(view->ArticleGrid(), Qt::Key_Insert);
+        }
+        EXPECT_EQ(asked, c.asked);
+        ASSERT_NE(view->NewReceipt(), nullptr);
+        ASSERT_EQ(view->NewReceipt()->Count(), 2);
+        for (int line = 0; line < 2; ++line) {
+            EXPECT_EQ(view->NewReceipt()->Line(line).DiagnoseCode, c.mode > 0 ? QStringLiteral("J06") : QString());
+            EXPECT_EQ(view->NewReceipt()->Line(line).DiagnoseName, c.mode > 0 ? QStringLiteral("Cold") : QString());
+        }
+        // The diagnosis went to the user's short list, kept with the view's settings.
+        view->SaveUserSettings(settings);
+        bool create = false;
+        const TRegItem* list = settings.FindOrAdd(QStringLiteral("DiagnoseList"), create);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(ShortListEntries(list->GetValueText()),
+                  c.mode > 0 ? QStringList({QStringLiteral("J06. Cold")}) : QStringList());
+        delete m_view.data();
+    }
 }
 
 } // namespace
