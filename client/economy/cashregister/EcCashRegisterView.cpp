@@ -338,6 +338,8 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnPickPatient = [this] { PickPatient(); };
     m_patientPanel->OnPatientNameClicked = [this] { ViewPatientInfo(m_session->Patient.PatientID); };
     m_patientPanel->OnOpenRegistration = [this] { OpenPreviousRegistration(); };
+    m_patientPanel->Hooks.onRefund = [this](const TTrMain& receipt) { return RefundFromView(receipt); };
+    m_patientPanel->Hooks.onCancel = [this](const TTrMain& receipt) { return CancelFromView(receipt); };
     m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
     m_patientPanel->OnClearCompany = [this] {
         ClearSessionCompany();

@@ -146,6 +146,12 @@ public:
     // The user's diagnosis short list, its entries as one text.
     const QString& DiagnoseList() const { return m_diagnoseList; }
 
+    // A shown payment paid back in this cash register (a card payment in the way the cashier
+    // chooses), or cancelled whole in its own cash register's open session; true when done, the
+    // previous registrations then filled again.
+    bool RefundFromView(const TTrMain& receipt);
+    bool CancelFromView(const TTrMain& receipt);
+
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
     // Another patient for the view; a payment in progress is discarded only after the cashier
@@ -289,6 +295,7 @@ private:
     // "Group" is enabled exactly while the new payment has lines.
     void UpdateGroupButton();
     void DropNewReceipt();
+    void PaymentUndone();
     // The diagnosis of a line the module adds: the one the new payment keeps, else asked.
     TShortListDiagnosis LineDiagnosis();
 

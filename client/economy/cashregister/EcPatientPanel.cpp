@@ -480,7 +480,7 @@ const TPreviousRegistration* TEcPatientPanel::CurrentRegistration() const
 void TEcPatientPanel::ViewPayment()
 {
     if (const TPreviousRegistration* registration = CurrentRegistration())
-        ShowTransaction(m_session.FrameData(), registration->TrMainID, Party, m_session.EcCashRegName, Settings);
+        ShowTransaction(m_session.FrameData(), registration->TrMainID, Party, m_session.EcCashRegName, Settings, Hooks);
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "EcModuleSettingsXML.h"
 #include "EcPatientStatusRows.h"
+#include "ShowTransaction.h"
 
 #include <QDate>
 #include <QTabWidget>
@@ -53,9 +54,10 @@ public:
 
     explicit TEcPatientPanel(TThisEcSession& session, QWidget* parent = nullptr);
 
-    // The view's party and module settings, for showing a payment.
+    // The view's party and module settings, and what a shown payment offers.
     const TZVParty* Party = nullptr;
     IXMLEcModuleCommonSettings Settings;
+    TReceiptHooks Hooks;
 
     // The labels of the session's patient (or "Patient not selected"), its company and the
     // active page filled again.

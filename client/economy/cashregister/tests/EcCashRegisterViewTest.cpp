@@ -10,6 +10,9 @@
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
 #include "EcEditPatientRebate.h"
+#include "CancelAndRefundType.h"
+#include "EconomyRefundType.h"
+#include "ShowReceipt.h"
 #include "EcSelectDiagnose.h"
 #include "EcDiagnoseShortList.h"
 #include "EconomySelectionForms.h"
@@ -2105,6 +2108,136 @@ TEST_P(EcCashRegisterViewTest, ALinesDiagnosisIsAskedOnceForThePaymentOrForEachL
         delete m_view.data();
     }
 }
+
+// Märta's card payment at Desk 1, shown among her previous registrations, refunded or cancelled
+// from there.
+class PreviousPaymentUndoTest : public CashRegisterPaymentTest {
+protected:
+    void SetUp() override
+    {
+        CashRegisterPaymentTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Complaint"));
+        AddUndoType(EcClientFacade::kCancellationTypeTermList, QStringLiteral("Twice"));
+    }
+
+    // The view with the payment in the previous registrations.
+    TfrmeconomyOverView* OpenWithPayment()
+    {
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (!view)
+            return nullptr;
+        view->SetParty(&m_party);
+        view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+        SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+        EXPECT_EQ(view->AddCurrentArticle(false), 1);
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+        view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+        EXPECT_EQ(StoredReceipts(), 1);
+        view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+        view->PatientPanel().setCurrentIndex(TEcPatientPanel::pgPreviousRegistrations);
+        EXPECT_EQ(view->PatientPanel().Registrations().size(), 1);
+        return view;
+    }
+
+    // The payment opened from its registration and undone by the button; the undo type (asked
+    // unless the undoing is refused first) is chosen without a printout, a card payment's refund
+    // paid back in cash.
+    static void UndoFromRegistration(TfrmeconomyOverView& view, const QString& button, bool asksType = true)
+    {
+        const auto chooseType = [asksType] {
+            if (!asksType)
+                return;
+            test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+                auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+                types->setCurrentItem(types->topLevelItem(0));
+                form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+            });
+        };
+        test::OnNextModal<TFormShowReceipt>([button, chooseType](TFormShowReceipt& receipt) {
+            if (button == QLatin1StringView("ButtonRefund"))
+                test::OnNextModal<TFormRefundType>([chooseType](TFormRefundType& refund) {
+                    chooseType();
+                    refund.CashButton().click();
+                });
+            else
+                chooseType();
+            receipt.findChild<QPushButton*>(button)->click();
+            receipt.accept();
+        });
+        QTreeWidget& grid = view.PatientPanel().RegistrationGrid();
+        emit grid.itemDoubleClicked(grid.topLevelItem(0), 0);
+    }
+
+    static QStringList Statuses(const TfrmeconomyOverView& view)
+    {
+        QStringList statuses;
+        for (const TPreviousRegistration& registration : view.PatientPanel().Registrations())
+            statuses << registration.Status;
+        return statuses;
+    }
+};
+
+TEST_P(PreviousPaymentUndoTest, APaymentIsRefundedOrCancelledAndItsRegistrationsFilledAgain)
+{
+    const struct Case {
+        const char* what;
+        const char* button;
+        const char* table; // where the undoing transaction is marked
+        QString status;    // the payment's previous registration afterwards
+    } cases[] = {
+        {"refund paid back in cash", "ButtonRefund", "tr_refunds", QStringLiteral("R")},
+        {"cancellation", "ButtonCancellation", "tr_cancellations", QStringLiteral("C")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmeconomyOverView* view = OpenWithPayment();
+        ASSERT_NE(view, nullptr);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        const QString button = QString::fromLatin1(c.button);
+        UndoFromRegistration(*view, button);
+
+        EXPECT_EQ(StoredReceipts(), 2);
+        EXPECT_EQ(test::CoreRows(Db()).Count(QString::fromLatin1(c.table)), 1);
+        if (button == QLatin1StringView("ButtonRefund"))
+            EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT ec_payment_type FROM tr_mains ORDER BY tr_main_id DESC"))
+                          .ExecScalar()
+                          .toInt(),
+                      kPaymentCash);
+        EXPECT_TRUE(Statuses(*view).contains(c.status)) << Statuses(*view).join(QLatin1Char(',')).toStdString();
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(c.table)));
+        ForgetReceipts();
+        delete m_view.data();
+    }
+}
+
+TEST_P(PreviousPaymentUndoTest, APaymentOfAnEarlierSessionIsCancelledOnlyWhenTheModuleAllowsIt)
+{
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        SetClinicSettings(QStringLiteral("<AllowCancelationInClosedSession>%1</AllowCancelationInClosedSession>")
+                              .arg(allowed ? 1 : 0));
+        TfrmeconomyOverView* view = OpenWithPayment();
+        ASSERT_NE(view, nullptr);
+        const int earlier = AddCashSession(m_desk1, QDateTime(QDate(2026, 1, 5), QTime(8, 0)),
+                                           QDateTime(QDate(2026, 1, 5), QTime(17, 0)));
+        Exec(QStringLiteral("UPDATE tr_mains SET tr_session_id = %1").arg(earlier));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        UndoFromRegistration(*view, QStringLiteral("ButtonCancellation"), allowed);
+        EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")), allowed ? 1 : 0);
+        ASSERT_FALSE(dialogs.Calls().empty());
+        EXPECT_EQ(dialogs.Calls().front().text == QStringLiteral("Can not cancel payment in closed session"), !allowed);
+        Exec(QStringLiteral("DELETE FROM tr_cancellations"));
+        ForgetReceipts();
+        delete m_view.data();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreviousPaymentUndoTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 } // namespace
 } // namespace qor
