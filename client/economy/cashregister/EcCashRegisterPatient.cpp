@@ -15,9 +15,7 @@ namespace qor {
 bool TfrmeconomyOverView::PickPatient()
 {
     PatientFinderOptions options;
-    options.patientListVisible = true;
     options.offerNewPatient = true;
-    options.journalSelectVisible = false;
     const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatientsWith(options);
     if (!chosen)
         return false;

@@ -135,7 +135,10 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     m_pages->widget(pgReports)->setObjectName(QStringLiteral("TabSheetMainReport"));
     m_pages->widget(pgPaymentList)->setObjectName(QStringLiteral("TabSheetSessionList"));
     m_pages->setTabVisible(pgReports, false);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] { CheckSessionOpen(); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        CheckSessionOpen();
+        ShowHostedPage(page);
+    });
     layout->addWidget(m_pages);
 }
 
@@ -340,6 +343,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnOpenRegistration = [this] { OpenPreviousRegistration(); };
     m_patientPanel->Hooks.onRefund = [this](const TTrMain& receipt) { return RefundFromView(receipt); };
     m_patientPanel->Hooks.onCancel = [this](const TTrMain& receipt) { return CancelFromView(receipt); };
+    m_patientPanel->Hooks.onViewClaim = [this](int trArticleClaimId) { OpenClaimView(trArticleClaimId); };
     m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
     m_patientPanel->OnClearCompany = [this] {
         ClearSessionCompany();

@@ -28,6 +28,7 @@ class QWidget;
 namespace qor {
 
 class TEcItemFunctionDialogs;
+class TFrameAccounting;
 class TEcOtherPayingParty;
 class TEcPatientPanel;
 class TZVEconomyData;
@@ -151,6 +152,11 @@ public:
     // previous registrations then filled again.
     bool RefundFromView(const TTrMain& receipt);
     bool CancelFromView(const TTrMain& receipt);
+    // The claim view of the claim, through the economy module.
+    void OpenClaimView(int trArticleClaimId);
+    // The cash counting of the view's session ("Accounting"), made when its page is first shown;
+    // none before. Its closing of the session shows the session closed.
+    TFrameAccounting* Accounting() const { return m_accounting; }
 
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
@@ -296,6 +302,9 @@ private:
     void UpdateGroupButton();
     void DropNewReceipt();
     void PaymentUndone();
+    void CreateAccounting();
+    // "Accounting" shown: the cash counting of the view's session.
+    void ShowHostedPage(int page);
     // The diagnosis of a line the module adds: the one the new payment keeps, else asked.
     TShortListDiagnosis LineDiagnosis();
 
@@ -363,6 +372,7 @@ private:
     QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;
     QList<QAction*> m_articleListActions;
+    TFrameAccounting* m_accounting = nullptr;
 };
 
 // The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first

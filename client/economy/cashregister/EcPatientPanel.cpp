@@ -265,6 +265,7 @@ QWidget* TEcPatientPanel::BuildPatientPage()
     m_statusGrid->setHeaderHidden(true);
     m_statusGrid->setColumnCount(3);
     m_statusGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_statusGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_statusGrid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_statusGrid, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (OnStatusDoubleClick)

@@ -10,6 +10,7 @@
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
 #include "EcEditPatientRebate.h"
+#include "FrameAccounting.h"
 #include "CancelAndRefundType.h"
 #include "EconomyRefundType.h"
 #include "ShowReceipt.h"
@@ -2238,6 +2239,32 @@ TEST_P(PreviousPaymentUndoTest, APaymentOfAnEarlierSessionIsCancelledOnlyWhenThe
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreviousPaymentUndoTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
+
+TEST_P(EcCashRegisterViewTest, TheCashCountingClosesTheViewsSessionAndCountsTheNewOneAfterwards)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Accounting(), nullptr) << "made when its page is first shown";
+    const int first = view->Session().TrSessionID;
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    ASSERT_NE(view->Accounting(), nullptr);
+    EXPECT_TRUE(view->Accounting()->SessionOpen());
+    EXPECT_EQ(view->Accounting()->Accounting().TrSessionID, first);
+
+    view->Accounting()->CloseSession();
+    EXPECT_FALSE(view->Session().IsOpen);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 1 Closed"));
+
+    // "New payment" opens a new session once the cashier agrees; the cash counting shows it.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgNewPayment);
+    ASSERT_TRUE(view->Session().IsOpen);
+    EXPECT_NE(view->Session().TrSessionID, first);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    EXPECT_EQ(view->Accounting()->Accounting().TrSessionID, view->Session().TrSessionID);
+    EXPECT_TRUE(view->Accounting()->SessionOpen());
+}
 
 } // namespace
 } // namespace qor
