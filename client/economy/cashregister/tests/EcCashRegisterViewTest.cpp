@@ -2237,6 +2237,27 @@ TEST_P(PreviousPaymentUndoTest, APaymentOfAnEarlierSessionIsCancelledOnlyWhenThe
     }
 }
 
+TEST_P(PreviousPaymentUndoTest, APaymentOfAnotherCashRegisterIsCancelledInItsOpenSessionAfterTheCashierIsTold)
+{
+    TfrmeconomyOverView* view = OpenWithPayment();
+    ASSERT_NE(view, nullptr);
+    const int desk2Session = AddCashSession(m_desk2, QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
+    Exec(QStringLiteral("UPDATE tr_mains SET ec_cash_reg_id = %1, tr_session_id = %2").arg(m_desk2).arg(desk2Session));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    UndoFromRegistration(*view, QStringLiteral("ButtonCancellation"));
+    ASSERT_FALSE(dialogs.Calls().empty());
+    EXPECT_EQ(dialogs.Calls().front().text,
+              QStringLiteral("This cancellation will be saved in cash register Desk 2 where the orginal payment was made."));
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")), 1);
+    SqlQuery cancellation(Db(), QStringLiteral("SELECT ec_cash_reg_id, tr_session_id FROM tr_mains ORDER BY tr_main_id DESC"));
+    cancellation.Exec();
+    ASSERT_TRUE(cancellation.Next());
+    EXPECT_EQ(cancellation.Value(0).toInt(), m_desk2);
+    EXPECT_EQ(cancellation.Value(1).toInt(), desk2Session);
+    EXPECT_EQ(view->Session().EcCashRegID, m_desk1) << "the view stays at its own cash register";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PreviousPaymentUndoTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
