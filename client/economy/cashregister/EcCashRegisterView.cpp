@@ -1333,7 +1333,7 @@ void TfrmeconomyOverView::RebuildPatientStatus()
     if (m_session->Patient.PatientID > 0)
         m_statusRows = qor::PatientStatusRows({m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
                                                m_moduleSettings->ElderlyStatusFilterString(), &m_session->PatientRebates(),
-                                               m_items.get(), CurrentClock().Now().date()});
+                                               m_items.get(), CurrentClock().Now().date(), &m_session->PatientCodes()});
     m_patientPanel->ShowStatusRows(m_statusRows);
     ApplyPatientStatusFilter(false);
 }

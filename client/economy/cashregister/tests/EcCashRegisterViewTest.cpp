@@ -1878,6 +1878,21 @@ TEST_P(OtherPayingPartyTest, ClearingTakesThePayerFromThePatientAndTheSession)
 INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
+TEST_P(PatientStatusTest, ThePatientsCodesInTheModuleFollowTheRebates)
+{
+    Exec(QStringLiteral("INSERT INTO ec_patient_module_codes (patient_id, ec_module_id, code_type, code) VALUES "
+                        "(%1, %2, 'Region', 'AB')")
+             .arg(m_marta)
+             .arg(m_clinic));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ShowMarta(*view);
+    const QStringList rows = StatusRows(*view);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last(), QStringLiteral("|Region|AB||"));
+    EXPECT_EQ(view->PatientPanel().StatusGrid().topLevelItemCount(), rows.size());
+}
+
 TEST_P(PatientStatusTest, EditStoresThePatientsFeeCategoriesAndShowsThePatientAgain)
 {
     TfrmeconomyOverView* view = OpenFromAction();
