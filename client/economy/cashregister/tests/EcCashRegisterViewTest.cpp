@@ -10,6 +10,7 @@
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
 #include "EcEditPatientRebate.h"
+#include "EcPrintPaymentList.h"
 #include "FrameAccounting.h"
 #include "CancelAndRefundType.h"
 #include "EconomyRefundType.h"
@@ -2271,6 +2272,47 @@ TEST_P(PreviousPaymentUndoTest, APaymentOfAnotherCashRegisterIsCancelledInItsOpe
     EXPECT_EQ(cancellation.Value(0).toInt(), m_desk2);
     EXPECT_EQ(cancellation.Value(1).toInt(), desk2Session);
     EXPECT_EQ(view->Session().EcCashRegID, m_desk1) << "the view stays at its own cash register";
+}
+
+// The printout of the patient's payments: a row per payment with its article and status.
+const char* const kPaymentListLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="PaymentList">
+    <band kind="detail" height="20">
+      <dbText name="Article" left="0" top="0" width="200" height="18" pipeline="PaymentList" field="ArticleName"/>
+      <dbText name="Status" left="210" top="0" width="100" height="18" pipeline="PaymentList" field="Status"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+TEST_P(PreviousPaymentUndoTest, PrintListPrintsThePaymentsTickedWithTheirStatus)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_PatientPaymentList')")).Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
+                                  "VALUES ('Economy_PatientPaymentList', 'Payments', TRUE, :modified, :layout)"))
+        .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
+        .Bind(QStringLiteral("layout"), QByteArray(kPaymentListLayout))
+        .Exec();
+    TfrmeconomyOverView* view = OpenWithPayment();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    UndoFromRegistration(*view, QStringLiteral("ButtonRefund"));
+    QPushButton& print = view->PatientPanel().PrintListButton();
+    ASSERT_TRUE(print.isEnabled());
+    int offered = 0;
+    test::OnNextModal<TFormEcPrintPayments>([&offered](TFormEcPrintPayments& form) {
+        offered = form.Grid().topLevelItemCount();
+        form.accept();
+    });
+    print.click();
+    EXPECT_EQ(offered, 1) << "the refund itself is not offered";
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u);
+    const QString printed = PrintedPdfText(0);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Doctoradult"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Refunded"))) << printed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PreviousPaymentUndoTest, ::testing::ValuesIn(test::AllBackends()),
