@@ -1344,15 +1344,25 @@ protected:
         EcCashRegisterViewTest::SetUp();
         if (IsSkipped())
             return;
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_card')")).Exec();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
-                                      "VALUES ('Economy_card', 'Receipt', TRUE, :modified, :layout)"))
-            .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
-            .Bind(QStringLiteral("layout"), QByteArray(kCardReceiptLayout))
-            .Exec();
+        AddPrintout(QStringLiteral("Economy_card"), QStringLiteral("Receipt"), kCardReceiptLayout);
         Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Card', %2, 2)")
                  .arg(m_clinic)
                  .arg(kPaymentCard));
+    }
+
+    // The report item with one active printout of that layout.
+    void AddPrintout(const QString& reportItem, const QString& name, const char* layout)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
+            .Bind(QStringLiteral("item"), reportItem)
+            .Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
+                                      "VALUES (:item, :name, TRUE, :modified, :layout)"))
+            .Bind(QStringLiteral("item"), reportItem)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
+            .Bind(QStringLiteral("layout"), QByteArray(layout))
+            .Exec();
     }
 
     // The view with the two articles as lines of the new payment.
@@ -2289,12 +2299,7 @@ const char* const kPaymentListLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 TEST_P(PreviousPaymentUndoTest, PrintListPrintsThePaymentsTickedWithTheirStatus)
 {
-    SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_PatientPaymentList')")).Exec();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
-                                  "VALUES ('Economy_PatientPaymentList', 'Payments', TRUE, :modified, :layout)"))
-        .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
-        .Bind(QStringLiteral("layout"), QByteArray(kPaymentListLayout))
-        .Exec();
+    AddPrintout(QStringLiteral("Economy_PatientPaymentList"), QStringLiteral("Payments"), kPaymentListLayout);
     TfrmeconomyOverView* view = OpenWithPayment();
     ASSERT_NE(view, nullptr);
     test::ScriptedDialogs dialogs;
