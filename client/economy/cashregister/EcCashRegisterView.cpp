@@ -167,7 +167,7 @@ void TfrmeconomyOverView::BuildToolBar()
     QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
     connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
     QToolButton* agreement = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAgreement"), tr("A&greement"));
-    connect(agreement, &QToolButton::clicked, this, [this] { ChooseAgreement(); });
+    connect(agreement, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ChooseAgreement(); }); });
     ShowOnToolBar(agreement, false);
     m_agreementButton = agreement;
     QToolButton* viewCompany = AddTextToolButton(toolBar, QStringLiteral("ToolButtonViewCompany"), tr("View Company invoice"));
@@ -337,13 +337,24 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
     m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
-    m_patientPanel->OnEditRebates = [this] { EditPatientRebates(); };
-    m_patientPanel->OnPickPatient = [this] { PickPatient(); };
+    m_patientPanel->OnEditRebates = [this] { ReportingFailures([this] { EditPatientRebates(); }); };
+    m_patientPanel->OnPickPatient = [this] { ReportingFailures([this] { PickPatient(); }); };
     m_patientPanel->OnPatientNameClicked = [this] { ViewPatientInfo(m_session->Patient.PatientID); };
-    m_patientPanel->OnOpenRegistration = [this] { OpenPreviousRegistration(); };
-    m_patientPanel->Hooks.onRefund = [this](const TTrMain& receipt) { return RefundFromView(receipt); };
-    m_patientPanel->Hooks.onCancel = [this](const TTrMain& receipt) { return CancelFromView(receipt); };
-    m_patientPanel->Hooks.onViewClaim = [this](int trArticleClaimId) { OpenClaimView(trArticleClaimId); };
+    m_patientPanel->OnOpenRegistration = [this] { ReportingFailures([this] { OpenPreviousRegistration(); }); };
+    // A refusal of the server is told and leaves the payment as it was.
+    m_patientPanel->Hooks.onRefund = [this](const TTrMain& receipt) {
+        bool done = false;
+        ReportingFailures([this, &receipt, &done] { done = RefundFromView(receipt); });
+        return done;
+    };
+    m_patientPanel->Hooks.onCancel = [this](const TTrMain& receipt) {
+        bool done = false;
+        ReportingFailures([this, &receipt, &done] { done = CancelFromView(receipt); });
+        return done;
+    };
+    m_patientPanel->Hooks.onViewClaim = [this](int trArticleClaimId) {
+        ReportingFailures([this, trArticleClaimId] { OpenClaimView(trArticleClaimId); });
+    };
     m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
     m_patientPanel->OnClearCompany = [this] {
         ClearSessionCompany();

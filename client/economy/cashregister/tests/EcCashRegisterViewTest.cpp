@@ -2284,6 +2284,23 @@ TEST_P(PreviousPaymentUndoTest, APaymentOfAnotherCashRegisterIsCancelledInItsOpe
     EXPECT_EQ(view->Session().EcCashRegID, m_desk1) << "the view stays at its own cash register";
 }
 
+TEST_P(PreviousPaymentUndoTest, ARefundTheServerRefusesIsToldAndStoresNothing)
+{
+    TfrmeconomyOverView* view = OpenWithPayment();
+    ASSERT_NE(view, nullptr);
+    // The view's session is closed by its cash counting, so no refund can be stored in it.
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    ASSERT_NE(view->Accounting(), nullptr);
+    view->Accounting()->CloseSession();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    UndoFromRegistration(*view, QStringLiteral("ButtonRefund"));
+    EXPECT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_refunds")), 0);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_NE(dialogs.Calls().front().text, QStringLiteral("Payment refunding is complete"));
+}
+
 // The printout of the patient's payments: a row per payment with its article and status.
 const char* const kPaymentListLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">
