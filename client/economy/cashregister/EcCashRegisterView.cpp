@@ -1147,7 +1147,6 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         return -1;
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
     TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
-    std::optional<TShortListDiagnosis> diagnosis;
     const int articleItems = int(items.size());
     // A chosen item's function decides its fee and compensation and carries its data.
     for (TSelectedItem& item : items)
@@ -1178,8 +1177,8 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         m_itemGrid->setFocus();
         return 0;
     }
-    if (m_moduleSettings->AddDiagnosisToArticle() > 0)
-        diagnosis = LineDiagnosis();
+    const std::optional<TShortListDiagnosis> diagnosis =
+        m_moduleSettings->AddDiagnosisToArticle() > 0 ? std::optional(LineDiagnosis()) : std::nullopt;
     if (!m_newReceipt) {
         m_newReceipt = std::make_unique<TArticleArray>(m_itemTypes, *m_itemTypeRows);
         m_newReceipt->PatientID = m_session->Patient.PatientID;

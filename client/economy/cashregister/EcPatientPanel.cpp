@@ -6,6 +6,7 @@
 #include "EcPrintPaymentList.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "MessageDialogs.h"
 #include "PartyServices.h"
 #include "ShowTransaction.h"
 #include "ThisEcSession.h"
@@ -332,7 +333,7 @@ QWidget* TEcPatientPanel::BuildRegistrationsPage()
     m_printList = new QPushButton(tr("Print list"), page);
     m_printList->setObjectName(QStringLiteral("ButtonPrintList"));
     m_printList->setEnabled(false);
-    connect(m_printList, &QPushButton::clicked, this, &TEcPatientPanel::PrintPayments);
+    connect(m_printList, &QPushButton::clicked, this, [this] { ReportingFailures([this] { PrintPayments(); }); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_viewPayment);
     buttons->addWidget(m_printList);
