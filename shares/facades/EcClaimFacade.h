@@ -94,10 +94,14 @@ inline constexpr FacadeOp<FacadeDataSet(int trArticleClaimId, int version)> GetC
 // The cash register's name; 1100, 244 and 1102 as the cash register operations.
 inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegister{kCoClass, "GetCashRegister", Read};
 
+// The economy units under the agreement by name: EcUnitID, Name; 1600 and 1101 as GetEcContract.
+inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContractUnits{kCoClass, "GetEcContractUnits", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcContract, GetNewClaims,        GetClaims, GetUnconfirmedClaims, SaveClaims,      CreateClaimBasis,
     GetClaimBasis, GetClaimBasisClaims, GetClaimBases, GetClaim,        GetClaimArticle, GetPluginReports,
     GetClaimVersions, GetClaimVersion, GetCashRegister,
+    GetEcContractUnits,
 };
 
 } // namespace qor::EcClaimFacade

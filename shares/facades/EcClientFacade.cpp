@@ -81,7 +81,9 @@ QList<FieldDef> EcModuleListFields()
 
 QList<FieldDef> PatientEcItemFields()
 {
-    return {Text(kEcItemName, kNameSize), Text(kData, 50), Moment(kValidTo)};
+    return {Text(kEcItemName, kNameSize), Text(kData, 50),   Moment(kValidTo),  Integer(kTrRebateStatusID),
+            Integer(kEcItemID),          Moment(kValidFrom), Flag(kNew),        Text(kCreatedByName, kNameSize),
+            Moment(kCreated)};
 }
 
 QList<FieldDef> PendingPatientFields()

@@ -55,6 +55,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 namespace qor {
 
 using namespace EcClientFacade;
@@ -63,6 +65,7 @@ using namespace EcClientFacade::Fields;
 namespace {
 
 constexpr auto kFavoriteArticleList = "FavoriteArticleList";
+constexpr auto kDiagnoseList = "DiagnoseList";
 constexpr int kArticleIdRole = Qt::UserRole;
 
 QString CashRegisterCaption()
@@ -132,7 +135,10 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     m_pages->widget(pgReports)->setObjectName(QStringLiteral("TabSheetMainReport"));
     m_pages->widget(pgPaymentList)->setObjectName(QStringLiteral("TabSheetSessionList"));
     m_pages->setTabVisible(pgReports, false);
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] { CheckSessionOpen(); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        CheckSessionOpen();
+        ShowHostedPage(page);
+    });
     layout->addWidget(m_pages);
 }
 
@@ -160,6 +166,10 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(companies, &QToolButton::clicked, this, [this] { OpenCompanyOverview(); });
     QToolButton* claimBasis = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenClaimBasis"), tr("Open Claim basis"));
     connect(claimBasis, &QToolButton::clicked, this, [this] { OpenClaimBasis(); });
+    QToolButton* agreement = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAgreement"), tr("A&greement"));
+    connect(agreement, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ChooseAgreement(); }); });
+    ShowOnToolBar(agreement, false);
+    m_agreementButton = agreement;
     QToolButton* viewCompany = AddTextToolButton(toolBar, QStringLiteral("ToolButtonViewCompany"), tr("View Company invoice"));
     connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
     viewCompany->setEnabled(false);
@@ -327,6 +337,24 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnClearPatient = [this] { ShowPatient(0); };
     m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
+    m_patientPanel->OnEditRebates = [this] { ReportingFailures([this] { EditPatientRebates(); }); };
+    m_patientPanel->OnPickPatient = [this] { ReportingFailures([this] { PickPatient(); }); };
+    m_patientPanel->OnPatientNameClicked = [this] { ViewPatientInfo(m_session->Patient.PatientID); };
+    m_patientPanel->OnOpenRegistration = [this] { ReportingFailures([this] { OpenPreviousRegistration(); }); };
+    // A refusal of the server is told and leaves the payment as it was.
+    m_patientPanel->Hooks.onRefund = [this](const TTrMain& receipt) {
+        bool done = false;
+        ReportingFailures([this, &receipt, &done] { done = RefundFromView(receipt); });
+        return done;
+    };
+    m_patientPanel->Hooks.onCancel = [this](const TTrMain& receipt) {
+        bool done = false;
+        ReportingFailures([this, &receipt, &done] { done = CancelFromView(receipt); });
+        return done;
+    };
+    m_patientPanel->Hooks.onViewClaim = [this](int trArticleClaimId) {
+        ReportingFailures([this, trArticleClaimId] { OpenClaimView(trArticleClaimId); });
+    };
     m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
     m_patientPanel->OnClearCompany = [this] {
         ClearSessionCompany();
@@ -477,6 +505,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
     const int module = m_session->EcModuleID;
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
+    ShowOnToolBar(m_agreementButton, SwePrivate());
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
     m_priceLevels = FacadeProxy::Call(facade, GetEcPriceLevels, module);
     if (SwePrivate())
@@ -488,6 +517,8 @@ bool TfrmeconomyOverView::OpenFromCommand()
     m_pages->setCurrentIndex(pgNewPayment);
     if (!LoadReferenceData())
         return false;
+    if (m_session->Patient.PatientID > 0)
+        ApplyCompanyAgreement(m_session->Company.AddressID);
     RebuildPatientStatus();
     UpdateCaption();
     m_back->show();
@@ -516,9 +547,8 @@ int TfrmeconomyOverView::LoadEcUnits()
 
 void TfrmeconomyOverView::FillEcUnitCombo()
 {
-    const QSignalBlocker blocker(m_ecUnit);
-    m_ecUnit->clear();
-    m_ecUnitObjects.clear();
+    m_allEcUnitObjects.clear();
+    m_allEcUnitTexts.clear();
     DataSet& units = *m_ecUnits;
     for (units.First(); !units.Eof(); units.Next()) {
         TEcUnitComboListObejct entry;
@@ -534,10 +564,27 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         QString text = units.FieldByName(kEcUnitName).AsString();
         if (!units.FieldByName(kEcContractName).IsNull())
             text = text.trimmed() + QStringLiteral(" - ") + units.FieldByName(kEcContractName).AsString().trimmed();
-        m_ecUnitObjects << entry;
-        m_ecUnit->addItem(text);
+        m_allEcUnitObjects << entry;
+        m_allEcUnitTexts << text;
     }
-    m_ecUnit->setCurrentIndex(m_ecUnit->count() > 0 ? 0 : -1);
+    QList<int> all(m_allEcUnitObjects.size());
+    std::iota(all.begin(), all.end(), 0);
+    ShowEcUnits(all, 0);
+}
+
+void TfrmeconomyOverView::ShowEcUnits(const QList<int>& indexes, int ecUnitId)
+{
+    const QSignalBlocker blocker(m_ecUnit);
+    m_ecUnit->clear();
+    m_ecUnitObjects.clear();
+    int chosen = indexes.isEmpty() ? -1 : 0;
+    for (const int index : indexes) {
+        if (m_allEcUnitObjects.at(index).EcUnitID == ecUnitId)
+            chosen = int(m_ecUnitObjects.size());
+        m_ecUnitObjects << m_allEcUnitObjects.at(index);
+        m_ecUnit->addItem(m_allEcUnitTexts.at(index));
+    }
+    m_ecUnit->setCurrentIndex(chosen);
 }
 
 bool TfrmeconomyOverView::ConfigurationEmpty(const QString& caption, const QString& table) const
@@ -1130,6 +1177,8 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         m_itemGrid->setFocus();
         return 0;
     }
+    const std::optional<TShortListDiagnosis> diagnosis =
+        m_moduleSettings->AddDiagnosisToArticle() > 0 ? std::optional(LineDiagnosis()) : std::nullopt;
     if (!m_newReceipt) {
         m_newReceipt = std::make_unique<TArticleArray>(m_itemTypes, *m_itemTypeRows);
         m_newReceipt->PatientID = m_session->Patient.PatientID;
@@ -1152,6 +1201,10 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     line.PayingPart = article.FieldByName(kPayingPart).AsInteger();
     line.PatientID = m_session->Patient.PatientID;
     line.Settings = m_moduleSettings;
+    if (diagnosis) {
+        line.DiagnoseCode = diagnosis->Code;
+        line.DiagnoseName = diagnosis->Text;
+    }
     m_newReceipt->AddDisplayRow(0, ecArticleId, line.EcArticleCode, line.ArticleName, line.Fee, line.Compensation, 0,
                                 line.ArticleIndex, line.PayingPart, line.ArticleDate);
     ShowNewReceipt();
@@ -1212,6 +1265,8 @@ void TfrmeconomyOverView::LoadUserSettings(TRegItem& item)
     if (stored)
         for (const QString& id : stored->GetValueText().split(QLatin1Char(','), Qt::SkipEmptyParts))
             m_storedFavourites << id.toInt();
+    const TRegItem* diagnoses = item.FindOrAdd(QLatin1StringView(kDiagnoseList), create);
+    m_diagnoseList = diagnoses ? diagnoses->GetValueText() : QString();
 }
 
 void TfrmeconomyOverView::SaveUserSettings(TRegItem& item)
@@ -1225,6 +1280,9 @@ void TfrmeconomyOverView::SaveUserSettings(TRegItem& item)
     TRegItem* stored = item.FindOrAdd(QLatin1StringView(kFavoriteArticleList), create);
     stored->SetDataType(TRegDataType::dtString);
     stored->SetValue(ids.join(QLatin1Char(',')));
+    TRegItem* diagnoses = item.FindOrAdd(QLatin1StringView(kDiagnoseList), create);
+    diagnoses->SetDataType(TRegDataType::dtString);
+    diagnoses->SetValue(m_diagnoseList);
 }
 
 bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
@@ -1256,10 +1314,13 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
         return;
     ClearAutomaticStatusFilter();
     if (patientId > 0)
-        m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
-                               m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+        LoadSessionPatient(patientId);
     else
-        m_session->ClearPatient();
+        ClearSessionPatient();
+}
+
+void TfrmeconomyOverView::ShowSessionPatient()
+{
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
@@ -1282,7 +1343,7 @@ void TfrmeconomyOverView::RebuildPatientStatus()
     if (m_session->Patient.PatientID > 0)
         m_statusRows = qor::PatientStatusRows({m_session->Patient.AgeStatus, m_moduleSettings->ChildStatusFilterString(),
                                                m_moduleSettings->ElderlyStatusFilterString(), &m_session->PatientRebates(),
-                                               m_items.get(), CurrentClock().Now().date()});
+                                               m_items.get(), CurrentClock().Now().date(), &m_session->PatientCodes()});
     m_patientPanel->ShowStatusRows(m_statusRows);
     ApplyPatientStatusFilter(false);
 }
@@ -1479,6 +1540,7 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
 void TfrmeconomyOverView::DropNewReceipt()
 {
     m_newReceipt.reset();
+    m_paymentDiagnosis.reset();
     m_newReceiptGrid->clear();
     m_paymentSummary->hide();
     UpdateGroupButton();
@@ -1538,6 +1600,7 @@ void TfrmeconomyOverView::ChooseCompany()
     else
         ClearSessionCompany();
     UpdateCompanyButtons();
+    ApplyCompanyAgreement(m_session->Company.AddressID);
 }
 
 void TfrmeconomyOverView::ClearSessionCompany()

@@ -2,6 +2,7 @@
 
 #include "ArticleArray.h"
 #include "EcArticleLists.h"
+#include "EcDiagnoseShortList.h"
 #include "EcModuleSettingsXML.h"
 #include "EcPatientStatusRows.h"
 #include "EcPaymentType.h"
@@ -27,6 +28,7 @@ class QWidget;
 namespace qor {
 
 class TEcItemFunctionDialogs;
+class TFrameAccounting;
 class TEcOtherPayingParty;
 class TEcPatientPanel;
 class TZVEconomyData;
@@ -114,6 +116,47 @@ public:
     void CheckSessionOpen();
     // Opens a new session after the cashier agreed, else closes the view.
     void AskReopenSession();
+
+    // "A&greement": an active agreement of the module other than the chosen unit's narrows the
+    // unit list to its units.
+    void ChooseAgreement();
+    // The agreement of the company (0: none) narrows the unit list; several are chosen among.
+    void ApplyCompanyAgreement(int addressId);
+    void ApplyAgreement(int ecContractId);
+    // The unit list: the units given (EcUnitID; none: the list restored), then those without an
+    // agreement, the chosen unit kept when it stays.
+    void ApplyAgreementUnits(DataSet* units);
+
+    // "&Patient": the patient chosen in the patient finder is shown; false when cancelled.
+    bool PickPatient();
+    // The patient into the session; a patient the session refuses opens the patient's
+    // information instead.
+    void LoadSessionPatient(int patientId);
+    void ClearSessionPatient();
+    // The patient's information, for an id above 0.
+    void ViewPatientInfo(int patientId);
+    // "Edit" of the patient status: the patient's fee categories edited and stored.
+    void EditPatientRebates();
+    // A double click on a previous registration: the patient's transaction, with refund,
+    // cancellation and claim, or a company row's invoice.
+    void OpenPreviousRegistration();
+
+    // The diagnosis of a new line chosen in "Select diagnose" from the user's short list; empty
+    // when cancelled. A short list changed in the dialog is kept as the user's.
+    TShortListDiagnosis SelectLineDiagnosis();
+    // The user's diagnosis short list, its entries as one text.
+    const QString& DiagnoseList() const { return m_diagnoseList; }
+
+    // A shown payment paid back in this cash register (a card payment in the way the cashier
+    // chooses), or cancelled whole in its own cash register's open session; true when done, the
+    // previous registrations then filled again.
+    bool RefundFromView(const TTrMain& receipt);
+    bool CancelFromView(const TTrMain& receipt);
+    // The claim view of the claim, through the economy module.
+    void OpenClaimView(int trArticleClaimId);
+    // The cash counting of the view's session ("Accounting"), made when its page is first shown;
+    // none before. Its closing of the session shows the session closed.
+    TFrameAccounting* Accounting() const { return m_accounting; }
 
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
@@ -213,6 +256,10 @@ private:
     bool HasCashRegisterAccess() const;
     int LoadEcUnits();
     void FillEcUnitCombo();
+    // The unit box holds these entries of the unit copy; the unit of the id is chosen when listed,
+    // else the first.
+    void ShowEcUnits(const QList<int>& indexes, int ecUnitId);
+    bool AgreementsByAddress() const;
     bool LoadReferenceData();
     bool LoadArticleData();
     void EcUnitChanged();
@@ -230,6 +277,8 @@ private:
     void FocusFirstControl();
     // The paying patient of the view: loaded, or cleared for 0.
     void ShowPatient(int patientId);
+    // The session's patient on the patient pages, its payers and status.
+    void ShowSessionPatient();
     // A configuration table without rows: the error and false.
     bool ConfigurationEmpty(const QString& caption, const QString& table) const;
     void TypeSearchKey(QChar key, bool backspace);
@@ -252,11 +301,20 @@ private:
     // "Group" is enabled exactly while the new payment has lines.
     void UpdateGroupButton();
     void DropNewReceipt();
+    void PaymentUndone();
+    void CreateAccounting();
+    // "Accounting" shown: the cash counting of the view's session.
+    void ShowHostedPage(int page);
+    // The diagnosis of a line the module adds: the one the new payment keeps, else asked.
+    TShortListDiagnosis LineDiagnosis();
 
     QString m_openCommand; // the command the view was made for
     std::unique_ptr<TThisEcSession> m_session;
     IXMLEcModuleCommonSettings m_moduleSettings;
     QList<int> m_storedFavourites;
+    QString m_diagnoseList;
+    // The diagnosis the new payment's lines share when the module asks it once.
+    std::optional<TShortListDiagnosis> m_paymentDiagnosis;
     TIntegerMatrixArray m_itemTypes;
     std::unique_ptr<DataSet> m_itemTypeRows;
     FacadeDataSet m_ecUnits;
@@ -272,6 +330,9 @@ private:
     FacadeDataSet m_agreements;
     FacadeDataSet m_priceLevels;
     QList<TEcUnitComboListObejct> m_ecUnitObjects;
+    // Every unit loaded, with its text, so that the unit box can be rebuilt from it.
+    QList<TEcUnitComboListObejct> m_allEcUnitObjects;
+    QStringList m_allEcUnitTexts;
     std::unique_ptr<TEcArticleLists> m_articleLists;
     std::unique_ptr<TArticleArray> m_newReceipt;
     std::unique_ptr<TEcItemFunctionDialogs> m_itemFunctions;
@@ -306,10 +367,12 @@ private:
     TEcPatientPanel* m_patientPanel;
     TEcOtherPayingParty* m_otherPayer;
     QWidget* m_viewCompany;
+    QWidget* m_agreementButton;
     QMenu* m_popupMenu;
     QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;
     QList<QAction*> m_articleListActions;
+    TFrameAccounting* m_accounting = nullptr;
 };
 
 // The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first

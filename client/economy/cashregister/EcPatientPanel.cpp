@@ -3,11 +3,14 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
+#include "EcPrintPaymentList.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "MessageDialogs.h"
 #include "PartyServices.h"
 #include "ShowTransaction.h"
 #include "ThisEcSession.h"
+#include "ZVReportManager.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -199,6 +202,7 @@ QWidget* TEcPatientPanel::BuildPatientPage()
     large.setPixelSize(13);
     m_name->setFont(large);
     m_name->setStyleSheet(QStringLiteral("color: palette(highlight)"));
+    m_name->installEventFilter(this);
     m_personalId = AddLabel(*rows, QString(), QStringLiteral("LabelPersonalId"));
     m_careOfPrompt = new QLabel(tr("C/O:"), info);
     m_careOfPrompt->setObjectName(QStringLiteral("LabelPrCareOf"));
@@ -227,6 +231,12 @@ QWidget* TEcPatientPanel::BuildPatientPage()
     }
     companyButtons->addStretch();
     rows->addRow(QString(), companyButtons);
+    auto* pick = new QPushButton(tr("&Patient"), page);
+    pick->setObjectName(QStringLiteral("ButtonOpenPatient"));
+    connect(pick, &QPushButton::clicked, this, [this] {
+        if (OnPickPatient)
+            OnPickPatient();
+    });
     auto* clear = new QPushButton(tr("Clear"), page);
     clear->setObjectName(QStringLiteral("ButtonClosePatient"));
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -241,24 +251,36 @@ QWidget* TEcPatientPanel::BuildPatientPage()
             OnGroupRegistration();
     });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pick);
     buttons->addWidget(clear);
     buttons->addWidget(m_group);
     buttons->addStretch();
     layout->addLayout(buttons);
     m_statusBox = new QGroupBox(tr("Patient status"), page);
     auto* statusLayout = new QVBoxLayout(m_statusBox);
+    statusLayout->setContentsMargins(2, 0, 2, 2);
+    statusLayout->setSpacing(2);
     m_statusGrid = new QTreeWidget(m_statusBox);
     m_statusGrid->setObjectName(QStringLiteral("cxGridPatientRebate"));
     m_statusGrid->setRootIsDecorated(false);
     m_statusGrid->setHeaderHidden(true);
     m_statusGrid->setColumnCount(3);
     m_statusGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_statusGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_statusGrid->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_statusGrid, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (OnStatusDoubleClick)
             OnStatusDoubleClick();
     });
     statusLayout->addWidget(m_statusGrid);
+    m_editRebates = new QPushButton(tr("Edit"), m_statusBox);
+    m_editRebates->setObjectName(QStringLiteral("ButtonEditRebate"));
+    m_editRebates->setEnabled(false);
+    connect(m_editRebates, &QPushButton::clicked, this, [this] {
+        if (OnEditRebates)
+            OnEditRebates();
+    });
+    statusLayout->addWidget(m_editRebates, 0, Qt::AlignLeft);
     m_statusBox->hide();
     layout->addWidget(m_statusBox);
     layout->addStretch();
@@ -270,6 +292,8 @@ void TEcPatientPanel::ShowStatusRows(const QList<TPatientStatusRow>& rows)
     constexpr int kRowHeight = 18;
     constexpr int kBoxMargin = 45;
     m_statusGrid->clear();
+    m_editRebates->setEnabled(
+        std::any_of(rows.begin(), rows.end(), [](const TPatientStatusRow& row) { return row.EcItemID > 0; }));
     const QIcon alert = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const TPatientStatusRow& row : rows) {
         auto* item = new QTreeWidgetItem(m_statusGrid, {QString(), row.Name, row.Info});
@@ -294,13 +318,27 @@ QWidget* TEcPatientPanel::BuildRegistrationsPage()
     const int widths[] = {20, 66, 58, 34, 12, 166};
     for (int column = rcStatus; column <= rcArticle; ++column)
         m_registrationGrid->setColumnWidth(column, widths[column]);
-    connect(m_registrationGrid, &QTreeWidget::itemDoubleClicked, this, &TEcPatientPanel::ViewPayment);
+    const auto open = [this] {
+        if (OnOpenRegistration)
+            OnOpenRegistration();
+        else
+            ViewPayment();
+    };
+    connect(m_registrationGrid, &QTreeWidget::itemDoubleClicked, this, open);
     layout->addWidget(m_registrationGrid);
     m_viewPayment = new QPushButton(tr("View payment"), page);
     m_viewPayment->setObjectName(QStringLiteral("ButtonViewPayment"));
     m_viewPayment->setEnabled(false);
-    connect(m_viewPayment, &QPushButton::clicked, this, &TEcPatientPanel::ViewPayment);
-    layout->addWidget(m_viewPayment, 0, Qt::AlignLeft);
+    connect(m_viewPayment, &QPushButton::clicked, this, open);
+    m_printList = new QPushButton(tr("Print list"), page);
+    m_printList->setObjectName(QStringLiteral("ButtonPrintList"));
+    m_printList->setEnabled(false);
+    connect(m_printList, &QPushButton::clicked, this, [this] { ReportingFailures([this] { PrintPayments(); }); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_viewPayment);
+    buttons->addWidget(m_printList);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     return page;
 }
 
@@ -343,6 +381,8 @@ bool TEcPatientPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_company && event->type() == QEvent::MouseButtonRelease && OnCompanyNameClicked)
         OnCompanyNameClicked();
+    if (watched == m_name && event->type() == QEvent::MouseButtonRelease && OnPatientNameClicked)
+        OnPatientNameClicked();
     return QTabWidget::eventFilter(watched, event);
 }
 
@@ -374,21 +414,75 @@ void TEcPatientPanel::FillPreviousRegistrations()
         row->setFont(rcStatus, bold);
         row->setFont(rcCompany, bold);
         if (registration.HighLiteDate)
-            row->setForeground(rcDate, palette().color(QPalette::Highlight));
+            row->setForeground(rcDate, QColor(Qt::red));
         if (registration.HighLiteArticle)
-            row->setForeground(rcArticle, palette().color(QPalette::Highlight));
+            row->setForeground(rcArticle, QColor(Qt::red));
     }
     m_registrationGrid->setCurrentItem(m_registrationGrid->topLevelItem(0));
     m_viewPayment->setEnabled(!m_registrations.isEmpty());
+    m_printList->setEnabled(!m_registrations.isEmpty());
+}
+
+namespace {
+
+// The registrations as the payments to print: their links set from their status.
+std::unique_ptr<DataSet> PaymentRows(const QList<TPreviousRegistration>& registrations)
+{
+    auto rows = std::make_unique<DataSet>();
+    rows->AddFieldDef({QStringLiteral("Visitdate"), FieldType::DateTime});
+    rows->AddFieldDef({kArticleName, FieldType::String});
+    rows->AddFieldDef({kSubFee, FieldType::Currency});
+    rows->AddFieldDef({kEcPaymentType, FieldType::Integer});
+    const std::pair<QString, QString> links[] = {{kCancellationTypeIDCanceledBy, QStringLiteral("C")},
+                                                 {kCancellationTypeIDCanceled, QStringLiteral("CT")},
+                                                 {kRefundTypeIDRefundedBy, QStringLiteral("R")},
+                                                 {kRefundTypeIDRefunded, QStringLiteral("RT")}};
+    for (const auto& link : links)
+        rows->AddFieldDef({link.first, FieldType::Integer});
+    for (const TPreviousRegistration& registration : registrations) {
+        rows->Append();
+        rows->FieldByName(QStringLiteral("Visitdate")).SetAsDateTime(registration.VisitDate.startOfDay());
+        rows->FieldByName(kArticleName).SetAsString(registration.ArticleName);
+        rows->FieldByName(kSubFee).SetAsCurrencyRaw(registration.SubFee);
+        rows->FieldByName(kEcPaymentType).SetAsInteger(registration.EcPaymentType);
+        for (const auto& [field, status] : links)
+            rows->FieldByName(field).SetAsInteger(registration.Status == status ? 1 : 0);
+        rows->Post();
+    }
+    return rows;
+}
+
+} // namespace
+
+void TEcPatientPanel::PrintPayments()
+{
+    const std::unique_ptr<DataSet> payments = PaymentRows(m_registrations);
+    TFormEcPrintPayments dialog(this);
+    dialog.Fill(*payments);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::unique_ptr<DataSet> list = dialog.CheckedPayments();
+    if (list->IsEmpty())
+        return;
+    TZVReportManager manager;
+    manager.ReportName = QStringLiteral("Economy_PatientPaymentList");
+    manager.Party = Party;
+    manager.SetPatientID(m_session.Patient.PatientID);
+    manager.AddMainDataSet(*list, QStringLiteral("PaymentList"));
+    manager.SetDirectPrint(false);
+    manager.SelectAndPrint();
+}
+
+const TPreviousRegistration* TEcPatientPanel::CurrentRegistration() const
+{
+    const int row = m_registrationGrid->indexOfTopLevelItem(m_registrationGrid->currentItem());
+    return row >= 0 && row < m_registrations.size() ? &m_registrations.at(row) : nullptr;
 }
 
 void TEcPatientPanel::ViewPayment()
 {
-    const int row = m_registrationGrid->indexOfTopLevelItem(m_registrationGrid->currentItem());
-    if (row < 0 || row >= m_registrations.size())
-        return;
-    ShowTransaction(m_session.FrameData(), m_registrations.at(row).TrMainID, Party, m_session.EcCashRegName,
-                    Settings);
+    if (const TPreviousRegistration* registration = CurrentRegistration())
+        ShowTransaction(m_session.FrameData(), registration->TrMainID, Party, m_session.EcCashRegName, Settings, Hooks);
 }
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "EcModuleSettingsXML.h"
 #include "EcPatientStatusRows.h"
+#include "ShowTransaction.h"
 
 #include <QDate>
 #include <QTabWidget>
@@ -53,9 +54,10 @@ public:
 
     explicit TEcPatientPanel(TThisEcSession& session, QWidget* parent = nullptr);
 
-    // The view's party and module settings, for showing a payment.
+    // The view's party and module settings, and what a shown payment offers.
     const TZVParty* Party = nullptr;
     IXMLEcModuleCommonSettings Settings;
+    TReceiptHooks Hooks;
 
     // The labels of the session's patient (or "Patient not selected"), its company and the
     // active page filled again.
@@ -68,6 +70,14 @@ public:
     QTreeWidget& RegistrationGrid() const { return *m_registrationGrid; }
     // The transaction of the current registration row.
     void ViewPayment();
+    // The registration of the current row; none without one.
+    const TPreviousRegistration* CurrentRegistration() const;
+    // A double click on a registration and "View payment"; unset, the payment is shown.
+    std::function<void()> OnOpenRegistration;
+    // "Print list": the payments ticked in "Print previous payments" printed as
+    // "Economy_PatientPaymentList".
+    void PrintPayments();
+    QPushButton& PrintListButton() const { return *m_printList; }
 
     // "Clear" of the patient.
     std::function<void()> OnClearPatient;
@@ -89,6 +99,12 @@ public:
     QTreeWidget& StatusGrid() const { return *m_statusGrid; }
     // A double click on the status grid.
     std::function<void()> OnStatusDoubleClick;
+    // "Edit" of the patient status, enabled while a rebate is listed.
+    std::function<void()> OnEditRebates;
+    QPushButton& EditRebatesButton() const { return *m_editRebates; }
+    // "&Patient": another patient picked; a click on the patient's name.
+    std::function<void()> OnPickPatient;
+    std::function<void()> OnPatientNameClicked;
 
 private:
     QLabel* AddLabel(QFormLayout& rows, const QString& prompt, const QString& name);
@@ -110,6 +126,8 @@ private:
     QTreeWidget* m_statusGrid = nullptr;
     QTreeWidget* m_registrationGrid = nullptr;
     QPushButton* m_viewPayment = nullptr;
+    QPushButton* m_printList = nullptr;
+    QPushButton* m_editRebates = nullptr;
     QPushButton* m_group = nullptr;
 };
 

@@ -64,6 +64,15 @@ QList<TPatientStatusRow> PatientStatusRows(const TPatientStatusSources& sources)
         row.FilterArtList = itemParameters.contains(QLatin1StringView("Filter|Y"), Qt::CaseInsensitive);
         rows << row;
     }
+    if (DataSet* codes = sources.Codes)
+        for (codes->First(); !codes->Eof(); codes->Next()) {
+            if (codes->FieldByName(kCode).IsNull())
+                continue;
+            TPatientStatusRow row;
+            row.Name = codes->FieldByName(kEcCodeType).AsString();
+            row.Info = codes->FieldByName(kCode).AsString();
+            rows << row;
+        }
     return rows;
 }
 

@@ -66,7 +66,9 @@ void TFormEcPrintPayments::Fill(DataSet& payments)
         auto* row = new QTreeWidgetItem(m_grid);
         row->setData(colVisitDate, Qt::DisplayRole, payments.FieldByName(kVisitdate).AsDateTime().date());
         row->setText(colArticle, payments.FieldByName(kArticleName).AsString());
-        row->setText(colFee, EcAmountText(payments.FieldByName(kSubFee).AsCurrencyRaw()));
+        const qint64 fee = payments.FieldByName(kSubFee).AsCurrencyRaw();
+        row->setText(colFee, EcAmountText(fee));
+        row->setData(colFee, Qt::UserRole, fee);
         row->setTextAlignment(colFee, Qt::AlignRight | Qt::AlignVCenter);
         row->setText(colType, PaymentTypeCaption(payments.FieldByName(kEcPaymentType).AsInteger()));
         row->setText(colStatus, status);
@@ -80,6 +82,31 @@ void TFormEcPrintPayments::ToggleSelection()
     const bool selectAll = m_selectAll->text() == tr("&Select all");
     m_selectAll->setText(selectAll ? tr("Deselect all") : tr("&Select all"));
     CheckAll(selectAll);
+}
+
+std::unique_ptr<DataSet> TFormEcPrintPayments::CheckedPayments() const
+{
+    constexpr int kTextSize = 50;
+    auto list = std::make_unique<DataSet>();
+    list->AddFieldDef({QStringLiteral("VisitDate"), FieldType::DateTime});
+    list->AddFieldDef({QStringLiteral("PaymentType"), FieldType::String, kTextSize});
+    list->AddFieldDef({QStringLiteral("ArticleName"), FieldType::String, kTextSize});
+    list->AddFieldDef({QStringLiteral("Fee"), FieldType::Currency});
+    list->AddFieldDef({QStringLiteral("Status"), FieldType::String, kTextSize});
+    for (int i = 0; i < m_grid->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = m_grid->topLevelItem(i);
+        if (row->checkState(colCheck) != Qt::Checked)
+            continue;
+        list->Append();
+        list->FieldByName(QStringLiteral("VisitDate")).SetAsDateTime(row->data(colVisitDate, Qt::DisplayRole).toDate().startOfDay());
+        list->FieldByName(QStringLiteral("PaymentType")).SetAsString(row->text(colType).left(kTextSize));
+        list->FieldByName(QStringLiteral("ArticleName")).SetAsString(row->text(colArticle).left(kTextSize));
+        list->FieldByName(QStringLiteral("Fee")).SetAsCurrencyRaw(row->data(colFee, Qt::UserRole).toLongLong());
+        list->FieldByName(QStringLiteral("Status")).SetAsString(row->text(colStatus).left(kTextSize));
+        list->Post();
+    }
+    list->First();
+    return list;
 }
 
 void TFormEcPrintPayments::CheckAll(bool checked)

@@ -2,6 +2,8 @@
 
 #include "ZVStoredPosForm.h"
 
+#include <memory>
+
 class QPushButton;
 class QTreeWidget;
 
@@ -25,6 +27,9 @@ public:
     void Fill(DataSet& payments);
     // "Select all" ticks every row, "Deselect all" none.
     void ToggleSelection();
+    // The ticked rows in grid order as the printout's "PaymentList": VisitDate, PaymentType,
+    // ArticleName (as edited), Fee and Status.
+    std::unique_ptr<DataSet> CheckedPayments() const;
 
     QTreeWidget& Grid() const { return *m_grid; }
     QPushButton& SelectAllButton() const { return *m_selectAll; }

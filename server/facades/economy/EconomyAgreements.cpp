@@ -90,6 +90,14 @@ void SetUnitAgreement(CallContext& context, int ecUnitId, int ecContractId)
 
 } // namespace
 
+FacadeDataSet AgreementUnits(CallContext& context, int ecContractId)
+{
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_unit_id AS EcUnitID, name AS Name FROM ec_units WHERE "
+                                                "ec_contract_id = :id ORDER BY name, ec_unit_id"));
+    query.Bind(QStringLiteral("id"), ecContractId);
+    return ExecToDataSet(query, {IntegerField(kEcUnitID), TextField(kName, 100)});
+}
+
 Migration EconomyAgreementMigration()
 {
     return {QString(kEconomySchemaArea),
@@ -109,10 +117,7 @@ void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveAgreements(context, *rows); });
     dispatcher.Register(GetEcContractUnits, [](CallContext& context, int ecContractId) {
         RequireSystemAdmin(context);
-        SqlQuery query(context.Db(), QStringLiteral("SELECT ec_unit_id AS EcUnitID, name AS Name FROM ec_units WHERE "
-                                                    "ec_contract_id = :id ORDER BY name, ec_unit_id"));
-        query.Bind(QStringLiteral("id"), ecContractId);
-        return ExecToDataSet(query, {IntegerField(kEcUnitID), TextField(kName, 100)});
+        return AgreementUnits(context, ecContractId);
     });
     dispatcher.Register(GetEcUnitContract, [](CallContext& context, int ecUnitId) {
         RequireSystemAdmin(context);

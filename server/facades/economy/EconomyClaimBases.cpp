@@ -7,6 +7,7 @@
 #include "DemoWriter.h"
 #include "Dispatcher.h"
 #include "EcClaimFacade.h"
+#include "EconomyAgreements.h"
 #include "EconomyStore.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
@@ -375,6 +376,10 @@ void RegisterEconomyClaimOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetClaimVersions, ClaimVersions);
     dispatcher.Register(GetClaimVersion, ClaimVersion);
     dispatcher.Register(GetCashRegister, CashRegisterName);
+    dispatcher.Register(GetEcContractUnits, [](CallContext& context, int ecContractId) {
+        RequireAgreementUser(context, ecContractId);
+        return AgreementUnits(context, ecContractId);
+    });
 }
 
 } // namespace qor

@@ -190,11 +190,12 @@ void ChangeRebate(CallContext& context, const DataSet& row)
     if (ecModuleId.isNull())
         throw FacadeError(kRebateNotFoundCode);
     EconomyRights::RequireEcModuleUser(context, ecModuleId.toInt());
-    SqlQuery(context.Db(), QStringLiteral("UPDATE ec_patient_rebates SET data = :data, valid_from = :from, valid_to = :to "
-                                          "WHERE tr_rebate_status_id = :id"))
+    SqlQuery(context.Db(), QStringLiteral("UPDATE ec_patient_rebates SET data = :data, valid_from = :from, valid_to = :to, "
+                                          "issued_here = :new WHERE tr_rebate_status_id = :id"))
         .Bind(QStringLiteral("data"), row.FieldByName(kData).AsString())
         .Bind(QStringLiteral("from"), row.FieldByName(kValidFrom).Value())
         .Bind(QStringLiteral("to"), row.FieldByName(kValidTo).Value())
+        .Bind(QStringLiteral("new"), row.FieldByName(kNew).Value())
         .Bind(QStringLiteral("id"), rebateId)
         .Exec();
 }
@@ -232,9 +233,12 @@ FacadeDataSet EconomyPatients::Codes(CallContext& context, int ecModuleId, int p
 FacadeDataSet EconomyPatients::Items(CallContext& context, int patientId, int ecModuleId)
 {
     return ModulePatientRows(context,
-                             QStringLiteral("SELECT i.name AS EcItemName, r.data AS Data, r.valid_to AS ValidTo FROM "
-                                            "ec_patient_rebates r JOIN ec_items i ON i.ec_item_id = r.ec_item_id "
-                                            "WHERE r.ec_module_id = :module AND r.patient_id = :patient "
+                             QStringLiteral("SELECT i.name AS EcItemName, r.data AS Data, r.valid_to AS ValidTo, "
+                                            "r.tr_rebate_status_id AS TrRebateStatusID, r.ec_item_id AS EcItemID, "
+                                            "r.valid_from AS ValidFrom, r.issued_here AS New, d.name AS CreatedByName, "
+                                            "r.created AS Created FROM ec_patient_rebates r JOIN ec_items i ON "
+                                            "i.ec_item_id = r.ec_item_id LEFT JOIN user_data d ON d.user_data_id = "
+                                            "r.created_by WHERE r.ec_module_id = :module AND r.patient_id = :patient "
                                             "ORDER BY r.tr_rebate_status_id"),
                              ecModuleId, patientId, PatientEcItemFields());
 }

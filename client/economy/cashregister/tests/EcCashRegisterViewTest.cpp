@@ -9,6 +9,16 @@
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
+#include "EcEditPatientRebate.h"
+#include "EcPrintPaymentList.h"
+#include "FrameAccounting.h"
+#include "CancelAndRefundType.h"
+#include "EconomyRefundType.h"
+#include "ShowReceipt.h"
+#include "EcSelectDiagnose.h"
+#include "EcDiagnoseShortList.h"
+#include "EconomySelectionForms.h"
+#include "DefinedMacroCommands.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcAmountEdit.h"
 #include "EcClientFacade.h"
@@ -47,6 +57,8 @@
 #include <QToolButton>
 #include <QScopeGuard>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1332,15 +1344,25 @@ protected:
         EcCashRegisterViewTest::SetUp();
         if (IsSkipped())
             return;
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_card')")).Exec();
-        SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
-                                      "VALUES ('Economy_card', 'Receipt', TRUE, :modified, :layout)"))
-            .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
-            .Bind(QStringLiteral("layout"), QByteArray(kCardReceiptLayout))
-            .Exec();
+        AddPrintout(QStringLiteral("Economy_card"), QStringLiteral("Receipt"), kCardReceiptLayout);
         Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Card', %2, 2)")
                  .arg(m_clinic)
                  .arg(kPaymentCard));
+    }
+
+    // The report item with one active printout of that layout.
+    void AddPrintout(const QString& reportItem, const QString& name, const char* layout)
+    {
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_items (ReportName) VALUES (:item)"))
+            .Bind(QStringLiteral("item"), reportItem)
+            .Exec();
+        SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) "
+                                      "VALUES (:item, :name, TRUE, :modified, :layout)"))
+            .Bind(QStringLiteral("item"), reportItem)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
+            .Bind(QStringLiteral("layout"), QByteArray(layout))
+            .Exec();
     }
 
     // The view with the two articles as lines of the new payment.
@@ -1867,6 +1889,482 @@ TEST_P(OtherPayingPartyTest, ClearingTakesThePayerFromThePatientAndTheSession)
 INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
+TEST_P(PatientStatusTest, ThePatientsCodesInTheModuleFollowTheRebates)
+{
+    Exec(QStringLiteral("INSERT INTO ec_patient_module_codes (patient_id, ec_module_id, code_type, code) VALUES "
+                        "(%1, %2, 'Region', 'AB')")
+             .arg(m_marta)
+             .arg(m_clinic));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ShowMarta(*view);
+    const QStringList rows = StatusRows(*view);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last(), QStringLiteral("|Region|AB||"));
+    EXPECT_EQ(view->PatientPanel().StatusGrid().topLevelItemCount(), rows.size());
+}
+
+TEST_P(PatientStatusTest, EditStoresThePatientsFeeCategoriesAndShowsThePatientAgain)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ShowMarta(*view);
+    QPushButton& edit = view->PatientPanel().EditRebatesButton();
+    ASSERT_TRUE(edit.isEnabled());
+    int shown = 0;
+    test::OnNextModal<TFormEditPatientRebate>([&shown](TFormEditPatientRebate& dialog) {
+        QTreeWidget& grid = dialog.Grid();
+        shown = grid.topLevelItemCount();
+        const QList<QTreeWidgetItem*> found = grid.findItems(QStringLiteral("Discount"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        grid.setCurrentItem(found.first());
+        found.first()->setText(TFormEditPatientRebate::colData, QStringLiteral("D-2"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    edit.click();
+    EXPECT_EQ(shown, SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_patient_rebates WHERE patient_id = %1 AND "
+                                                   "ec_module_id = %2")
+                                        .arg(m_marta)
+                                        .arg(m_clinic))
+                         .ExecScalar()
+                         .toInt())
+        << "the module's rebates, the expired one too";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT r.data FROM ec_patient_rebates r JOIN ec_items i ON i.ec_item_id = "
+                                            "r.ec_item_id WHERE i.name = 'Discount'"))
+                  .ExecScalar()
+                  .toString(),
+              QStringLiteral("D-2"));
+    EXPECT_TRUE(StatusRows(*view).contains(QStringLiteral("|Discount||D-2|")));
+
+    // Cancel stores nothing; without a rebate listed there is nothing to edit.
+    test::OnNextModal<TFormEditPatientRebate>([](TFormEditPatientRebate& dialog) {
+        dialog.Grid().topLevelItem(0)->setText(TFormEditPatientRebate::colData, QStringLiteral("X"));
+        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    edit.click();
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_patient_rebates WHERE data = 'X'")).ExecScalar().toInt(), 0);
+    Exec(QStringLiteral("DELETE FROM ec_patient_rebates"));
+    ClearPatient(*view);
+    ShowMarta(*view);
+    EXPECT_FALSE(edit.isEnabled());
+}
+
+// A private care module that narrows its units to an agreement's: "Lab" under "Region" (of the
+// company Vård AB), "Ward" under "County", "Reception" under none.
+class AgreementUnitsTest : public EcCashRegisterViewTest {
+protected:
+    void SetUp() override
+    {
+        EcCashRegisterViewTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"
+                                         "<SetEcContractByAddressID>1</SetEcContractByAddressID>"));
+        Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+        const int county = Id(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (%1, 'County') "
+                                             "RETURNING ec_contract_id")
+                                  .arg(m_clinic));
+        m_ward = Id(QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_contract_id) VALUES (%1, 'Ward', %2) "
+                                   "RETURNING ec_unit_id")
+                        .arg(m_clinic)
+                        .arg(county));
+        m_company = Id(QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, state, phone_number) VALUES "
+                                      "('Vård AB', 'Gatan 1', '123 45', 'Solna', 'Stockholm', '08-55') RETURNING "
+                                      "address_id"));
+        Exec(QStringLiteral("UPDATE ec_contracts SET address_id = %1 WHERE name = 'Region'").arg(m_company));
+    }
+
+    // The agreement of the row the picker offers.
+    static void OnNextAgreement(const QString& name)
+    {
+        test::OnNextModal<TFormSelectEcContract>([name](TFormSelectEcContract& form) {
+            QTreeWidget& grid = form.Grid();
+            for (int row = 0; row < grid.topLevelItemCount(); ++row)
+                for (int column = 0; column < grid.columnCount(); ++column)
+                    if (grid.topLevelItem(row)->text(column) == name)
+                        grid.setCurrentItem(grid.topLevelItem(row));
+            form.accept();
+        });
+    }
+
+    int m_ward = 0;
+    int m_company = 0;
+};
+
+TEST_P(AgreementUnitsTest, AnAgreementChosenOrOfTheCompanyNarrowsTheUnitsToItsOwnAndThoseWithoutAgreement)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const QStringList all = {QStringLiteral("Lab - Region"), QStringLiteral("Reception"), QStringLiteral("Ward - County")};
+    EXPECT_EQ(Entries(view->EcUnitCombo()), all);
+
+    OnNextAgreement(QStringLiteral("County"));
+    view->findChild<QToolButton*>(QStringLiteral("ToolButtonAgreement"))->click();
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Ward - County"), QStringLiteral("Reception")}));
+    EXPECT_EQ(view->GetEcUnitID(), m_ward);
+
+    // The agreement already in force changes nothing, the chosen unit stays.
+    view->EcUnitCombo().setCurrentIndex(0);
+    OnNextAgreement(QStringLiteral("County"));
+    view->ChooseAgreement();
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Ward - County"), QStringLiteral("Reception")}));
+
+    // The company's one agreement; a company without one (0) leaves the units without agreement.
+    view->EcUnitCombo().setCurrentIndex(1);
+    view->ApplyCompanyAgreement(m_company);
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception")}));
+    EXPECT_EQ(view->EcUnitCombo().currentText(), QStringLiteral("Reception")) << "the chosen unit is kept";
+    view->ApplyCompanyAgreement(0);
+    EXPECT_EQ(Entries(view->EcUnitCombo()), QStringList({QStringLiteral("Reception")}));
+
+    // Every unit under an agreement: restoring leaves them all.
+    Exec(QStringLiteral("UPDATE ec_units SET ec_contract_id = (SELECT ec_contract_id FROM ec_contracts WHERE name = "
+                        "'Region') WHERE name = 'Reception'"));
+    delete m_view.data();
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->ApplyCompanyAgreement(0);
+    EXPECT_EQ(Entries(view->EcUnitCombo()),
+              QStringList({QStringLiteral("Lab - Region"), QStringLiteral("Reception - Region"), QStringLiteral("Ward - County")}));
+}
+
+TEST_P(AgreementUnitsTest, WithoutAgreementsByCompanyTheUnitListStaysWholeAndTheButtonOnlyForPrivateCare)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->ApplyCompanyAgreement(m_company);
+    EXPECT_EQ(Entries(view->EcUnitCombo()).size(), 3);
+    auto* button = view->findChild<QToolButton*>(QStringLiteral("ToolButtonAgreement"));
+    EXPECT_TRUE(button->isVisibleTo(view));
+    delete m_view.data();
+    SetClinicSettings(QString());
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("ToolButtonAgreement"))->isVisibleTo(view));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AgreementUnitsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+TEST_P(EcCashRegisterViewTest, PatientIsPickedItsNameOpensItsInformationAndARefusedPatientOpensItToo)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    auto* pick = view->PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonOpenPatient"));
+    ASSERT_NE(pick, nullptr);
+    {
+        GroupPatients finder({m_marta});
+        pick->click();
+    }
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
+    {
+        GroupPatients cancelled({});
+        EXPECT_FALSE(view->PickPatient());
+    }
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta) << "a cancelled pick keeps the patient";
+
+    TZVViewPatientInfoMacroCommand info;
+    info.SetPatientID(m_marta);
+    m_executed.clear();
+    auto* name = view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"));
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(name, &release);
+    EXPECT_EQ(m_executed, QStringList({info.GetCommandText()}));
+
+    // The module requires the patient's codes, which Karl lacks.
+    delete m_view.data();
+    SetClinicSettings(QStringLiteral("<PatientCodesRequired>1</PatientCodesRequired>"));
+    m_executed.clear();
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_karl));
+    EXPECT_EQ(view->Session().Patient.PatientID, 0);
+    info.SetPatientID(m_karl);
+    EXPECT_EQ(m_executed, QStringList({info.GetCommandText()}));
+}
+
+TEST_P(EcCashRegisterViewTest, ALinesDiagnosisIsAskedOnceForThePaymentOrForEachLineAsTheModuleAsks)
+{
+    const struct Case {
+        const char* what;
+        int mode;
+        int asked;
+    } cases[] = {{"once for the payment", 2, 1}, {"for each line", 1, 2}, {"not at all", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(QStringLiteral("<AddDiagnosisToArticle>%1</AddDiagnosisToArticle>").arg(c.mode));
+        TRegItem settings;
+        TfrmeconomyOverView* view = OpenFromAction(&settings);
+        ASSERT_NE(view, nullptr);
+        // Every diagnosis dialog shown is answered with the code J06 and its text.
+        int asked = 0;
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [&asked] {
+            if (auto* dialog = qobject_cast<TFormEcSelectDiagnose*>(QApplication::activeModalWidget())) {
+                ++asked;
+                dialog->CodeEdit().setText(QStringLiteral("J06"));
+                dialog->TextEdit().setText(QStringLiteral("Cold"));
+                dialog->OkButton().click();
+            }
+        });
+        answer.start();
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes);
+        for (const char* article : {"Doctor adult", "Nurse child"}) {
+            SelectArticle(view->ArticleGrid(), QString::fromUtf8(article));
+            Type(view->ArticleGrid(), Qt::Key_Insert);
+        }
+        EXPECT_EQ(asked, c.asked);
+        ASSERT_NE(view->NewReceipt(), nullptr);
+        ASSERT_EQ(view->NewReceipt()->Count(), 2);
+        for (int line = 0; line < 2; ++line) {
+            EXPECT_EQ(view->NewReceipt()->Line(line).DiagnoseCode, c.mode > 0 ? QStringLiteral("J06") : QString());
+            EXPECT_EQ(view->NewReceipt()->Line(line).DiagnoseName, c.mode > 0 ? QStringLiteral("Cold") : QString());
+        }
+        // The diagnosis went to the user's short list, kept with the view's settings.
+        view->SaveUserSettings(settings);
+        bool create = false;
+        const TRegItem* list = settings.FindOrAdd(QStringLiteral("DiagnoseList"), create);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(ShortListEntries(list->GetValueText()),
+                  c.mode > 0 ? QStringList({QStringLiteral("J06. Cold")}) : QStringList());
+        delete m_view.data();
+    }
+}
+
+// Märta's card payment at Desk 1, shown among her previous registrations, refunded or cancelled
+// from there.
+class PreviousPaymentUndoTest : public CashRegisterPaymentTest {
+protected:
+    void SetUp() override
+    {
+        CashRegisterPaymentTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Complaint"));
+        AddUndoType(EcClientFacade::kCancellationTypeTermList, QStringLiteral("Twice"));
+    }
+
+    // The view with the payment in the previous registrations.
+    TfrmeconomyOverView* OpenWithPayment()
+    {
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (!view)
+            return nullptr;
+        view->SetParty(&m_party);
+        view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+        SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+        EXPECT_EQ(view->AddCurrentArticle(false), 1);
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+        view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+        EXPECT_EQ(StoredReceipts(), 1);
+        view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+        view->PatientPanel().setCurrentIndex(TEcPatientPanel::pgPreviousRegistrations);
+        EXPECT_EQ(view->PatientPanel().Registrations().size(), 1);
+        return view;
+    }
+
+    // The payment opened from its registration and undone by the button; the undo type (asked
+    // unless the undoing is refused first) is chosen without a printout, a card payment's refund
+    // paid back in cash.
+    static void UndoFromRegistration(TfrmeconomyOverView& view, const QString& button, bool asksType = true)
+    {
+        const auto chooseType = [asksType] {
+            if (!asksType)
+                return;
+            test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+                auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+                types->setCurrentItem(types->topLevelItem(0));
+                form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+            });
+        };
+        test::OnNextModal<TFormShowReceipt>([button, chooseType](TFormShowReceipt& receipt) {
+            if (button == QLatin1StringView("ButtonRefund"))
+                test::OnNextModal<TFormRefundType>([chooseType](TFormRefundType& refund) {
+                    chooseType();
+                    refund.CashButton().click();
+                });
+            else
+                chooseType();
+            receipt.findChild<QPushButton*>(button)->click();
+            receipt.accept();
+        });
+        QTreeWidget& grid = view.PatientPanel().RegistrationGrid();
+        emit grid.itemDoubleClicked(grid.topLevelItem(0), 0);
+    }
+
+    static QStringList Statuses(const TfrmeconomyOverView& view)
+    {
+        QStringList statuses;
+        for (const TPreviousRegistration& registration : view.PatientPanel().Registrations())
+            statuses << registration.Status;
+        return statuses;
+    }
+};
+
+TEST_P(PreviousPaymentUndoTest, APaymentIsRefundedOrCancelledAndItsRegistrationsFilledAgain)
+{
+    const struct Case {
+        const char* what;
+        const char* button;
+        const char* table; // where the undoing transaction is marked
+        QString status;    // the payment's previous registration afterwards
+    } cases[] = {
+        {"refund paid back in cash", "ButtonRefund", "tr_refunds", QStringLiteral("R")},
+        {"cancellation", "ButtonCancellation", "tr_cancellations", QStringLiteral("C")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TfrmeconomyOverView* view = OpenWithPayment();
+        ASSERT_NE(view, nullptr);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        const QString button = QString::fromLatin1(c.button);
+        UndoFromRegistration(*view, button);
+
+        EXPECT_EQ(StoredReceipts(), 2);
+        EXPECT_EQ(test::CoreRows(Db()).Count(QString::fromLatin1(c.table)), 1);
+        if (button == QLatin1StringView("ButtonRefund"))
+            EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT ec_payment_type FROM tr_mains ORDER BY tr_main_id DESC"))
+                          .ExecScalar()
+                          .toInt(),
+                      kPaymentCash);
+        EXPECT_TRUE(Statuses(*view).contains(c.status)) << Statuses(*view).join(QLatin1Char(',')).toStdString();
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(c.table)));
+        ForgetReceipts();
+        delete m_view.data();
+    }
+}
+
+TEST_P(PreviousPaymentUndoTest, APaymentOfAnEarlierSessionIsCancelledOnlyWhenTheModuleAllowsIt)
+{
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        SetClinicSettings(QStringLiteral("<AllowCancelationInClosedSession>%1</AllowCancelationInClosedSession>")
+                              .arg(allowed ? 1 : 0));
+        TfrmeconomyOverView* view = OpenWithPayment();
+        ASSERT_NE(view, nullptr);
+        const int earlier = AddCashSession(m_desk1, QDateTime(QDate(2026, 1, 5), QTime(8, 0)),
+                                           QDateTime(QDate(2026, 1, 5), QTime(17, 0)));
+        Exec(QStringLiteral("UPDATE tr_mains SET tr_session_id = %1").arg(earlier));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        UndoFromRegistration(*view, QStringLiteral("ButtonCancellation"), allowed);
+        EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")), allowed ? 1 : 0);
+        ASSERT_FALSE(dialogs.Calls().empty());
+        EXPECT_EQ(dialogs.Calls().front().text == QStringLiteral("Can not cancel payment in closed session"), !allowed);
+        Exec(QStringLiteral("DELETE FROM tr_cancellations"));
+        ForgetReceipts();
+        delete m_view.data();
+    }
+}
+
+TEST_P(PreviousPaymentUndoTest, APaymentOfAnotherCashRegisterIsCancelledInItsOpenSessionAfterTheCashierIsTold)
+{
+    TfrmeconomyOverView* view = OpenWithPayment();
+    ASSERT_NE(view, nullptr);
+    const int desk2Session = AddCashSession(m_desk2, QDateTime(QDate(2026, 1, 5), QTime(8, 0)));
+    Exec(QStringLiteral("UPDATE tr_mains SET ec_cash_reg_id = %1, tr_session_id = %2").arg(m_desk2).arg(desk2Session));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    UndoFromRegistration(*view, QStringLiteral("ButtonCancellation"));
+    ASSERT_FALSE(dialogs.Calls().empty());
+    EXPECT_EQ(dialogs.Calls().front().text,
+              QStringLiteral("This cancellation will be saved in cash register Desk 2 where the orginal payment was made."));
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")), 1);
+    SqlQuery cancellation(Db(), QStringLiteral("SELECT ec_cash_reg_id, tr_session_id FROM tr_mains ORDER BY tr_main_id DESC"));
+    cancellation.Exec();
+    ASSERT_TRUE(cancellation.Next());
+    EXPECT_EQ(cancellation.Value(0).toInt(), m_desk2);
+    EXPECT_EQ(cancellation.Value(1).toInt(), desk2Session);
+    EXPECT_EQ(view->Session().EcCashRegID, m_desk1) << "the view stays at its own cash register";
+}
+
+TEST_P(PreviousPaymentUndoTest, ARefundTheServerRefusesIsToldAndStoresNothing)
+{
+    TfrmeconomyOverView* view = OpenWithPayment();
+    ASSERT_NE(view, nullptr);
+    // The view's session is closed by its cash counting, so no refund can be stored in it.
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    ASSERT_NE(view->Accounting(), nullptr);
+    view->Accounting()->CloseSession();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    UndoFromRegistration(*view, QStringLiteral("ButtonRefund"));
+    EXPECT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_refunds")), 0);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_NE(dialogs.Calls().front().text, QStringLiteral("Payment refunding is complete"));
+}
+
+// The printout of the patient's payments: a row per payment with its article and status.
+const char* const kPaymentListLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
+<qor-layout version="1" unit="px96">
+  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
+  <report mainPipeline="PaymentList">
+    <band kind="detail" height="20">
+      <dbText name="Article" left="0" top="0" width="200" height="18" pipeline="PaymentList" field="ArticleName"/>
+      <dbText name="Status" left="210" top="0" width="100" height="18" pipeline="PaymentList" field="Status"/>
+    </band>
+  </report>
+</qor-layout>
+)";
+
+TEST_P(PreviousPaymentUndoTest, PrintListPrintsThePaymentsTickedWithTheirStatus)
+{
+    AddPrintout(QStringLiteral("Economy_PatientPaymentList"), QStringLiteral("Payments"), kPaymentListLayout);
+    TfrmeconomyOverView* view = OpenWithPayment();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    UndoFromRegistration(*view, QStringLiteral("ButtonRefund"));
+    QPushButton& print = view->PatientPanel().PrintListButton();
+    ASSERT_TRUE(print.isEnabled());
+    int offered = 0;
+    test::OnNextModal<TFormEcPrintPayments>([&offered](TFormEcPrintPayments& form) {
+        offered = form.Grid().topLevelItemCount();
+        form.accept();
+    });
+    print.click();
+    EXPECT_EQ(offered, 1) << "the refund itself is not offered";
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u);
+    const QString printed = PrintedPdfText(0);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Doctoradult"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Refunded"))) << printed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreviousPaymentUndoTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+TEST_P(EcCashRegisterViewTest, TheCashCountingClosesTheViewsSessionAndCountsTheNewOneAfterwards)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Accounting(), nullptr) << "made when its page is first shown";
+    const int first = view->Session().TrSessionID;
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    ASSERT_NE(view->Accounting(), nullptr);
+    EXPECT_TRUE(view->Accounting()->SessionOpen());
+    EXPECT_EQ(view->Accounting()->Accounting().TrSessionID, first);
+
+    view->Accounting()->CloseSession();
+    EXPECT_FALSE(view->Session().IsOpen);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic / Desk 1 Closed"));
+
+    // "New payment" opens a new session once the cashier agrees; the cash counting shows it.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgNewPayment);
+    ASSERT_TRUE(view->Session().IsOpen);
+    EXPECT_NE(view->Session().TrSessionID, first);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    EXPECT_EQ(view->Accounting()->Accounting().TrSessionID, view->Session().TrSessionID);
+    EXPECT_TRUE(view->Accounting()->SessionOpen());
+}
 
 } // namespace
 } // namespace qor

@@ -113,6 +113,23 @@ TEST(EcPrintPaymentsTest, PaymentsAreListedWithTheirStatusRefundsAndCancellation
     EXPECT_EQ(grid.topLevelItem(2)->checkState(TFormEcPrintPayments::colCheck), Qt::Unchecked);
     form.SelectAllButton().click();
     EXPECT_EQ(grid.topLevelItem(0)->checkState(TFormEcPrintPayments::colCheck), Qt::Checked);
+
+    // The ticked rows are printed as they stand, an edited article text too.
+    grid.topLevelItem(1)->setCheckState(TFormEcPrintPayments::colCheck, Qt::Unchecked);
+    grid.topLevelItem(2)->setText(TFormEcPrintPayments::colArticle, QStringLiteral("Intyg A"));
+    payments->First();
+    const QString fee = QString::number(payments->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw());
+    const std::unique_ptr<DataSet> printed = form.CheckedPayments();
+    QStringList rows;
+    for (printed->First(); !printed->Eof(); printed->Next())
+        rows << QStringList{printed->FieldByName(QStringLiteral("VisitDate")).AsDateTime().date().toString(Qt::ISODate),
+                            printed->FieldByName(QStringLiteral("PaymentType")).AsString(),
+                            printed->FieldByName(QStringLiteral("ArticleName")).AsString(),
+                            QString::number(printed->FieldByName(QStringLiteral("Fee")).AsCurrencyRaw()),
+                            printed->FieldByName(QStringLiteral("Status")).AsString()}
+                    .join(QLatin1Char('|'));
+    EXPECT_EQ(rows, QStringList({QStringLiteral("2026-03-02|Cash|Besök|") + fee + QStringLiteral("|Refunded"),
+                                 QStringLiteral("2026-03-02||Intyg A|") + fee + QStringLiteral("|")}));
 }
 
 std::unique_ptr<DataSet> Rebates()

@@ -204,6 +204,10 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
         {"basis of another module", [&] { FacadeProxy::Call(Anna(), CreateClaimBasis, foreign, At(5), 0); }, kNotModuleUser},
         {"log of another module", [&] { FacadeProxy::Call(Anna(), GetClaimBases, dental, At(1)); }, kNotModuleUser},
         {"plug-ins of another module", [&] { FacadeProxy::Call(Anna(), GetPluginReports, dental); }, kNotModuleUser},
+        {"units of another module's agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign); },
+         kNotModuleUser},
+        {"units of no agreement", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, foreign + 99); },
+         kAgreementNotFoundCode},
         {"no such agreement", [&] { FacadeProxy::Call(Anna(), GetEcContract, foreign + 99); }, kAgreementNotFoundCode},
         {"no such basis", [&] { FacadeProxy::Call(Anna(), GetClaimBasisClaims, basis + 99); }, kClaimBasisNotFoundCode},
         {"no such claim", [&] { FacadeProxy::Call(Anna(), GetClaim, claim + 99); }, EcClientFacade::kClaimNotFoundCode},
@@ -219,6 +223,14 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
     EXPECT_EQ(agreement->FieldByName(QStringLiteral("AgreementCode")).AsString(), QStringLiteral("RN1"));
     EXPECT_EQ(agreement->FieldByName(QStringLiteral("AddressID")).AsInteger(), 33);
     EXPECT_EQ(agreement->FieldByName(QStringLiteral("CurrentReimbLevel")).AsInteger(), 1);
+    const int lab = AddEcUnit(m_clinic, QStringLiteral("Lab"));
+    AddEcUnit(m_clinic, QStringLiteral("Reception"));
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_units SET ec_contract_id = :contract WHERE ec_unit_id = :unit"))
+        .Bind(QStringLiteral("contract"), m_region)
+        .Bind(QStringLiteral("unit"), lab)
+        .Exec();
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetEcContractUnits, m_region), QStringLiteral("EcUnitID")),
+              QStringList{QString::number(lab)});
     const FacadeDataSet head = FacadeProxy::Call(Anna(), GetClaim, claim);
     head->First();
     EXPECT_EQ(head->FieldByName(QStringLiteral("LastVersion")).AsInteger(), 1);

@@ -162,6 +162,26 @@ TEST_P(EconomyPatientsTest, RebateCardsAreIssuedAtACashRegisterAndChangedInTheir
     FacadeProxy::Call(Anna(), SavePatientEcItems, *stored);
     EXPECT_EQ(Rows(QStringLiteral("SELECT data, CASE WHEN valid_to IS NULL THEN 0 ELSE 1 END FROM ec_patient_rebates")),
               QStringList({"FK-2|1"}));
+
+    // The fee categories as the patient's status edits them: named, with their issuer, stored back.
+    const FacadeDataSet items = FacadeProxy::Call(Anna(), GetPatientEcItems, m_marta, m_clinic);
+    ASSERT_EQ(items->RecordCount(), 1);
+    items->First();
+    EXPECT_EQ(items->FieldByName(kEcItemName).AsString(), QStringLiteral("Free card"));
+    EXPECT_EQ(items->FieldByName(kEcItemID).AsInteger(), freeCard);
+    EXPECT_EQ(items->FieldByName(kCreatedByName).AsString(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(items->FieldByName(kValidFrom).AsDateTime().date(), QDate(2026, 1, 1));
+    EXPECT_TRUE(items->FieldByName(kNew).AsBoolean());
+    items->AcceptChanges();
+    items->Edit();
+    items->FieldByName(kData).SetAsString(QStringLiteral("FK-3"));
+    items->FieldByName(kNew).SetAsBoolean(false);
+    items->Post();
+    FacadeProxy::Call(Anna(), SavePatientEcItems, *items);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT data, CASE WHEN issued_here THEN 1 ELSE 0 END, CASE WHEN valid_from IS NULL THEN 0 ELSE 1 "
+                                  "END FROM "
+                                  "ec_patient_rebates")),
+              QStringList({"FK-3|0|1"}));
 }
 
 TEST_P(EconomyPatientsTest, RebateCardsOutsideTheCallersCashRegistersOrModulesAreRefused)
