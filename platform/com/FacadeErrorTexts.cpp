@@ -583,6 +583,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The Danish billing's administration.
     {1860, "A validation library is stored with its content and its signature of 64 bytes"},
     {1861, "The address code-system settings are one row of address code systems"},
+    // Article lines saved without payment and taken into a receipt later.
+    {1900, "A pending article has a patient or a company as payer"},
+    {1901, "The article is not a pending article of the receipt's module and payer"},
+    {1902, "Pending articles are saved with their lines"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
