@@ -1357,13 +1357,15 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     dialog.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
     dialog.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
                    m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
-    // Lines are not yet kept for later payment here.
-    dialog.SaveOnlyButton().hide();
     const int result = dialog.exec();
     if (result == mrAbort)
         return rgDiscarded;
     if (result != mrOk)
         return rgKept;
+    if (dialog.Action == TFormPaymentType::actSaveOnly) {
+        SaveLinesWithoutPayment(payingPart, ChosenCompany(dialog));
+        return rgRegistered;
+    }
     return SaveReceipt(dialog, payingPart) ? rgRegistered : rgKept;
 }
 
@@ -1378,17 +1380,28 @@ std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFor
         Dialogs().ShowMessage({NewPaymentCaption(), tr("Errouneous paymenttype: ") + name, MsgDlgType::mtWarning, mbOK});
         return std::nullopt;
     }
-    const bool company = dialog.CompanyButton().isChecked() && m_session->Company.AddressID > 0;
+    const int company = ChosenCompany(dialog);
     const bool relative = dialog.RelativeButton().isChecked() && m_session->Relative.RelativeID > 0;
     const bool print = dialog.Action != TFormPaymentType::actRegisterWithoutPrinting;
     return TTrMain::NewReceipt{.createdBy = m_session->FrameData().LoginUser().DataID(),
-                               .addressId = company ? m_session->Company.AddressID : 0,
+                               .addressId = company,
                                .relativeId = relative ? m_session->Relative.RelativeID : 0,
                                .ecPaymentTypeId = paymentTypeId,
                                .ecPaymentType = kind,
                                .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
                                .printerName = {},
                                .paymentItemText = name};
+}
+
+int TfrmeconomyOverView::ChosenCompany(const TFormPaymentType& dialog) const
+{
+    return dialog.CompanyButton().isChecked() && m_session->Company.AddressID > 0 ? m_session->Company.AddressID : 0;
+}
+
+void TfrmeconomyOverView::SaveLinesWithoutPayment(int payingPart, int addressId)
+{
+    m_newReceipt->SaveLines(m_session->Facade(), m_session->EcModuleID, payingPart, addressId,
+                            m_moduleSettings->PrintSaveOnlyArticle(), Party());
 }
 
 bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int payingPart)
@@ -1444,8 +1457,6 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
     payment.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
                     m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
     payment.RelativeButton().hide();
-    // Lines are not yet kept for later payment here.
-    payment.SaveOnlyButton().hide();
     const int result = payment.exec();
     if (result == mrAbort) {
         ResetNewReceipt();
@@ -1453,8 +1464,11 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
     }
     if (result != mrOk)
         return;
-    const std::optional<TTrMain::NewReceipt> paid = ChosenPayment(payment);
-    if (!paid)
+    const bool saveOnly = payment.Action == TFormPaymentType::actSaveOnly;
+    // Loading a patient brings in its own default payer; the company chosen stays the group's.
+    const int company = ChosenCompany(payment);
+    const std::optional<TTrMain::NewReceipt> paid = saveOnly ? std::nullopt : ChosenPayment(payment);
+    if (!saveOnly && !paid)
         return;
     WaitCursor wait;
     wait.Begin();
@@ -1466,6 +1480,10 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
                                       CurrentClock().Now());
         m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+        if (saveOnly) {
+            SaveLinesWithoutPayment(payingPart, company);
+            continue;
+        }
         receipts.push_back(std::make_unique<TTrMain>(*m_session, *paid, m_newReceipt.get(), Party()));
         // A receipt refused keeps the lines, so the patients after it are not registered.
         if (receipts.back()->Save(payingPart) < 0)

@@ -244,6 +244,11 @@ private:
     // Makes, stores and prints the receipt of the paying part as the dialog chose it; false
     // when it was not stored.
     bool SaveReceipt(const TFormPaymentType& dialog, int payingPart);
+    // The session's company when the dialog chose it as paying party, else 0.
+    int ChosenCompany(const TFormPaymentType& dialog) const;
+    // "Save only": the lines of the paying part stored without payment for the patient and the
+    // company (0 none), to be paid later.
+    void SaveLinesWithoutPayment(int payingPart, int addressId);
     // The receipt the payment dialog chose; none, after the message, for a payment type of an
     // unknown kind.
     std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog) const;

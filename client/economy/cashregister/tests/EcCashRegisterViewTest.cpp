@@ -3,6 +3,7 @@
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
 #include "EcGroupRegistration.h"
+#include "EcCompanyFacade.h"
 #include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
 #include "EditCashRegister.h"
@@ -33,6 +34,7 @@
 #include "RegItem.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
+#include "SingleArticleLayout.h"
 #include "ServerTestData.h"
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
@@ -1712,6 +1714,73 @@ TEST_P(GroupRegistrationTest, InFeeCalculationModeCompanyLinesEndTheGroupAsCance
     });
     view->ButtonGroupRegistrationClick();
     EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(GroupRegistrationTest, SavedOnlyCompanyLinesWaitForTheCompanysInvoiceForEachPatient)
+{
+    SetClinicSettings(QStringLiteral("<PrintSaveOnlyArticle>1</PrintSaveOnlyArticle>"));
+    Exec(QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_SingleArticle')"));
+    SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) VALUES "
+                                  "('Economy_SingleArticle', 'Article', TRUE, :modified, :layout)"))
+        .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
+        .Bind(QStringLiteral("layout"), QByteArray(test::kSingleArticleLayout))
+        .Exec();
+    const int school = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name) VALUES ('Norrby skola') RETURNING "
+                                                     "address_id"))
+                           .ExecScalar()
+                           .toInt();
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    for (int line = 0; line < 2; ++line)
+        view->NewReceipt()->Line(line).PayingPart = 1;
+    view->OtherPayingParty().ChooseAddress = [school] { return std::optional<int>(school); };
+    const QString fees = EcAmountText(view->NewReceipt()->Line(0).Fee) + u' ' + EcAmountText(view->NewReceipt()->Line(1).Fee);
+    GroupPatients finder({m_marta, m_karl});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        dialog.AddPatientButton().click();
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+            EXPECT_TRUE(payment.CompanyButton().isChecked());
+            QPushButton* saveOnly = payment.findChild<QPushButton*>(QStringLiteral("btnSaveOnly"));
+            ASSERT_TRUE(saveOnly->isEnabled());
+            saveOnly->click();
+        });
+        dialog.OkButton().click();
+    });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(dialogs.Texts(), QStringList());
+
+    EXPECT_EQ(StoredReceipts(), 0);
+    const FacadeDataSet pending = FacadeProxy::Call(Anna(), EcCompanyFacade::GetPendingInvoiceArticles, m_clinic, school);
+    QStringList byPatient;
+    for (pending->First(); !pending->Eof(); pending->Next())
+        byPatient << QString::number(pending->FieldByName(QStringLiteral("PatientID")).AsInteger()) + u':' +
+                         EcAmountText(pending->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw());
+    const QStringList lineFees = fees.split(u' ');
+    EXPECT_EQ(byPatient, QStringList({QStringLiteral("%1:%2").arg(m_marta).arg(lineFees.at(0)),
+                                      QStringLiteral("%1:%2").arg(m_marta).arg(lineFees.at(1)),
+                                      QStringLiteral("%1:%2").arg(m_karl).arg(lineFees.at(0)),
+                                      QStringLiteral("%1:%2").arg(m_karl).arg(lineFees.at(1))}))
+        << "the school's, for each patient of the group";
+    EXPECT_EQ(m_printing.printer.printed.size(), 4u) << "each line printed alone";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(GroupRegistrationTest, SavingOnlyThePatientsLinesKeepsThemPendingForHer)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+    view->NewReceipt()->PatientID = m_marta;
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnSaveOnly"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT patient_id, COALESCE(address_id, 0) FROM tr_articles WHERE tr_main_id IS NULL")),
+              QStringList({QStringLiteral("%1|0").arg(m_marta), QStringLiteral("%1|0").arg(m_marta)}));
+    EXPECT_TRUE(m_printing.printer.printed.empty()) << "printing saved lines is the module's choice";
     EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
