@@ -139,7 +139,6 @@ TfrmEconomyCompanyInvoice::TfrmEconomyCompanyInvoice(IFrameDataServices& frameDa
         const int addressId = addresses.SelectedAddressID();
         return std::pair(addressId, addresses.GetAddressField(addressId, QStringLiteral("Name")));
     };
-    ShowPaymentDialog = [](QDialog& payment) { return payment.exec(); };
 }
 
 TfrmEconomyCompanyInvoice::~TfrmEconomyCompanyInvoice() = default;
@@ -549,7 +548,7 @@ bool TfrmEconomyCompanyInvoice::NewInvoice()
     payment.CompanyButton().setChecked(true);
     payment.PayingPartyGroup().hide();
     payment.Prepare(lines, 1, *m_session, *paymentTypes, *m_settings, QString(), true, false);
-    if (ShowPaymentDialog(payment) != mrOk)
+    if (payment.exec() != mrOk)
         return false;
     DataSet& chosen = payment.Payment();
     const bool print = payment.Action != TFormPaymentType::actRegisterWithoutPrinting;

@@ -8,7 +8,6 @@
 #include <memory>
 
 class QAction;
-class QDialog;
 class QCheckBox;
 class QMenu;
 class QRadioButton;
@@ -83,8 +82,6 @@ public:
 
     // The company chooser; the address book in the frame, replaced by tests.
     std::function<std::optional<std::pair<int, QString>>()> ChooseCompany;
-    // The payment dialog of a new invoice, shown modally: its result. Replaced by tests.
-    std::function<int(QDialog& payment)> ShowPaymentDialog;
 
 protected:
     void DoDataRowChanged(TModuleID, int) override {}
