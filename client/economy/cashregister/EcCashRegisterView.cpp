@@ -13,6 +13,7 @@
 #include "EcClaimFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "EcCompanyAgreement.h"
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcOtherPayingParty.h"
@@ -23,6 +24,7 @@
 #include "EconomyUtilityTypes.h"
 #include "Economy_Data.h"
 #include "FacadeProxy.h"
+#include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -164,6 +166,22 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
     viewCompany->setEnabled(false);
     m_viewCompany = viewCompany;
+    m_openCaseBook = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenCaseBook"), tr("Open casebook"));
+    connect(m_openCaseBook, &QToolButton::clicked, this, [this] { OpenPatientJournal(); });
+    m_openCaseBook->setEnabled(false);
+    // The view keeps the button off its tool bar.
+    m_openCaseBook->setVisible(false);
+}
+
+void TfrmeconomyOverView::OpenPatientJournal()
+{
+    if (m_session->Patient.PatientID <= 0)
+        return;
+    TZVMacroCommand command;
+    command.Journal().SetJournalTypeID(-1);
+    command.Journal().SetPatientID(m_session->Patient.PatientID);
+    command.Journal().SetShowPopUps(false);
+    ExecuteCommand(this, command.ToString());
 }
 
 void TfrmeconomyOverView::BuildArticleListActions()
@@ -335,6 +353,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnCompanyNameClicked = [this] { OpenCompanyInvoice(0, 0); };
     m_otherPayer = new TEcOtherPayingParty(*m_session);
     m_otherPayer->OnCompanyChanged = [this] {
+        ApplyCompanyAgreement(m_session->Company.AddressID);
         m_patientPanel->ShowCompanyName();
         UpdateCompanyButtons();
     };
@@ -508,19 +527,24 @@ int TfrmeconomyOverView::LoadEcUnits()
     m_ecUnits = FacadeProxy::Call(facade, GetCashRegisterEcUnits, m_session->EcCashRegID);
     if (m_ecUnits->IsEmpty())
         m_ecUnits = FacadeProxy::Call(facade, GetEcUnits, int(m_session->EcModuleID));
-    FillEcUnitCombo();
+    QList<int> everyRow;
+    for (int row = 0; row < m_ecUnits->RecordCount(); ++row)
+        everyRow << row;
+    FillEcUnitCombo(everyRow);
     m_ecUnitOwners = FacadeProxy::Call(facade, GetEcUnitOwners, int(m_session->EcModuleID));
     m_ecUnitUnits = FacadeProxy::Call(facade, GetEcUnitUnits, int(m_session->EcModuleID));
     return m_ecUnits->RecordCount();
 }
 
-void TfrmeconomyOverView::FillEcUnitCombo()
+void TfrmeconomyOverView::FillEcUnitCombo(const QList<int>& rows)
 {
     const QSignalBlocker blocker(m_ecUnit);
     m_ecUnit->clear();
     m_ecUnitObjects.clear();
     DataSet& units = *m_ecUnits;
-    for (units.First(); !units.Eof(); units.Next()) {
+    for (const int row : rows) {
+        units.First();
+        units.MoveBy(row);
         TEcUnitComboListObejct entry;
         entry.EcUnitID = units.FieldByName(kEcUnitID).AsInteger();
         entry.EcCategoryID = units.FieldByName(kEcCategoryID).AsInteger();
@@ -1260,6 +1284,8 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
     else
         m_session->ClearPatient();
+    if (!m_session->ClaimMode && m_articleLists)
+        ApplyCompanyAgreement(m_session->Company.AddressID);
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
@@ -1551,10 +1577,12 @@ QString TfrmeconomyOverView::SelectPresetRelative()
 void TfrmeconomyOverView::ChooseCompany()
 {
     m_otherPayer->ChooseFromAddressList(false);
-    if (m_session->Company.AddressID > 0)
+    if (m_session->Company.AddressID > 0) {
+        ApplyCompanyAgreement(m_session->Company.AddressID);
         m_patientPanel->ShowCompanyName();
-    else
+    } else {
         ClearSessionCompany();
+    }
     UpdateCompanyButtons();
 }
 
@@ -1562,10 +1590,44 @@ void TfrmeconomyOverView::ClearSessionCompany()
 {
     m_session->ClearCompany();
     m_patientPanel->ShowCompanyName();
+    ApplyCompanyAgreement(0);
+}
+
+bool TfrmeconomyOverView::AgreementsByCompany() const
+{
+    return SwePrivate() && m_moduleSettings->SetEcContractByAddressID() == 1;
+}
+
+void TfrmeconomyOverView::ApplyCompanyAgreement(int addressId)
+{
+    if (!AgreementsByCompany())
+        return;
+    int ecContractId = 0;
+    if (addressId > 0) {
+        const FacadeDataSet agreements =
+            FacadeProxy::Call(m_session->Facade(), GetEcContractsByAddress, int(m_session->EcModuleID), addressId);
+        agreements->First();
+        if (agreements->RecordCount() == 1)
+            ecContractId = agreements->FieldByName(kEcContractID).AsInteger();
+        else if (agreements->RecordCount() > 1)
+            SelectEcContract(m_session->Facade(), m_session->EcModuleID, ecContractId, addressId);
+    }
+    ApplyAgreementUnits(ecContractId);
+}
+
+void TfrmeconomyOverView::ApplyAgreementUnits(int ecContractId)
+{
+    const int selected = GetEcUnitID();
+    FillEcUnitCombo(AgreementUnitRows(*m_ecUnits, ecContractId));
+    for (int index = 0; index < m_ecUnitObjects.size(); ++index)
+        if (m_ecUnitObjects.at(index).EcUnitID == selected)
+            m_ecUnit->setCurrentIndex(index);
+    SelectEcUnit(0, 0);
 }
 
 void TfrmeconomyOverView::UpdateCompanyButtons()
 {
+    m_openCaseBook->setEnabled(m_session->Patient.PatientID > 0);
     m_viewCompany->setEnabled(m_session->Company.AddressID > 0);
 }
 

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTextBrowser;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -163,10 +164,18 @@ public:
     QString SelectPresetRelative();
     // "Company": the address list's company becomes the session's, not the patient's preset.
     void ChooseCompany();
-    // The session's company cleared and its name with it.
+    // The session's company cleared and its name with it; the unit list no longer narrowed to
+    // its agreement.
     void ClearSessionCompany();
-    // "View Company invoice" is enabled while the session has a company.
+    // In a "SWEPRIVATE" module that sets agreements by company: the unit list narrowed to the
+    // company's agreement (the one it has, else the one the user picks among its agreements),
+    // with the units without an agreement after it; for 0 or no agreement those units only.
+    void ApplyCompanyAgreement(int addressId);
+    // "Open casebook" is enabled while a patient is loaded, "View Company invoice" while the
+    // session has a company.
     void UpdateCompanyButtons();
+    // "Open casebook": the loaded patient's casebook, without its pop-ups.
+    void OpenPatientJournal();
     // The company invoice frame for the company (0: the session's) and, above 0, the transaction.
     void OpenCompanyInvoice(int trMainId, int addressId);
     TEcOtherPayingParty& OtherPayingParty() const { return *m_otherPayer; }
@@ -212,7 +221,11 @@ private:
     bool OpenFromCommand();
     bool HasCashRegisterAccess() const;
     int LoadEcUnits();
-    void FillEcUnitCombo();
+    // The unit box holds those rows of the units, in that order.
+    void FillEcUnitCombo(const QList<int>& rows);
+    bool AgreementsByCompany() const;
+    // The units of the agreement (0: none) and those without one, the chosen unit kept.
+    void ApplyAgreementUnits(int ecContractId);
     bool LoadReferenceData();
     bool LoadArticleData();
     void EcUnitChanged();
@@ -311,6 +324,7 @@ private:
     TEcPatientPanel* m_patientPanel;
     TEcOtherPayingParty* m_otherPayer;
     QWidget* m_viewCompany;
+    QToolButton* m_openCaseBook;
     QMenu* m_popupMenu;
     QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;

@@ -1933,6 +1933,64 @@ TEST_P(OtherPayingPartyTest, ClearingTakesThePayerFromThePatientAndTheSession)
         << "no patient, no preset";
 }
 
+TEST_P(OtherPayingPartyTest, AChosenCompanyNarrowsTheUnitsToItsAgreementWhereTheModuleAsks)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("UPDATE ec_contracts SET address_id = %1").arg(acme));
+    const int other = Id(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (%1, 'Other') RETURNING "
+                                        "ec_contract_id")
+                             .arg(m_clinic));
+    Exec(QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_contract_id) VALUES (%1, 'Xray', %2)")
+             .arg(m_clinic)
+             .arg(other));
+    const auto units = [](TfrmeconomyOverView& view) {
+        QStringList names;
+        for (int index = 0; index < view.EcUnitCombo().count(); ++index)
+            names << view.EcUnitCombo().itemText(index).section(QStringLiteral(" - "), 0, 0);
+        return names;
+    };
+    for (const bool byCompany : {false, true}) {
+        SCOPED_TRACE(byCompany);
+        SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>") +
+                          (byCompany ? QStringLiteral("<SetEcContractByAddressID>1</SetEcContractByAddressID>") : QString()));
+        std::optional<int> chosen = acme;
+        TfrmeconomyOverView* view = OpenForMarta(chosen);
+        ASSERT_NE(view, nullptr);
+        const QStringList every = {"Lab", "Reception", "Xray"};
+        EXPECT_EQ(units(*view), byCompany ? QStringList({"Reception"}) : every)
+            << "a patient without company: the units without an agreement";
+        view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(QStringLiteral("Reception")));
+        Click(*view, QStringLiteral("ButtonOpenCompany"));
+        EXPECT_EQ(units(*view), byCompany ? QStringList({"Lab", "Reception"}) : every)
+            << "the company's agreement's units, then those without an agreement";
+        EXPECT_EQ(view->GetEcUnitText(), QStringLiteral("Reception")) << "the chosen unit stays";
+        view->ClearSessionCompany();
+        EXPECT_EQ(units(*view), byCompany ? QStringList({"Reception"}) : every);
+        delete m_view.data();
+    }
+}
+
+TEST_P(OtherPayingPartyTest, OpenCasebookOpensTheLoadedPatientsCasebookWithoutPopUps)
+{
+    std::optional<int> chosen;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    QToolButton* open = view->findChild<QToolButton*>(QStringLiteral("ToolButtonOpenCaseBook"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isEnabled());
+    m_executed.clear();
+    open->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVMacroCommand command;
+    command.Parse(m_executed.first());
+    EXPECT_EQ(command.Journal().PatientID(), m_marta);
+    EXPECT_EQ(command.Journal().JournalTypeID(), -1);
+    EXPECT_FALSE(command.Journal().ShowPopUps());
+    view->ChangePatient(0);
+    EXPECT_FALSE(open->isEnabled()) << "nor without a patient";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
