@@ -145,6 +145,8 @@ void TfrmeconomyOverView::BuildToolBar()
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    QToolButton* start = AddTextToolButton(toolBar, QStringLiteral("ToolButtonStartDialogue"), tr("&Start"));
+    connect(start, &QToolButton::clicked, this, [this] { StartDialogue(true); });
     QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
     connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
@@ -461,6 +463,7 @@ void TfrmeconomyOverView::InitializeFrame()
         return;
     }
     m_opened = true;
+    PatientDialoguePending = true;
     FocusFirstControl();
 }
 
@@ -1091,6 +1094,7 @@ void TfrmeconomyOverView::HandleEscape(bool& handled)
         return;
     ResetSearch();
     handled = true;
+    StartDialogue(false);
 }
 
 bool TfrmeconomyOverView::CheckBeforeAdd()
@@ -1284,6 +1288,8 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
     else
         m_session->ClearPatient();
+    if (m_session->Patient.PatientID > 0)
+        PatientDialoguePending = false;
     if (!m_session->ClaimMode && m_articleLists)
         ApplyCompanyAgreement(m_session->Company.AddressID);
     m_patientPanel->Party = Party();
@@ -1367,6 +1373,8 @@ void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
         return;
     }
     if (outcome == rgRegistered) {
+        PatientDialoguePending = true;
+        WhoAndWhereAsked = false;
         if (patientPart && m_newReceipt->HasPayingPart(1))
             RegisterPayingPart(1);
         if (m_moduleSettings->ClosePatientAfterPayment() && m_session->Patient.PatientID > 0)
@@ -1468,6 +1476,8 @@ void TfrmeconomyOverView::ButtonGroupRegistrationClick()
     ShowPayers();
     if (m_articleLists)
         RebuildPatientStatus();
+    PatientDialoguePending = true;
+    WhoAndWhereAsked = false;
 }
 
 void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)

@@ -142,6 +142,19 @@ public:
     // Deletes the current favourite after the cashier confirmed it.
     void DeleteFavourite();
 
+    // The view's reset is due to ask for a patient: set when the view opens and after every
+    // registration, cleared when a patient is shown.
+    bool PatientDialoguePending = false;
+    // "By whom and where" was answered since the last registration.
+    bool WhoAndWhereAsked = false;
+    // The start and reset dialogs: the patient picker while a patient is due, then "By whom and
+    // where" (shown when the module asks for the care provider or the Qor unit); forced by
+    // "&Start", else as the module asks them on reset. Nothing before the view opened or in
+    // claim edit mode.
+    void StartDialogue(bool forced);
+    // The patient finder's first chosen patient shown; false when the user cancelled.
+    bool PickPatient();
+
     // What registering one paying part came to.
     enum TRegistration { rgRegistered = 0, rgDiscarded = 1, rgKept = 2 };
     // Registers the new payment: the patient's lines first, the other party's only after them.
@@ -241,6 +254,9 @@ private:
     void ShowSessionCaption();
     // The unit box when the module asks for it and there is a choice, else the article lists.
     void FocusFirstControl();
+    // "By whom and where": the unit it returns chosen with its care provider and Qor unit;
+    // false when it was not confirmed.
+    bool AskWhoAndWhere();
     // The paying patient of the view: loaded, or cleared for 0.
     void ShowPatient(int patientId);
     // A configuration table without rows: the error and false.

@@ -1767,6 +1767,7 @@ TEST_P(GroupRegistrationTest, SavedOnlyCompanyLinesWaitForTheCompanysInvoiceForE
         << "the school's, for each patient of the group";
     EXPECT_EQ(m_printing.printer.printed.size(), 4u) << "each line printed alone";
     EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_TRUE(view->PatientDialoguePending) << "the next registration asks for its patient";
 }
 
 TEST_P(GroupRegistrationTest, SavingOnlyThePatientsLinesKeepsThemPendingForHer)
@@ -1782,6 +1783,40 @@ TEST_P(GroupRegistrationTest, SavingOnlyThePatientsLinesKeepsThemPendingForHer)
               QStringList({QStringLiteral("%1|0").arg(m_marta), QStringLiteral("%1|0").arg(m_marta)}));
     EXPECT_TRUE(m_printing.printer.printed.empty()) << "printing saved lines is the module's choice";
     EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(GroupRegistrationTest, AfterARegistrationTheResetAsksForTheNextPatientWhereTheModuleAsks)
+{
+    SetClinicSettings(QStringLiteral("<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->PatientDialoguePending) << "set when the view opens";
+    view->WhoAndWhereAsked = true;
+    GroupPatients finder({m_karl});
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(view->Session().Patient.PatientID, m_karl) << "the picker's patient is the next one";
+    EXPECT_FALSE(view->PatientDialoguePending);
+    EXPECT_FALSE(view->WhoAndWhereAsked) << "cleared by the registration";
+}
+
+TEST_P(GroupRegistrationTest, StartAsksForThePatientOnlyWhileOneIsDue)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    GroupPatients finder({m_marta, m_karl});
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the module does not ask on reset";
+    EXPECT_TRUE(view->PatientDialoguePending);
+    QToolButton* start = view->findChild<QToolButton*>(QStringLiteral("ToolButtonStartDialogue"));
+    ASSERT_NE(start, nullptr);
+    start->click();
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
+    EXPECT_FALSE(view->PatientDialoguePending);
+    start->click();
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta) << "no patient was due, so none was asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()),
