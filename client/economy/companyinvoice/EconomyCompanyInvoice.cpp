@@ -17,6 +17,7 @@
 #include "OverviewRows.h"
 #include "Receipt.h"
 #include "ShowTransaction.h"
+#include "UndoPayment.h"
 #include "ZVAddressFormList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -497,8 +498,25 @@ bool TfrmEconomyCompanyInvoice::ViewPayment()
     const TZVTreeListRow* row = FocusedRow();
     if (!IsInvoiceRow(row))
         return false;
-    ShowTransaction(m_session->FrameData(), CellText(row, colTrMainID).toInt(), Party(), QString(), nullptr);
+    TReceiptHooks hooks;
+    hooks.onCancel = [this](const TTrMain& receipt) {
+        return CancelPayment(*m_session, receipt, Party(), m_settings->AllowCancelationInClosedSession());
+    };
+    hooks.onRefund = [this](const TTrMain& receipt) { return RefundInvoicePayment(receipt); };
+    ShowTransaction(m_session->FrameData(), CellText(row, colTrMainID).toInt(), Party(), QString(), nullptr, hooks);
     return true;
+}
+
+bool TfrmEconomyCompanyInvoice::RefundInvoicePayment(const TTrMain& receipt)
+{
+    if (m_session->EcCashRegID <= 0 && !SelectCashRegister(*m_session, 0))
+        return false;
+    UpdateInvoiceCaption();
+    m_session->OpenSession(m_session->FrameData().LoginUser().ID());
+    const bool done = RefundPayment(*m_session, receipt, Party());
+    if (done)
+        SetCanRefresh(true);
+    return done;
 }
 
 QList<TZVTreeListRow*> TfrmEconomyCompanyInvoice::RowsToInvoice() const

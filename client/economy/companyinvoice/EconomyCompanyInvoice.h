@@ -16,6 +16,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
+class TTrMain;
 class TZVOpenModuleCommand;
 class TZVTreeList;
 class TZVTreeListRow;
@@ -69,8 +70,10 @@ public:
     // Opens the report of the focused invoice; false without one.
     bool ViewInvoiceReport();
     void OpenInvoiceReport(int trMainId, const QString& number);
-    // Shows the focused invoice; false without one.
+    // Shows the focused invoice, which can be cancelled or refunded there; false without one.
     bool ViewPayment();
+    // The invoice paid back at the session's cash register, chosen first when there is none.
+    bool RefundInvoicePayment(const TTrMain& receipt);
     // "New invoice": the ticked pending articles (or the focused one) registered as one invoice
     // of the company at a cash register through the payment dialog; false when nothing was stored.
     bool NewInvoice();

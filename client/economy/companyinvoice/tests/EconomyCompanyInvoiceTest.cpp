@@ -1,5 +1,7 @@
 #include "EcCompanyFacade.h"
+#include "CancelAndRefundType.h"
 #include "EcPaymentType.h"
+#include "ShowReceipt.h"
 #include "EconomyCompanyInvoice.h"
 #include "EconomyFrameWorld.h"
 #include "ManualClock.h"
@@ -13,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -384,6 +387,69 @@ TEST_P(NewCompanyInvoiceTest, WithoutAPendingArticleNothingIsInvoicedAndCancelSt
     EXPECT_FALSE(view->NewInvoice()) << "the focused pending article, until the payment is cancelled";
     EXPECT_EQ(InvoiceOf(m_second), QStringLiteral("0"));
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_mains")), 3);
+}
+
+TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsCancelledInItsOwnSessionUnlessTheModuleAllowsAClosedOne)
+{
+    const auto cancellations = [this] { return test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")); };
+    const int before = cancellations();
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET settings = :settings WHERE ec_module_id = :module"))
+            .Bind(QStringLiteral("settings"),
+                  QStringLiteral("<EcModuleCommonSettings><AllowCancelationInClosedSession>%1</AllowCancelationInClosedSession>"
+                                 "</EcModuleCommonSettings>")
+                      .arg(allowed ? 1 : 0))
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Exec();
+        View* view = OpenInvoice();
+        ASSERT_NE(view, nullptr);
+        Focus(*view, View::colTrMainID, QString::number(m_invoice));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        test::OnNextModal<TFormShowReceipt>([allowed](TFormShowReceipt& shown) {
+            if (allowed)
+                test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+                    auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+                    types->setCurrentItem(types->topLevelItem(0));
+                    form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+                });
+            shown.findChild<QPushButton*>(QStringLiteral("ButtonCancellation"))->click();
+            shown.reject();
+        });
+        view->ViewButton().click();
+        EXPECT_EQ(dialogs.Texts(), allowed ? QStringList({"Payment cancellation complete"})
+                                           : QStringList({"Can not cancel payment in closed session"}));
+        EXPECT_EQ(cancellations(), before + (allowed ? 1 : 0));
+        EXPECT_EQ(view->Session().EcCashRegID, 0) << "the frame's session is back without a cash register";
+        delete view;
+    }
+}
+
+TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsRefundedInCashAtTheFramesCashRegister)
+{
+    AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong article"));
+    View* view = OpenAtDesk();
+    ASSERT_NE(view, nullptr);
+    Focus(*view, View::colTrMainID, QString::number(m_invoice));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TFormShowReceipt>([](TFormShowReceipt& shown) {
+        test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+            auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+            types->setCurrentItem(types->topLevelItem(0));
+            form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+        });
+        shown.findChild<QPushButton*>(QStringLiteral("ButtonRefund"))->click();
+        shown.reject();
+    });
+    view->ViewButton().click();
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Payment refunding is complete"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT m.ec_payment_type, m.ec_cash_reg_id, m.address_id, m.sub_fee FROM tr_refunds r "
+                                  "JOIN tr_mains m ON m.tr_main_id = r.tr_main_id WHERE r.org_tr_main_id = %1")
+                       .arg(m_invoice)),
+              QStringList({QStringLiteral("1|%1|%2|-1000000").arg(m_desk1).arg(m_acme)}))
+        << "paid back in cash, to the company";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, NewCompanyInvoiceTest, ::testing::ValuesIn(test::AllBackends()),
