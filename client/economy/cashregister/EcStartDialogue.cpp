@@ -5,8 +5,8 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
+#include "EcGroupRegistration.h"
 #include "EconomySelectWhomAndWhere.h"
-#include "PatientFinder.h"
 
 #include <QComboBox>
 
@@ -16,14 +16,10 @@ using namespace EcClientFacade::Fields;
 
 bool TfrmeconomyOverView::PickPatient()
 {
-    PatientFinderOptions options;
-    options.patientListVisible = true;
-    options.offerNewPatient = true;
-    options.journalSelectVisible = false;
-    const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatientsWith(options);
-    if (!chosen || chosen->isEmpty())
+    const std::optional<int> patientId = PickOnePatient();
+    if (!patientId)
         return false;
-    ShowPatient(chosen->first());
+    ShowPatient(*patientId);
     return true;
 }
 

@@ -322,6 +322,15 @@ protected:
         view.List().SetSelectedIndex(view.List().FindRow(column, text));
         view.UpdateInvoiceButtons();
     }
+    // The next type dialog of a cancellation or refund: its first type, "&No print out".
+    static void AnswerFirstUndoTypeWithoutPrintout()
+    {
+        test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+            auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+            types->setCurrentItem(types->topLevelItem(0));
+            form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+        });
+    }
     QString InvoiceOf(int trArticleId)
     {
         return Rows(QStringLiteral("SELECT COALESCE(tr_main_id, 0) FROM tr_articles WHERE tr_article_id = %1").arg(trArticleId))
@@ -409,11 +418,7 @@ TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsCancelledInItsOwnSessionUnlessTheM
         dialogs.AnswerMessage(mrOk);
         test::OnNextModal<TFormShowReceipt>([allowed](TFormShowReceipt& shown) {
             if (allowed)
-                test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
-                    auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
-                    types->setCurrentItem(types->topLevelItem(0));
-                    form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
-                });
+                AnswerFirstUndoTypeWithoutPrintout();
             shown.findChild<QPushButton*>(QStringLiteral("ButtonCancellation"))->click();
             shown.reject();
         });
@@ -435,11 +440,7 @@ TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsRefundedInCashAtTheFramesCashRegis
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk);
     test::OnNextModal<TFormShowReceipt>([](TFormShowReceipt& shown) {
-        test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
-            auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
-            types->setCurrentItem(types->topLevelItem(0));
-            form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
-        });
+        AnswerFirstUndoTypeWithoutPrintout();
         shown.findChild<QPushButton*>(QStringLiteral("ButtonRefund"))->click();
         shown.reject();
     });
