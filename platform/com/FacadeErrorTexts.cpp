@@ -590,6 +590,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1960, "The message type is not known"},
     // The claim basis.
     {1961, "Only the responsible care provider can view the claim diagnosis."},
+    // Article lines saved without payment and taken into a receipt later.
+    {1900, "A pending article has a patient or a company as payer"},
+    {1901, "The article is not a pending article of the receipt's module and payer"},
+    {1902, "Pending articles are saved with their lines"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -198,6 +198,9 @@ inline constexpr int kSessionOfAnotherModuleCode = 1562;
 inline constexpr int kDefaultPayerPatientNotFoundCode = 1700;
 inline constexpr int kDefaultPayerRelativeOfAnotherPatientCode = 1701;
 inline constexpr int kDefaultPayerNotDeletedCode = 1702;
+inline constexpr int kPendingArticleWithoutPayerCode = 1900;
+inline constexpr int kNotPendingArticleOfPayerCode = 1901;
+inline constexpr int kNoPendingArticlesCode = 1902;
 
 // The term lists of the refund and cancellation types.
 inline constexpr int kRefundTypeTermList = 1262;
@@ -515,6 +518,23 @@ inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>(int ecModuleI
                                                                    QDateTime toDate, int trSessionId)>
     GetTransactionList{kCoClass, "GetTransactionList", Read};
 
+// Article lines saved without payment (pending, paid later) in the module (1101 unless the caller
+// uses it), in one transaction: New rows of the NewTransactionRecordsets layouts, items and the
+// NewArticleDetailRecordsets' item codes and item functions naming their line by the TrArticleID
+// the client numbered it (1114, 1140); no claims. At least one line (1902), each with a patient
+// or a company as payer (1900); CreatedBy of each line is the caller's.
+inline constexpr FacadeOp<void(int ecModuleId, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
+                               FacadeDelta itemFuncs)>
+    SavePendingArticles{kCoClass, "SavePendingArticles", Write};
+// As SaveTransaction, the receipt also taking over the stored pending lines listed: each a line
+// of the receipt's module without receipt, neither refunded, cancelled nor removed from its
+// company's list, of the receipt's company or, without one, of its patient paying for it (1901,
+// also for one listed twice or taken meanwhile). Their stored sums count into the receipt's;
+// new lines may be left out when pending ones are listed.
+inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
+                              FacadeDelta itemFuncs, FacadeDelta claims, QList<int> pendingTrArticleIds)>
+    SaveTransactionWithPendingArticles{kCoClass, "SaveTransactionWithPendingArticles", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetUnitCashRegisters, GetEcModuleCommonSettings, GetEcModuleCodeRules, GetOpenCashSession, GetLastCashSessionID,
     GetSessionEvents,     NewCashSession,            SaveCashSession,      NewSessionEvents,   SaveSessionEvents,
@@ -531,6 +551,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetRefundTypes,       GetCancellationTypes,      SaveTrRefund,         SaveTrCancellation, GetTrRefund,
     GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
     GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
+    SavePendingArticles,  SaveTransactionWithPendingArticles,
 };
 
 } // namespace qor::EcClientFacade

@@ -23,6 +23,7 @@
 #include "EconomyUtilityTypes.h"
 #include "Economy_Data.h"
 #include "FacadeProxy.h"
+#include "MacroCommand.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -149,6 +150,8 @@ void TfrmeconomyOverView::BuildToolBar()
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnAvbryt"), tr("&Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
+    QToolButton* start = AddTextToolButton(toolBar, QStringLiteral("ToolButtonStartDialogue"), tr("&Start"));
+    connect(start, &QToolButton::clicked, this, [this] { StartDialogue(true); });
     QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
     connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
@@ -174,6 +177,22 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(viewCompany, &QToolButton::clicked, this, [this] { OpenCompanyInvoice(0, 0); });
     viewCompany->setEnabled(false);
     m_viewCompany = viewCompany;
+    m_openCaseBook = AddTextToolButton(toolBar, QStringLiteral("ToolButtonOpenCaseBook"), tr("Open casebook"));
+    connect(m_openCaseBook, &QToolButton::clicked, this, [this] { OpenPatientJournal(); });
+    m_openCaseBook->setEnabled(false);
+    // The view keeps the button off its tool bar.
+    m_openCaseBook->setVisible(false);
+}
+
+void TfrmeconomyOverView::OpenPatientJournal()
+{
+    if (m_session->Patient.PatientID <= 0)
+        return;
+    TZVMacroCommand command;
+    command.Journal().SetJournalTypeID(-1);
+    command.Journal().SetPatientID(m_session->Patient.PatientID);
+    command.Journal().SetShowPopUps(false);
+    ExecuteCommand(this, command.ToString());
 }
 
 void TfrmeconomyOverView::BuildArticleListActions()
@@ -363,6 +382,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnCompanyNameClicked = [this] { OpenCompanyInvoice(0, 0); };
     m_otherPayer = new TEcOtherPayingParty(*m_session);
     m_otherPayer->OnCompanyChanged = [this] {
+        ApplyCompanyAgreement(m_session->Company.AddressID);
         m_patientPanel->ShowCompanyName();
         UpdateCompanyButtons();
     };
@@ -470,6 +490,7 @@ void TfrmeconomyOverView::InitializeFrame()
         return;
     }
     m_opened = true;
+    PatientDialoguePending = true;
     FocusFirstControl();
 }
 
@@ -1114,6 +1135,7 @@ void TfrmeconomyOverView::HandleEscape(bool& handled)
         return;
     ResetSearch();
     handled = true;
+    StartDialogue(false);
 }
 
 bool TfrmeconomyOverView::CheckBeforeAdd()
@@ -1317,6 +1339,8 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
         LoadSessionPatient(patientId);
     else
         ClearSessionPatient();
+    if (m_session->Patient.PatientID > 0)
+        PatientDialoguePending = false;
 }
 
 void TfrmeconomyOverView::ShowSessionPatient()
@@ -1402,6 +1426,8 @@ void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
         return;
     }
     if (outcome == rgRegistered) {
+        PatientDialoguePending = true;
+        WhoAndWhereAsked = false;
         if (patientPart && m_newReceipt->HasPayingPart(1))
             RegisterPayingPart(1);
         if (m_moduleSettings->ClosePatientAfterPayment() && m_session->Patient.PatientID > 0)
@@ -1418,13 +1444,15 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     dialog.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
     dialog.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
                    m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
-    // Lines are not yet kept for later payment here.
-    dialog.SaveOnlyButton().hide();
     const int result = dialog.exec();
     if (result == mrAbort)
         return rgDiscarded;
     if (result != mrOk)
         return rgKept;
+    if (dialog.Action == TFormPaymentType::actSaveOnly) {
+        SaveLinesWithoutPayment(payingPart, ChosenCompany(dialog));
+        return rgRegistered;
+    }
     return SaveReceipt(dialog, payingPart) ? rgRegistered : rgKept;
 }
 
@@ -1439,17 +1467,28 @@ std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFor
         Dialogs().ShowMessage({NewPaymentCaption(), tr("Errouneous paymenttype: ") + name, MsgDlgType::mtWarning, mbOK});
         return std::nullopt;
     }
-    const bool company = dialog.CompanyButton().isChecked() && m_session->Company.AddressID > 0;
+    const int company = ChosenCompany(dialog);
     const bool relative = dialog.RelativeButton().isChecked() && m_session->Relative.RelativeID > 0;
     const bool print = dialog.Action != TFormPaymentType::actRegisterWithoutPrinting;
     return TTrMain::NewReceipt{.createdBy = m_session->FrameData().LoginUser().DataID(),
-                               .addressId = company ? m_session->Company.AddressID : 0,
+                               .addressId = company,
                                .relativeId = relative ? m_session->Relative.RelativeID : 0,
                                .ecPaymentTypeId = paymentTypeId,
                                .ecPaymentType = kind,
                                .printOption = print ? paymentType.FieldByName(kReportDefID).AsInteger() : -1,
                                .printerName = {},
                                .paymentItemText = name};
+}
+
+int TfrmeconomyOverView::ChosenCompany(const TFormPaymentType& dialog) const
+{
+    return dialog.CompanyButton().isChecked() && m_session->Company.AddressID > 0 ? m_session->Company.AddressID : 0;
+}
+
+void TfrmeconomyOverView::SaveLinesWithoutPayment(int payingPart, int addressId)
+{
+    m_newReceipt->SaveLines(m_session->Facade(), m_session->EcModuleID, payingPart, addressId,
+                            m_moduleSettings->PrintSaveOnlyArticle(), Party());
 }
 
 bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int payingPart)
@@ -1490,6 +1529,8 @@ void TfrmeconomyOverView::ButtonGroupRegistrationClick()
     ShowPayers();
     if (m_articleLists)
         RebuildPatientStatus();
+    PatientDialoguePending = true;
+    WhoAndWhereAsked = false;
 }
 
 void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
@@ -1505,8 +1546,6 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
     payment.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
                     m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
     payment.RelativeButton().hide();
-    // Lines are not yet kept for later payment here.
-    payment.SaveOnlyButton().hide();
     const int result = payment.exec();
     if (result == mrAbort) {
         ResetNewReceipt();
@@ -1514,8 +1553,11 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
     }
     if (result != mrOk)
         return;
-    const std::optional<TTrMain::NewReceipt> paid = ChosenPayment(payment);
-    if (!paid)
+    const bool saveOnly = payment.Action == TFormPaymentType::actSaveOnly;
+    // Loading a patient brings in its own default payer; the company chosen stays the group's.
+    const int company = ChosenCompany(payment);
+    const std::optional<TTrMain::NewReceipt> paid = saveOnly ? std::nullopt : ChosenPayment(payment);
+    if (!saveOnly && !paid)
         return;
     WaitCursor wait;
     wait.Begin();
@@ -1527,6 +1569,10 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
                                       CurrentClock().Now());
         m_session->LoadPatient(patientId, m_moduleSettings->ChildStatusUnderAge(), m_moduleSettings->ElderlyStatusOverAge(),
                                m_moduleSettings->PatientCodesRequired(), m_moduleSettings->AgeLimitByYearOfBirth());
+        if (saveOnly) {
+            SaveLinesWithoutPayment(payingPart, company);
+            continue;
+        }
         receipts.push_back(std::make_unique<TTrMain>(*m_session, *paid, m_newReceipt.get(), Party()));
         // A receipt refused keeps the lines, so the patients after it are not registered.
         if (receipts.back()->Save(payingPart) < 0)
@@ -1607,10 +1653,12 @@ void TfrmeconomyOverView::ClearSessionCompany()
 {
     m_session->ClearCompany();
     m_patientPanel->ShowCompanyName();
+    ApplyCompanyAgreement(0);
 }
 
 void TfrmeconomyOverView::UpdateCompanyButtons()
 {
+    m_openCaseBook->setEnabled(m_session->Patient.PatientID > 0);
     m_viewCompany->setEnabled(m_session->Company.AddressID > 0);
 }
 

@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTextBrowser;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -184,6 +185,17 @@ public:
     // Deletes the current favourite after the cashier confirmed it.
     void DeleteFavourite();
 
+    // The view's reset is due to ask for a patient: set when the view opens and after every
+    // registration, cleared when a patient is shown.
+    bool PatientDialoguePending = false;
+    // "By whom and where" was answered since the last registration.
+    bool WhoAndWhereAsked = false;
+    // The start and reset dialogs: the patient picker while a patient is due, then "By whom and
+    // where" (shown when the module asks for the care provider or the Qor unit); forced by
+    // "&Start", else as the module asks them on reset. Nothing before the view opened or in
+    // claim edit mode.
+    void StartDialogue(bool forced);
+
     // What registering one paying part came to.
     enum TRegistration { rgRegistered = 0, rgDiscarded = 1, rgKept = 2 };
     // Registers the new payment: the patient's lines first, the other party's only after them.
@@ -206,10 +218,14 @@ public:
     QString SelectPresetRelative();
     // "Company": the address list's company becomes the session's, not the patient's preset.
     void ChooseCompany();
-    // The session's company cleared and its name with it.
+    // The session's company cleared and its name with it; the unit list no longer narrowed to
+    // its agreement.
     void ClearSessionCompany();
-    // "View Company invoice" is enabled while the session has a company.
+    // "Open casebook" is enabled while a patient is loaded, "View Company invoice" while the
+    // session has a company.
     void UpdateCompanyButtons();
+    // "Open casebook": the loaded patient's casebook, without its pop-ups.
+    void OpenPatientJournal();
     // The company invoice frame for the company (0: the session's) and, above 0, the transaction.
     void OpenCompanyInvoice(int trMainId, int addressId);
     TEcOtherPayingParty& OtherPayingParty() const { return *m_otherPayer; }
@@ -275,6 +291,9 @@ private:
     void ShowSessionCaption();
     // The unit box when the module asks for it and there is a choice, else the article lists.
     void FocusFirstControl();
+    // "By whom and where": the unit it returns chosen with its care provider and Qor unit;
+    // false when it was not confirmed.
+    bool AskWhoAndWhere();
     // The paying patient of the view: loaded, or cleared for 0.
     void ShowPatient(int patientId);
     // The session's patient on the patient pages, its payers and status.
@@ -293,6 +312,11 @@ private:
     // Makes, stores and prints the receipt of the paying part as the dialog chose it; false
     // when it was not stored.
     bool SaveReceipt(const TFormPaymentType& dialog, int payingPart);
+    // The session's company when the dialog chose it as paying party, else 0.
+    int ChosenCompany(const TFormPaymentType& dialog) const;
+    // "Save only": the lines of the paying part stored without payment for the patient and the
+    // company (0 none), to be paid later.
+    void SaveLinesWithoutPayment(int payingPart, int addressId);
     // The receipt the payment dialog chose; none, after the message, for a payment type of an
     // unknown kind.
     std::optional<TTrMain::NewReceipt> ChosenPayment(const TFormPaymentType& dialog) const;
@@ -368,6 +392,7 @@ private:
     TEcOtherPayingParty* m_otherPayer;
     QWidget* m_viewCompany;
     QWidget* m_agreementButton;
+    QToolButton* m_openCaseBook;
     QMenu* m_popupMenu;
     QAction* m_addToNewReceipt;
     QMenu* m_articleListMenu;

@@ -69,7 +69,7 @@ TFormGroupRegistration::TFormGroupRegistration(DataSet& group, const FacadeSessi
     connect(m_grid, &QTreeWidget::itemChanged, this, &TFormGroupRegistration::VisitDateEdited);
 }
 
-void TFormGroupRegistration::ButtonAddPatientClick()
+std::optional<int> PickOnePatient()
 {
     PatientFinderOptions options;
     options.patientListVisible = true;
@@ -77,8 +77,16 @@ void TFormGroupRegistration::ButtonAddPatientClick()
     options.journalSelectVisible = false;
     const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatientsWith(options);
     if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return chosen->first();
+}
+
+void TFormGroupRegistration::ButtonAddPatientClick()
+{
+    const std::optional<int> patientId = PickOnePatient();
+    if (!patientId)
         return;
-    AddPatient(chosen->first());
+    AddPatient(*patientId);
     m_grid->setFocus();
     m_grid->setCurrentItem(m_grid->topLevelItem(m_grid->topLevelItemCount() - 1), colVisitDate);
 }

@@ -4,6 +4,7 @@
 #include "ZVStoredPosForm.h"
 
 #include <memory>
+#include <optional>
 
 class QPushButton;
 class QTreeWidget;
@@ -12,6 +13,10 @@ class QTreeWidgetItem;
 namespace qor {
 
 class DataSet;
+
+// The patient finder with its search pages and the registration of a new patient, without the
+// casebook choice: the first patient chosen; none when the user cancels.
+std::optional<int> PickOnePatient();
 
 // The patients of a group registration in the order added: PatientID, Name and VisitDate.
 std::unique_ptr<DataSet> NewGroupList();

@@ -1,6 +1,9 @@
 #include "EconomyCompanyInvoice.h"
 
+#include "ArticleArray.h"
 #include "ControlHelpers.h"
+#include "DialogService.h"
+#include "EcPaymentType.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
@@ -12,7 +15,9 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "Receipt.h"
 #include "ShowTransaction.h"
+#include "UndoPayment.h"
 #include "ZVAddressFormList.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -93,12 +98,16 @@ TfrmEconomyCompanyInvoice::TfrmEconomyCompanyInvoice(IFrameDataServices& frameDa
     StartOverview(tr("Company invoice - "), QStringLiteral("btnClose"));
     SetCanPrint(false);
     SetCanRefresh(true);
+    m_newInvoiceButton = AddTextToolButton(*ToolBar(), QStringLiteral("btnNewInvoice"), tr("New invoice"));
+    connect(m_newInvoiceButton, &QToolButton::clicked, this, [this] { ReportingFailures([this] { NewInvoice(); }); });
     m_viewButton = AddTextToolButton(*ToolBar(), QStringLiteral("btnView"), tr("View"));
     connect(m_viewButton, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ViewPayment(); }); });
     auto* selectAll = AddTextToolButton(*ToolBar(), QStringLiteral("btnSelectAllPending"), tr("Select all pending"));
     connect(selectAll, &QToolButton::clicked, this, [this] { SelectAllPending(); });
     m_deleteButton = AddTextToolButton(*ToolBar(), QStringLiteral("btnDeleteArticle"), tr("Delete article"));
     connect(m_deleteButton, &QToolButton::clicked, this, [this] { ReportingFailures([this] { DeleteArticles(); }); });
+    m_printArticleButton = AddTextToolButton(*ToolBar(), QStringLiteral("btnPrintArticle"), tr("Print article"));
+    connect(m_printArticleButton, &QToolButton::clicked, this, [this] { ReportingFailures([this] { PrintArticle(); }); });
     auto* company = AddTextToolButton(*ToolBar(), QStringLiteral("btnOpenCompany"), tr("Open &company"));
     connect(company, &QToolButton::clicked, this, [this] {
         ReportingFailures([this] {
@@ -204,6 +213,7 @@ bool TfrmEconomyCompanyInvoice::Open()
                         {QString(), 0, false}});
     m_list->GetColumn(colAmount)->SetAlignment(Qt::AlignRight);
     m_list->GetColumn(colPatient)->SetAutoWidth(true);
+    m_settings = LoadEcModuleSettings(m_session->Facade(), m_session->EcModuleID);
     LoadCompanyInvoices();
     if (m_focusTrMainId > 0)
         FocusInvoice(m_focusTrMainId);
@@ -410,8 +420,10 @@ void TfrmEconomyCompanyInvoice::UpdateInvoiceButtons()
     const bool deletable = anyTicked ? tickedPending : IsOpenPendingRow(focused);
     const bool invoice = !anyTicked && IsInvoiceRow(focused);
     m_deleteButton->setEnabled(focused && deletable);
+    m_newInvoiceButton->setEnabled(focused && deletable);
     m_viewButton->setEnabled(invoice);
     m_reportButton->setEnabled(invoice);
+    m_printArticleButton->setEnabled(!anyTicked && focused && !CellText(focused, colTrArticleID).isEmpty());
 }
 
 void TfrmEconomyCompanyInvoice::SelectAllPending()
@@ -486,7 +498,106 @@ bool TfrmEconomyCompanyInvoice::ViewPayment()
     const TZVTreeListRow* row = FocusedRow();
     if (!IsInvoiceRow(row))
         return false;
-    ShowTransaction(m_session->FrameData(), CellText(row, colTrMainID).toInt(), Party(), QString(), nullptr);
+    TReceiptHooks hooks;
+    hooks.onCancel = [this](const TTrMain& receipt) {
+        return CancelPayment(*m_session, receipt, Party(), m_settings->AllowCancelationInClosedSession());
+    };
+    hooks.onRefund = [this](const TTrMain& receipt) { return RefundInvoicePayment(receipt); };
+    ShowTransaction(m_session->FrameData(), CellText(row, colTrMainID).toInt(), Party(), QString(), nullptr, hooks);
+    return true;
+}
+
+bool TfrmEconomyCompanyInvoice::RefundInvoicePayment(const TTrMain& receipt)
+{
+    if (m_session->EcCashRegID <= 0 && !SelectCashRegister(*m_session, 0))
+        return false;
+    UpdateInvoiceCaption();
+    m_session->OpenSession(m_session->FrameData().LoginUser().ID());
+    const bool done = RefundPayment(*m_session, receipt, Party());
+    if (done)
+        SetCanRefresh(true);
+    return done;
+}
+
+QList<TZVTreeListRow*> TfrmEconomyCompanyInvoice::RowsToInvoice() const
+{
+    QList<TZVTreeListRow*> rows;
+    for (TZVTreeListRow* row : PendingRows())
+        if (row->GetChecked())
+            rows << row;
+    if (rows.isEmpty() && IsOpenPendingRow(FocusedRow()))
+        rows << FocusedRow();
+    return rows;
+}
+
+bool TfrmEconomyCompanyInvoice::PrepareRegistration()
+{
+    if (m_session->EcCashRegID <= 0 && !SelectCashRegister(*m_session, 0)) {
+        CloseFrame();
+        return false;
+    }
+    if (!m_itemTypeRows && !LoadItemTypeMatrix(m_session->Facade(), m_session->EcModuleID, m_itemTypeRows, m_itemTypes)) {
+        CloseFrame();
+        return false;
+    }
+    m_session->OpenSession(m_session->FrameData().LoginUser().ID());
+    UpdateInvoiceCaption();
+    return true;
+}
+
+bool TfrmEconomyCompanyInvoice::NewInvoice()
+{
+    if (!PrepareRegistration())
+        return false;
+    const FacadeSession facade = m_session->Facade();
+    TArticleArray lines(m_itemTypes, *m_itemTypeRows);
+    for (const TZVTreeListRow* row : RowsToInvoice())
+        lines.AddStoredLine(facade, CellText(row, colTrArticleID).toInt(), m_settings, 1, CellText(row, colPatient));
+    if (lines.Count() == 0) {
+        MessageDlgWithCaption(tr("Company invoice"), tr("Mark articles to include in registration."),
+                              MsgDlgType::mtInformation, mbOK, mbOK, 0);
+        return false;
+    }
+    const FacadeDataSet paymentTypes = FacadeProxy::Call(facade, EcClientFacade::GetEcPaymentTypes,
+                                                         int(m_session->EcModuleID), -1);
+    TFormPaymentType payment;
+    payment.SaveOnlyButton().setEnabled(false);
+    payment.InvoiceOnly = true;
+    payment.CompanyButton().setChecked(true);
+    payment.PayingPartyGroup().hide();
+    payment.Prepare(lines, 1, *m_session, *paymentTypes, *m_settings, QString(), true, false);
+    if (payment.exec() != mrOk)
+        return false;
+    DataSet& chosen = payment.Payment();
+    const bool print = payment.Action != TFormPaymentType::actRegisterWithoutPrinting;
+    const TTrMain::NewReceipt paid{.createdBy = m_session->FrameData().LoginUser().DataID(),
+                                   .addressId = m_session->Company.AddressID,
+                                   .relativeId = 0,
+                                   .ecPaymentTypeId = chosen.FieldByName(EcClientFacade::Fields::kEcPaymentTypeID).AsInteger(),
+                                   .ecPaymentType = chosen.FieldByName(EcClientFacade::Fields::kType).AsInteger(),
+                                   .printOption = print ? chosen.FieldByName(EcClientFacade::Fields::kReportDefID).AsInteger() : -1,
+                                   .printerName = {},
+                                   .paymentItemText = chosen.FieldByName(EcClientFacade::Fields::kName).AsString()};
+    TTrMain invoice(*m_session, paid, &lines, Party());
+    if (invoice.Save(1) < 0)
+        return false;
+    RefreshData();
+    if (MessageDlgWithCaption(tr("Company invoice report"), tr("Do you want to view/print invoice report"),
+                              MsgDlgType::mtConfirmation, mbYesNo, mbYes, 0) == mrYes)
+        OpenInvoiceReport(invoice.TrMainID, QString::number(invoice.Number));
+    return true;
+}
+
+bool TfrmEconomyCompanyInvoice::PrintArticle()
+{
+    const TZVTreeListRow* row = FocusedRow();
+    const int trArticleId = row ? CellText(row, colTrArticleID).toInt() : 0;
+    if (trArticleId <= 0)
+        return false;
+    TArticleArray lines;
+    TTrArticle& line = lines.AddStoredLine(m_session->Facade(), trArticleId, m_settings, 1, QString());
+    line.Party = Party();
+    line.Print();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EcModuleSettingsXML.h"
+#include "EconomyItems.h"
 #include "ThisEcSession.h"
 #include "ZVSlideFrame.h"
 
@@ -14,6 +16,7 @@ class QToolButton;
 namespace qor {
 
 class DataSet;
+class TTrMain;
 class TZVOpenModuleCommand;
 class TZVTreeList;
 class TZVTreeListRow;
@@ -48,6 +51,8 @@ public:
     QToolButton& DeleteButton() const { return *m_deleteButton; }
     QToolButton& ViewButton() const { return *m_viewButton; }
     QToolButton& ReportButton() const { return *m_reportButton; }
+    QToolButton& NewInvoiceButton() const { return *m_newInvoiceButton; }
+    QToolButton& PrintArticleButton() const { return *m_printArticleButton; }
     int PendingCount() const { return m_pendingCount; }
     int DeletedCount() const { return m_deletedCount; }
 
@@ -65,8 +70,15 @@ public:
     // Opens the report of the focused invoice; false without one.
     bool ViewInvoiceReport();
     void OpenInvoiceReport(int trMainId, const QString& number);
-    // Shows the focused invoice; false without one.
+    // Shows the focused invoice, which can be cancelled or refunded there; false without one.
     bool ViewPayment();
+    // The invoice paid back at the session's cash register, chosen first when there is none.
+    bool RefundInvoicePayment(const TTrMain& receipt);
+    // "New invoice": the ticked pending articles (or the focused one) registered as one invoice
+    // of the company at a cash register through the payment dialog; false when nothing was stored.
+    bool NewInvoice();
+    // "Print article": the focused pending article printed alone; false without one.
+    bool PrintArticle();
 
     // The status text of an invoice row from its refund and cancellation links.
     static QString InvoiceStatusText(const DataSet& invoice);
@@ -87,6 +99,10 @@ private:
     void AddInvoiceRows(DataSet& invoices);
     TZVTreeListRow* FocusedRow() const;
     QList<TZVTreeListRow*> PendingRows() const;
+    // The ticked open pending rows, else the focused one when it is such a row.
+    QList<TZVTreeListRow*> RowsToInvoice() const;
+    // The cash register and the item types a new invoice needs; false, the frame closed, without.
+    bool PrepareRegistration();
 
     QString m_openCommand;
     std::unique_ptr<TThisEcSession> m_session;
@@ -94,12 +110,17 @@ private:
     int m_pendingCount = 0;
     int m_deletedCount = 0;
     std::unique_ptr<DataSet> m_invoices;
+    IXMLEcModuleCommonSettings m_settings;
+    TIntegerMatrixArray m_itemTypes;
+    std::unique_ptr<DataSet> m_itemTypeRows;
     TZVTreeList* m_list;
     QMenu* m_viewPopup;
     QMenu* m_deletePopup;
     QToolButton* m_deleteButton = nullptr;
     QToolButton* m_viewButton = nullptr;
     QToolButton* m_reportButton = nullptr;
+    QToolButton* m_newInvoiceButton = nullptr;
+    QToolButton* m_printArticleButton = nullptr;
     QCheckBox* m_showDeleted = nullptr;
     QRadioButton* m_descending = nullptr;
     QRadioButton* m_ascending = nullptr;

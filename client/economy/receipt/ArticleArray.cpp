@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 
 namespace qor {
@@ -167,8 +168,54 @@ void TArticleArray::WriteLines(TArticleRecordsets& recordsets, int payingPart, i
     if (addressId > 0)
         AddressID = addressId;
     for (const auto& line : m_lines)
-        if (line->PayingPart == payingPart)
+        if (line->PayingPart == payingPart && !line->Saved)
             line->WriteTo(recordsets, PatientID, AddressID, skipClaim);
+}
+
+QList<int> TArticleArray::StoredLineIds(int payingPart) const
+{
+    QList<int> ids;
+    for (const auto& line : m_lines)
+        if (line->PayingPart == payingPart && line->Saved && line->TrArticleID > 0)
+            ids << line->TrArticleID;
+    return ids;
+}
+
+TTrArticle& TArticleArray::AddStoredLine(const FacadeSession& session, int trArticleId,
+                                         const IXMLEcModuleCommonSettings& settings, int payingPart,
+                                         const QString& patientInfo)
+{
+    const FacadeDataSet row = FacadeProxy::Call(session, EcClientFacade::GetTrArticle, trArticleId);
+    row->First();
+    TTrArticle& line = AddLine();
+    line.LoadFromRow(session, *row);
+    line.Settings = settings;
+    line.PayingPart = payingPart;
+    if (!patientInfo.isEmpty())
+        line.PatientInfo = patientInfo;
+    return line;
+}
+
+void TArticleArray::SaveLines(const FacadeSession& session, int ecModuleId, int payingPart, int addressId,
+                              bool printAfter, const TZVParty* party)
+{
+    if (std::none_of(m_lines.begin(), m_lines.end(),
+                     [payingPart](const auto& line) { return line->PayingPart == payingPart && !line->Saved; }))
+        return;
+    auto [main, articles, items] = FacadeProxy::Call(session, EcClientFacade::NewTransactionRecordsets);
+    auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(session, EcClientFacade::NewArticleDetailRecordsets);
+    TArticleRecordsets recordsets{*articles, *items, *itemCodes, *itemFuncs, *claims};
+    WriteLines(recordsets, payingPart, addressId, true);
+    FacadeProxy::Call(session, EcClientFacade::SavePendingArticles, ecModuleId, *articles, *items, *itemCodes,
+                      *itemFuncs);
+    for (const auto& line : m_lines) {
+        if (line->PayingPart != payingPart || line->Saved)
+            continue;
+        line->Saved = true;
+        line->Party = party;
+        if (printAfter)
+            line->Print();
+    }
 }
 
 } // namespace qor

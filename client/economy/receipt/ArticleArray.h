@@ -7,6 +7,9 @@
 
 namespace qor {
 
+class TZVParty;
+struct FacadeSession;
+
 // An item type of the module and its name.
 struct TEcItemTypeName {
     int EcItemTypeID = 0;
@@ -31,6 +34,10 @@ public:
     TEcItemTypeNameArr ItemTypeNames;
 
     TTrArticle& AddLine();
+    // A stored line (a pending one, saved without payment) read from the server and numbered as
+    // AddLine does, of that paying part; a patientInfo not empty replaces the one read.
+    TTrArticle& AddStoredLine(const FacadeSession& session, int trArticleId, const IXMLEcModuleCommonSettings& settings,
+                              int payingPart, const QString& patientInfo);
     int Count() const { return int(m_lines.size()); }
     TTrArticle& Line(int index) { return *m_lines.at(index); }
     const TTrArticle& Line(int index) const { return *m_lines.at(index); }
@@ -54,9 +61,16 @@ public:
     // in paymentTypes (fields Tag, EcPaymentTypeID): 0 once two lines disagree. Whether it is
     // above 0.
     bool DetectPaymentType(DataSet& paymentTypes);
-    // Writes the lines of the paying part, in order, into the receipt's recordsets; an addressId
-    // above 0 becomes the list's company.
+    // Writes the new lines of the paying part, in order, into the receipt's recordsets; an
+    // addressId above 0 becomes the list's company. Stored lines are taken over, not written.
     void WriteLines(TArticleRecordsets& recordsets, int payingPart, int addressId, bool skipClaim);
+    // The TrArticleIDs of the stored lines of the paying part, in order.
+    QList<int> StoredLineIds(int payingPart) const;
+    // "Save only": the new lines of the paying part stored without payment in the module, to be
+    // paid later, with the patient and an addressId above 0 as company; without claims. With
+    // printAfter each is printed alone for the party. Nothing without such lines.
+    void SaveLines(const FacadeSession& session, int ecModuleId, int payingPart, int addressId, bool printAfter,
+                   const TZVParty* party);
 
 private:
     int m_lastArticleIndex = 0;

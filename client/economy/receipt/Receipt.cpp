@@ -208,8 +208,9 @@ int TTrMain::Save(int payingPart)
             units += line.Units;
         }
     }
-    const int trMainId = FacadeProxy::Call(Facade(), EcClientFacade::SaveTransaction, *main, *lines, *items, *itemCodes,
-                                           *itemFuncs, *claims);
+    const QList<int> pending = m_articles ? m_articles->StoredLineIds(payingPart) : QList<int>();
+    const int trMainId = FacadeProxy::Call(Facade(), EcClientFacade::SaveTransactionWithPendingArticles, *main, *lines,
+                                           *items, *itemCodes, *itemFuncs, *claims, pending);
     // Stored: from here on the receipt is the server's.
     TrMainID = trMainId;
     SubFee = fee;
@@ -230,14 +231,28 @@ void TTrMain::StoreLines(int payingPart)
     if (!m_articles)
         return;
     const FacadeDataSet rows = FacadeProxy::Call(Facade(), EcClientFacade::GetTrMainArticles, TrMainID);
+    // The pending lines taken over keep their ids; the new lines are the other rows, in order.
+    const QList<int> pending = m_articles->StoredLineIds(payingPart);
+    const auto nextNewRow = [&rows, &pending] {
+        while (!rows->Eof() && pending.contains(rows->FieldByName(kTrArticleID).AsInteger()))
+            rows->Next();
+    };
     rows->First();
-    for (int i = 0; i < m_articles->Count() && !rows->Eof(); ++i) {
+    nextNewRow();
+    for (int i = 0; i < m_articles->Count(); ++i) {
         TTrArticle& line = m_articles->Line(i);
         if (line.PayingPart != payingPart)
             continue;
+        if (line.Saved) {
+            line.TrMainID = TrMainID;
+            continue;
+        }
+        if (rows->Eof())
+            break;
         line.MarkStored(TrMainID, rows->FieldByName(kTrArticleID).AsInteger(),
                         rows->FieldByName(kTrArticleClaimID).AsInteger());
         rows->Next();
+        nextNewRow();
     }
 }
 

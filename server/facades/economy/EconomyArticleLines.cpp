@@ -98,14 +98,17 @@ void InsertClaims(CallContext& context, DataSet& claims, const QHash<int, int>& 
 
 void ArticleLines::RequireLineUser(const CallContext& context, int trArticleId)
 {
-    const QVariant cashRegister =
-        SqlQuery(context.Db(), QStringLiteral("SELECT m.ec_cash_reg_id FROM tr_articles a JOIN tr_mains m ON "
-                                              "m.tr_main_id = a.tr_main_id WHERE a.tr_article_id = :line"))
-            .Bind(QStringLiteral("line"), trArticleId)
-            .ExecScalar();
-    if (cashRegister.isNull())
+    SqlQuery line(context.Db(), QStringLiteral("SELECT m.ec_cash_reg_id, a.tr_main_id, a.ec_module_id FROM tr_articles a "
+                                               "LEFT JOIN tr_mains m ON m.tr_main_id = a.tr_main_id WHERE "
+                                               "a.tr_article_id = :line"));
+    line.Bind(QStringLiteral("line"), trArticleId).Exec();
+    if (!line.Next())
         throw FacadeError(kArticleLineNotFoundCode);
-    EconomyRights::RequireCashRegisterUser(context, cashRegister.toInt());
+    // A pending line belongs to no cash register yet, only to its module.
+    if (line.Value(1).isNull())
+        EconomyRights::RequireEcModuleUser(context, line.Value(2).toInt());
+    else
+        EconomyRights::RequireCashRegisterUser(context, line.Value(0).toInt());
 }
 
 namespace {
@@ -130,7 +133,7 @@ FacadeDataSet LineDetails(CallContext& context, int trArticleId, const QString& 
 
 } // namespace
 
-QHash<int, int> ArticleLines::Insert(CallContext& context, DataSet& articles, int trMainId, int ecModuleId)
+QHash<int, int> ArticleLines::Insert(CallContext& context, DataSet& articles, const QVariant& trMainId, int ecModuleId)
 {
     QHash<int, int> stored;
     for (articles.First(); !articles.Eof(); articles.Next()) {

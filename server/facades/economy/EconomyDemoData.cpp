@@ -322,16 +322,25 @@ void AddDemoCompanyLine(DemoWriter& writer, const QVariant& module, const QDateT
                                          {{QStringLiteral("name"), QStringLiteral("Norrby skola")}});
     if (company.isNull())
         return;
-    writer.Ensure(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NULL AND ec_module_id = "
-                                 ":module AND address_id = :company"),
-                  QStringLiteral("INSERT INTO tr_articles (ec_article_id, sub_fee, sub_comp, sub_tax, ec_module_id, "
-                                 "ec_article_code, article_name, article_date, created, address_id) SELECT ec_article_id, "
-                                 "1000000, 0, 0, :module, code, name, :date, :date, :company FROM ec_articles WHERE "
-                                 "ec_module_id = :module AND name = :article"),
-                  {{QStringLiteral("module"), module},
-                   {QStringLiteral("company"), company},
-                   {QStringLiteral("date"), at},
-                   {QStringLiteral("article"), QStringLiteral("Provtagning")}});
+    QVariantHash row{{QStringLiteral("module"), module},
+                     {QStringLiteral("company"), company},
+                     {QStringLiteral("date"), at},
+                     {QStringLiteral("article"), QStringLiteral("Provtagning")}};
+    row.insert(QStringLiteral("line"),
+               writer.Ensure(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NULL AND "
+                                            "ec_module_id = :module AND address_id = :company"),
+                             QStringLiteral("INSERT INTO tr_articles (ec_article_id, sub_fee, sub_comp, sub_tax, "
+                                            "ec_module_id, ec_article_code, article_name, article_date, created, "
+                                            "address_id) SELECT ec_article_id, 1000000, 0, 0, :module, code, name, :date, "
+                                            ":date, :company FROM ec_articles WHERE ec_module_id = :module AND name = "
+                                            ":article"),
+                             row));
+    // Its item, so that the line reads back with its fee when it is invoiced.
+    writer.Ensure(QStringLiteral("SELECT tr_article_item_id FROM tr_article_items WHERE tr_article_id = :line"),
+                  QStringLiteral("INSERT INTO tr_article_items (tr_article_id, ec_item_id, sub_fee, sub_comp, sub_tax, "
+                                 "name) SELECT :line, ec_item_id, 1000000, 0, 0, name FROM ec_items WHERE ec_module_id = "
+                                 ":module AND name = :article"),
+                  row);
 }
 
 // Yesterday's session, closed, for the session history and a new period summation.

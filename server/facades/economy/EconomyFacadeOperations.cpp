@@ -49,6 +49,18 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
                                             const FacadeDataSet& itemFuncs, const FacadeDataSet& claims) {
         return Transactions::Save(context, *main, *articles, *items, {*itemCodes, *itemFuncs, *claims});
     });
+    dispatcher.Register(SaveTransactionWithPendingArticles,
+                        [](CallContext& context, const FacadeDataSet& main, const FacadeDataSet& articles,
+                           const FacadeDataSet& items, const FacadeDataSet& itemCodes, const FacadeDataSet& itemFuncs,
+                           const FacadeDataSet& claims, const QList<int>& pendingTrArticleIds) {
+                            return Transactions::Save(context, *main, *articles, *items, {*itemCodes, *itemFuncs, *claims},
+                                                      pendingTrArticleIds);
+                        });
+    dispatcher.Register(SavePendingArticles,
+                        [](CallContext& context, int ecModuleId, const FacadeDataSet& articles, const FacadeDataSet& items,
+                           const FacadeDataSet& itemCodes, const FacadeDataSet& itemFuncs) {
+                            PendingArticles::Save(context, ecModuleId, *articles, *items, *itemCodes, *itemFuncs);
+                        });
     dispatcher.Register(GetTrMain, Transactions::Get);
     dispatcher.Register(GetTrMainArticles, ArticleLines::OfTransaction);
     dispatcher.Register(GetTrArticle, ArticleLines::Line);

@@ -1,13 +1,19 @@
 #include "CallContext.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "Database.h"
 #include "EconomyStore.h"
 #include "Error.h"
+#include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "SqlQuery.h"
+
+#include <QSet>
 
 namespace qor {
 
 using namespace EcClientFacade;
+using namespace EcClientFacade::Fields;
 
 namespace {
 
@@ -90,6 +96,75 @@ FacadeDataSet PendingArticles::Patients(CallContext& context, int ecModuleId)
                                   "ORDER BY p.name, p.patient_id"));
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, PendingPatientFields());
+}
+
+void PendingArticles::Save(CallContext& context, int ecModuleId, DataSet& articles, DataSet& items, DataSet& itemCodes,
+                           DataSet& itemFuncs)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    for (const DataSet* delta : {&articles, &items, &itemCodes, &itemFuncs})
+        EconomyDeltas::RequireOnlyNewRows(*delta);
+    if (articles.IsEmpty())
+        throw FacadeError(kNoPendingArticlesCode);
+    // A line nobody pays would show in no list of lines to pay.
+    for (articles.First(); !articles.Eof(); articles.Next())
+        if (articles.FieldByName(kPatientID).AsInteger() <= 0 && articles.FieldByName(kAddressID).AsInteger() <= 0)
+            throw FacadeError(kPendingArticleWithoutPayerCode);
+    const QHash<int, int> lines = ArticleLines::Insert(context, articles, QVariant(), ecModuleId);
+    ArticleLines::InsertItems(context, items, lines);
+    const FacadeDataSet noClaims = CashSessions::Empty(TransactionClaimFields());
+    ArticleLines::InsertDetails(context, {itemCodes, itemFuncs, *noClaims}, lines, ecModuleId);
+}
+
+namespace {
+
+// A pending line of the module that is still to be paid: neither refunded nor cancelled, nor
+// removed from its company's list.
+const QString kOpenPendingLine = QStringLiteral(
+    "SELECT a.sub_fee, a.sub_comp, a.sub_tax FROM tr_articles a WHERE a.tr_article_id = :line AND a.tr_main_id IS "
+    "NULL AND a.cancel_refund_status = 0 AND a.ec_module_id = :module AND NOT EXISTS (SELECT 1 FROM "
+    "ec_deleted_pending_articles d WHERE d.tr_article_id = a.tr_article_id) AND ");
+// The payer a receipt takes pending lines of: its company, else its patient paying for them.
+const QString kOfCompany = QStringLiteral("a.address_id = :payer");
+const QString kOfPatient = QStringLiteral("a.address_id IS NULL AND a.patient_id = :payer");
+
+} // namespace
+
+Transactions::Sums PendingArticles::SumsOf(CallContext& context, DataSet& main, int ecModuleId,
+                                           const QList<int>& trArticleIds)
+{
+    const int addressId = main.FieldByName(kAddressID).AsInteger();
+    const int payer = addressId > 0 ? addressId : main.FieldByName(kPatientID).AsInteger();
+    Transactions::Sums sums;
+    QSet<int> listed;
+    for (const int trArticleId : trArticleIds) {
+        if (listed.contains(trArticleId))
+            throw FacadeError(kNotPendingArticleOfPayerCode);
+        listed.insert(trArticleId);
+        SqlQuery line(context.Db(), kOpenPendingLine + (addressId > 0 ? kOfCompany : kOfPatient));
+        line.Bind(QStringLiteral("line"), trArticleId)
+            .Bind(QStringLiteral("module"), ecModuleId)
+            .Bind(QStringLiteral("payer"), payer)
+            .Exec();
+        if (payer <= 0 || !line.Next())
+            throw FacadeError(kNotPendingArticleOfPayerCode);
+        sums.fee += line.Value(0).toLongLong();
+        sums.comp += line.Value(1).toLongLong();
+        sums.tax += line.Value(2).toLongLong();
+    }
+    return sums;
+}
+
+void PendingArticles::TakeInto(CallContext& context, int trMainId, const QList<int>& trArticleIds)
+{
+    for (const int trArticleId : trArticleIds) {
+        SqlQuery take(context.Db(), QStringLiteral("UPDATE tr_articles SET tr_main_id = :main WHERE tr_article_id = "
+                                                   ":line AND tr_main_id IS NULL"));
+        take.Bind(QStringLiteral("main"), trMainId).Bind(QStringLiteral("line"), trArticleId).Exec();
+        // Another receipt took it after it was checked.
+        if (take.RowsAffected() != 1)
+            throw FacadeError(kNotPendingArticleOfPayerCode);
+    }
 }
 
 } // namespace qor

@@ -105,8 +105,9 @@ struct Details {
 };
 // 1141 for no such line, 1102 unless the caller uses the cash register of its transaction.
 void RequireLineUser(const CallContext& context, int trArticleId);
-// The stored id of every line by the TrArticleID the client gave it; lines of the module.
-QHash<int, int> Insert(CallContext& context, DataSet& articles, int trMainId, int ecModuleId);
+// The stored id of every line by the TrArticleID the client gave it; lines of the module, of the
+// receipt trMainId (null: pending lines, stored without a receipt).
+QHash<int, int> Insert(CallContext& context, DataSet& articles, const QVariant& trMainId, int ecModuleId);
 // 1114 for an item of no line.
 void InsertItems(CallContext& context, DataSet& items, const QHash<int, int>& lines);
 // 1108 for a stored row, 1140 for a detail of no line, 1142 for a claim under an agreement of
@@ -142,7 +143,9 @@ int RequireOpenSession(const CallContext& context, DataSet& main);
 // The transaction row numbered, dated and made by the caller now, with these sums; its TrMainID.
 int InsertRow(CallContext& context, DataSet& main, int ecModuleId, const Sums& total);
 EcClientFacade::TransactionRecordsets Empty();
-int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details);
+// The receipt with its new lines and the stored pending lines it takes over; its TrMainID.
+int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details,
+         const QList<int>& pendingTrArticleIds = {});
 FacadeDataSet Get(CallContext& context, int trMainId);
 FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
                           const QList<int>& ecArticleIds);
@@ -181,6 +184,14 @@ std::tuple<FacadeDataSet, FacadeDataSet> ReadByArticles(CallContext& context, co
 namespace PendingArticles {
 Migration Migration();
 FacadeDataSet Patients(CallContext& context, int ecModuleId);
+// New lines saved without a receipt in the module.
+void Save(CallContext& context, int ecModuleId, DataSet& articles, DataSet& items, DataSet& itemCodes,
+          DataSet& itemFuncs);
+// The sums of the pending lines listed; 1901 unless each is a pending line of the module and of
+// the payer of main (its company, else its patient) not removed from its company's list.
+Transactions::Sums SumsOf(CallContext& context, DataSet& main, int ecModuleId, const QList<int>& trArticleIds);
+// The pending lines taken into the receipt; 1901 for one taken meanwhile.
+void TakeInto(CallContext& context, int trMainId, const QList<int>& trArticleIds);
 } // namespace PendingArticles
 // The transaction articles and their items that the economy reports count, in the order stored.
 namespace EconomyReports {

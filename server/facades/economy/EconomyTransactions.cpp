@@ -180,21 +180,28 @@ TransactionRecordsets Transactions::Empty()
 }
 
 int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items,
-                       const ArticleLines::Details& details)
+                       const ArticleLines::Details& details, const QList<int>& pendingTrArticleIds)
 {
     if (main.DeltaRows().size() != 1)
         throw FacadeError(kOneTransactionAtATimeCode);
     for (const DataSet* delta : {&main, &articles, &items})
         EconomyDeltas::RequireOnlyNewRows(*delta);
-    if (articles.IsEmpty())
+    if (articles.IsEmpty() && pendingTrArticleIds.isEmpty())
         throw FacadeError(kReceiptWithoutLinesCode);
     main.First();
     const int ecModuleId = RequireOpenSession(context, main);
     RequirePayment(main);
-    const Sums total = TotalOf(articles);
+    Sums total = TotalOf(articles);
+    if (!pendingTrArticleIds.isEmpty()) {
+        const Sums pending = PendingArticles::SumsOf(context, main, ecModuleId, pendingTrArticleIds);
+        total.fee += pending.fee;
+        total.comp += pending.comp;
+        total.tax += pending.tax;
+    }
     const int trMainId = InsertRow(context, main, ecModuleId, total);
     if (IsInvoice(main))
         InsertInvoiceEvent(context, trMainId, total.fee);
+    PendingArticles::TakeInto(context, trMainId, pendingTrArticleIds);
     const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);
     ArticleLines::InsertItems(context, items, lines);
     ArticleLines::InsertDetails(context, details, lines, ecModuleId);

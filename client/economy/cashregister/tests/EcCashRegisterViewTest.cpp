@@ -3,6 +3,7 @@
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
 #include "EcGroupRegistration.h"
+#include "EcCompanyFacade.h"
 #include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
 #include "EditCashRegister.h"
@@ -43,6 +44,7 @@
 #include "RegItem.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
+#include "SingleArticleLayout.h"
 #include "ServerTestData.h"
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
@@ -1737,6 +1739,108 @@ TEST_P(GroupRegistrationTest, InFeeCalculationModeCompanyLinesEndTheGroupAsCance
     EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
+TEST_P(GroupRegistrationTest, SavedOnlyCompanyLinesWaitForTheCompanysInvoiceForEachPatient)
+{
+    SetClinicSettings(QStringLiteral("<PrintSaveOnlyArticle>1</PrintSaveOnlyArticle>"));
+    Exec(QStringLiteral("INSERT INTO report_items (ReportName) VALUES ('Economy_SingleArticle')"));
+    SqlQuery(Db(), QStringLiteral("INSERT INTO report_definitions (ReportName, Name, Active, Modified, Template) VALUES "
+                                  "('Economy_SingleArticle', 'Article', TRUE, :modified, :layout)"))
+        .Bind(QStringLiteral("modified"), QDateTime(QDate(2026, 11, 5), QTime(7, 0)))
+        .Bind(QStringLiteral("layout"), QByteArray(test::kSingleArticleLayout))
+        .Exec();
+    const int school = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name) VALUES ('Norrby skola') RETURNING "
+                                                     "address_id"))
+                           .ExecScalar()
+                           .toInt();
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    for (int line = 0; line < 2; ++line)
+        view->NewReceipt()->Line(line).PayingPart = 1;
+    view->OtherPayingParty().ChooseAddress = [school] { return std::optional<int>(school); };
+    const QString fees = EcAmountText(view->NewReceipt()->Line(0).Fee) + u' ' + EcAmountText(view->NewReceipt()->Line(1).Fee);
+    GroupPatients finder({m_marta, m_karl});
+    test::OnNextModal<TFormGroupRegistration>([](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        dialog.AddPatientButton().click();
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+            EXPECT_TRUE(payment.CompanyButton().isChecked());
+            QPushButton* saveOnly = payment.findChild<QPushButton*>(QStringLiteral("btnSaveOnly"));
+            ASSERT_TRUE(saveOnly->isEnabled());
+            saveOnly->click();
+        });
+        dialog.OkButton().click();
+    });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->ButtonGroupRegistrationClick();
+    EXPECT_EQ(dialogs.Texts(), QStringList());
+
+    EXPECT_EQ(StoredReceipts(), 0);
+    const FacadeDataSet pending = FacadeProxy::Call(Anna(), EcCompanyFacade::GetPendingInvoiceArticles, m_clinic, school);
+    QStringList byPatient;
+    for (pending->First(); !pending->Eof(); pending->Next())
+        byPatient << QString::number(pending->FieldByName(QStringLiteral("PatientID")).AsInteger()) + u':' +
+                         EcAmountText(pending->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw());
+    const QStringList lineFees = fees.split(u' ');
+    EXPECT_EQ(byPatient, QStringList({QStringLiteral("%1:%2").arg(m_marta).arg(lineFees.at(0)),
+                                      QStringLiteral("%1:%2").arg(m_marta).arg(lineFees.at(1)),
+                                      QStringLiteral("%1:%2").arg(m_karl).arg(lineFees.at(0)),
+                                      QStringLiteral("%1:%2").arg(m_karl).arg(lineFees.at(1))}))
+        << "the school's, for each patient of the group";
+    EXPECT_EQ(m_printing.printer.printed.size(), 4u) << "each line printed alone";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_TRUE(view->PatientDialoguePending) << "the next registration asks for its patient";
+}
+
+TEST_P(GroupRegistrationTest, SavingOnlyThePatientsLinesKeepsThemPendingForHer)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+    view->NewReceipt()->PatientID = m_marta;
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnSaveOnly"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT patient_id, COALESCE(address_id, 0) FROM tr_articles WHERE tr_main_id IS NULL")),
+              QStringList({QStringLiteral("%1|0").arg(m_marta), QStringLiteral("%1|0").arg(m_marta)}));
+    EXPECT_TRUE(m_printing.printer.printed.empty()) << "printing saved lines is the module's choice";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(GroupRegistrationTest, AfterARegistrationTheResetAsksForTheNextPatientWhereTheModuleAsks)
+{
+    SetClinicSettings(QStringLiteral("<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->PatientDialoguePending) << "set when the view opens";
+    view->WhoAndWhereAsked = true;
+    GroupPatients finder({m_karl});
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(view->Session().Patient.PatientID, m_karl) << "the picker's patient is the next one";
+    EXPECT_FALSE(view->PatientDialoguePending);
+    EXPECT_FALSE(view->WhoAndWhereAsked) << "cleared by the registration";
+}
+
+TEST_P(GroupRegistrationTest, StartAsksForThePatientOnlyWhileOneIsDue)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    GroupPatients finder({m_marta, m_karl});
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(view->Session().Patient.PatientID, 0) << "the module does not ask on reset";
+    EXPECT_TRUE(view->PatientDialoguePending);
+    QToolButton* start = view->findChild<QToolButton*>(QStringLiteral("ToolButtonStartDialogue"));
+    ASSERT_NE(start, nullptr);
+    start->click();
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
+    EXPECT_FALSE(view->PatientDialoguePending);
+    start->click();
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta) << "no patient was due, so none was asked for";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
@@ -1884,6 +1988,64 @@ TEST_P(OtherPayingPartyTest, ClearingTakesThePayerFromThePatientAndTheSession)
     view->ChangePatient(0);
     EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonSelectPresetCompany"))->isEnabled())
         << "no patient, no preset";
+}
+
+TEST_P(OtherPayingPartyTest, AChosenCompanyNarrowsTheUnitsToItsAgreementWhereTheModuleAsks)
+{
+    const int acme = AddCompany(QStringLiteral("Acme AB"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("UPDATE ec_contracts SET address_id = %1").arg(acme));
+    const int other = Id(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (%1, 'Other') RETURNING "
+                                        "ec_contract_id")
+                             .arg(m_clinic));
+    Exec(QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_contract_id) VALUES (%1, 'Xray', %2)")
+             .arg(m_clinic)
+             .arg(other));
+    const auto units = [](TfrmeconomyOverView& view) {
+        QStringList names;
+        for (int index = 0; index < view.EcUnitCombo().count(); ++index)
+            names << view.EcUnitCombo().itemText(index).section(QStringLiteral(" - "), 0, 0);
+        return names;
+    };
+    for (const bool byCompany : {false, true}) {
+        SCOPED_TRACE(byCompany);
+        SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>") +
+                          (byCompany ? QStringLiteral("<SetEcContractByAddressID>1</SetEcContractByAddressID>") : QString()));
+        std::optional<int> chosen = acme;
+        TfrmeconomyOverView* view = OpenForMarta(chosen);
+        ASSERT_NE(view, nullptr);
+        const QStringList every = {"Lab", "Reception", "Xray"};
+        EXPECT_EQ(units(*view), byCompany ? QStringList({"Reception"}) : every)
+            << "a patient without company: the units without an agreement";
+        view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(QStringLiteral("Reception")));
+        Click(*view, QStringLiteral("ButtonOpenCompany"));
+        EXPECT_EQ(units(*view), byCompany ? QStringList({"Lab", "Reception"}) : every)
+            << "the company's agreement's units, then those without an agreement";
+        EXPECT_EQ(view->GetEcUnitText(), QStringLiteral("Reception")) << "the chosen unit stays";
+        view->ClearSessionCompany();
+        EXPECT_EQ(units(*view), byCompany ? QStringList({"Reception"}) : every);
+        delete m_view.data();
+    }
+}
+
+TEST_P(OtherPayingPartyTest, OpenCasebookOpensTheLoadedPatientsCasebookWithoutPopUps)
+{
+    std::optional<int> chosen;
+    TfrmeconomyOverView* view = OpenForMarta(chosen);
+    ASSERT_NE(view, nullptr);
+    QToolButton* open = view->findChild<QToolButton*>(QStringLiteral("ToolButtonOpenCaseBook"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->isEnabled());
+    m_executed.clear();
+    open->click();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVMacroCommand command;
+    command.Parse(m_executed.first());
+    EXPECT_EQ(command.Journal().PatientID(), m_marta);
+    EXPECT_EQ(command.Journal().JournalTypeID(), -1);
+    EXPECT_FALSE(command.Journal().ShowPopUps());
+    view->ChangePatient(0);
+    EXPECT_FALSE(open->isEnabled()) << "nor without a patient";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OtherPayingPartyTest, ::testing::ValuesIn(test::AllBackends()),

@@ -1,7 +1,11 @@
 #include "EcCompanyFacade.h"
+#include "CancelAndRefundType.h"
+#include "EcPaymentType.h"
+#include "ShowReceipt.h"
 #include "EconomyCompanyInvoice.h"
 #include "EconomyFrameWorld.h"
 #include "ManualClock.h"
+#include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "ScriptedDialogs.h"
@@ -10,9 +14,12 @@
 #include "ZVTreeListRow.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -282,6 +289,172 @@ TEST_P(EconomyCompanyInvoiceTest, WithoutCompanyTheChosenOneIsShownAndCancelling
         }
     }
 }
+
+// Desk 1 invoices the company: the module's item type and its cash and invoice payment types.
+class NewCompanyInvoiceTest : public EconomyCompanyInvoiceTest {
+protected:
+    void SetUp() override
+    {
+        EconomyCompanyInvoiceTest::SetUp();
+        if (IsSkipped())
+            return;
+        AddItemType(m_clinic, QStringLiteral("Visit type"));
+        for (const auto& [name, type] : {std::pair{"Cash", 1}, std::pair{"Invoice", 2}})
+            SqlQuery(Db(), QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES "
+                                          "(:module, :name, :type, :type)"))
+                .Bind(QStringLiteral("module"), m_clinic)
+                .Bind(QStringLiteral("name"), QString::fromLatin1(name))
+                .Bind(QStringLiteral("type"), type)
+                .Exec();
+    }
+    View* OpenAtDesk()
+    {
+        return Open<View>(Command(TModuleCommand::mcOverView, {{QStringLiteral("Name"), QStringLiteral("CompanyInvoice")},
+                                                              {QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                                              {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                                              {QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                                              {QStringLiteral("EcCashRegName"), QStringLiteral("Desk 1")},
+                                                              {QStringLiteral("AddressID"), QString::number(m_acme)},
+                                                              {QStringLiteral("AddressName"), QStringLiteral("Acme AB")}}));
+    }
+    static void Focus(View& view, int column, const QString& text)
+    {
+        view.List().SetSelectedIndex(view.List().FindRow(column, text));
+        view.UpdateInvoiceButtons();
+    }
+    // The next type dialog of a cancellation or refund: its first type, "&No print out".
+    static void AnswerFirstUndoTypeWithoutPrintout()
+    {
+        test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+            auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+            types->setCurrentItem(types->topLevelItem(0));
+            form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+        });
+    }
+    QString InvoiceOf(int trArticleId)
+    {
+        return Rows(QStringLiteral("SELECT COALESCE(tr_main_id, 0) FROM tr_articles WHERE tr_article_id = %1").arg(trArticleId))
+            .value(0);
+    }
+};
+
+TEST_P(NewCompanyInvoiceTest, TheTickedPendingArticlesBecomeOneInvoiceOfTheCompanyWhoseReportIsOffered)
+{
+    View* view = OpenAtDesk();
+    ASSERT_NE(view, nullptr);
+    Focus(*view, View::colTrArticleID, QString::number(m_first));
+    view->List().GetRow(view->List().GetSelectedIndex())->SetChecked(true);
+    view->UpdateInvoiceButtons();
+    ASSERT_TRUE(view->NewInvoiceButton().isEnabled());
+    test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+        QStringList offered;
+        for (int row = 0; row < payment.Grid().topLevelItemCount(); ++row)
+            offered << payment.Grid().topLevelItem(row)->text(0).trimmed();
+        EXPECT_EQ(offered, QStringList({"Invoice"})) << "invoice kinds only";
+        EXPECT_TRUE(payment.CompanyButton().isChecked());
+        EXPECT_TRUE(payment.PayingPartyGroup().isHidden());
+        EXPECT_FALSE(payment.SaveOnlyButton().isEnabled());
+        payment.Grid().setCurrentItem(payment.Grid().topLevelItem(0));
+        payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+    });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    m_executed.clear();
+    view->NewInvoiceButton().click();
+
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Do you want to view/print invoice report"}));
+    const QString invoice = InvoiceOf(m_first);
+    EXPECT_NE(invoice, QStringLiteral("0"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT address_id, ec_payment_type, ec_cash_reg_id, sub_fee FROM tr_mains WHERE "
+                                  "tr_main_id = %1")
+                       .arg(invoice)),
+              QStringList({QStringLiteral("%1|2|%2|1000000").arg(m_acme).arg(m_desk1)}));
+    EXPECT_EQ(InvoiceOf(m_second), QStringLiteral("0")) << "an article not ticked stays pending";
+    EXPECT_EQ(GroupRows(view->List(), QStringLiteral("Pending invoice articles")), QStringList({"Vaccination|0"}))
+        << "the lists are loaded again";
+    ASSERT_EQ(m_executed.size(), 1);
+    const auto report = Parsed(m_executed.takeFirst());
+    EXPECT_EQ(ParamOf(*report, "Name"), QStringLiteral("EcReportDisplay"));
+    EXPECT_EQ(ParamOf(*report, "TrMainID"), invoice);
+}
+
+TEST_P(NewCompanyInvoiceTest, WithoutAPendingArticleNothingIsInvoicedAndCancelStoresNothing)
+{
+    View* view = OpenAtDesk();
+    ASSERT_NE(view, nullptr);
+    Focus(*view, View::colTrMainID, QString::number(m_invoice));
+    EXPECT_FALSE(view->NewInvoiceButton().isEnabled());
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        EXPECT_FALSE(view->NewInvoice());
+        EXPECT_EQ(dialogs.Texts(), QStringList({"Mark articles to include in registration."}));
+        EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("Company invoice"));
+    }
+    Focus(*view, View::colTrArticleID, QString::number(m_second));
+    test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) { payment.reject(); });
+    EXPECT_FALSE(view->NewInvoice()) << "the focused pending article, until the payment is cancelled";
+    EXPECT_EQ(InvoiceOf(m_second), QStringLiteral("0"));
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_mains")), 3);
+}
+
+TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsCancelledInItsOwnSessionUnlessTheModuleAllowsAClosedOne)
+{
+    const auto cancellations = [this] { return test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")); };
+    const int before = cancellations();
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET settings = :settings WHERE ec_module_id = :module"))
+            .Bind(QStringLiteral("settings"),
+                  QStringLiteral("<EcModuleCommonSettings><AllowCancelationInClosedSession>%1</AllowCancelationInClosedSession>"
+                                 "</EcModuleCommonSettings>")
+                      .arg(allowed ? 1 : 0))
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Exec();
+        View* view = OpenInvoice();
+        ASSERT_NE(view, nullptr);
+        Focus(*view, View::colTrMainID, QString::number(m_invoice));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        test::OnNextModal<TFormShowReceipt>([allowed](TFormShowReceipt& shown) {
+            if (allowed)
+                AnswerFirstUndoTypeWithoutPrintout();
+            shown.findChild<QPushButton*>(QStringLiteral("ButtonCancellation"))->click();
+            shown.reject();
+        });
+        view->ViewButton().click();
+        EXPECT_EQ(dialogs.Texts(), allowed ? QStringList({"Payment cancellation complete"})
+                                           : QStringList({"Can not cancel payment in closed session"}));
+        EXPECT_EQ(cancellations(), before + (allowed ? 1 : 0));
+        EXPECT_EQ(view->Session().EcCashRegID, 0) << "the frame's session is back without a cash register";
+        delete view;
+    }
+}
+
+TEST_P(NewCompanyInvoiceTest, AnInvoiceShownIsRefundedInCashAtTheFramesCashRegister)
+{
+    AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong article"));
+    View* view = OpenAtDesk();
+    ASSERT_NE(view, nullptr);
+    Focus(*view, View::colTrMainID, QString::number(m_invoice));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TFormShowReceipt>([](TFormShowReceipt& shown) {
+        AnswerFirstUndoTypeWithoutPrintout();
+        shown.findChild<QPushButton*>(QStringLiteral("ButtonRefund"))->click();
+        shown.reject();
+    });
+    view->ViewButton().click();
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Payment refunding is complete"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT m.ec_payment_type, m.ec_cash_reg_id, m.address_id, m.sub_fee FROM tr_refunds r "
+                                  "JOIN tr_mains m ON m.tr_main_id = r.tr_main_id WHERE r.org_tr_main_id = %1")
+                       .arg(m_invoice)),
+              QStringList({QStringLiteral("1|%1|%2|-1000000").arg(m_desk1).arg(m_acme)}))
+        << "paid back in cash, to the company";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, NewCompanyInvoiceTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyCompanyInvoiceTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);

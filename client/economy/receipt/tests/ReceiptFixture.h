@@ -14,6 +14,7 @@
 #include "ReportSchema.h"
 #include "ScriptedDialogs.h"
 #include "ServerTestData.h"
+#include "SingleArticleLayout.h"
 #include "SqlQuery.h"
 #include "ZVParty.h"
 
@@ -40,20 +41,6 @@ const char* const kReceiptLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
       <dbText name="Article" left="0" top="0" width="150" height="18" pipeline="Payment_Articles" field="ArticleName"/>
       <dbText name="Item" left="150" top="0" width="150" height="18" pipeline="Payment_Articles" field="Visit type"/>
       <dbText name="Fee" left="300" top="0" width="100" height="18" pipeline="Payment_Articles" field="Subfee"/>
-    </band>
-  </report>
-</qor-layout>
-)";
-
-// A line printed alone: the article, its fee and the payer.
-const char* const kSingleArticleLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
-<qor-layout version="1" unit="px96">
-  <page paper="A5" orientation="portrait" margins="30 30 30 30"/>
-  <report mainPipeline="Article">
-    <band kind="detail" height="44">
-      <dbText name="Article" left="0" top="0" width="150" height="18" pipeline="Article" field="ArticleName"/>
-      <dbText name="Fee" left="150" top="0" width="100" height="18" pipeline="Article" field="Subfee"/>
-      <dbText name="Payer" left="0" top="22" width="250" height="18" pipeline="Liable_for_payment" field="Name"/>
     </band>
   </report>
 </qor-layout>

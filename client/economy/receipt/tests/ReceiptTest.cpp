@@ -195,6 +195,31 @@ TEST(ReceiptFunctionsTest, ItemFunctionDetails)
         EXPECT_EQ(GetItemFuncText(c.funcId, QString::fromLatin1(c.value)), c.text) << c.value;
 }
 
+TEST_P(ReceiptTest, LinesSavedOnlyArePaidLaterByAReceiptBesideNewLines)
+{
+    const std::unique_ptr<TArticleArray> saved = Visit({{At(9).date(), 80'0000}});
+    saved->SaveLines(m_session->Facade(), m_clinic, 0, 0, true, &m_party);
+    EXPECT_TRUE(saved->Line(0).Saved);
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u) << "printed alone when asked";
+    EXPECT_TRUE(PrintedPdfText(0).contains(QStringLiteral("Consultation1"))) << PrintedPdfText(0).toStdString();
+    const int pending = Rows(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NULL")).value(0).toInt();
+    ASSERT_GT(pending, 0);
+
+    std::unique_ptr<TArticleArray> later = Visit({{At(10).date(), 20'0000}});
+    const TTrArticle& stored = later->AddStoredLine(m_session->Facade(), pending, IXMLEcModuleCommonSettings(), 0, QString());
+    EXPECT_EQ(stored.Fee, 80'0000) << "read back from its items";
+    EXPECT_EQ(later->StoredLineIds(0), QList<int>({pending}));
+    TTrMain receipt(*m_session, Paid(3, -1), later.get(), &m_party);
+    ASSERT_GT(receipt.Save(0), 0);
+
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_session->Facade(), GetTrMain, receipt.TrMainID), kSubFee), QStringList({"100"}));
+    EXPECT_EQ(later->Line(1).TrArticleID, pending) << "the pending line keeps its id";
+    EXPECT_EQ(later->Line(1).TrMainID, receipt.TrMainID);
+    EXPECT_GT(later->Line(0).TrArticleID, pending) << "the new line gets the id stored for it";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id = %1").arg(receipt.TrMainID)),
+              QStringList({"2"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ReceiptTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

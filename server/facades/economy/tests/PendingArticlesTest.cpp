@@ -1,4 +1,7 @@
+#include "DataSetField.h"
+#include "EcCompanyFacade.h"
 #include "EconomyStore.h"
+#include "ManualClock.h"
 #include "EconomyWorld.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -60,6 +63,221 @@ TEST_P(PendingArticlesTest, ThePatientsWithPendingLinesAreCountedByName)
               kNotEcModuleUserCode);
 }
 
+// Lines saved without payment through the facade, and receipts that take them over later.
+class SavedPendingArticlesTest : public PendingArticlesTest {
+protected:
+    void SetUp() override
+    {
+        PendingArticlesTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_session = AddCashSession(m_desk1, kMorning);
+        m_visit = AddItem(m_clinic, QStringLiteral("Visit"));
+    }
+
+    struct Line {
+        int patientId;
+        int addressId;
+        qint64 fee;
+    };
+
+    // Saves the lines in one call, each with one item of its fee.
+    void SavePending(const FacadeSession& caller, int ecModuleId, const QList<Line>& lines)
+    {
+        auto [main, articles, items] = FacadeProxy::Call(caller, NewTransactionRecordsets);
+        auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(caller, NewArticleDetailRecordsets);
+        int localId = 0;
+        for (const Line& line : lines) {
+            articles->Append();
+            articles->FieldByName(kTrArticleID).SetValue(++localId);
+            articles->FieldByName(kEcArticleID).SetValue(11);
+            articles->FieldByName(kPatientID).SetValue(line.patientId);
+            articles->FieldByName(kAddressID).SetValue(line.addressId);
+            articles->FieldByName(kSubFee).SetAsCurrencyRaw(line.fee);
+            articles->FieldByName(kCreatedBy).SetValue(999);
+            articles->Post();
+            items->Append();
+            items->FieldByName(kTrArticleID).SetValue(localId);
+            items->FieldByName(kEcItemID).SetValue(m_visit);
+            items->FieldByName(kSubFee).SetAsCurrencyRaw(line.fee);
+            items->Post();
+            itemFuncs->Append();
+            itemFuncs->FieldByName(kTrArticleID).SetValue(localId);
+            itemFuncs->FieldByName(kEcItemID).SetValue(m_visit);
+            itemFuncs->FieldByName(kFuncID).SetValue(2);
+            itemFuncs->FieldByName(kFuncValue).SetValue(QStringLiteral("free text"));
+            itemFuncs->Post();
+        }
+        FacadeProxy::Call(caller, SavePendingArticles, ecModuleId, *articles, *items, *itemCodes, *itemFuncs);
+    }
+
+    // A receipt at the first desk paid by the company (or, for 0, the patient) with one new line
+    // of newFee (none for 0) and the pending lines listed; its TrMainID.
+    int TakeOver(int patientId, int addressId, const QList<int>& pending, qint64 newFee = 0)
+    {
+        auto [main, articles, items] = FacadeProxy::Call(Anna(), NewTransactionRecordsets);
+        auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(Anna(), NewArticleDetailRecordsets);
+        main->Append();
+        main->FieldByName(kTrSessionID).SetValue(m_session);
+        main->FieldByName(kEcCashRegID).SetValue(m_desk1);
+        main->FieldByName(kEcPaymentType).SetValue(addressId > 0 ? 2 : 1);
+        main->FieldByName(kPatientID).SetValue(patientId);
+        main->FieldByName(kAddressID).SetValue(addressId);
+        main->Post();
+        if (newFee > 0) {
+            articles->Append();
+            articles->FieldByName(kTrArticleID).SetValue(1);
+            articles->FieldByName(kEcArticleID).SetValue(12);
+            articles->FieldByName(kSubFee).SetAsCurrencyRaw(newFee);
+            articles->Post();
+        }
+        return FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles, *items, *itemCodes,
+                                 *itemFuncs, *claims, pending);
+    }
+
+    QList<int> PendingLineIds()
+    {
+        QList<int> ids;
+        for (const QString& id : Rows(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NULL "
+                                                     "ORDER BY tr_article_id")))
+            ids << id.toInt();
+        return ids;
+    }
+
+    static constexpr int kSchool = 501;
+    static constexpr int kGarage = 502;
+    test::ManualClock m_clock{QDateTime(QDate(2026, 11, 2), QTime(10, 0))};
+    int m_session = 0;
+    int m_visit = 0;
+};
+
+TEST_P(SavedPendingArticlesTest, LinesSavedWithoutPaymentWaitForTheirPayerWithItemsAndFunctions)
+{
+    SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}, {m_karl, kSchool, 40'0000}});
+
+    EXPECT_EQ(Rows(QStringLiteral("SELECT a.patient_id, COALESCE(a.address_id, 0), a.sub_fee, a.created_by, "
+                                  "a.ec_module_id, i.ec_item_id, f.func_value FROM tr_articles a JOIN tr_article_items i "
+                                  "ON i.tr_article_id = a.tr_article_id JOIN tr_article_item_funcs f ON f.tr_article_id "
+                                  "= a.tr_article_id WHERE a.tr_main_id IS NULL ORDER BY a.tr_article_id")),
+              QStringList({QStringLiteral("%1|0|1000000|%2|%3|%4|free text").arg(m_marta).arg(m_annaDataId).arg(m_clinic).arg(m_visit),
+                           QStringLiteral("%1|%5|400000|%2|%3|%4|free text")
+                               .arg(m_karl)
+                               .arg(m_annaDataId)
+                               .arg(m_clinic)
+                               .arg(m_visit)
+                               .arg(kSchool)}))
+        << "the caller made them";
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, m_clinic), kName),
+              QStringList({"Ek, Karl", "Öberg, Märta"}));
+    const FacadeDataSet school =
+        FacadeProxy::Call(Anna(), EcCompanyFacade::GetPendingInvoiceArticles, m_clinic, kSchool);
+    EXPECT_EQ(Column(*school, kSubFee), QStringList({"40"}));
+    const int schoolLine = PendingLineIds().last();
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrArticleItems, schoolLine), kEcItemID),
+              QStringList({QString::number(m_visit)}))
+        << "a module user reads a pending line";
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
+    SavePending(Anna(), dental, {{m_marta, 0, 1'0000}});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetTrArticle, PendingLineIds().last()); }),
+              kNotEcModuleUserCode)
+        << "nor does anyone outside its module";
+}
+
+TEST_P(SavedPendingArticlesTest, PendingLinesAreSavedWholeOrNotAtAll)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        int code;
+    };
+    const Case cases[] = {
+        {"a line nobody pays", [&] { SavePending(Anna(), m_clinic, {{m_marta, 0, 1'0000}, {0, 0, 1'0000}}); },
+         kPendingArticleWithoutPayerCode},
+        {"no lines", [&] { SavePending(Anna(), m_clinic, {}); }, kNoPendingArticlesCode},
+        {"a module the caller does not use", [&] { SavePending(Bo(), dental, {{m_marta, 0, 1'0000}}); },
+         kNotEcModuleUserCode},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(test::FacadeErrorCodeOf(c.save), c.code) << c.name;
+        EXPECT_TRUE(PendingLineIds().isEmpty()) << c.name;
+    }
+}
+
+TEST_P(SavedPendingArticlesTest, AnInvoiceTakesOverTheCompanysPendingLinesWithTheirSums)
+{
+    SavePending(Anna(), m_clinic, {{m_marta, kSchool, 100'0000}, {m_karl, kSchool, 40'0000}, {m_karl, kGarage, 5'0000}});
+    const QList<int> lines = PendingLineIds();
+
+    const int invoice = TakeOver(0, kSchool, {lines.at(0), lines.at(1)});
+
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetTrMain, invoice);
+    row->First();
+    EXPECT_EQ(row->FieldByName(kSubFee).AsCurrencyRaw(), 140'0000) << "the stored lines' sums, not the client's";
+    EXPECT_EQ(row->FieldByName(kAddressID).AsInteger(), kSchool);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrMainArticles, invoice), kTrArticleID),
+              QStringList({QString::number(lines.at(0)), QString::number(lines.at(1))}));
+    EXPECT_EQ(PendingLineIds(), QList<int>({lines.at(2)}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT amount FROM tr_invoice_events WHERE tr_main_id = %1").arg(invoice)),
+              QStringList({"1400000"}));
+    const FacadeDataSet invoices = FacadeProxy::Call(Anna(), EcCompanyFacade::GetCompanyInvoices, m_clinic, kSchool,
+                                                     QDateTime(QDate(1980, 1, 1), QTime()), QDateTime(QDate(2100, 1, 1), QTime()));
+    EXPECT_EQ(Column(*invoices, kTrMainID), QStringList({QString::number(invoice)}));
+}
+
+TEST_P(SavedPendingArticlesTest, APatientsReceiptTakesOverHerPendingLinesBesideNewOnes)
+{
+    SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}});
+    const int receipt = TakeOver(m_marta, 0, PendingLineIds(), 25'0000);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrMain, receipt), kSubFee), QStringList({"125"}));
+    EXPECT_EQ(FacadeProxy::Call(Anna(), GetTrMainArticles, receipt)->RecordCount(), 2);
+    EXPECT_TRUE(PendingLineIds().isEmpty());
+}
+
+TEST_P(SavedPendingArticlesTest, AReceiptTakesOnlyOpenPendingLinesOfItsModuleAndPayer)
+{
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
+    SavePending(Anna(), m_clinic, {{m_marta, kSchool, 10'0000}, {m_marta, 0, 20'0000}, {m_karl, kSchool, 30'0000}});
+    SavePending(Anna(), dental, {{m_marta, kSchool, 40'0000}});
+    const QList<int> lines = PendingLineIds();
+    const int removed = lines.at(2);
+    const FacadeDataSet mark = FacadeProxy::Call(Anna(), EcCompanyFacade::NewDeletedPendingArticle);
+    mark->First();
+    mark->Edit();
+    mark->FieldByName(kTrArticleID).SetValue(removed);
+    mark->Post();
+    FacadeProxy::Call(Anna(), EcCompanyFacade::SaveDeletedPendingArticle, *mark);
+    const int paid = TakeOver(0, kSchool, {lines.at(0)});
+    ASSERT_GT(paid, 0);
+
+    struct Case {
+        const char* name;
+        int patientId;
+        int addressId;
+        QList<int> pending;
+    };
+    const Case cases[] = {
+        {"a line taken already", 0, kSchool, {lines.at(0)}},
+        {"a line of another company", 0, kGarage, {lines.at(1)}},
+        {"the patient's own line for a company", 0, kSchool, {lines.at(1)}},
+        {"a company's line for the patient", m_marta, 0, {lines.at(2)}},
+        {"a line removed from the company's list", 0, kSchool, {removed}},
+        {"a line of another module", 0, kSchool, {lines.at(3)}},
+        {"a line listed twice", m_marta, 0, {lines.at(1), lines.at(1)}},
+        {"no line", m_marta, 0, {999999}},
+    };
+    const int receipts = test::CoreRows(Db()).Count(QStringLiteral("tr_mains"));
+    for (const Case& c : cases)
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(c.patientId, c.addressId, c.pending); }),
+                  kNotPendingArticleOfPayerCode)
+            << c.name;
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_mains")), receipts) << "nothing stored";
+    EXPECT_EQ(PendingLineIds(), QList<int>({lines.at(1), lines.at(2), lines.at(3)}));
+}
+
 // The database as it stood before lines could be stored without a receipt.
 class PendingLinesMigrationTest : public PendingArticlesTest {
 protected:
@@ -107,6 +325,8 @@ TEST_P(PendingLinesMigrationTest, StoredLinesKeepTheirItemsAndReferencesAfterwar
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PendingArticlesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+INSTANTIATE_TEST_SUITE_P(Backends, SavedPendingArticlesTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 INSTANTIATE_TEST_SUITE_P(Backends, PendingLinesMigrationTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
