@@ -5,6 +5,7 @@
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCompanies.h"
+#include "EconomyItemStatistics.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
 #include "EconomySummations.h"
@@ -89,6 +90,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     RegisterEconomySummationOperations(dispatcher);
+    RegisterEconomyItemStatisticsOperations(dispatcher);
     RegisterEconomyCompanyOperations(dispatcher);
     EconomyReportDefinitions::Register(dispatcher);
     dispatcher.Register(EcReportFacade::GetTransactionsByArticles,
