@@ -300,8 +300,8 @@ void TFrameGenericReport::RenderReport(bool print, bool showSummary, bool showEv
             out.Line(session);
             out.Line(tr("No payments registered"));
         } else {
-            out.Line(session + QStringLiteral("   ") + locale.toString(m_accounting.FirstPaymentDate).trimmed() +
-                     QStringLiteral(" - ") + locale.toString(m_accounting.LastPaymentDate).trimmed());
+            out.Line(session + QStringLiteral("   ") + locale.toString(m_accounting.FirstPaymentDate, QLocale::ShortFormat).trimmed() +
+                     QStringLiteral(" - ") + locale.toString(m_accounting.LastPaymentDate, QLocale::ShortFormat).trimmed());
             out.Line(QString::number(m_accounting.FirstNumber) + QStringLiteral(" - ") +
                      QString::number(m_accounting.LastNumber));
         }
