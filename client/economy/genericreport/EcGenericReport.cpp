@@ -113,6 +113,8 @@ auto Hourglass()
 void PrintOnDefaultPrinter(QTextDocument& report, const QString& title)
 {
     QPrinter printer;
+    if (!printer.isValid())
+        return;
     printer.setDocName(title);
     printer.setCopyCount(1);
     printer.setCollateCopies(true);

@@ -1,13 +1,25 @@
 #include "ComputedReports.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcGenericReport.h"
 #include "EcReportDisplay.h"
 #include "EcReportFacade.h"
 #include "Economy_Data.h"
+#include "EconomyEditItemReport.h"
 #include "EconomyWorld.h"
+#include "FrameSessionList.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
+#include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
+#include "RegItem.h"
 #include "ReportRun.h"
+#include "SessionFacade.h"
+#include "SqlQuery.h"
 #include "ZVBusDispatcher.h"
+#include "ZVFrameData.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,6 +27,7 @@
 #include <QPointer>
 #include <QAction>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -223,6 +236,87 @@ TEST_P(EcReportDisplayTest, AReportNoLongerKeptIsToldAndNotFreedAgain)
     }
     EXPECT_NE(GetComputedReport(kept), nullptr);
 }
+
+// The display's company invoice and period modes read the server as the logged-in anna.
+class EcReportDisplayModesTest : public EcReportDisplayTest {
+protected:
+    QList<Migration> Migrations() const override { return EcReportDisplayTest::Migrations() + FrameSetMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        EcReportDisplayTest::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+    void SetUp() override
+    {
+        EcReportDisplayTest::SetUp();
+        if (IsSkipped())
+            return;
+        LoginResult login;
+        login.Ticket = m_anna;
+        login.UserID = m_annaUserId;
+        login.UserDataID = m_annaDataId;
+        login.UnitID = m_norrby;
+        m_sessionData.StartSession(kEmbeddedServerName, login);
+        m_sessionData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+    }
+    void TearDown() override
+    {
+        delete m_frame.data();
+        m_sessionData.EndSession();
+        EcReportDisplayTest::TearDown();
+    }
+    // Day numbers as the custom reports send them.
+    static QString Days(const QDateTime& at) { return QString::number(QDate(1899, 12, 30).daysTo(at.date())); }
+
+    TZVFrameData m_sessionData;
+};
+
+TEST_P(EcReportDisplayModesTest, ACompanyInvoiceShowsItsArticleLinesInTheTransactionList)
+{
+    const int session = SqlQuery(Db(), QStringLiteral("SELECT MIN(tr_session_id) FROM ec_cash_sessions")).ExecScalar().toInt();
+    const QList<int> lines = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 2,
+                                               {{11, 0, 10'0000}, {12, 0, 20'0000}}});
+    const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
+                             .ExecScalar()
+                             .toInt();
+    TfrmEcReportDisplay* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                       {QStringLiteral("AddressID"), QStringLiteral("7")},
+                                       {QStringLiteral("TrMainID"), QString::number(trMainId)},
+                                       {QStringLiteral("Number"), QStringLiteral(" 17 ")},
+                                       {QStringLiteral("AddressName"), QStringLiteral(" Norrby skola ")}});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Company invoice/Norrby skola - 17"));
+    ASSERT_NE(frame->SessionList(), nullptr);
+    EXPECT_EQ(frame->Grid(), nullptr);
+    EXPECT_TRUE(frame->SessionList()->ShowsArticles());
+    EXPECT_EQ(frame->SessionList()->ArticleGrid().GetRowCount(), 2);
+    EXPECT_TRUE(frame->SlidePanel()->isAncestorOf(frame->SessionList()->PanelListSetting()));
+}
+
+TEST_P(EcReportDisplayModesTest, APeriodWithAutoReportShowsTheModulesGenericReport)
+{
+    const int visit = AddItemType(m_clinic, QStringLiteral("Visit"));
+    const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"), {AddTypedItem(visit, QStringLiteral("A1"))});
+    const int session = SqlQuery(Db(), QStringLiteral("SELECT MIN(tr_session_id) FROM ec_cash_sessions")).ExecScalar().toInt();
+    AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(15), m_annaDataId, 1, {{article, 0, 50'0000}}});
+    test::OnNextModal<TFormEditItemReport>([](TFormEditItemReport& dialog) { dialog.accept(); });
+    TfrmEcReportDisplay* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                       {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                       {QStringLiteral("AutoReport"), QStringLiteral("True")},
+                                       {QStringLiteral("FromDate"), Days(At(0))},
+                                       {QStringLiteral("ToDate"), Days(At(0))}});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GenericReport(), nullptr);
+    EXPECT_TRUE(frame->GenericReport()->PeriodMode());
+    // The day of ToDate counts whole: the X-ray of 15:00 is in.
+    const QString text = frame->GenericReport()->Report().toPlainText().simplified();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Clinic"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 X-ray 1 ").arg(article))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A1 1 "))) << text.toStdString();
+    EXPECT_EQ(frame->SessionList(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcReportDisplayModesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcReportDisplayTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
