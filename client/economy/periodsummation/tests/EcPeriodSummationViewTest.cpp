@@ -2,14 +2,12 @@
 #include "DefinedMacroCommands.h"
 #include "EcPeriodSummationOverView.h"
 #include "EcPeriodSummationView.h"
-#include "EconomyFrameWorld.h"
 #include "EconomyFunctions.h"
 #include "EconomySelectionForms.h"
 #include "Error.h"
-#include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
-#include "ScriptedDialogs.h"
+#include "SummationFrameWorld.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListColumn.h"
@@ -31,24 +29,19 @@ namespace {
 using Overview = TfrmEcPeriodSummationOverView;
 using View = TfrmEcPeriodSummationView;
 
-class EcPeriodSummationViewTest : public test::EconomyFrameWorld {
+class EcPeriodSummationViewTest : public test::SummationFrameWorld {
 protected:
     void SetUp() override
     {
-        EconomyFrameWorld::SetUp();
+        SummationFrameWorld::SetUp();
         if (IsSkipped())
             return;
         RegisterEcPeriodSummationOverView();
         RegisterEcPeriodSummationView();
-        m_daily = AddSummationType(m_clinic, QStringLiteral("Daily"), 0);
-        m_perDesk = AddSummationType(m_clinic, QStringLiteral("Per desk"), 1);
-        m_first = AddCashSession(m_desk1, At(5), At(5, 17));
-        m_second = AddCashSession(m_desk2, At(6), At(6, 17));
-        m_third = AddCashSession(m_desk1, At(7), At(7, 17));
     }
     void TearDown() override
     {
-        EconomyFrameWorld::TearDown();
+        SummationFrameWorld::TearDown();
         TZVEconomyData::TFrameMakers::Set(TEconomyFrame::PeriodSummationOverView, {});
         TZVEconomyData::TFrameMakers::Set(TEconomyFrame::PeriodSummationView, {});
     }
@@ -111,16 +104,8 @@ protected:
             cells << CellText(list.GetRow(index), column);
         return cells;
     }
-    static QString Id(int id) { return QString::number(id); }
     static QString Amount(qint64 raw) { return EcAmountText(raw); }
 
-    test::ManualClock m_clock{At(20, 14)};
-    test::ScriptedDialogs m_dialogs;
-    int m_daily = 0;
-    int m_perDesk = 0;
-    int m_first = 0;
-    int m_second = 0;
-    int m_third = 0;
 };
 
 TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegistersAndOfRegistersAtTheUnit)
@@ -216,11 +201,7 @@ TEST_P(EcPeriodSummationViewTest, TheViewTotalsTheSummationsSessionsAndShowsThem
     const int refundType = AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong"));
     const QList<int> refund = AddStoredReceipt({m_first, m_desk1, m_clinic, m_norrby, At(5, 10), m_annaDataId, 1,
                                                 {{1, 2, -125000, 0, -25025}}});
-    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_refunds (tr_main_id, org_tr_main_id, refund_type_id) SELECT tr_main_id, "
-                                  "tr_main_id, :type FROM tr_articles WHERE tr_article_id = :line"))
-        .Bind(QStringLiteral("type"), refundType)
-        .Bind(QStringLiteral("line"), refund.first())
-        .Exec();
+    MarkRefund(refund.first(), refundType);
     const int summation = AddSummation(m_daily, 0, At(10, 9), {m_first, m_second, m_third});
 
     View* view = OpenView(summation);

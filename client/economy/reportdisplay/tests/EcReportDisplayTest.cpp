@@ -6,18 +6,14 @@
 #include "EcReportFacade.h"
 #include "Economy_Data.h"
 #include "EconomyEditItemReport.h"
+#include "EconomyFrameWorld.h"
 #include "EconomyWorld.h"
 #include "FrameSessionList.h"
-#include "FrameSetFacadeOperations.h"
-#include "FrameSetSchema.h"
 #include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
-#include "RegItem.h"
 #include "ReportRun.h"
-#include "SessionFacade.h"
 #include "SqlQuery.h"
 #include "ZVBusDispatcher.h"
-#include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 
@@ -238,43 +234,35 @@ TEST_P(EcReportDisplayTest, AReportNoLongerKeptIsToldAndNotFreedAgain)
 }
 
 // The display's company invoice and period modes read the server as the logged-in anna.
-class EcReportDisplayModesTest : public EcReportDisplayTest {
+class EcReportDisplayModesTest : public test::EconomyFrameWorld {
 protected:
-    QList<Migration> Migrations() const override { return EcReportDisplayTest::Migrations() + FrameSetMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        EcReportDisplayTest::RegisterFacades(dispatcher);
-        RegisterFrameSetFacade(dispatcher);
-    }
     void SetUp() override
     {
-        EcReportDisplayTest::SetUp();
+        EconomyFrameWorld::SetUp();
         if (IsSkipped())
             return;
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        m_sessionData.StartSession(kEmbeddedServerName, login);
-        m_sessionData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        RegisterEcReportDisplay();
+        m_trSession = AddCashSession(m_desk1, At(5, 8));
     }
     void TearDown() override
     {
-        delete m_frame.data();
-        m_sessionData.EndSession();
-        EcReportDisplayTest::TearDown();
+        EconomyFrameWorld::TearDown();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::EcReportDisplay, {});
+    }
+    TfrmEcReportDisplay* Open(const QList<std::pair<QString, QString>>& params)
+    {
+        QList<std::pair<QString, QString>> all{{QStringLiteral("Name"), QStringLiteral("EcReportDisplay")}};
+        return EconomyFrameWorld::Open<TfrmEcReportDisplay>(Command(TModuleCommand::mcOverView, all + params));
     }
     // Day numbers as the custom reports send them.
     static QString Days(const QDateTime& at) { return QString::number(QDate(1899, 12, 30).daysTo(at.date())); }
 
-    TZVFrameData m_sessionData;
+    int m_trSession = 0;
 };
 
 TEST_P(EcReportDisplayModesTest, ACompanyInvoiceShowsItsArticleLinesInTheTransactionList)
 {
-    const int session = SqlQuery(Db(), QStringLiteral("SELECT MIN(tr_session_id) FROM ec_cash_sessions")).ExecScalar().toInt();
-    const QList<int> lines = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 2,
+    const QList<int> lines = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 11), m_annaDataId, 2,
                                                {{11, 0, 10'0000}, {12, 0, 20'0000}}});
     const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
                              .ExecScalar()
@@ -297,14 +285,13 @@ TEST_P(EcReportDisplayModesTest, APeriodWithAutoReportShowsTheModulesGenericRepo
 {
     const int visit = AddItemType(m_clinic, QStringLiteral("Visit"));
     const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"), {AddTypedItem(visit, QStringLiteral("A1"))});
-    const int session = SqlQuery(Db(), QStringLiteral("SELECT MIN(tr_session_id) FROM ec_cash_sessions")).ExecScalar().toInt();
-    AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(15), m_annaDataId, 1, {{article, 0, 50'0000}}});
+    AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 15), m_annaDataId, 1, {{article, 0, 50'0000}}});
     test::OnNextModal<TFormEditItemReport>([](TFormEditItemReport& dialog) { dialog.accept(); });
     TfrmEcReportDisplay* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
                                        {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
                                        {QStringLiteral("AutoReport"), QStringLiteral("True")},
-                                       {QStringLiteral("FromDate"), Days(At(0))},
-                                       {QStringLiteral("ToDate"), Days(At(0))}});
+                                       {QStringLiteral("FromDate"), Days(At(5))},
+                                       {QStringLiteral("ToDate"), Days(At(5))}});
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->GenericReport(), nullptr);
     EXPECT_TRUE(frame->GenericReport()->PeriodMode());

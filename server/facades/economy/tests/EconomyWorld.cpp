@@ -303,6 +303,24 @@ int EconomyWorld::AddUndoType(int termList, const QString& name)
     return termId;
 }
 
+void EconomyWorld::MarkRefund(int trArticleId, int refundTypeId)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_refunds (tr_main_id, org_tr_main_id, refund_type_id) SELECT tr_main_id, "
+                                  "tr_main_id, :type FROM tr_articles WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("type"), refundTypeId)
+        .Bind(QStringLiteral("line"), trArticleId)
+        .Exec();
+}
+
+void EconomyWorld::MarkCancellation(int trArticleId, int cancellationTypeId)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_cancellations (tr_main_id, org_tr_main_id, cancellation_type_id) SELECT "
+                                  "tr_main_id, tr_main_id, :type FROM tr_articles WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("type"), cancellationTypeId)
+        .Bind(QStringLiteral("line"), trArticleId)
+        .Exec();
+}
+
 QStringList EconomyWorld::Column(DataSet& rows, const QString& field)
 {
     QStringList values;

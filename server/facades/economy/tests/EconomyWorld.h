@@ -86,6 +86,9 @@ protected:
 
     // A refund or cancellation type of that term list; its TermID.
     int AddUndoType(int termList, const QString& name);
+    // Marks the transaction of the article line a refund or a cancellation of itself, of that type.
+    void MarkRefund(int trArticleId, int refundTypeId);
+    void MarkCancellation(int trArticleId, int cancellationTypeId);
 
     // Column values of the rows, as texts.
     static QStringList Column(DataSet& rows, const QString& field);

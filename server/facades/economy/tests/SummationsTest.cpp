@@ -202,18 +202,10 @@ TEST_P(SummationsTest, TheTotalsOfASummationsSessionsOnly)
     const int cancelType = AddUndoType(EcClientFacade::kCancellationTypeTermList, QStringLiteral("Twice"));
     const QList<int> refund = AddStoredReceipt({m_first, m_desk1, m_clinic, m_norrby, At(2, 10), m_annaDataId, 1,
                                                 {{1, 2, -125000, 0, -25025}}});
-    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_refunds (tr_main_id, org_tr_main_id, refund_type_id) SELECT tr_main_id, "
-                                  "tr_main_id, :type FROM tr_articles WHERE tr_article_id = :line"))
-        .Bind(QStringLiteral("type"), refundType)
-        .Bind(QStringLiteral("line"), refund.first())
-        .Exec();
+    MarkRefund(refund.first(), refundType);
     const QList<int> cancelling = AddStoredReceipt({m_second, m_desk2, m_clinic, m_norrby, At(3, 10), m_annaDataId, 1,
                                                     {{2, 3, -50000, 0, 0}}});
-    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_cancellations (tr_main_id, org_tr_main_id, cancellation_type_id) SELECT "
-                                  "tr_main_id, tr_main_id, :type FROM tr_articles WHERE tr_article_id = :line"))
-        .Bind(QStringLiteral("type"), cancelType)
-        .Bind(QStringLiteral("line"), cancelling.first())
-        .Exec();
+    MarkCancellation(cancelling.first(), cancelType);
     AddCashEvent(m_first, 2, 500000, At(2, 8));
     AddCashEvent(m_second, 3, 20000, At(3, 9));
     AddCashEvent(m_third, 3, 77000, At(4, 9));
