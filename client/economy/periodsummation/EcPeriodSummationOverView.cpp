@@ -43,11 +43,6 @@ struct ColumnLayout {
 constexpr ColumnLayout kColumns[] = {
     {"#", 60}, {"Date", 132}, {"Created by", 150}, {"Included cashregisters", 150}, {"Comment", 1000}};
 
-QString UserName(int userDataId)
-{
-    return userDataId > 0 ? SessionFrameData().GetUserByDataID(userDataId).Name() : QString();
-}
-
 } // namespace
 
 TfrmEcPeriodSummationOverView::TfrmEcPeriodSummationOverView(IFrameDataServices& frameData,
@@ -168,7 +163,7 @@ void TfrmEcPeriodSummationOverView::LoadSummationList()
         TZVTreeListRow& row = *m_list->AddRow(0, false, summations->FieldByName(QStringLiteral("TrSummationID")).AsString());
         SetCellText(row, pscDate,
                     QLocale().toString(summations->FieldByName(QStringLiteral("Created")).AsDateTime(), QLocale::ShortFormat));
-        SetCellText(row, pscCreatedBy, UserName(summations->FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
+        SetCellText(row, pscCreatedBy, UserNameOfDataId(summations->FieldByName(QStringLiteral("CreatedBy")).AsInteger()));
         SetCellText(row, pscCashRegisters, CashRegisterText(cashRegister));
     }
 }

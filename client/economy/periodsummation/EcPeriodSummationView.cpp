@@ -106,8 +106,7 @@ void TfrmEcPeriodSummationView::Open()
     m_head.EcSummationTypeID = summation->FieldByName(QStringLiteral("EcSummationTypeID")).AsInteger();
     m_head.SummationCashRegID = summation->FieldByName(QStringLiteral("EcCashRegID")).AsInteger();
     m_info.CreatedAt = summation->FieldByName(QStringLiteral("Created")).AsDateTime();
-    const int createdBy = summation->FieldByName(QStringLiteral("CreatedBy")).AsInteger();
-    m_info.CreatorName = createdBy > 0 ? SessionFrameData().GetUserByDataID(createdBy).Name() : QString();
+    m_info.CreatorName = UserNameOfDataId(summation->FieldByName(QStringLiteral("CreatedBy")).AsInteger());
     SetCaption(tr("Period summation") + QStringLiteral(" (") + QString::number(m_head.TrSummationID) + QStringLiteral(")"));
     CaptionLabel()->setText(Caption());
     LoadSummationView();

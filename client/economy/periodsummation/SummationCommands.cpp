@@ -5,6 +5,7 @@
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
 #include "ZVFrame.h"
+#include "ZVFrameData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
 
@@ -33,6 +34,11 @@ bool OpenFocusedSessionReport(TZVFrame& frame, const TZVTreeList& list, int ecMo
     params.AddParam(QStringLiteral("SessionID"), CellText(row, cscSessionID));
     frame.ExecuteCommand(&frame, command.ToString());
     return true;
+}
+
+QString UserNameOfDataId(int userDataId)
+{
+    return userDataId > 0 ? SessionFrameData().GetUserByDataID(userDataId).Name() : QString();
 }
 
 } // namespace qor
