@@ -137,6 +137,8 @@ TEST_P(EcPeriodSummationViewTest, TheOverviewListsATypesSummationsOfAllRegisters
               QStringList({QLocale().toString(At(12, 9), QLocale::ShortFormat), QLocale().toString(At(10, 9), QLocale::ShortFormat)}));
     EXPECT_EQ(overview->List().GetColumn(Overview::pscCashRegisters)->GetCaption(), QStringLiteral("Included cashregisters"));
     EXPECT_FALSE(Cells(overview->List(), Overview::pscCreatedBy).first().isEmpty());
+    overview->resize(800, 300);
+    ASSERT_TRUE(overview->grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QStringLiteral("periodsummationoverview.png"))));
 
     overview->FromDate().setDate(At(11).date());
     overview->RefreshData();
