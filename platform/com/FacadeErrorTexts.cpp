@@ -594,6 +594,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1900, "A pending article has a patient or a company as payer"},
     {1901, "The article is not a pending article of the receipt's module and payer"},
     {1902, "Pending articles are saved with their lines"},
+    // The period summations of the economy.
+    {1940, "The period summation does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -18,11 +18,26 @@ using enum FacadeAccess;
 inline constexpr int kSummationTypeNotFoundCode = 1780;
 // No export file is logged under that id.
 inline constexpr int kFileExportLogNotFoundCode = 1781;
+// No period summation has that id.
+inline constexpr int kSummationNotFoundCode = 1940;
 
-// EcSummationTypeID, Name, Mode (1: made for one cash register), Active.
+// EcSummationTypeID, Name, Description, Mode (1: made for one cash register), Active.
 QList<FieldDef> SummationTypeFields();
 // TrFileExportLogID, TrSummationID, Description, Created, CreatedBy (user data id), ExportFile.
 QList<FieldDef> FileExportLogFields();
+// TrSummationID, EcModuleID, EcSummationTypeID, EcCashRegID (0: every cash register), ToDate,
+// Created, CreatedBy (user data id).
+QList<FieldDef> SummationFields();
+// TrFileExportLogID, Description, Created, CreatedBy.
+QList<FieldDef> SummationExportFileFields();
+// EcPaymentType, SubFee, SubTax.
+QList<FieldDef> SummationPaymentTotalFields();
+// cCount (cancellations), rSubFee, rSubTax (refunded, as positive amounts).
+QList<FieldDef> SummationRefundTotalFields();
+// TrSessionID, EventType, Amount.
+QList<FieldDef> SummationCashEventFields();
+// TrSessionID.
+QList<FieldDef> SummationOpeningSessionFields();
 
 // The module's summation types by name; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetSummationTypes{kCoClass, "GetSummationTypes", Read};
@@ -45,7 +60,36 @@ inline constexpr FacadeOp<int(int ecCashRegId, QDateTime toDate, int reserved, i
 // caller uses the summation's module.
 inline constexpr FacadeOp<FacadeDataSet(int trFileExportLogId)> GetFileExportLog{kCoClass, "GetFileExportLog", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetSummationTypes, GetNewSummationSessions, CreateModuleSummation,
-                                                      CreateCashRegisterSummation, GetFileExportLog};
+// The module's summations of the type created on or after the day of fromDate, newest first; 1101
+// as GetSummationTypes.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, QDateTime fromDate, int ecSummationTypeId)> GetPeriodSummations{
+    kCoClass, "GetPeriodSummations", Read};
+// Each operation on one summation answers 1940 for no such summation and 1101 unless the caller
+// uses its module.
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetPeriodSummation{kCoClass, "GetPeriodSummation", Read};
+// The summation's sessions in the fields and order of EcSessionHistoryFacade::GetClosedCashSessions.
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationSessions{kCoClass, "GetSummationSessions", Read};
+// The export files logged for the summation, oldest first.
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationExportFiles{kCoClass,
+                                                                                    "GetSummationExportFiles", Read};
+// The fee and tax of the summation's receipts (refunds and cancellations included), one row per
+// payment type that has any.
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationPaymentTotals{kCoClass,
+                                                                                      "GetSummationPaymentTotals", Read};
+// One row: the cancellations and the refunded fee and tax of the summation's sessions.
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationRefundTotals{kCoClass,
+                                                                                     "GetSummationRefundTotals", Read};
+// The cash events of the summation's sessions by date.
+inline constexpr FacadeOp<FacadeDataSet(int trSummationId)> GetSummationCashEvents{kCoClass, "GetSummationCashEvents",
+                                                                                   Read};
+// The cash register's first session in the summation (no row when it has none there); 1780 when
+// the type is not the summation's.
+inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId, int trSummationId, int ecSummationTypeId)>
+    GetSummationOpeningSession{kCoClass, "GetSummationOpeningSession", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetSummationTypes,          GetNewSummationSessions,  CreateModuleSummation,    CreateCashRegisterSummation,
+    GetFileExportLog,           GetPeriodSummations,      GetPeriodSummation,       GetSummationExportFiles,
+    GetSummationPaymentTotals,  GetSummationRefundTotals, GetSummationCashEvents,   GetSummationOpeningSession, GetSummationSessions};
 
 } // namespace qor::EcSummationFacade

@@ -101,6 +101,7 @@
 #include "EcClaimFacade.h"
 #include "EcSessionHistoryFacade.h"
 #include "EcSummationFacade.h"
+#include "EcItemStatisticsFacade.h"
 #include "EcCompanyFacade.h"
 #include "EcCodeSystemFacade.h"
 #include "EcProfileFacade.h"
@@ -266,6 +267,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcClaimFacade::kOperations);
     add(EcSessionHistoryFacade::kOperations);
     add(EcSummationFacade::kOperations);
+    add(EcItemStatisticsFacade::kOperations);
     add(EcCompanyFacade::kOperations);
     add(EcCodeSystemFacade::kOperations);
     add(EcProfileFacade::kOperations);

@@ -11,6 +11,7 @@
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
+#include "SummationCommands.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -118,7 +119,7 @@ void TfrmEcExportFileView::LoadFile()
                        u' ' +
                        QLocale().toString(m_logFile->FieldByName(QStringLiteral("Created")).AsDateTime().time(),
                                           QLocale::LongFormat));
-    m_createdBy->setText(createdBy > 0 ? SessionFrameData().GetUserByDataID(createdBy).Name() : QString());
+    m_createdBy->setText(UserNameOfDataId(createdBy));
     m_summation->setText(m_summationTypeName + QStringLiteral(" , # ") + QString::number(m_trSummationId));
     m_text->setPlainText(m_logFile->FieldByName(QStringLiteral("ExportFile")).AsString());
 }

@@ -15,6 +15,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "OverviewRows.h"
+#include "SummationCommands.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVSlidePanel.h"
@@ -39,15 +40,6 @@ namespace {
 QString UserName(int userId)
 {
     return SessionFrameData().GetUserByUserID(userId).Name();
-}
-
-// The command made an economy module command of the kind mcOverView in view state vsView, named.
-void SetOverviewCommand(TZVOpenModuleCommand& command, const QString& name)
-{
-    command.SetModuleID(ModuleIDToInt(TModuleID::miEconomy));
-    command.SetCommand(TModuleCommand::mcOverView);
-    command.ParamCommand().SetViewState(TViewState::vsView);
-    command.ParamCommand().ParamList().AddParam(QStringLiteral("Name"), name);
 }
 
 } // namespace
@@ -218,7 +210,7 @@ void TfrmEcPeriodSummationNew::RunPluginReports()
 void TfrmEcPeriodSummationNew::ViewSummation()
 {
     TZVOpenModuleCommand command;
-    SetOverviewCommand(command, QStringLiteral("PeriodSummationView"));
+    SetEconomyFrameCommand(command, TModuleCommand::mcOverView, TViewState::vsView, QStringLiteral("PeriodSummationView"));
     TZVParamList& params = command.ParamCommand().ParamList();
     params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID));
     params.AddParam(QStringLiteral("TrSummationID"), QString::number(m_trSummationId));
@@ -229,19 +221,7 @@ void TfrmEcPeriodSummationNew::ViewSummation()
 
 bool TfrmEcPeriodSummationNew::ViewSession()
 {
-    const int selected = m_list->GetSelectedIndex();
-    const TZVTreeListRow* row = selected < 0 ? nullptr : m_list->GetRow(selected);
-    if (!row || row->GetIsGroup())
-        return false;
-    TZVOpenModuleCommand command;
-    SetOverviewCommand(command, QStringLiteral("SessionReport"));
-    TZVParamList& params = command.ParamCommand().ParamList();
-    params.AddParam(QStringLiteral("EcModuleID"), QString::number(m_session->EcModuleID));
-    params.AddParam(QStringLiteral("EcCashRegID"), CellText(row, cscCashRegID));
-    params.AddParam(QStringLiteral("EcCashRegName"), CellText(row, cscCashRegName));
-    params.AddParam(QStringLiteral("SessionID"), CellText(row, cscSessionID));
-    ExecuteCommand(this, command.ToString());
-    return true;
+    return OpenFocusedSessionReport(*this, *m_list, m_session->EcModuleID);
 }
 
 bool RegisterEcPeriodSummationNew()

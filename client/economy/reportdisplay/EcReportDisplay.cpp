@@ -2,14 +2,26 @@
 
 #include "ComputedReports.h"
 #include "ControlHelpers.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DateUtils.h"
+#include "EcClientFacade.h"
+#include "EcGenericReport.h"
+#include "EcModuleSettingsXML.h"
 #include "Economy_Data.h"
 #include "Error.h"
+#include "FacadeProxy.h"
+#include "FrameSessionList.h"
 #include "MessageDialogs.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "ReportRun.h"
+#include "SessionListColumns.h"
+#include "ZVFrameData.h"
+#include "ZVSlidePanel.h"
 #include "ZVShadowPanel.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -52,13 +64,15 @@ QString ReportCellText(double value)
     return locale.toString(value, 'f', value == std::trunc(value) ? 0 : 2);
 }
 
-TfrmEcReportDisplay::TfrmEcReportDisplay(const TZVOpenModuleCommand& command, QWidget* owner, TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_openCommand(command.ToString())
+TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenModuleCommand& command, QWidget* owner,
+                                         TZVBusDispatcher& bus)
+    : TZVSlideFrame(owner, bus), m_module(module), m_openCommand(command.ToString())
 {
     setObjectName(QStringLiteral("frmEcReportDisplay"));
     SetCaption(QStringLiteral("Report result"));
     CaptionLabel()->setText(Caption());
     SetCanRefresh(false);
+    SetCanPrint(true);
     QToolBar& toolBar = *ToolBar();
     QToolButton* close = AddTextToolButton(toolBar, QStringLiteral("btnClose"), QStringLiteral("Close"));
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
@@ -66,6 +80,7 @@ TfrmEcReportDisplay::TfrmEcReportDisplay(const TZVOpenModuleCommand& command, QW
     ShowOnToolBar(settings, false);
     auto* layout = new QVBoxLayout(BackPanel());
     layout->setContentsMargins(0, 0, 0, 0);
+    (new QVBoxLayout(SlidePanel()->Client()))->setContentsMargins(0, 0, 0, 0);
 }
 
 TfrmEcReportDisplay::~TfrmEcReportDisplay()
@@ -89,8 +104,15 @@ void TfrmEcReportDisplay::Open()
         return;
     m_ecModuleID = params.GetParam(QStringLiteral("EcModuleID")).toInt();
     m_ecModuleName = params.GetParam(QStringLiteral("EcModuleName"));
-    if (!HasParam(params, QStringLiteral("CurrReportIndex")) || !HasParam(params, QStringLiteral("EcReportType")))
+    if (!HasParam(params, QStringLiteral("CurrReportIndex")) || !HasParam(params, QStringLiteral("EcReportType"))) {
+        if (HasParam(params, QStringLiteral("AddressID")) && HasParam(params, QStringLiteral("TrMainID")) &&
+            HasParam(params, QStringLiteral("Number")))
+            ShowCompanyInvoice(params);
+        else if (HasParam(params, QStringLiteral("FromDate")) && HasParam(params, QStringLiteral("ToDate")) &&
+                 HasParam(params, QStringLiteral("AutoReport")))
+            ShowPeriodReport(params);
         return;
+    }
     m_reportIndex = params.GetParam(QStringLiteral("CurrReportIndex")).toInt();
     m_reportType = params.GetParam(QStringLiteral("EcReportType")).toInt();
     SetCaption(Caption() + QStringLiteral(" (%1)").arg(m_reportIndex));
@@ -126,11 +148,53 @@ void TfrmEcReportDisplay::ShowUnavailable()
     BackPanel()->layout()->addWidget(m_unavailable);
 }
 
+void TfrmEcReportDisplay::ShowCompanyInvoice(const TZVParamList& params)
+{
+    SetCaption(tr("Company invoice") + QStringLiteral("/") + params.GetParam(QStringLiteral("AddressName")).trimmed() +
+               QStringLiteral(" - ") + params.GetParam(QStringLiteral("Number")).trimmed());
+    CaptionLabel()->setText(Caption());
+    const FacadeSession facade = EconomyFrameData(m_module).Facade();
+    const FacadeDataSet lines =
+        FacadeProxy::Call(facade, EcClientFacade::GetTrMainArticles, params.GetParam(QStringLiteral("TrMainID")).toInt());
+    TFrameSessionList::TLoadRequest request;
+    request.mode = TFrameSessionList::TMode::Articles;
+    request.addressId = params.GetParam(QStringLiteral("AddressID")).toInt();
+    request.invoiceNumber = params.GetParam(QStringLiteral("Number")).toInt();
+    for (lines->First(); !lines->Eof(); lines->Next())
+        request.trArticleIds << lines->FieldByName(QStringLiteral("TrArticleID")).AsInteger();
+    m_list = CreateSessionList(m_ecModuleID, facade, BackPanel(), Party(), LoadEcModuleSettings(facade, m_ecModuleID));
+    SlidePanel()->Client()->layout()->addWidget(m_list->PanelListSetting());
+    m_list->Box(kShowViewAsArticle)->setChecked(true);
+    m_list->LoadTransactions(request);
+}
+
+void TfrmEcReportDisplay::ShowPeriodReport(const TZVParamList& params)
+{
+    // Whole day numbers name days; the report takes the last day whole.
+    const QDateTime from = OleDateToDateTime(params.GetParam(QStringLiteral("FromDate")).toDouble());
+    const QDateTime to = OleDateToDateTime(params.GetParam(QStringLiteral("ToDate")).toDouble());
+    const QDateTime lastDayEnd(to.date(), QTime(23, 59, 59, 999));
+    IFrameDataServices& frameData = EconomyFrameData(m_module);
+    m_report = new TFrameGenericReport(
+        {frameData.Facade(), [](int userId) { return SessionFrameData().GetUserByUserID(userId).Name(); },
+         frameData.LoginUser().Name()},
+        BackPanel());
+    BackPanel()->layout()->addWidget(m_report);
+    m_report->RunPeriodReport(m_ecModuleID, true, true, true, from, to.time() == QTime(0, 0) ? lastDayEnd : to,
+                              m_ecModuleName);
+}
+
+void TfrmEcReportDisplay::Print()
+{
+    if (m_list)
+        ReportingFailures([this] { m_list->PrintTransactionList(); });
+}
+
 bool RegisterEcReportDisplay()
 {
     TZVEconomyData::TFrameMakers::Set(TEconomyFrame::EcReportDisplay,
-                                      [](TZVEconomyData&, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
-                                          return new TfrmEcReportDisplay(command, owner);
+                                      [](TZVEconomyData& module, QWidget* owner, const TZVOpenModuleCommand& command) -> QWidget* {
+                                          return new TfrmEcReportDisplay(module, command, owner);
                                       });
     return true;
 }

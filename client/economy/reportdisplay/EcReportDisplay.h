@@ -7,37 +7,53 @@ class QTableWidget;
 
 namespace qor {
 
+class TZVEconomyData;
 class TEcReport;
+class TFrameGenericReport;
+class TFrameSessionList;
 class TZVOpenModuleCommand;
+class TZVParamList;
 
 // A computed report's value as the report display writes it: empty for -1, a whole value without
 // decimals, any other with two, in the client's locale.
 QString ReportCellText(double value);
 
-// "Report result": the economy module's frame "EcReportDisplay" showing the computed report its
-// command names ("CurrReportIndex", "EcReportType") for the module of "EcModuleID". A report
-// (type 1) shows as a grid of its row and column names and cell values. The report is freed when
-// the frame goes; a report no longer kept is told on the frame.
+// "Report result": the economy module's frame "EcReportDisplay" for the module of "EcModuleID":
+// the computed report its command names ("CurrReportIndex", "EcReportType"), a report (type 1) as a
+// grid of its row and column names and cell values, freed when the frame goes (a report no longer
+// kept is told on the frame); else the article lines of a company invoice ("AddressID", "TrMainID",
+// "Number", "AddressName") in the transaction list; else the generic report of the period
+// ("FromDate", "ToDate" as day numbers, "AutoReport").
 class TfrmEcReportDisplay final : public TZVSlideFrame {
     Q_OBJECT
 
 public:
-    explicit TfrmEcReportDisplay(const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
-                                 TZVBusDispatcher& bus = ApplicationBus());
+    // The module's frame data serves the modes that read the server.
+    TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenModuleCommand& command, QWidget* owner = nullptr,
+                        TZVBusDispatcher& bus = ApplicationBus());
     ~TfrmEcReportDisplay() override;
 
     void InitializeFrame() override;
     void RefreshData() override {}
+    // Prints the transaction list when one is shown.
+    void Print() override;
 
     int EcModuleID() const { return m_ecModuleID; }
     // nullptr unless a report is shown.
     QTableWidget* Grid() const { return m_grid; }
+    // nullptr unless a company invoice is shown.
+    TFrameSessionList* SessionList() const { return m_list; }
+    // nullptr unless a period's generic report is shown.
+    TFrameGenericReport* GenericReport() const { return m_report; }
 
 private:
     void Open();
     void ShowMatrix(const TEcReport& report);
     void ShowUnavailable();
+    void ShowCompanyInvoice(const TZVParamList& params);
+    void ShowPeriodReport(const TZVParamList& params);
 
+    TZVEconomyData& m_module;
     QString m_openCommand;
     int m_ecModuleID = 0;
     QString m_ecModuleName;
@@ -46,6 +62,8 @@ private:
     bool m_holdsReport = false;
     QTableWidget* m_grid = nullptr;
     QLabel* m_unavailable = nullptr;
+    TFrameSessionList* m_list = nullptr;
+    TFrameGenericReport* m_report = nullptr;
 };
 
 // Installs the frame's maker in the economy module.

@@ -25,24 +25,6 @@ QString Text(const char* text)
     return QCoreApplication::translate("Economy", text);
 }
 
-// The row at the position of the dataset's view; false when the user cancelled the dialog or
-// left no row chosen. One row is taken without the dialog.
-template <typename Form>
-bool ChooseRow(DataSet& rows)
-{
-    if (rows.RecordCount() == 1) {
-        rows.First();
-        return true;
-    }
-    Form form;
-    form.ShowRows(rows);
-    if (form.exec() != QDialog::Accepted || form.SelectedRow() < 0)
-        return false;
-    rows.First();
-    rows.MoveBy(form.SelectedRow());
-    return true;
-}
-
 // The first cash register of every economy module of the answer, in answer order.
 std::unique_ptr<DataSet> ModulesOf(DataSet& registers)
 {

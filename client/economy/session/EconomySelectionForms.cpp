@@ -21,6 +21,7 @@ namespace {
 constexpr int kOpenCashRegisterHelp = 113024;
 constexpr int kSelectEcModuleHelp = 113029;
 constexpr int kSelectEcContractHelp = 113028;
+constexpr int kSelectSummationTypeHelp = 113048;
 
 } // namespace
 
@@ -90,8 +91,9 @@ TFormSelectEcContract::TFormSelectEcContract(QWidget* owner)
 
 TFormSelectSummationType::TFormSelectSummationType(QWidget* owner)
     : TEcRowSelectionForm(owner, QStringLiteral("FormSelectSummationType"), tr("Select summationtype"),
-                          tr("Select summationtype:"), 0,
-                          {{QStringLiteral("EcSummationTypeID"), tr("ID"), 45}, {kName, tr("Name"), 250}})
+                          tr("Select type:"), kSelectSummationTypeHelp,
+                          {{kName, tr("Summation type"), 150}, {QStringLiteral("Description"), tr("Description"), 250},
+                           {QString(), QString(), 20}})
 {
 }
 

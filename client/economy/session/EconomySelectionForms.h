@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataSet.h"
 #include "ZVStoredPosForm.h"
 
 #include <QList>
@@ -8,8 +9,6 @@ class QLabel;
 class QTreeWidget;
 
 namespace qor {
-
-class DataSet;
 
 // A dialog that lets the user pick one row of a dataset: a label, the grid "cxGrid1" with its
 // columns, "OK" (default), "Cancel" and "Help"; a double click in the grid is OK.
@@ -69,5 +68,23 @@ class TFormSelectSummationType final : public TEcRowSelectionForm {
 public:
     explicit TFormSelectSummationType(QWidget* owner = nullptr);
 };
+
+// The row at the position of the dataset's view; false when the user cancelled the dialog or
+// left no row chosen. One row is taken without the dialog.
+template <typename Form>
+bool ChooseRow(DataSet& rows)
+{
+    if (rows.RecordCount() == 1) {
+        rows.First();
+        return true;
+    }
+    Form form;
+    form.ShowRows(rows);
+    if (form.exec() != QDialog::Accepted || form.SelectedRow() < 0)
+        return false;
+    rows.First();
+    rows.MoveBy(form.SelectedRow());
+    return true;
+}
 
 } // namespace qor

@@ -2,6 +2,7 @@
 
 #include "EcClaimFacade.h"
 #include "EcClaimRows.h"
+#include "EcGenericReport.h"
 #include "Economy_Data.h"
 #include "FacadeProxy.h"
 #include "FrameAccounting.h"
@@ -94,6 +95,9 @@ bool TfrmEcSessionReport::Open()
 
 void TfrmEcSessionReport::CreateFrames()
 {
+    m_report = new TFrameGenericReport({m_session->Facade(), UserName, m_session->FrameData().LoginUser().Name()}, m_pages);
+    m_report->hide();
+    m_pages->layout()->addWidget(m_report);
     m_list = CreateSessionList(m_session->EcModuleID, m_session->Facade(), m_pages, Party(), m_settings);
     m_list->hide();
     SlidePanel()->Client()->layout()->addWidget(m_list->PanelListSetting());
@@ -105,6 +109,11 @@ void TfrmEcSessionReport::CreateFrames()
                                         m_pages);
     m_accounting->setObjectName(QStringLiteral("FrameAccounting"));
     m_pages->layout()->addWidget(m_accounting);
+    m_accounting->SetSessionReport(
+        [this](const TCurrentAccounting& accounting, DataSet& events, const TSessionReportOptions& options) {
+            m_report->RunSessionReport(accounting, true, options.byArticle, options.byItem, options.showEvents,
+                                       options.showSummary, options.print, &events);
+        });
     connect(m_accounting, &TFrameAccounting::ShowReport, this, [this] { ShowReportTab(); });
     connect(m_accounting, &TFrameAccounting::DefinedReport, this, [this] { OpenCustomReports(); });
 }
@@ -113,12 +122,14 @@ void TfrmEcSessionReport::ShowTab()
 {
     m_accounting->hide();
     m_list->hide();
+    m_report->hide();
     SlidePanel()->hide();
     switch (m_tabs->currentIndex()) {
     case tabAccounting:
         m_accounting->show();
         break;
     case tabPaymentList:
+        m_list->ArticleFilter() = m_report->ArticleFilter();
         ReportingFailures([this] {
             TFrameSessionList::TLoadRequest request;
             request.trSessionId = m_session->TrSessionID;
@@ -128,6 +139,9 @@ void TfrmEcSessionReport::ShowTab()
         });
         m_list->show();
         SlidePanel()->show();
+        break;
+    case tabReport:
+        m_report->show();
         break;
     default:
         break;

@@ -11,6 +11,7 @@ class QTabBar;
 namespace qor {
 
 class TFrameAccounting;
+class TFrameGenericReport;
 class TFrameSessionList;
 class TZVOpenModuleCommand;
 
@@ -35,9 +36,11 @@ public:
     QTabBar& TabControl() const { return *m_tabs; }
     TFrameAccounting* Accounting() const { return m_accounting; }
     TFrameSessionList* SessionList() const { return m_list; }
+    TFrameGenericReport* GenericReport() const { return m_report; }
     const TThisEcSession& Session() const { return *m_session; }
 
-    // The frame of the chosen tab shown, the others hidden; the payment list loads the session.
+    // The frame of the chosen tab shown, the others hidden; the payment list loads the session with
+    // the articles chosen in the report.
     void ShowTab();
     // The report tab added when missing, and chosen.
     void ShowReportTab();
@@ -58,6 +61,7 @@ private:
     QWidget* m_pages;
     TFrameAccounting* m_accounting = nullptr;
     TFrameSessionList* m_list = nullptr;
+    TFrameGenericReport* m_report = nullptr;
 };
 
 bool RegisterEcSessionReport();

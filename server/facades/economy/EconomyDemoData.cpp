@@ -51,6 +51,7 @@ const char* const kDemoListArticles[] = {"100", "200", "300"};
 // The payment types of the module: name and kind (1 cash, 2 invoice, 3 card), in their order.
 const std::pair<const char*, int> kDemoPaymentTypes[] = {{"Kontant", 1}, {"Kort", 3}, {"Faktura", 2}};
 constexpr int kOpeningEvent = 1;
+constexpr int kIncomingBalanceEvent = 2;
 
 // The day's payments at the cash register: patient, payment type, hour, then fee and item of each
 // line (fees in ten-thousandths).
@@ -365,6 +366,57 @@ void AddDemoClosedSession(DemoWriter& writer, const QVariant& cashRegister, cons
                    {QStringLiteral("user"), user}});
 }
 
+// A week-old closed session with its incoming balance, taken by a period summation of the type
+// "Alla kassor" made that evening, for the summation views.
+void AddDemoSummation(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& user,
+                      const QDate& today)
+{
+    const QDateTime start(today.addDays(-7), QTime(8, 0));
+    const QDateTime closed(today.addDays(-7), QTime(17, 0));
+    const QVariant type = writer.Find(QStringLiteral("SELECT ec_summation_type_id FROM ec_summation_types WHERE "
+                                                     "ec_module_id = :module AND name = :name"),
+                                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QStringLiteral("Alla kassor")}});
+    const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
+                                         {{QStringLiteral("user"), user}});
+    if (type.isNull() || creator.isNull())
+        return;
+    const QVariantHash sessionRow{{QStringLiteral("register"), cashRegister},
+                                  {QStringLiteral("start"), start},
+                                  {QStringLiteral("closed"), closed}};
+    const QVariant session = writer.Ensure(
+        QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register AND start_time = "
+                       ":start"),
+        QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time, closed_time) VALUES (:register, "
+                       ":start, :closed)"),
+        sessionRow);
+    for (const auto& [eventType, amount, at] : {std::tuple{kIncomingBalanceEvent, qint64(5000000), start},
+                                                std::tuple{kClosedEvent, qint64(0), closed}})
+        writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
+                                     "AND event_type = :type"),
+                      QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
+                                     "user_id, amount) VALUES (:session, :register, :at, :type, :user, :amount)"),
+                      {{QStringLiteral("session"), session},
+                       {QStringLiteral("register"), cashRegister},
+                       {QStringLiteral("at"), at},
+                       {QStringLiteral("type"), eventType},
+                       {QStringLiteral("user"), user},
+                       {QStringLiteral("amount"), amount}});
+    const QVariantHash summationRow{{QStringLiteral("module"), module}, {QStringLiteral("type"), type},
+                                    {QStringLiteral("to"), QDateTime(start.date(), QTime(0, 0))},
+                                    {QStringLiteral("created"), closed.addSecs(1800)}, {QStringLiteral("by"), creator}};
+    const QVariant summation = writer.Ensure(
+        QStringLiteral("SELECT tr_summation_id FROM tr_summations WHERE ec_module_id = :module AND ec_summation_type_id "
+                       "= :type AND created = :created"),
+        QStringLiteral("INSERT INTO tr_summations (ec_module_id, ec_summation_type_id, to_date, created, created_by) "
+                       "VALUES (:module, :type, :to, :created, :by)"),
+        summationRow);
+    writer.Ensure(QStringLiteral("SELECT tr_summation_id FROM tr_summation_sessions WHERE tr_session_id = :session AND "
+                                 "ec_summation_type_id = :type"),
+                  QStringLiteral("INSERT INTO tr_summation_sessions (tr_summation_id, ec_summation_type_id, tr_session_id) "
+                                 "VALUES (:summation, :type, :session)"),
+                  {{QStringLiteral("summation"), summation}, {QStringLiteral("type"), type}, {QStringLiteral("session"), session}});
+}
+
 void AddDemoReportDefinitions(DemoWriter& writer, const QVariant& module)
 {
     const std::tuple<const char*, int, QString> definitions[] = {
@@ -429,6 +481,7 @@ void AddEconomyDemoData(Database& database)
     AddClaimDemoData(database, writer, module);
     AddDemoReportDefinitions(writer, module);
     AddEconomyAdminDemoData(database, module, cashRegister);
+    AddDemoSummation(writer, module, cashRegister, user, opened.date());
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),

@@ -5,6 +5,7 @@
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCompanies.h"
+#include "EconomyItemStatistics.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
 #include "EconomySummations.h"
@@ -101,6 +102,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     RegisterEconomySummationOperations(dispatcher);
+    RegisterEconomyItemStatisticsOperations(dispatcher);
     RegisterEconomyCompanyOperations(dispatcher);
     EconomyReportDefinitions::Register(dispatcher);
     dispatcher.Register(EcReportFacade::GetTransactionsByArticles,

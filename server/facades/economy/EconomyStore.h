@@ -151,6 +151,9 @@ FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind
                           const QList<int>& ecArticleIds);
 FacadeDataSet PeriodSums(CallContext& context, const QDateTime& fromDate, const QDateTime& toDate, int paymentKind,
                          int userId, const QList<int>& ecArticleIds);
+// The condition on receipts m of PeriodSums: dated from :from to :to at the cash registers the
+// user :caller uses at the units the caller is a member of.
+QString CallersPeriodReceipts();
 } // namespace Transactions
 
 // Refunds and cancellations of stored receipts.

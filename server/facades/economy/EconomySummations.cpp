@@ -84,8 +84,8 @@ SqlQuery& BindPending(SqlQuery& query, int ecModuleId, int ecSummationTypeId, co
 FacadeDataSet SummationTypes(CallContext& context, int ecModuleId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_summation_type_id AS EcSummationTypeID, name AS Name, mode AS "
-                                                "Mode, active AS Active FROM ec_summation_types WHERE ec_module_id = "
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_summation_type_id AS EcSummationTypeID, name AS Name, "
+                                                "description AS Description, mode AS Mode, active AS Active FROM ec_summation_types WHERE ec_module_id = "
                                                 ":module ORDER BY name, ec_summation_type_id"));
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, SummationTypeFields());
@@ -166,6 +166,126 @@ FacadeDataSet FileExportLog(CallContext& context, int trFileExportLogId)
     return ExecToDataSet(query, FileExportLogFields());
 }
 
+// The summation's module, after checking that the caller uses it; 1940 for no such summation.
+int RequireSummationUser(const CallContext& context, int trSummationId)
+{
+    const QVariant module = SqlQuery(context.Db(), QStringLiteral("SELECT ec_module_id FROM tr_summations WHERE "
+                                                                  "tr_summation_id = :summation"))
+                                .Bind(QStringLiteral("summation"), trSummationId)
+                                .ExecScalar();
+    if (module.isNull())
+        throw FacadeError(kSummationNotFoundCode);
+    EconomyRights::RequireEcModuleUser(context, module.toInt());
+    return module.toInt();
+}
+
+const QString kSummationSelect = QStringLiteral(
+    "SELECT tr_summation_id AS TrSummationID, ec_module_id AS EcModuleID, ec_summation_type_id AS EcSummationTypeID, "
+    "COALESCE(ec_cash_reg_id, 0) AS EcCashRegID, to_date AS ToDate, created AS Created, created_by AS CreatedBy "
+    "FROM tr_summations ");
+
+// The receipts m of the sessions of :summation.
+const QString kSummationReceipts = QStringLiteral(
+    "m.tr_session_id IN (SELECT tr_session_id FROM tr_summation_sessions WHERE tr_summation_id = :summation)");
+
+FacadeDataSet SummationQuery(CallContext& context, int trSummationId, const QString& select,
+                             const QList<FieldDef>& fields)
+{
+    RequireSummationUser(context, trSummationId);
+    SqlQuery query(context.Db(), select);
+    query.Bind(QStringLiteral("summation"), trSummationId);
+    return ExecToDataSet(query, fields);
+}
+
+FacadeDataSet PeriodSummations(CallContext& context, int ecModuleId, const QDateTime& fromDate, int ecSummationTypeId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(), kSummationSelect + QStringLiteral("WHERE ec_module_id = :module AND "
+                                                                   "ec_summation_type_id = :type AND created >= :from "
+                                                                   "ORDER BY created DESC, tr_summation_id DESC"));
+    query.Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("type"), ecSummationTypeId)
+        .Bind(QStringLiteral("from"), QDateTime(fromDate.date(), QTime(0, 0)));
+    return ExecToDataSet(query, SummationFields());
+}
+
+FacadeDataSet PeriodSummation(CallContext& context, int trSummationId)
+{
+    return SummationQuery(context, trSummationId, kSummationSelect + QStringLiteral("WHERE tr_summation_id = :summation"),
+                          SummationFields());
+}
+
+FacadeDataSet SummationSessions(CallContext& context, int trSummationId)
+{
+    return SummationQuery(context, trSummationId,
+                          ClosedSessionSelect() + QStringLiteral("JOIN tr_summation_sessions t ON t.tr_session_id = "
+                                                                 "s.tr_session_id WHERE t.tr_summation_id = :summation ") +
+                              kClosedSessionOrder,
+                          EcSessionHistoryFacade::ClosedSessionFields());
+}
+
+FacadeDataSet SummationExportFiles(CallContext& context, int trSummationId)
+{
+    return SummationQuery(context, trSummationId,
+                          QStringLiteral("SELECT tr_file_export_log_id AS TrFileExportLogID, description AS Description, "
+                                         "created AS Created, created_by AS CreatedBy FROM tr_file_export_logs WHERE "
+                                         "tr_summation_id = :summation ORDER BY created, tr_file_export_log_id"),
+                          SummationExportFileFields());
+}
+
+FacadeDataSet SummationPaymentTotals(CallContext& context, int trSummationId)
+{
+    return SummationQuery(context, trSummationId,
+                          QStringLiteral("SELECT m.ec_payment_type AS EcPaymentType, SUM(a.sub_fee) AS SubFee, "
+                                         "SUM(a.sub_tax) AS SubTax FROM tr_articles a JOIN tr_mains m ON "
+                                         "m.tr_main_id = a.tr_main_id WHERE ") +
+                              kSummationReceipts + QStringLiteral(" GROUP BY m.ec_payment_type ORDER BY m.ec_payment_type"),
+                          SummationPaymentTotalFields());
+}
+
+FacadeDataSet SummationRefundTotals(CallContext& context, int trSummationId)
+{
+    return SummationQuery(
+        context, trSummationId,
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM tr_cancellations c JOIN tr_mains m ON m.tr_main_id = c.tr_main_id "
+                       "WHERE %1) AS cCount, COALESCE(-SUM(a.sub_fee), 0) AS rSubFee, COALESCE(-SUM(a.sub_tax), 0) AS "
+                       "rSubTax FROM tr_articles a JOIN tr_mains m ON m.tr_main_id = a.tr_main_id JOIN tr_refunds r "
+                       "ON r.tr_main_id = m.tr_main_id WHERE %1")
+            .arg(kSummationReceipts),
+        SummationRefundTotalFields());
+}
+
+FacadeDataSet SummationCashEvents(CallContext& context, int trSummationId)
+{
+    return SummationQuery(context, trSummationId,
+                          QStringLiteral("SELECT e.tr_session_id AS TrSessionID, e.event_type AS EventType, e.amount AS "
+                                         "Amount FROM ec_session_events e JOIN tr_summation_sessions t ON "
+                                         "t.tr_session_id = e.tr_session_id WHERE t.tr_summation_id = :summation "
+                                         "ORDER BY e.event_date, e.tr_session_event_id"),
+                          SummationCashEventFields());
+}
+
+FacadeDataSet SummationOpeningSession(CallContext& context, int ecCashRegId, int trSummationId, int ecSummationTypeId)
+{
+    const int module = RequireSummationUser(context, trSummationId);
+    const QVariant type = SqlQuery(context.Db(), QStringLiteral("SELECT ec_summation_type_id FROM tr_summations WHERE "
+                                                                "tr_summation_id = :summation"))
+                              .Bind(QStringLiteral("summation"), trSummationId)
+                              .ExecScalar();
+    if (type.toInt() != ecSummationTypeId)
+        throw FacadeError(kSummationTypeNotFoundCode);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT s.tr_session_id AS TrSessionID FROM ec_cash_sessions s JOIN "
+                                                "tr_summation_sessions t ON t.tr_session_id = s.tr_session_id JOIN "
+                                                "ec_cash_registers r ON r.ec_cash_reg_id = s.ec_cash_reg_id WHERE "
+                                                "t.tr_summation_id = :summation AND s.ec_cash_reg_id = :register AND "
+                                                "r.ec_module_id = :module ORDER BY s.start_time, s.tr_session_id "
+                                                "LIMIT 1"));
+    query.Bind(QStringLiteral("summation"), trSummationId)
+        .Bind(QStringLiteral("register"), ecCashRegId)
+        .Bind(QStringLiteral("module"), module);
+    return ExecToDataSet(query, SummationOpeningSessionFields());
+}
+
 } // namespace
 
 Migration EconomySummationMigration()
@@ -181,6 +301,14 @@ void RegisterEconomySummationOperations(Dispatcher& dispatcher)
     dispatcher.Register(CreateModuleSummation, ModuleSummation);
     dispatcher.Register(CreateCashRegisterSummation, CashRegisterSummation);
     dispatcher.Register(GetFileExportLog, FileExportLog);
+    dispatcher.Register(GetPeriodSummations, PeriodSummations);
+    dispatcher.Register(GetPeriodSummation, PeriodSummation);
+    dispatcher.Register(GetSummationSessions, SummationSessions);
+    dispatcher.Register(GetSummationExportFiles, SummationExportFiles);
+    dispatcher.Register(GetSummationPaymentTotals, SummationPaymentTotals);
+    dispatcher.Register(GetSummationRefundTotals, SummationRefundTotals);
+    dispatcher.Register(GetSummationCashEvents, SummationCashEvents);
+    dispatcher.Register(GetSummationOpeningSession, SummationOpeningSession);
 }
 
 } // namespace qor

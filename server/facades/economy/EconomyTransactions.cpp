@@ -241,16 +241,20 @@ FacadeDataSet Transactions::PeriodSums(CallContext& context, const QDateTime& fr
     EconomyRights::RequireEconomyUser(context);
     if (!fromDate.isValid() || !toDate.isValid())
         throw FacadeError(kNoPeriodSumsDatesCode);
-    // The receipts of the cash registers the caller uses at the units the caller is a member of.
     return LineSums(context,
-                    {QStringLiteral("m.tr_date >= :from AND m.tr_date <= :to AND EXISTS (SELECT 1 FROM "
-                                    "ec_cash_register_users u JOIN ec_cash_registers r ON r.ec_cash_reg_id = "
-                                    "u.ec_cash_reg_id JOIN user_units um ON um.unit_id = r.unit_id AND um.user_id = "
-                                    "u.user_id WHERE u.ec_cash_reg_id = m.ec_cash_reg_id AND u.user_id = :caller)"),
+                    {CallersPeriodReceipts(),
                      {{QStringLiteral("from"), fromDate},
                       {QStringLiteral("to"), toDate},
                       {QStringLiteral("caller"), context.CurrentSession().userId}}},
                     paymentKind, userId, ecArticleIds);
+}
+
+QString Transactions::CallersPeriodReceipts()
+{
+    return QStringLiteral("m.tr_date >= :from AND m.tr_date <= :to AND EXISTS (SELECT 1 FROM ec_cash_register_users u "
+                          "JOIN ec_cash_registers r ON r.ec_cash_reg_id = u.ec_cash_reg_id JOIN user_units um ON "
+                          "um.unit_id = r.unit_id AND um.user_id = u.user_id WHERE u.ec_cash_reg_id = m.ec_cash_reg_id "
+                          "AND u.user_id = :caller)");
 }
 
 } // namespace qor

@@ -1,12 +1,10 @@
 #include "CashSessionList.h"
 #include "DefinedMacroCommands.h"
 #include "EcPeriodSummationNew.h"
-#include "EconomyFrameWorld.h"
 #include "EconomySelectionForms.h"
-#include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "OverviewRows.h"
-#include "ScriptedDialogs.h"
+#include "SummationFrameWorld.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListRow.h"
@@ -27,23 +25,18 @@ namespace {
 
 using View = TfrmEcPeriodSummationNew;
 
-class EcPeriodSummationNewTest : public test::EconomyFrameWorld {
+class EcPeriodSummationNewTest : public test::SummationFrameWorld {
 protected:
     void SetUp() override
     {
-        EconomyFrameWorld::SetUp();
+        SummationFrameWorld::SetUp();
         if (IsSkipped())
             return;
         RegisterEcPeriodSummationNew();
-        m_daily = AddSummationType(m_clinic, QStringLiteral("Daily"), 0);
-        m_perDesk = AddSummationType(m_clinic, QStringLiteral("Per desk"), 1);
-        m_first = AddCashSession(m_desk1, At(5), At(5, 17));
-        m_second = AddCashSession(m_desk2, At(6), At(6, 17));
-        m_third = AddCashSession(m_desk1, At(7), At(7, 17));
     }
     void TearDown() override
     {
-        EconomyFrameWorld::TearDown();
+        SummationFrameWorld::TearDown();
         TZVEconomyData::TFrameMakers::Set(TEconomyFrame::PeriodSummationNew, {});
     }
 
@@ -73,7 +66,6 @@ protected:
         }
         return rows;
     }
-    static QString Id(int id) { return QString::number(id); }
 
     static void Confirm(View& view) { view.findChild<QToolButton*>(QStringLiteral("btnConfirmSummation"))->click(); }
 
@@ -85,13 +77,6 @@ protected:
             "t.tr_summation_id = m.tr_summation_id ORDER BY t.tr_session_id"));
     }
 
-    test::ManualClock m_clock{At(20, 14)};
-    test::ScriptedDialogs m_dialogs;
-    int m_daily = 0;
-    int m_perDesk = 0;
-    int m_first = 0;
-    int m_second = 0;
-    int m_third = 0;
 };
 
 TEST_P(EcPeriodSummationNewTest, AModuleTypeListsEveryRegistersNewSessionsAndSumsThemOnce)

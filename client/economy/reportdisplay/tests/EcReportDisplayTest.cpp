@@ -1,13 +1,21 @@
 #include "ComputedReports.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcGenericReport.h"
 #include "EcReportDisplay.h"
 #include "EcReportFacade.h"
 #include "Economy_Data.h"
+#include "EconomyEditItemReport.h"
+#include "EconomyFrameWorld.h"
 #include "EconomyWorld.h"
+#include "FrameSessionList.h"
+#include "ModalDialogs.h"
 #include "ModuleFrameTesting.h"
 #include "ReportRun.h"
+#include "SqlQuery.h"
 #include "ZVBusDispatcher.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,6 +23,7 @@
 #include <QPointer>
 #include <QAction>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -223,6 +232,78 @@ TEST_P(EcReportDisplayTest, AReportNoLongerKeptIsToldAndNotFreedAgain)
     }
     EXPECT_NE(GetComputedReport(kept), nullptr);
 }
+
+// The display's company invoice and period modes read the server as the logged-in anna.
+class EcReportDisplayModesTest : public test::EconomyFrameWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyFrameWorld::SetUp();
+        if (IsSkipped())
+            return;
+        RegisterEcReportDisplay();
+        m_trSession = AddCashSession(m_desk1, At(5, 8));
+    }
+    void TearDown() override
+    {
+        EconomyFrameWorld::TearDown();
+        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::EcReportDisplay, {});
+    }
+    TfrmEcReportDisplay* Open(const QList<std::pair<QString, QString>>& params)
+    {
+        QList<std::pair<QString, QString>> all{{QStringLiteral("Name"), QStringLiteral("EcReportDisplay")}};
+        return EconomyFrameWorld::Open<TfrmEcReportDisplay>(Command(TModuleCommand::mcOverView, all + params));
+    }
+    // Day numbers as the custom reports send them.
+    static QString Days(const QDateTime& at) { return QString::number(QDate(1899, 12, 30).daysTo(at.date())); }
+
+    int m_trSession = 0;
+};
+
+TEST_P(EcReportDisplayModesTest, ACompanyInvoiceShowsItsArticleLinesInTheTransactionList)
+{
+    const QList<int> lines = AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 11), m_annaDataId, 2,
+                                               {{11, 0, 10'0000}, {12, 0, 20'0000}}});
+    const int trMainId = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_articles WHERE tr_article_id = %1").arg(lines.first()))
+                             .ExecScalar()
+                             .toInt();
+    TfrmEcReportDisplay* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                       {QStringLiteral("AddressID"), QStringLiteral("7")},
+                                       {QStringLiteral("TrMainID"), QString::number(trMainId)},
+                                       {QStringLiteral("Number"), QStringLiteral(" 17 ")},
+                                       {QStringLiteral("AddressName"), QStringLiteral(" Norrby skola ")}});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Caption(), QStringLiteral("Company invoice/Norrby skola - 17"));
+    ASSERT_NE(frame->SessionList(), nullptr);
+    EXPECT_EQ(frame->Grid(), nullptr);
+    EXPECT_TRUE(frame->SessionList()->ShowsArticles());
+    EXPECT_EQ(frame->SessionList()->ArticleGrid().GetRowCount(), 2);
+    EXPECT_TRUE(frame->SlidePanel()->isAncestorOf(frame->SessionList()->PanelListSetting()));
+}
+
+TEST_P(EcReportDisplayModesTest, APeriodWithAutoReportShowsTheModulesGenericReport)
+{
+    const int visit = AddItemType(m_clinic, QStringLiteral("Visit"));
+    const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"), {AddTypedItem(visit, QStringLiteral("A1"))});
+    AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 15), m_annaDataId, 1, {{article, 0, 50'0000}}});
+    test::OnNextModal<TFormEditItemReport>([](TFormEditItemReport& dialog) { dialog.accept(); });
+    TfrmEcReportDisplay* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                       {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")},
+                                       {QStringLiteral("AutoReport"), QStringLiteral("True")},
+                                       {QStringLiteral("FromDate"), Days(At(5))},
+                                       {QStringLiteral("ToDate"), Days(At(5))}});
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GenericReport(), nullptr);
+    EXPECT_TRUE(frame->GenericReport()->PeriodMode());
+    // The day of ToDate counts whole: the X-ray of 15:00 is in.
+    const QString text = frame->GenericReport()->Report().toPlainText().simplified();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Clinic"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 X-ray 1 ").arg(article))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("A1 1 "))) << text.toStdString();
+    EXPECT_EQ(frame->SessionList(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcReportDisplayModesTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcReportDisplayTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 

@@ -1,4 +1,6 @@
+#include "EcGenericReport.h"
 #include "EcSessionReport.h"
+#include "EconomyEditItemReport.h"
 #include "EconomySelectionForms.h"
 #include "FrameAccounting.h"
 #include "FrameSessionList.h"
@@ -8,7 +10,10 @@
 #include "ZVSlidePanel.h"
 #include "ZVTreeList.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -74,13 +79,13 @@ TEST_P(EcSessionReportTest, ThePaymentListTabLoadsTheSessionWithItsOptionsInTheS
 {
     TfrmEcSessionReport* report = OpenSession();
     ASSERT_NE(report, nullptr);
-    report->SessionList()->ArticleFilter() = {12};
     report->TabControl().setCurrentIndex(TfrmEcSessionReport::tabPaymentList);
     EXPECT_TRUE(report->Accounting()->isHidden());
     EXPECT_FALSE(report->SessionList()->isHidden());
     EXPECT_FALSE(report->SlidePanel()->isHidden());
     EXPECT_TRUE(report->SlidePanel()->isAncestorOf(report->SessionList()->PanelListSetting()));
-    EXPECT_EQ(report->SessionList()->TransactionGrid().GetRowCount(), 2) << "the cash receipt and its line";
+    // No articles chosen in a report: both receipts with their lines.
+    EXPECT_EQ(report->SessionList()->TransactionGrid().GetRowCount(), 4);
 
     report->TabControl().setCurrentIndex(TfrmEcSessionReport::tabAccounting);
     EXPECT_TRUE(report->SlidePanel()->isHidden());
@@ -105,6 +110,44 @@ TEST_P(EcSessionReportTest, OnlyTheReportTabPrintsThePaymentList)
     test::OnNextModal<TFormSelectPrintOutOption>([](TFormSelectPrintOutOption& dialog) { dialog.accept(); });
     report->Print();
     EXPECT_EQ(m_printing.printer.printed.size(), 1u);
+}
+
+TEST_P(EcSessionReportTest, TheStandardReportShowsTheGenericReportWhoseItemsFilterThePaymentList)
+{
+    const int visit = AddItemType(m_clinic, QStringLiteral("Visit"));
+    const int article = AddArticle(m_clinic, QStringLiteral("77"), QStringLiteral("X-ray"), {AddTypedItem(visit, QStringLiteral("A1"))});
+    AddStoredReceipt({m_trSession, m_desk1, m_clinic, m_norrby, At(5, 11), m_annaDataId, 1, {{article, 0, 50'0000}}});
+    TfrmEcSessionReport* report = OpenSession();
+    ASSERT_NE(report, nullptr);
+    report->Accounting()->SetOptionsChooser([](const QString&) {
+        TSessionReportOptions options;
+        options.byArticle = true;
+        return std::optional<TSessionReportOptions>(options);
+    });
+    for (QPushButton* button : report->Accounting()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Standard report"))
+            button->click();
+    EXPECT_EQ(report->TabControl().currentIndex(), TfrmEcSessionReport::tabReport);
+    EXPECT_FALSE(report->GenericReport()->isHidden());
+    EXPECT_TRUE(report->Accounting()->isHidden());
+    const QString text = report->GenericReport()->Report().toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Cash register:   Desk 1"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("X-ray")));
+
+    // The articles of the item ticked in the report's item dialog filter the payment list.
+    test::OnNextModal<TFormEditItemReport>([](TFormEditItemReport& dialog) {
+        auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("ZVTreeListAutoReportDef"));
+        tree->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        dialog.FilterCheck().setChecked(true);
+        dialog.accept();
+    });
+    TCurrentAccounting accounting;
+    accounting.TrSessionID = m_trSession;
+    report->GenericReport()->RunSessionReport(accounting, true, false, true, false, false, false, nullptr);
+    report->TabControl().setCurrentIndex(TfrmEcSessionReport::tabPaymentList);
+    EXPECT_TRUE(report->GenericReport()->isHidden());
+    EXPECT_EQ(report->SessionList()->ArticleFilter(), QList<int>{article});
+    EXPECT_EQ(report->SessionList()->TransactionGrid().GetRowCount(), 2) << "the X-ray receipt and its line";
 }
 
 TEST_P(EcSessionReportTest, TheDefinedReportOpensTheSessionsCustomReports)

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcSummationFacade.h"
 #include "EconomyDemoWorld.h"
 #include "EconomyStore.h"
 #include "FacadeProxy.h"
@@ -125,6 +126,35 @@ TEST_P(EconomyDemoDataTest, APatientHasAPendingLine)
         << "the line carries its item at the item's fee";
 }
 
+TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysForANewOne)
+{
+    const int module = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
+    const FacadeDataSet types = FacadeProxy::Call(m_session, EcSummationFacade::GetSummationTypes, module);
+    ASSERT_EQ(types->RecordCount(), 1);
+    types->First();
+    const int type = types->FieldByName(QStringLiteral("EcSummationTypeID")).AsInteger();
+    const FacadeDataSet summations =
+        FacadeProxy::Call(m_session, EcSummationFacade::GetPeriodSummations, module, QDateTime(QDate(2000, 1, 1), QTime()), type);
+    ASSERT_EQ(summations->RecordCount(), 1);
+    summations->First();
+    const int summation = summations->FieldByName(QStringLiteral("TrSummationID")).AsInteger();
+    const FacadeDataSet sessions = FacadeProxy::Call(m_session, EcSummationFacade::GetSummationSessions, summation);
+    ASSERT_EQ(sessions->RecordCount(), 1);
+    sessions->First();
+    const int cashRegister = sessions->FieldByName(QStringLiteral("EcCashRegID")).AsInteger();
+    const FacadeDataSet opening =
+        FacadeProxy::Call(m_session, EcSummationFacade::GetSummationOpeningSession, cashRegister, summation, type);
+    ASSERT_EQ(opening->RecordCount(), 1);
+    opening->First();
+    EXPECT_EQ(opening->FieldByName(QStringLiteral("TrSessionID")).AsInteger(),
+              sessions->FieldByName(QStringLiteral("TrSessionID")).AsInteger());
+    EXPECT_EQ(FacadeProxy::Call(m_session, EcSummationFacade::GetNewSummationSessions, module, type,
+                                QDateTime::currentDateTime(), 0)
+                  ->RecordCount(),
+              1)
+        << "yesterday's session";
+}
+
 TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 {
     const auto counts = [this] {
@@ -133,7 +163,8 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
                                   "ec_session_events", "ec_item_types", "ec_items", "tr_mains", "tr_articles",
                                   "tr_article_items", "ec_articles", "ec_article_items", "ec_units",
                                   "ec_cash_register_units", "ec_unit_owners", "ec_unit_units", "ec_categories",
-                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types"})
+                                  "ec_category_articles", "ec_cash_register_categories", "ec_payment_types",
+                                  "tr_summations", "tr_summation_sessions"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };

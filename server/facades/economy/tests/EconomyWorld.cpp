@@ -78,6 +78,36 @@ int EconomyWorld::AddItem(int ecModuleId, const QString& name)
         .toInt();
 }
 
+int EconomyWorld::AddTypedItem(int ecItemTypeId, const QString& name)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name) SELECT ec_module_id, "
+                                         "ec_item_type_id, :name FROM ec_item_types WHERE ec_item_type_id = :type "
+                                         "RETURNING ec_item_id"))
+        .Bind(QStringLiteral("type"), ecItemTypeId)
+        .Bind(QStringLiteral("name"), name)
+        .ExecScalar()
+        .toInt();
+}
+
+int EconomyWorld::AddArticle(int ecModuleId, const QString& code, const QString& name, const QList<int>& ecItemIds)
+{
+    const int article = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES (:module, "
+                                                      ":code, :name) RETURNING ec_article_id"))
+                            .Bind(QStringLiteral("module"), ecModuleId)
+                            .Bind(QStringLiteral("code"), code)
+                            .Bind(QStringLiteral("name"), name)
+                            .ExecScalar()
+                            .toInt();
+    for (int order = 0; order < ecItemIds.size(); ++order)
+        SqlQuery(Db(), QStringLiteral("INSERT INTO ec_article_items (ec_article_id, ec_item_id, fee, sort_order) VALUES "
+                                      "(:article, :item, 0, :order)"))
+            .Bind(QStringLiteral("article"), article)
+            .Bind(QStringLiteral("item"), ecItemIds.at(order))
+            .Bind(QStringLiteral("order"), order)
+            .Exec();
+    return article;
+}
+
 void EconomyWorld::AddRebate(int patientId, int ecModuleId, int ecItemId, const QString& data, const QDateTime& validTo)
 {
     SqlQuery(Db(), QStringLiteral("INSERT INTO ec_patient_rebates (patient_id, ec_module_id, ec_item_id, data, valid_to) "
@@ -271,6 +301,24 @@ int EconomyWorld::AddUndoType(int termList, const QString& name)
         .Bind(QStringLiteral("term"), termId)
         .Exec();
     return termId;
+}
+
+void EconomyWorld::MarkRefund(int trArticleId, int refundTypeId)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_refunds (tr_main_id, org_tr_main_id, refund_type_id) SELECT tr_main_id, "
+                                  "tr_main_id, :type FROM tr_articles WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("type"), refundTypeId)
+        .Bind(QStringLiteral("line"), trArticleId)
+        .Exec();
+}
+
+void EconomyWorld::MarkCancellation(int trArticleId, int cancellationTypeId)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO tr_cancellations (tr_main_id, org_tr_main_id, cancellation_type_id) SELECT "
+                                  "tr_main_id, tr_main_id, :type FROM tr_articles WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("type"), cancellationTypeId)
+        .Bind(QStringLiteral("line"), trArticleId)
+        .Exec();
 }
 
 QStringList EconomyWorld::Column(DataSet& rows, const QString& field)

@@ -45,6 +45,10 @@ protected:
     int AddItemType(int ecModuleId, const QString& name, const QVariant& type = {}, bool active = true);
     // An item of a new item type of its own.
     int AddItem(int ecModuleId, const QString& name);
+    // An item of the item type, of the type's module.
+    int AddTypedItem(int ecItemTypeId, const QString& name);
+    // An article of the module with the items in that order, each of fee 0.
+    int AddArticle(int ecModuleId, const QString& code, const QString& name, const QList<int>& ecItemIds);
     void AddRebate(int patientId, int ecModuleId, int ecItemId, const QString& data, const QDateTime& validTo = {});
     // A relative of the patient; its id.
     int AddRelative(int patientId, const QString& name, const QString& city);
@@ -82,6 +86,9 @@ protected:
 
     // A refund or cancellation type of that term list; its TermID.
     int AddUndoType(int termList, const QString& name);
+    // Marks the transaction of the article line a refund or a cancellation of itself, of that type.
+    void MarkRefund(int trArticleId, int refundTypeId);
+    void MarkCancellation(int trArticleId, int cancellationTypeId);
 
     // Column values of the rows, as texts.
     static QStringList Column(DataSet& rows, const QString& field);

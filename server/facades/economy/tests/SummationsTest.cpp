@@ -1,4 +1,5 @@
 #include "DataSetField.h"
+#include "EcClientFacade.h"
 #include "EcSummationFacade.h"
 #include "EconomyWorld.h"
 #include "ManualClock.h"
@@ -6,6 +7,8 @@
 #include "SqlQuery.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qor {
 namespace {
@@ -141,6 +144,118 @@ TEST_P(SummationsTest, ALoggedExportFileIsReadByTheUsersOfItsSummationsModule)
     const int dental = AddEcModule(QStringLiteral("Dental"));
     SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module")).Bind(QStringLiteral("module"), dental).Exec();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log); }), kNotEcModuleUser);
+}
+
+TEST_P(SummationsTest, TheSummationsOfATypeSinceADayNewestFirstAndOneByItsId)
+{
+    m_clock.Set(At(10, 9));
+    const int older = FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(2), 0, m_daily);
+    m_clock.Set(At(12, 9));
+    const int newer = FacadeProxy::Call(Anna(), CreateCashRegisterSummation, m_desk1, At(30), 0, m_daily);
+    FacadeProxy::Call(Anna(), CreateCashRegisterSummation, m_desk1, At(30), 0, m_perDesk);
+
+    const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetPeriodSummations, m_clinic, At(10, 23), m_daily);
+    EXPECT_EQ(Column(*listed, QStringLiteral("TrSummationID")), QStringList({Id(newer), Id(older)}));
+    EXPECT_EQ(Column(*listed, QStringLiteral("EcCashRegID")), QStringList({Id(m_desk1), Id(kAllRegisters)}));
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPeriodSummations, m_clinic, At(11), m_daily), QStringLiteral("TrSummationID")),
+              QStringList{Id(newer)});
+
+    const FacadeDataSet one = FacadeProxy::Call(Anna(), GetPeriodSummation, older);
+    ASSERT_EQ(one->RecordCount(), 1);
+    one->First();
+    EXPECT_EQ(one->FieldByName(QStringLiteral("EcSummationTypeID")).AsInteger(), m_daily);
+    EXPECT_EQ(one->FieldByName(QStringLiteral("EcModuleID")).AsInteger(), m_clinic);
+    EXPECT_EQ(one->FieldByName(QStringLiteral("EcCashRegID")).AsInteger(), kAllRegisters);
+    EXPECT_EQ(one->FieldByName(QStringLiteral("Created")).AsDateTime(), At(10, 9));
+    EXPECT_EQ(one->FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
+
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPeriodSummations, dental, At(1), m_daily); }),
+              kNotEcModuleUser);
+    for (const auto& call : std::initializer_list<std::function<void(int)>>{
+             [&](int id) { FacadeProxy::Call(Anna(), GetPeriodSummation, id); },
+             [&](int id) { FacadeProxy::Call(Anna(), GetSummationExportFiles, id); },
+             [&](int id) { FacadeProxy::Call(Anna(), GetSummationPaymentTotals, id); },
+             [&](int id) { FacadeProxy::Call(Anna(), GetSummationRefundTotals, id); },
+             [&](int id) { FacadeProxy::Call(Anna(), GetSummationCashEvents, id); },
+             [&](int id) { FacadeProxy::Call(Anna(), GetSummationOpeningSession, m_desk1, id, m_daily); }}) {
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(newer + 100); }), kSummationNotFoundCode);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { call(older); }), test::kNoFacadeError);
+    }
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module")).Bind(QStringLiteral("module"), dental).Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetPeriodSummation, older); }), kNotEcModuleUser);
+}
+
+TEST_P(SummationsTest, TheTotalsOfASummationsSessionsOnly)
+{
+    const auto receipt = [&](int session, int desk, int paymentType, qint64 fee, qint64 tax) {
+        return AddStoredReceipt({session, desk, m_clinic, m_norrby, At(2, 9), m_annaDataId, paymentType,
+                                 {{1, 0, fee, 0, tax}, {2, 0, fee, 0, 0}}});
+    };
+    receipt(m_first, m_desk1, 1, 100000, 20000);
+    receipt(m_second, m_desk2, 1, 50000, 0);
+    receipt(m_first, m_desk1, 3, 300000, 60000);
+    receipt(m_second, m_desk2, 2, 70000, 14000);
+    receipt(m_third, m_desk1, 1, 990000, 0); // not in the summation
+    // A refund of 12.50 with 2.5025 VAT, and one cancellation, in the first session.
+    const int refundType = AddUndoType(EcClientFacade::kRefundTypeTermList, QStringLiteral("Wrong article"));
+    const int cancelType = AddUndoType(EcClientFacade::kCancellationTypeTermList, QStringLiteral("Twice"));
+    const QList<int> refund = AddStoredReceipt({m_first, m_desk1, m_clinic, m_norrby, At(2, 10), m_annaDataId, 1,
+                                                {{1, 2, -125000, 0, -25025}}});
+    MarkRefund(refund.first(), refundType);
+    const QList<int> cancelling = AddStoredReceipt({m_second, m_desk2, m_clinic, m_norrby, At(3, 10), m_annaDataId, 1,
+                                                    {{2, 3, -50000, 0, 0}}});
+    MarkCancellation(cancelling.first(), cancelType);
+    AddCashEvent(m_first, 2, 500000, At(2, 8));
+    AddCashEvent(m_second, 3, 20000, At(3, 9));
+    AddCashEvent(m_third, 3, 77000, At(4, 9));
+    const int summation = FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(3), 0, m_daily);
+
+    const FacadeDataSet totals = FacadeProxy::Call(Anna(), GetSummationPaymentTotals, summation);
+    EXPECT_EQ(Column(*totals, QStringLiteral("EcPaymentType")), QStringList({Id(1), Id(2), Id(3)}));
+    QList<qint64> fees, taxes;
+    for (totals->First(); !totals->Eof(); totals->Next()) {
+        fees << totals->FieldByName(QStringLiteral("SubFee")).AsCurrencyRaw();
+        taxes << totals->FieldByName(QStringLiteral("SubTax")).AsCurrencyRaw();
+    }
+    EXPECT_EQ(fees, (QList<qint64>{200000 + 100000 - 125000 - 50000, 140000, 600000}));
+    EXPECT_EQ(taxes, (QList<qint64>{20000 - 25025, 14000, 60000}));
+
+    const FacadeDataSet refunds = FacadeProxy::Call(Anna(), GetSummationRefundTotals, summation);
+    ASSERT_EQ(refunds->RecordCount(), 1);
+    refunds->First();
+    EXPECT_EQ(refunds->FieldByName(QStringLiteral("cCount")).AsInteger(), 1);
+    EXPECT_EQ(refunds->FieldByName(QStringLiteral("rSubFee")).AsCurrencyRaw(), 125000);
+    EXPECT_EQ(refunds->FieldByName(QStringLiteral("rSubTax")).AsCurrencyRaw(), 25025);
+
+    const FacadeDataSet events = FacadeProxy::Call(Anna(), GetSummationCashEvents, summation);
+    EXPECT_EQ(Column(*events, QStringLiteral("TrSessionID")), QStringList({Id(m_first), Id(m_second)}));
+    EXPECT_EQ(Column(*events, QStringLiteral("EventType")), QStringList({Id(2), Id(3)}));
+
+    // A summation of no receipts has no payment rows and zero refunds.
+    const int empty = FacadeProxy::Call(Bo(), CreateCashRegisterSummation, m_deskS, At(30), 0, m_perDesk);
+    EXPECT_EQ(FacadeProxy::Call(Bo(), GetSummationPaymentTotals, empty)->RecordCount(), 0);
+    const FacadeDataSet none = FacadeProxy::Call(Bo(), GetSummationRefundTotals, empty);
+    none->First();
+    EXPECT_EQ(none->FieldByName(QStringLiteral("cCount")).AsInteger(), 0);
+    EXPECT_EQ(none->FieldByName(QStringLiteral("rSubFee")).AsCurrencyRaw(), 0);
+}
+
+TEST_P(SummationsTest, ARegistersOpeningSessionIsItsFirstInTheSummation)
+{
+    const int fourth = AddCashSession(m_desk1, At(1), At(1, 17));
+    const int summation = FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(30), 0, m_daily);
+    const auto opening = [&](int desk) {
+        return Column(*FacadeProxy::Call(Anna(), GetSummationOpeningSession, desk, summation, m_daily),
+                      QStringLiteral("TrSessionID"));
+    };
+    EXPECT_EQ(opening(m_desk1), QStringList{Id(fourth)});
+    EXPECT_EQ(opening(m_desk2), QStringList{Id(m_second)});
+    const int other = AddCashRegister(m_clinic, m_norrby, QStringLiteral("Desk 3"), {m_annaUserId});
+    EXPECT_TRUE(opening(other).isEmpty());
+    EXPECT_EQ(test::FacadeErrorCodeOf(
+                  [&] { FacadeProxy::Call(Anna(), GetSummationOpeningSession, m_desk1, summation, m_perDesk); }),
+              kSummationTypeNotFoundCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SummationsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
