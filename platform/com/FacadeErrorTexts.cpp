@@ -583,6 +583,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The Danish billing's administration.
     {1860, "A validation library is stored with its content and its signature of 64 bytes"},
     {1861, "The address code-system settings are one row of address code systems"},
+    // Sending Danish invoices and collective bills.
+    {1980, "Invoices and collective bills can not be sent: no billing service is set up at the server"},
+    {1981, "The billing service did not take the message; nothing was sent"},
+    {1982, "The receiver does not take this message electronically (no EID, or the message type is not active for it)"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -305,6 +305,40 @@ using CollectiveBillData = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSe
 inline constexpr FacadeOp<CollectiveBillData(int collectiveBillId)> GetCollectiveBillData{
     kCoClass, "GetCollectiveBillData", Read};
 
+// Sending invoices and collective bills to the billing service (server settings
+// "EDkBillingServiceURL", "EDkBillingServiceAllowPlainHttp").
+inline constexpr int kBillingServiceOffCode = 1980;
+inline constexpr int kBillingServiceRefusedCode = 1981;
+inline constexpr int kMessageReceiverCode = 1982;
+inline constexpr auto kInvoiceMessageType = QLatin1StringView("QorEconomyDkInvoice");
+inline constexpr auto kCollectiveBillMessageType = QLatin1StringView("QorEconomyDkCollectiveBill");
+// OrganizationTypeCodeSys, OrganizationNrCodeSys.
+QList<FieldDef> OrganizationCodeSystemFields();
+// One row: the address's codes under the code systems the address code-system settings name for
+// the organisation type and number, each empty while unset.
+inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetOrganizationCodeSystems{
+    kCoClass, "GetOrganizationCodeSystems", Read};
+// The bill fields and the patient's BirthDate, CodeNumber, CodeNumberType, Name, NMark, Sex and
+// Title.
+QList<FieldDef> InvoiceDataBillFields();
+// The bills of the invoices by BillDate and their article lines by bill and SortOrder; 1740 for
+// an invoice that does not exist, 244 unless the caller is a member of each one's agreement's
+// unit.
+using InvoiceData = std::tuple<FacadeDataSet, FacadeDataSet>;
+inline constexpr FacadeOp<InvoiceData(QList<int> invoiceIds)> GetInvoiceData{kCoClass, "GetInvoiceData", Read};
+// AddressID, Name, EID.
+QList<FieldDef> MessageReceiverFields();
+// The active addresses that receive the message type, by name.
+inline constexpr FacadeOp<FacadeDataSet(QString messageType)> GetMessageReceivers{kCoClass, "GetMessageReceivers",
+                                                                                  Read};
+// Sends an invoice or collective bill message (a QorMessage with only its Body) from the
+// caller's unit (unitId, 244 otherwise) to an address that receives its type and has an EID
+// (1982; the person, when not 0, one of the address's), about the patient (0: none): it is put
+// into the outbox and handed to the billing service; its outbox id. 1980 while no service is
+// set, 1981 when the service does not take it, and then nothing is kept.
+inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int patientId, int receiverPersonId)>
+    SendMessage{kCoClass, "SendMessage", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
@@ -314,7 +348,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetArticleCategoryCount, GetValidationDll, NewInvoice, GetInvoice, NewInvoiceBills, SaveInvoice, GetInvoiceList,
     GetInvoicesByBillNr, GetInvoicesByInvoiceNr, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
     GetPayment, CreateCollectiveBill, GetCollectiveBills, GetCollectiveBill, GetCollectiveBillData,
-    CreateInvoiceBatch,
+    CreateInvoiceBatch, GetOrganizationCodeSystems, GetInvoiceData, GetMessageReceivers, SendMessage,
 };
 
 } // namespace qor::EDkClientFacade

@@ -226,6 +226,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetCollectiveBills, EDkCollectiveBills::List);
     dispatcher.Register(GetCollectiveBill, EDkCollectiveBills::Get);
     dispatcher.Register(GetCollectiveBillData, EDkCollectiveBills::Data);
+    RegisterEDkMessageSending(dispatcher);
     dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
     dispatcher.Register(GetArticleGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "
