@@ -121,6 +121,25 @@ public:
                                                  const QDateTime& fromDate, const QDateTime& toDate,
                                                  const QList<int>& statusFlags) const;
     std::unique_ptr<TInvoiceList> GetInvoicesByBillNr(int agreementId, int billNr) const;
+    struct TInvoiceData {
+        std::unique_ptr<TInvoiceDataBills> bills;
+        std::unique_ptr<TPatientArticleSet> patientArticles;
+    };
+    // The invoice's bills with their patient, and their lines.
+    TInvoiceData GetInvoiceDataById(int invoiceId) const;
+    // The address's codes under the organisation type and number code systems; empty for none.
+    struct TOrganizationCodeSystems {
+        QString organizationType;
+        QString organizationNr;
+    };
+    TOrganizationCodeSystems GetOrganizationCodeSystems(int addressId) const;
+    // The active addresses that receive the message type, with their EID.
+    std::unique_ptr<TAddressSet> GetMessageReceivers(const QString& messageType) const;
+    // The address's contact persons, from the address register.
+    std::unique_ptr<TAddressPersons> GetAddressPersons(int addressId) const;
+    // Hands an invoice or collective bill message to the server, which sends it from the unit to
+    // the address through the billing service; the outbox id. Raises the server's refusal.
+    int SendMessage(const QString& messageXml, int addressId, int unitId, int patientId, int receiverPersonId) const;
     std::unique_ptr<TInvoiceList> GetInvoicesByInvoiceNr(int agreementId, int invoiceNr) const;
     // One invoice per patient of the agreement's bills to be invoiced dated on the days from
     // fromDate through toDate; the invoices made.
