@@ -1,7 +1,10 @@
 #pragma once
 
+#include "AddressFacadeOperations.h"
+#include "AddressSchema.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
+#include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "EDkWorld.h"
 #include "FrameSetFacadeOperations.h"
@@ -14,13 +17,13 @@
 namespace qor::test {
 
 // The Danish economy with the areas a printout of a patient reads: frameset, patient, report,
-// class administration and warnings.
+// class administration and warnings; and the outbox and address register that sending uses.
 class EDkClientWorld : public test::EDkWorld {
 protected:
     QList<Migration> Migrations() const override
     {
         return EDkWorld::Migrations() + FrameSetMigrations() + ReportMigrations() + ClassAdminMigrations() +
-               DataRowHeadMigrations() + WarningTables();
+               DataRowHeadMigrations() + WarningTables() + OutboxMigrations() + AddressMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override
     {
@@ -30,6 +33,7 @@ protected:
         RegisterReportFacade(dispatcher);
         RegisterClassAdminFacade(dispatcher);
         RegisterWarnings(dispatcher);
+        RegisterAddressFacade(dispatcher);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "DataSet.h"
 #include "EDkMessages.h"
 #include "EDkSending.h"
-#include "EDkSendingWorld.h"
+#include "EDkBillingReceivers.h"
+#include "EDkClientWorld.h"
 #include "EmbeddedFacadeFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,14 @@ namespace {
 using namespace economydk;
 
 // Märta's closed, reimbursed bill of 2 November under Region, with a charged fee.
-class EDkSendingTest : public test::EDkSendingWorld {
+class EDkSendingTest : public test::EDkClientWorld {
 protected:
     void SetUp() override
     {
-        EDkSendingWorld::SetUp();
+        EDkClientWorld::SetUp();
         if (IsSkipped())
             return;
+        m_billing.Add(Db(), m_norrby, m_region);
         m_bill = SaveBill();
     }
 
@@ -78,6 +80,7 @@ protected:
         return invoice->IsSent();
     }
 
+    test::EDkBillingReceivers m_billing;
     int m_bill = 0;
 };
 
@@ -85,44 +88,44 @@ TEST_P(EDkSendingTest, ACollectiveBillGoesToItsAgreementsAddressWithItsBills)
 {
     const QString xml = CollectiveMessage();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SendCollective(xml); }), EDkClientFacade::kBillingServiceOffCode);
-    StartBillingService();
+    m_billing.StartService();
     EXPECT_GT(SendCollective(xml), 0);
-    ASSERT_EQ(m_posted.size(), 1);
-    const QString& posted = m_posted.first();
+    ASSERT_EQ(m_billing.posted.size(), 1);
+    const QString& posted = m_billing.posted.first();
     EXPECT_TRUE(posted.contains(QStringLiteral("<QorEconomyDkCollectiveBill><Agreement><AgreementName>Region")))
         << posted.toStdString();
     EXPECT_TRUE(posted.contains(QStringLiteral("<BillNo>%1</BillNo>").arg(m_bill)));
     EXPECT_TRUE(posted.contains(QStringLiteral("<SurName>Jensen</SurName>")));
-    EXPECT_TRUE(posted.contains(QStringLiteral("<ToSystem ID=\"%1\"").arg(m_regionAddress))) << posted.toStdString();
+    EXPECT_TRUE(posted.contains(QStringLiteral("<ToSystem ID=\"%1\"").arg(m_billing.region))) << posted.toStdString();
 }
 
 TEST_P(EDkSendingTest, ASentInvoiceIsStampedAndARefusedOneIsNot)
 {
-    StartBillingService();
-    const int invoiceId = NewInvoice(m_municipality, m_bill);
-    m_serviceStatus = 500;
+    m_billing.StartService();
+    const int invoiceId = NewInvoice(m_billing.municipality, m_bill);
+    m_billing.status = 500;
     const TInvoiceSending sending{.invoiceId = invoiceId,
                                   .agreementId = m_region,
-                                  .receiverPersonId = m_karen,
+                                  .receiverPersonId = m_billing.karen,
                                   .requisitionDate = QDate(2026, 12, 1),
                                   .requisitionNumber = QStringLiteral("RQ-7")};
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SendInvoice(Anna(), sending); }),
               EDkClientFacade::kBillingServiceRefusedCode);
     EXPECT_FALSE(IsSent(invoiceId));
 
-    m_serviceStatus = 200;
+    m_billing.status = 200;
     SendInvoice(Anna(), sending);
     EXPECT_TRUE(IsSent(invoiceId));
-    ASSERT_EQ(m_posted.size(), 2);
-    const QString& posted = m_posted.last();
+    ASSERT_EQ(m_billing.posted.size(), 2);
+    const QString& posted = m_billing.posted.last();
     EXPECT_TRUE(posted.contains(QStringLiteral("<RequisitionDate>2026-12-01</RequisitionDate><RequisitionNumber>RQ-7"
                                                "</RequisitionNumber>")))
         << posted.toStdString();
     EXPECT_TRUE(posted.contains(QStringLiteral("<BillNo>%1</BillNo>").arg(m_bill)));
     EXPECT_TRUE(posted.contains(QStringLiteral("<Fee>125.00</Fee>")));
-    EXPECT_TRUE(posted.contains(QStringLiteral("ID=\"%1\"").arg(m_karen))) << "the receiver person";
+    EXPECT_TRUE(posted.contains(QStringLiteral("ID=\"%1\"").arg(m_billing.karen))) << "the receiver person";
 
-    const int toInsurer = NewInvoice(m_insurerAddress, SaveBill());
+    const int toInsurer = NewInvoice(m_billing.insurer, SaveBill());
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SendInvoice(Anna(), {.invoiceId = toInsurer, .agreementId = m_region}); }),
               EDkClientFacade::kMessageReceiverCode);
     EXPECT_FALSE(IsSent(toInsurer));
