@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -330,6 +331,33 @@ TEST_P(EDkBillListTest, ACardReadOfThePatientRefreshesThePatientList)
     EXPECT_EQ(ListedBills(*list), (QList<int>{m_closed, m_open}));
     list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta));
     EXPECT_EQ(ListedBills(*list), (QList<int>{added, m_closed, m_open}));
+}
+
+TEST_P(EDkBillListTest, SendInvoiceTakesExactlyOneBillToInvoiceAndOnlyMyWorkMakesCollectiveBills)
+{
+    const int another = SaveRegionBill(QDate(2026, 12, 2), 50'0000, 0, false);
+    auto list = OpenPatientList();
+    // Whether the tool bar shows the button (its entry, laid out or not).
+    const auto shown = [](QToolButton& button) {
+        auto* bar = qobject_cast<QToolBar*>(button.parentWidget());
+        for (QAction* entry : bar->actions())
+            if (bar->widgetForAction(entry) == &button)
+                return entry->isVisible();
+        return false;
+    };
+    EXPECT_FALSE(shown(Button(*list, "btnCollectiveBill")));
+    Focus(*list, m_open);
+    EXPECT_TRUE(Button(*list, "btnSendInvoice").isEnabled()) << "the focused bill to invoice";
+    Focus(*list, m_closed);
+    EXPECT_FALSE(Button(*list, "btnSendInvoice").isEnabled()) << "nothing to invoice";
+    Check(*list, m_open);
+    EXPECT_TRUE(Button(*list, "btnSendInvoice").isEnabled());
+    Check(*list, another);
+    EXPECT_TRUE(Button(*list, "btnPatientInvoice").isEnabled());
+    EXPECT_FALSE(Button(*list, "btnSendInvoice").isEnabled()) << "two checked bills";
+
+    auto myWork = OpenList<TfrmEconomyDkMyWorkBills>();
+    EXPECT_TRUE(shown(Button(*myWork, "btnCollectiveBill")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
