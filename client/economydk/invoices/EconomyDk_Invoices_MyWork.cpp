@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
+#include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Data.h"
 #include "Error.h"
 #include "HelpService.h"
@@ -121,7 +122,7 @@ void TfrmEconomyDkMyWorkInvoices::BuildToolBar()
     connect(btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ViewInvoice(); }); });
     bar.addSeparator();
     btnSendInvoice = AddTextToolButton(bar, QStringLiteral("btnSendInvoice"), tr("Send invoice..."));
-    ShowOnToolBar(btnSendInvoice, false); // until invoices can be sent
+    connect(btnSendInvoice, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SendInvoice(); }); });
     bar.addSeparator();
     AddSettingsButton(tr("Se&ttings..."));
 }
@@ -435,6 +436,22 @@ void TfrmEconomyDkMyWorkInvoices::ViewInvoice()
         return;
     ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, invoiceId,
                                            {{QStringLiteral("Module"), QStringLiteral("Invoices")}}));
+}
+
+void TfrmEconomyDkMyWorkInvoices::SendInvoice()
+{
+    const TZVTreeListRow* row = FocusedRow();
+    for (int index = 0; index < TreeList->GetRowCount(); ++index)
+        if (TreeList->GetRow(index)->GetChecked()) {
+            row = TreeList->GetRow(index);
+            break;
+        }
+    if (!row || CellText(row, colInvoiceID).isEmpty())
+        return;
+    TfrmEconomyDk_Send_Invoice dialog(m_module.GetEconomyDk(), Party(), CellText(row, colInvoiceID).toInt(),
+                                      CellText(row, colAgreementID).toInt(), CellText(row, colPatientID).toInt(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        PostModuleNotify(kInvoicesChanged);
 }
 
 void TfrmEconomyDkMyWorkInvoices::RefreshData()
