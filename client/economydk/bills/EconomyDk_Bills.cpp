@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "EDkBillPreview.h"
 #include "EDkBillPrint.h"
+#include "EDkPreviewImages.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Batch_Invoicing.h"
@@ -246,6 +247,7 @@ void TfrmEconomyDkBills::SetupColumns()
     m_list->GetColumn(colPatientName)->SetAutoWidth(true);
     m_list->GetColumn(colFill)->SetAutoWidth(true);
     m_list->SetOptions(tgoChecked);
+    m_list->SetImages(EconomyDkImages().Icons());
 }
 
 void TfrmEconomyDkBills::InitializeFrame()
@@ -684,7 +686,7 @@ void TfrmEconomyDkBills::UpdatePreview()
         m_preview->Clear();
         return;
     }
-    ShowBillPreview({GetEconomyDk(), UserOfDataID(), m_images, m_images}, *m_preview, QString::number(billId));
+    ShowBillPreview({GetEconomyDk(), UserOfDataID(), EconomyDkImages(), EconomyDkImages()}, *m_preview, QString::number(billId));
 }
 
 void TfrmEconomyDkBills::HandleCardRead(int senderModuleId, const QString& text)

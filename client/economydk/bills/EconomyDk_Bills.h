@@ -156,7 +156,6 @@ private:
     QWidget* m_selection;
     std::unique_ptr<TAgreements> m_agreements;
     TReportRunner m_reportRunner;
-    ImageList m_images{QStringLiteral("EconomyDk_Images"), 16};
     QToolButton* btnNew = nullptr;
     QToolButton* btnEdit = nullptr;
     QToolButton* btnView = nullptr;

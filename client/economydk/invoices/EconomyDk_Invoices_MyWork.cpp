@@ -3,6 +3,7 @@
 #include "ControlHelpers.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
+#include "EDkPreviewImages.h"
 #include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Data.h"
 #include "Error.h"
@@ -205,6 +206,7 @@ void TfrmEconomyDkMyWorkInvoices::SetupColumns()
     TreeList->GetColumn(colRespite)->SetAlignment(1);
     TreeList->GetColumn(colFill)->SetAutoWidth(true);
     TreeList->SetOptions(tgoChecked);
+    TreeList->SetImages(EconomyDkImages().Icons());
 }
 
 void TfrmEconomyDkMyWorkInvoices::FillSelectionItems()

@@ -2,6 +2,8 @@
 #include "DataSet.h"
 #include "EDkCasebookTest.h"
 #include "EDkBillPrint.h"
+#include "EDkBillListRules.h"
+#include "ImageModules.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bills.h"
@@ -358,6 +360,23 @@ TEST_P(EDkBillListTest, SendInvoiceTakesExactlyOneBillToInvoiceAndOnlyMyWorkMake
 
     auto myWork = OpenList<TfrmEconomyDkMyWorkBills>();
     EXPECT_TRUE(shown(Button(*myWork, "btnCollectiveBill")));
+}
+
+TEST_P(EDkBillListTest, TheStatePicturesAreTheModulesPictures)
+{
+    auto list = OpenPatientList();
+    const ImageList& pictures = ImageModule().EconomyDk_Images();
+    ASSERT_EQ(list->List().GetImages().size(), pictures.Count());
+    const auto picture = [&](int billId, int column) {
+        const int index = list->List().FindRow(Bills::colBillId, QString::number(billId));
+        const int image = list->List().GetRow(index)->GetCell(column)->GetImageIndex();
+        return list->List().GetImages().value(image).pixmap(16).toImage();
+    };
+    const auto expected = [&](int index) { return pictures.GetPixmap(index).toImage(); };
+    EXPECT_EQ(picture(m_open, Bills::colInvoice), expected(kImageToDo)) << "to be invoiced";
+    EXPECT_EQ(picture(m_closed, Bills::colCollective), expected(kImageToBeCollectivelyBilled));
+    EXPECT_NE(expected(kImageInvoiced), expected(kImageNone));
+    EXPECT_NE(expected(kImageCollectivelyBilled), expected(kImageToBeCollectivelyBilled));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
