@@ -123,7 +123,8 @@ TEST_P(EDkSendingTest, ASentInvoiceIsStampedAndARefusedOneIsNot)
         << posted.toStdString();
     EXPECT_TRUE(posted.contains(QStringLiteral("<BillNo>%1</BillNo>").arg(m_bill)));
     EXPECT_TRUE(posted.contains(QStringLiteral("<Fee>125.00</Fee>")));
-    EXPECT_TRUE(posted.contains(QStringLiteral("ID=\"%1\"").arg(m_billing.karen))) << "the receiver person";
+    EXPECT_TRUE(posted.contains(QStringLiteral("<Receiver><ID>%1</ID></Receiver>").arg(m_billing.karen)))
+        << "the receiver person";
 
     const int toInsurer = NewInvoice(m_billing.insurer, SaveBill());
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SendInvoice(Anna(), {.invoiceId = toInsurer, .agreementId = m_region}); }),
