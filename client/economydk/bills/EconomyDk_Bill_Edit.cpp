@@ -805,7 +805,7 @@ void TfrmEconomyDkEditBill::SendInvoice()
 void TfrmEconomyDkEditBill::SaveAndLinkBill(TInvoiceBills& invoiceBills)
 {
     const int id = SaveBill(true);
-    if (id <= 0)
+    if (id <= 0 || invoiceBills.LocateByBillId(id))
         return;
     invoiceBills.Rows().Append();
     invoiceBills.Set(TInvoiceBills::EDkBillID, id);
