@@ -248,6 +248,11 @@ void TfrmEconomyDkBills::SetupColumns()
     m_list->GetColumn(colFill)->SetAutoWidth(true);
     m_list->SetOptions(tgoChecked);
     m_list->SetImages(EconomyDkImages().Icons());
+    const std::pair<int, int> glyphs[] = {
+        {colInvoice, kImageInvoiced}, {colCollective, kImageCollectivelyBilled},
+        {colReferral, kImageReferral}, {colCardStatus, kImagePatientCard}};
+    for (const auto& [column, image] : glyphs)
+        m_list->GetColumn(column)->SetGlyph(EconomyDkImages().GetIcon(image));
 }
 
 void TfrmEconomyDkBills::InitializeFrame()

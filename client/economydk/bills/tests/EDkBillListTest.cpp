@@ -377,6 +377,9 @@ TEST_P(EDkBillListTest, TheStatePicturesAreTheModulesPictures)
     EXPECT_EQ(picture(m_closed, Bills::colCollective), expected(kImageToBeCollectivelyBilled));
     EXPECT_NE(expected(kImageInvoiced), expected(kImageNone));
     EXPECT_NE(expected(kImageCollectivelyBilled), expected(kImageToBeCollectivelyBilled));
+    const auto glyph = [&](int column) { return list->List().GetColumn(column)->GetGlyph().pixmap(16).toImage(); };
+    EXPECT_EQ(glyph(Bills::colInvoice), expected(kImageInvoiced));
+    EXPECT_EQ(glyph(Bills::colCardStatus), expected(kImagePatientCard));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
