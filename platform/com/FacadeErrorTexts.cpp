@@ -586,8 +586,6 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // A unit's schools.
     {2060, "The unit does not exist"},
     {2061, "The unit keeps classes at this school and can not be removed from it"},
-    // The Danish invoices' receivers.
-    {1960, "The message type is not known"},
     // The claim basis.
     {1961, "Only the responsible care provider can view the claim diagnosis."},
     // Article lines saved without payment and taken into a receipt later.
@@ -596,6 +594,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1902, "Pending articles are saved with their lines"},
     // The period summations of the economy.
     {1940, "The period summation does not exist"},
+    // Sending Danish invoices and collective bills.
+    {1980, "Invoices and collective bills can not be sent: no billing service is set up at the server"},
+    {1981, "The billing service did not take the message; nothing was sent"},
+    {1982, "The receiver does not take this message electronically (no EID, or the message type is not active for it)"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -309,4 +309,15 @@ QList<FieldDef> BillCategoryCountFields()
     return QList<FieldDef>{Integer(QStringLiteral("EDkBillID"))} + ArticleCategoryCountFields();
 }
 
+QList<FieldDef> OrganizationCodeSystemFields()
+{
+    return {Text(QStringLiteral("OrganizationTypeCodeSys"), kTextSize), Text(QStringLiteral("OrganizationNrCodeSys"), kTextSize)};
+}
+
+QList<FieldDef> MessageReceiverFields()
+{
+    return {Integer(QStringLiteral("AddressID")), Text(QStringLiteral("Name"), kTextSize),
+            Text(QStringLiteral("EID"), kTextSize)};
+}
+
 } // namespace qor::EDkClientFacade

@@ -266,12 +266,6 @@ QList<FieldDef> InvoiceDataLineFields();
 // agreement of another unit.
 using InvoiceData = std::tuple<FacadeDataSet, FacadeDataSet>;
 inline constexpr FacadeOp<InvoiceData(QList<int> invoiceIds)> GetInvoiceData{kCoClass, "GetInvoiceData", Read};
-// The message type of electronic invoices, its name in the address register and the code of any other.
-inline constexpr int kInvoiceMessageType = 0;
-inline constexpr auto kInvoiceMessageTypeName = QLatin1StringView("QorEconomyDkInvoice");
-inline constexpr int kUnknownMessageTypeCode = 1960;
-// AddressID, Name, EID of the active register addresses that take the active message type, by name.
-inline constexpr FacadeOp<FacadeDataSet(int messageType)> GetMessageReceivers{kCoClass, "GetMessageReceivers", Read};
 
 // DLL (the bill validation library's bytes) and Signature (its detached Ed25519 signature, 64
 // bytes).
@@ -320,6 +314,32 @@ using CollectiveBillData = std::tuple<FacadeDataSet, FacadeDataSet, FacadeDataSe
 inline constexpr FacadeOp<CollectiveBillData(int collectiveBillId)> GetCollectiveBillData{
     kCoClass, "GetCollectiveBillData", Read};
 
+// Sending invoices and collective bills to the billing service (server settings
+// "EDkBillingServiceURL", "EDkBillingServiceAllowPlainHttp").
+inline constexpr int kBillingServiceOffCode = 1980;
+inline constexpr int kBillingServiceRefusedCode = 1981;
+inline constexpr int kMessageReceiverCode = 1982;
+inline constexpr auto kInvoiceMessageType = QLatin1StringView("QorEconomyDkInvoice");
+inline constexpr auto kCollectiveBillMessageType = QLatin1StringView("QorEconomyDkCollectiveBill");
+// OrganizationTypeCodeSys, OrganizationNrCodeSys.
+QList<FieldDef> OrganizationCodeSystemFields();
+// One row: the address's codes under the code systems the address code-system settings name for
+// the organisation type and number, each empty while unset.
+inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetOrganizationCodeSystems{
+    kCoClass, "GetOrganizationCodeSystems", Read};
+// AddressID, Name, EID.
+QList<FieldDef> MessageReceiverFields();
+// The active addresses that receive the message type, by name.
+inline constexpr FacadeOp<FacadeDataSet(QString messageType)> GetMessageReceivers{kCoClass, "GetMessageReceivers",
+                                                                                  Read};
+// Sends an invoice or collective bill message (a QorMessage with only its Body) from the
+// caller's unit (unitId, 244 otherwise) to an address that receives its type and has an EID
+// (1982; the person, when not 0, one of the address's), about the patient (0: none): it is put
+// into the outbox and handed to the billing service; its outbox id. 1980 while no service is
+// set, 1981 when the service does not take it, and then nothing is kept.
+inline constexpr FacadeOp<int(QString messageXml, int addressId, int unitId, int patientId, int receiverPersonId)>
+    SendMessage{kCoClass, "SendMessage", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAgreements, GetUserAgreements, GetArticles, NewBill, GetBill, NewPatientArticles, GetPatientArticles, SaveBill,
     GetReferral, GetReferralList, GetPatientGroups, GetHealthInsuranceGroups, GetPatientData, SavePatientData,
@@ -329,7 +349,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetArticleCategoryCount, GetValidationDll, NewInvoice, GetInvoice, NewInvoiceBills, SaveInvoice, GetInvoiceList,
     GetInvoicesByBillNr, GetInvoicesByInvoiceNr, NewReferral, GetReferralTypes, SaveReferrals, FindArticles, GetPaymentList,
     GetPayment, CreateCollectiveBill, GetCollectiveBills, GetCollectiveBill, GetCollectiveBillData,
-    CreateInvoiceBatch, GetInvoiceData, GetMessageReceivers,
+    CreateInvoiceBatch, GetOrganizationCodeSystems, GetInvoiceData, GetMessageReceivers, SendMessage,
 };
 
 } // namespace qor::EDkClientFacade

@@ -15,10 +15,10 @@ void FillArticle(TXMLDkArticle node, const DkArticleLine& line)
     node.SetDateTime(ZonedDateTimeToXml(line.dateTime));
     node.SetText(line.text);
     node.SetQuantity(line.quantity);
-    node.SetReimbursement(AmountToXml(line.reimbursement));
-    node.SetFee(AmountToXml(line.fee));
+    node.SetReimbursement(MoneyToXml(line.reimbursement));
+    node.SetFee(MoneyToXml(line.fee));
     node.SetTaxPercentage(AmountToXml(line.taxPercentage));
-    node.SetFeeIncludingTax(AmountToXml(line.feeIncludingTax));
+    node.SetFeeIncludingTax(MoneyToXml(line.feeIncludingTax));
     SetWhenGiven(node, &TXMLDkArticle::SetSpecialityType, line.specialityType);
     SetWhenGiven(node, &TXMLDkArticle::SetSpecialityNo, line.specialityNo);
 }

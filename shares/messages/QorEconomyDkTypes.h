@@ -68,7 +68,7 @@ public:
     QOR_XML_TEXT(AgreementName, AgreementShortName, AgreementNo, PaymentNo, AccountNo, OrganizationType, OrganizationNo)
 };
 
-// The billing data as the Danish economy module holds it. Amounts are currency units.
+// The billing data as the Danish economy module holds it.
 struct DkAgreement {
     QString agreementName;
     QString agreementShortName;
@@ -87,10 +87,11 @@ struct DkArticleLine {
     QString text;
     QDateTime dateTime;
     float quantity = 0;
-    double reimbursement = 0;
-    double fee = 0;
+    // Money in ten-thousandths.
+    qint64 reimbursement = 0;
+    qint64 fee = 0;
     double taxPercentage = 0;
-    double feeIncludingTax = 0;
+    qint64 feeIncludingTax = 0;
     // Written only when set.
     QString specialityType;
     QString specialityNo;

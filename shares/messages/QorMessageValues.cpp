@@ -48,6 +48,20 @@ QString AmountToXml(double value)
     return QString::number(value, 'f', 2);
 }
 
+QString MoneyToXml(qint64 tenThousandths)
+{
+    qint64 hundredths = tenThousandths / 100;
+    const qint64 rest = tenThousandths % 100;
+    const qint64 away = rest < 0 ? -1 : 1;
+    if (std::abs(rest) > 50 || (std::abs(rest) == 50 && hundredths % 2 != 0))
+        hundredths += away;
+    const qint64 whole = std::abs(hundredths);
+    return QStringLiteral("%1%2.%3")
+        .arg(hundredths < 0 ? QStringLiteral("-") : QString())
+        .arg(whole / 100)
+        .arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
 double XmlToAmount(const QString& elementName, const QString& text)
 {
     bool ok = false;

@@ -18,6 +18,8 @@ float XmlToSingle(const QString& elementName, const QString& text);
 // Currency amounts and percentages: two decimals, no grouping: 12.5 is "12.50".
 QString AmountToXml(double value);
 double XmlToAmount(const QString& elementName, const QString& text);
+// Money held in ten-thousandths, rounded half to even to two decimals: 125000 is "12.50".
+QString MoneyToXml(qint64 tenThousandths);
 
 // "yyyy-MM-ddTHH:mm:ss.zzz" in the value's own clock time, then its offset from UTC as
 // "+hh:mm" / "-hh:mm", or "Z" at offset zero; empty for a null value.

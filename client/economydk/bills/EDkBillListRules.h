@@ -14,6 +14,7 @@ inline constexpr int kImageInvoiced = 0;
 inline constexpr int kImageCollectivelyBilled = 1;
 inline constexpr int kImageToBeCollectivelyBilled = 2;
 inline constexpr int kImageReferral = 3;
+inline constexpr int kImagePatientCard = 7;
 inline constexpr int kImageNone = 8;
 inline constexpr int kImageToDo = 9;
 

@@ -8,6 +8,7 @@
 #include "EconomyDk.h"
 #include "EconomyDkSettings.h"
 #include "EconomyDk_Bill_Complete.h"
+#include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk_Data.h"
 #include "EconomyDk_PatientData.h"
@@ -128,6 +129,9 @@ void TfrmEconomyDkEditBill::BuildControls()
     btnReferral->setEnabled(false);
     btnPatientData = AddTextToolButton(bar, QStringLiteral("btnPatientData"), Tr("Patientdata..."));
     bar.addSeparator();
+    btnSendInvoice = AddTextToolButton(bar, QStringLiteral("btnSendInvoice"), Tr("Send invoice..."));
+    btnSendInvoice->setEnabled(false);
+    bar.addSeparator();
     btnPatientCard = AddTextToolButton(bar, QStringLiteral("btnPatientCard"), Tr("PatientCard"));
     btnPatientCard->setEnabled(false);
     ppmPatientCard = Named(new QMenu(this), QStringLiteral("ppmPatientCard"));
@@ -155,6 +159,7 @@ void TfrmEconomyDkEditBill::BuildControls()
     connect(btnEdit, &QToolButton::clicked, this, [this] { SwitchToEdit(); });
     connect(btnReferral, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ChooseReferral(); }); });
     connect(btnPatientData, &QToolButton::clicked, this, [this] { ReportingFailures([this] { EditPatientData(); }); });
+    connect(btnSendInvoice, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SendInvoice(); }); });
 
     QWidget& paper = *static_cast<QWidget*>(BackPanel());
     auto* column = new QVBoxLayout(&paper);
@@ -604,6 +609,8 @@ void TfrmEconomyDkEditBill::UpdateButtons(bool loading)
     btnSave->setEnabled(ready && !loading);
     btnComplete->setEnabled(btnSave->isEnabled() && m_grid.Money(m_grid.SumRow(), G::colReimbursement).has_value());
     ShowOnToolBar(btnComplete, !m_autoComplete);
+    const auto charged = [this](int column) { return m_grid.Money(m_grid.SumRow(), column).value_or(0) != 0; };
+    btnSendInvoice->setEnabled(ready && (charged(G::colPatientFee) || charged(G::colAlternativeFee)));
     btnReferral->setEnabled(cbxAgreement->currentIndex() >= 0);
     if (!loading)
         MarkModified();
@@ -782,6 +789,27 @@ void TfrmEconomyDkEditBill::SetBillClosed(const QDateTime& date)
     m_billSet->Set(B::Closed, date);
     m_billSet->Set(B::ClosedBy, LoginUser().DataID());
     m_billSet->Rows().Post();
+}
+
+void TfrmEconomyDkEditBill::SendInvoice()
+{
+    if (!CheckBill())
+        return;
+    auto invoiceBills = GetEconomyDk().NewInvoiceBills();
+    TfrmEconomyDk_Send_Invoice dialog(GetEconomyDk(), Party(), *invoiceBills, SelectedAgreementID(), m_patientId, this);
+    dialog.SetBeforeSave([this](TInvoiceBills& bills) { SaveAndLinkBill(bills); });
+    if (dialog.exec() == QDialog::Accepted)
+        CloseFrame();
+}
+
+void TfrmEconomyDkEditBill::SaveAndLinkBill(TInvoiceBills& invoiceBills)
+{
+    const int id = SaveBill(true);
+    if (id <= 0 || invoiceBills.LocateByBillId(id))
+        return;
+    invoiceBills.Rows().Append();
+    invoiceBills.Set(TInvoiceBills::EDkBillID, id);
+    invoiceBills.Rows().Post();
 }
 
 int TfrmEconomyDkEditBill::SaveBill(bool complete)

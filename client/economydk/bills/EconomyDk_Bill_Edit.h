@@ -31,6 +31,7 @@ namespace qor::economydk {
 
 class TDataSetCombo;
 class TEconomyDk;
+class TInvoiceBills;
 class TZVCalenderEditLink;
 class TZVEditLink;
 class TZVTimeEditLink;
@@ -74,6 +75,9 @@ public:
 
     // The id of the stored bill; 0 or less when nothing was stored.
     int SaveBill(bool complete);
+    // The checked bill, completed and stored as the send dialog stores its new invoice, sent on
+    // it; the frame closes after OK.
+    void SendInvoice();
     // The screen checked and validated, written into the bill and its lines.
     bool CheckBill();
     void UpdateButtons(bool loading);
@@ -112,6 +116,8 @@ public:
     TZVAddressCard& ReferralCard() const { return *m_referralCard; }
 
 private:
+    // Before the send dialog stores its invoice: the bill completed and stored, then linked.
+    void SaveAndLinkBill(TInvoiceBills& invoiceBills);
     void BuildControls();
     void BuildHeader(QWidget& parent);
     void BuildGrid(QWidget& parent);
@@ -166,6 +172,7 @@ private:
     QToolButton* btnComplete;
     QToolButton* btnReferral;
     QToolButton* btnPatientData;
+    QToolButton* btnSendInvoice = nullptr;
     QToolButton* btnPatientCard;
     QMenu* ppmPatientCard;
     TZVPatientAddressCard* m_patientAddressCard;

@@ -5,12 +5,15 @@
 #include "DialogService.h"
 #include "EDkBillPreview.h"
 #include "EDkBillPrint.h"
+#include "EDkPreviewImages.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Batch_Invoicing.h"
 #include "EconomyDk_Bill_Complete.h"
 #include "EconomyDk_Bill_Edit.h"
+#include "EconomyDk_Bill_Collective_Bill.h"
 #include "EconomyDk_Bill_Patient_Invoice.h"
+#include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Data.h"
 #include "HelpService.h"
 #include "MessageDialogs.h"
@@ -57,9 +60,10 @@ using B = TBillSet;
 using L = TBillList;
 using Bills = TfrmEconomyDkBills;
 
-enum TButtonTag { tagPatientInvoice = 1, tagView = 3, tagDelete = 5 };
+enum TButtonTag { tagPatientInvoice = 1, tagSendInvoice = 2, tagView = 3, tagDelete = 5 };
 constexpr int kBillsChanged = 1;
 constexpr int kInvoicesChanged = 2;
+constexpr int kCollectiveBillMade = 4;
 constexpr int kNoSpecialityComplete = 80;
 
 QString CellText(const TZVTreeListRow* row, int column)
@@ -139,7 +143,11 @@ void TfrmEconomyDkBills::BuildToolBar()
     bar.addSeparator();
     btnPatientInvoice = add("btnPatientInvoice", tr("Patient invoice..."), &Bills::PatientInvoice);
     btnPatientInvoice->setProperty("Tag", tagPatientInvoice);
+    btnSendInvoice = add("btnSendInvoice", tr("Send invoice..."), &Bills::SendInvoice);
+    btnSendInvoice->setProperty("Tag", tagSendInvoice);
     btnBatchInvoicing = add("btnBatchInvoicing", tr("Batch invoicing..."), &Bills::BatchInvoicing);
+    bar.addSeparator();
+    btnCollectiveBill = add("btnCollectiveBill", tr("Collective bill..."), &Bills::CollectiveBill);
     bar.addSeparator();
     btnPatientCard = AddTextToolButton(bar, QStringLiteral("btnPatientCard"), tr("PatientCard"));
     ppmPatientCard = Named(new QMenu(this), QStringLiteral("ppmPatientCard"));
@@ -239,6 +247,12 @@ void TfrmEconomyDkBills::SetupColumns()
     m_list->GetColumn(colPatientName)->SetAutoWidth(true);
     m_list->GetColumn(colFill)->SetAutoWidth(true);
     m_list->SetOptions(tgoChecked);
+    m_list->SetImages(EconomyDkImages().Icons());
+    const std::pair<int, int> glyphs[] = {
+        {colInvoice, kImageInvoiced}, {colCollective, kImageCollectivelyBilled},
+        {colReferral, kImageReferral}, {colCardStatus, kImagePatientCard}};
+    for (const auto& [column, image] : glyphs)
+        m_list->GetColumn(column)->SetGlyph(EconomyDkImages().GetIcon(image));
 }
 
 void TfrmEconomyDkBills::InitializeFrame()
@@ -456,6 +470,7 @@ void TfrmEconomyDkBills::UpdateActions()
     const TBillListButtons buttons = BillListButtons(checked, RowState(focused), btnNew->isEnabled());
     btnComplete->setEnabled(buttons.complete);
     btnPatientInvoice->setEnabled(buttons.patientInvoice);
+    btnSendInvoice->setEnabled(buttons.sendInvoice);
     btnPatientCard->setEnabled(buttons.patientCard);
     btnDelete->setEnabled(btnDelete->isEnabled() && buttons.remove);
     btnEdit->setEnabled(btnDelete->isEnabled() && btnNew->isEnabled());
@@ -515,23 +530,52 @@ void TfrmEconomyDkBills::BatchInvoicing()
     m_module.OpenInvoiceBatch(dialog.TakeInvoices());
 }
 
-void TfrmEconomyDkBills::PatientInvoice()
+std::unique_ptr<TInvoiceBills> TfrmEconomyDkBills::TargetInvoiceBills(const QList<const TZVTreeListRow*>& rows) const
 {
-    const QList<const TZVTreeListRow*> rows = TargetRows();
-    if (rows.isEmpty())
-        return;
     auto bills = GetEconomyDk().NewInvoiceBills();
     for (const TZVTreeListRow* row : rows) {
         bills->Rows().Append();
         bills->Set(TInvoiceBills::EDkBillID, CellNumber(row, colBillId));
         bills->Rows().Post();
     }
+    return bills;
+}
+
+void TfrmEconomyDkBills::PatientInvoice()
+{
+    const QList<const TZVTreeListRow*> rows = TargetRows();
+    if (rows.isEmpty())
+        return;
+    auto bills = TargetInvoiceBills(rows);
     TfrmEconomyDk_Bill_Patient_Invoice dialog(GetEconomyDk(), Party(), UserOfDataID(), *bills,
                                               CellNumber(rows.last(), colAgreementID),
                                               CellNumber(rows.last(), colPatientID), this);
     dialog.SetReportRunner(m_reportRunner);
     if (dialog.exec() == QDialog::Accepted)
         PostModuleNotify(kInvoicesChanged);
+}
+
+void TfrmEconomyDkBills::SendInvoice()
+{
+    const QList<const TZVTreeListRow*> rows = TargetRows();
+    if (rows.size() != 1)
+        return;
+    auto bills = TargetInvoiceBills(rows);
+    TfrmEconomyDk_Send_Invoice dialog(GetEconomyDk(), Party(), *bills, CellNumber(rows.first(), colAgreementID),
+                                      CellNumber(rows.first(), colPatientID), this);
+    dialog.exec();
+    // Also after a cancel once the invoice is stored but its sending failed.
+    if (dialog.InvoiceID() > 0)
+        PostModuleNotify(kInvoicesChanged);
+}
+
+void TfrmEconomyDkBills::CollectiveBill()
+{
+    TfrmEconomyDkModal_Collective_Bill dialog(GetEconomyDk(), Party(), SelectedAgreementID(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PostModuleNotify(kCollectiveBillMade);
+    m_module.OpenCollectiveBill(dialog.CollectiveBillID(), true);
 }
 
 QList<int> TfrmEconomyDkBills::BillsToComplete() const
@@ -648,7 +692,7 @@ void TfrmEconomyDkBills::UpdatePreview()
         m_preview->Clear();
         return;
     }
-    ShowBillPreview({GetEconomyDk(), UserOfDataID(), m_images, m_images}, *m_preview, QString::number(billId));
+    ShowBillPreview({GetEconomyDk(), UserOfDataID(), EconomyDkImages(), EconomyDkImages()}, *m_preview, QString::number(billId));
 }
 
 void TfrmEconomyDkBills::HandleCardRead(int senderModuleId, const QString& text)
@@ -709,6 +753,7 @@ std::unique_ptr<TBillList> TfrmEconomyDkPatientBills::GetBillList() const
 void TfrmEconomyDkPatientBills::AdjustForContext()
 {
     ShowOnToolBar(btnBatchInvoicing, false);
+    ShowOnToolBar(btnCollectiveBill, false);
     List().GetColumn(colPatientId)->SetVisible(false);
     List().GetColumn(colPatientName)->SetVisible(false);
 }

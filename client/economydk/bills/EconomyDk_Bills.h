@@ -34,6 +34,7 @@ class TAgreements;
 class TBillList;
 class TDataSetCombo;
 class TEconomyDk;
+class TInvoiceBills;
 
 // The bills in a list with the selected bill's preview, chosen by agreement and period; New,
 // Edit and View open the bill editor, Complete, Delete and the card status act on the checked
@@ -80,6 +81,10 @@ public:
     void DeleteBills();
     // The checked bills, else the focused one, on a new invoice of the patient.
     void PatientInvoice();
+    // The checked bill, else the focused one, sent on a new invoice.
+    void SendInvoice();
+    // A new collective bill of the selected agreement, opened to send it.
+    void CollectiveBill();
     // The invoices of every patient's bills of the agreement and period, then their list.
     void BatchInvoicing();
     void SetSelectedCardStatus(int status);
@@ -119,6 +124,8 @@ protected:
     QWidget& SelectionPanel() const { return *m_selection; }
     QToolButton* btnComplete = nullptr;
     QToolButton* btnBatchInvoicing = nullptr;
+    QToolButton* btnSendInvoice = nullptr;
+    QToolButton* btnCollectiveBill = nullptr;
     QDateEdit* edtDateFrom = nullptr;
     QDateEdit* edtDateTo = nullptr;
     QGroupBox* gbxDateSelection = nullptr;
@@ -149,12 +156,13 @@ private:
     QWidget* m_selection;
     std::unique_ptr<TAgreements> m_agreements;
     TReportRunner m_reportRunner;
-    ImageList m_images{QStringLiteral("EconomyDk_Images"), 16};
     QToolButton* btnNew = nullptr;
     QToolButton* btnEdit = nullptr;
     QToolButton* btnView = nullptr;
     QToolButton* btnDelete = nullptr;
     QToolButton* btnPatientInvoice = nullptr;
+    // The target rows' bills as a new invoice's bills.
+    std::unique_ptr<TInvoiceBills> TargetInvoiceBills(const QList<const TZVTreeListRow*>& rows) const;
     QToolButton* btnPatientCard = nullptr;
     QMenu* ppmPatientCard = nullptr;
     TDataSetCombo* cbxAgreement = nullptr;

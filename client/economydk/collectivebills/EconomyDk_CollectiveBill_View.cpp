@@ -4,8 +4,10 @@
 #include "DataRowPreViewRich.h"
 #include "DataSet.h"
 #include "EDkFieldCodecs.h"
+#include "EDkMessages.h"
 #include "EDkPreviewImages.h"
 #include "EDkPreviewLoading.h"
+#include "EDkSending.h"
 #include "EconomyDk.h"
 #include "EconomyDk_CollectiveBill_Utils.h"
 #include "EconomyDk_Data.h"
@@ -29,6 +31,8 @@ namespace qor::economydk {
 namespace {
 
 constexpr int kHeaderImage = 10;
+// The parameter, with itself as value, of a view that sends the collective bill once opened.
+const QString kSendParam = QStringLiteral("SendCollectiveBill");
 
 // The label captions and object names of the card statuses 0 to 7.
 const std::pair<const char*, const char*> kCardLabels[] = {
@@ -145,6 +149,9 @@ void TfrmEconomyDkViewCollectiveBill::LoadCollectiveBill()
     lblTotalReimbursement->setText(
         MoneyText(statistics->Rows().FieldByName(QString::fromLatin1(TCollectiveBillStatistics::TotalReimbursement.name))));
     lblTotalBillsCount->setText(QString::number(total));
+    if (command.ParamList().GetParam(kSendParam).compare(kSendParam, Qt::CaseInsensitive) == 0)
+        SendCollectiveBill(economy, *agreement,
+                           BuildCollectiveBillMessage(*agreement, *data.bills, *data.patientArticles, *data.categoryCounts));
 }
 
 void TfrmEconomyDkViewCollectiveBill::Print()

@@ -428,14 +428,14 @@ public:
 class TAddressSet : public TTypedADODataSet {
 public:
     using TTypedADODataSet::TTypedADODataSet;
-#define QOR_EDK_ADDRESS_FIELDS(X) X(AddressID, Int, Read) X(Name, Text, Read)
+#define QOR_EDK_ADDRESS_FIELDS(X) X(AddressID, Int, Read) X(Name, Text, Read) X(EID, Text, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_ADDRESS_FIELDS)
 };
 
 class TAddressPersons : public TTypedADODataSet {
 public:
     using TTypedADODataSet::TTypedADODataSet;
-#define QOR_EDK_ADDRESS_PERSON_FIELDS(X) X(Name, Text, Read) X(Active, Bool, Read)
+#define QOR_EDK_ADDRESS_PERSON_FIELDS(X) X(Name, Text, Read) X(Active, Bool, Read) X(PersonID, Int, Read)
     QOR_EDK_DECLARE_FIELDS(QOR_EDK_ADDRESS_PERSON_FIELDS)
 
     void FilterActive(bool active);

@@ -1,5 +1,6 @@
 #include "EconomyDk.h"
 
+#include "AddressFacade.h"
 #include "DataSet.h"
 #include "EDkClientFacade.h"
 #include "FacadeProxy.h"
@@ -322,6 +323,33 @@ std::unique_ptr<TInvoiceSet> TEconomyDk::NewInvoice() const
     return std::make_unique<TInvoiceSet>(FacadeProxy::Call(m_session, EDkClientFacade::NewInvoice));
 }
 
+TEconomyDk::TOrganizationCodeSystems TEconomyDk::GetOrganizationCodeSystems(int addressId) const
+{
+    const FacadeDataSet answer = FacadeProxy::Call(m_session, EDkClientFacade::GetOrganizationCodeSystems, addressId);
+    answer->First();
+    if (answer->Eof())
+        return {};
+    return {answer->FieldByName(QStringLiteral("OrganizationTypeCodeSys")).AsString(),
+            answer->FieldByName(QStringLiteral("OrganizationNrCodeSys")).AsString()};
+}
+
+std::unique_ptr<TAddressSet> TEconomyDk::GetMessageReceivers(const QString& messageType) const
+{
+    return std::make_unique<TAddressSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetMessageReceivers, messageType));
+}
+
+std::unique_ptr<TAddressPersons> TEconomyDk::GetAddressPersons(int addressId) const
+{
+    return std::make_unique<TAddressPersons>(FacadeProxy::Call(m_session, AddressFacade::GetAddressPersons, addressId));
+}
+
+int TEconomyDk::SendMessage(const QString& messageXml, int addressId, int unitId, int patientId,
+                            int receiverPersonId) const
+{
+    return FacadeProxy::Call(m_session, EDkClientFacade::SendMessage, messageXml, addressId, unitId, patientId,
+                             receiverPersonId);
+}
+
 std::unique_ptr<TInvoiceSet> TEconomyDk::GetInvoice(int invoiceId) const
 {
     return std::make_unique<TInvoiceSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetInvoice, invoiceId));
@@ -363,11 +391,6 @@ TEconomyDk::TInvoiceData TEconomyDk::GetInvoiceData(const QList<int>& invoiceIds
 TEconomyDk::TInvoiceData TEconomyDk::GetInvoiceDataById(int invoiceId) const
 {
     return GetInvoiceData({invoiceId});
-}
-
-std::unique_ptr<TAddressSet> TEconomyDk::GetMessageReceivers(int messageType) const
-{
-    return std::make_unique<TAddressSet>(FacadeProxy::Call(m_session, EDkClientFacade::GetMessageReceivers, messageType));
 }
 
 std::unique_ptr<TInvoiceList> TEconomyDk::GetInvoicesByInvoiceNr(int agreementId, int invoiceNr) const

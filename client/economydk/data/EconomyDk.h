@@ -121,6 +121,19 @@ public:
                                                  const QDateTime& fromDate, const QDateTime& toDate,
                                                  const QList<int>& statusFlags) const;
     std::unique_ptr<TInvoiceList> GetInvoicesByBillNr(int agreementId, int billNr) const;
+    // The address's codes under the organisation type and number code systems; empty for none.
+    struct TOrganizationCodeSystems {
+        QString organizationType;
+        QString organizationNr;
+    };
+    TOrganizationCodeSystems GetOrganizationCodeSystems(int addressId) const;
+    // The active addresses that receive the message type, with their EID.
+    std::unique_ptr<TAddressSet> GetMessageReceivers(const QString& messageType) const;
+    // The address's contact persons, from the address register.
+    std::unique_ptr<TAddressPersons> GetAddressPersons(int addressId) const;
+    // Hands an invoice or collective bill message to the server, which sends it from the unit to
+    // the address through the billing service; the outbox id. Raises the server's refusal.
+    int SendMessage(const QString& messageXml, int addressId, int unitId, int patientId, int receiverPersonId) const;
     std::unique_ptr<TInvoiceList> GetInvoicesByInvoiceNr(int agreementId, int invoiceNr) const;
     // One invoice per patient of the agreement's bills to be invoiced dated on the days from
     // fromDate through toDate; the invoices made.
@@ -134,8 +147,6 @@ public:
     // The bills and article lines of the invoices, read at once.
     TInvoiceData GetInvoiceData(const QList<int>& invoiceIds) const;
     TInvoiceData GetInvoiceDataById(int invoiceId) const;
-    // The addresses that take the message type's messages (kInvoiceMessageType: electronic invoices).
-    std::unique_ptr<TAddressSet> GetMessageReceivers(int messageType) const;
     // The bill validation library the server keeps: the fields DLL and Signature of one row, or
     // no row.
     std::unique_ptr<TTypedADODataSet> GetValidationDll() const;

@@ -6,6 +6,8 @@
 #include "EDkInvoicePrint.h"
 #include "EDkPreviewImages.h"
 #include "EconomyDk.h"
+#include "EDkPreviewImages.h"
+#include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Data.h"
 #include "Error.h"
 #include "HelpService.h"
@@ -141,7 +143,7 @@ void TfrmEconomyDkMyWorkInvoices::BuildToolBar()
     connect(btnView, &QToolButton::clicked, this, [this] { ReportingFailures([this] { ViewInvoice(); }); });
     bar.addSeparator();
     btnSendInvoice = AddTextToolButton(bar, QStringLiteral("btnSendInvoice"), tr("Send invoice..."));
-    ShowOnToolBar(btnSendInvoice, false); // until invoices can be sent
+    connect(btnSendInvoice, &QToolButton::clicked, this, [this] { ReportingFailures([this] { SendInvoice(); }); });
     bar.addSeparator();
     AddSettingsButton(tr("Se&ttings..."));
 }
@@ -238,6 +240,7 @@ void TfrmEconomyDkMyWorkInvoices::SetupColumns()
     TreeList->GetColumn(colRespite)->SetAlignment(1);
     TreeList->GetColumn(colFill)->SetAutoWidth(true);
     TreeList->SetOptions(tgoChecked);
+    TreeList->SetImages(EconomyDkImages().Icons());
 }
 
 void TfrmEconomyDkMyWorkInvoices::FillSelectionItems()
@@ -467,7 +470,7 @@ void TfrmEconomyDkMyWorkInvoices::DebitorChosen(int index)
         return;
     case dbAddress:
         cbxDebitorAddress->setVisible(true);
-        cbxDebitorAddress->Fill(GetEconomyDk().GetMessageReceivers(EDkClientFacade::kInvoiceMessageType),
+        cbxDebitorAddress->Fill(GetEconomyDk().GetMessageReceivers(QString(EDkClientFacade::kInvoiceMessageType)),
                                 [](const TTypedADODataSet& row) {
                                     return static_cast<const TAddressSet&>(row).Get(TAddressSet::Name);
                                 });
@@ -524,6 +527,22 @@ void TfrmEconomyDkMyWorkInvoices::ViewInvoice()
         return;
     ExecuteCommand(this, ModuleCommandText(TModuleID::miEconomyDk, TModuleCommand::mcView, TViewState::vsView, invoiceId,
                                            {{QStringLiteral("Module"), QStringLiteral("Invoices")}}));
+}
+
+void TfrmEconomyDkMyWorkInvoices::SendInvoice()
+{
+    const TZVTreeListRow* row = FocusedRow();
+    for (int index = 0; index < TreeList->GetRowCount(); ++index)
+        if (TreeList->GetRow(index)->GetChecked()) {
+            row = TreeList->GetRow(index);
+            break;
+        }
+    if (!row || CellText(row, colInvoiceID).isEmpty())
+        return;
+    TfrmEconomyDk_Send_Invoice dialog(m_module.GetEconomyDk(), Party(), CellText(row, colInvoiceID).toInt(),
+                                      CellText(row, colAgreementID).toInt(), CellText(row, colPatientID).toInt(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        PostModuleNotify(kInvoicesChanged);
 }
 
 void TfrmEconomyDkMyWorkInvoices::RefreshData()

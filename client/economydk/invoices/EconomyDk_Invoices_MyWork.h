@@ -121,6 +121,8 @@ private:
     void AddInvoiceRow(TInvoiceList& invoices);
     bool IsChecked(TSelection selection) const;
     const TZVTreeListRow* FocusedRow() const;
+    // The first checked invoice, else the focused one, sent through the send dialog.
+    void SendInvoice();
     int CheckedRowCount() const;
     TEconomyDk& GetEconomyDk() const;
     void ResetDebitor();

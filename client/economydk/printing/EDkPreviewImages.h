@@ -1,14 +1,13 @@
 #pragma once
 
-#include "ImageList.h"
+#include "ImageModules.h"
 
 namespace qor::economydk {
 
-// The module's pictures that the previews' headers show.
+// The module's pictures: the previews' headers and the lists' state pictures.
 inline const ImageList& EconomyDkImages()
 {
-    static const ImageList images{QStringLiteral("EconomyDk_Images"), 16};
-    return images;
+    return ImageModule().EconomyDk_Images();
 }
 
 } // namespace qor::economydk

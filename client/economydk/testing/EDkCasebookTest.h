@@ -58,13 +58,16 @@ protected:
 
     // Binds a frame of the module to the party and starts it with the view state and data row.
     template <typename Frame>
-    void Start(Frame& frame, TViewState viewState, int dataRowId = -1)
+    void Start(Frame& frame, TViewState viewState, int dataRowId = -1,
+               const QList<std::pair<QString, QString>>& parameters = {})
     {
         frame.SetParty(&m_party);
         frame.SetDataModule(m_module.get());
         TZVModuleParamCommand params;
         params.SetViewState(viewState);
         params.SetDataRowID(dataRowId);
+        for (const auto& [name, value] : parameters)
+            params.ParamList().AddParam(name, value);
         frame.SetParams(params.ToString());
         frame.InitializeFrame();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressFacadeOperations.h"
 #include "ClassAdminFacadeOperations.h"
 #include "ClassAdminSchema.h"
 #include "EDkWorld.h"
@@ -13,7 +14,7 @@
 namespace qor::test {
 
 // The Danish economy with the areas a printout of a patient reads: frameset, patient, report,
-// class administration and warnings.
+// class administration and warnings; the address register that sending reads.
 class EDkClientWorld : public test::EDkWorld {
 protected:
     QList<Migration> Migrations() const override
@@ -29,6 +30,7 @@ protected:
         RegisterReportFacade(dispatcher);
         RegisterClassAdminFacade(dispatcher);
         RegisterWarnings(dispatcher);
+        RegisterAddressFacade(dispatcher);
     }
 };
 

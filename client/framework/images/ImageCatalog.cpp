@@ -30,6 +30,7 @@ const ImageListDefinition kLists[] = {
     {ImageModuleKind::First, "Economy_16", 16, 4},
     {ImageModuleKind::First, "Case_ActionIcon16", 16, 5},
     {ImageModuleKind::First, "ClassAdmin_ActionIcon16", 16, 4},
+    {ImageModuleKind::First, "EconomyDk_Images", 16, 15},
 };
 
 // The module lists share one table: the same picture at 16, 24 and 32 pixels.
@@ -192,6 +193,20 @@ const FixedImage kFixed[] = {
     {"Economy_16", 1, "patient"},  // payer: patient
     {"Economy_16", 2, "patients"}, // payer: relative
     {"Economy_16", 3, "lock"},     // private payer
+
+    {"EconomyDk_Images", 0, "edk_invoice"},             // invoiced
+    {"EconomyDk_Images", 1, "edk_collective"},          // collectively billed, bills
+    {"EconomyDk_Images", 2, "edk_collective_pending"},  // to be collectively billed, bill
+    {"EconomyDk_Images", 3, "forward"},                 // referral
+    {"EconomyDk_Images", 4, "edk_card_green"},          // card registered, telephone, home visit
+    {"EconomyDk_Images", 5, "edk_card_yellow"},         // card not read, new bill
+    {"EconomyDk_Images", 6, "edk_card_red"},            // card status unknown
+    {"EconomyDk_Images", 7, "edk_card"},                // patient card
+    {"EconomyDk_Images", 8, "blank"},                   // no state
+    {"EconomyDk_Images", 9, "flag"},                    // to be invoiced, completed or handled
+    {"EconomyDk_Images", 10, "printer"},                // invoice printed, collective bill
+    {"EconomyDk_Images", 11, "go"},                     // invoice sent
+    {"EconomyDk_Images", 14, "list"},                   // payments
 
     {"Case_ActionIcon16", 0, "case_ended"},   // case ended
     {"Case_ActionIcon16", 1, "case_pending"}, // case pending

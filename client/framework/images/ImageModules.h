@@ -87,6 +87,7 @@ public:
     const ImageList& Economy_16() const { return List(QStringLiteral("Economy_16")); }
     const ImageList& Case_ActionIcon16() const { return List(QStringLiteral("Case_ActionIcon16")); }
     const ImageList& ClassAdmin_ActionIcon16() const { return List(QStringLiteral("ClassAdmin_ActionIcon16")); }
+    const ImageList& EconomyDk_Images() const { return List(QStringLiteral("EconomyDk_Images")); }
 };
 
 // The application's image modules, made on first use (needs a QGuiApplication).

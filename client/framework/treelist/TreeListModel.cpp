@@ -263,6 +263,8 @@ QVariant TreeListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (role == Qt::DisplayRole)
         return column->GetCaption();
+    if (role == Qt::DecorationRole && !column->GetGlyph().isNull())
+        return column->GetGlyph();
     if (role == Qt::TextAlignmentRole)
         return int(column->GetQtAlignment());
     return {};

@@ -16,6 +16,12 @@ void TZVTreeListColumn::SetCaption(const QString& caption)
     m_model.ColumnChanged(m_index);
 }
 
+void TZVTreeListColumn::SetGlyph(const QIcon& glyph)
+{
+    m_glyph = glyph;
+    m_model.ColumnChanged(m_index);
+}
+
 void TZVTreeListColumn::SetWidth(int width)
 {
     if (width == m_width)

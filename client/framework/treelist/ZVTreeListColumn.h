@@ -28,6 +28,10 @@ public:
     int GetTag() const { return m_tag; }
     void SetTag(int tag) { m_tag = tag; }
 
+    // The picture the header shows before the caption; none while null.
+    const QIcon& GetGlyph() const { return m_glyph; }
+    void SetGlyph(const QIcon& glyph);
+
     // Cell images of this column; empty means the tree's images.
     const QList<QIcon>& GetImages() const { return m_images; }
     void SetImages(const QList<QIcon>& images);
@@ -53,6 +57,7 @@ private:
     bool m_visible = true;
     int m_tag = 0;
     QList<QIcon> m_images;
+    QIcon m_glyph;
     bool m_singleLine = false;
     bool m_autoWidth = false;
     int m_alignment = 0;

@@ -170,6 +170,26 @@ void AddReferrals(DemoWriter& writer, const QVariant& agreement, const QVariant&
 
 } // namespace
 
+// The region's accounts office in the address register, taking invoices and collective bills
+// electronically, as the demo agreement's address.
+void AddBillingReceiver(DemoWriter& writer, const QVariant& agreement)
+{
+    const QVariant address = writer.Ensure(
+        QStringLiteral("SELECT address_id FROM addresses WHERE name = :name"),
+        QStringLiteral("INSERT INTO addresses (name, address1, zip_code, city, country, eid, active) VALUES (:name, "
+                       "'Kongens Vænge 2', '3400', 'Hillerød', 'Danmark', '5790000000042', TRUE)"),
+        {{QStringLiteral("name"), QStringLiteral("Region Hovedstaden, Regnskab")}});
+    for (const QLatin1StringView type : {EDkClientFacade::kInvoiceMessageType, EDkClientFacade::kCollectiveBillMessageType})
+        writer.Ensure(QStringLiteral("SELECT msg_type FROM address_message_types WHERE address_id = :address AND "
+                                     "msg_type = :type"),
+                      QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:address, :type)"),
+                      {{QStringLiteral("address"), address}, {QStringLiteral("type"), QString(type)}});
+    writer.Ensure(QStringLiteral("SELECT agreementid FROM edk_agreements WHERE agreementid = :agreement AND "
+                                 "addressid IS NOT NULL"),
+                  QStringLiteral("UPDATE edk_agreements SET addressid = :address WHERE agreementid = :agreement"),
+                  {{QStringLiteral("agreement"), agreement}, {QStringLiteral("address"), address}});
+}
+
 void AddEDkDemoData(Database& database)
 {
     DemoWriter writer(database);
@@ -202,6 +222,7 @@ void AddEDkDemoData(Database& database)
                                  "name) VALUES (:agreement, 'SPC', '80', 'General practice')"),
                   {{QStringLiteral("agreement"), agreement}});
     AddReferrals(writer, agreement, patient, userData);
+    AddBillingReceiver(writer, agreement);
     for (const DemoArticle& article : kDemoArticles) {
         writer.Ensure(QStringLiteral("SELECT edkarticlecodeid FROM edk_article_codes WHERE articlenr = :nr"),
                       QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "

@@ -184,7 +184,6 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetInvoicesByInvoiceNr, EDkInvoices::ByInvoiceNr);
     dispatcher.Register(CreateInvoiceBatch, EDkInvoices::CreateBatch);
     dispatcher.Register(GetInvoiceData, EDkInvoices::Data);
-    dispatcher.Register(GetMessageReceivers, EDkInvoices::MessageReceivers);
     dispatcher.Register(NewPatientArticles, [](CallContext&) { return Empty(EDkTables::PatientArticles()); });
     dispatcher.Register(GetPatientArticles, EDkBills::PatientArticles);
     dispatcher.Register(SaveBill, [](CallContext& context, const FacadeDataSet& bill,
@@ -228,6 +227,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetCollectiveBills, EDkCollectiveBills::List);
     dispatcher.Register(GetCollectiveBill, EDkCollectiveBills::Get);
     dispatcher.Register(GetCollectiveBillData, EDkCollectiveBills::Data);
+    RegisterEDkMessageSending(dispatcher);
     dispatcher.Register(IsPatientCardRegistered, PatientCardRegistered);
     dispatcher.Register(GetArticleGroups, [](CallContext& context) {
         SqlQuery query(context.Db(), QStringLiteral("SELECT articlegroup AS ArticleGroup, description AS Description "

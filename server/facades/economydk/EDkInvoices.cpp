@@ -4,7 +4,6 @@
 #include "EDkStore.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
-#include "PrescriptionSettings.h"
 #include "QueryToDataSet.h"
 #include "Session.h"
 #include "SqlQuery.h"
@@ -303,13 +302,6 @@ EDkClientFacade::InvoiceData EDkInvoices::Data(CallContext& context, const QList
             .arg(ColumnsOf(EDkTables::PatientArticles(), QStringLiteral("l")), invoices.placeholders);
     return {InvoiceDataRows(context, bills, invoices, InvoiceDataBillFields()),
             InvoiceDataRows(context, lines, invoices, InvoiceDataLineFields())};
-}
-
-FacadeDataSet EDkInvoices::MessageReceivers(CallContext& context, int messageType)
-{
-    if (messageType != kInvoiceMessageType)
-        throw FacadeError(kUnknownMessageTypeCode);
-    return PrescriptionSettings::MessageReceivers(context, kInvoiceMessageTypeName);
 }
 
 } // namespace qor

@@ -37,6 +37,9 @@ QList<Migration> EDkMigrations();
 // The co-class "EDkClient" (shares/facades/EDkClientFacade.h): agreements and bills are read and
 // written by the members of the agreement's unit; the price list by every user.
 void RegisterEDkClientFacade(Dispatcher& dispatcher);
+// Its operations that send invoices and collective bills, and what they read for it
+// (EDkMessageSending.h).
+void RegisterEDkMessageSending(Dispatcher& dispatcher);
 
 // The co-class "EDkAdmin" (shares/facades/EDkAdminFacade.h): the stored bill validation
 // libraries and the address code-system settings, read and written by system administrators
@@ -75,8 +78,6 @@ FacadeDataSet ByInvoiceNr(CallContext& context, int agreementId, int invoiceNr);
 FacadeDataSet CreateBatch(CallContext& context, int agreementId, int responsible, const QDate& invoiceDate,
                           const QDate& fromDate, const QDate& toDate);
 EDkClientFacade::InvoiceData Data(CallContext& context, const QList<int>& invoiceIds);
-// The receivers of the message type's messages (kInvoiceMessageType; 1960 for another).
-FacadeDataSet MessageReceivers(CallContext& context, int messageType);
 } // namespace EDkInvoices
 
 namespace EDkReferrals {

@@ -31,10 +31,10 @@ DkBill Bill(int billNo, int offsetSeconds)
     line.text = "Consultation";
     line.dateTime = QDateTime(QDate(2026, 12, 1), QTime(9, 5, 0, 250), Qt::OffsetFromUTC, offsetSeconds);
     line.quantity = 0.1f;
-    line.reimbursement = 12.5;
-    line.fee = 1000;
+    line.reimbursement = 125000;
+    line.fee = 10000000;
     line.taxPercentage = 25;
-    line.feeIncludingTax = 1250;
+    line.feeIncludingTax = 12500000;
     bill.articles = {line};
     bill.categories = {{"K", 2}, {" ", 9}};
     return bill;

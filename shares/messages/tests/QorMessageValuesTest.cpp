@@ -37,6 +37,16 @@ TEST_F(CommaLocale, AmountsHaveTwoDecimalsAPointAndNoGrouping)
     EXPECT_EQ(AmountToXml(25), QString("25.00"));
 }
 
+TEST_F(CommaLocale, MoneyInTenThousandthsRoundsHalfToEvenToTwoDecimals)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {125000, "12.50"}, {10000000, "1000.00"}, {0, "0.00"},     {12350, "1.24"},   {12250, "1.22"},
+        {12251, "1.23"},   {12249, "1.22"},       {-12350, "-1.24"}, {-49, "0.00"},   {-151, "-0.02"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(MoneyToXml(value), QString(text)) << value;
+}
+
 TEST(MessageNumbers, ReadersTakeEitherSeparatorAndRefuseTheRest)
 {
     struct Case {

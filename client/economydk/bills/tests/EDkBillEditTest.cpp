@@ -1,10 +1,13 @@
 #include "BillValidationResource.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EDkBillingReceivers.h"
 #include "EDkCasebookTest.h"
 #include "EDkDataSetCombo.h"
+#include "FacadeProxy.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bill_Edit.h"
+#include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Data.h"
 #include "EconomyDk_ValidationDll.h"
 #include "BusMessages.h"
@@ -12,7 +15,10 @@
 #include "ZVApplicationEvents.h"
 #include "ZVDropDownMonthCalendar.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
+#include <QToolButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -381,6 +387,45 @@ TEST_P(EDkBillEditTest, EditedCellsGoThroughTheirChecksInTheGrid)
     QTest::keyClick(calendar, Qt::Key_Return);
     EXPECT_EQ(m_dialogs.Texts().last(), "Date and time in the future is not allowed");
     EXPECT_EQ(grid.DataDate(0).date(), QDate::currentDate());
+}
+
+TEST_P(EDkBillEditTest, SendInvoiceStoresTheCompletedBillOnANewInvoiceAndSendsIt)
+{
+    test::EDkBillingReceivers billing;
+    billing.Add(Db(), m_norrby, m_region);
+    billing.StartService();
+    auto free = NewBillWithPhoneLine();
+    auto& sendButton = *free->findChild<QToolButton*>(QStringLiteral("btnSendInvoice"));
+    EXPECT_FALSE(sendButton.isEnabled()) << "nothing to pay";
+
+    auto editor = OpenEditor(TViewState::vsNew);
+    ChooseCode(*editor, QStringLiteral("A"));
+    QString code = QStringLiteral("0101");
+    ASSERT_TRUE(editor->SearchArticle(1, 0, code)) << "by its code";
+    EXPECT_TRUE(editor->findChild<QToolButton*>(QStringLiteral("btnSendInvoice"))->isEnabled());
+    int invoiceId = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TfrmEconomyDk_Send_Invoice*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->ReceiverAddressCombo().setCurrentIndex(dialog->ReceiverAddressCombo().findText("Kommune"));
+        dialog->RequisitionDateEdit().SetDate(QDate::currentDate());
+        dialog->btnOKClick();
+        invoiceId = dialog->InvoiceID();
+        if (dialog->result() != QDialog::Accepted)
+            dialog->reject();
+    });
+    editor->SendInvoice();
+    ASSERT_GT(invoiceId, 0);
+    auto invoice = Anna().GetInvoice(invoiceId);
+    invoice->Rows().First();
+    EXPECT_TRUE(invoice->IsSent());
+    auto [bills, lines] = FacadeProxy::Call(Anna().Session(), EDkClientFacade::GetInvoiceData, QList<int>{invoiceId});
+    ASSERT_EQ(bills->RecordCount(), 1);
+    bills->First();
+    EXPECT_FALSE(bills->FieldByName(QStringLiteral("Closed")).IsNull()) << "completed as it was stored";
+    ASSERT_EQ(billing.posted.size(), 1);
+    EXPECT_TRUE(billing.posted.first().contains(
+        QStringLiteral("<BillNo>%1</BillNo>").arg(bills->FieldByName(QStringLiteral("EDkBillID")).AsInteger())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillEditTest, ::testing::ValuesIn(test::AllBackends()),

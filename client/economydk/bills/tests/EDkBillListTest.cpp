@@ -2,6 +2,8 @@
 #include "DataSet.h"
 #include "EDkCasebookTest.h"
 #include "EDkBillPrint.h"
+#include "EDkBillListRules.h"
+#include "ImageModules.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
 #include "EconomyDk_Bills.h"
@@ -24,6 +26,7 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -330,6 +333,53 @@ TEST_P(EDkBillListTest, ACardReadOfThePatientRefreshesThePatientList)
     EXPECT_EQ(ListedBills(*list), (QList<int>{m_closed, m_open}));
     list->HandleCardRead(Bills::kCardReaderModule, cardRead.arg(m_marta));
     EXPECT_EQ(ListedBills(*list), (QList<int>{added, m_closed, m_open}));
+}
+
+TEST_P(EDkBillListTest, SendInvoiceTakesExactlyOneBillToInvoiceAndOnlyMyWorkMakesCollectiveBills)
+{
+    const int another = SaveRegionBill(QDate(2026, 12, 2), 50'0000, 0, false);
+    auto list = OpenPatientList();
+    // Whether the tool bar shows the button (its entry, laid out or not).
+    const auto shown = [](QToolButton& button) {
+        auto* bar = qobject_cast<QToolBar*>(button.parentWidget());
+        for (QAction* entry : bar->actions())
+            if (bar->widgetForAction(entry) == &button)
+                return entry->isVisible();
+        return false;
+    };
+    EXPECT_FALSE(shown(Button(*list, "btnCollectiveBill")));
+    Focus(*list, m_open);
+    EXPECT_TRUE(Button(*list, "btnSendInvoice").isEnabled()) << "the focused bill to invoice";
+    Focus(*list, m_closed);
+    EXPECT_FALSE(Button(*list, "btnSendInvoice").isEnabled()) << "nothing to invoice";
+    Check(*list, m_open);
+    EXPECT_TRUE(Button(*list, "btnSendInvoice").isEnabled());
+    Check(*list, another);
+    EXPECT_TRUE(Button(*list, "btnPatientInvoice").isEnabled());
+    EXPECT_FALSE(Button(*list, "btnSendInvoice").isEnabled()) << "two checked bills";
+
+    auto myWork = OpenList<TfrmEconomyDkMyWorkBills>();
+    EXPECT_TRUE(shown(Button(*myWork, "btnCollectiveBill")));
+}
+
+TEST_P(EDkBillListTest, TheStatePicturesAreTheModulesPictures)
+{
+    auto list = OpenPatientList();
+    const ImageList& pictures = ImageModule().EconomyDk_Images();
+    ASSERT_EQ(list->List().GetImages().size(), pictures.Count());
+    const auto picture = [&](int billId, int column) {
+        const int index = list->List().FindRow(Bills::colBillId, QString::number(billId));
+        const int image = list->List().GetRow(index)->GetCell(column)->GetImageIndex();
+        return list->List().GetImages().value(image).pixmap(16).toImage();
+    };
+    const auto expected = [&](int index) { return pictures.GetPixmap(index).toImage(); };
+    EXPECT_EQ(picture(m_open, Bills::colInvoice), expected(kImageToDo)) << "to be invoiced";
+    EXPECT_EQ(picture(m_closed, Bills::colCollective), expected(kImageToBeCollectivelyBilled));
+    EXPECT_NE(expected(kImageInvoiced), expected(kImageNone));
+    EXPECT_NE(expected(kImageCollectivelyBilled), expected(kImageToBeCollectivelyBilled));
+    const auto glyph = [&](int column) { return list->List().GetColumn(column)->GetGlyph().pixmap(16).toImage(); };
+    EXPECT_EQ(glyph(Bills::colInvoice), expected(kImageInvoiced));
+    EXPECT_EQ(glyph(Bills::colCardStatus), expected(kImagePatientCard));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkBillListTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

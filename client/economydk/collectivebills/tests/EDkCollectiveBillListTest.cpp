@@ -1,4 +1,6 @@
+#include "EDkBillingReceivers.h"
 #include "EDkCasebookTest.h"
+#include "EmbeddedFacadeFixture.h"
 #include "EDkDataSetCombo.h"
 #include "EDkTexts.h"
 #include "EconomyDk.h"
@@ -151,6 +153,27 @@ TEST_P(EDkCollectiveBillListTest, TheViewShowsTheAgreementPeriodTotalsAndCardSha
     EXPECT_EQ(empty.TotalBillsCountLabel().text(), "0");
     EXPECT_EQ(empty.CardShareLabel(1).text(), "-");
     EXPECT_EQ(empty.TotalReimbursementLabel().text(), QLocale().toString(0.0, 'f', 2));
+}
+
+TEST_P(EDkCollectiveBillListTest, TheViewSendsTheCollectiveBillOnceWhenOpenedToSendIt)
+{
+    test::EDkBillingReceivers billing;
+    billing.Add(Db(), m_norrby, m_region);
+    const QList<std::pair<QString, QString>> send{{"SendCollectiveBill", "SendCollectiveBill"}};
+    {
+        TfrmEconomyDkViewCollectiveBill view(*m_module);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { Start(view, TViewState::vsView, m_november, send); }),
+                  EDkClientFacade::kBillingServiceOffCode);
+        EXPECT_EQ(view.TotalBillsCountLabel().text(), "1") << "shown before sending";
+    }
+    billing.StartService();
+    TfrmEconomyDkViewCollectiveBill sending(*m_module);
+    Start(sending, TViewState::vsView, m_november, send);
+    ASSERT_EQ(billing.posted.size(), 1);
+    EXPECT_TRUE(billing.posted.first().contains("<QorEconomyDkCollectiveBill><Agreement><AgreementName>Region"));
+    TfrmEconomyDkViewCollectiveBill shown(*m_module);
+    Start(shown, TViewState::vsView, m_november);
+    EXPECT_EQ(billing.posted.size(), 1) << "opened without the parameter it only shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkCollectiveBillListTest, ::testing::ValuesIn(test::AllBackends()),

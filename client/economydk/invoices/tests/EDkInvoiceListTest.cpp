@@ -1,3 +1,4 @@
+#include "EDkBillingReceivers.h"
 #include "EDkInvoiceListFixture.h"
 #include "EDkDataSetCombo.h"
 #include "EconomyDk.h"
@@ -5,11 +6,13 @@
 #include "EconomyDk_Bill_Batch_Invoicing.h"
 #include "EconomyDk_Bill_Choose.h"
 #include "EconomyDk_Bill_Patient_Invoice.h"
+#include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Bills.h"
 #include "EconomyDk_Invoices_MyWork.h"
 #include "ModuleFrameTesting.h"
 #include "OpenModuleCommand.h"
 #include "SqlQuery.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "ZVPerson.h"
 #include "ZVReportManager.h"
 #include "ZVTreeList.h"
@@ -206,6 +209,34 @@ TEST_P(EDkInvoiceListTest, ViewOpensTheFocusedInvoiceAndSendWantsOneRowAtMost)
     list->List().GetRow(1)->SetChecked(true);
     list->UpdateButtons();
     EXPECT_FALSE(Button(*list, "btnSendInvoice").isEnabled());
+}
+
+TEST_P(EDkInvoiceListTest, SendInvoiceSendsTheCheckedInvoiceAndTheListShowsItSent)
+{
+    test::EDkBillingReceivers billing;
+    billing.Add(Db(), m_norrby, m_region);
+    billing.StartService();
+    auto list = OpenList();
+    CheckStates(*list, true, true, true);
+    list->List().SetSelectedIndex(list->List().FindRow(Invoices::colInvoiceID, QString::number(m_sent)));
+    list->List().GetRow(list->List().FindRow(Invoices::colInvoiceID, QString::number(m_toBeHandled)))->SetChecked(true);
+    list->UpdateButtons();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TfrmEconomyDk_Send_Invoice*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->NewInvoicePanel().isVisible()) << "a stored invoice";
+        dialog->ReceiverAddressCombo().setCurrentIndex(dialog->ReceiverAddressCombo().findText("Kommune"));
+        dialog->RequisitionDateEdit().SetDate(QDate::currentDate());
+        dialog->btnOKClick();
+        if (dialog->result() != QDialog::Accepted)
+            dialog->reject();
+    });
+    Button(*list, "btnSendInvoice").click();
+    ASSERT_EQ(billing.posted.size(), 1);
+    EXPECT_TRUE(billing.posted.first().contains(QStringLiteral("<BillNo>%1</BillNo>").arg(m_bills[0])))
+        << "the checked invoice, not the focused one";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(StateImage(*list, m_toBeHandled), kImageInvoiceSent);
 }
 
 TEST_P(EDkInvoiceListTest, TheBillChoiceGivesTheChosenBillOrNone)

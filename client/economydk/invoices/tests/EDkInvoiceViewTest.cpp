@@ -213,7 +213,7 @@ TEST_P(EDkInvoiceViewTest, TheDebitorIsOnePatientFromTheSearchOrOneAddressThatTa
                             .toInt();
     SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:id, :type)"))
         .Bind(QStringLiteral("id"), address)
-        .Bind(QStringLiteral("type"), QString(EDkClientFacade::kInvoiceMessageTypeName))
+        .Bind(QStringLiteral("type"), QString(EDkClientFacade::kInvoiceMessageType))
         .Exec();
     SqlQuery(Db(), QStringLiteral("UPDATE edk_invoices SET addressid = :address WHERE edkinvoiceid = :invoice"))
         .Bind(QStringLiteral("address"), address)

@@ -98,6 +98,9 @@ TEST_F(ImageModulesTest, NamedAccessorsReachTheFixedPictures)
         {module2.PrescriptionDk_OverviewImages(), 3, "forward"},
         {module1.Economy_16(), 0, "company"},
         {module1.Case_ActionIcon16(), 2, "exclamation"},
+        {module1.EconomyDk_Images(), 0, "edk_invoice"},
+        {module1.EconomyDk_Images(), 6, "edk_card_red"},
+        {module1.EconomyDk_Images(), 11, "go"},
     };
     for (const Case& c : cases) {
         const QImage expected = RenderPicture(QString::fromLatin1(c.picture), c.list.Size()).toImage();

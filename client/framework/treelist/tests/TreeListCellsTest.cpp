@@ -240,5 +240,16 @@ TEST_F(TreeListCellsTest, ColumnCaptionIsTheHeaderText)
     EXPECT_EQ(tree.GetModel().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Date");
 }
 
+TEST_F(TreeListCellsTest, AColumnsGlyphIsTheHeadersPicture)
+{
+    EXPECT_FALSE(tree.GetModel().headerData(1, Qt::Horizontal, Qt::DecorationRole).isValid());
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    tree.GetColumn(1)->SetGlyph(QIcon(red));
+    const QVariant glyph = tree.GetModel().headerData(1, Qt::Horizontal, Qt::DecorationRole);
+    ASSERT_TRUE(glyph.canConvert<QIcon>());
+    EXPECT_EQ(glyph.value<QIcon>().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+}
+
 } // namespace
 } // namespace qor

@@ -3,7 +3,11 @@
 #include "CoreSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "AddressSchema.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "DemoData.h"
+#include "ReportSchema.h"
 #include "EDkStore.h"
 #include "EconomyDk.h"
 #include "EmbeddedFacadeFixture.h"
@@ -25,7 +29,8 @@ class EDkDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + EDkMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + FrameSetMigrations() + EDkMigrations() +
+               ReportMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterEDkClientFacade(dispatcher); }
 
@@ -171,6 +176,23 @@ TEST_P(EDkDemoDataTest, TheDemoKeepsOurValidationLibraryAndAReferralOfThePatient
     EXPECT_EQ(Count("edk_validation_libraries"), 1);
     EXPECT_EQ(Count("edk_referrals"), 1);
     EXPECT_EQ(Count("edk_referral_types"), 3);
+}
+
+TEST_P(EDkDemoDataTest, TheDemoAgreementsAddressTakesInvoicesAndCollectiveBillsElectronically)
+{
+    const TEconomyDk economy(m_session);
+    auto agreements = economy.GetAgreements();
+    agreements->Rows().First();
+    const int addressId = agreements->Get(TAgreements::AddressID);
+    for (const QLatin1StringView type :
+         {EDkClientFacade::kInvoiceMessageType, EDkClientFacade::kCollectiveBillMessageType}) {
+        auto receivers = economy.GetMessageReceivers(QString(type));
+        ASSERT_TRUE(receivers->Rows().Locate(QStringLiteral("AddressID"), addressId)) << QString(type).toStdString();
+        EXPECT_FALSE(receivers->Get(TAddressSet::EID).isEmpty());
+    }
+    const int before = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses")).ExecScalar().toInt();
+    AddEDkDemoData(Db());
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses")).ExecScalar().toInt(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EDkDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -370,7 +370,7 @@ TEST_P(EDkInvoicesTest, TheInvoiceReceiversAreTheActiveAddressesTakingInvoices)
         if (takesInvoices)
             SqlQuery(Db(), QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (:id, :type)"))
                 .Bind(QStringLiteral("id"), id)
-                .Bind(QStringLiteral("type"), QString(kInvoiceMessageTypeName))
+                .Bind(QStringLiteral("type"), QString(kInvoiceMessageType))
                 .Exec();
         return id;
     };
@@ -379,12 +379,11 @@ TEST_P(EDkInvoicesTest, TheInvoiceReceiversAreTheActiveAddressesTakingInvoices)
     addAddress(QStringLiteral("Closed"), false, true);
     addAddress(QStringLiteral("No invoices"), true, false);
 
-    auto receivers = Anna().GetMessageReceivers(kInvoiceMessageType);
+    auto receivers = Anna().GetMessageReceivers(QString(kInvoiceMessageType));
     QList<QPair<int, QString>> listed;
     for (receivers->Rows().First(); !receivers->Rows().Eof(); receivers->Rows().Next())
         listed << qMakePair(receivers->Get(TAddressSet::AddressID), receivers->Get(TAddressSet::Name));
     EXPECT_EQ(listed, (QList<QPair<int, QString>>{{amt, "Amt"}, {kommune, "Kommune"}}));
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { Anna().GetMessageReceivers(1); }), kUnknownMessageTypeCode);
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+#include "ServicePost.h"
+
+#include <QUrl>
+
+#include <httplib.h>
+#include <memory>
+
+namespace qor {
+
+namespace {
+
+std::unique_ptr<httplib::ClientImpl> ServiceClient(const QUrl& url, std::chrono::milliseconds timeout)
+{
+    const std::string host = url.host().toStdString();
+    std::unique_ptr<httplib::ClientImpl> client;
+    if (url.scheme() == QLatin1StringView("https")) {
+        auto tls = std::make_unique<httplib::SSLClient>(host, url.port(443));
+        tls->enable_server_certificate_verification(true);
+        client = std::move(tls);
+    } else {
+        client = std::make_unique<httplib::ClientImpl>(host, url.port(80));
+    }
+    client->set_connection_timeout(timeout);
+    client->set_read_timeout(timeout);
+    client->set_write_timeout(timeout);
+    return client;
+}
+
+std::string PathUnder(const QUrl& baseUrl, const QByteArray& path)
+{
+    QByteArray base = baseUrl.path(QUrl::FullyEncoded).toLatin1();
+    while (base.endsWith('/'))
+        base.chop(1);
+    return (base + path).toStdString();
+}
+
+} // namespace
+
+ServicePostAnswer PostToService(const QString& baseUrl, const QByteArray& path, const QByteArray& body,
+                                const char* contentType, std::chrono::milliseconds timeout)
+{
+    const QUrl url(baseUrl, QUrl::StrictMode);
+    const httplib::Result result =
+        ServiceClient(url, timeout)->Post(PathUnder(url, path), body.toStdString(), contentType);
+    if (result && result->status >= 200 && result->status < 300)
+        return {true, {}};
+    return {false, QStringLiteral("%1 did not take it: %2")
+                       .arg(url.toDisplayString(), result ? QStringLiteral("HTTP status %1").arg(result->status)
+                                                          : QString::fromStdString(httplib::to_string(result.error())))};
+}
+
+} // namespace qor

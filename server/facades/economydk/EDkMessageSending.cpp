@@ -1,0 +1,128 @@
+#include "EDkMessageSending.h"
+
+#include "CallContext.h"
+#include "DataRowMsgOut.h"
+#include "DataSet.h"
+#include "Dispatcher.h"
+#include "EDkStore.h"
+#include "FacadeError.h"
+#include "QueryToDataSet.h"
+#include "ServerSettings.h"
+#include "ServicePost.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcEDkBillingService, "qor.server.economydk.billing")
+
+namespace qor {
+
+namespace {
+
+using namespace EDkClientFacade;
+
+FacadeDataSet Query(CallContext& context, const QString& text, const QVariantHash& bindings,
+                    const QList<FieldDef>& fields)
+{
+    SqlQuery query(context.Db(), text);
+    for (auto binding = bindings.begin(); binding != bindings.end(); ++binding)
+        query.Bind(binding.key(), binding.value());
+    return ExecToDataSet(query, fields);
+}
+
+// Always one row: without settings both codes are null.
+FacadeDataSet OrganizationCodeSystems(CallContext& context, int addressId)
+{
+    const QString codeOf = QStringLiteral("(SELECT v.code FROM report_code_values v WHERE v.scope = 'address' AND "
+                                          "v.owner_id = :address AND v.term_id = s.%1)");
+    return Query(context,
+                 QStringLiteral("SELECT %1 AS OrganizationTypeCodeSys, %2 AS OrganizationNrCodeSys FROM (SELECT 1 AS "
+                                "one) x LEFT JOIN edk_address_codesys_settings s ON 1 = 1 ORDER BY "
+                                "s.addresscodesyssettingsid LIMIT 1")
+                     .arg(codeOf.arg(QStringLiteral("organizationtypeaddresscodesys")),
+                          codeOf.arg(QStringLiteral("organizationnraddresscodesys"))),
+                 {{QStringLiteral("address"), addressId}}, OrganizationCodeSystemFields());
+}
+
+const QString kReceivers = QStringLiteral(
+    "SELECT a.address_id AS AddressID, a.name AS Name, a.eid AS EID FROM addresses a JOIN address_message_types m ON "
+    "m.address_id = a.address_id JOIN msg_types t ON t.msg_type = m.msg_type WHERE m.msg_type = :type AND t.active = "
+    ":yes AND a.active = :yes");
+
+FacadeDataSet MessageReceivers(CallContext& context, const QString& messageType)
+{
+    return Query(context, kReceivers + QStringLiteral(" ORDER BY a.name, a.address_id"),
+                 {{QStringLiteral("type"), messageType}, {QStringLiteral("yes"), true}}, MessageReceiverFields());
+}
+
+void RequireReceiver(CallContext& context, const QString& messageType, int addressId, int receiverPersonId)
+{
+    SqlQuery receiver(context.Db(), kReceivers + QStringLiteral(" AND a.address_id = :address"));
+    receiver.Bind(QStringLiteral("type"), messageType)
+        .Bind(QStringLiteral("yes"), true)
+        .Bind(QStringLiteral("address"), addressId)
+        .Exec();
+    if (!receiver.Next() || receiver.Value(2).toString().trimmed().isEmpty())
+        throw FacadeError(kMessageReceiverCode);
+    if (receiverPersonId == 0)
+        return;
+    const QVariant person = SqlQuery(context.Db(), QStringLiteral("SELECT person_id FROM address_persons WHERE "
+                                                                  "person_id = :person AND address_id = :address"))
+                                .Bind(QStringLiteral("person"), receiverPersonId)
+                                .Bind(QStringLiteral("address"), addressId)
+                                .ExecScalar();
+    if (person.isNull())
+        throw FacadeError(kMessageReceiverCode);
+}
+
+int Send(CallContext& context, const QString& messageXml, int addressId, int unitId, int patientId,
+         int receiverPersonId)
+{
+    if (unitId != context.CurrentSession().unitId)
+        throw FacadeError(kNotUnitMemberCode);
+    const QString type = OutMessageDocument::Parse(messageXml).Type();
+    if (type != kInvoiceMessageType && type != kCollectiveBillMessageType)
+        throw FacadeProtocolError(QStringLiteral("Only invoices and collective bills are sent here"));
+    if (patientId != 0 && SqlQuery(context.Db(), QStringLiteral("SELECT patient_id FROM patients WHERE patient_id = :patient"))
+                              .Bind(QStringLiteral("patient"), patientId)
+                              .ExecScalar()
+                              .isNull())
+        throw FacadeProtocolError(QStringLiteral("No such patient"));
+    RequireReceiver(context, type, addressId, receiverPersonId);
+    const QString service = EDkBillingServiceUrl(context.Db());
+    if (service.isEmpty())
+        throw FacadeError(kBillingServiceOffCode);
+    UnboundMessageParties parties{.patientId = patientId, .receiver = {}};
+    if (receiverPersonId != 0)
+        parties.receiver = {{QStringLiteral("ID"), QString::number(receiverPersonId)}};
+    const int message = SendUnboundOutMessage(context, QString::fromLatin1(kCoClass.name), messageXml, addressId, parties);
+    // The service takes the message as the outbox keeps it; a refusal undoes the whole send.
+    const QString stored = SqlQuery(context.Db(), QStringLiteral("SELECT message_xml FROM out_messages WHERE message_id = :id"))
+                               .Bind(QStringLiteral("id"), message)
+                               .ExecScalar()
+                               .toString();
+    const ServicePostAnswer answer = PostToService(service, QByteArrayLiteral("/messages"), stored.toUtf8(),
+                                                   "application/xml; charset=utf-8", kEDkBillingServiceTimeout);
+    if (!answer.taken) {
+        qCWarning(lcEDkBillingService).noquote() << QStringLiteral("The billing service at %1").arg(answer.failure);
+        throw FacadeError(kBillingServiceRefusedCode);
+    }
+    return message;
+}
+
+} // namespace
+
+QString EDkBillingServiceUrl(Database& database)
+{
+    return ServiceUrlSetting(database, QString(kEDkBillingServiceUrlSetting), QString(kEDkBillingServicePlainHttpSetting));
+}
+
+void RegisterEDkMessageSending(Dispatcher& dispatcher)
+{
+    dispatcher.Register(GetOrganizationCodeSystems, OrganizationCodeSystems);
+    dispatcher.Register(GetMessageReceivers, MessageReceivers);
+    dispatcher.Register(SendMessage, Send);
+}
+
+} // namespace qor
