@@ -9,6 +9,7 @@
 #include "DrugDosageNodes.h"
 #include "PrintoutNodes.h"
 #include "PrescNodes.h"
+#include "RadiologyNodes.h"
 #include "AidProvNodes.h"
 #include "VaccineNodes.h"
 #include "StatusCheckNodes.h"
@@ -68,6 +69,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TVaccineRootItem>();
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
+    ScopeItems().Add<TZVRadiologyListItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
     ScopeItems().Add<TZVAidProvRegRootItem>();
 }
