@@ -593,6 +593,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2006, "The address does not exist"},
     {2007, "The address is no radiology laboratory"},
     {2008, "The radiology catalogue does not exist"},
+    // The console's health-issue registers.
+    {2010, "Item is in use and can not be deleted"},
+    {2011, "The health-issue register holds health issues and can not be deleted"},
+    {2012, "A health issue belongs to an existing register and stays in it"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
