@@ -7,6 +7,7 @@
 #include "RegisterViewNodes.h"
 #include "DocTypeNodes.h"
 #include "DrugDosageNodes.h"
+#include "HealthIssueNodes.h"
 #include "PrintoutNodes.h"
 #include "PrescNodes.h"
 #include "RadiologyNodes.h"
@@ -57,6 +58,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVATCCodeRootItem>();
     ScopeItems().Add<TZVZipCodeRootItem>();
     ScopeItems().Add<TZVMeasureListItem>();
+    ScopeItems().Add<TZVHealthIssuesListItem>();
     ScopeItems().Add<TZVDiaRegisterItem>();
     ScopeItems().Add<TZVSymbolListItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();

@@ -32,8 +32,8 @@ TEST(DiaRegisterScreenshotTest, TheRegisterTreeShowsTheRegistersAndAFoldersDiagn
     expand(server);
     auto& registers = static_cast<TZVScopeItem&>(*server.FindChild("Registers"));
     expand(registers);
-    EXPECT_EQ(test::ChildTexts(registers).mid(0, 4),
-              (QStringList{"ATC code register", "Zip code register", "Procedure register", "Diagnoses-register"}));
+    EXPECT_EQ(test::ChildTexts(registers).mid(0, 5),
+              (QStringList{"ATC code register", "Zip code register", "Procedure register", "Health issues-register", "Diagnoses-register"}));
     auto& diagnoses = static_cast<TZVScopeItem&>(*registers.FindChild("Diagnoses-register"));
     expand(diagnoses);
     auto& primary = static_cast<TZVScopeItem&>(*diagnoses.FindChild("Primary care diagnoses"));
