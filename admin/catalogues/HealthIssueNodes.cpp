@@ -12,6 +12,7 @@
 #include "FacadeErrors.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -155,7 +156,11 @@ TZVHealthIssuesRootItem::TZVHealthIssuesRootItem(TScopeItems& collection, int he
     SetHasChildren(true);
     m_menu = std::make_unique<QMenu>();
     m_newIssue = AddMenuAction(*m_menu, Translated("New health issue"), "miNewHealthIssues");
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "miExportHealthIssuesList");
     QObject::connect(m_newIssue, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { EditIssue(0); }); });
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
+        ExportFromNode(*this, [id = HealthIssuesListID](TFormRegExport& form) { form.ExportHealthIssuesList(id); });
+    });
     ContextMenu = m_menu.get();
     OnScopeProperties = [this] { EditProperties(); };
     OnScopeDelete = [this] { return DeleteRegister(); };

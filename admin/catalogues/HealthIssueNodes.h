@@ -44,8 +44,9 @@ private:
     bool m_inactive;
 };
 
-// One register with its active issues and its child "Inactive"; "New health issue", properties
-// and delete of the register, and delete of an issue, which offers to inactivate one in use.
+// One register with its active issues and its child "Inactive"; "New health issue", "Export",
+// properties and delete of the register, and delete of an issue, which offers to inactivate one
+// in use.
 class TZVHealthIssuesRootItem : public TZVHealthIssuesFolderItem {
 public:
     TZVHealthIssuesRootItem(TScopeItems& collection, int healthIssuesListId, bool active);
@@ -61,10 +62,12 @@ public:
     // when it left the active issues. A failure is shown.
     bool DeleteIssue(int healthIssuesItemId, const QString& caption);
     QAction* ActionNewIssue() const { return m_newIssue; }
+    QAction* ActionExport() const { return m_export; }
 
 private:
     std::unique_ptr<QMenu> m_menu;
     QAction* m_newIssue = nullptr;
+    QAction* m_export = nullptr;
 };
 
 // "Inactive" of a register: its inactive issues, edited but not deleted here.

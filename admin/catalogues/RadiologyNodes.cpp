@@ -8,6 +8,8 @@
 #include "DataSetField.h"
 #include "EditRadiology.h"
 #include "MessageDialogs.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
 #include "RegisterDialogs.h"
 #include "SnapinData.h"
 #include "ZVAddItems.h"
@@ -120,6 +122,7 @@ TZVRadiologyFolderItem::TZVRadiologyFolderItem(TScopeItems& collection, int catI
     m_menu = std::make_unique<QMenu>();
     m_newFolder = AddMenuAction(*m_menu, Translated("New folder"), "miNewFolder");
     m_newExamination = AddMenuAction(*m_menu, Translated("New examination type"), "miNewExamination");
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "miExportRadiologyCatalog");
     const auto addItem = [this](bool isFolder) {
         RunShowingFailure([this, isFolder] {
             if (EditItem(isFolder, 0))
@@ -128,6 +131,10 @@ TZVRadiologyFolderItem::TZVRadiologyFolderItem(TScopeItems& collection, int catI
     };
     QObject::connect(m_newFolder, &QAction::triggered, m_menu.get(), [addItem] { addItem(true); });
     QObject::connect(m_newExamination, &QAction::triggered, m_menu.get(), [addItem] { addItem(false); });
+    // The whole catalogue, also from a folder.
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
+        ExportFromNode(*this, [catId = CatID](TFormRegExport& form) { form.ExportRadiologyCatalog(catId); });
+    });
     ContextMenu = m_menu.get();
     OnResultProperties = [this](TResultItem& row) {
         if (auto* item = dynamic_cast<TZVCatalogueItem*>(&row); item && EditItem(false, item->ID()))

@@ -29,7 +29,7 @@ private:
 };
 
 // A folder of a radiology catalogue: its folders as nodes and its examination types as rows;
-// "New folder" and "New examination type" add them here.
+// "New folder" and "New examination type" add them here, "Export" writes the whole catalogue.
 class TZVRadiologyFolderItem : public TZVScopeItem {
 public:
     TZVRadiologyFolderItem(TScopeItems& collection, int catId, int itemId);
@@ -46,11 +46,13 @@ public:
     bool DeleteItem(int itemId, const QString& question);
     QAction* ActionNewFolder() const { return m_newFolder; }
     QAction* ActionNewExamination() const { return m_newExamination; }
+    QAction* ActionExport() const { return m_export; }
 
 private:
     std::unique_ptr<QMenu> m_menu;
     QAction* m_newFolder = nullptr;
     QAction* m_newExamination = nullptr;
+    QAction* m_export = nullptr;
 };
 
 // One radiology catalogue: its top-level items; properties and delete act on the catalogue.

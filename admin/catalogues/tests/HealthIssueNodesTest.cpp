@@ -9,12 +9,14 @@
 #include "EditHealthIssues.h"
 #include "HealthIssueNodes.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -201,6 +203,27 @@ TEST_F(HealthIssueNodesTest, ARegisterWithIssuesStaysAndAnEmptyOneGoesAfterTheQu
     EXPECT_TRUE(ChildTexts(Root()).contains("Dental")) << "No keeps it";
     EXPECT_FALSE(List("Dental").OnScopeDelete()) << "the refresh removes the node";
     EXPECT_EQ(ChildTexts(Root()), (QStringList{kChild, "School health issues"}));
+}
+
+TEST_F(HealthIssueNodesTest, TheExportHoldsEveryIssueOfTheRegisterWithItsDescription)
+{
+    TZVHealthIssuesRootItem& dental = NewRegister("Dental");
+    FillAndOk("Caries", "Two or more surfaces", false);
+    Trigger(dental, dental.ActionNewIssue());
+    FillAndOk("Gingivitis", QString(), true);
+    Trigger(List("Dental"), List("Dental").ActionNewIssue());
+    QTemporaryDir folder;
+    const QString file = folder.filePath("health-issues.xml");
+    m_dialogs.AnswerFiles({file});
+    Trigger(List("Dental"), List("Dental").ActionExport());
+    TXMLQorData document = LoadQorData(file);
+    ASSERT_EQ(document.Data().RegHealthIssuesReg().Count(), 1);
+    TXMLRegHealthIssuesReg exported = document.Data().RegHealthIssuesReg().Items(0);
+    EXPECT_EQ(exported.Name(), "Dental");
+    ASSERT_EQ(exported.HealthIssuesRegItem().Count(), 2) << "the inactive one too";
+    EXPECT_EQ(exported.HealthIssuesRegItem().Items(0).Name(), "Caries");
+    EXPECT_EQ(exported.HealthIssuesRegItem().Items(0).Description(), "Two or more surfaces");
+    EXPECT_EQ(exported.HealthIssuesRegItem().Items(1).Name(), "Gingivitis");
 }
 
 } // namespace

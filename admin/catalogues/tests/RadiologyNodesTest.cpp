@@ -10,6 +10,7 @@
 #include "Error.h"
 #include "FacadeErrors.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
 #include "RadiologyNodes.h"
 #include "RegisterDialogs.h"
 #include "ScriptedDialogs.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -337,6 +339,35 @@ TEST_F(RadiologyNodesTest, AnyAddressBecomesALaboratoryAndStaysInTheRegisterWhen
     Labs().Refresh();
     EXPECT_EQ(ChildTexts(Labs()), QStringList{kDemoLab});
     EXPECT_EQ(SqlQuery(m_world->Db(), "SELECT COUNT(*) FROM addresses WHERE name = 'Bildcentrum'").ExecScalar().toInt(), 1);
+}
+
+TEST_F(RadiologyNodesTest, ExportFromAFolderWritesTheWholeCatalogueWithItsTree)
+{
+    auto& skeleton = Child<TZVRadiologyFolderItem>(Catalogue(kXray), "Skelett");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("radiology.xml");
+    m_dialogs.AnswerFiles({file});
+    Trigger(skeleton, skeleton.ActionExport());
+    TXMLQorData document = LoadQorData(file);
+    ASSERT_EQ(document.Data().RegRadiologyCatalog().Count(), 1);
+    TXMLRegRadiologyCatalog catalogue = document.Data().RegRadiologyCatalog().Items(0);
+    EXPECT_EQ(catalogue.Name(), kXray);
+    EXPECT_TRUE(catalogue.Active());
+    EXPECT_TRUE(catalogue.ReadOnlyItems());
+    QStringList top;
+    for (int i = 0; i < catalogue.RadiologyItem().Count(); ++i)
+        top << catalogue.RadiologyItem().Items(i).Name();
+    EXPECT_EQ(top, (QStringList{"Datortomografi", "Skelett", "Lungröntgen"}));
+    TXMLRadiologyItem ct = catalogue.RadiologyItem().Items(0);
+    EXPECT_TRUE(ct.Folder());
+    ASSERT_EQ(ct.RadiologyItem().Count(), 2);
+    TXMLRadiologyItem abdomen = ct.RadiologyItem().Items(0);
+    EXPECT_EQ(abdomen.Name(), "DT buk med kontrast");
+    EXPECT_EQ(abdomen.Code(), "CTB10");
+    EXPECT_DOUBLE_EQ(abdomen.Price(), 2400);
+    EXPECT_TRUE(abdomen.RequiredCreatinin());
+    EXPECT_TRUE(abdomen.RequiredLengthWeight());
+    EXPECT_EQ(abdomen.MaxCreatininAge(), 60);
 }
 
 } // namespace
