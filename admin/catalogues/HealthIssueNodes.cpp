@@ -129,14 +129,9 @@ void TZVHealthIssuesFolderItem::EditIssue(int healthIssuesItemId)
 {
     const TRemoteFacade remote = Remote(*this);
     const bool isNew = healthIssuesItemId == 0;
-    FacadeDataSet issue = isNew ? remote.Call(GetSessionTicket(), facade::NewHealthIssuesItem)
-                                : remote.Call(GetSessionTicket(), facade::GetHealthIssuesItem, healthIssuesItemId);
-    if (isNew) {
-        issue->Append();
-    } else {
-        issue->First();
-        issue->Edit();
-    }
+    FacadeDataSet issue = RowToEdit(isNew ? remote.Call(GetSessionTicket(), facade::NewHealthIssuesItem)
+                                          : remote.Call(GetSessionTicket(), facade::GetHealthIssuesItem, healthIssuesItemId),
+                                    isNew);
     TZVEditHealthIssues dialog(Snapin().MainWindow());
     dialog.setWindowTitle(isNew ? Translated("New Health issue") : Translated("Edit Health issue"));
     dialog.LoadRow(*issue);

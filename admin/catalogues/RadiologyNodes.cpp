@@ -47,18 +47,6 @@ QString TextOf(const DataSet& rows, const char* name)
     return rows.FieldByName(QLatin1String(name)).AsString();
 }
 
-// The one row of a new record appended, or of a stored one in edit state.
-FacadeDataSet RowToEdit(FacadeDataSet rows, bool isNew)
-{
-    if (isNew) {
-        rows->Append();
-    } else {
-        rows->First();
-        rows->Edit();
-    }
-    return rows;
-}
-
 } // namespace
 
 bool EditRadiologyCatalog(const TZVScopeItem& node, int catId)
@@ -162,21 +150,8 @@ void TZVRadiologyFolderItem::Populate()
     const TRemoteFacade remote = Remote(*this);
     const FacadeDataSet items = ItemID > 0 ? remote.Call(GetSessionTicket(), facade::GetRadiologyFolderItems, ItemID)
                                            : remote.Call(GetSessionTicket(), facade::GetRadiologyCatalogItems, CatID);
-    for (items->First(); !items->Eof(); items->Next()) {
-        const int id = items->FieldByName(QStringLiteral("ItemID")).AsInteger();
-        const QString name = TextOf(*items, "Name");
-        const QStringList columns = {TextOf(*items, "Code"), ReplaceLineBreaks(TextOf(*items, "Description"))};
-        if (items->FieldByName(QStringLiteral("Folder")).AsBoolean()) {
-            auto& folder = ScopeItems().Add<TZVRadiologyFolderItem>(CatID, id);
-            folder.SetText(name);
-            folder.SetSubItems(columns);
-            continue;
-        }
-        auto& row = ResultItems().Add<TZVCatalogueItem>(id);
-        row.SetText(name);
-        row.SetSubItems(columns);
-        row.SetImageIndex(kImageTerm);
-    }
+    AddFolderEntries(*this, *items, QStringLiteral("ItemID"),
+                     [this](int id) -> TScopeItem& { return ScopeItems().Add<TZVRadiologyFolderItem>(CatID, id); });
 }
 
 bool TZVRadiologyFolderItem::EditItem(bool isFolder, int itemId)

@@ -27,27 +27,13 @@ namespace {
 namespace facade = AdminHealthIssuesFacade;
 
 using test::Child;
+using test::ChildTexts;
 using test::ResultRowTexts;
 using test::Row;
+using test::RowCaptions;
 using test::Trigger;
 
 constexpr auto kChild = "Child health issues";
-
-QStringList ChildTexts(const TScopeItem& node)
-{
-    QStringList texts;
-    for (int i = 0; i < node.ScopeItems().Count(); ++i)
-        texts << node.ScopeItems().At(i).Text();
-    return texts;
-}
-
-QStringList RowCaptions(const TScopeItem& node)
-{
-    QStringList captions;
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        captions << node.ResultItems().At(i).Text();
-    return captions;
-}
 
 // Fills the issue dialog and presses OK.
 void FillAndOk(const QString& name, const QString& description, bool active)

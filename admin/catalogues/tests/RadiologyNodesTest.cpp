@@ -35,28 +35,14 @@ namespace {
 namespace facade = AdminRadiologyCatalogFacade;
 
 using test::Child;
+using test::ChildTexts;
 using test::ResultRowTexts;
 using test::Row;
+using test::RowCaptions;
 using test::Trigger;
 
 constexpr auto kDemoLab = "Röntgen, Centralsjukhuset";
 constexpr auto kXray = "Konventionell röntgen och DT";
-
-QStringList ChildTexts(const TScopeItem& node)
-{
-    QStringList texts;
-    for (int i = 0; i < node.ScopeItems().Count(); ++i)
-        texts << node.ScopeItems().At(i).Text();
-    return texts;
-}
-
-QStringList RowCaptions(const TScopeItem& node)
-{
-    QStringList captions;
-    for (int i = 0; i < node.ResultItems().Count(); ++i)
-        captions << node.ResultItems().At(i).Text();
-    return captions;
-}
 
 QStringList Offered(const TZVAddItems& dialog)
 {

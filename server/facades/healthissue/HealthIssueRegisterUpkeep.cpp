@@ -47,13 +47,6 @@ bool Exists(CallContext& context, const QString& select, const QVariant& id)
     return SqlQuery(context.Db(), select).Bind(QStringLiteral("id"), id).ExecScalar().isValid();
 }
 
-AdminEventAction ActionOf(RowStatus status)
-{
-    if (status == RowStatus::New)
-        return AdminEventAction::Insert;
-    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
-}
-
 void RequireName(const DataSet& rows, const DeltaRow& row)
 {
     if (row.status != RowStatus::Deleted && DeltaCell(rows, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
@@ -76,7 +69,7 @@ int UpdateRegisters(CallContext& context, const DataSet& registers)
         if (deleted && Exists(context, QStringLiteral("SELECT 1 FROM health_issue_items WHERE health_issues_list_id = :id"),
                               DeltaCell(registers, row, QStringLiteral("HealthIssuesListID"), true)))
             throw FacadeError(kRegisterNotEmptyCode);
-        RecordAdminEvent(context, QStringLiteral("HIsL"), ActionOf(row.status),
+        RecordAdminEvent(context, QStringLiteral("HIsL"), AdminEventActionOf(row.status),
                          DeltaCell(registers, row, QStringLiteral("Name"), deleted).toString(), QString());
     }
     const QList<qint64> newIds = ApplyEditedRows(context.Db(), kRegisters, registers);
@@ -123,7 +116,7 @@ int UpdateIssues(CallContext& context, const DataSet& issues)
         const bool deleted = row.status == RowStatus::Deleted;
         RequireName(issues, row);
         RequireIssueKept(context, issues, row);
-        RecordAdminEvent(context, QStringLiteral("HIsI"), ActionOf(row.status),
+        RecordAdminEvent(context, QStringLiteral("HIsI"), AdminEventActionOf(row.status),
                          DeltaCell(issues, row, QStringLiteral("Name"), deleted).toString(),
                          RegisterName(context, DeltaCell(issues, row, QStringLiteral("HealthIssuesListID"), deleted)));
     }

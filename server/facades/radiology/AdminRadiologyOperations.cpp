@@ -94,13 +94,6 @@ bool Exists(CallContext& context, const QString& select, const QVariantHash& bin
     return query.ExecScalar().isValid();
 }
 
-AdminEventAction ActionOf(RowStatus status)
-{
-    if (status == RowStatus::New)
-        return AdminEventAction::Insert;
-    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
-}
-
 QString CatalogueName(CallContext& context, const QVariant& catId)
 {
     return SqlQuery(context.Db(), QStringLiteral("SELECT name FROM radiology_catalogues WHERE cat_id = :id"))
@@ -125,7 +118,7 @@ int UpdateCatalogues(CallContext& context, const DataSet& catalogues)
         } else if (DeltaCell(catalogues, row, QStringLiteral("Name")).toString().trimmed().isEmpty()) {
             throw FacadeError(facade::kCatalogueNameMissingCode);
         }
-        RecordAdminEvent(context, QStringLiteral("RadC"), ActionOf(row.status),
+        RecordAdminEvent(context, QStringLiteral("RadC"), AdminEventActionOf(row.status),
                          DeltaCell(catalogues, row, QStringLiteral("Name"), deleted).toString(), QString());
     }
     return LastSavedKey(catalogues, QStringLiteral("CatID"), ApplyEditedRows(context.Db(), kCatalogues, catalogues));
@@ -181,7 +174,7 @@ int UpdateItems(CallContext& context, const DataSet& items)
             RequirePlace(context, items, row);
             RequireRules(items, row);
         }
-        RecordAdminEvent(context, QStringLiteral("RadI"), ActionOf(row.status),
+        RecordAdminEvent(context, QStringLiteral("RadI"), AdminEventActionOf(row.status),
                          DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
                          CatalogueName(context, DeltaCell(items, row, QStringLiteral("CatID"), deleted)));
     }

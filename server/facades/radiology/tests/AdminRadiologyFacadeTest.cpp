@@ -14,16 +14,10 @@
 namespace qor {
 namespace {
 
+using test::Column;
+
 using test::FacadeErrorCodeOf;
 namespace facade = AdminRadiologyCatalogFacade;
-
-QStringList Column(DataSet& rows, const char* field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(QLatin1String(field)).AsString();
-    return values;
-}
 
 // A database of the first radiology schema, where each catalogue belonged to one address,
 // brought up to date: "Röntgen" had "Skelett" with a folder and an examination in it, "Labb
