@@ -51,6 +51,11 @@ QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectNa
     return action;
 }
 
+TZVScopeItem& ParentNode(const TZVScopeItem& node)
+{
+    return static_cast<TZVScopeItem&>(*node.Parent());
+}
+
 FacadeDataSet RowToEdit(FacadeDataSet rows, bool isNew)
 {
     if (isNew) {

@@ -31,6 +31,9 @@ QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectNa
 // A register node's state in its parent's list: "Active" or "Inactive" and the register image.
 void ShowRegisterState(TScopeItem& node, bool active);
 
+// The node's parent, which a node refreshes after a change to itself.
+TZVScopeItem& ParentNode(const TZVScopeItem& node);
+
 // The recordset with a new row appended, or with its first row in edit state.
 FacadeDataSet RowToEdit(FacadeDataSet rows, bool isNew);
 

@@ -10,6 +10,7 @@
 #include "EditHealthIssues.h"
 #include "Error.h"
 #include "FacadeErrors.h"
+#include "ImportHelpers.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
@@ -33,16 +34,6 @@ QString Translated(const char* text)
 TRemoteFacade Remote(const TZVScopeItem& node)
 {
     return CoAdminHealthIssues::CreateRemote(node.GetServerName());
-}
-
-TZVScopeItem& ParentOf(const TZVScopeItem& node)
-{
-    return static_cast<TZVScopeItem&>(*node.Parent());
-}
-
-QString TextOf(const DataSet& rows, const char* name)
-{
-    return rows.FieldByName(QLatin1String(name)).AsString();
 }
 
 // Whether the update was refused because the issue is in use.
@@ -79,7 +70,7 @@ void TZVHealthIssuesListItem::Populate()
         const bool active = lists->FieldByName(QStringLiteral("Active")).AsBoolean();
         auto& list =
             ScopeItems().Add<TZVHealthIssuesRootItem>(lists->FieldByName(QStringLiteral("HealthIssuesListID")).AsInteger(), active);
-        list.SetText(TextOf(*lists, "Name"));
+        list.SetText(FieldText(*lists, "Name"));
         ShowRegisterState(list, active);
     }
 }
@@ -119,8 +110,8 @@ void TZVHealthIssuesFolderItem::Populate()
         if (issues->FieldByName(QStringLiteral("Active")).AsBoolean() == m_inactive)
             continue;
         auto& row = ResultItems().Add<TZVCatalogueItem>(issues->FieldByName(QStringLiteral("HealthIssuesItemID")).AsInteger());
-        row.SetText(TextOf(*issues, "Name"));
-        row.SetSubItems({ReplaceLineBreaks(TextOf(*issues, "Description"))});
+        row.SetText(FieldText(*issues, "Name"));
+        row.SetSubItems({ReplaceLineBreaks(FieldText(*issues, "Description"))});
         row.SetImageIndex(kImageTerm);
     }
 }
@@ -175,7 +166,7 @@ void TZVHealthIssuesRootItem::EditProperties()
     if (!dialog.EditRow(*list))
         return;
     remote.Call(GetSessionTicket(), facade::UpdateHealthIssuesLists, FacadeDelta(*list));
-    ParentOf(*this).Refresh(); // frees this node: nothing may follow
+    ParentNode(*this).Refresh(); // frees this node: nothing may follow
 }
 
 bool TZVHealthIssuesRootItem::DeleteRegister()
@@ -186,7 +177,7 @@ bool TZVHealthIssuesRootItem::DeleteRegister()
     const TRemoteFacade remote = Remote(*this);
     DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetHealthIssuesList, HealthIssuesListID),
                   facade::UpdateHealthIssuesLists);
-    ParentOf(*this).Refresh(); // frees this node: nothing may follow
+    ParentNode(*this).Refresh(); // frees this node: nothing may follow
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditRadiology.h"
+#include "ImportHelpers.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
@@ -34,18 +35,8 @@ TRemoteFacade Remote(const TZVScopeItem& node)
     return CoAdminRadiologyCatalog::CreateRemote(node.GetServerName());
 }
 
-TZVScopeItem& ParentOf(const TZVScopeItem& node)
-{
-    return static_cast<TZVScopeItem&>(*node.Parent());
-}
-
 constexpr int kImageRadiologyLab = 36;
 constexpr int kImageInactiveRadiologyLab = 37;
-
-QString TextOf(const DataSet& rows, const char* name)
-{
-    return rows.FieldByName(QLatin1String(name)).AsString();
-}
 
 } // namespace
 
@@ -96,9 +87,9 @@ void TZVRadiologyListItem::Populate()
         const bool active = catalogues->FieldByName(QStringLiteral("Active")).AsBoolean();
         auto& catalogue =
             ScopeItems().Add<TZVRadiologyRootItem>(catalogues->FieldByName(QStringLiteral("CatID")).AsInteger(), active);
-        catalogue.SetText(TextOf(*catalogues, "Name"));
+        catalogue.SetText(FieldText(*catalogues, "Name"));
         ShowRegisterState(catalogue, active);
-        catalogue.SetSubItems({catalogue.SubItems().value(0), ReplaceLineBreaks(TextOf(*catalogues, "Description"))});
+        catalogue.SetSubItems({catalogue.SubItems().value(0), ReplaceLineBreaks(FieldText(*catalogues, "Description"))});
     }
 }
 
@@ -138,7 +129,7 @@ TZVRadiologyFolderItem::TZVRadiologyFolderItem(TScopeItems& collection, int catI
     // After a folder's own properties its parent shows the new name.
     OnScopeProperties = [this] {
         if (EditItem(true, ItemID))
-            ParentOf(*this).Refresh(); // frees this node: nothing may follow
+            ParentNode(*this).Refresh(); // frees this node: nothing may follow
     };
     OnScopeDelete = [this] { return DeleteItem(ItemID, Translated("Do you want to delete folder: %1?").arg(Text())); };
 }
@@ -197,7 +188,7 @@ TZVRadiologyRootItem::TZVRadiologyRootItem(TScopeItems& collection, int catId, b
 {
     OnScopeProperties = [this] {
         if (EditRadiologyCatalog(*this, CatID))
-            ParentOf(*this).Refresh(); // frees this node: nothing may follow
+            ParentNode(*this).Refresh(); // frees this node: nothing may follow
     };
     OnScopeDelete = [this] { return DeleteCatalog(); };
 }
@@ -210,7 +201,7 @@ bool TZVRadiologyRootItem::DeleteCatalog()
     const TRemoteFacade remote = Remote(*this);
     DeleteOnlyRow(remote, GetSessionTicket(), remote.Call(GetSessionTicket(), facade::GetRadiologyCatalog, CatID),
                   facade::UpdateRadiologyCatalogs);
-    ParentOf(*this).Refresh(); // frees this node: nothing may follow
+    ParentNode(*this).Refresh(); // frees this node: nothing may follow
     return false;
 }
 
@@ -235,8 +226,8 @@ void TZVRadiologyLabRootItem::Populate()
     for (labs->First(); !labs->Eof(); labs->Next()) {
         const bool active = labs->FieldByName(QStringLiteral("Active")).AsBoolean();
         auto& lab = ScopeItems().Add<TZVRadiologyLabItem>(labs->FieldByName(QStringLiteral("AddressID")).AsInteger(), active);
-        lab.SetText(TextOf(*labs, "Name"));
-        lab.SetSubItems({TextOf(*labs, "Address1")});
+        lab.SetText(FieldText(*labs, "Name"));
+        lab.SetSubItems({FieldText(*labs, "Address1")});
     }
 }
 
@@ -279,8 +270,8 @@ void TZVRadiologyLabItem::Populate()
     const FacadeDataSet catalogues = Remote(*this).Call(GetSessionTicket(), facade::GetRadiologyLabCatalogs, AddressID);
     for (catalogues->First(); !catalogues->Eof(); catalogues->Next()) {
         auto& row = ResultItems().Add<TZVCatalogueItem>(catalogues->FieldByName(QStringLiteral("CatID")).AsInteger());
-        row.SetText(TextOf(*catalogues, "Name"));
-        row.SetSubItems({ReplaceLineBreaks(TextOf(*catalogues, "Description"))});
+        row.SetText(FieldText(*catalogues, "Name"));
+        row.SetSubItems({ReplaceLineBreaks(FieldText(*catalogues, "Description"))});
         row.SetImageIndex(catalogues->FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister
                                                                                          : kImageInactiveRegister);
     }
@@ -304,7 +295,7 @@ void TZVRadiologyLabItem::AddCatalogs()
 void TZVRadiologyLabItem::AlternateActive()
 {
     Remote(*this).Call(GetSessionTicket(), facade::SetRadiologyLab, AddressID, !Active);
-    ParentOf(*this).Refresh(); // frees this node: nothing may follow
+    ParentNode(*this).Refresh(); // frees this node: nothing may follow
 }
 
 bool TZVRadiologyLabItem::RemoveCatalog(const TResultItem& row)
