@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qor {
 
 namespace {
@@ -38,6 +40,21 @@ QRadioButton* NewRadio(QWidget* parent, const QString& caption, const char* name
     auto* radio = new QRadioButton(caption, parent);
     radio->setObjectName(QLatin1String(name));
     return radio;
+}
+
+// The labels of the forms as wide as the widest, so that their fields line up.
+void AlignLabels(const QList<QFormLayout*>& forms)
+{
+    QList<QWidget*> labels;
+    int width = 0;
+    for (QFormLayout* form : forms)
+        for (int row = 0; row < form->rowCount(); ++row)
+            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+                labels << item->widget();
+                width = std::max(width, item->widget()->sizeHint().width());
+            }
+    for (QWidget* label : labels)
+        label->setMinimumWidth(width);
 }
 
 bool FlagOf(const DataSet& row, const char* field)
@@ -126,6 +143,7 @@ TZVEditRadiologyItem::TZVEditRadiologyItem(bool isFolder, bool isNew, QWidget* o
     middle->addRow(tr("Max creatinin age (days)"), seMaxCreatininAge);
     middle->addRow(location);
     pnlExamination->setVisible(!isFolder);
+    AlignLabels({top, middle});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
