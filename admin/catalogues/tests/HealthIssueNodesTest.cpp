@@ -93,6 +93,7 @@ TEST_F(HealthIssueNodesTest, RegistersShowTheirStateAndAnInactiveChildEvenWhenEv
     EXPECT_EQ(ChildTexts(school), QStringList{"Inactive"});
     EXPECT_EQ(RowCaptions(school), (QStringList{"Headache", "Scoliosis", "Vision impairment", "Reading difficulties"}))
         << "the register's order";
+    EXPECT_TRUE(ResultRowTexts(school, "|").contains("Scoliosis|Forward bend test positive"));
     EXPECT_TRUE(RowCaptions(Inactive("School health issues")).isEmpty());
 
     test::OnNextModal<TZVEditHealthIssuesList>([](TZVEditHealthIssuesList& dialog) {
