@@ -51,6 +51,43 @@ QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectNa
     return action;
 }
 
+TZVScopeItem& ParentNode(const TZVScopeItem& node)
+{
+    return static_cast<TZVScopeItem&>(*node.Parent());
+}
+
+FacadeDataSet RowToEdit(FacadeDataSet rows, bool isNew)
+{
+    if (isNew) {
+        rows->Append();
+    } else {
+        rows->First();
+        rows->Edit();
+    }
+    return rows;
+}
+
+void AddFolderEntries(TZVScopeItem& node, DataSet& entries, const QString& idField,
+                      const std::function<TScopeItem&(int id)>& addFolder)
+{
+    for (entries.First(); !entries.Eof(); entries.Next()) {
+        const int id = entries.FieldByName(idField).AsInteger();
+        const QString name = entries.FieldByName(QStringLiteral("Name")).AsString();
+        const QStringList columns = {entries.FieldByName(QStringLiteral("Code")).AsString(),
+                                     ReplaceLineBreaks(entries.FieldByName(QStringLiteral("Description")).AsString())};
+        if (entries.FieldByName(QStringLiteral("Folder")).AsBoolean()) {
+            TScopeItem& folder = addFolder(id);
+            folder.SetText(name);
+            folder.SetSubItems(columns);
+            continue;
+        }
+        auto& row = node.ResultItems().Add<TZVCatalogueItem>(id);
+        row.SetText(name);
+        row.SetSubItems(columns);
+        row.SetImageIndex(kImageTerm);
+    }
+}
+
 void ShowRegisterState(TScopeItem& node, bool active)
 {
     node.SetSubItems({active ? QCoreApplication::translate("TZVCatalogue", "Active")

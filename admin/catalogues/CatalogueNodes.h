@@ -31,6 +31,18 @@ QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectNa
 // A register node's state in its parent's list: "Active" or "Inactive" and the register image.
 void ShowRegisterState(TScopeItem& node, bool active);
 
+// The node's parent, which a node refreshes after a change to itself.
+TZVScopeItem& ParentNode(const TZVScopeItem& node);
+
+// The recordset with a new row appended, or with its first row in edit state.
+FacadeDataSet RowToEdit(FacadeDataSet rows, bool isNew);
+
+// The entries of a folder of a register with folders: an entry whose Folder is true as the child
+// node addFolder makes for its id, any other as a row with its id; each shows Name, then Code and
+// the one-line Description.
+void AddFolderEntries(TZVScopeItem& node, DataSet& entries, const QString& idField,
+                      const std::function<TScopeItem&(int id)>& addFolder);
+
 // Deletes the one row of the recordset and sends it; false when there was not exactly one.
 template <typename R>
 bool DeleteOnlyRow(const TRemoteFacade& remote, const QString& ticket, const FacadeDataSet& rows,

@@ -136,21 +136,9 @@ void TZVMeasureFolderItem::Populate()
     const TRemoteFacade remote = Remote(*this);
     const FacadeDataSet entries = MeasureItemID > 0 ? remote.Call(GetSessionTicket(), facade::GetMeasureSubItems, MeasureItemID)
                                                     : remote.Call(GetSessionTicket(), facade::GetMeasureListItems, MeasureListID);
-    for (entries->First(); !entries->Eof(); entries->Next()) {
-        const int id = entries->FieldByName(QStringLiteral("MeasureItemID")).AsInteger();
-        const QString name = TextOf(*entries, "Name");
-        const QStringList columns = {TextOf(*entries, "Code"), ReplaceLineBreaks(TextOf(*entries, "Description"))};
-        if (entries->FieldByName(QStringLiteral("Folder")).AsBoolean()) {
-            auto& folder = ScopeItems().Add<TZVMeasureFolderItem>(MeasureListID, id);
-            folder.SetText(name);
-            folder.SetSubItems(columns);
-            continue;
-        }
-        auto& row = ResultItems().Add<TZVCatalogueItem>(id);
-        row.SetText(name);
-        row.SetSubItems(columns);
-        row.SetImageIndex(kImageTerm);
-    }
+    AddFolderEntries(*this, *entries, QStringLiteral("MeasureItemID"), [this](int id) -> TScopeItem& {
+        return ScopeItems().Add<TZVMeasureFolderItem>(MeasureListID, id);
+    });
 }
 
 bool TZVMeasureFolderItem::EditEntry(bool isFolder, int measureItemId)
@@ -158,14 +146,9 @@ bool TZVMeasureFolderItem::EditEntry(bool isFolder, int measureItemId)
     TZVEditMeasure dialog(GetServerName(), GetSessionTicket(), MeasureListID, measureItemId, Snapin().MainWindow());
     const TRemoteFacade remote = Remote(*this);
     const bool isNew = measureItemId == 0;
-    FacadeDataSet entry = isNew ? remote.Call(GetSessionTicket(), facade::NewMeasureItem)
-                                : remote.Call(GetSessionTicket(), facade::GetMeasureItem, measureItemId);
-    if (isNew) {
-        entry->Append();
-    } else {
-        entry->First();
-        entry->Edit();
-    }
+    FacadeDataSet entry = RowToEdit(isNew ? remote.Call(GetSessionTicket(), facade::NewMeasureItem)
+                                          : remote.Call(GetSessionTicket(), facade::GetMeasureItem, measureItemId),
+                                    isNew);
     dialog.LoadRow(*entry);
     if (isFolder)
         dialog.setWindowTitle(isNew ? Translated("New folder") : Translated("Edit folder"));

@@ -7,8 +7,10 @@
 #include "RegisterViewNodes.h"
 #include "DocTypeNodes.h"
 #include "DrugDosageNodes.h"
+#include "HealthIssueNodes.h"
 #include "PrintoutNodes.h"
 #include "PrescNodes.h"
+#include "RadiologyNodes.h"
 #include "AidProvNodes.h"
 #include "VaccineNodes.h"
 #include "StatusCheckNodes.h"
@@ -56,6 +58,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVATCCodeRootItem>();
     ScopeItems().Add<TZVZipCodeRootItem>();
     ScopeItems().Add<TZVMeasureListItem>();
+    ScopeItems().Add<TZVHealthIssuesListItem>();
     ScopeItems().Add<TZVDiaRegisterItem>();
     ScopeItems().Add<TZVSymbolListItem>();
     ScopeItems().Add<TZVDocTypeRootItem>();
@@ -68,6 +71,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TVaccineRootItem>();
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
+    ScopeItems().Add<TZVRadiologyListItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
     ScopeItems().Add<TZVAidProvRegRootItem>();
 }

@@ -11,6 +11,7 @@
 #include "MessageDialogs.h"
 #include "OrvexNodes.h"
 #include "PasswordPolicyRootItem.h"
+#include "RadiologyNodes.h"
 #include "SILInfoNodes.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
@@ -217,6 +218,7 @@ void MakeSettingsNodes(TScopeItems& children)
     children.Add<TPrescSVItem>();
     children.Add<TEDKItem>();
     children.Add<TCodeNumberTypeRootItem>();
+    children.Add<TZVRadiologyLabRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();
     children.Add<TPasswordPolicyRootItem>();
     children.Add<TSystemSettingFramesetRootItem>();

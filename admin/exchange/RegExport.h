@@ -62,6 +62,10 @@ public:
     void ExportAidProvReg(int aidProvRegId);
     // The active vaccines.
     void ExportVaccines();
+    // The whole catalogue with its folders and examination types.
+    void ExportRadiologyCatalog(int catId);
+    // The register with every issue, active or not.
+    void ExportHealthIssuesList(int healthIssuesListId);
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

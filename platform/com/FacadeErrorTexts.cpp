@@ -598,6 +598,20 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1980, "Invoices and collective bills can not be sent: no billing service is set up at the server"},
     {1981, "The billing service did not take the message; nothing was sent"},
     {1982, "The receiver does not take this message electronically (no EID, or the message type is not active for it)"},
+    // The console's radiology catalogues and laboratories.
+    {2000, "A radiology catalogue needs a name"},
+    {2001, "The radiology catalogue holds folders or examinations and can not be deleted"},
+    {2002, "You must supply a name."},
+    {2003, "A radiology folder or examination lies in a folder of its own catalogue and keeps its place"},
+    {2004, "The folder holds folders or examinations and can not be deleted"},
+    {2005, "The location is one of N, L, R and B, and the creatinine age at least one day"},
+    {2006, "The address does not exist"},
+    {2007, "The address is no radiology laboratory"},
+    {2008, "The radiology catalogue does not exist"},
+    // The console's health-issue registers.
+    {2010, "Item is in use and can not be deleted"},
+    {2011, "The health-issue register holds health issues and can not be deleted"},
+    {2012, "A health issue belongs to an existing register and stays in it"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

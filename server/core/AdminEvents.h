@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataSetTypes.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -12,6 +14,14 @@ class Database;
 
 // What an administrator did to the object of an event.
 enum class AdminEventAction : char { Insert = 'I', Delete = 'D', Modify = 'M' };
+
+// The action of a delta row: Insert for a new row, Delete for a deleted one, else Modify.
+inline AdminEventAction AdminEventActionOf(RowStatus status)
+{
+    if (status == RowStatus::New)
+        return AdminEventAction::Insert;
+    return status == RowStatus::Deleted ? AdminEventAction::Delete : AdminEventAction::Modify;
+}
 
 // Records a change an administrator made, in the call's transaction, with the server's time and
 // the caller's user. `code` names the kind of object changed in four letters ("AccU", "JUni", ...);

@@ -49,7 +49,36 @@ inline constexpr FacadeOp<int(int healthIssuesItemId, int healthIssuesListId, QS
 // Offers the term as an issue type (after the others when it is new) or withdraws it (active false).
 inline constexpr FacadeOp<void(int termId, bool active)> SetIssueType{kCoClass, "SetIssueType", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetRegisterItems, GetRegisters, SaveRegister, SaveRegisterItem,
-                                                      SetIssueType};
+// The console's registers, of any casebook type or none, for administrators; changes for the
+// system administrator (197 otherwise). Registers: HealthIssuesListID, Name, Active. Issues:
+// HealthIssuesItemID, HealthIssuesListID, Name, Description, Active. A name is trimmed and may not
+// be empty (814); a new register or issue goes last.
+inline constexpr int kIssueInUseCode = 2010;
+inline constexpr int kRegisterNotEmptyCode = 2011;
+// A new issue of no register, or a stored one given another register.
+inline constexpr int kIssuePlaceInvalidCode = 2012;
+
+inline constexpr FacadeOp<FacadeDataSet(int healthIssuesListId)> GetHealthIssuesList{kCoClass, "GetHealthIssuesList",
+                                                                                      Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewHealthIssuesList{kCoClass, "NewHealthIssuesList", Read};
+// Every register, active or not, by name.
+inline constexpr FacadeOp<FacadeDataSet()> GetHealthIssuesLists{kCoClass, "GetHealthIssuesLists", Read};
+// Writes the registers of the delta; the id of the last one inserted or changed, 0 when it only
+// deleted. A register that holds issues stays (2011).
+inline constexpr FacadeOp<int(FacadeDelta lists)> UpdateHealthIssuesLists{kCoClass, "UpdateHealthIssuesLists", Write};
+inline constexpr FacadeOp<FacadeDataSet(int healthIssuesItemId)> GetHealthIssuesItem{kCoClass, "GetHealthIssuesItem",
+                                                                                      Read};
+inline constexpr FacadeOp<FacadeDataSet()> NewHealthIssuesItem{kCoClass, "NewHealthIssuesItem", Read};
+// Writes the issues of the delta, the same way; an issue a health issue of a patient was picked
+// from stays (2010).
+inline constexpr FacadeOp<int(FacadeDelta items)> UpdateHealthIssuesItems{kCoClass, "UpdateHealthIssuesItems", Write};
+// The register's issues, active or not, in their order.
+inline constexpr FacadeOp<FacadeDataSet(int healthIssuesListId)> GetHealthIssuesItems{kCoClass, "GetHealthIssuesItems",
+                                                                                       Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {
+    GetRegisterItems,    GetRegisters,           SaveRegister,          SaveRegisterItem,    SetIssueType,
+    GetHealthIssuesList, NewHealthIssuesList,    GetHealthIssuesLists,  UpdateHealthIssuesLists,
+    GetHealthIssuesItem, NewHealthIssuesItem,    UpdateHealthIssuesItems, GetHealthIssuesItems};
 
 } // namespace qor::AdminHealthIssuesFacade

@@ -5,6 +5,7 @@
 #include "AddressServiceFacades.h"
 #include "AdminAccessLevelFacade.h"
 #include "AdminAccessTypeFacade.h"
+#include "AdminRadiologyCatalogFacade.h"
 #include "AdminJournalTypeFacade.h"
 #include "AdminSILFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
@@ -158,6 +159,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminPrescListFacade::kOperations);
     add(AdminAidProvRegFacade::kOperations);
     add(AdminVaccineFacade::kOperations);
+    add(AdminRadiologyCatalogFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);

@@ -40,6 +40,15 @@ inline void Trigger(TScopeItem& node, QAction* action)
     action->trigger();
 }
 
+// The captions of the node's rows, in order.
+inline QStringList RowCaptions(const TScopeItem& node)
+{
+    QStringList captions;
+    for (int i = 0; i < node.ResultItems().Count(); ++i)
+        captions << node.ResultItems().At(i).Text();
+    return captions;
+}
+
 inline TResultItem& Row(const TScopeItem& node, const QString& text)
 {
     for (int i = 0; i < node.ResultItems().Count(); ++i)

@@ -16,8 +16,9 @@ TEST(DiaRegisterScreenshotTest, TheRegisterTreeShowsTheRegistersAndAFoldersDiagn
     TScopeItem* circulation =
         screen.OpenAndSelect({"Registers", "Diagnoses-register", "Primary care diagnoses", "Circulation"});
     ASSERT_NE(dynamic_cast<TZVDiaFolderItem*>(circulation), nullptr);
-    EXPECT_EQ(test::ChildTexts(*screen.Server().FindChild("Registers")).mid(0, 4),
-              (QStringList{"ATC code register", "Zip code register", "Procedure register", "Diagnoses-register"}));
+    EXPECT_EQ(test::ChildTexts(*screen.Server().FindChild("Registers")).mid(0, 5),
+              (QStringList{"ATC code register", "Zip code register", "Procedure register", "Health issues-register",
+                           "Diagnoses-register"}));
     const int ink = screen.Shoot("diagnosis-registers.png", {900, 600});
 
     ASSERT_EQ(screen.Console().ResultList()->topLevelItemCount(), 2) << "the two diagnoses";

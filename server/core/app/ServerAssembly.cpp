@@ -133,6 +133,7 @@
 #include "PrescriptionDemoData.h"
 #include "PrescriptionSchema.h"
 #include "Prescriptions.h"
+#include "AdminRadiologyOperations.h"
 #include "RadiologyDemoData.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
@@ -394,6 +395,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = CardReadMigrations, .registerFacades = RegisterCardReadFacade, .addDemoData = AddCardReadDemoData},
         {.migrations = DocumentMigrations, .registerFacades = RegisterDocumentFacade, .addDemoData = AddDocumentDemoData},
         {.migrations = RadiologyMigrations, .registerFacades = RegisterRadiologyFacade, .addDemoData = AddRadiologyDemoData},
+        {.registerFacades = RegisterAdminRadiologyFacade},
         {.migrations = DictationMigrations, .registerFacades = RegisterDictateFacade, .addDemoData = AddDictationDemoData},
         {.migrations = CommunicationMigrations, .registerFacades = RegisterCommunicationFacadeOnDataRows,
          .addDemoData = AddCommunicationDemoData},

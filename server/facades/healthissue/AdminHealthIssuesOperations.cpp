@@ -5,6 +5,7 @@
 #include "Dispatcher.h"
 #include "FacadeError.h"
 #include "HealthIssueQueries.h"
+#include "HealthIssueRegisterUpkeep.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 
@@ -158,6 +159,7 @@ void RegisterAdminHealthIssuesFacade(Dispatcher& dispatcher)
     dispatcher.Register(SaveRegister, StoreRegister);
     dispatcher.Register(SaveRegisterItem, StoreRegisterItem);
     dispatcher.Register(SetIssueType, StoreIssueType);
+    RegisterHealthIssueRegisterUpkeep(dispatcher);
 }
 
 } // namespace qor

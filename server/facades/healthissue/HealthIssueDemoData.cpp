@@ -17,18 +17,30 @@ const auto kUnit = QString::fromUtf8("Vårdcentralen Norrby");
 const auto kJournalType = QStringLiteral("Child health");
 const auto kChildCodeNumber = QStringLiteral("201509014419");
 
+struct DemoItem {
+    const char* name;
+    const char* description;
+};
+
 struct DemoRegister {
     const char* name;
     bool active;
-    QList<const char*> items;
+    QList<DemoItem> items;
 };
 
 const DemoRegister kRegisters[] = {
     {"Child health issues",
      true,
-     {"Asthma", "Atopic eczema", "Food allergy", "Recurrent otitis media", "Hearing impairment", "Speech delay",
-      "Overweight"}},
-    {"School health issues", true, {"Headache", "Scoliosis", "Vision impairment", "Reading difficulties"}},
+     {{"Asthma", "Recurrent wheezing or asthma diagnosed by a physician"},
+      {"Atopic eczema", ""},
+      {"Food allergy", "Confirmed allergy; note the foods in the comment"},
+      {"Recurrent otitis media", "Three or more episodes within six months"},
+      {"Hearing impairment", ""},
+      {"Speech delay", "Referred to speech therapy"},
+      {"Overweight", "ISO-BMI above 25"}}},
+    {"School health issues",
+     true,
+     {{"Headache", ""}, {"Scoliosis", "Forward bend test positive"}, {"Vision impairment", ""}, {"Reading difficulties", ""}}},
 };
 
 const char* const kIssueTypes[] = {"Chronic", "Recurrent", "Acute", "Under investigation"};
@@ -79,11 +91,12 @@ DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId)
             items << rows.Ensure(
                 QStringLiteral("SELECT health_issues_item_id FROM health_issue_items WHERE health_issues_list_id = :list "
                                "AND name = :name"),
-                QStringLiteral("INSERT INTO health_issue_items (health_issues_list_id, sort_order, name, active) "
-                               "VALUES (:list, :order, :name, :active)"),
+                QStringLiteral("INSERT INTO health_issue_items (health_issues_list_id, sort_order, name, description, "
+                               "active) VALUES (:list, :order, :name, :description, :active)"),
                 {{QStringLiteral("list"), listId},
                  {QStringLiteral("order"), item},
-                 {QStringLiteral("name"), QString::fromUtf8(demo.items[item])},
+                 {QStringLiteral("name"), QString::fromUtf8(demo.items[item].name)},
+                 {QStringLiteral("description"), QString::fromUtf8(demo.items[item].description)},
                  {QStringLiteral("active"), true}});
         ids.items << items;
     }
@@ -147,7 +160,7 @@ void AddIssue(Database& database, const DemoCasebook& casebook, int patientId, c
     const DataRowTable table(HealthIssueEngine().Module());
     DataRowValues values = WithOwnFields(
         DemoFirstVersion(database, table, casebook, patientId, issue.debut.startOfDay()),
-        {QString::fromUtf8(demoRegister.items[issue.itemIndex]), ids.items[issue.registerIndex][issue.itemIndex],
+        {QString::fromUtf8(demoRegister.items[issue.itemIndex].name), ids.items[issue.registerIndex][issue.itemIndex],
          ids.registers[issue.registerIndex], ids.types[issue.typeIndex], QString::fromUtf8(kIssueTypes[issue.typeIndex]),
          ShortDate(issue.debut), ShortDate(issue.ended), issue.onTracking, QString::fromUtf8(issue.comment)});
     if (issue.discontinued.isValid()) {

@@ -11,10 +11,13 @@ using namespace DocumentRadiologyFacade;
 
 FacadeDataSet Catalogues(CallContext& context, int addressId)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT cat_id AS CatID, name AS Name, read_only_items AS ReadOnlyItems "
-                                                "FROM radiology_catalogues WHERE address_id = :address "
-                                                "ORDER BY name, cat_id"));
-    query.Bind(QStringLiteral("address"), addressId);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT c.cat_id AS CatID, c.name AS Name, c.read_only_items AS ReadOnlyItems "
+                                                "FROM radiology_catalogues c "
+                                                "JOIN radiology_lab_catalogues l ON l.cat_id = c.cat_id "
+                                                "JOIN radiology_labs r ON r.address_id = l.address_id "
+                                                "WHERE l.address_id = :address AND c.active = :yes AND r.active = :yes "
+                                                "ORDER BY c.name, c.cat_id"));
+    query.Bind(QStringLiteral("address"), addressId).Bind(QStringLiteral("yes"), true);
     return ExecToDataSet(query, CatalogueFields());
 }
 

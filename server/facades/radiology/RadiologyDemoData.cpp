@@ -26,6 +26,7 @@ struct DemoItem {
 struct DemoCatalogue {
     const char* name;
     bool readOnlyItems;
+    const char* description;
     QList<DemoItem> items; // a folder before the items in it
 };
 
@@ -34,6 +35,7 @@ const QList<DemoCatalogue>& DemoCatalogues()
     static const QList<DemoCatalogue> catalogues = {
         {"Konventionell röntgen och DT",
          true,
+         "Skelett, lungor och datortomografi.",
          {
              {"Skelett", nullptr, true, "", 0, "N", false, false, false, 30, "", ""},
              {"Knä", "Skelett", false, "NGC", 650, "N", true, false, false, 30,
@@ -52,6 +54,7 @@ const QList<DemoCatalogue>& DemoCatalogues()
          }},
         {"Ultraljud",
          false,
+         "Ultraljudsundersökningar.",
          {
              {"Ultraljud buk", nullptr, false, "UB10", 900, "N", false, false, false, 30, "Fastande 6 timmar.", ""},
              {"Ultraljud tyreoidea", nullptr, false, "UT20", 800, "N", false, false, false, 30, "", ""},
@@ -77,14 +80,20 @@ int AddRadiologyDemoData(Database& database)
                   {{QStringLiteral("type"), QStringLiteral("QorRadiologyOrder")}});
     if (addressId.isNull())
         return 0;
+    rows.Ensure(QStringLiteral("SELECT address_id FROM radiology_labs WHERE address_id = :address"),
+                QStringLiteral("INSERT INTO radiology_labs (address_id, active) VALUES (:address, TRUE)"),
+                {{QStringLiteral("address"), addressId}});
     for (const DemoCatalogue& catalogue : DemoCatalogues()) {
         const QVariant catId = rows.Ensure(
-            QStringLiteral("SELECT cat_id FROM radiology_catalogues WHERE address_id = :address AND name = :name"),
-            QStringLiteral("INSERT INTO radiology_catalogues (address_id, name, read_only_items) "
-                           "VALUES (:address, :name, :readOnly)"),
-            {{QStringLiteral("address"), addressId},
-             {QStringLiteral("name"), Text(catalogue.name)},
-             {QStringLiteral("readOnly"), catalogue.readOnlyItems}});
+            QStringLiteral("SELECT cat_id FROM radiology_catalogues WHERE name = :name"),
+            QStringLiteral("INSERT INTO radiology_catalogues (name, active, read_only_items, description) "
+                           "VALUES (:name, TRUE, :readOnly, :description)"),
+            {{QStringLiteral("name"), Text(catalogue.name)},
+             {QStringLiteral("readOnly"), catalogue.readOnlyItems},
+             {QStringLiteral("description"), Text(catalogue.description)}});
+        rows.Ensure(QStringLiteral("SELECT cat_id FROM radiology_lab_catalogues WHERE address_id = :address AND cat_id = :cat"),
+                    QStringLiteral("INSERT INTO radiology_lab_catalogues (address_id, cat_id) VALUES (:address, :cat)"),
+                    {{QStringLiteral("address"), addressId}, {QStringLiteral("cat"), catId}});
         for (const DemoItem& item : catalogue.items) {
             const QVariant parentId =
                 item.folder ? rows.Find(QStringLiteral("SELECT item_id FROM radiology_catalogue_items "

@@ -8,8 +8,8 @@ namespace qor {
 
 inline constexpr auto kRadiologySchemaArea = QLatin1StringView("radiology");
 
-// The catalogues of the radiology departments of the address register and their items; after
-// the address register's schema.
+// The radiology catalogues with their items, and the radiology laboratories of the address
+// register with the catalogues each offers; after the address register's schema.
 QList<Migration> RadiologyMigrations();
 
 } // namespace qor

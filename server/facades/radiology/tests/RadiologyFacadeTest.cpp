@@ -11,6 +11,8 @@
 namespace qor {
 namespace {
 
+using test::Column;
+
 using namespace DocumentRadiologyFacade;
 
 class RadiologyFacadeTest : public test::RadiologyServerTest {
@@ -33,14 +35,6 @@ protected:
 
     QString m_user;
 };
-
-QStringList Column(DataSet& rows, const QString& field)
-{
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
 
 TEST_P(RadiologyFacadeTest, AnAddressHasItsOwnCataloguesByNameAndEachItsItemsWithEveryField)
 {

@@ -1,10 +1,20 @@
 #include "RadiologyServerTest.h"
 
+#include "AdminRadiologyOperations.h"
+#include "DataSetField.h"
 #include "RadiologyFacadeOperations.h"
 #include "RadiologySchema.h"
 #include "SqlQuery.h"
 
 namespace qor::test {
+
+QStringList Column(DataSet& rows, const QString& field)
+{
+    QStringList values;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        values << rows.FieldByName(field).AsString();
+    return values;
+}
 
 QList<Migration> RadiologyServerTest::Migrations() const
 {
@@ -15,6 +25,7 @@ void RadiologyServerTest::RegisterFacades(Dispatcher& dispatcher) const
 {
     DocumentServerTest::RegisterFacades(dispatcher);
     RegisterRadiologyFacade(dispatcher);
+    RegisterAdminRadiologyFacade(dispatcher);
 }
 
 int RadiologyServerTest::AddRadiologyAddress(const QString& name, const QStringList& messageTypes)
@@ -31,13 +42,23 @@ int RadiologyServerTest::AddRadiologyAddress(const QString& name, const QStringL
 
 int RadiologyServerTest::AddCatalogue(int addressId, const QString& name, bool readOnlyItems)
 {
-    SqlQuery(Db(), QStringLiteral("INSERT INTO radiology_catalogues (address_id, name, read_only_items) "
-                                  "VALUES (:address, :name, :readOnly)"))
-        .Bind(QStringLiteral("address"), addressId)
+    SqlQuery(Db(), QStringLiteral("INSERT INTO radiology_catalogues (name, read_only_items) VALUES (:name, :readOnly)"))
         .Bind(QStringLiteral("name"), name)
         .Bind(QStringLiteral("readOnly"), readOnlyItems)
         .Exec();
-    return SqlQuery(Db(), QStringLiteral("SELECT MAX(cat_id) FROM radiology_catalogues")).ExecScalar().toInt();
+    const int catId = SqlQuery(Db(), QStringLiteral("SELECT MAX(cat_id) FROM radiology_catalogues")).ExecScalar().toInt();
+    if (SqlQuery(Db(), QStringLiteral("SELECT 1 FROM radiology_labs WHERE address_id = :address"))
+            .Bind(QStringLiteral("address"), addressId)
+            .ExecScalar()
+            .isNull())
+        SqlQuery(Db(), QStringLiteral("INSERT INTO radiology_labs (address_id, active) VALUES (:address, TRUE)"))
+            .Bind(QStringLiteral("address"), addressId)
+            .Exec();
+    SqlQuery(Db(), QStringLiteral("INSERT INTO radiology_lab_catalogues (address_id, cat_id) VALUES (:address, :cat)"))
+        .Bind(QStringLiteral("address"), addressId)
+        .Bind(QStringLiteral("cat"), catId)
+        .Exec();
+    return catId;
 }
 
 int RadiologyServerTest::AddItem(int catId, const Item& item)

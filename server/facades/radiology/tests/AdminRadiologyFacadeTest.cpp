@@ -1,0 +1,315 @@
+#include "AdminRadiologyCatalogFacade.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DocumentRadiologyFacade.h"
+#include "FacadeError.h"
+#include "FacadeProxy.h"
+#include "RadiologyServerTest.h"
+#include "RadiologySchema.h"
+#include "ServerTestData.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+using test::Column;
+
+using test::FacadeErrorCodeOf;
+namespace facade = AdminRadiologyCatalogFacade;
+
+// A database of the first radiology schema, where each catalogue belonged to one address,
+// brought up to date: "Röntgen" had "Skelett" with a folder and an examination in it, "Labb
+// Syd" had "Ultraljud". eva administers the system, dora a unit, anna nothing.
+class AdminRadiologyFacadeTest : public test::RadiologyServerTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        QList<Migration> first = RadiologyServerTest::Migrations();
+        first.removeIf([](const Migration& step) { return step.area == kRadiologySchemaArea && step.version > 1; });
+        return first;
+    }
+
+    void SetUp() override
+    {
+        RadiologyServerTest::SetUp();
+        if (IsSkipped())
+            return;
+        test::CoreRows rows(Db());
+        const int unit = rows.AddUnit(QStringLiteral("Norrby"));
+        const int eva = rows.AddUser({"eva", "pw"});
+        const int dora = rows.AddUser({"dora", "pw"});
+        m_eva = {kEmbeddedServerName, OpenSession(eva, unit, kSystemAdminLevel, rows.AddUserData(eva, QStringLiteral("Eva")))};
+        m_dora = {kEmbeddedServerName, OpenSession(dora, unit, kUnitAdminLevel, rows.AddUserData(dora, QStringLiteral("Dora")))};
+        m_anna = {kEmbeddedServerName, OpenSession(rows.AddUser({"anna", "pw"}), unit)};
+        m_xray = AddRadiologyAddress(QStringLiteral("Röntgen"), {});
+        m_south = AddRadiologyAddress(QStringLiteral("Labb Syd"), {});
+        m_plain = AddRadiologyAddress(QStringLiteral("Apoteket"), {});
+        m_skeleton = OldCatalogue(m_xray, "Skelett");
+        m_ultrasound = OldCatalogue(m_south, "Ultraljud");
+        m_legs = OldItem(m_skeleton, QVariant(QMetaType::fromType<int>()), true, "Ben");
+        m_knee = OldItem(m_skeleton, m_legs, false, "Knä");
+        RunMigrations(Db(), RadiologyServerTest::Migrations());
+    }
+
+    int OldCatalogue(int addressId, const char* name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO radiology_catalogues (address_id, name) VALUES (:address, :name) "
+                                             "RETURNING cat_id"))
+            .Bind(QStringLiteral("address"), addressId)
+            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+            .ExecScalar()
+            .toInt();
+    }
+
+    int OldItem(int catId, const QVariant& parent, bool folder, const char* name)
+    {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO radiology_catalogue_items (cat_id, parent_item_id, folder, name, "
+                                             "code, price) VALUES (:cat, :parent, :folder, :name, 'K1', 6500000) "
+                                             "RETURNING item_id"))
+            .Bind(QStringLiteral("cat"), catId)
+            .Bind(QStringLiteral("parent"), parent)
+            .Bind(QStringLiteral("folder"), folder)
+            .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+            .ExecScalar()
+            .toInt();
+    }
+
+    template <typename Op, typename... Args>
+    auto Call(const Op& op, Args&&... args) const
+    {
+        return FacadeProxy::Call(m_eva, op, std::forward<Args>(args)...);
+    }
+
+    int NewCatalogue(const QString& name)
+    {
+        FacadeDataSet catalogue = Call(facade::NewRadiologyCatalog);
+        catalogue->Append();
+        catalogue->FieldByName("Name").SetAsString(name);
+        catalogue->FieldByName("Active").SetAsBoolean(true);
+        catalogue->Post();
+        return Call(facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
+    }
+
+    // A new item of the catalogue, in the folder parent when it is not 0; the server's code.
+    int NewItem(int catId, int parent, bool folder, const QString& name, int* itemId = nullptr)
+    {
+        FacadeDataSet item = Call(facade::NewRadiologyItem);
+        item->Append();
+        item->FieldByName("CatID").SetAsInteger(catId);
+        if (parent > 0)
+            item->FieldByName("ParentItemID").SetAsInteger(parent);
+        item->FieldByName("Folder").SetAsBoolean(folder);
+        item->FieldByName("Name").SetAsString(name);
+        item->FieldByName("Location").SetAsString(QStringLiteral("N"));
+        item->FieldByName("MaxCreatininAge").SetAsInteger(30);
+        item->Post();
+        return FacadeErrorCodeOf([&] {
+            const int id = Call(facade::UpdateRadiologyItems, FacadeDelta(*item));
+            if (itemId)
+                *itemId = id;
+        });
+    }
+
+    FacadeSession m_eva;
+    FacadeSession m_dora;
+    FacadeSession m_anna;
+    int m_xray = 0;
+    int m_south = 0;
+    int m_plain = 0;
+    int m_skeleton = 0;
+    int m_ultrasound = 0;
+    int m_legs = 0;
+    int m_knee = 0;
+};
+
+TEST_P(AdminRadiologyFacadeTest, TheMigrationMakesEachOwnerAnActiveLaboratoryOfferingItsCatalogues)
+{
+    const FacadeDataSet labs = Call(facade::GetRadiologyLabs);
+    EXPECT_EQ(Column(*labs, "Name"), (QStringList{QStringLiteral("Labb Syd"), QStringLiteral("Röntgen")}));
+    EXPECT_EQ(Column(*labs, "Active"), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+
+    const FacadeDataSet catalogues = Call(facade::GetRadiologyCatalogs);
+    EXPECT_EQ(Column(*catalogues, "CatID"), (QStringList{QString::number(m_skeleton), QString::number(m_ultrasound)}));
+    EXPECT_EQ(Column(*catalogues, "Active"), (QStringList{QStringLiteral("True"), QStringLiteral("True")}));
+    const FacadeDataSet knee = Call(facade::GetRadiologyItem, m_knee);
+    ASSERT_EQ(knee->RecordCount(), 1);
+    EXPECT_EQ(knee->FieldByName("ParentItemID").AsInteger(), m_legs);
+    EXPECT_EQ(knee->FieldByName("Price").AsCurrencyRaw(), 6500000) << "ten-thousandths kept";
+
+    // New ids go on after the copied ones.
+    const int next = NewCatalogue(QStringLiteral("DT"));
+    EXPECT_GT(next, m_ultrasound);
+    int item = 0;
+    ASSERT_EQ(NewItem(next, 0, false, QStringLiteral("DT buk"), &item), test::kNoFacadeError);
+    EXPECT_GT(item, m_knee);
+}
+
+TEST_P(AdminRadiologyFacadeTest, OrdersSeeTheActiveCataloguesOfActiveLaboratoriesOnly)
+{
+    using DocumentRadiologyFacade::GetRadiologyCatalogues;
+    const int shared = NewCatalogue(QStringLiteral("Delad"));
+    Call(facade::AddRadiologyLabCatalog, m_xray, shared);
+    Call(facade::AddRadiologyLabCatalog, m_south, shared);
+    Call(facade::AddRadiologyLabCatalog, m_south, shared);
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south), "Name"),
+              (QStringList{QStringLiteral("Delad"), QStringLiteral("Ultraljud")}))
+        << "one catalogue serves two laboratories, linked once";
+
+    FacadeDataSet catalogue = Call(facade::GetRadiologyCatalog, m_ultrasound);
+    catalogue->First();
+    catalogue->Edit();
+    catalogue->FieldByName("Active").SetAsBoolean(false);
+    catalogue->Post();
+    Call(facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south), "Name"),
+              QStringList{QStringLiteral("Delad")});
+
+    Call(facade::SetRadiologyLab, m_south, false);
+    EXPECT_EQ(FacadeProxy::Call(m_anna, GetRadiologyCatalogues, m_south)->RecordCount(), 0);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabs), "Active"), (QStringList{QStringLiteral("False"), QStringLiteral("True")}))
+        << "an inactive laboratory stays listed";
+
+    Call(facade::RemoveRadiologyLabCatalog, m_xray, shared);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(Call(facade::GetRadiologyCatalog, shared)->RecordCount(), 1) << "unlinking keeps the catalogue";
+}
+
+TEST_P(AdminRadiologyFacadeTest, LaboratoriesComeAndGoWhileTheirAddressesStay)
+{
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::SetRadiologyLab, 99999, true); }), facade::kAddressUnknownCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::AddRadiologyLabCatalog, m_plain, m_skeleton); }), facade::kLabUnknownCode);
+    Call(facade::SetRadiologyLab, m_plain, true);
+    Call(facade::SetRadiologyLab, m_plain, true);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::AddRadiologyLabCatalog, m_plain, 99999); }),
+              facade::kCatalogueUnknownCode);
+    Call(facade::AddRadiologyLabCatalog, m_plain, m_skeleton);
+    EXPECT_EQ(Call(facade::GetRadiologyLabs)->RecordCount(), 3) << "a second SetRadiologyLab adds no laboratory";
+
+    Call(facade::DeleteRadiologyLab, m_xray);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabs), "Name"), (QStringList{QStringLiteral("Apoteket"), QStringLiteral("Labb Syd")}));
+    EXPECT_EQ(Call(facade::GetRadiologyLabCatalogs, m_xray)->RecordCount(), 0);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM addresses WHERE address_id = :id"))
+                  .Bind(QStringLiteral("id"), m_xray)
+                  .ExecScalar()
+                  .toInt(),
+              1);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_plain), "Name"), QStringList{QStringLiteral("Skelett")});
+}
+
+TEST_P(AdminRadiologyFacadeTest, ItemsStayInTheirPlaceAndFoldersKeepTheirContents)
+{
+    struct Case {
+        const char* what;
+        int catId;
+        int parent;
+        QString name;
+        int code;
+    };
+    const Case cases[] = {
+        {"at the top of a catalogue", m_ultrasound, 0, QStringLiteral("Buk"), test::kNoFacadeError},
+        {"in a folder of its catalogue", m_skeleton, m_legs, QStringLiteral("Fot"), test::kNoFacadeError},
+        {"in a folder of another catalogue", m_ultrasound, m_legs, QStringLiteral("Fot"), facade::kItemPlaceInvalidCode},
+        {"in an examination", m_skeleton, m_knee, QStringLiteral("Fot"), facade::kItemPlaceInvalidCode},
+        {"in no catalogue", 99999, 0, QStringLiteral("Fot"), facade::kItemPlaceInvalidCode},
+        {"without a name", m_skeleton, 0, QStringLiteral("  "), facade::kItemNameMissingCode},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewItem(c.catId, c.parent, false, c.name), c.code) << c.what;
+
+    FacadeDataSet knee = Call(facade::GetRadiologyItem, m_knee);
+    knee->First();
+    knee->Edit();
+    knee->FieldByName("ParentItemID").Clear();
+    knee->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*knee)); }),
+              facade::kItemPlaceInvalidCode);
+
+    knee = Call(facade::GetRadiologyItem, m_knee);
+    knee->First();
+    knee->Edit();
+    knee->FieldByName("Location").SetAsString(QStringLiteral("X"));
+    knee->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*knee)); }),
+              facade::kItemRulesInvalidCode);
+
+    knee = Call(facade::GetRadiologyItem, m_knee);
+    knee->First();
+    knee->Edit();
+    knee->FieldByName("Code").Clear();
+    knee->FieldByName("Location").SetAsString(QStringLiteral("B"));
+    knee->Post();
+    Call(facade::UpdateRadiologyItems, FacadeDelta(*knee));
+    knee = Call(facade::GetRadiologyItem, m_knee);
+    EXPECT_TRUE(knee->FieldByName("Code").IsNull()) << "an empty code reads as null";
+    EXPECT_EQ(knee->FieldByName("Location").AsString(), QStringLiteral("B"));
+
+    FacadeDataSet legs = Call(facade::GetRadiologyItem, m_legs);
+    legs->First();
+    legs->Delete();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyItems, FacadeDelta(*legs)); }),
+              facade::kItemHasSubItemsCode);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyFolderItems, m_legs), "Name"),
+              (QStringList{QStringLiteral("Fot"), QStringLiteral("Knä")}));
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalogItems, m_skeleton), "Name"), QStringList{QStringLiteral("Ben")});
+}
+
+TEST_P(AdminRadiologyFacadeTest, ACatalogueWithItemsStaysAndADeletedOneLeavesItsLaboratories)
+{
+    FacadeDataSet skeleton = Call(facade::GetRadiologyCatalog, m_skeleton);
+    skeleton->First();
+    skeleton->Delete();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::UpdateRadiologyCatalogs, FacadeDelta(*skeleton)); }),
+              facade::kCatalogueNotEmptyCode);
+
+    const int empty = NewCatalogue(QStringLiteral("Tom"));
+    Call(facade::AddRadiologyLabCatalog, m_xray, empty);
+    FacadeDataSet catalogue = Call(facade::GetRadiologyCatalog, empty);
+    catalogue->First();
+    catalogue->Delete();
+    EXPECT_EQ(Call(facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue)), 0);
+    EXPECT_EQ(Call(facade::GetRadiologyCatalog, empty)->RecordCount(), 0);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+
+    EXPECT_EQ(FacadeErrorCodeOf([&] { NewCatalogue(QStringLiteral(" ")); }), facade::kCatalogueNameMissingCode);
+}
+
+TEST_P(AdminRadiologyFacadeTest, AdministratorsReadAndOnlyTheSystemAdministratorChanges)
+{
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::GetRadiologyCatalogs); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::GetRadiologyLabs); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeProxy::Call(m_dora, facade::GetRadiologyLabs)->RecordCount(), 2);
+    EXPECT_EQ(FacadeProxy::Call(m_dora, facade::GetRadiologyFolderItems, m_legs)->RecordCount(), 1);
+    const std::function<void()> changes[] = {
+        [&] { FacadeProxy::Call(m_dora, facade::SetRadiologyLab, m_plain, true); },
+        [&] { FacadeProxy::Call(m_dora, facade::DeleteRadiologyLab, m_xray); },
+        [&] { FacadeProxy::Call(m_dora, facade::AddRadiologyLabCatalog, m_xray, m_ultrasound); },
+        [&] { FacadeProxy::Call(m_dora, facade::RemoveRadiologyLabCatalog, m_xray, m_skeleton); },
+        [&] {
+            FacadeDataSet knee = FacadeProxy::Call(m_dora, facade::GetRadiologyItem, m_knee);
+            knee->First();
+            knee->Delete();
+            FacadeProxy::Call(m_dora, facade::UpdateRadiologyItems, FacadeDelta(*knee));
+        },
+        [&] {
+            FacadeDataSet catalogue = FacadeProxy::Call(m_dora, facade::GetRadiologyCatalog, m_ultrasound);
+            catalogue->First();
+            catalogue->Delete();
+            FacadeProxy::Call(m_dora, facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
+        },
+    };
+    for (const auto& change : changes)
+        EXPECT_EQ(FacadeErrorCodeOf(change), kAdminRightsRequiredCode);
+    EXPECT_EQ(Call(facade::GetRadiologyLabs)->RecordCount(), 2);
+    EXPECT_EQ(Call(facade::GetRadiologyLabCatalogs, m_xray)->RecordCount(), 1);
+    EXPECT_EQ(Call(facade::GetRadiologyItem, m_knee)->RecordCount(), 1);
+    EXPECT_EQ(Call(facade::GetRadiologyCatalog, m_ultrasound)->RecordCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminRadiologyFacadeTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
