@@ -583,6 +583,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The Danish billing's administration.
     {1860, "A validation library is stored with its content and its signature of 64 bytes"},
     {1861, "The address code-system settings are one row of address code systems"},
+    // The console's prescription settings.
+    {2020, "The prescription settings are one row"},
+    {2021, "A prescription code system must be a user or unit code system"},
+    {2022, "A pharmacy list holds one address id a line"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -6,6 +6,7 @@
 #include "AdminAccessLevelFacade.h"
 #include "AdminAccessTypeFacade.h"
 #include "AdminJournalTypeFacade.h"
+#include "AdminPrescFacade.h"
 #include "AdminSILFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
@@ -242,6 +243,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(CPSFacade::kOperations);
     add(AdminCPSFacade::kOperations);
     add(AdminSILFacade::kOperations);
+    add(AdminPrescFacade::kOperations);
     add(ContactFacade::kOperations);
     add(SymbolFacade::kOperations);
     add(SummaryFacade::kOperations);
