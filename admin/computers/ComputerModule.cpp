@@ -11,6 +11,7 @@
 #include "MessageDialogs.h"
 #include "OrvexNodes.h"
 #include "PasswordPolicyRootItem.h"
+#include "PrescSettingsNodes.h"
 #include "SILInfoNodes.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
@@ -215,6 +216,7 @@ void MakeSettingsNodes(TScopeItems& children)
     children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
     children.Add<TPrescSVItem>();
+    children.Add<TPrescDKItem>();
     children.Add<TEDKItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TSystemSettingDocumentRootItem>();

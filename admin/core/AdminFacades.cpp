@@ -69,6 +69,8 @@ const TAdminCoClass kAdminPrescListClass{"CoAdminPrescList", "{A3F26C0E-5B7D-4C1
 const TAdminCoClass kAdminAidProvRegClass{"CoAdminAidProvReg", "{6D84E1B2-0C3F-4A75-B916-2E5F8C7D9A41}",
                                           {"AdminAidProvReg"}};
 const TAdminCoClass kAdminVaccineClass{"CoAdminVaccine", "{2B9E47A1-6F0C-4D38-A5E2-7C1D93F04B6E}", {"AdminVaccine"}};
+const TAdminCoClass kAdminPrescSVClass{"CoAdminPrescSV", "{C4A1E0B7-3D52-4F86-9B0A-61E7D2C5F348}", {"AdminPrescSV"}};
+const TAdminCoClass kAdminPrescDKClass{"CoAdminPrescDK", "{7F3B92D4-A6E1-4C05-8D7B-2E94C1A06F5B}", {"AdminPrescDK"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

@@ -87,6 +87,8 @@ extern const TAdminCoClass kExternalPrintoutClass;
 extern const TAdminCoClass kAdminPrescListClass;
 extern const TAdminCoClass kAdminAidProvRegClass;
 extern const TAdminCoClass kAdminVaccineClass;
+extern const TAdminCoClass kAdminPrescSVClass;
+extern const TAdminCoClass kAdminPrescDKClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -124,5 +126,7 @@ using CoExternalPrintout = TAdminCoCreator<kExternalPrintoutClass>;
 using CoAdminPrescList = TAdminCoCreator<kAdminPrescListClass>;
 using CoAdminAidProvReg = TAdminCoCreator<kAdminAidProvRegClass>;
 using CoAdminVaccine = TAdminCoCreator<kAdminVaccineClass>;
+using CoAdminPrescSV = TAdminCoCreator<kAdminPrescSVClass>;
+using CoAdminPrescDK = TAdminCoCreator<kAdminPrescDKClass>;
 
 } // namespace qor

@@ -21,15 +21,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("TAddressCodeSys", text);
 }
 
-// The name of the code system of the id; empty when there is none.
-QString CodeSystemName(DataSet& codeSystems, int termId)
-{
-    for (codeSystems.First(); !codeSystems.Eof(); codeSystems.Next())
-        if (codeSystems.FieldByName(facade::Fields::kTermID).AsInteger() == termId)
-            return codeSystems.FieldByName(facade::Fields::kTermName).AsString();
-    return {};
-}
-
 } // namespace
 
 TCodeSysFacadeEDk::TCodeSysFacadeEDk(const QString& serverName, const QString& ticket)
@@ -50,19 +41,6 @@ void TCodeSysFacadeEDk::SaveCodeSysValues(DataSet& settings)
 FacadeDataSet TCodeSysFacadeEDk::GetCodeSystems()
 {
     return CoEDkAdmin::CreateRemote(m_serverName).Call(m_ticket, facade::GetCodeSystems);
-}
-
-TCodeSysItem::TCodeSysItem(TResultItems& collection, int kindIndex, const QString& caption)
-    : TZVResultItem(collection), m_kindIndex(kindIndex)
-{
-    SetText(caption);
-    SetCodeSystem(-1, QString());
-}
-
-void TCodeSysItem::SetCodeSystem(int termId, const QString& name)
-{
-    m_termId = termId;
-    SetSubItems({name});
 }
 
 TAddressCodeSys::TAddressCodeSys(TScopeItems& collection, std::shared_ptr<ICodeSysFacadeEDk> facade)
@@ -122,11 +100,7 @@ void TAddressCodeSys::EditCodeSystem(TCodeSysItem& item)
 void TAddressCodeSys::SaveChoice(const TListItem& kind, int termId)
 {
     const FacadeDataSet settings = m_facade->GetCodeSysValues();
-    settings->First();
-    if (settings->Eof())
-        settings->Append();
-    else
-        settings->Edit();
+    EditOrAppendFirstRow(*settings);
     Field& field = settings->FieldByName(kind.FieldName);
     if (termId == -1)
         field.Clear();

@@ -112,8 +112,11 @@ void RequireSettings(Database& database, const TEdition& edition, const DataSet&
         if (row.status == RowStatus::Deleted)
             continue;
         for (const QString& field : edition.codeSystemFields) {
-            const QVariant termId = row.values.value(settings.FieldByName(field).Index());
-            if (!termId.isNull() && !IsUserOrUnitCodeSystem(database, termId))
+            const int index = settings.FieldByName(field).Index();
+            const QVariant termId = row.values.value(index);
+            // A stored setting may name a term since taken out of the code systems.
+            const bool kept = row.status == RowStatus::Modified && termId == row.originals.value(index);
+            if (!termId.isNull() && !kept && !IsUserOrUnitCodeSystem(database, termId))
                 throw FacadeError(facade::kPrescCodeSystemUnknownCode);
         }
         for (const QString& field : {fields::kCentralPharmacyList, fields::kDelegatePharmacyList})
