@@ -587,6 +587,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2020, "The prescription settings are one row"},
     {2021, "A prescription code system must be a user or unit code system"},
     {2022, "A pharmacy list holds one address id a line"},
+    {2023, "The casebook type or the background does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
