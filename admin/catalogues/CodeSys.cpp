@@ -39,6 +39,48 @@ void EditOrAppendFirstRow(DataSet& rows)
         rows.Edit();
 }
 
+void SetUpCodeSysNode(TZVScopeItem& node, std::function<void(TCodeSysItem&)> edit)
+{
+    node.SetText(Translated("Code systems"));
+    node.SetImageIndex(kImageFolder);
+    node.SetOpenImageIndex(kImageFolder);
+    node.Columns = {{Translated("Name"), 200}, {Translated("Code system"), 200}};
+    node.OnResultProperties = [edit = std::move(edit)](TResultItem& row) {
+        if (auto* item = dynamic_cast<TCodeSysItem*>(&row))
+            edit(*item);
+    };
+}
+
+void AddCodeSysRows(TZVScopeItem& node, const QList<TListItem>& fields, DataSet& settings,
+                    const QList<DataSet*>& codeSystems)
+{
+    settings.First();
+    for (int i = 0; i < fields.size(); ++i) {
+        auto& item = node.ResultItems().Add<TCodeSysItem>(i, fields.at(i).Caption);
+        if (settings.RecordCount() != 1)
+            continue;
+        const Field& value = settings.FieldByName(fields.at(i).FieldName);
+        if (value.IsNull())
+            continue;
+        for (DataSet* systems : codeSystems) {
+            const QString name = CodeSystemName(*systems, value.AsInteger());
+            if (!name.isEmpty())
+                item.SetCodeSystem(value.AsInteger(), name);
+        }
+    }
+}
+
+void WriteCodeSystemChoice(DataSet& settings, const QString& fieldName, int termId)
+{
+    EditOrAppendFirstRow(settings);
+    Field& value = settings.FieldByName(fieldName);
+    if (termId == -1)
+        value.Clear();
+    else
+        value.SetAsInteger(termId);
+    settings.Post();
+}
+
 TCodeSysItem::TCodeSysItem(TResultItems& collection, int kindIndex, const QString& caption)
     : TZVResultItem(collection), m_kindIndex(kindIndex)
 {
@@ -55,14 +97,7 @@ void TCodeSysItem::SetCodeSystem(int termId, const QString& name)
 TCodeSys::TCodeSys(TScopeItems& collection, std::shared_ptr<ICodeSysFacade> facade)
     : TZVScopeItem(collection), m_facade(std::move(facade))
 {
-    SetText(Translated("Code systems"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
-    Columns = {{Translated("Name"), 200}, {Translated("Code system"), 200}};
-    OnResultProperties = [this](TResultItem& row) {
-        if (auto* item = dynamic_cast<TCodeSysItem*>(&row))
-            EditCodeSysRow(*item);
-    };
+    SetUpCodeSysNode(*this, [this](TCodeSysItem& item) { EditCodeSysRow(item); });
 }
 
 void TCodeSys::AddCodeSysField(const QString& caption, const QString& fieldName)
@@ -76,20 +111,7 @@ void TCodeSys::Populate()
     const FacadeDataSet settings = m_facade->GetSettings();
     const FacadeDataSet userSystems = m_facade->GetUserCodeSystems();
     const FacadeDataSet unitSystems = m_facade->GetUnitCodeSystems();
-    settings->First();
-    for (int i = 0; i < m_fields.size(); ++i) {
-        auto& item = ResultItems().Add<TCodeSysItem>(i, m_fields.at(i).Caption);
-        if (settings->RecordCount() != 1)
-            continue;
-        const Field& value = settings->FieldByName(m_fields.at(i).FieldName);
-        if (value.IsNull())
-            continue;
-        for (DataSet* systems : {userSystems.get(), unitSystems.get()}) {
-            const QString name = CodeSystemName(*systems, value.AsInteger());
-            if (!name.isEmpty())
-                item.SetCodeSystem(value.AsInteger(), name);
-        }
-    }
+    AddCodeSysRows(*this, m_fields, *settings, {userSystems.get(), unitSystems.get()});
 }
 
 void TCodeSys::EditCodeSysRow(TCodeSysItem& item)
@@ -106,23 +128,12 @@ void TCodeSys::EditCodeSysRow(TCodeSysItem& item)
         if (picker.exec() != QDialog::Accepted)
             return;
         item.SetCodeSystem(picker.GetCodeSystemID(), picker.GetCodeSystemName());
-        SaveChoice(m_fields.at(item.KindIndex()), picker.GetCodeSystemID());
+        const FacadeDataSet settings = m_facade->GetSettings();
+        WriteCodeSystemChoice(*settings, m_fields.at(item.KindIndex()).FieldName, picker.GetCodeSystemID());
+        m_facade->UpdateSettings(*settings);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
-}
-
-void TCodeSys::SaveChoice(const TListItem& field, int termId)
-{
-    const FacadeDataSet settings = m_facade->GetSettings();
-    EditOrAppendFirstRow(*settings);
-    Field& value = settings->FieldByName(field.FieldName);
-    if (termId == -1)
-        value.Clear();
-    else
-        value.SetAsInteger(termId);
-    settings->Post();
-    m_facade->UpdateSettings(*settings);
 }
 
 } // namespace qor

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace qor {
@@ -49,6 +50,17 @@ QString CodeSystemName(DataSet& codeSystems, int termId);
 // Edits the first row of the rows, or appends one when there is none.
 void EditOrAppendFirstRow(DataSet& rows);
 
+// What the "Code systems" nodes share: the caption, the folder images, the columns "Name" and
+// "Code system", and a double click on a row running edit.
+void SetUpCodeSysNode(TZVScopeItem& node, std::function<void(TCodeSysItem&)> edit);
+// A row per field in order, showing the code system its field names when the settings hold one
+// row; the id is looked up in the lists in order, a later list winning. An id in no list shows
+// none.
+void AddCodeSysRows(TZVScopeItem& node, const QList<TListItem>& fields, DataSet& settings,
+                    const QList<DataSet*>& codeSystems);
+// The id (-1: none) in the field of the first settings row, appended when there is none; posted.
+void WriteCodeSystemChoice(DataSet& settings, const QString& fieldName, int termId);
+
 // "Code systems": which user or unit code system each settings field names, chosen in the
 // code-system picker; the facade lives as long as the node.
 class TCodeSys : public TZVScopeItem {
@@ -63,8 +75,6 @@ public:
     void EditCodeSysRow(TCodeSysItem& item);
 
 private:
-    void SaveChoice(const TListItem& field, int termId);
-
     QList<TListItem> m_fields;
     std::shared_ptr<ICodeSysFacade> m_facade;
     bool m_pickerCaptionFromRow = false;
