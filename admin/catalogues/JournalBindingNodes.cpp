@@ -1,6 +1,7 @@
 #include "JournalBindingNodes.h"
 
 #include "AdminContactTypeFacade.h"
+#include "AdminDrawFacade.h"
 #include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminMeasureFacade.h"
@@ -98,6 +99,43 @@ const TJournalBindingKind& ContactTypes()
     return kind;
 }
 
+// The drawing area's backgrounds, bound to casebook types through the console's drawing facade.
+const TAdminCoClass kDrawRegister{"CoAdminDraw", AdminDrawFacade::kClassId, AdminDrawFacade::kCoClass};
+
+const TJournalBindingKind& DrawImages()
+{
+    static const TJournalBindingKind kind = [] {
+        const auto text = [](const char* source) { return Translated("TZVDrawImageModule", source); };
+        TJournalBindingKind kind;
+        kind.caption = text("Drawing backgrounds");
+        kind.rows.columns = {{text("Name"), 250}, {text("Description"), 250}};
+        kind.rows.rowImage = -1;
+        kind.rows.keyField = QStringLiteral("ImageID");
+        kind.rows.captionField = QStringLiteral("Name");
+        kind.rows.columnFields = {QStringLiteral("Description")};
+        kind.rows.createFacade = [](const QString& serverName) { return TRemoteFacade(kDrawRegister, serverName); };
+        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+            return remote.Call(ticket, AdminDrawFacade::GetJournalTypeImages, journalTypeId);
+        };
+        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int imageId) {
+            remote.Call(ticket, AdminDrawFacade::RemoveJournalTypeImage, journalTypeId, imageId);
+        };
+        kind.newItemName = QStringLiteral("miAddToJournal");
+        kind.newItemCaption = text("New");
+        kind.addCaption = text("Add image");
+        kind.addLabel = text("Images:");
+        kind.removeQuestion = text("Do you want to remove image %1 ?");
+        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
+            return remote.Call(ticket, AdminDrawFacade::GetDrawImages);
+        };
+        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int imageId) {
+            remote.Call(ticket, AdminDrawFacade::AddJournalTypeImage, journalTypeId, imageId);
+        };
+        return kind;
+    }();
+    return kind;
+}
+
 } // namespace
 
 TZVJournalBindingRootItem::TZVJournalBindingRootItem(TScopeItems& collection, const TJournalBindingKind& kind)
@@ -167,6 +205,13 @@ void TZVContactRootItem::AlternateFavourite(const TZVCatalogueItem& row)
             break;
         }
     Refresh();
+}
+
+TZVJournalDrawImageRootItem::TZVJournalDrawImageRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, DrawImages())
+{
+    SetImageIndex(-1);
+    SetOpenImageIndex(-1);
 }
 
 } // namespace qor

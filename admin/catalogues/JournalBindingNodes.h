@@ -54,6 +54,13 @@ public:
     explicit TZVMeasureJournalRootItem(TScopeItems& collection);
 };
 
+// "Drawing backgrounds": the drawing backgrounds the casebook type offers; "New" binds further
+// backgrounds, delete removes a binding and keeps the background.
+class TZVJournalDrawImageRootItem : public TZVJournalBindingRootItem {
+public:
+    explicit TZVJournalDrawImageRootItem(TScopeItems& collection);
+};
+
 // "Contact types": the contact types the casebook type offers with their favourite flag, which
 // "Alternate favorite" on a row switches.
 class TZVContactRootItem : public TZVJournalBindingRootItem {

@@ -7,6 +7,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
+#include "PrescSettingsNodes.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -223,10 +224,18 @@ TPrescSVItem::TPrescSVItem(TScopeItems& collection) : TZVScopeItem(collection)
     SetHasChildren(true);
 }
 
-// The settings' nodes in their order, each once it exists.
+// The settings' nodes in their order.
 void TPrescSVItem::Populate()
 {
+    const auto translated = [](const char* text) { return QCoreApplication::translate("TPrescCodeSys", text); };
+    AddCodeSysAndPharmacyNodes<TPrescSVPharmacyRoot>(*this, kPrescSVEdition,
+                                                     {{translated("Workplace code"), AdminPrescFacade::Fields::kWorkPlaceCodeSys},
+                                                      {translated("Prescriber code"), AdminPrescFacade::Fields::kPrescriberCodeCodeSys},
+                                                      {translated("Plusgiro"), AdminPrescFacade::Fields::kPlusGiroCodeSys},
+                                                      {translated("Bankgiro"), AdminPrescFacade::Fields::kBankGiroCodeSys}})
+        .SetPickerCaptionFromRow(true);
     ScopeItems().Add<TSILInfoRootItem>(facade::kSILType);
+    ScopeItems().Add<TPrescSVSetting>();
 }
 
 } // namespace qor

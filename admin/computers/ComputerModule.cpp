@@ -12,6 +12,7 @@
 #include "OrvexNodes.h"
 #include "PasswordPolicyRootItem.h"
 #include "RadiologyNodes.h"
+#include "PrescSettingsNodes.h"
 #include "SILInfoNodes.h"
 #include "ServerRootNodes.h"
 #include "SessionFacade.h"
@@ -216,6 +217,7 @@ void MakeSettingsNodes(TScopeItems& children)
     children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
     children.Add<TPrescSVItem>();
+    children.Add<TPrescDKItem>();
     children.Add<TEDKItem>();
     children.Add<TCodeNumberTypeRootItem>();
     children.Add<TZVRadiologyLabRootItem>();

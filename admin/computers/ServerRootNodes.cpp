@@ -47,6 +47,7 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
         type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVJournalDrawImageRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>([](TZVObjectScopeItem& level) {
         level.ScopeItems().Add<TZVUserRootInAcc>(level.ObjectID());

@@ -73,6 +73,8 @@ const TAdminCoClass kAdminRadiologyCatalogClass{"CoAdminRadiologyCatalog", "{C27
                                                 {"AdminRadiologyCatalog"}};
 const TAdminCoClass kAdminHealthIssuesClass{"CoAdminHealthIssues", "{C05AB9D1-6F44-4BDB-A3F6-C15680077BBE}",
                                             {"AdminHealthIssues"}};
+const TAdminCoClass kAdminPrescSVClass{"CoAdminPrescSV", "{C4A1E0B7-3D52-4F86-9B0A-61E7D2C5F348}", {"AdminPrescSV"}};
+const TAdminCoClass kAdminPrescDKClass{"CoAdminPrescDK", "{7F3B92D4-A6E1-4C05-8D7B-2E94C1A06F5B}", {"AdminPrescDK"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

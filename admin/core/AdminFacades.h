@@ -89,6 +89,8 @@ extern const TAdminCoClass kAdminAidProvRegClass;
 extern const TAdminCoClass kAdminVaccineClass;
 extern const TAdminCoClass kAdminRadiologyCatalogClass;
 extern const TAdminCoClass kAdminHealthIssuesClass;
+extern const TAdminCoClass kAdminPrescSVClass;
+extern const TAdminCoClass kAdminPrescDKClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -128,5 +130,7 @@ using CoAdminAidProvReg = TAdminCoCreator<kAdminAidProvRegClass>;
 using CoAdminVaccine = TAdminCoCreator<kAdminVaccineClass>;
 using CoAdminRadiologyCatalog = TAdminCoCreator<kAdminRadiologyCatalogClass>;
 using CoAdminHealthIssues = TAdminCoCreator<kAdminHealthIssuesClass>;
+using CoAdminPrescSV = TAdminCoCreator<kAdminPrescSVClass>;
+using CoAdminPrescDK = TAdminCoCreator<kAdminPrescDKClass>;
 
 } // namespace qor

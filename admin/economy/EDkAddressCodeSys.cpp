@@ -1,6 +1,5 @@
 #include "EDkAddressCodeSys.h"
 
-#include "AdminImages.h"
 #include "CodeSystemPickers.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -8,29 +7,9 @@
 #include "EDkCatalogueNodes.h"
 #include "SnapinData.h"
 
-#include <QCoreApplication>
-
 namespace qor {
 
 namespace facade = EDkAdminFacade;
-
-namespace {
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("TAddressCodeSys", text);
-}
-
-// The name of the code system of the id; empty when there is none.
-QString CodeSystemName(DataSet& codeSystems, int termId)
-{
-    for (codeSystems.First(); !codeSystems.Eof(); codeSystems.Next())
-        if (codeSystems.FieldByName(facade::Fields::kTermID).AsInteger() == termId)
-            return codeSystems.FieldByName(facade::Fields::kTermName).AsString();
-    return {};
-}
-
-} // namespace
 
 TCodeSysFacadeEDk::TCodeSysFacadeEDk(const QString& serverName, const QString& ticket)
     : m_serverName(serverName), m_ticket(ticket)
@@ -52,30 +31,10 @@ FacadeDataSet TCodeSysFacadeEDk::GetCodeSystems()
     return CoEDkAdmin::CreateRemote(m_serverName).Call(m_ticket, facade::GetCodeSystems);
 }
 
-TCodeSysItem::TCodeSysItem(TResultItems& collection, int kindIndex, const QString& caption)
-    : TZVResultItem(collection), m_kindIndex(kindIndex)
-{
-    SetText(caption);
-    SetCodeSystem(-1, QString());
-}
-
-void TCodeSysItem::SetCodeSystem(int termId, const QString& name)
-{
-    m_termId = termId;
-    SetSubItems({name});
-}
-
 TAddressCodeSys::TAddressCodeSys(TScopeItems& collection, std::shared_ptr<ICodeSysFacadeEDk> facade)
     : TZVScopeItem(collection), m_facade(std::move(facade))
 {
-    SetText(Translated("Code systems"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
-    Columns = {{Translated("Name"), 200}, {Translated("Code system"), 200}};
-    OnResultProperties = [this](TResultItem& row) {
-        if (auto* item = dynamic_cast<TCodeSysItem*>(&row))
-            EditCodeSystem(*item);
-    };
+    SetUpCodeSysNode(*this, [this](TCodeSysItem& item) { EditCodeSystem(item); });
 }
 
 void TAddressCodeSys::AddKind(const QString& caption, const QString& fieldName)
@@ -87,18 +46,7 @@ void TAddressCodeSys::Populate()
 {
     const FacadeDataSet settings = m_facade->GetCodeSysValues();
     const FacadeDataSet codeSystems = m_facade->GetCodeSystems();
-    settings->First();
-    for (int i = 0; i < m_kinds.size(); ++i) {
-        auto& item = ResultItems().Add<TCodeSysItem>(i, m_kinds.at(i).Caption);
-        if (settings->RecordCount() != 1)
-            continue;
-        const Field& value = settings->FieldByName(m_kinds.at(i).FieldName);
-        if (value.IsNull())
-            continue;
-        const QString name = CodeSystemName(*codeSystems, value.AsInteger());
-        if (!name.isEmpty())
-            item.SetCodeSystem(value.AsInteger(), name);
-    }
+    AddCodeSysRows(*this, m_kinds, *settings, {codeSystems.get()});
 }
 
 void TAddressCodeSys::EditCodeSystem(TCodeSysItem& item)
@@ -122,17 +70,7 @@ void TAddressCodeSys::EditCodeSystem(TCodeSysItem& item)
 void TAddressCodeSys::SaveChoice(const TListItem& kind, int termId)
 {
     const FacadeDataSet settings = m_facade->GetCodeSysValues();
-    settings->First();
-    if (settings->Eof())
-        settings->Append();
-    else
-        settings->Edit();
-    Field& field = settings->FieldByName(kind.FieldName);
-    if (termId == -1)
-        field.Clear();
-    else
-        field.SetAsInteger(termId);
-    settings->Post();
+    WriteCodeSystemChoice(*settings, kind.FieldName, termId);
     m_facade->SaveCodeSysValues(*settings);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeSys.h"
 #include "FacadeOp.h"
 #include "QorAdminUtils.h"
 
@@ -31,26 +32,6 @@ public:
 private:
     QString m_serverName;
     QString m_ticket;
-};
-
-// A setting kind: its caption and the settings field that stores it.
-struct TListItem {
-    QString Caption;
-    QString FieldName;
-};
-
-// A kind's row: the kind's index and the chosen code system (-1 for none).
-class TCodeSysItem : public TZVResultItem {
-public:
-    TCodeSysItem(TResultItems& collection, int kindIndex, const QString& caption);
-
-    int KindIndex() const { return m_kindIndex; }
-    int TermID() const { return m_termId; }
-    void SetCodeSystem(int termId, const QString& name);
-
-private:
-    int m_kindIndex;
-    int m_termId = -1;
 };
 
 // "Code systems" of "Economy (DK)": which address code system gives each setting kind.

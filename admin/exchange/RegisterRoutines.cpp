@@ -51,7 +51,7 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegMeasurementTemplate", "Mesurement template:"),
         Listed("RegReportDef", "Report definition:"),
         Listed("RegDocForm", "Form:"),
-        Listed("RegVaccine", "Vaccine:"),
+        {QStringLiteral("RegVaccine"), QStringLiteral("Vaccine:"), {}, ImportRegVaccine},
         Listed("RegPrescReg", "Drug register:"),
         Listed("RegCPSInfo", "CPS Info:"),
         Listed("RegOrvexServer", "Orvex server info"),

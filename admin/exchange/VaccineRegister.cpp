@@ -4,6 +4,8 @@
 #include "DataSetField.h"
 #include "ImportHelpers.h"
 #include "RegExport.h"
+#include "RegImport.h"
+#include "TermImport.h"
 #include "TermWriters.h"
 
 namespace qor {
@@ -55,7 +57,64 @@ private:
     }
 };
 
+constexpr int kAdministrationUsage = 21;
+constexpr int kLocationUsage = 22;
+
+// A text field: the text, or cleared when it is empty.
+void SetOrClear(DataSet& row, const char* field, const QString& text)
+{
+    Field& column = row.FieldByName(QLatin1String(field));
+    if (text.isEmpty())
+        column.Clear();
+    else
+        column.SetAsString(text);
+}
+
+// A term field: the term imported in its usage, or cleared when the file names none.
+void SetTermOrClear(TTermImporter& terms, DataSet& row, const char* field, TXMLTerm term, int termUsageId)
+{
+    Field& column = row.FieldByName(QLatin1String(field));
+    if (term.TermName().isEmpty())
+        column.Clear();
+    else
+        column.SetAsInteger(terms.ImportTerm(term, termUsageId));
+}
+
 } // namespace
+
+void ImportRegVaccine(TFormRegImport& form, const TRegisterItem& item)
+{
+    TTermImporter& terms = form.TermImporter();
+    terms.LoadTermCache();
+    const TRemoteFacade remote = CoAdminVaccine::CreateRemote(form.Server());
+    const TXMLRegVaccine vaccines = item.As<TXMLRegVaccine>();
+    for (int i = 0; i < vaccines.Count(); ++i) {
+        TXMLVaccine vaccine = vaccines.Items(i);
+        // Read for each vaccine, so that a name the file repeats updates the vaccine it added.
+        const FacadeDataSet stored = remote.Call(form.Session(), facade::GetVaccines);
+        const int vaccineId = FindIdByKey(*stored, QStringLiteral("Name"), vaccine.Name(), QStringLiteral("VaccineID"));
+        FacadeDataSet row = vaccineId == -1 ? remote.Call(form.Session(), facade::NewVaccine)
+                                            : remote.Call(form.Session(), facade::GetVaccine, vaccineId);
+        if (vaccineId == -1 || row->IsEmpty()) {
+            row->Append();
+        } else {
+            row->First();
+            row->Edit();
+        }
+        row->FieldByName(QStringLiteral("Name")).SetAsString(vaccine.Name());
+        SetOrClear(*row, "Manufacturer", vaccine.Manufacturer());
+        SetOrClear(*row, "Quantity", vaccine.Quantity());
+        SetOrClear(*row, "ATC", vaccine.ATC());
+        SetOrClear(*row, "Disease", NormalizeText(vaccine.Disease()));
+        SetOrClear(*row, "InfoURL", NormalizeText(vaccine.InfoURL()));
+        SetOrClear(*row, "Description", NormalizeText(vaccine.Description()));
+        SetTermOrClear(terms, *row, "AdministrationID", vaccine.Administration().Term(), kAdministrationUsage);
+        SetTermOrClear(terms, *row, "LocationID", vaccine.Location().Term(), kLocationUsage);
+        row->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
+        row->Post();
+        remote.Call(form.Session(), facade::UpdateVaccines, FacadeDelta(*row));
+    }
+}
 
 void TFormRegExport::ExportVaccines()
 {

@@ -612,6 +612,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2010, "Item is in use and can not be deleted"},
     {2011, "The health-issue register holds health issues and can not be deleted"},
     {2012, "A health issue belongs to an existing register and stays in it"},
+    // The console's prescription settings.
+    {2020, "The prescription settings are one row"},
+    {2021, "A prescription code system must be a user or unit code system"},
+    {2022, "A pharmacy list holds one address id a line"},
+    {2023, "The casebook type or the background does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -32,7 +32,21 @@ inline constexpr FacadeOp<FacadeDataSet()> GetDrawSymbols{kCoClass, "GetDrawSymb
 // The inserted, changed and deleted symbols; answers the number of rows written.
 inline constexpr FacadeOp<int(FacadeDelta symbols)> SaveSymbol{kCoClass, "SaveSymbol", Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetNewImage,  GetDrawImage,  GetDrawImages,  SaveImage,
-                                                     GetNewSymbol, GetDrawSymbol, GetDrawSymbols, SaveSymbol};
+// A binding of a casebook type or a background that does not exist.
+inline constexpr int kJournalTypeImageUnknownCode = 2023;
+
+// ImageID, Name, Description of the backgrounds the casebook type offers, by name.
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeImages{kCoClass, "GetJournalTypeImages", Read};
+// Offers the background to the casebook type (once).
+inline constexpr FacadeOp<void(int journalTypeId, int imageId)> AddJournalTypeImage{kCoClass, "AddJournalTypeImage",
+                                                                                    Write};
+// No longer offers it; the background stays in the register.
+inline constexpr FacadeOp<void(int journalTypeId, int imageId)> RemoveJournalTypeImage{kCoClass,
+                                                                                       "RemoveJournalTypeImage", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetNewImage,          GetDrawImage,         GetDrawImages,
+                                                     SaveImage,            GetNewSymbol,         GetDrawSymbol,
+                                                     GetDrawSymbols,       SaveSymbol,           GetJournalTypeImages,
+                                                     AddJournalTypeImage,  RemoveJournalTypeImage};
 
 } // namespace qor::AdminDrawFacade

@@ -7,6 +7,7 @@
 #include "AdminAccessTypeFacade.h"
 #include "AdminRadiologyCatalogFacade.h"
 #include "AdminJournalTypeFacade.h"
+#include "AdminPrescFacade.h"
 #include "AdminSILFacade.h"
 #include "AdminSchoolImportPluginFacade.h"
 #include "AdminCodeNumbertypeFacade.h"
@@ -245,6 +246,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(CPSFacade::kOperations);
     add(AdminCPSFacade::kOperations);
     add(AdminSILFacade::kOperations);
+    add(AdminPrescFacade::kOperations);
     add(ContactFacade::kOperations);
     add(SymbolFacade::kOperations);
     add(SummaryFacade::kOperations);

@@ -2,6 +2,7 @@
 #include "AdminFacades.h"
 #include "AdminMeasureFacade.h"
 #include "AdminServerWorld.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "Error.h"
 #include "JournalBindingNodes.h"
@@ -77,6 +78,10 @@ protected:
     TZVContactRootItem& Contacts(const QString& journalType)
     {
         return CasebookTypeChild<TZVContactRootItem>(journalType, "Contact types");
+    }
+    TZVJournalDrawImageRootItem& Backgrounds(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVJournalDrawImageRootItem>(journalType, "Drawing backgrounds");
     }
     QString Ticket() { return m_world.LoggedInServer().GetSessionTicket(); }
 
@@ -208,6 +213,35 @@ TEST_F(JournalBindingNodesTest, ARefusedBindingIsShownAndBindsNothing)
     EXPECT_EQ(m_dialogs.Texts().last(), "The term is no active contact type");
     node.Refresh();
     EXPECT_EQ(RowCaptions(node), (QStringList{"Visit", "Telephone", "Home visit"}));
+}
+
+// The demo offers its three backgrounds to every casebook type.
+TEST_F(JournalBindingNodesTest, DrawingBackgroundsAreBoundAndRemovedKeepingTheBackground)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE draw_body_images SET description = 'Whole figure' WHERE name = 'Body, front'"))
+        .Exec();
+    TZVJournalDrawImageRootItem& node = Backgrounds("Primary care");
+    ASSERT_EQ(node.Columns.size(), 2);
+    EXPECT_EQ(node.Columns[0].Caption, "Name");
+    EXPECT_EQ(node.Columns[1].Caption, "Description");
+    EXPECT_EQ(node.ImageIndex(), -1);
+    EXPECT_EQ(ResultRowTexts(node, "|"), (QStringList{"Acupuncture points|", "Body, back|", "Body, front|Whole figure"}));
+    EXPECT_EQ(node.ResultItems().At(0).ImageIndex(), -1);
+
+    m_dialogs.AnswerMessage(mrYes);
+    node.OnResultDelete(test::Row(node, "Body, back"));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove image Body, back ?"});
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Acupuncture points", "Body, front"}));
+    EXPECT_EQ(RowCaptions(Backgrounds("School health")).size(), 3) << "another type keeps it";
+
+    EXPECT_EQ(node.ActionNew()->text(), "New");
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add image");
+        EXPECT_EQ(Offered(dialog), QStringList{"Body, back"}) << "the background stays in the register";
+        Choose(dialog, {"Body, back"});
+    });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(RowCaptions(node), (QStringList{"Acupuncture points", "Body, back", "Body, front"}));
 }
 
 } // namespace

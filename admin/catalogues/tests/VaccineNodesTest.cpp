@@ -8,6 +8,9 @@
 #include "EditPresc.h"
 #include "EditVaccine.h"
 #include "ModalDialogs.h"
+#include "MessageDialogs.h"
+#include "RegImport.h"
+#include "SqlQuery.h"
 #include "QorData.h"
 #include "ScriptedDialogs.h"
 #include "VaccineNodes.h"
@@ -122,6 +125,57 @@ TEST_F(VaccineNodesTest, TheExportHoldsTheActiveVaccinesWithTheirTerms)
     EXPECT_EQ(mmr.ATC(), "J07BD52");
     for (int i = 0; i < exported.Count(); ++i)
         EXPECT_NE(exported.Items(i).Name(), "Rotavirus") << "inactive ones stay out";
+}
+
+// The export, imported back after a change: vaccines are matched by name, restored and made
+// active; a name the file gives twice adds one vaccine.
+TEST_F(VaccineNodesTest, AnImportUpdatesVaccinesOfTheFilesNamesAndAddsTheOthers)
+{
+    TVaccineRootItem& vaccines = Vaccines();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("vaccines.xml");
+    m_dialogs.AnswerFiles({file});
+    Trigger(vaccines, vaccines.ActionExport());
+    TXMLQorData document = LoadQorData(file);
+    TXMLRegVaccine exported = document.Data().RegVaccine().Items(0);
+    for (int copy = 0; copy < 2; ++copy) {
+        TXMLVaccine added = exported.Add();
+        added.SetName(QStringLiteral("Tick-borne encephalitis"));
+        added.SetDisease(copy == 0 ? QStringLiteral("TBE\nfirst") : QStringLiteral("TBE\nsecond\n"));
+        added.Administration().Term().SetTermName(QStringLiteral("Intramuscular"));
+    }
+    WriteQorDataToFile(document, file);
+    const auto count = [this] {
+        return SqlQuery(m_world->Db(), QStringLiteral("SELECT COUNT(*) FROM vaccine_register")).ExecScalar().toInt();
+    };
+    const int before = count();
+    SqlQuery(m_world->Db(), QStringLiteral("UPDATE vaccine_register SET atc = 'X', active = FALSE, location_id = NULL "
+                                           "WHERE name = 'MMR'"))
+        .Exec();
+
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+        dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+    });
+    Trigger(vaccines, vaccines.ActionImport());
+
+    EXPECT_EQ(count(), before + 1);
+    const auto value = [this](const char* column, const char* name) {
+        return SqlQuery(m_world->Db(), QStringLiteral("SELECT %1 FROM vaccine_register WHERE name = :name").arg(QLatin1String(column)))
+            .Bind(QStringLiteral("name"), QLatin1String(name))
+            .ExecScalar();
+    };
+    EXPECT_EQ(value("atc", "MMR").toString(), "J07BD52");
+    EXPECT_TRUE(value("active", "MMR").toBool());
+    EXPECT_FALSE(value("location_id", "MMR").isNull());
+    EXPECT_EQ(value("disease", "Tick-borne encephalitis").toString(), "TBE\r\nsecond");
+    EXPECT_EQ(value("manufacturer", "Tick-borne encephalitis").toString(), "");
+    const QVariant administration = value("administration_id", "Tick-borne encephalitis");
+    EXPECT_EQ(SqlQuery(m_world->Db(), QStringLiteral("SELECT term_name FROM terms WHERE term_id = :id"))
+                  .Bind(QStringLiteral("id"), administration)
+                  .ExecScalar()
+                  .toString(),
+              "Intramuscular");
 }
 
 } // namespace

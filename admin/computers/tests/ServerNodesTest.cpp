@@ -42,7 +42,8 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Economy applications", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
               (QStringList{"Orvex", "Gantu", "Qor Message types", "CPS", "eBooking settings", "Prescription (SV)",
-                           "Economy (DK)", "Codenumber types", "Radiology labs", "Document settings", "Password policy",
+                           "Prescription (DK)", "Economy (DK)", "Codenumber types", "Radiology labs", "Document settings",
+                           "Password policy",
                            "Frameset settings", "Currency exchange rate"}));
 
     server.Populate();

@@ -15,6 +15,7 @@
 #include "AdminAidProvRegOperations.h"
 #include "AdminVaccineOperations.h"
 #include "AdminMeasurementTemplateOperations.h"
+#include "AdminPrescOperations.h"
 #include "AdminSILOperations.h"
 #include "AdminStatusCheckOperations.h"
 #include "AdminDocGroupOperations.h"
@@ -410,6 +411,8 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
          .addDemoData = AddPrescTemplatesDemoData},
         {.migrations = PrescriptionDkMigrations, .registerFacades = RegisterPrescDkFacade,
          .addDemoData = AddPrescriptionDkDemoData},
+        {.migrations = AdminPrescMigrations, .registerFacades = RegisterAdminPrescFacades,
+         .addDemoData = AddAdminPrescDemoData},
         {.migrations = AtcCodeMigrations, .registerFacades = RegisterAtcCodeFacade, .addDemoData = AddAtcCodeDemoData},
         {.registerFacades = RegisterAdminAtcCodeFacade},
         {.migrations = PrescIntMigrations, .registerFacades = RegisterPrescIntFacade, .addDemoData = AddPrescIntDemoData},

@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "DataSetValue.h"
 #include "Dispatcher.h"
+#include "DrawCatalogs.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
@@ -27,6 +28,7 @@ struct TDrawRegister {
     QString listColumns;    // the select list of the register's list
     QList<FieldDef> listFields;
     QStringList users;      // "table.column" of every reference to an entry
+    QString bindings = {};  // "table.column" of the rows that go with a deleted entry
 };
 
 EditableColumn Flag(const char* column, const char* field)
@@ -48,7 +50,8 @@ const TDrawRegister& Backgrounds()
         QStringLiteral("image_id AS ImageID, name AS Name, active AS Active, description AS Description"),
         {IntegerField("ImageID"), TextField("Name", kNameSize), BooleanField("Active"), MemoField("Description")},
         {QStringLiteral("draw_images.c_ImageID"), QStringLiteral("draw_items.c_ImageID"),
-         QStringLiteral("draw_template_images.image_id"), QStringLiteral("draw_template_items.image_id")}};
+         QStringLiteral("draw_template_images.image_id"), QStringLiteral("draw_template_items.image_id")},
+        QStringLiteral("draw_journal_type_images.image_id")};
     return backgrounds;
 }
 
@@ -121,9 +124,16 @@ int Save(CallContext& context, const TDrawRegister& drawRegister, const DataSet&
 {
     RequireSystemAdmin(context);
     RequireComplete(drawRegister, rows);
-    for (const qint64 id : DeletedKeysOf(rows, drawRegister.table.columns.first().field.name))
+    for (const qint64 id : DeletedKeysOf(rows, drawRegister.table.columns.first().field.name)) {
         if (IsUsed(context.Db(), drawRegister, id))
             throw FacadeError(facade::kDrawImageInUseCode);
+        if (drawRegister.bindings.isEmpty())
+            continue;
+        const QStringList tableAndColumn = drawRegister.bindings.split('.');
+        SqlQuery(context.Db(), QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(tableAndColumn[0], tableAndColumn[1]))
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
+    }
     ApplyEditedRows(context.Db(), drawRegister.table, rows);
     return static_cast<int>(rows.DeltaRows().size());
 }
@@ -140,10 +150,51 @@ void RegisterOperations(Dispatcher& dispatcher, const FacadeOp<FacadeDataSet()>&
                         [](CallContext& context, const FacadeDataSet& rows) { return Save(context, Register(), *rows); });
 }
 
+FacadeDataSet JournalTypeImages(CallContext& context, int journalTypeId)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT i.image_id AS ImageID, i.name AS Name, i.description AS Description "
+                                                "FROM draw_body_images i JOIN draw_journal_type_images b "
+                                                "ON b.image_id = i.image_id WHERE b.journal_type_id = :type "
+                                                "ORDER BY i.name, i.image_id"));
+    query.Bind(QStringLiteral("type"), journalTypeId);
+    return ExecToDataSet(query, {IntegerField("ImageID"), TextField("Name", kNameSize), MemoField("Description")});
+}
+
+bool Exists(Database& database, const QString& select, int id)
+{
+    SqlQuery query(database, select);
+    query.Bind(QStringLiteral("id"), id).Exec();
+    return query.Next();
+}
+
+void AddJournalTypeImage(CallContext& context, int journalTypeId, int imageId)
+{
+    RequireSystemAdmin(context);
+    Database& database = context.Db();
+    if (!Exists(database, QStringLiteral("SELECT 1 FROM journal_types WHERE journal_type_id = :id"), journalTypeId)
+        || !Exists(database, QStringLiteral("SELECT 1 FROM draw_body_images WHERE image_id = :id"), imageId))
+        throw FacadeError(facade::kJournalTypeImageUnknownCode);
+    DrawCatalogs::BindImage(database, journalTypeId, imageId);
+}
+
+void RemoveJournalTypeImage(CallContext& context, int journalTypeId, int imageId)
+{
+    RequireSystemAdmin(context);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM draw_journal_type_images WHERE journal_type_id = :type "
+                                          "AND image_id = :image"))
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("image"), imageId)
+        .Exec();
+}
+
 } // namespace
 
 void RegisterAdminDrawFacade(Dispatcher& dispatcher)
 {
+    dispatcher.Register(facade::GetJournalTypeImages, JournalTypeImages);
+    dispatcher.Register(facade::AddJournalTypeImage, AddJournalTypeImage);
+    dispatcher.Register(facade::RemoveJournalTypeImage, RemoveJournalTypeImage);
     RegisterOperations<Backgrounds>(dispatcher, facade::GetNewImage, facade::GetDrawImage, facade::GetDrawImages,
                                     facade::SaveImage);
     RegisterOperations<Symbols>(dispatcher, facade::GetNewSymbol, facade::GetDrawSymbol, facade::GetDrawSymbols,

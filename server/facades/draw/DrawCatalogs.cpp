@@ -130,12 +130,36 @@ QStringList TableStatements()
     };
 }
 
+// The image's former journal_type_id, null for every type, becomes its bindings; the column is
+// no longer read.
+QStringList JournalTypeImageStatements()
+{
+    return {QStringLiteral("CREATE TABLE draw_journal_type_images (journal_type_id INTEGER NOT NULL "
+                           "REFERENCES journal_types (journal_type_id), image_id INTEGER NOT NULL "
+                           "REFERENCES draw_body_images (image_id), PRIMARY KEY (journal_type_id, image_id))"),
+            QStringLiteral("INSERT INTO draw_journal_type_images (journal_type_id, image_id) "
+                           "SELECT journal_type_id, image_id FROM draw_body_images WHERE journal_type_id IS NOT NULL"),
+            QStringLiteral("INSERT INTO draw_journal_type_images (journal_type_id, image_id) "
+                           "SELECT t.journal_type_id, i.image_id FROM draw_body_images i CROSS JOIN journal_types t "
+                           "WHERE i.journal_type_id IS NULL")};
+}
+
+void BindImage(Database& database, const QVariant& journalTypeId, const QVariant& imageId)
+{
+    SqlQuery(database, QStringLiteral("INSERT INTO draw_journal_type_images (journal_type_id, image_id) "
+                                      "SELECT :type, :image WHERE NOT EXISTS (SELECT 1 FROM draw_journal_type_images "
+                                      "WHERE journal_type_id = :type AND image_id = :image)"))
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Bind(QStringLiteral("image"), imageId)
+        .Exec();
+}
+
 FacadeDataSet ImageList(CallContext& context, int journalTypeId)
 {
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT image_id AS ImageID, name AS Name FROM draw_body_images "
-                                                "WHERE journal_type_id = :type OR journal_type_id IS NULL "
-                                                "ORDER BY name, image_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT i.image_id AS ImageID, i.name AS Name FROM draw_body_images i "
+                                                "JOIN draw_journal_type_images b ON b.image_id = i.image_id "
+                                                "WHERE b.journal_type_id = :type ORDER BY i.name, i.image_id"));
     query.Bind(QStringLiteral("type"), journalTypeId);
     return ExecToDataSet(query, ImageListFields());
 }

@@ -10,13 +10,17 @@ class CallContext;
 class Database;
 class DataSet;
 
-// The catalogue of the drawing editor: body images (of one casebook type, or of every type when
-// they name none), drawing symbols and drawing templates.
+// The catalogue of the drawing editor: body images (each offered to the casebook types it is
+// bound to), drawing symbols and drawing templates.
 namespace DrawCatalogs {
 
 QStringList TableStatements();
+// draw_journal_type_images: the casebook types' body images, filled from the images' types.
+QStringList JournalTypeImageStatements();
+// Offers the image to the casebook type; nothing when it is offered already.
+void BindImage(Database& database, const QVariant& journalTypeId, const QVariant& imageId);
 
-// Readers of the casebook type only (15); by name.
+// The images bound to the casebook type, for its readers only (15); by name.
 FacadeDataSet ImageList(CallContext& context, int journalTypeId);
 FacadeDataSet Image(CallContext& context, int imageId);
 // The catalogue's name of the image; null for no such image.

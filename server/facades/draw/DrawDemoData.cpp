@@ -5,6 +5,7 @@
 #include "DataRowTable.h"
 #include "DataSetValue.h"
 #include "DemoWriter.h"
+#include "DrawCatalogs.h"
 #include "DrawDemoPictures.h"
 #include "DrawFacade.h"
 #include "DrawRows.h"
@@ -136,6 +137,8 @@ public:
         m_back = EnsureImage(QStringLiteral("Body, back"), FigureSvg(Figure::Back), 1, {});
         m_acupuncture = EnsureImage(QStringLiteral("Acupuncture points"), FigureSvg(Figure::Acupuncture),
                                     DrawFacade::kAcupunctureImageType, AcupunctureImageData());
+        for (const QVariant& image : {m_front, m_back, m_acupuncture})
+            OfferToEveryCasebookType(image);
         EnsureSymbol(QStringLiteral("Scar"), SymbolFigure::Scar, QStringLiteral("Healed scar"));
         EnsureSymbol(QStringLiteral("Fracture"), SymbolFigure::Fracture, QStringLiteral("Old fracture"));
         EnsureSymbol(QStringLiteral("Swelling"), SymbolFigure::Swelling, QStringLiteral("Swelling"));
@@ -180,6 +183,19 @@ private:
                                             "VALUES (:name, :image, :type, :data)"),
                              {{QStringLiteral("name"), name}, {QStringLiteral("image"), picture},
                               {QStringLiteral("type"), imageType}, {QStringLiteral("data"), imageData}});
+    }
+
+    // An image offered to no casebook type yet is offered to all.
+    void OfferToEveryCasebookType(const QVariant& imageId)
+    {
+        if (!m_rows.Find(QStringLiteral("SELECT image_id FROM draw_journal_type_images WHERE image_id = :image"),
+                         {{QStringLiteral("image"), imageId}})
+                 .isNull())
+            return;
+        SqlQuery types(m_database, QStringLiteral("SELECT journal_type_id FROM journal_types ORDER BY journal_type_id"));
+        types.Exec();
+        while (types.Next())
+            DrawCatalogs::BindImage(m_database, types.Value(0), imageId);
     }
 
     void EnsureSymbol(const QString& name, SymbolFigure figure, const QString& description)

@@ -39,6 +39,9 @@ QList<Migration> DrawMigrations()
             {QStringLiteral("draw"), 2, QStringLiteral("body images kept inactive and described"),
              {QStringLiteral("ALTER TABLE draw_body_images ADD COLUMN active BOOLEAN NOT NULL DEFAULT TRUE"),
               QStringLiteral("ALTER TABLE draw_body_images ADD COLUMN description TEXT NOT NULL DEFAULT ''")},
+             {}},
+            {QStringLiteral("draw"), kJournalTypeImagesMigration, QStringLiteral("the body images each casebook type offers"),
+             DrawCatalogs::JournalTypeImageStatements(),
              {}}};
 }
 

@@ -17,5 +17,7 @@ const VersionLineTable& DrawItems();
 // The images and items of the drawing rows and the catalogue of body images, symbols and
 // templates, after the engine's table (which the server's data-row engines make).
 QList<Migration> DrawMigrations();
+// The migration of the casebook types' body images; the lead may renumber it here.
+inline constexpr int kJournalTypeImagesMigration = 3;
 
 } // namespace qor

@@ -2,6 +2,7 @@
 #include "AdminDrawOperations.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DrawFacade.h"
 #include "DrawServer.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
@@ -160,6 +161,60 @@ TEST_P(AdminDrawFacadeTest, ReadingNeedsAnAdministratorAndSavingASystemAdministr
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_dora, facade::SaveSymbol, FacadeDelta(*rows)); }),
               kAdminRightsRequiredCode);
     EXPECT_EQ(Symbols(), (QStringList{"Arrow|on|Arrow", "Scar|on|Scar"}));
+}
+
+// "name" of every background the casebook type offers, in the console's and the client's lists.
+TEST_P(AdminDrawFacadeTest, ACasebookTypeOffersTheBackgroundsBoundToIt)
+{
+    const auto bound = [&](int journalTypeId) {
+        return test::DrawColumn(*FacadeProxy::Call(m_eva, facade::GetJournalTypeImages, journalTypeId), "Name");
+    };
+    const auto offered = [&](int journalTypeId) {
+        return test::DrawColumn(*FacadeProxy::Call(Anna(), DrawFacade::GetImageList, journalTypeId), "Name");
+    };
+    const int hand = test::AddTestImage(Db(), QStringLiteral("Hand"), "hand", m_school);
+    EXPECT_EQ(bound(m_primary), (QStringList{"Back", "Front"}));
+    EXPECT_EQ(bound(m_school), (QStringList{"Back", "Front", "Hand"}));
+
+    FacadeProxy::Call(m_eva, facade::AddJournalTypeImage, m_primary, hand);
+    FacadeProxy::Call(m_eva, facade::AddJournalTypeImage, m_primary, hand);
+    FacadeProxy::Call(m_eva, facade::RemoveJournalTypeImage, m_primary, m_back);
+    EXPECT_EQ(bound(m_primary), (QStringList{"Front", "Hand"})) << "bound once";
+    EXPECT_EQ(offered(m_primary), (QStringList{"Front", "Hand"}));
+    EXPECT_EQ(Backgrounds(), (QStringList{"Back|on|", "Front|on|", "Hand|on|"})) << "a removed binding keeps the background";
+    EXPECT_EQ(bound(m_school), (QStringList{"Back", "Front", "Hand"}));
+
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::AddJournalTypeImage, m_primary, hand + 100); }),
+              facade::kJournalTypeImageUnknownCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::AddJournalTypeImage, 9999, hand); }),
+              facade::kJournalTypeImageUnknownCode);
+
+    // A deleted background takes its bindings along.
+    FacadeDataSet images = FacadeProxy::Call(m_eva, facade::GetDrawImage, hand);
+    images->Delete();
+    FacadeProxy::Call(m_eva, facade::SaveImage, FacadeDelta(*images));
+    EXPECT_EQ(bound(m_school), (QStringList{"Back", "Front"}));
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM draw_journal_type_images WHERE image_id = :id"))
+                  .Bind(QStringLiteral("id"), hand)
+                  .ExecScalar()
+                  .toInt(),
+              0);
+}
+
+TEST_P(AdminDrawFacadeTest, AdministratorsReadTheBindingsAndSystemAdministratorsChangeThem)
+{
+    EXPECT_EQ(test::DrawColumn(*FacadeProxy::Call(m_dora, facade::GetJournalTypeImages, m_primary), "Name"),
+              (QStringList{"Back", "Front"}));
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), facade::GetJournalTypeImages, m_primary); }),
+              kAdminRightsRequiredCode);
+    for (const FacadeSession& session : {m_dora, Anna()}) {
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(session, facade::RemoveJournalTypeImage, m_primary, m_back); }),
+                  kAdminRightsRequiredCode);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(session, facade::AddJournalTypeImage, m_child, m_back); }),
+                  kAdminRightsRequiredCode);
+    }
+    EXPECT_EQ(test::DrawColumn(*FacadeProxy::Call(m_eva, facade::GetJournalTypeImages, m_primary), "Name"),
+              (QStringList{"Back", "Front"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminDrawFacadeTest, ::testing::ValuesIn(test::AllBackends()),

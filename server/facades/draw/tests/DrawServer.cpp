@@ -3,6 +3,7 @@
 #include "CoreSchema.h"
 #include "DataRowTable.h"
 #include "DataSetField.h"
+#include "DrawCatalogs.h"
 #include "DrawFacadeOperations.h"
 #include "DrawRows.h"
 #include "FacadeProxy.h"
@@ -65,7 +66,13 @@ int AddTestImage(Database& database, const QString& name, const QByteArray& pict
         .Bind(QStringLiteral("imageType"), imageType)
         .Bind(QStringLiteral("data"), imageData)
         .Exec();
-    return LastId(database, "image_id", "draw_body_images");
+    const int imageId = LastId(database, "image_id", "draw_body_images");
+    SqlQuery types(database, QStringLiteral("SELECT journal_type_id FROM journal_types"));
+    types.Exec();
+    while (types.Next())
+        if (journalTypeId.isNull() || types.Value(0) == journalTypeId)
+            DrawCatalogs::BindImage(database, types.Value(0), imageId);
+    return imageId;
 }
 
 int AddTestSymbol(Database& database, const QString& name, int symbolType, const QByteArray& picture)

@@ -21,7 +21,7 @@ void RegisterDraws(Dispatcher& dispatcher);
 // The texts of the field in every row.
 QStringList DrawColumn(DataSet& rows, const QString& field);
 
-// A body image of the casebook type (none: of every type) with that picture; its id.
+// A body image offered to the casebook type (none: to every type there is) with that picture; its id.
 int AddTestImage(Database& database, const QString& name, const QByteArray& picture = "picture",
                  const QVariant& journalTypeId = {}, int imageType = 0, const QString& imageData = {});
 // A symbol with that picture (none: the name's bytes); its id.
