@@ -69,6 +69,7 @@ const TAdminCoClass kAdminPrescListClass{"CoAdminPrescList", "{A3F26C0E-5B7D-4C1
 const TAdminCoClass kAdminAidProvRegClass{"CoAdminAidProvReg", "{6D84E1B2-0C3F-4A75-B916-2E5F8C7D9A41}",
                                           {"AdminAidProvReg"}};
 const TAdminCoClass kAdminVaccineClass{"CoAdminVaccine", "{2B9E47A1-6F0C-4D38-A5E2-7C1D93F04B6E}", {"AdminVaccine"}};
+const TAdminCoClass kEDkAdminClass{"CoEDkAdmin", "{BDC7E876-D0B0-4D1F-9324-9DDD59FC655A}", {"EDkAdmin"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

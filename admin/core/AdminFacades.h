@@ -87,6 +87,8 @@ extern const TAdminCoClass kExternalPrintoutClass;
 extern const TAdminCoClass kAdminPrescListClass;
 extern const TAdminCoClass kAdminAidProvRegClass;
 extern const TAdminCoClass kAdminVaccineClass;
+// The Danish billing's administration.
+extern const TAdminCoClass kEDkAdminClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -124,5 +126,6 @@ using CoExternalPrintout = TAdminCoCreator<kExternalPrintoutClass>;
 using CoAdminPrescList = TAdminCoCreator<kAdminPrescListClass>;
 using CoAdminAidProvReg = TAdminCoCreator<kAdminAidProvRegClass>;
 using CoAdminVaccine = TAdminCoCreator<kAdminVaccineClass>;
+using CoEDkAdmin = TAdminCoCreator<kEDkAdminClass>;
 
 } // namespace qor

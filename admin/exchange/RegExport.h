@@ -62,6 +62,16 @@ public:
     void ExportAidProvReg(int aidProvRegId);
     // The active vaccines.
     void ExportVaccines();
+    // The Danish billing's registers, whole (EDkRegisters.cpp).
+    void ExportEDkArticles();
+    void ExportEDkArticleCodes();
+    void ExportEDkArticleGroups();
+    void ExportEDkPatientGroups();
+    void ExportEDkHealthInsuranceGroups();
+    void ExportEDkInvoiceTypes();
+    void ExportEDkOrganizationTypes();
+    void ExportEDkReferralTypes();
+    void ExportEDkListReferralTypes();
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }
