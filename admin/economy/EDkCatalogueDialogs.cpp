@@ -75,15 +75,6 @@ void Select(QComboBox& list, const QVariant& key)
 
 } // namespace
 
-void EditOrAppend(DataSet& rows)
-{
-    rows.First();
-    if (rows.Eof())
-        rows.Append();
-    else
-        rows.Edit();
-}
-
 void WriteRows(DataSet& rows, qsizetype count, const std::function<void(qsizetype index)>& write)
 {
     for (qsizetype index = 0; index < count; ++index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EDkRegisters.h"
 #include "ZVStoredPosForm.h"
 
 #include <QList>
@@ -23,9 +24,6 @@ QString SpecialityKey(const QString& specialityType, const QString& specialityNr
 // The type before the first "-" and at most 4 characters of the number after it.
 std::pair<QString, QString> SpecialityOfKey(const QString& key);
 
-// A recordset for a new row put into edit state: an empty one gets its row appended, a
-// prepared row is edited.
-void EditOrAppend(DataSet& rows);
 // count rows written by write(index) and posted: the first in edit state, the others appended.
 void WriteRows(DataSet& rows, qsizetype count, const std::function<void(qsizetype index)>& write);
 // Deletes the first row; an Exception when there is none.

@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EDkAdminFacade.h"
+#include "EDkRegisters.h"
 #include "RegExport.h"
 
 #include <functional>
@@ -67,6 +68,284 @@ void ExportCodes(TFormRegExport& form, const char* caption, RegisterList registe
 }
 
 } // namespace
+
+void EditOrAppend(DataSet& rows)
+{
+    rows.First();
+    if (rows.Eof())
+        rows.Append();
+    else
+        rows.Edit();
+}
+
+namespace {
+
+bool IsLocalArticle(int articleNr)
+{
+    return articleNr >= facade::kFirstLocalArticleNr && articleNr <= facade::kLastLocalArticleNr;
+}
+
+// A text field takes the text; an empty one clears it.
+void SetOrClear(DataSet& rows, const QString& field, const QString& text)
+{
+    if (text.isEmpty())
+        rows.FieldByName(field).Clear();
+    else
+        rows.FieldByName(field).SetAsString(text);
+}
+
+void SetTexts(DataSet& rows, const QList<std::pair<QString, QString>>& values)
+{
+    for (const auto& [field, text] : values)
+        rows.FieldByName(field).SetAsString(text);
+}
+
+// The last stored row of a key removed at once, when there is one.
+template <typename Save>
+void RemoveStoredLast(const TRemoteFacade& remote, const QString& ticket, FacadeDataSet stored, const Save& save)
+{
+    if (stored->RecordCount() == 0)
+        return;
+    stored->Last();
+    stored->Delete();
+    remote.Call(ticket, save, FacadeDelta(*stored));
+}
+
+// How a code register's item is read and whether a stored code takes the file's description.
+template <typename Item>
+struct CodeImport {
+    const facade::CodeRegisterOps& ops;
+    QString codeField;
+    QString (Item::*code)();
+    QString (Item::*description)();
+    QString (Item::*sortOrder)() = nullptr;
+    bool updatesStored = true;
+};
+
+template <typename Register, typename Item>
+void ImportCodes(TFormRegImport& form, const TRegisterItem& item, const CodeImport<Item>& kind)
+{
+    const TRemoteFacade remote = CoEDkAdmin::CreateRemote(form.Server());
+    Register element = item.As<Register>();
+    for (int i = 0; i < element.Count(); ++i) {
+        Item entry = element.Items(i);
+        const FacadeDataSet rows = remote.Call(form.Session(), kind.ops.one, (entry.*kind.code)());
+        rows->First();
+        const bool stored = !rows->Eof();
+        if (stored && !kind.updatesStored)
+            continue;
+        if (stored) {
+            rows->Edit();
+        } else {
+            rows->Append();
+            rows->FieldByName(kind.codeField).SetAsString((entry.*kind.code)());
+        }
+        rows->FieldByName(fields::kDescription).SetAsString((entry.*kind.description)());
+        if (kind.sortOrder)
+            rows->FieldByName(fields::kSortOrder).SetAsString((entry.*kind.sortOrder)());
+        rows->Post();
+        remote.Call(form.Session(), kind.ops.save, FacadeDelta(*rows));
+    }
+}
+
+// The row of the rows whose fields hold the values; false when none does.
+bool Locate(DataSet& rows, const QList<std::pair<QString, QString>>& values)
+{
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        bool equal = true;
+        for (const auto& [field, text] : values)
+            equal = equal && rows.FieldByName(field).AsString() == text;
+        if (equal)
+            return true;
+    }
+    return false;
+}
+
+// Every stored list removed, one at a time with its members.
+void RemoveAllLists(const TRemoteFacade& remote, const QString& ticket)
+{
+    for (;;) {
+        const FacadeDataSet lists = remote.Call(ticket, facade::GetLists);
+        lists->First();
+        if (lists->Eof())
+            return;
+        const int listId = lists->FieldByName(fields::kListID).AsInteger();
+        const FacadeDataSet specialities = remote.Call(ticket, facade::GetListSpecialities, listId);
+        const FacadeDataSet referralTypes = remote.Call(ticket, facade::GetListReferralTypes, listId);
+        lists->Delete();
+        remote.Call(ticket, facade::SaveList, FacadeDelta(*lists), FacadeDelta(*referralTypes),
+                    FacadeDelta(*specialities));
+    }
+}
+
+} // namespace
+
+void ImportRegEDkArticles(TFormRegImport& form, const TRegisterItem& item)
+{
+    const TRemoteFacade remote = CoEDkAdmin::CreateRemote(form.Server());
+    const QString& ticket = form.Session();
+    remote.Call(ticket, facade::ResetArticles);
+    const FacadeDataSet rows = remote.Call(ticket, facade::NewArticles);
+    TXMLRegEDkArticles element = item.As<TXMLRegEDkArticles>();
+    for (int i = 0; i < element.Count(); ++i) {
+        TXMLEDkArticle article = element.Items(i);
+        rows->Append();
+        if (IsLocalArticle(article.ArticleNr()))
+            RemoveStoredLast(remote, ticket,
+                             remote.Call(ticket, facade::GetArticle, article.ArticleNr(), article.InconvenienceCode(),
+                                         article.SpecialityNr(), article.SpecialityType()),
+                             facade::SaveArticles);
+        rows->FieldByName(fields::kArticleNr).SetAsInteger(article.ArticleNr());
+        SetTexts(*rows, {{fields::kInconvenienceCode, article.InconvenienceCode()},
+                         {fields::kSpecialityType, article.SpecialityType()},
+                         {fields::kSpecialityNr, article.SpecialityNr()},
+                         {QStringLiteral("MainArticle"), article.MainArticle()},
+                         {fields::kArticleGroup, article.ArticleGroup()}});
+        SetOrClear(*rows, QStringLiteral("PatientFee"), article.PatientFee());
+        SetOrClear(*rows, QStringLiteral("ReimbursementBase"), article.ReimbursementBase());
+        rows->FieldByName(QStringLiteral("TaxPercentage")).SetAsInteger(article.TaxPercentage());
+        SetTexts(*rows, {{QStringLiteral("ReimbursementFactor"), article.ReimbursementFactor()},
+                         {QStringLiteral("Local"), article.Local()}});
+        SetOrClear(*rows, QStringLiteral("ArticleCategory"), article.ArticleCategory());
+        SetOrClear(*rows, QStringLiteral("PatientCardCategory"), article.PatientCardCategory());
+        rows->Post();
+    }
+    remote.Call(ticket, facade::SaveArticles, FacadeDelta(*rows));
+}
+
+void ImportRegEDkArticleCodes(TFormRegImport& form, const TRegisterItem& item)
+{
+    const TRemoteFacade remote = CoEDkAdmin::CreateRemote(form.Server());
+    const QString& ticket = form.Session();
+    const FacadeDataSet rows = remote.Call(ticket, facade::NewArticleCodes);
+    while (rows->RecordCount() > 0) {
+        rows->Last();
+        rows->Delete();
+    }
+    TXMLRegEDkArticleCodes element = item.As<TXMLRegEDkArticleCodes>();
+    for (int i = 0; i < element.Count(); ++i) {
+        TXMLEDkArticleCodeItem code = element.Items(i);
+        rows->Append();
+        if (IsLocalArticle(code.ArticleNr()))
+            RemoveStoredLast(remote, ticket,
+                             remote.Call(ticket, facade::GetArticleCode, code.ArticleCode(), code.ArticleNr(),
+                                         code.InconvenienceCode(), code.SpecialityNr(), code.SpecialityType()),
+                             facade::SaveArticleCodes);
+        rows->FieldByName(fields::kArticleNr).SetAsInteger(code.ArticleNr());
+        SetTexts(*rows, {{fields::kArticleCode, code.ArticleCode()},
+                         {fields::kInconvenienceCode, code.InconvenienceCode()},
+                         {fields::kSpecialityType, code.SpecialityType()},
+                         {fields::kSpecialityNr, code.SpecialityNr()},
+                         {fields::kArticleText, code.ArticleText()}});
+        rows->Post();
+    }
+    remote.Call(ticket, facade::SaveArticleCodes, FacadeDelta(*rows));
+}
+
+void ImportRegEDkArticleGroups(TFormRegImport& form, const TRegisterItem& item)
+{
+    ImportCodes<TXMLRegEDkArticleGroup, TXMLEDkArticleGroupItem>(
+        form, item,
+        {facade::kArticleGroupOps, fields::kArticleGroup, &TXMLEDkArticleGroupItem::ArticleGroup,
+         &TXMLEDkArticleGroupItem::Description, nullptr, false});
+}
+
+void ImportRegEDkPatientGroups(TFormRegImport& form, const TRegisterItem& item)
+{
+    ImportCodes<TXMLRegEDkPatientGroup, TXMLEDkPatientGroupItem>(
+        form, item,
+        {facade::kPatientGroupOps, fields::kPatientGroup, &TXMLEDkPatientGroupItem::PatientGroup,
+         &TXMLEDkPatientGroupItem::Description, &TXMLEDkPatientGroupItem::SortOrder});
+}
+
+void ImportRegEDkHealthInsuranceGroups(TFormRegImport& form, const TRegisterItem& item)
+{
+    ImportCodes<TXMLRegEDkHealthInsuranceGroup, TXMLEDkHealthInsuranceGroupItem>(
+        form, item,
+        {facade::kHealthInsuranceGroupOps, fields::kHealthInsuranceGroup,
+         &TXMLEDkHealthInsuranceGroupItem::HealthInsuranceGroup, &TXMLEDkHealthInsuranceGroupItem::Description});
+}
+
+void ImportRegEDkInvoiceTypes(TFormRegImport& form, const TRegisterItem& item)
+{
+    ImportCodes<TXMLRegEDkInvoiceType, TXMLEDkInvoiceTypeItem>(
+        form, item,
+        {facade::kInvoiceTypeOps, fields::kInvoiceType, &TXMLEDkInvoiceTypeItem::InvoiceType,
+         &TXMLEDkInvoiceTypeItem::Description});
+}
+
+void ImportRegEDkOrganizationTypes(TFormRegImport& form, const TRegisterItem& item)
+{
+    ImportCodes<TXMLRegEDkOrganizationType, TXMLEDkOrganizationTypeItem>(
+        form, item,
+        {facade::kOrganizationTypeOps, fields::kOrganizationType, &TXMLEDkOrganizationTypeItem::OrganizationType,
+         &TXMLEDkOrganizationTypeItem::Description});
+}
+
+// Items added in this run are not among the stored ones read first: equal items of one file
+// are all inserted.
+void ImportRegEDkReferralTypes(TFormRegImport& form, const TRegisterItem& item)
+{
+    const TRemoteFacade remote = CoEDkAdmin::CreateRemote(form.Server());
+    const FacadeDataSet stored = remote.Call(form.Session(), facade::GetReferralTypes);
+    TXMLRegEDkReferralType element = item.As<TXMLRegEDkReferralType>();
+    for (int i = 0; i < element.Count(); ++i) {
+        TXMLEDkReferralTypeItem type = element.Items(i);
+        if (Locate(*stored, {{fields::kReferralType, QString::number(type.ReferralType())},
+                             {fields::kDescription, type.Description()}}))
+            continue;
+        const FacadeDataSet rows = remote.Call(form.Session(), facade::NewReferralType);
+        EditOrAppend(*rows);
+        rows->FieldByName(fields::kReferralType).SetAsInteger(type.ReferralType());
+        rows->FieldByName(fields::kDescription).SetAsString(type.Description());
+        rows->Post();
+        remote.Call(form.Session(), facade::SaveReferralTypes, FacadeDelta(*rows));
+    }
+}
+
+// A list names its referral types by number and description and its specialities by their
+// key; a member the server does not have is left out.
+void ImportRegEDkListReferralTypes(TFormRegImport& form, const TRegisterItem& item)
+{
+    const TRemoteFacade remote = CoEDkAdmin::CreateRemote(form.Server());
+    const QString& ticket = form.Session();
+    RemoveAllLists(remote, ticket);
+    const FacadeDataSet referralTypes = remote.Call(ticket, facade::GetReferralTypes);
+    const FacadeDataSet specialities = remote.Call(ticket, facade::GetSpecialities, 0);
+    TXMLRegEDkListReferralType element = item.As<TXMLRegEDkListReferralType>();
+    for (int i = 0; i < element.Count(); ++i) {
+        TXMLEDkListReferralType entry = element.Items(i);
+        const FacadeDataSet list = remote.Call(ticket, facade::NewList);
+        const FacadeDataSet typeLinks = remote.Call(ticket, facade::NewListReferralTypes);
+        const FacadeDataSet specialityLinks = remote.Call(ticket, facade::NewListSpecialities);
+        EditOrAppend(*list);
+        list->FieldByName(fields::kListName).SetAsString(entry.ListName());
+        list->Post();
+        TXMLEDkListReferralTypeItemList types = entry.EDkListReferralTypeItem();
+        for (int t = 0; t < types.Count(); ++t) {
+            TXMLEDkListReferralTypeItem type = types.Items(t);
+            if (!Locate(*referralTypes, {{fields::kReferralType, QString::number(type.ReferralType())},
+                                         {fields::kDescription, type.Description()}}))
+                continue;
+            typeLinks->Append();
+            typeLinks->FieldByName(fields::kReferralTypeID)
+                .SetAsInteger(referralTypes->FieldByName(fields::kReferralTypeID).AsInteger());
+            typeLinks->Post();
+        }
+        TXMLEDkSpecialityItemList members = entry.EDkSpecialityItem();
+        for (int s = 0; s < members.Count(); ++s) {
+            TXMLEDkSpecialityItem speciality = members.Items(s);
+            if (!Locate(*specialities, {{fields::kSpecialityNr, speciality.SpecialityNr()},
+                                        {fields::kSpecialityType, speciality.SpecialityType()}}))
+                continue;
+            specialityLinks->Append();
+            SetTexts(*specialityLinks, {{fields::kSpecialityNr, speciality.SpecialityNr()},
+                                        {fields::kSpecialityType, speciality.SpecialityType()}});
+            specialityLinks->Post();
+        }
+        remote.Call(ticket, facade::SaveList, FacadeDelta(*list), FacadeDelta(*typeLinks), FacadeDelta(*specialityLinks));
+    }
+}
 
 void TFormRegExport::ExportEDkArticles()
 {
