@@ -44,7 +44,7 @@ void RegisterEDkClientFacade(Dispatcher& dispatcher);
 
 // The co-class "EDkAdmin" (shares/facades/EDkAdminFacade.h): the stored bill validation
 // libraries and the address code-system settings, read and written by system administrators
-// only.
+// only, and the billing catalogue.
 void RegisterEDkAdminFacade(Dispatcher& dispatcher);
 
 // The console's catalogue (EDkAdminCatalogue.cpp, EDkAdminLists.cpp): code registers, agreements,
