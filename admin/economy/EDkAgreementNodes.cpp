@@ -1,14 +1,13 @@
 #include "EDkAgreementNodes.h"
 
-#include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EDkCatalogueDialogs.h"
 #include "EDkCatalogueNodes.h"
+#include "EDkRegisters.h"
 #include "MessageDialogs.h"
 #include "SnapinData.h"
 
-#include <QCoreApplication>
 
 namespace qor {
 
@@ -16,11 +15,6 @@ namespace facade = EDkAdminFacade;
 namespace fields = EDkAdminFacade::Fields;
 
 namespace {
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("TdmEDk", text);
-}
 
 // The agreement row put into edit state takes the dialog's values; the insurer only when one
 // is chosen, so a stored one stays otherwise.
@@ -72,12 +66,10 @@ void SaveWithLinks(const TRemoteFacade& remote, const QString& ticket, DataSet& 
 
 TEDkAgreementRoot::TEDkAgreementRoot(TScopeItems& collection) : TZVScopeItem(collection)
 {
-    SetText(Translated("Agreements"));
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
+    ShowEDkFolder(*this, EDkText("Agreements"));
     SetHasChildren(true);
-    Columns = {{Translated("Agreements"), 400}};
-    pmAgreement.Add("miAddAgreement", Translated("Add agreement"), *this, [this](TZVScopeItem&) { AddAgreement(); });
+    Columns = {{EDkText("Agreements"), 400}};
+    pmAgreement.Add("miAddAgreement", EDkText("Add agreement"), *this, [this](TZVScopeItem&) { AddAgreement(); });
     ContextMenu = pmAgreement.Menu();
 }
 
@@ -106,24 +98,8 @@ void TEDkAgreementRoot::AddAgreement()
 TEDkAgreementItem::TEDkAgreementItem(TScopeItems& collection, int agreementId, const QString& name)
     : TZVScopeItem(collection), m_agreementId(agreementId)
 {
-    SetText(name);
-    SetImageIndex(kImageFolder);
-    SetOpenImageIndex(kImageFolder);
-    OnScopeProperties = [this] {
-        try {
-            EditAgreement();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
-    };
-    OnScopeDelete = [this] {
-        try {
-            return RemoveAgreement();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-            return false;
-        }
-    };
+    ShowEDkFolder(*this, name);
+    SetNodeVerbs(*this, [this] { EditAgreement(); }, [this] { return RemoveAgreement(); });
 }
 
 void TEDkAgreementItem::EditAgreement()
@@ -146,7 +122,7 @@ void TEDkAgreementItem::EditAgreement()
 
 bool TEDkAgreementItem::RemoveAgreement()
 {
-    if (ShowMessageDlg(Translated("Remove agreement %s?").replace(QStringLiteral("%s"), Text()),
+    if (ShowMessageDlg(EDkText("Remove agreement %s?").replace(QStringLiteral("%s"), Text()),
                        MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());

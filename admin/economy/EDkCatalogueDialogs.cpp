@@ -7,6 +7,7 @@
 #include "DialogButtons.h"
 #include "EDkAdminFacade.h"
 #include "EDkCatalogueNodes.h"
+#include "EDkRegisters.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "ZVCheckComboBox.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EDkRegisters.h"
 #include "ZVStoredPosForm.h"
 
 #include <QList>

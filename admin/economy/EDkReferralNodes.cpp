@@ -1,15 +1,14 @@
 #include "EDkReferralNodes.h"
 
-#include "AdminImages.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EDkCatalogueDialogs.h"
 #include "EDkCatalogueNodes.h"
+#include "EDkRegisters.h"
 #include "MessageDialogs.h"
 #include "RegExport.h"
 #include "SnapinData.h"
 
-#include <QCoreApplication>
 
 namespace qor {
 
@@ -18,21 +17,9 @@ namespace fields = EDkAdminFacade::Fields;
 
 namespace {
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("TdmEDk", text);
-}
-
-void ShowFolder(TZVScopeItem& node, const QString& caption)
-{
-    node.SetText(caption);
-    node.SetImageIndex(kImageFolder);
-    node.SetOpenImageIndex(kImageFolder);
-}
-
 QList<TResultColumn> ReferralTypeColumns()
 {
-    return {{Translated("Referral type"), 200}, {Translated("Description"), 200}};
+    return {{EDkText("Referral type"), 200}, {EDkText("Description"), 200}};
 }
 
 // The row put into edit state takes the dialog's number and description.
@@ -77,26 +64,13 @@ void AddList(TZVScopeItem& node)
     node.Refresh();
 }
 
-// Runs the row command and shows its failure.
-template <typename Command>
-std::function<void(TResultItem&)> Shown(Command command)
-{
-    return [command](TResultItem& row) {
-        try {
-            command(row);
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
-    };
-}
-
 } // namespace
 
 void AddListCommands(TEDkMenu& menu, TZVScopeItem& owner)
 {
-    menu.Add("miList", Translated("Add list"), owner, AddList);
-    AddExchangeCommands(menu, owner, "miExportList", Translated("Export"), "miImportListReferralType",
-                        Translated("Import"), &TFormRegExport::ExportEDkListReferralTypes);
+    menu.Add("miList", EDkText("Add list"), owner, AddList);
+    AddExchangeCommands(menu, owner, "miExportList", EDkText("Export"), "miImportListReferralType",
+                        EDkText("Import"), &TFormRegExport::ExportEDkListReferralTypes);
 }
 
 TEDkReferralTypeItem::TEDkReferralTypeItem(TResultItems& collection, int referralTypeId)
@@ -106,15 +80,15 @@ TEDkReferralTypeItem::TEDkReferralTypeItem(TResultItems& collection, int referra
 
 TEDkReferralRoot::TEDkReferralRoot(TScopeItems& collection) : TZVScopeItem(collection)
 {
-    ShowFolder(*this, Translated("Referral type"));
+    ShowEDkFolder(*this, EDkText("Referral type"));
     Columns = ReferralTypeColumns();
-    pmReferralType.Add("miReferralType", Translated("Add referral type"), *this,
+    pmReferralType.Add("miReferralType", EDkText("Add referral type"), *this,
                        [this](TZVScopeItem& node) { AddReferralType(node); });
-    AddExchangeCommands(pmReferralType, *this, "miExportReferralType", Translated("Export"), "miImportReferralType",
-                        Translated("Import"), &TFormRegExport::ExportEDkReferralTypes);
+    AddExchangeCommands(pmReferralType, *this, "miExportReferralType", EDkText("Export"), "miImportReferralType",
+                        EDkText("Import"), &TFormRegExport::ExportEDkReferralTypes);
     ContextMenu = pmReferralType.Menu();
-    OnResultDelete = Shown([this](TResultItem& row) { RemoveReferralType(row); });
-    OnResultProperties = Shown([this](TResultItem& row) { EditReferralType(row); });
+    OnResultDelete = ShownRowCommand([this](TResultItem& row) { RemoveReferralType(row); });
+    OnResultProperties = ShownRowCommand([this](TResultItem& row) { EditReferralType(row); });
 }
 
 void TEDkReferralRoot::Populate()
@@ -164,7 +138,7 @@ void TEDkReferralRoot::RemoveReferralType(TResultItem& row)
 {
     auto* referralType = dynamic_cast<TEDkReferralTypeItem*>(&row);
     if (!referralType
-        || ShowMessageDlg(Translated("Remove Referral type"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+        || ShowMessageDlg(EDkText("Remove Referral type"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());
     const FacadeDataSet rows = remote.Call(GetSessionTicket(), facade::GetReferralType, referralType->ReferralTypeID());
@@ -175,9 +149,9 @@ void TEDkReferralRoot::RemoveReferralType(TResultItem& row)
 
 TEDkListRoot::TEDkListRoot(TScopeItems& collection) : TZVScopeItem(collection)
 {
-    ShowFolder(*this, Translated("Referral type lists"));
+    ShowEDkFolder(*this, EDkText("Referral type lists"));
     SetHasChildren(true);
-    Columns = {{Translated("List name"), 200}};
+    Columns = {{EDkText("List name"), 200}};
     AddListCommands(pmList, *this);
     ContextMenu = pmList.Menu();
 }
@@ -193,25 +167,11 @@ void TEDkListRoot::Populate()
 TEDkListItem::TEDkListItem(TScopeItems& collection, int listId, const QString& listName)
     : TZVScopeItem(collection), m_listId(listId)
 {
-    ShowFolder(*this, listName);
+    ShowEDkFolder(*this, listName);
     Columns = ReferralTypeColumns();
     AddListCommands(pmList, *this);
     ContextMenu = pmList.Menu();
-    OnScopeProperties = [this] {
-        try {
-            EditList();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
-    };
-    OnScopeDelete = [this] {
-        try {
-            return RemoveList();
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-            return false;
-        }
-    };
+    SetNodeVerbs(*this, [this] { EditList(); }, [this] { return RemoveList(); });
 }
 
 void TEDkListItem::Populate()
@@ -246,7 +206,7 @@ void TEDkListItem::EditList()
 
 bool TEDkListItem::RemoveList()
 {
-    if (ShowMessageDlg(Translated("Remove referral list"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    if (ShowMessageDlg(EDkText("Remove referral list"), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return false;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());
     const FacadeDataSet list = remote.Call(GetSessionTicket(), facade::GetList, m_listId);

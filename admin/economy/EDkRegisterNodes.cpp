@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "EDkCatalogueDialogs.h"
 #include "EDkCatalogueNodes.h"
+#include "EDkRegisters.h"
 #include "EDkReferralNodes.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
@@ -21,11 +22,6 @@ namespace facade = EDkAdminFacade;
 namespace fields = EDkAdminFacade::Fields;
 
 namespace {
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("TdmEDk", text);
-}
 
 const TEDkCodeRegister kArticleGroups{facade::kArticleGroupOps,
                                       "Article group",
@@ -90,9 +86,7 @@ const TEDkCodeRegister kOrganizationTypes{facade::kOrganizationTypeOps,
 
 void ShowFolder(TZVScopeItem& node, const char* caption)
 {
-    node.SetText(Translated(caption));
-    node.SetImageIndex(kImageFolder);
-    node.SetOpenImageIndex(kImageFolder);
+    ShowEDkFolder(node, EDkText(caption));
 }
 
 // The row's text and further columns.
@@ -112,6 +106,48 @@ QStringList Texts(const DataSet& rows, const QStringList& fieldNames)
 }
 
 } // namespace
+
+QString EDkText(const char* text)
+{
+    return QCoreApplication::translate("TdmEDk", text);
+}
+
+void ShowEDkFolder(TZVScopeItem& node, const QString& caption)
+{
+    node.SetText(caption);
+    node.SetImageIndex(kImageFolder);
+    node.SetOpenImageIndex(kImageFolder);
+}
+
+void SetNodeVerbs(TZVScopeItem& node, std::function<void()> edit, std::function<bool()> remove)
+{
+    node.OnScopeProperties = [edit = std::move(edit)] {
+        try {
+            edit();
+        } catch (const std::exception& failure) {
+            ShowFailure(failure);
+        }
+    };
+    node.OnScopeDelete = [remove = std::move(remove)] {
+        try {
+            return remove();
+        } catch (const std::exception& failure) {
+            ShowFailure(failure);
+            return false;
+        }
+    };
+}
+
+std::function<void(TResultItem& row)> ShownRowCommand(std::function<void(TResultItem& row)> command)
+{
+    return [command = std::move(command)](TResultItem& row) {
+        try {
+            command(row);
+        } catch (const std::exception& failure) {
+            ShowFailure(failure);
+        }
+    };
+}
 
 TEDkMenu::TEDkMenu(const char* name) : m_menu(std::make_unique<QMenu>())
 {
@@ -150,8 +186,8 @@ TEDkRegisterRoot::TEDkRegisterRoot(TScopeItems& collection) : TZVScopeItem(colle
 {
     ShowFolder(*this, "Registers");
     SetHasChildren(true);
-    Columns = {{Translated("Registers"), 400}};
-    pmRegister.Add("miImport", Translated("Import"), *this, [](TZVScopeItem& node) { ImportIntoNode(node); });
+    Columns = {{EDkText("Registers"), 400}};
+    pmRegister.Add("miImport", EDkText("Import"), *this, [](TZVScopeItem& node) { ImportIntoNode(node); });
     ContextMenu = pmRegister.Menu();
 }
 
@@ -181,20 +217,14 @@ TEDkCodeRegisterRoot::TEDkCodeRegisterRoot(TScopeItems& collection, const TEDkCo
     : TZVScopeItem(collection), menu(kind.menuName), m_kind(kind)
 {
     ShowFolder(*this, kind.caption);
-    Columns = {{Translated(kind.caption), 200}};
+    Columns = {{EDkText(kind.caption), 200}};
     if (kind.descriptionLabel)
-        Columns.append({Translated("Description"), 200});
-    menu.Add(kind.addName, Translated(kind.addCaption), *this, [this](TZVScopeItem& node) { AddEntry(node); });
-    AddExchangeCommands(menu, *this, kind.exportName, Translated("Export"), kind.importName, Translated("Import"),
+        Columns.append({EDkText("Description"), 200});
+    menu.Add(kind.addName, EDkText(kind.addCaption), *this, [this](TZVScopeItem& node) { AddEntry(node); });
+    AddExchangeCommands(menu, *this, kind.exportName, EDkText("Export"), kind.importName, EDkText("Import"),
                         kind.exportRegister);
     ContextMenu = menu.Menu();
-    OnResultDelete = [this](TResultItem& row) {
-        try {
-            RemoveEntry(row);
-        } catch (const std::exception& failure) {
-            ShowFailure(failure);
-        }
-    };
+    OnResultDelete = ShownRowCommand([this](TResultItem& row) { RemoveEntry(row); });
 }
 
 void TEDkCodeRegisterRoot::Populate()
@@ -210,8 +240,8 @@ void TEDkCodeRegisterRoot::Populate()
 void TEDkCodeRegisterRoot::AddEntry(TZVScopeItem& node)
 {
     TfrmArticleGroup dialog(Snapin().MainWindow());
-    dialog.Prepare(Translated(m_kind.addCaption), m_kind.codeLength,
-                   m_kind.descriptionLabel ? Translated(m_kind.descriptionLabel) : QString());
+    dialog.Prepare(EDkText(m_kind.addCaption), m_kind.codeLength,
+                   m_kind.descriptionLabel ? EDkText(m_kind.descriptionLabel) : QString());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());
@@ -229,7 +259,7 @@ void TEDkCodeRegisterRoot::RemoveEntry(TResultItem& row)
 {
     auto* entry = dynamic_cast<TEDkCodeItem*>(&row);
     if (!entry
-        || ShowMessageDlg(Translated(m_kind.removeQuestion).replace(QStringLiteral("%s"), row.Text()),
+        || ShowMessageDlg(EDkText(m_kind.removeQuestion).replace(QStringLiteral("%s"), row.Text()),
                           MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return;
     const TRemoteFacade remote = CoEDkAdmin::CreateRemote(GetServerName());
@@ -254,12 +284,12 @@ TEDkOrganizationTypeRoot::TEDkOrganizationTypeRoot(TScopeItems& collection)
 TEDkArticleRoot::TEDkArticleRoot(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowFolder(*this, "Articles");
-    Columns = {{Translated("Article Nr"), 100},
-               {Translated("Inconvenience code"), 100},
-               {Translated("Speciality nr"), 100},
-               {Translated("Speciality type"), 100}};
-    AddExchangeCommands(pmArticle, *this, "miExportArticle", Translated("Export articles"), "miImportArticle",
-                        Translated("Import articles"), &TFormRegExport::ExportEDkArticles);
+    Columns = {{EDkText("Article Nr"), 100},
+               {EDkText("Inconvenience code"), 100},
+               {EDkText("Speciality nr"), 100},
+               {EDkText("Speciality type"), 100}};
+    AddExchangeCommands(pmArticle, *this, "miExportArticle", EDkText("Export articles"), "miImportArticle",
+                        EDkText("Import articles"), &TFormRegExport::ExportEDkArticles);
     ContextMenu = pmArticle.Menu();
 }
 
@@ -274,11 +304,11 @@ void TEDkArticleRoot::Populate()
 TEDkArticleCodeRoot::TEDkArticleCodeRoot(TScopeItems& collection) : TZVScopeItem(collection)
 {
     ShowFolder(*this, "Article codes");
-    Columns = {{Translated("Article Code"), 100},    {Translated("Article Nr"), 100},
-               {Translated("Inconvenience code"), 100}, {Translated("Speciality nr"), 100},
-               {Translated("Speciality type"), 100}, {Translated("Article text"), 400}};
-    AddExchangeCommands(pmArticleCode, *this, "miExportArticleCode", Translated("Export article codes"),
-                        "miImportArticleCode", Translated("Import article codes"), &TFormRegExport::ExportEDkArticleCodes);
+    Columns = {{EDkText("Article Code"), 100},    {EDkText("Article Nr"), 100},
+               {EDkText("Inconvenience code"), 100}, {EDkText("Speciality nr"), 100},
+               {EDkText("Speciality type"), 100}, {EDkText("Article text"), 400}};
+    AddExchangeCommands(pmArticleCode, *this, "miExportArticleCode", EDkText("Export article codes"),
+                        "miImportArticleCode", EDkText("Import article codes"), &TFormRegExport::ExportEDkArticleCodes);
     ContextMenu = pmArticleCode.Menu();
 }
 
