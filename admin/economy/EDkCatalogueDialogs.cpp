@@ -361,8 +361,13 @@ void TfrmAgreement::ShowAgreement(int agreementId)
         {txtName, "Name"},         {txtShortName, "ShortName"}, {txtAgreementNr, "AgreementNr"},
         {txtAccountNr, "AccountNr"}, {txtPaymentNr, "PaymentNr"}, {txtOrganizationNumber, "OrganizationNumber"},
         {txtCreditorNr, "CreditorNumber"}};
-    for (const auto& [edit, field] : texts)
-        edit->setText(Text(*agreement, QLatin1String(field)));
+    for (const auto& [edit, field] : texts) {
+        // A stored text longer than the edit takes is shown whole, never cut.
+        const QString text = Text(*agreement, QLatin1String(field));
+        if (edit->maxLength() < text.size())
+            edit->setMaxLength(int(text.size()));
+        edit->setText(text);
+    }
     txtRespite->setText(QString::number(agreement->FieldByName(QStringLiteral("Respite")).AsInteger()));
     const std::pair<QCheckBox*, const char*> flags[] = {
         {chkVat, "Vat"}, {chkCollectiveBillMonthly, "CollectiveBillMonthly"}, {chkShowBenefit, "ShowBenefit"},

@@ -3,6 +3,7 @@
 #include "EDkCatalogueDialogs.h"
 #include "EDkReferralNodes.h"
 #include "EDkRegisterNodes.h"
+#include "AdminViewLoader.h"
 #include "ModalDialogs.h"
 #include "ZVCheckComboBox.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -344,6 +346,42 @@ TEST_F(EDkCatalogueNodesTest, AListTakesTheCheckedMembersAndEditingSendsTheWhole
     EXPECT_TRUE(again.OnScopeDelete());
     EXPECT_EQ(m_dialogs.Texts().last(), "Remove referral list");
     EXPECT_EQ(Count(QStringLiteral("edk_referral_type_lists")), 1);
+}
+
+TEST_F(EDkCatalogueNodesTest, TheConsoleShowsARegistersRowsAndTheAgreementDialogItsFields)
+{
+    auto& invoiceTypes = Register<TEDkCodeRegisterRoot>(QStringLiteral("Invoice type"));
+    TAdminViewLoader views{QStringLiteral("/nonexistent/libqoradminx.so")};
+    TSnapinConsole console(m_world.Snapin(), views);
+    console.resize(900, 520);
+    console.show();
+    console.ScopeTree()->expandAll();
+    console.SelectScopeItem(invoiceTypes);
+    const QTreeWidget& rows = *console.ResultList();
+    ASSERT_EQ(rows.topLevelItemCount(), 2);
+    EXPECT_EQ(rows.headerItem()->text(1), "Description");
+    EXPECT_EQ(rows.topLevelItem(1)->text(0) + QLatin1Char('=') + rows.topLevelItem(1)->text(1),
+              "02=Public health insurance");
+    EXPECT_TRUE(console.grab().save(QStringLiteral("edk-invoice-types.png")));
+
+    test::OnNextModal<TfrmAgreement>([](TfrmAgreement& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Agreement");
+        EXPECT_EQ(dialog.txtName->text(), "Region Hovedstaden");
+        EXPECT_EQ(dialog.cboInvoiceType->currentText(), "02=Public health insurance");
+        EXPECT_EQ(dialog.cboOrganizationType->currentText(), "PRAKSIS");
+        EXPECT_EQ(dialog.cboInsuranceCompany->currentIndex(), -1) << "no insurer in the demo";
+        EXPECT_EQ(dialog.txtAgreementNr->text(), "RH-1084") << "a stored number longer than 6 is not cut";
+        EXPECT_TRUE(dialog.grab().save(QStringLiteral("edk-agreement.png")));
+        dialog.btnOkClick();
+    });
+    Child<TEDkAgreementItem>(Agreements(), QStringLiteral("Region Hovedstaden")).OnScopeProperties();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_agreements WHERE agreementnr = 'RH-1084'")).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_agreement_users u JOIN edk_agreements a ON "
+                                    "a.agreementid = u.agreementid WHERE a.agreementnr = 'RH-1084' AND "
+                                    "u.autocomplete = FALSE AND u.defaultinconvieniencecode = 'A'"))
+                  .toInt(),
+              1)
+        << "anna keeps her options";
 }
 
 TEST_F(EDkCatalogueNodesTest, ASpecialityNumberIsCutToFourCharactersAfterTheDash)
