@@ -5,6 +5,7 @@
 #include "EDkRegisterNodes.h"
 #include "AdminViewLoader.h"
 #include "ModalDialogs.h"
+#include "RegImport.h"
 #include "ZVCheckComboBox.h"
 
 #include <QCheckBox>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -382,6 +385,28 @@ TEST_F(EDkCatalogueNodesTest, TheConsoleShowsARegistersRowsAndTheAgreementDialog
                   .toInt(),
               1)
         << "anna keeps her options";
+}
+
+TEST_F(EDkCatalogueNodesTest, ARegistersExportAndImportRunFromItsMenuAndTheImportRefreshesTheNode)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("invoice-types.xml"));
+    auto& node = Register<TEDkCodeRegisterRoot>(QStringLiteral("Invoice type"));
+    m_dialogs.AnswerFiles({file});
+    Trigger(node, QStringLiteral("Export"));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains("<RegEDkInvoiceType>")) << xml.left(400).toStdString();
+    EXPECT_TRUE(xml.contains("Public health insurance"));
+
+    SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM edk_invoice_types WHERE invoicetype = '01'")).Exec();
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) { dialog.ButtonImportClick(); });
+    Trigger(node, QStringLiteral("Import"));
+    EXPECT_EQ(m_dialogs.Texts().last(), "Import finished");
+    auto& refreshed = Register<TEDkCodeRegisterRoot>(QStringLiteral("Invoice type"));
+    EXPECT_EQ(test::RowCaptions(refreshed), (QStringList{"01", "02"}));
 }
 
 TEST_F(EDkCatalogueNodesTest, ASpecialityNumberIsCutToFourCharactersAfterTheDash)
