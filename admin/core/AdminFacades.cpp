@@ -75,6 +75,7 @@ const TAdminCoClass kAdminHealthIssuesClass{"CoAdminHealthIssues", "{C05AB9D1-6F
                                             {"AdminHealthIssues"}};
 const TAdminCoClass kAdminPrescSVClass{"CoAdminPrescSV", "{C4A1E0B7-3D52-4F86-9B0A-61E7D2C5F348}", {"AdminPrescSV"}};
 const TAdminCoClass kAdminPrescDKClass{"CoAdminPrescDK", "{7F3B92D4-A6E1-4C05-8D7B-2E94C1A06F5B}", {"AdminPrescDK"}};
+const TAdminCoClass kEDkAdminClass{"CoEDkAdmin", "{BDC7E876-D0B0-4D1F-9324-9DDD59FC655A}", {"EDkAdmin"}};
 
 TRemoteFacade::TRemoteFacade(const TAdminCoClass& coClass, const QString& machineName)
     : m_coClass(coClass), m_proxy(QString::fromLatin1(coClass.facade.name), ServerNameOf(machineName))

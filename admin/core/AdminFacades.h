@@ -91,6 +91,8 @@ extern const TAdminCoClass kAdminRadiologyCatalogClass;
 extern const TAdminCoClass kAdminHealthIssuesClass;
 extern const TAdminCoClass kAdminPrescSVClass;
 extern const TAdminCoClass kAdminPrescDKClass;
+// The Danish billing's administration.
+extern const TAdminCoClass kEDkAdminClass;
 
 using CoSessionFacade = TAdminCoCreator<kSessionFacadeClass>;
 using CoFacadeMaint = TAdminCoCreator<kFacadeMaintClass>;
@@ -132,5 +134,6 @@ using CoAdminRadiologyCatalog = TAdminCoCreator<kAdminRadiologyCatalogClass>;
 using CoAdminHealthIssues = TAdminCoCreator<kAdminHealthIssuesClass>;
 using CoAdminPrescSV = TAdminCoCreator<kAdminPrescSVClass>;
 using CoAdminPrescDK = TAdminCoCreator<kAdminPrescDKClass>;
+using CoEDkAdmin = TAdminCoCreator<kEDkAdminClass>;
 
 } // namespace qor

@@ -5,6 +5,8 @@
 #include "DataSetField.h"
 #include "DialogService.h"
 #include "EDkAddressCodeSys.h"
+#include "EDkAgreementNodes.h"
+#include "EDkRegisterNodes.h"
 #include "EDkAdminFacade.h"
 #include "Error.h"
 
@@ -17,8 +19,6 @@ namespace qor {
 
 namespace facade = EDkAdminFacade;
 namespace fields = EDkAdminFacade::Fields;
-
-const TAdminCoClass kEDkAdminClass{"CoEDkAdmin", facade::kClassId, facade::kCoClass};
 
 namespace {
 
@@ -72,6 +72,8 @@ void TEDKItem::Populate()
         std::make_shared<TCodeSysFacadeEDk>(GetServerName(), GetSessionTicket()));
     codeSystems.AddKind(Translated("Organization Type"), EDkAdminFacade::Fields::kOrganizationTypeAddressCodeSys);
     codeSystems.AddKind(Translated("Organization Nr"), EDkAdminFacade::Fields::kOrganizationNrAddressCodeSys);
+    ScopeItems().Add<TEDkAgreementRoot>();
+    ScopeItems().Add<TEDkRegisterRoot>();
     ScopeItems().Add<TEDkValidationRoot>();
 }
 

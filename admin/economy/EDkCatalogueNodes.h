@@ -11,12 +11,8 @@ class QMenu;
 
 namespace qor {
 
-// The Danish billing's administration co-class.
-extern const TAdminCoClass kEDkAdminClass;
-using CoEDkAdmin = TAdminCoCreator<kEDkAdminClass>;
-
 // "Economy (DK)" below "Settings": the Danish billing's catalogue, its "Code systems" (on a new
-// adapter at every populate) and "Validation DLL".
+// adapter at every populate), "Agreements", "Registers" and "Validation DLL".
 class TEDKItem : public TZVScopeItem {
 public:
     explicit TEDKItem(TScopeItems& collection);

@@ -66,6 +66,16 @@ public:
     void ExportRadiologyCatalog(int catId);
     // The register with every issue, active or not.
     void ExportHealthIssuesList(int healthIssuesListId);
+    // The Danish billing's registers, whole (EDkRegisters.cpp).
+    void ExportEDkArticles();
+    void ExportEDkArticleCodes();
+    void ExportEDkArticleGroups();
+    void ExportEDkPatientGroups();
+    void ExportEDkHealthInsuranceGroups();
+    void ExportEDkInvoiceTypes();
+    void ExportEDkOrganizationTypes();
+    void ExportEDkReferralTypes();
+    void ExportEDkListReferralTypes();
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

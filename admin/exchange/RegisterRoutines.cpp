@@ -1,6 +1,7 @@
 #include "CodeNumberTypeRegister.h"
 #include "DiaListRegister.h"
 #include "DrugDosageRegister.h"
+#include "EDkRegisters.h"
 #include "EcModuleRegister.h"
 #include "ExtModuleRegister.h"
 #include "MeasureListRegister.h"
@@ -71,15 +72,18 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption,
          ImportRegCodeNumbertype},
         Listed("RegOccasionTemplate", "Case template:"),
-        Listed("RegEDkArticles", "EDkArticles"),
-        Listed("RegEDkArticleCodes", "EDkArticleCodes"),
-        Listed("RegEDkArticleGroup", "EDkArticleGroups"),
-        Listed("RegEDkPatientGroup", "EDkPatientGroups"),
-        Listed("RegEDkHealthInsuranceGroup", "EDkHealthInsuranceGroups"),
-        Listed("RegEDkInvoiceType", "EDkInvoiceTypes"),
-        Listed("RegEDkOrganizationType", "EDkOrganizationTypes"),
-        Listed("RegEDkReferralType", "EDkReferralTypes"),
-        Listed("RegEDkListReferralType", "EDkListReferralTypes"),
+        {QStringLiteral("RegEDkArticles"), QStringLiteral("EDkArticles"), {}, ImportRegEDkArticles},
+        {QStringLiteral("RegEDkArticleCodes"), QStringLiteral("EDkArticleCodes"), {}, ImportRegEDkArticleCodes},
+        {QStringLiteral("RegEDkArticleGroup"), QStringLiteral("EDkArticleGroups"), {}, ImportRegEDkArticleGroups},
+        {QStringLiteral("RegEDkPatientGroup"), QStringLiteral("EDkPatientGroups"), {}, ImportRegEDkPatientGroups},
+        {QStringLiteral("RegEDkHealthInsuranceGroup"), QStringLiteral("EDkHealthInsuranceGroups"), {},
+         ImportRegEDkHealthInsuranceGroups},
+        {QStringLiteral("RegEDkInvoiceType"), QStringLiteral("EDkInvoiceTypes"), {}, ImportRegEDkInvoiceTypes},
+        {QStringLiteral("RegEDkOrganizationType"), QStringLiteral("EDkOrganizationTypes"), {},
+         ImportRegEDkOrganizationTypes},
+        {QStringLiteral("RegEDkReferralType"), QStringLiteral("EDkReferralTypes"), {}, ImportRegEDkReferralTypes},
+        {QStringLiteral("RegEDkListReferralType"), QStringLiteral("EDkListReferralTypes"), {},
+         ImportRegEDkListReferralTypes},
         Listed("RegRadiologyCatalog", "Radiology catalog:"),
         Listed("RegDocType", "Document template:"),
         {QStringLiteral("RegUserCodeSys"), QStringLiteral("User code system"), {}, ImportRegUserCodeSys},

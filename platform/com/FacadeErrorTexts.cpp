@@ -617,6 +617,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2021, "A prescription code system must be a user or unit code system"},
     {2022, "A pharmacy list holds one address id a line"},
     {2023, "The casebook type or the background does not exist"},
+    // The Danish billing catalogue of the console.
+    {2040, "The register holds this code already"},
+    {2041, "Stored records use it, so it can not be removed"},
+    {2042, "An agreement or a referral type list is saved one at a time"},
+    {2043, "The agreement's unit, invoice type, organization type, receiver, user or speciality does not exist"},
+    {2044, "The list's referral type or speciality does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

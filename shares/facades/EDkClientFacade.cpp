@@ -48,7 +48,10 @@ QList<FieldDef> AgreementFields()
             Text(QStringLiteral("OrganizationType"), kCodeSize),
             Flag(QStringLiteral("ShowBenefit")),
             Flag(QStringLiteral("ShowDate")),
-            Flag(QStringLiteral("ShowReferral"))};
+            Flag(QStringLiteral("ShowReferral")),
+            Integer(QStringLiteral("Respite")),
+            Flag(QStringLiteral("Vat")),
+            Flag(QStringLiteral("ShowBillStatistics"))};
 }
 
 QList<FieldDef> UserAgreementFields()

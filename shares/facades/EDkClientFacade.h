@@ -45,7 +45,7 @@ inline constexpr int kStatisticValueSize = 6;
 
 // AgreementID, UnitID, AgreementNr, AccountNr, PaymentNr, Name, ShortName, AddressID,
 // CollectiveBillMonthly, CreditorNumber, InvoiceType, OrganizationNumber, OrganizationType,
-// ShowBenefit, ShowDate, ShowReferral.
+// ShowBenefit, ShowDate, ShowReferral, Respite (days), Vat, ShowBillStatistics.
 QList<FieldDef> AgreementFields();
 // The agreement fields, then the user's AutoComplete (Boolean) and DefaultInconvienienceCode.
 QList<FieldDef> UserAgreementFields();

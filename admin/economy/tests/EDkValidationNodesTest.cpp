@@ -69,7 +69,7 @@ protected:
 TEST_F(EDkValidationNodesTest, TheNodeListsTheStoredLibraryAndOffersTheImport)
 {
     TEDkValidationRoot& node = Node();
-    EXPECT_EQ(test::ChildTexts(*node.Parent()), (QStringList{"Code systems", "Validation DLL"}));
+    EXPECT_EQ(test::ChildTexts(*node.Parent()), (QStringList{"Code systems", "Agreements", "Registers", "Validation DLL"}));
     ASSERT_EQ(node.Columns.size(), 1);
     EXPECT_EQ(node.Columns.at(0).Caption, "Description");
     EXPECT_EQ(node.Columns.at(0).Width, 400);

@@ -16,6 +16,8 @@ protected:
     void SetUp() override;
 
     FacadeSession Admin() const { return {kEmbeddedServerName, m_eva}; }
+    FacadeSession UnitAdmin() const { return {kEmbeddedServerName, m_dora}; }
+    FacadeSession PlainUser() const { return {kEmbeddedServerName, m_anna}; }
     // Expects every call to be refused with 197 for anna and for dora.
     void ExpectRefusedToAllButSystemAdmins(const QList<FacadeCall>& calls) const;
 

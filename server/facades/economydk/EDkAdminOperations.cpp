@@ -120,6 +120,8 @@ void RegisterEDkAdminFacade(Dispatcher& dispatcher)
         SaveAddressCodeSysSettings(context, *settings);
     });
     dispatcher.Register(facade::GetCodeSystems, AddressCodeSystems);
+    RegisterEDkAdminCatalogue(dispatcher);
+    RegisterEDkAdminLists(dispatcher);
 }
 
 } // namespace qor

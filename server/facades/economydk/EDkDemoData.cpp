@@ -168,7 +168,37 @@ void AddReferrals(DemoWriter& writer, const QVariant& agreement, const QVariant&
                    {QStringLiteral("user"), userData}});
 }
 
-} // namespace
+// The invoice and organization types, and a referral type list of speciality 80 with its first
+// two referral types.
+const DemoGroup kDemoInvoiceTypes[] = {{"01", "Private patient"}, {"02", "Public health insurance"}};
+const DemoGroup kDemoOrganizationTypes[] = {{"PRAKSIS", "General practice"}, {"SYGEHUS", "Hospital"}};
+
+void AddCatalogue(DemoWriter& writer)
+{
+    for (const DemoGroup& type : kDemoInvoiceTypes)
+        writer.Ensure(QStringLiteral("SELECT invoicetype FROM edk_invoice_types WHERE invoicetype = :code"),
+                      QStringLiteral("INSERT INTO edk_invoice_types (invoicetype, description) VALUES (:code, :text)"),
+                      {{QStringLiteral("code"), QString::fromLatin1(type.code)},
+                       {QStringLiteral("text"), QString::fromLatin1(type.description)}});
+    for (const DemoGroup& type : kDemoOrganizationTypes)
+        writer.Ensure(QStringLiteral("SELECT organizationtype FROM edk_organization_types WHERE organizationtype = :code"),
+                      QStringLiteral("INSERT INTO edk_organization_types (organizationtype, description) VALUES "
+                                     "(:code, :text)"),
+                      {{QStringLiteral("code"), QString::fromLatin1(type.code)},
+                       {QStringLiteral("text"), QString::fromLatin1(type.description)}});
+    const QVariant list = writer.Ensure(
+        QStringLiteral("SELECT listid FROM edk_referral_type_lists WHERE listname = 'General practice'"),
+        QStringLiteral("INSERT INTO edk_referral_type_lists (listname) VALUES ('General practice')"), {});
+    writer.Ensure(QStringLiteral("SELECT listid FROM edk_list_specialities WHERE listid = :list"),
+                  QStringLiteral("INSERT INTO edk_list_specialities (listid, specialitytype, specialitynr) VALUES "
+                                 "(:list, 'SPC', '80')"),
+                  {{QStringLiteral("list"), list}});
+    writer.Ensure(QStringLiteral("SELECT listid FROM edk_list_referral_types WHERE listid = :list"),
+                  QStringLiteral("INSERT INTO edk_list_referral_types (listid, referraltypeid) SELECT :list, "
+                                 "referraltypeid FROM edk_referral_types WHERE specialitytype = 'SPC' AND "
+                                 "specialitynr = '80' AND referraltype IN (1, 2)"),
+                  {{QStringLiteral("list"), list}});
+}
 
 // The region's accounts office in the address register, taking invoices and collective bills
 // electronically, as the demo agreement's address.
@@ -190,6 +220,8 @@ void AddBillingReceiver(DemoWriter& writer, const QVariant& agreement)
                   {{QStringLiteral("agreement"), agreement}, {QStringLiteral("address"), address}});
 }
 
+} // namespace
+
 void AddEDkDemoData(Database& database)
 {
     DemoWriter writer(database);
@@ -209,8 +241,10 @@ void AddEDkDemoData(Database& database)
         return;
     const QVariant agreement = writer.Ensure(
         QStringLiteral("SELECT agreementid FROM edk_agreements WHERE agreementnr = :nr"),
-        QStringLiteral("INSERT INTO edk_agreements (unitid, agreementnr, name, shortname, showdate, showreferral) "
-                       "VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, TRUE)"),
+        QStringLiteral("INSERT INTO edk_agreements (unitid, agreementnr, name, shortname, showdate, showreferral, "
+                       "invoicetype, organizationtype, accountnr, paymentnr, organizationnumber, creditornumber, "
+                       "respite) VALUES (:unit, :nr, 'Region Hovedstaden', 'Region H', TRUE, TRUE, '02', 'PRAKSIS', "
+                       "'4711', '0815', '29190623', 12345678, 30)"),
         {{QStringLiteral("unit"), unit}, {QStringLiteral("nr"), QString::fromLatin1(kDemoAgreementNr)}});
     writer.Ensure(QStringLiteral("SELECT userid FROM edk_agreement_users WHERE agreementid = :agreement AND "
                                  "userid = :user"),
@@ -223,6 +257,7 @@ void AddEDkDemoData(Database& database)
                   {{QStringLiteral("agreement"), agreement}});
     AddReferrals(writer, agreement, patient, userData);
     AddBillingReceiver(writer, agreement);
+    AddCatalogue(writer);
     for (const DemoArticle& article : kDemoArticles) {
         writer.Ensure(QStringLiteral("SELECT edkarticlecodeid FROM edk_article_codes WHERE articlenr = :nr"),
                       QStringLiteral("INSERT INTO edk_article_codes (articlenr, inconveniencecode, specialitytype, "

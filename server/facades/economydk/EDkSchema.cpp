@@ -12,6 +12,9 @@ namespace {
 
 // The migration that gives the stored validation libraries their description.
 constexpr int kValidationDescriptionMigration = 7;
+// The agreement columns of the catalogue migration.
+const QStringList kLaterAgreementColumns{QStringLiteral("respite"), QStringLiteral("vat"),
+                                         QStringLiteral("showbillstatistics")};
 
 // The table's columns from the facade's fields: the first the key; references and required
 // columns by field name.
@@ -34,9 +37,15 @@ namespace EDkTables {
 
 const EditableTable& Agreements()
 {
-    static const EditableTable table =
-        TableOf(QStringLiteral("edk_agreements"), EDkClientFacade::AgreementFields(),
-                {{QStringLiteral("UnitID"), QStringLiteral("units (unit_id)")}}, {QStringLiteral("UnitID")});
+    static const EditableTable table = [] {
+        EditableTable agreements =
+            TableOf(QStringLiteral("edk_agreements"), EDkClientFacade::AgreementFields(),
+                    {{QStringLiteral("UnitID"), QStringLiteral("units (unit_id)")}}, {QStringLiteral("UnitID")});
+        for (const EditableColumn& column : agreements.columns)
+            if (!kLaterAgreementColumns.contains(column.column))
+                agreements.firstColumns.append(column.column);
+        return agreements;
+    }();
     return table;
 }
 
@@ -165,6 +174,15 @@ const EditableTable& AddressCodeSysSettings()
     return table;
 }
 
+const EditableTable& ReferralTypeLists()
+{
+    static const EditableTable table{QStringLiteral("edk_referral_type_lists"),
+                                     {{QStringLiteral("listid"), IntegerField(EDkAdminFacade::Fields::kListID)},
+                                      {QStringLiteral("listname"), TextField(EDkAdminFacade::Fields::kListName, 50),
+                                       QString()}}};
+    return table;
+}
+
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations()
@@ -239,6 +257,26 @@ QList<Migration> EDkMigrations()
              QStringLiteral("the description of a stored validation library; the address code-system settings"),
              {ValidationLibraries().AddColumnStatement(QStringLiteral("description")),
               AddressCodeSysSettings().CreateTableStatement()},
+             {}},
+            {QString(kEDkSchemaArea), kEDkCatalogueMigration,
+             QStringLiteral("invoice and organization types, the agreements' respite, VAT and bill statistics, the "
+                            "referral type lists"),
+             {QStringLiteral("CREATE TABLE edk_invoice_types (invoicetype VARCHAR(2) PRIMARY KEY, description "
+                             "VARCHAR(200) NOT NULL DEFAULT '')"),
+              QStringLiteral("CREATE TABLE edk_organization_types (organizationtype VARCHAR(8) PRIMARY KEY, "
+                             "description VARCHAR(200) NOT NULL DEFAULT '')"),
+              Agreements().AddColumnStatement(QStringLiteral("respite")),
+              Agreements().AddColumnStatement(QStringLiteral("vat")),
+              Agreements().AddColumnStatement(QStringLiteral("showbillstatistics")),
+              ReferralTypeLists().CreateTableStatement(),
+              QStringLiteral("CREATE TABLE edk_list_referral_types (listid INTEGER NOT NULL REFERENCES "
+                             "edk_referral_type_lists (listid), referraltypeid INTEGER NOT NULL REFERENCES "
+                             "edk_referral_types (referraltypeid), PRIMARY KEY (listid, referraltypeid))"),
+              QStringLiteral("CREATE TABLE edk_list_specialities (listid INTEGER NOT NULL REFERENCES "
+                             "edk_referral_type_lists (listid), specialitytype VARCHAR(10) NOT NULL, specialitynr "
+                             "VARCHAR(10) NOT NULL, PRIMARY KEY (listid, specialitytype, specialitynr), FOREIGN KEY "
+                             "(specialitytype, specialitynr) REFERENCES edk_specialities (specialitytype, "
+                             "specialitynr))")},
              {}}};
 }
 

@@ -14,6 +14,9 @@ struct EditableTable;
 inline constexpr auto kEDkSchemaArea = QLatin1StringView("economydk");
 // Payments and collective bills.
 inline constexpr int kEDkPaymentsMigration = 6;
+// Invoice and organization types, the agreements' respite, VAT and bill statistics, and the
+// referral type lists.
+inline constexpr int kEDkCatalogueMigration = 10;
 
 // The Danish economy's tables: each column named as its dataset field, in lower case.
 namespace EDkTables {
@@ -30,6 +33,7 @@ const EditableTable& Payments();
 const EditableTable& CollectiveBills();
 const EditableTable& ValidationLibraries();
 const EditableTable& AddressCodeSysSettings();
+const EditableTable& ReferralTypeLists();
 } // namespace EDkTables
 
 QList<Migration> EDkMigrations();
@@ -43,8 +47,13 @@ void RegisterEDkMessageSending(Dispatcher& dispatcher);
 
 // The co-class "EDkAdmin" (shares/facades/EDkAdminFacade.h): the stored bill validation
 // libraries and the address code-system settings, read and written by system administrators
-// only.
+// only, and the billing catalogue.
 void RegisterEDkAdminFacade(Dispatcher& dispatcher);
+
+// The console's catalogue (EDkAdminCatalogue.cpp, EDkAdminLists.cpp): code registers, agreements,
+// referral types and their lists, the price list's import.
+void RegisterEDkAdminCatalogue(Dispatcher& dispatcher);
+void RegisterEDkAdminLists(Dispatcher& dispatcher);
 
 // The agreement's unit for a member of it: 1221 for no such agreement, 244 for a caller who is
 // no member of its unit.
