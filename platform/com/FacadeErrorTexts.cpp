@@ -583,6 +583,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The Danish billing's administration.
     {1860, "A validation library is stored with its content and its signature of 64 bytes"},
     {1861, "The address code-system settings are one row of address code systems"},
+    // The file exports of economy modules.
+    {2080, "The file export's plug-in report does not exist or can not be changed"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
