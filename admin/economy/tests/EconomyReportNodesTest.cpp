@@ -33,15 +33,6 @@ protected:
                 .Bind(QStringLiteral("name"), QString::fromLatin1(name))
                 .Exec();
     }
-    template <typename Node = TZVScopeItem> Node& Opened(TScopeItem& parent, const QString& caption)
-    {
-        Node& node = Child<Node>(parent, caption);
-        if (!node.Expanded()) {
-            node.Populate();
-            node.SetExpanded(true);
-        }
-        return node;
-    }
     QStringList Rows(TScopeItem& node) { return test::ResultRowTexts(node, QStringLiteral("|")); }
     TResultItem& Row(TScopeItem& node, const QString& text)
     {
