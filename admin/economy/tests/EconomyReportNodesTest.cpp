@@ -9,6 +9,8 @@
 #include "ZVAddItems.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,8 @@
 namespace qor {
 namespace {
 
-// "Reports" and "File exports" of the demo application, with two plug-in reports on the server.
+// "Reports" and "File exports" of the demo application, with two plug-in reports on the server;
+// "Edit report" and "File export" saved as economy-edit-report.png and economy-file-export.png.
 class EconomyReportNodesTest : public EconomyTreeTest {
 protected:
     void SetUp() override
@@ -86,6 +89,7 @@ TEST_F(EconomyReportNodesTest, ReportsAndListsShowTheirTypeAndOpenTheReportFrame
         EXPECT_EQ(dialog.FrameReport->CurrentEcReportID(), listId);
         EXPECT_FALSE(dialog.FrameReport->SessionLabel().isVisible());
         EXPECT_TRUE(dialog.ButtonClose->isDefault());
+        EXPECT_TRUE(dialog.grab().toImage().save(QDir::current().filePath("economy-edit-report.png"), "PNG"));
         dialog.ButtonClose->click();
     });
     lists.OnResultProperties(Row(lists, QStringLiteral("Alla betalningar")));
@@ -121,6 +125,7 @@ TEST_F(EconomyReportNodesTest, ANewFileExportTakesItsPluginAndSettingsAndShowsTh
         dialog.DBEditEditDescription->setText(QStringLiteral("Daily bank file"));
         SetSetting(*dialog.ValueListEditor1, QStringLiteral("Bank"), QStringLiteral("5050"));
         SetSetting(*dialog.ValueListEditor1, QStringLiteral("Format"), QStringLiteral("BG"));
+        EXPECT_TRUE(dialog.grab().toImage().save(QDir::current().filePath("economy-file-export.png"), "PNG"));
         dialog.accept();
     });
     EXPECT_EQ(Scalar(QStringLiteral("SELECT settings FROM ec_file_exports")).toString(), "Bank=5050\nFormat=BG");
