@@ -1,6 +1,8 @@
 #include "DataSetField.h"
 #include "EcAdminFacade.h"
+#include "EcClientFacade.h"
 #include "EcFileExportFacade.h"
+#include "EcReportFacade.h"
 #include "EconomyWorld.h"
 #include "ServerTestData.h"
 #include "Session.h"
@@ -102,7 +104,8 @@ TEST_P(EconomyFileExportsTest, PluginReportMustBeKeptAndStaysWithTheExport)
     stored->Post();
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcFileExport, FacadeDelta(*stored)); }),
               kUnknownPluginReportCode);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT plugin_report_id FROM ec_file_exports")), QStringList{QStringLiteral("{B1}")});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT plugin_report_id FROM ec_file_exports")),
+              QStringList{QStringLiteral("{B1}")});
 
     // A stored export is deleted.
     const FacadeDataSet again = FacadeProxy::Call(Admin(), GetEcFileExport, id);
@@ -120,7 +123,8 @@ TEST_P(EconomyFileExportsTest, ReportsAreListedWithTheirType)
             .Bind(QStringLiteral("t"), type)
             .Exec();
     const FacadeDataSet rows = FacadeProxy::Call(UnitAdmin(), GetEcReports, m_clinic);
-    EXPECT_EQ(Column(rows, kName), (QStringList{QStringLiteral("Lines"), QStringLiteral("Odd"), QStringLiteral("Visits")}));
+    EXPECT_EQ(Column(rows, kName),
+              (QStringList{QStringLiteral("Lines"), QStringLiteral("Odd"), QStringLiteral("Visits")}));
     EXPECT_EQ(Column(rows, kType), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")}));
 }
 
@@ -144,6 +148,41 @@ TEST_P(EconomyFileExportsTest, ReadsNeedAdministrationRightsAndSavesASystemAdmin
         EXPECT_EQ(test::FacadeErrorCodeOf(call), kAdminRightsRequired);
     }
     EXPECT_EQ(Rows(QStringLiteral("SELECT description FROM ec_file_exports")), QStringList{QStringLiteral("Daily")});
+}
+
+TEST_P(EconomyFileExportsTest, ASystemAdministratorReadsTheReportDefinitionsTheConsoleEdits)
+{
+    const int visits = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_reports (ec_module_id, name, type) VALUES (:m, "
+                                                     "'Visits', 1) RETURNING ec_report_id"))
+                           .Bind(QStringLiteral("m"), m_clinic)
+                           .ExecScalar()
+                           .toInt();
+    const int carl = SqlQuery(Db(), QStringLiteral("INSERT INTO users (login_name, password_hash) VALUES ('carl', 'x') "
+                                                   "RETURNING user_id"))
+                         .ExecScalar()
+                         .toInt();
+    // An administrator of a unit who uses none of the module's cash registers.
+    const FacadeSession carlAdmin{kEmbeddedServerName, OpenSession(carl, m_norrby, kUnitAdminLevel), m_norrby};
+    using Read = std::function<int(const FacadeSession&)>;
+    const QList<std::pair<const char*, Read>> reads = {
+        {"list",
+         [&](const FacadeSession& who) {
+             return FacadeProxy::Call(who, EcReportFacade::GetEcReportList, m_clinic)->RecordCount();
+         }},
+        {"record",
+         [&](const FacadeSession& who) {
+             return FacadeProxy::Call(who, EcReportFacade::GetEcReportRecord, visits)->RecordCount();
+         }},
+        {"item types",
+         [&](const FacadeSession& who) {
+             return FacadeProxy::Call(who, EcReportFacade::GetReportItemTypes, m_clinic)->RecordCount() + 1;
+         }},
+    };
+    for (const auto& [what, read] : reads) {
+        SCOPED_TRACE(what);
+        EXPECT_GE(read(Admin()), 1);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { read(carlAdmin); }), EcClientFacade::kNotEcModuleUserCode);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyFileExportsTest, ::testing::ValuesIn(test::AllBackends()),
