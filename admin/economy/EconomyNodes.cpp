@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcReportNodes.h"
 #include "EditEcModule.h"
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
@@ -154,6 +155,8 @@ void TEcModuleItem::Populate()
     ScopeItems().Add<TEcStructArticleRootItem>();
     ScopeItems().Add<TEcCategoryRootItem>();
     ScopeItems().Add<TEcPaymentTypeRootItem>();
+    ScopeItems().Add<TEcReportRootItem>();
+    ScopeItems().Add<TEcFileExportRootItem>();
     ScopeItems().Add<TEcModuleProfileRootItem>();
     ScopeItems().Add<TEcRecordListRootItem>(EcPriceLevelsKind());
     ScopeItems().Add<TEcRecordListRootItem>(EcFeeCalculatesKind());

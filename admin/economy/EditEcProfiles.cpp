@@ -1,5 +1,7 @@
 #include "EditEcProfiles.h"
 
+#include "EcKeyValueGrid.h"
+
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogButtons.h"
@@ -148,11 +150,7 @@ TFormEditFeeCalculate::TFormEditFeeCalculate(QWidget* owner)
     cxDBTextEditName = NewNameEdit(this, QStringLiteral("cxDBTextEditName"));
     DBMemoFormula = new QPlainTextEdit(this);
     DBMemoFormula->setObjectName(QStringLiteral("DBMemoFormula"));
-    ValueListEditor1 = new QTableWidget(0, 2, this);
-    ValueListEditor1->setObjectName(QStringLiteral("ValueListEditor1"));
-    ValueListEditor1->setHorizontalHeaderLabels({tr("Key"), tr("Value")});
-    ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
-    ValueListEditor1->verticalHeader()->hide();
+    ValueListEditor1 = NewKeyValueGrid(this, QStringLiteral("ValueListEditor1"));
     ButtonAddVariable = new QPushButton(tr("&Add"), this);
     ButtonAddVariable->setObjectName(QStringLiteral("ButtonAddVariable"));
     ButtonDeleteVariable = new QPushButton(tr("&Delete"), this);
@@ -191,17 +189,12 @@ TFormEditFeeCalculate::TFormEditFeeCalculate(QWidget* owner)
 
 void TFormEditFeeCalculate::AddVariable()
 {
-    const int row = ValueListEditor1->rowCount();
-    ValueListEditor1->insertRow(row);
-    ValueListEditor1->setItem(row, 0, new QTableWidgetItem());
-    ValueListEditor1->setItem(row, 1, new QTableWidgetItem());
-    ValueListEditor1->setCurrentCell(row, 0);
+    AddKeyValueRow(*ValueListEditor1);
 }
 
 void TFormEditFeeCalculate::DeleteVariable()
 {
-    if (ValueListEditor1->currentRow() >= 0)
-        ValueListEditor1->removeRow(ValueListEditor1->currentRow());
+    DeleteCurrentKeyValueRow(*ValueListEditor1);
 }
 
 void TFormEditFeeCalculate::LoadRow(DataSet& row)
@@ -212,47 +205,14 @@ void TFormEditFeeCalculate::LoadRow(DataSet& row)
     MaskEditTaxPercentage->setText(vat.IsNull() ? QString() : VatText(vat.AsFloat()));
     cxDBCheckBoxFeeInclVat->setChecked(row.FieldByName(kFeeIncludesVat).AsBoolean());
     cxDBSpinEditSortOrder->setValue(row.FieldByName(kSortOrder).AsInteger());
-    ValueListEditor1->setRowCount(0);
-    for (const QString& line : row.FieldByName(kExprVar).AsString().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        AddVariable();
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        const int at = ValueListEditor1->rowCount() - 1;
-        ValueListEditor1->item(at, 0)->setText(equals < 0 ? line.trimmed() : line.left(equals));
-        ValueListEditor1->item(at, 1)->setText(equals < 0 ? QString() : line.mid(equals + 1).trimmed());
-    }
-}
-
-QString TFormEditFeeCalculate::VariableLines() const
-{
-    QStringList lines;
-    for (int row = 0; row < ValueListEditor1->rowCount(); ++row) {
-        const QString name =
-            ValueListEditor1->item(row, 0) ? ValueListEditor1->item(row, 0)->text().trimmed() : QString();
-        if (!name.isEmpty())
-            lines.append(
-                name + QLatin1Char('=') +
-                (ValueListEditor1->item(row, 1) ? ValueListEditor1->item(row, 1)->text().trimmed() : QString()));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-QString TFormEditFeeCalculate::RepeatedName() const
-{
-    QStringList names;
-    for (const QString& line : VariableLines().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString name = line.section(QLatin1Char('='), 0, 0);
-        if (names.contains(name, Qt::CaseInsensitive))
-            return name;
-        names.append(name);
-    }
-    return {};
+    SetKeyValueLines(*ValueListEditor1, row.FieldByName(kExprVar).AsString());
 }
 
 void TFormEditFeeCalculate::StoreRow(DataSet& row) const
 {
     row.FieldByName(kName).SetAsString(cxDBTextEditName->text());
     row.FieldByName(kExpr).SetAsString(DBMemoFormula->toPlainText());
-    row.FieldByName(kExprVar).SetAsString(VariableLines());
+    row.FieldByName(kExprVar).SetAsString(KeyValueLines(*ValueListEditor1));
     if (const std::optional<double> vat = VatFromText(MaskEditTaxPercentage->text()))
         row.FieldByName(kVAT).SetAsFloat(*vat);
     else
@@ -265,7 +225,7 @@ void TFormEditFeeCalculate::accept()
 {
     if (cxDBTextEditName->text().trimmed().isEmpty() || DBMemoFormula->toPlainText().trimmed().isEmpty())
         return ShowRefusal(tr("Fee calculation"), tr("Name or formula must not be empty."));
-    if (const QString repeated = RepeatedName(); !repeated.isEmpty())
+    if (const QString repeated = RepeatedKey(*ValueListEditor1); !repeated.isEmpty())
         return ShowRefusal(tr("Fee calculation"), tr("The variable %1 is given twice.").arg(repeated));
     TZVStoredPosForm::accept();
 }

@@ -67,12 +67,6 @@ public:
     QLineEdit* MaskEditTaxPercentage = nullptr;
     QCheckBox* cxDBCheckBoxFeeInclVat = nullptr;
     QSpinBox* cxDBSpinEditSortOrder = nullptr;
-
-private:
-    // The grid's rows as "name=value" lines, rows without a name left out.
-    QString VariableLines() const;
-    // The first name two rows share; empty when the names are unique.
-    QString RepeatedName() const;
 };
 
 // The VAT rate typed ("25", "25,00%", the locale's separator or a point): none for an empty

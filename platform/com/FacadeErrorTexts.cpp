@@ -623,6 +623,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2042, "An agreement or a referral type list is saved one at a time"},
     {2043, "The agreement's unit, invoice type, organization type, receiver, user or speciality does not exist"},
     {2044, "The list's referral type or speciality does not exist"},
+    // The file exports of economy modules.
+    {2080, "The file export's plug-in report does not exist or can not be changed"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -108,6 +108,7 @@
 #include "EcCodeSystemFacade.h"
 #include "EcProfileFacade.h"
 #include "EcAgreementFacade.h"
+#include "EcFileExportFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EDkClientFacade.h"
@@ -276,6 +277,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcCodeSystemFacade::kOperations);
     add(EcProfileFacade::kOperations);
     add(EcAgreementFacade::kOperations);
+    add(EcFileExportFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(EDkAdminFacade::kOperations);

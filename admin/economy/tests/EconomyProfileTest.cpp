@@ -33,15 +33,6 @@ protected:
                                   "ec_price_levels", "ec_fee_calculates", "ec_summation_types"})
             SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
     }
-    template <typename Node = TZVScopeItem> Node& Opened(TScopeItem& parent, const QString& caption)
-    {
-        Node& node = Child<Node>(parent, caption);
-        if (!node.Expanded()) {
-            node.Populate();
-            node.SetExpanded(true);
-        }
-        return node;
-    }
     QStringList Rows(TScopeItem& node) { return test::ResultRowTexts(node, QStringLiteral("|")); }
     QVariant Scalar(const QString& sql) { return SqlQuery(m_world.Db(), sql).ExecScalar(); }
     int AddArticle(const QString& code, const QString& name, bool active)

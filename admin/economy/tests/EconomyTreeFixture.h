@@ -45,16 +45,21 @@ protected:
             throw std::runtime_error("no node " + text.toStdString());
         return *node;
     }
-    // A node of "Economy (DK)" below "Settings", expanded.
-    template <typename Node> Node& DanishNode(const QString& text)
+    // The child of that caption, expanded.
+    template <typename Node = TZVScopeItem> Node& Opened(TScopeItem& parent, const QString& caption)
     {
-        TZVScopeItem& settings = Child(m_world.LoggedInServer(), QStringLiteral("Settings"));
-        Node& node = Child<Node>(Child(settings, QStringLiteral("Economy (DK)")), text);
+        Node& node = Child<Node>(parent, caption);
         if (!node.Expanded()) {
             node.Populate();
             node.SetExpanded(true);
         }
         return node;
+    }
+    // A node of "Economy (DK)" below "Settings", expanded.
+    template <typename Node> Node& DanishNode(const QString& text)
+    {
+        TZVScopeItem& settings = Child(m_world.LoggedInServer(), QStringLiteral("Settings"));
+        return Opened<Node>(Child(settings, QStringLiteral("Economy (DK)")), text);
     }
     TZVScopeItem& Root() { return Child(m_world.LoggedInServer(), QStringLiteral("Economy applications")); }
     TEcModuleItem& Module() { return Child<TEcModuleItem>(Root(), QStringLiteral("Ekonomi Norrby")); }

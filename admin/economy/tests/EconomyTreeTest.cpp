@@ -38,7 +38,7 @@ TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby"}));
     EXPECT_EQ(Module().ApplicationType(), "STANDARD");
     EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
-                                                 "Combined articles", "Article lists", "Payment items", "Application profiles",
+                                                 "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Application profiles",
                                                "Reimbursement unit price", "Fee calculation", "Summation types"}));
     EXPECT_EQ(ChildTexts(Units()), QStringList({"Mottagning Norrby"}));
     EXPECT_EQ(ChildTexts(Registers()), QStringList({"Kassa 1"}));
@@ -66,7 +66,7 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
     EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
-                                               "Combined articles", "Article lists", "Payment items", "Application profiles",
+                                               "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Application profiles",
                                                "Reimbursement unit price", "Fee calculation", "Summation types"}));
 
     test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {

@@ -350,6 +350,8 @@ void TFrameReport::SelectQorUnits()
 
 void TFrameReport::FillCashRegisters()
 {
+    if (m_setup.userID == 0)
+        return;
     const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
     for (registers->First(); !registers->Eof(); registers->Next()) {
         if (registers->FieldByName(kEcModuleID).AsInteger() != m_setup.ecModuleID)

@@ -32,7 +32,7 @@ public:
 
     struct TSetup {
         FacadeSession facade;
-        int userID = 0;
+        int userID = 0; // 0: no cash registers of a user offered (the console)
         int ecModuleID = 0;
         QString ecModuleName;
         QString unitCaption; // the module's caption of cash register units

@@ -2,6 +2,7 @@
 #include "EconomyCodeSystems.h"
 #include "EconomyAgreements.h"
 #include "EconomyProfiles.h"
+#include "EconomyFileExports.h"
 
 #include "CallContext.h"
 #include "DataSet.h"
@@ -285,6 +286,7 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     RegisterEconomyCodeSystemOperations(dispatcher);
     RegisterEconomyProfileOperations(dispatcher);
     RegisterEconomyAgreementOperations(dispatcher);
+    RegisterEconomyFileExportOperations(dispatcher);
 }
 
 } // namespace qor

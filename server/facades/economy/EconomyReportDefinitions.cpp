@@ -43,9 +43,25 @@ FacadeDataSet ReportRows(CallContext& context, const QString& where, const QStri
     return ExecToDataSet(query, kEcReports.Fields());
 }
 
+// A module's definitions and what they name are read by its users and, in the console, by a
+// system administrator.
+void RequireDefinitionReader(const CallContext& context, int ecModuleId)
+{
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
+        EconomyRights::RequireEcModuleUser(context, ecModuleId);
+}
+
+// What the definitions choose from (states, care units and their users, print definitions): the
+// same readers, of any module.
+void RequireEconomyReader(const CallContext& context)
+{
+    if (context.CurrentSession().adminLevel < kSystemAdminLevel)
+        EconomyRights::RequireEconomyUser(context);
+}
+
 FacadeDataSet ModuleRows(CallContext& context, int ecModuleId, const QString& statement, const QList<FieldDef>& fields)
 {
-    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    RequireDefinitionReader(context, ecModuleId);
     SqlQuery query(context.Db(), statement);
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, fields);
@@ -59,7 +75,7 @@ FacadeDataSet DefinitionRecord(CallContext& context, int ecReportId)
                                 .ExecScalar();
     if (module.isNull())
         return ReportRows(context, QStringLiteral("WHERE 1 = 0"), QStringLiteral("unused"), 0);
-    EconomyRights::RequireEcModuleUser(context, module.toInt());
+    RequireDefinitionReader(context, module.toInt());
     return ReportRows(context, QStringLiteral("WHERE ec_report_id = :report"), QStringLiteral("report"), ecReportId);
 }
 
@@ -97,14 +113,13 @@ Migration EconomyReportDefinitions::Migration()
 void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetEcReportList, [](CallContext& context, int ecModuleId) {
-        EconomyRights::RequireEcModuleUser(context, ecModuleId);
+        RequireDefinitionReader(context, ecModuleId);
         return ReportRows(context, QStringLiteral("WHERE ec_module_id = :module ORDER BY type, name, ec_report_id"),
                           QStringLiteral("module"), ecModuleId);
     });
     dispatcher.Register(GetEcReportRecord, DefinitionRecord);
     dispatcher.Register(NewEcReportRecord, [](CallContext& context) {
-        if (context.CurrentSession().adminLevel < kSystemAdminLevel)
-            EconomyRights::RequireEconomyUser(context);
+        RequireEconomyReader(context);
         return ReportRows(context, QStringLiteral("WHERE 1 = 0"), QStringLiteral("unused"), 0);
     });
     dispatcher.Register(SaveEcReports, [](CallContext& context, const FacadeDataSet& reports) { return Save(context, *reports); });
@@ -135,7 +150,7 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
     });
     // The receipts record no transaction states yet, so there is none to choose.
     dispatcher.Register(GetReportStates, [](CallContext& context) {
-        EconomyRights::RequireEconomyUser(context);
+        RequireEconomyReader(context);
         auto states = std::make_unique<DataSet>();
         states->AddFieldDef(TextField(kState, 50));
         return states;
@@ -151,13 +166,13 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kEcCashRegName, 100), IntegerField(kEcModuleID)});
     });
     dispatcher.Register(GetReportUnits, [](CallContext& context) {
-        EconomyRights::RequireEconomyUser(context);
+        RequireEconomyReader(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT unit_id AS UnitID, name AS Name FROM units WHERE active "
                                                     "ORDER BY name, unit_id"));
         return ExecToDataSet(query, {IntegerField(kUnitID), TextField(kName, 200)});
     });
     dispatcher.Register(GetUnitUsers, [](CallContext& context, int unitId) {
-        EconomyRights::RequireEconomyUser(context);
+        RequireEconomyReader(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT u.user_id AS UserID, (SELECT d.name FROM user_data d WHERE "
                                                     "d.user_id = u.user_id ORDER BY d.user_data_id DESC LIMIT 1) AS Name "
                                                     "FROM user_units m JOIN users u ON u.user_id = m.user_id WHERE "
@@ -166,7 +181,7 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         return ExecToDataSet(query, {IntegerField(kUserID), TextField(kName, 200)});
     });
     dispatcher.Register(GetPrintDefinitions, [](CallContext& context, const QString& reportItem) {
-        EconomyRights::RequireEconomyUser(context);
+        RequireEconomyReader(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "
                                                     "WHERE ReportName = :item AND Active ORDER BY Name, ReportDefId"));
         query.Bind(QStringLiteral("item"), reportItem);

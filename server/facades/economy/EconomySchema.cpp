@@ -5,6 +5,7 @@
 #include "EconomyCompanies.h"
 #include "EconomyAgreements.h"
 #include "EconomyProfiles.h"
+#include "EconomyFileExports.h"
 #include "EconomyStore.h"
 #include "EconomySummations.h"
 
@@ -168,7 +169,8 @@ QList<Migration> EconomyMigrations()
             EconomyProfileMigration(),
             EconomyAgreementMigration(),
             EconomySummationMigration(),
-            EconomyDeletedPendingArticleMigration()};
+            EconomyDeletedPendingArticleMigration(),
+            EconomyFileExportMigration()};
 }
 
 } // namespace qor

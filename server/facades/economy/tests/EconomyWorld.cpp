@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "EconomyStore.h"
 #include "PatientSchema.h"
+#include "ReportPluginSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
@@ -12,7 +13,7 @@ namespace qor::test {
 
 QList<Migration> EconomyServer::Migrations() const
 {
-    return CoreMigrations() + TermMigrations() + PatientMigrations() + EconomyMigrations();
+    return CoreMigrations() + TermMigrations() + PatientMigrations() + ReportPluginMigrations() + EconomyMigrations();
 }
 
 void EconomyServer::RegisterFacades(Dispatcher& dispatcher) const
