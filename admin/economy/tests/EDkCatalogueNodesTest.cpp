@@ -372,7 +372,8 @@ TEST_F(EDkCatalogueNodesTest, TheConsoleShowsARegistersRowsAndTheAgreementDialog
         EXPECT_EQ(dialog.txtName->text(), "Region Hovedstaden");
         EXPECT_EQ(dialog.cboInvoiceType->currentText(), "02=Public health insurance");
         EXPECT_EQ(dialog.cboOrganizationType->currentText(), "PRAKSIS");
-        EXPECT_EQ(dialog.cboInsuranceCompany->currentIndex(), -1) << "no insurer in the demo";
+        EXPECT_EQ(dialog.cboInsuranceCompany->currentText(), "Region Hovedstaden, Regnskab")
+            << "the demo's insurer takes collective bills";
         EXPECT_EQ(dialog.txtAgreementNr->text(), "RH-1084") << "a stored number longer than 6 is not cut";
         EXPECT_TRUE(dialog.grab().save(QStringLiteral("edk-agreement.png")));
         dialog.btnOkClick();

@@ -28,9 +28,10 @@ class EconomyProfileTest : public EconomyTreeTest {
 protected:
     void SetUp() override
     {
-        // Without the demo's registers, each test makes its own.
+        // Without the demo's registers (and its summation of a type), each test makes its own.
         for (const char* table : {"ec_module_profile_articles", "ec_module_profile_categories", "ec_module_profiles",
-                                  "ec_price_levels", "ec_fee_calculates", "ec_summation_types"})
+                                  "ec_price_levels", "ec_fee_calculates", "tr_file_export_logs", "tr_summation_sessions",
+                                  "tr_summations", "ec_summation_types"})
             SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))).Exec();
     }
     QStringList Rows(TScopeItem& node) { return test::ResultRowTexts(node, QStringLiteral("|")); }
