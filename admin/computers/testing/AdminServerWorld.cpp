@@ -3,6 +3,7 @@
 #include "ComputerModule.h"
 #include "ComputerRootModule.h"
 #include "Database.h"
+#include "EmbeddedDemoCopy.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
@@ -56,7 +57,7 @@ private:
 TAdminServerWorld::TAdminServerWorld() : m_homeEnv("QOR_HOME", m_home.path().toUtf8())
 {
     const QString databasePath = m_home.filePath(QStringLiteral("console.db"));
-    m_endpoint = std::make_shared<RecordingEndpoint>(OpenEmbeddedServer(databasePath, QString::fromLatin1(kDemoPassword)));
+    m_endpoint = std::make_shared<RecordingEndpoint>(OpenEmbeddedDemoCopy(databasePath, QString::fromLatin1(kDemoPassword)));
     SetEmbeddedEndpointFactory([endpoint = m_endpoint](const QString&) { return endpoint; });
     m_database = std::make_unique<Database>(QStringLiteral("sqlite:") + databasePath);
     m_main = std::make_unique<TZVSnapinMain>();

@@ -2,6 +2,7 @@
 
 #include "ChildControls.h"
 #include "Database.h"
+#include "EmbeddedDemoCopy.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,23 +104,9 @@ protected:
     {
         RegisterShellTestModules();
         s_folder.emplace();
-        const QString path = s_folder->filePath(QStringLiteral("main.db"));
-        if (!QFile::copy(DemoDatabaseTemplate(), path))
-            throw std::runtime_error("the demo database could not be copied");
-        std::shared_ptr<FacadeEndpoint> endpoint = OpenEmbeddedServer(path, QString::fromLatin1(kPassword));
+        std::shared_ptr<FacadeEndpoint> endpoint =
+            test::OpenEmbeddedDemoCopy(s_folder->filePath(QStringLiteral("main.db")), QString::fromLatin1(kPassword));
         SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
-    }
-
-    // The demo database made once for the process; each suite works on a copy of it.
-    static const QString& DemoDatabaseTemplate()
-    {
-        static QTemporaryDir folder;
-        static const QString path = [] {
-            const QString file = folder.filePath(QStringLiteral("demo.db"));
-            OpenEmbeddedServer(file, QString::fromLatin1(kPassword));
-            return file;
-        }();
-        return path;
     }
 
     static void TearDownTestSuite()

@@ -155,7 +155,7 @@ protected:
         RegisterPatientPropertyData();
         s_folder.emplace();
         std::shared_ptr<FacadeEndpoint> endpoint =
-            OpenEmbeddedServer(DatabasePath(), QString::fromLatin1(kPassword));
+            test::OpenEmbeddedDemoCopy(DatabasePath(), QString::fromLatin1(kPassword));
         SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
         s_database.emplace(QStringLiteral("sqlite:") + DatabasePath());
     }
