@@ -317,10 +317,4 @@ QList<FieldDef> OrganizationCodeSystemFields()
     return {Text(QStringLiteral("OrganizationTypeCodeSys"), kTextSize), Text(QStringLiteral("OrganizationNrCodeSys"), kTextSize)};
 }
 
-QList<FieldDef> MessageReceiverFields()
-{
-    return {Integer(QStringLiteral("AddressID")), Text(QStringLiteral("Name"), kTextSize),
-            Text(QStringLiteral("EID"), kTextSize)};
-}
-
 } // namespace qor::EDkClientFacade

@@ -327,9 +327,7 @@ QList<FieldDef> OrganizationCodeSystemFields();
 // the organisation type and number, each empty while unset.
 inline constexpr FacadeOp<FacadeDataSet(int addressId)> GetOrganizationCodeSystems{
     kCoClass, "GetOrganizationCodeSystems", Read};
-// AddressID, Name, EID.
-QList<FieldDef> MessageReceiverFields();
-// The active addresses that receive the message type, by name.
+// The active addresses that receive the message type, by name: AddressID, Name, EID.
 inline constexpr FacadeOp<FacadeDataSet(QString messageType)> GetMessageReceivers{kCoClass, "GetMessageReceivers",
                                                                                   Read};
 // Sends an invoice or collective bill message (a QorMessage with only its Body) from the

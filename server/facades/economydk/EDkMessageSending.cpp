@@ -6,6 +6,7 @@
 #include "Dispatcher.h"
 #include "EDkStore.h"
 #include "FacadeError.h"
+#include "PrescriptionSettings.h"
 #include "QueryToDataSet.h"
 #include "ServerSettings.h"
 #include "ServicePost.h"
@@ -45,25 +46,12 @@ FacadeDataSet OrganizationCodeSystems(CallContext& context, int addressId)
                  {{QStringLiteral("address"), addressId}}, OrganizationCodeSystemFields());
 }
 
-const QString kReceivers = QStringLiteral(
-    "SELECT a.address_id AS AddressID, a.name AS Name, a.eid AS EID FROM addresses a JOIN address_message_types m ON "
-    "m.address_id = a.address_id JOIN msg_types t ON t.msg_type = m.msg_type WHERE m.msg_type = :type AND t.active = "
-    ":yes AND a.active = :yes");
-
-FacadeDataSet MessageReceivers(CallContext& context, const QString& messageType)
-{
-    return Query(context, kReceivers + QStringLiteral(" ORDER BY a.name, a.address_id"),
-                 {{QStringLiteral("type"), messageType}, {QStringLiteral("yes"), true}}, MessageReceiverFields());
-}
-
+// The address takes the message type and has an EID.
 void RequireReceiver(CallContext& context, const QString& messageType, int addressId, int receiverPersonId)
 {
-    SqlQuery receiver(context.Db(), kReceivers + QStringLiteral(" AND a.address_id = :address"));
-    receiver.Bind(QStringLiteral("type"), messageType)
-        .Bind(QStringLiteral("yes"), true)
-        .Bind(QStringLiteral("address"), addressId)
-        .Exec();
-    if (!receiver.Next() || receiver.Value(2).toString().trimmed().isEmpty())
+    const FacadeDataSet receivers = PrescriptionSettings::MessageReceivers(context, messageType);
+    if (!receivers->Locate(QStringLiteral("AddressID"), addressId) ||
+        receivers->FieldByName(QStringLiteral("EID")).AsString().trimmed().isEmpty())
         throw FacadeError(kMessageReceiverCode);
     if (receiverPersonId == 0)
         return;
@@ -121,7 +109,7 @@ QString EDkBillingServiceUrl(Database& database)
 void RegisterEDkMessageSending(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetOrganizationCodeSystems, OrganizationCodeSystems);
-    dispatcher.Register(GetMessageReceivers, MessageReceivers);
+    dispatcher.Register(GetMessageReceivers, PrescriptionSettings::MessageReceivers);
     dispatcher.Register(SendMessage, Send);
 }
 
