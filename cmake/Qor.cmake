@@ -1,6 +1,6 @@
 # Helpers every folder uses to declare its libraries, tests and benchmarks.
 
-set(QOR_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+set(QOR_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
 
 # qor_add_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...] [PCH core|widgets])
 function(qor_add_library name)
