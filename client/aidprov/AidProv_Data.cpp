@@ -58,6 +58,7 @@ TZVAidData::TZVAidData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(ow
     SetCaption(tr("Aid/Provisions (SV)"));
     AddActions();
     AddFrames();
+    SetNavigatorNode({kNavigatorGroupCasebook, {}, m_viewAid, -1, m_newAid});
 }
 
 TZVAidData::~TZVAidData() = default;
@@ -186,12 +187,6 @@ QMenu* TZVAidData::GetNavigatorPopup(TZVNavigatorItem*, bool& useDefault)
         return nullptr;
     useDefault = false;
     return m_navigatorPopup.get();
-}
-
-TZVNavigatorItem* TZVAidData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(kNavigatorGroupCasebook, ModuleIDToInt(kModuleID), QString(), m_viewAid, -1,
-                                    m_newAid);
 }
 
 TModuleImage TZVAidData::GetModuleImage(const QString& commandName) const

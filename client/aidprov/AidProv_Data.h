@@ -64,7 +64,6 @@ public:
     TCopyAidList& CopyList() { return m_copyList; }
 
     QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault) override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     TModuleImage GetModuleImage(const QString& commandName) const override;
     void RenderDataRowPreview(IDataRow& target) override;
     // The patient, unit, prescriber and receiver checks of the stored set, then its sending; the

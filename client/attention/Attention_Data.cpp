@@ -79,6 +79,7 @@ TZVAttentionData::TZVAttentionData(QObject* owner, TZVBusDispatcher& bus)
     m_facade.SetModule(AttentionFacade::AttentionModule());
     AddMenus();
     AddFrames();
+    SetNavigatorNode({ngCasebook, {}, m_overview, 0, m_newAttention});
 }
 
 TZVAttentionData::~TZVAttentionData() = default;
@@ -219,21 +220,11 @@ void TZVAttentionData::RunCommand(TModuleCommand kind, TViewState viewState, int
     ExecuteCommand(this, command.ToString());
 }
 
-TZVNavigatorItem* TZVAttentionData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, 0, m_newAttention);
-}
-
 void TZVAttentionData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
     if (list && Party() && Party()->GetContainerType() == ContainerType::ctCasebook)
         m_moduleButton.Attach(*list, *m_overview);
-}
-
-TModuleImage TZVAttentionData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVAttentionData::RenderDataRowPreview(IDataRow& target)

@@ -68,9 +68,7 @@ public:
 
     // The module's menu as built.
     QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void RenderDataRowPreview(IDataRow& target) override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;

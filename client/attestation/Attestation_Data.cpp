@@ -2,7 +2,6 @@
 
 #include "Attestation_Mini.h"
 #include "Attestation_OverView.h"
-#include "ImageModules.h"
 #include "MenuCategories.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleMenuItem.h"
@@ -33,23 +32,13 @@ TZVAttestationData::TZVAttestationData(QObject* owner, TZVBusDispatcher& bus)
     m_signMenuItem = AddModuleMenuItem(MenuVisa(), QStringLiteral("Signera1"), m_attestation);
     Frames().AddMiniPanel<TfrmAttestationMini>(QStringLiteral("0"), tr("Attestations"), kMiniDefaultSize);
     Frames().AddFrame<TfrmAttestationOverView>(TModuleCommand::mcOverView);
+    SetNavigatorNode({ngTracking, {}, m_attestation, -1});
 }
 
 QMenu* TZVAttestationData::GetMainMenu()
 {
     MoveMenuItemToCategory(m_signMenuItem, kMenuCategoryTracking);
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVAttestationData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngTracking, ModuleIDToInt(kModuleID), m_attestation->text(), m_attestation, -1,
-                                    nullptr);
-}
-
-TModuleImage TZVAttestationData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVAttestationData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

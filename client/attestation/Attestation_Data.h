@@ -20,8 +20,6 @@ public:
     explicit TZVAttestationData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // "Overview" only.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 

@@ -378,11 +378,6 @@ TZVNavigatorItem* TZVCaseData::AddNavigatorItems(TZVCustomTreeNavigator* navigat
     return nullptr;
 }
 
-TModuleImage TZVCaseData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 QList<QString> ConfirmedCaseDeletion(const QList<QString>& checkedCases, const QString& focusedCase)
 {
     QList<QString> cases = checkedCases;

@@ -85,7 +85,6 @@ public:
     // administration category; other containers the module menu.
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
     QWidget* CreateCasePreview(QWidget* owner, const TZVOpenModuleCommand& command);

@@ -62,6 +62,7 @@ TZVKontaktData::TZVKontaktData(QObject* owner, TZVBusDispatcher& bus)
     AddModuleMenuItem(MenuVisa(), QStringLiteral("Contakt"), m_view);
     m_facade.SetModule(ContactFacade::ContactModule());
     AddFrames();
+    SetNavigatorNode({ngCasebook, {}, m_view, 0, m_new});
 }
 
 TZVKontaktData::~TZVKontaktData() = default;
@@ -328,16 +329,6 @@ void TZVKontaktData::DoModuleNotify(int value)
 QMenu* TZVKontaktData::GetMainMenu()
 {
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVKontaktData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_view, 0, m_new);
-}
-
-TModuleImage TZVKontaktData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 bool RegisterContactModule()

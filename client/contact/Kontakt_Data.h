@@ -84,8 +84,6 @@ public:
     // TZVdaModule
     void StartMessages() override;
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void RenderDataRowPreview(IDataRow& target) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoWorkForChanged(const TZVParty* party) override;

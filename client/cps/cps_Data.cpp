@@ -2,7 +2,6 @@
 
 #include "CPSFacade.h"
 #include "FacadeProxy.h"
-#include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
@@ -15,7 +14,6 @@
 #include "cps_Mini.h"
 #include "cps_OverView.h"
 #include "cps_Settings.h"
-
 
 namespace qor {
 
@@ -90,11 +88,6 @@ QMenu* TZVcpsData::GetMainMenu()
 {
     RefreshPortalUrl();
     return m_portalUrl.isEmpty() ? nullptr : &MainMenu();
-}
-
-TModuleImage TZVcpsData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), kImageIndex};
 }
 
 void TZVcpsData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -35,7 +35,6 @@ public:
 
     // TZVdaModule
     QMenu* GetMainMenu() override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
 private:

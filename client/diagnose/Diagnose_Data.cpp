@@ -106,6 +106,7 @@ TZVDiagnoseData::TZVDiagnoseData(QObject* owner, TZVBusDispatcher& bus)
     m_facade.SetModule(DiagnoseModule());
     AddMenus();
     AddFrames();
+    SetNavigatorNode({ngCasebook, {}, m_viewDiagnose, 0, m_newDiagnose});
 }
 
 TZVDiagnoseData::~TZVDiagnoseData() = default;
@@ -312,16 +313,6 @@ bool TZVDiagnoseData::PrintDiagnoses(const QString& reportName, TDiagnosePrintKi
 QMenu* TZVDiagnoseData::GetMainMenu()
 {
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVDiagnoseData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_viewDiagnose, 0, m_newDiagnose);
-}
-
-TModuleImage TZVDiagnoseData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 TZVDiagnoseData& DiagnoseModuleOf(const TZVModuleFrame& frame)

@@ -87,8 +87,6 @@ public:
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void RenderDataRowPreview(IDataRow& target) override;
 
 private:

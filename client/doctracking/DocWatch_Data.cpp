@@ -2,7 +2,6 @@
 
 #include "DocWatch_Mini.h"
 #include "DocWatch_OverView.h"
-#include "ImageModules.h"
 #include "MenuCategories.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
@@ -32,22 +31,13 @@ TZVDocWatchData::TZVDocWatchData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddMiniPanel<TfrmDocWatchMini>(TfrmDocWatchMini::kWatchVariant, tr("Watch"), kMiniDefaultSize);
     Frames().AddMiniPanel<TfrmDocWatchMini>(TfrmDocWatchMini::kStatusVariant, tr("per Status"), kMiniDefaultSize);
     Frames().AddFrame<TfrmDocWatchOverView>(TModuleCommand::mcOverView);
+    SetNavigatorNode({ngTracking, {}, m_viewDocWatch, -1});
 }
 
 QMenu* TZVDocWatchData::GetMainMenu()
 {
     MoveMenuItemToCategory(m_viewDocWatch, kMenuCategoryTracking);
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVDocWatchData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngTracking, ModuleIDToInt(kModuleID), QString(), m_viewDocWatch, -1, nullptr);
-}
-
-TModuleImage TZVDocWatchData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVDocWatchData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -22,8 +22,6 @@ public:
     explicit TZVDocWatchData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // "Overview" only.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 

@@ -46,6 +46,7 @@ TZVDraftData::TZVDraftData(QObject* owner, TZVBusDispatcher& bus)
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return CreateDraftPreview(owner, command);
     });
+    SetNavigatorNode({ngTracking, {}, m_viewDraft, -1});
 }
 
 QWidget* TZVDraftData::CreateDraftPreview(QWidget* owner, const TZVOpenModuleCommand& command)
@@ -83,16 +84,6 @@ QMenu* TZVDraftData::GetMainMenu()
 {
     MoveMenuItemToCategory(m_viewMenuItem, kMenuCategoryTracking);
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVDraftData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngTracking, ModuleIDToInt(kModuleID), m_viewDraft->text(), m_viewDraft, -1, nullptr);
-}
-
-TModuleImage TZVDraftData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 bool RegisterDraftModule()

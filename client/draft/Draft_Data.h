@@ -24,8 +24,6 @@ public:
     explicit TZVDraftData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
 
     // The preview of the draft the command names: its header only (module image, "Draft", the
     // data date and the owner's initials); no frame when the draft is not among the user's.

@@ -3,7 +3,6 @@
 #include "AdminTermFacade.h"
 #include "DataSet.h"
 #include "FacadeProxy.h"
-#include "ImageModules.h"
 #include "JourBytes.h"
 #include "JournalFacade.h"
 #include "ModuleClassRegistration.h"
@@ -71,6 +70,7 @@ TZVJournalData::TZVJournalData(QObject* owner, TZVBusDispatcher& bus)
       m_menuItem(MenuVisa().addAction(tr("Chronological records")))
 {
     SetCaption(tr("Casebook"));
+    SetOrgImageIndex(kJournalImageIndex);
     m_viewJournal->setToolTip(tr("Chronological records overview"));
     m_sendTo->setToolTip(tr("Chronological records filtered overview"));
     m_menuItem->setObjectName(QStringLiteral("muViewJournal"));
@@ -151,11 +151,6 @@ TZVNavigatorItem* TZVJournalData::AddNavigatorItems(TZVCustomTreeNavigator* navi
         }
     }
     return item;
-}
-
-TModuleImage TZVJournalData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), kJournalImageIndex};
 }
 
 void TZVJournalData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -67,7 +67,6 @@ public:
     void StartMessages() override;
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
     // TZVBusClient

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ModuleFrameBinding.h"
 #include "ZVSettingsFrame.h"
 
 class QButtonGroup;
@@ -16,7 +15,7 @@ namespace qor {
 // records view opens with, and the modules whose content it hides behind "More...". Saving a
 // changed hidden-module list posts kJournalCompressedViewChanged, on which open views render again.
 // The module list comes with the session of the party the module binds, else of the frame data.
-class TZVJournalSettingsFrame : public TZVSettingsFrame, public IModuleFrameBinding {
+class TZVJournalSettingsFrame : public TZVSettingsFrame {
     Q_OBJECT
 
 public:
@@ -25,8 +24,6 @@ public:
     void ActivatePage() override;
     void SavePage() override;
     void CancelPage() override {}
-    // Keeps the party.
-    void BindToModule(const TModuleFrameBinding& binding) override { StoreParty(binding.party); }
 
 private:
     void BindSettings();

@@ -319,11 +319,6 @@ void TZVToDoData::AttachModuleList(TZVImageViewList* list)
         m_moduleButton.Attach(*list, *m_view);
 }
 
-TModuleImage TZVToDoData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVToDoData::DoDataRowChanged(TModuleID, int)
 {
     m_moduleButton.Update();

@@ -48,6 +48,7 @@ TZVVaccinationData::TZVVaccinationData(QObject* owner, TZVBusDispatcher& bus)
     view->setObjectName(QStringLiteral("muViewVaccination"));
     connect(view, &QAction::triggered, m_viewVaccination, &QAction::trigger);
     AddFrames();
+    SetNavigatorNode({ngCasebook, {}, m_viewVaccination, 0, m_newVaccination});
 }
 
 TZVVaccinationData::~TZVVaccinationData() = default;
@@ -91,17 +92,6 @@ std::unique_ptr<DataSet> TZVVaccinationData::SaveRows(DataSet& rows)
 QMenu* TZVVaccinationData::GetMainMenu()
 {
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVVaccinationData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_viewVaccination, 0,
-                                    m_newVaccination);
-}
-
-TModuleImage TZVVaccinationData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVVaccinationData::RenderDataRowPreview(IDataRow& target)

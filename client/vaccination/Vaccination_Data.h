@@ -43,8 +43,6 @@ public:
     FacadeSession Session() const;
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // "Vaccination": the vaccine, diseases, dose and the marks of the row (VaccinationTexts.h).
     void RenderDataRowPreview(IDataRow& target) override;
 

@@ -87,6 +87,7 @@ TZVWarningData::TZVWarningData(QObject* owner, TZVBusDispatcher& bus)
     m_facade.SetModule(WarningFacade::WarningModule());
     AddMenus();
     AddFrames();
+    SetNavigatorNode({ngCasebook, {}, m_overview, -1, m_newWarning});
 }
 
 TZVWarningData::~TZVWarningData() = default;
@@ -214,11 +215,6 @@ void TZVWarningData::RunCommand(TModuleCommand kind, TViewState viewState, int d
     ExecuteCommand(this, command.ToString());
 }
 
-TZVNavigatorItem* TZVWarningData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, -1, m_newWarning);
-}
-
 void TZVWarningData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModule::AttachModuleList(list);
@@ -229,11 +225,6 @@ void TZVWarningData::AttachModuleList(TZVImageViewList* list)
 bool TZVWarningData::InCasebook() const
 {
     return Party() && Party()->GetContainerType() == ContainerType::ctCasebook;
-}
-
-TModuleImage TZVWarningData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVWarningData::FramesetOpened(bool showPopUps)

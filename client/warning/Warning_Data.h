@@ -66,9 +66,7 @@ public:
 
     // The module's menu as built.
     QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void FramesetOpened(bool showPopUps) override;
     void RenderDataRowPreview(IDataRow& target) override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;

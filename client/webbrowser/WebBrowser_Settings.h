@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ModuleFrameBinding.h"
 #include "ZVSettingsFrame.h"
 
 #include <memory>
@@ -19,15 +18,13 @@ class TZVWebBrowserSettings;
 // The web browser settings page: "Preferences" (the system's browser for links, a new frame per
 // link) and "Links" (the user's links: new, edit, delete). The links are stored when the dialog
 // saves the page; then the module that made the page builds its link menus again.
-class TZVWebBrowser_SettingsFrame : public TZVSettingsFrame, public IModuleFrameBinding {
+class TZVWebBrowser_SettingsFrame : public TZVSettingsFrame {
     Q_OBJECT
 
 public:
     explicit TZVWebBrowser_SettingsFrame(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
     ~TZVWebBrowser_SettingsFrame() override;
 
-    // Keeps the module.
-    void BindToModule(const TModuleFrameBinding& binding) override { SetDataModule(binding.module); }
     QString GetPageCaption(int index) const override;
     void SelectSubPage(int index) override;
     // The first time, the preferences and the links. Facade errors pass.

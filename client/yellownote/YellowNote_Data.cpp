@@ -67,6 +67,7 @@ TZVYellowNoteData::TZVYellowNoteData(QObject* owner, TZVBusDispatcher& bus)
     connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
     SetCaption(tr("Yellow note"));
     AddFrames();
+    SetNavigatorNode({ngOther, {}, m_view, -1, m_new});
 }
 
 void TZVYellowNoteData::AddFrames()
@@ -240,21 +241,11 @@ QMenu* TZVYellowNoteData::GetMainMenu()
     return &MainMenu();
 }
 
-TZVNavigatorItem* TZVYellowNoteData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngOther, ModuleIDToInt(kModuleID), QString(), m_view, -1, m_new);
-}
-
 void TZVYellowNoteData::AttachModuleList(TZVImageViewList* list)
 {
     TZVdaModuleOf::AttachModuleList(list);
     if (list)
         m_moduleButton.Attach(*list, *m_view);
-}
-
-TModuleImage TZVYellowNoteData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVYellowNoteData::DoDataRowAdded(TModuleID, int)

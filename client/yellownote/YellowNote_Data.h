@@ -69,9 +69,7 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void FramesetOpened(bool showPopUps) override;
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
     void DoPartyFilterChanged() override;

@@ -83,6 +83,7 @@ TZVBookMemoData::TZVBookMemoData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Casebook note"));
     AddFrames();
     ApplyStyleSettings();
+    SetNavigatorNode({ngCasebook, {}, m_overview, 0, m_new});
 }
 
 void TZVBookMemoData::AddFrames()
@@ -151,16 +152,6 @@ TZVActionManager* TZVBookMemoData::GetActionManager(ContainerType kind)
 QMenu* TZVBookMemoData::GetMainMenu()
 {
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVBookMemoData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_overview, 0, m_new);
-}
-
-TModuleImage TZVBookMemoData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVBookMemoData::RenderDataRowPreview(IDataRow& target)

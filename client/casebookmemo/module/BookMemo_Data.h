@@ -63,8 +63,6 @@ public:
     // TZVdaModule
     TZVActionManager* GetActionManager(ContainerType kind) override;
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // The note's title under "Casebook note", then each keyword. Facade errors pass out.
     void RenderDataRowPreview(IDataRow& target) override;
 

@@ -41,12 +41,7 @@ TZVAddressData::TZVAddressData(QObject* owner, TZVBusDispatcher& bus) : TZVdaMod
         RenderAddressPreview(*preview, command.ParamCommand().DataRowID(), -1);
         return preview;
     });
-}
-
-TZVNavigatorItem* TZVAddressData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_viewAddresses, 0,
-                                    m_newAddress);
+    SetNavigatorNode({ngAdministration, {}, m_viewAddresses, 0, m_newAddress});
 }
 
 QMenu* TZVAddressData::GetMainMenu()

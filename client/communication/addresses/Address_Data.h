@@ -16,8 +16,6 @@ public:
 
     explicit TZVAddressData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    // The module's item under the administration group: the overview, and New for a new address.
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // New address under the create menu, the overview under the view menu.
     QMenu* GetMainMenu() override;
 

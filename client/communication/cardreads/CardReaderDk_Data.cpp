@@ -38,6 +38,7 @@ TZVCardReaderData::TZVCardReaderData(QObject* owner, TZVBusDispatcher& bus) : TZ
     Frames().AddFrame<TfrmCardReaderOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TZVCardReaderSettingsFrame>(TModuleCommand::mcSettings);
     SetMessageFlags(kAcceptOtherModulesRows);
+    SetNavigatorNode({ngAdministration, {}, m_viewCardReader, 0});
 }
 
 void TZVCardReaderData::CreateEvents()
@@ -53,11 +54,6 @@ void TZVCardReaderData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOp
         return;
     }
     ProcessCardRead(command.ParamCommand().ParamList().GetParam(kCardXmlParam));
-}
-
-TZVNavigatorItem* TZVCardReaderData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_viewCardReader, 0, nullptr);
 }
 
 void TZVCardReaderData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -38,7 +38,6 @@ public:
     void CreateEvents() override;
     // The module's menu as built.
     QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
     // Matches the read to a patient and stores it; XmlError or qor::Exception (CardRegistered)

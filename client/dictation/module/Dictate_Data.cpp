@@ -438,11 +438,6 @@ TZVNavigatorItem* TZVDictateData::AddNavigatorItems(TZVCustomTreeNavigator* navi
     return nullptr;
 }
 
-TModuleImage TZVDictateData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVDictateData::GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items)
 {
     TZVdaModuleOf::GetMiniVariants(framesetKind, caption, visible, items);

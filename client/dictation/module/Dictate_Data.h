@@ -132,7 +132,6 @@ public:
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
     void DoPartyFilterChanged() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // "1" and "2" in "My work", "3" in a casebook.
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
 

@@ -8,7 +8,6 @@
 #include "ElectronicMessages.h"
 #include "Error.h"
 #include "FacadeProxy.h"
-#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
 #include "DataRowFacadeProxy.h"
@@ -70,6 +69,7 @@ TZVDocumentData::TZVDocumentData(QObject* owner, TZVBusDispatcher& bus)
                       [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
                           return CreateDocumentPreviewFrame(owner, Session(), command.ParamCommand().DataRowID());
                       });
+    SetNavigatorNode({ngCasebook, {}, m_viewDocument, 0, m_newDocument});
 }
 
 void TZVDocumentData::RenderDataRowPreview(IDataRow& target)
@@ -167,16 +167,6 @@ void TZVDocumentData::SendMessage(const QorMessage::TXMLQorMessage& envelope, co
 QMenu* TZVDocumentData::GetMainMenu()
 {
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVDocumentData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_viewDocument, 0, m_newDocument);
-}
-
-TModuleImage TZVDocumentData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 TZVDocumentData& DocumentModuleOf(const TZVModuleFrame& frame)

@@ -59,8 +59,6 @@ public:
     // The journal's lines of the row's document.
     void RenderDataRowPreview(IDataRow& target) override;
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
     QorMessage::DocumentMessage DocumentMessageOf(DataSet& document, DataSet& attachments, DataSet& watch,

@@ -195,11 +195,6 @@ TZVNavigatorItem* TZVEconomyZAData::AddNavigatorItems(TZVCustomTreeNavigator* na
                                     nullptr);
 }
 
-TModuleImage TZVEconomyZAData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVEconomyZAData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList&)
 {
 }

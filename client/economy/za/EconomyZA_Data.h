@@ -45,7 +45,6 @@ public:
     QMenu* GetMainMenu() override;
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // None: the module offers no commands of its own.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // TZVBusClient

@@ -119,9 +119,4 @@ QMenu* TZVDataRowModule::GetMainMenu()
     return &MainMenu();
 }
 
-TModuleImage TZVDataRowModule::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 } // namespace qor

@@ -42,7 +42,6 @@ public:
     QWidget* CreatePreview(QWidget* owner, int dataRowID);
     // Where reports go (the report manager's choice by default).
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // The menu with the new and overview items.
     QMenu* GetMainMenu() override;
 

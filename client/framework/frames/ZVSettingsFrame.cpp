@@ -11,6 +11,15 @@ namespace qor {
 
 TZVSettingsFrame::TZVSettingsFrame(QWidget* owner, TZVBusDispatcher& bus) : TZVModuleFrame(owner), m_bus(bus) {}
 
+void TZVSettingsFrame::BindToModule(const TModuleFrameBinding& binding)
+{
+    StoreParty(binding.party);
+    StoreParams(binding.params);
+    SetDataModule(binding.module);
+    if (ModuleId() == TModuleID::miNone)
+        SetModuleId(binding.moduleId);
+}
+
 void TZVSettingsFrame::SetModified(bool modified)
 {
     m_modified = modified && m_loaded;

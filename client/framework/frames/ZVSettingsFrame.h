@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModuleFrameBinding.h"
 #include "SettingsPage.h"
 #include "ZVBusDispatcher.h"
 #include "ZVModuleFrame.h"
@@ -35,8 +36,8 @@ private:
 // One page of the settings dialog for its module. The page sets its modified flag when a value
 // changes; the flag counts only once the page has been activated (loaded). A page binds each
 // control to its setting (BindSetting); LoadBoundSettings and SaveBoundSettings then load all and
-// write only those the user changed.
-class TZVSettingsFrame : public TZVModuleFrame, public ISettingsPage {
+// write only those the user changed. The module that makes the page binds it to itself.
+class TZVSettingsFrame : public TZVModuleFrame, public ISettingsPage, public IModuleFrameBinding {
     Q_OBJECT
 
 public:
@@ -61,6 +62,9 @@ public:
     void PostModuleNotify(int value);
     // Posts 1048 for the page's module: its settings were saved.
     void PostStyleChanged();
+
+    // Takes the party, parameters and data module, and the module id when the page names none.
+    void BindToModule(const TModuleFrameBinding& binding) override;
 
     // ISettingsPage
     QWidget* PageWidget() override { return this; }

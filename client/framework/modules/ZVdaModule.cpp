@@ -12,6 +12,7 @@
 #include "ZVActionManager.h"
 #include "ZVApplicationEvents.h"
 #include "ZVParty.h"
+#include "ZVTreeNavigator.h"
 
 #include <QAction>
 #include <QMenu>
@@ -210,7 +211,11 @@ QMenu* TZVdaModule::GetMainMenu()
 
 TZVNavigatorItem* TZVdaModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
 {
-    return nullptr;
+    const TNavigatorNode& node = m_navigatorNode;
+    if (!node.overview)
+        return nullptr;
+    return navigator->AddModuleItem(node.groupId, ModuleIDToInt(ModuleID()), node.caption, node.overview, node.tag,
+                                    node.newAction);
 }
 
 void TZVdaModule::CreateEvents() {}
@@ -260,7 +265,7 @@ QSize TZVdaModule::GetMiniDefaultSize(const QString& miniName) const
 
 TModuleImage TZVdaModule::GetModuleImage(const QString& commandName) const
 {
-    return {};
+    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 bool TZVdaModule::EditMiniParams(ContainerType kind, const TMiniParams& params, TMiniParams& result)

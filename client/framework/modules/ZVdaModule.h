@@ -50,6 +50,16 @@ struct TModuleImage {
     QIcon Icon() const;
 };
 
+// The one navigator node of a module: its group, caption (empty takes the overview action's), the
+// overview and New actions (the latter may be none) and the item's tag.
+struct TNavigatorNode {
+    int groupId = -1;
+    QString caption;
+    QAction* overview = nullptr;
+    int tag = -1;
+    QAction* newAction = nullptr;
+};
+
 // A mini panel's caption and parameter text.
 struct TMiniParams {
     QString caption;
@@ -176,7 +186,8 @@ public:
     virtual QMenu* GetMainMenu();
     // The popup of the module's navigator node; nullptr with useDefault true in the base.
     virtual QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault);
-    // Adds the module's navigator items; the module's node. None in the base.
+    // Adds the module's navigator items; the module's node. The base adds the node SetNavigatorNode
+    // gave, in every context, or none.
     virtual TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context);
     // The base keeps the list.
     virtual void AttachModuleList(TZVImageViewList* list);
@@ -184,7 +195,7 @@ public:
     virtual QString GetCommandCaption(const QString& commandText) const;
     // The size Frames() gives the mini panel; 300 wide and 100 high for any other.
     virtual QSize GetMiniDefaultSize(const QString& miniName) const;
-    // None in the base.
+    // The 32-pixel module image at OrgImageIndex() in the base; none while that is -1.
     virtual TModuleImage GetModuleImage(const QString& commandName) const;
     // Lets the user edit a mini panel's parameters into result; true when edited. False in the base.
     virtual bool EditMiniParams(ContainerType kind, const TMiniParams& params, TMiniParams& result);
@@ -216,6 +227,8 @@ protected:
     // index (none for -1), onTrigger run when it fires. qor::Exception for a name already taken.
     QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex,
                              std::function<void()> onTrigger);
+    // The node the base's AddNavigatorItems adds.
+    void SetNavigatorNode(TNavigatorNode node) { m_navigatorNode = std::move(node); }
 
 private:
     void BindFrame(QWidget& frame, const TZVOpenModuleCommand& command);
@@ -227,6 +240,7 @@ private:
     QMenu* m_menuCreate = nullptr;
     QMenu* m_menuVisa = nullptr;
     int m_orgImageIndex = -1;
+    TNavigatorNode m_navigatorNode;
     TZVImageViewList* m_imageViewList = nullptr;
     std::unique_ptr<TZVApplicationEvents> m_events;
     bool m_eventsCreated = false;

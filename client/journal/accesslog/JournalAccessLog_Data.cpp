@@ -43,6 +43,7 @@ TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatche
         });
         return view;
     });
+    SetNavigatorNode({ngOther, {}, m_viewLog, -1});
 }
 
 void TZVJournalAccessLogData::OpenOverview()
@@ -91,11 +92,6 @@ QMenu* TZVJournalAccessLogData::GetMainMenu()
             .addAction(m_menuItem);
     }
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVJournalAccessLogData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngOther, ModuleIDToInt(kModuleID), m_viewLog->text(), m_viewLog, -1, nullptr);
 }
 
 void TZVJournalAccessLogData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

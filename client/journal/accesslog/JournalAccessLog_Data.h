@@ -32,7 +32,6 @@ public:
 
     // TZVdaModule. In a casebook the menu item "Logs" moves into the category "Other".
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
 private:

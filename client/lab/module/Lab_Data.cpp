@@ -332,11 +332,6 @@ TZVNavigatorItem* TZVLabData::AddNavigatorItems(TZVCustomTreeNavigator* navigato
     return item;
 }
 
-TModuleImage TZVLabData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVLabData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
 {
     const auto add = [&list](const QString& caption, TModuleCommand command, TViewState viewState, bool results) {

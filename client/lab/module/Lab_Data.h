@@ -65,7 +65,6 @@ public:
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void RenderDataRowPreview(IDataRow& target) override;
     // Sends the saved order as a "QorLabOrder" message to its laboratory; facade errors pass.

@@ -160,6 +160,7 @@ TZVMeasurementData::TZVMeasurementData(QObject* owner, TZVBusDispatcher& bus)
     m_facade.SetModule(MeasurementModule());
     AddMenus();
     AddFrames();
+    SetNavigatorNode({ngCasebook, tr("Measurement"), m_overview, 0, m_newMeasurement});
 }
 
 TZVMeasurementData::~TZVMeasurementData() = default;
@@ -335,17 +336,6 @@ bool TZVMeasurementData::RunReport(TZVReportManager& report, bool directPrint)
         return m_reportRunner(report, directPrint);
     report.SetDirectPrint(directPrint);
     return report.SelectAndPrint();
-}
-
-TZVNavigatorItem* TZVMeasurementData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Measurement"), m_overview, 0,
-                                    m_newMeasurement);
-}
-
-TModuleImage TZVMeasurementData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVMeasurementData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

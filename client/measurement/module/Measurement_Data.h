@@ -80,8 +80,6 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     // The module's menu as built.
     QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // Overview (mcOverView), Graph (mcCustom2), New (mcNew, vsNew), in this order.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // The name (and comment) of the newest version at level 0, then one item table per item at

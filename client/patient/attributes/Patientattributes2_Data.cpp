@@ -7,7 +7,6 @@
 #include "Error.h"
 #include "FacadeProxy.h"
 #include "GetPatientFacade.h"
-#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
 #include "PatientAddressFields.h"
@@ -194,6 +193,7 @@ TZVPatientattributes2Data::TZVPatientattributes2Data(QObject* owner, TZVBusDispa
     , m_greeting(std::make_unique<TPatientBirthdayGreeting>())
 {
     SetCaption(tr("Patient"));
+    SetOrgImageIndex(kModuleImageIndex);
     AddFrames();
 }
 
@@ -249,12 +249,7 @@ bool TZVPatientattributes2Data::FindPatientByCodeNumber(const QString& codeNumbe
 void TZVPatientattributes2Data::AddFrames()
 {
     TModuleFrameTable& frames = Frames();
-    frames.AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
-        auto* page = new TZVPatientattributesSettingsFrame(owner);
-        page->SetModuleId(kModuleID);
-        page->SetDataModule(this);
-        return page;
-    });
+    frames.AddFrame<TZVPatientattributesSettingsFrame>(TModuleCommand::mcSettings);
     frames.AddFrame<TfrmPatientattributesGetPatient>(TModuleCommand::mcGetPatient);
     frames.AddFrame<TfrmPatientattributes2PatientAttributes>(TModuleCommand::mcPatAttributes);
     frames.AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView,
@@ -308,11 +303,6 @@ void TZVPatientattributes2Data::StartMessages()
 void TZVPatientattributes2Data::SetBirthdayGreetingFolder(const QString& folder)
 {
     m_greeting = std::make_unique<TPatientBirthdayGreeting>(folder);
-}
-
-TModuleImage TZVPatientattributes2Data::GetModuleImage(const QString& commandName) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), kModuleImageIndex};
 }
 
 bool RegisterPatientAttributesModule()

@@ -136,7 +136,6 @@ public:
     // Then, on the birthday of the party's patient and with the greeting program beside the
     // client, the birthday greeting.
     void StartMessages() override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
 
     // Where the birthday greeting program is looked for; the running program's folder by default.
     void SetBirthdayGreetingFolder(const QString& folder);

@@ -1,7 +1,5 @@
 #include "ZVPatientPropertyData.h"
 
-#include "ActionImage.h"
-#include "ImageModules.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleMenuItem.h"
@@ -52,10 +50,12 @@ TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher&
       m_menuItem(AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewPatientProperty"), m_viewPatientProperty))
 {
     SetCaption(kPatientAttributesCaption);
+    SetOrgImageIndex(kPatientPropertyImageIndex);
     m_viewPatientProperty->setProperty("Category", QStringLiteral("catOverView"));
     Frames().AddFrame<TfrmPatientPropertyOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcEdit);
+    SetNavigatorNode({ngPatientAdministration, {}, m_viewPatientProperty, -1});
 }
 
 void TZVPatientPropertyData::act07NewPatientPropertyExecute()
@@ -91,17 +91,6 @@ QMenu* TZVPatientPropertyData::GetMainMenu()
         CategoryMenu(MainMenu(), kMenuCategoryPatientAdministration, kPatientAdmCategoryTitle).addAction(m_menuItem);
     }
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVPatientPropertyData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)
-{
-    return navigator->AddModuleItem(ngPatientAdministration, ModuleIDToInt(kModuleID), QString(), m_viewPatientProperty,
-                                    -1, nullptr);
-}
-
-TModuleImage TZVPatientPropertyData::GetModuleImage(const QString& commandName) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), ActionImageIndex(*m_viewPatientProperty)};
 }
 
 bool RegisterPatientPropertyData()

@@ -42,10 +42,6 @@ public:
     // In a casebook the item muViewPatientProperty moves from the overviews into the patient
     // administration category ("mnuCategory1").
     QMenu* GetMainMenu() override;
-    // One item in the patient administration group, act07ViewPatientProperty as its overview.
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    // act07ViewPatientProperty's picture in the 32-pixel module list.
-    TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
     QAction* m_viewPatientProperty;

@@ -383,11 +383,6 @@ TZVNavigatorItem* TZVplannerData::AddNavigatorItems(TZVCustomTreeNavigator* navi
                                     m_appointments, 0, nullptr);
 }
 
-TModuleImage TZVplannerData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVplannerData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
 {
     if (kind != ContainerType::ctUser)
@@ -588,7 +583,6 @@ void TZVplannerData::WriteStoredView(const TzvStoredPlannerView& view, const QSt
 {
     WriteStoredPlannerView(SettingsRoot(), view, path);
 }
-
 
 bool RegisterPlannerModule() { return RegisterModuleClass<TZVplannerData>(); }
 

@@ -94,7 +94,6 @@ public:
     QString GetCommandCaption(const QString& commandText) const override;
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // "My work" offers "MMUserDay" and "MMWLWork", casebooks and patient administration "MMPatient".
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;

@@ -1,6 +1,5 @@
 #include "PrescWatch_Data.h"
 
-#include "ImageModules.h"
 #include "MenuCategories.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
@@ -31,22 +30,13 @@ TZVPrescWatchData::TZVPrescWatchData(QObject* owner, TZVBusDispatcher& bus)
     MenuVisa().addAction(m_viewPrescWatch);
     Frames().AddMiniPanel<TfrmPrescWatchMini>(QString(), tr("Telephone prescriptions (SV)"), kMiniDefaultSize);
     Frames().AddFrame<TfrmPrescWatchOverView>(TModuleCommand::mcOverView);
+    SetNavigatorNode({ngTracking, {}, m_viewPrescWatch, -1});
 }
 
 QMenu* TZVPrescWatchData::GetMainMenu()
 {
     MoveMenuItemToCategory(m_viewPrescWatch, kMenuCategoryTracking);
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVPrescWatchData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngTracking, ModuleIDToInt(kModuleID), QString(), m_viewPrescWatch, -1, nullptr);
-}
-
-TModuleImage TZVPrescWatchData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVPrescWatchData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -21,8 +21,6 @@ public:
     explicit TZVPrescWatchData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // "Overview" only; there is nothing new to make.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 

@@ -4,7 +4,6 @@
 #include "DataSet.h"
 #include "Error.h"
 #include "FacadeProxy.h"
-#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -137,11 +136,6 @@ void TZVPrescriptionDkData::ShowPatientInfoDialog(QWidget* toolBar)
 QString TZVPrescriptionDkData::GraphCommandText()
 {
     return MedicationGraphCommandText(kModuleID, GraphCommand());
-}
-
-TModuleImage TZVPrescriptionDkData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 bool TZVPrescriptionDkData::SendDataRow(int dataRowID)

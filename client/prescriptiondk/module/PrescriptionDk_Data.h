@@ -56,7 +56,6 @@ public:
     // The command mcCustom1 with the parameters "Graph".
     static QString GraphCommandText();
 
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void RenderDataRowPreview(IDataRow& target) override;
     // Sends the stored form after its prescriber check; the problems found are shown and
     // answer false.

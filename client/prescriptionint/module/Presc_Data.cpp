@@ -68,6 +68,7 @@ TZVPrescData::TZVPrescData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Prescription"));
     AddMenus();
     AddFrames();
+    SetNavigatorNode({ngCasebook, tr("Prescription"), m_viewPresc, 0, m_newPresc});
 }
 
 TZVPrescData::~TZVPrescData() = default;
@@ -179,11 +180,6 @@ QMenu* TZVPrescData::GetMainMenu()
     return &MainMenu();
 }
 
-TZVNavigatorItem* TZVPrescData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Prescription"), m_viewPresc, 0, m_newPresc);
-}
-
 QString TZVPrescData::GetCommandCaption(const QString& commandText) const
 {
     TZVOpenModuleCommand command;
@@ -191,11 +187,6 @@ QString TZVPrescData::GetCommandCaption(const QString& commandText) const
     if (ParamsOf(command) == kGraphParams)
         return Caption() + u'-' + tr("Graph");
     return Caption();
-}
-
-TModuleImage TZVPrescData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVPrescData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)

@@ -50,9 +50,7 @@ public:
                             const TPrintoutCommentAsker& askComment = {});
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     QString GetCommandCaption(const QString& commandText) const override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void RenderDataRowPreview(IDataRow& target) override;
     // Sends the stored row as "QorPrescriptionInt" to its receiver; "Address missing" and false

@@ -1,6 +1,5 @@
 #include "ReportPlugin_Data.h"
 
-#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -28,6 +27,7 @@ TZVReportPluginData::TZVReportPluginData(QObject* owner, TZVBusDispatcher& bus)
     AddFrame(TModuleCommand::mcOverView, TReportPluginFrame::OverView);
     AddFrame(TModuleCommand::mcEdit, TReportPluginFrame::Report);
     AddFrame(TModuleCommand::mcView, TReportPluginFrame::View);
+    SetNavigatorNode({ngAdministration, {}, m_overview, -1});
 }
 
 void TZVReportPluginData::AddFrame(TModuleCommand kind, TReportPluginFrame frame)
@@ -40,16 +40,6 @@ void TZVReportPluginData::AddFrame(TModuleCommand kind, TReportPluginFrame frame
 QMenu* TZVReportPluginData::GetMainMenu()
 {
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVReportPluginData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngAdministration, ModuleIDToInt(kModuleID), QString(), m_overview, -1, nullptr);
-}
-
-TModuleImage TZVReportPluginData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVReportPluginData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

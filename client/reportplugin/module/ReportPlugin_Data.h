@@ -21,8 +21,6 @@ public:
     explicit TZVReportPluginData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
     QAction* OverviewAction() const { return m_overview; }

@@ -302,11 +302,6 @@ TZVNavigatorItem* TZVAbsenceData::AddNavigatorItems(TZVCustomTreeNavigator* navi
     return navigator->AddModuleItem(group, ModuleIDToInt(kModuleID), tr("Absence"), m_overview, -1, m_newAbsence);
 }
 
-TModuleImage TZVAbsenceData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVAbsenceData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
 {
     if (kind == ContainerType::ctUser) {

@@ -111,6 +111,7 @@ TZVSickListData::TZVSickListData(QObject* owner, TZVBusDispatcher& bus)
         FillPreview(*preview, command.ParamCommand().DataRowID(), -1);
         return static_cast<QWidget*>(preview.release());
     });
+    SetNavigatorNode({ngCasebook, {}, m_viewSickList, 0, m_newSickList});
 }
 
 TZVSickListData::~TZVSickListData() = default;
@@ -139,16 +140,6 @@ void TZVSickListData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpen
 QMenu* TZVSickListData::GetMainMenu()
 {
     return &MainMenu();
-}
-
-TZVNavigatorItem* TZVSickListData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), QString(), m_viewSickList, 0, m_newSickList);
-}
-
-TModuleImage TZVSickListData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 std::unique_ptr<DataSet> TZVSickListData::LoadRow(int dataRowId, int version) const

@@ -60,8 +60,6 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     // The menu with muNewSickList under Create and muViewSickList under View.
     QMenu* GetMainMenu() override;
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // The diagnosis, each degree with both its days and the comment of the row's newest version.
     void RenderDataRowPreview(IDataRow& target) override;
     // Sends the newest version as a "QorSickLeaveSv" message to the receiver the user picks

@@ -125,6 +125,7 @@ TZVStatusData::TZVStatusData(QObject* owner, TZVBusDispatcher& bus)
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
     AddMenus();
     AddFrames();
+    SetNavigatorNode({ngCasebook, tr("Status check"), m_overview, -1, m_newStatus});
 }
 
 TZVStatusData::~TZVStatusData() = default;
@@ -282,12 +283,6 @@ void TZVStatusData::RunCommand(TModuleCommand kind, TViewState viewState, int da
     RunModuleCommand(kind, viewState, dataRowID);
 }
 
-TZVNavigatorItem* TZVStatusData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Status check"), m_overview, -1,
-                                    m_newStatus);
-}
-
 QMenu* TZVStatusData::GetNavigatorPopup(TZVNavigatorItem*, bool&)
 {
     return m_navigatorPopup.get();
@@ -306,11 +301,6 @@ QString TZVStatusData::GetCommandCaption(const QString& commandText) const
     const QString name =
         journalTypeID > 0 ? TemplateName(journalTypeID, NumberParam(command, kStatusTemplateParam)) : QString();
     return name.isEmpty() ? tr("Status check") : tr("Status check") + QStringLiteral(" - ") + name;
-}
-
-TModuleImage TZVStatusData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 bool TZVStatusData::EditMiniParams(ContainerType, const TMiniParams& params, TMiniParams& result)

@@ -83,9 +83,7 @@ public:
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // The module's menu as built.
     QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     bool EditMiniParams(ContainerType kind, const TMiniParams& params, TMiniParams& result) override;
     // The check's title and comment, then its item table; struck out for a deleted check.
     void RenderDataRowPreview(IDataRow& target) override;

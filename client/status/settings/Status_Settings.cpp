@@ -79,13 +79,6 @@ TZVStatusSettingsFrame::TZVStatusSettingsFrame(QWidget* owner, TZVBusDispatcher&
     });
 }
 
-void TZVStatusSettingsFrame::BindToModule(const TModuleFrameBinding& binding)
-{
-    StoreParty(binding.party);
-    StoreParams(binding.params);
-    SetDataModule(binding.module);
-}
-
 void TZVStatusSettingsFrame::ActivatePage()
 {
     if (!m_filled) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ModuleFrameBinding.h"
 #include "ZVSettingsFrame.h"
 
 class QComboBox;
@@ -13,7 +12,7 @@ namespace qor {
 // table checks beforehand, and how many months back the table starts (0 to 240, 0 everything).
 // The page's parameter text names the casebook type shown first (else the first one). Check
 // marks are stored when another casebook type is chosen and on saving, only when changed.
-class TZVStatusSettingsFrame : public TZVSettingsFrame, public IModuleFrameBinding {
+class TZVStatusSettingsFrame : public TZVSettingsFrame {
     Q_OBJECT
 
 public:
@@ -21,8 +20,6 @@ public:
 
     explicit TZVStatusSettingsFrame(QWidget* owner = nullptr, TZVBusDispatcher& bus = ApplicationBus());
 
-    // The party, module and the settings command's parameter part.
-    void BindToModule(const TModuleFrameBinding& binding) override;
     void ActivatePage() override;
     void SavePage() override;
     void CancelPage() override {}

@@ -239,11 +239,6 @@ TZVNavigatorItem* TZVTalonData::AddNavigatorItems(TZVCustomTreeNavigator* naviga
     }
 }
 
-TModuleImage TZVTalonData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 TZVTalonData& TalonModuleOf(const TZVModuleFrame& frame)
 {
     return RequireDataModule<TZVTalonData>(frame);

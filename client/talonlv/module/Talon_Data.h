@@ -56,7 +56,6 @@ public:
     void DoModuleNotify(int value) override;
     void AttachModuleList(TZVImageViewList* list) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
     void NewTalonExecute();

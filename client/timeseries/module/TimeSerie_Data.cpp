@@ -1,6 +1,5 @@
 #include "TimeSerie_Data.h"
 
-#include "ImageModules.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -69,11 +68,6 @@ TZVNavigatorItem* TZVTimeSerieData::AddNavigatorItems(TZVCustomTreeNavigator* na
         if (IsLinkedModule(module->ModuleID()))
             item->AddLinkedModule(ModuleIDToInt(module->ModuleID()));
     return item;
-}
-
-TModuleImage TZVTimeSerieData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), kViewImageIndex};
 }
 
 void TZVTimeSerieData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -25,7 +25,6 @@ public:
 
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // "Overview" (mcOverView) only: the module makes no rows.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 

@@ -274,11 +274,6 @@ TZVNavigatorItem* TZVGroupsData::AddNavigatorItems(TZVCustomTreeNavigator* navig
     return nullptr;
 }
 
-TModuleImage TZVGroupsData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 TZVGroupsData& GroupsModuleOf(const TZVModuleFrame& frame)
 {
     return FrameDataModule<TZVGroupsData>(frame);

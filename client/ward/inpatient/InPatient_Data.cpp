@@ -403,11 +403,6 @@ TZVNavigatorItem* TZVInPatientData::AddNavigatorItems(TZVCustomTreeNavigator* na
     return nullptr;
 }
 
-TModuleImage TZVInPatientData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void DeleteInPatientStay(const FacadeSession& session, const QString& guidText)
 {
     const QUuid id = QUuid::fromString(guidText.trimmed());

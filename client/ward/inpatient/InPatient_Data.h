@@ -71,7 +71,6 @@ public:
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
 
 private:
     QWidget* CreateStayPreview(QWidget* owner, const TZVOpenModuleCommand& command);

@@ -505,11 +505,6 @@ void TZVMailData::AttachModuleList(TZVImageViewList* list)
         m_moduleButton.Attach(*list, *m_view);
 }
 
-TModuleImage TZVMailData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVMailData::DoDataRowChanged(TModuleID, int)
 {
     m_moduleButton.Update();

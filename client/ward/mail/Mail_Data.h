@@ -109,7 +109,6 @@ public:
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
     void DoPartyFilterChanged() override;

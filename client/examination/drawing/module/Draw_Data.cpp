@@ -97,6 +97,7 @@ TZVDrawData::TZVDrawData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Draw"));
     AddMenus();
     AddFrames();
+    SetNavigatorNode({ngCasebook, tr("Draw"), m_viewDraw, 0, m_newDraw});
 }
 
 TZVDrawData::~TZVDrawData() = default;
@@ -260,16 +261,6 @@ bool TZVDrawData::RunReport(TZVReportManager& report, bool directPrint)
         return m_reportRunner(report, directPrint);
     report.SetDirectPrint(directPrint);
     return report.SelectAndPrint();
-}
-
-TZVNavigatorItem* TZVDrawData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)
-{
-    return navigator->AddModuleItem(ngCasebook, ModuleIDToInt(kModuleID), tr("Draw"), m_viewDraw, 0, m_newDraw);
-}
-
-TModuleImage TZVDrawData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
 }
 
 void TZVDrawData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -73,8 +73,6 @@ public:
     bool RunReport(TZVReportManager& report, bool directPrint);
 
     QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     // Overview (mcOverView), New (mcNew, vsNew).
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     // "Draw" with the Name at level 0, the Comment at level 1 when given, then "Images" with the

@@ -295,8 +295,8 @@ TEST_F(BaseAnswersTest, CaptionsSizesAndImages)
     EXPECT_EQ(m_module.GetCommandCaption(QStringLiteral("miLab;mcOverView;-1:")), QStringLiteral("Lab"));
     EXPECT_EQ(m_module.GetMiniDefaultSize(QStringLiteral("frmLabMini")), QSize(300, 100));
     const TModuleImage image = m_module.GetModuleImage(QStringLiteral("Overview"));
-    EXPECT_EQ(image.list, nullptr);
     EXPECT_EQ(image.index, -1);
+    EXPECT_TRUE(image.Icon().isNull());
     EXPECT_TRUE(m_module.GetCommandBitmap(QStringLiteral("Overview"), QSize(16, 16)).isNull());
 }
 

@@ -3,6 +3,7 @@
 #include "OpenModuleCommand.h"
 #include "TestModules.h"
 #include "ZVBusDispatcher.h"
+#include "ZVTreeNavigator.h"
 #include "ZVdaModule.h"
 
 #include <QAction>
@@ -128,6 +129,48 @@ TEST(DataModuleDefaultsTest, IdContextsAndTheActionManagerComeFromTheClassAndIts
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
     EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsNew);
     EXPECT_EQ(command.ParamCommand().DataRowID(), 12);
+}
+
+// A module that names its navigator node and picture instead of overriding the hooks.
+class TNodeModule final : public TZVdaModuleOf<TNodeModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miToDo;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork;
+    static constexpr int kImageIndex = 7;
+
+    explicit TNodeModule(QObject* owner, bool withNew) : TZVdaModuleOf(owner)
+    {
+        QAction* overview = AddModuleAction(QStringLiteral("act07View"), QStringLiteral("To do"), kImageIndex, [] {});
+        QAction* create = withNew ? AddModuleAction(QStringLiteral("act01New"), QStringLiteral("New"), -1, [] {}) : nullptr;
+        SetOrgImageIndex(kImageIndex);
+        SetNavigatorNode({ngTracking, withNew ? QStringLiteral("Tasks") : QString(), overview, 0, create});
+    }
+};
+
+TEST(DataModuleDefaultsTest, TheNavigatorNodeAndModuleImageAreTheOnesTheModuleSet)
+{
+    struct Case {
+        bool withNew;
+        QString caption;
+    };
+    for (const Case& c : {Case{false, QStringLiteral("To do")}, Case{true, QStringLiteral("Tasks")}}) {
+        SCOPED_TRACE(c.caption.toStdString());
+        TNodeModule module(nullptr, c.withNew);
+        TZVCustomTreeNavigator navigator;
+        navigator.AddGroup(ngTracking);
+        TZVNavigatorItem* item = module.AddNavigatorItems(&navigator, ContainerType::ctUser);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetGroupID(), int(ngTracking));
+        EXPECT_EQ(item->text(0), c.caption);
+        EXPECT_EQ(item->GetOverviewAction(), module.ModuleActions().FindAction(QStringLiteral("act07View")));
+        EXPECT_EQ(item->GetNewAction(), module.ModuleActions().FindAction(QStringLiteral("act01New")));
+
+        const TModuleImage image = module.GetModuleImage(QString());
+        EXPECT_EQ(image.index, TNodeModule::kImageIndex);
+        EXPECT_FALSE(image.Icon().isNull());
+    }
+    TDefaultsModule bare(nullptr);
+    EXPECT_TRUE(bare.GetModuleImage(QString()).Icon().isNull());
 }
 
 TEST(DataModuleDefaultsTest, AModuleWithoutActionsHasNoActionManager)

@@ -248,11 +248,6 @@ TZVNavigatorItem* TZVClassAdminData::AddNavigatorItems(TZVCustomTreeNavigator* n
     return nullptr;
 }
 
-TModuleImage TZVClassAdminData::GetModuleImage(const QString&) const
-{
-    return {&ImageModule2().cxModules_32().Icons(), OrgImageIndex()};
-}
-
 void TZVClassAdminData::GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list)
 {
     list.Add(tr("Overview"), TModuleCommand::mcOverView);

@@ -74,7 +74,6 @@ public:
     // MainMenu in "My work", MainMenu1 elsewhere.
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
-    TModuleImage GetModuleImage(const QString& commandName) const override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
 
