@@ -1,6 +1,7 @@
 #include "CommunicationDemoData.h"
 
 #include "Clock.h"
+#include "DataRowMsgOut.h"
 #include "DataSetValue.h"
 #include "InMessageLog.h"
 #include "InMessageReceiver.h"
@@ -169,21 +170,17 @@ void AddSentMessages(Database& database, const QDateTime& now)
         const QVariant address = First(database, QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"),
                                        {{QStringLiteral("eid"), QString::fromLatin1(message.receiver.eid)}});
         const QDateTime sent = now.addSecs(-3600 * message.hoursAgo);
-        const int messageId =
-            SqlQuery(database, QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
-                                              "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
-                                              "staged_by, staged, sent_by, sent) VALUES ('S', 'Document', :type, '', "
-                                              ":address, 0, :unit, :patient, :user, :user, :sent, :userData, :sent) "
-                                              "RETURNING message_id"))
-                .Bind(QStringLiteral("type"), QString::fromLatin1(message.type))
-                .Bind(QStringLiteral("address"), address.isNull() ? 0 : address.toInt())
-                .Bind(QStringLiteral("unit"), unit)
-                .Bind(QStringLiteral("patient"), patient)
-                .Bind(QStringLiteral("user"), user)
-                .Bind(QStringLiteral("userData"), userData)
-                .Bind(QStringLiteral("sent"), WallClockMs(sent))
-                .ExecScalar()
-                .toInt();
+        const int messageId = InsertOutMessage(database, {.state = QStringLiteral("S"),
+                                                          .coClass = QStringLiteral("Document"),
+                                                          .type = QString::fromLatin1(message.type),
+                                                          .receiverAddressId = address.isNull() ? 0 : address.toInt(),
+                                                          .unitId = unit.toInt(),
+                                                          .patientId = patient.toInt(),
+                                                          .ownerId = user.toInt(),
+                                                          .stagedBy = user.toInt(),
+                                                          .staged = WallClockMs(sent),
+                                                          .sentBy = userData.toInt(),
+                                                          .sent = WallClockMs(sent)});
         SqlQuery(database, QStringLiteral("UPDATE out_messages SET message_xml = :xml WHERE message_id = :id"))
             .Bind(QStringLiteral("xml"), SentDocument(message, messageId, sent))
             .Bind(QStringLiteral("id"), messageId)

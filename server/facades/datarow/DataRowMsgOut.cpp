@@ -191,6 +191,33 @@ QList<Migration> OutboxMigrations()
              kOutboxTables, AddMessageTypes}};
 }
 
+int InsertOutMessage(Database& database, const OutMessageRow& row)
+{
+    const auto optional = [](const auto& value) { return value ? QVariant(*value) : QVariant(); };
+    return SqlQuery(database, QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
+                                             "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
+                                             "staged_by, staged, data_row_id, version, sent_by, sent) VALUES (:state, "
+                                             ":coClass, :type, COALESCE(:xml, ''), :address, :person, :unit, :patient, :owner, "
+                                             ":stagedBy, :staged, :row, :version, :sentBy, :sent) RETURNING message_id"))
+        .Bind(QStringLiteral("state"), row.state)
+        .Bind(QStringLiteral("coClass"), row.coClass)
+        .Bind(QStringLiteral("type"), row.type)
+        .Bind(QStringLiteral("xml"), row.xml)
+        .Bind(QStringLiteral("address"), row.receiverAddressId)
+        .Bind(QStringLiteral("person"), row.receiverPersonId)
+        .Bind(QStringLiteral("unit"), row.unitId)
+        .Bind(QStringLiteral("patient"), row.patientId)
+        .Bind(QStringLiteral("owner"), row.ownerId)
+        .Bind(QStringLiteral("stagedBy"), row.stagedBy)
+        .Bind(QStringLiteral("staged"), row.staged)
+        .Bind(QStringLiteral("row"), optional(row.dataRowId))
+        .Bind(QStringLiteral("version"), optional(row.version))
+        .Bind(QStringLiteral("sentBy"), optional(row.sentBy))
+        .Bind(QStringLiteral("sent"), optional(row.sent))
+        .ExecScalar()
+        .toInt();
+}
+
 DataRowMsgOut::DataRowMsgOut(std::shared_ptr<const DataRowTable> table) : m_table(std::move(table)) {}
 
 QString DataRowMsgOut::CoClass() const
@@ -226,23 +253,17 @@ int DataRowMsgOut::CreateOutMessage(CallContext& context, const QString& message
     SqlQuery(context.Db(), QStringLiteral("DELETE FROM out_messages WHERE state = 'C' AND staged < :before"))
         .Bind(QStringLiteral("before"), now - kStagedLifetimeMs)
         .Exec();
-    return SqlQuery(context.Db(),
-                    QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
-                                   "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, staged_by, "
-                                   "staged) VALUES ('C', :coClass, :type, :xml, :address, :person, :unit, :patient, "
-                                   ":owner, :user, :now) RETURNING message_id"))
-        .Bind(QStringLiteral("coClass"), CoClass())
-        .Bind(QStringLiteral("type"), document.Type())
-        .Bind(QStringLiteral("xml"), messageXml)
-        .Bind(QStringLiteral("address"), receiverAddressId)
-        .Bind(QStringLiteral("person"), receiverPersonId)
-        .Bind(QStringLiteral("unit"), unitId)
-        .Bind(QStringLiteral("patient"), patientId)
-        .Bind(QStringLiteral("owner"), ownerId)
-        .Bind(QStringLiteral("user"), context.CurrentSession().userId)
-        .Bind(QStringLiteral("now"), now)
-        .ExecScalar()
-        .toInt();
+    return InsertOutMessage(context.Db(), {.state = QStringLiteral("C"),
+                                           .coClass = CoClass(),
+                                           .type = document.Type(),
+                                           .xml = messageXml,
+                                           .receiverAddressId = receiverAddressId,
+                                           .receiverPersonId = receiverPersonId,
+                                           .unitId = unitId,
+                                           .patientId = patientId,
+                                           .ownerId = ownerId,
+                                           .stagedBy = context.CurrentSession().userId,
+                                           .staged = now});
 }
 
 void DataRowMsgOut::SendOutMessage(CallContext& context, int dataRowId, int version, int messageId) const
@@ -308,22 +329,17 @@ int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QS
     if (eid.isEmpty())
         throw FacadeError(kUnitEidMissingCode, QStringLiteral("EID not specified for selected Unit"));
     const QDateTime now = Now();
-    const int messageId =
-        SqlQuery(database, QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
-                                          "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
-                                          "staged_by, staged, sent_by, sent) VALUES ('S', :coClass, :type, '', "
-                                          ":address, 0, :unit, :patient, :user, :user, :now, :sender, :now) "
-                                          "RETURNING message_id"))
-            .Bind(QStringLiteral("coClass"), coClass)
-            .Bind(QStringLiteral("patient"), parties.patientId)
-            .Bind(QStringLiteral("type"), document.Type())
-            .Bind(QStringLiteral("address"), receiverAddressId)
-            .Bind(QStringLiteral("unit"), session.unitId)
-            .Bind(QStringLiteral("user"), session.userId)
-            .Bind(QStringLiteral("now"), WallClockMs(now))
-            .Bind(QStringLiteral("sender"), session.userDataId)
-            .ExecScalar()
-            .toInt();
+    const int messageId = InsertOutMessage(database, {.state = QStringLiteral("S"),
+                                                      .coClass = coClass,
+                                                      .type = document.Type(),
+                                                      .receiverAddressId = receiverAddressId,
+                                                      .unitId = session.unitId,
+                                                      .patientId = parties.patientId,
+                                                      .ownerId = session.userId,
+                                                      .stagedBy = session.userId,
+                                                      .staged = WallClockMs(now),
+                                                      .sentBy = session.userDataId,
+                                                      .sent = WallClockMs(now)});
     document.AddEnvelope({.messageId = messageId,
                           .created = now,
                           .fromSystemId = eid,

@@ -7,10 +7,12 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace qor {
 
 class CallContext;
+class Database;
 class DataRowTable;
 class Dispatcher;
 
@@ -49,6 +51,28 @@ struct UnboundMessageParties {
 // a type that is not active). The message's id in the outbox.
 int SendUnboundOutMessage(CallContext& context, const QString& coClass, const QString& messageXml,
                           int receiverAddressId, const UnboundMessageParties& parties = {});
+
+// One row of the outbox: "C" staged, with no data row, version, sender or sent time yet, or "S"
+// sent. Times are wall-clock milliseconds.
+struct OutMessageRow {
+    QString state;
+    QString coClass;
+    QString type;
+    QString xml;
+    int receiverAddressId = 0;
+    int receiverPersonId = 0;
+    int unitId = 0;
+    int patientId = 0;
+    int ownerId = 0;
+    int stagedBy = 0;
+    qint64 staged = 0;
+    std::optional<int> dataRowId;
+    std::optional<int> version;
+    std::optional<int> sentBy;
+    std::optional<qint64> sent;
+};
+// Stores the row as it stands; its message id.
+int InsertOutMessage(Database& database, const OutMessageRow& row);
 
 class DataRowMsgOut {
 public:

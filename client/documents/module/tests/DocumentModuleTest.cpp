@@ -1,3 +1,4 @@
+#include "DataRowMsgOut.h"
 #include "DataSetValue.h"
 #include "DocumentCasebookFixture.h"
 #include "DocumentCommands.h"
@@ -157,18 +158,18 @@ protected:
 
     void MarkSent(int dataRowId, int version, const QDateTime& when)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
-                                      "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, staged_by, "
-                                      "staged, data_row_id, version, sent_by, sent) VALUES ('S', 'Document', "
-                                      "'QorDocument', '<QorMessage/>', 0, 0, :unit, :patient, 1, 1, 0, :row, :version, "
-                                      ":by, :sent)"))
-            .Bind(QStringLiteral("unit"), m_unit)
-            .Bind(QStringLiteral("patient"), kPatientId)
-            .Bind(QStringLiteral("row"), dataRowId)
-            .Bind(QStringLiteral("version"), version)
-            .Bind(QStringLiteral("by"), m_userDataId)
-            .Bind(QStringLiteral("sent"), WallClockMs(when))
-            .Exec();
+        InsertOutMessage(Db(), {.state = QStringLiteral("S"),
+                                .coClass = QStringLiteral("Document"),
+                                .type = QStringLiteral("QorDocument"),
+                                .xml = QStringLiteral("<QorMessage/>"),
+                                .unitId = m_unit,
+                                .patientId = kPatientId,
+                                .ownerId = 1,
+                                .stagedBy = 1,
+                                .dataRowId = dataRowId,
+                                .version = version,
+                                .sentBy = m_userDataId,
+                                .sent = WallClockMs(when)});
     }
 
     // A register address that takes messages, with the unit's own address; its AddressID.

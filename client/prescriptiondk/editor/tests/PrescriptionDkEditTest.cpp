@@ -4,6 +4,7 @@
 #include "AtcCodeDemoData.h"
 #include "AtcCodeFacadeOperations.h"
 #include "AtcCodeSchema.h"
+#include "DataRowMsgOut.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DkCatalogueSource.h"
@@ -143,18 +144,16 @@ protected:
     // Marks a version of a row as sent to a pharmacy.
     void MarkSent(int dataRowId, int version)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
-                                      "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
-                                      "staged_by, staged, data_row_id, version, sent) VALUES ('S', :coClass, "
-                                      ":type, '', 0, 0, :unit, :patient, :user, :user, 0, :id, :version, 5)"))
-            .Bind(QStringLiteral("coClass"), QString::fromLatin1(dk::kCoClass.name))
-            .Bind(QStringLiteral("type"), QString(dk::kPrescriptionDkMessageType))
-            .Bind(QStringLiteral("unit"), m_norrby)
-            .Bind(QStringLiteral("patient"), m_soren)
-            .Bind(QStringLiteral("user"), m_annaUserId)
-            .Bind(QStringLiteral("id"), dataRowId)
-            .Bind(QStringLiteral("version"), version)
-            .Exec();
+        InsertOutMessage(Db(), {.state = QStringLiteral("S"),
+                                .coClass = QString::fromLatin1(dk::kCoClass.name),
+                                .type = QString(dk::kPrescriptionDkMessageType),
+                                .unitId = m_norrby,
+                                .patientId = m_soren,
+                                .ownerId = m_annaUserId,
+                                .stagedBy = m_annaUserId,
+                                .dataRowId = dataRowId,
+                                .version = version,
+                                .sent = 5});
     }
 
     std::shared_ptr<TDkCatalogueSource> source = std::make_shared<TDkCatalogueSource>();

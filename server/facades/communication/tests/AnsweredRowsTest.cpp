@@ -1,5 +1,6 @@
 #include "CommunicationFacadeFixture.h"
 
+#include "DataRowMsgOut.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -36,17 +37,22 @@ protected:
                           .ExecScalar()
                           .toInt();
         // The row was sent to the register address of kSenderEid.
-        SqlQuery(Db(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, receiver_address_id, "
-                                      "receiver_person_id, unit_id, patient_id, owner_id, staged_by, staged, data_row_id, "
-                                      "version, sent_by, sent) SELECT 'S', 'DemoNote', 'QorGeneralReferral', '', :address, 0, "
-                                      ":unit, :patient, user_id, user_id, 0, :row, 1, user_data_id, 0 FROM user_data "
-                                      "WHERE user_data_id = :userData"))
-            .Bind(QStringLiteral("address"), m_senderAddressId)
-            .Bind(QStringLiteral("unit"), m_unitId)
-            .Bind(QStringLiteral("patient"), patientId)
-            .Bind(QStringLiteral("row"), m_dataRowId)
-            .Bind(QStringLiteral("userData"), m_userDataId)
-            .Exec();
+        const int userId = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM user_data WHERE user_data_id = :id"))
+                               .Bind(QStringLiteral("id"), m_userDataId)
+                               .ExecScalar()
+                               .toInt();
+        InsertOutMessage(Db(), {.state = QStringLiteral("S"),
+                                .coClass = QStringLiteral("DemoNote"),
+                                .type = QStringLiteral("QorGeneralReferral"),
+                                .receiverAddressId = m_senderAddressId,
+                                .unitId = m_unitId,
+                                .patientId = patientId,
+                                .ownerId = userId,
+                                .stagedBy = userId,
+                                .dataRowId = m_dataRowId,
+                                .version = 1,
+                                .sentBy = m_userDataId,
+                                .sent = 0});
     }
 
     int m_journalTypeId = 0;

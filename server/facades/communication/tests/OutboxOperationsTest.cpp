@@ -4,6 +4,7 @@
 
 #include "AddressDemoData.h"
 #include "Clock.h"
+#include "DataRowMsgOut.h"
 #include "DataSetValue.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -35,22 +36,18 @@ protected:
     // A message in the outbox area's table: "S" sent by the session's user, or "C" staged.
     int AddOutMessage(int unitId, const QString& type, const QDateTime& sent, const QString& state = QStringLiteral("S"))
     {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
-                                             "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, "
-                                             "staged_by, staged, sent_by, sent) VALUES (:state, 'DemoNote', :type, :xml, "
-                                             ":address, 0, :unit, :patient, :user, :user, :sent, :userData, :sent) "
-                                             "RETURNING message_id"))
-            .Bind(QStringLiteral("state"), state)
-            .Bind(QStringLiteral("type"), type)
-            .Bind(QStringLiteral("xml"), QStringLiteral("<QorMessage><Body><%1/></Body></QorMessage>").arg(type))
-            .Bind(QStringLiteral("address"), m_senderAddressId)
-            .Bind(QStringLiteral("unit"), unitId)
-            .Bind(QStringLiteral("patient"), m_patientId)
-            .Bind(QStringLiteral("user"), m_userId)
-            .Bind(QStringLiteral("userData"), m_userDataId)
-            .Bind(QStringLiteral("sent"), WallClockMs(sent))
-            .ExecScalar()
-            .toInt();
+        return InsertOutMessage(Db(), {.state = state,
+                                       .coClass = QStringLiteral("DemoNote"),
+                                       .type = type,
+                                       .xml = QStringLiteral("<QorMessage><Body><%1/></Body></QorMessage>").arg(type),
+                                       .receiverAddressId = m_senderAddressId,
+                                       .unitId = unitId,
+                                       .patientId = m_patientId,
+                                       .ownerId = m_userId,
+                                       .stagedBy = m_userId,
+                                       .staged = WallClockMs(sent),
+                                       .sentBy = m_userDataId,
+                                       .sent = WallClockMs(sent)});
     }
     void Acknowledge(int msgOutId)
     {

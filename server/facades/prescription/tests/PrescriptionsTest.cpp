@@ -1,6 +1,7 @@
 #include "PrescriptionWorld.h"
 
 #include "DataRowEngine.h"
+#include "DataRowMsgOut.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "FacadeErrors.h"
@@ -179,17 +180,16 @@ TEST_P(PrescriptionsTest, SigningAndSentVersionsTellTheRowKinds)
     EXPECT_EQ(CallError([&] { FacadeProxy::Call(Anna(), presc::IsMedication, 9999); }).ErrorCode(),
               kFacadeErrorBase + kDataRowNotFoundCode);
 
-    SqlQuery(Db(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, receiver_address_id, "
-                                  "receiver_person_id, unit_id, patient_id, owner_id, staged_by, staged, data_row_id, "
-                                  "version, sent) VALUES (:state, :coClass, 'QorPrescriptionSv', '', 0, 0, :unit, "
-                                  ":patient, :user, :user, 0, :id, 1, 5)"))
-        .Bind(QStringLiteral("state"), QStringLiteral("S"))
-        .Bind(QStringLiteral("coClass"), QStringLiteral("PrescSV"))
-        .Bind(QStringLiteral("unit"), m_norrby)
-        .Bind(QStringLiteral("patient"), m_marta)
-        .Bind(QStringLiteral("user"), m_annaUserId)
-        .Bind(QStringLiteral("id"), prescription)
-        .Exec();
+    InsertOutMessage(Db(), {.state = QStringLiteral("S"),
+                            .coClass = QStringLiteral("PrescSV"),
+                            .type = QStringLiteral("QorPrescriptionSv"),
+                            .unitId = m_norrby,
+                            .patientId = m_marta,
+                            .ownerId = m_annaUserId,
+                            .stagedBy = m_annaUserId,
+                            .dataRowId = prescription,
+                            .version = 1,
+                            .sent = 5});
     FacadeDataSet sent = FacadeProxy::Call(Anna(), presc::GetSentVersions, prescription);
     EXPECT_EQ(Column(*sent, kVersion), QStringList{"1"});
     FacadeDataSet none = FacadeProxy::Call(Anna(), presc::GetSentVersions, medication);
