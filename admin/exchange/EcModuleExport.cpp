@@ -28,10 +28,8 @@ namespace {
 
 namespace admin = EcAdminFacade;
 namespace codes = EcCodeSystemFacade;
-namespace agreements = EcAgreementFacade;
-namespace profiles = EcProfileFacade;
-namespace fileExports = EcFileExportFacade;
 
+// The caption of every progress line of the export.
 const QString kLabel = QStringLiteral("Economy application:");
 
 bool Flag(const DataSet& row, const char* field)
@@ -339,12 +337,12 @@ private:
 
     void WriteEcFileExports()
     {
-        const FacadeDataSet rows = Call(fileExports::GetEcFileExports, m_ecModuleId);
+        const FacadeDataSet rows = Call(EcFileExportFacade::GetEcFileExports, m_ecModuleId);
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("EcFileExport", rows);
             if (!Flag(*rows, "Active"))
                 continue;
-            const FacadeDataSet fileExport = Call(fileExports::GetEcFileExport, Integer(*rows, "EcFileExportID"));
+            const FacadeDataSet fileExport = Call(EcFileExportFacade::GetEcFileExport, Integer(*rows, "EcFileExportID"));
             fileExport->First();
             const QString pluginReportId = FieldText(*fileExport, "PluginReportID");
             if (QUuid::fromString(pluginReportId).isNull())
@@ -359,7 +357,7 @@ private:
 
     void WriteEcContracts()
     {
-        const FacadeDataSet rows = Call(agreements::GetEcContracts, m_ecModuleId);
+        const FacadeDataSet rows = Call(EcAgreementFacade::GetEcContracts, m_ecModuleId);
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("EcContract", rows);
             if (!Flag(*rows, "Active"))
@@ -390,7 +388,7 @@ private:
             const int unitId = Integer(*rows, "EcUnitID");
             unit.SetEcUnitID(unitId);
             unit.SetName(FieldText(*rows, "Name"));
-            if (const int contractId = Call(agreements::GetEcUnitContract, unitId); contractId != 0)
+            if (const int contractId = Call(EcAgreementFacade::GetEcUnitContract, unitId); contractId != 0)
                 unit.SetEcContractID(contractId);
             WhenSet(unit, &TXMLEcUnit::SetEcCategoryID, *rows, "EcCategoryID");
             WhenSet(unit, &TXMLEcUnit::SetExtFilterValue, *rows, "ExtFilterValue");
@@ -402,7 +400,7 @@ private:
     // The server keeps no inactive fee calculation.
     void WriteEcFeeCalculates()
     {
-        const FacadeDataSet rows = Call(profiles::GetEcFeeCalculates, m_ecModuleId);
+        const FacadeDataSet rows = Call(EcProfileFacade::GetEcFeeCalculates, m_ecModuleId);
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("EcFeeCalculate", rows);
             TXMLEcFeeCalculate fee = m_element.EcFeeCalculate().Add();
@@ -422,7 +420,7 @@ private:
         const FacadeDataSet rows = Call(admin::GetEcPriceLevels, m_ecModuleId);
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("EcPriceLevel", rows);
-            const FacadeDataSet priceLevel = Call(profiles::GetEcPriceLevel, Integer(*rows, "EcPriceLevelID"));
+            const FacadeDataSet priceLevel = Call(EcProfileFacade::GetEcPriceLevel, Integer(*rows, "EcPriceLevelID"));
             priceLevel->First();
             TXMLEcPriceLevel element = m_element.EcPriceLevel().Add();
             element.SetEcPriceLevelID(Integer(*priceLevel, "EcPriceLevelID"));
@@ -434,7 +432,7 @@ private:
 
     void WriteEcSummationTypes()
     {
-        const FacadeDataSet rows = Call(profiles::GetEcSummationTypes, m_ecModuleId);
+        const FacadeDataSet rows = Call(EcProfileFacade::GetEcSummationTypes, m_ecModuleId);
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("Summation types", rows);
             if (!Flag(*rows, "Active"))
