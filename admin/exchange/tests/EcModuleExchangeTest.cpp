@@ -20,6 +20,9 @@
 #include "SqlQuery.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
 #include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -331,6 +334,31 @@ TEST_F(EcModuleExchangeTest, AnExportedApplicationIsMadeAgainOnAFreshServerWithE
     EXPECT_EQ(arrived.join(QLatin1Char('\n')).toStdString(), exported.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM report_definitions")).ExecScalar().toInt(), definitions)
         << "the printout definition of the same report item and name is updated in place";
+}
+
+TEST_F(EcModuleExchangeTest, CancelLetsTheExportRunToItsEndAndAsksForNoFile)
+{
+    const int summations = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_summation_types WHERE ec_module_id = "
+                                                         ":module"))
+                               .Bind(QStringLiteral("module"), ModuleId(kDemoModule))
+                               .ExecScalar()
+                               .toInt();
+    ASSERT_GT(summations, 0);
+    TFormRegExport form;
+    form.SetServerName(Server().GetServerName());
+    form.SetSessionTicket(Server().GetSessionTicket());
+    form.show();
+    QMetaObject::invokeMethod(form.findChild<QPushButton*>(QStringLiteral("ButtonCancel")), &QPushButton::click,
+                              Qt::QueuedConnection);
+    form.ExportEcModule(ModuleId(kDemoModule));
+
+    EXPECT_TRUE(form.Cancelled());
+    ASSERT_EQ(form.Document().Data().RegEcModule().Count(), 1);
+    EXPECT_EQ(form.Document().Data().RegEcModule().Items(0).EcSummationType().Count(), summations)
+        << "the last part ran after the cancel";
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("LabelProgress"))->text(),
+              QStringLiteral("Economy application: Summation types %1 (%1)").arg(summations));
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no save dialog after Cancel";
 }
 
 TEST_F(EcModuleExchangeTest, APrintoutDefinitionOfAnUnknownReportItemIsRefusedAndStopsTheImport)
