@@ -10,8 +10,10 @@
 #include "EditEcModule.h"
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
+#include "NodeExchange.h"
 #include "PaymentTypeNodes.h"
 #include "ProfileNodes.h"
+#include "RegExport.h"
 #include "SnapinItems.h"
 
 #include <QAction>
@@ -53,8 +55,17 @@ TZVEconomyModule::TZVEconomyModule()
                            "New item type")),
       PMNewItem(NewMenu(QStringLiteral("PMNewItem"), newitem, QStringLiteral("newitem"), this, "New item")),
       PMNewMainItem(NewMenu(QStringLiteral("PMNewMainItem"), MenuItem1, QStringLiteral("MenuItem1"), this, "New main item")),
-      PMArticle(NewMenu(QStringLiteral("PMArticle"), newarticle, QStringLiteral("newarticle"), this, "New article"))
+      PMArticle(NewMenu(QStringLiteral("PMArticle"), newarticle, QStringLiteral("newarticle"), this, "New article")),
+      PMEcModule(std::make_unique<QMenu>())
 {
+    miImport = PMEconomy->addAction(Translated("Import"));
+    miImport->setObjectName(QStringLiteral("miImport"));
+    connect(miImport, &QAction::triggered, this, [this] { miImportClick(miImport); });
+    PMEcModule->setObjectName(QStringLiteral("PMEcModule"));
+    miExport = PMEcModule->addAction(Translated("Export complete application"));
+    miExport->setObjectName(QStringLiteral("miExport"));
+    connect(miExport, &QAction::triggered, this, [this] { miExportClick(miExport); });
+
     UpdateOneItemArticles = PMArticle->addAction(Translated("Update name of articles with one item"));
     UpdateOneItemArticles->setObjectName(QStringLiteral("UpdateOneItemArticles"));
     connect(UpdateOneItemArticles, &QAction::triggered, this,
@@ -85,6 +96,21 @@ void TZVEconomyModule::miUpdateOneItemArticlesClick(const QAction* sender)
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+}
+
+void TZVEconomyModule::miImportClick(const QAction* sender)
+{
+    if (auto* node = dynamic_cast<TZVScopeItem*>(MenuTagOf(sender).node))
+        ImportIntoNode(*node);
+}
+
+void TZVEconomyModule::miExportClick(const QAction* sender)
+{
+    auto* node = dynamic_cast<TEcModuleItem*>(MenuTagOf(sender).node);
+    if (!node)
+        return;
+    const int ecModuleId = node->EcModuleID();
+    ExportFromNode(*node, [ecModuleId](TFormRegExport& form) { form.ExportEcModule(ecModuleId); });
 }
 
 TZVEcRootItem::TZVEcRootItem(TScopeItems& collection)
@@ -136,6 +162,7 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
     SetHasChildren(true);
     SetText(name);
     OnScopeProperties = [this] { EditProperties(); };
+    ContextMenu = EconomyModuleOf(*this).PMEcModule.get();
     Columns = {{Translated("Name"), 250}};
     DefaultEcModuleSettings(*m_settings);
     m_applicationType = m_settings->ApplicationType();

@@ -33,6 +33,7 @@ public:
     std::unique_ptr<QMenu> PMNewItem;    // "New item"
     std::unique_ptr<QMenu> PMNewMainItem; // "New main item"
     std::unique_ptr<QMenu> PMArticle;    // "New article", "Update name of articles with one item"
+    std::unique_ptr<QMenu> PMEcModule;   // "Export complete application"
     QAction* miNew = nullptr;
     QAction* NewGeneral = nullptr;
     QAction* NewEcUnit = nullptr;
@@ -41,11 +42,17 @@ public:
     QAction* MenuItem1 = nullptr;
     QAction* newarticle = nullptr;
     QAction* UpdateOneItemArticles = nullptr;
+    QAction* miImport = nullptr;
+    QAction* miExport = nullptr;
 
     // New on the tag's node when it is an economy list node; a failure is shown.
     static void miNewClick(const QAction* sender);
     // UpdateOneItemArticleNames for the application of the tag's articles node.
     static void miUpdateOneItemArticlesClick(const QAction* sender);
+    // The register import of a whole file on the tag's node, then the node refreshed.
+    static void miImportClick(const QAction* sender);
+    // The whole application of the tag's application node into a register file.
+    static void miExportClick(const QAction* sender);
 };
 
 // "Economy applications" below the server node: one node per economy application; it keeps the

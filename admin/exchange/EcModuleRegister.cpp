@@ -5,12 +5,15 @@
 #include "EcAdminFacade.h"
 #include "EcAgreementFacade.h"
 #include "EcCodeSystemFacade.h"
+#include "EcFileExportFacade.h"
 #include "EcProfileFacade.h"
 #include "EcReportFacade.h"
 #include "EcReportRemap.h"
 #include "EconomyCoClasses.h"
 #include "Error.h"
 #include "ImportHelpers.h"
+#include "PluginReportRegister.h"
+#include "ReportDefRegister.h"
 #include "TermImport.h"
 
 #include <QHash>
@@ -23,6 +26,7 @@ namespace admin = EcAdminFacade;
 namespace codes = EcCodeSystemFacade;
 namespace agreements = EcAgreementFacade;
 namespace profiles = EcProfileFacade;
+namespace fileExports = EcFileExportFacade;
 
 const QString kLabel = QStringLiteral("Economy application:");
 constexpr int kEconomyCodeSystemUsage = 10;
@@ -90,6 +94,7 @@ public:
         ImportModuleCodeSystems();
         ImportPaymentTypes();
         ImportReports();
+        ImportFileExports();
         ImportContracts();
         ImportPriceLevels();
         ImportFeeCalculates();
@@ -343,12 +348,21 @@ private:
             Column(*row, "Type").SetAsInteger(paymentType.Type());
             Column(*row, "Active").SetAsBoolean(true);
             Column(*row, "SortOrder").SetAsInteger(i);
+            SetReportDef(*row, paymentType);
             row->Post();
             const int paymentTypeId = Call(admin::SavePaymentType, FacadeDelta(*row));
             if (paymentType.EcPaymentTypeCode().Count() > 0)
                 SaveCodes(paymentType.EcPaymentTypeCode(), Call(codes::GetPaymentTypeCodeValues, paymentTypeId),
                           "EcPaymentTypeID", paymentTypeId, false, codes::SavePaymentTypeCodeValues);
         }
+    }
+
+    // The printout definition the record carries, imported, as the record's.
+    template <class Element>
+    void SetReportDef(DataSet& row, Element& element) const
+    {
+        if (element.HasChild(QStringLiteral("RegReportDef")))
+            Column(row, "ReportDefID").SetAsInteger(ImportReportDef(m_form, element.RegReportDef()));
     }
 
     // The definitions' article and item keys are the file's; all are saved in one call.
@@ -371,9 +385,34 @@ private:
             Column(*rows, "Active").SetAsBoolean(true);
             Column(*rows, "ReportDef")
                 .SetAsString(QString::fromUtf8(RemapEcReportDefinition(report.ReportDef(), mapArticle, mapItem)));
+            SetReportDef(*rows, report);
             rows->Post();
         }
         reports.Call(m_form.Session(), EcReportFacade::SaveEcReports, FacadeDelta(*rows));
+    }
+
+    // Each with its plug-in report, imported first; all are saved in one call.
+    void ImportFileExports()
+    {
+        TXMLEcFileExportList list = m_element.EcFileExport();
+        if (list.Count() == 0)
+            return;
+        FacadeDataSet rows = Call(fileExports::GetEcFileExport, 0);
+        for (int i = 0; i < list.Count(); ++i) {
+            ShowStep("EcFileExport", i, list.Count());
+            TXMLEcFileExport fileExport = list.Items(i);
+            TXMLRegPluginReport pluginReport = fileExport.RegPluginReport();
+            ImportPluginReport(m_form, pluginReport);
+            rows->Append();
+            Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
+            Column(*rows, "PluginReportID").SetAsString(pluginReport.PluginReportID());
+            Column(*rows, "Description").SetAsString(NormalizeText(fileExport.Description()));
+            if (fileExport.HasChild(QStringLiteral("Settings")))
+                Column(*rows, "Settings").SetAsString(QString::fromUtf8(fileExport.Settings()));
+            Column(*rows, "Active").SetAsBoolean(true);
+            rows->Post();
+        }
+        Call(fileExports::SaveEcFileExport, FacadeDelta(*rows));
     }
 
     void ImportContracts()

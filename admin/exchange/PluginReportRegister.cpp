@@ -33,14 +33,12 @@ std::unique_ptr<DataSet> Rows(const QList<FieldDef>& fields)
 
 } // namespace
 
-void TPluginReportExport::Write(TFormRegExport& form, TXMLData data) const
+void WritePluginReport(const TFormRegExport& form, TXMLRegPluginReport element, const QString& pluginReportId)
 {
-    form.ShowProgress(kLabel);
     const TRemoteFacade reports = CoAdminReportPlugin::CreateRemote(form.ServerName());
-    const FacadeDataSet report = reports.Call(form.SessionTicket(), facade::GetPluginReport, m_pluginReportId);
-    const FacadeDataSet library = reports.Call(form.SessionTicket(), facade::GetPluginReportLibrary, m_pluginReportId);
-    const FacadeDataSet layouts = reports.Call(form.SessionTicket(), facade::GetPluginReportTemplates, m_pluginReportId);
-    TXMLRegPluginReport element = data.RegPluginReport().Add();
+    const FacadeDataSet report = reports.Call(form.SessionTicket(), facade::GetPluginReport, pluginReportId);
+    const FacadeDataSet library = reports.Call(form.SessionTicket(), facade::GetPluginReportLibrary, pluginReportId);
+    const FacadeDataSet layouts = reports.Call(form.SessionTicket(), facade::GetPluginReportTemplates, pluginReportId);
     if (report->IsEmpty() || library->IsEmpty())
         return;
     element.SetPluginReportID(FieldText(*report, "PluginReportID"));
@@ -58,6 +56,12 @@ void TPluginReportExport::Write(TFormRegExport& form, TXMLData data) const
     }
 }
 
+void TPluginReportExport::Write(TFormRegExport& form, TXMLData data) const
+{
+    form.ShowProgress(kLabel);
+    WritePluginReport(form, data.RegPluginReport().Add(), m_pluginReportId);
+}
+
 void TFormRegExport::ExportPluginReport(const QString& pluginReportId)
 {
     Export(TPluginReportExport(pluginReportId));
@@ -71,10 +75,8 @@ QString PluginReportCaption(TFormRegImport& form, const TRegisterItem& item)
     return OverwriteCaption(kLabel, element.Name(), !stored->IsEmpty());
 }
 
-void ImportRegPluginReport(TFormRegImport& form, const TRegisterItem& item)
+void ImportPluginReport(const TFormRegImport& form, TXMLRegPluginReport element)
 {
-    form.ShowProgress(kLabel);
-    TXMLRegPluginReport element = item.As<TXMLRegPluginReport>();
     const auto report = Rows({{QStringLiteral("PluginReportID"), FieldType::String, 38},
                               {QStringLiteral("Name"), FieldType::String, 100},
                               {QStringLiteral("Description"), FieldType::Memo},
@@ -103,6 +105,12 @@ void ImportRegPluginReport(TFormRegImport& form, const TRegisterItem& item)
         layouts->Post();
     }
     CoAdminReportPlugin::CreateRemote(form.Server()).Call(form.Session(), facade::ImportPluginReport, *report, *layouts);
+}
+
+void ImportRegPluginReport(TFormRegImport& form, const TRegisterItem& item)
+{
+    form.ShowProgress(kLabel);
+    ImportPluginReport(form, item.As<TXMLRegPluginReport>());
 }
 
 } // namespace qor

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "ExternalPrintoutFacade.h"
 #include "RegExport.h"
+#include "ReportDefRegister.h"
 
 #include <functional>
 
@@ -52,10 +53,7 @@ void TFormRegExport::ExportReportDefs(const QList<int>& reportDefIds)
 {
     Export(TPrintoutExport("Report definition:", kAdminReportClass, AdminReportFacade::GetReportDef, reportDefIds,
                            [](TXMLData& data, const DataSet& row) {
-                               TXMLRegReportDef element = data.RegReportDef().Add();
-                               element.SetReportName(Text(row, QLatin1StringView("ReportName")));
-                               element.SetName(Text(row, QLatin1StringView("Name")));
-                               element.SetTemplate(row.FieldByName(QStringLiteral("Template")).AsBytes());
+                               WriteReportDef(data.RegReportDef().Add(), row);
                            }));
 }
 

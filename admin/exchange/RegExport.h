@@ -76,6 +76,8 @@ public:
     void ExportEDkOrganizationTypes();
     void ExportEDkReferralTypes();
     void ExportEDkListReferralTypes();
+    // One economy application with all it holds (EcModuleExport.cpp).
+    void ExportEcModule(int ecModuleId);
 
 private:
     void ButtonCancelClick() { m_cancelled = true; }

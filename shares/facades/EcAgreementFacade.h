@@ -42,6 +42,8 @@ inline constexpr int kAgreementCodeSize = 20;
 // ReimbursementLimit1, ReimbursementLimit2, InitialReimbursement, StartMonth, ResetYear, Active,
 // ManualLevelShift, CurrentReimbLevel, AckReimbursement, AddressID; no row for id 0.
 inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContract{kCoClass, "GetEcContract", Read};
+// The module's agreements by name, active or not, with the fields of GetEcContract.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcContracts{kCoClass, "GetEcContracts", Read};
 // The id of the saved agreement; 1382 for a module the caller names wrongly, 1663 as above.
 inline constexpr FacadeOp<int(FacadeDelta agreements)> SaveEcContract{kCoClass, "SaveEcContract", Write};
 // The economy units under the agreement by name: EcUnitID, Name.
@@ -53,7 +55,7 @@ inline constexpr FacadeOp<int(int ecUnitId)> GetEcUnitContract{kCoClass, "GetEcU
 inline constexpr FacadeOp<void(int ecUnitId, int ecContractId)> SetEcUnitContract{kCoClass, "SetEcUnitContract",
                                                                                   Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetEcContract, SaveEcContract, GetEcContractUnits,
-                                                      GetEcUnitContract, SetEcUnitContract};
+inline constexpr FacadeOperationInfo kOperations[] = {GetEcContract,     SaveEcContract,    GetEcContractUnits,
+                                                      GetEcUnitContract, SetEcUnitContract, GetEcContracts};
 
 } // namespace qor::EcAgreementFacade

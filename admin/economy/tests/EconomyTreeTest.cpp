@@ -13,6 +13,7 @@
 #include "EditEcUnit.h"
 #include "ItemTypeNodes.h"
 #include "ModalDialogs.h"
+#include "RegImport.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
 #include "SnapinConsole.h"
@@ -23,10 +24,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -61,7 +64,7 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
         dialog.ComboBoxAppType->setCurrentText(QStringLiteral("SWEPRIVATE"));
         dialog.accept();
     });
-    TriggerNew(Root());
+    Trigger(Root(), QStringLiteral("New"));
     EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Tandvård"}));
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
@@ -309,4 +312,29 @@ TEST_F(EconomyTreeTest, TheConsoleShowsTheEconomyTree)
 }
 
 } // namespace
+TEST_F(EconomyTreeTest, TheApplicationsMenuExportsItWholeAndTheRootsImportDoesNotOfferAKnownName)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("application.xml"));
+    m_dialogs.AnswerFiles({file});
+    Trigger(Module(), QStringLiteral("Export complete application"));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains("<RegEcModule>")) << xml.left(300).toStdString();
+    EXPECT_TRUE(xml.contains("<Name>Ekonomi Norrby</Name>"));
+
+    m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+    test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+        const QListWidgetItem* line = dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
+        EXPECT_EQ(line->text(), "Economy application: Ekonomi Norrby");
+        EXPECT_EQ(line->checkState(), Qt::Unchecked);
+        dialog.ButtonImportClick();
+    });
+    Trigger(Root(), QStringLiteral("Import"));
+    EXPECT_EQ(m_dialogs.Texts().last(), "Import finished");
+    EXPECT_EQ(Stored(QStringLiteral("SELECT COUNT(*) FROM ec_modules WHERE name = :name"), QStringLiteral("Ekonomi Norrby")),
+              1);
+}
+
 } // namespace qor

@@ -113,6 +113,10 @@ void RegisterEconomyAgreementOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetEcContract, [](CallContext& context, int ecContractId) {
         return EconomyAdmin::TableRows(context, kAgreements, QStringLiteral("WHERE ec_contract_id = :id"), ecContractId);
     });
+    dispatcher.Register(GetEcContracts, [](CallContext& context, int ecModuleId) {
+        return EconomyAdmin::TableRows(context, kAgreements,
+                                       QStringLiteral("WHERE ec_module_id = :id ORDER BY name, ec_contract_id"), ecModuleId);
+    });
     dispatcher.Register(SaveEcContract,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveAgreements(context, *rows); });
     dispatcher.Register(GetEcContractUnits, [](CallContext& context, int ecContractId) {

@@ -2,9 +2,15 @@
 
 #include "AdminReportFacade.h"
 #include "CallContext.h"
+#include "Clock.h"
+#include "DataSet.h"
+#include "DataSetField.h"
 #include "Dispatcher.h"
+#include "EditableTable.h"
+#include "FacadeError.h"
 #include "FacadeWire.h"
 #include "LookupRows.h"
+#include "ReportSchema.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 
@@ -39,6 +45,37 @@ QCborArray Rows(CallContext& context, const QString& statement, const QList<Fiel
     return RowsResult(query, fields);
 }
 
+QCborArray DefinitionRows(CallContext& context, const QString& where, const QList<std::pair<QString, QString>>& bindings)
+{
+    RequireAdminRights(context);
+    const EditableTable& table = ReportDefinitionsTable();
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM %2 %3").arg(table.SelectList(), table.table, where));
+    for (const auto& [name, value] : bindings)
+        query.Bind(name, value);
+    return RowsResult(query, table.Fields());
+}
+
+// The new and changed definitions name report items the server knows and are stamped Modified.
+int SaveDefinitions(CallContext& context, DataSet& definitions)
+{
+    RequireSystemAdmin(context);
+    const QDateTime now = CurrentClock().Now();
+    for (definitions.First(); !definitions.Eof(); definitions.Next()) {
+        if (definitions.UpdateStatus() == RowStatus::Unchanged || definitions.UpdateStatus() == RowStatus::Deleted)
+            continue;
+        const QVariant item = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM report_items WHERE ReportName = :name"))
+                                  .Bind(QStringLiteral("name"), definitions.FieldByName(QStringLiteral("ReportName")).AsString())
+                                  .ExecScalar();
+        if (!item.isValid())
+            throw FacadeError(facade::kUnknownReportItemCode);
+        definitions.Edit();
+        definitions.FieldByName(QStringLiteral("Modified")).SetAsDateTime(now);
+        definitions.Post();
+    }
+    const QList<qint64> newIds = ApplyEditedRows(context.Db(), ReportDefinitionsTable(), definitions);
+    return LastSavedKey(definitions, QStringLiteral("ReportDefId"), newIds);
+}
+
 } // namespace
 
 void RegisterAdminReportFacade(Dispatcher& dispatcher)
@@ -61,6 +98,16 @@ void RegisterAdminReportFacade(Dispatcher& dispatcher)
                     QStringLiteral("SELECT %1, Template FROM report_definitions WHERE ReportDefId = :id")
                         .arg(kDefinitionColumns),
                     DefinitionFields() << BlobField(QStringLiteral("Template")), reportDefId);
+    });
+    dispatcher.Register(facade::GetReportDefsByName, [](CallContext& context, const QString& reportName,
+                                                        const QString& name) {
+        return DefinitionRows(context, QStringLiteral("WHERE ReportName = :item AND Name = :name ORDER BY ReportDefId"),
+                              {{QStringLiteral("item"), reportName}, {QStringLiteral("name"), name}});
+    });
+    dispatcher.Register(facade::GetNewReportDef,
+                        [](CallContext& context) { return DefinitionRows(context, QStringLiteral("WHERE 1 = 0"), {}); });
+    dispatcher.Register(facade::SaveReportDef, [](CallContext& context, const FacadeDataSet& definitions) {
+        return SaveDefinitions(context, *definitions);
     });
 }
 

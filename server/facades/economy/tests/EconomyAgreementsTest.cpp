@@ -141,6 +141,18 @@ TEST_P(EconomyAgreementsTest, UnitsMoveBetweenAgreementsOfTheirModuleOnly)
               QStringList{QString::number(county)});
 }
 
+TEST_P(EconomyAgreementsTest, AModulesAgreementsAreListedByNameActiveOrNot)
+{
+    SaveAgreement(QStringLiteral("Region"), m_clinic);
+    SaveAgreement(QStringLiteral("County"), m_clinic, [](DataSet& row) { row.FieldByName(kActive).SetAsBoolean(false); });
+    SaveAgreement(QStringLiteral("Elsewhere"), AddEcModule(QStringLiteral("Other clinic")));
+    const FacadeDataSet listed = FacadeProxy::Call(Admin(), GetEcContracts, m_clinic);
+    QStringList names;
+    for (listed->First(); !listed->Eof(); listed->Next())
+        names << listed->FieldByName(kName).AsString() + (listed->FieldByName(kActive).AsBoolean() ? "" : " (inactive)");
+    EXPECT_EQ(names, (QStringList{"County (inactive)", "Region"}));
+}
+
 TEST_P(EconomyAgreementsTest, EveryOperationNeedsASystemAdministrator)
 {
     const int region = SaveAgreement(QStringLiteral("Region"), m_clinic);
@@ -155,6 +167,7 @@ TEST_P(EconomyAgreementsTest, EveryOperationNeedsASystemAdministrator)
         {"units", [&] { FacadeProxy::Call(Anna(), GetEcContractUnits, region); }},
         {"move", [&] { FacadeProxy::Call(Anna(), SetEcUnitContract, unit, region); }},
         {"unit's agreement", [&] { FacadeProxy::Call(Anna(), GetEcUnitContract, unit); }},
+        {"list", [&] { FacadeProxy::Call(Anna(), GetEcContracts, m_clinic); }},
     };
     for (const auto& [what, call] : calls) {
         SCOPED_TRACE(what);

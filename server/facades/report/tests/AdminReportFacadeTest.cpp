@@ -107,9 +107,57 @@ TEST_P(AdminReportFacadeTest, EveryOperationNeedsAnAdministrator)
         [&] { FacadeProxy::Call(m_anna, facade::GetDocForms); },
         [&] { FacadeProxy::Call(m_anna, facade::GetReportDef, 1); },
         [&] { FacadeProxy::Call(m_anna, facade::GetDocForm, 1); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab order")); },
+        [&] { FacadeProxy::Call(m_anna, facade::GetNewReportDef); },
+        [&] {
+            const FacadeDataSet rows = FacadeProxy::Call(m_eva, facade::GetNewReportDef);
+            FacadeProxy::Call(m_anna, facade::SaveReportDef, FacadeDelta(*rows));
+        },
     };
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequired);
+}
+
+TEST_P(AdminReportFacadeTest, ADefinitionIsFoundByItemAndNameAndSavedWithItsTemplateOrRefusedForAnUnknownItem)
+{
+    const FacadeDataSet found =
+        FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab answer"));
+    ASSERT_EQ(found->RecordCount(), 1);
+    const int answer = found->FieldByName("ReportDefId").AsInteger();
+    found->Edit();
+    found->FieldByName("Active").SetAsBoolean(true);
+    found->FieldByName("Template").SetAsBytes("new layout");
+    found->Post();
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::SaveReportDef, FacadeDelta(*found)), answer);
+    const FacadeDataSet stored = FacadeProxy::Call(m_eva, facade::GetReportDef, answer);
+    EXPECT_EQ(stored->FieldByName("Template").AsBytes(), QByteArray("new layout"));
+    EXPECT_TRUE(stored->FieldByName("Active").AsBoolean());
+    EXPECT_FALSE(stored->FieldByName("Modified").IsNull());
+    EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Lab"))
+                  ->RecordCount(),
+              0);
+
+    for (const auto& [item, refused] : {std::pair{"Lab", false}, std::pair{"X-ray", true}}) {
+        const FacadeDataSet added = FacadeProxy::Call(m_eva, facade::GetNewReportDef);
+        added->Append();
+        added->FieldByName("ReportName").SetAsString(QString::fromLatin1(item));
+        added->FieldByName("Name").SetAsString(QStringLiteral("Referral"));
+        added->FieldByName("Active").SetAsBoolean(true);
+        added->Post();
+        if (refused) {
+            EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::SaveReportDef, FacadeDelta(*added)); }),
+                      facade::kUnknownReportItemCode);
+            continue;
+        }
+        const int id = FacadeProxy::Call(m_eva, facade::SaveReportDef, FacadeDelta(*added));
+        EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetReportDefsByName, QStringLiteral("Lab"), QStringLiteral("Referral"))
+                      ->FieldByName("ReportDefId")
+                      .AsInteger(),
+                  id);
+    }
+    EXPECT_FALSE(SqlQuery(Db(), QStringLiteral("SELECT 1 FROM report_definitions WHERE ReportName = 'X-ray'"))
+                     .ExecScalar()
+                     .isValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminReportFacadeTest, ::testing::ValuesIn(test::AllBackends()),
