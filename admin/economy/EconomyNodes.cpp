@@ -10,6 +10,7 @@
 #include "EditEcModule.h"
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
+#include "MainItemImport.h"
 #include "PaymentTypeNodes.h"
 #include "ProfileNodes.h"
 #include "SnapinItems.h"
@@ -55,6 +56,9 @@ TZVEconomyModule::TZVEconomyModule()
       PMNewMainItem(NewMenu(QStringLiteral("PMNewMainItem"), MenuItem1, QStringLiteral("MenuItem1"), this, "New main item")),
       PMArticle(NewMenu(QStringLiteral("PMArticle"), newarticle, QStringLiteral("newarticle"), this, "New article"))
 {
+    miImpOverview = PMNewMainItem->addAction(Translated("Import / Overview"));
+    miImpOverview->setObjectName(QStringLiteral("miImpOverview"));
+    connect(miImpOverview, &QAction::triggered, this, [this] { miImpOverviewClick(miImpOverview); });
     UpdateOneItemArticles = PMArticle->addAction(Translated("Update name of articles with one item"));
     UpdateOneItemArticles->setObjectName(QStringLiteral("UpdateOneItemArticles"));
     connect(UpdateOneItemArticles, &QAction::triggered, this,
@@ -70,6 +74,18 @@ void TZVEconomyModule::miNewClick(const QAction* sender)
         return;
     try {
         node->NewItem();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+void TZVEconomyModule::miImpOverviewClick(const QAction* sender)
+{
+    auto* node = dynamic_cast<TZVScopeItem*>(MenuTagOf(sender).node);
+    if (!node)
+        return;
+    try {
+        ShowEcMainItemOverview(*node);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
