@@ -3,6 +3,7 @@
 #include "ArticleNodes.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetRecord.h"
 #include "DialogService.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -258,19 +260,21 @@ void ShowEcMainItemOverview(TZVScopeItem& node)
 {
     const TEcModuleItem& module = EcModuleAbove(node, kMainItemTypeLevels);
     TFormEcEditMainItem dialog;
-    dialog.Facade = CoEcAdmin::CreateRemote(node.GetServerName());
+    dialog.Facade.emplace(kEcAdminClass, node.GetServerName());
     dialog.EcModuleID = module.EcModuleID();
     dialog.Ticket = node.GetSessionTicket();
     dialog.LoadItems();
     dialog.OnImport = [&node] { ImportMainEcItems(node); };
     dialog.SetFilterCaption(module.Settings()->EcUnitCaption());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    dialog.ADOItems->SetFiltered(false);
-    if (!dialog.ADOItems->DeltaRows().isEmpty())
-        dialog.Facade->Call(dialog.Ticket, EcMainItemFacade::SaveEcItemExtend, FacadeDelta(*dialog.ADOItems));
-    if (dialog.CheckBoxUpdateArticleNames->isChecked())
-        UpdateOneItemArticleNames(module.EcModuleID(), node.GetServerName(), node.GetSessionTicket());
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.ADOItems->SetFiltered(false);
+        if (!dialog.ADOItems->DeltaRows().isEmpty())
+            dialog.Facade->Call(dialog.Ticket, EcMainItemFacade::SaveEcItemExtend, FacadeDelta(*dialog.ADOItems));
+        if (dialog.CheckBoxUpdateArticleNames->isChecked())
+            UpdateOneItemArticleNames(module.EcModuleID(), node.GetServerName(), node.GetSessionTicket());
+    }
+    // An import changes the items also when the overview is cancelled.
+    node.Refresh();
 }
 
 } // namespace qor
