@@ -189,8 +189,12 @@ void TFormEcEditMainItem::cxComboBoxSpecialtyPropertiesEditValueChanged()
 {
     ADOItems->SetFiltered(false);
     m_filterValue.reset();
-    if (LocateChosenUnit() && !ADOEcUnit->FieldByName(kExtFilterValue).IsNull())
-        m_filterValue = ADOEcUnit->FieldByName(kExtFilterValue).AsString().trimmed();
+    // A unit without a filter value shows the items of every specialty.
+    if (LocateChosenUnit()) {
+        const QString value = ADOEcUnit->FieldByName(kExtFilterValue).AsString().trimmed();
+        if (!value.isEmpty())
+            m_filterValue = value;
+    }
     ADOItems->SetFiltered(true);
     ShowItems();
 }

@@ -140,8 +140,10 @@ TEST_F(EconomyMainItemsTest, TheFileWritesItsValuesAndReadsOnlyWholeItems)
     EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\"?>\n<MainEcItems><MainEcItem><Name>First</Name>")))
         << text.toStdString();
     const QString separator = QLocale().decimalPoint();
-    EXPECT_TRUE(text.contains(QStringLiteral("<Fee>0%10.3333333</Fee>").arg(separator))) << "7 digits of a single";
-    EXPECT_TRUE(text.contains(QStringLiteral("<Units>0%10.333333333333333</Units>").arg(separator))) << "15 of a double";
+    EXPECT_TRUE(text.contains(QStringLiteral("<Fee>0") + separator + QStringLiteral("3333333</Fee>")))
+        << "7 digits of a single";
+    EXPECT_TRUE(text.contains(QStringLiteral("<Units>0") + separator + QStringLiteral("333333333333333</Units>")))
+        << "15 of a double";
     EXPECT_TRUE(text.contains(QStringLiteral("<Ackumulate>true</Ackumulate><Complevel>2</Complevel>")));
 
     TMainEcItemsDocument read = LoadMainEcItems(path);
