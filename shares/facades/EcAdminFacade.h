@@ -178,8 +178,8 @@ inline constexpr FacadeOp<int(FacadeDelta items)> SaveEcItem{kCoClass, "SaveEcIt
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecArticleId)> GetEcArticle{kCoClass, "GetEcArticle", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewEcArticle{kCoClass, "GetNewEcArticle", Read};
-// The id of the saved row; an empty article number becomes the article's id; 1515 for the number
-// of an active article that another active article of the module has, 1511 for deleting an article of a receipt, an article
+// The id of the saved row; an empty article number becomes the article's id; 1515 for a number
+// another article of the module has, 1511 for deleting an article of a receipt, an article
 // list, a combined article or a payment type.
 inline constexpr FacadeOp<int(FacadeDelta articles)> SaveEcArticle{kCoClass, "SaveEcArticle", Write};
 // The article's items in order with the article's prices: EcItemID, Name, Fee, Compensation,

@@ -281,8 +281,13 @@ TEST_F(EconomyMainItemsTest, TheImportUpdatesReplacesAndAddsTheItemsOfTheChosenG
         "|| CASE WHEN a.active THEN 1 ELSE 0 END) FROM ec_articles a JOIN ec_article_items l ON l.ec_article_id = "
         "a.ec_article_id WHERE l.ec_item_id = i.ec_item_id), '-') FROM ec_items i WHERE i.external_code = '%1' ORDER "
         "BY i.comp_level");
-    EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("S1"))), QStringList({"2/0/S1/0", "3/1/S1/1"}))
-        << "another level is a new item, the old one goes with its article";
+    const QString newS1Article =
+        Rows(QStringLiteral("SELECT l.ec_article_id FROM ec_article_items l JOIN ec_items i ON i.ec_item_id = "
+                            "l.ec_item_id WHERE i.external_code = 'S1' AND i.comp_level = 3"))
+            .value(0);
+    EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("S1"))),
+              QStringList({"2/0/S1/0", QStringLiteral("3/1/%1/1").arg(newS1Article)}))
+        << "another level is a new item, the old one goes with its article, whose number stays its own";
     EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("N0LONGCODE"))), QStringList({"1/1/N0LONGCODE/1"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT LENGTH(name) FROM ec_items WHERE external_code = 'N0LONGCODE'")),
               QStringList({"50"}));

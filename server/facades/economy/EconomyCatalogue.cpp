@@ -281,17 +281,16 @@ void SaveMainItems(CallContext& context, DataSet& items)
     ApplyEditedRows(context.Db(), kMainItems, items);
 }
 
-// 1515 when another active article of the module has the number of an active one: an inactive
-// article leaves its number to the article that replaces it.
+// 1515 when another article of the module has the number.
 void RequireUniqueArticleCodes(CallContext& context, DataSet& articles)
 {
     for (articles.First(); !articles.Eof(); articles.Next()) {
         const QString code = articles.FieldByName(kEcArticleCode).AsString().trimmed();
-        if (code.isEmpty() || !articles.FieldByName(kActive).AsBoolean())
+        if (code.isEmpty())
             continue;
         const QVariant other = Scalar(context,
                                      QStringLiteral("SELECT 1 FROM ec_articles WHERE ec_module_id = :module AND code = "
-                                                    ":code AND ec_article_id <> :id AND active = TRUE"),
+                                                    ":code AND ec_article_id <> :id"),
                                      {{QStringLiteral("module"), articles.FieldByName(kEcModuleID).AsInteger()},
                                       {QStringLiteral("code"), code},
                                       {QStringLiteral("id"), articles.FieldByName(kEcArticleID).AsInteger()}});

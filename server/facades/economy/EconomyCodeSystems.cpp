@@ -267,7 +267,7 @@ FacadeDataSet ItemsByExtFilter(CallContext& context, int ecModuleId, const QStri
                                                "ec_module_id = :module)")
                               : QStringLiteral("ext_filter_value = :filter");
     SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM ec_items WHERE ec_module_id = :module AND %2 ORDER BY "
-                                                "external_code, ec_item_id")
+                                                "COALESCE(external_code, ''), ec_item_id")
                                      .arg(items.SelectList(), which));
     query.Bind(QStringLiteral("module"), ecModuleId);
     if (!extFilterValue.isEmpty())

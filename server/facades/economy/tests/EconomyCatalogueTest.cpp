@@ -144,17 +144,6 @@ TEST_P(EconomyCatalogueTest, ArticleNumbersAreUniqueAndAnEmptyOneBecomesTheId)
               QString::number(another));
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { SaveArticle(QStringLiteral("Copy"), QStringLiteral(" 100 ")); }),
               kArticleCodeUsedCode);
-    // An inactive article leaves its number to the one that replaces it, and is not activated beside it.
-    SqlQuery(Db(), QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = :id"))
-        .Bind(QStringLiteral("id"), numbered)
-        .Exec();
-    EXPECT_GT(SaveArticle(QStringLiteral("Replacing"), QStringLiteral("100")), 0);
-    const FacadeDataSet old = FacadeProxy::Call(Admin(), GetEcArticle, numbered);
-    old->Edit();
-    old->FieldByName(kActive).SetAsBoolean(true);
-    old->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Admin(), SaveEcArticle, FacadeDelta(*old)); }),
-              kArticleCodeUsedCode);
     // Another module may use the number.
     EXPECT_GT(SaveNew(GetNewEcArticle, SaveEcArticle,
                       [](DataSet& row) {

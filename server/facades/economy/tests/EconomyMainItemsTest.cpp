@@ -75,7 +75,7 @@ TEST_P(EconomyMainItemsTest, AnEmptyFilterValueListsTheMainItemTypesItemsOfEvery
     EXPECT_EQ(Column(*all, admin::Fields::kName), QStringList({"Doctor", "Nurse"}));
     EXPECT_EQ(Column(*all, admin::Fields::kExtFilterValue), QStringList({"G1", "G2"}));
     FacadeDataSet group = MainItems(QStringLiteral("G1"));
-    EXPECT_EQ(Column(*group, admin::Fields::kName), QStringList({"Doctor", "Extra"})) << "a value lists every type";
+    EXPECT_EQ(Column(*group, admin::Fields::kName), QStringList({"Extra", "Doctor"})) << "a value lists every type, no code first";
 }
 
 TEST_P(EconomyMainItemsTest, TheOverviewsRowsStoreTheirMainItemFieldsAndDeleteUnusedItems)
