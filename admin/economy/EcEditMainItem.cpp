@@ -76,6 +76,9 @@ TFormEcEditMainItem::TFormEcEditMainItem(QWidget* owner) : TZVFixCaptionForm(own
                                             QStringLiteral("Ackumulate"), QStringLiteral("Fee"),
                                             QStringLiteral("Units"), tr("Filter"), QString()});
     cxGridItems->verticalHeader()->hide();
+    int column = 0;
+    for (const int width : {60, 230, 75, 45, 75, 75, 50, 80})
+        cxGridItems->setColumnWidth(column++, width);
     cxGridItems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cxGridItems->horizontalHeader()->setStretchLastSection(true);
     cxGridItems->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -36,11 +36,13 @@ QTableWidgetItem* CheckCell(bool checked, bool editable)
     return cell;
 }
 
-QTableWidget* NewGrid(QWidget* parent, const QString& name, const QStringList& captions)
+QTableWidget* NewGrid(QWidget* parent, const QString& name, const QStringList& captions, const QList<int>& widths)
 {
     auto* grid = new QTableWidget(0, int(captions.size()), parent);
     grid->setObjectName(name);
     grid->setHorizontalHeaderLabels(captions);
+    for (int column = 0; column < widths.size(); ++column)
+        grid->setColumnWidth(column, widths[column]);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -57,12 +59,14 @@ TFormEcSelectItemImport::TFormEcSelectItemImport(QWidget* owner) : TZVFixCaption
     resize(679, 665);
     LabelImportItems = new QLabel(tr("Import items"), this);
     cxGridImportDBTableViewGroup = NewGrid(this, QStringLiteral("cxGridImportDBTableViewGroup"),
-                                           {QString(), tr("Group code"), tr("Group"), QString(), QString(), QString()});
+                                           {QString(), tr("Group code"), tr("Group"), QString(), QString(), QString()},
+                                           {30, 100, 300, 30, 30});
     cxGridImportDBTableViewGroup->setShowGrid(false);
     cxGridImportDBTableViewItems =
         NewGrid(this, QStringLiteral("cxGridImportDBTableViewItems"),
                 {tr("Code"), QStringLiteral("Name"), tr("Reimb"), tr("Level"), QStringLiteral("Ackumulate"),
-                 QStringLiteral("Fee"), QStringLiteral("Units"), QStringLiteral("ItemGroupCode")});
+                 QStringLiteral("Fee"), QStringLiteral("Units"), QStringLiteral("ItemGroupCode")},
+                {90, 230, 70, 45, 75, 70, 50});
     cxGridImportDBTableViewItems->setColumnHidden(7, true);
     cxGridImportDBTableViewItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ButtonImport = new QPushButton(tr("Import"), this);

@@ -1,9 +1,11 @@
 #include "DataSetField.h"
+#include "EcAdminCoClass.h"
 #include "EcEditMainItem.h"
 #include "EcItemArticles.h"
 #include "EcSelectItemImport.h"
 #include "EconomyTreeFixture.h"
 #include "MainEcItemsXML.h"
+#include "ModalDialogs.h"
 #include "UnitCashRegisterNodes.h"
 #include "XmlError.h"
 
