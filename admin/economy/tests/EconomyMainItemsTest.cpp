@@ -299,6 +299,25 @@ TEST_F(EconomyMainItemsTest, TheImportUpdatesReplacesAndAddsTheItemsOfTheChosenG
     EXPECT_EQ(Rows(activeArticles.arg(QStringLiteral("X1"))), QStringList({"1/1/X1/1"}));
 }
 
+TEST_F(EconomyMainItemsTest, AnImportCancelledInItsSelectionWritesNothing)
+{
+    const QString path = m_folder.filePath(QStringLiteral("cancelled.xml"));
+    WriteFile(path, MainItemFile({{"F7", "Ny mottagning", "X1", "Nytt", "10", "20", "1"},
+                                  {"F1", "", "L1", "Renamed", "1", "2", "1"}}));
+    OpenOverview([&](TFormEcEditMainItem& dialog) {
+        test::OnNextModal<TFormEcSelectItemImport>([](TFormEcSelectItemImport& select) {
+            select.cxGridImportDBTableViewGroup->item(1, 0)->setCheckState(Qt::Checked);
+            select.ButtonCancel->click();
+        });
+        m_dialogs.AnswerFiles({path});
+        dialog.ButtonImport->click();
+        dialog.ButtonCancel->click();
+    });
+    EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_units WHERE name = 'Ny mottagning'")), QStringList());
+    EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_items WHERE external_code IN ('L1', 'X1')")),
+              QStringList({"Husläkarbesök"}));
+}
+
 TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplication)
 {
     TZVScopeItem& units = Child(m_world.LoggedInServer(), QStringLiteral("Units"));
