@@ -40,11 +40,16 @@ void CreateArticleFromItem(int ecItemId, const QString& serverName, const QStrin
     const FacadeDataSet item = ec.Call(ticket, EcAdminFacade::GetEcItem, ecItemId);
     if (item->IsEmpty())
         return;
+    const int ecModuleId = item->FieldByName(kEcModuleID).AsInteger();
+    QString code = item->FieldByName(kExternalCode).AsString().trimmed();
+    // An article number is the module's once: an article of an earlier item may hold it.
+    if (!code.isEmpty() && ec.Call(ticket, EcAdminFacade::GetEcArticles, ecModuleId)->Locate(kEcArticleCode, code))
+        code.clear();
     const FacadeDataSet article = ec.Call(ticket, EcAdminFacade::GetNewEcArticle);
     article->Append();
-    article->FieldByName(kEcModuleID).SetAsInteger(item->FieldByName(kEcModuleID).AsInteger());
+    article->FieldByName(kEcModuleID).SetAsInteger(ecModuleId);
     article->FieldByName(kName).SetAsString(item->FieldByName(kName).AsString());
-    article->FieldByName(kEcArticleCode).SetAsString(item->FieldByName(kExternalCode).AsString().trimmed());
+    article->FieldByName(kEcArticleCode).SetAsString(code);
     article->FieldByName(kActive).SetAsBoolean(true);
     article->Post();
     const int ecArticleId = ec.Call(ticket, EcAdminFacade::SaveEcArticle, FacadeDelta(*article));

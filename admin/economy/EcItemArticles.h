@@ -8,8 +8,8 @@ namespace qor {
 // is in no article. Failures pass.
 void SetItemArticlesActive(int ecItemId, const QString& serverName, const QString& ticket, bool active);
 
-// The item's one-item article: the item's name and module, its external code as article number.
-// Failures pass.
+// The item's one-item article: the item's name and module, its external code as article number,
+// or the number the server gives when another article of the module has that one. Failures pass.
 void CreateArticleFromItem(int ecItemId, const QString& serverName, const QString& ticket);
 
 } // namespace qor

@@ -11,6 +11,7 @@
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
 #include "NodeExchange.h"
+#include "MainItemImport.h"
 #include "PaymentTypeNodes.h"
 #include "ProfileNodes.h"
 #include "RegExport.h"
@@ -66,6 +67,9 @@ TZVEconomyModule::TZVEconomyModule()
     miExport->setObjectName(QStringLiteral("miExport"));
     connect(miExport, &QAction::triggered, this, [this] { miExportClick(miExport); });
 
+    miImpOverview = PMNewMainItem->addAction(Translated("Import / Overview"));
+    miImpOverview->setObjectName(QStringLiteral("miImpOverview"));
+    connect(miImpOverview, &QAction::triggered, this, [this] { miImpOverviewClick(miImpOverview); });
     UpdateOneItemArticles = PMArticle->addAction(Translated("Update name of articles with one item"));
     UpdateOneItemArticles->setObjectName(QStringLiteral("UpdateOneItemArticles"));
     connect(UpdateOneItemArticles, &QAction::triggered, this,
@@ -81,6 +85,18 @@ void TZVEconomyModule::miNewClick(const QAction* sender)
         return;
     try {
         node->NewItem();
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+void TZVEconomyModule::miImpOverviewClick(const QAction* sender)
+{
+    auto* node = dynamic_cast<TZVScopeItem*>(MenuTagOf(sender).node);
+    if (!node)
+        return;
+    try {
+        ShowEcMainItemOverview(*node);
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }

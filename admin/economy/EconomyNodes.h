@@ -31,7 +31,7 @@ public:
     std::unique_ptr<QMenu> PMNewEcUnit; // "New"
     std::unique_ptr<QMenu> PMEcItemType; // "New item type"
     std::unique_ptr<QMenu> PMNewItem;    // "New item"
-    std::unique_ptr<QMenu> PMNewMainItem; // "New main item"
+    std::unique_ptr<QMenu> PMNewMainItem; // "New main item", "Import / Overview"
     std::unique_ptr<QMenu> PMArticle;    // "New article", "Update name of articles with one item"
     std::unique_ptr<QMenu> PMEcModule;   // "Export complete application"
     QAction* miNew = nullptr;
@@ -40,6 +40,7 @@ public:
     QAction* NewEcItemType = nullptr;
     QAction* newitem = nullptr;
     QAction* MenuItem1 = nullptr;
+    QAction* miImpOverview = nullptr;
     QAction* newarticle = nullptr;
     QAction* UpdateOneItemArticles = nullptr;
     QAction* miImport = nullptr;
@@ -47,6 +48,8 @@ public:
 
     // New on the tag's node when it is an economy list node; a failure is shown.
     static void miNewClick(const QAction* sender);
+    // The main item overview of the tag's main item type node; a failure is shown.
+    static void miImpOverviewClick(const QAction* sender);
     // UpdateOneItemArticleNames for the application of the tag's articles node.
     static void miUpdateOneItemArticlesClick(const QAction* sender);
     // The register import of a whole file on the tag's node, then the node refreshed.

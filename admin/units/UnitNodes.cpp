@@ -13,6 +13,7 @@
 #include "SelectUnits.h"
 #include "TmResourceNodes.h"
 #include "TmWaitListLinkNodes.h"
+#include "UnitCashRegisterNodes.h"
 #include "UserNodes.h"
 #include "WardNodes.h"
 
@@ -68,6 +69,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVSchoolUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVChildCareUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
+                node.ScopeItems().Add<TEcCashRegisterRootInUnitItem>(node.ObjectID());
             },
     };
     return kind;

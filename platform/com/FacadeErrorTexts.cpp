@@ -627,6 +627,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2080, "The file export's plug-in report does not exist or can not be changed"},
     // The register import of printout definitions.
     {2200, "The printout definition's report item does not exist"},
+    // The main items and the unit cash registers of economy modules.
+    {2240, "A cash register belongs to one care unit: add it to another unit to move it"},
+    {2241, "New main items are made in the item dialog or by the main item import"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -74,8 +74,9 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewEcModulePatientCodeSystem{kCoCl
 inline constexpr FacadeOp<void(FacadeDelta patientCodeSystems)> SaveEcModulePatientCodeSystems{
     kCoClass, "SaveEcModulePatientCodeSystems", Write};
 
-// The module's items whose external filter value is the one given, as given, by external code:
-// EcItemID, ExternalCode, Name, Compensation, CompLevel, Ackumulate, Units, Active.
+// The module's items whose external filter value is the one given, as given, or for an empty value
+// the items of the module's main item type, by external code: EcItemID, ExternalCode, Name, Fee,
+// Compensation, CompLevel, Ackumulate, Units, ExtFilterValue, Active.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, QString extFilterValue)> GetEcItemsByExtFilter{
     kCoClass, "GetEcItemsByExtFilter", Read};
 

@@ -109,6 +109,7 @@
 #include "EcProfileFacade.h"
 #include "EcAgreementFacade.h"
 #include "EcFileExportFacade.h"
+#include "EcMainItemFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EDkClientFacade.h"
@@ -278,6 +279,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcProfileFacade::kOperations);
     add(EcAgreementFacade::kOperations);
     add(EcFileExportFacade::kOperations);
+    add(EcMainItemFacade::kOperations);
     add(EcReportFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(EDkAdminFacade::kOperations);

@@ -27,6 +27,8 @@ extern const EditableTable kCashRegisters;
 extern const EditableTable kEcUnits;
 extern const EditableTable kEcItemTypes;
 extern const EditableTable kEcItems;
+// The fields of an item its main-item overview and import read and change.
+extern const EditableTable kMainItems;
 extern const EditableTable kEcArticles;
 extern const EditableTable kEcStructureArticles;
 extern const EditableTable kEcCategories;
@@ -43,6 +45,8 @@ int SaveEcUnit(CallContext& context, DataSet& units);
 int SaveEcItemType(CallContext& context, DataSet& itemTypes);
 
 void RegisterLinkOperations(Dispatcher& dispatcher);
+// The cash registers of a care unit.
+void RegisterUnitCashRegisterOperations(Dispatcher& dispatcher);
 // Items, articles, combined articles, article lists and payment items.
 void RegisterCatalogueOperations(Dispatcher& dispatcher);
 } // namespace EconomyAdmin

@@ -287,6 +287,7 @@ void RegisterEconomyAdminOperations(Dispatcher& dispatcher)
     RegisterEconomyProfileOperations(dispatcher);
     RegisterEconomyAgreementOperations(dispatcher);
     RegisterEconomyFileExportOperations(dispatcher);
+    RegisterUnitCashRegisterOperations(dispatcher);
 }
 
 } // namespace qor

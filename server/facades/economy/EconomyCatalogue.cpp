@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "Dispatcher.h"
 #include "EcAdminFacade.h"
+#include "EcMainItemFacade.h"
 #include "EconomyStore.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
@@ -59,6 +60,22 @@ const EditableTable kEcItems = {
         {QStringLiteral("active"), BooleanField(kActive), true},
     },
     QStringLiteral("ec_module_id")};
+
+// The fields of an item that its main-item overview and import edit.
+const EditableTable kMainItems = {
+    QStringLiteral("ec_items"),
+    {
+        {QStringLiteral("ec_item_id"), IntegerField(kEcItemID)},
+        {QStringLiteral("external_code"), TextField(kExternalCode, kExtFilterValueSize)},
+        {QStringLiteral("name"), TextField(kName, 100), QString()},
+        {QStringLiteral("fee"), CurrencyField(kFee), 0},
+        {QStringLiteral("compensation"), CurrencyField(kCompensation), 0},
+        {QStringLiteral("comp_level"), IntegerField(kCompLevel), 1},
+        {QStringLiteral("ackumulate"), BooleanField(kAckumulate), true},
+        {QStringLiteral("units"), IntegerField(kUnits), 0},
+        {QStringLiteral("ext_filter_value"), TextField(kExtFilterValue, kExtFilterValueSize)},
+        {QStringLiteral("active"), BooleanField(kActive), true},
+    }};
 
 const EditableTable kEcArticles = {
     QStringLiteral("ec_articles"),
@@ -237,19 +254,31 @@ const QString kStructureModule =
     QStringLiteral("SELECT ec_module_id FROM ec_structure_articles WHERE ec_structure_article_id = :id");
 const QString kCategoryModule = QStringLiteral("SELECT ec_module_id FROM ec_categories WHERE ec_category_id = :id");
 
+const QStringList kItemUses = {QStringLiteral("SELECT 1 FROM ec_article_items WHERE ec_item_id = :id"),
+                                QStringLiteral("SELECT 1 FROM tr_article_items WHERE ec_item_id = :id"),
+                                QStringLiteral("SELECT 1 FROM ec_patient_rebates WHERE ec_item_id = :id")};
+
 int SaveItems(CallContext& context, DataSet& items)
 {
     RequireSystemAdmin(context);
     RequireFieldOfModule(context, items, kEcItemTypeID, kItemTypeModule);
     RequireFieldOfModule(context, items, kSubEcItemTypeID, kItemTypeModule);
-    RequireUnused(context, items, kEcItemID,
-                  {QStringLiteral("SELECT 1 FROM ec_article_items WHERE ec_item_id = :id"),
-                   QStringLiteral("SELECT 1 FROM tr_article_items WHERE ec_item_id = :id"),
-                   QStringLiteral("SELECT 1 FROM ec_patient_rebates WHERE ec_item_id = :id")},
-                  kEcItemInUseCode);
+    RequireUnused(context, items, kEcItemID, kItemUses, kEcItemInUseCode);
     const int id = SavedId(items, kEcItemID, ApplyEditedRows(context.Db(), kEcItems, items));
     NumberEmpty(context, kEcItems, QStringLiteral("tag"), QStringLiteral("I"));
     return id;
+}
+
+// The overview's rows change stored items only: they carry no module or item type to insert with.
+void SaveMainItems(CallContext& context, DataSet& items)
+{
+    RequireSystemAdmin(context);
+    for (const DeltaRow& row : items.DeltaRows()) {
+        if (row.status == RowStatus::New)
+            throw FacadeError(EcMainItemFacade::kNewMainItemRowCode);
+    }
+    RequireUnused(context, items, kEcItemID, kItemUses, kEcItemInUseCode);
+    ApplyEditedRows(context.Db(), kMainItems, items);
 }
 
 // 1515 when another article of the module has the number.
@@ -447,6 +476,8 @@ void EconomyAdmin::RegisterCatalogueOperations(Dispatcher& dispatcher)
     RegisterRecord(dispatcher, kEcItems, EcAdminFacade::GetEcItems,
                    QStringLiteral("WHERE ec_module_id = :id ORDER BY sort_order, name, ec_item_id"), GetEcItem, GetNewEcItem,
                    SaveEcItem, SaveItems);
+    dispatcher.Register(EcMainItemFacade::SaveEcItemExtend,
+                        [](CallContext& context, const FacadeDataSet& rows) { SaveMainItems(context, *rows); });
     dispatcher.Register(GetEcItemsOfType, [](CallContext& context, int ecItemTypeId) {
         return TableRows(context, kEcItems,
                          QStringLiteral("WHERE ec_item_type_id = :id ORDER BY sort_order, name, ec_item_id"), ecItemTypeId);

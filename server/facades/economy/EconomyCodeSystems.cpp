@@ -257,22 +257,22 @@ void SavePatientCodeSystems(CallContext& context, const DataSet& delta)
     ApplyEditedRows(context.Db(), kPatientCodeSystems, delta);
 }
 
+// An empty filter value lists the items of the module's main item type, whatever their value.
 FacadeDataSet ItemsByExtFilter(CallContext& context, int ecModuleId, const QString& extFilterValue)
 {
     RequireSystemAdmin(context);
-    SqlQuery query(
-        context.Db(),
-        QStringLiteral(
-            "SELECT ec_item_id AS EcItemID, external_code AS ExternalCode, name AS Name, compensation AS Compensation, "
-            "comp_level AS CompLevel, ackumulate AS Ackumulate, units AS Units, active AS Active FROM ec_items WHERE "
-            "ec_module_id = :module AND ext_filter_value = :filter ORDER BY external_code, ec_item_id"));
-    query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("filter"), extFilterValue);
-    using namespace EcAdminFacade::Fields;
-    return ExecToDataSet(query,
-                         {IntegerField(kEcItemID), TextField(kExternalCode, EcAdminFacade::kExtFilterValueSize),
-                          TextField(kName, 100), FieldDef{kCompensation, FieldType::Currency}, IntegerField(kCompLevel),
-                          BooleanField(kAckumulate), IntegerField(kUnits),
-                          BooleanField(EcAdminFacade::Fields::kActive)});
+    const EditableTable& items = EconomyAdmin::kMainItems;
+    const QString which = extFilterValue.isEmpty()
+                              ? QStringLiteral("ec_item_type_id = (SELECT ec_item_type_id FROM ec_modules WHERE "
+                                               "ec_module_id = :module)")
+                              : QStringLiteral("ext_filter_value = :filter");
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1 FROM ec_items WHERE ec_module_id = :module AND %2 ORDER BY "
+                                                "COALESCE(external_code, ''), ec_item_id")
+                                     .arg(items.SelectList(), which));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    if (!extFilterValue.isEmpty())
+        query.Bind(QStringLiteral("filter"), extFilterValue);
+    return ExecToDataSet(query, items.Fields());
 }
 
 FacadeDataSet CodeValueRows(CallContext& context, const CodeValueKind& kind, int objectId, int ecModuleId)

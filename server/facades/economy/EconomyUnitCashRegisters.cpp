@@ -1,0 +1,71 @@
+#include "EconomyAdmin.h"
+
+#include "CallContext.h"
+#include "Dispatcher.h"
+#include "EcAdminFacade.h"
+#include "EcMainItemFacade.h"
+#include "FacadeError.h"
+#include "LookupRows.h"
+#include "QueryToDataSet.h"
+#include "Rights.h"
+#include "SqlQuery.h"
+
+namespace qor {
+
+using namespace EcMainItemFacade;
+using namespace EcMainItemFacade::Fields;
+
+namespace {
+
+QVariant UnitOfRegister(CallContext& context, int ecCashRegId)
+{
+    return SqlQuery(context.Db(), QStringLiteral("SELECT unit_id FROM ec_cash_registers WHERE ec_cash_reg_id = :id"))
+        .Bind(QStringLiteral("id"), ecCashRegId)
+        .ExecScalar();
+}
+
+FacadeDataSet UnitCashRegisters(CallContext& context, int unitId)
+{
+    RequireAdminRights(context);
+    SqlQuery query(context.Db(), QStringLiteral("SELECT r.ec_cash_reg_id AS EcCashRegID, r.name AS Name, m.name AS "
+                                                "ModuleName FROM ec_cash_registers r JOIN ec_modules m ON "
+                                                "m.ec_module_id = r.ec_module_id WHERE r.unit_id = :unit ORDER BY "
+                                                "r.name, r.ec_cash_reg_id"));
+    query.Bind(QStringLiteral("unit"), unitId);
+    return ExecToDataSet(query, {IntegerField(kEcCashRegID), TextField(kName, 100), TextField(kModuleName, 100)});
+}
+
+void AddToUnit(CallContext& context, int ecCashRegId, int unitId)
+{
+    RequireSystemAdmin(context);
+    const bool unitExists = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM units WHERE unit_id = :unit"))
+                                .Bind(QStringLiteral("unit"), unitId)
+                                .ExecScalar()
+                                .isValid();
+    if (!unitExists || UnitOfRegister(context, ecCashRegId).isNull())
+        throw FacadeError(EcAdminFacade::kEcRecordNotFoundCode);
+    SqlQuery(context.Db(), QStringLiteral("UPDATE ec_cash_registers SET unit_id = :unit WHERE ec_cash_reg_id = :id"))
+        .Bind(QStringLiteral("unit"), unitId)
+        .Bind(QStringLiteral("id"), ecCashRegId)
+        .Exec();
+}
+
+void RemoveFromUnit(CallContext& context, int ecCashRegId, int unitId)
+{
+    RequireSystemAdmin(context);
+    const QVariant unit = UnitOfRegister(context, ecCashRegId);
+    if (unit.isNull() || unit.toInt() != unitId)
+        throw FacadeError(EcAdminFacade::kEcRecordNotFoundCode);
+    throw FacadeError(kCashRegisterKeepsUnitCode);
+}
+
+} // namespace
+
+void EconomyAdmin::RegisterUnitCashRegisterOperations(Dispatcher& dispatcher)
+{
+    dispatcher.Register(GetUnitCashRegisters, UnitCashRegisters);
+    dispatcher.Register(AddCashRegisterToUnit, AddToUnit);
+    dispatcher.Register(RemoveCashRegisterFromUnit, RemoveFromUnit);
+}
+
+} // namespace qor

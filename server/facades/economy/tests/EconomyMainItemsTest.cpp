@@ -1,0 +1,166 @@
+#include "DataSetField.h"
+#include "EcAdminFacade.h"
+#include "EcCodeSystemFacade.h"
+#include "EcMainItemFacade.h"
+#include "EconomyWorld.h"
+#include "ServerTestData.h"
+#include "Session.h"
+#include "SqlQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qor {
+namespace {
+
+using namespace EcMainItemFacade;
+namespace admin = EcAdminFacade;
+
+constexpr int kRightsRequired = 197;
+
+// The clinic module with its desks at Norrby and Söderby; its main item type "Visits" holds
+// "Doctor" (code D1, group G1, level 1) and "Nurse" (N1, G2, level 2); "Extra" is of another type.
+class EconomyMainItemsTest : public test::EconomyWorld {
+protected:
+    void SetUp() override
+    {
+        EconomyWorld::SetUp();
+        if (IsSkipped())
+            return;
+        m_admin = {kEmbeddedServerName, OpenSystemAdminSession(), m_norrby};
+        m_unitAdmin = {kEmbeddedServerName, OpenSession(m_boUserId, m_soderby, kUnitAdminLevel, m_boDataId), m_soderby};
+        m_visits = AddItemType(m_clinic, QStringLiteral("Visits"));
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET ec_item_type_id = :type WHERE ec_module_id = :module"))
+            .Bind(QStringLiteral("type"), m_visits)
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Exec();
+        m_doctor = MainItem(QStringLiteral("Doctor"), QStringLiteral("D1"), QStringLiteral("G1"), 1);
+        m_nurse = MainItem(QStringLiteral("Nurse"), QStringLiteral("N1"), QStringLiteral("G2"), 2);
+        m_extra = AddItem(m_clinic, QStringLiteral("Extra"));
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_items SET ext_filter_value = 'G1' WHERE ec_item_id = :id"))
+            .Bind(QStringLiteral("id"), m_extra)
+            .Exec();
+    }
+
+    int MainItem(const QString& name, const QString& code, const QString& group, int level)
+    {
+        const int id = AddTypedItem(m_visits, name);
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_items SET external_code = :code, ext_filter_value = :group, comp_level = "
+                                      ":level WHERE ec_item_id = :id"))
+            .Bind(QStringLiteral("code"), code)
+            .Bind(QStringLiteral("group"), group)
+            .Bind(QStringLiteral("level"), level)
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
+        return id;
+    }
+
+    FacadeDataSet MainItems(const QString& filter) const
+    {
+        return FacadeProxy::Call(m_admin, EcCodeSystemFacade::GetEcItemsByExtFilter, m_clinic, filter);
+    }
+
+    FacadeSession m_admin;
+    FacadeSession m_unitAdmin;
+    int m_visits = 0;
+    int m_doctor = 0;
+    int m_nurse = 0;
+    int m_extra = 0;
+};
+
+TEST_P(EconomyMainItemsTest, AnEmptyFilterValueListsTheMainItemTypesItemsOfEveryGroup)
+{
+    FacadeDataSet all = MainItems(QString());
+    EXPECT_EQ(Column(*all, admin::Fields::kName), QStringList({"Doctor", "Nurse"}));
+    EXPECT_EQ(Column(*all, admin::Fields::kExtFilterValue), QStringList({"G1", "G2"}));
+    FacadeDataSet group = MainItems(QStringLiteral("G1"));
+    EXPECT_EQ(Column(*group, admin::Fields::kName), QStringList({"Extra", "Doctor"})) << "a value lists every type, no code first";
+}
+
+TEST_P(EconomyMainItemsTest, TheOverviewsRowsStoreTheirMainItemFieldsAndDeleteUnusedItems)
+{
+    FacadeDataSet rows = MainItems(QString());
+    ASSERT_TRUE(rows->Locate(admin::Fields::kEcItemID, m_doctor));
+    rows->Edit();
+    rows->FieldByName(admin::Fields::kName).SetAsString(QStringLiteral("Doctor visit"));
+    rows->FieldByName(admin::Fields::kFee).SetAsCurrencyRaw(200'0000);
+    rows->FieldByName(admin::Fields::kCompensation).SetAsCurrencyRaw(150'5000);
+    rows->FieldByName(admin::Fields::kCompLevel).SetAsInteger(3);
+    rows->FieldByName(admin::Fields::kAckumulate).SetAsBoolean(false);
+    rows->FieldByName(admin::Fields::kUnits).SetAsInteger(2);
+    rows->FieldByName(admin::Fields::kExternalCode).SetAsString(QStringLiteral("D2"));
+    rows->FieldByName(admin::Fields::kExtFilterValue).SetAsString(QStringLiteral("G3"));
+    rows->Post();
+    ASSERT_TRUE(rows->Locate(admin::Fields::kEcItemID, m_nurse));
+    rows->Delete();
+    FacadeProxy::Call(m_admin, SaveEcItemExtend, FacadeDelta(*rows));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT name, fee, compensation, comp_level, CASE WHEN ackumulate THEN 1 ELSE 0 END, "
+                                  "units, external_code, ext_filter_value FROM ec_items WHERE ec_item_type_id = %1")
+                       .arg(m_visits)),
+              QStringList({"Doctor visit|2000000|1505000|3|0|2|D2|G3"}));
+
+    // An item of an article stays.
+    AddArticle(m_clinic, QStringLiteral("A1"), QStringLiteral("Doctor"), {m_doctor});
+    FacadeDataSet again = MainItems(QString());
+    again->First();
+    again->Delete();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_admin, SaveEcItemExtend, FacadeDelta(*again)); }),
+              admin::kEcItemInUseCode);
+    EXPECT_EQ(MainItems(QString())->RecordCount(), 1);
+}
+
+TEST_P(EconomyMainItemsTest, TheOverviewMakesNoItemsAndChangesNeedASystemAdministrator)
+{
+    FacadeDataSet rows = MainItems(QString());
+    rows->Append();
+    rows->FieldByName(admin::Fields::kName).SetAsString(QStringLiteral("Loose"));
+    rows->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_admin, SaveEcItemExtend, FacadeDelta(*rows)); }),
+              kNewMainItemRowCode);
+    FacadeDataSet changed = MainItems(QString());
+    changed->Edit();
+    changed->FieldByName(admin::Fields::kName).SetAsString(QStringLiteral("Taken"));
+    changed->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(m_unitAdmin, SaveEcItemExtend, FacadeDelta(*changed)); }),
+              kRightsRequired);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT name FROM ec_items WHERE name IN ('Loose', 'Taken')")), QStringList());
+}
+
+TEST_P(EconomyMainItemsTest, ACashRegisterMovesToTheUnitItIsAddedToAndStaysAtItsOneUnit)
+{
+    FacadeDataSet atNorrby = FacadeProxy::Call(m_unitAdmin, GetUnitCashRegisters, m_norrby);
+    EXPECT_EQ(Column(*atNorrby, Fields::kName), QStringList({"Desk 1", "Desk 2"})) << "an administrator reads them";
+    EXPECT_EQ(Column(*atNorrby, Fields::kModuleName), QStringList({"Clinic", "Clinic"}));
+
+    FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, m_norrby);
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_norrby), Fields::kName),
+              QStringList({"Desk 1", "Desk 2", "Desk S"}));
+    EXPECT_EQ(FacadeProxy::Call(m_admin, GetUnitCashRegisters, m_soderby)->RecordCount(), 0);
+
+    const QList<std::pair<const char*, std::pair<std::function<void()>, int>>> refused = {
+        {"stays at its unit", {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_norrby); },
+                               kCashRegisterKeepsUnitCode}},
+        {"not at the unit", {[&] { FacadeProxy::Call(m_admin, RemoveCashRegisterFromUnit, m_deskS, m_soderby); },
+                             admin::kEcRecordNotFoundCode}},
+        {"no such unit", {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, m_deskS, 99999); },
+                          admin::kEcRecordNotFoundCode}},
+        {"no such register", {[&] { FacadeProxy::Call(m_admin, AddCashRegisterToUnit, 99999, m_norrby); },
+                              admin::kEcRecordNotFoundCode}},
+        {"unit administrator's move", {[&] { FacadeProxy::Call(m_unitAdmin, AddCashRegisterToUnit, m_deskS, m_soderby); },
+                                       kRightsRequired}},
+        {"plain user's read", {[&] { FacadeProxy::Call(Anna(), GetUnitCashRegisters, m_norrby); }, kRightsRequired}},
+    };
+    for (const auto& [what, call] : refused) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(test::FacadeErrorCodeOf(call.first), call.second);
+    }
+    EXPECT_EQ(Rows(QStringLiteral("SELECT unit_id FROM ec_cash_registers WHERE ec_cash_reg_id = %1").arg(m_deskS)),
+              QStringList({QString::number(m_norrby)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyMainItemsTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
