@@ -7,6 +7,8 @@
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
 #include "EcReportNodes.h"
+#include "EcUpdateExport.h"
+#include "EcUpdateImport.h"
 #include "EditEcModule.h"
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include <functional>
 #include <stdexcept>
 
 namespace qor {
@@ -59,6 +62,17 @@ TZVEconomyModule::TZVEconomyModule()
     UpdateOneItemArticles->setObjectName(QStringLiteral("UpdateOneItemArticles"));
     connect(UpdateOneItemArticles, &QAction::triggered, this,
             [this] { miUpdateOneItemArticlesClick(UpdateOneItemArticles); });
+    PMEcModule = std::make_unique<QMenu>();
+    PMEcModule->setObjectName(QStringLiteral("PMEcModule"));
+    const auto addUpdateCommand = [this](QAction*& item, const char* name, const char* caption,
+                                         void (*handler)(const QAction*)) {
+        item = PMEcModule->addAction(Translated(caption));
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, [item, handler] { handler(item); });
+    };
+    addUpdateCommand(miExportUpdate, "miExportUpdate", "Export update", miExportUpdateClick);
+    addUpdateCommand(miEditExistingUpdate, "miEditExistingUpdate", "Edit existing update", miEditExistingUpdateClick);
+    addUpdateCommand(miImportUpdate, "miImportUpdate", "Import update", miImportUpdateClick);
 }
 
 TZVEconomyModule::~TZVEconomyModule() = default;
@@ -85,6 +99,38 @@ void TZVEconomyModule::miUpdateOneItemArticlesClick(const QAction* sender)
     } catch (const std::exception& failure) {
         ShowFailure(failure);
     }
+}
+
+namespace {
+
+// The command on the application node of the menu's tag; a failure is shown.
+void OnEcModule(const QAction* sender, const std::function<void(const TEcModuleItem&)>& command)
+{
+    const auto* node = dynamic_cast<const TEcModuleItem*>(MenuTagOf(sender).node);
+    if (!node)
+        return;
+    try {
+        command(*node);
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+} // namespace
+
+void TZVEconomyModule::miExportUpdateClick(const QAction* sender)
+{
+    OnEcModule(sender, [](const TEcModuleItem& node) { ExportEcUpdate(node, true); });
+}
+
+void TZVEconomyModule::miEditExistingUpdateClick(const QAction* sender)
+{
+    OnEcModule(sender, [](const TEcModuleItem& node) { ExportEcUpdate(node, false); });
+}
+
+void TZVEconomyModule::miImportUpdateClick(const QAction* sender)
+{
+    OnEcModule(sender, [](const TEcModuleItem& node) { ImportEcUpdate(node); });
 }
 
 TZVEcRootItem::TZVEcRootItem(TScopeItems& collection)
@@ -136,6 +182,7 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
     SetHasChildren(true);
     SetText(name);
     OnScopeProperties = [this] { EditProperties(); };
+    ContextMenu = EconomyModuleOf(*this).PMEcModule.get();
     Columns = {{Translated("Name"), 250}};
     DefaultEcModuleSettings(*m_settings);
     m_applicationType = m_settings->ApplicationType();

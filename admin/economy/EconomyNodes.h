@@ -33,6 +33,7 @@ public:
     std::unique_ptr<QMenu> PMNewItem;    // "New item"
     std::unique_ptr<QMenu> PMNewMainItem; // "New main item"
     std::unique_ptr<QMenu> PMArticle;    // "New article", "Update name of articles with one item"
+    std::unique_ptr<QMenu> PMEcModule;   // "Export update", "Edit existing update", "Import update"
     QAction* miNew = nullptr;
     QAction* NewGeneral = nullptr;
     QAction* NewEcUnit = nullptr;
@@ -41,11 +42,19 @@ public:
     QAction* MenuItem1 = nullptr;
     QAction* newarticle = nullptr;
     QAction* UpdateOneItemArticles = nullptr;
+    QAction* miExportUpdate = nullptr;
+    QAction* miEditExistingUpdate = nullptr;
+    QAction* miImportUpdate = nullptr;
 
     // New on the tag's node when it is an economy list node; a failure is shown.
     static void miNewClick(const QAction* sender);
     // UpdateOneItemArticleNames for the application of the tag's articles node.
     static void miUpdateOneItemArticlesClick(const QAction* sender);
+    // The economy update wizard on the tag's application: a new update, or an update file edited.
+    static void miExportUpdateClick(const QAction* sender);
+    static void miEditExistingUpdateClick(const QAction* sender);
+    // An update file brought into the tag's application.
+    static void miImportUpdateClick(const QAction* sender);
 };
 
 // "Economy applications" below the server node: one node per economy application; it keeps the
