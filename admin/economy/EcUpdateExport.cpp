@@ -9,9 +9,9 @@
 #include "EcProfileFacade.h"
 #include "EcReportFacade.h"
 #include "EcUpdatePages.h"
+#include "EcUpdateReportKeys.h"
 #include "EconomyCoClasses.h"
 #include "EconomyNodes.h"
-#include "EconomyReportXML.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "RegExport.h"
@@ -316,6 +316,14 @@ private:
         return items;
     }
 
+    // The one row of the record of the key.
+    FacadeDataSet Record(const FacadeOp<FacadeDataSet(int)>& operation, int key) const
+    {
+        FacadeDataSet row = Call(operation, key);
+        row->First();
+        return row;
+    }
+
     static FieldDef TextField50(const QString& name) { return {name, FieldType::String, 50}; }
 
     // The code system's term, empty for one that is gone or inactive.
@@ -346,8 +354,7 @@ private:
     void WriteCategory(const DataSet& listed)
     {
         const int id = Integer(listed, "EcCategoryID");
-        const FacadeDataSet row = Call(admin::GetEcCategory, id);
-        row->First();
+        const FacadeDataSet row = Record(admin::GetEcCategory, id);
         TXMLEcCategory element = m_module.EcCategory().Add();
         element.SetTag(Text(*row, "Tag"));
         element.SetEcCategoryID(id);
@@ -367,26 +374,11 @@ private:
 
     void AddReportKeys(const QByteArray& definition)
     {
-        TEcReportDocument document = LoadEcReport(definition);
-        const TXMLEcReport report = document.Root();
-        for (const TXMLConditionTypeList& conditions : {report.RowCond(), report.ColCond()}) {
-            for (int i = 0; i < conditions.Count(); ++i) {
-                const TXMLConditionType condition = conditions.Item(i);
-                AddKeys(m_articles, condition.EcArticleID());
-                AddKeys(m_items, condition.EcItemCond1().IdList());
-                AddKeys(m_items, condition.EcItemCond2().IdList());
-                AddKeys(m_items, condition.EcItemCond3().IdList());
-            }
-        }
-        const TXMLOutputCellList cells = report.OutputCell();
-        for (int i = 0; i < cells.Count(); ++i)
-            AddKeys(m_items, cells.Item(i).ItemID());
-    }
-
-    template <typename List> static void AddKeys(QList<int>& keys, const List& values)
-    {
-        for (int i = 0; i < values.Count(); ++i)
-            AddKey(keys, values.Item(i));
+        const TEcReportKeys keys = EcReportKeys(definition);
+        for (const int article : keys.articles)
+            AddKey(m_articles, article);
+        for (const int item : keys.items)
+            AddKey(m_items, item);
     }
 
     void WriteReport(const DataSet& listed)
@@ -420,8 +412,7 @@ private:
     void WriteStructureArticle(const DataSet& listed)
     {
         const int id = Integer(listed, "EcStructureArticleID");
-        const FacadeDataSet row = Call(admin::GetEcStructureArticle, id);
-        row->First();
+        const FacadeDataSet row = Record(admin::GetEcStructureArticle, id);
         TXMLEcStructureArticle element = m_module.EcStructureArticle().Add();
         element.SetTag(Text(*row, "Tag"));
         element.SetEcStructureArticleID(id);
@@ -438,8 +429,7 @@ private:
     void WriteArticle(const DataSet& listed)
     {
         const int id = Integer(listed, "EcArticleID");
-        const FacadeDataSet row = Call(admin::GetEcArticle, id);
-        row->First();
+        const FacadeDataSet row = Record(admin::GetEcArticle, id);
         TXMLEcArticle element = m_module.EcArticle().Add();
         element.SetTag(Text(*row, "Tag"));
         element.SetEcArticleID(id);
@@ -466,8 +456,7 @@ private:
     void WriteItem(const DataSet& listed)
     {
         const int id = Integer(listed, "EcItemID");
-        const FacadeDataSet row = Call(admin::GetEcItem, id);
-        row->First();
+        const FacadeDataSet row = Record(admin::GetEcItem, id);
         const DataSet& item = *row;
         AddKey(m_itemTypes, Integer(item, "EcItemTypeID"));
         if (IsSet(item, "SubEcItemTypeID"))
@@ -523,8 +512,7 @@ private:
     void WriteItemType(const DataSet& listed)
     {
         const int id = Integer(listed, "EcItemTypeID");
-        const FacadeDataSet row = Call(admin::GetEcItemType, id);
-        row->First();
+        const FacadeDataSet row = Record(admin::GetEcItemType, id);
         TXMLEcItemType element = m_module.EcItemType().Add();
         element.SetEcItemTypeID(id);
         element.SetTag(Text(*row, "Tag"));
@@ -544,8 +532,7 @@ private:
     void WriteFeeCalculate(const DataSet& listed)
     {
         const int id = Integer(listed, "EcFeeCalculateID");
-        const FacadeDataSet row = Call(profiles::GetEcFeeCalculate, id);
-        row->First();
+        const FacadeDataSet row = Record(profiles::GetEcFeeCalculate, id);
         TXMLEcFeeCalculate element = m_module.EcFeeCalculate().Add();
         element.SetTag(Text(*row, "Tag"));
         element.SetEcFeeCalculateID(id);
@@ -565,8 +552,7 @@ private:
     void WritePriceLevel(const DataSet& listed)
     {
         const int id = Integer(listed, "EcPriceLevelID");
-        const FacadeDataSet row = Call(profiles::GetEcPriceLevel, id);
-        row->First();
+        const FacadeDataSet row = Record(profiles::GetEcPriceLevel, id);
         TXMLEcPriceLevel element = m_module.EcPriceLevel().Add();
         element.SetTag(Text(*row, "Tag"));
         element.SetEcPriceLevelID(id);

@@ -10,9 +10,9 @@
 #include "EcReportFacade.h"
 #include "EcReportRemap.h"
 #include "EcUpdatePages.h"
+#include "EcUpdateReportKeys.h"
 #include "EconomyCoClasses.h"
 #include "EconomyNodes.h"
-#include "EconomyReportXML.h"
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "QorData.h"
@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace qor {
 
@@ -338,33 +339,36 @@ private:
         return EcUpdatePageAfter(page, form->ShowPage());
     }
 
+    // The registers in their order, each step after the progress shows its text.
     void Apply()
     {
+        using TStep = void (TEcUpdateImport::*)();
+        static constexpr std::pair<const char*, TStep> kSteps[] = {
+            {"Itemtypes and items", &TEcUpdateImport::ImportItemTypesAndItems},
+            {"Articles", &TEcUpdateImport::ImportArticles},
+            {"Combined articles", &TEcUpdateImport::ImportStructureArticles},
+            {"Article lists", &TEcUpdateImport::ImportCategories},
+            {"Codesystem", &TEcUpdateImport::ImportModuleCodeSystems},
+            {"Payment items", &TEcUpdateImport::ImportPaymentTypes},
+            {"Reports", &TEcUpdateImport::ImportReports},
+            {"Reimbursement unit price", &TEcUpdateImport::ImportPriceLevels},
+            {"Fee calculation", &TEcUpdateImport::ImportFeeCalculates},
+            {"Summation types", &TEcUpdateImport::ImportSummationTypes},
+        };
         TFormImportStatus status;
         status.show();
         TEcWaitCursor wait;
-        status.ShowStep(Translated("Itemtypes and items"));
+        for (const auto& [text, step] : kSteps) {
+            status.ShowStep(Translated(text));
+            (this->*step)();
+        }
+    }
+
+    void ImportItemTypesAndItems()
+    {
         m_termForm.TermImporter().LoadTermCache();
         ImportModuleAndItemTypes();
         ImportItems();
-        status.ShowStep(Translated("Articles"));
-        ImportArticles();
-        status.ShowStep(Translated("Combined articles"));
-        ImportStructureArticles();
-        status.ShowStep(Translated("Article lists"));
-        ImportCategories();
-        status.ShowStep(Translated("Codesystem"));
-        ImportModuleCodeSystems();
-        status.ShowStep(Translated("Payment items"));
-        ImportPaymentTypes();
-        status.ShowStep(Translated("Reports"));
-        ImportReports();
-        status.ShowStep(Translated("Reimbursement unit price"));
-        ImportPriceLevels();
-        status.ShowStep(Translated("Fee calculation"));
-        ImportFeeCalculates();
-        status.ShowStep(Translated("Summation types"));
-        ImportSummationTypes();
     }
 
     int CodeSystem(const XmlNode& owner)
@@ -375,9 +379,9 @@ private:
         return m_termForm.TermImporter().ImportTerm(TXMLTerm(m_document.SharedDocument(), term), kEconomyCodeSystemUsage);
     }
 
-    // The row of the element's tag, read to be edited, or a new row of the application; true
-    // for a new one.
-    bool MatchRow(FacadeDataSet& row, const TTagIndex& index, const XmlNode& element,
+    // The row of the element's tag, read to be edited, or a new row of the application; the
+    // stored row's key, 0 for a new one.
+    int MatchRow(FacadeDataSet& row, const TTagIndex& index, const XmlNode& element,
                   const std::function<FacadeDataSet(int)>& readOne, const FacadeOp<FacadeDataSet()>& readNew)
     {
         const int key = index.KeyOf(ChildText(element, "Tag"));
@@ -393,8 +397,11 @@ private:
         const QString tag = ChildText(element, "Tag");
         if (!tag.isEmpty())
             Column(*row, "Tag").SetAsString(tag);
-        return key == 0;
+        return key;
     }
+
+    // The key of the saved row: the stored row's, or the one the server gave a new row.
+    static int SavedKey(int stored, int saved) { return stored != 0 ? stored : saved; }
 
     std::function<FacadeDataSet(int)> Reader(const FacadeOp<FacadeDataSet(int)>& operation) const
     {
@@ -433,15 +440,15 @@ private:
         for (int i = 0; i < elements.size(); ++i) {
             const XmlNode& element = elements[i];
             FacadeDataSet row;
-            const bool isNew = MatchRow(row, index, element, Reader(admin::GetEcItemType), admin::GetNewEcItemType);
+            const int stored = MatchRow(row, index, element, Reader(admin::GetEcItemType), admin::GetNewEcItemType);
             Always(*row, element, "Name");
             Column(*row, "SortOrder").SetAsInteger(i);
             WhenPresent(*row, element, "Type");
             Always(*row, element, "Active");
             row->Post();
-            const int key = Call(admin::SaveEcItemType, FacadeDelta(*row));
+            const int key = SavedKey(stored, Call(admin::SaveEcItemType, FacadeDelta(*row)));
             m_itemTypes.Add(ChildText(element, "EcItemTypeID"), key);
-            if (!isNew) {
+            if (stored != 0) {
                 const FacadeDataSet linked = Call(codes::GetEcItemTypeCodeSystems, key);
                 for (linked->First(); !linked->Eof(); linked->Next())
                     Call(codes::RemoveEcItemTypeCodeSystem, key, Column(*linked, "TermID").AsInteger());
@@ -489,7 +496,7 @@ private:
         for (int i = 0; i < elements.size(); ++i) {
             const XmlNode& element = elements[i];
             FacadeDataSet row;
-            MatchRow(row, index, element, Reader(admin::GetEcItem), admin::GetNewEcItem);
+            const int stored = MatchRow(row, index, element, Reader(admin::GetEcItem), admin::GetNewEcItem);
             for (const char* field : {"Name", "Fee", "ReplaceFee", "Compensation"})
                 Always(*row, element, field);
             WhenPresent(*row, element, "TaxPercentage");
@@ -509,7 +516,7 @@ private:
                     WhenPresent(*row, extend, field);
             }
             row->Post();
-            const int key = Call(admin::SaveEcItem, FacadeDelta(*row));
+            const int key = SavedKey(stored, Call(admin::SaveEcItem, FacadeDelta(*row)));
             m_items.Add(ChildText(element, "EcItemID"), key);
             SaveCodeValues(element.ChildElements(QStringLiteral("EcItemCode")), Call(codes::GetEcItemCodeValues, key),
                            "EcItemID", key, codes::SaveEcItemCodeValues);
@@ -529,7 +536,7 @@ private:
         const TTagIndex index(*Call(admin::GetEcArticles, m_moduleId), "EcArticleID", Reader(admin::GetEcArticle));
         for (const XmlNode& element : Elements("EcArticle")) {
             FacadeDataSet row;
-            const bool isNew = MatchRow(row, index, element, Reader(admin::GetEcArticle), admin::GetNewEcArticle);
+            const int stored = MatchRow(row, index, element, Reader(admin::GetEcArticle), admin::GetNewEcArticle);
             Always(*row, element, "Name");
             WhenPresent(*row, element, "Account");
             WhenPresent(*row, element, "TaxPercentage");
@@ -538,13 +545,13 @@ private:
             WhenPresent(*row, element, "PayingPart");
             WhenPresent(*row, element, "EcArtCode", "EcArticleCode");
             row->Post();
-            const int key = Call(admin::SaveEcArticle, FacadeDelta(*row));
+            const int key = SavedKey(stored, Call(admin::SaveEcArticle, FacadeDelta(*row)));
             m_articles.Add(ChildText(element, "EcArticleID"), key);
             SaveCodeValues(element.ChildElements(QStringLiteral("EcArticleCode")),
                            Call(codes::GetEcArticleCodeValues, key), "EcArticleID", key, codes::SaveEcArticleCodeValues);
             // The items of an existing article stay as they are.
             const QList<int> items = MappedKeys(element, "EcItemID", m_items);
-            if (isNew && !items.isEmpty())
+            if (stored == 0 && !items.isEmpty())
                 Call(admin::SaveEcArticleItems, key, items);
         }
     }
@@ -555,10 +562,11 @@ private:
                               Reader(admin::GetEcStructureArticle));
         for (const XmlNode& element : Elements("EcStructureArticle")) {
             FacadeDataSet row;
-            MatchRow(row, index, element, Reader(admin::GetEcStructureArticle), admin::GetNewEcStructureArticle);
+            const int stored =
+                MatchRow(row, index, element, Reader(admin::GetEcStructureArticle), admin::GetNewEcStructureArticle);
             Always(*row, element, "Name");
             row->Post();
-            const int key = Call(admin::SaveEcStructureArticle, FacadeDelta(*row));
+            const int key = SavedKey(stored, Call(admin::SaveEcStructureArticle, FacadeDelta(*row)));
             m_structureArticles.Add(ChildText(element, "EcStructureArticleID"), key);
             const QList<XmlNode> members = element.ChildElements(QStringLiteral("EcStructArtDef"));
             if (members.isEmpty())
@@ -581,11 +589,11 @@ private:
         const TTagIndex index(*Call(admin::GetEcCategories, m_moduleId), "EcCategoryID", Reader(admin::GetEcCategory));
         for (const XmlNode& element : Elements("EcCategory")) {
             FacadeDataSet row;
-            MatchRow(row, index, element, Reader(admin::GetEcCategory), admin::GetNewEcCategory);
+            const int stored = MatchRow(row, index, element, Reader(admin::GetEcCategory), admin::GetNewEcCategory);
             Always(*row, element, "Name");
             Column(*row, "Active").SetAsBoolean(true);
             row->Post();
-            const int key = Call(admin::SaveEcCategory, FacadeDelta(*row));
+            const int key = SavedKey(stored, Call(admin::SaveEcCategory, FacadeDelta(*row)));
             Call(admin::SaveEcCategoryMembers, key, MappedKeys(element, "EcArticleID", m_articles),
                  MappedKeys(element, "EcStructureArticleID", m_structureArticles));
         }
@@ -630,15 +638,15 @@ private:
         for (int i = 0; i < elements.size(); ++i) {
             const XmlNode& element = elements[i];
             FacadeDataSet row;
-            const bool isNew = MatchRow(row, index, element, Reader(admin::GetPaymentType), admin::GetNewPaymentType);
+            const int stored = MatchRow(row, index, element, Reader(admin::GetPaymentType), admin::GetNewPaymentType);
             Always(*row, element, "Name");
             Always(*row, element, "Type");
             Column(*row, "Active").SetAsBoolean(true);
             Column(*row, "SortOrder").SetAsInteger(i);
             SetReportDef(*row, element);
             row->Post();
-            const int key = Call(admin::SavePaymentType, FacadeDelta(*row));
-            if (!isNew) {
+            const int key = SavedKey(stored, Call(admin::SavePaymentType, FacadeDelta(*row)));
+            if (stored != 0) {
                 const FacadeDataSet old = Call(codes::GetPaymentTypeCodeValues, key);
                 while (old->RecordCount() > 0) {
                     old->First();
@@ -652,57 +660,6 @@ private:
         }
     }
 
-    // Every key of the list the map lacks joins the text as ":key:", once; true when one was missing.
-    template <typename List> static bool Missing(const List& keys, const TEcKeyMap& map, QString& text)
-    {
-        bool missing = false;
-        for (int i = 0; i < keys.Count(); ++i) {
-            if (map.Contains(keys.Item(i)))
-                continue;
-            missing = true;
-            const QString piece = QLatin1Char(':') + QString::number(keys.Item(i)) + QLatin1Char(':');
-            if (!text.contains(piece))
-                text += piece;
-        }
-        return missing;
-    }
-
-    // The reason the definition cannot be imported: the items and articles it names that this
-    // run did not import; empty when it can.
-    QString MissingKeys(const TXMLEcReport& definition) const
-    {
-        const QString crlf = QStringLiteral("\r\n");
-        QString reportText = crlf;
-        QString itemText = crlf + QStringLiteral("Items missing ");
-        QString articleText = crlf + QStringLiteral("Articles missing ");
-        bool itemsMissing = false;
-        bool articlesMissing = false;
-        for (const TXMLConditionTypeList& conditions : {definition.ColCond(), definition.RowCond()}) {
-            for (int i = 0; i < conditions.Count(); ++i) {
-                const TXMLConditionType condition = conditions.Item(i);
-                if (Missing(condition.EcArticleID(), m_articles, articleText)) {
-                    reportText += Translated("Required articles does not exist in target application.") + crlf;
-                    articlesMissing = true;
-                }
-                for (const TXMLIDItemType& test : {condition.EcItemCond1(), condition.EcItemCond2(),
-                                                   TXMLIDItemType(condition.EcItemCond3())}) {
-                    if (itemsMissing)
-                        break;
-                    if (Missing(test.IdList(), m_items, itemText)) {
-                        reportText += Translated("Required items does not exist in target application.") + crlf;
-                        itemsMissing = true;
-                    }
-                }
-            }
-        }
-        const TXMLOutputCellList cells = definition.OutputCell();
-        for (int i = 0; i < cells.Count() && !itemsMissing; ++i)
-            itemsMissing = Missing(cells.Item(i).ItemID(), m_items, itemText);
-        if (!itemsMissing && !articlesMissing)
-            return {};
-        return reportText + itemText + articleText;
-    }
-
     void ImportReports()
     {
         const FacadeDataSet list = m_reports.Call(m_ticket, reports::GetEcReportList, m_moduleId);
@@ -710,8 +667,9 @@ private:
         const TTagIndex index(*list, "EcReportID", readOne);
         for (const XmlNode& element : Elements("EcReport")) {
             const QByteArray stored = RegisterTextToBytes(ChildText(element, "ReportDef"));
-            TEcReportDocument definition = LoadEcReport(stored);
-            const QString missing = MissingKeys(definition.Root());
+            const QString missing =
+                EcReportMissingKeys(stored, [this](int article) { return m_articles.Contains(article); },
+                                    [this](int item) { return m_items.Contains(item); });
             if (!missing.isEmpty()) {
                 ShowMessageDlg(Translated("Report %1 can not imported.").arg(ChildText(element, "Name").trimmed()) +
                                    missing,

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,7 +182,7 @@ protected:
         QStringList lines;
         while (query.Next()) {
             QStringList columns;
-            for (int i = 0; query.Value(i).isValid(); ++i)
+            for (int i = 0; i < query.Record().count(); ++i)
                 columns << query.Value(i).toString();
             lines << columns.join(QLatin1Char('|'));
         }
@@ -485,8 +486,11 @@ TEST_F(EconomyUpdateTest, EnterAndBackspaceCloseAPageWhereverTheFocusIsAndHelpDo
              const QModelIndex cell = grid.model()->index(0, page.ColumnOfField(QStringLiteral("ShortName")));
              grid.setCurrentIndex(cell);
              grid.edit(cell);
-             auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-             ASSERT_NE(editor, nullptr);
+             auto* editor = grid.viewport()->findChild<QLineEdit*>();
+             if (!editor) {
+                 ADD_FAILURE() << "no cell editor";
+                 return page.reject();
+             }
              QTest::keyClick(editor, Qt::Key_Backspace);
          },
          prBack},
