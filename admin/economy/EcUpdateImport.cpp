@@ -408,6 +408,35 @@ private:
         return [this, &operation](int key) { return Call(operation, key); };
     }
 
+    // How one register's rows are read, made and saved.
+    struct TRegister {
+        const char* element;
+        const char* keyField;
+        const FacadeOp<FacadeDataSet(int)>& one;
+        const FacadeOp<FacadeDataSet()>& empty;
+        const FacadeOp<int(FacadeDelta)>& save;
+    };
+    using TFieldWriter = std::function<void(DataSet& row, const XmlNode& element, int position)>;
+    using TAfterSave = std::function<void(const XmlNode& element, int key, bool stored)>;
+
+    // Each element of the register, in file order, updates the application's row of its tag or
+    // is added: fields writes the row, then afterSave gets the saved row's key.
+    void ImportRows(const TRegister& kind, const DataSet& list, const TFieldWriter& fields,
+                    const TAfterSave& afterSave = {})
+    {
+        const TTagIndex index(list, kind.keyField, Reader(kind.one));
+        const QList<XmlNode> elements = Elements(kind.element);
+        for (int i = 0; i < elements.size(); ++i) {
+            FacadeDataSet row;
+            const int stored = MatchRow(row, index, elements[i], Reader(kind.one), kind.empty);
+            fields(*row, elements[i], i);
+            row->Post();
+            const int key = SavedKey(stored, Call(kind.save, FacadeDelta(*row)));
+            if (afterSave)
+                afterSave(elements[i], key, stored != 0);
+        }
+    }
+
     void ImportModuleAndItemTypes()
     {
         FacadeDataSet module = Call(admin::GetEcModule, m_moduleId);
@@ -435,28 +464,25 @@ private:
 
     void ImportItemTypes()
     {
-        const TTagIndex index(*Call(admin::GetEcItemTypes, m_moduleId), "EcItemTypeID", Reader(admin::GetEcItemType));
-        const QList<XmlNode> elements = Elements("EcItemType");
-        for (int i = 0; i < elements.size(); ++i) {
-            const XmlNode& element = elements[i];
-            FacadeDataSet row;
-            const int stored = MatchRow(row, index, element, Reader(admin::GetEcItemType), admin::GetNewEcItemType);
-            Always(*row, element, "Name");
-            Column(*row, "SortOrder").SetAsInteger(i);
-            WhenPresent(*row, element, "Type");
-            Always(*row, element, "Active");
-            row->Post();
-            const int key = SavedKey(stored, Call(admin::SaveEcItemType, FacadeDelta(*row)));
-            m_itemTypes.Add(ChildText(element, "EcItemTypeID"), key);
-            if (stored != 0) {
-                const FacadeDataSet linked = Call(codes::GetEcItemTypeCodeSystems, key);
-                for (linked->First(); !linked->Eof(); linked->Next())
-                    Call(codes::RemoveEcItemTypeCodeSystem, key, Column(*linked, "TermID").AsInteger());
-            }
-            for (const XmlNode& codeSystem : element.ChildElements(QStringLiteral("EcItemTypeCodeSys")))
-                Call(codes::AddEcItemTypeCodeSystem, key, CodeSystem(codeSystem),
-                     ModuleXmlToBool(QStringLiteral("Mandatory"), ChildText(codeSystem, "Mandatory")));
-        }
+        ImportRows({"EcItemType", "EcItemTypeID", admin::GetEcItemType, admin::GetNewEcItemType, admin::SaveEcItemType},
+                   *Call(admin::GetEcItemTypes, m_moduleId),
+                   [](DataSet& row, const XmlNode& element, int position) {
+                       Always(row, element, "Name");
+                       Column(row, "SortOrder").SetAsInteger(position);
+                       WhenPresent(row, element, "Type");
+                       Always(row, element, "Active");
+                   },
+                   [this](const XmlNode& element, int key, bool stored) {
+                       m_itemTypes.Add(ChildText(element, "EcItemTypeID"), key);
+                       if (stored) {
+                           const FacadeDataSet linked = Call(codes::GetEcItemTypeCodeSystems, key);
+                           for (linked->First(); !linked->Eof(); linked->Next())
+                               Call(codes::RemoveEcItemTypeCodeSystem, key, Column(*linked, "TermID").AsInteger());
+                       }
+                       for (const XmlNode& codeSystem : element.ChildElements(QStringLiteral("EcItemTypeCodeSys")))
+                           Call(codes::AddEcItemTypeCodeSystem, key, CodeSystem(codeSystem),
+                                ModuleXmlToBool(QStringLiteral("Mandatory"), ChildText(codeSystem, "Mandatory")));
+                   });
     }
 
     // A key of another register through its map, or null without the element.
@@ -491,36 +517,34 @@ private:
 
     void ImportItems()
     {
-        const TTagIndex index(*Call(admin::GetEcItems, m_moduleId), "EcItemID", Reader(admin::GetEcItem));
-        const QList<XmlNode> elements = Elements("EcItem");
-        for (int i = 0; i < elements.size(); ++i) {
-            const XmlNode& element = elements[i];
-            FacadeDataSet row;
-            const int stored = MatchRow(row, index, element, Reader(admin::GetEcItem), admin::GetNewEcItem);
-            for (const char* field : {"Name", "Fee", "ReplaceFee", "Compensation"})
-                Always(*row, element, field);
-            WhenPresent(*row, element, "TaxPercentage");
-            WhenPresentMapped(*row, element, "EcItemTypeID", m_itemTypes);
-            for (const char* field : {"PrimaryFunction", "PrimFuncPara", "SecondaryFunction", "SecFuncPara"})
-                WhenPresent(*row, element, field);
-            Column(*row, "SortOrder").SetAsInteger(i);
-            WhenPresentMapped(*row, element, "SubEcItemTypeID", m_itemTypes);
-            Always(*row, element, "Active");
-            WhenPresent(*row, element, "Units");
-            const XmlNode extend = element.FirstChildElement(QStringLiteral("EcItemExtend"));
-            if (!extend.IsNull() && !extend.ChildElements().isEmpty()) {
-                // The server keeps the reimbursement details in the item's row.
-                WhenPresent(*row, extend, "CompLevel");
-                Always(*row, extend, "Ackumulate");
-                for (const char* field : {"ExternalCode", "DefaultAccount", "ExtFilterValue"})
-                    WhenPresent(*row, extend, field);
-            }
-            row->Post();
-            const int key = SavedKey(stored, Call(admin::SaveEcItem, FacadeDelta(*row)));
-            m_items.Add(ChildText(element, "EcItemID"), key);
-            SaveCodeValues(element.ChildElements(QStringLiteral("EcItemCode")), Call(codes::GetEcItemCodeValues, key),
-                           "EcItemID", key, codes::SaveEcItemCodeValues);
-        }
+        ImportRows({"EcItem", "EcItemID", admin::GetEcItem, admin::GetNewEcItem, admin::SaveEcItem},
+                   *Call(admin::GetEcItems, m_moduleId),
+                   [this](DataSet& row, const XmlNode& element, int position) {
+                       for (const char* field : {"Name", "Fee", "ReplaceFee", "Compensation"})
+                           Always(row, element, field);
+                       WhenPresent(row, element, "TaxPercentage");
+                       WhenPresentMapped(row, element, "EcItemTypeID", m_itemTypes);
+                       for (const char* field : {"PrimaryFunction", "PrimFuncPara", "SecondaryFunction", "SecFuncPara"})
+                           WhenPresent(row, element, field);
+                       Column(row, "SortOrder").SetAsInteger(position);
+                       WhenPresentMapped(row, element, "SubEcItemTypeID", m_itemTypes);
+                       Always(row, element, "Active");
+                       WhenPresent(row, element, "Units");
+                       const XmlNode extend = element.FirstChildElement(QStringLiteral("EcItemExtend"));
+                       if (!extend.IsNull() && !extend.ChildElements().isEmpty()) {
+                           // The server keeps the reimbursement details in the item's row.
+                           WhenPresent(row, extend, "CompLevel");
+                           Always(row, extend, "Ackumulate");
+                           for (const char* field : {"ExternalCode", "DefaultAccount", "ExtFilterValue"})
+                               WhenPresent(row, extend, field);
+                       }
+                   },
+                   [this](const XmlNode& element, int key, bool) {
+                       m_items.Add(ChildText(element, "EcItemID"), key);
+                       SaveCodeValues(element.ChildElements(QStringLiteral("EcItemCode")),
+                                      Call(codes::GetEcItemCodeValues, key), "EcItemID", key,
+                                      codes::SaveEcItemCodeValues);
+                   });
     }
 
     QList<int> MappedKeys(const XmlNode& element, const char* child, const TEcKeyMap& map) const
@@ -533,70 +557,70 @@ private:
 
     void ImportArticles()
     {
-        const TTagIndex index(*Call(admin::GetEcArticles, m_moduleId), "EcArticleID", Reader(admin::GetEcArticle));
-        for (const XmlNode& element : Elements("EcArticle")) {
-            FacadeDataSet row;
-            const int stored = MatchRow(row, index, element, Reader(admin::GetEcArticle), admin::GetNewEcArticle);
-            Always(*row, element, "Name");
-            WhenPresent(*row, element, "Account");
-            WhenPresent(*row, element, "TaxPercentage");
-            Always(*row, element, "Active");
-            WhenPresent(*row, element, "ShortName");
-            WhenPresent(*row, element, "PayingPart");
-            WhenPresent(*row, element, "EcArtCode", "EcArticleCode");
-            row->Post();
-            const int key = SavedKey(stored, Call(admin::SaveEcArticle, FacadeDelta(*row)));
-            m_articles.Add(ChildText(element, "EcArticleID"), key);
-            SaveCodeValues(element.ChildElements(QStringLiteral("EcArticleCode")),
-                           Call(codes::GetEcArticleCodeValues, key), "EcArticleID", key, codes::SaveEcArticleCodeValues);
-            // The items of an existing article stay as they are.
-            const QList<int> items = MappedKeys(element, "EcItemID", m_items);
-            if (stored == 0 && !items.isEmpty())
-                Call(admin::SaveEcArticleItems, key, items);
-        }
+        ImportRows({"EcArticle", "EcArticleID", admin::GetEcArticle, admin::GetNewEcArticle, admin::SaveEcArticle},
+                   *Call(admin::GetEcArticles, m_moduleId),
+                   [](DataSet& row, const XmlNode& element, int) {
+                       Always(row, element, "Name");
+                       WhenPresent(row, element, "Account");
+                       WhenPresent(row, element, "TaxPercentage");
+                       Always(row, element, "Active");
+                       WhenPresent(row, element, "ShortName");
+                       WhenPresent(row, element, "PayingPart");
+                       WhenPresent(row, element, "EcArtCode", "EcArticleCode");
+                   },
+                   [this](const XmlNode& element, int key, bool stored) {
+                       m_articles.Add(ChildText(element, "EcArticleID"), key);
+                       SaveCodeValues(element.ChildElements(QStringLiteral("EcArticleCode")),
+                                      Call(codes::GetEcArticleCodeValues, key), "EcArticleID", key,
+                                      codes::SaveEcArticleCodeValues);
+                       // The items of an existing article stay as they are.
+                       const QList<int> items = MappedKeys(element, "EcItemID", m_items);
+                       if (!stored && !items.isEmpty())
+                           Call(admin::SaveEcArticleItems, key, items);
+                   });
     }
 
     void ImportStructureArticles()
     {
-        const TTagIndex index(*Call(admin::GetEcStructureArticles, m_moduleId), "EcStructureArticleID",
-                              Reader(admin::GetEcStructureArticle));
-        for (const XmlNode& element : Elements("EcStructureArticle")) {
-            FacadeDataSet row;
-            const int stored =
-                MatchRow(row, index, element, Reader(admin::GetEcStructureArticle), admin::GetNewEcStructureArticle);
-            Always(*row, element, "Name");
-            row->Post();
-            const int key = SavedKey(stored, Call(admin::SaveEcStructureArticle, FacadeDelta(*row)));
-            m_structureArticles.Add(ChildText(element, "EcStructureArticleID"), key);
-            const QList<XmlNode> members = element.ChildElements(QStringLiteral("EcStructArtDef"));
-            if (members.isEmpty())
-                continue;
-            QList<int> articles;
-            QList<int> otherPayers;
-            for (const XmlNode& member : members) {
-                const int article =
-                    m_articles.Map(ModuleXmlToInt(QStringLiteral("EcArticleID"), ChildText(member, "EcArticleID")));
-                articles.append(article);
-                if (ModuleXmlToInt(QStringLiteral("PayingPart"), ChildText(member, "PayingPart")) != 0)
-                    otherPayers.append(article);
-            }
-            Call(admin::SaveStructureArticleArticles, key, articles, otherPayers);
+        ImportRows({"EcStructureArticle", "EcStructureArticleID", admin::GetEcStructureArticle,
+                    admin::GetNewEcStructureArticle, admin::SaveEcStructureArticle},
+                   *Call(admin::GetEcStructureArticles, m_moduleId),
+                   [](DataSet& row, const XmlNode& element, int) { Always(row, element, "Name"); },
+                   [this](const XmlNode& element, int key, bool) {
+                       m_structureArticles.Add(ChildText(element, "EcStructureArticleID"), key);
+                       SaveMembers(element, key);
+                   });
+    }
+
+    // The file's members replace those of the combined article; without any it keeps its own.
+    void SaveMembers(const XmlNode& element, int key)
+    {
+        const QList<XmlNode> members = element.ChildElements(QStringLiteral("EcStructArtDef"));
+        if (members.isEmpty())
+            return;
+        QList<int> articles;
+        QList<int> otherPayers;
+        for (const XmlNode& member : members) {
+            const int article = m_articles.Map(ModuleXmlToInt(QStringLiteral("EcArticleID"), ChildText(member, "EcArticleID")));
+            articles.append(article);
+            if (ModuleXmlToInt(QStringLiteral("PayingPart"), ChildText(member, "PayingPart")) != 0)
+                otherPayers.append(article);
         }
+        Call(admin::SaveStructureArticleArticles, key, articles, otherPayers);
     }
 
     void ImportCategories()
     {
-        const TTagIndex index(*Call(admin::GetEcCategories, m_moduleId), "EcCategoryID", Reader(admin::GetEcCategory));
-        for (const XmlNode& element : Elements("EcCategory")) {
-            FacadeDataSet row;
-            const int stored = MatchRow(row, index, element, Reader(admin::GetEcCategory), admin::GetNewEcCategory);
-            Always(*row, element, "Name");
-            Column(*row, "Active").SetAsBoolean(true);
-            row->Post();
-            const int key = SavedKey(stored, Call(admin::SaveEcCategory, FacadeDelta(*row)));
-            Call(admin::SaveEcCategoryMembers, key, MappedKeys(element, "EcArticleID", m_articles),
-                 MappedKeys(element, "EcStructureArticleID", m_structureArticles));
-        }
+        ImportRows({"EcCategory", "EcCategoryID", admin::GetEcCategory, admin::GetNewEcCategory, admin::SaveEcCategory},
+                   *Call(admin::GetEcCategories, m_moduleId),
+                   [](DataSet& row, const XmlNode& element, int) {
+                       Always(row, element, "Name");
+                       Column(row, "Active").SetAsBoolean(true);
+                   },
+                   [this](const XmlNode& element, int key, bool) {
+                       Call(admin::SaveEcCategoryMembers, key, MappedKeys(element, "EcArticleID", m_articles),
+                            MappedKeys(element, "EcStructureArticleID", m_structureArticles));
+                   });
     }
 
     void ImportModuleCodeSystems()
@@ -632,32 +656,33 @@ private:
 
     void ImportPaymentTypes()
     {
-        const TTagIndex index(*Call(admin::GetPaymentTypes, m_moduleId, 0), "EcPaymentTypeID",
-                              Reader(admin::GetPaymentType));
-        const QList<XmlNode> elements = Elements("EcPaymentType");
-        for (int i = 0; i < elements.size(); ++i) {
-            const XmlNode& element = elements[i];
-            FacadeDataSet row;
-            const int stored = MatchRow(row, index, element, Reader(admin::GetPaymentType), admin::GetNewPaymentType);
-            Always(*row, element, "Name");
-            Always(*row, element, "Type");
-            Column(*row, "Active").SetAsBoolean(true);
-            Column(*row, "SortOrder").SetAsInteger(i);
-            SetReportDef(*row, element);
-            row->Post();
-            const int key = SavedKey(stored, Call(admin::SavePaymentType, FacadeDelta(*row)));
-            if (stored != 0) {
-                const FacadeDataSet old = Call(codes::GetPaymentTypeCodeValues, key);
-                while (old->RecordCount() > 0) {
-                    old->First();
-                    old->Delete();
-                }
-                Call(codes::SavePaymentTypeCodeValues, FacadeDelta(*old));
-            }
-            SaveCodeValues(element.ChildElements(QStringLiteral("EcPaymentTypeCode")),
-                           Call(codes::GetPaymentTypeCodeValues, key), "EcPaymentTypeID", key,
-                           codes::SavePaymentTypeCodeValues);
+        ImportRows({"EcPaymentType", "EcPaymentTypeID", admin::GetPaymentType, admin::GetNewPaymentType,
+                    admin::SavePaymentType},
+                   *Call(admin::GetPaymentTypes, m_moduleId, 0),
+                   [this](DataSet& row, const XmlNode& element, int position) {
+                       Always(row, element, "Name");
+                       Always(row, element, "Type");
+                       Column(row, "Active").SetAsBoolean(true);
+                       Column(row, "SortOrder").SetAsInteger(position);
+                       SetReportDef(row, element);
+                   },
+                   [this](const XmlNode& element, int key, bool stored) {
+                       if (stored)
+                           DeleteCodeValues(key);
+                       SaveCodeValues(element.ChildElements(QStringLiteral("EcPaymentTypeCode")),
+                                      Call(codes::GetPaymentTypeCodeValues, key), "EcPaymentTypeID", key,
+                                      codes::SavePaymentTypeCodeValues);
+                   });
+    }
+
+    void DeleteCodeValues(int ecPaymentTypeId)
+    {
+        const FacadeDataSet values = Call(codes::GetPaymentTypeCodeValues, ecPaymentTypeId);
+        while (values->RecordCount() > 0) {
+            values->First();
+            values->Delete();
         }
+        Call(codes::SavePaymentTypeCodeValues, FacadeDelta(*values));
     }
 
     void ImportReports()
@@ -704,36 +729,28 @@ private:
 
     void ImportPriceLevels()
     {
-        const TTagIndex index(*Call(admin::GetEcPriceLevels, m_moduleId), "EcPriceLevelID",
-                              Reader(profiles::GetEcPriceLevel));
-        for (const XmlNode& element : Elements("EcPriceLevel")) {
-            FacadeDataSet row;
-            MatchRow(row, index, element, Reader(profiles::GetEcPriceLevel), profiles::GetNewEcPriceLevel);
-            for (const char* field : {"Name", "CompUnitPrice", "Active"})
-                Always(*row, element, field);
-            row->Post();
-            Call(profiles::SaveEcPriceLevel, FacadeDelta(*row));
-        }
+        ImportRows({"EcPriceLevel", "EcPriceLevelID", profiles::GetEcPriceLevel, profiles::GetNewEcPriceLevel,
+                    profiles::SaveEcPriceLevel},
+                   *Call(admin::GetEcPriceLevels, m_moduleId), [](DataSet& row, const XmlNode& element, int) {
+                       for (const char* field : {"Name", "CompUnitPrice", "Active"})
+                           Always(row, element, field);
+                   });
     }
 
     void ImportFeeCalculates()
     {
-        const TTagIndex index(*Call(profiles::GetEcFeeCalculates, m_moduleId), "EcFeeCalculateID",
-                              Reader(profiles::GetEcFeeCalculate));
-        for (const XmlNode& element : Elements("EcFeeCalculate")) {
-            FacadeDataSet row;
-            MatchRow(row, index, element, Reader(profiles::GetEcFeeCalculate), profiles::GetNewEcFeeCalculate);
-            Always(*row, element, "Name");
-            Always(*row, element, "Expr");
-            WhenPresent(*row, element, "ExprVar");
-            WhenPresent(*row, element, "VAT");
-            Always(*row, element, "FeeIncludesVat");
-            WhenPresent(*row, element, "Indicator");
-            Always(*row, element, "Active");
-            Always(*row, element, "SortOrder");
-            row->Post();
-            Call(profiles::SaveEcFeeCalculate, FacadeDelta(*row));
-        }
+        ImportRows({"EcFeeCalculate", "EcFeeCalculateID", profiles::GetEcFeeCalculate, profiles::GetNewEcFeeCalculate,
+                    profiles::SaveEcFeeCalculate},
+                   *Call(profiles::GetEcFeeCalculates, m_moduleId), [](DataSet& row, const XmlNode& element, int) {
+                       for (const char* field : {"Name", "Expr"})
+                           Always(row, element, field);
+                       WhenPresent(row, element, "ExprVar");
+                       WhenPresent(row, element, "VAT");
+                       Always(row, element, "FeeIncludesVat");
+                       WhenPresent(row, element, "Indicator");
+                       for (const char* field : {"Active", "SortOrder"})
+                           Always(row, element, field);
+                   });
     }
 
     void ImportSummationTypes()
