@@ -382,7 +382,7 @@ private:
     // The row of the element's tag, read to be edited, or a new row of the application; the
     // stored row's key, 0 for a new one.
     int MatchRow(FacadeDataSet& row, const TTagIndex& index, const XmlNode& element,
-                  const std::function<FacadeDataSet(int)>& readOne, const FacadeOp<FacadeDataSet()>& readNew)
+                 const std::function<FacadeDataSet(int)>& readOne, const std::function<FacadeDataSet()>& readNew)
     {
         const int key = index.KeyOf(ChildText(element, "Tag"));
         if (key != 0) {
@@ -390,7 +390,7 @@ private:
             row->First();
             row->Edit();
         } else {
-            row = m_admin.Call(m_ticket, readNew);
+            row = readNew();
             row->Append();
             Column(*row, "EcModuleID").SetAsInteger(m_moduleId);
         }
@@ -428,7 +428,8 @@ private:
         const QList<XmlNode> elements = Elements(kind.element);
         for (int i = 0; i < elements.size(); ++i) {
             FacadeDataSet row;
-            const int stored = MatchRow(row, index, elements[i], Reader(kind.one), kind.empty);
+            const int stored =
+                MatchRow(row, index, elements[i], Reader(kind.one), [this, &kind] { return Call(kind.empty); });
             fields(*row, elements[i], i);
             row->Post();
             const int key = SavedKey(stored, Call(kind.save, FacadeDelta(*row)));
@@ -702,18 +703,8 @@ private:
                 continue;
             }
             FacadeDataSet row;
-            const int key = index.KeyOf(ChildText(element, "Tag"));
-            if (key != 0) {
-                row = readOne(key);
-                row->First();
-                row->Edit();
-            } else {
-                row = m_reports.Call(m_ticket, reports::NewEcReportRecord);
-                row->Append();
-                Column(*row, "EcModuleID").SetAsInteger(m_moduleId);
-            }
-            if (const QString tag = ChildText(element, "Tag"); !tag.isEmpty())
-                Column(*row, "Tag").SetAsString(tag);
+            MatchRow(row, index, element, readOne,
+                     [this] { return m_reports.Call(m_ticket, reports::NewEcReportRecord); });
             Always(*row, element, "Name");
             WhenPresent(*row, element, "Type");
             Column(*row, "Active").SetAsBoolean(true);
