@@ -2,7 +2,9 @@
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcCodeSystemFacade.h"
 #include "EcUpdateExport.h"
+#include "EconomyCoClasses.h"
 #include "EcUpdateImport.h"
 #include "EcUpdatePages.h"
 #include "EconomyNodes.h"
@@ -308,6 +310,53 @@ TEST_F(EconomyUpdateTest, AnArticleChosenForANewUpdateBringsItsItemsAndTheirType
     EXPECT_EQ(module.EcItemType().Items(0).EcItemTypeID(), item.EcItemTypeID());
     for (const char* none : {"EcCategory", "EcReport", "EcPaymentType", "EcFeeCalculate", "EcSummationType", "EcUnit"})
         EXPECT_TRUE(Elements(module, none).isEmpty()) << none;
+}
+
+// An application with a main item type writes an item's reimbursement details; the code system of
+// the item's type is required on its page, and written only while it stays checked.
+TEST_F(EconomyUpdateTest, AMainItemTypeWritesTheReimbursementDetailsAndARequiredCodeSystemFollowsItsMark)
+{
+    Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = (SELECT ec_item_type_id FROM ec_item_types WHERE "
+                        "name = 'Besök') WHERE name = 'Ekonomi Norrby'"));
+    Exec(QStringLiteral("UPDATE ec_items SET external_code = 'K1', comp_level = 2 WHERE tag = 'Provtagning'"));
+    TEcModuleItem& node = Module();
+    const TRemoteFacade admin = CoEcAdmin::CreateRemote(node.GetServerName());
+    const FacadeDataSet codeSystems = admin.Call(node.GetSessionTicket(), EcCodeSystemFacade::GetEcModuleCodeSystems,
+                                                 node.EcModuleID());
+    ASSERT_EQ(codeSystems->RecordCount(), 1);
+    codeSystems->First();
+    const int termId = codeSystems->FieldByName(QStringLiteral("TermID")).AsInteger();
+    const QString termName = codeSystems->FieldByName(QStringLiteral("TermName")).AsString();
+    const int itemType = Scalar(QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE name = 'Besök'")).toInt();
+    admin.Call(node.GetSessionTicket(), EcCodeSystemFacade::AddEcItemTypeCodeSystem, itemType, termId, true);
+
+    for (const bool keepChecked : {true, false}) {
+        const QString file = FilePath(keepChecked ? "checked.xml" : "unchecked.xml");
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerFiles({file});
+        QStringList codeSystemMarks;
+        Run(QStringLiteral("Export update"),
+            {kNext, kNext, kNext, kNext, kNext, kNext, CheckAndNext(QStringLiteral("Name"), {QStringLiteral("Provtagning")}),
+             kNext, kNext, kNext,
+             [&codeSystemMarks, keepChecked](TFormEcUpdatePage& page) {
+                 codeSystemMarks = Marks(page, QStringLiteral("TermName"));
+                 DataSet& rows = Rows(page);
+                 rows.First();
+                 rows.Edit();
+                 rows.FieldByName(kEcUpdateChecked).SetAsBoolean(keepChecked);
+                 rows.Post();
+                 page.ButtonFinish->click();
+             }});
+        EXPECT_EQ(codeSystemMarks, QStringList{termName + "++"});
+        TXMLRegEcModule module = ModuleOf(LoadQorData(file));
+        ASSERT_EQ(Names(Elements(module, "EcItem")), QStringList{"Provtagning"});
+        TXMLEcItemExtend extend = module.EcItem().Items(0).EcItemExtend();
+        EXPECT_EQ(extend.ExternalCode(), "K1");
+        EXPECT_EQ(extend.CompLevel(), 2);
+        ASSERT_EQ(module.EcItemType().Items(0).EcItemTypeCodeSys().Count(), 1);
+        EXPECT_EQ(module.EcItemType().Items(0).EcItemTypeCodeSys().Items(0).Term().TermName(), termName);
+        EXPECT_EQ(Elements(module, "EcModuleCodeSys").size(), keepChecked ? 1 : 0);
+    }
 }
 
 TEST_F(EconomyUpdateTest, BackOnTheFirstPageAndCancelWriteNothingAndAnExistingFileIsReplacedOnlyOnYes)
