@@ -26,6 +26,7 @@ QString Translated(const char* text)
 }
 
 constexpr int kFillerWidth = 500;
+constexpr int kCheckWidth = 40;
 
 QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, TEcUpdatePageResult result,
                        QDialog& form)
@@ -253,6 +254,11 @@ TFormEcUpdateGridPage::TFormEcUpdateGridPage(const QString& caption, bool sizeab
 void TFormEcUpdateGridPage::BindGrid()
 {
     m_model->Reload();
+    const QList<TEcUpdateColumn>& columns = m_model->Columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].check)
+            cxGrid1DBTableView1->setColumnWidth(i, kCheckWidth);
+    }
     cxGrid1DBTableView1->setColumnWidth(m_model->columnCount() - 1, kFillerWidth);
 }
 
