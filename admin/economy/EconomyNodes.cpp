@@ -7,6 +7,8 @@
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
 #include "EcReportNodes.h"
+#include "EcUpdateExport.h"
+#include "EcUpdateImport.h"
 #include "EditEcModule.h"
 #include "ArticleNodes.h"
 #include "ItemTypeNodes.h"
@@ -21,6 +23,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 
+#include <functional>
 #include <stdexcept>
 
 namespace qor {
@@ -74,6 +77,15 @@ TZVEconomyModule::TZVEconomyModule()
     UpdateOneItemArticles->setObjectName(QStringLiteral("UpdateOneItemArticles"));
     connect(UpdateOneItemArticles, &QAction::triggered, this,
             [this] { miUpdateOneItemArticlesClick(UpdateOneItemArticles); });
+    const auto addUpdateCommand = [this](QAction*& item, const char* name, const char* caption,
+                                         void (*handler)(const QAction*)) {
+        item = PMEcModule->addAction(Translated(caption));
+        item->setObjectName(QLatin1String(name));
+        connect(item, &QAction::triggered, this, [item, handler] { handler(item); });
+    };
+    addUpdateCommand(miExportUpdate, "miExportUpdate", "Export update", miExportUpdateClick);
+    addUpdateCommand(miEditExistingUpdate, "miEditExistingUpdate", "Edit existing update", miEditExistingUpdateClick);
+    addUpdateCommand(miImportUpdate, "miImportUpdate", "Import update", miImportUpdateClick);
 }
 
 TZVEconomyModule::~TZVEconomyModule() = default;
@@ -127,6 +139,38 @@ void TZVEconomyModule::miExportClick(const QAction* sender)
         return;
     const int ecModuleId = node->EcModuleID();
     ExportFromNode(*node, [ecModuleId](TFormRegExport& form) { form.ExportEcModule(ecModuleId); });
+}
+
+namespace {
+
+// The command on the application node of the menu's tag; a failure is shown.
+void OnEcModule(const QAction* sender, const std::function<void(const TEcModuleItem&)>& command)
+{
+    const auto* node = dynamic_cast<const TEcModuleItem*>(MenuTagOf(sender).node);
+    if (!node)
+        return;
+    try {
+        command(*node);
+    } catch (const std::exception& failure) {
+        ShowFailure(failure);
+    }
+}
+
+} // namespace
+
+void TZVEconomyModule::miExportUpdateClick(const QAction* sender)
+{
+    OnEcModule(sender, [](const TEcModuleItem& node) { ExportEcUpdate(node, true); });
+}
+
+void TZVEconomyModule::miEditExistingUpdateClick(const QAction* sender)
+{
+    OnEcModule(sender, [](const TEcModuleItem& node) { ExportEcUpdate(node, false); });
+}
+
+void TZVEconomyModule::miImportUpdateClick(const QAction* sender)
+{
+    OnEcModule(sender, [](const TEcModuleItem& node) { ImportEcUpdate(node); });
 }
 
 TZVEcRootItem::TZVEcRootItem(TScopeItems& collection)

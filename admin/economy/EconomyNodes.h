@@ -33,7 +33,8 @@ public:
     std::unique_ptr<QMenu> PMNewItem;    // "New item"
     std::unique_ptr<QMenu> PMNewMainItem; // "New main item", "Import / Overview"
     std::unique_ptr<QMenu> PMArticle;    // "New article", "Update name of articles with one item"
-    std::unique_ptr<QMenu> PMEcModule;   // "Export complete application"
+    // "Export complete application", "Export update", "Edit existing update", "Import update"
+    std::unique_ptr<QMenu> PMEcModule;
     QAction* miNew = nullptr;
     QAction* NewGeneral = nullptr;
     QAction* NewEcUnit = nullptr;
@@ -45,6 +46,9 @@ public:
     QAction* UpdateOneItemArticles = nullptr;
     QAction* miImport = nullptr;
     QAction* miExport = nullptr;
+    QAction* miExportUpdate = nullptr;
+    QAction* miEditExistingUpdate = nullptr;
+    QAction* miImportUpdate = nullptr;
 
     // New on the tag's node when it is an economy list node; a failure is shown.
     static void miNewClick(const QAction* sender);
@@ -56,6 +60,11 @@ public:
     static void miImportClick(const QAction* sender);
     // The whole application of the tag's application node into a register file.
     static void miExportClick(const QAction* sender);
+    // The economy update wizard on the tag's application: a new update, or an update file edited.
+    static void miExportUpdateClick(const QAction* sender);
+    static void miEditExistingUpdateClick(const QAction* sender);
+    // An update file brought into the tag's application.
+    static void miImportUpdateClick(const QAction* sender);
 };
 
 // "Economy applications" below the server node: one node per economy application; it keeps the

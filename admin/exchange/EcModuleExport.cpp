@@ -132,6 +132,7 @@ private:
         if (m_module->IsEmpty())
             throw Exception(QStringLiteral("EcModuleID not found %1").arg(m_ecModuleId));
         m_module->First();
+        WhenText(m_element, &TXMLRegEcModule::SetTag, *m_module, "Tag");
         m_element.SetName(FieldText(*m_module, "Name"));
         if (const QByteArray settings = FieldBytes(*m_module, "Settings"); !settings.isEmpty())
             m_element.SetSettings(settings);
@@ -150,6 +151,7 @@ private:
             ShowRow("EcItemType", rows);
             TXMLEcItemType itemType = m_element.EcItemType().Add();
             const int itemTypeId = Integer(*rows, "ecitemtypeid");
+            WhenText(itemType, &TXMLEcItemType::SetTag, *rows, "Tag");
             itemType.SetEcItemTypeID(itemTypeId);
             itemType.SetName(FieldText(*rows, "Name"));
             WhenSet(itemType, &TXMLEcItemType::SetType, *rows, "type");
@@ -222,6 +224,7 @@ private:
             ShowRow("EcArticle", rows);
             TXMLEcArticle article = m_element.EcArticle().Add();
             const int articleId = Integer(*rows, "EcArticleID");
+            WhenText(article, &TXMLEcArticle::SetTag, *rows, "Tag");
             article.SetEcArticleID(articleId);
             article.SetName(FieldText(*rows, "Name"));
             WhenSet(article, &TXMLEcArticle::SetAccount, *rows, "Account");
@@ -244,6 +247,7 @@ private:
             ShowRow("EcStructureArticle", rows);
             TXMLEcStructureArticle structure = m_element.EcStructureArticle().Add();
             const int structureId = Integer(*rows, "EcStructureArticleID");
+            WhenText(structure, &TXMLEcStructureArticle::SetTag, *rows, "Tag");
             structure.SetEcStructureArticleID(structureId);
             structure.SetName(FieldText(*rows, "Name"));
             const FacadeDataSet parts = Call(admin::GetStructureArticleArticles, structureId);
@@ -264,6 +268,7 @@ private:
                 continue;
             TXMLEcCategory category = m_element.EcCategory().Add();
             const int categoryId = Integer(*rows, "EcCategoryID");
+            WhenText(category, &TXMLEcCategory::SetTag, *rows, "Tag");
             category.SetEcCategoryID(categoryId);
             category.SetName(FieldText(*rows, "Name"));
             const FacadeDataSet articles = Call(admin::GetEcCategoryArticles, categoryId);
@@ -327,6 +332,7 @@ private:
             if (!Flag(*rows, "Active"))
                 continue;
             TXMLEcReport report = m_element.EcReport().Add();
+            WhenText(report, &TXMLEcReport::SetTag, *rows, "Tag");
             report.SetName(FieldText(*rows, "Name"));
             WhenSet(report, &TXMLEcReport::SetType, *rows, "Type");
             report.SetReportDef(FieldText(*rows, "ReportDef").toUtf8());
@@ -404,13 +410,15 @@ private:
         for (rows->First(); !rows->Eof(); rows->Next()) {
             ShowRow("EcFeeCalculate", rows);
             TXMLEcFeeCalculate fee = m_element.EcFeeCalculate().Add();
+            WhenText(fee, &TXMLEcFeeCalculate::SetTag, *rows, "Tag");
             fee.SetEcFeeCalculateID(Integer(*rows, "EcFeeCalculateID"));
             fee.SetName(FieldText(*rows, "Name"));
             fee.SetExpr(FieldText(*rows, "Expr"));
             WhenSet(fee, &TXMLEcFeeCalculate::SetExprVar, *rows, "ExprVar");
             WhenSet(fee, &TXMLEcFeeCalculate::SetVAT, *rows, "VAT");
             fee.SetFeeIncludesVat(Flag(*rows, "FeeIncludesVat"));
-            fee.SetActive(true);
+            WhenSet(fee, &TXMLEcFeeCalculate::SetIndicator, *rows, "Indicator");
+            fee.SetActive(Flag(*rows, "Active"));
             fee.SetSortOrder(Integer(*rows, "SortOrder"));
         }
     }
@@ -423,6 +431,7 @@ private:
             const FacadeDataSet priceLevel = Call(EcProfileFacade::GetEcPriceLevel, Integer(*rows, "EcPriceLevelID"));
             priceLevel->First();
             TXMLEcPriceLevel element = m_element.EcPriceLevel().Add();
+            WhenText(element, &TXMLEcPriceLevel::SetTag, *priceLevel, "Tag");
             element.SetEcPriceLevelID(Integer(*priceLevel, "EcPriceLevelID"));
             element.SetName(FieldText(*priceLevel, "Name"));
             element.SetCompUnitPrice(Money(*priceLevel, "CompUnitPrice"));
@@ -438,6 +447,7 @@ private:
             if (!Flag(*rows, "Active"))
                 continue;
             TXMLEcSummationType summation = m_element.EcSummationType().Add();
+            WhenText(summation, &TXMLEcSummationType::SetTag, *rows, "Tag");
             summation.SetEcSummationTypeID(Integer(*rows, "EcSummationTypeID"));
             summation.SetName(FieldText(*rows, "Name"));
             WhenSet(summation, &TXMLEcSummationType::SetDescription, *rows, "Description");

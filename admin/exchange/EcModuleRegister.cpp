@@ -130,6 +130,7 @@ private:
     {
         FacadeDataSet row = Call(admin::GetNewEcModule);
         row->Append();
+        SetText(*row, "Tag", m_element.Tag());
         Column(*row, "Name").SetAsString(m_element.Name());
         const QByteArray settings = m_element.Settings();
         if (!settings.isEmpty())
@@ -380,6 +381,7 @@ private:
             TXMLEcReport report = list.Items(i);
             rows->Append();
             Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
+            SetText(*rows, "Tag", report.Tag());
             Column(*rows, "Name").SetAsString(report.Name());
             WhenPresent(*rows, report, "Type", &TXMLEcReport::Type, &Field::SetAsInteger);
             Column(*rows, "Active").SetAsBoolean(true);
@@ -445,6 +447,7 @@ private:
             ShowStep("EcPriceLevel", i, list.Count());
             TXMLEcPriceLevel priceLevel = list.Items(i);
             FacadeDataSet row = NewRow(profiles::GetNewEcPriceLevel);
+            SetText(*row, "Tag", priceLevel.Tag());
             Column(*row, "Name").SetAsString(priceLevel.Name());
             Column(*row, "CompUnitPrice").SetAsCurrency(priceLevel.CompUnitPrice());
             Column(*row, "Active").SetAsBoolean(priceLevel.Active());
@@ -460,12 +463,15 @@ private:
             ShowStep("EcFeeCalculate", i, list.Count());
             TXMLEcFeeCalculate fee = list.Items(i);
             FacadeDataSet row = NewRow(profiles::GetNewEcFeeCalculate);
+            SetText(*row, "Tag", fee.Tag());
             Column(*row, "Name").SetAsString(fee.Name());
             Column(*row, "Expr").SetAsString(fee.Expr());
             WhenPresent(*row, fee, "ExprVar", &TXMLEcFeeCalculate::ExprVar, &Field::SetAsString);
             WhenPresent(*row, fee, "VAT", &TXMLEcFeeCalculate::VAT, &Field::SetAsFloat);
             Column(*row, "FeeIncludesVat").SetAsBoolean(fee.FeeIncludesVat());
             Column(*row, "SortOrder").SetAsInteger(fee.SortOrder());
+            WhenPresent(*row, fee, "Indicator", &TXMLEcFeeCalculate::Indicator, &Field::SetAsInteger);
+            Column(*row, "Active").SetAsBoolean(fee.Active());
             row->Post();
             Call(profiles::SaveEcFeeCalculate, FacadeDelta(*row));
         }
@@ -516,6 +522,7 @@ private:
             TXMLEcSummationType summation = list.Items(i);
             rows->Append();
             Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
+            SetText(*rows, "Tag", summation.Tag());
             Column(*rows, "Name").SetAsString(summation.Name());
             WhenPresent(*rows, summation, "Description", &TXMLEcSummationType::Description, &Field::SetAsString);
             Column(*rows, "Active").SetAsBoolean(summation.Active());

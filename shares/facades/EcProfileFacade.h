@@ -36,6 +36,8 @@ inline const QString kSortOrder = QStringLiteral("SortOrder");
 inline const QString kEcSummationTypeID = QStringLiteral("EcSummationTypeID");
 inline const QString kDescription = QStringLiteral("Description");
 inline const QString kMode = QStringLiteral("Mode");
+inline const QString kIndicator = QStringLiteral("Indicator");
+inline const QString kTag = QStringLiteral("Tag");
 } // namespace Fields
 
 // The modes of a summation type.
@@ -73,7 +75,8 @@ inline constexpr FacadeOp<FacadeDataSet()> GetNewEcPriceLevel{kCoClass, "GetNewE
 inline constexpr FacadeOp<int(FacadeDelta priceLevels)> SaveEcPriceLevel{kCoClass, "SaveEcPriceLevel", Write};
 
 // Fee calculations by order and name: EcFeeCalculateID, EcModuleID, Name, Expr, ExprVar (a
-// variable "name=value" a line), VAT (percent, null for none), FeeIncludesVat, SortOrder.
+// variable "name=value" a line), VAT (percent, null for none), FeeIncludesVat, SortOrder,
+// Indicator (null for none), Active, Tag.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcFeeCalculates{kCoClass, "GetEcFeeCalculates", Read};
 inline constexpr FacadeOp<FacadeDataSet(int ecFeeCalculateId)> GetEcFeeCalculate{kCoClass, "GetEcFeeCalculate", Read};
 inline constexpr FacadeOp<FacadeDataSet()> GetNewEcFeeCalculate{kCoClass, "GetNewEcFeeCalculate", Read};

@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "DataSetValue.h"
 #include "EconomyStore.h"
+#include "EconomyUpdateTags.h"
 #include "Dispatcher.h"
 #include "EcAdminFacade.h"
 #include "FacadeError.h"
@@ -30,6 +31,7 @@ const EditableTable kEcModules = {
         {QStringLiteral("status_ec_item_type_id"), IntegerField(kStatusEcItemTypeID)},
         {QStringLiteral("settings"), MemoField(kSettings), QString()},
         {QStringLiteral("active"), BooleanField(kActive), true},
+        TagColumn(),
     }};
 
 // A register keeps its module; the series default to the first.
@@ -76,6 +78,7 @@ const EditableTable kEcItemTypes = {
         {QStringLiteral("type"), IntegerField(kType)},
         {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
         {QStringLiteral("active"), BooleanField(kActive), true},
+        TagColumn(),
     },
     QStringLiteral("ec_module_id")};
 
@@ -151,7 +154,9 @@ int EconomyAdmin::SaveEcModule(CallContext& context, DataSet& modules)
         RequireRowOfModule(context, modules, kStatusEcItemTypeID, QStringLiteral("ec_item_types"),
                            QStringLiteral("ec_item_type_id"));
     });
-    return SavedId(modules, kEcModuleID, ApplyEditedRows(context.Db(), kEcModules, modules));
+    const int id = SavedId(modules, kEcModuleID, ApplyEditedRows(context.Db(), kEcModules, modules));
+    NumberEmptyTags(context, kEcModules);
+    return id;
 }
 
 int EconomyAdmin::SaveCashRegister(CallContext& context, DataSet& registers)
@@ -213,7 +218,9 @@ int EconomyAdmin::SaveEcItemType(CallContext& context, DataSet& itemTypes)
                       typeId))
             throw FacadeError(EcAdminFacade::kEcItemTypeInUseCode);
     }
-    return SavedId(itemTypes, kEcItemTypeID, ApplyEditedRows(context.Db(), kEcItemTypes, itemTypes));
+    const int id = SavedId(itemTypes, kEcItemTypeID, ApplyEditedRows(context.Db(), kEcItemTypes, itemTypes));
+    NumberEmptyTags(context, kEcItemTypes);
+    return id;
 }
 
 Migration EconomyItemTypeMigration()

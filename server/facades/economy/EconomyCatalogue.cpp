@@ -7,6 +7,7 @@
 #include "EcAdminFacade.h"
 #include "EcMainItemFacade.h"
 #include "EconomyStore.h"
+#include "EconomyUpdateTags.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
@@ -89,6 +90,7 @@ const EditableTable kEcArticles = {
         {QStringLiteral("account"), TextField(kAccount, 20), QString()},
         {QStringLiteral("paying_part"), IntegerField(kPayingPart), 0},
         {QStringLiteral("active"), BooleanField(kActive), true},
+        TagColumn(),
     },
     QStringLiteral("ec_module_id")};
 
@@ -99,9 +101,14 @@ const EditableTable kEcStructureArticles = {
         {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
         {QStringLiteral("name"), TextField(kName, 100), QString()},
         {QStringLiteral("active"), BooleanField(kActive), true},
+        TagColumn(),
     },
     QStringLiteral("ec_module_id"),
-    QStringLiteral("ec_modules (ec_module_id)")};
+    QStringLiteral("ec_modules (ec_module_id)"),
+    {},
+    {},
+    {QStringLiteral("ec_structure_article_id"), QStringLiteral("ec_module_id"), QStringLiteral("name"),
+     QStringLiteral("active")}};
 
 const EditableTable kEcCategories = {
     QStringLiteral("ec_categories"),
@@ -110,6 +117,7 @@ const EditableTable kEcCategories = {
         {QStringLiteral("ec_module_id"), IntegerField(kEcModuleID), {}, true},
         {QStringLiteral("name"), TextField(kName, 100), QString()},
         {QStringLiteral("active"), BooleanField(kActive), true},
+        TagColumn(),
     },
     QStringLiteral("ec_module_id")};
 
@@ -315,6 +323,7 @@ int SaveArticles(CallContext& context, DataSet& articles)
     }
     const int id = SavedId(articles, kEcArticleID, ApplyEditedRows(context.Db(), kEcArticles, articles));
     NumberEmpty(context, kEcArticles, QStringLiteral("code"), QString());
+    NumberEmptyTags(context, kEcArticles);
     return id;
 }
 
@@ -360,7 +369,9 @@ int SaveStructureArticles(CallContext& context, DataSet& rows)
                   kStructureArticleInUseCode);
     for (const qint64 id : DeletedKeysOf(rows, kEcStructureArticleID))
         Exec(context, QStringLiteral("DELETE FROM ec_structure_article_links WHERE ec_structure_article_id = :id"), id);
-    return SavedId(rows, kEcStructureArticleID, ApplyEditedRows(context.Db(), kEcStructureArticles, rows));
+    const int id = SavedId(rows, kEcStructureArticleID, ApplyEditedRows(context.Db(), kEcStructureArticles, rows));
+    NumberEmptyTags(context, kEcStructureArticles);
+    return id;
 }
 
 // The members of an owner become these, in this order: the link table's rows by the owner's
@@ -422,7 +433,9 @@ int SaveCategories(CallContext& context, DataSet& rows)
         Exec(context, QStringLiteral("DELETE FROM ec_category_articles WHERE ec_category_id = :id"), id);
         Exec(context, QStringLiteral("DELETE FROM ec_category_structure_articles WHERE ec_category_id = :id"), id);
     }
-    return SavedId(rows, kEcCategoryID, ApplyEditedRows(context.Db(), kEcCategories, rows));
+    const int id = SavedId(rows, kEcCategoryID, ApplyEditedRows(context.Db(), kEcCategories, rows));
+    NumberEmptyTags(context, kEcCategories);
+    return id;
 }
 
 int SavePaymentTypes(CallContext& context, DataSet& rows)

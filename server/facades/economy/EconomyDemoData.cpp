@@ -4,6 +4,7 @@
 #include "EconomyClaimBases.h"
 #include "EconomyCodeSystems.h"
 #include "EconomyStore.h"
+#include "EconomyUpdateTags.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -482,6 +483,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoReportDefinitions(writer, module);
     AddEconomyAdminDemoData(database, module, cashRegister);
     AddDemoSummation(writer, module, cashRegister, user, opened.date());
+    NumberEveryEmptyTag(database);
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
                                      "AND event_type = :type"),

@@ -7,6 +7,7 @@
 #include "EcProfileFacade.h"
 #include "EconomyAdmin.h"
 #include "EconomyStore.h"
+#include "EconomyUpdateTags.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
@@ -40,6 +41,7 @@ const EditableTable kPriceLevels = {
         {QStringLiteral("name"), TextField(kName, 100), QString()},
         {QStringLiteral("comp_unit_price"), FieldDef{kCompUnitPrice, FieldType::Currency}, 0},
         {QStringLiteral("active"), BooleanField(kActive), true},
+        TagColumn(),
     },
     QStringLiteral("ec_module_id"),
     kModuleReference};
@@ -54,9 +56,18 @@ const EditableTable kFeeCalculates = {QStringLiteral("ec_fee_calculates"),
                                           {QStringLiteral("vat"), FieldDef{kVAT, FieldType::Float}},
                                           {QStringLiteral("fee_includes_vat"), BooleanField(kFeeIncludesVat), false},
                                           {QStringLiteral("sort_order"), IntegerField(kSortOrder), 0},
+                                          {QStringLiteral("indicator"), IntegerField(kIndicator)},
+                                          {QStringLiteral("active"), BooleanField(kActive), true},
+                                          TagColumn(),
                                       },
                                       QStringLiteral("ec_module_id"),
-                                      kModuleReference};
+                                      kModuleReference,
+                                      {},
+                                      {},
+                                      {QStringLiteral("ec_fee_calculate_id"), QStringLiteral("ec_module_id"),
+                                       QStringLiteral("name"), QStringLiteral("expr"), QStringLiteral("expr_var"),
+                                       QStringLiteral("vat"), QStringLiteral("fee_includes_vat"),
+                                       QStringLiteral("sort_order")}};
 
 const EditableTable kSummationTypes = {QStringLiteral("ec_summation_types"),
                                        {
@@ -66,9 +77,15 @@ const EditableTable kSummationTypes = {QStringLiteral("ec_summation_types"),
                                            {QStringLiteral("description"), MemoField(kDescription), QString()},
                                            {QStringLiteral("mode"), IntegerField(kMode), kAllCashRegisters},
                                            {QStringLiteral("active"), BooleanField(kActive), true},
+                                           TagColumn(),
                                        },
                                        QStringLiteral("ec_module_id"),
-                                       kModuleReference};
+                                       kModuleReference,
+                                       {},
+                                       {},
+                                       {QStringLiteral("ec_summation_type_id"), QStringLiteral("ec_module_id"),
+                                        QStringLiteral("name"), QStringLiteral("description"), QStringLiteral("mode"),
+                                        QStringLiteral("active")}};
 
 // A profile's members of one kind, of the profile's module.
 struct ProfileMembers {
@@ -147,7 +164,9 @@ FacadeDataSet MemberRows(CallContext& context, const QString& statement, int pro
 int SaveRows(CallContext& context, const EditableTable& table, const DataSet& delta)
 {
     RequireSystemAdmin(context);
-    return EconomyAdmin::SavedId(delta, table.columns.first().field.name, ApplyEditedRows(context.Db(), table, delta));
+    const int id = EconomyAdmin::SavedId(delta, table.columns.first().field.name, ApplyEditedRows(context.Db(), table, delta));
+    NumberEmptyTags(context, table);
+    return id;
 }
 
 int SavePriceLevels(CallContext& context, const DataSet& delta)

@@ -5,6 +5,7 @@
 #include "Dispatcher.h"
 #include "EconomyAdmin.h"
 #include "EconomyStore.h"
+#include "EconomyUpdateTags.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
@@ -32,9 +33,14 @@ const EditableTable kEcReports = {
         {QStringLiteral("type"), IntegerField(kType), {}, true},
         {QStringLiteral("active"), BooleanField(kActive), true},
         {QStringLiteral("report_def"), MemoField(kReportDef), QString()},
+        TagColumn(),
     },
     QStringLiteral("ec_module_id"),
-    QStringLiteral("ec_modules (ec_module_id)")};
+    QStringLiteral("ec_modules (ec_module_id)"),
+    {},
+    {},
+    {QStringLiteral("ec_report_id"), QStringLiteral("ec_module_id"), QStringLiteral("name"),
+     QStringLiteral("report_def_id"), QStringLiteral("type"), QStringLiteral("active"), QStringLiteral("report_def")}};
 
 FacadeDataSet ReportRows(CallContext& context, const QString& where, const QString& name, int value)
 {
@@ -96,7 +102,9 @@ int Save(CallContext& context, DataSet& reports)
         if (type != kReportKind && type != kListKind)
             throw FacadeError(EconomyReportDefinitions::kReportKindCode);
     }
-    return EconomyAdmin::SavedId(reports, kEcReportID, ApplyEditedRows(context.Db(), kEcReports, reports));
+    const int id = EconomyAdmin::SavedId(reports, kEcReportID, ApplyEditedRows(context.Db(), kEcReports, reports));
+    NumberEmptyTags(context, kEcReports);
+    return id;
 }
 
 } // namespace

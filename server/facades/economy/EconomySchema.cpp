@@ -8,6 +8,7 @@
 #include "EconomyFileExports.h"
 #include "EconomyStore.h"
 #include "EconomySummations.h"
+#include "EconomyUpdateTags.h"
 
 namespace qor {
 
@@ -170,7 +171,8 @@ QList<Migration> EconomyMigrations()
             EconomyAgreementMigration(),
             EconomySummationMigration(),
             EconomyDeletedPendingArticleMigration(),
-            EconomyFileExportMigration()};
+            EconomyFileExportMigration(),
+            EconomyUpdateTagMigration()};
 }
 
 } // namespace qor
