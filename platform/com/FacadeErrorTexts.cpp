@@ -625,6 +625,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2044, "The list's referral type or speciality does not exist"},
     // The file exports of economy modules.
     {2080, "The file export's plug-in report does not exist or can not be changed"},
+    // The message clients added by the console's import.
+    {2180, "A message client of this EAN exists already"},
+    {2181, "Message clients are only added here"},
+    {2182, "A new message client needs its EAN, public key, private key set, pass phrase and a key status of F, I or N"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
