@@ -5,6 +5,7 @@
 #include "EcModuleRegister.h"
 #include "ExtModuleRegister.h"
 #include "MeasureListRegister.h"
+#include "OrvexClientRegister.h"
 #include "PluginReportRegister.h"
 #include "RegImport.h"
 #include "TermImport.h"
@@ -34,6 +35,12 @@ TRegisterRoutine ListedWithField(const char* element, const char* label, const c
             {}};
 }
 
+TRegisterRoutine WithImport(TRegisterRoutine routine, TRegisterRoutine::Import import)
+{
+    routine.import = std::move(import);
+    return routine;
+}
+
 // The registers the dialog knows, with their list labels; those with a routine can be chosen.
 const std::vector<TRegisterRoutine>& Routines()
 {
@@ -56,7 +63,7 @@ const std::vector<TRegisterRoutine>& Routines()
         Listed("RegPrescReg", "Drug register:"),
         Listed("RegCPSInfo", "CPS Info:"),
         Listed("RegOrvexServer", "Orvex server info"),
-        ListedWithField("RegOrvexClient", "Orvex client:", "EAN"),
+        WithImport(ListedWithField("RegOrvexClient", "Orvex client:", "EAN"), ImportRegOrvexClient),
         Listed("RegLabCatalog", "Analysis-register:"),
         Listed("RegTimeSerie", "Time serie"),
         {QStringLiteral("RegStatusCheckTemplate"), QStringLiteral("Status-check Template:"), {}, ImportRegStatusCheckTemplate},

@@ -630,6 +630,10 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // The main items and the unit cash registers of economy modules.
     {2240, "A cash register belongs to one care unit: add it to another unit to move it"},
     {2241, "New main items are made in the item dialog or by the main item import"},
+    // The message clients added by the console's import.
+    {2180, "A message client of this EAN exists already"},
+    {2181, "Message clients are only added here"},
+    {2182, "A new message client needs its EAN, public key, private key set, pass phrase and a key status of F, I or N"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -35,6 +35,12 @@ inline constexpr FacadeOp<void(FacadeDelta msgTypes)> UpdateMessageTypes{kCoClas
 inline constexpr FacadeOp<QString(QString ean)> GetClientServerList{kCoClass, "GetClientServerList", Read};
 inline constexpr FacadeOp<void(QString ean)> ClearClientServerList{kCoClass, "ClearClientServerList", Write};
 inline constexpr FacadeOp<void(QString ean)> ResetClientInProcess{kCoClass, "ResetClientInProcess", Write};
+// The empty record of a new message client: EAN, PubKey, PrivKey (the armoured private key set),
+// SecPass (its pass phrase), PubKeyStatus, InstallKeyName.
+inline constexpr FacadeOp<FacadeDataSet()> NewClient{kCoClass, "NewClient", Read};
+// Adds the inserted clients with their keys; the private key set and its pass phrase are kept
+// by the server and never given out again.
+inline constexpr FacadeOp<void(FacadeDelta clients)> UpdateClients{kCoClass, "UpdateClients", Write};
 
 // An EAN that names no message client.
 inline constexpr int kUnknownMessageClientCode = 1820;
@@ -46,11 +52,18 @@ inline constexpr int kMessageTypeFixedCode = 1822;
 inline constexpr int kUnknownUnitCode = 1823;
 // A server EAN or a unit's EID longer than the 40 characters it takes.
 inline constexpr int kMessageTextTooLongCode = 1824;
+// A new message client whose EAN is a stored client's.
+inline constexpr int kMessageClientExistsCode = 2180;
+// A client row of UpdateClients that is not a new one.
+inline constexpr int kMessageClientsOnlyAddedCode = 2181;
+// A new message client without its EAN, public key, private key set or pass phrase, or with a
+// key status other than F, I or N.
+inline constexpr int kMessageClientIncompleteCode = 2182;
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetAuthentTickets, GetServerInfo, UpdateServerInfo,   GetClients,         DeleteClient,         GetUnit,
     UpdateUnit,        GetMessageTypes, UpdateMessageTypes, GetClientServerList, ClearClientServerList,
-    ResetClientInProcess};
+    ResetClientInProcess, NewClient, UpdateClients};
 
 } // namespace qor::AdminOrvexFacade
 

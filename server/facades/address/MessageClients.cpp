@@ -94,6 +94,76 @@ QString GetClientServerList(CallContext& context, const QString& ean)
     return list.toString();
 }
 
+// The fields of a new client, as the console's import gives it, in the order of the insert.
+struct TNewClientField {
+    const char* field;
+    int size; // 0: a memo
+    bool required;
+};
+
+const TNewClientField kNewClientFields[] = {
+    {"EAN", kEanSize, true},        {"PubKey", 0, true},       {"PrivKey", 0, true},
+    {"SecPass", 100, true},         {"PubKeyStatus", 1, false}, {"InstallKeyName", 200, false},
+};
+constexpr int kEanIndex = 0;
+constexpr int kStatusIndex = 4;
+
+FacadeDataSet NewClient(CallContext& context)
+{
+    RequireAdminRights(context);
+    auto rows = std::make_unique<DataSet>();
+    for (const TNewClientField& field : kNewClientFields) {
+        const QString name = QLatin1String(field.field);
+        rows->AddFieldDef(field.size > 0 ? TextField(name, field.size) : MemoField(name));
+    }
+    rows->AcceptChanges();
+    return rows;
+}
+
+// The new client's values in the order of kNewClientFields (a field the sender lacks is empty),
+// checked; the keys as they came.
+QVariantList NewClientValues(Database& database, const DataSet& delta, const DeltaRow& row)
+{
+    QVariantList values;
+    for (const TNewClientField& field : kNewClientFields) {
+        const QString name = QLatin1String(field.field);
+        values << (delta.FindField(name) ? DeltaCell(delta, row, name).toString() : QString());
+    }
+    const QString ean = values[kEanIndex].toString().trimmed();
+    const QString status = values[kStatusIndex].toString().trimmed();
+    values[kEanIndex] = ean;
+    values[kStatusIndex] = status.isEmpty() ? QStringLiteral("N") : status;
+    if (ean.size() > kEanSize)
+        throw FacadeError(facade::kMessageTextTooLongCode);
+    for (int i = 0; i < int(std::size(kNewClientFields)); ++i) {
+        const TNewClientField& field = kNewClientFields[i];
+        const QString text = values[i].toString();
+        if ((field.size > 0 && text.size() > field.size) || (field.required && text.trimmed().isEmpty()))
+            throw FacadeError(facade::kMessageClientIncompleteCode);
+    }
+    if (!QStringLiteral("FIN").contains(values[kStatusIndex].toString()))
+        throw FacadeError(facade::kMessageClientIncompleteCode);
+    if (SqlQuery(database, QStringLiteral("SELECT 1 FROM message_clients WHERE ean = :ean")).Bind(QStringLiteral("ean"), ean).ExecScalar().isValid())
+        throw FacadeError(facade::kMessageClientExistsCode);
+    return values;
+}
+
+// Adds the new clients; the private key set and its pass phrase are read by no operation.
+void UpdateClients(CallContext& context, const FacadeDataSet& delta)
+{
+    RequireSystemAdmin(context);
+    for (const DeltaRow& row : delta->DeltaRows()) {
+        if (row.status != RowStatus::New)
+            throw FacadeError(facade::kMessageClientsOnlyAddedCode);
+        const QVariantList values = NewClientValues(context.Db(), *delta, row);
+        SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO message_clients (ean, pub_key, priv_key, sec_pass, "
+                                                     "pub_key_status, install_key_name) VALUES (:p0, :p1, :p2, :p3, :p4, :p5)"));
+        for (int i = 0; i < int(values.size()); ++i)
+            insert.Bind(QStringLiteral("p%1").arg(i), values[i]);
+        insert.Exec();
+    }
+}
+
 FacadeDataSet GetUnit(CallContext& context, int unitId)
 {
     RequireAdminRights(context);
@@ -185,6 +255,17 @@ Migration MessageClientsMigration()
             {}};
 }
 
+Migration MessageClientKeysMigration()
+{
+    return {QString(kAddressSchemaArea), kMessageClientKeysMigrationVersion,
+            QStringLiteral("the message clients' keys and the name of the install key they were made with"),
+            {QStringLiteral("ALTER TABLE message_clients ADD COLUMN pub_key TEXT"),
+             QStringLiteral("ALTER TABLE message_clients ADD COLUMN priv_key TEXT"),
+             QStringLiteral("ALTER TABLE message_clients ADD COLUMN sec_pass VARCHAR(100)"),
+             QStringLiteral("ALTER TABLE message_clients ADD COLUMN install_key_name VARCHAR(200)")},
+            {}};
+}
+
 void AddMessageClientDemoData(DemoWriter& rows)
 {
     rows.Ensure(QStringLiteral("SELECT server_id FROM message_server"),
@@ -232,6 +313,8 @@ void RegisterMessageClientFacades(Dispatcher& dispatcher)
     dispatcher.Register(facade::ResetClientInProcess, [](CallContext& context, const QString& ean) {
         ChangeClient(context, QStringLiteral("UPDATE message_clients SET in_process = FALSE WHERE ean = :ean"), ean);
     });
+    dispatcher.Register(facade::NewClient, NewClient);
+    dispatcher.Register(facade::UpdateClients, UpdateClients);
 }
 
 } // namespace qor

@@ -212,6 +212,73 @@ TEST_P(MessageClientsTest, MessageTypeFlagsAreStoredButTypesAreNeitherAddedNorRe
     EXPECT_EQ(Call(m_systemAdmin, facade::GetMessageTypes)->RecordCount(), types->RecordCount());
 }
 
+TEST_P(MessageClientsTest, ASystemAdministratorAddsAClientWithKeysThatNoOperationGivesOut)
+{
+    const QVariantHash client = {{"EAN", " 7350000000303 "},
+                                 {"PubKey", "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\npublic\n"},
+                                 {"PrivKey", "-----BEGIN PGP PRIVATE KEY BLOCK-----\n\nprivate\n"},
+                                 {"SecPass", QString(40, 'Q')},
+                                 {"PubKeyStatus", "N"},
+                                 {"InstallKeyName", "IN7350000000303 Install"}};
+    const auto add = [&](const QString& ticket, const QVariantHash& values) {
+        return ErrorCodeOf([&] { Call(ticket, facade::UpdateClients, FacadeDelta(*NewRow(facade::NewClient, values))); });
+    };
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_user, facade::NewClient); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(add(m_unitAdmin, client), kAdminRightsRequiredCode);
+    EXPECT_EQ(add(m_systemAdmin, client), kNoError);
+
+    const FacadeDataSet clients = Call(m_systemAdmin, facade::GetClients);
+    ASSERT_TRUE(clients->Locate(QStringLiteral("EAN"), QStringLiteral("7350000000303")));
+    EXPECT_EQ(clients->FieldByName("PubKeyStatus").AsString(), "N");
+    EXPECT_FALSE(clients->FieldByName("InProcess").AsBoolean());
+    for (const char* secret : {"PrivKey", "SecPass"})
+        EXPECT_EQ(clients->FindField(QLatin1String(secret)), nullptr) << secret;
+    SqlQuery stored(Db(), QStringLiteral("SELECT pub_key, priv_key, sec_pass, install_key_name FROM message_clients "
+                                         "WHERE ean = '7350000000303'"));
+    ASSERT_TRUE(stored.Exec().Next());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stored.Value(i).toString(), client.value(QStringList{"PubKey", "PrivKey", "SecPass", "InstallKeyName"}[i]));
+
+    const struct {
+        const char* field;
+        QVariant value;
+        int code;
+    } refused[] = {
+        {"EAN", "7350000000303", facade::kMessageClientExistsCode},
+        {"EAN", "  ", facade::kMessageClientIncompleteCode},
+        {"PubKey", QVariant(), facade::kMessageClientIncompleteCode},
+        {"PrivKey", "", facade::kMessageClientIncompleteCode},
+        {"SecPass", QVariant(), facade::kMessageClientIncompleteCode},
+        {"PubKeyStatus", "X", facade::kMessageClientIncompleteCode},
+    };
+    for (const auto& row : refused) {
+        QVariantHash values = client;
+        values.insert(QStringLiteral("EAN"), QStringLiteral("7350000000404"));
+        values.insert(QLatin1String(row.field), row.value);
+        EXPECT_EQ(add(m_systemAdmin, values), row.code) << row.field << " " << row.value.toString().toStdString();
+    }
+    // A sender whose field takes a longer EAN than the server stores.
+    DataSet longer;
+    longer.AddFieldDef({QStringLiteral("EAN"), FieldType::String, 100});
+    for (const char* field : {"PubKey", "PrivKey", "SecPass"})
+        longer.AddFieldDef({QLatin1String(field), FieldType::Memo});
+    longer.Append();
+    longer.FieldByName("EAN").SetAsString(QString(41, '7'));
+    for (const char* field : {"PubKey", "PrivKey", "SecPass"})
+        longer.FieldByName(QLatin1String(field)).SetAsString(client.value(QLatin1String(field)).toString());
+    longer.Post();
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_systemAdmin, facade::UpdateClients, FacadeDelta(longer)); }),
+              facade::kMessageTextTooLongCode);
+
+    FacadeDataSet listed = Call(m_systemAdmin, facade::GetClients);
+    listed->Edit();
+    listed->FieldByName("PubKeyStatus").SetAsString("F");
+    listed->Post();
+    EXPECT_EQ(ErrorCodeOf([&] { Call(m_systemAdmin, facade::UpdateClients, FacadeDelta(*listed)); }),
+              facade::kMessageClientsOnlyAddedCode);
+    EXPECT_EQ(Clients().size(), 3) << "nothing refused was stored";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MessageClientsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "OrvexClientRegister.h"
+
+#include "AdminFacades.h"
+#include "AddressServiceFacades.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "PgpKeyMan.h"
+#include "ZVTempFile.h"
+
+#include <QBuffer>
+
+namespace qor {
+
+namespace {
+
+// The install key's text in a private temporary file.
+void WriteInstallKey(TZVTempFile& file, const QString& installKey)
+{
+    QByteArray text = installKey.toUtf8();
+    QBuffer stream(&text);
+    stream.open(QIODevice::ReadOnly);
+    file.WriteFromStream(stream);
+}
+
+} // namespace
+
+void ImportRegOrvexClient(TFormRegImport& form, const TRegisterItem& item)
+{
+    if (form.ImportMode() == imHidden)
+        return;
+    form.ShowProgress(QStringLiteral("Orvex client:"));
+    TXMLRegOrvexClient client = item.As<TXMLRegOrvexClient>();
+    TZVTempFile installKeyFile(QStringLiteral("tmp"));
+    WriteInstallKey(installKeyFile, client.InstallKey());
+
+    QString ean = client.EAN();
+    QString publicKey;
+    QString privateKeySet;
+    QString newKeyPassphrase;
+    QString installKeyName;
+    const bool created = NewPgpKeyMan()->CreateClientKey(ean, publicKey, privateKeySet, newKeyPassphrase, installKeyName,
+                                                         installKeyFile.FileName(), client.PassPhrase());
+    if (created) {
+        const TRemoteFacade remote = CoAdminOrvex::CreateRemote(form.Server());
+        FacadeDataSet clients = remote.Call(form.Session(), AdminOrvexFacade::NewClient);
+        clients->Append();
+        clients->FieldByName(QStringLiteral("EAN")).SetAsString(ean);
+        clients->FieldByName(QStringLiteral("PubKey")).SetAsString(publicKey);
+        clients->FieldByName(QStringLiteral("PrivKey")).SetAsString(privateKeySet);
+        clients->FieldByName(QStringLiteral("SecPass")).SetAsString(newKeyPassphrase);
+        clients->FieldByName(QStringLiteral("PubKeyStatus")).SetAsString(QStringLiteral("N"));
+        clients->FieldByName(QStringLiteral("InstallKeyName")).SetAsString(installKeyName);
+        clients->Post();
+        remote.Call(form.Session(), AdminOrvexFacade::UpdateClients, FacadeDelta(*clients));
+    }
+    installKeyFile.Remove();
+}
+
+} // namespace qor

@@ -1,0 +1,146 @@
+#include "PgpKeyMan.h"
+
+#include "DialogService.h"
+#include "EntropyInputForm.h"
+#include "GpgHome.h"
+#include "PassphraseForm.h"
+#include "RandomPool.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <optional>
+
+namespace qor {
+
+namespace {
+
+constexpr int kPassphraseLength = 40;
+constexpr int kInstallKeyNameLength = 128;
+constexpr int kEanStart = 2;
+constexpr int kEanLength = 13;
+constexpr const char* kMasterKeyAlgorithm = "dsa1024";
+constexpr const char* kSubkeyAlgorithm = "elg2048";
+// The install key certifies the client's key as an introducer of depth 3, fully trusted.
+constexpr int kCertificationTrustDepth = 3;
+
+class TPgpKeyMan : public IPgpKeyMan {
+public:
+    bool CreateClientKey(QString& EAN, QString& PublicKey, QString& PrivateKeySet, QString& NewKeyPassphrase,
+                         QString& InstallKeyName, const QString& InstallKeyFile,
+                         const QString& InstallKeyPassphrase) override;
+
+private:
+    // The install key's fingerprint in the home, its pass phrase made right by the user if need
+    // be; nothing when the user cancels.
+    std::optional<QString> ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN,
+                                            QString& Passphrase);
+    QString GenerateKey(TGpgHome& home, const QString& Name, const QString& Passphrase);
+    QString GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& Passphrase,
+                              const QString& SignerKey, const QString& SignerPassphrase);
+};
+
+// The file itself, or the one the user picks in the folder; empty when the user cancels.
+QString InstallKeyPath(const QString& path)
+{
+    if (!QFileInfo(path).fileName().isEmpty())
+        return path;
+    return Dialogs()
+        .ChooseFiles({FileRequest::Kind::Open, QStringLiteral("Select Install Key File"), path,
+                      QStringLiteral("PGP Key Files (*.asc);;All files (*.*)"), QStringLiteral("asc")})
+        .value(0);
+}
+
+QByteArray FileText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot open file %1").arg(path));
+    return file.readAll();
+}
+
+QString RandomPassphrase(int Length)
+{
+    QString passphrase;
+    passphrase.reserve(Length);
+    for (int i = 0; i < Length; ++i)
+        passphrase.append(QChar(u'A' + int(QRandomGenerator::system()->bounded(26u))));
+    return passphrase;
+}
+
+std::optional<QString> TPgpKeyMan::ImportInstallKey(TGpgHome& home, const QString& Path, const QString& EAN,
+                                                    QString& Passphrase)
+{
+    const QString path = InstallKeyPath(Path);
+    if (path.isEmpty())
+        return std::nullopt;
+    home.ImportKeys(FileText(path));
+    const QStringList keys = home.Keys();
+    if (keys.size() != 1)
+        throw Exception(QStringLiteral("Assertion failed: the install key file holds %1 keys instead of one").arg(keys.size()));
+    const QString key = keys.front();
+    while (!home.PassphraseOpens(key, Passphrase.toUtf8())) {
+        TfrmPassphrase form;
+        form.SetEAN(EAN);
+        if (form.exec() != QDialog::Accepted)
+            return std::nullopt;
+        Passphrase = form.GetPassphrase();
+    }
+    return key;
+}
+
+QString TPgpKeyMan::GenerateKey(TGpgHome& home, const QString& Name, const QString& Passphrase)
+{
+    EnsureEntropy(0, SystemRandomPool());
+    const QString key = home.CreateKey(Name, kMasterKeyAlgorithm, Passphrase.toUtf8());
+    home.AddSubkey(key, kSubkeyAlgorithm, Passphrase.toUtf8());
+    return key;
+}
+
+QString TPgpKeyMan::GenerateSignedKey(TGpgHome& home, const QString& Name, const QString& Passphrase,
+                                      const QString& SignerKey, const QString& SignerPassphrase)
+{
+    const QString key = GenerateKey(home, Name, Passphrase);
+    home.CertifyUserId(key, SignerKey, SignerPassphrase.toUtf8(), kCertificationTrustDepth, TTrustAmount::Complete);
+    return key;
+}
+
+bool TPgpKeyMan::CreateClientKey(QString& EAN, QString& PublicKey, QString& PrivateKeySet, QString& NewKeyPassphrase,
+                                 QString& InstallKeyName, const QString& InstallKeyFile,
+                                 const QString& InstallKeyPassphrase)
+{
+    TGpgHome home;
+    QString installPassphrase = InstallKeyPassphrase;
+    const std::optional<QString> installKey = ImportInstallKey(home, InstallKeyFile, EAN, installPassphrase);
+    if (!installKey)
+        return false;
+    const QString installKeyName = home.PrimaryUserId(*installKey).left(kInstallKeyNameLength);
+    const QString ean = installKeyName.mid(kEanStart, kEanLength);
+    const QString passphrase = RandomPassphrase(kPassphraseLength);
+    const QString key = GenerateSignedKey(home, ean, passphrase, *installKey, installPassphrase);
+    PublicKey = QString::fromUtf8(home.ExportArmoured(key, false));
+    PrivateKeySet = QString::fromUtf8(home.ExportArmoured(key, true, passphrase.toUtf8()));
+    NewKeyPassphrase = passphrase;
+    InstallKeyName = installKeyName;
+    EAN = ean;
+    return true;
+}
+
+} // namespace
+
+std::shared_ptr<IPgpKeyMan> NewPgpKeyMan()
+{
+    return std::make_shared<TPgpKeyMan>();
+}
+
+void EnsureEntropy(int NeededBits, TRandomPool& pool)
+{
+    const int needed = NeededBits == 0 ? pool.MinimumEntropy() : NeededBits;
+    if (pool.Entropy() >= needed)
+        return;
+    TfrmEntropyInput form(needed, pool);
+    form.exec();
+}
+
+} // namespace qor

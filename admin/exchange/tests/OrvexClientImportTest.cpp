@@ -1,0 +1,137 @@
+#include "AdminServerWorld.h"
+#include "ComputerModule.h"
+#include "GpgHome.h"
+#include "KeyFacts.h"
+#include "ModalDialogs.h"
+#include "ModalGuard.h"
+#include "PassphraseForm.h"
+#include "RegImport.h"
+#include "ScriptedDialogs.h"
+#include "SqlQuery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace qor {
+namespace {
+
+const QByteArray kInstallPass = "KLMNO-PQRST";
+
+// A register file of one message client, imported into the demo server.
+class OrvexClientImportTest : public ::testing::Test {
+protected:
+    TZVComputerItem& Server() { return m_world.LoggedInServer(); }
+
+    QString ClientFile(const QString& ean, const QByteArray& installKey, const QByteArray& passphrase)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("client.xml"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data><RegOrvexClient><EAN>" + ean.toUtf8() +
+                   "</EAN><InstallKey>" + QString::fromUtf8(installKey).toHtmlEscaped().toUtf8() + "</InstallKey><PassPhrase>" +
+                   passphrase + "</PassPhrase></RegOrvexClient></Data></QorData>\n");
+        return path;
+    }
+
+    // Imports the file's one register in the mode; the list's line of the register.
+    QString Import(const QString& file, EnumImportMode mode)
+    {
+        TFormRegImport form;
+        form.SetImportMode(mode);
+        form.SetSession(Server().GetSessionTicket());
+        form.SetServer(Server().GetServerName());
+        form.LoadFile(file);
+        form.ListRegisters();
+        const QListWidgetItem* line = form.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
+        EXPECT_EQ(line->checkState(), Qt::Checked);
+        form.ButtonImportClick();
+        return line->text();
+    }
+
+    QStringList ClientEans()
+    {
+        QStringList eans;
+        SqlQuery query(m_world.Db(), QStringLiteral("SELECT ean FROM message_clients ORDER BY ean"));
+        query.Exec();
+        while (query.Next())
+            eans.append(query.Value(0).toString());
+        return eans;
+    }
+
+    // The files of the user's private temporary folder that hold the install key.
+    QStringList InstallKeyCopies() const
+    {
+        QStringList copies;
+        const QDir folder(QDir::tempPath() + QStringLiteral("/Qor-") + QString::number(::geteuid()));
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(m_installKey.trimmed()))
+                copies.append(name);
+        }
+        return copies;
+    }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+    QTemporaryDir m_folder;
+    const QByteArray m_installKey = test::MakeSecretKey(QStringLiteral("IN7350000000093 Install"), kInstallPass, "ed25519");
+};
+
+TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeavesNoFile)
+{
+    const QStringList before = ClientEans();
+    EXPECT_EQ(Import(ClientFile(QStringLiteral("7350000000093"), m_installKey, kInstallPass), imAuto),
+              "Orvex client: 7350000000093");
+    EXPECT_EQ(ClientEans(), QStringList(before) << "7350000000093");
+    EXPECT_EQ(InstallKeyCopies(), QStringList());
+
+    SqlQuery stored(m_world.Db(), QStringLiteral("SELECT pub_key, priv_key, sec_pass, pub_key_status, install_key_name "
+                                                 "FROM message_clients WHERE ean = '7350000000093'"));
+    ASSERT_TRUE(stored.Exec().Next());
+    const QList<test::TKeyFacts> published = test::ReadKeys(stored.Value(0).toString().toUtf8());
+    ASSERT_EQ(published.size(), 1);
+    EXPECT_EQ(published.front().userIds, QStringList{"7350000000093"});
+    const QString installKeyId = test::ReadKeys(m_installKey).value(0).keyId;
+    EXPECT_TRUE(std::any_of(published.front().certifications.begin(), published.front().certifications.end(),
+                            [&](const test::TCertificationFacts& c) { return c.signerKeyId == installKeyId; }));
+    TGpgHome home;
+    home.ImportKeys(stored.Value(1).toString().toUtf8());
+    EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, stored.Value(2).toString().toUtf8()));
+    EXPECT_EQ(stored.Value(3).toString(), "N");
+    EXPECT_EQ(stored.Value(4).toString(), "IN7350000000093 Install");
+}
+
+TEST_F(OrvexClientImportTest, AWrongPassphraseWithTheFormCancelledAddsNoClient)
+{
+    const QStringList before = ClientEans();
+    QStringList asked;
+    test::OnNextModal<TfrmPassphrase>([&](TfrmPassphrase& form) {
+        asked.append(form.LabelEAN->text());
+        form.btnCancel->click();
+    });
+    Import(ClientFile(QStringLiteral("7350000000093"), m_installKey, "WRONG-WRONG"), imAuto);
+    EXPECT_EQ(asked, QStringList{"EAN: 7350000000093"});
+    EXPECT_EQ(ClientEans(), before);
+}
+
+TEST_F(OrvexClientImportTest, AHiddenImportAddsNoClientAndAsksNothing)
+{
+    const QStringList before = ClientEans();
+    const test::ModalGuard guard;
+    Import(ClientFile(QStringLiteral("7350000000093"), m_installKey, "WRONG-WRONG"), imHidden);
+    QApplication::processEvents();
+    EXPECT_EQ(ClientEans(), before);
+    EXPECT_EQ(guard.Shown(), QStringList());
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
+
+} // namespace
+} // namespace qor
