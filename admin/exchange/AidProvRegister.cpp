@@ -71,7 +71,7 @@ int NewAidProvReg(TFormRegImport& form, const TRemoteFacade& remote, TXMLRegAidP
     const FacadeDataSet reg = remote.Call(form.Session(), facade::NewAidProvReg);
     reg->Append();
     reg->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
-    reg->FieldByName(QStringLiteral("Active")).SetAsBoolean(element.Active());
+    reg->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
     reg->FieldByName(QStringLiteral("RegType")).SetAsString(element.RegType());
     if (const QString description = NormalizeText(element.Description()); !description.isEmpty())
         reg->FieldByName(QStringLiteral("Description")).SetAsString(description);

@@ -74,6 +74,27 @@ std::optional<qint64> ChildMoney(const TXMLNode& element, const QString& name)
     return parts.captured(1) == QStringLiteral("-") ? -raw : raw;
 }
 
+namespace {
+
+QString ChildTextOf(const TXMLNode& element, const QString& name)
+{
+    return element.HasChild(name) ? element.Node().FirstChildElement(name).Text().trimmed() : QString();
+}
+
+} // namespace
+
+int ChildIntegerOrZero(const TXMLNode& element, const QString& name)
+{
+    const QString text = ChildTextOf(element, name);
+    return text.isEmpty() ? 0 : ModuleXmlToInt(name, text);
+}
+
+bool ChildBooleanOrFalse(const TXMLNode& element, const QString& name)
+{
+    const QString text = ChildTextOf(element, name);
+    return !text.isEmpty() && ModuleXmlToBool(name, text);
+}
+
 bool HasValue(const DataSet& row, const char* field)
 {
     const Field* found = row.FindField(QLatin1String(field));

@@ -32,6 +32,11 @@ void SetTextOrClear(Field& field, const QString& text);
 // "<name>: <text> is no amount".
 std::optional<qint64> ChildMoney(const TXMLNode& element, const QString& name);
 
+// A whole number or a Boolean of the element's child; a child the file leaves out or empty reads
+// as 0 or false, other text that is not of the type throws.
+int ChildIntegerOrZero(const TXMLNode& element, const QString& name);
+bool ChildBooleanOrFalse(const TXMLNode& element, const QString& name);
+
 // label, a blank and the name, with " (Overwrite)" when the server holds the register already.
 QString OverwriteCaption(const QString& label, const QString& name, bool exists);
 

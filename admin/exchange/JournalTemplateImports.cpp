@@ -43,7 +43,7 @@ void ImportRegNoteTemplate(TFormRegImport& form, const TRegisterItem& item)
         TXMLTemplateTerm entry = list.Items(i);
         form.ShowProgress(QStringLiteral("Note template: ") + entry.Keyword().Term().TermName());
         // The entry numbers are the file's own numbering of the tree, stored as they stand.
-        const int tTermId = entry.TTermID();
+        const int tTermId = ChildIntegerOrZero(entry, QStringLiteral("TTermID"));
         const int termId = terms.ImportKeyword(entry.Keyword(), kKeywordUsage, kKeywordValueUsage);
         entries->Append();
         entries->FieldByName(QStringLiteral("TTermID")).SetAsInteger(tTermId);
@@ -51,7 +51,7 @@ void ImportRegNoteTemplate(TFormRegImport& form, const TRegisterItem& item)
         if (entry.HasChild(QStringLiteral("ParentTTermID")))
             entries->FieldByName(QStringLiteral("ParentTTermID")).SetAsInteger(entry.ParentTTermID());
         SetIfNotEmpty(*entries, "Text", NormalizeText(entry.Text()));
-        entries->FieldByName(QStringLiteral("SortOrder")).SetAsInteger(entry.Sortorder());
+        entries->FieldByName(QStringLiteral("SortOrder")).SetAsInteger(ChildIntegerOrZero(entry, QStringLiteral("Sortorder")));
         SetIfNotEmpty(*entries, "TermValue", entry.TermValue());
         entries->Post();
     }
@@ -81,7 +81,7 @@ void ImportRegMeasurementTemplate(TFormRegImport& form, const TRegisterItem& ite
         rows->Append();
         rows->FieldByName(QStringLiteral("MeasurementTemplateID")).SetAsInteger(templateId);
         rows->FieldByName(QStringLiteral("TermID")).SetAsInteger(termId);
-        rows->FieldByName(QStringLiteral("Sortorder")).SetAsInteger(entry.Sortorder());
+        rows->FieldByName(QStringLiteral("Sortorder")).SetAsInteger(ChildIntegerOrZero(entry, QStringLiteral("Sortorder")));
         rows->Post();
     }
     remote.Call(form.Session(), facade::UpdateTemplateTerms, FacadeDelta(*rows));

@@ -109,8 +109,8 @@ void SetRules(DataSet& rows, TXMLRadiologyItem item)
         rows.FieldByName(QStringLiteral("Price")).SetAsCurrencyRaw(*price);
     if (!item.Location().isEmpty())
         rows.FieldByName(QStringLiteral("Location")).SetAsString(item.Location());
-    rows.FieldByName(QStringLiteral("RequiredLocation")).SetAsBoolean(item.RequiredLocation());
-    rows.FieldByName(QStringLiteral("RequiredCreatinin")).SetAsBoolean(item.RequiredCreatinin());
+    rows.FieldByName(QStringLiteral("RequiredLocation")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredLocation")));
+    rows.FieldByName(QStringLiteral("RequiredCreatinin")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredCreatinin")));
     if (item.HasChild(QStringLiteral("RequiredLengthWeight")))
         rows.FieldByName(QStringLiteral("RequiredLengthWeight")).SetAsBoolean(item.RequiredLengthWeight());
     if (item.HasChild(QStringLiteral("MaxCreatininAge")))
@@ -162,10 +162,10 @@ void ImportRegRadiologyCatalog(TFormRegImport& form, const TRegisterItem& item)
         const FacadeDataSet catalogue = remote.Call(form.Session(), facade::NewRadiologyCatalog);
         catalogue->Append();
         catalogue->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
-        catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(element.Active());
+        catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
         if (const QString description = NormalizeText(element.Description()); !description.isEmpty())
             catalogue->FieldByName(QStringLiteral("Description")).SetAsString(description);
-        catalogue->FieldByName(QStringLiteral("ReadOnlyItems")).SetAsBoolean(element.ReadOnlyItems());
+        catalogue->FieldByName(QStringLiteral("ReadOnlyItems")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("ReadOnlyItems")));
         catalogue->Post();
         catId = remote.Call(form.Session(), facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
     } else {

@@ -1,64 +1,13 @@
-#include "AdminServerWorld.h"
-#include "ComputerModule.h"
 #include "Error.h"
-#include "RegExport.h"
-#include "RegImport.h"
-#include "ScriptedDialogs.h"
-#include "SqlQuery.h"
-
-#include <QFile>
-#include <QListWidget>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <optional>
+#include "ExchangeTest.h"
 
 namespace qor {
 namespace {
 
 // The catalogue lists and settings on the embedded demo server: exported, changed and read back,
 // or read from small files of the test's.
-class CatalogueImportTest : public ::testing::Test {
+class CatalogueImportTest : public test::ExchangeTest {
 protected:
-    TZVComputerItem& Server() { return m_world->LoggedInServer(); }
-
-    void Exec(const QString& sql) { SqlQuery(m_world->Db(), sql).Exec(); }
-    QVariant Scalar(const QString& sql) { return SqlQuery(m_world->Db(), sql).ExecScalar(); }
-    QStringList Column(const QString& sql)
-    {
-        SqlQuery query(m_world->Db(), sql);
-        query.Exec();
-        QStringList values;
-        while (query.Next())
-            values.append(query.Value(0).toString());
-        return values;
-    }
-
-    QString Export(const std::function<void(TFormRegExport&)>& run, const char* name)
-    {
-        const QString file = m_folder.filePath(QLatin1String(name));
-        m_dialogs.AnswerFiles({file});
-        TFormRegExport form;
-        form.SetServerName(Server().GetServerName());
-        form.SetSessionTicket(Server().GetSessionTicket());
-        run(form);
-        EXPECT_TRUE(QFile::exists(file)) << name;
-        return file;
-    }
-
-    // A register file of the registers given as XML.
-    QString File(const char* name, const QString& registers)
-    {
-        const QString file = m_folder.filePath(QLatin1String(name));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>");
-        out.write(registers.toUtf8());
-        out.write("</Data></QorData>\n");
-        return file;
-    }
-
     static QByteArray Read(const QString& file)
     {
         QFile in(file);
@@ -71,26 +20,6 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(content);
     }
-
-    bool Import(const QString& file, int journalTypeId = 0)
-    {
-        return ImportRegisterFile(Server().GetSessionTicket(), Server().GetServerName(), journalTypeId, imHidden, file);
-    }
-
-    // The caption of the file's first register, listed as the dialog lists it.
-    QString Caption(const QString& file)
-    {
-        TFormRegImport dialog;
-        dialog.SetServer(Server().GetServerName());
-        dialog.SetSession(Server().GetSessionTicket());
-        dialog.LoadFile(file);
-        dialog.ListRegisters();
-        return dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0)->text();
-    }
-
-    QTemporaryDir m_folder;
-    std::optional<test::TAdminServerWorld> m_world{std::in_place};
-    test::ScriptedDialogs m_dialogs;
 };
 
 const QString kDrugs = QStringLiteral(
@@ -106,7 +35,7 @@ TEST_F(CatalogueImportTest, ADrugRegisterComesBackWithExactlyTheFilesDrugsAndACh
     const QString file = Export([regId](TFormRegExport& form) { form.ExportPrescReg(regId); }, "drugs.xml");
     const QStringList exported = Column(kDrugs);
     ASSERT_GE(exported.size(), 8);
-    EXPECT_EQ(Caption(file), "Drug register: Demo drug register (Overwrite)");
+    EXPECT_EQ(Listed(file), "Drug register: Demo drug register (Overwrite)");
 
     // A drug the file lacks goes, a changed one returns as the file has it; the plural the file
     // gives a stored form rewrites it; a new form is added.
@@ -130,7 +59,7 @@ TEST_F(CatalogueImportTest, ADrugRegisterComesBackWithExactlyTheFilesDrugsAndACh
               QStringList{QString::number(regId)});
 
     Write(file, Read(file).replace("<Name>Demo drug register</Name>", "<Name>Travel drugs</Name>"));
-    EXPECT_EQ(Caption(file), "Drug register: Travel drugs");
+    EXPECT_EQ(Listed(file), "Drug register: Travel drugs");
     EXPECT_TRUE(Import(file));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM presc_int_register_items i JOIN presc_int_registers r "
                                     "ON r.presc_reg_id = i.presc_reg_id WHERE r.name = 'Travel drugs'"))
@@ -148,7 +77,7 @@ TEST_F(CatalogueImportTest, AHealthIssueRegisterMergesItsIssuesByNameAndInactiva
     const int listId =
         Scalar(QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers WHERE name = 'Child health issues'")).toInt();
     const QString file = Export([listId](TFormRegExport& form) { form.ExportHealthIssuesList(listId); }, "issues.xml");
-    EXPECT_EQ(Caption(file), "HealthIssue register: Child health issues (Overwrite)");
+    EXPECT_EQ(Listed(file), "HealthIssue register: Child health issues (Overwrite)");
     const QStringList before = Column(kChildIssues.arg(QStringLiteral("Child health issues")));
     ASSERT_EQ(before.first(), "Asthma|Recurrent wheezing or asthma diagnosed by a physician|on");
 
@@ -194,7 +123,7 @@ TEST_F(CatalogueImportTest, AidArticlesFollowTheFileByArticleNumberRegardlessOfC
         "<AidProvItem><Name>Cane</Name><ArticleNo>ab-1</ArticleNo><Size>M</Size><Price>12.5</Price></AidProvItem>"
         "<AidProvItem><Name>Walker</Name><ArticleNo>W-2</ArticleNo><Price>1200</Price></AidProvItem>"
         "<AidProvItem><Name>Crutch</Name><ArticleNo>C-3</ArticleNo></AidProvItem>")));
-    EXPECT_EQ(Caption(first), "Aid / Provision register: Walking aids");
+    EXPECT_EQ(Listed(first), "Aid / Provision register: Walking aids");
     EXPECT_TRUE(Import(first));
     EXPECT_EQ(Column(kArticles.arg(QLatin1Char('A'))),
               (QStringList{"C-3|Crutch|-|-", "W-2|Walker|-|12000000", "ab-1|Cane|M|125000"}));
@@ -204,7 +133,7 @@ TEST_F(CatalogueImportTest, AidArticlesFollowTheFileByArticleNumberRegardlessOfC
     const QString second = File("aids2.xml", AidRegister("A", QStringLiteral(
         "<AidProvItem><Name>Cane, light</Name><ArticleNo>AB-1</ArticleNo><Price>0</Price></AidProvItem>"
         "<AidProvItem><Name>Walker</Name><ArticleNo>W-2</ArticleNo><Price>1200</Price></AidProvItem>")));
-    EXPECT_EQ(Caption(second), "Aid / Provision register: Walking aids (Overwrite)");
+    EXPECT_EQ(Listed(second), "Aid / Provision register: Walking aids (Overwrite)");
     EXPECT_TRUE(Import(second));
     EXPECT_EQ(Column(kArticles.arg(QLatin1Char('A'))), (QStringList{"AB-1|Cane, light|-|-", "W-2|Walker|-|12000000"}));
     EXPECT_EQ(Column(QStringLiteral("SELECT article_id FROM aid_register_articles WHERE articleno = 'AB-1'")),
@@ -244,7 +173,7 @@ TEST_F(CatalogueImportTest, ARadiologyCatalogueIsFilledAgainAndKeepsItsOwnRecord
     const QStringList tree = Column(kRadiologyTree.arg(name));
     ASSERT_TRUE(tree.contains(QStringLiteral("Skelett/Knä|NGC|6500000"))) << tree.join(QLatin1Char('\n')).toStdString();
     const QString file = Export([catId](TFormRegExport& form) { form.ExportRadiologyCatalog(catId); }, "radiology.xml");
-    EXPECT_EQ(Caption(file), "Radiology catalog: " + name + " (Overwrite)");
+    EXPECT_EQ(Listed(file), "Radiology catalog: " + name + " (Overwrite)");
 
     Exec(QStringLiteral("UPDATE radiology_catalogues SET description = 'Kept' WHERE cat_id = %1").arg(catId));
     Exec(QStringLiteral("UPDATE radiology_catalogue_items SET code = 'X' WHERE name = 'Knä'"));
@@ -268,18 +197,22 @@ TEST_F(CatalogueImportTest, ARadiologyCatalogueIsFilledAgainAndKeepsItsOwnRecord
 TEST_F(CatalogueImportTest, SymbolsAreAddedOnEveryImportWithTheirPicturesAsTheyStand)
 {
     const QByteArray picture = QByteArrayLiteral("\x89PNG\r\n\x1a\n-not-decoded-");
-    const QString file = File("symbols.xml", QStringLiteral("<RegSymbol><Symbol><Name>Allergy</Name><Image>%1</Image>"
+    const QString file = File("symbols.xml", QStringLiteral("<RegSymbol><Symbol><Name>Imported mark</Name><Image>%1</Image>"
                                                               "<Description>Red\nmark</Description></Symbol></RegSymbol>")
                                                   .arg(QString::fromLatin1(picture.toBase64())));
     const int before = Scalar(QStringLiteral("SELECT COUNT(*) FROM symbol_catalogue")).toInt();
     EXPECT_TRUE(Import(file));
     EXPECT_TRUE(Import(file));
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM symbol_catalogue")).toInt(), before + 2);
-    SqlQuery stored(m_world->Db(), QStringLiteral("SELECT image, description FROM symbol_catalogue WHERE name = 'Allergy'"));
+    SqlQuery stored(m_world->Db(), QStringLiteral("SELECT image, description FROM symbol_catalogue WHERE name = 'Imported mark'"));
     stored.Exec();
-    ASSERT_TRUE(stored.Next());
-    EXPECT_EQ(stored.Value(0).toByteArray(), picture);
-    EXPECT_EQ(stored.Value(1).toString(), "Red\r\nmark");
+    int count = 0;
+    while (stored.Next()) {
+        ++count;
+        EXPECT_EQ(stored.Value(0).toByteArray(), picture);
+        EXPECT_EQ(stored.Value(1).toString(), "Red\r\nmark");
+    }
+    EXPECT_EQ(count, 2);
 }
 
 TEST_F(CatalogueImportTest, TheServiceSettingsAreOneRecordEachThatTheFileRewrites)

@@ -54,5 +54,20 @@ TEST(ChildMoneyTest, ReadsTheFilesDecimalsExactlyAsTenThousandths)
     EXPECT_EQ(ChildMoney(none, QStringLiteral("Price")), std::nullopt);
 }
 
+TEST(ChildIntegerOrZeroTest, AChildLeftOutOrEmptyReadsAsZeroOrFalse)
+{
+    TXMLTemplateTerm entry = NewQorData().Data().RegNoteTemplate().Add().TemplateTerm().Add();
+    EXPECT_EQ(ChildIntegerOrZero(entry, QStringLiteral("Sortorder")), 0);
+    EXPECT_FALSE(ChildBooleanOrFalse(entry, QStringLiteral("Folder")));
+    entry.Node().AppendElement(QStringLiteral("Sortorder"));
+    entry.Node().AppendElement(QStringLiteral("Folder")).SetText(QStringLiteral(" true "));
+    entry.Node().AppendElement(QStringLiteral("TTermID")).SetText(QStringLiteral("7"));
+    entry.Node().AppendElement(QStringLiteral("ParentTTermID")).SetText(QStringLiteral("seven"));
+    EXPECT_EQ(ChildIntegerOrZero(entry, QStringLiteral("Sortorder")), 0);
+    EXPECT_TRUE(ChildBooleanOrFalse(entry, QStringLiteral("Folder")));
+    EXPECT_EQ(ChildIntegerOrZero(entry, QStringLiteral("TTermID")), 7);
+    EXPECT_THROW(ChildIntegerOrZero(entry, QStringLiteral("ParentTTermID")), Exception);
+}
+
 } // namespace
 } // namespace qor

@@ -1,27 +1,17 @@
 #include "AdminFacades.h"
 #include "AdminMeasurementTemplateFacade.h"
-#include "AdminServerWorld.h"
-#include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
-#include "RegImport.h"
-#include "ScriptedDialogs.h"
-#include "SqlQuery.h"
-
-#include <QFile>
-#include <QListWidget>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "ExchangeTest.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace qor {
 namespace {
 
 // The templates a casebook type keeps, read from register files into the demo server's
 // "Child health".
-class JournalTemplateImportTest : public ::testing::Test {
+class JournalTemplateImportTest : public test::ExchangeTest {
 protected:
     void SetUp() override
     {
@@ -29,55 +19,11 @@ protected:
         ASSERT_GT(m_childHealth, 0);
     }
 
-    TZVComputerItem& Server() { return m_world->LoggedInServer(); }
-    QVariant Scalar(const QString& sql) { return SqlQuery(m_world->Db(), sql).ExecScalar(); }
-    QStringList Column(const QString& sql)
-    {
-        SqlQuery query(m_world->Db(), sql);
-        query.Exec();
-        QStringList values;
-        while (query.Next())
-            values.append(query.Value(0).toString());
-        return values;
-    }
-
-    QString File(const char* name, const QString& registers)
-    {
-        const QString file = m_folder.filePath(QLatin1String(name));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>");
-        out.write(registers.toUtf8());
-        out.write("</Data></QorData>\n");
-        return file;
-    }
-
-    bool Import(const QString& file, int journalTypeId)
-    {
-        return ImportRegisterFile(Server().GetSessionTicket(), Server().GetServerName(), journalTypeId, imHidden, file);
-    }
-
-    // "caption" of the file's register, with " [off]" when it cannot be chosen.
-    QString Listed(const QString& file, int journalTypeId)
-    {
-        TFormRegImport dialog;
-        dialog.SetServer(Server().GetServerName());
-        dialog.SetSession(Server().GetSessionTicket());
-        dialog.SetJournalTypeID(journalTypeId);
-        dialog.LoadFile(file);
-        dialog.ListRegisters();
-        const QListWidgetItem* line = dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"))->item(0);
-        return line->text() + (line->checkState() == Qt::Checked && (line->flags() & Qt::ItemIsEnabled) ? "" : " [off]");
-    }
-
     int TermCount(const char* name)
     {
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM terms WHERE term_name = '%1'").arg(QLatin1String(name))).toInt();
     }
 
-    QTemporaryDir m_folder;
-    std::optional<test::TAdminServerWorld> m_world{std::in_place};
-    test::ScriptedDialogs m_dialogs;
     int m_childHealth = 0;
 };
 
