@@ -73,8 +73,7 @@ int NewAidProvReg(TFormRegImport& form, const TRemoteFacade& remote, TXMLRegAidP
     reg->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
     reg->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
     reg->FieldByName(QStringLiteral("RegType")).SetAsString(element.RegType());
-    if (const QString description = NormalizeText(element.Description()); !description.isEmpty())
-        reg->FieldByName(QStringLiteral("Description")).SetAsString(description);
+    SetTextIfNotEmpty(*reg, "Description", NormalizeText(element.Description()));
     reg->Post();
     return remote.Call(form.Session(), facade::UpdateAidProvRegs, FacadeDelta(*reg));
 }

@@ -108,8 +108,7 @@ void ImportRegHealthIssuesReg(TFormRegImport& form, const TRegisterItem& item)
             issues->Append();
             issues->FieldByName(QStringLiteral("HealthIssuesListID")).SetAsInteger(listId);
             issues->FieldByName(QStringLiteral("Name")).SetAsString(issue.Name());
-            if (const QString description = NormalizeText(issue.Description()); !description.isEmpty())
-                issues->FieldByName(QStringLiteral("Description")).SetAsString(description);
+            SetTextIfNotEmpty(*issues, "Description", NormalizeText(issue.Description()));
         }
         issues->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
         issues->Post();

@@ -52,6 +52,12 @@ void DeleteAllRows(DataSet& rows)
     }
 }
 
+void SetTextIfNotEmpty(DataSet& row, const char* field, const QString& text)
+{
+    if (!text.isEmpty())
+        row.FieldByName(QLatin1String(field)).SetAsString(text);
+}
+
 void SetTextOrClear(Field& field, const QString& text)
 {
     if (text.isEmpty())

@@ -25,6 +25,8 @@ bool HasValue(const DataSet& row, const char* field);
 
 // Deletes every row of the recordset.
 void DeleteAllRows(DataSet& rows);
+// The text into the row's field unless it is empty.
+void SetTextIfNotEmpty(DataSet& row, const char* field, const QString& text);
 // The text, or the field cleared when the text is empty.
 void SetTextOrClear(Field& field, const QString& text);
 // The amount of the element's child in ten-thousandths, read exactly from its text (a point or a

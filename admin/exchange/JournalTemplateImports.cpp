@@ -17,12 +17,6 @@ constexpr int kKeywordValueUsage = 5;
 constexpr int kMeasurementUsage = 15;
 constexpr int kMeasurementValueUsage = 16;
 
-void SetIfNotEmpty(DataSet& row, const char* field, const QString& text)
-{
-    if (!text.isEmpty())
-        row.FieldByName(QLatin1String(field)).SetAsString(text);
-}
-
 } // namespace
 
 void ImportRegNoteTemplate(TFormRegImport& form, const TRegisterItem& item)
@@ -50,9 +44,9 @@ void ImportRegNoteTemplate(TFormRegImport& form, const TRegisterItem& item)
         entries->FieldByName(QStringLiteral("TermID")).SetAsInteger(termId);
         if (entry.HasChild(QStringLiteral("ParentTTermID")))
             entries->FieldByName(QStringLiteral("ParentTTermID")).SetAsInteger(entry.ParentTTermID());
-        SetIfNotEmpty(*entries, "Text", NormalizeText(entry.Text()));
+        SetTextIfNotEmpty(*entries, "Text", NormalizeText(entry.Text()));
         entries->FieldByName(QStringLiteral("SortOrder")).SetAsInteger(ChildIntegerOrZero(entry, QStringLiteral("Sortorder")));
-        SetIfNotEmpty(*entries, "TermValue", entry.TermValue());
+        SetTextIfNotEmpty(*entries, "TermValue", entry.TermValue());
         entries->Post();
     }
     remote.Call(form.Session(), facade::UpdateCBTemplate, FacadeRows(*templateRow), FacadeRows(*entries));
@@ -69,7 +63,7 @@ void ImportRegMeasurementTemplate(TFormRegImport& form, const TRegisterItem& ite
     templateRow->Append();
     templateRow->FieldByName(QStringLiteral("Name")).SetAsString(element.TemplateName());
     templateRow->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(form.JournalTypeID());
-    SetIfNotEmpty(*templateRow, "Description", NormalizeText(element.Description()));
+    SetTextIfNotEmpty(*templateRow, "Description", NormalizeText(element.Description()));
     templateRow->Post();
     const int templateId = remote.Call(form.Session(), facade::UpdateMeasurementTemplates, FacadeDelta(*templateRow));
     const FacadeDataSet rows = remote.Call(form.Session(), facade::GetTemplateTerms, templateId);

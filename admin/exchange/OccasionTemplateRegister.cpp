@@ -25,8 +25,7 @@ void AppendNamed(DataSet& rows, const QString& name, const QString& description)
 {
     rows.Append();
     rows.FieldByName(QStringLiteral("Name")).SetAsString(name);
-    if (const QString text = NormalizeText(description); !text.isEmpty())
-        rows.FieldByName(QStringLiteral("Description")).SetAsString(text);
+    SetTextIfNotEmpty(rows, "Description", NormalizeText(description));
 }
 
 } // namespace
@@ -57,8 +56,7 @@ void ImportRegOccasionTemplate(TFormRegImport& form, const TRegisterItem& item)
         for (int j = 0; j < activityList.Count(); ++j) {
             TXMLOccasionActivityType activity = activityList.Items(j);
             AppendNamed(*activities, activity.Name(), activity.Description());
-            if (!activity.Module().isEmpty())
-                activities->FieldByName(QStringLiteral("Module")).SetAsString(activity.Module());
+            SetTextIfNotEmpty(*activities, "Module", activity.Module());
             activities->FieldByName(QStringLiteral("SortOrder")).SetAsInteger(j);
             activities->FieldByName(QStringLiteral("SortOrderOcc")).SetAsInteger(i);
             activities->Post();

@@ -120,8 +120,7 @@ void ImportRegSymbol(TFormRegImport& form, const TRegisterItem& item)
         TXMLSymbol symbol = element.Items(i);
         symbols->Append();
         symbols->FieldByName(QStringLiteral("Name")).SetAsString(symbol.Name());
-        if (const QString description = NormalizeText(symbol.Description()); !description.isEmpty())
-            symbols->FieldByName(QStringLiteral("Description")).SetAsString(description);
+        SetTextIfNotEmpty(*symbols, "Description", NormalizeText(symbol.Description()));
         symbols->FieldByName(QStringLiteral("Image")).SetAsBytes(symbol.Image());
         symbols->Post();
     }

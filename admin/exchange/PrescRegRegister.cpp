@@ -98,12 +98,6 @@ int FindPrescReg(TFormRegImport& form, const QString& name)
     return FindIdByKey(*registers, QStringLiteral("Name"), name, QStringLiteral("PrescRegID"));
 }
 
-void SetIfNotEmpty(DataSet& row, const char* field, const QString& text)
-{
-    if (!text.isEmpty())
-        row.FieldByName(QLatin1String(field)).SetAsString(text);
-}
-
 // The drug forms of the server, matched by abbreviation; a form the file gives another singular
 // or plural is rewritten, for every register that uses it.
 class TPrescForms {
@@ -163,7 +157,7 @@ int EmptyPrescReg(TFormRegImport& form, const TRemoteFacade& remote, TXMLRegPres
     const FacadeDataSet reg = remote.Call(form.Session(), facade::NewPrescReg);
     reg->Append();
     reg->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
-    SetIfNotEmpty(*reg, "Description", NormalizeText(element.Description()));
+    SetTextIfNotEmpty(*reg, "Description", NormalizeText(element.Description()));
     reg->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
     reg->Post();
     return remote.Call(form.Session(), facade::UpdatePrescRegs, FacadeDelta(*reg));
@@ -176,20 +170,20 @@ void AppendDrug(DataSet& drugs, TXMLPrescRegItem drug, int regId, TPrescForms& f
     drugs.Append();
     drugs.FieldByName(QStringLiteral("PrescRegID")).SetAsInteger(regId);
     drugs.FieldByName(QStringLiteral("Name")).SetAsString(drug.Name());
-    SetIfNotEmpty(drugs, "Strength", drug.Strength());
+    SetTextIfNotEmpty(drugs, "Strength", drug.Strength());
     if (formId != 0)
         drugs.FieldByName(QStringLiteral("PrescFormID")).SetAsInteger(formId);
-    SetIfNotEmpty(drugs, "ATC", drug.ATC());
+    SetTextIfNotEmpty(drugs, "ATC", drug.ATC());
     if (drug.HasChild(QStringLiteral("DDD")))
         drugs.FieldByName(QStringLiteral("DDD")).SetAsFloat(drug.DDD());
-    SetIfNotEmpty(drugs, "Manufacturer", drug.Manufacturer());
+    SetTextIfNotEmpty(drugs, "Manufacturer", drug.Manufacturer());
     if (drug.HasChild(QStringLiteral("Cost")))
         drugs.FieldByName(QStringLiteral("Cost")).SetAsFloat(drug.Cost());
-    SetIfNotEmpty(drugs, "Package", drug.Package());
-    SetIfNotEmpty(drugs, "PackageID", drug.PackageID());
-    SetIfNotEmpty(drugs, "DrugID", drug.DrugID());
-    SetIfNotEmpty(drugs, "Description", NormalizeText(drug.Description()));
-    SetIfNotEmpty(drugs, "InfoURL", NormalizeText(drug.InfoURL()));
+    SetTextIfNotEmpty(drugs, "Package", drug.Package());
+    SetTextIfNotEmpty(drugs, "PackageID", drug.PackageID());
+    SetTextIfNotEmpty(drugs, "DrugID", drug.DrugID());
+    SetTextIfNotEmpty(drugs, "Description", NormalizeText(drug.Description()));
+    SetTextIfNotEmpty(drugs, "InfoURL", NormalizeText(drug.InfoURL()));
     drugs.Post();
 }
 

@@ -91,10 +91,8 @@ void AppendItem(DataSet& rows, TXMLRadiologyItem item, int catId, int parentId, 
     rows.Append();
     rows.FieldByName(QStringLiteral("CatID")).SetAsInteger(catId);
     rows.FieldByName(QStringLiteral("Name")).SetAsString(item.Name());
-    if (!item.Code().isEmpty())
-        rows.FieldByName(QStringLiteral("Code")).SetAsString(item.Code());
-    if (const QString description = NormalizeText(item.Description()); !description.isEmpty())
-        rows.FieldByName(QStringLiteral("Description")).SetAsString(description);
+    SetTextIfNotEmpty(rows, "Code", item.Code());
+    SetTextIfNotEmpty(rows, "Description", NormalizeText(item.Description()));
     rows.FieldByName(QStringLiteral("Folder")).SetAsBoolean(folder);
     if (parentId > 0)
         rows.FieldByName(QStringLiteral("ParentItemID")).SetAsInteger(parentId);
@@ -103,12 +101,10 @@ void AppendItem(DataSet& rows, TXMLRadiologyItem item, int catId, int parentId, 
 // The examination rules of an examination type.
 void SetRules(DataSet& rows, TXMLRadiologyItem item)
 {
-    if (const QString url = NormalizeText(item.InfoURL()); !url.isEmpty())
-        rows.FieldByName(QStringLiteral("InfoURL")).SetAsString(url);
+    SetTextIfNotEmpty(rows, "InfoURL", NormalizeText(item.InfoURL()));
     if (const std::optional<qint64> price = ChildMoney(item, QStringLiteral("Price")))
         rows.FieldByName(QStringLiteral("Price")).SetAsCurrencyRaw(*price);
-    if (!item.Location().isEmpty())
-        rows.FieldByName(QStringLiteral("Location")).SetAsString(item.Location());
+    SetTextIfNotEmpty(rows, "Location", item.Location());
     rows.FieldByName(QStringLiteral("RequiredLocation")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredLocation")));
     rows.FieldByName(QStringLiteral("RequiredCreatinin")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredCreatinin")));
     if (item.HasChild(QStringLiteral("RequiredLengthWeight")))
@@ -163,8 +159,7 @@ void ImportRegRadiologyCatalog(TFormRegImport& form, const TRegisterItem& item)
         catalogue->Append();
         catalogue->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
         catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
-        if (const QString description = NormalizeText(element.Description()); !description.isEmpty())
-            catalogue->FieldByName(QStringLiteral("Description")).SetAsString(description);
+        SetTextIfNotEmpty(*catalogue, "Description", NormalizeText(element.Description()));
         catalogue->FieldByName(QStringLiteral("ReadOnlyItems")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("ReadOnlyItems")));
         catalogue->Post();
         catId = remote.Call(form.Session(), facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
