@@ -2,9 +2,12 @@
 
 #include "AdminFacades.h"
 #include "AdminImages.h"
+#include "NodeExchange.h"
 #include "OccasionTemplateFacade.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 
 namespace qor {
 
@@ -45,7 +48,14 @@ TZVCaseTemplateRootItem::TZVCaseTemplateRootItem(TScopeItems& collection) : TZVC
     SetText(Translated("Case templates"));
     SetImageIndex(kImageFolder);
     SetOpenImageIndex(kImageFolder);
+    m_menu = std::make_unique<QMenu>();
+    m_import = m_menu->addAction(Translated("Import"));
+    m_import->setObjectName(QStringLiteral("miImport"));
+    QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, JournalTypeID); });
+    ContextMenu = m_menu.get();
 }
+
+TZVCaseTemplateRootItem::~TZVCaseTemplateRootItem() = default;
 
 QString TZVCaseTemplateRootItem::DeleteQuestion(const QString& caption) const
 {

@@ -7,6 +7,7 @@
 #include "EditCBTemplate.h"
 #include "Error.h"
 #include "MessageDialogs.h"
+#include "NodeExchange.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -73,6 +74,9 @@ TZVCBTemplateRootItem::TZVCBTemplateRootItem(TScopeItems& collection) : TZVCatal
     m_newTemplate = m_menu->addAction(Translated("New note template"));
     m_newTemplate->setObjectName(QStringLiteral("miNewTemplate"));
     QObject::connect(m_newTemplate, &QAction::triggered, m_menu.get(), [this] { NewTemplate(); });
+    m_import = m_menu->addAction(Translated("Import"));
+    m_import->setObjectName(QStringLiteral("miImport"));
+    QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, JournalTypeID); });
     ContextMenu = m_menu.get();
 }
 

@@ -12,7 +12,8 @@ namespace qor {
 class TZVEditCBTemplate;
 
 // "Note templates" below a casebook type: the type's note templates, made with "New note
-// template", edited on double click in the note template editor and deleted after a question.
+// template" or brought in by "Import", edited on double click in the note template editor and
+// deleted after a question.
 class TZVCBTemplateRootItem : public TZVCatalogueRootItem {
 public:
     explicit TZVCBTemplateRootItem(TScopeItems& collection);
@@ -23,6 +24,7 @@ public:
     int Key() const override { return JournalTypeID; }
     QString DeleteQuestion(const QString& caption) const override;
     QAction* ActionNewTemplate() const { return m_newTemplate; }
+    QAction* ActionImport() const { return m_import; }
 
     // The editor on a new template, saved on OK; the keyword folders are refreshed either way.
     void NewTemplate();
@@ -35,6 +37,7 @@ private:
 
     std::unique_ptr<QMenu> m_menu;
     QAction* m_newTemplate = nullptr;
+    QAction* m_import = nullptr;
 };
 
 } // namespace qor

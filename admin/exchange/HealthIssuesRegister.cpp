@@ -2,6 +2,7 @@
 #include "AdminHealthIssuesFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "CatalogueImports.h"
 #include "ImportHelpers.h"
 #include "RegExport.h"
 
@@ -50,11 +51,69 @@ private:
     int m_healthIssuesListId;
 };
 
+int FindHealthIssuesList(TFormRegImport& form, const QString& name)
+{
+    const FacadeDataSet lists =
+        CoAdminHealthIssues::CreateRemote(form.Server()).Call(form.Session(), facade::GetHealthIssuesLists);
+    return FindIdByKey(*lists, QStringLiteral("Name"), name, QStringLiteral("HealthIssuesListID"));
+}
+
+int NewHealthIssuesList(TFormRegImport& form, const TRemoteFacade& remote, const QString& name)
+{
+    const FacadeDataSet list = remote.Call(form.Session(), facade::NewHealthIssuesList);
+    list->Append();
+    list->FieldByName(QStringLiteral("Name")).SetAsString(name);
+    list->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
+    list->Post();
+    return remote.Call(form.Session(), facade::UpdateHealthIssuesLists, FacadeDelta(*list));
+}
+
 } // namespace
 
 void TFormRegExport::ExportHealthIssuesList(int healthIssuesListId)
 {
     Export(THealthIssuesListExport(healthIssuesListId));
+}
+
+QString HealthIssuesRegCaption(TFormRegImport& form, const TRegisterItem& item)
+{
+    const QString name = item.As<TXMLRegHealthIssuesReg>().Name();
+    return OverwriteCaption(QStringLiteral("HealthIssue register:"), name, FindHealthIssuesList(form, name) != -1);
+}
+
+void ImportRegHealthIssuesReg(TFormRegImport& form, const TRegisterItem& item)
+{
+    TXMLRegHealthIssuesReg element = item.As<TXMLRegHealthIssuesReg>();
+    const TRemoteFacade remote = CoAdminHealthIssues::CreateRemote(form.Server());
+    int listId = FindHealthIssuesList(form, element.Name());
+    FacadeDataSet issues;
+    if (listId == -1) {
+        listId = NewHealthIssuesList(form, remote, element.Name());
+        issues = remote.Call(form.Session(), facade::NewHealthIssuesItem);
+    } else {
+        issues = remote.Call(form.Session(), facade::GetHealthIssuesItems, listId);
+        for (issues->First(); !issues->Eof(); issues->Next()) {
+            issues->Edit();
+            issues->FieldByName(QStringLiteral("Active")).SetAsBoolean(false);
+            issues->Post();
+        }
+    }
+    TXMLHealthIssuesRegItemList list = element.HealthIssuesRegItem();
+    for (int i = 0; i < list.Count(); ++i) {
+        TXMLHealthIssuesRegItem issue = list.Items(i);
+        // A stored issue keeps its description.
+        if (issues->Locate(QStringLiteral("Name"), issue.Name(), LocateOption::CaseInsensitive)) {
+            issues->Edit();
+        } else {
+            issues->Append();
+            issues->FieldByName(QStringLiteral("HealthIssuesListID")).SetAsInteger(listId);
+            issues->FieldByName(QStringLiteral("Name")).SetAsString(issue.Name());
+            SetTextIfNotEmpty(*issues, "Description", NormalizeText(issue.Description()));
+        }
+        issues->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
+        issues->Post();
+    }
+    remote.Call(form.Session(), facade::UpdateHealthIssuesItems, FacadeDelta(*issues));
 }
 
 } // namespace qor

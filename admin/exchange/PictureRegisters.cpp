@@ -1,6 +1,7 @@
 #include "AdminDrawFacade.h"
 #include "AdminFacades.h"
 #include "AdminSymbolListFacade.h"
+#include "CatalogueImports.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ImportHelpers.h"
@@ -107,6 +108,23 @@ const TDrawRegister<TXMLRegDrawSymbol, TXMLDrawSymbol> kDrawSymbols{
 void TFormRegExport::ExportSymbols()
 {
     Export(TSymbolExport());
+}
+
+void ImportRegSymbol(TFormRegImport& form, const TRegisterItem& item)
+{
+    namespace facade = AdminSymbolListFacade;
+    const TRemoteFacade remote(kSymbols, form.Server());
+    const FacadeDataSet symbols = remote.Call(form.Session(), facade::GetSymbols);
+    TXMLRegSymbol element = item.As<TXMLRegSymbol>();
+    for (int i = 0; i < element.Count(); ++i) {
+        TXMLSymbol symbol = element.Items(i);
+        symbols->Append();
+        symbols->FieldByName(QStringLiteral("Name")).SetAsString(symbol.Name());
+        SetTextIfNotEmpty(*symbols, "Description", NormalizeText(symbol.Description()));
+        symbols->FieldByName(QStringLiteral("Image")).SetAsBytes(symbol.Image());
+        symbols->Post();
+    }
+    remote.Call(form.Session(), facade::UpdateSymbols, FacadeDelta(*symbols));
 }
 
 void TFormRegExport::ExportDrawImages()

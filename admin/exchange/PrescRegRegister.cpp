@@ -2,6 +2,7 @@
 #include "AdminPrescListFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "CatalogueImports.h"
 #include "ImportHelpers.h"
 #include "RegExport.h"
 
@@ -89,11 +90,134 @@ private:
     int m_prescRegId;
 };
 
+const QString kLabel = QStringLiteral("Drug register:");
+
+int FindPrescReg(TFormRegImport& form, const QString& name)
+{
+    const FacadeDataSet registers = CoAdminPrescList::CreateRemote(form.Server()).Call(form.Session(), facade::GetPrescRegs);
+    return FindIdByKey(*registers, QStringLiteral("Name"), name, QStringLiteral("PrescRegID"));
+}
+
+// The drug forms of the server, matched by abbreviation; a form the file gives another singular
+// or plural is rewritten, for every register that uses it.
+class TPrescForms {
+public:
+    TPrescForms(TFormRegImport& form, const TRemoteFacade& remote) : m_form(form), m_remote(remote) { Read(); }
+
+    int FormId(TXMLPrescRegForm element)
+    {
+        if (m_forms->Locate(QStringLiteral("Form"), element.Form())) {
+            const int formId = m_forms->FieldByName(QStringLiteral("PrescFormID")).AsInteger();
+            if (Text(*m_forms, "FormSingular") == element.FormSingular() && Text(*m_forms, "FormPlural") == element.FormPlural())
+                return formId;
+            const FacadeDataSet row = m_remote.Call(m_form.Session(), facade::GetPrescForm, formId);
+            row->First();
+            row->Edit();
+            SetTexts(*row, element);
+            return Store(*row);
+        }
+        const FacadeDataSet row = m_remote.Call(m_form.Session(), facade::NewPrescForm);
+        row->Append();
+        row->FieldByName(QStringLiteral("Form")).SetAsString(element.Form());
+        SetTexts(*row, element);
+        return Store(*row);
+    }
+
+private:
+    static void SetTexts(DataSet& row, TXMLPrescRegForm element)
+    {
+        row.FieldByName(QStringLiteral("FormSingular")).SetAsString(element.FormSingular());
+        row.FieldByName(QStringLiteral("FormPlural")).SetAsString(element.FormPlural());
+        row.Post();
+    }
+
+    int Store(DataSet& row)
+    {
+        const int formId = m_remote.Call(m_form.Session(), facade::UpdatePrescForms, FacadeDelta(row));
+        Read();
+        return formId;
+    }
+
+    void Read() { m_forms = m_remote.Call(m_form.Session(), facade::GetPrescForms); }
+
+    TFormRegImport& m_form;
+    const TRemoteFacade& m_remote;
+    FacadeDataSet m_forms;
+};
+
+// An existing register loses every drug; a new one is active.
+int EmptyPrescReg(TFormRegImport& form, const TRemoteFacade& remote, TXMLRegPrescReg element)
+{
+    if (const int regId = FindPrescReg(form, element.Name()); regId != -1) {
+        const FacadeDataSet drugs = remote.Call(form.Session(), facade::GetPrescItems, regId);
+        DeleteAllRows(*drugs);
+        remote.Call(form.Session(), facade::UpdatePrescItems, FacadeDelta(*drugs));
+        return regId;
+    }
+    const FacadeDataSet reg = remote.Call(form.Session(), facade::NewPrescReg);
+    reg->Append();
+    reg->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
+    SetTextIfNotEmpty(*reg, "Description", NormalizeText(element.Description()));
+    reg->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
+    reg->Post();
+    return remote.Call(form.Session(), facade::UpdatePrescRegs, FacadeDelta(*reg));
+}
+
+void AppendDrug(DataSet& drugs, TXMLPrescRegItem drug, int regId, TPrescForms& forms)
+{
+    TXMLPrescRegForm drugForm = drug.PrescRegForm();
+    const int formId = drugForm.Form().isEmpty() ? 0 : forms.FormId(drugForm);
+    drugs.Append();
+    drugs.FieldByName(QStringLiteral("PrescRegID")).SetAsInteger(regId);
+    drugs.FieldByName(QStringLiteral("Name")).SetAsString(drug.Name());
+    SetTextIfNotEmpty(drugs, "Strength", drug.Strength());
+    if (formId != 0)
+        drugs.FieldByName(QStringLiteral("PrescFormID")).SetAsInteger(formId);
+    SetTextIfNotEmpty(drugs, "ATC", drug.ATC());
+    if (drug.HasChild(QStringLiteral("DDD")))
+        drugs.FieldByName(QStringLiteral("DDD")).SetAsFloat(drug.DDD());
+    SetTextIfNotEmpty(drugs, "Manufacturer", drug.Manufacturer());
+    if (drug.HasChild(QStringLiteral("Cost")))
+        drugs.FieldByName(QStringLiteral("Cost")).SetAsFloat(drug.Cost());
+    SetTextIfNotEmpty(drugs, "Package", drug.Package());
+    SetTextIfNotEmpty(drugs, "PackageID", drug.PackageID());
+    SetTextIfNotEmpty(drugs, "DrugID", drug.DrugID());
+    SetTextIfNotEmpty(drugs, "Description", NormalizeText(drug.Description()));
+    SetTextIfNotEmpty(drugs, "InfoURL", NormalizeText(drug.InfoURL()));
+    drugs.Post();
+}
+
 } // namespace
 
 void TFormRegExport::ExportPrescReg(int prescRegId)
 {
     Export(TPrescRegExport(prescRegId));
+}
+
+QString PrescRegCaption(TFormRegImport& form, const TRegisterItem& item)
+{
+    const QString name = item.As<TXMLRegPrescReg>().Name();
+    return OverwriteCaption(kLabel, name, FindPrescReg(form, name) != -1);
+}
+
+// The drugs are stored in blocks: the first alone, then every hundred.
+void ImportRegPrescReg(TFormRegImport& form, const TRegisterItem& item)
+{
+    TXMLRegPrescReg element = item.As<TXMLRegPrescReg>();
+    const TRemoteFacade remote = CoAdminPrescList::CreateRemote(form.Server());
+    TPrescForms forms(form, remote);
+    const int regId = EmptyPrescReg(form, remote, element);
+    FacadeDataSet drugs = remote.Call(form.Session(), facade::NewPrescItem);
+    TXMLPrescRegItemList list = element.PrescRegItem();
+    for (int i = 0; i < list.Count(); ++i) {
+        AppendDrug(*drugs, list.Items(i), regId, forms);
+        if (i % 100 == 0) {
+            form.ShowProgress(kLabel + QStringLiteral(" %1 (%2)").arg(i).arg(list.Count()));
+            remote.Call(form.Session(), facade::UpdatePrescItems, FacadeDelta(*drugs));
+            drugs = remote.Call(form.Session(), facade::NewPrescItem);
+        }
+    }
+    remote.Call(form.Session(), facade::UpdatePrescItems, FacadeDelta(*drugs));
 }
 
 } // namespace qor

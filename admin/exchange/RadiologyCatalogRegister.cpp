@@ -2,6 +2,7 @@
 #include "AdminRadiologyCatalogFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "CatalogueImports.h"
 #include "ImportHelpers.h"
 #include "RegExport.h"
 
@@ -75,11 +76,100 @@ private:
     int m_catId;
 };
 
+const QString kLabel = QStringLiteral("Radiology catalog:");
+
+int FindRadiologyCatalog(TFormRegImport& form, const QString& name)
+{
+    const FacadeDataSet catalogues =
+        CoAdminRadiologyCatalog::CreateRemote(form.Server()).Call(form.Session(), facade::GetRadiologyCatalogs);
+    return FindIdByKey(*catalogues, QStringLiteral("Name"), name, QStringLiteral("CatID"));
+}
+
+// The item's place and texts; a text the file leaves empty stays null.
+void AppendItem(DataSet& rows, TXMLRadiologyItem item, int catId, int parentId, bool folder)
+{
+    rows.Append();
+    rows.FieldByName(QStringLiteral("CatID")).SetAsInteger(catId);
+    rows.FieldByName(QStringLiteral("Name")).SetAsString(item.Name());
+    SetTextIfNotEmpty(rows, "Code", item.Code());
+    SetTextIfNotEmpty(rows, "Description", NormalizeText(item.Description()));
+    rows.FieldByName(QStringLiteral("Folder")).SetAsBoolean(folder);
+    if (parentId > 0)
+        rows.FieldByName(QStringLiteral("ParentItemID")).SetAsInteger(parentId);
+}
+
+// The examination rules of an examination type.
+void SetRules(DataSet& rows, TXMLRadiologyItem item)
+{
+    SetTextIfNotEmpty(rows, "InfoURL", NormalizeText(item.InfoURL()));
+    if (const std::optional<qint64> price = ChildMoney(item, QStringLiteral("Price")))
+        rows.FieldByName(QStringLiteral("Price")).SetAsCurrencyRaw(*price);
+    SetTextIfNotEmpty(rows, "Location", item.Location());
+    rows.FieldByName(QStringLiteral("RequiredLocation")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredLocation")));
+    rows.FieldByName(QStringLiteral("RequiredCreatinin")).SetAsBoolean(ChildBooleanOrFalse(item, QStringLiteral("RequiredCreatinin")));
+    if (item.HasChild(QStringLiteral("RequiredLengthWeight")))
+        rows.FieldByName(QStringLiteral("RequiredLengthWeight")).SetAsBoolean(item.RequiredLengthWeight());
+    if (item.HasChild(QStringLiteral("MaxCreatininAge")))
+        rows.FieldByName(QStringLiteral("MaxCreatininAge")).SetAsInteger(item.MaxCreatininAge());
+}
+
+// A folder (marked so, or unmarked with items under it) is stored at once and its items follow
+// under its new id; an examination type waits in examinations for the caller to store.
+void ImportRadiologyItem(TFormRegImport& form, TXMLRadiologyItem item, int parentId, int catId,
+                         const TRemoteFacade& remote, DataSet& examinations)
+{
+    TXMLRadiologyItemList children = item.RadiologyItem();
+    const bool folder = item.HasChild(QStringLiteral("Folder")) ? item.Folder() : children.Count() > 0;
+    if (!folder) {
+        AppendItem(examinations, item, catId, parentId, false);
+        SetRules(examinations, item);
+        examinations.Post();
+        return;
+    }
+    form.ShowProgress(kLabel + QLatin1Char(' ') + item.Name());
+    const FacadeDataSet row = remote.Call(form.Session(), facade::NewRadiologyItem);
+    AppendItem(*row, item, catId, parentId, true);
+    row->Post();
+    const int folderId = remote.Call(form.Session(), facade::UpdateRadiologyItems, FacadeDelta(*row));
+    for (int i = 0; i < children.Count(); ++i)
+        ImportRadiologyItem(form, children.Items(i), folderId, catId, remote, examinations);
+}
+
 } // namespace
 
 void TFormRegExport::ExportRadiologyCatalog(int catId)
 {
     Export(TRadiologyCatalogExport(catId));
+}
+
+QString RadiologyCatalogCaption(TFormRegImport& form, const TRegisterItem& item)
+{
+    const QString name = item.As<TXMLRegRadiologyCatalog>().Name();
+    return OverwriteCaption(kLabel, name, FindRadiologyCatalog(form, name) != -1);
+}
+
+void ImportRegRadiologyCatalog(TFormRegImport& form, const TRegisterItem& item)
+{
+    TXMLRegRadiologyCatalog element = item.As<TXMLRegRadiologyCatalog>();
+    const TRemoteFacade remote = CoAdminRadiologyCatalog::CreateRemote(form.Server());
+    const FacadeDataSet examinations = remote.Call(form.Session(), facade::NewRadiologyItem);
+    int catId = FindRadiologyCatalog(form, element.Name());
+    if (catId == -1) {
+        const FacadeDataSet catalogue = remote.Call(form.Session(), facade::NewRadiologyCatalog);
+        catalogue->Append();
+        catalogue->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
+        catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
+        SetTextIfNotEmpty(*catalogue, "Description", NormalizeText(element.Description()));
+        catalogue->FieldByName(QStringLiteral("ReadOnlyItems")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("ReadOnlyItems")));
+        catalogue->Post();
+        catId = remote.Call(form.Session(), facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
+    } else {
+        remote.Call(form.Session(), facade::ClearRadiologyCatalog, catId);
+    }
+    TXMLRadiologyItemList items = element.RadiologyItem();
+    for (int i = 0; i < items.Count(); ++i)
+        ImportRadiologyItem(form, items.Items(i), 0, catId, remote, *examinations);
+    remote.Call(form.Session(), facade::UpdateRadiologyItems, FacadeDelta(*examinations));
 }
 
 } // namespace qor

@@ -1,9 +1,11 @@
+#include "CatalogueImports.h"
 #include "CodeNumberTypeRegister.h"
 #include "DiaListRegister.h"
 #include "DrugDosageRegister.h"
 #include "EDkRegisters.h"
 #include "EcModuleRegister.h"
 #include "ExtModuleRegister.h"
+#include "JournalTemplateImports.h"
 #include "MeasureListRegister.h"
 #include "OrvexClientRegister.h"
 #include "PluginReportRegister.h"
@@ -12,6 +14,7 @@
 #include "TmCodeRegister.h"
 #include "WholeRegisters.h"
 
+#include <utility>
 #include <vector>
 
 namespace qor {
@@ -24,7 +27,8 @@ TRegisterRoutine Listed(const char* element, const char* label)
 }
 
 // Listed with the label, a blank and the text of the register's field; never marked.
-TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field)
+TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field,
+                                 TRegisterRoutine::Import import = {}, TRegisterRoutine::Refused refused = {})
 {
     const QString caption = QLatin1String(label) + QLatin1Char(' ');
     const QString name = QLatin1String(field);
@@ -32,13 +36,13 @@ TRegisterRoutine ListedWithField(const char* element, const char* label, const c
             [caption, name](TFormRegImport&, const TRegisterItem& item) {
                 return caption + item.Node.FirstChildElement(name).Text();
             },
-            {}};
+            std::move(import), std::move(refused)};
 }
 
-TRegisterRoutine WithImport(TRegisterRoutine routine, TRegisterRoutine::Import import)
+// A register kept under a casebook type is refused by an import that has none.
+bool WithoutJournalType(TFormRegImport& form, const TRegisterItem&)
 {
-    routine.import = std::move(import);
-    return routine;
+    return form.JournalTypeID() == 0;
 }
 
 // The registers the dialog knows, with their list labels; those with a routine can be chosen.
@@ -51,24 +55,26 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegZipCode"), QStringLiteral("ZipCode:"), {}, ImportRegZipCode},
         {QStringLiteral("RegAtcCode"), QStringLiteral("ATC Codes:"), {}, ImportRegAtcCode},
         {QStringLiteral("RegKeyword"), QStringLiteral("Keyword:"), {}, ImportRegKeyword},
-        Listed("RegNoteTemplate", "Note template:"),
+        ListedWithField("RegNoteTemplate", "Note template:", "TemplateName", ImportRegNoteTemplate, WithoutJournalType),
         {QStringLiteral("RegExtModule"), QStringLiteral("Integrated software:"), ExtModuleCaption, ImportRegExtModule},
         {QStringLiteral("RegPluginReport"), QStringLiteral("Plugin report:"), PluginReportCaption, ImportRegPluginReport},
         {QStringLiteral("RegMeasurement"), QStringLiteral("Measurement:"), {}, ImportRegMeasurement},
-        Listed("RegSymbol", "Symbol:"),
-        Listed("RegMeasurementTemplate", "Mesurement template:"),
+        {QStringLiteral("RegSymbol"), QStringLiteral("Symbol:"), {}, ImportRegSymbol},
+        ListedWithField("RegMeasurementTemplate", "Mesurement template:", "TemplateName", ImportRegMeasurementTemplate,
+                        WithoutJournalType),
         Listed("RegReportDef", "Report definition:"),
         Listed("RegDocForm", "Form:"),
         {QStringLiteral("RegVaccine"), QStringLiteral("Vaccine:"), {}, ImportRegVaccine},
-        Listed("RegPrescReg", "Drug register:"),
-        Listed("RegCPSInfo", "CPS Info:"),
-        Listed("RegOrvexServer", "Orvex server info"),
-        WithImport(ListedWithField("RegOrvexClient", "Orvex client:", "EAN"), ImportRegOrvexClient),
+        {QStringLiteral("RegPrescReg"), QStringLiteral("Drug register:"), PrescRegCaption, ImportRegPrescReg},
+        {QStringLiteral("RegCPSInfo"), QStringLiteral("CPS Info:"), {}, ImportRegCPSInfo},
+        {QStringLiteral("RegOrvexServer"), QStringLiteral("Orvex server info"), {}, ImportRegOrvexServer},
+        ListedWithField("RegOrvexClient", "Orvex client:", "EAN", ImportRegOrvexClient),
         Listed("RegLabCatalog", "Analysis-register:"),
         Listed("RegTimeSerie", "Time serie"),
         {QStringLiteral("RegStatusCheckTemplate"), QStringLiteral("Status-check Template:"), {}, ImportRegStatusCheckTemplate},
         {QStringLiteral("RegDrugDosage"), QStringLiteral("Shortdosage"), {}, ImportRegDrugDosage},
-        Listed("RegHealthIssuesReg", "HealthIssue register:"),
+        {QStringLiteral("RegHealthIssuesReg"), QStringLiteral("HealthIssue register:"), HealthIssuesRegCaption,
+         ImportRegHealthIssuesReg},
         Listed("RegDrawSymbol", "Draw symbol:"),
         Listed("RegDrawImage", "Draw background:"),
         {QStringLiteral("RegEcModule"), QStringLiteral("Economy application:"), EcModuleCaption, ImportRegEcModule,
@@ -78,7 +84,8 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegTmCode"), QStringLiteral("Planner codes:"), {}, ImportRegTmCode},
         {QStringLiteral("RegCodeNumbertype"), QStringLiteral("Codenumber type:"), CodeNumberTypeCaption,
          ImportRegCodeNumbertype},
-        Listed("RegOccasionTemplate", "Case template:"),
+        {QStringLiteral("RegOccasionTemplate"), QStringLiteral("Case template:"), OccasionTemplateCaption,
+         ImportRegOccasionTemplate},
         {QStringLiteral("RegEDkArticles"), QStringLiteral("EDkArticles"), {}, ImportRegEDkArticles},
         {QStringLiteral("RegEDkArticleCodes"), QStringLiteral("EDkArticleCodes"), {}, ImportRegEDkArticleCodes},
         {QStringLiteral("RegEDkArticleGroup"), QStringLiteral("EDkArticleGroups"), {}, ImportRegEDkArticleGroups},
@@ -91,14 +98,15 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegEDkReferralType"), QStringLiteral("EDkReferralTypes"), {}, ImportRegEDkReferralTypes},
         {QStringLiteral("RegEDkListReferralType"), QStringLiteral("EDkListReferralTypes"), {},
          ImportRegEDkListReferralTypes},
-        Listed("RegRadiologyCatalog", "Radiology catalog:"),
+        {QStringLiteral("RegRadiologyCatalog"), QStringLiteral("Radiology catalog:"), RadiologyCatalogCaption,
+         ImportRegRadiologyCatalog},
         Listed("RegDocType", "Document template:"),
         {QStringLiteral("RegUserCodeSys"), QStringLiteral("User code system"), {}, ImportRegUserCodeSys},
         {QStringLiteral("RegUnitCodeSys"), QStringLiteral("Unit code system"), {}, ImportRegUnitCodeSys},
         {QStringLiteral("RegAddressCodeSys"), QStringLiteral("Address code system"), {}, ImportRegAddressCodeSys},
         {QStringLiteral("RegPatientCodeSys"), QStringLiteral("Patient code system"), {}, ImportRegPatientCodeSys},
         ListedWithField("RegPrSvTemplate", "Prescription template list:", "Name"),
-        Listed("RegAidProv", "Aid / Provision register:"),
+        {QStringLiteral("RegAidProv"), QStringLiteral("Aid / Provision register:"), AidProvCaption, ImportRegAidProv},
         ListedWithField("RegExternalPrintout", "External printouts:", "Name"),
     };
     return routines;

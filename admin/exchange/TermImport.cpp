@@ -26,15 +26,6 @@ void SetIfField(DataSet& rows, const char* field, const std::function<void(Field
         set(*column);
 }
 
-// Deletes every row of the recordset.
-void DeleteAll(DataSet& rows)
-{
-    while (rows.RecordCount() > 0) {
-        rows.First();
-        rows.Delete();
-    }
-}
-
 // Each keyword of the register in file order, after its progress text when the register shows one.
 void ImportKeywords(TFormRegImport& form, TXMLRegKeywordType keywords, int keywordUsageId, int valueUsageId,
                     const QString& progress, const std::function<void(int termId)>& afterEach = {})
@@ -119,8 +110,8 @@ int TTermImporter::ImportKeyword(TXMLKeyword keyword, int keywordUsageId, int va
     const FacadeDataSet row = remote.Call(m_form.Session(), term::GetTerm, termId);
     FacadeDataSet definition = remote.Call(m_form.Session(), term::GetTermKeyValid, termId);
     FacadeDataSet valueRows = remote.Call(m_form.Session(), term::GetTermKeyValues, termId);
-    DeleteAll(*definition);
-    DeleteAll(*valueRows);
+    DeleteAllRows(*definition);
+    DeleteAllRows(*valueRows);
     if (!keyword.InputType().isEmpty()) {
         definition->Append();
         definition->FieldByName(QStringLiteral("InputType")).SetAsString(keyword.InputType());

@@ -63,11 +63,7 @@ constexpr int kLocationUsage = 22;
 // A text field: the text, or cleared when it is empty.
 void SetOrClear(DataSet& row, const char* field, const QString& text)
 {
-    Field& column = row.FieldByName(QLatin1String(field));
-    if (text.isEmpty())
-        column.Clear();
-    else
-        column.SetAsString(text);
+    SetTextOrClear(row.FieldByName(QLatin1String(field)), text);
 }
 
 // A term field: the term imported in its usage, or cleared when the file names none.

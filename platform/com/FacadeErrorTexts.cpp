@@ -634,6 +634,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2180, "A message client of this EAN exists already"},
     {2181, "Message clients are only added here"},
     {2182, "A new message client needs its EAN, public key, private key set, pass phrase and a key status of F, I or N"},
+    // The console's register import.
+    {2160, "The term does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -14,6 +14,8 @@ inline constexpr int kTemplateUnknownCode = 1425;
 inline constexpr int kTermUnknownCode = 1426;
 // A term a template holds twice.
 inline constexpr int kTermRepeatedCode = 1427;
+// A term id that names no term.
+inline constexpr int kTermMissingCode = 2160;
 
 // The templates the casebook type offers, its own and those of every type: MeasurementTemplateID,
 // Name, Description.
@@ -33,10 +35,12 @@ inline constexpr FacadeOp<int(FacadeDelta templates)> UpdateMeasurementTemplates
                                                                                   Write};
 // Writes the deleted, then the new terms of the delta.
 inline constexpr FacadeOp<void(FacadeDelta terms)> UpdateTemplateTerms{kCoClass, "UpdateTemplateTerms", Write};
+// Makes the term a measurement term, unless it is one already.
+inline constexpr FacadeOp<void(int termId)> AddMeasurementTerm{kCoClass, "AddMeasurementTerm", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {GetMeasurementTemplates, GetMeasurementTemplate,
                                                       NewMeasurementTemplate,  GetTemplateTerms,
                                                       GetMeasurementTerms,     UpdateMeasurementTemplates,
-                                                      UpdateTemplateTerms};
+                                                      UpdateTemplateTerms,     AddMeasurementTerm};
 
 } // namespace qor::AdminMeasurementTemplateFacade

@@ -42,6 +42,8 @@ inline constexpr FacadeOp<int(FacadeDelta catalogues)> UpdateRadiologyCatalogs{k
 // Writes the items of the delta, the same way. An item's place (catalogue, parent, folder mark)
 // is given once; a folder with items in it stays.
 inline constexpr FacadeOp<int(FacadeDelta items)> UpdateRadiologyItems{kCoClass, "UpdateRadiologyItems", Write};
+// Removes every folder and examination type of the catalogue; the catalogue stays.
+inline constexpr FacadeOp<void(int catId)> ClearRadiologyCatalog{kCoClass, "ClearRadiologyCatalog", Write};
 
 // Makes the address a radiology laboratory, or sets its active mark.
 inline constexpr FacadeOp<void(int addressId, bool active)> SetRadiologyLab{kCoClass, "SetRadiologyLab", Write};
@@ -63,6 +65,6 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     NewRadiologyCatalog,      GetRadiologyCatalog, GetRadiologyCatalogs,   NewRadiologyItem,
     GetRadiologyItem,         GetRadiologyFolderItems, GetRadiologyCatalogItems, UpdateRadiologyCatalogs,
     UpdateRadiologyItems,     SetRadiologyLab,     DeleteRadiologyLab,     AddRadiologyLabCatalog,
-    RemoveRadiologyLabCatalog, GetRadiologyLabs,   GetRadiologyLabCatalogs};
+    RemoveRadiologyLabCatalog, GetRadiologyLabs,   GetRadiologyLabCatalogs, ClearRadiologyCatalog};
 
 } // namespace qor::AdminRadiologyCatalogFacade

@@ -29,8 +29,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -543,6 +545,38 @@ TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
     EXPECT_NE(RowID(node, "Asthma follow-up"), 0) << "the row stays";
+}
+
+// "Import" on a casebook type's note templates and case templates brings the file's template into
+// that casebook type.
+TEST_F(CaseTemplateTest, TheImportOfTheTemplateNodesKeepsTheirCasebookType)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("templates.xml");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>"
+              "<RegNoteTemplate><TemplateName>Imported visit</TemplateName><TemplateTerm><Keyword><Term>"
+              "<TermName>Imported visit reason</TermName></Term></Keyword><TTermID>1</TTermID></TemplateTerm></RegNoteTemplate>"
+              "<RegOccasionTemplate><OccasionTemplate><Name>Imported plan</Name><OccasionType><Name>Visit</Name>"
+              "</OccasionType></OccasionTemplate></RegOccasionTemplate></Data></QorData>\n");
+    out.close();
+    TZVCBTemplateRootItem& notes = Templates("Child health");
+    TZVCaseTemplateRootItem& cases = CaseTemplates();
+    for (TZVScopeItem* node : {static_cast<TZVScopeItem*>(&notes), static_cast<TZVScopeItem*>(&cases)}) {
+        m_dialogs.AnswerFiles({file}).AnswerMessage(mrOk);
+        test::OnNextModal<TFormRegImport>([](TFormRegImport& dialog) {
+            auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lbRegister"));
+            ASSERT_EQ(list->count(), 2);
+            EXPECT_EQ(list->item(0)->text(), "Note template: Imported visit");
+            EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "the node's casebook type keeps it";
+            dialog.findChild<QPushButton*>(QStringLiteral("ButtonImport"))->click();
+        });
+        SetMenuTag(*node->ContextMenu, {node, {}});
+        node->ContextMenu->findChild<QAction*>(QStringLiteral("miImport"))->trigger();
+    }
+    EXPECT_TRUE(RowCaptions(notes).contains("Imported visit"));
+    EXPECT_TRUE(RowCaptions(cases).contains("Imported plan"));
 }
 
 // The subset goes out in its order, each keyword with its definition as the terminology holds it.

@@ -1,57 +1,16 @@
-#include "AdminServerWorld.h"
-#include "ComputerModule.h"
-#include "RegExport.h"
-#include "RegImport.h"
-#include "ScriptedDialogs.h"
-#include "SqlQuery.h"
-
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <optional>
+#include "ExchangeTest.h"
 
 namespace qor {
 namespace {
 
 // The Danish billing registers written by one demo server and read by a fresh one.
-class EDkRegisterExchangeTest : public ::testing::Test {
+class EDkRegisterExchangeTest : public test::ExchangeTest {
 protected:
-    TZVComputerItem& Server() { return m_world->LoggedInServer(); }
-
-    void Exec(const QString& sql) { SqlQuery(m_world->Db(), sql).Exec(); }
-    QVariant Scalar(const QString& sql) { return SqlQuery(m_world->Db(), sql).ExecScalar(); }
-    QStringList Column(const QString& sql)
-    {
-        SqlQuery query(m_world->Db(), sql);
-        query.Exec();
-        QStringList values;
-        while (query.Next())
-            values.append(query.Value(0).toString());
-        return values;
-    }
-
+    using ExchangeTest::Export;
     // The register written into its own file.
     QString Export(void (TFormRegExport::*exportRegister)(), const char* name)
     {
-        const QString file = m_folder.filePath(QLatin1String(name));
-        m_dialogs.AnswerFiles({file});
-        TFormRegExport form;
-        form.SetServerName(Server().GetServerName());
-        form.SetSessionTicket(Server().GetSessionTicket());
-        form.show();
-        (form.*exportRegister)();
-        EXPECT_TRUE(QFile::exists(file)) << name;
-        return file;
-    }
-    bool Import(const QString& file)
-    {
-        return ImportRegisterFile(Server().GetSessionTicket(), Server().GetServerName(), 0, imHidden, file);
-    }
-    void FreshServer()
-    {
-        m_world.reset();
-        m_world.emplace();
+        return Export([exportRegister](TFormRegExport& form) { (form.*exportRegister)(); }, name);
     }
 
     const QString kArticles = QStringLiteral("SELECT articlenr || '/' || COALESCE(patientfee, -1) || '/' || "
@@ -59,10 +18,6 @@ protected:
                                              "edkarticleid");
     const QString kCodes = QStringLiteral("SELECT articlenr || '/' || articlecode || '/' || articletext FROM "
                                           "edk_article_codes ORDER BY articlenr, articlecode, edkarticlecodeid");
-
-    QTemporaryDir m_folder;
-    std::optional<test::TAdminServerWorld> m_world{std::in_place};
-    test::ScriptedDialogs m_dialogs;
 };
 
 TEST_F(EDkRegisterExchangeTest, TheCodeRegistersTravelAndAStoredArticleGroupKeepsItsDescription)

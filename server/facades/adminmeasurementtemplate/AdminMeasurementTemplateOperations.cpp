@@ -164,6 +164,17 @@ void UpdateTerms(CallContext& context, const DataSet& terms)
     }
 }
 
+// The measurement editor and the template dialog offer exactly the measurement terms.
+void AddMeasurementTerm(CallContext& context, int termId)
+{
+    RequireRow(context, QStringLiteral("SELECT 1 FROM terms WHERE term_id = :term"), {{QStringLiteral("term"), termId}},
+               facade::kTermMissingCode);
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO measurement_item_terms (term_id) SELECT :term WHERE NOT EXISTS "
+                                          "(SELECT 1 FROM measurement_item_terms WHERE term_id = :term)"))
+        .Bind(QStringLiteral("term"), termId)
+        .Exec();
+}
+
 } // namespace
 
 void RegisterAdminMeasurementTemplateFacade(Dispatcher& dispatcher)
@@ -177,6 +188,7 @@ void RegisterAdminMeasurementTemplateFacade(Dispatcher& dispatcher)
                               [](CallContext& context, const FacadeDataSet& templates) { return UpdateTemplates(context, *templates); });
     RegisterForAdministrators(dispatcher, facade::UpdateTemplateTerms,
                               [](CallContext& context, const FacadeDataSet& terms) { UpdateTerms(context, *terms); });
+    RegisterForAdministrators(dispatcher, facade::AddMeasurementTerm, AddMeasurementTerm);
 }
 
 } // namespace qor

@@ -87,9 +87,13 @@ public:
             m_rows.Ensure(QStringLiteral("SELECT term_id FROM measurement_item_terms WHERE term_id = :term"),
                           QStringLiteral("INSERT INTO measurement_item_terms (term_id) VALUES (:term)"),
                           {{QStringLiteral("term"), termId}});
+            EnsureListed(kItemTermList, termId);
             int position = 0;
-            for (const char* value : term.values)
-                m_values.insert({Text(term.name), Text(value)}, EnsureValue(termId, Text(value), ++position));
+            for (const char* value : term.values) {
+                const QVariant valueId = EnsureValue(termId, Text(value), ++position);
+                EnsureListed(kValueTermList, valueId);
+                m_values.insert({Text(term.name), Text(value)}, valueId);
+            }
         }
         for (const DemoTemplate& demo : kTemplates)
             AddTemplate(demo);
@@ -116,6 +120,18 @@ public:
 
 private:
     static QString Text(const char* text) { return QString::fromUtf8(text); }
+
+    // The term lists of the usages "Measurements" and "Measurement values", where the console's
+    // terminology and register exchange find the item terms and their values.
+    static constexpr int kItemTermList = 15;
+    static constexpr int kValueTermList = 16;
+
+    void EnsureListed(int listId, const QVariant& termId)
+    {
+        m_rows.Ensure(QStringLiteral("SELECT term_id FROM term_list_entries WHERE list_id = :list AND term_id = :term"),
+                      QStringLiteral("INSERT INTO term_list_entries (list_id, term_id, sort_order) VALUES (:list, :term, :term)"),
+                      {{QStringLiteral("list"), listId}, {QStringLiteral("term"), termId}});
+    }
 
     QVariant EnsureValue(const QVariant& termId, const QString& value, int position)
     {

@@ -181,6 +181,17 @@ int UpdateItems(CallContext& context, const DataSet& items)
     return LastSavedKey(items, QStringLiteral("ItemID"), ApplyEditedRows(context.Db(), kItems, items));
 }
 
+void ClearCatalogue(CallContext& context, int catId)
+{
+    RequireSystemAdmin(context);
+    if (!Exists(context, QStringLiteral("SELECT 1 FROM radiology_catalogues WHERE cat_id = :id"), Id(catId)))
+        throw FacadeError(facade::kCatalogueUnknownCode);
+    SqlQuery(context.Db(), QStringLiteral("DELETE FROM radiology_catalogue_items WHERE cat_id = :id"))
+        .Bind(QStringLiteral("id"), catId)
+        .Exec();
+    RecordAdminEvent(context, QStringLiteral("RadI"), AdminEventAction::Delete, QString(), CatalogueName(context, catId));
+}
+
 FacadeDataSet Labs(CallContext& context)
 {
     return Select(context,
@@ -275,6 +286,7 @@ void RegisterAdminRadiologyFacade(Dispatcher& dispatcher)
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogues(context, *rows); });
     dispatcher.Register(facade::UpdateRadiologyItems,
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateItems(context, *rows); });
+    dispatcher.Register(facade::ClearRadiologyCatalog, ClearCatalogue);
     dispatcher.Register(facade::SetRadiologyLab, SetLab);
     dispatcher.Register(facade::DeleteRadiologyLab, DeleteLab);
     dispatcher.Register(facade::AddRadiologyLabCatalog, AddLabCatalogue);

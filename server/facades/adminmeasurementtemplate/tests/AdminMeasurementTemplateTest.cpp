@@ -209,11 +209,28 @@ TEST_P(AdminMeasurementTemplateTest, EveryOperationNeedsAnAdministrator)
         [&] { FacadeProxy::Call(m_anna, facade::GetMeasurementTerms); },
         [&] { FacadeProxy::Call(m_anna, facade::UpdateMeasurementTemplates, FacadeDelta(*row)); },
         [&] { FacadeProxy::Call(m_anna, facade::UpdateTemplateTerms, FacadeDelta(*terms)); },
+        [&] { FacadeProxy::Call(m_anna, facade::AddMeasurementTerm, m_letter); },
     };
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), kAdminRightsRequiredCode);
     EXPECT_EQ(CoreRows(Db()).Count("measurement_templates"), 1);
     EXPECT_EQ(CoreRows(Db()).Count("measurement_template_items"), 0);
+    EXPECT_EQ(CoreRows(Db()).Count("measurement_item_terms"), 3);
+}
+
+TEST_P(AdminMeasurementTemplateTest, AnAddedMeasurementTermIsOfferedOnceAndAnUnknownTermIsRefused)
+{
+    FacadeProxy::Call(m_eva, facade::AddMeasurementTerm, m_letter);
+    FacadeProxy::Call(m_eva, facade::AddMeasurementTerm, m_letter);
+    FacadeProxy::Call(m_eva, facade::AddMeasurementTerm, m_terms["Pulse"]);
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetMeasurementTerms), "TermName"),
+              (QStringList{"Blood pressure", "Letter", "Pulse", "Weight"}));
+    const int vitals = SaveTemplate(m_primary, "Vitals");
+    SetTerms(vitals, {m_letter});
+    EXPECT_EQ(TermRows(FacadeProxy::Call(m_eva, facade::GetTemplateTerms, vitals)), QStringList{"Letter:0"});
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::AddMeasurementTerm, m_letter + 100); }),
+              facade::kTermMissingCode);
+    EXPECT_EQ(CoreRows(Db()).Count("measurement_item_terms"), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminMeasurementTemplateTest, ::testing::ValuesIn(test::AllBackends()),

@@ -276,6 +276,20 @@ TEST_P(AdminRadiologyFacadeTest, ACatalogueWithItemsStaysAndADeletedOneLeavesIts
     EXPECT_EQ(FacadeErrorCodeOf([&] { NewCatalogue(QStringLiteral(" ")); }), facade::kCatalogueNameMissingCode);
 }
 
+TEST_P(AdminRadiologyFacadeTest, AClearedCatalogueLosesItsWholeTreeAndKeepsItsLaboratories)
+{
+    int shoe = 0;
+    ASSERT_EQ(NewItem(m_skeleton, m_legs, true, QStringLiteral("Fot"), &shoe), test::kNoFacadeError);
+    ASSERT_EQ(NewItem(m_skeleton, shoe, false, QStringLiteral("Häl")), test::kNoFacadeError);
+    ASSERT_EQ(NewItem(m_ultrasound, 0, false, QStringLiteral("Buk")), test::kNoFacadeError);
+    Call(facade::ClearRadiologyCatalog, m_skeleton);
+    EXPECT_EQ(Call(facade::GetRadiologyCatalogItems, m_skeleton)->RecordCount(), 0);
+    EXPECT_EQ(Call(facade::GetRadiologyItem, m_knee)->RecordCount(), 0);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalogItems, m_ultrasound), "Name"), QStringList{QStringLiteral("Buk")});
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+    EXPECT_EQ(FacadeErrorCodeOf([&] { Call(facade::ClearRadiologyCatalog, 99999); }), facade::kCatalogueUnknownCode);
+}
+
 TEST_P(AdminRadiologyFacadeTest, AdministratorsReadAndOnlyTheSystemAdministratorChanges)
 {
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_anna, facade::GetRadiologyCatalogs); }), kAdminRightsRequiredCode);
@@ -299,6 +313,7 @@ TEST_P(AdminRadiologyFacadeTest, AdministratorsReadAndOnlyTheSystemAdministrator
             catalogue->Delete();
             FacadeProxy::Call(m_dora, facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
         },
+        [&] { FacadeProxy::Call(m_dora, facade::ClearRadiologyCatalog, m_skeleton); },
     };
     for (const auto& change : changes)
         EXPECT_EQ(FacadeErrorCodeOf(change), kAdminRightsRequiredCode);
