@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
+#include "EcClientFacade.h"
 #include "EcCompanyFacade.h"
 #include "EconomyStore.h"
 #include "FacadeError.h"
@@ -86,17 +87,29 @@ FacadeDataSet NewDeletionMark(CallContext& context)
     return mark;
 }
 
+// The pending lines one removal operation takes: their condition on tr_articles a, and the error
+// for another line.
+struct PendingLineKind {
+    QString condition;
+    int notPendingCode;
+};
+
+const PendingLineKind kCompanyLine{kPendingCompanyArticle, kNotPendingInvoiceArticleCode};
+const PendingLineKind kPatientLine{
+    QStringLiteral("a.tr_main_id IS NULL AND a.address_id IS NULL AND a.patient_id > 0 AND a.cancel_refund_status = 0"),
+    EcClientFacade::kNotPendingPatientArticleCode};
+
 // Marks the pending article removed by the caller now; the mark's own user and time are not taken.
-void MarkDeleted(CallContext& context, int trArticleId)
+void MarkDeleted(CallContext& context, int trArticleId, const PendingLineKind& kind)
 {
     const QVariant ecModuleId =
         SqlQuery(context.Db(), QStringLiteral("SELECT a.ec_module_id FROM tr_articles a WHERE a.tr_article_id = :line "
                                               "AND ") +
-                                   kPendingCompanyArticle)
+                                   kind.condition)
             .Bind(QStringLiteral("line"), trArticleId)
             .ExecScalar();
     if (ecModuleId.isNull())
-        throw FacadeError(kNotPendingInvoiceArticleCode);
+        throw FacadeError(kind.notPendingCode);
     EconomyRights::RequireEcModuleUser(context, ecModuleId.toInt());
     if (!SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM ec_deleted_pending_articles WHERE tr_article_id = :line"))
              .Bind(QStringLiteral("line"), trArticleId)
@@ -111,13 +124,13 @@ void MarkDeleted(CallContext& context, int trArticleId)
         .Exec();
 }
 
-void SaveDeletionMarks(CallContext& context, const FacadeDataSet& marks)
+void SaveDeletionMarks(CallContext& context, const FacadeDataSet& marks, const PendingLineKind& kind)
 {
     EconomyRights::RequireEconomyUser(context);
     EconomyDeltas::RequireOnlyNewRows(*marks);
     for (marks->First(); !marks->Eof(); marks->Next())
         if (marks->UpdateStatus() == RowStatus::New)
-            MarkDeleted(context, marks->FieldByName(QStringLiteral("TrArticleID")).AsInteger());
+            MarkDeleted(context, marks->FieldByName(QStringLiteral("TrArticleID")).AsInteger(), kind);
 }
 
 } // namespace
@@ -135,7 +148,12 @@ void RegisterEconomyCompanyInvoiceOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetCompanyInvoices, Invoices);
     dispatcher.Register(GetPendingInvoiceArticles, CompanyPendingArticles);
     dispatcher.Register(NewDeletedPendingArticle, NewDeletionMark);
-    dispatcher.Register(SaveDeletedPendingArticle, SaveDeletionMarks);
+    dispatcher.Register(SaveDeletedPendingArticle,
+                        [](CallContext& context, const FacadeDataSet& marks) { SaveDeletionMarks(context, marks, kCompanyLine); });
+    // The cash register's pending lines of its patient.
+    dispatcher.Register(EcClientFacade::NewDeletedPendingArticle, NewDeletionMark);
+    dispatcher.Register(EcClientFacade::SaveDeletedPendingArticle,
+                        [](CallContext& context, const FacadeDataSet& marks) { SaveDeletionMarks(context, marks, kPatientLine); });
 }
 
 } // namespace qor
