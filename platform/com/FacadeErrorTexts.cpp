@@ -592,8 +592,6 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1900, "A pending article has a patient or a company as payer"},
     {1901, "The article is not a pending article of the receipt's module and payer"},
     {1902, "Pending articles are saved with their lines"},
-    // The cash register's pending articles of a patient.
-    {2120, "The article is not a pending article of a patient"},
     // The period summations of the economy.
     {1940, "The period summation does not exist"},
     // Sending Danish invoices and collective bills.

@@ -517,16 +517,6 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPatientsWithPendingA
 // the initials and name of their care provider; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPendingArticles{
     kCoClass, "GetPendingArticles", Read};
-inline constexpr int kNotPendingPatientArticleCode = 2120;
-// One blank removal mark of a pending article (TrArticleID, DeletedBy, DeletedDate); 1101 unless
-// the caller uses a cash register.
-inline constexpr FacadeOp<FacadeDataSet()> NewDeletedPendingArticle{kCoClass, "NewDeletedPendingArticle", Read};
-// Removes the new rows' pending articles of patients (no company as payer) by the caller now (the
-// row's DeletedBy and DeletedDate are not taken); 1108 for a row that is not new, 2120 for an
-// article that is no pending article of a patient, 1881 for one already removed, 1101 unless the
-// caller uses its module. Stored whole or not at all.
-inline constexpr FacadeOp<void(FacadeDelta marks)> SaveDeletedPendingArticle{kCoClass, "SaveDeletedPendingArticle",
-                                                                             Write};
 
 // The transactions of one cash session (trSessionId above 0; 1104 for none, 1562 for one of another
 // module, 244 or 1102 unless the caller uses its cash register), else the module's transactions at
@@ -571,7 +561,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
     GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
     SavePendingArticles,  SaveTransactionWithPendingArticles,
-    GetPendingArticles, NewDeletedPendingArticle, SaveDeletedPendingArticle,
+    GetPendingArticles,
 };
 
 } // namespace qor::EcClientFacade

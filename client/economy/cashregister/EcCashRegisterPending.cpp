@@ -6,6 +6,7 @@
 #include "DataSetField.h"
 #include "DialogService.h"
 #include "EcClientFacade.h"
+#include "EcCompanyFacade.h"
 #include "EcPatientPanel.h"
 #include "EcPendingArticleList.h"
 #include "FacadeProxy.h"
@@ -130,12 +131,12 @@ void TfrmeconomyOverView::DeleteSelectedPendingArticles()
         if (!m_pendingRows->Locate(kTrArticleID, trArticleId))
             continue;
         // Each line is removed on its own; the server records who removed it and when.
-        const FacadeDataSet mark = FacadeProxy::Call(facade, NewDeletedPendingArticle);
+        const FacadeDataSet mark = FacadeProxy::Call(facade, EcCompanyFacade::NewDeletedPendingArticle);
         mark->First();
         mark->Edit();
         mark->FieldByName(kTrArticleID).SetAsInteger(trArticleId);
         mark->Post();
-        FacadeProxy::Call(facade, SaveDeletedPendingArticle, *mark);
+        FacadeProxy::Call(facade, EcCompanyFacade::SaveDeletedPendingArticle, *mark);
     }
     FillPendingArticles();
 }

@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "DataSet.h"
 #include "Dispatcher.h"
-#include "EcClientFacade.h"
 #include "EcCompanyFacade.h"
 #include "EconomyStore.h"
 #include "FacadeError.h"
@@ -87,29 +86,20 @@ FacadeDataSet NewDeletionMark(CallContext& context)
     return mark;
 }
 
-// The pending lines one removal operation takes: their condition on tr_articles a, and the error
-// for another line.
-struct PendingLineKind {
-    QString condition;
-    int notPendingCode;
-};
-
-const PendingLineKind kCompanyLine{kPendingCompanyArticle, kNotPendingInvoiceArticleCode};
-const PendingLineKind kPatientLine{
-    QStringLiteral("a.tr_main_id IS NULL AND a.address_id IS NULL AND a.patient_id > 0 AND a.cancel_refund_status = 0"),
-    EcClientFacade::kNotPendingPatientArticleCode};
+// A pending line of a company or a patient, to be paid yet.
+const QString kPendingLine = QStringLiteral("a.tr_main_id IS NULL AND a.cancel_refund_status = 0");
 
 // Marks the pending article removed by the caller now; the mark's own user and time are not taken.
-void MarkDeleted(CallContext& context, int trArticleId, const PendingLineKind& kind)
+void MarkDeleted(CallContext& context, int trArticleId)
 {
     const QVariant ecModuleId =
         SqlQuery(context.Db(), QStringLiteral("SELECT a.ec_module_id FROM tr_articles a WHERE a.tr_article_id = :line "
                                               "AND ") +
-                                   kind.condition)
+                                   kPendingLine)
             .Bind(QStringLiteral("line"), trArticleId)
             .ExecScalar();
     if (ecModuleId.isNull())
-        throw FacadeError(kind.notPendingCode);
+        throw FacadeError(kNotPendingInvoiceArticleCode);
     EconomyRights::RequireEcModuleUser(context, ecModuleId.toInt());
     if (!SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM ec_deleted_pending_articles WHERE tr_article_id = :line"))
              .Bind(QStringLiteral("line"), trArticleId)
@@ -124,13 +114,13 @@ void MarkDeleted(CallContext& context, int trArticleId, const PendingLineKind& k
         .Exec();
 }
 
-void SaveDeletionMarks(CallContext& context, const FacadeDataSet& marks, const PendingLineKind& kind)
+void SaveDeletionMarks(CallContext& context, const FacadeDataSet& marks)
 {
     EconomyRights::RequireEconomyUser(context);
     EconomyDeltas::RequireOnlyNewRows(*marks);
     for (marks->First(); !marks->Eof(); marks->Next())
         if (marks->UpdateStatus() == RowStatus::New)
-            MarkDeleted(context, marks->FieldByName(QStringLiteral("TrArticleID")).AsInteger(), kind);
+            MarkDeleted(context, marks->FieldByName(QStringLiteral("TrArticleID")).AsInteger());
 }
 
 } // namespace
@@ -148,12 +138,7 @@ void RegisterEconomyCompanyInvoiceOperations(Dispatcher& dispatcher)
     dispatcher.Register(GetCompanyInvoices, Invoices);
     dispatcher.Register(GetPendingInvoiceArticles, CompanyPendingArticles);
     dispatcher.Register(NewDeletedPendingArticle, NewDeletionMark);
-    dispatcher.Register(SaveDeletedPendingArticle,
-                        [](CallContext& context, const FacadeDataSet& marks) { SaveDeletionMarks(context, marks, kCompanyLine); });
-    // The cash register's pending lines of its patient.
-    dispatcher.Register(EcClientFacade::NewDeletedPendingArticle, NewDeletionMark);
-    dispatcher.Register(EcClientFacade::SaveDeletedPendingArticle,
-                        [](CallContext& context, const FacadeDataSet& marks) { SaveDeletionMarks(context, marks, kPatientLine); });
+    dispatcher.Register(SaveDeletedPendingArticle, SaveDeletionMarks);
 }
 
 } // namespace qor

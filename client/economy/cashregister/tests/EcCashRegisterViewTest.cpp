@@ -1,5 +1,6 @@
 #include "CashRegisterWorld.h"
 #include "Clock.h"
+#include "ControlHelpers.h"
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
 #include "EcGroupRegistration.h"
@@ -712,6 +713,8 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSessio
         m_executed.clear();
         QToolButton* button = view->findChild<QToolButton*>(QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
+        // "Company list" is off the tool bar in private care; its command is the same.
+        ShowOnToolBar(button, true);
         button->click();
         ASSERT_EQ(m_executed.size(), 1);
         TZVOpenModuleCommand command;
@@ -1355,6 +1358,15 @@ protected:
         EcCashRegisterViewTest::SetUp();
         if (IsSkipped())
             return;
+        // The client's session, whose settings tree and user names the payment list and the user
+        // settings read.
+        LoginResult login;
+        login.Ticket = m_anna;
+        login.UserID = m_annaUserId;
+        login.UserDataID = m_annaDataId;
+        login.UnitID = m_norrby;
+        m_sessionData.StartSession(kEmbeddedServerName, login);
+        m_sessionData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
         AddPrintout(QStringLiteral("Economy_card"), QStringLiteral("Receipt"), kCardReceiptLayout);
         Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Card', %2, 2)")
                  .arg(m_clinic)
@@ -1415,6 +1427,13 @@ protected:
 
     QString PrintedPdfText(size_t index) const { return test::PdfText(m_printing.printer.printed.at(index)); }
 
+    void TearDown() override
+    {
+        EcCashRegisterViewTest::TearDown();
+        m_sessionData.EndSession();
+    }
+
+    TZVFrameData m_sessionData;
     test::RecordingPrinting m_printing;
     test::FirstPrintoutList m_printouts;
 };
@@ -2659,23 +2678,14 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsFollowTheApplicationType)
     }
 }
 
-TEST_P(EcCashRegisterViewTest, TheSettingsPagesNotificationTakesTheUsersResetChoiceAndConfigureMode)
+TEST_P(CashRegisterPaymentTest, TheSettingsPagesNotificationTakesTheUsersResetChoiceAndConfigureMode)
 {
     SetClinicSettings(QStringLiteral("<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>"
                                      "<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>"));
-    TZVFrameData session;
-    LoginResult login;
-    login.Ticket = m_anna;
-    login.UserID = m_annaUserId;
-    login.UserDataID = m_annaDataId;
-    login.UnitID = m_norrby;
-    session.StartSession(kEmbeddedServerName, login);
-    session.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-    const auto endSession = qScopeGuard([&session] { session.EndSession(); });
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->ModuleSettings()->OpenPatientDialogueOnReset());
-    TZVEconomySettings user(*session.Settings(), m_clinic);
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
 
     user.SetOpenPatientDialogueOnReset(2);
     view->DoModuleNotify(0);
@@ -2723,7 +2733,8 @@ protected:
         TfrmeconomyOverView* view = OpenWithTwoLines();
         if (!view)
             return nullptr;
-        view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+        view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+        view->NewReceipt()->PatientID = m_marta;
         AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnSaveOnly"));
         view->RegisterReceipt(false);
         EXPECT_EQ(StoredLines(), 2);
@@ -2793,16 +2804,20 @@ TEST_P(PendingArticleTest, DeleteRemovesTheTickedLinesOnlyAfterYes)
     EXPECT_FALSE(view->PendingArticleList().DeleteButton().isEnabled());
 }
 
-TEST_P(PendingArticleTest, AnotherPatientTakesTheLinesOfPendingOnesOutOfThePayment)
+TEST_P(PendingArticleTest, ClearingThePatientTakesTheLinesOfPendingOnesOutOfThePayment)
 {
     TfrmeconomyOverView* view = OpenWithPendingLines();
     ASSERT_NE(view, nullptr);
     ShowPendingPage(*view);
     view->PendingArticleList().AddButton().click();
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    ASSERT_EQ(view->NewReceipt()->Count(), 2);
+    view->PatientPanel().OnClearPatient();
     ASSERT_NE(view->NewReceipt(), nullptr);
-    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_karl));
-    EXPECT_EQ(view->NewReceipt(), nullptr);
-    EXPECT_EQ(view->Session().Patient.PatientID, m_karl);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_EQ(view->NewReceipt()->Line(0).TrArticleID, 0) << "the new line stays";
+    EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 1);
 }
 
 TEST_P(PendingArticleTest, APatientWithPendingLinesIsShownOnTheirPageWhereTheModuleChecksForThem)

@@ -325,12 +325,12 @@ TEST_P(SavedPendingArticlesTest, ThePatientsOwnPendingLinesAreListedAndRemovedAt
         .Bind(QStringLiteral("line"), lines.at(0))
         .Exec();
     const auto remove = [this](const FacadeSession& caller, int trArticleId) {
-        const FacadeDataSet mark = FacadeProxy::Call(caller, NewDeletedPendingArticle);
+        const FacadeDataSet mark = FacadeProxy::Call(caller, EcCompanyFacade::NewDeletedPendingArticle);
         mark->First();
         mark->Edit();
         mark->FieldByName(kTrArticleID).SetValue(trArticleId);
         mark->Post();
-        FacadeProxy::Call(caller, SaveDeletedPendingArticle, *mark);
+        FacadeProxy::Call(caller, EcCompanyFacade::SaveDeletedPendingArticle, *mark);
     };
     remove(Anna(), lines.at(3));
 
@@ -344,7 +344,11 @@ TEST_P(SavedPendingArticlesTest, ThePatientsOwnPendingLinesAreListedAndRemovedAt
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, m_clinic), kArticleCount),
               QStringList({"1", "2"}))
         << "Karl's line, Märta's own and the company's; not the removed one";
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPendingArticles, m_clinic, m_marta); }),
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
+    SavePending(Anna(), dental, {{m_marta, 0, 1'0000}});
+    const int dentalLine = PendingLineIds().last();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPendingArticles, dental, m_marta); }),
               kNotEcModuleUserCode);
 
     const struct Case {
@@ -353,15 +357,14 @@ TEST_P(SavedPendingArticlesTest, ThePatientsOwnPendingLinesAreListedAndRemovedAt
         int trArticleId;
         int code;
     } cases[] = {
-        {"a company's line", Anna(), lines.at(1), kNotPendingPatientArticleCode},
         {"a line removed already", Anna(), lines.at(3), EcCompanyFacade::kPendingArticleAlreadyDeletedCode},
-        {"an unknown line", Anna(), 999999, kNotPendingPatientArticleCode},
-        {"a line of a module the caller does not use", Bo(), lines.at(0), kNotEcModuleUserCode},
+        {"an unknown line", Anna(), 999999, EcCompanyFacade::kNotPendingInvoiceArticleCode},
+        {"a line of a module the caller does not use", Bo(), dentalLine, kNotEcModuleUserCode},
     };
     for (const Case& c : cases)
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { remove(c.caller, c.trArticleId); }), c.code) << c.name;
     TakeOver(m_marta, 0, {lines.at(0)});
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { remove(Anna(), lines.at(0)); }), kNotPendingPatientArticleCode)
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { remove(Anna(), lines.at(0)); }), EcCompanyFacade::kNotPendingInvoiceArticleCode)
         << "a line paid meanwhile";
     EXPECT_EQ(Rows(QStringLiteral("SELECT tr_article_id FROM ec_deleted_pending_articles")),
               QStringList({QString::number(lines.at(3))}));
