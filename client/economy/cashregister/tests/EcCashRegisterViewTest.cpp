@@ -2848,7 +2848,7 @@ TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheU
     AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
     view->AddPendingArticles(true);
     ASSERT_EQ(StoredReceipts(), 1);
-    EXPECT_EQ(Rows(QStringLiteral("SELECT c.ec_contract_id, a.tr_main_id IS NOT NULL FROM tr_article_claims c JOIN "
+    EXPECT_EQ(Rows(QStringLiteral("SELECT c.ec_contract_id, CASE WHEN a.tr_main_id IS NULL THEN 0 ELSE 1 END FROM tr_article_claims c JOIN "
                                   "tr_articles a ON a.tr_article_id = c.tr_article_id ORDER BY c.tr_article_id")),
               QStringList({QStringLiteral("%1|1").arg(agreement), QStringLiteral("%1|1").arg(agreement)}));
 }

@@ -305,7 +305,7 @@ TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByThei
     EXPECT_EQ(PendingLineIds(), lines) << "nothing stored";
 
     const int receipt = TakeOver(m_marta, 0, lines, 25'0000, {{-lines.at(1), region}, {1, region}});
-    EXPECT_EQ(Rows(QStringLiteral("SELECT a.tr_article_id = %1, c.ec_contract_id, c.reimbursement_level FROM "
+    EXPECT_EQ(Rows(QStringLiteral("SELECT CASE WHEN a.tr_article_id = %1 THEN 1 ELSE 0 END, c.ec_contract_id, c.reimbursement_level FROM "
                                   "tr_article_claims c JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE "
                                   "a.tr_main_id = %2 ORDER BY c.tr_article_claim_id")
                        .arg(lines.at(1))
