@@ -2664,7 +2664,10 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsFollowTheApplicationType)
 {
     for (const bool swePrivate : {false, true}) {
         SCOPED_TRACE(swePrivate ? "SWEPRIVATE" : "STANDARD");
-        SetClinicSettings(swePrivate ? QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>") : QString());
+        // Private care here also keeps no lines without payment.
+        SetClinicSettings(swePrivate ? QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"
+                                                      "<DisableSaveOnlyArticle>1</DisableSaveOnlyArticle>")
+                                     : QString());
         TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);
         const auto shown = [view](const char* name) {
@@ -2674,6 +2677,8 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsFollowTheApplicationType)
         EXPECT_EQ(shown("ToolButtonAgreement"), swePrivate);
         EXPECT_EQ(shown("ToolButtonViewCompany"), !swePrivate);
         EXPECT_EQ(shown("ToolButtonCompanyOverview"), !swePrivate);
+        TEcPatientPanel& pages = view->PatientPanel();
+        EXPECT_EQ(pages.isTabVisible(pages.indexOf(&view->PendingArticleList())), !swePrivate) << "P&ending article";
         delete m_view.data();
     }
 }
