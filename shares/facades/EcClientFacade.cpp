@@ -91,6 +91,13 @@ QList<FieldDef> PendingPatientFields()
     return {Text(kCodeNumber, 40), Text(kName, kPersonNameSize), Integer(kArticleCount), Integer(kPendingPatientID)};
 }
 
+QList<FieldDef> PatientPendingArticleFields()
+{
+    return {Integer(kTrArticleID), Moment(kArticleDate),  Integer(kEcArticleID),          Text(kEcArticleCode, 15),
+            Text(kArticleName, 50), Money(kSubFee),       Money(kSubComp),                Integer(kOwnedBy),
+            Text(kOwnedByInit, 20), Text(kOwnedByName, kPersonNameSize), Text(kEcUnitName, 50)};
+}
+
 QList<FieldDef> TransactionFields()
 {
     return {Integer(kTrMainID),      Integer(kNumber),         Integer(kEcModuleID), Integer(kEcCashRegID),

@@ -143,6 +143,8 @@ inline const QString kCancellationTypeIDCanceled = QStringLiteral("CancellationT
 inline const QString kCancellationTypeIDCanceledBy = QStringLiteral("CancellationTypeID_CanceledBy");
 inline const QString kArticleCount = QStringLiteral("ArticleCount");
 inline const QString kPendingPatientID = QStringLiteral("PatientID");
+inline const QString kOwnedByInit = QStringLiteral("OwnedByInit");
+inline const QString kOwnedByName = QStringLiteral("OwnedByName");
 inline const QString kItemPrimaryFunction = QStringLiteral("PrimaryFunction");
 inline const QString kItemPrimFuncPara = QStringLiteral("PrimFuncPara");
 inline const QString kItemSecondaryFunction = QStringLiteral("SecondaryFunction");
@@ -240,6 +242,7 @@ QList<FieldDef> EcModuleListFields();
 QList<FieldDef> PatientEcItemFields();
 // CodeNumber, Name, ArticleCount, PatientID.
 QList<FieldDef> PendingPatientFields();
+QList<FieldDef> PatientPendingArticleFields();
 
 // TrMainID, Number, EcModuleID, EcCashRegID, TrSessionID, UnitID, TrDate, CreatedBy (user data
 // id), EcPaymentType, EcPaymentTypeID, patientid, AddressID, RelativeID, SubFee, SubComp, SubTax,
@@ -505,10 +508,15 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPatie
     kCoClass, "GetPatientTransactionArticles", Read};
 
 // The patients with pending article lines in the module (stored without a receipt, neither
-// refunded nor cancelled), by name, with the number of their lines; 1101 unless the caller uses
+// refunded, cancelled nor removed), by name, with the number of their lines; 1101 unless the caller uses
 // the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetPatientsWithPendingArticles{
     kCoClass, "GetPatientsWithPendingArticles", Read};
+// The patient's pending article lines in the module that a receipt of hers can take over (no
+// company as payer, neither refunded, cancelled nor removed), by ArticleDate and TrArticleID, with
+// the initials and name of their care provider; 1101 unless the caller uses the module.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int patientId)> GetPendingArticles{
+    kCoClass, "GetPendingArticles", Read};
 
 // The transactions of one cash session (trSessionId above 0; 1104 for none, 1562 for one of another
 // module, 244 or 1102 unless the caller uses its cash register), else the module's transactions at
@@ -530,7 +538,8 @@ inline constexpr FacadeOp<void(int ecModuleId, FacadeDelta articles, FacadeDelta
 // of the receipt's module without receipt, neither refunded, cancelled nor removed from its
 // company's list, of the receipt's company or, without one, of its patient paying for it (1901,
 // also for one listed twice or taken meanwhile). Their stored sums count into the receipt's;
-// new lines may be left out when pending ones are listed.
+// new lines may be left out when pending ones are listed. A claim names a listed pending line by
+// its TrArticleID negated (1140 for none listed).
 inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
                               FacadeDelta itemFuncs, FacadeDelta claims, QList<int> pendingTrArticleIds)>
     SaveTransactionWithPendingArticles{kCoClass, "SaveTransactionWithPendingArticles", Write};
@@ -552,6 +561,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetTrCancellation,    GetSessionCancelRefundTotals, GetPatientTransactions, GetPatientTransactionArticles,
     GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
     SavePendingArticles,  SaveTransactionWithPendingArticles,
+    GetPendingArticles,
 };
 
 } // namespace qor::EcClientFacade

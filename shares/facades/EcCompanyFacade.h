@@ -50,9 +50,9 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetPendi
 // One blank row of the DeletedPendingArticleFields layout; 1101 unless the caller uses a cash register.
 inline constexpr FacadeOp<FacadeDataSet()> NewDeletedPendingArticle{kCoClass, "NewDeletedPendingArticle", Read};
 // Marks the new rows' articles removed by the caller now (the row's DeletedBy and DeletedDate are
-// not taken); 1108 for a row that is not new, 1880 for an article that is no pending company
-// article, 1881 for one already removed, 1101 unless the caller uses its module. Stored whole or
-// not at all.
+// not taken): pending lines of a company or of a patient; 1108 for a row that is not new, 1880 for
+// an article that is no pending line, 1881 for one already removed, 1101 unless the caller uses
+// its module. Stored whole or not at all.
 inline constexpr FacadeOp<void(FacadeDelta marks)> SaveDeletedPendingArticle{kCoClass, "SaveDeletedPendingArticle",
                                                                              Write};
 

@@ -93,6 +93,26 @@ bool TfrmeconomyOverView::CancelFromView(const TTrMain& receipt)
     return done;
 }
 
+TReceiptHooks TfrmeconomyOverView::ReceiptHooks()
+{
+    return {.onRefund =
+                [this](const TTrMain& receipt) {
+                    bool done = false;
+                    ReportingFailures([this, &receipt, &done] { done = RefundFromView(receipt); });
+                    return done;
+                },
+            .onCancel =
+                [this](const TTrMain& receipt) {
+                    bool done = false;
+                    ReportingFailures([this, &receipt, &done] { done = CancelFromView(receipt); });
+                    return done;
+                },
+            .onViewClaim =
+                [this](int trArticleClaimId) {
+                    ReportingFailures([this, trArticleClaimId] { OpenClaimView(trArticleClaimId); });
+                }};
+}
+
 void TfrmeconomyOverView::PaymentUndone()
 {
     if (m_pages->currentIndex() == pgPaymentList)

@@ -360,20 +360,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnPickPatient = [this] { ReportingFailures([this] { PickPatient(); }); };
     m_patientPanel->OnPatientNameClicked = [this] { ViewPatientInfo(m_session->Patient.PatientID); };
     m_patientPanel->OnOpenRegistration = [this] { ReportingFailures([this] { OpenPreviousRegistration(); }); };
-    // A refusal of the server is told and leaves the payment as it was.
-    m_patientPanel->Hooks.onRefund = [this](const TTrMain& receipt) {
-        bool done = false;
-        ReportingFailures([this, &receipt, &done] { done = RefundFromView(receipt); });
-        return done;
-    };
-    m_patientPanel->Hooks.onCancel = [this](const TTrMain& receipt) {
-        bool done = false;
-        ReportingFailures([this, &receipt, &done] { done = CancelFromView(receipt); });
-        return done;
-    };
-    m_patientPanel->Hooks.onViewClaim = [this](int trArticleClaimId) {
-        ReportingFailures([this, trArticleClaimId] { OpenClaimView(trArticleClaimId); });
-    };
+    m_patientPanel->Hooks = ReceiptHooks();
     m_patientPanel->OnChooseCompany = [this] { ChooseCompany(); };
     m_patientPanel->OnClearCompany = [this] {
         ClearSessionCompany();
@@ -388,6 +375,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     };
     m_otherPayer->OnClearSessionCompany = [this] { ClearSessionCompany(); };
     m_otherPayer->OnPresetCompanyClicked = [this] { OpenCompanyInvoice(0, 0); };
+    AddPendingArticlePage();
     const int patientInfo = m_patientPanel->addTab(m_otherPayer, tr("Patient info"));
     connect(m_patientPanel, &QTabWidget::currentChanged, this, [this, patientInfo](int page) {
         if (page == patientInfo)
@@ -526,7 +514,8 @@ bool TfrmeconomyOverView::OpenFromCommand()
     const int module = m_session->EcModuleID;
     m_moduleSettings = LoadEcModuleSettings(facade, module);
     m_ecUnitText->setText(QStringLiteral("&1 ") + m_moduleSettings->EcUnitCaption());
-    ShowOnToolBar(m_agreementButton, SwePrivate());
+    m_resetDialogues = {m_moduleSettings->OpenPatientDialogueOnReset(), m_moduleSettings->OpenWhoAndWhereDialogueOnReset()};
+    ReadViewSettings();
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
     m_priceLevels = FacadeProxy::Call(facade, GetEcPriceLevels, module);
     if (SwePrivate())
@@ -1335,6 +1324,7 @@ void TfrmeconomyOverView::ShowPatient(int patientId)
     if (patientId == m_session->Patient.PatientID)
         return;
     ClearAutomaticStatusFilter();
+    RemovePendingLines();
     if (patientId > 0)
         LoadSessionPatient(patientId);
     else
@@ -1348,6 +1338,7 @@ void TfrmeconomyOverView::ShowSessionPatient()
     m_patientPanel->Party = Party();
     m_patientPanel->Settings = m_moduleSettings;
     m_patientPanel->ShowPatient();
+    ShowPatientsPendingArticles();
     ShowPayers();
     if (m_articleLists)
         RebuildPatientStatus();

@@ -9,6 +9,7 @@
 #include "EconomyItems.h"
 #include "FacadeOp.h"
 #include "Receipt.h"
+#include "ShowTransaction.h"
 #include "ThisEcSession.h"
 #include "ZVSlideFrame.h"
 
@@ -30,8 +31,11 @@ namespace qor {
 
 class TEcItemFunctionDialogs;
 class TFrameAccounting;
+class TFrameGenericReport;
+class TFrameSessionList;
 class TEcOtherPayingParty;
 class TEcPatientPanel;
+class TEcPendingArticleList;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
 
@@ -61,6 +65,19 @@ public:
     // On "New payment": adding the current article, enabled while the article list has the focus,
     // and the "Article list" menu; none on the other pages.
     QMenu* GetModuleMenu(QMenu* popup) override;
+    // "Payment list" prints the list, "Reports" the report; the other pages print nothing.
+    void Print() override;
+    // "New payment" reads the settings again, "Payment list" loads the session's payments again.
+    void RefreshData() override;
+    // A module notification 0 (the settings page was saved): ReadViewSettings.
+    void DoModuleNotify(int value) override;
+    // The module's switches and the user's settings of the view taken over: configure mode as the
+    // administrator level allows it, the tool buttons of the application type, the reset dialogs
+    // as the user chose them. A payment in progress is discarded only after the cashier agreed;
+    // false when not.
+    bool ReadViewSettings();
+    // Articles are defined without registering payments.
+    bool ConfigureMode() const { return m_configureMode; }
 
     bool Opened() const { return m_opened; }
     TThisEcSession& Session() const { return *m_session; }
@@ -158,6 +175,24 @@ public:
     // The cash counting of the view's session ("Accounting"), made when its page is first shown;
     // none before. Its closing of the session shows the session closed.
     TFrameAccounting* Accounting() const { return m_accounting; }
+    // The report the cash counting writes ("Reports") and the session's payments ("Payment
+    // list"), made with the cash counting; none before.
+    TFrameGenericReport* GenericReport() const { return m_report; }
+    TFrameSessionList* SessionList() const { return m_sessionList; }
+    // The cash counting wrote its report: "Reports" gets its tab and is shown.
+    void ShowReportsPage();
+    // Refunding, cancelling and the claim view of a payment the view shows; a refusal of the
+    // server is told and leaves the payment as it was.
+    TReceiptHooks ReceiptHooks();
+
+    // "P&ending article": the patient's pending lines, filled while the page is shown.
+    TEcPendingArticleList& PendingArticleList() const { return *m_pendingList; }
+    void FillPendingArticles();
+    // The ticked (or focused) pending lines into the new payment, registered then when asked;
+    // the "Patient" page is shown.
+    void AddPendingArticles(bool registerAfter);
+    // The ticked (or focused) pending lines deleted one by one after the cashier agreed.
+    void DeleteSelectedPendingArticles();
 
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
@@ -326,9 +361,23 @@ private:
     void UpdateGroupButton();
     void DropNewReceipt();
     void PaymentUndone();
+    void AddPendingArticlePage();
+    void ReadPendingArticles();
+    // The TrArticleIDs of the pending lines the new payment holds.
+    QList<int> PendingLinesInPayment() const;
+    // The shown patient's pending lines: with CheckForPendingArticle a patient with pending lines
+    // is shown on their page, else on "Patient"; otherwise their page is filled while shown.
+    void ShowPatientsPendingArticles();
+    void AddPendingLine(int trArticleId, int payingPart);
+    // The new payment's lines taken from pending lines removed (another patient is shown).
+    void RemovePendingLines();
+    // The report, payment list and cash counting pages' frames, made once.
+    void CreateHostedFrames();
     void CreateAccounting();
-    // "Accounting" shown: the cash counting of the view's session.
+    // The page shown: "Accounting" shows the view's session, "Payment list" its payments with the
+    // articles chosen in the report and its options in the slide panel.
     void ShowHostedPage(int page);
+    void LoadSessionPayments();
     // The diagnosis of a line the module adds: the one the new payment keeps, else asked.
     TShortListDiagnosis LineDiagnosis();
 
@@ -369,6 +418,12 @@ private:
     // An article is being taken from the favourites.
     bool m_fromFavourite = false;
     bool m_opened = false;
+    bool m_configureMode = false;
+    // The reset dialogs as the module's document asks them when loaded.
+    struct {
+        bool patient = false;
+        bool whoAndWhere = false;
+    } m_resetDialogues;
 
     QWidget* m_back;
     QTabWidget* m_pages;
@@ -398,11 +453,23 @@ private:
     QMenu* m_articleListMenu;
     QList<QAction*> m_articleListActions;
     TFrameAccounting* m_accounting = nullptr;
+    TFrameGenericReport* m_report = nullptr;
+    TFrameSessionList* m_sessionList = nullptr;
+    TEcPendingArticleList* m_pendingList = nullptr;
+    FacadeDataSet m_pendingRows;
 };
 
 // The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first
 // "|"; none when that is empty or not a number.
 std::optional<int> BusStringPatientID(const QString& text);
+
+// Configure mode as stored, where the module's required administrator level (0 none, 1 local, 2
+// system administrator) allows it for the user's level; never for a system administrator
+// editing a claim unless none is required.
+bool EffectiveConfigureMode(bool stored, int requiredAdminLevel, int adminLevel, bool claimMode);
+// Whether the reset asks for the patient: the user's choice (0 the module's setting, 1 yes, 2
+// no), never in configure mode.
+bool ResetOpensPatientDialogue(bool moduleSetting, int userChoice, bool configureMode);
 
 bool RegisterEcCashRegisterView();
 

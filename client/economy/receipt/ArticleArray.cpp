@@ -125,6 +125,18 @@ void TArticleArray::RemoveArticle(int ecArticleId)
         RemoveLine(m_display->FieldByName(kLineArticleIndex).AsInteger());
 }
 
+int TArticleArray::RemovePendingLines()
+{
+    QList<int> pending;
+    for (const auto& line : m_lines)
+        if (line->IsPendingLine())
+            pending << line->ArticleIndex;
+    for (const int articleIndex : pending)
+        if (m_display->Locate(kLineArticleIndex, articleIndex))
+            RemoveLine(articleIndex);
+    return int(pending.size());
+}
+
 bool TArticleArray::HasPayingPart(int payingPart) const
 {
     return std::any_of(m_lines.begin(), m_lines.end(),
@@ -167,9 +179,15 @@ void TArticleArray::WriteLines(TArticleRecordsets& recordsets, int payingPart, i
 {
     if (addressId > 0)
         AddressID = addressId;
-    for (const auto& line : m_lines)
-        if (line->PayingPart == payingPart && !line->Saved)
+    for (const auto& line : m_lines) {
+        if (line->PayingPart != payingPart)
+            continue;
+        if (!line->Saved)
             line->WriteTo(recordsets, PatientID, AddressID, skipClaim);
+        else if (line->IsPendingLine() && line->IsClaimLine() && !skipClaim)
+            // A pending line taken over is named by its stored id, negated.
+            line->AppendClaim(recordsets.Claims, -line->TrArticleID);
+    }
 }
 
 QList<int> TArticleArray::StoredLineIds(int payingPart) const

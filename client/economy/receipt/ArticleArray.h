@@ -51,6 +51,8 @@ public:
     void RemoveLine(int articleIndex);
     // Removes the line of the grid row of that article, when there is one.
     void RemoveArticle(int ecArticleId);
+    // Removes every pending line (stored, in no receipt) and its grid row; how many.
+    int RemovePendingLines();
 
     // Every line renewed for the patient's visit on that day (group registration).
     void RenewForPatient(int patientId, const QDate& visitDate, const QDateTime& created);
@@ -62,7 +64,8 @@ public:
     // above 0.
     bool DetectPaymentType(DataSet& paymentTypes);
     // Writes the new lines of the paying part, in order, into the receipt's recordsets; an
-    // addressId above 0 becomes the list's company. Stored lines are taken over, not written.
+    // addressId above 0 becomes the list's company. Stored lines are taken over, not written; the
+    // claim of a pending claim line is, naming the line by its stored TrArticleID negated.
     void WriteLines(TArticleRecordsets& recordsets, int payingPart, int addressId, bool skipClaim);
     // The TrArticleIDs of the stored lines of the paying part, in order.
     QList<int> StoredLineIds(int payingPart) const;

@@ -178,11 +178,14 @@ void TTrArticle::WriteTo(TArticleRecordsets& recordsets, int patientId, int addr
         AppendFunc(recordsets.ItemFuncs, main.ItemID, main.SecondaryFunction, main.SecFuncData);
     }
 
-    if (!IsClaimLine() || skipClaim)
-        return;
-    DataSet& claim = recordsets.Claims;
+    if (IsClaimLine() && !skipClaim)
+        AppendClaim(recordsets.Claims, ArticleIndex);
+}
+
+void TTrArticle::AppendClaim(DataSet& claim, int lineKey) const
+{
     claim.Append();
-    claim.FieldByName(kTrArticleID).SetValue(ArticleIndex);
+    claim.FieldByName(kTrArticleID).SetValue(lineKey);
     claim.FieldByName(kTrArticleClaimID).SetValue(PositiveOrNull(TrArticleClaimID));
     claim.FieldByName(kEcContractID).SetValue(EcContractID);
     claim.FieldByName(kReimbursementLevel).SetValue(ReimbursementLevel);

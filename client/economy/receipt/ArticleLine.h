@@ -130,6 +130,10 @@ public:
     // item functions and, for a claim line unless skipClaim, its claim; the patient and the
     // company are kept in the line. Fills the status names and ItemSummary.
     void WriteTo(TArticleRecordsets& recordsets, int patientId, int addressId, bool skipClaim);
+    // The claim of the line, naming the line by lineKey (as the receipt's recordsets do).
+    void AppendClaim(DataSet& claims, int lineKey) const;
+    // A stored pending line not yet taken into a receipt.
+    bool IsPendingLine() const { return Saved && TrArticleID > 0 && TrMainID == 0; }
     // Reads a stored line from its row (field names in any case), its totals and status from its
     // stored items and, when a company pays for the patient, the patient as printed on the line.
     void LoadFromRow(const FacadeSession& session, const DataSet& row);

@@ -16,6 +16,7 @@
 #include "ZVReportManager.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 
 namespace qor {
@@ -237,6 +238,9 @@ void TTrMain::StoreLines(int payingPart)
         while (!rows->Eof() && pending.contains(rows->FieldByName(kTrArticleID).AsInteger()))
             rows->Next();
     };
+    QHash<int, int> claimOfLine;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        claimOfLine.insert(rows->FieldByName(kTrArticleID).AsInteger(), rows->FieldByName(kTrArticleClaimID).AsInteger());
     rows->First();
     nextNewRow();
     for (int i = 0; i < m_articles->Count(); ++i) {
@@ -245,6 +249,7 @@ void TTrMain::StoreLines(int payingPart)
             continue;
         if (line.Saved) {
             line.TrMainID = TrMainID;
+            line.TrArticleClaimID = claimOfLine.value(line.TrArticleID, line.TrArticleClaimID);
             continue;
         }
         if (rows->Eof())

@@ -60,9 +60,12 @@ bool RefundPayment(TThisEcSession& session, const TTrMain& receipt, const TZVPar
     return refund.Save();
 }
 
-bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession)
+bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession,
+                   bool keepSession)
 {
     const int previous = session.EcCashRegID;
+    const int previousSession = session.TrSessionID;
+    const bool previousOpen = session.IsOpen;
     const int userId = session.FrameData().LoginUser().ID();
     bool go = previous == receipt.EcCashRegID || MoveToCashRegister(session, receipt.EcCashRegID);
     bool done = false;
@@ -83,8 +86,12 @@ bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVPar
     }
     if (session.EcCashRegID != previous) {
         session.ClearCashRegister();
-        if (previous > 0 && SelectCashRegister(session, previous))
+        if (previous > 0 && SelectCashRegister(session, previous) && !keepSession)
             session.OpenSession(userId);
+    }
+    if (keepSession && previous > 0 && session.EcCashRegID == previous) {
+        session.TrSessionID = previousSession;
+        session.IsOpen = previousOpen;
     }
     return done;
 }

@@ -13,7 +13,9 @@ bool RefundPayment(TThisEcSession& session, const TTrMain& receipt, const TZVPar
 
 // Cancels the stored receipt in its own cash register, which the session is moved to for it (and
 // back afterwards) after telling the user; in the receipt's own session unless
-// allowInClosedSession. Whether the cancellation was stored.
-bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession);
+// allowInClosedSession. With keepSession the session afterwards is the one it held before (a view
+// of that session), else its cash register's open session. Whether the cancellation was stored.
+bool CancelPayment(TThisEcSession& session, const TTrMain& receipt, const TZVParty* party, bool allowInClosedSession,
+                   bool keepSession = false);
 
 } // namespace qor

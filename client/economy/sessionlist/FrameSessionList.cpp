@@ -290,14 +290,15 @@ void TFrameSessionList::ApplyArticleColumns()
 
 void TFrameSessionList::SaveColumnChoices()
 {
-    if (TRegItem* settings = SessionFrameData().Settings())
-        m_choices.Save(*settings);
+    // Kept in the client's settings tree, when there is a session.
+    if (TZVFrameData* session = FrameData(); session && session->Settings())
+        m_choices.Save(*session->Settings());
 }
 
 void TFrameSessionList::LoadColumnChoices()
 {
-    if (TRegItem* settings = SessionFrameData().Settings())
-        m_choices.Load(*settings);
+    if (TZVFrameData* session = FrameData(); session && session->Settings())
+        m_choices.Load(*session->Settings());
     for (auto box = m_boxes.cbegin(); box != m_boxes.cend(); ++box) {
         const QSignalBlocker quiet(box.value());
         box.value()->setChecked(m_choices.IsTicked(box.key()));

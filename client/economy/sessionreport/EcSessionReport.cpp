@@ -11,6 +11,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "ThisEcSession.h"
+#include "UndoPayment.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 #include "ZVShadowPanel.h"
@@ -102,6 +103,11 @@ void TfrmEcSessionReport::CreateFrames()
     m_list->hide();
     SlidePanel()->Client()->layout()->addWidget(m_list->PanelListSetting());
     m_list->OnViewClaim = [this](int trArticleClaimId) { OpenClaim(trArticleClaimId); };
+    m_list->OnCancel = [this](const TTrMain& receipt) {
+        bool done = false;
+        ReportingFailures([this, &receipt, &done] { done = CancelSessionPayment(receipt); });
+        return done;
+    };
 
     m_accounting = new TFrameAccounting({m_session->Facade(), m_session->FrameData().LoginUser().ID(), UserName,
                                          m_session->EcCashRegID, m_session->EcCashRegName, m_session->TrSessionID,
@@ -154,6 +160,14 @@ void TfrmEcSessionReport::ShowReportTab()
         m_tabs->insertTab(tabReport, tr("Report"));
     m_tabs->setCurrentIndex(tabReport);
     ShowTab();
+}
+
+bool TfrmEcSessionReport::CancelSessionPayment(const TTrMain& receipt)
+{
+    const bool done = CancelPayment(*m_session, receipt, Party(), m_settings->AllowCancelationInClosedSession(), true);
+    if (done)
+        SetCanRefresh(true);
+    return done;
 }
 
 void TfrmEcSessionReport::Print()

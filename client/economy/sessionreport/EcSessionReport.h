@@ -13,6 +13,7 @@ namespace qor {
 class TFrameAccounting;
 class TFrameGenericReport;
 class TFrameSessionList;
+class TTrMain;
 class TZVOpenModuleCommand;
 
 // "Session report": one cash register session's cash counting and payment list on tabs; the
@@ -44,6 +45,10 @@ public:
     void ShowTab();
     // The report tab added when missing, and chosen.
     void ShowReportTab();
+    // The payment list's cancellation of a payment: in its own cash register and open session (a
+    // closed session's only when the module allows it), the frame's session kept; the frame can
+    // refresh then. Whether it was cancelled.
+    bool CancelSessionPayment(const TTrMain& receipt);
 
 protected:
     void DoWorkForChanged(const TZVParty*) override {}

@@ -197,13 +197,17 @@ void ArticleLines::InsertItems(CallContext& context, DataSet& items, const QHash
 }
 
 void ArticleLines::InsertDetails(CallContext& context, const Details& details, const QHash<int, int>& lines,
-                                 int ecModuleId)
+                                 int ecModuleId, const QList<int>& pendingLines)
 {
     for (DataSet* delta : {&details.itemCodes, &details.itemFuncs, &details.claims})
         EconomyDeltas::RequireOnlyNewRows(*delta);
     InsertItemCodes(context, details.itemCodes, lines);
     InsertItemFuncs(context, details.itemFuncs, lines);
-    InsertClaims(context, details.claims, lines, ecModuleId);
+    // The pending lines' items are stored already; only their claims come with the receipt.
+    QHash<int, int> claimedLines = lines;
+    for (const int trArticleId : pendingLines)
+        claimedLines.insert(-trArticleId, trArticleId);
+    InsertClaims(context, details.claims, claimedLines, ecModuleId);
 }
 
 ArticleDetailRecordsets ArticleLines::EmptyDetails()

@@ -86,13 +86,16 @@ FacadeDataSet NewDeletionMark(CallContext& context)
     return mark;
 }
 
+// A pending line of a company or a patient, to be paid yet.
+const QString kPendingLine = QStringLiteral("a.tr_main_id IS NULL AND a.cancel_refund_status = 0");
+
 // Marks the pending article removed by the caller now; the mark's own user and time are not taken.
 void MarkDeleted(CallContext& context, int trArticleId)
 {
     const QVariant ecModuleId =
         SqlQuery(context.Db(), QStringLiteral("SELECT a.ec_module_id FROM tr_articles a WHERE a.tr_article_id = :line "
                                               "AND ") +
-                                   kPendingCompanyArticle)
+                                   kPendingLine)
             .Bind(QStringLiteral("line"), trArticleId)
             .ExecScalar();
     if (ecModuleId.isNull())

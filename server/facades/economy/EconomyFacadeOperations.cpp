@@ -93,6 +93,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetPatientTransactions, PatientTransactions::Transactions);
     dispatcher.Register(GetPatientTransactionArticles, PatientTransactions::Articles);
     dispatcher.Register(GetPatientsWithPendingArticles, PendingArticles::Patients);
+    dispatcher.Register(GetPendingArticles, PendingArticles::OfPatient);
     dispatcher.Register(GetTransactionList, TransactionList::Read);
     dispatcher.Register(SavePatientEcItems, [](CallContext& context, const FacadeDataSet& rebates) {
         EconomyPatients::SaveRebates(context, *rebates);

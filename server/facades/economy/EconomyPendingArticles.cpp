@@ -92,10 +92,28 @@ FacadeDataSet PendingArticles::Patients(CallContext& context, int ecModuleId)
                    QStringLiteral("SELECT p.code_number AS CodeNumber, p.name AS Name, COUNT(*) AS ArticleCount, "
                                   "p.patient_id AS PatientID FROM tr_articles a JOIN patients p ON p.patient_id = "
                                   "a.patient_id WHERE a.tr_main_id IS NULL AND a.ec_module_id = :module AND "
-                                  "a.cancel_refund_status = 0 GROUP BY p.patient_id, p.code_number, p.name "
+                                  "a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM ec_deleted_pending_articles "
+                                  "d WHERE d.tr_article_id = a.tr_article_id) GROUP BY p.patient_id, p.code_number, p.name "
                                   "ORDER BY p.name, p.patient_id"));
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, PendingPatientFields());
+}
+
+FacadeDataSet PendingArticles::OfPatient(CallContext& context, int ecModuleId, int patientId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT a.tr_article_id AS TrArticleID, a.article_date AS ArticleDate, a.ec_article_id "
+                                  "AS EcArticleID, a.ec_article_code AS EcArticleCode, a.article_name AS ArticleName, "
+                                  "a.sub_fee AS SubFee, a.sub_comp AS SubComp, a.owned_by AS OwnedBy, COALESCE(u.initial, "
+                                  "'') AS OwnedByInit, COALESCE(u.name, '') AS OwnedByName, a.ec_unit_name AS EcUnitName "
+                                  "FROM tr_articles a LEFT JOIN user_data u ON u.user_data_id = a.owned_by WHERE "
+                                  "a.tr_main_id IS NULL AND a.ec_module_id = :module AND a.patient_id = :patient AND "
+                                  "a.address_id IS NULL AND a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM "
+                                  "ec_deleted_pending_articles d WHERE d.tr_article_id = a.tr_article_id) ORDER BY "
+                                  "a.article_date, a.tr_article_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId).Bind(QStringLiteral("patient"), patientId);
+    return ExecToDataSet(query, PatientPendingArticleFields());
 }
 
 void PendingArticles::Save(CallContext& context, int ecModuleId, DataSet& articles, DataSet& items, DataSet& itemCodes,

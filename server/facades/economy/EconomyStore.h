@@ -111,8 +111,10 @@ QHash<int, int> Insert(CallContext& context, DataSet& articles, const QVariant& 
 // 1114 for an item of no line.
 void InsertItems(CallContext& context, DataSet& items, const QHash<int, int>& lines);
 // 1108 for a stored row, 1140 for a detail of no line, 1142 for a claim under an agreement of
-// another module.
-void InsertDetails(CallContext& context, const Details& details, const QHash<int, int>& lines, int ecModuleId);
+// another module. A claim names a pending line taken into the receipt (one of pendingLines) by
+// its stored TrArticleID negated.
+void InsertDetails(CallContext& context, const Details& details, const QHash<int, int>& lines, int ecModuleId,
+                   const QList<int>& pendingLines = {});
 EcClientFacade::ArticleDetailRecordsets EmptyDetails();
 FacadeDataSet OfTransaction(CallContext& context, int trMainId);
 FacadeDataSet Line(CallContext& context, int trArticleId);
@@ -187,6 +189,8 @@ std::tuple<FacadeDataSet, FacadeDataSet> ReadByArticles(CallContext& context, co
 namespace PendingArticles {
 Migration Migration();
 FacadeDataSet Patients(CallContext& context, int ecModuleId);
+// The patient's pending lines her receipt can take over.
+FacadeDataSet OfPatient(CallContext& context, int ecModuleId, int patientId);
 // New lines saved without a receipt in the module.
 void Save(CallContext& context, int ecModuleId, DataSet& articles, DataSet& items, DataSet& itemCodes,
           DataSet& itemFuncs);

@@ -204,7 +204,7 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
     PendingArticles::TakeInto(context, trMainId, pendingTrArticleIds);
     const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);
     ArticleLines::InsertItems(context, items, lines);
-    ArticleLines::InsertDetails(context, details, lines, ecModuleId);
+    ArticleLines::InsertDetails(context, details, lines, ecModuleId, pendingTrArticleIds);
     return trMainId;
 }
 

@@ -1,5 +1,6 @@
 #include "CashRegisterWorld.h"
 #include "Clock.h"
+#include "ControlHelpers.h"
 #include "EcAdminFacade.h"
 #include "EcCashRegisterView.h"
 #include "EcGroupRegistration.h"
@@ -13,6 +14,15 @@
 #include "EcEditPatientRebate.h"
 #include "EcPrintPaymentList.h"
 #include "FrameAccounting.h"
+#include "FrameSessionList.h"
+#include "EcGenericReport.h"
+#include "EcPendingArticleList.h"
+#include "EconomySettings.h"
+#include "SelectListPrintOut.h"
+#include "SessionFacade.h"
+#include "ZVFrameData.h"
+#include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
 #include "CancelAndRefundType.h"
 #include "EconomyRefundType.h"
 #include "ShowReceipt.h"
@@ -703,6 +713,8 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsOpenTheOtherEconomyViewsOfTheSessio
         m_executed.clear();
         QToolButton* button = view->findChild<QToolButton*>(QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
+        // "Company list" is off the tool bar in private care; its command is the same.
+        ShowOnToolBar(button, true);
         button->click();
         ASSERT_EQ(m_executed.size(), 1);
         TZVOpenModuleCommand command;
@@ -1346,6 +1358,15 @@ protected:
         EcCashRegisterViewTest::SetUp();
         if (IsSkipped())
             return;
+        // The client's session, whose settings tree and user names the payment list and the user
+        // settings read.
+        LoginResult login;
+        login.Ticket = m_anna;
+        login.UserID = m_annaUserId;
+        login.UserDataID = m_annaDataId;
+        login.UnitID = m_norrby;
+        m_sessionData.StartSession(kEmbeddedServerName, login);
+        m_sessionData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
         AddPrintout(QStringLiteral("Economy_card"), QStringLiteral("Receipt"), kCardReceiptLayout);
         Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Card', %2, 2)")
                  .arg(m_clinic)
@@ -1406,6 +1427,13 @@ protected:
 
     QString PrintedPdfText(size_t index) const { return test::PdfText(m_printing.printer.printed.at(index)); }
 
+    void TearDown() override
+    {
+        EcCashRegisterViewTest::TearDown();
+        m_sessionData.EndSession();
+    }
+
+    TZVFrameData m_sessionData;
     test::RecordingPrinting m_printing;
     test::FirstPrintoutList m_printouts;
 };
@@ -2527,6 +2555,310 @@ TEST_P(EcCashRegisterViewTest, TheCashCountingClosesTheViewsSessionAndCountsTheN
     EXPECT_EQ(view->Accounting()->Accounting().TrSessionID, view->Session().TrSessionID);
     EXPECT_TRUE(view->Accounting()->SessionOpen());
 }
+
+
+TEST_P(CashRegisterPaymentTest, ThePaymentListShowsTheSessionsPaymentsWithItsOptionsInTheSlidePanelAndPrintsThem)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(view->SessionList(), nullptr) << "made with the cash counting";
+    EXPECT_FALSE(view->CanPrint());
+
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+    ASSERT_NE(view->SessionList(), nullptr);
+    EXPECT_EQ(view->SessionList()->TransactionGrid().GetRowCount(), 3) << "the receipt and its two lines";
+    QWidget* options = view->SessionList()->PanelListSetting();
+    EXPECT_TRUE(view->SlidePanel()->isAncestorOf(options));
+    EXPECT_FALSE(options->isHidden());
+    ASSERT_TRUE(view->CanPrint());
+    int asked = 0;
+    test::OnNextModal<TFormSelectPrintOutOption>([&asked](TFormSelectPrintOutOption& dialog) {
+        ++asked;
+        dialog.reject();
+    });
+    view->Print();
+    EXPECT_EQ(asked, 1) << "the payment list prints after its print-out choice";
+
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    EXPECT_TRUE(options->isHidden());
+    EXPECT_FALSE(view->CanPrint());
+}
+
+TEST_P(EcCashRegisterViewTest, TheCashCountingsReportShowsTheHiddenReportsPage)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Pages().isTabVisible(TfrmeconomyOverView::pgReports));
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
+    ASSERT_NE(view->Accounting(), nullptr);
+    view->Accounting()->SetOptionsChooser([](const QString&) {
+        TSessionReportOptions options;
+        options.byArticle = true;
+        return std::optional<TSessionReportOptions>(options);
+    });
+    for (QPushButton* button : view->Accounting()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Standard report"))
+            button->click();
+    EXPECT_TRUE(view->Pages().isTabVisible(TfrmeconomyOverView::pgReports));
+    EXPECT_EQ(view->Pages().currentIndex(), TfrmeconomyOverView::pgReports);
+    ASSERT_NE(view->GenericReport(), nullptr);
+    const QString text = view->GenericReport()->Report().toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Desk 1"))) << text.toStdString();
+    EXPECT_TRUE(view->CanPrint());
+}
+
+TEST_P(PreviousPaymentUndoTest, APaymentCancelledFromThePaymentListIsListedAgainOnRefresh)
+{
+    TfrmeconomyOverView* view = OpenWithPayment();
+    ASSERT_NE(view, nullptr);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgPaymentList);
+    ASSERT_NE(view->SessionList(), nullptr);
+    const int listed = view->SessionList()->TransactionGrid().GetRowCount();
+    ASSERT_TRUE(view->SessionList()->OnCancel);
+    ASSERT_TRUE(view->SessionList()->OnRefund);
+    TTrMain receipt(m_frameData, &m_party);
+    ASSERT_TRUE(receipt.Load(view->PatientPanel().Registrations().first().TrMainID, view->ModuleSettings()));
+    test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+        auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+        types->setCurrentItem(types->topLevelItem(0));
+        form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+    });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    EXPECT_TRUE(view->SessionList()->OnCancel(receipt));
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_cancellations")), 1);
+    EXPECT_TRUE(view->CanRefresh()) << "the payment list is shown";
+
+    view->RefreshData();
+    EXPECT_FALSE(view->CanRefresh());
+    EXPECT_GT(view->SessionList()->TransactionGrid().GetRowCount(), listed) << "the cancellation is listed";
+}
+
+TEST(EcConfigureModeTest, IsTheStoredOneWhereTheRequiredAdministratorLevelAllowsIt)
+{
+    const struct Case {
+        int required;
+        int adminLevel;
+        bool claimMode;
+        bool configureMode;
+    } cases[] = {
+        {0, 0, false, true}, {0, 2, true, true},   {1, 1, false, true}, {1, 1, true, true}, {1, 0, false, false},
+        {1, 2, false, true}, {1, 2, true, false},  {2, 1, false, false}, {2, 2, false, true}, {2, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.required << "/" << c.adminLevel << "/" << c.claimMode);
+        EXPECT_EQ(EffectiveConfigureMode(true, c.required, c.adminLevel, c.claimMode), c.configureMode);
+        EXPECT_FALSE(EffectiveConfigureMode(false, c.required, c.adminLevel, c.claimMode)) << "never when not stored";
+    }
+    EXPECT_TRUE(ResetOpensPatientDialogue(true, 0, false));
+    EXPECT_FALSE(ResetOpensPatientDialogue(false, 0, false));
+    EXPECT_TRUE(ResetOpensPatientDialogue(false, 1, false));
+    EXPECT_FALSE(ResetOpensPatientDialogue(true, 2, false));
+    EXPECT_FALSE(ResetOpensPatientDialogue(true, 1, true)) << "never in configure mode";
+}
+
+TEST_P(EcCashRegisterViewTest, TheToolButtonsFollowTheApplicationType)
+{
+    for (const bool swePrivate : {false, true}) {
+        SCOPED_TRACE(swePrivate ? "SWEPRIVATE" : "STANDARD");
+        // Private care here also keeps no lines without payment.
+        SetClinicSettings(swePrivate ? QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"
+                                                      "<DisableSaveOnlyArticle>1</DisableSaveOnlyArticle>")
+                                     : QString());
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        const auto shown = [view](const char* name) {
+            return view->findChild<QToolButton*>(QString::fromLatin1(name))->isVisibleTo(view);
+        };
+        EXPECT_EQ(shown("ToolButtonOpenClaimBasis"), swePrivate);
+        EXPECT_EQ(shown("ToolButtonAgreement"), swePrivate);
+        EXPECT_EQ(shown("ToolButtonViewCompany"), !swePrivate);
+        EXPECT_EQ(shown("ToolButtonCompanyOverview"), !swePrivate);
+        TEcPatientPanel& pages = view->PatientPanel();
+        EXPECT_EQ(pages.isTabVisible(pages.indexOf(&view->PendingArticleList())), !swePrivate) << "P&ending article";
+        delete m_view.data();
+    }
+}
+
+TEST_P(CashRegisterPaymentTest, TheSettingsPagesNotificationTakesTheUsersResetChoiceAndConfigureMode)
+{
+    SetClinicSettings(QStringLiteral("<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>"
+                                     "<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->ModuleSettings()->OpenPatientDialogueOnReset());
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+
+    user.SetOpenPatientDialogueOnReset(2);
+    view->DoModuleNotify(0);
+    EXPECT_FALSE(view->ModuleSettings()->OpenPatientDialogueOnReset()) << "the user's No";
+    user.SetOpenPatientDialogueOnReset(0);
+    view->DoModuleNotify(1);
+    EXPECT_FALSE(view->ModuleSettings()->OpenPatientDialogueOnReset()) << "only notification 0 reads the settings";
+    view->DoModuleNotify(0);
+    EXPECT_TRUE(view->ModuleSettings()->OpenPatientDialogueOnReset()) << "the module's setting again";
+    EXPECT_TRUE(view->ModuleSettings()->OpenWhoAndWhereDialogueOnReset());
+
+    // Any user may configure where the module requires no administrator level.
+    user.SetSwitch(TEconomySwitch::ConfigureMode, true);
+    view->DoModuleNotify(0);
+    EXPECT_TRUE(view->ConfigureMode());
+    EXPECT_FALSE(view->ModuleSettings()->OpenPatientDialogueOnReset());
+    EXPECT_FALSE(view->ModuleSettings()->OpenWhoAndWhereDialogueOnReset());
+    EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->isVisibleTo(view));
+}
+
+TEST_P(EcCashRegisterViewTest, RefreshingNewPaymentDiscardsAPaymentInProgressOnlyAfterTheCashierAgreed)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    view->RefreshData();
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(dialogs.Calls().back().caption, QStringLiteral("Refresh"));
+    EXPECT_EQ(dialogs.Calls().back().text, QStringLiteral("Do you want to cancel current regsitration ?"));
+    view->RefreshData();
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_FALSE(view->CanRefresh());
+}
+
+// Märta's lines saved without payment at Desk 1: the pending article page of the view.
+class PendingArticleTest : public CashRegisterPaymentTest {
+protected:
+    // The view showing Märta, her lines of both articles saved only.
+    TfrmeconomyOverView* OpenWithPendingLines()
+    {
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        if (!view)
+            return nullptr;
+        view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+        view->NewReceipt()->PatientID = m_marta;
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnSaveOnly"));
+        view->RegisterReceipt(false);
+        EXPECT_EQ(StoredLines(), 2);
+        return view;
+    }
+
+    static void ShowPendingPage(TfrmeconomyOverView& view)
+    {
+        view.PatientPanel().setCurrentWidget(&view.PendingArticleList());
+    }
+    static QTreeWidget& PendingGrid(TfrmeconomyOverView& view) { return view.PendingArticleList().Grid(); }
+};
+
+TEST_P(PendingArticleTest, ThePatientsPendingLinesAreTakenIntoThePaymentAndPaidByItsReceipt)
+{
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ShowPendingPage(*view);
+    QTreeWidget& grid = PendingGrid(*view);
+    ASSERT_EQ(grid.topLevelItemCount(), 2);
+    EXPECT_EQ(grid.topLevelItem(0)->text(TEcPendingArticleList::colArticle), QStringLiteral("101 Doctor adult"));
+    EXPECT_EQ(grid.topLevelItem(0)->text(TEcPendingArticleList::colFee), EcAmountText(3000000));
+    EXPECT_TRUE(view->PendingArticleList().AddButton().isEnabled());
+
+    grid.topLevelItem(1)->setCheckState(0, Qt::Checked);
+    view->PendingArticleList().AddButton().click();
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_GT(view->NewReceipt()->Line(0).TrArticleID, 0) << "the stored line";
+    EXPECT_EQ(view->PatientPanel().currentIndex(), int(TEcPatientPanel::pgPatient));
+    ShowPendingPage(*view);
+    ASSERT_EQ(grid.topLevelItemCount(), 2);
+    EXPECT_FALSE(grid.topLevelItem(1)->flags() & Qt::ItemIsUserCheckable) << "in the payment already";
+    grid.setCurrentItem(grid.topLevelItem(1));
+    EXPECT_EQ(view->PendingArticleList().RowsToTake(), QList<int>{}) << "nothing ticked, the focused row is taken already";
+
+    // Enter takes the focused line too and registers the payment.
+    grid.setCurrentItem(grid.topLevelItem(0));
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    Type(grid, Qt::Key_Return);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(StoredLines(), 2) << "the pending lines are taken over, not copied";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id IS NULL")), QStringList({"0"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({QString::number(3000000 + 800000)}));
+}
+
+TEST_P(PendingArticleTest, DeleteRemovesTheTickedLinesOnlyAfterYes)
+{
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ShowPendingPage(*view);
+    QTreeWidget& grid = PendingGrid(*view);
+    ASSERT_EQ(grid.topLevelItemCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        grid.topLevelItem(row)->setCheckState(0, Qt::Checked);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes);
+    view->PendingArticleList().DeleteButton().click();
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_deleted_pending_articles")), 0);
+    ASSERT_FALSE(dialogs.Calls().empty());
+    EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Delete pending article"));
+    EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to delete selected article(s)?"));
+    view->PendingArticleList().DeleteButton().click();
+    EXPECT_EQ(Rows(QStringLiteral("SELECT deleted_by FROM ec_deleted_pending_articles")),
+              QStringList({QString::number(m_annaDataId), QString::number(m_annaDataId)}));
+    EXPECT_EQ(grid.topLevelItemCount(), 0) << "filled again";
+    EXPECT_FALSE(view->PendingArticleList().DeleteButton().isEnabled());
+}
+
+TEST_P(PendingArticleTest, ClearingThePatientTakesTheLinesOfPendingOnesOutOfThePayment)
+{
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ShowPendingPage(*view);
+    view->PendingArticleList().AddButton().click();
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    ASSERT_EQ(view->NewReceipt()->Count(), 2);
+    view->PatientPanel().OnClearPatient();
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_EQ(view->NewReceipt()->Line(0).TrArticleID, 0) << "the new line stays";
+    EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 1);
+}
+
+TEST_P(PendingArticleTest, APatientWithPendingLinesIsShownOnTheirPageWhereTheModuleChecksForThem)
+{
+    SetClinicSettings(QStringLiteral("<CheckForPendingArticle>1</CheckForPendingArticle>"));
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_karl));
+    EXPECT_EQ(view->PatientPanel().currentIndex(), int(TEcPatientPanel::pgPatient)) << "Karl has none";
+    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+    EXPECT_EQ(view->PatientPanel().currentWidget(), &view->PendingArticleList());
+    EXPECT_EQ(PendingGrid(*view).topLevelItemCount(), 2);
+}
+
+TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheUnitsAgreement)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    const int agreement = view->GetEcUnitContractID();
+    ASSERT_GT(agreement, 0);
+    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_article_claims")), 0) << "saved lines claim nothing";
+    ShowPendingPage(*view);
+    view->PendingArticleList().Grid().topLevelItem(0)->setCheckState(0, Qt::Checked);
+    view->PendingArticleList().Grid().topLevelItem(1)->setCheckState(0, Qt::Checked);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->AddPendingArticles(true);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT c.ec_contract_id, CASE WHEN a.tr_main_id IS NULL THEN 0 ELSE 1 END FROM tr_article_claims c JOIN "
+                                  "tr_articles a ON a.tr_article_id = c.tr_article_id ORDER BY c.tr_article_id")),
+              QStringList({QStringLiteral("%1|1").arg(agreement), QStringLiteral("%1|1").arg(agreement)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PendingArticleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
 } // namespace qor

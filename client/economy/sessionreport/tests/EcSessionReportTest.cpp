@@ -4,7 +4,11 @@
 #include "EconomySelectionForms.h"
 #include "FrameAccounting.h"
 #include "FrameSessionList.h"
+#include "CancelAndRefundType.h"
+#include "EcClientFacade.h"
 #include "ModalDialogs.h"
+#include "Receipt.h"
+#include "ScriptedDialogs.h"
 #include "SelectListPrintOut.h"
 #include "SessionListWorld.h"
 #include "ZVSlidePanel.h"
@@ -168,6 +172,51 @@ TEST_P(EcSessionReportTest, WithoutAModuleTheCashRegisterIsChosenAndCancellingCl
     test::OnNextModal<TFormOpenCashRegister>([](TFormOpenCashRegister& form) { form.reject(); });
     OpenReport({{QStringLiteral("SessionID"), QString::number(m_trSession)}});
     EXPECT_EQ(m_closed, 1);
+}
+
+TEST_P(EcSessionReportTest, APaymentOfTheClosedSessionIsCancelledInTheOpenOneOnlyWhenTheModuleAllowsIt)
+{
+    AddUndoType(EcClientFacade::kCancellationTypeTermList, QStringLiteral("Twice"));
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        SqlQuery(Db(), QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings><AllowCancelationInClosedSession>%1"
+                                      "</AllowCancelationInClosedSession></EcModuleCommonSettings>' WHERE ec_module_id = %2")
+                           .arg(allowed ? 1 : 0)
+                           .arg(m_clinic))
+            .Exec();
+        TfrmEcSessionReport* report = OpenSession();
+        ASSERT_NE(report, nullptr);
+        ASSERT_TRUE(report->SessionList()->OnCancel) << "the payment list offers the cancellation";
+        EXPECT_FALSE(report->SessionList()->OnRefund);
+        const int card = SqlQuery(Db(), QStringLiteral("SELECT MIN(tr_main_id) FROM tr_mains WHERE tr_session_id = %1")
+                                            .arg(m_trSession))
+                             .ExecScalar()
+                             .toInt();
+        TTrMain receipt(m_frameData, &m_party);
+        ASSERT_TRUE(receipt.Load(card, EcModuleSettingsOf(QString())));
+        if (allowed)
+            test::OnNextModal<TFormCancelAndRefundType>([](TFormCancelAndRefundType& form) {
+                auto* types = form.findChild<QTreeWidget*>(QStringLiteral("cxGridCancelAndRefundType"));
+                types->setCurrentItem(types->topLevelItem(0));
+                form.findChild<QPushButton*>(QStringLiteral("ButtonNoPrintOut"))->click();
+            });
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+        EXPECT_EQ(report->SessionList()->OnCancel(receipt), allowed);
+
+        SqlQuery cancellation(Db(), QStringLiteral("SELECT m.tr_session_id FROM tr_cancellations c JOIN tr_mains m ON "
+                                                   "m.tr_main_id = c.tr_main_id WHERE c.org_tr_main_id = %1")
+                                        .arg(card));
+        cancellation.Exec();
+        ASSERT_EQ(cancellation.Next(), allowed);
+        if (allowed)
+            EXPECT_NE(cancellation.Value(0).toInt(), m_trSession) << "stored in the register's open session";
+        else
+            EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Can not cancel payment in closed session"));
+        EXPECT_EQ(report->Session().TrSessionID, m_trSession) << "the frame keeps showing its session";
+        EXPECT_EQ(report->CanRefresh(), allowed);
+        delete m_frame.data();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcSessionReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

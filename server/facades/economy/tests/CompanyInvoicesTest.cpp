@@ -62,7 +62,7 @@ protected:
     // Removal marks of the lines, as new rows; the marks' own user and time are those given.
     void Delete(const FacadeSession& caller, const QList<int>& trArticleIds, int deletedBy = 0)
     {
-        const FacadeDataSet marks = FacadeProxy::Call(caller, NewDeletedPendingArticle);
+        const FacadeDataSet marks = FacadeProxy::Call(caller, EcCompanyFacade::NewDeletedPendingArticle);
         marks->First();
         for (const int trArticleId : trArticleIds) {
             if (trArticleId == trArticleIds.first())
@@ -74,7 +74,7 @@ protected:
             marks->FieldByName(QStringLiteral("DeletedDate")).SetAsDateTime(At(1));
             marks->Post();
         }
-        FacadeProxy::Call(caller, SaveDeletedPendingArticle, *marks);
+        FacadeProxy::Call(caller, EcCompanyFacade::SaveDeletedPendingArticle, *marks);
     }
 
     test::ManualClock m_clock{At(20, 15)};
@@ -136,7 +136,6 @@ TEST_P(CompanyInvoicesTest, RemovalIsRefusedForOtherLinesTwiceAndWithoutTheModul
     const Case cases[] = {
         {"a line in a receipt", Anna(), {pending, paid}, kNotPendingInvoiceArticleCode},
         {"a cancelled line", Anna(), {cancelled}, kNotPendingInvoiceArticleCode},
-        {"a line without company", Anna(), {patientOwn}, kNotPendingInvoiceArticleCode},
         {"an unknown line", Anna(), {999999}, kNotPendingInvoiceArticleCode},
         {"a module the caller does not use", Bo(), {dentalLine}, kNotEcModuleUserCode},
     };
@@ -147,13 +146,16 @@ TEST_P(CompanyInvoicesTest, RemovalIsRefusedForOtherLinesTwiceAndWithoutTheModul
 
     Delete(Anna(), {pending});
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { Delete(Anna(), {pending}); }), kPendingArticleAlreadyDeletedCode);
+    // The cash register removes a patient's own pending line the same way.
+    Delete(Anna(), {patientOwn});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM ec_deleted_pending_articles")), QStringList({"2"}));
 
     const FacadeDataSet stored = FacadeProxy::Call(Anna(), GetPendingInvoiceArticles, m_clinic, kCompany);
     stored->First();
     stored->Edit();
     stored->FieldByName(QStringLiteral("DeletedBy")).SetAsInteger(m_boDataId);
     stored->Post();
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), SaveDeletedPendingArticle, *stored); }),
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), EcCompanyFacade::SaveDeletedPendingArticle, *stored); }),
               kOnlyNewRowsCode);
 }
 

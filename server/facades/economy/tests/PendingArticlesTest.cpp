@@ -113,7 +113,8 @@ protected:
 
     // A receipt at the first desk paid by the company (or, for 0, the patient) with one new line
     // of newFee (none for 0) and the pending lines listed; its TrMainID.
-    int TakeOver(int patientId, int addressId, const QList<int>& pending, qint64 newFee = 0)
+    int TakeOver(int patientId, int addressId, const QList<int>& pending, qint64 newFee = 0,
+                 const QList<std::pair<int, int>>& claimed = {})
     {
         auto [main, articles, items] = FacadeProxy::Call(Anna(), NewTransactionRecordsets);
         auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(Anna(), NewArticleDetailRecordsets);
@@ -130,6 +131,14 @@ protected:
             articles->FieldByName(kEcArticleID).SetValue(12);
             articles->FieldByName(kSubFee).SetAsCurrencyRaw(newFee);
             articles->Post();
+        }
+        // Each claim: the line it names and its agreement.
+        for (const auto& [line, ecContractId] : claimed) {
+            claims->Append();
+            claims->FieldByName(kTrArticleID).SetValue(line);
+            claims->FieldByName(kEcContractID).SetValue(ecContractId);
+            claims->FieldByName(kReimbursementLevel).SetValue(2);
+            claims->Post();
         }
         return FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles, *items, *itemCodes,
                                  *itemFuncs, *claims, pending);
@@ -276,6 +285,89 @@ TEST_P(SavedPendingArticlesTest, AReceiptTakesOnlyOpenPendingLinesOfItsModuleAnd
             << c.name;
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_mains")), receipts) << "nothing stored";
     EXPECT_EQ(PendingLineIds(), QList<int>({lines.at(1), lines.at(2), lines.at(3)}));
+}
+
+TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByTheirIdNegated)
+{
+    const int region = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (:module, "
+                                                     "'Region') RETURNING ec_contract_id"))
+                           .Bind(QStringLiteral("module"), m_clinic)
+                           .ExecScalar()
+                           .toInt();
+    SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}, {m_marta, 0, 20'0000}});
+    const QList<int> lines = PendingLineIds();
+    // A claim of a line the receipt does not take names no line of it.
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(m_marta, 0, {lines.at(0)}, 0, {{-lines.at(1), region}}); }),
+              kDetailOfNoLineCode);
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { TakeOver(m_marta, 0, {lines.at(0)}, 0, {{lines.at(0), region}}); }),
+              kDetailOfNoLineCode)
+        << "a pending line is named by its id negated";
+    EXPECT_EQ(PendingLineIds(), lines) << "nothing stored";
+
+    const int receipt = TakeOver(m_marta, 0, lines, 25'0000, {{-lines.at(1), region}, {1, region}});
+    EXPECT_EQ(Rows(QStringLiteral("SELECT CASE WHEN a.tr_article_id = %1 THEN 1 ELSE 0 END, c.ec_contract_id, c.reimbursement_level FROM "
+                                  "tr_article_claims c JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE "
+                                  "a.tr_main_id = %2 ORDER BY c.tr_article_claim_id")
+                       .arg(lines.at(1))
+                       .arg(receipt)),
+              QStringList({QStringLiteral("1|%1|2").arg(region), QStringLiteral("0|%1|2").arg(region)}))
+        << "the pending line's claim, then the new line's";
+}
+
+TEST_P(SavedPendingArticlesTest, ThePatientsOwnPendingLinesAreListedAndRemovedAtTheCashRegister)
+{
+    SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}, {m_marta, kSchool, 40'0000}, {m_karl, 0, 5'0000}, {m_marta, 0, 7'0000}});
+    const QList<int> lines = PendingLineIds();
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner, article_date = :date, ec_unit_name = "
+                                  "'Reception' WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("owner"), m_annaDataId)
+        .Bind(QStringLiteral("date"), kMorning)
+        .Bind(QStringLiteral("line"), lines.at(0))
+        .Exec();
+    const auto remove = [this](const FacadeSession& caller, int trArticleId) {
+        const FacadeDataSet mark = FacadeProxy::Call(caller, EcCompanyFacade::NewDeletedPendingArticle);
+        mark->First();
+        mark->Edit();
+        mark->FieldByName(kTrArticleID).SetValue(trArticleId);
+        mark->Post();
+        FacadeProxy::Call(caller, EcCompanyFacade::SaveDeletedPendingArticle, *mark);
+    };
+    remove(Anna(), lines.at(3));
+
+    const FacadeDataSet pending = FacadeProxy::Call(Anna(), GetPendingArticles, m_clinic, m_marta);
+    EXPECT_EQ(Column(*pending, kTrArticleID), QStringList({QString::number(lines.at(0))}))
+        << "neither the company's line nor the removed one";
+    pending->First();
+    EXPECT_EQ(pending->FieldByName(kOwnedByName).AsString(), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(pending->FieldByName(kEcUnitName).AsString(), QStringLiteral("Reception"));
+    EXPECT_EQ(pending->FieldByName(kSubFee).AsCurrencyRaw(), 100'0000);
+    EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetPatientsWithPendingArticles, m_clinic), kArticleCount),
+              QStringList({"1", "2"}))
+        << "Karl's line, Märta's own and the company's; not the removed one";
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddCashRegister(dental, m_norrby, QStringLiteral("Chair"), {m_annaUserId});
+    SavePending(Anna(), dental, {{m_marta, 0, 1'0000}});
+    const int dentalLine = PendingLineIds().last();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetPendingArticles, dental, m_marta); }),
+              kNotEcModuleUserCode);
+
+    const struct Case {
+        const char* name;
+        FacadeSession caller;
+        int trArticleId;
+        int code;
+    } cases[] = {
+        {"a line removed already", Anna(), lines.at(3), EcCompanyFacade::kPendingArticleAlreadyDeletedCode},
+        {"an unknown line", Anna(), 999999, EcCompanyFacade::kNotPendingInvoiceArticleCode},
+        {"a line of a module the caller does not use", Bo(), dentalLine, kNotEcModuleUserCode},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] { remove(c.caller, c.trArticleId); }), c.code) << c.name;
+    TakeOver(m_marta, 0, {lines.at(0)});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { remove(Anna(), lines.at(0)); }), EcCompanyFacade::kNotPendingInvoiceArticleCode)
+        << "a line paid meanwhile";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_article_id FROM ec_deleted_pending_articles")),
+              QStringList({QString::number(lines.at(3))}));
 }
 
 // The database as it stood before lines could be stored without a receipt.

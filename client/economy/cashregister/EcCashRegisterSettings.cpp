@@ -1,0 +1,83 @@
+// The cash register view's settings: the module's switches and the user's settings of the view,
+// read when it opens, on a refresh of "New payment" and when the settings page was saved.
+#include "EcCashRegisterView.h"
+
+#include "ControlHelpers.h"
+#include "DialogService.h"
+#include "EcPatientPanel.h"
+#include "EcPendingArticleList.h"
+#include "EconomySettings.h"
+#include "MessageDialogs.h"
+#include "ZVFrameData.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace qor {
+
+namespace {
+
+constexpr int kLocalAdministrator = 1;
+constexpr int kSystemAdministrator = 2;
+
+} // namespace
+
+bool EffectiveConfigureMode(bool stored, int requiredAdminLevel, int adminLevel, bool claimMode)
+{
+    if (requiredAdminLevel == 0)
+        return stored;
+    const bool allowed = (requiredAdminLevel == kLocalAdministrator && adminLevel == kLocalAdministrator) ||
+                         (adminLevel == kSystemAdministrator && !claimMode);
+    return stored && allowed;
+}
+
+bool ResetOpensPatientDialogue(bool moduleSetting, int userChoice, bool configureMode)
+{
+    if (configureMode)
+        return false;
+    if (userChoice == 1)
+        return true;
+    if (userChoice == 2)
+        return false;
+    return moduleSetting;
+}
+
+void TfrmeconomyOverView::DoModuleNotify(int value)
+{
+    if (value == 0 && m_opened)
+        ReportingFailures([this] { ReadViewSettings(); });
+}
+
+bool TfrmeconomyOverView::ReadViewSettings()
+{
+    TZVFrameData* frameData = FrameData();
+    bool storedConfigureMode = false;
+    int dialogueChoice = 0;
+    int adminLevel = 0;
+    if (frameData && frameData->Settings()) {
+        const TZVEconomySettings user(*frameData->Settings(), m_session->EcModuleID);
+        storedConfigureMode = user.Switch(TEconomySwitch::ConfigureMode);
+        dialogueChoice = user.OpenPatientDialogueOnReset();
+        adminLevel = frameData->AdminLevel();
+    }
+    m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(),
+                                             adminLevel, m_session->ClaimMode);
+    const bool swePrivate = SwePrivate();
+    ShowOnToolBar(findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis")), swePrivate);
+    ShowOnToolBar(m_agreementButton, swePrivate);
+    ShowOnToolBar(m_viewCompany, !swePrivate);
+    ShowOnToolBar(findChild<QToolButton*>(QStringLiteral("ToolButtonCompanyOverview")), !swePrivate);
+    // The reset dialogs follow the module's document as loaded, overridden by the user's choice.
+    m_moduleSettings->SetOpenPatientDialogueOnReset(
+        ResetOpensPatientDialogue(m_resetDialogues.patient, dialogueChoice, m_configureMode));
+    m_moduleSettings->SetOpenWhoAndWhereDialogueOnReset(m_resetDialogues.whoAndWhere && !m_configureMode);
+    m_patientPanel->setTabVisible(m_patientPanel->indexOf(m_pendingList), !m_moduleSettings->DisableSaveOnlyArticle());
+    if (m_newReceipt && Dialogs().ShowMessage({tr("Refresh"), tr("Do you want to cancel current regsitration ?"),
+                                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
+        return false;
+    findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->setVisible(!m_configureMode);
+    DropNewReceipt();
+    return true;
+}
+
+} // namespace qor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qor {
+
+class DataSet;
+
+// "P&ending article" of the cash register view: the patient's article lines saved without payment,
+// each row with its TrArticleID, ticked to be taken into the new payment or deleted. A row whose
+// line the new payment holds can no longer be ticked.
+class TEcPendingArticleList final : public QWidget {
+    Q_OBJECT
+
+public:
+    enum TColumn { colDate, colArticle, colFee, colInit, colCompany, colFiller, colOtherPayer };
+
+    explicit TEcPendingArticleList(QWidget* parent = nullptr);
+
+    // The rows of GetPendingArticles; an article another party pays (PayingPart 1 in the module's
+    // articles, when loaded) is marked "C"; the lines listed in taken are not to be ticked. The buttons are
+    // enabled with rows.
+    void ShowRows(DataSet& pending, DataSet* articles, const QList<int>& taken);
+    // The TrArticleIDs taken: every ticked row that may be ticked, in list order, else the focused
+    // row when it may be.
+    QList<int> RowsToTake() const;
+    // 1 for a line another party pays, else 0.
+    int PayingPartOf(int trArticleId) const;
+    // The line is in the new payment now.
+    void MarkTaken(int trArticleId);
+
+    QTreeWidget& Grid() const { return *m_grid; }
+    QPushButton& AddButton() const { return *m_add; }
+    QPushButton& DeleteButton() const { return *m_delete; }
+    // "Add to payment"; Enter and a double click, which register the payment then.
+    std::function<void(bool registerAfter)> OnAddToPayment;
+    // "Delete".
+    std::function<void()> OnDelete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTreeWidgetItem* RowOf(int trArticleId) const;
+    static bool MayBeTaken(const QTreeWidgetItem& row);
+
+    QTreeWidget* m_grid;
+    QPushButton* m_add;
+    QPushButton* m_delete;
+};
+
+} // namespace qor
