@@ -625,6 +625,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2044, "The list's referral type or speciality does not exist"},
     // The file exports of economy modules.
     {2080, "The file export's plug-in report does not exist or can not be changed"},
+    // The cash register's fee calculations.
+    {2100, "The fee calculation does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -111,6 +111,7 @@
 #include "EcFileExportFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
+#include "EcRegistrationFacade.h"
 #include "EDkClientFacade.h"
 #include "AccidentFacade.h"
 #include "SickLeaveLvFacade.h"
@@ -279,6 +280,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcAgreementFacade::kOperations);
     add(EcFileExportFacade::kOperations);
     add(EcReportFacade::kOperations);
+    add(EcRegistrationFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(EDkAdminFacade::kOperations);
     add(GroupFacade::kOperations);
