@@ -1593,9 +1593,6 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
     const std::optional<TTrMain::NewReceipt> paid = saveOnly ? std::nullopt : ChosenPayment(payment);
     if (!saveOnly && !paid)
         return;
-    // Saved lines wait for their payment, which calculates the fee.
-    if (saveOnly)
-        RemoveFeeCalculationLine();
     WaitCursor wait;
     wait.Begin();
     // Freed together once the whole group is stored, or when one fails.

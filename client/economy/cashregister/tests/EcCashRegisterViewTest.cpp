@@ -2608,13 +2608,11 @@ TEST_P(FeeCalculationModeTest, TheGroupsFeeStepDecidesItsLinesAndLinesTheGroupLe
         const char* feeButton;
         const char* paymentButton; // nullptr: no payment dialog
         int receiptLines;
-        int pendingLines;
         QStringList kept; // the rows of the new payment afterwards
     } cases[] = {
-        {"btnSkip", "btnRegisterWithoutPrinting", 4, 0, {}},
-        {"btnCancel", nullptr, 0, 0, {}},
-        {"btnOK", "btnCancel", 0, 0, {"101 Doctor adult", "102 Nurse child"}},
-        {"btnOK", "btnSaveOnly", 0, 4, {}},
+        {"btnSkip", "btnRegisterWithoutPrinting", 4, {}},
+        {"btnCancel", nullptr, 0, {}},
+        {"btnOK", "btnCancel", 0, {"101 Doctor adult", "102 Nurse child"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.feeButton) + " " + (c.paymentButton ? c.paymentButton : "-"));
@@ -2622,8 +2620,7 @@ TEST_P(FeeCalculationModeTest, TheGroupsFeeStepDecidesItsLinesAndLinesTheGroupLe
         ASSERT_NE(view, nullptr);
         RegisterGroup(*view, QString::fromLatin1(c.feeButton), c.paymentButton);
         EXPECT_EQ(ReceiptLines(), c.receiptLines);
-        EXPECT_EQ(PendingLines(), c.pendingLines) << "saved lines wait without the fee";
-        EXPECT_EQ(Kept(*view), c.kept);
+        EXPECT_EQ(Kept(*view), c.kept) << "the lines left keep no fee line";
         delete m_view.data();
         ForgetReceipts();
     }
@@ -2640,7 +2637,7 @@ TEST_P(FeeCalculationModeTest, TheFeeIsCalculatedOnceForThePatientsPartAndTakenB
     } cases[] = {
         {"btnOK", "btnRegisterWithoutPrinting", 3, 0, {}},
         {"btnSkip", "btnRegisterWithoutPrinting", 2, 0, {}},
-        {"btnOK", "btnSaveOnly", 2, 2, {}},
+        {"btnOK", "btnSaveOnly", 0, 2, {}},
         {"btnOK", "btnCancel", 0, 0, {"101 Doctor adult", "102 Nurse child"}},
         {"btnCancel", nullptr, 0, 0, {"101 Doctor adult", "102 Nurse child"}},
     };

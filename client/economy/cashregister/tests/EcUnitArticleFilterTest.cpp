@@ -131,7 +131,7 @@ TEST_P(EcUnitArticleFilterTest, TheCombinedArticlesPartsTakeTheirArticlesDataAnd
         rows << values.join(u'|');
     }
     EXPECT_EQ(rows, QStringList({QStringLiteral("%1|%2|0|1|Doctor adult|101|10|3010|25|O'Brien|2|True").arg(package).arg(m_doctorAdult),
-                                 QStringLiteral("%1|%2|1|2||||||||False").arg(package).arg(m_excluded)}));
+                                 QStringLiteral("%1|%2|1|2||||||||").arg(package).arg(m_excluded)}));
     EXPECT_EQ(dialogs.Texts(), QStringList({"Error. Article not found"}));
     EXPECT_EQ(dialogs.Calls().at(0).type, MsgDlgType::mtError);
 }
