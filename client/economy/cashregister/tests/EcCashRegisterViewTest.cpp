@@ -2667,6 +2667,20 @@ TEST_P(FeeCalculationModeTest, TheFeeIsCalculatedOnceForThePatientsPartAndTakenB
     }
 }
 
+TEST_P(FeeCalculationModeTest, AFeeFormulaThatFailsIsToldAndKeepsTheLines)
+{
+    Exec(QStringLiteral("UPDATE ec_fee_calculates SET expr = 'TotalFee * VAL(Rate)'"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->RegisterReceipt(false);
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << "no fee dialog, no payment dialog";
+    EXPECT_EQ(dialogs.Calls().at(0).type, MsgDlgType::mtError);
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(Kept(*view), QStringList({"101 Doctor adult", "102 Nurse child"}));
+}
+
 TEST_P(FeeCalculationModeTest, WithoutTheFeeCalculationArticleTheViewClosesAndWithoutFeeCalculationsItSaysSo)
 {
     Exec(QStringLiteral("DELETE FROM ec_fee_calculates"));
