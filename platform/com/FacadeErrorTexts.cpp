@@ -636,6 +636,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2182, "A new message client needs its EAN, public key, private key set, pass phrase and a key status of F, I or N"},
     // The console's register import.
     {2160, "The term does not exist"},
+    // The cash register's fee calculations.
+    {2100, "The fee calculation does not exist"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -24,7 +24,8 @@ QList<FieldDef> UnitCashRegisterFields()
 
 QList<FieldDef> EcModuleFields()
 {
-    return {Integer(kEcModuleID), Text(kName, kNameSize), Memo(kSettings)};
+    return {Integer(kEcModuleID), Text(kName, kNameSize), Memo(kSettings), Integer(kEcItemTypeID),
+            Integer(kStatusEcItemTypeID)};
 }
 
 QList<FieldDef> CodeRuleFields()
@@ -145,7 +146,8 @@ QList<FieldDef> TransactionClaimFields()
 
 QList<FieldDef> EcContractFields()
 {
-    return {Integer(kEcContractID), Integer(kEcModuleID), Text(kName, kNameSize), Integer(kAddressID)};
+    return {Integer(kEcContractID), Integer(kEcModuleID), Text(kName, kNameSize), Integer(kAddressID),
+            Integer(kCurrentReimbLevel)};
 }
 
 QList<FieldDef> SessionSumFields()
@@ -181,7 +183,8 @@ QList<FieldDef> EcPriceLevelFields()
 QList<FieldDef> EcArticleItemPriceFields()
 {
     return {Integer(kEcArticleID), Integer(kEcItemID),      Text(kEcItemName, kNameSize), Integer(kEcItemTypeID),
-            Money(kFee),           Flag(kReplaceFee),       Money(kCompensation),         Integer(kSortOrder)};
+            Money(kFee),           Flag(kReplaceFee),       Money(kCompensation),         Integer(kSortOrder),
+            Text(kExtFilterValue, kExtFilterSize), Integer(kCompLevel), Flag(kAckumulate), Flag(kNetCompensation)};
 }
 
 QList<FieldDef> EcArticleFields()

@@ -131,6 +131,8 @@ inline const QString kCancellationTypeID = QStringLiteral("CancellationTypeID");
 inline const QString kCancellationTypeName = QStringLiteral("CancellationTypeName");
 inline const QString kComment = QStringLiteral("Comment");
 inline const QString kCurrentReimbLevel = QStringLiteral("CurrentReimbLevel");
+inline const QString kCompLevel = QStringLiteral("CompLevel");
+inline const QString kStatusEcItemTypeID = QStringLiteral("StatusEcItemTypeID");
 inline const QString kCancelledInSession = QStringLiteral("CancelledInSession");
 inline const QString kCancelledInOtherSession = QStringLiteral("CancelledInOtherSession");
 inline const QString kCancelledByOtherSession = QStringLiteral("CancelledByOtherSession");
@@ -216,7 +218,8 @@ inline constexpr int kShortNameSize = 10;
 
 // EcCashRegID, EcModuleID, EcCashRegName, EcModuleName.
 QList<FieldDef> UnitCashRegisterFields();
-// EcModuleID, Name, Settings (Memo: the module's settings document, empty when none is stored).
+// EcModuleID, Name, Settings (Memo: the module's settings document, empty when none is stored),
+// EcItemTypeID and StatusEcItemTypeID (the module's own and its status item type, null for none).
 QList<FieldDef> EcModuleFields();
 // EcCashRegCode, EcPaymentTypeCode, EcArticleCode, EcOwnerCode, EcUnitCode, EcQorUnitCode.
 QList<FieldDef> CodeRuleFields();
@@ -263,7 +266,7 @@ QList<FieldDef> TransactionItemFuncFields();
 // TrArticleID, TrArticleClaimID, EcContractID, ReimbursementLevel, Preliminary, Ackumulate,
 // NetCompensation, ConfirmedBy and Confirmed (the server's: the caller and now, unless preliminary).
 QList<FieldDef> TransactionClaimFields();
-// EcContractID, EcModuleID, Name, AddressID (0 for none).
+// EcContractID, EcModuleID, Name, AddressID (0 for none), CurrentReimbLevel.
 QList<FieldDef> EcContractFields();
 // TrArticleCount, TrMainCount, SubFee, SubTax.
 QList<FieldDef> SessionSumFields();
@@ -275,7 +278,8 @@ QList<FieldDef> EcUnitOwnerFields();
 // EcUnitID, UnitID.
 QList<FieldDef> EcUnitUnitFields();
 QList<FieldDef> EcPriceLevelFields();
-// EcArticleID, EcItemID, EcItemName, EcItemTypeID, Fee, ReplaceFee, Compensation, SortOrder.
+// EcArticleID, EcItemID, EcItemName, EcItemTypeID, Fee, ReplaceFee, Compensation, SortOrder, and
+// the item's ExtFilterValue, CompLevel (its reimbursement level), Ackumulate and NetCompensation.
 QList<FieldDef> EcArticleItemPriceFields();
 // EcArticleID, EcArticleCode, Name, ShortName, TaxPercentage, Account, PayingPart (0 the patient,
 // 1 another party).

@@ -112,6 +112,7 @@
 #include "EcMainItemFacade.h"
 #include "EcClientFacade.h"
 #include "EcReportFacade.h"
+#include "EcRegistrationFacade.h"
 #include "EDkClientFacade.h"
 #include "AccidentFacade.h"
 #include "SickLeaveLvFacade.h"
@@ -281,6 +282,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcFileExportFacade::kOperations);
     add(EcMainItemFacade::kOperations);
     add(EcReportFacade::kOperations);
+    add(EcRegistrationFacade::kOperations);
     add(EDkClientFacade::kOperations);
     add(EDkAdminFacade::kOperations);
     add(GroupFacade::kOperations);

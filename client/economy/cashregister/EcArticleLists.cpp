@@ -4,6 +4,7 @@
 #include "DataSetRecord.h"
 #include "EcClientFacade.h"
 #include "EcItemFunctions.h"
+#include "EcUnitArticleFilter.h"
 #include "FieldDefBuilders.h"
 
 #include <cmath>
@@ -30,7 +31,11 @@ QList<FieldDef> ArticleListFields()
             Integer(kItemCount),
             Decimal(kTaxPercentage),
             Integer(kPayingPart),
-            Text(kEcArticleCode, 15)};
+            Text(kEcArticleCode, 15),
+            Text(kExtFilterValue, 10),
+            Integer(kCompLevel),
+            FieldDefBuilders::Flag(kAckumulate),
+            FieldDefBuilders::Flag(kNetCompensation)};
 }
 
 template <typename Data>
@@ -71,8 +76,9 @@ bool TArticleSearch::Accepts(const QString& name, const QString* code) const
     return NameSearchText.isEmpty() || name.toLower().contains(NameSearchText.toLower());
 }
 
-TEcArticleLists::TEcArticleLists(const TEcArticleSources& sources, int lastLevelItemTypeId)
-    : m_sources(sources), m_lastLevelItemTypeId(lastLevelItemTypeId), m_current(std::make_unique<TZVADODataset>()),
+TEcArticleLists::TEcArticleLists(const TEcArticleSources& sources, int lastLevelItemTypeId, int moduleItemTypeId)
+    : m_sources(sources), m_lastLevelItemTypeId(lastLevelItemTypeId), m_moduleItemTypeId(moduleItemTypeId),
+      m_current(std::make_unique<TZVADODataset>()),
       m_favourites(std::make_unique<DataSet>()), m_itemList(std::make_unique<TZVADODataset>())
 {
     AddFields(*m_itemList, EcClientFacade::EcItemFields());
@@ -112,15 +118,16 @@ TEcArticleLists::TEcArticleLists(const TEcArticleSources& sources, int lastLevel
         else if (CodeSearch.ArticleCode)
             code = row[kEcArticleCode].AsString();
         const bool compareCode = CodeSearch.ShortName || CodeSearch.ArticleCode;
-        if (!Search.Accepts(row[kName].AsString(), compareCode ? &code : nullptr) ||
+        if (!UnitFilter.Accepts(row) || !Search.Accepts(row[kName].AsString(), compareCode ? &code : nullptr) ||
             !HasChosenItems(id, row[kItemCount].AsInteger()))
             return false;
         if (m_current->Collecting())
             m_current->AddMarkedID(id);
         return true;
     });
-    m_favourites->SetFilter(
-        [this](const Record& row) { return OnlyArticleID <= 0 || row[kEcArticleID].AsInteger() == OnlyArticleID; });
+    m_favourites->SetFilter([this](const Record& row) {
+        return UnitFilter.Accepts(row) && (OnlyArticleID <= 0 || row[kEcArticleID].AsInteger() == OnlyArticleID);
+    });
 }
 
 TEcArticleLists::~TEcArticleLists() = default;
@@ -166,6 +173,7 @@ void TEcArticleLists::FillArticleRow(DataSet& into, DataSet& article) const
     into.FieldByName(kFee).SetAsCurrencyRaw(fee);
     into.FieldByName(kCompensation).SetAsCurrencyRaw(compensation);
     into.FieldByName(kItemCount).SetAsInteger(itemCount);
+    ModuleItemValuesOf(items, id, m_moduleItemTypeId).WriteTo(into);
 }
 
 bool TEcArticleLists::BuildCurrentArticles(int categoryId)

@@ -2,6 +2,7 @@
 
 #include "ArticleLine.h"
 #include "EconomyUtilityTypes.h"
+#include "EcUnitArticleFilter.h"
 
 #include <QChar>
 #include <QList>
@@ -44,13 +45,15 @@ struct TArticleCodeSearch {
 
 // The article list the cashier picks from and the favourites above it, with their fees and
 // reimbursements summed from the article's items. Fields of both: EcArticleID, ShortName, Name,
-// Account, Fee, Compensation, ItemCount, TaxPercentage, PayingPart, EcArticleCode; the favourites
-// also SortOrder and NewSortOrder, sorted by SortOrder.
+// Account, Fee, Compensation, ItemCount, TaxPercentage, PayingPart, EcArticleCode, and
+// ExtFilterValue, CompLevel, Ackumulate and NetCompensation of the article's item of the module's
+// own item type; the favourites also SortOrder and NewSortOrder, sorted by SortOrder.
 class TEcArticleLists {
 public:
     // lastLevelItemTypeId: the item type of the deepest level; an article whose last item is of
-    // another type is shown with " .." as it needs further items.
-    TEcArticleLists(const TEcArticleSources& sources, int lastLevelItemTypeId);
+    // another type is shown with " .." as it needs further items. moduleItemTypeId: the module's
+    // own item type (0 for none).
+    TEcArticleLists(const TEcArticleSources& sources, int lastLevelItemTypeId, int moduleItemTypeId = 0);
     ~TEcArticleLists();
 
     TZVADODataset& CurrentArticles() const { return *m_current; }
@@ -60,6 +63,8 @@ public:
     TArticleSearch Search;
     TArticleCodeSearch CodeSearch;
     int OnlyArticleID = 0;
+    // The chosen economy unit's articles, in both lists.
+    TUnitArticleFilter UnitFilter;
     // The item chain: one chosen item per level, from the first. An article is listed while it
     // has the chosen items of its levels.
     TArrSelectedItem ChosenItems;
@@ -100,6 +105,7 @@ private:
 
     TEcArticleSources m_sources;
     int m_lastLevelItemTypeId;
+    int m_moduleItemTypeId;
     std::unique_ptr<TZVADODataset> m_current;
     std::unique_ptr<DataSet> m_favourites;
     std::unique_ptr<TZVADODataset> m_itemList;

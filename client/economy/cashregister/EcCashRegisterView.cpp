@@ -15,6 +15,8 @@
 #include "EcClientFacade.h"
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
+#include "EcRegistrationFacade.h"
+#include "EcStructureArticleDefinition.h"
 #include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
 #include "EcUnitLists.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -518,6 +521,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
     ReadViewSettings();
     ShowPatient(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0));
     m_priceLevels = FacadeProxy::Call(facade, GetEcPriceLevels, module);
+    LoadFeeCalculations();
     if (SwePrivate())
         LoadAgreements();
     if (LoadEcUnits() == 0) {
@@ -525,7 +529,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
         return false;
     }
     m_pages->setCurrentIndex(pgNewPayment);
-    if (!LoadReferenceData())
+    if (!LoadReferenceData() || !FindFeeCalculationArticle())
         return false;
     if (m_session->Patient.PatientID > 0)
         ApplyCompanyAgreement(m_session->Company.AddressID);
@@ -567,6 +571,8 @@ void TfrmeconomyOverView::FillEcUnitCombo()
         entry.ExtFilterValue = units.FieldByName(kExtFilterValue).AsString();
         if (SwePrivate())
             entry.EcContractID = units.FieldByName(kEcContractID).AsInteger();
+        if (entry.EcContractID > 0 && m_agreements && m_agreements->Locate(kEcContractID, entry.EcContractID))
+            entry.CurrentReimbLevel = m_agreements->FieldByName(kCurrentReimbLevel).AsInteger();
         const int priceLevelId = units.FieldByName(kEcPriceLevelID).AsInteger();
         if (priceLevelId > 0 && m_priceLevels->Locate(kEcPriceLevelID, priceLevelId))
             entry.CompUnitPrice = m_priceLevels->FieldByName(kCompUnitPrice).AsCurrencyRaw();
@@ -629,9 +635,13 @@ bool TfrmeconomyOverView::LoadArticleData()
     m_categories = FacadeProxy::Call(facade, GetCashRegisterCategories, m_session->EcCashRegID);
     m_categoryArticles = FacadeProxy::Call(facade, GetCashRegisterCategoryArticles, m_session->EcCashRegID);
     m_items = FacadeProxy::Call(facade, GetEcItems, module);
+    m_moduleEcItemTypeID = ModuleItemTypeID(facade, module);
+    const FacadeDataSet parts = FacadeProxy::Call(facade, EcRegistrationFacade::GetEcStructureArticleParts, module);
+    m_structArtDef = FillStructureArticleDefinition(*parts, *m_allArticles, *m_articleItems, m_moduleEcItemTypeID);
     const int lastLevelType = m_itemTypes.isEmpty() ? 0 : m_itemTypes.last()[1];
     m_articleLists = std::make_unique<TEcArticleLists>(
-        TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded, *m_articleItems, *m_categoryArticles, *m_items}, lastLevelType);
+        TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded, *m_articleItems, *m_categoryArticles, *m_items}, lastLevelType,
+        m_moduleEcItemTypeID);
     m_articleLists->CodeSearch = {m_moduleSettings->ShowSearcCodeInArticleList(),
                                   m_moduleSettings->ShowArticleCodeInArticleList()};
     m_articleLists->LoadFavourites(m_storedFavourites);
@@ -681,6 +691,11 @@ void TfrmeconomyOverView::EcUnitChanged()
 void TfrmeconomyOverView::SelectEcUnit(int liableId, int qorUnitId)
 {
     m_selectedQorUnitID = GetQorUnitID();
+    if (m_articleLists) {
+        const int unit = m_ecUnit->currentIndex();
+        m_articleLists->UnitFilter = unit >= 0 ? TUnitArticleFilter::OfUnit(m_ecUnitObjects.at(unit)) : TUnitArticleFilter();
+        RefilterArticles();
+    }
     FillUnitLists();
     PresetLiable(liableId);
     PresetQorUnit(qorUnitId);
@@ -1188,6 +1203,12 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         m_itemGrid->setFocus();
         return 0;
     }
+    return AddNewReceiptLine(article, items);
+}
+
+int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items)
+{
+    const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
     const std::optional<TShortListDiagnosis> diagnosis =
         m_moduleSettings->AddDiagnosisToArticle() > 0 ? std::optional(LineDiagnosis()) : std::nullopt;
     if (!m_newReceipt) {
@@ -1408,6 +1429,7 @@ void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
     const bool patientPart = m_newReceipt->HasPayingPart(0);
     const TRegistration outcome = RegisterPayingPart(patientPart ? 0 : 1);
     if (outcome == rgKept) {
+        RemoveFeeCalculationLine();
         if (patientPart || resetItemsAfterCancel) {
             if (m_moduleSettings->ShowItemList())
                 StepBack();
@@ -1429,6 +1451,13 @@ void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
 
 TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int payingPart)
 {
+    if (m_moduleSettings->EcFeeCalculate() == 1 && payingPart == 0) {
+        // A fee formula that fails is told and keeps the lines.
+        bool completed = false;
+        ReportingFailures([this, &completed] { completed = RunFeeStep(0); });
+        if (!completed)
+            return rgKept;
+    }
     TFormPaymentType dialog;
     dialog.OnSelectCompany = [this] { return SelectPresetCompany(); };
     dialog.OnSelectRelative = [this] { return SelectPresetRelative(); };
@@ -1441,6 +1470,8 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     if (result != mrOk)
         return rgKept;
     if (dialog.Action == TFormPaymentType::actSaveOnly) {
+        // Saved lines wait for their payment, which calculates the fee.
+        RemoveFeeCalculationLine();
         SaveLinesWithoutPayment(payingPart, ChosenCompany(dialog));
         return rgRegistered;
     }
@@ -1512,8 +1543,9 @@ void TfrmeconomyOverView::ButtonGroupRegistrationClick()
     const int payingPart = m_newReceipt->HasPayingPart(1) ? 1 : 0;
     const std::unique_ptr<DataSet> group = NewGroupList();
     TFormGroupRegistration dialog(*group, m_session->Facade(), this);
+    // A refusal of the server or a fee formula that fails is told; the group ends as below.
     if (dialog.exec() == QDialog::Accepted)
-        RegisterGroup(*group, payingPart);
+        ReportingFailures([&] { RegisterGroup(*group, payingPart); });
     // The last patient of the group is not left in the view; this also ends the group mark.
     m_session->ClearPatient();
     m_patientPanel->ShowPatient();
@@ -1526,11 +1558,13 @@ void TfrmeconomyOverView::ButtonGroupRegistrationClick()
 
 void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
 {
-    // The fee calculation step never completes for another paying party.
-    if (m_moduleSettings->EcFeeCalculate() == 1 && payingPart == 1) {
+    // A fee calculation step that does not complete (never for another paying party) discards the lines.
+    if (m_moduleSettings->EcFeeCalculate() == 1 && !RunFeeStep(payingPart)) {
         ResetNewReceipt();
         return;
     }
+    // Lines the group leaves are paid again later, when the fee is calculated anew.
+    auto dropFeeLine = qScopeGuard([this] { RemoveFeeCalculationLine(); });
     TFormPaymentType payment;
     payment.OnSelectCompany = [this] { return SelectPresetCompany(); };
     payment.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };

@@ -29,6 +29,7 @@ class QWidget;
 
 namespace qor {
 
+struct TChosenFee;
 class TEcItemFunctionDialogs;
 class TFrameAccounting;
 class TFrameGenericReport;
@@ -267,6 +268,17 @@ public:
     // The company buttons and the "Other paying party" labels and buttons of the session.
     void ShowPayers();
 
+    // In fee calculation mode (EcFeeCalculate 1) the module's fee calculations (EcFeeCalculateID,
+    // Name, Expr, ExprVar, VAT, FeeIncludesVat), read again; the error and false without one.
+    // True outside that mode, the table left empty.
+    bool LoadFeeCalculations();
+    DataSet& FeeCalculations() const { return *m_feeCalculations; }
+    // The article of the item with the fee calculation function (101); 0 outside fee calculation
+    // mode.
+    int FeeCalcArticleID() const { return m_feeCalcArticleID; }
+    // The parts of the module's combined articles with their articles' data.
+    DataSet& StructureArticleDefinition() const { return *m_structArtDef; }
+
     QTabWidget& Pages() const { return *m_pages; }
     QComboBox& EcUnitCombo() const { return *m_ecUnit; }
     QComboBox& CategoryCombo() const { return *m_category; }
@@ -344,6 +356,20 @@ private:
     // The messages of the checks before an article is added; false when one refuses.
     bool CheckBeforeAdd();
     int AddArticleToNewReceipt(DataSet& article);
+    // The article (fields EcArticleID, Name, EcArticleCode, Account, TaxPercentage, PayingPart) as a
+    // line of the new payment made of the items; 1.
+    int AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items);
+    // In fee calculation mode: "Article for fee calculation not found." and false without the
+    // article of the fee calculation item.
+    bool FindFeeCalculationArticle();
+    // The fee calculation step of the paying part (EcFeeCalculate 1): false when it did not
+    // complete.
+    bool RunFeeStep(int payingPart);
+    // The fee chosen in the fee calculation, a line of the fee calculation article made of its
+    // item at that fee; false when the line was refused.
+    bool AddFeeCalculationLine(const TChosenFee& fee);
+    // The fee calculation line out of the new payment again.
+    void RemoveFeeCalculationLine();
     // Makes, stores and prints the receipt of the paying part as the dialog chose it; false
     // when it was not stored.
     bool SaveReceipt(const TFormPaymentType& dialog, int payingPart);
@@ -457,6 +483,10 @@ private:
     TFrameSessionList* m_sessionList = nullptr;
     TEcPendingArticleList* m_pendingList = nullptr;
     FacadeDataSet m_pendingRows;
+    std::unique_ptr<DataSet> m_feeCalculations;
+    int m_feeCalcArticleID = 0;
+    int m_moduleEcItemTypeID = 0;
+    std::unique_ptr<DataSet> m_structArtDef;
 };
 
 // The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first

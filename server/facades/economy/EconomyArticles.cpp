@@ -155,7 +155,9 @@ FacadeDataSet EconomyArticles::ItemPrices(CallContext& context, int ecModuleId)
     return ModuleQuery(context, ecModuleId,
                        QStringLiteral("SELECT p.ec_article_id AS EcArticleID, p.ec_item_id AS EcItemID, i.name AS "
                                       "EcItemName, i.ec_item_type_id AS EcItemTypeID, p.fee AS Fee, p.replace_fee AS "
-                                      "ReplaceFee, p.compensation AS Compensation, p.sort_order AS SortOrder "
+                                      "ReplaceFee, p.compensation AS Compensation, p.sort_order AS SortOrder, "
+                                      "i.ext_filter_value AS ExtFilterValue, i.comp_level AS CompLevel, i.ackumulate "
+                                      "AS Ackumulate, i.net_compensation AS NetCompensation "
                                       "FROM ec_article_items p JOIN ec_articles a ON a.ec_article_id = p.ec_article_id "
                                       "JOIN ec_items i ON i.ec_item_id = p.ec_item_id WHERE a.ec_module_id = :module "
                                       "AND a.active = TRUE ORDER BY p.ec_article_id, p.sort_order, p.ec_item_id"),

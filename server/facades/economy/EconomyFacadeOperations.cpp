@@ -6,6 +6,7 @@
 #include "EconomyClaimBases.h"
 #include "EconomyCompanies.h"
 #include "EconomyItemStatistics.h"
+#include "EconomyRegistrationReads.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
 #include "EconomySummations.h"
@@ -105,6 +106,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomySummationOperations(dispatcher);
     RegisterEconomyItemStatisticsOperations(dispatcher);
     RegisterEconomyCompanyOperations(dispatcher);
+    RegisterEconomyRegistrationReads(dispatcher);
     EconomyReportDefinitions::Register(dispatcher);
     dispatcher.Register(EcReportFacade::GetTransactionsByArticles,
                         [](CallContext& context, const IdSelection& trArticleIDs) {

@@ -26,8 +26,9 @@ FacadeDataSet EconomyModules::UnitCashRegisters(CallContext& context, int unitId
 FacadeDataSet EconomyModules::CommonSettings(CallContext& context, int ecModuleId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_module_id AS EcModuleID, name AS Name, settings AS Settings "
-                                                "FROM ec_modules WHERE ec_module_id = :module"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT ec_module_id AS EcModuleID, name AS Name, settings AS Settings, "
+                                                "ec_item_type_id AS EcItemTypeID, status_ec_item_type_id AS "
+                                                "StatusEcItemTypeID FROM ec_modules WHERE ec_module_id = :module"));
     query.Bind(QStringLiteral("module"), ecModuleId);
     return ExecToDataSet(query, EcModuleFields());
 }
@@ -70,7 +71,8 @@ FacadeDataSet EconomyModules::Contracts(CallContext& context, int ecModuleId, in
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     QString select = QStringLiteral("SELECT ec_contract_id AS EcContractID, ec_module_id AS EcModuleID, name AS Name, "
-                                    "COALESCE(address_id, 0) AS AddressID FROM ec_contracts WHERE ec_module_id = :module "
+                                    "COALESCE(address_id, 0) AS AddressID, current_reimb_level AS CurrentReimbLevel FROM "
+                                    "ec_contracts WHERE ec_module_id = :module "
                                     "AND active = TRUE");
     if (addressId > 0)
         select += QStringLiteral(" AND address_id = :address");

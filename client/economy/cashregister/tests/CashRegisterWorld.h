@@ -74,6 +74,20 @@ protected:
         bool replaceFee;
     };
 
+    // Fee calculation mode's configuration: the item "Patient fee" with the fee calculation
+    // function (of an item type outside the chain) in the article "Patient fee" (code 900), and the
+    // fee calculation "Half fee", half the patient's fees plus 25% VAT. The id of the article.
+    int AddFeeCalculation()
+    {
+        const int feeType = AddItemType(m_clinic, QStringLiteral("Fee"), 1);
+        const int feeItem = Item(feeType, QStringLiteral("Patient fee"));
+        Exec(QStringLiteral("UPDATE ec_items SET primary_function = 101 WHERE ec_item_id = %1").arg(feeItem));
+        Exec(QStringLiteral("INSERT INTO ec_fee_calculates (ec_module_id, name, expr, expr_var, vat, fee_includes_vat) "
+                            "VALUES (%1, 'Half fee', 'TotalFee * Rate', 'Rate=0.5', 25, FALSE)")
+                 .arg(m_clinic));
+        return Article(QStringLiteral("900"), QStringLiteral("90"), QStringLiteral("Patient fee"), {{feeItem, 0, 0, false}});
+    }
+
     void Exec(const QString& sql) { SqlQuery(Db(), sql).Exec(); }
     int Id(const QString& sql) { return SqlQuery(Db(), sql).ExecScalar().toInt(); }
     int Item(int itemTypeId, const QString& name)

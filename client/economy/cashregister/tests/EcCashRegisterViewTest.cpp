@@ -28,6 +28,7 @@
 #include "ShowReceipt.h"
 #include "EcSelectDiagnose.h"
 #include "EcDiagnoseShortList.h"
+#include "EcFeeCalculate.h"
 #include "EconomySelectionForms.h"
 #include "DefinedMacroCommands.h"
 #include "EcItemFunctionDialogs.h"
@@ -1753,6 +1754,7 @@ TEST_P(GroupRegistrationTest, AnEmptyGroupStoresNothingAndThePaymentDiscardsTheL
 TEST_P(GroupRegistrationTest, InFeeCalculationModeCompanyLinesEndTheGroupAsCancelAndReset)
 {
     SetClinicSettings(QStringLiteral("<EcFeeCalculate>1</EcFeeCalculate>"));
+    AddFeeCalculation();
     TfrmeconomyOverView* view = OpenWithTwoLines();
     ASSERT_NE(view, nullptr);
     for (int line = 0; line < 2; ++line)
@@ -2859,6 +2861,226 @@ TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheU
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PendingArticleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+// The clinic in fee calculation mode: the patient pays half the fees of the lines plus 25% VAT as
+// the fee category "Half fee", a line of the article "Patient fee".
+class FeeCalculationModeTest : public GroupRegistrationTest {
+protected:
+    void SetUp() override
+    {
+        GroupRegistrationTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetClinicSettings(QStringLiteral("<EcFeeCalculate>1</EcFeeCalculate>"));
+        m_feeArticle = AddFeeCalculation();
+    }
+
+    // The group of Märta and Karl registered without printing, the fee dialog answered with
+    // the button and, unless nullptr, the payment dialog with its button.
+    void RegisterGroup(TfrmeconomyOverView& view, const QString& feeButton, const char* paymentButton)
+    {
+        GroupPatients finder({m_marta, m_karl});
+        test::OnNextModal<TFormGroupRegistration>([feeButton, paymentButton](TFormGroupRegistration& dialog) {
+            dialog.AddPatientButton().click();
+            dialog.AddPatientButton().click();
+            test::OnNextModal<TFormFeeCalculate>([feeButton, paymentButton](TFormFeeCalculate& fees) {
+                EXPECT_EQ(Column(fees.Grid(), 0), QStringList({"Half fee"}));
+                EXPECT_EQ(Column(fees.Grid(), 1), QStringList({"237.50"})) << "half of 380.00 and VAT";
+                EXPECT_EQ(Column(fees.Grid(), 2), QStringList({"47.50"}));
+                if (paymentButton)
+                    AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(paymentButton));
+                fees.findChild<QPushButton*>(feeButton)->click();
+            });
+            dialog.OkButton().click();
+        });
+        view.ButtonGroupRegistrationClick();
+    }
+
+    int Count(const char* condition)
+    {
+        return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE %1").arg(QLatin1StringView(condition)))
+            .ExecScalar()
+            .toInt();
+    }
+    int ReceiptLines() { return Count("tr_main_id IS NOT NULL"); }
+    int PendingLines() { return Count("tr_main_id IS NULL"); }
+    // The rows of the new payment, none without one.
+    static QStringList Kept(const TfrmeconomyOverView& view)
+    {
+        return view.NewReceipt() ? Column(view.NewReceiptGrid(), 0) : QStringList();
+    }
+
+    int m_feeArticle = 0;
+};
+
+TEST_P(FeeCalculationModeTest, EachPatientOfTheGroupPaysTheChosenFeeAsALineOfTheFeeCalculationArticle)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->FeeCalcArticleID(), m_feeArticle);
+    ASSERT_EQ(view->FeeCalculations().RecordCount(), 1);
+    RegisterGroup(*view, QStringLiteral("btnOK"), "btnRegisterWithoutPrinting");
+
+    const QString today = CurrentClock().Now().date().toString(Qt::ISODate);
+    const QString lines = QStringLiteral(" %1:300.00 %1:80.00 %1:237.50").arg(today);
+    EXPECT_EQ(StoredGroup(), QStringList({QString::number(m_marta) + lines, QString::number(m_karl) + lines}));
+    SqlQuery fee(Db(), QStringLiteral("SELECT article_name, ec_article_id, sub_tax FROM tr_articles WHERE sub_fee = 2375000 "
+                                      "ORDER BY tr_article_id"));
+    fee.Exec();
+    ASSERT_TRUE(fee.Next());
+    EXPECT_EQ(fee.Value(0).toString(), QStringLiteral("\"Half fee\""));
+    EXPECT_EQ(fee.Value(1).toInt(), m_feeArticle);
+    EXPECT_EQ(fee.Value(2).toLongLong(), 475000) << "the VAT in the fee at its rate";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(FeeCalculationModeTest, TheGroupsFeeStepDecidesItsLinesAndLinesTheGroupLeavesLoseTheirFeeLine)
+{
+    const struct Case {
+        const char* feeButton;
+        const char* paymentButton; // nullptr: no payment dialog
+        int receiptLines;
+        QStringList kept; // the rows of the new payment afterwards
+    } cases[] = {
+        {"btnSkip", "btnRegisterWithoutPrinting", 4, {}},
+        {"btnCancel", nullptr, 0, {}},
+        {"btnOK", "btnCancel", 0, {"101 Doctor adult", "102 Nurse child"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.feeButton) + " " + (c.paymentButton ? c.paymentButton : "-"));
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        RegisterGroup(*view, QString::fromLatin1(c.feeButton), c.paymentButton);
+        EXPECT_EQ(ReceiptLines(), c.receiptLines);
+        EXPECT_EQ(Kept(*view), c.kept) << "the lines left keep no fee line";
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
+TEST_P(FeeCalculationModeTest, TheFeeIsCalculatedOnceForThePatientsPartAndTakenBackWhenTheLinesStay)
+{
+    const struct Case {
+        const char* feeButton;
+        const char* paymentButton; // nullptr: no payment dialog
+        int receiptLines;
+        int pendingLines;
+        QStringList kept; // the rows of the new payment afterwards
+    } cases[] = {
+        {"btnOK", "btnRegisterWithoutPrinting", 3, 0, {}},
+        {"btnSkip", "btnRegisterWithoutPrinting", 2, 0, {}},
+        {"btnOK", "btnSaveOnly", 0, 2, {}},
+        {"btnOK", "btnCancel", 0, 0, {"101 Doctor adult", "102 Nurse child"}},
+        {"btnCancel", nullptr, 0, 0, {"101 Doctor adult", "102 Nurse child"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.feeButton) + " " + (c.paymentButton ? c.paymentButton : "-"));
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+        view->NewReceipt()->PatientID = m_marta;
+        const QString feeButton = QString::fromLatin1(c.feeButton);
+        const char* paymentButton = c.paymentButton;
+        test::OnNextModal<TFormFeeCalculate>([feeButton, paymentButton](TFormFeeCalculate& fees) {
+            EXPECT_EQ(Column(fees.Grid(), 1), QStringList({"237.50"}));
+            if (paymentButton)
+                AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(paymentButton));
+            fees.findChild<QPushButton*>(feeButton)->click();
+        });
+        view->RegisterReceipt(false);
+        EXPECT_EQ(ReceiptLines(), c.receiptLines);
+        EXPECT_EQ(PendingLines(), c.pendingLines) << "saved lines wait without the fee";
+        if (c.receiptLines == 3)
+            EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT sub_fee FROM tr_mains")).ExecScalar().toLongLong(), 6175000)
+                << "300.00 + 80.00 + 237.50";
+        EXPECT_EQ(Kept(*view), c.kept);
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
+TEST_P(FeeCalculationModeTest, AFeeFormulaThatFailsIsToldAndKeepsTheLines)
+{
+    Exec(QStringLiteral("UPDATE ec_fee_calculates SET expr = 'TotalFee * VAL(Rate)'"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    view->RegisterReceipt(false);
+    ASSERT_EQ(dialogs.Calls().size(), 1u) << "no fee dialog, no payment dialog";
+    EXPECT_EQ(dialogs.Calls().at(0).type, MsgDlgType::mtError);
+    EXPECT_EQ(StoredReceipts(), 0);
+    EXPECT_EQ(Kept(*view), QStringList({"101 Doctor adult", "102 Nurse child"}));
+}
+
+TEST_P(FeeCalculationModeTest, WithoutTheFeeCalculationArticleTheViewClosesAndWithoutFeeCalculationsItSaysSo)
+{
+    Exec(QStringLiteral("DELETE FROM ec_fee_calculates"));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(m_closed, 0);
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Configuration not completed. Table ADOEcFeeCalculate is empty."}));
+    EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("Cash register"));
+    delete m_view.data();
+
+    Exec(QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = %1").arg(m_feeArticle));
+    dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
+    OpenFromAction();
+    EXPECT_EQ(m_closed, 1);
+    EXPECT_EQ(dialogs.Texts().mid(1), QStringList({"Configuration not completed. Table ADOEcFeeCalculate is empty.",
+                                                   "Article for fee calculation not found."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FeeCalculationModeTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// Desk 1's unit "Children" offers the articles filtered "KIDS": Nurse child, whose nurse of the
+// clinic's own item type carries the value; a private care unit under the agreement "Region"
+// (level 1) offers the articles of level 1.
+TEST_P(EcCashRegisterViewTest, AUnitsFilterValueOrAgreementLevelNarrowsTheArticlesAndTheFavourites)
+{
+    Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
+    Exec(QStringLiteral("UPDATE ec_items SET ext_filter_value = 'KIDS', comp_level = 1 WHERE name = 'Nurse'"));
+    Exec(QStringLiteral("UPDATE ec_items SET ext_filter_value = 'ADULT', comp_level = 2 WHERE name = 'Doctor'"));
+    const struct Case {
+        const char* unit;
+        const char* settings;
+        const char* extFilterValue;
+        bool underAgreement;
+    } cases[] = {{"Children", "", "KIDS", false}, {"Private", "<ApplicationType>SWEPRIVATE</ApplicationType>", "", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        SetClinicSettings(QString::fromLatin1(c.settings));
+        const int unit = Id(QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ext_filter_value, ec_contract_id) "
+                                           "VALUES (%1, '%2', '%3', %4) RETURNING ec_unit_id")
+                                .arg(m_clinic)
+                                .arg(QLatin1StringView(c.unit), QLatin1StringView(c.extFilterValue),
+                                     c.underAgreement ? QStringLiteral("(SELECT MIN(ec_contract_id) FROM ec_contracts)")
+                                                      : QStringLiteral("NULL")));
+        Exec(QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (%1, %2)").arg(m_desk1).arg(unit));
+        TRegItem userItem;
+        bool create = true;
+        TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+        stored->SetDataType(TRegDataType::dtString);
+        stored->SetValue(QStringLiteral("%1,%2").arg(m_doctorAdult).arg(m_nurseChild));
+        TfrmeconomyOverView* view = OpenFromAction(&userItem);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(m_closed, 0);
+        view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(QLatin1StringView(c.unit), Qt::MatchStartsWith));
+        view->CategoryCombo().setCurrentIndex(0);
+        EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({"Nurse child"}));
+        EXPECT_EQ(Column(view->FavouriteGrid(), 2), QStringList({"Nurse child"}));
+        view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(QStringLiteral("Reception")));
+        view->CategoryCombo().setCurrentIndex(0);
+        EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({"Doctor adult", "Nurse child", "Doctor .."}))
+            << "a unit without filter offers every article";
+        EXPECT_EQ(Column(view->FavouriteGrid(), 2), QStringList({"Doctor adult", "Nurse child"}));
+        delete m_view.data();
+        Exec(QStringLiteral("DELETE FROM ec_cash_register_units WHERE ec_unit_id = %1").arg(unit));
+    }
+}
 
 } // namespace
 } // namespace qor

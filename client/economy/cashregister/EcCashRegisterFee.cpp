@@ -1,0 +1,121 @@
+// The cash register view in fee calculation mode: the module's fee calculations, the article
+// that carries the chosen fee and the fee calculation step of a registration.
+#include "EcCashRegisterView.h"
+
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "DialogService.h"
+#include "EcClientFacade.h"
+#include "EcFeeCalculate.h"
+#include "EcRegistrationFacade.h"
+#include "FacadeProxy.h"
+#include "FieldDefBuilders.h"
+
+namespace qor {
+
+using namespace EcClientFacade::Fields;
+using namespace FieldDefBuilders;
+
+namespace {
+
+constexpr int kFeeCalculationFunction = 101;
+
+std::unique_ptr<DataSet> NewFeeCalculationTable()
+{
+    namespace Fee = EcRegistrationFacade::Fields;
+    auto table = std::make_unique<DataSet>();
+    for (const FieldDef& field : {Integer(Fee::kEcFeeCalculateID), Text(Fee::kName, EcClientFacade::kNameSize),
+                                  Memo(Fee::kExpr), Memo(Fee::kExprVar), Decimal(Fee::kVAT), Flag(Fee::kFeeIncludesVat)})
+        table->AddFieldDef(field);
+    return table;
+}
+
+void AppendCopy(DataSet& into, const DataSet& row)
+{
+    into.Append();
+    for (const Field* field : into.Fields())
+        into.FieldByName(field->FieldName()).SetValue(row.FieldByName(field->FieldName()).Value());
+    into.Post();
+}
+
+} // namespace
+
+bool TfrmeconomyOverView::LoadFeeCalculations()
+{
+    m_feeCalculations = NewFeeCalculationTable();
+    if (m_moduleSettings->EcFeeCalculate() != 1)
+        return true;
+    const FacadeSession facade = m_session->Facade();
+    const FacadeDataSet calculations =
+        FacadeProxy::Call(facade, EcRegistrationFacade::GetEcFeeCalculations, int(m_session->EcModuleID));
+    for (calculations->First(); !calculations->Eof(); calculations->Next()) {
+        const FacadeDataSet calculation =
+            FacadeProxy::Call(facade, EcRegistrationFacade::GetEcFeeCalculation,
+                              calculations->FieldByName(EcRegistrationFacade::Fields::kEcFeeCalculateID).AsInteger());
+        calculation->First();
+        if (!calculation->IsEmpty())
+            AppendCopy(*m_feeCalculations, *calculation);
+    }
+    if (m_feeCalculations->IsEmpty())
+        return ConfigurationEmpty(tr("Cash register"), QStringLiteral("ADOEcFeeCalculate"));
+    return true;
+}
+
+bool TfrmeconomyOverView::FindFeeCalculationArticle()
+{
+    m_feeCalcArticleID = 0;
+    if (m_moduleSettings->EcFeeCalculate() != 1)
+        return true;
+    if (m_items->Locate(kItemPrimaryFunction, kFeeCalculationFunction) &&
+        m_articleItems->Locate(kEcItemID, m_items->FieldByName(kEcItemID).AsInteger()))
+        m_feeCalcArticleID = m_articleItems->FieldByName(kEcArticleID).AsInteger();
+    if (m_feeCalcArticleID > 0)
+        return true;
+    Dialogs().ShowMessage({tr("Cash register"), tr("Article for fee calculation not found."), MsgDlgType::mtError, mbOK});
+    return false;
+}
+
+bool TfrmeconomyOverView::RunFeeStep(int payingPart)
+{
+    return RunFeeCalculation(
+        payingPart, *m_newReceipt, *m_feeCalculations, [this](const TChosenFee& fee) { return AddFeeCalculationLine(fee); },
+        this);
+}
+
+bool TfrmeconomyOverView::AddFeeCalculationLine(const TChosenFee& fee)
+{
+    ResetSearch();
+    if (!m_articleItems->Locate(kEcArticleID, m_feeCalcArticleID))
+        return true;
+    TSelectedItem item;
+    item.ItemID = m_articleItems->FieldByName(kEcItemID).AsInteger();
+    item.ItemTypeID = m_articleItems->FieldByName(kEcItemTypeID).AsInteger();
+    item.Name = fee.ArticleName;
+    item.Fee = fee.Fee;
+    item.AccumulatedFee = fee.Fee;
+    DataSet article;
+    for (const FieldDef& field : {Integer(kEcArticleID), Text(kName, EcClientFacade::kNameSize),
+                                  Text(kEcArticleCode, EcClientFacade::kCodeSize),
+                                  Text(kAccount, EcClientFacade::kCodeSize), Decimal(kTaxPercentage), Integer(kPayingPart)})
+        article.AddFieldDef(field);
+    article.Append();
+    article.FieldByName(kEcArticleID).SetAsInteger(m_feeCalcArticleID);
+    article.FieldByName(kName).SetAsString(fee.ArticleName);
+    article.FieldByName(kTaxPercentage).SetAsFloat(fee.VAT);
+    article.FieldByName(kPayingPart).SetAsInteger(0);
+    article.Post();
+    return CheckBeforeAdd() && AddNewReceiptLine(article, {item}) == 1;
+}
+
+void TfrmeconomyOverView::RemoveFeeCalculationLine()
+{
+    if (!m_newReceipt || m_feeCalcArticleID <= 0)
+        return;
+    m_newReceipt->RemoveArticle(m_feeCalcArticleID);
+    if (m_newReceipt->Count() > 0)
+        ShowNewReceipt();
+    else
+        DropNewReceipt();
+}
+
+} // namespace qor
