@@ -3,10 +3,8 @@
 #include "EcCashRegisterView.h"
 
 #include "DataSet.h"
-#include "EcClaimFacade.h"
 #include "EcClaimRows.h"
 #include "EcPatientPanel.h"
-#include "FacadeProxy.h"
 #include "FrameAccounting.h"
 #include "MessageDialogs.h"
 #include "ZVFrameData.h"
@@ -48,10 +46,10 @@ void TfrmeconomyOverView::ShowHostedPage(int page)
 
 void TfrmeconomyOverView::OpenClaimView(int trArticleClaimId)
 {
-    const FacadeDataSet claim = FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetClaim, trArticleClaimId);
-    claim->First();
-    if (!claim->IsEmpty())
-        ExecuteCommand(this, BuildClaimViewCommand(*claim, {m_session->EcModuleID, m_session->EcModuleName}));
+    const QString command =
+        StoredClaimViewCommand(m_session->Facade(), trArticleClaimId, {m_session->EcModuleID, m_session->EcModuleName});
+    if (!command.isEmpty())
+        ExecuteCommand(this, command);
 }
 
 } // namespace qor
