@@ -28,13 +28,6 @@ constexpr TModuleFlag kFlags[] = {
     {"SendTo", &TXMLRegExtModule::SendTo, &TXMLRegExtModule::SetSendTo},
 };
 
-// The texts that the file leaves empty keep what the module had.
-void SetTextWhenGiven(DataSet& module, const char* field, const QString& text)
-{
-    if (!text.isEmpty())
-        module.FieldByName(QLatin1String(field)).SetAsString(text);
-}
-
 } // namespace
 
 void TExtModuleExport::Write(TFormRegExport& form, TXMLData data) const

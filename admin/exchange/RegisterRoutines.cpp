@@ -1,11 +1,14 @@
 #include "CodeNumberTypeRegister.h"
 #include "DiaListRegister.h"
+#include "DocTypeRegister.h"
 #include "DrugDosageRegister.h"
 #include "EDkRegisters.h"
 #include "EcModuleRegister.h"
 #include "ExtModuleRegister.h"
 #include "MeasureListRegister.h"
+#include "PictureRegisters.h"
 #include "PluginReportRegister.h"
+#include "PrintoutRegisters.h"
 #include "RegImport.h"
 #include "TermImport.h"
 #include "TmCodeRegister.h"
@@ -23,7 +26,8 @@ TRegisterRoutine Listed(const char* element, const char* label)
 }
 
 // Listed with the label, a blank and the text of the register's field; never marked.
-TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field)
+TRegisterRoutine ListedWithField(const char* element, const char* label, const char* field,
+                                 TRegisterRoutine::Import import = {})
 {
     const QString caption = QLatin1String(label) + QLatin1Char(' ');
     const QString name = QLatin1String(field);
@@ -31,7 +35,7 @@ TRegisterRoutine ListedWithField(const char* element, const char* label, const c
             [caption, name](TFormRegImport&, const TRegisterItem& item) {
                 return caption + item.Node.FirstChildElement(name).Text();
             },
-            {}};
+            std::move(import)};
 }
 
 // The registers the dialog knows, with their list labels; those with a routine can be chosen.
@@ -50,8 +54,8 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegMeasurement"), QStringLiteral("Measurement:"), {}, ImportRegMeasurement},
         Listed("RegSymbol", "Symbol:"),
         Listed("RegMeasurementTemplate", "Mesurement template:"),
-        Listed("RegReportDef", "Report definition:"),
-        Listed("RegDocForm", "Form:"),
+        {QStringLiteral("RegReportDef"), QStringLiteral("Report definition:"), ReportDefCaption, ImportRegReportDef},
+        {QStringLiteral("RegDocForm"), QStringLiteral("Form:"), DocFormCaption, ImportRegDocForm},
         {QStringLiteral("RegVaccine"), QStringLiteral("Vaccine:"), {}, ImportRegVaccine},
         Listed("RegPrescReg", "Drug register:"),
         Listed("RegCPSInfo", "CPS Info:"),
@@ -62,8 +66,8 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegStatusCheckTemplate"), QStringLiteral("Status-check Template:"), {}, ImportRegStatusCheckTemplate},
         {QStringLiteral("RegDrugDosage"), QStringLiteral("Shortdosage"), {}, ImportRegDrugDosage},
         Listed("RegHealthIssuesReg", "HealthIssue register:"),
-        Listed("RegDrawSymbol", "Draw symbol:"),
-        Listed("RegDrawImage", "Draw background:"),
+        {QStringLiteral("RegDrawSymbol"), QStringLiteral("Draw symbol:"), {}, ImportRegDrawSymbol},
+        {QStringLiteral("RegDrawImage"), QStringLiteral("Draw background:"), {}, ImportRegDrawImage},
         {QStringLiteral("RegEcModule"), QStringLiteral("Economy application:"), EcModuleCaption, ImportRegEcModule,
          [](TFormRegImport& form, const TRegisterItem& item) {
              return EcModuleExists(form, item.As<TXMLRegEcModule>().Name());
@@ -85,14 +89,14 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegEDkListReferralType"), QStringLiteral("EDkListReferralTypes"), {},
          ImportRegEDkListReferralTypes},
         Listed("RegRadiologyCatalog", "Radiology catalog:"),
-        Listed("RegDocType", "Document template:"),
+        {QStringLiteral("RegDocType"), QStringLiteral("Document template:"), DocTypeCaption, ImportRegDocType},
         {QStringLiteral("RegUserCodeSys"), QStringLiteral("User code system"), {}, ImportRegUserCodeSys},
         {QStringLiteral("RegUnitCodeSys"), QStringLiteral("Unit code system"), {}, ImportRegUnitCodeSys},
         {QStringLiteral("RegAddressCodeSys"), QStringLiteral("Address code system"), {}, ImportRegAddressCodeSys},
         {QStringLiteral("RegPatientCodeSys"), QStringLiteral("Patient code system"), {}, ImportRegPatientCodeSys},
         ListedWithField("RegPrSvTemplate", "Prescription template list:", "Name"),
         Listed("RegAidProv", "Aid / Provision register:"),
-        ListedWithField("RegExternalPrintout", "External printouts:", "Name"),
+        ListedWithField("RegExternalPrintout", "External printouts:", "Name", ImportRegExternalPrintout),
     };
     return routines;
 }

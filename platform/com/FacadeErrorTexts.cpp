@@ -625,6 +625,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2044, "The list's referral type or speciality does not exist"},
     // The file exports of economy modules.
     {2080, "The file export's plug-in report does not exist or can not be changed"},
+    // External printouts brought by register files.
+    {2140, "An external printout is installed with its library and the library's signature"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
