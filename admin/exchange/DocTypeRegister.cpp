@@ -4,6 +4,7 @@
 #include "AdminFacades.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EDkRegisters.h"
 #include "Error.h"
 #include "ImportHelpers.h"
 #include "PrintoutRegisters.h"
@@ -19,7 +20,7 @@ const QString kLabel = QStringLiteral("Document template:");
 // The term usage of document headings.
 constexpr int kHeadingUsage = 9;
 
-// The flags of a template, each written as the file has it.
+// The flags of a template, each written only when the file has it.
 struct TDocTypeFlag {
     const char* field;
     bool (TXMLRegDocType::*read)();
@@ -85,8 +86,10 @@ void ImportRegDocType(TFormRegImport& form, const TRegisterItem& item)
     SetTextWhenGiven(*docType, "Description", NormalizeText(element.Description()));
     SetTextWhenGiven(*docType, "DocName", element.DocName());
     SetTextWhenGiven(*docType, "Type", element.Type());
-    for (const TDocTypeFlag& flag : kFlags)
-        docType->FieldByName(QLatin1String(flag.field)).SetAsBoolean((element.*flag.read)());
+    for (const TDocTypeFlag& flag : kFlags) {
+        if (element.HasChild(QLatin1String(flag.field)))
+            docType->FieldByName(QLatin1String(flag.field)).SetAsBoolean((element.*flag.read)());
+    }
     for (const TDocTypeNumber& number : kNumbers) {
         if (element.HasChild(QLatin1String(number.field)))
             docType->FieldByName(QLatin1String(number.field)).SetAsInteger((element.*number.read)());

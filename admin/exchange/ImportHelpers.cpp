@@ -36,15 +36,6 @@ QByteArray FieldBytes(const DataSet& rows, const char* field)
     return rows.FieldByName(QLatin1String(field)).AsBytes();
 }
 
-void EditOrAppend(DataSet& rows)
-{
-    rows.First();
-    if (rows.IsEmpty())
-        rows.Append();
-    else
-        rows.Edit();
-}
-
 void SetTextWhenGiven(DataSet& rows, const char* field, const QString& text)
 {
     if (!text.isEmpty())

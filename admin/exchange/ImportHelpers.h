@@ -19,8 +19,6 @@ QByteArray FieldBytes(const DataSet& rows, const char* field);
 // True when the row has the field and it is not null: an export writes such a field's element.
 bool HasValue(const DataSet& row, const char* field);
 
-// The current row made editable: the first row edited, or a row appended when there is none.
-void EditOrAppend(DataSet& rows);
 // The field takes the text unless it is empty, when the field keeps what it holds.
 void SetTextWhenGiven(DataSet& rows, const char* field, const QString& text);
 

@@ -5,6 +5,7 @@
 #include "AdminSymbolListFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EDkRegisters.h"
 #include "ImportHelpers.h"
 #include "RegExport.h"
 
@@ -131,7 +132,8 @@ void ImportDrawRegister(TFormRegImport& form, const TRegisterItem& item, const T
         row->FieldByName(QStringLiteral("Name")).SetAsString(name);
         row->FieldByName(QLatin1String(kind.pictureField)).SetAsBytes((entry.*kind.picture)());
         row->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
-        row->FieldByName(QLatin1String(kind.typeField)).SetAsInteger((entry.*kind.type)());
+        if (entry.HasChild(QLatin1String(kind.typeField)))
+            row->FieldByName(QLatin1String(kind.typeField)).SetAsInteger((entry.*kind.type)());
         SetTextWhenGiven(*row, "Description", NormalizeText(entry.Description()));
         row->Post();
         remote.Call(form.Session(), kind.save, FacadeDelta(*row));

@@ -4,6 +4,7 @@
 #include "AdminReportFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EDkRegisters.h"
 #include "ExternalPrintoutFacade.h"
 #include "FacadeProxy.h"
 #include "ImportHelpers.h"

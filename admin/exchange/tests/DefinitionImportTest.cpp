@@ -115,8 +115,8 @@ TEST_F(DefinitionImportTest, ADefinitionAndAFormAreAddedThenUpdatedInPlaceAndMad
     EXPECT_EQ(Rows(forms), form);
 }
 
-// A template of the casebook type with its heading term and form; imported again without form
-// and input type it keeps its id and both.
+// A template of the casebook type with its heading term and form; imported again without form,
+// input type, texts and most flags it keeps its id and all of them.
 TEST_F(DefinitionImportTest, ADocumentTemplateTakesItsHeadingAndFormAndKeepsWhatTheFileLeavesOut)
 {
     const QByteArray full = "<RegDocType><Name>Imported letter</Name><Direction>O</Direction>"
@@ -154,7 +154,7 @@ TEST_F(DefinitionImportTest, ADocumentTemplateTakesItsHeadingAndFormAndKeepsWhat
                               "<SignWanted>false</SignWanted></RegDocType>\n");
     EXPECT_EQ(Captions(lean), QStringList{"Document template: Imported letter (Overwrite)"});
     EXPECT_TRUE(Import(lean));
-    EXPECT_EQ(Rows(stored), QStringList{id + QStringLiteral("|%1|I|Imported heading|Letter form|first\r\nsecond|2|Letter|C|no|no")
+    EXPECT_EQ(Rows(stored), QStringList{id + QStringLiteral("|%1|I|Imported heading|Letter form|first\r\nsecond|2|Letter|C|no|yes")
                                                  .arg(journalType)});
 }
 

@@ -22,6 +22,7 @@
 #include "UndoPayment.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
 #include "ZVShadowPanel.h"
 
 #include <QCheckBox>
@@ -96,7 +97,6 @@ TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenMo
                                          TZVBusDispatcher& bus)
     : TZVSlideFrame(owner, bus),
       m_module(module),
-      m_session(std::make_unique<TThisEcSession>(EconomyFrameData(module))),
       m_openCommand(command.ToString())
 {
     setObjectName(QStringLiteral("frmEcReportDisplay"));
@@ -143,8 +143,6 @@ void TfrmEcReportDisplay::Open()
         return;
     m_ecModuleID = params.GetParam(QStringLiteral("EcModuleID")).toInt();
     m_ecModuleName = params.GetParam(QStringLiteral("EcModuleName"));
-    m_session->EcModuleID = qint16(m_ecModuleID);
-    m_session->EcModuleName = m_ecModuleName;
     if (!HasParam(params, QStringLiteral("CurrReportIndex")) || !HasParam(params, QStringLiteral("EcReportType"))) {
         if (HasParam(params, QStringLiteral("AddressID")) && HasParam(params, QStringLiteral("TrMainID")) &&
             HasParam(params, QStringLiteral("Number")))
@@ -196,7 +194,7 @@ void TfrmEcReportDisplay::ShowCompanyInvoice(const TZVParamList& params)
     SetCaption(tr("Company invoice") + QStringLiteral("/") + params.GetParam(QStringLiteral("AddressName")).trimmed() +
                QStringLiteral(" - ") + params.GetParam(QStringLiteral("Number")).trimmed());
     CaptionLabel()->setText(Caption());
-    const FacadeDataSet lines = FacadeProxy::Call(m_session->Facade(), EcClientFacade::GetTrMainArticles,
+    const FacadeDataSet lines = FacadeProxy::Call(Session().Facade(), EcClientFacade::GetTrMainArticles,
                                                   params.GetParam(QStringLiteral("TrMainID")).toInt());
     TFrameSessionList::TLoadRequest request;
     request.mode = TFrameSessionList::TMode::Articles;
@@ -212,7 +210,7 @@ void TfrmEcReportDisplay::ShowPaymentList(const TEcReport& report)
 {
     // The custom reports name the module by its id only.
     if (m_ecModuleName.isEmpty())
-        m_ecModuleName = m_session->EcModuleName = report.EcModuleName;
+        m_ecModuleName = report.EcModuleName;
     PlaceSessionList();
     m_list->OnViewClaim = [this](int trArticleClaimId) { OpenClaim(trArticleClaimId); };
     m_list->LoadTransactions(PaymentListRequest(report));
@@ -222,15 +220,25 @@ void TfrmEcReportDisplay::ShowPaymentList(const TEcReport& report)
         m_list->TransactionGrid().setFocus();
 }
 
+TThisEcSession& TfrmEcReportDisplay::Session()
+{
+    if (!m_session) {
+        m_session = std::make_unique<TThisEcSession>(EconomyFrameData(m_module));
+        m_session->EcModuleID = qint16(m_ecModuleID);
+        m_session->EcModuleName = m_ecModuleName;
+    }
+    return *m_session;
+}
+
 void TfrmEcReportDisplay::PlaceSessionList()
 {
-    m_settings = LoadEcModuleSettings(m_session->Facade(), m_ecModuleID);
-    m_list = CreateSessionList(m_ecModuleID, m_session->Facade(), BackPanel(), Party(), m_settings);
+    m_settings = LoadEcModuleSettings(Session().Facade(), m_ecModuleID);
+    m_list = CreateSessionList(m_ecModuleID, Session().Facade(), BackPanel(), Party(), m_settings);
     SlidePanel()->Client()->layout()->addWidget(m_list->PanelListSetting());
     m_list->PanelListSetting()->setVisible(SlidePanel()->IsOpen());
     m_list->Box(kShowViewAsArticle)->setChecked(true);
     m_list->OnCancel = [this](const TTrMain& receipt) {
-        return CancelPayment(*m_session, receipt, Party(), m_settings->AllowCancelationInClosedSession());
+        return CancelPayment(Session(), receipt, Party(), m_settings->AllowCancelationInClosedSession());
     };
 }
 
@@ -238,7 +246,7 @@ void TfrmEcReportDisplay::OpenClaim(int trArticleClaimId)
 {
     ReportingFailures([this, trArticleClaimId] {
         const QString command =
-            StoredClaimViewCommand(m_session->Facade(), trArticleClaimId, {m_ecModuleID, m_ecModuleName});
+            StoredClaimViewCommand(Session().Facade(), trArticleClaimId, {m_ecModuleID, m_ecModuleName});
         if (!command.isEmpty())
             ExecuteCommand(this, command);
     });

@@ -67,6 +67,8 @@ private:
     // slide panel, viewed by article, a shown payment cancelled in its own cash register.
     void PlaceSessionList();
     void OpenClaim(int trArticleClaimId);
+    // The module's session of the logged-in user, made on first use.
+    TThisEcSession& Session();
     void ShowPeriodReport(const TZVParamList& params);
 
     TZVEconomyData& m_module;
