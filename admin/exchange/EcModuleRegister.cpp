@@ -44,12 +44,6 @@ void WhenPresent(DataSet& row, Element& element, const char* field, Value (Eleme
         (Column(row, field).*write)((element.*read)());
 }
 
-void SetText(DataSet& row, const char* field, const QString& text)
-{
-    if (!text.isEmpty())
-        Column(row, field).SetAsString(text);
-}
-
 // Keys of the file's rows to the keys the server gave the new rows. A strict map refuses a key
 // the file did not carry; a lenient one answers -1.
 class TEcIdMap {
@@ -130,7 +124,7 @@ private:
     {
         FacadeDataSet row = Call(admin::GetNewEcModule);
         row->Append();
-        SetText(*row, "Tag", m_element.Tag());
+        SetTextIfNotEmpty(*row, "Tag", m_element.Tag());
         Column(*row, "Name").SetAsString(m_element.Name());
         const QByteArray settings = m_element.Settings();
         if (!settings.isEmpty())
@@ -177,7 +171,7 @@ private:
             ShowStep("EcItemType", i, list.Count());
             TXMLEcItemType itemType = list.Items(i);
             FacadeDataSet row = NewRow(admin::GetNewEcItemType);
-            SetText(*row, "Tag", itemType.Tag());
+            SetTextIfNotEmpty(*row, "Tag", itemType.Tag());
             Column(*row, "Name").SetAsString(itemType.Name());
             Column(*row, "SortOrder").SetAsInteger(i);
             if (itemType.HasChild(QStringLiteral("Type")))
@@ -201,7 +195,7 @@ private:
             ShowStep("EcItem", i, list.Count());
             TXMLEcItem item = list.Items(i);
             FacadeDataSet row = NewRow(admin::GetNewEcItem);
-            SetText(*row, "Tag", item.Tag());
+            SetTextIfNotEmpty(*row, "Tag", item.Tag());
             Column(*row, "Name").SetAsString(item.Name());
             Column(*row, "Fee").SetAsCurrency(item.Fee());
             Column(*row, "ReplaceFee").SetAsBoolean(item.ReplaceFee());
@@ -246,7 +240,7 @@ private:
             ShowStep("EcArticle", i, list.Count());
             TXMLEcArticle article = list.Items(i);
             FacadeDataSet row = NewRow(admin::GetNewEcArticle);
-            SetText(*row, "Tag", article.Tag());
+            SetTextIfNotEmpty(*row, "Tag", article.Tag());
             Column(*row, "Name").SetAsString(article.Name());
             WhenPresent(*row, article, "Account", &TXMLEcArticle::Account, &Field::SetAsString);
             WhenPresent(*row, article, "TaxPercentage", &TXMLEcArticle::TaxPercentage, &Field::SetAsFloat);
@@ -277,7 +271,7 @@ private:
             ShowStep("EcStructureArticle", i, list.Count());
             TXMLEcStructureArticle structure = list.Items(i);
             FacadeDataSet row = NewRow(admin::GetNewEcStructureArticle);
-            SetText(*row, "Tag", structure.Tag());
+            SetTextIfNotEmpty(*row, "Tag", structure.Tag());
             Column(*row, "Name").SetAsString(structure.Name());
             row->Post();
             const int structureId = Call(admin::SaveEcStructureArticle, FacadeDelta(*row));
@@ -304,7 +298,7 @@ private:
             ShowStep("EcCategory", i, list.Count());
             TXMLEcCategory category = list.Items(i);
             FacadeDataSet row = NewRow(admin::GetNewEcCategory);
-            SetText(*row, "Tag", category.Tag());
+            SetTextIfNotEmpty(*row, "Tag", category.Tag());
             Column(*row, "Name").SetAsString(category.Name());
             Column(*row, "Active").SetAsBoolean(true);
             row->Post();
@@ -344,7 +338,7 @@ private:
             ShowStep("EcPaymentType", i, list.Count());
             TXMLEcPaymentType paymentType = list.Items(i);
             FacadeDataSet row = NewRow(admin::GetNewPaymentType);
-            SetText(*row, "Tag", paymentType.Tag());
+            SetTextIfNotEmpty(*row, "Tag", paymentType.Tag());
             Column(*row, "Name").SetAsString(paymentType.Name());
             Column(*row, "Type").SetAsInteger(paymentType.Type());
             Column(*row, "Active").SetAsBoolean(true);
@@ -381,7 +375,7 @@ private:
             TXMLEcReport report = list.Items(i);
             rows->Append();
             Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
-            SetText(*rows, "Tag", report.Tag());
+            SetTextIfNotEmpty(*rows, "Tag", report.Tag());
             Column(*rows, "Name").SetAsString(report.Name());
             WhenPresent(*rows, report, "Type", &TXMLEcReport::Type, &Field::SetAsInteger);
             Column(*rows, "Active").SetAsBoolean(true);
@@ -447,7 +441,7 @@ private:
             ShowStep("EcPriceLevel", i, list.Count());
             TXMLEcPriceLevel priceLevel = list.Items(i);
             FacadeDataSet row = NewRow(profiles::GetNewEcPriceLevel);
-            SetText(*row, "Tag", priceLevel.Tag());
+            SetTextIfNotEmpty(*row, "Tag", priceLevel.Tag());
             Column(*row, "Name").SetAsString(priceLevel.Name());
             Column(*row, "CompUnitPrice").SetAsCurrency(priceLevel.CompUnitPrice());
             Column(*row, "Active").SetAsBoolean(priceLevel.Active());
@@ -463,7 +457,7 @@ private:
             ShowStep("EcFeeCalculate", i, list.Count());
             TXMLEcFeeCalculate fee = list.Items(i);
             FacadeDataSet row = NewRow(profiles::GetNewEcFeeCalculate);
-            SetText(*row, "Tag", fee.Tag());
+            SetTextIfNotEmpty(*row, "Tag", fee.Tag());
             Column(*row, "Name").SetAsString(fee.Name());
             Column(*row, "Expr").SetAsString(fee.Expr());
             WhenPresent(*row, fee, "ExprVar", &TXMLEcFeeCalculate::ExprVar, &Field::SetAsString);
@@ -522,7 +516,7 @@ private:
             TXMLEcSummationType summation = list.Items(i);
             rows->Append();
             Column(*rows, "EcModuleID").SetAsInteger(m_moduleId);
-            SetText(*rows, "Tag", summation.Tag());
+            SetTextIfNotEmpty(*rows, "Tag", summation.Tag());
             Column(*rows, "Name").SetAsString(summation.Name());
             WhenPresent(*rows, summation, "Description", &TXMLEcSummationType::Description, &Field::SetAsString);
             Column(*rows, "Active").SetAsBoolean(summation.Active());

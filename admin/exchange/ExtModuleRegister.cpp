@@ -28,13 +28,6 @@ constexpr TModuleFlag kFlags[] = {
     {"SendTo", &TXMLRegExtModule::SendTo, &TXMLRegExtModule::SetSendTo},
 };
 
-// The texts that the file leaves empty keep what the module had.
-void SetTextWhenGiven(DataSet& module, const char* field, const QString& text)
-{
-    if (!text.isEmpty())
-        module.FieldByName(QLatin1String(field)).SetAsString(text);
-}
-
 } // namespace
 
 void TExtModuleExport::Write(TFormRegExport& form, TXMLData data) const
@@ -85,8 +78,8 @@ void ImportRegExtModule(TFormRegImport& form, const TRegisterItem& item)
     else
         module->Edit();
     module->FieldByName(QStringLiteral("Name")).SetAsString(name);
-    SetTextWhenGiven(*module, "ClassID", element.ClassID());
-    SetTextWhenGiven(*module, "Template", NormalizeText(element.Template()));
+    SetTextIfNotEmpty(*module, "ClassID", element.ClassID());
+    SetTextIfNotEmpty(*module, "Template", NormalizeText(element.Template()));
     for (const TModuleFlag& flag : kFlags) {
         if (element.HasChild(QLatin1String(flag.field)))
             module->FieldByName(QLatin1String(flag.field)).SetAsBoolean((element.*flag.read)());

@@ -1,9 +1,12 @@
+#include "PictureRegisters.h"
+
 #include "AdminDrawFacade.h"
 #include "AdminFacades.h"
 #include "AdminSymbolListFacade.h"
 #include "CatalogueImports.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EDkRegisters.h"
 #include "ImportHelpers.h"
 #include "RegExport.h"
 
@@ -41,18 +44,23 @@ public:
     }
 };
 
-// A register of drawing pictures: its list and entry reads and where an entry's fields go.
+// A register of drawing pictures: its list, entry, new-entry reads and its save, and where an
+// entry's fields go and come from.
 template <typename Register, typename Item>
 struct TDrawRegister {
     const char* label;
     FacadeOp<FacadeDataSet()> list;
     FacadeOp<FacadeDataSet(int id)> read;
+    FacadeOp<FacadeDataSet()> fresh;
+    FacadeOp<int(FacadeDelta rows)> save;
     const char* idField;
     const char* pictureField;
     const char* typeField;
     TXMLList<Register> (TXMLData::*registers)() const;
     void (Item::*setPicture)(const QByteArray&);
     void (Item::*setType)(int);
+    QByteArray (Item::*picture)();
+    int (Item::*type)();
 };
 
 // The register's active entries, each read whole; an entry that is not one row is left out.
@@ -97,11 +105,41 @@ private:
 };
 
 const TDrawRegister<TXMLRegDrawImage, TXMLDrawImage> kDrawImages{
-    "Draw background:", AdminDrawFacade::GetDrawImages, AdminDrawFacade::GetDrawImage, "ImageID", "Image", "ImageType",
-    &TXMLData::RegDrawImage, &TXMLDrawImage::SetImage, &TXMLDrawImage::SetImageType};
+    "Draw background:", AdminDrawFacade::GetDrawImages, AdminDrawFacade::GetDrawImage, AdminDrawFacade::GetNewImage,
+    AdminDrawFacade::SaveImage, "ImageID", "Image", "ImageType", &TXMLData::RegDrawImage, &TXMLDrawImage::SetImage,
+    &TXMLDrawImage::SetImageType, &TXMLDrawImage::Image, &TXMLDrawImage::ImageType};
 const TDrawRegister<TXMLRegDrawSymbol, TXMLDrawSymbol> kDrawSymbols{
-    "Draw symbol:", AdminDrawFacade::GetDrawSymbols, AdminDrawFacade::GetDrawSymbol, "SymbolID", "Symbol", "SymbolType",
-    &TXMLData::RegDrawSymbol, &TXMLDrawSymbol::SetSymbol, &TXMLDrawSymbol::SetSymbolType};
+    "Draw symbol:", AdminDrawFacade::GetDrawSymbols, AdminDrawFacade::GetDrawSymbol, AdminDrawFacade::GetNewSymbol,
+    AdminDrawFacade::SaveSymbol, "SymbolID", "Symbol", "SymbolType", &TXMLData::RegDrawSymbol, &TXMLDrawSymbol::SetSymbol,
+    &TXMLDrawSymbol::SetSymbolType, &TXMLDrawSymbol::Symbol, &TXMLDrawSymbol::SymbolType};
+
+// Each entry of the file matched by name against the register as it stood before the import,
+// updated in place or added, made active; one save per entry.
+template <typename Register, typename Item>
+void ImportDrawRegister(TFormRegImport& form, const TRegisterItem& item, const TDrawRegister<Register, Item>& kind)
+{
+    Register element = item.As<Register>();
+    const TRemoteFacade remote(kDrawing, form.Server());
+    const FacadeDataSet stored = remote.Call(form.Session(), kind.list);
+    const int count = element.Count();
+    for (int i = 0; i < count; ++i) {
+        form.ShowProgress(QStringLiteral("%1 %2 (%3)").arg(QLatin1String(kind.label)).arg(i).arg(count - 1));
+        Item entry = element.Items(i);
+        const QString name = entry.Name();
+        const int id = FindIdByKey(*stored, QStringLiteral("Name"), name, QLatin1String(kind.idField));
+        const FacadeDataSet row =
+            id == -1 ? remote.Call(form.Session(), kind.fresh) : remote.Call(form.Session(), kind.read, id);
+        EditOrAppend(*row);
+        row->FieldByName(QStringLiteral("Name")).SetAsString(name);
+        row->FieldByName(QLatin1String(kind.pictureField)).SetAsBytes((entry.*kind.picture)());
+        row->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
+        if (entry.HasChild(QLatin1String(kind.typeField)))
+            row->FieldByName(QLatin1String(kind.typeField)).SetAsInteger((entry.*kind.type)());
+        SetTextIfNotEmpty(*row, "Description", NormalizeText(entry.Description()));
+        row->Post();
+        remote.Call(form.Session(), kind.save, FacadeDelta(*row));
+    }
+}
 
 } // namespace
 
@@ -135,6 +173,16 @@ void TFormRegExport::ExportDrawImages()
 void TFormRegExport::ExportDrawSymbols()
 {
     Export(TDrawRegisterExport(kDrawSymbols));
+}
+
+void ImportRegDrawImage(TFormRegImport& form, const TRegisterItem& item)
+{
+    ImportDrawRegister(form, item, kDrawImages);
+}
+
+void ImportRegDrawSymbol(TFormRegImport& form, const TRegisterItem& item)
+{
+    ImportDrawRegister(form, item, kDrawSymbols);
 }
 
 } // namespace qor

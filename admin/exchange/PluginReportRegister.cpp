@@ -91,9 +91,13 @@ void ImportPluginReport(const TFormRegImport& form, TXMLRegPluginReport element)
     SetTextOrNull(*report, "Description", NormalizeText(element.Description()));
     SetTextOrNull(*report, "Settings", NormalizeText(element.Settings()));
     report->FieldByName(QStringLiteral("RunParam")).SetAsInteger(element.RunParam());
-    report->FieldByName(QStringLiteral("DLL")).SetAsBytes(element.DLL());
-    report->FieldByName(QStringLiteral("Signature")).SetAsBytes(element.Signature());
-    report->FieldByName(QStringLiteral("ExecSQL")).SetAsString(QString::fromUtf8(element.ExecSQL()));
+    // A file without a library or queries leaves those of the stored report.
+    if (element.HasChild(QStringLiteral("DLL"))) {
+        report->FieldByName(QStringLiteral("DLL")).SetAsBytes(element.DLL());
+        report->FieldByName(QStringLiteral("Signature")).SetAsBytes(element.Signature());
+    }
+    if (element.HasChild(QStringLiteral("ExecSQL")))
+        report->FieldByName(QStringLiteral("ExecSQL")).SetAsString(QString::fromUtf8(element.ExecSQL()));
     report->Post();
     const auto layouts = Rows({{QStringLiteral("TemplateName"), FieldType::String, 100},
                                {QStringLiteral("Template"), FieldType::Blob}});

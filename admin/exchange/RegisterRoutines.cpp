@@ -1,6 +1,7 @@
 #include "CatalogueImports.h"
 #include "CodeNumberTypeRegister.h"
 #include "DiaListRegister.h"
+#include "DocTypeRegister.h"
 #include "DrugDosageRegister.h"
 #include "EDkRegisters.h"
 #include "EcModuleRegister.h"
@@ -8,7 +9,9 @@
 #include "JournalTemplateImports.h"
 #include "MeasureListRegister.h"
 #include "OrvexClientRegister.h"
+#include "PictureRegisters.h"
 #include "PluginReportRegister.h"
+#include "PrintoutRegisters.h"
 #include "RegImport.h"
 #include "TermImport.h"
 #include "TmCodeRegister.h"
@@ -62,8 +65,8 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegSymbol"), QStringLiteral("Symbol:"), {}, ImportRegSymbol},
         ListedWithField("RegMeasurementTemplate", "Mesurement template:", "TemplateName", ImportRegMeasurementTemplate,
                         WithoutJournalType),
-        Listed("RegReportDef", "Report definition:"),
-        Listed("RegDocForm", "Form:"),
+        {QStringLiteral("RegReportDef"), QStringLiteral("Report definition:"), ReportDefCaption, ImportRegReportDef},
+        {QStringLiteral("RegDocForm"), QStringLiteral("Form:"), DocFormCaption, ImportRegDocForm},
         {QStringLiteral("RegVaccine"), QStringLiteral("Vaccine:"), {}, ImportRegVaccine},
         {QStringLiteral("RegPrescReg"), QStringLiteral("Drug register:"), PrescRegCaption, ImportRegPrescReg},
         {QStringLiteral("RegCPSInfo"), QStringLiteral("CPS Info:"), {}, ImportRegCPSInfo},
@@ -75,8 +78,8 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegDrugDosage"), QStringLiteral("Shortdosage"), {}, ImportRegDrugDosage},
         {QStringLiteral("RegHealthIssuesReg"), QStringLiteral("HealthIssue register:"), HealthIssuesRegCaption,
          ImportRegHealthIssuesReg},
-        Listed("RegDrawSymbol", "Draw symbol:"),
-        Listed("RegDrawImage", "Draw background:"),
+        {QStringLiteral("RegDrawSymbol"), QStringLiteral("Draw symbol:"), {}, ImportRegDrawSymbol},
+        {QStringLiteral("RegDrawImage"), QStringLiteral("Draw background:"), {}, ImportRegDrawImage},
         {QStringLiteral("RegEcModule"), QStringLiteral("Economy application:"), EcModuleCaption, ImportRegEcModule,
          [](TFormRegImport& form, const TRegisterItem& item) {
              return EcModuleExists(form, item.As<TXMLRegEcModule>().Name());
@@ -100,14 +103,14 @@ const std::vector<TRegisterRoutine>& Routines()
          ImportRegEDkListReferralTypes},
         {QStringLiteral("RegRadiologyCatalog"), QStringLiteral("Radiology catalog:"), RadiologyCatalogCaption,
          ImportRegRadiologyCatalog},
-        Listed("RegDocType", "Document template:"),
+        {QStringLiteral("RegDocType"), QStringLiteral("Document template:"), DocTypeCaption, ImportRegDocType},
         {QStringLiteral("RegUserCodeSys"), QStringLiteral("User code system"), {}, ImportRegUserCodeSys},
         {QStringLiteral("RegUnitCodeSys"), QStringLiteral("Unit code system"), {}, ImportRegUnitCodeSys},
         {QStringLiteral("RegAddressCodeSys"), QStringLiteral("Address code system"), {}, ImportRegAddressCodeSys},
         {QStringLiteral("RegPatientCodeSys"), QStringLiteral("Patient code system"), {}, ImportRegPatientCodeSys},
         ListedWithField("RegPrSvTemplate", "Prescription template list:", "Name"),
         {QStringLiteral("RegAidProv"), QStringLiteral("Aid / Provision register:"), AidProvCaption, ImportRegAidProv},
-        ListedWithField("RegExternalPrintout", "External printouts:", "Name"),
+        ListedWithField("RegExternalPrintout", "External printouts:", "Name", ImportRegExternalPrintout),
     };
     return routines;
 }

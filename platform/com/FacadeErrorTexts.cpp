@@ -638,6 +638,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2160, "The term does not exist"},
     // The cash register's fee calculations.
     {2100, "The fee calculation does not exist"},
+    // External printouts brought by register files.
+    {2140, "An external printout is installed with its library and the library's signature"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -37,9 +37,11 @@ inline constexpr FacadeOp<FacadeDataSet(QString pluginReportId)> GetPluginReport
                                                                                         "GetPluginReportTemplates", Read};
 // Stores an imported plug-in report (the first row: PluginReportID, Name, Description, Settings
 // and the fields of GetPluginReportLibrary) in place of the one of its id, its queries and
-// layouts (TemplateName, Template rows) replaced; a system administrator only (197). 1187 for an
-// id that is no GUID, 1840 for a blank name, 1841 for a query line that is not "name=query" or
-// names no query of the catalogue, 1842 without a library.
+// layouts (TemplateName, Template rows) replaced; a stored report keeps its description,
+// settings, library with signature and queries where those fields are null. A system
+// administrator only (197). 1187 for an id that is no GUID, 1840 for a blank name, 1841 for a
+// query line that is not "name=query" or names no query of the catalogue, 1842 for a new report
+// without a library.
 inline constexpr FacadeOp<void(FacadeRows report, FacadeRows templates)> ImportPluginReport{kCoClass,
                                                                                           "ImportPluginReport", Write};
 inline constexpr int kImportNameMissingCode = 1840;

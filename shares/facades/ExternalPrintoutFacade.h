@@ -39,8 +39,8 @@ inline constexpr FacadeOp<FacadeDataSet()> GetPrintouts{kCoClass, "GetPrintouts"
 // signature at the server; the console lists and removes them: any other change is 1800.
 inline constexpr int kPrintoutChangeRefusedCode = 1800;
 
-// The printout's ExternalPrintoutID, Name, Description, Ver, TypeOfPrintout, Guid and Exe (its
-// library); no row for an unknown id.
+// The printout's ExternalPrintoutID, Name, Description, Ver, TypeOfPrintout, Guid, Exe (its
+// library) and Signature; no row for an unknown id.
 inline constexpr FacadeOp<FacadeDataSet(int externalPrintoutId)> GetExternalPrintout{kCoClass, "GetExternalPrintout",
                                                                                     Read};
 // Every printout without its library, by name.
@@ -49,7 +49,17 @@ inline constexpr FacadeOp<FacadeDataSet()> GetExternalPrintouts{kCoClass, "GetEx
 inline constexpr FacadeOp<void(FacadeDelta printouts)> UpdateExternalPrintouts{kCoClass, "UpdateExternalPrintouts",
                                                                                Write};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetPrintouts, GetExternalPrintout, GetExternalPrintouts,
-                                                     UpdateExternalPrintouts};
+// A printout brought by a register file is installed with its library and the library's detached
+// signature, which the client verifies before it runs the library: 2140 without either.
+inline constexpr int kPrintoutUnsignedCode = 2140;
+// The fields of GetExternalPrintout and Signature, no row: the shape of a printout to install.
+inline constexpr FacadeOp<FacadeDataSet()> GetNewExternalPrintout{kCoClass, "GetNewExternalPrintout", Read};
+// Installs the delta's new printouts, for system administrators only (197); the id of the last.
+// A changed or deleted row is 1800, nothing written.
+inline constexpr FacadeOp<int(FacadeDelta printouts)> SaveExternalPrintout{kCoClass, "SaveExternalPrintout", Write};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetPrintouts,           GetExternalPrintout, GetExternalPrintouts,
+                                                     UpdateExternalPrintouts, GetNewExternalPrintout,
+                                                     SaveExternalPrintout};
 
 } // namespace qor::ExternalPrintoutFacade

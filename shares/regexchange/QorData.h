@@ -434,6 +434,8 @@ public:
     QOR_XML_TEXT(ExternalPrintoutID, Name)
     QOR_XML_BYTES(Exe)
     QOR_XML_TEXT(Description, TypeOfPrintout, Ver, Guid)
+    // The library's detached signature, installed with it.
+    QOR_XML_BYTES(Signature)
 };
 using TXMLRegExternalPrintoutList = TXMLList<TXMLRegExternalPrintout>;
 

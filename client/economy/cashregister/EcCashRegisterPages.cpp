@@ -3,11 +3,9 @@
 #include "EcCashRegisterView.h"
 
 #include "DataSet.h"
-#include "EcClaimFacade.h"
 #include "EcClaimRows.h"
 #include "EcGenericReport.h"
 #include "EcPatientPanel.h"
-#include "FacadeProxy.h"
 #include "FrameAccounting.h"
 #include "FrameSessionList.h"
 #include "MessageDialogs.h"
@@ -134,10 +132,10 @@ void TfrmeconomyOverView::RefreshData()
 
 void TfrmeconomyOverView::OpenClaimView(int trArticleClaimId)
 {
-    const FacadeDataSet claim = FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetClaim, trArticleClaimId);
-    claim->First();
-    if (!claim->IsEmpty())
-        ExecuteCommand(this, BuildClaimViewCommand(*claim, {m_session->EcModuleID, m_session->EcModuleName}));
+    const QString command =
+        StoredClaimViewCommand(m_session->Facade(), trArticleClaimId, {m_session->EcModuleID, m_session->EcModuleName});
+    if (!command.isEmpty())
+        ExecuteCommand(this, command);
 }
 
 } // namespace qor

@@ -177,6 +177,13 @@ QString BuildClaimViewCommand(const DataSet& claim, const TClaimCommandContext& 
     return command.ToString();
 }
 
+QString StoredClaimViewCommand(const FacadeSession& session, int trArticleClaimId, const TClaimCommandContext& context)
+{
+    const FacadeDataSet claim = FacadeProxy::Call(session, EcClaimFacade::GetClaim, trArticleClaimId);
+    claim->First();
+    return claim->IsEmpty() ? QString() : BuildClaimViewCommand(*claim, context);
+}
+
 bool IsNewestClaimVersion(const FacadeSession& session, int trArticleClaimId, int version)
 {
     const FacadeDataSet head = FacadeProxy::Call(session, EcClaimFacade::GetClaim, trArticleClaimId);

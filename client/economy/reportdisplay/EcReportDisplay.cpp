@@ -2,6 +2,7 @@
 
 #include "ComputedReports.h"
 #include "ControlHelpers.h"
+#include "EcClaimRows.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DateUtils.h"
@@ -17,8 +18,11 @@
 #include "OpenModuleCommand.h"
 #include "ReportRun.h"
 #include "SessionListColumns.h"
+#include "ThisEcSession.h"
+#include "UndoPayment.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
+#include "ZVTreeList.h"
 #include "ZVShadowPanel.h"
 
 #include <QCheckBox>
@@ -37,6 +41,7 @@ namespace qor {
 namespace {
 
 constexpr int kMatrixReport = 1;
+constexpr int kListReport = 2;
 
 bool HasParam(const TZVParamList& params, const QString& name)
 {
@@ -64,9 +69,35 @@ QString ReportCellText(double value)
     return locale.toString(value, 'f', value == std::trunc(value) ? 0 : 2);
 }
 
+TFrameSessionList::TLoadRequest PaymentListRequest(const TEcReport& report)
+{
+    TFrameSessionList::TLoadRequest request;
+    request.trSessionId = report.SessionIDs().value(0);
+    request.listName = report.ReportName;
+    request.applicationName = report.EcModuleName;
+    request.reportDefId = report.PrintDefinitionID();
+    request.fromDate = report.FromDate();
+    request.toDate = report.ToDate();
+    request.cashRegisters = report.CashRegistersText;
+    request.cashRegUnits = report.EcUnitsText;
+    request.responsibleCareProviders = report.CareProvidersText;
+    request.cashiers = report.CashiersText;
+    request.states = report.StatesText;
+    const TMatrix* matrix = report.Matrix();
+    if (report.OutputMatrix() && matrix && matrix->RowCount() > 0 && matrix->ColCount() > 0) {
+        request.mode = TFrameSessionList::TMode::Articles;
+        request.trArticleIds = matrix->GetCell(0, 0).TrArticleIDs();
+    } else {
+        request.mode = TFrameSessionList::TMode::Period;
+    }
+    return request;
+}
+
 TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenModuleCommand& command, QWidget* owner,
                                          TZVBusDispatcher& bus)
-    : TZVSlideFrame(owner, bus), m_module(module), m_openCommand(command.ToString())
+    : TZVSlideFrame(owner, bus),
+      m_module(module),
+      m_openCommand(command.ToString())
 {
     setObjectName(QStringLiteral("frmEcReportDisplay"));
     SetCaption(QStringLiteral("Report result"));
@@ -81,6 +112,14 @@ TfrmEcReportDisplay::TfrmEcReportDisplay(TZVEconomyData& module, const TZVOpenMo
     auto* layout = new QVBoxLayout(BackPanel());
     layout->setContentsMargins(0, 0, 0, 0);
     (new QVBoxLayout(SlidePanel()->Client()))->setContentsMargins(0, 0, 0, 0);
+    connect(SlidePanel(), &TZVSlidePanel::SlideIn, this, [this] {
+        if (m_list)
+            m_list->PanelListSetting()->hide();
+    });
+    connect(SlidePanel(), &TZVSlidePanel::SlideOut, this, [this] {
+        if (m_list)
+            m_list->PanelListSetting()->show();
+    });
 }
 
 TfrmEcReportDisplay::~TfrmEcReportDisplay()
@@ -125,6 +164,8 @@ void TfrmEcReportDisplay::Open()
     m_holdsReport = true;
     if (m_reportType == kMatrixReport)
         ShowMatrix(*report);
+    else if (m_reportType == kListReport)
+        ShowPaymentList(*report);
 }
 
 void TfrmEcReportDisplay::ShowMatrix(const TEcReport& report)
@@ -153,19 +194,62 @@ void TfrmEcReportDisplay::ShowCompanyInvoice(const TZVParamList& params)
     SetCaption(tr("Company invoice") + QStringLiteral("/") + params.GetParam(QStringLiteral("AddressName")).trimmed() +
                QStringLiteral(" - ") + params.GetParam(QStringLiteral("Number")).trimmed());
     CaptionLabel()->setText(Caption());
-    const FacadeSession facade = EconomyFrameData(m_module).Facade();
-    const FacadeDataSet lines =
-        FacadeProxy::Call(facade, EcClientFacade::GetTrMainArticles, params.GetParam(QStringLiteral("TrMainID")).toInt());
+    const FacadeDataSet lines = FacadeProxy::Call(Session().Facade(), EcClientFacade::GetTrMainArticles,
+                                                  params.GetParam(QStringLiteral("TrMainID")).toInt());
     TFrameSessionList::TLoadRequest request;
     request.mode = TFrameSessionList::TMode::Articles;
     request.addressId = params.GetParam(QStringLiteral("AddressID")).toInt();
     request.invoiceNumber = params.GetParam(QStringLiteral("Number")).toInt();
     for (lines->First(); !lines->Eof(); lines->Next())
         request.trArticleIds << lines->FieldByName(QStringLiteral("TrArticleID")).AsInteger();
-    m_list = CreateSessionList(m_ecModuleID, facade, BackPanel(), Party(), LoadEcModuleSettings(facade, m_ecModuleID));
-    SlidePanel()->Client()->layout()->addWidget(m_list->PanelListSetting());
-    m_list->Box(kShowViewAsArticle)->setChecked(true);
+    PlaceSessionList();
     m_list->LoadTransactions(request);
+}
+
+void TfrmEcReportDisplay::ShowPaymentList(const TEcReport& report)
+{
+    // The custom reports name the module by its id only.
+    if (m_ecModuleName.isEmpty())
+        m_ecModuleName = report.EcModuleName;
+    PlaceSessionList();
+    m_list->OnViewClaim = [this](int trArticleClaimId) { OpenClaim(trArticleClaimId); };
+    m_list->LoadTransactions(PaymentListRequest(report));
+    if (m_list->ShowsArticles())
+        m_list->ArticleGrid().setFocus();
+    else
+        m_list->TransactionGrid().setFocus();
+}
+
+TThisEcSession& TfrmEcReportDisplay::Session()
+{
+    if (!m_session) {
+        m_session = std::make_unique<TThisEcSession>(EconomyFrameData(m_module));
+        m_session->EcModuleID = qint16(m_ecModuleID);
+        m_session->EcModuleName = m_ecModuleName;
+    }
+    return *m_session;
+}
+
+void TfrmEcReportDisplay::PlaceSessionList()
+{
+    m_settings = LoadEcModuleSettings(Session().Facade(), m_ecModuleID);
+    m_list = CreateSessionList(m_ecModuleID, Session().Facade(), BackPanel(), Party(), m_settings);
+    SlidePanel()->Client()->layout()->addWidget(m_list->PanelListSetting());
+    m_list->PanelListSetting()->setVisible(SlidePanel()->IsOpen());
+    m_list->Box(kShowViewAsArticle)->setChecked(true);
+    m_list->OnCancel = [this](const TTrMain& receipt) {
+        return CancelPayment(Session(), receipt, Party(), m_settings->AllowCancelationInClosedSession());
+    };
+}
+
+void TfrmEcReportDisplay::OpenClaim(int trArticleClaimId)
+{
+    ReportingFailures([this, trArticleClaimId] {
+        const QString command =
+            StoredClaimViewCommand(Session().Facade(), trArticleClaimId, {m_ecModuleID, m_ecModuleName});
+        if (!command.isEmpty())
+            ExecuteCommand(this, command);
+    });
 }
 
 void TfrmEcReportDisplay::ShowPeriodReport(const TZVParamList& params)

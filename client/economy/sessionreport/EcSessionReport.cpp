@@ -1,10 +1,8 @@
 #include "EcSessionReport.h"
 
-#include "EcClaimFacade.h"
 #include "EcClaimRows.h"
 #include "EcGenericReport.h"
 #include "Economy_Data.h"
-#include "FacadeProxy.h"
 #include "FrameAccounting.h"
 #include "FrameSessionList.h"
 #include "MessageDialogs.h"
@@ -196,11 +194,10 @@ void TfrmEcSessionReport::OpenCustomReports()
 void TfrmEcSessionReport::OpenClaim(int trArticleClaimId)
 {
     ReportingFailures([this, trArticleClaimId] {
-        const FacadeDataSet claim = FacadeProxy::Call(m_session->Facade(), EcClaimFacade::GetClaim, trArticleClaimId);
-        claim->First();
-        if (claim->IsEmpty())
-            return;
-        ExecuteCommand(this, BuildClaimViewCommand(*claim, {m_session->EcModuleID, m_session->EcModuleName}));
+        const QString command = StoredClaimViewCommand(m_session->Facade(), trArticleClaimId,
+                                                       {m_session->EcModuleID, m_session->EcModuleName});
+        if (!command.isEmpty())
+            ExecuteCommand(this, command);
     });
 }
 

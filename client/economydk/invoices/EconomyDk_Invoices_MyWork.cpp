@@ -6,7 +6,6 @@
 #include "EDkInvoicePrint.h"
 #include "EDkPreviewImages.h"
 #include "EconomyDk.h"
-#include "EDkPreviewImages.h"
 #include "EconomyDk_Bill_Send_Invoice.h"
 #include "EconomyDk_Data.h"
 #include "Error.h"
@@ -257,8 +256,17 @@ void TfrmEconomyDkMyWorkInvoices::FillSelectionItems()
 
 void TfrmEconomyDkMyWorkInvoices::FillDebitorItems()
 {
+    // Each choice with its picture among the module's menu pictures; -1 for none.
+    const std::pair<QString, int> choices[] = {{QString(), -1},
+                                               {tr("Patient"), kDebitorPatientImage},
+                                               {tr("Patients, group 2"), kDebitorGroupImage},
+                                               {tr("Patients, excl group 2"), kDebitorGroupImage},
+                                               {tr("Address"), kDebitorAddressImage}};
+    const ImageList& pictures = EconomyDkMenuImages();
     cbxDebitor->clear();
-    cbxDebitor->addItems({QString(), tr("Patient"), tr("Patients, group 2"), tr("Patients, excl group 2"), tr("Address")});
+    cbxDebitor->setIconSize(QSize(pictures.Size(), pictures.Size()));
+    for (const auto& [text, image] : choices)
+        cbxDebitor->addItem(image >= 0 ? pictures.GetIcon(image) : QIcon(), text, image);
 }
 
 void TfrmEconomyDkMyWorkInvoices::InitializeFrame()

@@ -41,6 +41,10 @@ public:
         colFill, colPatientID, colAgreementID, kColumnCount
     };
     enum TDebitor { dbNone, dbPatient, dbGroup2, dbNotGroup2, dbAddress };
+    // The debtor choices' pictures among the module's menu pictures, kept as the items' data.
+    static constexpr int kDebitorPatientImage = 11;
+    static constexpr int kDebitorAddressImage = 12;
+    static constexpr int kDebitorGroupImage = 13;
     enum TSelection { slToBeHandled, slPrinted, slSent };
     static constexpr int kHelpContext = 125010;
     static constexpr int kSelectionDelayMs = 600;

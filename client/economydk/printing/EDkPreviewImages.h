@@ -10,4 +10,10 @@ inline const ImageList& EconomyDkImages()
     return ImageModule().EconomyDk_Images();
 }
 
+// The module's menu pictures: the debtor choices of the invoice list.
+inline const ImageList& EconomyDkMenuImages()
+{
+    return ImageModule().EconomyDk_ActionIcon16();
+}
+
 } // namespace qor::economydk

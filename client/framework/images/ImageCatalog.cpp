@@ -31,6 +31,7 @@ const ImageListDefinition kLists[] = {
     {ImageModuleKind::First, "Case_ActionIcon16", 16, 5},
     {ImageModuleKind::First, "ClassAdmin_ActionIcon16", 16, 4},
     {ImageModuleKind::First, "EconomyDk_Images", 16, 15},
+    {ImageModuleKind::First, "EconomyDk_ActionIcon16", 16, 14},
 };
 
 // The module lists share one table: the same picture at 16, 24 and 32 pixels.
@@ -207,6 +208,10 @@ const FixedImage kFixed[] = {
     {"EconomyDk_Images", 10, "printer"},                // invoice printed, collective bill
     {"EconomyDk_Images", 11, "go"},                     // invoice sent
     {"EconomyDk_Images", 14, "list"},                   // payments
+
+    {"EconomyDk_ActionIcon16", 11, "edk_debtor_patient"}, // debtor: one patient
+    {"EconomyDk_ActionIcon16", 12, "edk_debtor_address"}, // debtor: an address
+    {"EconomyDk_ActionIcon16", 13, "edk_debtor_group"},   // debtor: patients by group
 
     {"Case_ActionIcon16", 0, "case_ended"},   // case ended
     {"Case_ActionIcon16", 1, "case_pending"}, // case pending

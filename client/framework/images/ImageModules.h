@@ -88,6 +88,7 @@ public:
     const ImageList& Case_ActionIcon16() const { return List(QStringLiteral("Case_ActionIcon16")); }
     const ImageList& ClassAdmin_ActionIcon16() const { return List(QStringLiteral("ClassAdmin_ActionIcon16")); }
     const ImageList& EconomyDk_Images() const { return List(QStringLiteral("EconomyDk_Images")); }
+    const ImageList& EconomyDk_ActionIcon16() const { return List(QStringLiteral("EconomyDk_ActionIcon16")); }
 };
 
 // The application's image modules, made on first use (needs a QGuiApplication).

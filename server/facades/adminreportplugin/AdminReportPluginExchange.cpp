@@ -79,6 +79,8 @@ QList<std::pair<QString, QString>> QueryLines(const QString& text)
     return queries;
 }
 
+// A new report takes every field; a stored one keeps its description, settings and library (with
+// its signature) where the file leaves them out.
 void StoreReport(CallContext& context, const QString& id, const DataSet& report)
 {
     const QString name = ValueOf(report, "Name").toString();
@@ -87,27 +89,47 @@ void StoreReport(CallContext& context, const QString& id, const DataSet& report)
     if (name.size() > 100)
         throw FacadeProtocolError(QStringLiteral("A plug-in report's name takes at most 100 characters"));
     const QByteArray library = ValueOf(report, "DLL").toByteArray();
-    if (library.isEmpty())
-        throw FacadeError(facade::kImportLibraryMissingCode);
+    const QVariant description = ValueOf(report, "Description");
+    const QVariant settings = ValueOf(report, "Settings");
     const bool stored = SqlQuery(context.Db(), QStringLiteral("SELECT 1 FROM report_plugins WHERE plugin_report_id = :id"))
                             .Bind(QStringLiteral("id"), id)
                             .ExecScalar()
                             .isValid();
-    SqlQuery write(context.Db(),
-                   stored ? QStringLiteral("UPDATE report_plugins SET name = :name, description = :description, "
-                                           "settings = :settings, run_param = :run, library = :library, "
-                                           "signature = :signature WHERE plugin_report_id = :id")
-                          : QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description, settings, "
-                                           "run_param, library, signature) VALUES (:id, :name, :description, "
-                                           ":settings, :run, :library, :signature)"));
-    write.Bind(QStringLiteral("id"), id)
-        .Bind(QStringLiteral("name"), name)
-        .Bind(QStringLiteral("description"), ValueOf(report, "Description").toString())
-        .Bind(QStringLiteral("settings"), ValueOf(report, "Settings"))
-        .Bind(QStringLiteral("run"), ValueOf(report, "RunParam").toInt())
-        .Bind(QStringLiteral("library"), library)
-        .Bind(QStringLiteral("signature"), ValueOf(report, "Signature").toByteArray())
-        .Exec();
+    if (library.isEmpty() && !stored)
+        throw FacadeError(facade::kImportLibraryMissingCode);
+    if (!stored) {
+        SqlQuery(context.Db(), QStringLiteral("INSERT INTO report_plugins (plugin_report_id, name, description, settings, "
+                                              "run_param, library, signature) VALUES (:id, :name, :description, "
+                                              ":settings, :run, :library, :signature)"))
+            .Bind(QStringLiteral("id"), id)
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("description"), description.toString())
+            .Bind(QStringLiteral("settings"), settings)
+            .Bind(QStringLiteral("run"), ValueOf(report, "RunParam").toInt())
+            .Bind(QStringLiteral("library"), library)
+            .Bind(QStringLiteral("signature"), ValueOf(report, "Signature").toByteArray())
+            .Exec();
+        return;
+    }
+    QStringList columns = {QStringLiteral("name = :name"), QStringLiteral("run_param = :run")};
+    if (description.isValid())
+        columns << QStringLiteral("description = :description");
+    if (settings.isValid())
+        columns << QStringLiteral("settings = :settings");
+    if (!library.isEmpty())
+        columns << QStringLiteral("library = :library") << QStringLiteral("signature = :signature");
+    SqlQuery update(context.Db(), QStringLiteral("UPDATE report_plugins SET %1 WHERE plugin_report_id = :id")
+                                      .arg(columns.join(QStringLiteral(", "))));
+    update.Bind(QStringLiteral("id"), id).Bind(QStringLiteral("name"), name).Bind(QStringLiteral("run"),
+                                                                               ValueOf(report, "RunParam").toInt());
+    if (description.isValid())
+        update.Bind(QStringLiteral("description"), description.toString());
+    if (settings.isValid())
+        update.Bind(QStringLiteral("settings"), settings);
+    if (!library.isEmpty())
+        update.Bind(QStringLiteral("library"), library)
+            .Bind(QStringLiteral("signature"), ValueOf(report, "Signature").toByteArray());
+    update.Exec();
 }
 
 void StoreQueries(CallContext& context, const QString& id, const QString& text)
@@ -149,7 +171,8 @@ void ImportPluginReport(CallContext& context, DataSet& report, DataSet& template
         throw FacadeProtocolError(QStringLiteral("The plug-in report to import has no row"));
     const QString id = RequirePluginReportId(ValueOf(report, "PluginReportID").toString());
     StoreReport(context, id, report);
-    StoreQueries(context, id, ValueOf(report, "ExecSQL").toString());
+    if (const QVariant queries = ValueOf(report, "ExecSQL"); queries.isValid())
+        StoreQueries(context, id, queries.toString());
     StoreTemplates(context, id, templates);
 }
 

@@ -18,6 +18,9 @@ namespace {
 
 namespace fields = ExternalPrintoutFacade::Fields;
 
+// A detached signature of the libraries' kind.
+constexpr int kSignatureSize = 64;
+
 QCborArray GetPrintouts(CallContext& context)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT type_of_printout AS TypeOfPrintout, description AS Description, "
@@ -43,10 +46,50 @@ QList<FieldDef> PrintoutFields()
 QCborArray GetExternalPrintout(CallContext& context, int externalPrintoutId)
 {
     RequireAdminRights(context);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT %1, library AS Exe FROM external_printouts "
+    SqlQuery query(context.Db(), QStringLiteral("SELECT %1, library AS Exe, signature AS Signature FROM external_printouts "
                                                 "WHERE printout_id = :id").arg(kPrintoutColumns));
     query.Bind(QStringLiteral("id"), externalPrintoutId);
-    return RowsResult(query, PrintoutFields() << BlobField(fields::kAdminExe));
+    return RowsResult(query, PrintoutFields() << BlobField(fields::kAdminExe) << BlobField(fields::kSignature));
+}
+
+QCborArray GetNewExternalPrintout(CallContext& context)
+{
+    return GetExternalPrintout(context, 0);
+}
+
+// Each new row installed whole with its library and signature.
+QCborArray SaveExternalPrintout(CallContext& context, std::unique_ptr<DataSet> printouts)
+{
+    RequireSystemAdmin(context);
+    QList<const DeltaRow*> added;
+    for (const DeltaRow& row : printouts->DeltaRows()) {
+        if (row.status != RowStatus::New)
+            throw FacadeError(facade::kPrintoutChangeRefusedCode);
+        if (DeltaCell(*printouts, row, fields::kAdminExe).toByteArray().isEmpty() ||
+            DeltaCell(*printouts, row, fields::kSignature).toByteArray().size() != kSignatureSize)
+            throw FacadeError(facade::kPrintoutUnsignedCode);
+        added.append(&row);
+    }
+    int id = 0;
+    for (const DeltaRow* row : added) {
+        const auto cell = [&](QLatin1StringView field) { return DeltaCell(*printouts, *row, field); };
+        const QString name = cell(fields::kName).toString();
+        id = SqlQuery(context.Db(),
+                      QStringLiteral("INSERT INTO external_printouts (type_of_printout, description, library, signature, "
+                                     "name, ver, guid) VALUES (:type, :description, :library, :signature, :name, :ver, "
+                                     ":guid) RETURNING printout_id"))
+                 .Bind(QStringLiteral("type"), cell(fields::kTypeOfPrintout).toInt())
+                 .Bind(QStringLiteral("description"), cell(fields::kDescription).toString())
+                 .Bind(QStringLiteral("library"), cell(fields::kAdminExe).toByteArray())
+                 .Bind(QStringLiteral("signature"), cell(fields::kSignature).toByteArray())
+                 .Bind(QStringLiteral("name"), name)
+                 .Bind(QStringLiteral("ver"), cell(fields::kVer).toString())
+                 .Bind(QStringLiteral("guid"), cell(fields::kGuid).toString())
+                 .ExecScalar()
+                 .toInt();
+        RecordAdminEvent(context, QStringLiteral("ExPr"), AdminEventAction::Insert, name, QString());
+    }
+    return {id};
 }
 
 QCborArray GetExternalPrintouts(CallContext& context)
@@ -82,6 +125,8 @@ void RegisterExternalPrintoutFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetExternalPrintout, GetExternalPrintout);
     dispatcher.Register(facade::GetExternalPrintouts, GetExternalPrintouts);
     dispatcher.Register(facade::UpdateExternalPrintouts, UpdateExternalPrintouts);
+    dispatcher.Register(facade::GetNewExternalPrintout, GetNewExternalPrintout);
+    dispatcher.Register(facade::SaveExternalPrintout, SaveExternalPrintout);
 }
 
 } // namespace qor

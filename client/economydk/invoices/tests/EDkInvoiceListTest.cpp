@@ -1,6 +1,7 @@
 #include "EDkBillingReceivers.h"
 #include "EDkInvoiceListFixture.h"
 #include "EDkDataSetCombo.h"
+#include "EDkPreviewImages.h"
 #include "EconomyDk.h"
 #include "BusMessages.h"
 #include "EconomyDk_Bill_Batch_Invoicing.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -189,6 +191,38 @@ TEST_P(EDkInvoiceListTest, TheDebitorChoiceFiltersByPatientGroup)
     list->ClearSelection(true);
     EXPECT_EQ(list->DebitorCombo().currentIndex(), Invoices::dbNone);
     EXPECT_EQ(list->PatientGroupChoice(), 0);
+}
+
+// Each debtor choice but the empty one shows its picture of the module's menu pictures.
+TEST_P(EDkInvoiceListTest, TheDebitorChoicesShowTheirPictures)
+{
+    auto list = OpenList();
+    const QComboBox& debitors = list->DebitorCombo();
+    const struct {
+        int choice;
+        int image;
+    } cases[] = {
+        {Invoices::dbNone, -1},
+        {Invoices::dbPatient, Invoices::kDebitorPatientImage},
+        {Invoices::dbGroup2, Invoices::kDebitorGroupImage},
+        {Invoices::dbNotGroup2, Invoices::kDebitorGroupImage},
+        {Invoices::dbAddress, Invoices::kDebitorAddressImage},
+    };
+    ASSERT_EQ(debitors.count(), int(std::size(cases)));
+    const ImageList& pictures = EconomyDkMenuImages();
+    for (const auto& c : cases) {
+        EXPECT_EQ(debitors.itemData(c.choice).toInt(), c.image) << c.choice;
+        const QIcon icon = debitors.itemIcon(c.choice);
+        if (c.image < 0) {
+            EXPECT_TRUE(icon.isNull()) << c.choice;
+            continue;
+        }
+        ASSERT_FALSE(icon.isNull()) << c.choice;
+        const QImage expected = pictures.GetPixmap(c.image).toImage();
+        EXPECT_EQ(icon.pixmap(expected.size()).toImage().convertToFormat(expected.format()), expected) << c.choice;
+    }
+    EXPECT_NE(pictures.GetPixmap(Invoices::kDebitorPatientImage).toImage(),
+              pictures.GetPixmap(Invoices::kDebitorAddressImage).toImage());
 }
 
 TEST_P(EDkInvoiceListTest, ViewOpensTheFocusedInvoiceAndSendWantsOneRowAtMost)

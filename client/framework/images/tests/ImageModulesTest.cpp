@@ -101,6 +101,9 @@ TEST_F(ImageModulesTest, NamedAccessorsReachTheFixedPictures)
         {module1.EconomyDk_Images(), 0, "edk_invoice"},
         {module1.EconomyDk_Images(), 6, "edk_card_red"},
         {module1.EconomyDk_Images(), 11, "go"},
+        {module1.EconomyDk_ActionIcon16(), 11, "edk_debtor_patient"},
+        {module1.EconomyDk_ActionIcon16(), 12, "edk_debtor_address"},
+        {module1.EconomyDk_ActionIcon16(), 13, "edk_debtor_group"},
     };
     for (const Case& c : cases) {
         const QImage expected = RenderPicture(QString::fromLatin1(c.picture), c.list.Size()).toImage();

@@ -267,6 +267,39 @@ TEST_P(AdminReportPluginFacadeTest, AnImportedReportComesBackWithItsLibraryQueri
                     .IsNull());
 }
 
+// A file that leaves out the library, the queries, the description and the settings of a stored
+// report leaves them as they are; its name and run parameter are taken.
+TEST_P(AdminReportPluginFacadeTest, AnImportWithoutLibraryOrQueriesKeepsThoseOfTheStoredReport)
+{
+    constexpr auto kNewId = "{6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A07}";
+    const QString id = QString::fromLatin1(kNewId);
+    const ImportedReport full = Imported(id, "Heights", "Born=PatientsByBirthYear\n", {"Default:1"});
+    full.report->Edit();
+    full.report->FieldByName("Settings").SetAsString("wide");
+    full.report->Post();
+    FacadeProxy::Call(Admin(), facade::ImportPluginReport, *full.report, *full.templates);
+
+    const ImportedReport lean = Imported(id, "Heights again", "", {"Default:2"});
+    lean.report->Edit();
+    for (const char* field : {"DLL", "Signature", "ExecSQL", "Description", "Settings"})
+        lean.report->FieldByName(field).Clear();
+    lean.report->FieldByName("RunParam").SetAsInteger(5);
+    lean.report->Post();
+    FacadeProxy::Call(Admin(), facade::ImportPluginReport, *lean.report, *lean.templates);
+
+    const FacadeDataSet library = FacadeProxy::Call(Admin(), facade::GetPluginReportLibrary, id);
+    ASSERT_EQ(library->RecordCount(), 1);
+    EXPECT_EQ(library->FieldByName("DLL").AsBytes(), "library of Heights");
+    EXPECT_EQ(library->FieldByName("Signature").AsBytes(), "signature of Heights");
+    EXPECT_EQ(library->FieldByName("ExecSQL").AsString(), "Born=PatientsByBirthYear\n");
+    EXPECT_EQ(library->FieldByName("RunParam").AsInteger(), 5);
+    const FacadeDataSet report = FacadeProxy::Call(Admin(), facade::GetPluginReport, id);
+    EXPECT_EQ(Column(report, "Name"), QStringList{"Heights again"});
+    EXPECT_EQ(Column(report, "Description"), QStringList{"Imported"});
+    EXPECT_EQ(Column(report, "Settings"), QStringList{"wide"});
+    EXPECT_EQ(Column(FacadeProxy::Call(Admin(), facade::GetPluginReportTemplates, id), "TemplateName"), QStringList{"Default"});
+}
+
 TEST_P(AdminReportPluginFacadeTest, AnImportThatIsNotWholeOrNotTheSystemAdministratorsStoresNothing)
 {
     constexpr auto kNewId = "{6A1E1B6C-0D7B-4C43-9E31-0B5D1C1F0A06}";

@@ -156,6 +156,59 @@ TEST_P(ExternalPrintoutUpkeepTest, TheUpkeepNeedsAnAdministrator)
     EXPECT_EQ(Listed().size(), 3);
 }
 
+// A printout of a register file is installed with its library and signature by a system
+// administrator; without either, as a change of a stored one or by anyone else it is refused.
+TEST_P(ExternalPrintoutUpkeepTest, ANewPrintoutIsInstalledOnlyWithItsLibraryAndSignature)
+{
+    const auto fresh = [&](const QByteArray& library, const QByteArray& signature) {
+        FacadeDataSet row = FacadeProxy::Call(m_eva, facade::GetNewExternalPrintout);
+        EXPECT_EQ(row->RecordCount(), 0);
+        row->Append();
+        row->FieldByName(fields::kName).SetAsString("Imported sheet");
+        row->FieldByName(fields::kVer).SetAsString("2.0");
+        row->FieldByName(fields::kTypeOfPrintout).SetAsInteger(facade::kCasebookExport);
+        row->FieldByName(fields::kGuid).SetAsString("{0D1E}");
+        row->FieldByName(fields::kAdminExe).SetAsBytes(library);
+        row->FieldByName(fields::kSignature).SetAsBytes(signature);
+        row->Post();
+        return row;
+    };
+    const QByteArray signature(64, 's');
+    const struct Refusal {
+        const char* name;
+        const FacadeSession* caller;
+        FacadeDataSet rows;
+        int code;
+    } refusals[] = {
+        {"no library", &m_eva, fresh({}, signature), facade::kPrintoutUnsignedCode},
+        {"no signature", &m_eva, fresh("library", {}), facade::kPrintoutUnsignedCode},
+        {"short signature", &m_eva, fresh("library", QByteArray(63, 's')), facade::kPrintoutUnsignedCode},
+        {"a nurse", &m_nurse, fresh("library", signature), 197},
+    };
+    for (const Refusal& refusal : refusals)
+        EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(*refusal.caller, facade::SaveExternalPrintout, FacadeDelta(*refusal.rows)); }),
+                  refusal.code)
+            << refusal.name;
+    FacadeDataSet changed = FacadeProxy::Call(m_eva, facade::GetExternalPrintout, IdOf("School cover sheet"));
+    changed->First();
+    changed->Edit();
+    changed->FieldByName(fields::kName).SetAsString("Renamed");
+    changed->Post();
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::SaveExternalPrintout, FacadeDelta(*changed)); }),
+              facade::kPrintoutChangeRefusedCode);
+    EXPECT_EQ(Listed().size(), 3);
+
+    const int id = FacadeProxy::Call(m_eva, facade::SaveExternalPrintout, FacadeDelta(*fresh("library", signature)));
+    EXPECT_EQ(id, IdOf("Imported sheet"));
+    const FacadeDataSet installed = FacadeProxy::Call(m_eva, facade::GetExternalPrintout, id);
+    ASSERT_EQ(installed->RecordCount(), 1);
+    EXPECT_EQ(installed->FieldByName(fields::kVer).AsString(), "2.0");
+    EXPECT_EQ(installed->FieldByName(fields::kTypeOfPrintout).AsInteger(), facade::kCasebookExport);
+    EXPECT_EQ(installed->FieldByName(fields::kGuid).AsString(), "{0D1E}");
+    EXPECT_EQ(installed->FieldByName(fields::kAdminExe).AsBytes(), "library");
+    EXPECT_EQ(installed->FieldByName(fields::kSignature).AsBytes(), signature);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ExternalPrintoutUpkeepTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
