@@ -1,6 +1,6 @@
 #include "EcUpdateImport.h"
 
-#include "AdminReportFacade.h"
+
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
@@ -17,6 +17,7 @@
 #include "MessageDialogs.h"
 #include "QorData.h"
 #include "RegImport.h"
+#include "ReportDefRegister.h"
 #include "TermImport.h"
 
 #include <QApplication>
@@ -638,8 +639,7 @@ private:
         }
     }
 
-    // The print template of the element's report name and name the server keeps; the field stays
-    // as it is when there is none, and is null without the element.
+    // The element's print template, updated in place or added on the server; null without it.
     void SetReportDef(DataSet& row, const XmlNode& element)
     {
         const XmlNode definition = element.FirstChildElement(QStringLiteral("RegReportDef"));
@@ -648,11 +648,9 @@ private:
             field.Clear();
             return;
         }
-        const FacadeDataSet stored =
-            CoAdminReport::CreateRemote(m_node.GetServerName()).Call(m_ticket, AdminReportFacade::GetReportDefs);
-        if (stored->Locate(QStringList{QStringLiteral("ReportName"), QStringLiteral("Name")},
-                           QVariantList{ChildText(definition, "ReportName"), ChildText(definition, "Name")}))
-            field.SetAsInteger(Column(*stored, "ReportDefID").AsInteger());
+        field.SetAsInteger(ImportReportDef(m_node.GetServerName(), m_ticket,
+                                           {ChildText(definition, "ReportName"), ChildText(definition, "Name"),
+                                            RegisterTextToBytes(ChildText(definition, "Template"))}));
     }
 
     void ImportPaymentTypes()

@@ -18,29 +18,32 @@ void WriteReportDef(TXMLRegReportDef element, const DataSet& row)
     element.SetTemplate(FieldBytes(row, "Template"));
 }
 
-int ImportReportDef(const TFormRegImport& form, TXMLRegReportDef element)
+int ImportReportDef(const QString& server, const QString& session, const TReportDefImport& imported)
 {
-    const TRemoteFacade reports = CoAdminReport::CreateRemote(form.Server());
-    const QString reportName = element.ReportName();
-    const QString name = element.Name();
-    FacadeDataSet definition = reports.Call(form.Session(), facade::GetReportDefsByName, reportName, name);
+    const TRemoteFacade reports = CoAdminReport::CreateRemote(server);
+    FacadeDataSet definition = reports.Call(session, facade::GetReportDefsByName, imported.reportName, imported.name);
     // A stored definition keeps its id, also when the file changes nothing of it.
     int storedId = 0;
     if (definition->IsEmpty()) {
-        definition = reports.Call(form.Session(), facade::GetNewReportDef);
+        definition = reports.Call(session, facade::GetNewReportDef);
         definition->Append();
     } else {
         definition->First();
         storedId = definition->FieldByName(QStringLiteral("ReportDefId")).AsInteger();
         definition->Edit();
     }
-    definition->FieldByName(QStringLiteral("ReportName")).SetAsString(reportName);
-    definition->FieldByName(QStringLiteral("Name")).SetAsString(name);
+    definition->FieldByName(QStringLiteral("ReportName")).SetAsString(imported.reportName);
+    definition->FieldByName(QStringLiteral("Name")).SetAsString(imported.name);
     definition->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
-    definition->FieldByName(QStringLiteral("Template")).SetAsBytes(element.Template());
+    definition->FieldByName(QStringLiteral("Template")).SetAsBytes(imported.templateBytes);
     definition->Post();
-    const int savedId = reports.Call(form.Session(), facade::SaveReportDef, FacadeDelta(*definition));
+    const int savedId = reports.Call(session, facade::SaveReportDef, FacadeDelta(*definition));
     return storedId != 0 ? storedId : savedId;
+}
+
+int ImportReportDef(const TFormRegImport& form, TXMLRegReportDef element)
+{
+    return ImportReportDef(form.Server(), form.Session(), {element.ReportName(), element.Name(), element.Template()});
 }
 
 } // namespace qor

@@ -68,8 +68,8 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVSchoolUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVChildCareUnitRootItem>(node.ObjectID());
-                node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
                 node.ScopeItems().Add<TEcCashRegisterRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVWardRoot>(node.ObjectID());
             },
     };
     return kind;
