@@ -2843,6 +2843,11 @@ TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheU
 {
     SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
     Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    // The unit offers the articles whose visit item has its agreement's reimbursement level.
+    Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
+    Exec(QStringLiteral("UPDATE ec_items SET comp_level = (SELECT c.current_reimb_level FROM ec_contracts c JOIN ec_units u "
+                        "ON u.ec_contract_id = c.ec_contract_id WHERE u.ec_unit_id = %1)")
+             .arg(m_lab));
     TfrmeconomyOverView* view = OpenWithPendingLines();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->GetEcUnitID(), m_lab);

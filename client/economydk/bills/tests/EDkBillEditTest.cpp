@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -153,6 +154,21 @@ TEST_P(EDkBillEditTest, ANewBillTakesTheUsersOnlyAgreementAndAnArticleNumberAdds
     editor->ChooseFoundArticle(1);
     EXPECT_EQ(grid.Code(1), "0101T");
     EXPECT_EQ(editor->FoundArticles(), nullptr);
+}
+
+TEST_P(EDkBillEditTest, AScreenshotShowsTheNewBillWithItsArticleLine)
+{
+    auto editor = NewBillWithPhoneLine();
+    editor->resize(900, 640);
+    const QImage shot = editor->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(900, 640));
+    const QRgb background = shot.pixel(0, 0);
+    int ink = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            ink += shot.pixel(x, y) != background;
+    EXPECT_GT(ink, shot.width() * shot.height() / 200) << "the editor drew its fields and grid";
+    EXPECT_TRUE(shot.save(QStringLiteral("edk-bill-editor.png")));
 }
 
 TEST_P(EDkBillEditTest, SavingValidatesCompletesUnderAutoCompleteAndStoresTheLines)
