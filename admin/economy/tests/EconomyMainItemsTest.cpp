@@ -6,6 +6,7 @@
 #include "EconomyTreeFixture.h"
 #include "MainEcItemsXML.h"
 #include "ModalDialogs.h"
+#include "ServerTestData.h"
 #include "UnitCashRegisterNodes.h"
 #include "XmlError.h"
 
@@ -89,19 +90,7 @@ protected:
     }
 
     void Run(const QString& sql) { SqlQuery(m_world.Db(), sql).Exec(); }
-    QStringList Rows(const QString& sql)
-    {
-        SqlQuery query(m_world.Db(), sql);
-        query.Exec();
-        QStringList rows;
-        while (query.Next()) {
-            QStringList values;
-            for (int i = 0; i < query.Record().count(); ++i)
-                values << query.Value(i).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
+    QStringList Rows(const QString& sql) { return test::QueryRows(m_world.Db(), sql); }
     int ItemId(const QString& code, int level)
     {
         return Rows(QStringLiteral("SELECT ec_item_id FROM ec_items WHERE external_code = '%1' AND comp_level = %2")

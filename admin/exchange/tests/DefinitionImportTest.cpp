@@ -4,6 +4,7 @@
 #include "RegExport.h"
 #include "RegImport.h"
 #include "ScriptedDialogs.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 
 #include <QFile>
@@ -34,19 +35,7 @@ protected:
     TZVComputerItem& Server() { return m_world.LoggedInServer(); }
     QVariant Scalar(const QString& sql) { return SqlQuery(m_world.Db(), sql).ExecScalar(); }
     void Exec(const QString& sql) { SqlQuery(m_world.Db(), sql).Exec(); }
-    QStringList Rows(const QString& sql)
-    {
-        SqlQuery query(m_world.Db(), sql);
-        query.Exec();
-        QStringList rows;
-        while (query.Next()) {
-            QStringList values;
-            for (int column = 0; column < query.Record().count(); ++column)
-                values << query.Value(column).toString();
-            rows << values.join(u'|');
-        }
-        return rows;
-    }
+    QStringList Rows(const QString& sql) { return test::QueryRows(m_world.Db(), sql); }
 
     // The file of these registers.
     QString File(const QByteArray& registers)

@@ -1,8 +1,5 @@
 #include "ServerTestData.h"
 
-#include "DataSet.h"
-#include "DataSetField.h"
-
 #include "Passwords.h"
 #include "SqlQuery.h"
 
@@ -133,24 +130,18 @@ void CapturedLog::Record(QtMsgType, const QMessageLogContext& context, const QSt
     capture->m_lines.append(QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category ? context.category : "default"), message));
 }
 
-QStringList ColumnTexts(DataSet& rows, const QString& field)
+QStringList QueryRows(Database& database, const QString& select)
 {
-    QStringList values;
-    for (rows.First(); !rows.Eof(); rows.Next())
-        values << rows.FieldByName(field).AsString();
-    return values;
-}
-
-QStringList RowTexts(DataSet& rows, const QStringList& fields)
-{
-    QStringList texts;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        QStringList cells;
-        for (const QString& field : fields)
-            cells << (rows.FieldByName(field).IsNull() ? QStringLiteral("<null>") : rows.FieldByName(field).AsString());
-        texts << cells.join(QLatin1Char('|'));
+    SqlQuery query(database, select);
+    query.Exec();
+    QStringList rows;
+    while (query.Next()) {
+        QStringList values;
+        for (int column = 0; column < query.Record().count(); ++column)
+            values << query.Value(column).toString();
+        rows << values.join(QLatin1Char('|'));
     }
-    return texts;
+    return rows;
 }
 
 } // namespace qor::test

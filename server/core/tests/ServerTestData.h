@@ -1,12 +1,13 @@
 #pragma once
 
+#include "DataSetTexts.h"
+
 #include <QString>
 #include <QStringList>
 #include <mutex>
 
 namespace qor {
 class Database;
-class DataSet;
 }
 
 namespace qor::test {
@@ -40,10 +41,8 @@ private:
     Database& m_database;
 };
 
-// The texts of one field in every row of the dataset, in its order.
-QStringList ColumnTexts(DataSet& rows, const QString& field);
-// "field|field|..." of every row in its order, a null shown as "<null>".
-QStringList RowTexts(DataSet& rows, const QStringList& fields);
+// "column|column|..." of every row the statement answers, in its order, a null shown as empty.
+QStringList QueryRows(Database& database, const QString& select);
 
 // The hash of the password, made once per process for each password (hashing is slow on purpose).
 QString CachedPasswordHash(const QString& password);

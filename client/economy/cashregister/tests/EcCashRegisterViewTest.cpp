@@ -1361,12 +1361,7 @@ protected:
             return;
         // The client's session, whose settings tree and user names the payment list and the user
         // settings read.
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        m_sessionData.StartSession(kEmbeddedServerName, login);
+        m_sessionData.StartSession(kEmbeddedServerName, AnnasLogin());
         m_sessionData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
         AddPrintout(QStringLiteral("Economy_card"), QStringLiteral("Receipt"), kCardReceiptLayout);
         Exec(QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order) VALUES (%1, 'Card', %2, 2)")

@@ -1,5 +1,6 @@
 #include "CashRegisterWorld.h"
 #include "DataSetField.h"
+#include "DataSetTexts.h"
 #include "EcArticleLists.h"
 #include "EcClientFacade.h"
 #include "EcRegistrationFacade.h"
@@ -123,15 +124,11 @@ TEST_P(EcUnitArticleFilterTest, TheCombinedArticlesPartsTakeTheirArticlesDataAnd
                                 Fields::kSortOrder, Fields::kName, Fields::kEcArticleCode, Fields::kShortName,
                                 Fields::kAccount, Fields::kTaxPercentage, Fields::kExtFilterValue, Fields::kCompLevel,
                                 Fields::kNetCompensation};
-    QStringList rows;
-    for (definition->First(); !definition->Eof(); definition->Next()) {
-        QStringList values;
-        for (const QString& field : fields)
-            values << definition->FieldByName(field).AsString();
-        rows << values.join(u'|');
-    }
-    EXPECT_EQ(rows, QStringList({QStringLiteral("%1|%2|0|1|Doctor adult|101|10|3010|25|O'Brien|2|True").arg(package).arg(m_doctorAdult),
-                                 QStringLiteral("%1|%2|1|2||||||||").arg(package).arg(m_excluded)}));
+    EXPECT_EQ(test::RowTexts(*definition, fields),
+              QStringList({QStringLiteral("%1|%2|0|1|Doctor adult|101|10|3010|25|O'Brien|2|True").arg(package).arg(m_doctorAdult),
+                           QStringLiteral("%1|%2|1|2|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>")
+                               .arg(package)
+                               .arg(m_excluded)}));
     EXPECT_EQ(dialogs.Texts(), QStringList({"Error. Article not found"}));
     EXPECT_EQ(dialogs.Calls().at(0).type, MsgDlgType::mtError);
 }

@@ -39,12 +39,7 @@ protected:
         EconomySessionTest::SetUp();
         if (IsSkipped())
             return;
-        LoginResult login;
-        login.Ticket = m_anna;
-        login.UserID = m_annaUserId;
-        login.UserDataID = m_annaDataId;
-        login.UnitID = m_norrby;
-        m_sessionData.StartSession(kEmbeddedServerName, login);
+        m_sessionData.StartSession(kEmbeddedServerName, AnnasLogin());
         m_sessionData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
         m_party.SetFrameData(&m_frameData);
         m_party.SetContainer(&m_container);

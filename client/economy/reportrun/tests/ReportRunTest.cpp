@@ -1,6 +1,7 @@
 #include "ComputedReports.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetTexts.h"
 #include "EcReportFacade.h"
 #include "EconomyWorld.h"
 #include "ModalDialogs.h"
@@ -141,12 +142,10 @@ TEST_P(ReportRunTest, AReportIsKeptShownAndPrintedWithRowsInTheirOrder)
                                     printDefinition = printDefinitionID;
                                     DataSet& items = *data.outputItems;
                                     EXPECT_EQ(items.FieldCount(), 10);
-                                    for (items.First(); !items.Eof(); items.Next()) {
-                                        QStringList values{items.FieldByName(QStringLiteral("Row_Description")).AsString()};
-                                        for (int c = 0; c < 9; ++c)
-                                            values << items.FieldByName(QStringLiteral("Result_Column%1").arg(c)).AsString();
-                                        printed << values.join(QLatin1Char('|'));
-                                    }
+                                    QStringList fields{QStringLiteral("Row_Description")};
+                                    for (int c = 0; c < 9; ++c)
+                                        fields << QStringLiteral("Result_Column%1").arg(c);
+                                    printed = test::RowTexts(items, fields);
                                     DataSet& names = *data.columnNames;
                                     EXPECT_EQ(names.RecordCount(), 1);
                                     EXPECT_EQ(names.FieldByName(QStringLiteral("Result_Column2")).AsString(), QStringLiteral("Card fee"));
@@ -166,7 +165,8 @@ TEST_P(ReportRunTest, AReportIsKeptShownAndPrintedWithRowsInTheirOrder)
     EXPECT_NE(GetComputedReport(shown.front().second), nullptr);
     EXPECT_EQ(printDefinition, 7);
     // "No output" in a cell leaves it empty.
-    EXPECT_EQ(printed, (QStringList{"Visits|1|100|0||||||", "All|2||40||||||"}));
+    EXPECT_EQ(printed, (QStringList{"Visits|1|100|0|<null>|<null>|<null>|<null>|<null>|<null>",
+                                    "All|2|<null>|40|<null>|<null>|<null>|<null>|<null>|<null>"}));
 }
 
 TEST_P(ReportRunTest, WithoutADisplayTheReportShowsInTheResultGrid)

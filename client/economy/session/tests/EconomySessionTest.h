@@ -7,6 +7,7 @@
 #include "EconomyWorld.h"
 #include "EditPatientFacadeOperations.h"
 #include "FakeFrameDataServices.h"
+#include "SessionFacade.h"
 #include "ThisEcSession.h"
 
 namespace qor::test {
@@ -34,6 +35,12 @@ protected:
         m_frameData.user.SetID(m_annaUserId);
         m_frameData.user.SetDataID(m_annaDataId);
         m_session = std::make_unique<TThisEcSession>(m_frameData);
+    }
+
+    // Anna's login at Norrby, as a client's session keeps it.
+    LoginResult AnnasLogin() const
+    {
+        return {.Ticket = m_anna, .UserID = m_annaUserId, .UserDataID = m_annaDataId, .UnitID = m_norrby};
     }
 
     FakeFrameDataServices m_frameData;

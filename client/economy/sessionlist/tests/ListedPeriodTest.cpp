@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetTexts.h"
 #include "EcClientFacade.h"
 #include "ListedPeriod.h"
 
@@ -88,18 +89,9 @@ TEST_F(ListedPeriodTest, NullLinksAndPaymentItemsBecomeZeroAndSetOnesStay)
     m_transactions.Post();
 
     ZeroNullLinks(m_transactions);
-    const QString names[] = {kCancellationTypeIDCanceled, kCancellationTypeIDCanceledBy, kRefundTypeIDRefunded,
-                             kRefundTypeIDRefundedBy, kEcPaymentTypeID};
-    QStringList rows;
-    for (m_transactions.First(); !m_transactions.Eof(); m_transactions.Next()) {
-        QStringList values;
-        for (const QString& name : names) {
-            const Field& field = m_transactions.FieldByName(name);
-            values << (field.IsNull() ? QStringLiteral("null") : QString::number(field.AsInteger()));
-        }
-        rows << values.join(QLatin1Char('|'));
-    }
-    EXPECT_EQ(rows, QStringList({"0|0|0|0|0", "0|0|0|4|7"}));
+    EXPECT_EQ(test::RowTexts(m_transactions, {kCancellationTypeIDCanceled, kCancellationTypeIDCanceledBy,
+                                              kRefundTypeIDRefunded, kRefundTypeIDRefundedBy, kEcPaymentTypeID}),
+              QStringList({"0|0|0|0|0", "0|0|0|4|7"}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "EconomyStore.h"
 #include "PatientSchema.h"
 #include "ReportPluginSchema.h"
+#include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
 #include "TestPatients.h"
@@ -267,16 +268,7 @@ QList<int> EconomyWorld::AddStoredReceipt(const StoredReceipt& receipt)
 
 QStringList EconomyWorld::Rows(const QString& select)
 {
-    SqlQuery query(Db(), select);
-    query.Exec();
-    QStringList rows;
-    while (query.Next()) {
-        QStringList values;
-        for (int i = 0; i < query.Record().count(); ++i)
-            values << query.Value(i).toString();
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
+    return test::QueryRows(Db(), select);
 }
 
 FacadeDataSet EconomyWorld::UndoingRow(const FacadeSession& caller, int trSessionId, int ecCashRegId, int paymentType)

@@ -61,18 +61,6 @@ protected:
                 .Exec();
         return combined;
     }
-    static QStringList Rows(DataSet& rows, const QStringList& fields)
-    {
-        QStringList texts;
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            QStringList values;
-            for (const QString& field : fields)
-                values << rows.FieldByName(field).AsString();
-            texts << values.join(u'|');
-        }
-        return texts;
-    }
-
     int m_dental = 0;
 };
 
@@ -83,12 +71,12 @@ TEST_P(RegistrationReadsTest, AModulesFeeCalculationsAreListedByOrderAndReadOneB
     AddFeeCalculation(m_dental, QStringLiteral("Dental fee"), 0, 12.0, false);
 
     const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetEcFeeCalculations, m_clinic);
-    EXPECT_EQ(Rows(*listed, {kEcFeeCalculateID, kName}),
+    EXPECT_EQ(test::RowTexts(*listed, {kEcFeeCalculateID, kName}),
               QStringList({QStringLiteral("%1|Free").arg(free), QStringLiteral("%1|Half fee").arg(half)}));
     const QStringList fields = {kEcFeeCalculateID, kName, kExpr, kExprVar, kVAT, kFeeIncludesVat};
-    EXPECT_EQ(Rows(*FacadeProxy::Call(Anna(), GetEcFeeCalculation, half), fields),
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), GetEcFeeCalculation, half), fields),
               QStringList({QStringLiteral("%1|Half fee|TotalFee * Rate|Rate=0.5|25|False").arg(half)}));
-    EXPECT_EQ(Rows(*FacadeProxy::Call(Bo(), GetEcFeeCalculation, free), fields),
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Bo(), GetEcFeeCalculation, free), fields),
               QStringList({QStringLiteral("%1|Free|TotalFee * Rate|Rate=0.5|0|True").arg(free)}))
         << "no VAT reads as a rate of 0";
 }
@@ -126,7 +114,7 @@ TEST_P(RegistrationReadsTest, TheCombinedArticlesPartsComeInTheirOrderOfActiveCo
     AddCombinedArticle(m_dental, QStringLiteral("Dental package"), true, {});
 
     const FacadeDataSet parts = FacadeProxy::Call(Anna(), GetEcStructureArticleParts, m_clinic);
-    EXPECT_EQ(Rows(*parts, {kEcStructureArticleID, kEcArticleID, kPayingPart, kSortOrder}),
+    EXPECT_EQ(test::RowTexts(*parts, {kEcStructureArticleID, kEcArticleID, kPayingPart, kSortOrder}),
               QStringList({QStringLiteral("%1|%2|1|1").arg(package).arg(lab), QStringLiteral("%1|%2|0|2").arg(package).arg(visit)}));
 }
 
@@ -151,12 +139,12 @@ TEST_P(RegistrationReadsTest, TheArticlesItemsCarryTheirUnitFilterValuesAndTheMo
     namespace Client = EcClientFacade;
     namespace Columns = EcClientFacade::Fields;
     const FacadeDataSet prices = FacadeProxy::Call(Anna(), Client::GetEcArticleItemPrices, m_clinic);
-    EXPECT_EQ(Rows(*prices, {Columns::kEcArticleID, Columns::kExtFilterValue, Columns::kCompLevel, Columns::kAckumulate,
+    EXPECT_EQ(test::RowTexts(*prices, {Columns::kEcArticleID, Columns::kExtFilterValue, Columns::kCompLevel, Columns::kAckumulate,
                              Columns::kNetCompensation}),
               QStringList({QStringLiteral("%1|O'Brien|2|False|True").arg(article)}));
-    EXPECT_EQ(Rows(*FacadeProxy::Call(Anna(), Client::GetEcModuleCommonSettings, m_clinic), {Columns::kEcItemTypeID}),
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), Client::GetEcModuleCommonSettings, m_clinic), {Columns::kEcItemTypeID}),
               QStringList({QString::number(visitType)}));
-    EXPECT_EQ(Rows(*FacadeProxy::Call(Anna(), Client::GetActiveEcContracts, m_clinic),
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), Client::GetActiveEcContracts, m_clinic),
                    {Columns::kName, Columns::kCurrentReimbLevel}),
               QStringList({"Region|3"}));
 }
