@@ -1,10 +1,13 @@
 #include "JournalBindingNodes.h"
 
 #include "AdminContactTypeFacade.h"
+#include "AdminDiaListFacade.h"
 #include "AdminDrawFacade.h"
 #include "AdminFacades.h"
+#include "AdminHealthIssuesFacade.h"
 #include "AdminImages.h"
 #include "AdminMeasureFacade.h"
+#include "AdminSymbolListFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "MessageDialogs.h"
@@ -21,6 +24,9 @@ namespace {
 
 namespace contact = AdminContactTypeFacade;
 namespace measure = AdminMeasureFacade;
+namespace healthissues = AdminHealthIssuesFacade;
+namespace dialist = AdminDiaListFacade;
+namespace symbols = AdminSymbolListFacade;
 
 QString Translated(const char* context, const char* text)
 {
@@ -59,6 +65,112 @@ const TJournalBindingKind& MeasureLists()
         };
         kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
             remote.Call(ticket, measure::AddJournalTypeMeasureList, listId, journalTypeId);
+        };
+        return kind;
+    }();
+    return kind;
+}
+
+const TJournalBindingKind& HealthIssuesLists()
+{
+    static const TJournalBindingKind kind = [] {
+        const auto text = [](const char* source) { return Translated("TZVHealthIssuesJournalModule", source); };
+        TJournalBindingKind kind;
+        kind.caption = text("Health issues-register");
+        kind.rows.columns = {{kind.caption, 250}};
+        kind.rows.imageOf = RegisterImage;
+        kind.rows.keyField = QStringLiteral("HealthIssuesListID");
+        kind.rows.captionField = QStringLiteral("Name");
+        kind.rows.createFacade = [](const QString& serverName) { return CoAdminHealthIssues::CreateRemote(serverName); };
+        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+            return remote.Call(ticket, healthissues::GetJournalTypeHealthIssuesLists, journalTypeId);
+        };
+        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
+            remote.Call(ticket, healthissues::RemoveJournalTypeHealthIssuesList, listId, journalTypeId);
+        };
+        kind.newItemName = QStringLiteral("miNewList");
+        kind.newItemCaption = text("New Health issues-register");
+        kind.addCaption = text("Add Health issues-register");
+        kind.addLabel = text("Health issues-register:");
+        kind.removeQuestion = text("Do you want to remove Health issues-register: %1 ?");
+        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
+            return remote.Call(ticket, healthissues::GetHealthIssuesLists);
+        };
+        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
+            remote.Call(ticket, healthissues::AddJournalTypeHealthIssuesList, listId, journalTypeId);
+        };
+        return kind;
+    }();
+    return kind;
+}
+
+const TJournalBindingKind& DiaLists()
+{
+    static const TJournalBindingKind kind = [] {
+        const auto text = [](const char* source) { return Translated("TZVDiaJournalModule", source); };
+        TJournalBindingKind kind;
+        kind.caption = text("Diagnoses-register");
+        kind.rows.columns = {{kind.caption, 250}};
+        kind.rows.imageOf = RegisterImage;
+        kind.rows.keyField = QStringLiteral("DiaListID");
+        kind.rows.captionField = QStringLiteral("Name");
+        kind.rows.createFacade = [](const QString& serverName) { return CoAdminDiaList::CreateRemote(serverName); };
+        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+            return remote.Call(ticket, dialist::GetJournalTypeDiaLists, journalTypeId);
+        };
+        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
+            remote.Call(ticket, dialist::RemoveJournalTypeDiaList, journalTypeId, listId);
+        };
+        kind.newItemName = QStringLiteral("miNewList");
+        kind.newItemCaption = text("New diagnoses register");
+        kind.addCaption = text("Add diagnoses-register");
+        kind.addLabel = text("Diagnoses-register:");
+        kind.removeQuestion = text("Do you want to delete diagnoses-register %1 ?");
+        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
+            return remote.Call(ticket, dialist::GetDiaLists);
+        };
+        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
+            remote.Call(ticket, dialist::AddJournalTypeDiaList, journalTypeId, listId);
+        };
+        return kind;
+    }();
+    return kind;
+}
+
+// The journal symbols, bound to casebook types through the console's symbol-list facade.
+const TAdminCoClass kSymbolRegister{"CoAdminSymbolList", symbols::kClassId, symbols::kCoClass};
+
+const TJournalBindingKind& Symbols()
+{
+    static const TJournalBindingKind kind = [] {
+        const auto text = [](const char* source) { return Translated("TZVSymbolJournalModule", source); };
+        TJournalBindingKind kind;
+        kind.caption = text("Symbols");
+        kind.rows.columns = {{text("Name"), 100}, {text("Description"), 400}};
+        kind.rows.rowImage = kImageSymbols;
+        kind.rows.keyField = QStringLiteral("SymbolID");
+        kind.rows.captionField = QStringLiteral("Name");
+        kind.rows.textsOf = [](DataSet& row) {
+            return QStringList{row.FieldByName(QStringLiteral("Name")).AsString(),
+                               ReplaceLineBreaks(row.FieldByName(QStringLiteral("Description")).AsString())};
+        };
+        kind.rows.createFacade = [](const QString& serverName) { return TRemoteFacade(kSymbolRegister, serverName); };
+        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+            return remote.Call(ticket, symbols::GetJournalTypeSymbols, journalTypeId);
+        };
+        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int symbolId) {
+            remote.Call(ticket, symbols::RemoveJournalTypeSymbol, journalTypeId, symbolId);
+        };
+        kind.newItemName = QStringLiteral("miNewSymbol");
+        kind.newItemCaption = text("New symbol");
+        kind.addCaption = text("Add symbol");
+        kind.addLabel = text("Symbols:");
+        kind.removeQuestion = text("Do you want to remove symbol: %1 ?");
+        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
+            return remote.Call(ticket, symbols::ReadSymbols);
+        };
+        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int symbolId) {
+            remote.Call(ticket, symbols::AddJournalTypeSymbol, journalTypeId, symbolId);
         };
         return kind;
     }();
@@ -174,6 +286,21 @@ void TZVJournalBindingRootItem::AddBindings()
 
 TZVMeasureJournalRootItem::TZVMeasureJournalRootItem(TScopeItems& collection)
     : TZVJournalBindingRootItem(collection, MeasureLists())
+{
+}
+
+TZVHealthIssuesJournalRootItem::TZVHealthIssuesJournalRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, HealthIssuesLists())
+{
+}
+
+TZVDiaJournalRootItem::TZVDiaJournalRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, DiaLists())
+{
+}
+
+TZVSymbolJournalRootItem::TZVSymbolJournalRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, Symbols())
 {
 }
 
