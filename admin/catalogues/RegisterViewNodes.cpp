@@ -166,6 +166,7 @@ void TZVATCCodeRootItem::RefreshFromSil()
     progress.ShowProgress(Translated("Fetches atc code data"));
     const QList<sil::Atc> downloaded = DownloadAtcCodes(addresses);
     const int last = int(downloaded.size()) - 1;
+    int appended = 0;
     for (int position = 0; position <= last; ++position) {
         if (position % 10 == 0)
             progress.ShowProgress(Translated("Refresh ATC code from S.I.L. Now processing: %1 of %2").arg(position).arg(last));
@@ -178,7 +179,11 @@ void TZVATCCodeRootItem::RefreshFromSil()
         codes->FieldByName(ATCCodeFacade::Fields::kAtcCode).SetAsString(atc.atcCode);
         codes->FieldByName(ATCCodeFacade::Fields::kDescription).SetAsString(atc.textSv);
         codes->Post();
+        ++appended;
     }
+    // An answer without codes would empty the register.
+    if (appended == 0 && !progress.Cancelled())
+        throw Exception(Translated("The drug-information service answered no ATC codes; the register is left as it was."));
     progress.ShowProgress(Translated("Saves atc code data"));
     if (progress.Cancelled())
         return;

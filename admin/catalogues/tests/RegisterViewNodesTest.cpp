@@ -316,6 +316,18 @@ TEST_F(AtcCodeRefreshTest, WhenEveryAddressFailsEachFailureIsShownOnItsOwnLineAn
     EXPECT_EQ(m_view.refreshes, 0);
 }
 
+TEST_F(AtcCodeRefreshTest, AnAnswerWithoutCodesToStoreLeavesTheRegisterAsItWas)
+{
+    sil::SilStandInServer service(Catalogue({"@A", "@B"}));
+    StoreAddresses({service.EndpointUrl()});
+    m_dialogs.AnswerMessage(mrOk);
+    m_node->ActionRefreshFromSil()->trigger();
+    EXPECT_EQ(m_dialogs.Texts(),
+              QStringList{"The drug-information service answered no ATC codes; the register is left as it was."});
+    EXPECT_EQ(Codes(), m_before);
+    EXPECT_EQ(m_view.refreshes, 0);
+}
+
 // Cancel pressed once the records are processed: nothing is sent, the old register stays.
 TEST_F(AtcCodeRefreshTest, ACancelledRefreshSendsNothing)
 {
