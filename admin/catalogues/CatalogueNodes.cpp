@@ -6,6 +6,8 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "MessageDialogs.h"
+#include "SnapinData.h"
+#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -203,6 +205,28 @@ void TZVCatalogueRootItem::DeleteRow(const TZVCatalogueItem& row)
         return;
     }
     Refresh();
+}
+
+QList<int> ChooseRows(TZVCatalogueRootItem& node, const QString& caption, const QString& label)
+{
+    const TCatalogueKind& kind = node.Kind();
+    const TRemoteFacade facade = kind.createFacade(node.GetServerName());
+    TZVAddItemList picker(node.Snapin().MainWindow());
+    picker.SetCaption(caption);
+    picker.SetLabel(label);
+    picker.SetFields(kind.captionField, kind.keyField);
+    // Every entry is offered: the selected ones are the list emptied.
+    FacadeDataSet none = kind.readRows(facade, node.GetSessionTicket(), node.Key());
+    while (none->RecordCount() > 0) {
+        none->First();
+        none->Delete();
+    }
+    picker.SetEntries(kind.readRows(facade, node.GetSessionTicket(), node.Key()), std::move(none));
+    QList<int> ids;
+    if (picker.exec() == QDialog::Accepted)
+        for (const TNamedId& chosen : picker.Result())
+            ids << chosen.id;
+    return ids;
 }
 
 } // namespace qor

@@ -125,4 +125,8 @@ private:
     const TCatalogueKind& m_kind;
 };
 
+// The add-items dialog on every row the node reads, none chosen before; the ids chosen, in the
+// dialog's order, none after Cancel.
+QList<int> ChooseRows(TZVCatalogueRootItem& node, const QString& caption, const QString& label);
+
 } // namespace qor

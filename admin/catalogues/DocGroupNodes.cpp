@@ -155,14 +155,16 @@ QString TZVDocGroupItem::DeleteQuestion(const QString& caption) const
     return Translated("Do you want to remove document template: %1 ?").arg(caption);
 }
 
-// Only the casebook type's own templates outside any group can join its group.
+// Only the casebook type's own templates and those of no type, outside any group, can join its
+// group.
 void TZVDocGroupItem::AddDocTypes()
 {
     const TRemoteFacade remote = Remote(GetServerName());
     FacadeDataSet all = remote.Call(GetSessionTicket(), facade::GetDocTypes);
     const int journalTypeId = Groups().JournalTypeID;
     all->SetFilter([journalTypeId](const Record& row) {
-        return row[QStringLiteral("JournalTypeID")].AsInteger() == journalTypeId && row[QStringLiteral("DocGroupID")].IsNull();
+        const FieldValue type = row[QStringLiteral("JournalTypeID")];
+        return (type.IsNull() || type.AsInteger() == journalTypeId) && row[QStringLiteral("DocGroupID")].IsNull();
     });
     all->SetFiltered(true);
     TZVAddItemList dialog(Snapin().MainWindow());

@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditDocType.h"
 #include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -108,7 +109,9 @@ TDocTypeValues ValuesOf(DataSet& row)
     return values;
 }
 
-void WriteValues(DataSet& row, const TDocTypeValues& values)
+// An optional field of a new template is left out when empty or 0; one of a stored template is
+// cleared then.
+void WriteValues(DataSet& row, const TDocTypeValues& values, bool isNew)
 {
     const auto field = [&row](const char* name) -> Field& { return row.FieldByName(QString::fromLatin1(name)); };
     field("Name").SetAsString(values.name);
@@ -121,11 +124,19 @@ void WriteValues(DataSet& row, const TDocTypeValues& values)
     field("TBAnswered").SetAsBoolean(values.tbAnswered);
     field("TBAddressed").SetAsBoolean(values.tbAddressed);
     field("ShowAddressDlg").SetAsBoolean(values.showAddressDlg);
-    SetTextOrNull(field("DocName"), values.docName);
-    SetTextOrNull(field("Description"), values.description);
-    SetIdOrNull(field("HeadingID"), values.headingId);
-    SetIdOrNull(field("DoneBefore"), values.doneBefore);
-    SetIdOrNull(field("DocFormID"), values.docFormId);
+    const auto text = [&](const char* name, const QString& value) {
+        if (!isNew || !value.isEmpty())
+            SetTextOrNull(field(name), value);
+    };
+    const auto id = [&](const char* name, int value) {
+        if (!isNew || value != 0)
+            SetIdOrNull(field(name), value);
+    };
+    text("DocName", values.docName);
+    text("Description", values.description);
+    id("HeadingID", values.headingId);
+    id("DoneBefore", values.doneBefore);
+    id("DocFormID", values.docFormId);
     SetIdOrNull(field("InputType"), values.inputType);
 }
 
@@ -144,8 +155,12 @@ TZVDocTypeRootItem::TZVDocTypeRootItem(TScopeItems& collection)
     SetText(Translated("Document templates"));
     SetImageIndex(kImageFolder);
     SetOpenImageIndex(kImageFolder);
-    m_import = m_menu->addAction(Translated("Import"));
-    m_import->setObjectName(QStringLiteral("Import1"));
+    m_new = AddMenuAction(*m_menu, Translated("New document template"), "miNewDocType");
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "Export1");
+    m_import = AddMenuAction(*m_menu, Translated("Import"), "Import1");
+    QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewDocType(); }); });
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(),
+                     [this] { RunShowingFailure([this] { ExportDocTypes(); }); });
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
     ContextMenu = m_menu.get();
 }
@@ -170,10 +185,33 @@ bool TZVDocTypeRootItem::EditDocType(int docTypeId)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     row->Edit();
-    WriteValues(*row, dialog.Values());
+    WriteValues(*row, dialog.Values(), false);
     row->Post();
     remote.Call(GetSessionTicket(), facade::UpdateDocTypes, FacadeDelta(*row));
     return true;
+}
+
+void TZVDocTypeRootItem::NewDocType()
+{
+    TfrmDocType dialog(Snapin().MainWindow());
+    FillDocTypeLists(dialog, GetServerName(), GetSessionTicket());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TRemoteFacade remote = Remote(GetServerName());
+    const FacadeDataSet row = remote.Call(GetSessionTicket(), facade::NewDocType);
+    row->Append();
+    WriteValues(*row, dialog.Values(), true);
+    row->Post();
+    remote.Call(GetSessionTicket(), facade::UpdateDocTypes, FacadeDelta(*row));
+    Refresh();
+}
+
+void TZVDocTypeRootItem::ExportDocTypes()
+{
+    const QList<int> ids = ChooseRows(*this, Translated("Select document templates"), Translated("Document templates"));
+    if (ids.isEmpty())
+        return;
+    ExportFromNode(*this, [&ids](TFormRegExport& form) { form.ExportDocTypes(ids); });
 }
 
 } // namespace qor

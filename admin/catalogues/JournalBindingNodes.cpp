@@ -1,10 +1,13 @@
 #include "JournalBindingNodes.h"
 
 #include "AdminContactTypeFacade.h"
+#include "AdminDiaListFacade.h"
 #include "AdminDrawFacade.h"
 #include "AdminFacades.h"
+#include "AdminHealthIssuesFacade.h"
 #include "AdminImages.h"
 #include "AdminMeasureFacade.h"
+#include "AdminSymbolListFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "MessageDialogs.h"
@@ -21,6 +24,9 @@ namespace {
 
 namespace contact = AdminContactTypeFacade;
 namespace measure = AdminMeasureFacade;
+namespace healthissues = AdminHealthIssuesFacade;
+namespace dialist = AdminDiaListFacade;
+namespace symbols = AdminSymbolListFacade;
 
 QString Translated(const char* context, const char* text)
 {
@@ -32,33 +38,130 @@ int RegisterImage(DataSet& row)
     return row.FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister : kImageInactiveRegister;
 }
 
+// The texts of a binding node, translated in the context of its data module.
+struct TBindingTexts {
+    const char* context;
+    const char* caption;
+    const char* newItemName;
+    const char* newItemCaption;
+    const char* addCaption;
+    const char* addLabel;
+    const char* removeQuestion; // with the row's caption
+};
+
+// What a binding node asks of its facade: the type's entries, every entry, and the operations
+// that add and remove a pair, with the casebook type's id first or second.
+struct TBindingOperations {
+    const TAdminCoClass& coClass;
+    const FacadeOp<FacadeDataSet(int)>& bound;
+    const FacadeOp<FacadeDataSet()>& all;
+    const FacadeOp<void(int, int)>& add;
+    const FacadeOp<void(int, int)>& remove;
+    bool typeFirst;
+};
+
+void CallPair(const TRemoteFacade& remote, const QString& ticket, const FacadeOp<void(int, int)>& change, bool typeFirst,
+              int journalTypeId, int id)
+{
+    if (typeFirst)
+        remote.Call(ticket, change, journalTypeId, id);
+    else
+        remote.Call(ticket, change, id, journalTypeId);
+}
+
+TJournalBindingKind BindingKind(const TBindingTexts& texts, const TBindingOperations& operations)
+{
+    const auto text = [&texts](const char* source) { return Translated(texts.context, source); };
+    TJournalBindingKind kind;
+    kind.caption = text(texts.caption);
+    kind.newItemName = QLatin1String(texts.newItemName);
+    kind.newItemCaption = text(texts.newItemCaption);
+    kind.addCaption = text(texts.addCaption);
+    kind.addLabel = text(texts.addLabel);
+    kind.removeQuestion = text(texts.removeQuestion);
+    const TAdminCoClass& coClass = operations.coClass;
+    kind.rows.createFacade = [&coClass](const QString& serverName) { return TRemoteFacade(coClass, serverName); };
+    kind.rows.readRows = [&bound = operations.bound](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
+        return remote.Call(ticket, bound, journalTypeId);
+    };
+    kind.rows.remove = [&remove = operations.remove, typeFirst = operations.typeFirst](
+                           const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int id) {
+        CallPair(remote, ticket, remove, typeFirst, journalTypeId, id);
+    };
+    kind.readAll = [&all = operations.all](const TRemoteFacade& remote, const QString& ticket) {
+        return remote.Call(ticket, all);
+    };
+    kind.add = [&add = operations.add, typeFirst = operations.typeFirst](const TRemoteFacade& remote, const QString& ticket,
+                                                                          int journalTypeId, int id) {
+        CallPair(remote, ticket, add, typeFirst, journalTypeId, id);
+    };
+    return kind;
+}
+
+// A register catalogue: one column of the node's caption, the register's name and state image.
+TJournalBindingKind RegisterBindingKind(const TBindingTexts& texts, const TBindingOperations& operations,
+                                        const char* keyField)
+{
+    TJournalBindingKind kind = BindingKind(texts, operations);
+    kind.rows.columns = {{kind.caption, 250}};
+    kind.rows.imageOf = RegisterImage;
+    kind.rows.keyField = QLatin1String(keyField);
+    kind.rows.captionField = QStringLiteral("Name");
+    return kind;
+}
+
 const TJournalBindingKind& MeasureLists()
 {
+    static const TJournalBindingKind kind = RegisterBindingKind(
+        {"TZVMeasureJournalModule", "Procedures register", "miNewList", "New procedures register",
+         "Add procedures register", "Procedures register:", "Do you want to remove procedures-register: %1 ?"},
+        {kAdminMeasureClass, measure::GetJournalTypeMeasureLists, measure::GetMeasureLists,
+         measure::AddJournalTypeMeasureList, measure::RemoveJournalTypeMeasureList, false},
+        "MeasureListID");
+    return kind;
+}
+
+const TJournalBindingKind& HealthIssuesLists()
+{
+    static const TJournalBindingKind kind = RegisterBindingKind(
+        {"TZVHealthIssuesJournalModule", "Health issues-register", "miNewList", "New Health issues-register",
+         "Add Health issues-register", "Health issues-register:", "Do you want to remove Health issues-register: %1 ?"},
+        {kAdminHealthIssuesClass, healthissues::GetJournalTypeHealthIssuesLists, healthissues::GetHealthIssuesLists,
+         healthissues::AddJournalTypeHealthIssuesList, healthissues::RemoveJournalTypeHealthIssuesList, false},
+        "HealthIssuesListID");
+    return kind;
+}
+
+const TJournalBindingKind& DiaLists()
+{
+    static const TJournalBindingKind kind = RegisterBindingKind(
+        {"TZVDiaJournalModule", "Diagnoses-register", "miNewList", "New diagnoses register", "Add diagnoses-register",
+         "Diagnoses-register:", "Do you want to delete diagnoses-register %1 ?"},
+        {kAdminDiaListClass, dialist::GetJournalTypeDiaLists, dialist::GetDiaLists, dialist::AddJournalTypeDiaList,
+         dialist::RemoveJournalTypeDiaList, true},
+        "DiaListID");
+    return kind;
+}
+
+// The journal symbols, bound to casebook types through the console's symbol-list facade.
+const TAdminCoClass kSymbolRegister{"CoAdminSymbolList", symbols::kClassId, symbols::kCoClass};
+
+const TJournalBindingKind& Symbols()
+{
     static const TJournalBindingKind kind = [] {
-        const auto text = [](const char* source) { return Translated("TZVMeasureJournalModule", source); };
-        TJournalBindingKind kind;
-        kind.caption = text("Procedures register");
-        kind.rows.columns = {{kind.caption, 250}};
-        kind.rows.imageOf = RegisterImage;
-        kind.rows.keyField = QStringLiteral("MeasureListID");
+        TJournalBindingKind kind = BindingKind(
+            {"TZVSymbolJournalModule", "Symbols", "miNewSymbol", "New symbol", "Add symbol", "Symbols:",
+             "Do you want to remove symbol: %1 ?"},
+            {kSymbolRegister, symbols::GetJournalTypeSymbols, symbols::ReadSymbols, symbols::AddJournalTypeSymbol,
+             symbols::RemoveJournalTypeSymbol, true});
+        const auto text = [](const char* source) { return Translated("TZVSymbolJournalModule", source); };
+        kind.rows.columns = {{text("Name"), 100}, {text("Description"), 400}};
+        kind.rows.rowImage = kImageSymbols;
+        kind.rows.keyField = QStringLiteral("SymbolID");
         kind.rows.captionField = QStringLiteral("Name");
-        kind.rows.createFacade = [](const QString& serverName) { return CoAdminMeasure::CreateRemote(serverName); };
-        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
-            return remote.Call(ticket, measure::GetJournalTypeMeasureLists, journalTypeId);
-        };
-        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
-            remote.Call(ticket, measure::RemoveJournalTypeMeasureList, listId, journalTypeId);
-        };
-        kind.newItemName = QStringLiteral("miNewList");
-        kind.newItemCaption = text("New procedures register");
-        kind.addCaption = text("Add procedures register");
-        kind.addLabel = text("Procedures register:");
-        kind.removeQuestion = text("Do you want to remove procedures-register: %1 ?");
-        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
-            return remote.Call(ticket, measure::GetMeasureLists);
-        };
-        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int listId) {
-            remote.Call(ticket, measure::AddJournalTypeMeasureList, listId, journalTypeId);
+        kind.rows.textsOf = [](DataSet& row) {
+            return QStringList{row.FieldByName(QStringLiteral("Name")).AsString(),
+                               ReplaceLineBreaks(row.FieldByName(QStringLiteral("Description")).AsString())};
         };
         return kind;
     }();
@@ -68,32 +171,17 @@ const TJournalBindingKind& MeasureLists()
 const TJournalBindingKind& ContactTypes()
 {
     static const TJournalBindingKind kind = [] {
+        TJournalBindingKind kind = BindingKind(
+            {"TZVContactModule", "Contact types", "miNewContact", "New contact", "Add contact type", "Contact types:",
+             "Do you want to delete contact type %1 ?"},
+            {kAdminContactTypeClass, contact::GetJournalTypeContactTypes, contact::GetContactTypes,
+             contact::AddJournalTypeContactType, contact::RemoveJournalTypeContactType, false});
         const auto text = [](const char* source) { return Translated("TZVContactModule", source); };
-        TJournalBindingKind kind;
-        kind.caption = text("Contact types");
         kind.rows.columns = {{kind.caption, 250}, {text("Description"), 250}, {text("Favorite"), 100}};
         kind.rows.rowImage = kImageTerm;
         kind.rows.keyField = QStringLiteral("TermID");
         kind.rows.captionField = QStringLiteral("TermName");
         kind.rows.columnFields = {QStringLiteral("Description"), QStringLiteral("Favorite")};
-        kind.rows.createFacade = [](const QString& serverName) { return CoAdminContactType::CreateRemote(serverName); };
-        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
-            return remote.Call(ticket, contact::GetJournalTypeContactTypes, journalTypeId);
-        };
-        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int termId) {
-            remote.Call(ticket, contact::RemoveJournalTypeContactType, termId, journalTypeId);
-        };
-        kind.newItemName = QStringLiteral("miNewContact");
-        kind.newItemCaption = text("New contact");
-        kind.addCaption = text("Add contact type");
-        kind.addLabel = text("Contact types:");
-        kind.removeQuestion = text("Do you want to delete contact type %1 ?");
-        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
-            return remote.Call(ticket, contact::GetContactTypes);
-        };
-        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int termId) {
-            remote.Call(ticket, contact::AddJournalTypeContactType, termId, journalTypeId);
-        };
         return kind;
     }();
     return kind;
@@ -105,32 +193,17 @@ const TAdminCoClass kDrawRegister{"CoAdminDraw", AdminDrawFacade::kClassId, Admi
 const TJournalBindingKind& DrawImages()
 {
     static const TJournalBindingKind kind = [] {
+        TJournalBindingKind kind = BindingKind(
+            {"TZVDrawImageModule", "Drawing backgrounds", "miAddToJournal", "New", "Add image", "Images:",
+             "Do you want to remove image %1 ?"},
+            {kDrawRegister, AdminDrawFacade::GetJournalTypeImages, AdminDrawFacade::GetDrawImages,
+             AdminDrawFacade::AddJournalTypeImage, AdminDrawFacade::RemoveJournalTypeImage, true});
         const auto text = [](const char* source) { return Translated("TZVDrawImageModule", source); };
-        TJournalBindingKind kind;
-        kind.caption = text("Drawing backgrounds");
         kind.rows.columns = {{text("Name"), 250}, {text("Description"), 250}};
         kind.rows.rowImage = -1;
         kind.rows.keyField = QStringLiteral("ImageID");
         kind.rows.captionField = QStringLiteral("Name");
         kind.rows.columnFields = {QStringLiteral("Description")};
-        kind.rows.createFacade = [](const QString& serverName) { return TRemoteFacade(kDrawRegister, serverName); };
-        kind.rows.readRows = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId) {
-            return remote.Call(ticket, AdminDrawFacade::GetJournalTypeImages, journalTypeId);
-        };
-        kind.rows.remove = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int imageId) {
-            remote.Call(ticket, AdminDrawFacade::RemoveJournalTypeImage, journalTypeId, imageId);
-        };
-        kind.newItemName = QStringLiteral("miAddToJournal");
-        kind.newItemCaption = text("New");
-        kind.addCaption = text("Add image");
-        kind.addLabel = text("Images:");
-        kind.removeQuestion = text("Do you want to remove image %1 ?");
-        kind.readAll = [](const TRemoteFacade& remote, const QString& ticket) {
-            return remote.Call(ticket, AdminDrawFacade::GetDrawImages);
-        };
-        kind.add = [](const TRemoteFacade& remote, const QString& ticket, int journalTypeId, int imageId) {
-            remote.Call(ticket, AdminDrawFacade::AddJournalTypeImage, journalTypeId, imageId);
-        };
         return kind;
     }();
     return kind;
@@ -174,6 +247,21 @@ void TZVJournalBindingRootItem::AddBindings()
 
 TZVMeasureJournalRootItem::TZVMeasureJournalRootItem(TScopeItems& collection)
     : TZVJournalBindingRootItem(collection, MeasureLists())
+{
+}
+
+TZVHealthIssuesJournalRootItem::TZVHealthIssuesJournalRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, HealthIssuesLists())
+{
+}
+
+TZVDiaJournalRootItem::TZVDiaJournalRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, DiaLists())
+{
+}
+
+TZVSymbolJournalRootItem::TZVSymbolJournalRootItem(TScopeItems& collection)
+    : TZVJournalBindingRootItem(collection, Symbols())
 {
 }
 

@@ -54,6 +54,24 @@ public:
     explicit TZVMeasureJournalRootItem(TScopeItems& collection);
 };
 
+// "Health issues-register": the health-issue registers the casebook type offers.
+class TZVHealthIssuesJournalRootItem : public TZVJournalBindingRootItem {
+public:
+    explicit TZVHealthIssuesJournalRootItem(TScopeItems& collection);
+};
+
+// "Diagnoses-register": the diagnosis registers the casebook type offers.
+class TZVDiaJournalRootItem : public TZVJournalBindingRootItem {
+public:
+    explicit TZVDiaJournalRootItem(TScopeItems& collection);
+};
+
+// "Symbols": the journal symbols the casebook type offers, in its order.
+class TZVSymbolJournalRootItem : public TZVJournalBindingRootItem {
+public:
+    explicit TZVSymbolJournalRootItem(TScopeItems& collection);
+};
+
 // "Drawing backgrounds": the drawing backgrounds the casebook type offers; "New" binds further
 // backgrounds, delete removes a binding and keeps the background.
 class TZVJournalDrawImageRootItem : public TZVJournalBindingRootItem {

@@ -1,10 +1,22 @@
 #include "RegisterViewNodes.h"
 
+#include "ATCCodeFacade.h"
+#include "AdminATCCodeFacade.h"
+#include "AdminFacades.h"
 #include "AdminImages.h"
+#include "AdminSILFacade.h"
 #include "AdminViewControl.h"
+#include "CatalogueNodes.h"
+#include "DataSet.h"
+#include "DataSetField.h"
+#include "Error.h"
+#include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
 #include "RegImport.h"
+#include "SilDB2.h"
+#include "SilWire.h"
+#include "SnapinData.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,6 +32,9 @@ QString Translated(const char* text)
 {
     return QCoreApplication::translate("TZVRegisterViewItem", text);
 }
+
+// The ATC code register's facade, which the refresh from the drug-information service uses.
+const TAdminCoClass kAtcCodeRegister{"CoAdminATCCode", AdminATCCodeFacade::kClassId, AdminATCCodeFacade::kCoClass};
 
 constexpr auto kDrawImageListClassId = "{05F03008-DFE8-42E4-AC90-A10BF1B488B3}";
 
@@ -93,13 +108,88 @@ void TZVRegisterViewItem::Export()
 void TZVRegisterViewItem::Import()
 {
     ImportRegisterFile(GetSessionTicket(), GetServerName(), 0, imNormal, QString());
+    RefreshView();
+}
+
+void TZVRegisterViewItem::RefreshView()
+{
     if (m_controlWidget)
         m_control->DoRefresh();
 }
 
 TZVZipCodeRootItem::TZVZipCodeRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kZipCodes) {}
 
-TZVATCCodeRootItem::TZVATCCodeRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kAtcCodes) {}
+TZVATCCodeRootItem::TZVATCCodeRootItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kAtcCodes)
+{
+    m_refreshFromSil = AddMenuAction(Menu(), Translated("Refresh from S.I.L."), "RefreshfromSIL1");
+    QObject::connect(m_refreshFromSil, &QAction::triggered, &Menu(), [this] { RunShowingFailure([this] { RefreshFromSil(); }); });
+}
+
+QList<sil::Atc> DownloadAtcCodes(const QStringList& addresses)
+{
+    QString failures;
+    for (const QString& address : addresses) {
+        try {
+            return SilDB2(std::make_unique<SoapClient>(address, sil::kSilNamespace)).getAtcsByAtcCode(QStringLiteral("%"));
+        } catch (const std::exception& failure) {
+            failures += QLatin1Char(' ') + QString::fromUtf8(failure.what()) + QStringLiteral("\r\n");
+        }
+    }
+    throw Exception(failures);
+}
+
+void TZVATCCodeRootItem::RefreshFromSil()
+{
+    const TRemoteFacade remote(kAtcCodeRegister, GetServerName());
+    const FacadeDataSet settings = remote.Call(GetSessionTicket(), AdminATCCodeFacade::GetSILSettings, AdminSILFacade::kSILType);
+    QStringList addresses;
+    if (!settings->IsEmpty())
+        for (const QString& line : settings->FieldByName(QStringLiteral("URLList")).AsString().split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                addresses << line.trimmed();
+    if (addresses.isEmpty()) {
+        ShowMessageDlg(Translated("SIL url settings not specified."), MsgDlgType::mtCustom, mbOK);
+        return;
+    }
+    TFormRegExport progress(Snapin().MainWindow());
+    progress.setWindowTitle(Translated("ATC code register"));
+    progress.show();
+    progress.ShowProgress(Translated("Fetches atc code data"));
+    const FacadeDataSet codes = remote.Call(GetSessionTicket(), AdminATCCodeFacade::GetAtcCodes);
+    progress.ShowProgress(Translated("Deletes old atc code data"));
+    while (!codes->IsEmpty()) {
+        codes->Last();
+        codes->Delete();
+    }
+    if (progress.Cancelled())
+        return;
+    progress.ShowProgress(Translated("Fetches atc code data"));
+    const QList<sil::Atc> downloaded = DownloadAtcCodes(addresses);
+    const int last = int(downloaded.size()) - 1;
+    int appended = 0;
+    for (int position = 0; position <= last; ++position) {
+        if (position % 10 == 0)
+            progress.ShowProgress(Translated("Refresh ATC code from S.I.L. Now processing: %1 of %2").arg(position).arg(last));
+        if (progress.Cancelled())
+            break;
+        const sil::Atc& atc = downloaded[position];
+        if (atc.atcCode.startsWith(QLatin1Char('@')))
+            continue;
+        codes->Append();
+        codes->FieldByName(ATCCodeFacade::Fields::kAtcCode).SetAsString(atc.atcCode);
+        codes->FieldByName(ATCCodeFacade::Fields::kDescription).SetAsString(atc.textSv);
+        codes->Post();
+        ++appended;
+    }
+    // An answer without codes would empty the register.
+    if (appended == 0 && !progress.Cancelled())
+        throw Exception(Translated("The drug-information service answered no ATC codes; the register is left as it was."));
+    progress.ShowProgress(Translated("Saves atc code data"));
+    if (progress.Cancelled())
+        return;
+    remote.Call(GetSessionTicket(), AdminATCCodeFacade::SaveAtcCodes, FacadeDelta(*codes));
+    RefreshView();
+}
 
 TZVSymbolListItem::TZVSymbolListItem(TScopeItems& collection) : TZVRegisterViewItem(collection, kSymbols) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QorAdminUtils.h"
+#include "SilRecords.h"
 
 #include <QPointer>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     QAction* ActionExport() const { return m_export; }
     QAction* ActionImport() const { return m_import; }
 
+protected:
+    QMenu& Menu() const { return *m_menu; }
+    // Reloads the view when the console made one.
+    void RefreshView();
+
 private:
     void StartView(IAdminViewControl& control);
 
@@ -55,11 +61,24 @@ public:
     explicit TZVZipCodeRootItem(TScopeItems& collection);
 };
 
-// "ATC code register": the ATC code editor view.
+// "ATC code register": the ATC code editor view, and "Refresh from S.I.L.", which replaces the
+// register by the codes of the drug-information service at the configured addresses.
 class TZVATCCodeRootItem : public TZVRegisterViewItem {
 public:
     explicit TZVATCCodeRootItem(TScopeItems& collection);
+
+    QAction* ActionRefreshFromSil() const { return m_refreshFromSil; }
+    // Every code of the service in one update with the old codes' deletion; nothing is sent when
+    // a download fails or Cancel is pressed.
+    void RefreshFromSil();
+
+private:
+    QAction* m_refreshFromSil = nullptr;
 };
+
+// The codes of the drug-information service: the answer to every code ("%") of the first address
+// that answers; when none does, an Exception whose text holds " " + the failure + CR LF of each.
+QList<sil::Atc> DownloadAtcCodes(const QStringList& addresses);
 
 // "Symbols" of the registers: the journal symbol list view.
 class TZVSymbolListItem : public TZVRegisterViewItem {

@@ -44,6 +44,9 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVContactRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVHealthIssuesJournalRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVDiaJournalRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVSymbolJournalRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
         type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();

@@ -92,11 +92,7 @@ void TFormRegExport::ExportReportDefs(const QList<int>& reportDefIds)
 void TFormRegExport::ExportDocForms(const QList<int>& docFormIds)
 {
     Export(TPrintoutExport("Report definition:", kAdminReportClass, AdminReportFacade::GetDocForm, docFormIds,
-                           [](TXMLData& data, const DataSet& row) {
-                               TXMLRegDocForm element = data.RegDocForm().Add();
-                               element.SetFormName(Text(row, QLatin1StringView("FormName")));
-                               element.SetForm(row.FieldByName(QStringLiteral("Form")).AsBytes());
-                           }));
+                           [](TXMLData& data, const DataSet& row) { WriteDocForm(data.RegDocForm().Add(), row); }));
 }
 
 void TFormRegExport::ExportExternalPrintouts(const QList<int>& externalPrintoutIds)
@@ -114,6 +110,12 @@ void TFormRegExport::ExportExternalPrintouts(const QList<int>& externalPrintoutI
                                element.SetExe(row.FieldByName(fields::kAdminExe).AsBytes());
                                element.SetSignature(row.FieldByName(fields::kSignature).AsBytes());
                            }));
+}
+
+void WriteDocForm(TXMLRegDocForm element, const DataSet& row)
+{
+    element.SetFormName(Text(row, QLatin1StringView("FormName")));
+    element.SetForm(row.FieldByName(QStringLiteral("Form")).AsBytes());
 }
 
 void ImportRegReportDef(TFormRegImport& form, const TRegisterItem& item)

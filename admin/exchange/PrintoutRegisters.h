@@ -5,10 +5,15 @@
 
 namespace qor {
 
+class DataSet;
+
 // "RegReportDef": "Report definition:" shown, then ImportReportDef (ReportDefRegister.h).
 void ImportRegReportDef(TFormRegImport& form, const TRegisterItem& item);
 // "Report definition:" and the definition's name, marked when its item holds one of that name.
 QString ReportDefCaption(TFormRegImport& form, const TRegisterItem& item);
+
+// The stored form's name and file into the element.
+void WriteDocForm(TXMLRegDocForm element, const DataSet& row);
 
 // The document form of the element's name, updated in place or added, made active with the
 // file's form; its id.

@@ -57,6 +57,7 @@ public:
     // One register element per id, in the order given.
     void ExportReportDefs(const QList<int>& reportDefIds);
     void ExportDocForms(const QList<int>& docFormIds);
+    void ExportDocTypes(const QList<int>& docTypeIds);
     void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
     void ExportPrescReg(int prescRegId);
     void ExportAidProvReg(int aidProvRegId);

@@ -640,6 +640,12 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2100, "The fee calculation does not exist"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    // The registers and symbols a casebook type is offered.
+    {2310, "The casebook type is offered this health issues-register already"},
+    {2311, "The diagnoses-register does not exist"},
+    {2312, "The casebook type is offered this diagnoses-register already"},
+    {2313, "The symbol does not exist"},
+    {2314, "The casebook type offers this symbol already"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

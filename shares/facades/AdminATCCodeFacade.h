@@ -20,6 +20,10 @@ inline constexpr FacadeOp<void(FacadeDelta atcCodes)> SaveAtcCodes{kCoClass, "Sa
 // Every code of the register, by code: AtcCode, Description.
 inline constexpr FacadeOp<FacadeDataSet()> GetAtcCodes{kCoClass, "GetAtcCodes", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {SaveAtcCodes, GetAtcCodes};
+// The addresses of the drug-information service of the kind (URLList, TypeID), as AdminSIL
+// keeps them, for the register's refresh from the service; administrators only (197).
+inline constexpr FacadeOp<FacadeDataSet(int kind)> GetSILSettings{kCoClass, "GetSILSettings", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {SaveAtcCodes, GetAtcCodes, GetSILSettings};
 
 } // namespace qor::AdminATCCodeFacade

@@ -68,7 +68,19 @@ inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListLink
 inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListFolderLinks{kCoClass,
                                                                                         "SaveDiaListFolderLinks", Write};
 
+// The registers a casebook type is offered (DiaListID, Name, Active), by name; a register joins
+// or leaves the type and stays itself.
+inline constexpr int kDiaListUnknownCode = 2311;
+inline constexpr int kDiaListBoundCode = 2312;
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeDiaLists{kCoClass, "GetJournalTypeDiaLists",
+                                                                                   Read};
+inline constexpr FacadeOp<void(int journalTypeId, int diaListId)> AddJournalTypeDiaList{kCoClass,
+                                                                                        "AddJournalTypeDiaList", Write};
+inline constexpr FacadeOp<void(int journalTypeId, int diaListId)> RemoveJournalTypeDiaList{
+    kCoClass, "RemoveJournalTypeDiaList", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
+    GetJournalTypeDiaLists, AddJournalTypeDiaList, RemoveJournalTypeDiaList,
     GetDiaList,         NewDiaList,         GetDiaLists,        FindDiaList,           GetDiaFolder,
     NewDiaFolder,       GetDiaListFolders,  GetDiaSubFolders,   GetDiaItem,            NewDiaItem,
     GetDiaFolderItems,  NewDiaFolderLink,   GetDiaFolderLinks,  NewDiaItemLink,        GetDiaItemLinks,

@@ -76,7 +76,19 @@ inline constexpr FacadeOp<int(FacadeDelta items)> UpdateHealthIssuesItems{kCoCla
 inline constexpr FacadeOp<FacadeDataSet(int healthIssuesListId)> GetHealthIssuesItems{kCoClass, "GetHealthIssuesItems",
                                                                                        Read};
 
+// The casebook types a register is offered to, for administrators (197): the type's registers
+// (HealthIssuesListID, Name, Active) in their order; a register joins or leaves the type and
+// stays itself (812 an unknown register, 2310 one the type is offered already).
+inline constexpr int kHealthIssuesListBoundCode = 2310;
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeHealthIssuesLists{
+    kCoClass, "GetJournalTypeHealthIssuesLists", Read};
+inline constexpr FacadeOp<void(int healthIssuesListId, int journalTypeId)> AddJournalTypeHealthIssuesList{
+    kCoClass, "AddJournalTypeHealthIssuesList", Write};
+inline constexpr FacadeOp<void(int healthIssuesListId, int journalTypeId)> RemoveJournalTypeHealthIssuesList{
+    kCoClass, "RemoveJournalTypeHealthIssuesList", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
+    GetJournalTypeHealthIssuesLists, AddJournalTypeHealthIssuesList, RemoveJournalTypeHealthIssuesList,
     GetRegisterItems,    GetRegisters,           SaveRegister,          SaveRegisterItem,    SetIssueType,
     GetHealthIssuesList, NewHealthIssuesList,    GetHealthIssuesLists,  UpdateHealthIssuesLists,
     GetHealthIssuesItem, NewHealthIssuesItem,    UpdateHealthIssuesItems, GetHealthIssuesItems};

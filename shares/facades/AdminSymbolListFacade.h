@@ -25,7 +25,19 @@ inline constexpr FacadeOp<int(FacadeDelta symbols)> UpdateSymbols{kCoClass, "Upd
 // Name of every casebook type configured to use the symbol, by name.
 inline constexpr FacadeOp<FacadeDataSet(int symbolId)> GetSymbolJournalTypes{kCoClass, "GetSymbolJournalTypes", Read};
 
+// The symbols a casebook type offers (SymbolID, Name, Description) in its order; a symbol joins
+// the end or leaves the type and stays itself.
+inline constexpr int kSymbolUnknownCode = 2313;
+inline constexpr int kSymbolBoundCode = 2314;
+inline constexpr FacadeOp<FacadeDataSet(int journalTypeId)> GetJournalTypeSymbols{kCoClass, "GetJournalTypeSymbols",
+                                                                                  Read};
+inline constexpr FacadeOp<void(int journalTypeId, int symbolId)> AddJournalTypeSymbol{kCoClass, "AddJournalTypeSymbol",
+                                                                                      Write};
+inline constexpr FacadeOp<void(int journalTypeId, int symbolId)> RemoveJournalTypeSymbol{
+    kCoClass, "RemoveJournalTypeSymbol", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {GetSymbol, GetSymbols, ReadSymbols, UpdateSymbols,
-                                                     GetSymbolJournalTypes};
+                                                     GetSymbolJournalTypes, GetJournalTypeSymbols,
+                                                     AddJournalTypeSymbol, RemoveJournalTypeSymbol};
 
 } // namespace qor::AdminSymbolListFacade

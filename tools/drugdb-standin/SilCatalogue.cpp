@@ -112,7 +112,7 @@ QList<Atc> SilCatalogue::AtcsByDrugId(const QString& drugId) const
 
 QList<Atc> SilCatalogue::AtcsByCode(const QString& code) const
 {
-    return Where(m_atcs, [&](const Atc& atc) { return atc.atcCode == code; });
+    return Where(m_atcs, [&](const Atc& atc) { return Matches(atc.atcCode, code); });
 }
 
 QList<FassText> SilCatalogue::FassTexts(const QString& drugId) const { return m_fassTexts.value(drugId); }

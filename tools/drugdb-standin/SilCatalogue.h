@@ -49,6 +49,7 @@ public:
     QList<DrugArticle> ArticlesByTradeName(const QString& pattern) const;
 
     QList<Atc> AtcsByDrugId(const QString& drugId) const;
+    // A code or a pattern of codes ("%" every one).
     QList<Atc> AtcsByCode(const QString& code) const;
     QList<FassText> FassTexts(const QString& drugId) const;
     std::optional<DrugForm> DrugFormByCode(const QString& code) const;

@@ -114,5 +114,20 @@ TEST_F(DocGroupNodesTest, ATemplateTakenOutOfAGroupIsOfferedToTheTypesGroupsAgai
     EXPECT_EQ(RowCaptions(received), (QStringList{"Confirmation", "Received letter", "Referral letter"}));
 }
 
+// A template made on "Registers" belongs to no casebook type: any type's group may take it.
+TEST_F(DocGroupNodesTest, ATemplateOfNoCasebookTypeIsOfferedToEveryTypesGroups)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO document_types (name) VALUES ('Lab answer')")).Exec();
+    TZVDocGroupItem& received = Group("Primary care", "Received");
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_TRUE(Offered(dialog).contains("Lab answer"));
+        for (int line = 0; line < dialog.SrcList().count(); ++line)
+            dialog.SrcList().item(line)->setSelected(dialog.SrcList().item(line)->text() == "Lab answer");
+        dialog.accept();
+    });
+    received.ActionAddDocType()->trigger();
+    EXPECT_TRUE(RowCaptions(received).contains("Lab answer"));
+}
+
 } // namespace
 } // namespace qor

@@ -9,10 +9,13 @@
 #include "Error.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
+#include "ZVAddItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
@@ -146,6 +149,54 @@ TEST_F(DocTypeNodesTest, EditingAnAnswerTemplateWritesNoDirectionNoFollowUpAndNu
     node.OnResultDelete(node.ResultItems().At(renamed));
     EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to delete document template: Confirmation of referral ?"});
     EXPECT_TRUE(RowCaptions(node).contains("Confirmation of referral"));
+}
+
+// A template made on the node belongs to no casebook type; its empty optional fields are left
+// out and no answer kind is one space.
+TEST_F(DocTypeNodesTest, ANewTemplateIsOfNoCasebookTypeAndLeavesItsEmptyFieldsOut)
+{
+    TZVDocTypeRootItem& node = Node();
+    QStringList items;
+    for (const QAction* action : node.ContextMenu->actions())
+        items << action->objectName() + QLatin1Char(':') + action->text();
+    EXPECT_EQ(items, (QStringList{"miNewDocType:New document template", "Export1:Export", "Import1:Import"}));
+    const qsizetype before = RowCaptions(node).size();
+
+    test::OnNextModal<TfrmDocType>([](TfrmDocType& dialog) { dialog.reject(); });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(RowCaptions(node).size(), before) << "Cancel makes nothing";
+
+    test::OnNextModal<TfrmDocType>([](TfrmDocType& dialog) {
+        EXPECT_EQ(dialog.EditName->text(), QString());
+        EXPECT_EQ(dialog.cmbTypes->currentIndex(), 0);
+        dialog.EditName->setText("Lab answer");
+        dialog.cbOut->click();
+        dialog.accept();
+    });
+    node.ActionNew()->trigger();
+    const int made = int(RowCaptions(node).indexOf("Lab answer"));
+    ASSERT_GE(made, 0);
+    FacadeDataSet row = Stored(node, made);
+    EXPECT_TRUE(row->FieldByName("JournalTypeID").IsNull());
+    EXPECT_EQ(row->FieldByName("Type").AsString(), " ");
+    EXPECT_EQ(row->FieldByName("Direction").AsString(), "O");
+    for (const char* field : {"DoneBefore", "HeadingID", "DocFormID"})
+        EXPECT_TRUE(row->FieldByName(QLatin1String(field)).IsNull()) << field;
+    EXPECT_EQ(row->FieldByName("InputType").AsInteger(), 0) << "the server keeps no attachment kind as 0";
+    EXPECT_TRUE(row->FieldByName("DocName").AsString().isEmpty());
+}
+
+TEST_F(DocTypeNodesTest, ExportOffersEveryTemplateAndWithNoneChosenOpensNoExport)
+{
+    TZVDocTypeRootItem& node = Node();
+    const QStringList all = RowCaptions(node);
+    test::OnNextModal<TZVAddItemList>([&all](TZVAddItemList& picker) {
+        EXPECT_EQ(picker.windowTitle(), "Select document templates");
+        EXPECT_EQ(picker.SrcList().count(), all.size()) << "every template is offered";
+        picker.accept();
+    });
+    node.ActionExport()->trigger();
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no export dialog asked for a file";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "AdminContactTypeFacade.h"
+#include "AdminHealthIssuesFacade.h"
 #include "AdminFacades.h"
 #include "AdminMeasureFacade.h"
 #include "AdminServerWorld.h"
@@ -78,6 +79,18 @@ protected:
     TZVContactRootItem& Contacts(const QString& journalType)
     {
         return CasebookTypeChild<TZVContactRootItem>(journalType, "Contact types");
+    }
+    TZVHealthIssuesJournalRootItem& HealthIssues(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVHealthIssuesJournalRootItem>(journalType, "Health issues-register");
+    }
+    TZVDiaJournalRootItem& Diagnoses(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVDiaJournalRootItem>(journalType, "Diagnoses-register");
+    }
+    TZVSymbolJournalRootItem& Symbols(const QString& journalType)
+    {
+        return CasebookTypeChild<TZVSymbolJournalRootItem>(journalType, "Symbols");
     }
     TZVJournalDrawImageRootItem& Backgrounds(const QString& journalType)
     {
@@ -213,6 +226,118 @@ TEST_F(JournalBindingNodesTest, ARefusedBindingIsShownAndBindsNothing)
     EXPECT_EQ(m_dialogs.Texts().last(), "The term is no active contact type");
     node.Refresh();
     EXPECT_EQ(RowCaptions(node), (QStringList{"Visit", "Telephone", "Home visit"}));
+}
+
+// What the registers' nodes show and ask; the demo offers "Child health" its health-issue
+// registers and each type its own diagnosis registers.
+TEST_F(JournalBindingNodesTest, RegisterNodesBindAnyRegisterAndAskBeforeRemovingOne)
+{
+    const struct {
+        std::function<TZVJournalBindingRootItem&()> node;
+        const char* menuItem;
+        const char* menuCaption;
+        const char* addCaption;
+        const char* addLabel;
+        QStringList bound;
+        const char* take;
+        const char* question;
+    } cases[] = {
+        {[this]() -> TZVJournalBindingRootItem& { return HealthIssues("Primary care"); }, "miNewList",
+         "New Health issues-register", "Add Health issues-register", "Health issues-register:", {}, "Child health issues",
+         "Do you want to remove Health issues-register: Child health issues ?"},
+        {[this]() -> TZVJournalBindingRootItem& { return Diagnoses("School health"); }, "miNewList",
+         "New diagnoses register", "Add diagnoses-register", "Diagnoses-register:", {"School health diagnoses"},
+         "Former primary care codes", "Do you want to delete diagnoses-register Former primary care codes ?"},
+    };
+    for (const auto& kind : cases) {
+        TZVJournalBindingRootItem& node = kind.node();
+        SCOPED_TRACE(node.Text().toStdString());
+        ASSERT_EQ(node.Columns.size(), 1);
+        EXPECT_EQ(node.Columns[0].Caption, node.Text());
+        EXPECT_EQ(node.Columns[0].Width, 250);
+        EXPECT_EQ(RowCaptions(node), kind.bound);
+        EXPECT_EQ(node.ActionNew()->objectName(), kind.menuItem);
+        EXPECT_EQ(node.ActionNew()->text(), kind.menuCaption);
+        test::OnNextModal<TZVAddItemList>([&kind](TZVAddItemList& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), kind.addCaption);
+            EXPECT_TRUE(Offered(dialog).contains(kind.take)) << "every register, active or not";
+            for (const QString& bound : kind.bound)
+                EXPECT_FALSE(Offered(dialog).contains(bound)) << "a bound register is not offered";
+            Choose(dialog, {kind.take});
+        });
+        node.ActionNew()->trigger();
+        EXPECT_TRUE(RowCaptions(node).contains(kind.take));
+        const int row = int(RowCaptions(node).indexOf(kind.take));
+        m_dialogs.AnswerMessage(mrYes);
+        node.OnResultDelete(node.ResultItems().At(row));
+        EXPECT_EQ(m_dialogs.Texts().last(), kind.question);
+        EXPECT_EQ(RowCaptions(node), kind.bound) << "the register stays in its catalogue";
+    }
+    TZVDiaJournalRootItem& diagnoses = Diagnoses("Primary care");
+    EXPECT_EQ(RowCaptions(diagnoses), (QStringList{"Former primary care codes", "Primary care diagnoses"}));
+    EXPECT_EQ(diagnoses.ResultItems().At(0).ImageIndex(), 14) << "an inactive register";
+    EXPECT_EQ(diagnoses.ResultItems().At(1).ImageIndex(), 13);
+}
+
+// A casebook whose type is offered a register reads it: the pickers' reads go through the pairs.
+TEST_F(JournalBindingNodesTest, ABoundHealthIssueRegisterIsWhatTheCasebooksOfTheTypeRead)
+{
+    TZVHealthIssuesJournalRootItem& node = HealthIssues("Child health");
+    const QStringList demo = RowCaptions(node);
+    ASSERT_FALSE(demo.isEmpty());
+    const TRemoteFacade remote = CoAdminHealthIssues::CreateRemote("embedded");
+    const auto casebookRegisters = [&](const QString& journalType) {
+        const int typeId =
+            SqlQuery(m_world.Db(), QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
+                .Bind(QStringLiteral("name"), journalType)
+                .ExecScalar()
+                .toInt();
+        QStringList names;
+        const FacadeDataSet rows = remote.Call(Ticket(), AdminHealthIssuesFacade::GetRegisters, typeId);
+        for (rows->First(); !rows->Eof(); rows->Next())
+            names << rows->FieldByName("Name").AsString();
+        return names;
+    };
+    EXPECT_EQ(casebookRegisters("Child health"), demo);
+    EXPECT_TRUE(casebookRegisters("School health").isEmpty());
+
+    TZVHealthIssuesJournalRootItem& school = HealthIssues("School health");
+    test::OnNextModal<TZVAddItemList>([&demo](TZVAddItemList& dialog) { Choose(dialog, {demo.first()}); });
+    school.ActionNew()->trigger();
+    EXPECT_EQ(casebookRegisters("School health"), QStringList{demo.first()});
+    EXPECT_EQ(casebookRegisters("Child health"), demo) << "the register is offered to both types";
+}
+
+TEST_F(JournalBindingNodesTest, SymbolsShowTheirDescriptionOnOneLineAndJoinTheEnd)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE symbol_catalogue SET description = :text WHERE name = 'Pacemaker'"))
+        .Bind(QStringLiteral("text"), QStringLiteral("No MRI\r\nwithout clearance."))
+        .Exec();
+    TZVSymbolJournalRootItem& node = Symbols("Primary care");
+    ASSERT_EQ(node.Columns.size(), 2);
+    EXPECT_EQ(node.Columns[0].Caption, "Name");
+    EXPECT_EQ(node.Columns[0].Width, 100);
+    EXPECT_EQ(node.Columns[1].Caption, "Description");
+    EXPECT_EQ(node.Columns[1].Width, 400);
+    EXPECT_EQ(node.ActionNew()->objectName(), "miNewSymbol");
+    EXPECT_EQ(node.ActionNew()->text(), "New symbol");
+    const QStringList demo = RowCaptions(node);
+    const int pacemaker = int(demo.indexOf("Pacemaker"));
+    ASSERT_GE(pacemaker, 0);
+    EXPECT_EQ(ResultRowTexts(node, "|").at(pacemaker), "Pacemaker|No MRI without clearance.");
+    EXPECT_EQ(node.ResultItems().At(0).ImageIndex(), 16);
+
+    m_dialogs.AnswerMessage(mrYes);
+    node.OnResultDelete(node.ResultItems().At(pacemaker));
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"Do you want to remove symbol: Pacemaker ?"});
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Add symbol");
+        EXPECT_EQ(Offered(dialog), QStringList{"Pacemaker"}) << "only the symbol not offered";
+        Choose(dialog, {"Pacemaker"});
+    });
+    node.ActionNew()->trigger();
+    EXPECT_EQ(RowCaptions(node).last(), "Pacemaker");
+    EXPECT_EQ(RowCaptions(node).size(), demo.size());
 }
 
 // The demo offers its three backgrounds to every casebook type.

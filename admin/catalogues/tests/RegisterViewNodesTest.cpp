@@ -6,10 +6,15 @@
 #include "ModalDialogs.h"
 #include "RegImport.h"
 #include "RegisterViewNodes.h"
+#include "RegExport.h"
 #include "ScriptedDialogs.h"
+#include "SilStandIn.h"
 #include "SqlQuery.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -55,7 +60,8 @@ const RegisterCase kCases[] = {
      "INSERT INTO zip_codes (zip_code, city, district, state, city_code, district_code, state_code) "
      "VALUES ('99999', 'Nowhere', '', '', '', '', '')",
      "SELECT COUNT(*) FROM zip_codes"},
-    {"ATC code register", "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", {"Import", "Export"}, "<RegAtcCode>", "<AtcCodeItem>",
+    {"ATC code register", "{5FB331B9-4A52-42E0-B545-C2449A30BF96}", {"Import", "Export", "Refresh from S.I.L."},
+     "<RegAtcCode>", "<AtcCodeItem>",
      "INSERT INTO atc_codes (atc_code, description) VALUES ('Z99ZZ99', 'Made up')", "SELECT COUNT(*) FROM atc_codes"},
 };
 
@@ -214,6 +220,144 @@ TEST(RegisterViewNodesTest, TheDrawingNodesRefuseAViewThatListsNoDrawingPictures
     EXPECT_THROW(backgrounds.OnInitOCX(view), std::exception);
     EXPECT_TRUE(view.initTicket.isEmpty());
     EXPECT_TRUE(dialogs.AllAnswersUsed()) << "the failure is shown";
+}
+
+// The ATC code register on the demo server, its refresh from stand-ins of the drug-information
+// service on loopback at the addresses stored for the SIL service.
+class AtcCodeRefreshTest : public ::testing::Test {
+protected:
+    AtcCodeRefreshTest()
+    {
+        auto& registers = static_cast<TZVScopeItem&>(*m_world.LoggedInServer().FindChild("Registers"));
+        test::Expand(registers);
+        m_node = &test::Child<TZVATCCodeRootItem>(registers, "ATC code register");
+        m_node->OnInitOCX(m_view);
+        m_before = Codes();
+    }
+
+    static sil::SilCatalogue Catalogue(const QStringList& codes)
+    {
+        sil::SilCatalogue catalogue;
+        for (const QString& code : codes)
+            catalogue.AddAtc({code, 1, QStringLiteral("Text of ") + code});
+        return catalogue;
+    }
+
+    void StoreAddresses(const QStringList& addresses)
+    {
+        SqlQuery(m_world.Db(), QStringLiteral("DELETE FROM drug_db_server_urls WHERE type_id = 1")).Exec();
+        SqlQuery(m_world.Db(), QStringLiteral("INSERT INTO drug_db_server_urls (type_id, url_list) VALUES (1, :list)"))
+            .Bind(QStringLiteral("list"), addresses.join(QStringLiteral("\r\n")))
+            .Exec();
+    }
+
+    QStringList Codes()
+    {
+        SqlQuery query(m_world.Db(), QStringLiteral("SELECT atc_code, description FROM atc_codes ORDER BY atc_code"));
+        query.Exec();
+        QStringList codes;
+        while (query.Next())
+            codes << query.Value(0).toString() + QLatin1Char('|') + query.Value(1).toString();
+        return codes;
+    }
+
+    // The address of a stand-in that no longer answers.
+    static QString StoppedAddress()
+    {
+        sil::SilStandInServer gone(Catalogue({}));
+        const QString address = gone.EndpointUrl();
+        gone.Stop();
+        return address;
+    }
+
+    test::TAdminServerWorld m_world;
+    test::ScriptedDialogs m_dialogs;
+    TZVATCCodeRootItem* m_node = nullptr;
+    RecordingView m_view;
+    QStringList m_before;
+};
+
+TEST_F(AtcCodeRefreshTest, WithoutAddressesTheRefreshSaysSoAndChangesNothing)
+{
+    ASSERT_FALSE(m_before.isEmpty());
+    EXPECT_EQ(m_node->ActionRefreshFromSil()->objectName(), "RefreshfromSIL1");
+    m_dialogs.AnswerMessage(mrOk);
+    m_node->ActionRefreshFromSil()->trigger();
+    EXPECT_EQ(m_dialogs.Texts(), QStringList{"SIL url settings not specified."});
+    EXPECT_EQ(Codes(), m_before);
+    EXPECT_EQ(m_view.refreshes, 0);
+}
+
+// The first address fails, the second answers: its codes but those beginning with "@" replace the
+// register in one update, and no failure is shown.
+TEST_F(AtcCodeRefreshTest, TheCodesOfTheFirstAddressThatAnswersReplaceTheRegister)
+{
+    sil::SilStandInServer service(Catalogue({"A01", "@X", "B02AA", "A01AB"}));
+    StoreAddresses({StoppedAddress(), service.EndpointUrl()});
+    m_node->ActionRefreshFromSil()->trigger();
+    EXPECT_TRUE(m_dialogs.Texts().isEmpty()) << m_dialogs.Texts().join('\n').toStdString();
+    EXPECT_EQ(Codes(), (QStringList{"A01|Text of A01", "A01AB|Text of A01AB", "B02AA|Text of B02AA"}));
+    EXPECT_EQ(service.CallsOf(QStringLiteral("getAtcsByAtcCode")), 1);
+    EXPECT_EQ(m_view.refreshes, 1);
+}
+
+TEST_F(AtcCodeRefreshTest, WhenEveryAddressFailsEachFailureIsShownOnItsOwnLineAndNothingIsSent)
+{
+    StoreAddresses({StoppedAddress(), StoppedAddress()});
+    m_dialogs.AnswerMessage(mrOk);
+    m_node->ActionRefreshFromSil()->trigger();
+    ASSERT_EQ(m_dialogs.Texts().size(), 1);
+    const QStringList lines = m_dialogs.Texts().first().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << m_dialogs.Texts().first().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(' ') && lines[0].size() > 1);
+    EXPECT_TRUE(lines[1].startsWith(' ') && lines[1].size() > 1);
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_EQ(Codes(), m_before);
+    EXPECT_EQ(m_view.refreshes, 0);
+}
+
+TEST_F(AtcCodeRefreshTest, AnAnswerWithoutCodesToStoreLeavesTheRegisterAsItWas)
+{
+    sil::SilStandInServer service(Catalogue({"@A", "@B"}));
+    StoreAddresses({service.EndpointUrl()});
+    m_dialogs.AnswerMessage(mrOk);
+    m_node->ActionRefreshFromSil()->trigger();
+    EXPECT_EQ(m_dialogs.Texts(),
+              QStringList{"The drug-information service answered no ATC codes; the register is left as it was."});
+    EXPECT_EQ(Codes(), m_before);
+    EXPECT_EQ(m_view.refreshes, 0);
+}
+
+// Cancel pressed once the records are processed: nothing is sent, the old register stays.
+TEST_F(AtcCodeRefreshTest, ACancelledRefreshSendsNothing)
+{
+    QStringList codes;
+    for (int number = 10; number < 35; ++number)
+        codes << QStringLiteral("C%1").arg(number);
+    sil::SilStandInServer service(Catalogue(codes));
+    StoreAddresses({service.EndpointUrl()});
+    // Each time the refresh lets events through, the progress line is read, and Cancel pressed
+    // once the loop has come to record 10.
+    QStringList seen;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* progress = dynamic_cast<TFormRegExport*>(widget); progress && progress->isVisible()) {
+                const QString line = progress->findChild<QLabel*>(QStringLiteral("LabelProgress"))->text();
+                if (seen.isEmpty() || seen.last() != line)
+                    seen << line;
+                if (line == QStringLiteral("Refresh ATC code from S.I.L. Now processing: 10 of 24"))
+                    progress->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
+            }
+    });
+    watch.start();
+    m_node->ActionRefreshFromSil()->trigger();
+    EXPECT_TRUE(seen.contains("Refresh ATC code from S.I.L. Now processing: 0 of 24")) << seen.join('\n').toStdString();
+    EXPECT_FALSE(seen.contains("Refresh ATC code from S.I.L. Now processing: 20 of 24")) << "the loop ended";
+    EXPECT_EQ(Codes(), m_before);
+    EXPECT_EQ(m_view.refreshes, 0);
+    EXPECT_TRUE(m_dialogs.Texts().isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
-#include "Error.h"
 #include "RegExport.h"
 #include "RegImport.h"
 #include "ScriptedDialogs.h"
@@ -104,8 +103,8 @@ TEST_F(DefinitionImportTest, ADefinitionAndAFormAreAddedThenUpdatedInPlaceAndMad
     EXPECT_EQ(Rows(forms), form);
 }
 
-// A template of the casebook type with its heading term and form; imported again without form,
-// input type, texts and most flags it keeps its id and all of them.
+// A template with its heading term and form, of no casebook type when the import names none;
+// imported again without form, input type, texts and most flags it keeps its id and all of them.
 TEST_F(DefinitionImportTest, ADocumentTemplateTakesItsHeadingAndFormAndKeepsWhatTheFileLeavesOut)
 {
     const QByteArray full = "<RegDocType><Name>Imported letter</Name><Direction>O</Direction>"
@@ -118,16 +117,7 @@ TEST_F(DefinitionImportTest, ADocumentTemplateTakesItsHeadingAndFormAndKeepsWhat
                             "<DocName>Letter</DocName><Type>C</Type><TBAnswered>true</TBAnswered></RegDocType>\n";
     const QString fullFile = File(full);
     EXPECT_EQ(Captions(fullFile), QStringList{"Document template: Imported letter"});
-    try {
-        Import(fullFile);
-        ADD_FAILURE() << "a new template was imported without a casebook type";
-    } catch (const Exception& error) {
-        EXPECT_TRUE(error.Message().contains(QStringLiteral("Imported letter"))) << error.Message().toStdString();
-    }
-    EXPECT_TRUE(Rows(QStringLiteral("SELECT doc_type_id FROM document_types WHERE name = 'Imported letter'")).isEmpty());
-
-    const int journalType = JournalType();
-    EXPECT_TRUE(Import(fullFile, journalType));
+    EXPECT_TRUE(Import(fullFile));
     const QString stored = QStringLiteral(
         "SELECT d.doc_type_id, d.journal_type_id, d.direction, t.term_name, f.FormName, d.description, d.input_type, "
         "d.doc_name, d.type, %1, %2 FROM document_types d JOIN terms t ON t.term_id = d.heading_id "
@@ -136,15 +126,63 @@ TEST_F(DefinitionImportTest, ADocumentTemplateTakesItsHeadingAndFormAndKeepsWhat
     const QStringList first = Rows(stored);
     ASSERT_EQ(first.size(), 1);
     const QString id = first.first().section(u'|', 0, 0);
-    EXPECT_EQ(first.first().section(u'|', 1),
-              QStringLiteral("%1|O|Imported heading|Letter form|first\r\nsecond|2|Letter|C|yes|yes").arg(journalType));
+    EXPECT_EQ(first.first().section(u'|', 1), QStringLiteral("|O|Imported heading|Letter form|first\r\nsecond|2|Letter|C|yes|yes"))
+        << "a template of no casebook type";
 
     const QString lean = File("<RegDocType><Name>Imported letter</Name><Direction>I</Direction>"
                               "<SignWanted>false</SignWanted></RegDocType>\n");
     EXPECT_EQ(Captions(lean), QStringList{"Document template: Imported letter (Overwrite)"});
-    EXPECT_TRUE(Import(lean));
-    EXPECT_EQ(Rows(stored), QStringList{id + QStringLiteral("|%1|I|Imported heading|Letter form|first\r\nsecond|2|Letter|C|no|yes")
-                                                 .arg(journalType)});
+    const int journalType = JournalType();
+    EXPECT_TRUE(Import(lean, journalType));
+    EXPECT_EQ(Rows(stored), QStringList{id + QStringLiteral("||I|Imported heading|Letter form|first\r\nsecond|2|Letter|C|no|yes")})
+        << "a stored template keeps its casebook type";
+
+    EXPECT_TRUE(Import(File("<RegDocType><Name>Imported note</Name><Direction>I</Direction></RegDocType>\n"), journalType));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT journal_type_id FROM document_types WHERE name = 'Imported note'")),
+              QStringList{QString::number(journalType)})
+        << "a new template imported into a casebook type is the type's";
+}
+
+// The export writes every field the import reads: a template exported, renamed and imported
+// again comes back as it was stored.
+TEST_F(DefinitionImportTest, AnExportedDocumentTemplateImportsAsItWasStored)
+{
+    const QString journalType = QString::number(JournalType());
+    EXPECT_TRUE(Import(File("<RegDocType><Name>Round trip</Name><Direction>I</Direction>"
+                            "<Heading><Term><TermName>Round heading</TermName></Term></Heading>"
+                            "<SignWanted>true</SignWanted>"
+                            "<DocForm><RegDocForm><FormName>Round form</FormName><Form>" +
+                            Base64("round form") +
+                            "</Form></RegDocForm></DocForm><Description>one\ntwo</Description><DocWatch>true</DocWatch>"
+                            "<DoneBefore>14</DoneBefore><InputType>1</InputType><DocName>Round</DocName>"
+                            "<TBValidated>true</TBValidated><TBConfirmed>true</TBConfirmed><TBAnswered>false</TBAnswered>"
+                            "<Type> </Type><TBAddressed>true</TBAddressed><ShowAddressDlg>true</ShowAddressDlg>"
+                            "</RegDocType>\n"),
+                       journalType.toInt()));
+    const QString stored = QStringLiteral(
+        "SELECT d.direction, t.term_name, f.FormName, f.Form, d.description, d.done_before, d.input_type, d.doc_name, "
+        "d.type, %1, %2, %3, %4, %5, %6, %7 FROM document_types d JOIN terms t ON t.term_id = d.heading_id "
+        "JOIN doc_forms f ON f.DocFormId = d.doc_form_id WHERE d.name = '%8'")
+                               .arg(Flag("d.sign_wanted"), Flag("d.doc_watch"), Flag("d.tb_validated"),
+                                    Flag("d.tb_confirmed"), Flag("d.tb_answered"), Flag("d.tb_addressed"),
+                                    Flag("d.show_address_dlg"));
+    const QStringList original = Rows(stored.arg(QStringLiteral("Round trip")));
+    ASSERT_EQ(original.size(), 1);
+    EXPECT_EQ(original.first(), QStringLiteral("I|Round heading|Round form|round form|one\r\ntwo|14|1|Round| |yes|yes|yes|yes|no|yes|yes"));
+
+    const int id = Scalar(QStringLiteral("SELECT doc_type_id FROM document_types WHERE name = 'Round trip'")).toInt();
+    const QString exported = m_folder.filePath(QStringLiteral("templates.xml"));
+    m_dialogs.AnswerFiles({exported});
+    TFormRegExport form;
+    form.SetServerName(Server().GetServerName());
+    form.SetSessionTicket(Server().GetSessionTicket());
+    form.ExportDocTypes({id, id + 1000});
+    ASSERT_EQ(LoadQorData(exported).Data().RegDocType().Count(), 1) << "a template that is gone writes nothing";
+
+    Exec(QStringLiteral("UPDATE document_types SET name = 'Round trip (before)' WHERE name = 'Round trip'"));
+    EXPECT_EQ(Captions(exported), QStringList{"Document template: Round trip"});
+    EXPECT_TRUE(Import(exported, journalType.toInt()));
+    EXPECT_EQ(Rows(stored.arg(QStringLiteral("Round trip"))), original);
 }
 
 // Backgrounds and symbols are matched by name with the register as it stood before the file.

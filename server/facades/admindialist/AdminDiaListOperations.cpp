@@ -114,10 +114,16 @@ void RecordChanges(CallContext& context, const QString& code, const DataSet& del
 int SaveLists(CallContext& context, const DataSet& lists)
 {
     RequireAdminRights(context);
-    for (const qint64 id : DeletedKeysOf(lists, QStringLiteral("DiaListID")))
+    const QList<qint64> deleted = DeletedKeysOf(lists, QStringLiteral("DiaListID"));
+    for (const qint64 id : deleted)
         if (Exists(context, QStringLiteral("SELECT 1 FROM diagnose_folders WHERE dia_list_id = :id"), id))
             throw FacadeError(facade::kDiaListNotEmptyCode);
     RecordChanges(context, QStringLiteral("DiaL"), lists, false);
+    // A deleted register is offered to no casebook type any more.
+    for (const qint64 id : deleted)
+        SqlQuery(context.Db(), QStringLiteral("DELETE FROM diagnose_list_journal_types WHERE dia_list_id = :id"))
+            .Bind(QStringLiteral("id"), id)
+            .Exec();
     return LastSavedKey(lists, QStringLiteral("DiaListID"), ApplyEditedRows(context.Db(), kLists, lists));
 }
 

@@ -91,7 +91,8 @@ void AddGroupDocType(CallContext& context, int groupId, int docTypeId)
     const QString groupName = NameOf(context, kGroupRecord, groupId);
     const QVariantHash pair = {{QStringLiteral("group"), groupId}, {QStringLiteral("type"), docTypeId}};
     RequireRow(context,
-               QStringLiteral("SELECT 1 FROM document_types t JOIN document_groups g ON g.journal_type_id = t.journal_type_id "
+               QStringLiteral("SELECT 1 FROM document_types t JOIN document_groups g "
+                              "ON g.journal_type_id = t.journal_type_id OR t.journal_type_id IS NULL "
                               "WHERE g.doc_group_id = :group AND t.doc_type_id = :type"),
                pair, facade::kDocTypeUnknownCode);
     const QVariant current = SqlQuery(context.Db(), QStringLiteral("SELECT doc_group_id FROM document_types WHERE doc_type_id = :id"))
@@ -99,7 +100,10 @@ void AddGroupDocType(CallContext& context, int groupId, int docTypeId)
                                  .ExecScalar();
     if (!current.isNull())
         throw FacadeError(facade::kDocTypeGroupedCode);
-    SqlQuery(context.Db(), QStringLiteral("UPDATE document_types SET doc_group_id = :group WHERE doc_type_id = :type"))
+    // A template of no casebook type becomes one of the group's type, whose casebooks offer it.
+    SqlQuery(context.Db(), QStringLiteral("UPDATE document_types SET doc_group_id = :group, journal_type_id = "
+                                          "(SELECT journal_type_id FROM document_groups WHERE doc_group_id = :group) "
+                                          "WHERE doc_type_id = :type"))
         .Bind(QStringLiteral("group"), groupId)
         .Bind(QStringLiteral("type"), docTypeId)
         .Exec();

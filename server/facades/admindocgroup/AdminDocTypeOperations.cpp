@@ -9,6 +9,8 @@
 #include "EditableTable.h"
 #include "FacadeError.h"
 #include "LookupRows.h"
+#include "Database.h"
+#include "SqlDialect.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
 
@@ -74,8 +76,9 @@ int UpdateDocTypes(CallContext& context, const DataSet& docTypes)
             continue;
         }
         RequireSoundCodes(docTypes, row);
-        if (row.status == RowStatus::New)
-            NameOf(context, kJournalTypeRecord, DeltaValue(docTypes, row, QStringLiteral("JournalTypeID")).toInt());
+        const QVariant journalTypeId = DeltaValue(docTypes, row, QStringLiteral("JournalTypeID"));
+        if (row.status == RowStatus::New && !journalTypeId.isNull())
+            NameOf(context, kJournalTypeRecord, journalTypeId.toInt());
         events.append({row.status == RowStatus::New ? AdminEventAction::Insert : AdminEventAction::Modify,
                        DeltaValue(docTypes, row, QStringLiteral("Name")).toString()});
     }
@@ -100,13 +103,52 @@ int UpdateDocTypes(CallContext& context, const DataSet& docTypes)
     return savedId;
 }
 
+// The version of the area whose templates need no casebook type; the lead renumbers it here alone.
+constexpr int kTemplatesOfNoTypeVersion = 2;
+
+void Run(Database& database, const QString& statement)
+{
+    SqlQuery(database, ExpandDialect(database.Kind(), statement)).Exec();
+}
+
+// SQLite changes no column in place: the table is built anew, filled and renamed (no table
+// refers to it).
+void AllowTemplatesOfNoType(Database& database)
+{
+    if (database.Kind() == DatabaseKind::PostgreSQL) {
+        Run(database, QStringLiteral("ALTER TABLE document_types ALTER COLUMN journal_type_id DROP NOT NULL"));
+        return;
+    }
+    const QString columns = QStringLiteral(
+        "doc_type_id, journal_type_id, doc_group_id, name, description, doc_name, type, direction, heading_id, "
+        "doc_form_id, tb_validated, tb_confirmed, tb_answered, tb_addressed, doc_watch, done_before, input_type, "
+        "show_address_dlg, sign_wanted");
+    Run(database, QStringLiteral("CREATE TABLE document_types_new (doc_type_id {id}, "
+                                 "journal_type_id INTEGER REFERENCES journal_types (journal_type_id), "
+                                 "doc_group_id INTEGER REFERENCES document_groups (doc_group_id), name VARCHAR(200) NOT NULL, "
+                                 "description TEXT NOT NULL DEFAULT '', doc_name VARCHAR(50) NOT NULL DEFAULT '', "
+                                 "type VARCHAR(1) NOT NULL DEFAULT '', direction VARCHAR(1) NOT NULL DEFAULT '', "
+                                 "heading_id INTEGER REFERENCES terms (term_id), doc_form_id INTEGER, "
+                                 "tb_validated BOOLEAN NOT NULL DEFAULT FALSE, tb_confirmed BOOLEAN NOT NULL DEFAULT FALSE, "
+                                 "tb_answered BOOLEAN NOT NULL DEFAULT FALSE, tb_addressed BOOLEAN NOT NULL DEFAULT FALSE, "
+                                 "doc_watch BOOLEAN NOT NULL DEFAULT FALSE, done_before INTEGER, "
+                                 "input_type INTEGER NOT NULL DEFAULT 0, show_address_dlg BOOLEAN NOT NULL DEFAULT FALSE, "
+                                 "sign_wanted BOOLEAN NOT NULL DEFAULT FALSE)"));
+    Run(database, QStringLiteral("INSERT INTO document_types_new (%1) SELECT %1 FROM document_types").arg(columns));
+    Run(database, QStringLiteral("DROP TABLE document_types"));
+    Run(database, QStringLiteral("ALTER TABLE document_types_new RENAME TO document_types"));
+    Run(database, QStringLiteral("CREATE INDEX document_types_by_journal_type ON document_types (journal_type_id)"));
+}
+
 } // namespace
 
 QList<Migration> AdminDocTypeMigrations()
 {
     return {{QStringLiteral("admindoctype"), 1, QStringLiteral("the attestation wish of the document templates"),
              {QStringLiteral("ALTER TABLE document_types ADD COLUMN sign_wanted BOOLEAN NOT NULL DEFAULT FALSE")},
-             {}}};
+             {}},
+            {QStringLiteral("admindoctype"), kTemplatesOfNoTypeVersion,
+             QStringLiteral("document templates of no casebook type"), {}, AllowTemplatesOfNoType}};
 }
 
 void RegisterAdminDocTypeFacade(Dispatcher& dispatcher)

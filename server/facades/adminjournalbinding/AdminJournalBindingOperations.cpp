@@ -1,8 +1,11 @@
 #include "AdminJournalBindingOperations.h"
 
 #include "AdminContactTypeFacade.h"
+#include "AdminDiaListFacade.h"
 #include "AdminEvents.h"
+#include "AdminHealthIssuesFacade.h"
 #include "AdminMeasureFacade.h"
+#include "AdminSymbolListFacade.h"
 #include "AdminOperations.h"
 #include "Database.h"
 #include "FacadeError.h"
@@ -15,6 +18,9 @@ namespace {
 
 namespace contact = AdminContactTypeFacade;
 namespace measure = AdminMeasureFacade;
+namespace healthissues = AdminHealthIssuesFacade;
+namespace dialist = AdminDiaListFacade;
+namespace symbols = AdminSymbolListFacade;
 
 // An entry of a catalogue that casebook types are given: its table of pairs, the select of the
 // name of an entry that may be bound (by :id), that of any entry, and the event code of a change.
@@ -49,6 +55,28 @@ const TBinding kMeasureBinding{QStringLiteral("measure_list_journal_types"), QSt
                                QStringLiteral("SELECT name FROM measure_lists WHERE measure_list_id = :id"),
                                measure::kMeasureListBoundCode,
                                QStringLiteral("JMea")};
+
+const TBinding kHealthIssuesBinding{QStringLiteral("health_issue_register_journal_types"),
+                                    QStringLiteral("health_issues_list_id"),
+                                    {QStringLiteral("SELECT name FROM health_issue_registers WHERE health_issues_list_id = :id"),
+                                     healthissues::kRegisterUnknownCode},
+                                    QStringLiteral("SELECT name FROM health_issue_registers WHERE health_issues_list_id = :id"),
+                                    healthissues::kHealthIssuesListBoundCode,
+                                    QStringLiteral("JHIs")};
+
+const TBinding kDiaListBinding{QStringLiteral("diagnose_list_journal_types"), QStringLiteral("dia_list_id"),
+                               {QStringLiteral("SELECT name FROM diagnose_lists WHERE dia_list_id = :id"),
+                                dialist::kDiaListUnknownCode},
+                               QStringLiteral("SELECT name FROM diagnose_lists WHERE dia_list_id = :id"),
+                               dialist::kDiaListBoundCode,
+                               QStringLiteral("JDia")};
+
+const TBinding kSymbolBinding{QStringLiteral("journal_type_symbols"), QStringLiteral("symbol_id"),
+                              {QStringLiteral("SELECT name FROM symbol_catalogue WHERE symbol_id = :id"),
+                               symbols::kSymbolUnknownCode},
+                              QStringLiteral("SELECT name FROM symbol_catalogue WHERE symbol_id = :id"),
+                              symbols::kSymbolBoundCode,
+                              QStringLiteral("JSym")};
 
 QVariantHash PairKey(int entryId, int journalTypeId)
 {
@@ -168,6 +196,62 @@ void AddMeasureList(CallContext& context, int measureListId, int journalTypeId)
          QStringLiteral("INSERT INTO measure_list_journal_types (measure_list_id, journal_type_id) VALUES (:entry, :type)"));
 }
 
+// The registers of the health issues and the diagnoses: the same fields of every register and of
+// those a casebook type is offered.
+struct TRegisterBinding {
+    const TBinding& binding;
+    QString registerTable;
+    QString keyField;
+    QString order; // of the type's registers, on the register table "r"
+
+    QString Select() const
+    {
+        return QStringLiteral("SELECT r.%1 AS %2, r.name AS Name, r.active AS Active FROM %3 r ")
+            .arg(binding.entryColumn, keyField, registerTable);
+    }
+    QList<FieldDef> Fields() const { return {IntegerField(keyField), TextField("Name", 500), BooleanField("Active")}; }
+
+    FacadeDataSet OfJournalType(CallContext& context, int journalTypeId) const
+    {
+        return SelectRows(context,
+                          Select() + QStringLiteral("JOIN %1 p ON p.%2 = r.%2 WHERE p.journal_type_id = :type ORDER BY %3")
+                                         .arg(binding.pairTable, binding.entryColumn, order),
+                          Fields(), {{QStringLiteral("type"), journalTypeId}});
+    }
+
+    void Add(CallContext& context, int entryId, int journalTypeId) const
+    {
+        Bind(context, binding, entryId, journalTypeId,
+             QStringLiteral("INSERT INTO %1 (%2, journal_type_id) VALUES (:entry, :type)")
+                 .arg(binding.pairTable, binding.entryColumn));
+    }
+};
+
+const TRegisterBinding kHealthIssuesRegisters{kHealthIssuesBinding, QStringLiteral("health_issue_registers"),
+                                              QStringLiteral("HealthIssuesListID"),
+                                              QStringLiteral("r.sort_order, r.health_issues_list_id")};
+const TRegisterBinding kDiaRegisters{kDiaListBinding, QStringLiteral("diagnose_lists"), QStringLiteral("DiaListID"),
+                                     QStringLiteral("r.name, r.dia_list_id")};
+
+const QList<FieldDef> kSymbolFields = {IntegerField("SymbolID"), TextField("Name", 50), MemoField("Description")};
+
+FacadeDataSet JournalTypeSymbols(CallContext& context, int journalTypeId)
+{
+    return SelectRows(context,
+                      QStringLiteral("SELECT s.symbol_id AS SymbolID, s.name AS Name, s.description AS Description "
+                                     "FROM journal_type_symbols t JOIN symbol_catalogue s ON s.symbol_id = t.symbol_id "
+                                     "WHERE t.journal_type_id = :type ORDER BY t.sort_order, s.symbol_id"),
+                      kSymbolFields, {{QStringLiteral("type"), journalTypeId}});
+}
+
+void AddSymbol(CallContext& context, int journalTypeId, int symbolId)
+{
+    Bind(context, kSymbolBinding, symbolId, journalTypeId,
+         QStringLiteral("INSERT INTO journal_type_symbols (journal_type_id, symbol_id, sort_order) "
+                        "SELECT :type, :entry, COALESCE(MAX(sort_order), -1) + 1 FROM journal_type_symbols "
+                        "WHERE journal_type_id = :type"));
+}
+
 } // namespace
 
 void AddAdminJournalBindingDemoData(Database& database)
@@ -196,6 +280,35 @@ void RegisterAdminJournalBindingFacades(Dispatcher& dispatcher)
     RegisterForAdministrators(dispatcher, measure::RemoveJournalTypeMeasureList,
                               [](CallContext& context, int measureListId, int journalTypeId) {
                                   Unbind(context, kMeasureBinding, measureListId, journalTypeId);
+                              });
+    RegisterForAdministrators(dispatcher, healthissues::GetJournalTypeHealthIssuesLists,
+                              [](CallContext& context, int journalTypeId) {
+                                  return kHealthIssuesRegisters.OfJournalType(context, journalTypeId);
+                              });
+    RegisterForAdministrators(dispatcher, healthissues::AddJournalTypeHealthIssuesList,
+                              [](CallContext& context, int listId, int journalTypeId) {
+                                  kHealthIssuesRegisters.Add(context, listId, journalTypeId);
+                              });
+    RegisterForAdministrators(dispatcher, healthissues::RemoveJournalTypeHealthIssuesList,
+                              [](CallContext& context, int listId, int journalTypeId) {
+                                  Unbind(context, kHealthIssuesBinding, listId, journalTypeId);
+                              });
+    RegisterForAdministrators(dispatcher, dialist::GetJournalTypeDiaLists, [](CallContext& context, int journalTypeId) {
+        return kDiaRegisters.OfJournalType(context, journalTypeId);
+    });
+    RegisterForAdministrators(dispatcher, dialist::AddJournalTypeDiaList,
+                              [](CallContext& context, int journalTypeId, int diaListId) {
+                                  kDiaRegisters.Add(context, diaListId, journalTypeId);
+                              });
+    RegisterForAdministrators(dispatcher, dialist::RemoveJournalTypeDiaList,
+                              [](CallContext& context, int journalTypeId, int diaListId) {
+                                  Unbind(context, kDiaListBinding, diaListId, journalTypeId);
+                              });
+    RegisterForAdministrators(dispatcher, symbols::GetJournalTypeSymbols, JournalTypeSymbols);
+    RegisterForAdministrators(dispatcher, symbols::AddJournalTypeSymbol, AddSymbol);
+    RegisterForAdministrators(dispatcher, symbols::RemoveJournalTypeSymbol,
+                              [](CallContext& context, int journalTypeId, int symbolId) {
+                                  Unbind(context, kSymbolBinding, symbolId, journalTypeId);
                               });
 }
 

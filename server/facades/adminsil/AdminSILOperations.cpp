@@ -1,5 +1,6 @@
 #include "AdminSILOperations.h"
 
+#include "AdminATCCodeFacade.h"
 #include "AdminSILFacade.h"
 #include "CallContext.h"
 #include "DataSet.h"
@@ -81,6 +82,8 @@ void RegisterAdminSILFacade(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetServerUrls, GetServerUrls);
     dispatcher.Register(facade::UpdateServerUrls, UpdateServerUrls);
+    // The ATC code register's refresh reads the same lists.
+    dispatcher.Register(AdminATCCodeFacade::GetSILSettings, GetServerUrls);
 }
 
 } // namespace qor

@@ -186,6 +186,11 @@ void AddRegisters(Database& database)
                                .Bind(2, demo.active)
                                .ExecScalar()
                                .toInt();
+        SqlQuery(database, QStringLiteral("INSERT INTO diagnose_list_journal_types (dia_list_id, journal_type_id) "
+                                          "VALUES (?, ?)"))
+            .Bind(0, listId)
+            .Bind(1, typeId)
+            .Exec();
         RegisterWriter writer(database, listId);
         writer.AddFolders(demo.folders, QVariant());
         writer.AddLinks(demo.folders);

@@ -25,6 +25,20 @@ std::unique_ptr<DataSet> Select(Database& database, const QString& statement, co
     return ExecToDataSet(query, fields);
 }
 
+// The casebook types a register is offered to, as pairs; the lead renumbers it here alone.
+constexpr int kRegisterPairsVersion = 2;
+
+// Each register's casebook type becomes its first pair. The register's id carries no reference:
+// the console's rebuild of the registers on SQLite drops and renames their table, which a
+// referencing row would stop; a register's pairs go with it (AdminDiaList).
+const QStringList kRegisterPairs = {
+    QStringLiteral("CREATE TABLE diagnose_list_journal_types (dia_list_id INTEGER NOT NULL, journal_type_id INTEGER "
+                   "NOT NULL REFERENCES journal_types (journal_type_id), PRIMARY KEY (dia_list_id, journal_type_id))"),
+    QStringLiteral("CREATE INDEX diagnose_list_journal_types_by_type ON diagnose_list_journal_types (journal_type_id)"),
+    QStringLiteral("INSERT INTO diagnose_list_journal_types (dia_list_id, journal_type_id) "
+                   "SELECT dia_list_id, journal_type_id FROM diagnose_lists WHERE journal_type_id IS NOT NULL"),
+};
+
 } // namespace
 
 QList<Migration> Migrations()
@@ -51,7 +65,9 @@ QList<Migration> Migrations()
                              "REFERENCES diagnose_folders (dia_folder_id), "
                              "CHECK ((link_dia_item_id IS NULL) <> (link_dia_folder_id IS NULL)))"),
               QStringLiteral("CREATE INDEX diagnose_item_links_by_item ON diagnose_item_links (dia_item_id)")},
-             {}}};
+             {}},
+            {QStringLiteral("diagnose_registers"), kRegisterPairsVersion,
+             QStringLiteral("diagnosis registers offered to casebook types by pairs"), kRegisterPairs, {}}};
 }
 
 std::unique_ptr<DataSet> List(Database& database, int diaListId)
@@ -65,8 +81,9 @@ std::unique_ptr<DataSet> List(Database& database, int diaListId)
 std::unique_ptr<DataSet> Lists(Database& database, int journalTypeId)
 {
     return Select(database,
-                  QStringLiteral("SELECT dia_list_id AS dialistid, name, active AS Active FROM diagnose_lists "
-                                 "WHERE journal_type_id = :type ORDER BY name, dia_list_id"),
+                  QStringLiteral("SELECT l.dia_list_id AS dialistid, l.name, l.active AS Active FROM diagnose_lists l "
+                                 "JOIN diagnose_list_journal_types p ON p.dia_list_id = l.dia_list_id "
+                                 "WHERE p.journal_type_id = :type ORDER BY l.name, l.dia_list_id"),
                   ListFields(), QStringLiteral("type"), journalTypeId);
 }
 

@@ -9,6 +9,8 @@
 #include "Rights.h"
 #include "SqlQuery.h"
 
+#include <optional>
+
 namespace qor {
 
 namespace {
@@ -18,39 +20,71 @@ using namespace AdminHealthIssuesFacade;
 const QString kRegisterColumns = QStringLiteral("SELECT r.health_issues_list_id AS HealthIssuesListID, r.name AS Name, "
                                                 "r.active AS Active FROM health_issue_registers r ");
 
+const QString kPairs = QStringLiteral("JOIN health_issue_register_journal_types p "
+                                      "ON p.health_issues_list_id = r.health_issues_list_id ");
+
 // Without a journal type ("My work") the registers of every journal type the unit may read.
 FacadeDataSet Registers(CallContext& context, int journalTypeId)
 {
     if (journalTypeId <= 0)
         return ReadRows(context,
-                        kRegisterColumns +
-                            QStringLiteral("JOIN journal_type_access a ON a.journal_type_id = r.journal_type_id "
+                        kRegisterColumns + kPairs +
+                            QStringLiteral("JOIN journal_type_access a ON a.journal_type_id = p.journal_type_id "
                                            "WHERE a.unit_id = :unit AND a.access_level >= :read "
-                                           "ORDER BY r.journal_type_id, r.sort_order, r.health_issues_list_id"),
+                                           "ORDER BY p.journal_type_id, r.sort_order, r.health_issues_list_id"),
                         RegisterFields(),
                         {{QStringLiteral("unit"), context.CurrentSession().unitId},
                          {QStringLiteral("read"), int(JournalAccess::Read)}});
     RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
     return ReadRows(context,
-                    kRegisterColumns +
-                        QStringLiteral("WHERE r.journal_type_id = :type ORDER BY r.sort_order, r.health_issues_list_id"),
+                    kRegisterColumns + kPairs +
+                        QStringLiteral("WHERE p.journal_type_id = :type ORDER BY r.sort_order, r.health_issues_list_id"),
                     RegisterFields(), {{QStringLiteral("type"), journalTypeId}});
 }
 
-QVariant RegisterJournalType(CallContext& context, int healthIssuesListId)
+bool RegisterExists(CallContext& context, int healthIssuesListId)
 {
-    return SqlQuery(context.Db(), QStringLiteral("SELECT journal_type_id FROM health_issue_registers "
-                                                 "WHERE health_issues_list_id = :list"))
-        .Bind(QStringLiteral("list"), healthIssuesListId)
-        .ExecScalar();
+    return !SqlQuery(context.Db(), QStringLiteral("SELECT health_issues_list_id FROM health_issue_registers "
+                                                  "WHERE health_issues_list_id = :list"))
+                .Bind(QStringLiteral("list"), healthIssuesListId)
+                .ExecScalar()
+                .isNull();
 }
 
-// Read access to the register's journal type; nothing for an unknown register.
+bool IsOffered(CallContext& context, int healthIssuesListId, int journalTypeId)
+{
+    return !SqlQuery(context.Db(), QStringLiteral("SELECT journal_type_id FROM health_issue_register_journal_types "
+                                                  "WHERE health_issues_list_id = :list AND journal_type_id = :type"))
+                .Bind(QStringLiteral("list"), healthIssuesListId)
+                .Bind(QStringLiteral("type"), journalTypeId)
+                .ExecScalar()
+                .isNull();
+}
+
+// A register offered to casebook types is read by a unit that reads one of them; the first
+// refusal is told when it reads none. A register offered to none is the console's alone.
+void RequireRegisterReadable(CallContext& context, int healthIssuesListId)
+{
+    SqlQuery types(context.Db(), QStringLiteral("SELECT journal_type_id FROM health_issue_register_journal_types "
+                                                "WHERE health_issues_list_id = :list ORDER BY journal_type_id"));
+    types.Bind(QStringLiteral("list"), healthIssuesListId).Exec();
+    std::optional<int> refused;
+    while (types.Next()) {
+        const int journalTypeId = types.Value(0).toInt();
+        if (JournalTypeAccessLevel(context.Db(), context.CurrentSession().unitId, journalTypeId) >=
+            int(JournalAccess::Read))
+            return;
+        if (!refused)
+            refused = journalTypeId;
+    }
+    if (refused)
+        RequireJournalTypeAccess(context, *refused, JournalAccess::Read);
+}
+
+// Nothing for an unknown register.
 FacadeDataSet RegisterItems(CallContext& context, int healthIssuesListId)
 {
-    const QVariant journalTypeId = RegisterJournalType(context, healthIssuesListId);
-    if (!journalTypeId.isNull())
-        RequireJournalTypeAccess(context, journalTypeId.toInt(), JournalAccess::Read);
+    RequireRegisterReadable(context, healthIssuesListId);
     return ReadRows(context,
                     QStringLiteral("SELECT health_issues_item_id AS HealthIssuesItemId, name AS Name, active AS Active "
                                    "FROM health_issue_items WHERE health_issues_list_id = :list "
@@ -114,17 +148,36 @@ const TUpkeep kRegisterUpkeep{QStringLiteral("health_issue_registers"), QStringL
 const TUpkeep kItemUpkeep{QStringLiteral("health_issue_items"), QStringLiteral("health_issues_item_id"),
                           QStringLiteral("health_issues_list_id"), kRegisterItemUnknownCode};
 
+// A register is the casebook type's when the type is offered it; a new one is offered to the type.
 int StoreRegister(CallContext& context, int healthIssuesListId, int journalTypeId, const QString& name, bool active)
 {
     RequireAdminRights(context);
-    return kRegisterUpkeep.Save(context, healthIssuesListId, journalTypeId, RequireName(name), active);
+    const QString trimmed = RequireName(name);
+    if (healthIssuesListId > 0) {
+        if (!IsOffered(context, healthIssuesListId, journalTypeId))
+            throw FacadeError(kRegisterUnknownCode);
+        SqlQuery(context.Db(), QStringLiteral("UPDATE health_issue_registers SET name = :name, active = :active "
+                                              "WHERE health_issues_list_id = :list"))
+            .Bind(QStringLiteral("name"), trimmed)
+            .Bind(QStringLiteral("active"), active)
+            .Bind(QStringLiteral("list"), healthIssuesListId)
+            .Exec();
+        return healthIssuesListId;
+    }
+    const int created = kRegisterUpkeep.Save(context, 0, journalTypeId, trimmed, active);
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO health_issue_register_journal_types (health_issues_list_id, "
+                                          "journal_type_id) VALUES (:list, :type)"))
+        .Bind(QStringLiteral("list"), created)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Exec();
+    return created;
 }
 
 int StoreRegisterItem(CallContext& context, int healthIssuesItemId, int healthIssuesListId, const QString& name,
                      bool active)
 {
     RequireAdminRights(context);
-    if (RegisterJournalType(context, healthIssuesListId).isNull())
+    if (!RegisterExists(context, healthIssuesListId))
         throw FacadeError(kRegisterUnknownCode);
     return kItemUpkeep.Save(context, healthIssuesItemId, healthIssuesListId, RequireName(name), active);
 }

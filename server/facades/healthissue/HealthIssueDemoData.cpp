@@ -85,6 +85,11 @@ DemoIds AddRegisters(DemoWriter& rows, const QVariant& journalTypeId)
              {QStringLiteral("order"), order},
              {QStringLiteral("name"), QString::fromUtf8(demo.name)},
              {QStringLiteral("active"), demo.active}});
+        rows.Ensure(QStringLiteral("SELECT journal_type_id FROM health_issue_register_journal_types "
+                                   "WHERE health_issues_list_id = :list AND journal_type_id = :type"),
+                    QStringLiteral("INSERT INTO health_issue_register_journal_types (health_issues_list_id, "
+                                   "journal_type_id) VALUES (:list, :type)"),
+                    {{QStringLiteral("list"), listId}, {QStringLiteral("type"), journalTypeId}});
         ids.registers << listId;
         QList<QVariant> items;
         for (int item = 0; item < demo.items.size(); ++item)

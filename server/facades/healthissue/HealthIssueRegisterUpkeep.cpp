@@ -72,6 +72,12 @@ int UpdateRegisters(CallContext& context, const DataSet& registers)
         RecordAdminEvent(context, QStringLiteral("HIsL"), AdminEventActionOf(row.status),
                          DeltaCell(registers, row, QStringLiteral("Name"), deleted).toString(), QString());
     }
+    // A deleted register is offered to no casebook type any more.
+    for (const qint64 listId : DeletedKeysOf(registers, QStringLiteral("HealthIssuesListID")))
+        SqlQuery(context.Db(), QStringLiteral("DELETE FROM health_issue_register_journal_types "
+                                              "WHERE health_issues_list_id = :id"))
+            .Bind(QStringLiteral("id"), listId)
+            .Exec();
     const QList<qint64> newIds = ApplyEditedRows(context.Db(), kRegisters, registers);
     PlaceLast(context,
               QStringLiteral("UPDATE health_issue_registers SET sort_order = (SELECT COALESCE(MAX(o.sort_order), -1) + 1 "

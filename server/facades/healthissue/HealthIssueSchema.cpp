@@ -32,6 +32,20 @@ const QStringList kHealthIssueTables = {
 
 // The console's version of the area; the lead renumbers it here alone.
 constexpr int kConsoleRegistersVersion = 2;
+// The casebook types a register is offered to, as pairs; the lead renumbers it here alone.
+constexpr int kRegisterPairsVersion = 3;
+
+// Each register's casebook type becomes its first pair.
+const QStringList kRegisterPairs = {
+    QStringLiteral("CREATE TABLE health_issue_register_journal_types (health_issues_list_id INTEGER NOT NULL "
+                   "REFERENCES health_issue_registers (health_issues_list_id), journal_type_id INTEGER NOT NULL "
+                   "REFERENCES journal_types (journal_type_id), PRIMARY KEY (health_issues_list_id, journal_type_id))"),
+    QStringLiteral("CREATE INDEX health_issue_register_journal_types_by_type ON health_issue_register_journal_types "
+                   "(journal_type_id)"),
+    QStringLiteral("INSERT INTO health_issue_register_journal_types (health_issues_list_id, journal_type_id) "
+                   "SELECT health_issues_list_id, journal_type_id FROM health_issue_registers "
+                   "WHERE journal_type_id IS NOT NULL"),
+};
 
 void Run(Database& database, const QString& statement)
 {
@@ -89,7 +103,10 @@ QList<Migration> HealthIssueMigrations()
            HealthIssueDiscontinuationEngine().TableMigrations() +
            QList<Migration>{{QStringLiteral("healthissue"), kConsoleRegistersVersion,
                              QStringLiteral("health-issue registers of no casebook type, issues with a description"),
-                             {}, KeepRegistersInTheConsole}};
+                             {}, KeepRegistersInTheConsole},
+                            {QStringLiteral("healthissue"), kRegisterPairsVersion,
+                             QStringLiteral("health-issue registers offered to casebook types by pairs"), kRegisterPairs,
+                             {}}};
 }
 
 } // namespace qor

@@ -105,6 +105,21 @@ TEST_F(SilStandInTest, EveryDemoDrugsLactationGroupAndPregnancyCategoryHasAText)
     }
 }
 
+TEST_F(SilStandInTest, AtcRecordsAreFoundByCodeOrByPattern)
+{
+    const auto codes = [&](const char* pattern) {
+        QStringList found;
+        for (const Atc& atc :
+             FromSoapArray<Atc>(Ask(op::kGetAtcsByAtcCode, {SoapValue::Text(QStringLiteral("in0"), QLatin1String(pattern))})))
+            found << atc.atcCode;
+        return found;
+    };
+    const QStringList every = codes("%");
+    EXPECT_TRUE(every.contains("B01AA03")) << every.join(' ').toStdString();
+    EXPECT_GT(every.size(), codes("B01%").size());
+    EXPECT_EQ(codes("B01AA03"), QStringList{"B01AA03"});
+}
+
 TEST_F(SilStandInTest, UnknownOperationAndMissingRecord)
 {
     EXPECT_THROW(Ask(QStringLiteral("dropEverything"), {}), SoapFault);

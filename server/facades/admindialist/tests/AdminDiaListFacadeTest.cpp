@@ -30,7 +30,12 @@ QStringList Rows(const FacadeDataSet& rows, const QStringList& fields)
 // eva administers the system, dora a unit, anna nothing.
 class AdminDiaListFacadeTest : public test::EmbeddedFacadeTest {
 protected:
-    QList<Migration> Migrations() const override { return CoreMigrations() + DiagnoseRegisters::Migrations(); }
+    QList<Migration> Migrations() const override
+    {
+        QList<Migration> first = CoreMigrations() + DiagnoseRegisters::Migrations();
+        first.removeIf([](const Migration& step) { return step.area == QLatin1String("diagnose_registers") && step.version > 1; });
+        return first;
+    }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminDiaListFacade(dispatcher); }
 
     void SetUp() override
@@ -63,7 +68,7 @@ protected:
                        {m_list, m_folder});
         Insert("INSERT INTO diagnose_item_links (dia_item_id, link_dia_item_id) VALUES (:a, :b)", {m_i48, m_i10});
         Insert("INSERT INTO diagnose_item_links (dia_item_id, link_dia_folder_id) VALUES (:a, :b)", {m_i48, m_folder});
-        RunMigrations(Db(), Migrations() + AdminDiaListMigrations());
+        RunMigrations(Db(), CoreMigrations() + DiagnoseRegisters::Migrations() + AdminDiaListMigrations());
     }
 
     int Insert(const char* statement, const QList<int>& values)
@@ -147,6 +152,7 @@ TEST_P(AdminDiaListFacadeTest, ARegisterWrittenBeforeTheMigrationKeepsItsTreeAnd
     EXPECT_EQ(Rows(Call(facade::GetDiaFolderLinks, m_i48), {"DiaFolderID", "Name"}),
               QStringList{QStringLiteral("%1|Circulation").arg(m_folder)});
     EXPECT_EQ(SqlQuery(Db(), "SELECT journal_type_id FROM diagnose_lists").ExecScalar().toInt(), m_journalType);
+    EXPECT_EQ(DiagnoseRegisters::Lists(Db(), m_journalType)->RecordCount(), 1) << "its casebook type is its first pair";
 
     const int created = NewList(QString());
     EXPECT_GT(created, m_list) << "an empty name is taken and no journal type is needed";

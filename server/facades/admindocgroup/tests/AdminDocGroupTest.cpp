@@ -40,7 +40,7 @@ protected:
     QList<Migration> Migrations() const override
     {
         return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() +
-               DocumentMigrations();
+               DocumentMigrations() + AdminDocTypeMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminDocGroupFacade(dispatcher); }
 
@@ -148,6 +148,30 @@ TEST_P(AdminDocGroupTest, ATemplateStandsInOneGroupOfItsOwnCasebookType)
     FacadeProxy::Call(m_eva, facade::AddGroupDocType, incoming, m_letter);
     EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, incoming)), QStringList{"Letter"});
     EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, outgoing)->IsEmpty());
+}
+
+// A template of no casebook type joins a group of any type and becomes the type's; leaving the
+// group it stays the type's.
+TEST_P(AdminDocGroupTest, ATemplateOfNoTypeJoinsAGroupAndBecomesItsTypes)
+{
+    const int lab = SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (name) VALUES ('Lab answer') RETURNING doc_type_id"))
+                        .ExecScalar()
+                        .toInt();
+    const int school = NewGroup(m_school, "Answers");
+    FacadeProxy::Call(m_eva, facade::AddGroupDocType, school, lab);
+    EXPECT_EQ(Names(FacadeProxy::Call(m_eva, facade::GetGroupDocTypes, school)), QStringList{"Lab answer"});
+    const auto typeOf = [this](int docTypeId) {
+        return SqlQuery(Db(), QStringLiteral("SELECT journal_type_id FROM document_types WHERE doc_type_id = ?"))
+            .Bind(0, docTypeId)
+            .ExecScalar()
+            .toInt();
+    };
+    EXPECT_EQ(typeOf(lab), m_school);
+    FacadeProxy::Call(m_eva, facade::RemoveGroupDocType, school, lab);
+    EXPECT_EQ(typeOf(lab), m_school);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(m_eva, facade::AddGroupDocType, NewGroup(m_primary, "Other"), lab); }),
+              AdminDocGroupFacade::kDocTypeUnknownCode)
+        << "now a template of school health";
 }
 
 TEST_P(AdminDocGroupTest, EveryOperationNeedsAnAdministrator)

@@ -11,6 +11,7 @@
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "Migrations.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
@@ -138,6 +139,60 @@ TEST_P(AdminDocTypeTest, EveryOperationNeedsAnAdministrator)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminDocTypeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+// A database whose templates all belonged to a casebook type, brought up to date: primary care
+// had "Former letter".
+class AdminDocTypeOfNoTypeTest : public AdminDocTypeTest {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        QList<Migration> first = AdminDocTypeTest::Migrations();
+        first.removeIf([](const Migration& step) { return step.area == QLatin1String("admindoctype") && step.version > 1; });
+        return first;
+    }
+
+    void SetUp() override
+    {
+        AdminDocTypeTest::SetUp();
+        if (IsSkipped())
+            return;
+        m_former = SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (journal_type_id, name, direction, sign_wanted) "
+                                                 "VALUES (?, 'Former letter', 'O', ?) RETURNING doc_type_id"))
+                       .Bind(0, m_primary)
+                       .Bind(1, true)
+                       .ExecScalar()
+                       .toInt();
+        RunMigrations(Db(), AdminDocTypeTest::Migrations());
+    }
+
+    int m_former = 0;
+};
+
+TEST_P(AdminDocTypeOfNoTypeTest, ATemplateNeedsNoCasebookTypeAndAFormerOneKeepsItsOwn)
+{
+    FacadeDataSet former = FacadeProxy::Call(m_eva, facade::GetDocType, m_former);
+    ASSERT_EQ(former->RecordCount(), 1);
+    EXPECT_EQ(former->FieldByName("JournalTypeID").AsInteger(), m_primary);
+    EXPECT_EQ(former->FieldByName("Direction").AsString(), "O");
+    EXPECT_TRUE(former->FieldByName("SignWanted").AsBoolean());
+
+    FacadeDataSet row = FacadeProxy::Call(m_eva, facade::NewDocType);
+    row->Append();
+    row->FieldByName("Name").SetAsString("Lab answer");
+    row->FieldByName("Direction").SetAsString("I");
+    row->FieldByName("Type").SetAsString(" ");
+    row->Post();
+    const int made = FacadeProxy::Call(m_eva, facade::UpdateDocTypes, FacadeDelta(*row));
+    EXPECT_GT(made, m_former);
+    EXPECT_TRUE(FacadeProxy::Call(m_eva, facade::GetDocType, made)->FieldByName("JournalTypeID").IsNull());
+    EXPECT_ANY_THROW(SqlQuery(Db(), QStringLiteral("INSERT INTO document_types (journal_type_id, name) VALUES (?, 'x')"))
+                         .Bind(0, m_primary + 100)
+                         .Exec())
+        << "the rebuilt table still checks its casebook type";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminDocTypeOfNoTypeTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
 
 } // namespace
 } // namespace qor

@@ -1,19 +1,30 @@
 #include "AdminContactTypeFacade.h"
+#include "AdminDiaListFacade.h"
+#include "AdminDiaListOperations.h"
 #include "AdminEvents.h"
+#include "AdminHealthIssuesFacade.h"
 #include "AdminJournalBindingOperations.h"
+#include "AdminSymbolListFacade.h"
 #include "AdminTermOperations.h"
 #include "AdminMeasureFacade.h"
+#include "ClassAdminSchema.h"
 #include "ContactRows.h"
 #include "CoreSchema.h"
 #include "DataRowTable.h"
+#include "DiagnoseRegisters.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "HealthIssueRows.h"
+#include "HealthIssueSchema.h"
 #include "MeasureRows.h"
+#include "PatientSchema.h"
+#include "ReportSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "Symbols.h"
 #include "TermSchema.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +38,9 @@ using test::CoreRows;
 using test::FacadeErrorCodeOf;
 namespace contact = AdminContactTypeFacade;
 namespace measure = AdminMeasureFacade;
+namespace healthissues = AdminHealthIssuesFacade;
+namespace dialist = AdminDiaListFacade;
+namespace symbols = AdminSymbolListFacade;
 
 // "name:column" of each row, the column read as text.
 QStringList Rows(const FacadeDataSet& rows, const QString& nameField, const QString& column)
@@ -44,8 +58,12 @@ class AdminJournalBindingTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
     {
-        return CoreMigrations() + TermMigrations() + DataRowHeadMigrations() + ContactEngine().TableMigrations() +
-               ContactMigrations() + MeasureEngine().TableMigrations() + MeasureMigrations() + AdminTermMigrations();
+        return CoreMigrations() + TermMigrations() + PatientMigrations() + ClassAdminMigrations() + ReportMigrations() +
+               DataRowHeadMigrations() + ContactEngine().TableMigrations() + ContactMigrations() +
+               MeasureEngine().TableMigrations() + MeasureMigrations() + AdminTermMigrations() +
+               HealthIssueEngine().TableMigrations() + HealthIssueMigrations() + DiagnoseRegisters::Migrations() +
+               AdminDiaListMigrations() +
+               SymbolMigrations();
     }
     void RegisterFacades(Dispatcher& dispatcher) const override { RegisterAdminJournalBindingFacades(dispatcher); }
 
@@ -240,6 +258,105 @@ TEST_P(AdminJournalBindingTest, EveryOperationNeedsAnAdministrator)
     EXPECT_EQ(CoreRows(Db()).Count("contact_types"), 2);
     EXPECT_EQ(CoreRows(Db()).Count("measure_list_journal_types"), 0);
     EXPECT_TRUE(Events().isEmpty());
+}
+
+// The registers of health issues and diagnoses and the symbols, each with its own order of the
+// arguments: an inactive register or a symbol is offered, a pair is made once, and removing it
+// keeps the entry in its catalogue.
+struct TCatalogueBinding {
+    const char* what;
+    const char* table;      // of the entries
+    const char* pairTable;
+    const char* eventCode;
+    const char* insert;     // an entry named ?, active ?
+    std::function<FacadeDataSet(const FacadeSession&, int type)> bound;
+    std::function<void(const FacadeSession&, int type, int id)> add;
+    std::function<void(const FacadeSession&, int type, int id)> remove;
+    const char* keyField;
+    int unknownCode;
+    int boundCode;
+};
+
+const TCatalogueBinding kCatalogues[] = {
+    {"health-issue registers", "health_issue_registers", "health_issue_register_journal_types", "JHIs",
+     "INSERT INTO health_issue_registers (sort_order, name, active) VALUES (0, ?, ?) RETURNING health_issues_list_id",
+     [](const FacadeSession& s, int type) { return FacadeProxy::Call(s, healthissues::GetJournalTypeHealthIssuesLists, type); },
+     [](const FacadeSession& s, int type, int id) { FacadeProxy::Call(s, healthissues::AddJournalTypeHealthIssuesList, id, type); },
+     [](const FacadeSession& s, int type, int id) {
+         FacadeProxy::Call(s, healthissues::RemoveJournalTypeHealthIssuesList, id, type);
+     },
+     "HealthIssuesListID", healthissues::kRegisterUnknownCode, healthissues::kHealthIssuesListBoundCode},
+    {"diagnosis registers", "diagnose_lists", "diagnose_list_journal_types", "JDia",
+     "INSERT INTO diagnose_lists (name, active) VALUES (?, ?) RETURNING dia_list_id",
+     [](const FacadeSession& s, int type) { return FacadeProxy::Call(s, dialist::GetJournalTypeDiaLists, type); },
+     [](const FacadeSession& s, int type, int id) { FacadeProxy::Call(s, dialist::AddJournalTypeDiaList, type, id); },
+     [](const FacadeSession& s, int type, int id) { FacadeProxy::Call(s, dialist::RemoveJournalTypeDiaList, type, id); },
+     "DiaListID", dialist::kDiaListUnknownCode, dialist::kDiaListBoundCode},
+    {"symbols", "symbol_catalogue", "journal_type_symbols", "JSym",
+     "INSERT INTO symbol_catalogue (name, description) VALUES (?, CASE WHEN ? THEN 'on' ELSE 'off' END) "
+     "RETURNING symbol_id",
+     [](const FacadeSession& s, int type) { return FacadeProxy::Call(s, symbols::GetJournalTypeSymbols, type); },
+     [](const FacadeSession& s, int type, int id) { FacadeProxy::Call(s, symbols::AddJournalTypeSymbol, type, id); },
+     [](const FacadeSession& s, int type, int id) { FacadeProxy::Call(s, symbols::RemoveJournalTypeSymbol, type, id); },
+     "SymbolID", symbols::kSymbolUnknownCode, symbols::kSymbolBoundCode},
+};
+
+// The keys of the rows, in order.
+QList<int> Keys(const FacadeDataSet& rows, const char* keyField)
+{
+    QList<int> keys;
+    for (rows->First(); !rows->Eof(); rows->Next())
+        keys << rows->FieldByName(QLatin1String(keyField)).AsInteger();
+    return keys;
+}
+
+TEST_P(AdminJournalBindingTest, RegistersAndSymbolsAreOfferedByPairsThatLeaveTheEntryInItsCatalogue)
+{
+    for (const TCatalogueBinding& catalogue : kCatalogues) {
+        SCOPED_TRACE(catalogue.what);
+        const auto insert = [&](const char* name, bool active) {
+            return SqlQuery(Db(), QLatin1String(catalogue.insert)).Bind(0, QLatin1String(name)).Bind(1, active).ExecScalar().toInt();
+        };
+        const int zeta = insert("Zeta", true);
+        const int alpha = insert("Alpha", false);
+        catalogue.add(m_eva, m_primary, zeta);
+        catalogue.add(m_eva, m_primary, alpha);
+        catalogue.add(m_eva, m_school, alpha);
+        const QList<int> primary = Keys(catalogue.bound(m_eva, m_primary), catalogue.keyField);
+        EXPECT_EQ(QSet<int>(primary.cbegin(), primary.cend()), (QSet<int>{zeta, alpha})) << "an inactive one too";
+
+        EXPECT_EQ(FacadeErrorCodeOf([&] { catalogue.add(m_eva, m_primary, zeta); }), catalogue.boundCode);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { catalogue.add(m_eva, m_primary, zeta + alpha + 100); }), catalogue.unknownCode);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { catalogue.add(m_eva, m_school + 100, zeta); }), 1035);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { catalogue.add(m_anna, m_school, zeta); }), kAdminRightsRequiredCode);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { catalogue.bound(m_anna, m_school); }), kAdminRightsRequiredCode);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { catalogue.remove(m_anna, m_school, alpha); }), kAdminRightsRequiredCode);
+
+        catalogue.remove(m_eva, m_primary, alpha);
+        catalogue.remove(m_eva, m_primary, alpha); // a pair that is not there is no change
+        EXPECT_EQ(Keys(catalogue.bound(m_eva, m_primary), catalogue.keyField), QList<int>{zeta});
+        EXPECT_EQ(Keys(catalogue.bound(m_eva, m_school), catalogue.keyField), QList<int>{alpha});
+        EXPECT_EQ(CoreRows(Db()).Count(catalogue.table), 2);
+        EXPECT_EQ(CoreRows(Db()).Count(catalogue.pairTable), 2);
+        const QString code = QLatin1String(catalogue.eventCode);
+        EXPECT_EQ(Events(), (QStringList{code + "|I|Primary care|Zeta|-1", code + "|I|Primary care|Alpha|-1",
+                                         code + "|I|School health|Alpha|-1", code + "|D|Primary care|Alpha|-1"}));
+        SqlQuery(Db(), QStringLiteral("DELETE FROM admin_events")).Exec();
+    }
+}
+
+// A symbol joins the end of the casebook type's symbols, after a removed one's place too.
+TEST_P(AdminJournalBindingTest, ASymbolJoinsTheEndOfTheTypesSymbols)
+{
+    QList<int> added;
+    for (const char* name : {"Heart", "Allergy", "Star"})
+        added << AddCatalogueSymbol(Db(), QLatin1String(name), QByteArray(), QString());
+    for (const int symbol : added)
+        FacadeProxy::Call(m_eva, symbols::AddJournalTypeSymbol, m_primary, symbol);
+    FacadeProxy::Call(m_eva, symbols::RemoveJournalTypeSymbol, m_primary, added[1]);
+    FacadeProxy::Call(m_eva, symbols::AddJournalTypeSymbol, m_primary, added[1]);
+    EXPECT_EQ(Keys(FacadeProxy::Call(m_eva, symbols::GetJournalTypeSymbols, m_primary), "SymbolID"),
+              (QList<int>{added[0], added[2], added[1]}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminJournalBindingTest, ::testing::ValuesIn(test::AllBackends()),

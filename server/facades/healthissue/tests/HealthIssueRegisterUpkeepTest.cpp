@@ -52,7 +52,7 @@ protected:
         HealthIssueWorld::SetUp();
         if (IsSkipped())
             return;
-        m_allergies = AddRegister(m_primary, QStringLiteral("Allergies"), {QStringLiteral("Pollen"), QStringLiteral("Nuts")});
+        m_allergies = AddFirstSchemaRegister(m_primary, QStringLiteral("Allergies"), {QStringLiteral("Pollen"), QStringLiteral("Nuts")});
         RunMigrations(Db(), HealthIssueWorld::Migrations());
         test::CoreRows rows(Db());
         const int eva = rows.AddUser({"eva", "pw"});

@@ -57,6 +57,18 @@ void HealthIssueServer::RegisterFacades(Dispatcher& dispatcher) const
 
 int HealthIssueWorld::AddRegister(int journalTypeId, const QString& name, const QStringList& items, bool active)
 {
+    const int listId = AddFirstSchemaRegister(journalTypeId, name, items, active);
+    SqlQuery(Db(), QStringLiteral("INSERT INTO health_issue_register_journal_types (health_issues_list_id, "
+                                  "journal_type_id) VALUES (:list, :type)"))
+        .Bind(QStringLiteral("list"), listId)
+        .Bind(QStringLiteral("type"), journalTypeId)
+        .Exec();
+    return listId;
+}
+
+int HealthIssueWorld::AddFirstSchemaRegister(int journalTypeId, const QString& name, const QStringList& items,
+                                             bool active)
+{
     const int order = CountOf(Db(), QStringLiteral("health_issue_registers"), QStringLiteral("journal_type_id = :type"),
                               {{QStringLiteral("type"), journalTypeId}});
     const int listId = Insert(Db(),

@@ -29,6 +29,8 @@ protected:
 
     // A register of the journal type after the ones added before, with its items in order; its id.
     int AddRegister(int journalTypeId, const QString& name, const QStringList& items, bool active = true);
+    // The same as the first schema kept it: the register's own casebook type, no pair.
+    int AddFirstSchemaRegister(int journalTypeId, const QString& name, const QStringList& items, bool active = true);
     // The id of the register's item of that name.
     int ItemId(int registerId, const QString& name);
     // An issue type term after the ones added before; its TermID.
