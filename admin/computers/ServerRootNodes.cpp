@@ -20,6 +20,7 @@
 #include "SignNodes.h"
 #include "SnapinItems.h"
 #include "StatusCheckNodes.h"
+#include "TimeSerieNodes.h"
 #include "TmWaitListLinkNodes.h"
 #include "TmWaitListNodes.h"
 #include "UnitNodes.h"
@@ -48,6 +49,7 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVJournalDrawImageRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVJournalTimeSerieRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>([](TZVObjectScopeItem& level) {
         level.ScopeItems().Add<TZVUserRootInAcc>(level.ObjectID());
