@@ -8,11 +8,13 @@
 #include "DialogButtons.h"
 #include "ImportHelpers.h"
 #include "QorAdminUtils.h"
+#include "RegisterDialogs.h"
 #include "ZVAddItems.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -94,32 +96,6 @@ QStringList TextsOf(const QListWidget& list)
 
 } // namespace
 
-TZVEditTimeSerieGroup::TZVEditTimeSerieGroup(QWidget* owner) : TZVStoredPosForm(owner, QStringLiteral("ZVEditTimeSerieGroup"))
-{
-    setWindowTitle(tr("Time serie template"));
-    DBEditName = new QLineEdit(this);
-    DBEditName->setObjectName(QStringLiteral("DBEditName"));
-    DBEditName->setMaxLength(facade::kGroupNameSize);
-    DBMemoDesc = new QPlainTextEdit(this);
-    DBMemoDesc->setObjectName(QStringLiteral("DBMemoDesc"));
-    DBCheckBoxActive = new QCheckBox(tr("Active"), this);
-    DBCheckBoxActive->setObjectName(QStringLiteral("DBCheckBoxActive"));
-    auto* fields = new QFormLayout();
-    fields->addRow(tr("Name:"), DBEditName);
-    fields->addRow(tr("Description:"), DBMemoDesc);
-    fields->addRow(QString(), DBCheckBoxActive);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    const TDialogButtons buttons = AddOkCancelHelp(*this);
-    btnOK = buttons.ok;
-    layout->addWidget(buttons.box);
-    EnableWhileNamed(*DBEditName, *btnOK);
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        if (!DBEditName->text().isEmpty())
-            accept();
-    });
-}
-
 bool TimeSerieEditGroup(int groupId, const QString& serverName, const QString& ticket)
 {
     const TRemoteFacade remote = Remote(serverName);
@@ -127,15 +103,16 @@ bool TimeSerieEditGroup(int groupId, const QString& serverName, const QString& t
     FacadeDataSet group = RowToEdit(isNew ? remote.Call(ticket, facade::NewTimeSerieGroup)
                                           : remote.Call(ticket, facade::GetTimeSerieGroup, groupId),
                                     isNew);
-    TZVEditTimeSerieGroup dialog(QApplication::activeWindow());
-    dialog.DBEditName->setText(TextOf(*group, "Name"));
-    dialog.DBMemoDesc->setPlainText(TextOf(*group, "Description"));
-    dialog.DBCheckBoxActive->setChecked(isNew || group->FieldByName(QStringLiteral("Active")).AsBoolean());
+    TZVEditRegName dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QCoreApplication::translate("TZVEditTimeSerieGroup", "Time serie template"));
+    dialog.DBEditName->setMaxLength(facade::kGroupNameSize);
+    dialog.LoadRow(*group);
+    if (isNew)
+        dialog.DBCheckBoxActive->setChecked(true);
+    EnableWhileNamed(*dialog.DBEditName, *dialog.findChild<QPushButton*>(QStringLiteral("btnOK")));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    group->FieldByName(QStringLiteral("Name")).SetAsString(dialog.DBEditName->text());
-    group->FieldByName(QStringLiteral("Description")).SetAsString(dialog.DBMemoDesc->toPlainText());
-    group->FieldByName(QStringLiteral("Active")).SetAsBoolean(dialog.DBCheckBoxActive->isChecked());
+    dialog.StoreRow(*group);
     group->Post();
     remote.Call(ticket, facade::UpdateTimeSerieGroups, FacadeDelta(*group));
     return true;

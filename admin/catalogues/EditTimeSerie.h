@@ -19,21 +19,9 @@ namespace qor {
 
 struct TNamedId;
 
-// "Time serie template": name, description and whether the template is active.
-class TZVEditTimeSerieGroup : public TZVStoredPosForm {
-    Q_OBJECT
-public:
-    explicit TZVEditTimeSerieGroup(QWidget* owner = nullptr);
-
-    QLineEdit* DBEditName = nullptr;
-    QPlainTextEdit* DBMemoDesc = nullptr;
-    QCheckBox* DBCheckBoxActive = nullptr;
-    QPushButton* btnOK = nullptr;
-};
-
-// The template dialog on a new template (groupId below 0, active to start with) or on the
-// template groupId; true when the user confirmed and the template was written. Facade errors
-// pass on.
+// "Time serie template" (the register name dialog) on a new template (groupId below 0, active to
+// start with) or on the template groupId, OK enabled while the name is not empty; true when the
+// user confirmed and the template was written. Facade errors pass on.
 bool TimeSerieEditGroup(int groupId, const QString& serverName, const QString& ticket);
 
 // "Add analysis": the analyses of the chosen analysis register that the row lacks.

@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditTimeSerie.h"
 #include "ModalDialogs.h"
+#include "RegisterDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "TimeSerieNodes.h"
@@ -117,26 +118,27 @@ TEST_F(TimeSerieNodesTest, TemplatesShowTheirRowsInOrderAndInactiveOnesAnotherIm
 
 TEST_F(TimeSerieNodesTest, ANewTemplateStartsActiveAndIsSavedWithTheDialogsValues)
 {
-    test::OnNextModal<TZVEditTimeSerieGroup>([](TZVEditTimeSerieGroup& dialog) {
+    test::OnNextModal<TZVEditRegName>([](TZVEditRegName& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Time serie template");
         EXPECT_TRUE(dialog.DBCheckBoxActive->isChecked());
-        EXPECT_FALSE(dialog.btnOK->isEnabled());
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
+        EXPECT_FALSE(ok->isEnabled());
         dialog.DBEditName->setText(QStringLiteral("Kidney"));
         dialog.DBMemoDesc->setPlainText(QStringLiteral("Renal values"));
         dialog.DBCheckBoxActive->setChecked(false);
-        EXPECT_TRUE(dialog.btnOK->isEnabled());
-        dialog.btnOK->click();
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
     });
     Trigger(Templates(), Templates().ActionNew());
     EXPECT_EQ(ChildTexts(Templates()), (QStringList{"Blood values", "Growth", "Kidney", "Vital signs"}));
     EXPECT_EQ(Template("Kidney").ImageIndex(), 14);
     EXPECT_EQ(Template("Kidney").SubItems(), QStringList{"Renal values"});
 
-    test::OnNextModal<TZVEditTimeSerieGroup>([](TZVEditTimeSerieGroup& dialog) {
+    test::OnNextModal<TZVEditRegName>([](TZVEditRegName& dialog) {
         EXPECT_EQ(dialog.DBEditName->text(), "Kidney");
         EXPECT_FALSE(dialog.DBCheckBoxActive->isChecked());
         dialog.DBCheckBoxActive->setChecked(true);
-        dialog.btnOK->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     });
     Template("Kidney").OnScopeProperties();
     EXPECT_EQ(Template("Kidney").ImageIndex(), 13);
