@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZVAddItems.h"
 #include "ZVDialogForms.h"
 #include "ZVStoredPosForm.h"
 
@@ -16,8 +17,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace qor {
-
-struct TNamedId;
 
 // "Time serie template" (the register name dialog) on a new template (groupId below 0, active to
 // start with) or on the template groupId, OK enabled while the name is not empty; true when the
