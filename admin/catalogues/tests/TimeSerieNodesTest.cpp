@@ -238,6 +238,13 @@ TEST_F(TimeSerieNodesTest, SavingARowRewritesAllItsItems)
         EXPECT_EQ(dialog.cbType->currentText(), "Weight");
         EXPECT_TRUE(dialog.cbWeigth->isChecked());
         EXPECT_EQ(ListTexts(*dialog.ListBoxKeyWord), QStringList{"Body weight"});
+        test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
+            EXPECT_EQ(picker.windowTitle(), "Add keywords");
+            EXPECT_FALSE(Offered(picker).contains("Body weight")) << "in the list";
+            EXPECT_TRUE(Offered(picker).contains("Blood pressure"));
+            picker.reject();
+        });
+        dialog.btnAddKey->click();
         dialog.ListBoxKeyWord->setCurrentRow(0);
         dialog.btnRemoveKey->click();
         for (const char* typed : {"B-Hemoglobin", "b-hemoglobin", ""}) {
