@@ -228,7 +228,7 @@ TZVTSTemplateItem::TZVTSTemplateItem(TScopeItems& collection, int groupId)
 
     OnScopeProperties = [this] {
         if (TimeSerieEditGroup(m_groupId, GetServerName(), GetSessionTicket()))
-            ParentNode(*this).Refresh();
+            ParentNode(*this).Refresh(); // frees this node: nothing may follow
     };
     OnScopeDelete = [this] { return DeleteTemplate(); };
 }
