@@ -2,12 +2,13 @@
 
 #include "AdminOperations.h"
 #include "AdminTimeSerieFacade.h"
-#include "LookupRows.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
+#include "LookupRows.h"
 #include "SqlQuery.h"
 
-#include <QSet>
+#include <algorithm>
+#include <utility>
 
 namespace qor {
 
