@@ -14,6 +14,7 @@
 #include "AidProvNodes.h"
 #include "VaccineNodes.h"
 #include "StatusCheckNodes.h"
+#include "TimeSerieNodes.h"
 #include "TermModule.h"
 #include "TmCodeNodes.h"
 
@@ -74,6 +75,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVRadiologyListItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
     ScopeItems().Add<TZVAidProvRegRootItem>();
+    ScopeItems().Add<TZVTimeSerieRootItem>();
 }
 
 TZVTerminologyRootItem::TZVTerminologyRootItem(TScopeItems& collection) : TZVScopeItem(collection)

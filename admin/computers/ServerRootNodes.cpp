@@ -20,6 +20,7 @@
 #include "SignNodes.h"
 #include "SnapinItems.h"
 #include "StatusCheckNodes.h"
+#include "TimeSerieNodes.h"
 #include "TmWaitListLinkNodes.h"
 #include "TmWaitListNodes.h"
 #include "UnitNodes.h"
@@ -41,16 +42,17 @@ void CreateServerRootNodes(TScopeItems& children)
         type.ScopeItems().Add<TZVAccessLevelRootInJournalType>(type.ObjectID());
         type.ScopeItems().Add<TZVCBTemplateRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVCBKeywordRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVContactRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVMeasureJournalRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVHealthIssuesJournalRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVDiaJournalRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVSymbolJournalRootItem>().JournalTypeID = type.ObjectID();
-        type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
-        type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
         type.ScopeItems().Add<TZVDocGroupRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TMesasurementTemplateRootItem>().SetJournalTypeID(type.ObjectID());
         type.ScopeItems().Add<TZVJournalDrawImageRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVJournalStatusCheckRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVJournalTimeSerieRootItem>().JournalTypeID = type.ObjectID();
+        type.ScopeItems().Add<TZVCaseTemplateRootItem>().JournalTypeID = type.ObjectID();
     });
     children.Add<TZVAccessLevelRootItem>([](TZVObjectScopeItem& level) {
         level.ScopeItems().Add<TZVUserRootInAcc>(level.ObjectID());

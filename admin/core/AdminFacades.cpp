@@ -46,6 +46,7 @@ const TAdminCoClass kAdminMeasureClass{"CoAdminMeasure", "{A0AC942E-4CFD-4F44-A8
 const TAdminCoClass kAdminMeasurementTemplateClass{"CoAdminMeasurementTemplate", "{19174015-94E9-4F8D-A055-87076B720848}",
                                                      {"AdminMeasurementTemplate"}};
 const TAdminCoClass kAdminStatusCheckClass{"CoAdminStatusCheck", "{81D3C995-A633-4B05-9435-9407A50ECC81}", {"AdminStatusCheck"}};
+const TAdminCoClass kAdminTimeSerieClass{"CoAdminTimeSerie", "{AA17E7D9-355F-4E16-B5D8-1F8486A3B863}", {"AdminTimeSerie"}};
 const TAdminCoClass kAdminDocGroupClass{"CoAdminDocGroup", "{E0DA4FCF-7592-4D00-9975-E67FD1197682}", {"AdminDocGroup"}};
 const TAdminCoClass kAdminDocTypeClass{"CoAdminDocType", "{DCCEA9BA-41D3-4A38-BC45-F8E4BC717A7C}", {"AdminDocType"}};
 const TAdminCoClass kOccasionTemplateClass{"CoOccasionTemplate", "", {"OccasionTemplate"}};

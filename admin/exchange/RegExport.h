@@ -48,6 +48,8 @@ public:
     void ExportDrugDosages();
     void ExportJournalTypeKeywords(int journalTypeId);
     void ExportStatusCheckTemplate(int templateId);
+    // The template with its rows in their order and their items (TimeSerieRegister.cpp).
+    void ExportTimeSerieTemplate(int groupId);
     void ExportZipCodes();
     void ExportAtcCodes();
     void ExportPlannerCodes();

@@ -14,6 +14,7 @@
 #include "PrintoutRegisters.h"
 #include "RegImport.h"
 #include "TermImport.h"
+#include "TimeSerieRegister.h"
 #include "TmCodeRegister.h"
 #include "WholeRegisters.h"
 
@@ -73,7 +74,7 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegOrvexServer"), QStringLiteral("Orvex server info"), {}, ImportRegOrvexServer},
         ListedWithField("RegOrvexClient", "Orvex client:", "EAN", ImportRegOrvexClient),
         Listed("RegLabCatalog", "Analysis-register:"),
-        Listed("RegTimeSerie", "Time serie"),
+        {QStringLiteral("RegTimeSerie"), QStringLiteral("Time serie"), {}, ImportRegTimeSerie},
         {QStringLiteral("RegStatusCheckTemplate"), QStringLiteral("Status-check Template:"), {}, ImportRegStatusCheckTemplate},
         {QStringLiteral("RegDrugDosage"), QStringLiteral("Shortdosage"), {}, ImportRegDrugDosage},
         {QStringLiteral("RegHealthIssuesReg"), QStringLiteral("HealthIssue register:"), HealthIssuesRegCaption,

@@ -640,6 +640,16 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2100, "The fee calculation does not exist"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    // The console's time-series catalogue.
+    {2260, "The time-series template does not exist"},
+    {2261, "The time-series row does not exist or the template does not hold it"},
+    {2262, "A time-series row item shows exactly one of a growth value, a measurement, a keyword and an analysis"},
+    {2263, "The growth value is none of L, W, H and B"},
+    {2264, "The measurement term does not exist"},
+    {2265, "The keyword term does not exist"},
+    {2266, "The row type is none of height (1), weight (2) and creatinine (3)"},
+    {2267, "The template holds the row already, or the casebook type offers the template already"},
+    {2268, "A time-series template or row needs a name"},
     // The registers and symbols a casebook type is offered.
     {2310, "The casebook type is offered this health issues-register already"},
     {2311, "The diagnoses-register does not exist"},

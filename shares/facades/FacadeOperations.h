@@ -39,6 +39,7 @@
 #include "AdminVaccineFacade.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminStatusCheckFacade.h"
+#include "AdminTimeSerieFacade.h"
 #include "AdminDocGroupFacade.h"
 #include "AdminDocTypeFacade.h"
 #include "AdminTermFacade.h"
@@ -166,6 +167,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminRadiologyCatalogFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
+    add(AdminTimeSerieFacade::kOperations);
     add(AdminDocGroupFacade::kOperations);
     add(AdminDocTypeFacade::kOperations);
     add(AdminDocSettingFacade::kOperations);

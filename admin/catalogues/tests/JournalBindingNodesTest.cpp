@@ -102,6 +102,16 @@ protected:
     test::ScriptedDialogs m_dialogs;
 };
 
+TEST_F(JournalBindingNodesTest, ACasebookTypesCataloguesFollowItsUnitsAndAccessLevelsInTheirOrder)
+{
+    const TZVContactRootItem& contacts = Contacts("Primary care");
+    const QStringList children = ChildTexts(*contacts.Parent());
+    EXPECT_EQ(children.mid(children.indexOf("Note templates")),
+              (QStringList{"Note templates", "Keywords", "Contact types", "Procedures register", "Health issues-register",
+                           "Diagnoses-register", "Symbols", "Document template groups", "Measurement templates",
+                           "Drawing backgrounds", "Status check templates", "Time serie templates", "Case templates"}));
+}
+
 TEST_F(JournalBindingNodesTest, ContactTypesShowTheirFavouriteFlagWhichARowCommandAlternates)
 {
     TZVContactRootItem& node = Contacts("School health");

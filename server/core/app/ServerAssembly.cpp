@@ -18,6 +18,7 @@
 #include "AdminPrescOperations.h"
 #include "AdminSILOperations.h"
 #include "AdminStatusCheckOperations.h"
+#include "AdminTimeSerieOperations.h"
 #include "AdminDocGroupOperations.h"
 #include "AdminCodeNumberOperations.h"
 #include "AdminErrorLogOperations.h"
@@ -447,6 +448,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = StatusCheckMigrations, .registerFacades = RegisterStatusCheckFacade,
          .addDemoData = AddStatusCheckDemoData},
         {.registerFacades = RegisterAdminStatusCheckFacade, .addDemoData = AddAdminStatusCheckDemoData},
+        {.registerFacades = RegisterAdminTimeSerieFacade},
         {.migrations = OccasionTemplateMigrations, .registerFacades = RegisterOccasionTemplateFacade,
          .addDemoData = AddOccasionTemplateDemoData},
         {.migrations = AccidentMigrations, .registerFacades = RegisterAccidentFacade, .addDemoData = AddAccidentDemoData},

@@ -7,10 +7,13 @@
 namespace qor {
 
 inline constexpr auto kTimeSerieSchemaArea = QLatin1StringView("timeseries");
+// The version that shares rows between templates; the lead renumbers it here alone.
+inline constexpr int kTimeSerieSharedRowsVersion = 2;
 
-// ts_templates: a template of rows for one casebook type; ts_template_rows: its rows;
-// ts_row_sources: where a row's values come from, one line per source (an analysis name, a
-// measurement item, a keyword term or a growth kind letter).
+// ts_groups: the templates; ts_rows: the rows, each a member of any number of templates
+// (ts_group_rows, with its place there); ts_row_items: what a row shows, one line per item (a
+// growth kind letter, a measurement term, a keyword term or an analysis name);
+// ts_journal_type_groups: the templates each casebook type offers.
 QList<Migration> TimeSerieMigrations();
 
 } // namespace qor

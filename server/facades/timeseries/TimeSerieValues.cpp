@@ -97,7 +97,7 @@ QString Placeholders(const QString& prefix, const QVariantList& values, QVariant
     return placeholders.join(u',');
 }
 
-const QString kTemplateRowJoin = QStringLiteral("JOIN ts_template_rows r ON r.row_id = s.row_id AND r.group_id = :group");
+const QString kTemplateRowJoin = QStringLiteral("JOIN ts_group_rows r ON r.row_id = s.row_id AND r.group_id = :group");
 
 // The casebook notes' keyword values that a row of the template takes.
 FacadeDataSet KeywordValues(CallContext& context, int patientId, int groupId, const DateWindow& window)
@@ -110,7 +110,7 @@ FacadeDataSet KeywordValues(CallContext& context, int patientId, int groupId, co
                           .arg(int(TimeSerieValueType::Keyword)),
                       QStringLiteral("casebook_note_rows"),
                       QStringLiteral("JOIN casebook_note_keywords k ON k.data_row_id = v.data_row_id "
-                                     "AND k.version = v.version JOIN ts_row_sources s ON s.keyword_term_id = k.term_id ") +
+                                     "AND k.version = v.version JOIN ts_row_items s ON s.keyword_term_id = k.term_id ") +
                           kTemplateRowJoin,
                       QStringLiteral("v.data_date"))
         .Where(QStringLiteral("k.term_value <> ''"), {{QStringLiteral("group"), groupId}})
@@ -145,7 +145,7 @@ const QString kLabOrder = QStringLiteral("COALESCE(g.c_sampletime, v.data_date),
 FacadeDataSet TemplateLabValues(CallContext& context, int patientId, int groupId, const DateWindow& window)
 {
     return LabValueQuery(context, QStringLiteral("r.group_id AS GroupId, r.row_id AS RowId"),
-                         QStringLiteral("JOIN ts_row_sources s ON s.analysis = l.c_analysis ") + kTemplateRowJoin)
+                         QStringLiteral("JOIN ts_row_items s ON s.analysis = l.c_analysis ") + kTemplateRowJoin)
         .Where(QStringLiteral("l.c_result IS NOT NULL"), {{QStringLiteral("group"), groupId}})
         .Read(patientId, window, kLabOrder);
 }
@@ -237,7 +237,7 @@ FacadeDataSet GrowthValues(CallContext& context, int patientId, int groupId, con
                                value,
                                ByGrowthKind([](const GrowthKind& kind) { return QString::number(int(kind.type)); })),
                       QStringLiteral("growth_rows"),
-                      QStringLiteral("JOIN ts_row_sources s ON s.growth IS NOT NULL ") + kTemplateRowJoin,
+                      QStringLiteral("JOIN ts_row_items s ON s.growth IS NOT NULL ") + kTemplateRowJoin,
                       QStringLiteral("v.data_date"))
         .Where(value + QStringLiteral(" IS NOT NULL"), {{QStringLiteral("group"), groupId}})
         .Read(patientId, window, QStringLiteral("v.data_date, v.data_row_id, r.row_id"));

@@ -60,7 +60,7 @@ void TimeSerieDemoTest::SetUp()
     m_annaTicket = OpenSession(m_annaId, m_unitId);
     m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
     m_patientId = IdOf("SELECT patient_id FROM patients WHERE code_number = '194803122383'");
-    m_vitalSigns = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Vital signs'");
+    m_vitalSigns = IdOf("SELECT group_id FROM ts_groups WHERE name = 'Vital signs'");
 }
 
 int TimeSerieDemoTest::IdOf(const char* select)

@@ -88,7 +88,7 @@ TEST_P(TimeSerieFacadeTest, KeywordValuesOfTheCheckedTemplatesComeWithTheirRowsI
 
 TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
 {
-    const int bloodValues = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Blood values'");
+    const int bloodValues = IdOf("SELECT group_id FROM ts_groups WHERE name = 'Blood values'");
     auto [lab, measurements, growth, keywords] =
         Call(facade::GetSeriesValues, m_patientId, m_primaryCare, QStringLiteral(",%1,%2,").arg(bloodValues).arg(m_vitalSigns),
              LatestCheckUpWindow(), Now().date());
@@ -108,7 +108,7 @@ TEST_P(TimeSerieFacadeTest, LabResultLinesComeWithTheirTemplateRowsAndMarks)
 
 TEST_P(TimeSerieFacadeTest, GrowthValuesAreTheMeasuresTheTemplateRowsTake)
 {
-    const int growthTemplate = IdOf("SELECT group_id FROM ts_templates WHERE name = 'Growth'");
+    const int growthTemplate = IdOf("SELECT group_id FROM ts_groups WHERE name = 'Growth'");
     const int childHealth = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Child health'");
     const int bjorn = IdOf("SELECT patient_id FROM patients WHERE code_number = '201509014419'");
     const auto growthOf = [&](const QString& groupIds, const QDate& from, const QDate& to) {
@@ -129,9 +129,8 @@ TEST_P(TimeSerieFacadeTest, GrowthValuesAreTheMeasuresTheTemplateRowsTake)
         << "the weight row of another casebook type's template";
     EXPECT_EQ(growthOf(QStringLiteral(",-100,"), QDate(), Now().date())->RecordCount(), 0);
 
-    SqlQuery(Db(), QStringLiteral("INSERT INTO ts_row_sources (row_id, growth) SELECT row_id, 'b' FROM ts_template_rows "
-                                  "WHERE group_id = :group AND row_name = 'Length'"))
-        .Bind(QStringLiteral("group"), growthTemplate)
+    SqlQuery(Db(), QStringLiteral("INSERT INTO ts_row_items (row_id, growth) SELECT row_id, 'b' FROM ts_rows "
+                                  "WHERE name = 'Length'"))
         .Exec();
     const FacadeDataSet withBmi = growthOf(QStringLiteral(",%1,").arg(growthTemplate), {2015, 9, 1}, {2015, 9, 1});
     ASSERT_TRUE(withBmi->Locate(kItem, QStringLiteral("BMI")));
