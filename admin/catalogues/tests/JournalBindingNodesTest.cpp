@@ -105,7 +105,7 @@ protected:
 TEST_F(JournalBindingNodesTest, ACasebookTypesCataloguesFollowItsUnitsAndAccessLevelsInTheirOrder)
 {
     const TZVContactRootItem& contacts = Contacts("Primary care");
-    const QStringList children = ChildTexts(*contacts.Parent());
+    const QStringList children = test::ChildTexts(*contacts.Parent());
     EXPECT_EQ(children.mid(children.indexOf("Note templates")),
               (QStringList{"Note templates", "Keywords", "Contact types", "Procedures register", "Health issues-register",
                            "Diagnoses-register", "Symbols", "Document template groups", "Measurement templates",
