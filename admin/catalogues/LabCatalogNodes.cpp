@@ -12,6 +12,7 @@
 #include "LabDialogs.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
+#include "RegExport.h"
 #include "RegisterDialogs.h"
 #include "SnapinData.h"
 
@@ -160,6 +161,10 @@ TZVLabCatalogItem::TZVLabCatalogItem(TScopeItems& collection, int catId, bool ac
     m_newAnalysis = AddMenuAction(*m_menu, Translated("New analysis"), "miNewanalysis");
     ConnectEdit(m_newAnalysis, m_menu.get(), *this,
                 [this] { return TZVLabModule::EditAnalysis(*this, CatID, QString(), true); });
+    m_export = AddMenuAction(*m_menu, Translated("Export"), "miExport");
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
+        ExportFromNode(*this, [catId = CatID](TFormRegExport& form) { form.ExportLabCatalog(catId); });
+    });
     ContextMenu = m_menu.get();
     OnScopeProperties = [this] {
         if (TZVLabModule::EditCatalog(*this, CatID))

@@ -39,7 +39,7 @@ private:
 };
 
 // One register: "Specimen", "Location", "Additional info types" and "Analysis groups", and its
-// analyses as rows; "New analysis". Properties and delete act on the register.
+// analyses as rows; "New analysis" and "Export". Properties and delete act on the register.
 class TZVLabCatalogItem : public TZVScopeItem {
 public:
     TZVLabCatalogItem(TScopeItems& collection, int catId, bool active);
@@ -50,6 +50,7 @@ public:
 
     void Populate() override;
     QAction* ActionNewAnalysis() const { return m_newAnalysis; }
+    QAction* ActionExport() const { return m_export; }
 
 private:
     bool DeleteCatalog();
@@ -57,6 +58,7 @@ private:
 
     std::unique_ptr<QMenu> m_menu;
     QAction* m_newAnalysis = nullptr;
+    QAction* m_export = nullptr;
 };
 
 // A row of a register: one analysis.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FacadeOp.h"
+#include "FieldDefBuilders.h"
 
 // The analysis registers of the laboratory module with their specimens, locations, analyses,
 // additional information types and analysis groups, and the laboratories with the registers
@@ -127,6 +128,59 @@ inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetUnitLaboratories{kCoClas
 inline constexpr FacadeOp<void(int unitId, int addressId)> AddUnitLaboratory{kCoClass, "AddUnitLaboratory", Write};
 inline constexpr FacadeOp<void(int unitId, int addressId)> RemoveUnitLaboratory{kCoClass, "RemoveUnitLaboratory", Write};
 
+// The rows of a register file's lab catalogue as ImportLabCatalog takes them; references are by
+// name as the file has them.
+namespace ImportLayout {
+// Specimens and locations.
+inline QList<FieldDef> NamedCodes()
+{
+    return {FieldDefBuilders::Text(QStringLiteral("Name"), 50), FieldDefBuilders::Text(QStringLiteral("Code"), 25)};
+}
+inline QList<FieldDef> InfoTypes()
+{
+    using namespace FieldDefBuilders;
+    return {Text(QStringLiteral("Name"), 50),      Text(QStringLiteral("Code"), 25),      Text(QStringLiteral("InfoType"), 1),
+            Text(QStringLiteral("LimitLow"), 25),  Text(QStringLiteral("LimitHigh"), 25), Text(QStringLiteral("LimitUnit"), 25),
+            Memo(QStringLiteral("Items"))};
+}
+inline QList<FieldDef> Analyses()
+{
+    using namespace FieldDefBuilders;
+    return {Text(QStringLiteral("Analysis"), 50),  Memo(QStringLiteral("Description")), Text(QStringLiteral("Unit"), 25),
+            Text(QStringLiteral("ExternalCode"), 25), {QStringLiteral("Cost"), FieldType::Currency},
+            Text(QStringLiteral("Specimen"), 50),  Flag(QStringLiteral("ResultOnly")),   Text(QStringLiteral("InfoURL"), 255)};
+}
+// Kind "L": the location Name; "T": the category TermID; "I": the additional info type Name
+// (case ignored; a name of no type of the file links nothing).
+inline QList<FieldDef> AnalysisLinks()
+{
+    using namespace FieldDefBuilders;
+    return {Text(QStringLiteral("Analysis"), 50), Text(QStringLiteral("Kind"), 1), Text(QStringLiteral("Name"), 50),
+            Integer(QStringLiteral("TermID"))};
+}
+// OrderGroup and ResultGroup null: true.
+inline QList<FieldDef> Groups()
+{
+    using namespace FieldDefBuilders;
+    return {Text(QStringLiteral("Name"), 50), Memo(QStringLiteral("Description")), Flag(QStringLiteral("OrderGroup")),
+            Flag(QStringLiteral("ResultGroup"))};
+}
+// GroupNo: the group's place among the groups, from 1.
+inline QList<FieldDef> Members()
+{
+    using namespace FieldDefBuilders;
+    return {Integer(QStringLiteral("GroupNo")), Text(QStringLiteral("Analysis"), 50)};
+}
+} // namespace ImportLayout
+
+// Replaces the contents of the register of that name (the first by id), or makes an active one,
+// with the rows given, in one transaction; the description is set, empty clearing it. Analyses
+// and the groups and their members are numbered in the order given. The register's id.
+inline constexpr FacadeOp<int(QString name, QString description, FacadeRows specimens, FacadeRows locations,
+                              FacadeRows infoTypes, FacadeRows analyses, FacadeRows links, FacadeRows groups,
+                              FacadeRows members)>
+    ImportLabCatalog{kCoClass, "ImportLabCatalog", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     NewLabCatalog,          GetLabCatalog,           GetLabCatalogs,         UpdateLabCatalogs,
     DeleteLabCatalog,       ClearLabCatalog,         NewLabSpecimen,         GetLabSpecimen,
@@ -139,6 +193,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetLabGroup,            GetLabGroups,            UpdateLabGroups,        NewLabGroupAnalysis,
     GetLabGroupAnalysis,    GetLabGroupAnalyses,     UpdateLabGroupAnalyses, GetLaboratories,
     SetLaboratory,          DeleteLaboratory,        GetLaboratoryCatalogs,  AddLaboratoryCatalog,
-    RemoveLaboratoryCatalog, GetUnitLaboratories,    AddUnitLaboratory,      RemoveUnitLaboratory};
+    RemoveLaboratoryCatalog, GetUnitLaboratories,    AddUnitLaboratory,      RemoveUnitLaboratory,
+    ImportLabCatalog};
 
 } // namespace qor::AdminLabListFacade

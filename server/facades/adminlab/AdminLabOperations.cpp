@@ -1,5 +1,6 @@
 #include "AdminLabOperations.h"
 
+#include "AdminLabImport.h"
 #include "AdminLabListFacade.h"
 #include "AdminLabTables.h"
 #include "AdminOperations.h"
@@ -88,19 +89,6 @@ const QStringList kAnalysisDependents = {
     QStringLiteral("DELETE FROM lab_group_members WHERE cat_id = :cat AND analysis = :analysis"),
 };
 
-// Everything a register holds, those that refer first.
-const QStringList kCatalogContents = {
-    QStringLiteral("DELETE FROM lab_addinfo_analyses WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_addinfo_types WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_group_members WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_groups WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_categories WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_locations WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_analyses WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_catalog_locations WHERE cat_id = :cat"),
-    QStringLiteral("DELETE FROM lab_specimens WHERE cat_id = :cat"),
-};
-
 int UpdateCatalogs(CallContext& context, const DataSet& catalogs)
 {
     RequireSystemAdmin(context);
@@ -108,7 +96,7 @@ int UpdateCatalogs(CallContext& context, const DataSet& catalogs)
         RequireName(catalogs, row, QStringLiteral("Name"), facade::kCatalogNameMissingCode);
         if (row.status == RowStatus::Deleted) {
             const QVariantHash cat = Bindings({{"cat", DeltaCell(catalogs, row, QStringLiteral("CatID"), true)}});
-            for (const QString& statement : kCatalogContents + QStringList{QStringLiteral(
+            for (const QString& statement : LabCatalogContentDeletes() + QStringList{QStringLiteral(
                                                                    "DELETE FROM lab_catalog_laboratories WHERE cat_id = :cat")})
                 Run(context, statement, cat);
         }
@@ -120,7 +108,7 @@ void ClearCatalog(CallContext& context, int catId)
 {
     RequireSystemAdmin(context);
     RequireCatalog(context, catId);
-    for (const QString& statement : kCatalogContents)
+    for (const QString& statement : LabCatalogContentDeletes())
         Run(context, statement, Bindings({{"cat", catId}}));
 }
 
@@ -422,6 +410,7 @@ void RegisterCatalogs(Dispatcher& dispatcher)
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogs(context, *rows); });
     dispatcher.Register(facade::DeleteLabCatalog, DeleteCatalog);
     dispatcher.Register(facade::ClearLabCatalog, ClearCatalog);
+    dispatcher.Register(facade::ImportLabCatalog, ImportLabCatalog);
 }
 
 void RegisterNamedCodes(Dispatcher& dispatcher)

@@ -349,6 +349,57 @@ TEST_P(AdminLabFacadeTest, LaboratoriesListTheirRegistersAndUnitsTheirLaboratori
     EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetUnitLaboratories, m_unit), "Name"), QStringList{"Klinlab"});
 }
 
+// The rows of a layout, each given as its values in field order.
+std::unique_ptr<DataSet> ImportRows(const QList<FieldDef>& fields, const QList<QVariantList>& rows)
+{
+    auto set = std::make_unique<DataSet>();
+    for (const FieldDef& field : fields)
+        set->AddFieldDef(field);
+    for (const QVariantList& values : rows) {
+        set->Append();
+        for (int i = 0; i < int(values.size()); ++i)
+            set->FieldByIndex(i).SetValue(values[i]);
+        set->Post();
+    }
+    return set;
+}
+
+TEST_P(AdminLabFacadeTest, AnImportReplacesTheRegistersContentsInOneCall)
+{
+    namespace layout = facade::ImportLayout;
+    NewGroup(QStringLiteral("Gammal"));
+    const auto import = [&](const QString& infoType) {
+        const auto specimens = ImportRows(layout::NamedCodes(), {{QStringLiteral("Serum"), QVariant()}});
+        const auto locations = ImportRows(layout::NamedCodes(), {});
+        const auto types = ImportRows(layout::InfoTypes(), {{QStringLiteral("Fastande"), QVariant(), infoType}});
+        const auto analyses = ImportRows(layout::Analyses(), {{QStringLiteral("S-Krea"), QVariant(), QVariant(), QVariant(),
+                                                               QVariant(), QStringLiteral("Serum"), true}});
+        const auto links = ImportRows(layout::AnalysisLinks(), {{QStringLiteral("S-Krea"), QStringLiteral("I"),
+                                                                 QStringLiteral("FASTANDE")}});
+        const auto groups = ImportRows(layout::Groups(), {{QStringLiteral("Njure")}});
+        const auto members = ImportRows(layout::Members(), {{1, QStringLiteral("S-Krea")}});
+        return FacadeProxy::Call(m_eva, facade::ImportLabCatalog, QStringLiteral("Kemi"), QString(), FacadeRows(*specimens),
+                                 FacadeRows(*locations), FacadeRows(*types), FacadeRows(*analyses), FacadeRows(*links),
+                                 FacadeRows(*groups), FacadeRows(*members));
+    };
+    EXPECT_EQ(FacadeErrorCodeOf([&] { import(QStringLiteral("X")); }), facade::kInfoTypeInvalidCode);
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabGroups, m_kemi), "Name"), QStringList{"Gammal"})
+        << "a failing import leaves the register as it was";
+
+    EXPECT_EQ(import(QStringLiteral("B")), m_kemi);
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabAnalyses, m_kemi), "Analysis"), QStringList{"S-Krea"});
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabSpecimens, m_kemi), "Name"), QStringList{"Serum"});
+    EXPECT_EQ(Column(std::get<6>(OrderCatalog()), "Analysis"), QStringList{"S-Krea"}) << "linked by name, case ignored";
+    const FacadeDataSet groups = FacadeProxy::Call(m_eva, facade::GetLabGroups, m_kemi);
+    EXPECT_EQ(Column(groups, "Name"), QStringList{"Njure"});
+    EXPECT_EQ(Column(groups, "OrderGroup"), QStringList{"True"});
+    groups->First();
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabGroupAnalyses, groups->FieldByName("GroupID").AsInteger()),
+                     "SortOrder"),
+              QStringList{"1"});
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLaboratoryCatalogs, m_klinlab), "Name"), QStringList{"Kemi"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AdminLabFacadeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 } // namespace
