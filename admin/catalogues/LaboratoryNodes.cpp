@@ -1,6 +1,5 @@
 #include "LaboratoryNodes.h"
 
-#include "AdminFacades.h"
 #include "AdminImages.h"
 #include "AdminLabListFacade.h"
 #include "CatalogueNodes.h"
@@ -21,88 +20,113 @@ namespace qor {
 
 namespace {
 
-namespace facade = AdminLabListFacade;
-
 QString Translated(const char* text)
 {
     return QCoreApplication::translate("TZVLabModule", text);
 }
 
-TRemoteFacade Remote(const TZVScopeItem& node)
+QString Shared(const char* text)
 {
-    return CoAdminLabList::CreateRemote(node.GetServerName());
+    return QCoreApplication::translate("TZVLaboratoryNodes", text);
+}
+
+const TLaboratoryKind& LabModuleLaboratories()
+{
+    namespace facade = AdminLabListFacade;
+    static const TLaboratoryKind kind = {Translated("Laboratories"),
+                                         kImageLaboratory,
+                                         kImageInactiveLaboratory,
+                                         Translated("New laboratory"),
+                                         "miNewLaboratory",
+                                         Translated("Add analysis register"),
+                                         "miAddCatalog",
+                                         Translated("Analysis register"),
+                                         Translated("Do you want to delete laboraty: %1 ?"),
+                                         CoAdminLabList::CreateRemote,
+                                         facade::GetLaboratories,
+                                         facade::SetLaboratory,
+                                         facade::DeleteLaboratory,
+                                         facade::GetLabCatalogs,
+                                         facade::GetLaboratoryCatalogs,
+                                         facade::AddLaboratoryCatalog,
+                                         facade::RemoveLaboratoryCatalog};
+    return kind;
 }
 
 } // namespace
 
-TZVLaboratotyRootItem::TZVLaboratotyRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TZVLaboratoryListItem::TZVLaboratoryListItem(TScopeItems& collection, const TLaboratoryKind& kind)
+    : TZVScopeItem(collection), m_kind(kind)
 {
-    SetText(Translated("Laboratories"));
-    SetImageIndex(kImageLaboratory);
-    SetOpenImageIndex(kImageLaboratory);
+    SetText(kind.text);
+    SetImageIndex(kind.image);
+    SetOpenImageIndex(kind.image);
     SetHasChildren(true);
-    Columns = {{Translated("Name"), 250}, {Translated("Address 1"), 250}};
+    Columns = {{Shared("Name"), 250}, {Shared("Address 1"), 250}};
     m_menu = std::make_unique<QMenu>();
-    m_newLaboratory = AddMenuAction(*m_menu, Translated("New laboratory"), "miNewLaboratory");
-    QObject::connect(m_newLaboratory, &QAction::triggered, m_menu.get(),
-                     [this] { RunShowingFailure([this] { NewLaboratory(); }); });
+    m_newLab = AddMenuAction(*m_menu, kind.newCommand, kind.newName);
+    QObject::connect(m_newLab, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewLab(); }); });
     ContextMenu = m_menu.get();
 }
 
-TZVLaboratotyRootItem::~TZVLaboratotyRootItem() = default;
+TZVLaboratoryListItem::~TZVLaboratoryListItem() = default;
 
-void TZVLaboratotyRootItem::Populate()
+void TZVLaboratoryListItem::Populate()
 {
-    const FacadeDataSet labs = Remote(*this).Call(GetSessionTicket(), facade::GetLaboratories);
+    const FacadeDataSet labs = m_kind.createFacade(GetServerName()).Call(GetSessionTicket(), m_kind.laboratories);
     for (labs->First(); !labs->Eof(); labs->Next()) {
         const bool active = labs->FieldByName(QStringLiteral("Active")).AsBoolean();
-        auto& lab = ScopeItems().Add<TZVLaboratotyItem>(labs->FieldByName(QStringLiteral("AddressID")).AsInteger(), active);
+        auto& lab =
+            ScopeItems().Add<TZVLaboratoryItem>(m_kind, labs->FieldByName(QStringLiteral("AddressID")).AsInteger(), active);
         lab.SetText(FieldText(*labs, "Name"));
         lab.SetSubItems({FieldText(*labs, "Address1")});
     }
 }
 
-void TZVLaboratotyRootItem::NewLaboratory()
+void TZVLaboratoryListItem::NewLab()
 {
     TZVAddAddress picker(Snapin().MainWindow());
     picker.Load(GetServerName(), GetSessionTicket());
     if (picker.exec() != QDialog::Accepted)
         return;
-    Remote(*this).Call(GetSessionTicket(), facade::SetLaboratory, picker.AddressID(), true);
+    m_kind.createFacade(GetServerName()).Call(GetSessionTicket(), m_kind.setLaboratory, picker.AddressID(), true);
     Refresh();
 }
 
-TZVLaboratotyCatalogItem::TZVLaboratotyCatalogItem(TResultItems& collection, int catId, int addressId)
-    : TZVResultItem(collection), CatID(catId), AddressID(addressId)
+TZVLaboratoryItem::TZVLaboratoryItem(TScopeItems& collection, const TLaboratoryKind& kind, int addressId, bool active)
+    : TZVScopeItem(collection), AddressID(addressId), Active(active), m_kind(kind)
 {
-}
-
-TZVLaboratotyItem::TZVLaboratotyItem(TScopeItems& collection, int addressId, bool active)
-    : TZVScopeItem(collection), AddressID(addressId), Active(active)
-{
-    SetImageIndex(LaboratoryImage(active));
-    SetOpenImageIndex(LaboratoryImage(active));
+    const int image = active ? kind.image : kind.inactiveImage;
+    SetImageIndex(image);
+    SetOpenImageIndex(image);
     SetHasChildren(false);
-    Columns = {{Translated("Name"), 250}, {Translated("Description"), 250}};
+    Columns = {{Shared("Name"), 250}, {Shared("Description"), 250}};
     m_menu = std::make_unique<QMenu>();
-    m_addCatalog = AddMenuAction(*m_menu, Translated("Add analysis register"), "miAddCatalog");
-    m_alternateActive = AddMenuAction(*m_menu, Translated("Alternate active"), "miAlternateActive");
+    m_addCatalog = AddMenuAction(*m_menu, kind.addCommand, kind.addName);
+    m_alternateActive = AddMenuAction(*m_menu, Shared("Alternate active"), "miAlternateActive");
     QObject::connect(m_addCatalog, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddCatalogs(); }); });
     QObject::connect(m_alternateActive, &QAction::triggered, m_menu.get(),
                      [this] { RunShowingFailure([this] { AlternateActive(); }); });
     ContextMenu = m_menu.get();
-    OnResultDelete = [this](TResultItem& row) { RemoveCatalog(row); };
-    OnScopeDelete = [this] { return DeleteLaboratory(); };
+    OnResultDelete = [this](TResultItem& row) {
+        if (RemoveCatalog(row))
+            Refresh();
+    };
+    OnScopeDelete = [this] { return DeleteLab(); };
 }
 
-TZVLaboratotyItem::~TZVLaboratotyItem() = default;
+TZVLaboratoryItem::~TZVLaboratoryItem() = default;
 
-void TZVLaboratotyItem::Populate()
+TRemoteFacade TZVLaboratoryItem::Remote() const
 {
-    const FacadeDataSet catalogs = Remote(*this).Call(GetSessionTicket(), facade::GetLaboratoryCatalogs, AddressID);
+    return m_kind.createFacade(GetServerName());
+}
+
+void TZVLaboratoryItem::Populate()
+{
+    const FacadeDataSet catalogs = Remote().Call(GetSessionTicket(), m_kind.laboratoryCatalogs, AddressID);
     for (catalogs->First(); !catalogs->Eof(); catalogs->Next()) {
-        auto& row = ResultItems().Add<TZVLaboratotyCatalogItem>(catalogs->FieldByName(QStringLiteral("CatID")).AsInteger(),
-                                                                AddressID);
+        auto& row = ResultItems().Add<TZVCatalogueItem>(catalogs->FieldByName(QStringLiteral("CatID")).AsInteger());
         row.SetText(FieldText(*catalogs, "Name"));
         row.SetSubItems({ReplaceLineBreaks(FieldText(*catalogs, "Description"))});
         row.SetImageIndex(catalogs->FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister
@@ -110,45 +134,49 @@ void TZVLaboratotyItem::Populate()
     }
 }
 
-void TZVLaboratotyItem::AddCatalogs()
+void TZVLaboratoryItem::AddCatalogs()
 {
-    const TRemoteFacade remote = Remote(*this);
+    const TRemoteFacade remote = Remote();
     TZVAddItemList dialog(Snapin().MainWindow());
-    dialog.SetCaption(Translated("Add catalog"));
-    dialog.SetLabel(Translated("Analysis register"));
+    dialog.SetCaption(Shared("Add catalog"));
+    dialog.SetLabel(m_kind.catalogLabel);
     dialog.SetFields(QStringLiteral("Name"), QStringLiteral("CatID"));
-    dialog.SetEntries(remote.Call(GetSessionTicket(), facade::GetLabCatalogs),
-                      remote.Call(GetSessionTicket(), facade::GetLaboratoryCatalogs, AddressID));
+    dialog.SetEntries(remote.Call(GetSessionTicket(), m_kind.catalogs),
+                      remote.Call(GetSessionTicket(), m_kind.laboratoryCatalogs, AddressID));
     if (dialog.exec() == QDialog::Accepted)
         for (const TNamedId& catalog : dialog.Result())
-            remote.Call(GetSessionTicket(), facade::AddLaboratoryCatalog, AddressID, catalog.id);
+            remote.Call(GetSessionTicket(), m_kind.addCatalog, AddressID, catalog.id);
     Refresh();
 }
 
-void TZVLaboratotyItem::AlternateActive()
+void TZVLaboratoryItem::AlternateActive()
 {
-    Remote(*this).Call(GetSessionTicket(), facade::SetLaboratory, AddressID, !Active);
+    Remote().Call(GetSessionTicket(), m_kind.setLaboratory, AddressID, !Active);
     ParentNode(*this).Refresh(); // frees this node: nothing may follow
 }
 
-void TZVLaboratotyItem::RemoveCatalog(const TResultItem& row)
+bool TZVLaboratoryItem::RemoveCatalog(const TResultItem& row)
 {
-    const auto* catalog = dynamic_cast<const TZVLaboratotyCatalogItem*>(&row);
+    const auto* catalog = dynamic_cast<const TZVCatalogueItem*>(&row);
     if (!catalog
-        || ShowMessageDlg(Translated("Do you want to remove catalog: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
+        || ShowMessageDlg(Shared("Do you want to remove catalog: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
                           mbYesNo) != mrYes)
-        return;
-    Remote(*this).Call(GetSessionTicket(), facade::RemoveLaboratoryCatalog, AddressID, catalog->CatID);
-    Refresh();
+        return false;
+    Remote().Call(GetSessionTicket(), m_kind.removeCatalog, AddressID, catalog->ID());
+    return true;
 }
 
-bool TZVLaboratotyItem::DeleteLaboratory()
+bool TZVLaboratoryItem::DeleteLab()
 {
-    if (ShowMessageDlg(Translated("Do you want to delete laboraty: %1 ?").arg(Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
+    if (ShowMessageDlg(m_kind.deleteQuestion.arg(Text()), MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
         return false;
-    Remote(*this).Call(GetSessionTicket(), facade::DeleteLaboratory, AddressID);
+    Remote().Call(GetSessionTicket(), m_kind.deleteLaboratory, AddressID);
     return true;
+}
+
+TZVLaboratotyRootItem::TZVLaboratotyRootItem(TScopeItems& collection)
+    : TZVLaboratoryListItem(collection, LabModuleLaboratories())
+{
 }
 
 } // namespace qor

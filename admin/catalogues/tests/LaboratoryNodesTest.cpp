@@ -103,7 +103,7 @@ TEST_F(LaboratoryNodesTest, AnAddressBecomesALaboratoryAndADeletedOneLeavesItsUn
         dialog.cxTreeAddress->setCurrentItem(lines.first());
         dialog.btnOKClick();
     });
-    Trigger(Labs(), Labs().ActionNewLaboratory());
+    Trigger(Labs(), Labs().ActionNewLab());
     EXPECT_EQ(ChildTexts(Labs()).first(), QStringLiteral("Analyslabbet"));
     EXPECT_EQ(Lab("Analyslabbet").SubItems(), QStringList{"Torget 2"});
 
