@@ -1,11 +1,9 @@
 #include "AdminLabListFacade.h"
-#include "AdminLabOperations.h"
-#include "AdminTermOperations.h"
+#include "AdminLabServer.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "LabFacade.h"
 #include "LabFacadeOperations.h"
-#include "LabWorld.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -29,18 +27,11 @@ QStringList Column(const FacadeDataSet& rows, const QString& field)
 
 // eva administers the system, dora a unit, anna nothing. "Kemi" offers P-Glukos (specimen
 // "Plasma") and B-Hb; Klinlab offers it to every unit.
-class AdminLabFacadeTest : public test::LabServer {
+class AdminLabFacadeTest : public test::AdminLabServer {
 protected:
-    QList<Migration> Migrations() const override { return LabServer::Migrations() + AdminTermMigrations(); }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        LabServer::RegisterFacades(dispatcher);
-        RegisterAdminLabFacade(dispatcher);
-    }
-
     void SetUp() override
     {
-        LabServer::SetUp();
+        AdminLabServer::SetUp();
         if (IsSkipped())
             return;
         test::CoreRows rows(Db());

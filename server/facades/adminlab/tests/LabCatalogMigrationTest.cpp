@@ -1,8 +1,7 @@
 #include "AdminLabListFacade.h"
-#include "AdminLabOperations.h"
+#include "AdminLabServer.h"
 #include "DataSetField.h"
 #include "LabSchema.h"
-#include "LabWorld.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 
@@ -17,23 +16,18 @@ namespace facade = AdminLabListFacade;
 // laboratory to one unit or to all, brought up to date: Klinlab (every unit) had "Kemi",
 // Mikrolab (Söderby) had "Mikro"; each catalogue numbered its group and its information types
 // from 1.
-class LabCatalogMigrationTest : public test::LabServer {
+class LabCatalogMigrationTest : public test::AdminLabServer {
 protected:
     QList<Migration> Migrations() const override
     {
-        QList<Migration> first = LabServer::Migrations();
+        QList<Migration> first = AdminLabServer::Migrations();
         first.removeIf([](const Migration& step) { return step.area == kLabSchemaArea && step.version > 2; });
         return first;
-    }
-    void RegisterFacades(Dispatcher& dispatcher) const override
-    {
-        LabServer::RegisterFacades(dispatcher);
-        RegisterAdminLabFacade(dispatcher);
     }
 
     void SetUp() override
     {
-        LabServer::SetUp();
+        AdminLabServer::SetUp();
         if (IsSkipped())
             return;
         test::CoreRows rows(Db());
@@ -62,7 +56,7 @@ protected:
             Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (%1, 'A%1', 2)")
                      .arg(catId));
         }
-        RunMigrations(Db(), LabServer::Migrations());
+        RunMigrations(Db(), AdminLabServer::Migrations());
     }
 
     void Exec(const QString& statement) { SqlQuery(Db(), statement).Exec(); }
