@@ -120,14 +120,19 @@ void DeleteCatalog(CallContext& context, int catId)
         Run(context, statement, Bindings({{"cat", catId}}));
 }
 
-// Specimens and locations: a name each; a deleted location leaves the analyses.
-void UpdateNamedCodes(CallContext& context, const EditableTable& table, const DataSet& rows)
+// What the analyses keep of a deleted specimen or location, by :cat and :name.
+const QString kForgetSpecimen =
+    QStringLiteral("UPDATE lab_analyses SET specimen = '' WHERE cat_id = :cat AND specimen = :name");
+const QString kForgetLocation = QStringLiteral("DELETE FROM lab_locations WHERE cat_id = :cat AND location = :name");
+
+// Specimens and locations: a name each; a deleted one leaves the analyses that named it.
+void UpdateNamedCodes(CallContext& context, const EditableTable& table, const QString& forget, const DataSet& rows)
 {
     RequireSystemAdmin(context);
     for (const DeltaRow& row : rows.DeltaRows()) {
         RequireName(rows, row, QStringLiteral("Name"), facade::kNameMissingCode);
-        if (row.status == RowStatus::Deleted && &table == &tables::Locations())
-            Run(context, QStringLiteral("DELETE FROM lab_locations WHERE cat_id = :cat AND location = :name"),
+        if (row.status == RowStatus::Deleted)
+            Run(context, forget,
                 Bindings({{"cat", DeltaCell(rows, row, QStringLiteral("CatID"), true)},
                           {"name", DeltaCell(rows, row, QStringLiteral("Name"), true)}}));
     }
@@ -138,7 +143,7 @@ void DeleteSpecimen(CallContext& context, const QString& name, int catId)
 {
     RequireSystemAdmin(context);
     const QVariantHash keys = Bindings({{"cat", catId}, {"name", name}});
-    Run(context, QStringLiteral("UPDATE lab_analyses SET specimen = '' WHERE cat_id = :cat AND specimen = :name"), keys);
+    Run(context, kForgetSpecimen, keys);
     Run(context, QStringLiteral("DELETE FROM lab_specimens WHERE cat_id = :cat AND name = :name"), keys);
 }
 
@@ -424,7 +429,7 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
         return Rows(context, tables::Specimens(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabSpecimens, [](CallContext& context, const FacadeDataSet& rows) {
-        UpdateNamedCodes(context, tables::Specimens(), *rows);
+        UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
     });
     dispatcher.Register(facade::DeleteLabSpecimen, DeleteSpecimen);
     dispatcher.Register(facade::NewLabLocation, [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
@@ -435,7 +440,7 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
         return Rows(context, tables::Locations(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
     dispatcher.Register(facade::UpdateLabLocations, [](CallContext& context, const FacadeDataSet& rows) {
-        UpdateNamedCodes(context, tables::Locations(), *rows);
+        UpdateNamedCodes(context, tables::Locations(), kForgetLocation, *rows);
     });
 }
 

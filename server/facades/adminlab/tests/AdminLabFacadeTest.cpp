@@ -176,12 +176,21 @@ TEST_P(AdminLabFacadeTest, DeletingASpecimenOrLocationLeavesTheAnalysesThatNamed
     EXPECT_EQ(Column(std::get<1>(OrderCatalog()), "Code"), QStringList{"HEM"});
 
     FacadeProxy::Call(m_eva, facade::DeleteLabSpecimen, QStringLiteral("Plasma"), m_kemi);
+    AddNamed(facade::NewLabSpecimen, facade::UpdateLabSpecimens, m_kemi, QStringLiteral("Blod"), QStringLiteral("B"));
+    FacadeDataSet blood = FacadeProxy::Call(m_eva, facade::GetLabAnalysis, m_kemi, QStringLiteral("B-Hb"));
+    blood->Edit();
+    blood->FieldByName("Specimen").SetAsString(QStringLiteral("Blod"));
+    blood->Post();
+    FacadeProxy::Call(m_eva, facade::UpdateLabAnalyses, FacadeDelta(*blood));
+    FacadeDataSet specimen = FacadeProxy::Call(m_eva, facade::GetLabSpecimen, m_kemi, QStringLiteral("Blod"));
+    specimen->Delete();
+    FacadeProxy::Call(m_eva, facade::UpdateLabSpecimens, FacadeDelta(*specimen));
     FacadeDataSet location = FacadeProxy::Call(m_eva, facade::GetLabLocation, m_kemi, QStringLiteral("Hembesök"));
     location->Delete();
     FacadeProxy::Call(m_eva, facade::UpdateLabLocations, FacadeDelta(*location));
 
-    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabAnalysis, m_kemi, QStringLiteral("P-Glukos")), "Specimen"),
-              QStringList{""});
+    EXPECT_EQ(Column(FacadeProxy::Call(m_eva, facade::GetLabAnalyses, m_kemi), "Specimen"), (QStringList{"", ""}))
+        << "by the delete and by the update";
     EXPECT_TRUE(Column(FacadeProxy::Call(m_eva, facade::GetLabSpecimens, m_kemi), "Name").isEmpty());
     EXPECT_TRUE(Column(FacadeProxy::Call(m_eva, facade::GetAnalysisLocations, m_kemi, QStringLiteral("P-Glukos")),
                        "Location")
