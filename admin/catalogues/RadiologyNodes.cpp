@@ -11,9 +11,7 @@
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
-#include "RegisterDialogs.h"
 #include "SnapinData.h"
-#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,6 +35,28 @@ TRemoteFacade Remote(const TZVScopeItem& node)
 
 constexpr int kImageRadiologyLab = 36;
 constexpr int kImageInactiveRadiologyLab = 37;
+
+const TLaboratoryKind& RadiologyLaboratories()
+{
+    static const TLaboratoryKind kind = {Translated("Radiology labs"),
+                                         kImageRadiologyLab,
+                                         kImageInactiveRadiologyLab,
+                                         Translated("New Radiology lab"),
+                                         "miNewRadiologyLab",
+                                         Translated("Add radiology catalog"),
+                                         "miAddRadiologyCatalog",
+                                         Translated("Radiology catalog"),
+                                         Translated("Do you want to delete radiology lab: %1 ?"),
+                                         CoAdminRadiologyCatalog::CreateRemote,
+                                         facade::GetRadiologyLabs,
+                                         facade::SetRadiologyLab,
+                                         facade::DeleteRadiologyLab,
+                                         facade::GetRadiologyCatalogs,
+                                         facade::GetRadiologyLabCatalogs,
+                                         facade::AddRadiologyLabCatalog,
+                                         facade::RemoveRadiologyLabCatalog};
+    return kind;
+}
 
 } // namespace
 
@@ -205,117 +225,9 @@ bool TZVRadiologyRootItem::DeleteCatalog()
     return false;
 }
 
-TZVRadiologyLabRootItem::TZVRadiologyLabRootItem(TScopeItems& collection) : TZVScopeItem(collection)
+TZVRadiologyLabRootItem::TZVRadiologyLabRootItem(TScopeItems& collection)
+    : TZVLaboratoryListItem(collection, RadiologyLaboratories())
 {
-    SetText(Translated("Radiology labs"));
-    SetImageIndex(kImageRadiologyLab);
-    SetOpenImageIndex(kImageRadiologyLab);
-    SetHasChildren(true);
-    Columns = {{Translated("Name"), 250}, {Translated("Address 1"), 250}};
-    m_menu = std::make_unique<QMenu>();
-    m_newLab = AddMenuAction(*m_menu, Translated("New Radiology lab"), "miNewRadiologyLab");
-    QObject::connect(m_newLab, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewLab(); }); });
-    ContextMenu = m_menu.get();
-}
-
-TZVRadiologyLabRootItem::~TZVRadiologyLabRootItem() = default;
-
-void TZVRadiologyLabRootItem::Populate()
-{
-    const FacadeDataSet labs = Remote(*this).Call(GetSessionTicket(), facade::GetRadiologyLabs);
-    for (labs->First(); !labs->Eof(); labs->Next()) {
-        const bool active = labs->FieldByName(QStringLiteral("Active")).AsBoolean();
-        auto& lab = ScopeItems().Add<TZVRadiologyLabItem>(labs->FieldByName(QStringLiteral("AddressID")).AsInteger(), active);
-        lab.SetText(FieldText(*labs, "Name"));
-        lab.SetSubItems({FieldText(*labs, "Address1")});
-    }
-}
-
-void TZVRadiologyLabRootItem::NewLab()
-{
-    TZVAddAddress picker(Snapin().MainWindow());
-    picker.Load(GetServerName(), GetSessionTicket());
-    if (picker.exec() != QDialog::Accepted)
-        return;
-    Remote(*this).Call(GetSessionTicket(), facade::SetRadiologyLab, picker.AddressID(), true);
-    Refresh();
-}
-
-TZVRadiologyLabItem::TZVRadiologyLabItem(TScopeItems& collection, int addressId, bool active)
-    : TZVScopeItem(collection), AddressID(addressId), Active(active)
-{
-    const int image = active ? kImageRadiologyLab : kImageInactiveRadiologyLab;
-    SetImageIndex(image);
-    SetOpenImageIndex(image);
-    SetHasChildren(false);
-    Columns = {{Translated("Name"), 250}, {Translated("Description"), 250}};
-    m_menu = std::make_unique<QMenu>();
-    m_addCatalog = AddMenuAction(*m_menu, Translated("Add radiology catalog"), "miAddRadiologyCatalog");
-    m_alternateActive = AddMenuAction(*m_menu, Translated("Alternate active"), "miAlternateActive");
-    QObject::connect(m_addCatalog, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { AddCatalogs(); }); });
-    QObject::connect(m_alternateActive, &QAction::triggered, m_menu.get(),
-                     [this] { RunShowingFailure([this] { AlternateActive(); }); });
-    ContextMenu = m_menu.get();
-    OnResultDelete = [this](TResultItem& row) {
-        if (RemoveCatalog(row))
-            Refresh();
-    };
-    OnScopeDelete = [this] { return DeleteLab(); };
-}
-
-TZVRadiologyLabItem::~TZVRadiologyLabItem() = default;
-
-void TZVRadiologyLabItem::Populate()
-{
-    const FacadeDataSet catalogues = Remote(*this).Call(GetSessionTicket(), facade::GetRadiologyLabCatalogs, AddressID);
-    for (catalogues->First(); !catalogues->Eof(); catalogues->Next()) {
-        auto& row = ResultItems().Add<TZVCatalogueItem>(catalogues->FieldByName(QStringLiteral("CatID")).AsInteger());
-        row.SetText(FieldText(*catalogues, "Name"));
-        row.SetSubItems({ReplaceLineBreaks(FieldText(*catalogues, "Description"))});
-        row.SetImageIndex(catalogues->FieldByName(QStringLiteral("Active")).AsBoolean() ? kImageActiveRegister
-                                                                                         : kImageInactiveRegister);
-    }
-}
-
-void TZVRadiologyLabItem::AddCatalogs()
-{
-    const TRemoteFacade remote = Remote(*this);
-    TZVAddItemList dialog(Snapin().MainWindow());
-    dialog.SetCaption(Translated("Add catalog"));
-    dialog.SetLabel(Translated("Radiology catalog"));
-    dialog.SetFields(QStringLiteral("Name"), QStringLiteral("CatID"));
-    dialog.SetEntries(remote.Call(GetSessionTicket(), facade::GetRadiologyCatalogs),
-                      remote.Call(GetSessionTicket(), facade::GetRadiologyLabCatalogs, AddressID));
-    if (dialog.exec() == QDialog::Accepted)
-        for (const TNamedId& catalogue : dialog.Result())
-            remote.Call(GetSessionTicket(), facade::AddRadiologyLabCatalog, AddressID, catalogue.id);
-    Refresh();
-}
-
-void TZVRadiologyLabItem::AlternateActive()
-{
-    Remote(*this).Call(GetSessionTicket(), facade::SetRadiologyLab, AddressID, !Active);
-    ParentNode(*this).Refresh(); // frees this node: nothing may follow
-}
-
-bool TZVRadiologyLabItem::RemoveCatalog(const TResultItem& row)
-{
-    const auto* catalogue = dynamic_cast<const TZVCatalogueItem*>(&row);
-    if (!catalogue
-        || ShowMessageDlg(Translated("Do you want to remove catalog: %1 ?").arg(row.Text()), MsgDlgType::mtConfirmation,
-                          mbYesNo) != mrYes)
-        return false;
-    Remote(*this).Call(GetSessionTicket(), facade::RemoveRadiologyLabCatalog, AddressID, catalogue->ID());
-    return true;
-}
-
-bool TZVRadiologyLabItem::DeleteLab()
-{
-    if (ShowMessageDlg(Translated("Do you want to delete radiology lab: %1 ?").arg(Text()), MsgDlgType::mtConfirmation,
-                       mbYesNo) != mrYes)
-        return false;
-    Remote(*this).Call(GetSessionTicket(), facade::DeleteRadiologyLab, AddressID);
-    return true;
 }
 
 } // namespace qor

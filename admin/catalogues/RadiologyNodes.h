@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LaboratoryNodes.h"
 #include "QorAdminUtils.h"
 
 #include <memory>
@@ -67,48 +68,13 @@ public:
     bool DeleteCatalog();
 };
 
-// "Radiology labs" below "Settings": the addresses that are radiology laboratories, by name;
-// "New Radiology lab" makes an address of the register one.
-class TZVRadiologyLabRootItem : public TZVScopeItem {
+// "Radiology labs" below "Settings": the addresses that are radiology laboratories, by name, with
+// the catalogues each offers; "New Radiology lab", "Add radiology catalog", "Alternate active".
+class TZVRadiologyLabRootItem : public TZVLaboratoryListItem {
 public:
     explicit TZVRadiologyLabRootItem(TScopeItems& collection);
-    ~TZVRadiologyLabRootItem() override;
-
-    void Populate() override;
-    // The address picker; the address chosen becomes an active laboratory.
-    void NewLab();
-    QAction* ActionNewLab() const { return m_newLab; }
-
-private:
-    std::unique_ptr<QMenu> m_menu;
-    QAction* m_newLab = nullptr;
 };
 
-// One radiology laboratory with the catalogues it offers as rows; "Add radiology catalog" and
-// "Alternate active". Delete makes the address no laboratory; a row's delete unlinks its catalogue.
-class TZVRadiologyLabItem : public TZVScopeItem {
-public:
-    TZVRadiologyLabItem(TScopeItems& collection, int addressId, bool active);
-    ~TZVRadiologyLabItem() override;
-
-    const int AddressID;
-    const bool Active; // as read at the last populate of "Radiology labs"
-
-    void Populate() override;
-    // The add-items dialog on the catalogues not linked yet; links the ones picked.
-    void AddCatalogs();
-    // Switches the laboratory's active mark and reads the laboratories again.
-    void AlternateActive();
-    QAction* ActionAddCatalog() const { return m_addCatalog; }
-    QAction* ActionAlternateActive() const { return m_alternateActive; }
-
-private:
-    bool RemoveCatalog(const TResultItem& row);
-    bool DeleteLab();
-
-    std::unique_ptr<QMenu> m_menu;
-    QAction* m_addCatalog = nullptr;
-    QAction* m_alternateActive = nullptr;
-};
+using TZVRadiologyLabItem = TZVLaboratoryItem;
 
 } // namespace qor

@@ -10,6 +10,7 @@
 #include "HealthIssueNodes.h"
 #include "PrintoutNodes.h"
 #include "PrescNodes.h"
+#include "LabCatalogNodes.h"
 #include "RadiologyNodes.h"
 #include "AidProvNodes.h"
 #include "VaccineNodes.h"
@@ -73,6 +74,7 @@ void TZVRegisterRootItem::Populate()
     ScopeItems().Add<TZVDrawRootItem>();
     ScopeItems().Add<TZVStatusCheckRootItem>();
     ScopeItems().Add<TZVRadiologyListItem>();
+    ScopeItems().Add<TZVLabCatalogRootItem>();
     ScopeItems().Add<TZVTmCodeRootItem>();
     ScopeItems().Add<TZVAidProvRegRootItem>();
     ScopeItems().Add<TZVTimeSerieRootItem>();

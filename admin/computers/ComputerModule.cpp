@@ -11,6 +11,7 @@
 #include "MessageDialogs.h"
 #include "OrvexNodes.h"
 #include "PasswordPolicyRootItem.h"
+#include "LaboratoryNodes.h"
 #include "RadiologyNodes.h"
 #include "PrescSettingsNodes.h"
 #include "SILInfoNodes.h"
@@ -216,6 +217,7 @@ void MakeSettingsNodes(TScopeItems& children)
     children.Add<TMsgTypeRootItem>();
     children.Add<TCPSRootItem>();
     children.Add<TZVTmUnitSettingsRootItem>();
+    children.Add<TZVLaboratotyRootItem>();
     children.Add<TPrescSVItem>();
     children.Add<TPrescDKItem>();
     children.Add<TEDKItem>();

@@ -72,6 +72,7 @@ const TAdminCoClass kAdminAidProvRegClass{"CoAdminAidProvReg", "{6D84E1B2-0C3F-4
 const TAdminCoClass kAdminVaccineClass{"CoAdminVaccine", "{2B9E47A1-6F0C-4D38-A5E2-7C1D93F04B6E}", {"AdminVaccine"}};
 const TAdminCoClass kAdminRadiologyCatalogClass{"CoAdminRadiologyCatalog", "{C272D819-21D9-4BFF-9020-B9F707751F8E}",
                                                 {"AdminRadiologyCatalog"}};
+const TAdminCoClass kAdminLabListClass{"CoAdminLabList", "{9722C4D1-09EE-485D-9F47-7C2DC1D86D40}", {"AdminLabList"}};
 const TAdminCoClass kAdminHealthIssuesClass{"CoAdminHealthIssues", "{C05AB9D1-6F44-4BDB-A3F6-C15680077BBE}",
                                             {"AdminHealthIssues"}};
 const TAdminCoClass kAdminPrescSVClass{"CoAdminPrescSV", "{C4A1E0B7-3D52-4F86-9B0A-61E7D2C5F348}", {"AdminPrescSV"}};

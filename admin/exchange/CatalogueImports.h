@@ -40,4 +40,10 @@ void ImportRegOrvexServer(TFormRegImport& form, const TRegisterItem& item);
 QString RadiologyCatalogCaption(TFormRegImport& form, const TRegisterItem& item);
 void ImportRegRadiologyCatalog(TFormRegImport& form, const TRegisterItem& item);
 
+// "RegLabCatalog": the analysis register of the file's name is emptied, or made, and filled from
+// the file in one call, so that a file that fails writes nothing of it; its analyses' category
+// terms are imported first.
+QString LabCatalogCaption(TFormRegImport& form, const TRegisterItem& item);
+void ImportRegLabCatalog(TFormRegImport& form, const TRegisterItem& item);
+
 } // namespace qor

@@ -67,6 +67,7 @@ public:
     void ExportVaccines();
     // The whole catalogue with its folders and examination types.
     void ExportRadiologyCatalog(int catId);
+    void ExportLabCatalog(int catId);
     // The register with every issue, active or not.
     void ExportHealthIssuesList(int healthIssuesListId);
     // The Danish billing's registers, whole (EDkRegisters.cpp).

@@ -73,7 +73,7 @@ const std::vector<TRegisterRoutine>& Routines()
         {QStringLiteral("RegCPSInfo"), QStringLiteral("CPS Info:"), {}, ImportRegCPSInfo},
         {QStringLiteral("RegOrvexServer"), QStringLiteral("Orvex server info"), {}, ImportRegOrvexServer},
         ListedWithField("RegOrvexClient", "Orvex client:", "EAN", ImportRegOrvexClient),
-        Listed("RegLabCatalog", "Analysis-register:"),
+        {QStringLiteral("RegLabCatalog"), QStringLiteral("Analysis-register:"), LabCatalogCaption, ImportRegLabCatalog},
         {QStringLiteral("RegTimeSerie"), QStringLiteral("Time serie"), {}, ImportRegTimeSerie},
         {QStringLiteral("RegStatusCheckTemplate"), QStringLiteral("Status-check Template:"), {}, ImportRegStatusCheckTemplate},
         {QStringLiteral("RegDrugDosage"), QStringLiteral("Shortdosage"), {}, ImportRegDrugDosage},

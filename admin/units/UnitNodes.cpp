@@ -9,6 +9,7 @@
 #include "EditUnit.h"
 #include "ExtModuleUnitNodes.h"
 #include "JournalTypeNodes.h"
+#include "LabUnitNodes.h"
 #include "OrganisationFacades.h"
 #include "SelectUnits.h"
 #include "TmResourceNodes.h"
@@ -66,6 +67,7 @@ const TAdminObjectKind& UnitKind()
                 node.ScopeItems().Add<TZVExtModuleUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmResourceRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVTmWaitListRootInUnitItem>(node.ObjectID());
+                node.ScopeItems().Add<TZVLabUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVSchoolUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TZVChildCareUnitRootItem>(node.ObjectID());
                 node.ScopeItems().Add<TEcCashRegisterRootInUnitItem>(node.ObjectID());

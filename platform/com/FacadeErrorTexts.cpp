@@ -650,6 +650,18 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2266, "The row type is none of height (1), weight (2) and creatinine (3)"},
     {2267, "The template holds the row already, or the casebook type offers the template already"},
     {2268, "A time-series template or row needs a name"},
+    // The console's analysis registers and laboratories.
+    {2280, "An analysis register needs a name"},
+    {2281, "The analysis register does not exist"},
+    {2282, "You must supply a name."},
+    {2283, "An analysis needs a name"},
+    {2284, "The type of additional info is one of K, V, B, C, D and A"},
+    {2285, "The address does not exist"},
+    {2286, "The address is no laboratory"},
+    {2287, "The unit does not exist"},
+    {2288, "The analysis is not in the analysis register"},
+    {2289, "The analysis group is not in the analysis register"},
+    {2290, "The location, category or additional info type does not exist in the analysis register"},
     // The registers and symbols a casebook type is offered.
     {2310, "The casebook type is offered this health issues-register already"},
     {2311, "The diagnoses-register does not exist"},

@@ -95,7 +95,9 @@ private:
 
 TableSpec SpecOf(const EditableTable& table)
 {
-    TableSpec spec{table.table, {table.columns.first().column}, {}, table.columns.first().column, {}};
+    TableSpec spec = table.keyColumns.isEmpty()
+                         ? TableSpec{table.table, {table.columns.first().column}, {}, table.columns.first().column, {}}
+                         : TableSpec{table.table, table.keyColumns, {}, {}, {}};
     if (!table.ownerColumn.isEmpty())
         spec.fixedColumns.append(table.ownerColumn);
     for (const EditableColumn& column : table.columns)
@@ -144,7 +146,7 @@ QString SqlLiteral(const QVariant& value)
 QString ColumnDefinition(const EditableTable& table, const EditableColumn& column)
 {
     QString definition = column.column + QLatin1Char(' ');
-    if (&column == &table.columns.first())
+    if (table.keyColumns.isEmpty() && &column == &table.columns.first())
         return definition + QStringLiteral("{id}");
     definition += SqlType(column.field);
     if (column.column == table.ownerColumn)
@@ -213,7 +215,7 @@ QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, co
     const DeltaResult result = ApplyDelta(database, SpecOf(table), rows.Rows());
     QList<qint64> keys;
     for (const AppliedRow& row : result.rows) {
-        if (row.status == RowStatus::New)
+        if (row.status == RowStatus::New && !row.generatedKey.isNull())
             keys.append(row.generatedKey.toLongLong());
     }
     return keys;

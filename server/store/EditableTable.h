@@ -27,7 +27,7 @@ struct EditableColumn {
 };
 
 // A table a facade reads and saves by delta. Its first column is the key, which the
-// database numbers.
+// database numbers, unless keyColumns name the columns that identify a row.
 struct EditableTable {
     QString table;
     QList<EditableColumn> columns;
@@ -39,6 +39,8 @@ struct EditableTable {
     // The first migration's columns in its order, of both lists; empty: the columns, then the
     // kept ones, in list order. The others are later columns.
     QStringList firstColumns = {};
+    // The columns that identify a row the database numbers no key for; empty: the first column.
+    QStringList keyColumns = {};
 
     QList<FieldDef> Fields() const;
     // "column AS Field, ..." of every column, for the select of the table's rows.
@@ -58,7 +60,7 @@ struct EditableTable {
 // alone) through ApplyDelta, with its optimistic checks: a row changed or deleted since it was
 // read is a ConcurrencyError and spoils the call's transaction. Null values of a column with
 // `nullAs` are stored as that value. Returns the keys the database gave the New rows, in delta
-// order. FacadeProtocolError for a delta without one of the table's fields, a text longer than
+// order (none for a table with keyColumns). FacadeProtocolError for a delta without one of the table's fields, a text longer than
 // its column takes (the table's field size), and a changed key or owner of a stored row.
 QList<qint64> ApplyEditedRows(Database& database, const EditableTable& table, const DataSet& delta);
 

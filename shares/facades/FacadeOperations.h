@@ -6,6 +6,7 @@
 #include "AdminAccessLevelFacade.h"
 #include "AdminAccessTypeFacade.h"
 #include "AdminRadiologyCatalogFacade.h"
+#include "AdminLabListFacade.h"
 #include "AdminJournalTypeFacade.h"
 #include "AdminPrescFacade.h"
 #include "AdminSILFacade.h"
@@ -165,6 +166,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(AdminAidProvRegFacade::kOperations);
     add(AdminVaccineFacade::kOperations);
     add(AdminRadiologyCatalogFacade::kOperations);
+    add(AdminLabListFacade::kOperations);
     add(AdminMeasurementTemplateFacade::kOperations);
     add(AdminStatusCheckFacade::kOperations);
     add(AdminTimeSerieFacade::kOperations);

@@ -41,7 +41,7 @@ TEST(ServerNodesTest, ALoginBuildsTheAdministrationNodesInTheirOrder)
                            "Logs and Tracking", "Integrated software", "Reports", "Class administration import",
                            "Economy applications", "Inventory application", "Settings"}));
     EXPECT_EQ(ChildTexts(*server.FindChild("Settings")),
-              (QStringList{"Orvex", "Gantu", "Qor Message types", "CPS", "eBooking settings", "Prescription (SV)",
+              (QStringList{"Orvex", "Gantu", "Qor Message types", "CPS", "eBooking settings", "Laboratories", "Prescription (SV)",
                            "Prescription (DK)", "Economy (DK)", "Codenumber types", "Radiology labs", "Document settings",
                            "Password policy",
                            "Frameset settings", "Currency exchange rate"}));

@@ -141,7 +141,7 @@ TEST_F(OrganisationNodesTest, RelationNodesLinkAndUnlinkCasebookTypesUnitsAndLev
     norrby.Populate();
     ASSERT_EQ(Texts(norrby),
               (QStringList{"Users", "Administrators", "Casebook types", "Integrated software", "Planner resources",
-                           "Waitinglist", "Schools", "Child care centres", "Cashregister", "Wards"}));
+                           "Waitinglist", "Laboratories", "Schools", "Child care centres", "Cashregister", "Wards"}));
     auto& typesOfUnit = dynamic_cast<TZVLinkRootItem&>(norrby.ScopeItems().At(2));
     typesOfUnit.Populate();
     typesOfUnit.SetExpanded(true);

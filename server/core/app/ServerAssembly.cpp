@@ -101,6 +101,7 @@
 #include "PatientAttributesContainerFacadeOperations.h"
 #include "PatientDemoData.h"
 #include "PatientSchema.h"
+#include "AdminLabOperations.h"
 #include "LabDemoData.h"
 #include "LabFacadeOperations.h"
 #include "SickListDemoData.h"
@@ -420,6 +421,7 @@ QList<ServerArea> ServerAreas(ProcessAccountLogin processAccountLogin)
         {.migrations = TimeSerieMigrations, .registerFacades = RegisterTimeSerieFacade,
          .addDemoData = AddTimeSerieDemoData},
         {.migrations = LabMigrations, .registerFacades = RegisterLabFacade, .addDemoData = AddLabDemoData},
+        {.registerFacades = RegisterAdminLabFacade},
         {.registerFacades = RegisterSickListFacade, .addDemoData = AddSickListDemoData},
         {.migrations = WarningMigrations, .registerFacades = RegisterWarningFacade, .addDemoData = AddWarningDemoData},
         {.migrations = ReportPluginMigrations, .registerFacades = RegisterReportPluginFacade,

@@ -27,22 +27,26 @@ const CatalogPart kCatalogParts[] = {
     {{Text(kAnalysis, kAnalysisSize), Text(kSpecimen, kAnalysisSize), Text(kSpecimenCode, kCodeSize),
       Text(kUnit, kCodeSize), {kCost, FieldType::Float}, Text(kExternalCode, kCodeSize), Text(kInfoURL, 255),
       Memo(kDescription), Flag(kResultOnly)},
-     "SELECT analysis AS Analysis, specimen AS Specimen, specimen_code AS SpecimenCode, unit AS Unit, cost AS Cost, "
-     "external_code AS ExternalCode, info_url AS InfoURL, description AS Description, result_only AS ResultOnly "
-     "FROM lab_analyses WHERE cat_id = :cat ORDER BY sort_no"},
+     // The cost is stored in ten-thousandths.
+     "SELECT a.analysis AS Analysis, a.specimen AS Specimen, s.code AS SpecimenCode, a.unit AS Unit, "
+     "a.cost / 10000.0 AS Cost, a.external_code AS ExternalCode, a.info_url AS InfoURL, a.description AS Description, "
+     "a.result_only AS ResultOnly FROM lab_analyses a LEFT JOIN lab_specimens s ON s.cat_id = a.cat_id "
+     "AND s.name = a.specimen WHERE a.cat_id = :cat ORDER BY a.sort_no, a.analysis"},
     {{Text(kAnalysis, kAnalysisSize), Text(kLocation, kAnalysisSize), Text(kCode, kCodeSize)},
-     "SELECT analysis AS Analysis, location AS Location, code AS Code FROM lab_locations WHERE cat_id = :cat "
-     "ORDER BY analysis, location"},
+     "SELECT l.analysis AS Analysis, l.location AS Location, c.code AS Code FROM lab_locations l "
+     "LEFT JOIN lab_catalog_locations c ON c.cat_id = l.cat_id AND c.name = l.location WHERE l.cat_id = :cat "
+     "ORDER BY l.analysis, l.location"},
     {{Text(kAnalysis, kAnalysisSize), Integer(kTermID), Text(kTermName, kNameSize)},
      "SELECT analysis AS Analysis, term_id AS TermId, term_name AS TermName FROM lab_categories WHERE cat_id = :cat "
      "ORDER BY term_name, analysis"},
     {{Integer(kGroupID), Text(kName, kNameSize), Memo(kDescription), Flag(kActive), Flag(kOrderGroup),
       Flag(kResultGroup)},
      "SELECT group_id AS GroupId, name AS Name, description AS Description, active AS Active, "
-     "order_group AS OrderGroup, result_group AS ResultGroup FROM lab_groups WHERE cat_id = :cat ORDER BY name"},
+     "order_group AS OrderGroup, result_group AS ResultGroup FROM lab_groups WHERE cat_id = :cat "
+     "ORDER BY sort_order, name, group_id"},
     {{Integer(kGroupID), Text(kAnalysis, kAnalysisSize)},
      "SELECT group_id AS GroupId, analysis AS Analysis FROM lab_group_members WHERE cat_id = :cat "
-     "ORDER BY group_id, sort_no"},
+     "ORDER BY group_id, sort_no, analysis"},
     {{Integer(kInfoTypeID), Text(kName, kNameSize), Text(kCode, kCodeSize), Text(kInfoType, 1),
       Text(kLimitLow, kCodeSize), Text(kLimitHigh, kCodeSize), Text(kLimitUnit, kCodeSize), Memo(kItems)},
      "SELECT info_type_id AS InfoTypeID, name AS Name, code AS Code, info_type AS InfoType, limit_low AS LimitLow, "
@@ -109,7 +113,8 @@ FacadeDataSet Labs(CallContext& context, int unitId)
                                   "WHERE m.address_id = a.address_id AND m.msg_type = :type AND t.active) AS SendEnabled, "
                                   "a.address1 AS Address1, a.address2 AS Address2, a.zip_code AS ZipCode, a.city AS City "
                                   "FROM lab_laboratories l JOIN addresses a ON a.address_id = l.address_id "
-                                  "WHERE a.active AND (l.unit_id IS NULL OR l.unit_id = :unit) "
+                                  "JOIN lab_unit_laboratories u ON u.address_id = l.address_id AND u.unit_id = :unit "
+                                  "WHERE a.active AND l.active "
                                   "ORDER BY a.name, a.address_id"));
     query.Bind(QStringLiteral("type"), QString(kLabOrderMessageType)).Bind(QStringLiteral("unit"), unitId);
     return ExecToDataSet(query, LabFields());
@@ -117,8 +122,9 @@ FacadeDataSet Labs(CallContext& context, int unitId)
 
 FacadeDataSet LabCatalogs(CallContext& context, int addressId)
 {
-    SqlQuery query(context.Db(), QStringLiteral("SELECT cat_id AS CatId, name AS Name FROM lab_catalogs "
-                                                "WHERE address_id = :address ORDER BY name, cat_id"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT c.cat_id AS CatId, c.name AS Name FROM lab_catalog_laboratories l "
+                                                "JOIN lab_catalogs c ON c.cat_id = l.cat_id "
+                                                "WHERE l.address_id = :address AND c.active ORDER BY c.name, c.cat_id"));
     query.Bind(QStringLiteral("address"), addressId);
     return ExecToDataSet(query, CatalogFields());
 }

@@ -11,15 +11,17 @@ class Database;
 // signals an order names.
 namespace LabCatalogs {
 
-// The catalogue tables: laboratories (lab_laboratories: an address of the register, for one unit
-// or, with a null unit, for every unit), laboratories that keep their catalogue outside
-// (lab_external_catalogs, by EID), and the catalogues with their analyses, locations,
-// categories, groups, additional information types and which analyses ask for which.
+// The catalogue tables of the first migration: laboratories (lab_laboratories: an address of
+// the register, for one unit or, with a null unit, for every unit), laboratories that keep their
+// catalogue outside (lab_external_catalogs, by EID), and the catalogues with their analyses,
+// locations, categories, groups, additional information types and which analyses ask for which.
+// LabCatalogMigration.h rebuilds them as the console keeps them.
 QStringList CatalogTableStatements();
 
-// The active laboratories the unit may order from (the caller must be a member), by name;
+// The active laboratories linked to the unit (the caller must be a member), by name;
 // SendEnabled when the address takes the active message type "QorLabOrder".
 FacadeDataSet Labs(CallContext& context, int unitId);
+// The active catalogues the laboratory offers, by name.
 FacadeDataSet LabCatalogs(CallContext& context, int addressId);
 bool HasExternalCatalog(CallContext& context, const QString& eid);
 // Empty recordsets for an unknown catalogue and for the external catalogue id, whose

@@ -114,8 +114,14 @@ public:
                  {QStringLiteral("city"), Utf8(lab.city)},
                  {QStringLiteral("eid"), Utf8(lab.eid)}});
             m_rows.Ensure(QStringLiteral("SELECT address_id FROM lab_laboratories WHERE address_id = :address"),
-                          QStringLiteral("INSERT INTO lab_laboratories (address_id) VALUES (:address)"),
+                          QStringLiteral("INSERT INTO lab_laboratories (address_id, active) VALUES (:address, TRUE)"),
                           {{QStringLiteral("address"), id}});
+            // Every unit orders from the demo laboratories.
+            if (m_rows.Find(QStringLiteral("SELECT address_id FROM lab_unit_laboratories WHERE address_id = :address"),
+                            {{QStringLiteral("address"), id}})
+                    .isNull())
+                Exec(QStringLiteral("INSERT INTO lab_unit_laboratories (unit_id, address_id) SELECT unit_id, ? FROM units"),
+                     {id});
             if (lab.takesOrders)
                 m_rows.Ensure(QStringLiteral("SELECT address_id FROM address_message_types WHERE address_id = :address "
                                              "AND msg_type = :type"),
@@ -135,41 +141,59 @@ public:
     int AddCatalog(int addressId, const char* name, const DemoAnalysis (&analyses)[N])
     {
         const QVariantHash keys = {{QStringLiteral("address"), addressId}, {QStringLiteral("name"), Utf8(name)}};
-        const QString select = QStringLiteral("SELECT cat_id FROM lab_catalogs WHERE address_id = :address AND name = :name");
-        const QVariant existing = m_rows.Find(select, keys);
+        const QVariant existing =
+            m_rows.Find(QStringLiteral("SELECT c.cat_id FROM lab_catalogs c JOIN lab_catalog_laboratories l "
+                                       "ON l.cat_id = c.cat_id WHERE l.address_id = :address AND c.name = :name"),
+                        keys);
         if (!existing.isNull())
             return existing.toInt();
-        const int catId =
-            m_rows.Ensure(select, QStringLiteral("INSERT INTO lab_catalogs (address_id, name) VALUES (:address, :name)"), keys)
-                .toInt();
+        const int catId = Insert(QStringLiteral("INSERT INTO lab_catalogs (name, description, active) VALUES (?, ?, TRUE) "
+                                                "RETURNING cat_id"),
+                                 {Utf8(name), QStringLiteral("Analyses of %1").arg(Utf8(name))});
+        Exec(QStringLiteral("INSERT INTO lab_catalog_laboratories (address_id, cat_id) VALUES (?, ?)"), {addressId, catId});
+        QStringList specimens;
+        for (const DemoAnalysis& analysis : analyses) {
+            if (specimens.contains(Utf8(analysis.specimen)))
+                continue;
+            specimens << Utf8(analysis.specimen);
+            Exec(QStringLiteral("INSERT INTO lab_specimens (cat_id, name, code) VALUES (?, ?, ?)"),
+                 {catId, Utf8(analysis.specimen), Utf8(analysis.specimenCode)});
+        }
+        const char* const locations[] = {"Vårdcentral", "Hembesök"};
+        for (const char* location : locations)
+            Exec(QStringLiteral("INSERT INTO lab_catalog_locations (cat_id, name, code) VALUES (?, ?, ?)"),
+                 {catId, Utf8(location), Utf8(location).left(3).toUpper()});
         int sortNo = 0;
         for (const DemoAnalysis& analysis : analyses) {
             ++sortNo;
-            Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, specimen_code, unit, "
-                                "cost, external_code, description, result_only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, FALSE)"),
-                 {catId, sortNo, Utf8(analysis.analysis), Utf8(analysis.specimen), Utf8(analysis.specimenCode),
-                  Utf8(analysis.unit), analysis.cost, Utf8(analysis.externalCode), Utf8(analysis.analysis)});
+            Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, unit, cost, external_code, "
+                                "description, result_only) VALUES (?, ?, ?, ?, ?, ?, ?, ?, FALSE)"),
+                 {catId, sortNo, Utf8(analysis.analysis), Utf8(analysis.specimen), Utf8(analysis.unit),
+                  qint64(analysis.cost * 10000), Utf8(analysis.externalCode), Utf8(analysis.analysis)});
             Exec(QStringLiteral("INSERT INTO lab_categories (cat_id, analysis, term_id, term_name) VALUES (?, ?, ?, ?)"),
                  {catId, Utf8(analysis.analysis), analysis.termId, Utf8(analysis.category)});
-            for (const char* location : {"Vårdcentral", "Hembesök"})
-                Exec(QStringLiteral("INSERT INTO lab_locations (cat_id, analysis, location, code) VALUES (?, ?, ?, ?)"),
-                     {catId, Utf8(analysis.analysis), Utf8(location), Utf8(location).left(3).toUpper()});
+            for (const char* location : locations)
+                Exec(QStringLiteral("INSERT INTO lab_locations (cat_id, analysis, location) VALUES (?, ?, ?)"),
+                     {catId, Utf8(analysis.analysis), Utf8(location)});
         }
-        Exec(QStringLiteral("INSERT INTO lab_groups (cat_id, group_id, name, description, active, order_group, "
-                            "result_group) VALUES (?, 1, ?, '', TRUE, TRUE, TRUE)"),
-             {catId, QStringLiteral("Diabetes")});
+        const int groupId = Insert(QStringLiteral("INSERT INTO lab_groups (cat_id, name, description, active, order_group, "
+                                                  "result_group, sort_order) VALUES (?, ?, '', TRUE, TRUE, TRUE, 1) "
+                                                  "RETURNING group_id"),
+                                   {catId, QStringLiteral("Diabetes")});
         for (int i = 0; i < int(N) && i < 2; ++i)
-            Exec(QStringLiteral("INSERT INTO lab_group_members (cat_id, group_id, sort_no, analysis) VALUES (?, 1, ?, ?)"),
-                 {catId, i + 1, Utf8(analyses[N - 1 - i].analysis)});
-        Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type, limit_low, "
-                            "limit_high, limit_unit, items) VALUES (?, 1, 'Fastande', 'FAST', 'B', NULL, NULL, NULL, NULL)"),
-             {catId});
-        Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type, limit_low, "
-                            "limit_high, limit_unit, items) VALUES (?, 2, 'Vikt', 'VIKT', 'V', '1', '300', 'kg', NULL)"),
-             {catId});
-        for (int i = 0; i < int(N) && i < 2; ++i)
-            Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (?, ?, ?)"),
-                 {catId, Utf8(analyses[1].analysis), i + 1});
+            Exec(QStringLiteral("INSERT INTO lab_group_members (group_id, cat_id, sort_no, analysis) VALUES (?, ?, ?, ?)"),
+                 {groupId, catId, i + 1, Utf8(analyses[N - 1 - i].analysis)});
+        const int fasting = Insert(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, name, code, info_type) "
+                                                  "VALUES (?, 'Fastande', 'FAST', 'B') RETURNING info_type_id"),
+                                   {catId});
+        const int weight = Insert(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, name, code, info_type, limit_low, "
+                                                 "limit_high, limit_unit) VALUES (?, 'Vikt', 'VIKT', 'V', '1', '300', 'kg') "
+                                                 "RETURNING info_type_id"),
+                                  {catId});
+        for (const int type : {fasting, weight})
+            if (N > 1)
+                Exec(QStringLiteral("INSERT INTO lab_addinfo_analyses (cat_id, analysis, info_type_id) VALUES (?, ?, ?)"),
+                     {catId, Utf8(analyses[1].analysis), type});
         return catId;
     }
 
@@ -231,6 +255,16 @@ private:
             query.Bind(i, values[i]);
         query.Exec();
         ++m_added;
+    }
+
+    // The key the insert returns.
+    int Insert(const QString& statement, const QVariantList& values)
+    {
+        SqlQuery query(m_database, statement);
+        for (int i = 0; i < int(values.size()); ++i)
+            query.Bind(i, values[i]);
+        ++m_added;
+        return query.ExecScalar().toInt();
     }
 
     qint64 DaysAgo(int days) const { return WallClockMs(Now().addDays(-days)); }

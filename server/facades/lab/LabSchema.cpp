@@ -1,10 +1,18 @@
 #include "LabSchema.h"
 
+#include "LabCatalogMigration.h"
 #include "LabCatalogs.h"
 #include "LabRows.h"
 #include "LabTracking.h"
 
 namespace qor {
+
+namespace {
+
+// The lead renumbers it here alone.
+constexpr int kSharedLabCatalogsVersion = 3;
+
+} // namespace
 
 QList<Migration> LabMigrations()
 {
@@ -22,7 +30,8 @@ QList<Migration> LabMigrations()
                             {QString(kLabSchemaArea), 2,
                              QStringLiteral("the sender of a received result kept without an address of the register"),
                              LabRows::TypedSenderStatements(),
-                             {}}};
+                             {}},
+                            SharedLabCatalogsMigration(QString(kLabSchemaArea), kSharedLabCatalogsVersion)};
 }
 
 } // namespace qor

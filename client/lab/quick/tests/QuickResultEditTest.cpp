@@ -185,7 +185,7 @@ TEST_P(QuickResultEditTest, CancelDropsTheEmptyRowsSoThatTheyAloneAskNothing)
 TEST_P(QuickResultEditTest, ChoosingAnotherLaboratoryAsksBeforeDroppingTheEnteredAnalyses)
 {
     const int other = AddLaboratory(QStringLiteral("Centrallab"), QStringLiteral("7350000000035"), QVariant());
-    Exec(QStringLiteral("INSERT INTO lab_catalogs (address_id, name) VALUES (%1, 'Hematologi')").arg(other));
+    AddCatalog(other, QStringLiteral("Hematologi"));
     auto frame = Open(TViewState::vsNew);
     auto* labs = frame->findChild<QComboBox*>(QStringLiteral("cmbLab"));
     ASSERT_EQ(labs->count(), 2);

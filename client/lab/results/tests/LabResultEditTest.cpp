@@ -85,8 +85,8 @@ TEST_P(LabResultEditTest, AResultAnsweringAnOrderStartsWithItsAnalysesAndLinksTo
 TEST_P(LabResultEditTest, TheCatalogueIsFilteredBySpecimenAndCategoryAndEditsEchoIntoTheTree)
 {
     Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
-                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 35, FALSE), "
-                        "(%1, 4, 'U-Albumin', 'Urin', 'NPU19661', 40, FALSE)")
+                        "VALUES (%1, 3, 'P-Kreatinin', 'Plasma', 'NPU04998', 350000, FALSE), "
+                        "(%1, 4, 'U-Albumin', 'Urin', 'NPU19661', 400000, FALSE)")
              .arg(m_kemi));
     Exec(QStringLiteral("INSERT INTO lab_categories (cat_id, analysis, term_id, term_name) VALUES "
                         "(%1, 'P-Glukos', 2, 'Kemi'), (%1, 'U-Albumin', 2, 'Kemi'), (%1, 'P-Kreatinin', 5, 'Njure')")

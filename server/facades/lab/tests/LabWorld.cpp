@@ -43,11 +43,10 @@ void LabWorld::SetUp()
     m_klinlab = AddLaboratory(QStringLiteral("Klinlab"), QStringLiteral("7350000000011"), QVariant());
     m_mikrolab = AddLaboratory(QStringLiteral("Mikrolab"), QStringLiteral("7350000000028"), m_soderby);
     Exec(QStringLiteral("INSERT INTO address_message_types (address_id, msg_type) VALUES (%1, 'QorLabOrder')").arg(m_klinlab));
-    Exec(QStringLiteral("INSERT INTO lab_catalogs (address_id, name) VALUES (%1, 'Kemi')").arg(m_klinlab));
-    m_kemi = SqlQuery(Db(), QStringLiteral("SELECT cat_id FROM lab_catalogs")).ExecScalar().toInt();
+    m_kemi = AddCatalog(m_klinlab, QStringLiteral("Kemi"));
     Exec(QStringLiteral("INSERT INTO lab_analyses (cat_id, sort_no, analysis, specimen, external_code, cost, result_only) "
-                        "VALUES (%1, 1, 'P-Glukos', 'Plasma', 'NPU22089', 30, FALSE), "
-                        "(%1, 2, 'B-Hb', 'Blod', 'NPU02319', 45, TRUE)")
+                        "VALUES (%1, 1, 'P-Glukos', 'Plasma', 'NPU22089', 300000, FALSE), "
+                        "(%1, 2, 'B-Hb', 'Blod', 'NPU02319', 450000, TRUE)")
              .arg(m_kemi));
     Exec(QStringLiteral("INSERT INTO lab_addinfo_types (cat_id, info_type_id, name, code, info_type) "
                         "VALUES (%1, 1, 'Fastande', 'FAST', 'B')")
@@ -70,11 +69,22 @@ int LabWorld::AddLaboratory(const QString& name, const QString& eid, const QVari
                        .Bind(QStringLiteral("eid"), eid)
                        .ExecScalar()
                        .toInt();
-    SqlQuery(Db(), QStringLiteral("INSERT INTO lab_laboratories (address_id, unit_id) VALUES (:id, :unit)"))
-        .Bind(QStringLiteral("id"), id)
-        .Bind(QStringLiteral("unit"), unit)
-        .Exec();
+    Exec(QStringLiteral("INSERT INTO lab_laboratories (address_id, active) VALUES (%1, TRUE)").arg(id));
+    Exec(QStringLiteral("INSERT INTO lab_unit_laboratories (unit_id, address_id) SELECT unit_id, %1 FROM units %2")
+             .arg(id)
+             .arg(unit.isNull() ? QString() : QStringLiteral("WHERE unit_id = %1").arg(unit.toInt())));
     return id;
+}
+
+int LabWorld::AddCatalog(int addressId, const QString& name)
+{
+    const int catId = SqlQuery(Db(), QStringLiteral("INSERT INTO lab_catalogs (name, active) VALUES (:name, TRUE) "
+                                                    "RETURNING cat_id"))
+                          .Bind(QStringLiteral("name"), name)
+                          .ExecScalar()
+                          .toInt();
+    Exec(QStringLiteral("INSERT INTO lab_catalog_laboratories (address_id, cat_id) VALUES (%1, %2)").arg(addressId).arg(catId));
+    return catId;
 }
 
 lab::OrderSet LabWorld::NewOrderSet(const Order& order)

@@ -28,7 +28,10 @@ protected:
     FacadeSession Bo() const { return {kEmbeddedServerName, m_bo, m_soderby}; }
 
     void Exec(const QString& statement);
+    // A laboratory of the unit, or of every unit for a null one.
     int AddLaboratory(const QString& name, const QString& eid, const QVariant& unit);
+    // A catalogue the laboratory offers.
+    int AddCatalog(int addressId, const QString& name);
 
     // An order as the editor writes it; Märta's "Primary care" unless given.
     struct Order {

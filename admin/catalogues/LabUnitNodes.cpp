@@ -1,0 +1,76 @@
+#include "LabUnitNodes.h"
+
+#include "AdminFacades.h"
+#include "AdminLabListFacade.h"
+#include "DataSetField.h"
+#include "LaboratoryImages.h"
+#include "SnapinData.h"
+#include "ZVAddItems.h"
+
+#include <QCoreApplication>
+
+namespace qor {
+
+namespace {
+
+namespace facade = AdminLabListFacade;
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("TZVLabModule", text);
+}
+
+TRemoteFacade Remote(const TZVScopeItem& node)
+{
+    return CoAdminLabList::CreateRemote(node.GetServerName());
+}
+
+const TAdminLinkKind& LaboratoriesOfUnit()
+{
+    static const TAdminLinkKind kind = {
+        .text = Translated("Laboratories"),
+        .columns = {{Translated("Name"), 250}, {Translated("Address 1"), 250}},
+        .image = kImageLaboratory,
+        .addCommand = Translated("Add laboratory"),
+        .removeQuestion = Translated("Do you want to remove lab: %1 from this unit ?"),
+        .keyField = QStringLiteral("AddressID"),
+        .linked = [](const TZVScopeItem& node, int unitId) {
+            return Remote(node).Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId);
+        },
+        .select = [](const TZVScopeItem& node, int unitId, TNamedIds& chosen) {
+            const TRemoteFacade remote = Remote(node);
+            TZVAddItemList dialog(node.Snapin().MainWindow());
+            dialog.SetCaption(Translated("Laboratories"));
+            dialog.SetLabel(Translated("Laboratories"));
+            dialog.SetFields(QStringLiteral("Name"), QStringLiteral("AddressID"));
+            dialog.SetEntries(remote.Call(node.GetSessionTicket(), facade::GetLaboratories),
+                              remote.Call(node.GetSessionTicket(), facade::GetUnitLaboratories, unitId));
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            chosen = dialog.Result();
+            return true;
+        },
+        .add = [](const TZVScopeItem& node, int unitId, int addressId) {
+            Remote(node).Call(node.GetSessionTicket(), facade::AddUnitLaboratory, unitId, addressId);
+        },
+        .remove = [](const TZVScopeItem& node, int unitId, int addressId) {
+            Remote(node).Call(node.GetSessionTicket(), facade::RemoveUnitLaboratory, unitId, addressId);
+        },
+        .describe = [](TResultItem& row, DataSet& linked) {
+            row.SetText(linked.FieldByName(QStringLiteral("Name")).AsString());
+            row.SetSubItems({linked.FieldByName(QStringLiteral("Address1")).AsString()});
+            row.SetImageIndex(LaboratoryImage(linked.FieldByName(QStringLiteral("Active")).AsBoolean()));
+        },
+    };
+    return kind;
+}
+
+} // namespace
+
+TZVLabUnitRootItem::TZVLabUnitRootItem(TScopeItems& collection, int unitId)
+    : TZVLinkRootItem(collection, LaboratoriesOfUnit(), unitId)
+{
+    SetHasChildren(false);
+}
+
+} // namespace qor
