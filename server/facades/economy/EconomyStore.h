@@ -122,6 +122,8 @@ FacadeDataSet Items(CallContext& context, int trArticleId);
 FacadeDataSet ItemCodes(CallContext& context, int trArticleId);
 FacadeDataSet ItemFuncs(CallContext& context, int trArticleId);
 FacadeDataSet Claim(CallContext& context, int trArticleId);
+// The visit date of each changed open pending line; 2350 for any other row or line.
+void UpdateDates(CallContext& context, DataSet& lines);
 } // namespace ArticleLines
 
 // Confirming claims and setting the diagnosis of claimed lines.
