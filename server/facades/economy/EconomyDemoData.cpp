@@ -483,6 +483,7 @@ void AddEconomyDemoData(Database& database)
     AddDemoReportDefinitions(writer, module);
     AddEconomyAdminDemoData(database, module, cashRegister);
     AddDemoSummation(writer, module, cashRegister, user, opened.date());
+    AddEconomyFeeDemoData(database);
     NumberEveryEmptyTag(database);
     for (const int eventType : {kOpeningEvent, kLogOnEvent})
         writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
