@@ -1,9 +1,8 @@
 // The demo's second economy module, in fee calculation mode: the treatments are reimbursed and the
 // patient's fee is calculated at the cash register by the fee category the cashier chooses.
 #include "Clock.h"
-#include "Database.h"
 #include "DemoWriter.h"
-#include "EconomyStore.h"
+#include "EconomyDemoSteps.h"
 
 #include <QDateTime>
 
@@ -13,8 +12,6 @@ namespace qor {
 
 namespace {
 
-constexpr auto kFeeUnit = "Vårdcentralen Norrby";
-constexpr auto kFeeUser = "anna";
 constexpr auto kFeeModule = "Fotvård Norrby";
 constexpr auto kFeeCashRegister = "Kassa Fotvård";
 constexpr auto kFeeSettings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<EcModuleCommonSettings>"
@@ -29,8 +26,6 @@ constexpr auto kFeeItem = "Patientavgift";
 constexpr int kFeeCalculationFunction = 101;
 constexpr auto kFeeEcUnit = "Fotvård Norrby mottagning";
 constexpr auto kFeeArticleList = "Fotvård";
-constexpr int kOpeningEvent = 1;
-constexpr int kLogOnEvent = 8;
 
 // The articles: code, name, their one item and its reimbursement (ten-thousandths); the last is
 // the article the calculated fee becomes a line of.
@@ -52,7 +47,7 @@ const char* const kFeeCalculations[][3] = {
     {"Pensionär", "TotalReimb * Andel", "Andel=0.1"},
     {"Frikort", "0", ""},
 };
-const std::pair<const char*, int> kFeePaymentTypes[] = {{"Kontant", 1}, {"Kort", 3}};
+const QList<std::pair<const char*, int>> kFeePaymentTypes = {{"Kontant", 1}, {"Kort", 3}};
 
 // The day's registrations: patient, payment type, hour, the treatment and the fee category's
 // name and fee (ten-thousandths).
@@ -145,36 +140,8 @@ void AddFeeCashRegisterSetup(DemoWriter& writer, const QVariant& module, const Q
     const QVariant category = writer.Find(
         QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
         {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kFeeArticleList)}});
-    const QVariant ecUnit = writer.Ensure(
-        QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_category_id) VALUES (:module, :name, :category)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kFeeEcUnit)},
-         {QStringLiteral("category"), category}});
-    const QVariantHash row{{QStringLiteral("register"), cashRegister}, {QStringLiteral("category"), category},
-                           {QStringLiteral("ecunit"), ecUnit},         {QStringLiteral("user"), user},
-                           {QStringLiteral("unit"), unit}};
-    writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_cash_register_categories WHERE ec_cash_reg_id = "
-                                 ":register AND ec_category_id = :category"),
-                  QStringLiteral("INSERT INTO ec_cash_register_categories (ec_cash_reg_id, ec_category_id) VALUES "
-                                 "(:register, :category)"),
-                  row);
-    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_cash_register_units WHERE ec_cash_reg_id = :register AND "
-                                 "ec_unit_id = :ecunit"),
-                  QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (:register, "
-                                 ":ecunit)"),
-                  row);
-    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_unit_owners WHERE ec_unit_id = :ecunit AND user_id = :user"),
-                  QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (:ecunit, :user)"), row);
-    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_unit_units WHERE ec_unit_id = :ecunit AND unit_id = :unit"),
-                  QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (:ecunit, :unit)"), row);
-    int order = 0;
-    for (const auto& [name, kind] : kFeePaymentTypes)
-        writer.Ensure(QStringLiteral("SELECT ec_payment_type_id FROM ec_payment_types WHERE ec_module_id = :module AND "
-                                     "name = :name"),
-                      QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order, tag) VALUES "
-                                     "(:module, :name, :type, :order, :name)"),
-                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(name)},
-                       {QStringLiteral("type"), kind}, {QStringLiteral("order"), ++order}});
+    EconomyDemoSteps::AddRegisterUnit(writer, module, cashRegister, category, QString::fromUtf8(kFeeEcUnit), user, unit);
+    EconomyDemoSteps::AddPaymentTypes(writer, module, kFeePaymentTypes);
 }
 
 // One line of the article of that name, with its one item.
@@ -209,21 +176,7 @@ void AddFeePayments(DemoWriter& writer, const QVariant& module, const QVariant& 
                     const QVariant& user)
 {
     const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
-    const QVariant session = writer.Ensure(
-        QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register AND closed_time IS "
-                       "NULL"),
-        QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time) VALUES (:register, :start)"),
-        {{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), opened}});
-    for (const int eventType : {kOpeningEvent, kLogOnEvent})
-        writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
-                                     "AND event_type = :type"),
-                      QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
-                                     "user_id, amount) VALUES (:session, :register, :start, :type, :user, 0)"),
-                      {{QStringLiteral("session"), session},
-                       {QStringLiteral("register"), cashRegister},
-                       {QStringLiteral("start"), opened},
-                       {QStringLiteral("type"), eventType},
-                       {QStringLiteral("user"), user}});
+    const QVariant session = EconomyDemoSteps::EnsureOpenSession(writer, cashRegister, user, opened);
     const QVariant creator = writer.Find(QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"),
                                          {{QStringLiteral("user"), user}});
     int number = 0;
@@ -262,27 +215,11 @@ void AddFeePayments(DemoWriter& writer, const QVariant& module, const QVariant& 
 
 } // namespace
 
-void AddEconomyFeeDemoData(Database& database)
+void AddFeeCalculationDemoModule(DemoWriter& writer, const QVariant& unit, const QVariant& user)
 {
-    DemoWriter writer(database);
-    const QVariant unit = writer.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :name"),
-                                      {{QStringLiteral("name"), QString::fromUtf8(kFeeUnit)}});
-    const QVariant user = writer.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = :login"),
-                                      {{QStringLiteral("login"), QString::fromLatin1(kFeeUser)}});
-    if (unit.isNull() || user.isNull())
-        return;
-    const QVariant module = writer.Ensure(
-        QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
-        QStringLiteral("INSERT INTO ec_modules (name, settings) VALUES (:name, :settings)"),
-        {{QStringLiteral("name"), QString::fromUtf8(kFeeModule)}, {QStringLiteral("settings"), QString::fromUtf8(kFeeSettings)}});
-    const QVariant cashRegister = writer.Ensure(
-        QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_cash_registers (ec_module_id, unit_id, name) VALUES (:module, :unit, :name)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("unit"), unit}, {QStringLiteral("name"), QString::fromUtf8(kFeeCashRegister)}});
-    writer.Ensure(QStringLiteral("SELECT user_id FROM ec_cash_register_users WHERE ec_cash_reg_id = :register AND "
-                                 "user_id = :user"),
-                  QStringLiteral("INSERT INTO ec_cash_register_users (ec_cash_reg_id, user_id) VALUES (:register, :user)"),
-                  {{QStringLiteral("register"), cashRegister}, {QStringLiteral("user"), user}});
+    const auto [module, cashRegister] =
+        EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kFeeModule), QString::fromUtf8(kFeeSettings), unit,
+                                             QString::fromUtf8(kFeeCashRegister), user);
     AddFeeCatalogue(writer, module);
     AddFeeCashRegisterSetup(writer, module, cashRegister, unit, user);
     AddFeePayments(writer, module, cashRegister, unit, user);

@@ -244,9 +244,7 @@ void Register(Dispatcher& dispatcher);
 
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
 // its user, an open session with the day's payments and the visit items; nothing is added twice.
+// Beside it the module "Fotvård Norrby" in fee calculation mode (EconomyDemoSteps.h).
 void AddEconomyDemoData(Database& database);
-// The module "Fotvård Norrby" in fee calculation mode with the cash register "Kassa Fotvård" at
-// Vårdcentralen Norrby for anna: its treatments, fee categories and the day's two registrations.
-void AddEconomyFeeDemoData(Database& database);
 
 } // namespace qor
