@@ -52,6 +52,7 @@ public:
         return input.trimmed() == QLatin1StringView("-") ? Intermediate : Invalid;
     }
 };
+
 constexpr double kRawPerUnit = 10000.0;
 
 const QString kTypeField = QStringLiteral("Type");
