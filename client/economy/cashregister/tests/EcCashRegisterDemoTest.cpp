@@ -1,26 +1,19 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
+#include "CashRegisterModuleHost.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "EcCashRegisterView.h"
 #include "EcFeeCalculate.h"
 #include "EcPaymentType.h"
-#include "Economy_Data.h"
-#include "EconomyCashRegisters.h"
 #include "EconomyDemoWorld.h"
 #include "EditPatientFacadeOperations.h"
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
-#include "MacroCommand.h"
 #include "ModalDialogs.h"
-#include "OpenModuleCommand.h"
 #include "ScriptedDialogs.h"
-#include "TestPartyContainer.h"
-#include "ZVBusDispatcher.h"
-#include "ZVParty.h"
 
 #include <QAction>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -31,7 +24,7 @@ namespace {
 
 // Anna opens "Kassa Fotvård" of the demo's fee calculation module from the economy module's
 // "Cash register" menu.
-class EcCashRegisterDemoTest : public test::EconomyDemoWorld {
+class EcCashRegisterDemoTest : public test::EconomyDemoWorld, protected test::CashRegisterModuleHost {
 protected:
     QList<Migration> Migrations() const override
     {
@@ -59,20 +52,11 @@ protected:
         m_frameData.unitId = m_norrby;
         m_frameData.user.SetID(m_anna);
         m_frameData.user.SetDataID(dataId);
-        RegisterEcCashRegisterView();
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-        m_module->LoadCashRegisterList();
+        StartModule(m_frameData);
     }
     void TearDown() override
     {
-        delete m_view.data();
-        m_module.reset();
-        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CashRegister, {});
-        EconomyCashRegisters() = {};
+        StopModule();
         EconomyDemoWorld::TearDown();
     }
 
@@ -87,30 +71,13 @@ protected:
         if (entry == registers.end())
             return nullptr;
         m_module->OpenCashRegisterAt(int(entry - registers.begin()), false);
-        if (m_executed.isEmpty())
-            return nullptr;
-        TZVMacroCommand macro;
-        macro.Parse(m_executed.takeFirst());
-        QWidget* frame = nullptr;
-        m_module->CreateFrameForCommand(&m_owner, frame, macro.Module());
-        m_view = qobject_cast<TfrmeconomyOverView*>(frame);
-        if (!m_view)
-            return nullptr;
-        m_view->SetOnClose([this](TZVFrame&) { ++m_closed; });
-        m_view->SetParty(&m_party);
-        m_view->InitializeFrame();
-        return m_view;
+        TfrmeconomyOverView* view = OpenRunCommand();
+        if (view)
+            view->SetParty(&m_party);
+        return view;
     }
 
     test::FakeFrameDataServices m_frameData;
-    TZVBusDispatcher m_bus;
-    test::TestPartyContainer m_container{ContainerType::ctUser};
-    TZVParty m_party;
-    std::unique_ptr<TZVEconomyData> m_module;
-    QWidget m_owner;
-    QPointer<TfrmeconomyOverView> m_view;
-    QStringList m_executed;
-    int m_closed = 0;
 };
 
 TEST_P(EcCashRegisterDemoTest, TheFootCareRegisterCalculatesThePatientsFeeFromTheTreatment)

@@ -1,3 +1,4 @@
+#include "CashRegisterModuleHost.h"
 #include "CashRegisterWorld.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -92,28 +93,19 @@ namespace qor {
 namespace {
 
 // Anna at Norrby opens Desk 1 of the module "Clinic" from the economy module's action.
-class EcCashRegisterViewTest : public test::CashRegisterWorld {
+class EcCashRegisterViewTest : public test::CashRegisterWorld, protected test::CashRegisterModuleHost {
 protected:
     void SetUp() override
     {
         CashRegisterWorld::SetUp();
         if (IsSkipped())
             return;
-        RegisterEcCashRegisterView();
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-        m_module->LoadCashRegisterList();
+        StartModule(m_frameData);
     }
 
     void TearDown() override
     {
-        delete m_view.data();
-        m_module.reset();
-        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CashRegister, {});
-        EconomyCashRegisters() = {};
+        StopModule();
         CashRegisterWorld::TearDown();
     }
 
@@ -130,21 +122,9 @@ protected:
     {
         m_module->OpenCashRegDefaultAction().trigger();
         EXPECT_EQ(m_executed.size(), 1);
-        if (m_executed.isEmpty())
-            return nullptr;
-        TZVMacroCommand macro;
-        macro.Parse(m_executed.takeFirst());
-        QWidget* frame = nullptr;
-        m_module->CreateFrameForCommand(&m_owner, frame, macro.Module());
-        m_view = qobject_cast<TfrmeconomyOverView*>(frame);
-        EXPECT_NE(m_view, nullptr);
-        if (!m_view)
-            return nullptr;
-        m_view->SetOnClose([this](TZVFrame&) { ++m_closed; });
-        if (userItem)
-            m_view->LoadUserSettings(*userItem);
-        m_view->InitializeFrame();
-        return m_view;
+        TfrmeconomyOverView* view = OpenRunCommand(userItem);
+        EXPECT_NE(view, nullptr);
+        return view;
     }
 
     // The view opened on one cash register of the clinic by its command, not yet initialized.
@@ -192,14 +172,6 @@ protected:
         grid.setCurrentItem(found.first());
     }
 
-    TZVBusDispatcher m_bus;
-    test::TestPartyContainer m_container{ContainerType::ctUser};
-    TZVParty m_party;
-    std::unique_ptr<TZVEconomyData> m_module;
-    QWidget m_owner;
-    QPointer<TfrmeconomyOverView> m_view;
-    QStringList m_executed;
-    int m_closed = 0;
 };
 
 TEST_P(EcCashRegisterViewTest, TheCashRegisterActionOpensTheViewWithItsUnitsAndTheUnitsArticleList)
