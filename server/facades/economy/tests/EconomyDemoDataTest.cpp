@@ -28,6 +28,20 @@ protected:
                            : rows.FieldByName(field).AsString());
         return values;
     }
+    // The rows of the select of the session's figures, each its values joined by ":".
+    QStringList SessionRows(const QString& select, int session)
+    {
+        SqlQuery query(Db(), select);
+        query.Bind(QStringLiteral("session"), session).Exec();
+        QStringList rows;
+        while (query.Next()) {
+            QStringList values;
+            for (int column = 0; column < query.Record().count(); ++column)
+                values << query.Value(column).toString();
+            rows << values.join(QLatin1Char(':'));
+        }
+        return rows;
+    }
 };
 
 TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
@@ -54,20 +68,12 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
               3);
 
     // The day's payments: four receipts numbered from 1, their sums those of their lines.
-    SqlQuery receipts(Db(), QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM "
-                                           "tr_articles a WHERE a.tr_main_id = m.tr_main_id), (SELECT COUNT(*) FROM "
-                                           "tr_article_items i JOIN tr_articles a ON a.tr_article_id = i.tr_article_id "
-                                           "WHERE a.tr_main_id = m.tr_main_id) FROM tr_mains m WHERE m.tr_session_id = "
-                                           ":session ORDER BY m.number"));
-    receipts.Bind(QStringLiteral("session"), session).Exec();
-    QStringList rows;
-    while (receipts.Next())
-        rows << QStringLiteral("%1:%2:%3:%4:%5")
-                    .arg(receipts.Value(0).toInt())
-                    .arg(receipts.Value(1).toInt())
-                    .arg(receipts.Value(2).toLongLong())
-                    .arg(receipts.Value(3).toLongLong())
-                    .arg(receipts.Value(4).toInt());
+    const QStringList rows =
+        SessionRows(QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM tr_articles a "
+                                   "WHERE a.tr_main_id = m.tr_main_id), (SELECT COUNT(*) FROM tr_article_items i JOIN "
+                                   "tr_articles a ON a.tr_article_id = i.tr_article_id WHERE a.tr_main_id = m.tr_main_id) "
+                                   "FROM tr_mains m WHERE m.tr_session_id = :session ORDER BY m.number"),
+                    session);
     EXPECT_EQ(rows, QStringList({"1:3:3000000:3000000:2", "2:1:1000000:1000000:1", "3:3:0:0:1", "4:2:2000000:2000000:2"}));
 
     // The priced articles, and the day's lines are lines of them.
@@ -121,20 +127,12 @@ TEST_P(EconomyDemoDataTest, AnnaMeetsFeeCalculationAtTheFootCareCashRegister)
 
     const auto [session, start] = FacadeProxy::Call(m_session, GetOpenCashSession, cashRegister);
     ASSERT_GT(session, 0);
-    SqlQuery receipts(Db(), QStringLiteral("SELECT m.number, m.sub_fee, m.sub_comp, (SELECT SUM(a.sub_fee) FROM "
-                                           "tr_articles a WHERE a.tr_main_id = m.tr_main_id), (SELECT SUM(i.sub_fee) FROM "
-                                           "tr_article_items i JOIN tr_articles a ON a.tr_article_id = i.tr_article_id "
-                                           "WHERE a.tr_main_id = m.tr_main_id) FROM tr_mains m WHERE m.tr_session_id = "
-                                           ":session ORDER BY m.number"));
-    receipts.Bind(QStringLiteral("session"), session).Exec();
-    QStringList rows;
-    while (receipts.Next())
-        rows << QStringLiteral("%1:%2:%3:%4:%5")
-                    .arg(receipts.Value(0).toInt())
-                    .arg(receipts.Value(1).toLongLong())
-                    .arg(receipts.Value(2).toLongLong())
-                    .arg(receipts.Value(3).toLongLong())
-                    .arg(receipts.Value(4).toLongLong());
+    const QStringList rows =
+        SessionRows(QStringLiteral("SELECT m.number, m.sub_fee, m.sub_comp, (SELECT SUM(a.sub_fee) FROM tr_articles a WHERE "
+                                   "a.tr_main_id = m.tr_main_id), (SELECT SUM(i.sub_fee) FROM tr_article_items i JOIN "
+                                   "tr_articles a ON a.tr_article_id = i.tr_article_id WHERE a.tr_main_id = m.tr_main_id) "
+                                   "FROM tr_mains m WHERE m.tr_session_id = :session ORDER BY m.number"),
+                    session);
     EXPECT_EQ(rows, QStringList({"1:600000:6000000:600000:600000", "2:750000:3000000:750000:750000"}))
         << "a tenth and a quarter of the reimbursement";
     const int first = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = :session AND "
