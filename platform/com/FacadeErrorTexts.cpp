@@ -638,6 +638,8 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2160, "The term does not exist"},
     // The cash register's fee calculations.
     {2100, "The fee calculation does not exist"},
+    // The visit date of a pending article line.
+    {2350, "Only the visit date of an open pending article line is changed"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
     // The console's time-series catalogue.

@@ -205,6 +205,7 @@ inline constexpr int kDefaultPayerNotDeletedCode = 1702;
 inline constexpr int kPendingArticleWithoutPayerCode = 1900;
 inline constexpr int kNotPendingArticleOfPayerCode = 1901;
 inline constexpr int kNoPendingArticlesCode = 1902;
+inline constexpr int kOnlyPendingLineDateCode = 2350;
 
 // The term lists of the refund and cancellation types.
 inline constexpr int kRefundTypeTermList = 1262;
@@ -424,6 +425,11 @@ inline constexpr FacadeOp<void(int trArticleClaimId)> ConfirmTrArticleClaim{kCoC
 // Sets the line's DiagnoseCode, and its DiagnoseName unless that is empty; 1141 and 1102 as GetTrArticle.
 inline constexpr FacadeOp<void(int trArticleId, QString diagnoseCode, QString diagnoseName)> SaveTrArticleDiagnosis{
     kCoClass, "SaveTrArticleDiagnosis", Write};
+// The visit date (ArticleDate) of each changed row of GetTrArticle stored; the line's other
+// fields stay as stored. 1141 for no such line, 1101 unless the caller uses its module, 2350 for a
+// new or deleted row or a line that is not an open pending one (paid, refunded, cancelled or
+// removed from its list).
+inline constexpr FacadeOp<void(FacadeDelta article)> UpdateTrArticle{kCoClass, "UpdateTrArticle", Write};
 // The module's active agreements by name: all of them, or those with the company of the address
 // register; 1101 unless the caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetActiveEcContracts{kCoClass, "GetActiveEcContracts", Read};
@@ -566,6 +572,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
     SavePendingArticles,  SaveTransactionWithPendingArticles,
     GetPendingArticles,
+    UpdateTrArticle,
 };
 
 } // namespace qor::EcClientFacade

@@ -313,7 +313,8 @@ TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplic
     auto& norrby = Opened<TEcCashRegisterRootInUnitItem>(Child(units, QStringLiteral("Vårdcentralen Norrby")),
                                                          QStringLiteral("Cashregister"));
     EXPECT_EQ(ColumnCaptions(norrby), QStringList({"Name", "Economy application"}));
-    EXPECT_EQ(test::ResultRowTexts(norrby, QStringLiteral("|")), QStringList({"Kassa 1|Ekonomi Norrby"}));
+    EXPECT_EQ(test::ResultRowTexts(norrby, QStringLiteral("|")),
+              QStringList({"Kassa 1|Ekonomi Norrby", "Kassa Fotvård|Fotvård Norrby"}));
     EXPECT_EQ(norrby.ResultItems().At(0).ImageIndex(), kImageEcRow);
 
     m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes).AnswerMessage(mrOk);
@@ -336,7 +337,8 @@ TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplic
     Trigger(oesterby, QStringLiteral("Add cash register"));
     EXPECT_EQ(test::ResultRowTexts(oesterby, QStringLiteral("|")), QStringList({"Kassa 1|Ekonomi Norrby"}));
     norrby.Refresh();
-    EXPECT_EQ(norrby.ResultItems().Count(), 0) << "a cash register stands at one unit";
+    EXPECT_EQ(test::ResultRowTexts(norrby, QStringLiteral("|")), QStringList({"Kassa Fotvård|Fotvård Norrby"}))
+        << "a cash register stands at one unit";
 
     test::OnNextModal<TFormAddCashRegisterToUnit>([](TFormAddCashRegisterToUnit& dialog) {
         EXPECT_EQ(dialog.GridCashRegisters->count(), 0);

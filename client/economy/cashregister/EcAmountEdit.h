@@ -1,14 +1,10 @@
 #pragma once
 
+#include "EconomyFunctions.h"
+
 #include <QLineEdit>
 
-#include <optional>
-
 namespace qor {
-
-// An amount written with at most four decimals, in the user's locale or with a point, as
-// ten-thousandths; nothing for an empty or malformed text.
-std::optional<qint64> ParseEcAmount(const QString& text);
 
 // The economy's amount edit: what the user types is read exactly into ten-thousandths.
 class TEcAmountEdit : public QLineEdit {

@@ -61,14 +61,20 @@ bool TfrmeconomyOverView::LoadFeeCalculations()
     return true;
 }
 
+int TfrmeconomyOverView::ArticleOfItemFunction(int primaryFunction) const
+{
+    if (m_items->Locate(kItemPrimaryFunction, primaryFunction) &&
+        m_articleItems->Locate(kEcItemID, m_items->FieldByName(kEcItemID).AsInteger()))
+        return m_articleItems->FieldByName(kEcArticleID).AsInteger();
+    return 0;
+}
+
 bool TfrmeconomyOverView::FindFeeCalculationArticle()
 {
     m_feeCalcArticleID = 0;
     if (m_moduleSettings->EcFeeCalculate() != 1)
         return true;
-    if (m_items->Locate(kItemPrimaryFunction, kFeeCalculationFunction) &&
-        m_articleItems->Locate(kEcItemID, m_items->FieldByName(kEcItemID).AsInteger()))
-        m_feeCalcArticleID = m_articleItems->FieldByName(kEcArticleID).AsInteger();
+    m_feeCalcArticleID = ArticleOfItemFunction(kFeeCalculationFunction);
     if (m_feeCalcArticleID > 0)
         return true;
     Dialogs().ShowMessage({tr("Cash register"), tr("Article for fee calculation not found."), MsgDlgType::mtError, mbOK});
@@ -93,25 +99,35 @@ bool TfrmeconomyOverView::AddFeeCalculationLine(const TChosenFee& fee)
     item.Name = fee.ArticleName;
     item.Fee = fee.Fee;
     item.AccumulatedFee = fee.Fee;
+    return AddSingleItemLine({m_feeCalcArticleID, fee.ArticleName, fee.VAT, 0}, item);
+}
+
+bool TfrmeconomyOverView::AddSingleItemLine(const TSingleItemArticle& of, const TSelectedItem& item)
+{
     DataSet article;
     for (const FieldDef& field : {Integer(kEcArticleID), Text(kName, EcClientFacade::kNameSize),
                                   Text(kEcArticleCode, EcClientFacade::kCodeSize),
                                   Text(kAccount, EcClientFacade::kCodeSize), Decimal(kTaxPercentage), Integer(kPayingPart)})
         article.AddFieldDef(field);
     article.Append();
-    article.FieldByName(kEcArticleID).SetAsInteger(m_feeCalcArticleID);
-    article.FieldByName(kName).SetAsString(fee.ArticleName);
-    article.FieldByName(kTaxPercentage).SetAsFloat(fee.VAT);
-    article.FieldByName(kPayingPart).SetAsInteger(0);
+    article.FieldByName(kEcArticleID).SetAsInteger(of.ecArticleId);
+    article.FieldByName(kName).SetAsString(of.name);
+    article.FieldByName(kTaxPercentage).SetAsFloat(of.taxPercentage);
+    article.FieldByName(kPayingPart).SetAsInteger(of.payingPart);
     article.Post();
     return CheckBeforeAdd() && AddNewReceiptLine(article, {item}) == 1;
 }
 
 void TfrmeconomyOverView::RemoveFeeCalculationLine()
 {
-    if (!m_newReceipt || m_feeCalcArticleID <= 0)
+    RemoveLineOfArticle(m_feeCalcArticleID);
+}
+
+void TfrmeconomyOverView::RemoveLineOfArticle(int ecArticleId)
+{
+    if (!m_newReceipt || ecArticleId <= 0)
         return;
-    m_newReceipt->RemoveArticle(m_feeCalcArticleID);
+    m_newReceipt->RemoveArticle(ecArticleId);
     if (m_newReceipt->Count() > 0)
         ShowNewReceipt();
     else

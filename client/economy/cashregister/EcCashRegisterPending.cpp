@@ -5,10 +5,12 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "DialogService.h"
+#include "Clock.h"
 #include "EcClientFacade.h"
 #include "EcCompanyFacade.h"
 #include "EcPatientPanel.h"
 #include "EcPendingArticleList.h"
+#include "EcVisitDateDialog.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 
@@ -27,6 +29,7 @@ void TfrmeconomyOverView::AddPendingArticlePage()
         ReportingFailures([this, registerAfter] { AddPendingArticles(registerAfter); });
     };
     m_pendingList->OnDelete = [this] { ReportingFailures([this] { DeleteSelectedPendingArticles(); }); };
+    m_pendingList->OnEditDate = [this] { ReportingFailures([this] { EditPendingArticleDate(); }); };
     const int page = m_patientPanel->addTab(m_pendingList, tr("P&ending article"));
     connect(m_patientPanel, &QTabWidget::currentChanged, this, [this, page](int shown) {
         if (shown == page)
@@ -139,6 +142,26 @@ void TfrmeconomyOverView::DeleteSelectedPendingArticles()
         FacadeProxy::Call(facade, EcCompanyFacade::SaveDeletedPendingArticle, *mark);
     }
     FillPendingArticles();
+}
+
+void TfrmeconomyOverView::EditPendingArticleDate()
+{
+    const int trArticleId = m_pendingList->DateLine();
+    if (trArticleId <= 0)
+        return;
+    const QDate listed = m_pendingList->DateOf(trArticleId);
+    TFormVisitdate dialog(listed.isValid() ? listed : CurrentClock().Now().date(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FacadeSession facade = m_session->Facade();
+    const FacadeDataSet line = FacadeProxy::Call(facade, GetTrArticle, trArticleId);
+    line->First();
+    line->Edit();
+    line->FieldByName(kArticleDate).SetAsDateTime(QDateTime(dialog.Date(), QTime(0, 0)));
+    line->Post();
+    FacadeProxy::Call(facade, UpdateTrArticle, *line);
+    FillPendingArticles();
+    m_pendingList->FocusLine(trArticleId);
 }
 
 } // namespace qor

@@ -54,8 +54,10 @@ bool TfrmeconomyOverView::ReadViewSettings()
     bool storedConfigureMode = false;
     int dialogueChoice = 0;
     int adminLevel = 0;
+    bool preliminaryClaim = false;
     if (frameData && frameData->Settings()) {
         const TZVEconomySettings user(*frameData->Settings(), m_session->EcModuleID);
+        preliminaryClaim = user.Switch(TEconomySwitch::PreliminaryClaimAsDefault);
         storedConfigureMode = user.Switch(TEconomySwitch::ConfigureMode);
         dialogueChoice = user.OpenPatientDialogueOnReset();
         adminLevel = frameData->AdminLevel();
@@ -72,6 +74,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
         ResetOpensPatientDialogue(m_resetDialogues.patient, dialogueChoice, m_configureMode));
     m_moduleSettings->SetOpenWhoAndWhereDialogueOnReset(m_resetDialogues.whoAndWhere && !m_configureMode);
     m_patientPanel->setTabVisible(m_patientPanel->indexOf(m_pendingList), !m_moduleSettings->DisableSaveOnlyArticle());
+    ShowPreliminaryClaim(preliminaryClaim);
     if (m_newReceipt && Dialogs().ShowMessage({tr("Refresh"), tr("Do you want to cancel current regsitration ?"),
                                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
         return false;

@@ -37,6 +37,7 @@
 #include "WaitCursor.h"
 #include "ZVFrameData.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFormLayout>
@@ -434,6 +435,10 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     buttons->addWidget(registerButton);
     buttons->addWidget(clear);
     buttons->addStretch();
+    m_prelClaim = new QCheckBox(tr("Preliminary claim"), m_paymentSummary);
+    m_prelClaim->setObjectName(QStringLiteral("CheckBoxPrelClaim"));
+    m_prelClaim->hide();
+    buttons->addWidget(m_prelClaim);
     summary->addLayout(buttons);
     m_paymentSummary->hide();
     layout->addWidget(m_paymentSummary, 2);
@@ -529,7 +534,7 @@ bool TfrmeconomyOverView::OpenFromCommand()
         return false;
     }
     m_pages->setCurrentIndex(pgNewPayment);
-    if (!LoadReferenceData() || !FindFeeCalculationArticle())
+    if (!LoadReferenceData() || !FindFeeCalculationArticle() || !FindEditableFeeArticle())
         return false;
     if (m_session->Patient.PatientID > 0)
         ApplyCompanyAgreement(m_session->Company.AddressID);
@@ -1149,6 +1154,11 @@ bool TfrmeconomyOverView::CheckBeforeAdd()
         Dialogs().ShowMessage({NewPaymentCaption(), tr("No patient selected. Do you want to continue?"),
                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
         allowed = false;
+    if (m_moduleSettings->EcFeeCalculate() == 1 && m_newReceipt &&
+        m_newReceipt->DefaultEcContractID != GetEcUnitContractID()) {
+        ShowError(NewPaymentCaption(), tr("You can not add articles to different agreement within the same payment."));
+        allowed = false;
+    }
     return allowed;
 }
 
@@ -1214,6 +1224,8 @@ int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedI
     if (!m_newReceipt) {
         m_newReceipt = std::make_unique<TArticleArray>(m_itemTypes, *m_itemTypeRows);
         m_newReceipt->PatientID = m_session->Patient.PatientID;
+        if (m_moduleSettings->EcFeeCalculate() == 1 && SwePrivate())
+            m_newReceipt->DefaultEcContractID = GetEcUnitContractID();
     }
     TTrArticle& line = m_newReceipt->AddLine();
     line.EcModuleID = m_session->EcModuleID;
@@ -1237,6 +1249,7 @@ int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedI
         line.DiagnoseCode = diagnosis->Code;
         line.DiagnoseName = diagnosis->Text;
     }
+    SetLineAgreement(line, article, GetEcUnitContractID());
     m_newReceipt->AddDisplayRow(0, ecArticleId, line.EcArticleCode, line.ArticleName, line.Fee, line.Compensation, 0,
                                 line.ArticleIndex, line.PayingPart, line.ArticleDate);
     ShowNewReceipt();
@@ -1462,7 +1475,7 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     dialog.OnSelectCompany = [this] { return SelectPresetCompany(); };
     dialog.OnSelectRelative = [this] { return SelectPresetRelative(); };
     dialog.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
-    dialog.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
+    dialog.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, m_editableFeeArticleName,
                    m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
     const int result = dialog.exec();
     if (result == mrAbort)
@@ -1475,7 +1488,17 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
         SaveLinesWithoutPayment(payingPart, ChosenCompany(dialog));
         return rgRegistered;
     }
-    return SaveReceipt(dialog, payingPart) ? rgRegistered : rgKept;
+    // The adjusted fee is asked again when the lines stay; without its line the total would not
+    // be the one asked for, so nothing is stored.
+    bool stored = false;
+    const auto dropEditableFee = qScopeGuard([this, &stored] {
+        if (!stored)
+            RemoveLineOfArticle(m_editableFeeArticleID);
+    });
+    if (dialog.EditableFee() > 0 && !AddEditableFeeArticle(payingPart, dialog.EditableFee()))
+        return rgKept;
+    stored = SaveReceipt(dialog, payingPart);
+    return stored ? rgRegistered : rgKept;
 }
 
 std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog) const

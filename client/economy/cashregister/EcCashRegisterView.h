@@ -17,6 +17,7 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -194,6 +195,9 @@ public:
     void AddPendingArticles(bool registerAfter);
     // The ticked (or focused) pending lines deleted one by one after the cashier agreed.
     void DeleteSelectedPendingArticles();
+    // "Edit date": the visit date of the focused (else the first ticked) pending line chosen in
+    // "Visit date" and stored; the list filled again on that line.
+    void EditPendingArticleDate();
 
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
@@ -276,6 +280,10 @@ public:
     // The article of the item with the fee calculation function (101); 0 outside fee calculation
     // mode.
     int FeeCalcArticleID() const { return m_feeCalcArticleID; }
+    // With EnableEditableFee: the article of the item with the editable fee function (102) and
+    // its name, the payment dialog's caption of the adjusted fee; 0 and empty otherwise.
+    int EditableFeeArticleID() const { return m_editableFeeArticleID; }
+    const QString& EditableFeeArticleName() const { return m_editableFeeArticleName; }
     // The parts of the module's combined articles with their articles' data.
     DataSet& StructureArticleDefinition() const { return *m_structArtDef; }
 
@@ -296,6 +304,8 @@ public:
     QLabel& PaymentSumLabel() const { return *m_paymentSum; }
     // The number of the receipt stored last.
     QLabel& LastReceiptLabel() const { return *m_lastReceipt; }
+    // "Preliminary claim": the claims of new lines are made preliminary ("SWEPRIVATE" only).
+    QCheckBox& PreliminaryClaimBox() const { return *m_prelClaim; }
     TEcPatientPanel& PatientPanel() const { return *m_patientPanel; }
 
 protected:
@@ -356,6 +366,14 @@ private:
     // The messages of the checks before an article is added; false when one refuses.
     bool CheckBeforeAdd();
     int AddArticleToNewReceipt(DataSet& article);
+    // A new line of an article with a reimbursement level (CompLevel) in a "SWEPRIVATE" module:
+    // the state of "Preliminary claim" and, above 0, the agreement with its current
+    // reimbursement level and the article's Ackumulate and NetCompensation; an agreement that is
+    // not active is told and the line keeps none.
+    void SetLineAgreement(TTrArticle& line, const DataSet& article, int ecContractId);
+    // "Preliminary claim" shown for "SWEPRIVATE" outside claim edit mode, ticked as the user's
+    // setting asks.
+    void ShowPreliminaryClaim(bool asDefault);
     // The article (fields EcArticleID, Name, EcArticleCode, Account, TaxPercentage, PayingPart) as a
     // line of the new payment made of the items; 1.
     int AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items);
@@ -370,6 +388,26 @@ private:
     bool AddFeeCalculationLine(const TChosenFee& fee);
     // The fee calculation line out of the new payment again.
     void RemoveFeeCalculationLine();
+    // The article of the first item of the module with that primary function; 0 for none.
+    int ArticleOfItemFunction(int primaryFunction) const;
+    // The article a line is made of when it has one item only.
+    struct TSingleItemArticle {
+        int ecArticleId = 0;
+        QString name;
+        double taxPercentage = 0;
+        int payingPart = 0;
+    };
+    // A line of the article made of the one item, after the checks before an article is added;
+    // false when it was refused.
+    bool AddSingleItemLine(const TSingleItemArticle& article, const TSelectedItem& item);
+    // With EnableEditableFee: "Article for editable fee not found." and false without the article
+    // of the editable fee item.
+    bool FindEditableFeeArticle();
+    // The adjusted fee of the payment dialog (above 0) as a line of the editable fee article, so
+    // that the lines of the paying part total that amount; false when the line was refused.
+    bool AddEditableFeeArticle(int payingPart, qint64 amount);
+    // The line of that article out of the new payment again, when it holds one.
+    void RemoveLineOfArticle(int ecArticleId);
     // Makes, stores and prints the receipt of the paying part as the dialog chose it; false
     // when it was not stored.
     bool SaveReceipt(const TFormPaymentType& dialog, int payingPart);
@@ -467,6 +505,7 @@ private:
     QLabel* m_paymentSum;
     QWidget* m_paymentSummary;
     QLabel* m_lastReceipt;
+    QCheckBox* m_prelClaim;
     QTreeWidget* m_itemGrid;
     QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
@@ -485,6 +524,8 @@ private:
     FacadeDataSet m_pendingRows;
     std::unique_ptr<DataSet> m_feeCalculations;
     int m_feeCalcArticleID = 0;
+    int m_editableFeeArticleID = 0;
+    QString m_editableFeeArticleName;
     int m_moduleEcItemTypeID = 0;
     std::unique_ptr<DataSet> m_structArtDef;
 };

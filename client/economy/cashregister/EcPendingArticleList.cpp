@@ -24,12 +24,13 @@ namespace {
 
 constexpr int kTrArticleIdRole = Qt::UserRole;
 constexpr int kMayBeTakenRole = Qt::UserRole + 1;
+constexpr int kArticleDateRole = Qt::UserRole + 2;
 
 } // namespace
 
 TEcPendingArticleList::TEcPendingArticleList(QWidget* parent)
     : QWidget(parent), m_grid(new QTreeWidget(this)), m_add(new QPushButton(tr("Add to payment"), this)),
-      m_delete(new QPushButton(tr("Delete"), this))
+      m_delete(new QPushButton(tr("Delete"), this)), m_editDate(new QPushButton(tr("Edit date"), this))
 {
     setObjectName(QStringLiteral("TabSheetPendingArticle"));
     m_grid->setObjectName(QStringLiteral("ZVTreeListPendingArticle"));
@@ -44,6 +45,7 @@ TEcPendingArticleList::TEcPendingArticleList(QWidget* parent)
     m_grid->installEventFilter(this);
     m_add->setObjectName(QStringLiteral("ButtonAddToPayment"));
     m_delete->setObjectName(QStringLiteral("ButtonDeletePendingArticle"));
+    m_editDate->setObjectName(QStringLiteral("ButtonEditDate"));
     connect(m_add, &QPushButton::clicked, this, [this] {
         if (OnAddToPayment)
             OnAddToPayment(false);
@@ -51,6 +53,10 @@ TEcPendingArticleList::TEcPendingArticleList(QWidget* parent)
     connect(m_delete, &QPushButton::clicked, this, [this] {
         if (OnDelete)
             OnDelete();
+    });
+    connect(m_editDate, &QPushButton::clicked, this, [this] {
+        if (OnEditDate)
+            OnEditDate();
     });
     connect(m_grid, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (OnAddToPayment)
@@ -61,10 +67,11 @@ TEcPendingArticleList::TEcPendingArticleList(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_delete);
+    buttons->addWidget(m_editDate);
     buttons->addStretch();
     layout->addLayout(buttons);
-    m_add->setEnabled(false);
-    m_delete->setEnabled(false);
+    for (QPushButton* button : {m_add, m_delete, m_editDate})
+        button->setEnabled(false);
 }
 
 void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const QList<int>& taken)
@@ -86,6 +93,7 @@ void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const 
         row->setText(colCompany, otherPayer ? QStringLiteral("C") : QString());
         row->setText(colOtherPayer, otherPayer ? QStringLiteral("1") : QStringLiteral("0"));
         row->setData(colDate, kTrArticleIdRole, trArticleId);
+        row->setData(colDate, kArticleDateRole, date.date());
         row->setCheckState(colDate, Qt::Unchecked);
         row->setData(colDate, kMayBeTakenRole, true);
         if (taken.contains(trArticleId))
@@ -96,8 +104,8 @@ void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const 
         m_grid->setCurrentItem(m_grid->topLevelItem(0));
         m_grid->setFocus();
     }
-    m_add->setEnabled(rows);
-    m_delete->setEnabled(rows);
+    for (QPushButton* button : {m_add, m_delete, m_editDate})
+        button->setEnabled(rows);
 }
 
 bool TEcPendingArticleList::MayBeTaken(const QTreeWidgetItem& row)
@@ -147,6 +155,29 @@ void TEcPendingArticleList::MarkTaken(int trArticleId)
     row->setData(colDate, kMayBeTakenRole, false);
     row->setCheckState(colDate, Qt::Unchecked);
     row->setFlags(row->flags() & ~Qt::ItemIsUserCheckable);
+}
+
+int TEcPendingArticleList::DateLine() const
+{
+    if (const QTreeWidgetItem* focused = m_grid->currentItem())
+        return focused->data(colDate, kTrArticleIdRole).toInt();
+    for (int index = 0; index < m_grid->topLevelItemCount(); ++index)
+        if (m_grid->topLevelItem(index)->checkState(colDate) == Qt::Checked)
+            return m_grid->topLevelItem(index)->data(colDate, kTrArticleIdRole).toInt();
+    return 0;
+}
+
+QDate TEcPendingArticleList::DateOf(int trArticleId) const
+{
+    const QTreeWidgetItem* row = RowOf(trArticleId);
+    return row ? row->data(colDate, kArticleDateRole).toDate() : QDate();
+}
+
+void TEcPendingArticleList::FocusLine(int trArticleId)
+{
+    if (QTreeWidgetItem* row = RowOf(trArticleId))
+        m_grid->setCurrentItem(row);
+    m_grid->setFocus();
 }
 
 bool TEcPendingArticleList::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -35,14 +36,24 @@ public:
     int PayingPartOf(int trArticleId) const;
     // The line is in the new payment now.
     void MarkTaken(int trArticleId);
+    // The line whose date "Edit date" changes: the focused row's, else the first ticked row's; 0
+    // for none.
+    int DateLine() const;
+    // The line's ArticleDate as listed; invalid without one.
+    QDate DateOf(int trArticleId) const;
+    // The row of the line focused, and the list given the focus.
+    void FocusLine(int trArticleId);
 
     QTreeWidget& Grid() const { return *m_grid; }
     QPushButton& AddButton() const { return *m_add; }
     QPushButton& DeleteButton() const { return *m_delete; }
+    QPushButton& EditDateButton() const { return *m_editDate; }
     // "Add to payment"; Enter and a double click, which register the payment then.
     std::function<void(bool registerAfter)> OnAddToPayment;
     // "Delete".
     std::function<void()> OnDelete;
+    // "Edit date".
+    std::function<void()> OnEditDate;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +65,7 @@ private:
     QTreeWidget* m_grid;
     QPushButton* m_add;
     QPushButton* m_delete;
+    QPushButton* m_editDate;
 };
 
 } // namespace qor

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <functional>
@@ -107,6 +108,22 @@ qint64 TaxOfGross(double taxPercentage, qint64 amount)
 QString EcAmountText(qint64 raw)
 {
     return QLocale().toString(double(raw) / 10000.0, 'f', 2);
+}
+
+std::optional<qint64> ParseEcAmount(const QString& text)
+{
+    constexpr int kDecimals = 4;
+    QString plain = text.trimmed();
+    plain.remove(QLocale().groupSeparator());
+    plain.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    static const QRegularExpression amount(QStringLiteral("^(-?)(\\d{1,14})(?:\\.(\\d{0,4}))?$"));
+    const QRegularExpressionMatch match = amount.match(plain);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 units = match.captured(2).toLongLong();
+    const qint64 fraction = match.captured(3).leftJustified(kDecimals, u'0').toLongLong();
+    const qint64 raw = units * 10000 + fraction;
+    return match.captured(1).isEmpty() ? raw : -raw;
 }
 
 void ExtractBetween(const QString& text, const QString& startMark, const QString& endMark, QString& result)

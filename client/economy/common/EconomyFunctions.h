@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace qor {
 
 class DataSet;
@@ -29,6 +31,9 @@ void CloneFieldDefs(const DataSet& source, DataSet& target);
 qint64 TaxOfGross(double taxPercentage, qint64 amount);
 // An amount of ten-thousandths as shown in the economy's grids: 2 decimals in the user's locale.
 QString EcAmountText(qint64 raw);
+// An amount written with at most four decimals, in the user's locale or with a point, as
+// ten-thousandths; nothing for an empty or malformed text.
+std::optional<qint64> ParseEcAmount(const QString& text);
 // The text between the first startMark and the first endMark after it; result is left as it is
 // when a text is empty or a mark is missing.
 void ExtractBetween(const QString& text, const QString& startMark, const QString& endMark, QString& result);

@@ -10,18 +10,19 @@
 #include "ThisEcSession.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <cmath>
 
@@ -38,6 +39,20 @@ constexpr int kSummaryExtraHeight = 150;
 constexpr int kPaymentGridHeight = 100;
 constexpr int kWidePaymentGridHeight = 141;
 constexpr int kWidePaymentGroupHeight = 160;
+
+// Lets only an amount the economy reads exactly be typed: at most four decimals, a minus sign to
+// begin with.
+class TEcAmountValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        if (input.trimmed().isEmpty() || ParseEcAmount(input))
+            return Acceptable;
+        return input.trimmed() == QLatin1StringView("-") ? Intermediate : Invalid;
+    }
+};
+
 constexpr double kRawPerUnit = 10000.0;
 
 const QString kTypeField = QStringLiteral("Type");
@@ -137,10 +152,10 @@ TFormPaymentType::TFormPaymentType()
     auto* feeRow = new QHBoxLayout;
     m_editableFeeLabel = new QLabel(tr("Adjusted fee:"), m_paymentGroup);
     m_editableFeeLabel->setObjectName(QStringLiteral("LabelEditableFee"));
-    m_editableFee = new QDoubleSpinBox(m_paymentGroup);
+    m_editableFee = new QLineEdit(m_paymentGroup);
     m_editableFee->setObjectName(QStringLiteral("cxCurrencyEditEditableFee"));
-    m_editableFee->setDecimals(2);
-    m_editableFee->setRange(-1e9, 1e9);
+    m_editableFee->setAlignment(Qt::AlignRight);
+    m_editableFee->setValidator(new TEcAmountValidator(m_editableFee));
     feeRow->addWidget(m_editableFeeLabel);
     feeRow->addWidget(m_editableFee, 1);
     paymentLayout->addLayout(feeRow);
@@ -283,7 +298,7 @@ void TFormPaymentType::Prepare(const TArticleArray& articles, int payingKind, co
 
 qint64 TFormPaymentType::EditableFee() const
 {
-    return qint64(std::llround(m_editableFee->value() * kRawPerUnit));
+    return ParseEcAmount(m_editableFee->text()).value_or(0);
 }
 
 bool TFormPaymentType::ShowPrinterSettings() const

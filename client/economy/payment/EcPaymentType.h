@@ -10,9 +10,9 @@
 #include <memory>
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -73,7 +73,7 @@ public:
 
     // The payment types listed, on the chosen one.
     DataSet& Payment() const { return *m_payment; }
-    // The adjusted fee typed (ten-thousandths).
+    // The adjusted fee typed (ten-thousandths), read exactly; 0 when none is typed.
     qint64 EditableFee() const;
     bool ShowPrinterSettings() const;
     // The picture beside the payer: 0 company, 1 patient, 2 relative.
@@ -124,7 +124,7 @@ private:
     QGroupBox* m_paymentGroup;
     QTreeWidget* m_grid;
     QLabel* m_editableFeeLabel;
-    QDoubleSpinBox* m_editableFee;
+    QLineEdit* m_editableFee;
     QGroupBox* m_payingPartyGroup;
     QRadioButton* m_patient;
     QRadioButton* m_company;

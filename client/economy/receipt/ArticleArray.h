@@ -31,6 +31,8 @@ public:
     int AddressID = 0;
     int PaymentTypeID = -1; // from the lines' items; -1 before the first detection
     bool LineWithoutFunc98 = false;
+    // The agreement the payment's lines are made under in fee calculation mode; 0 none.
+    int DefaultEcContractID = 0;
     TEcItemTypeNameArr ItemTypeNames;
 
     TTrArticle& AddLine();

@@ -8,6 +8,8 @@
 #include "Session.h"
 #include "SqlQuery.h"
 
+#include <algorithm>
+
 namespace qor {
 
 using namespace EcClientFacade;
@@ -270,6 +272,30 @@ FacadeDataSet ArticleLines::Claim(CallContext& context, int trArticleId)
                                       "NetCompensation, confirmed_by AS ConfirmedBy, confirmed AS Confirmed FROM "
                                       "tr_article_claims WHERE tr_article_id = :line"),
                        TransactionClaimFields());
+}
+
+void ArticleLines::UpdateDates(CallContext& context, DataSet& lines)
+{
+    const QList<DeltaRow> rows = lines.DeltaRows();
+    if (std::any_of(rows.cbegin(), rows.cend(), [](const DeltaRow& row) {
+            return row.status == RowStatus::New || row.status == RowStatus::Deleted;
+        }))
+        throw FacadeError(kOnlyPendingLineDateCode);
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        if (lines.UpdateStatus() != RowStatus::Modified)
+            continue;
+        const int trArticleId = lines.FieldByName(kTrArticleID).AsInteger();
+        RequireLineUser(context, trArticleId);
+        SqlQuery update(context.Db(), QStringLiteral("UPDATE tr_articles SET article_date = :date WHERE tr_article_id = "
+                                                     ":line AND tr_main_id IS NULL AND cancel_refund_status = 0 AND "
+                                                     "NOT EXISTS (SELECT 1 FROM ec_deleted_pending_articles d WHERE "
+                                                     "d.tr_article_id = tr_articles.tr_article_id)"));
+        update.Bind(QStringLiteral("date"), MomentOrNull(lines.FieldByName(kArticleDate)))
+            .Bind(QStringLiteral("line"), trArticleId)
+            .Exec();
+        if (update.RowsAffected() != 1)
+            throw FacadeError(kOnlyPendingLineDateCode);
+    }
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "DemoWriter.h"
 #include "EconomyClaimBases.h"
 #include "EconomyCodeSystems.h"
+#include "EconomyDemoSteps.h"
 #include "EconomyStore.h"
 #include "EconomyUpdateTags.h"
 
@@ -50,8 +51,7 @@ constexpr auto kDemoEcUnit = "Mottagning Norrby";
 constexpr auto kDemoArticleList = "Besök";
 const char* const kDemoListArticles[] = {"100", "200", "300"};
 // The payment types of the module: name and kind (1 cash, 2 invoice, 3 card), in their order.
-const std::pair<const char*, int> kDemoPaymentTypes[] = {{"Kontant", 1}, {"Kort", 3}, {"Faktura", 2}};
-constexpr int kOpeningEvent = 1;
+const QList<std::pair<const char*, int>> kDemoPaymentTypes = {{"Kontant", 1}, {"Kort", 3}, {"Faktura", 2}};
 constexpr int kIncomingBalanceEvent = 2;
 
 // The day's payments at the cash register: patient, payment type, hour, then fee and item of each
@@ -72,7 +72,6 @@ const DemoPayment kDemoPayments[] = {
     {"201509014419", 3, 11, {{0, "Läkarbesök"}}},
     {"194803122383", 2, 13, {{100'0000, "Sjuksköterskebesök"}, {100'0000, "Provtagning"}}},
 };
-constexpr int kLogOnEvent = 8;
 constexpr int kClosedEvent = 7;
 // Registered at the day's start and not paid yet: patient and the article named after its item.
 const std::pair<const char*, const char*> kDemoPendingLines[] = {{"11089012757", "Provtagning"}};
@@ -121,28 +120,7 @@ void AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const 
                                      ":module AND code = :code"),
                       {{QStringLiteral("category"), category}, {QStringLiteral("module"), module},
                        {QStringLiteral("code"), QString::fromLatin1(code)}, {QStringLiteral("order"), ++order}});
-    const QVariantHash registerRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("category"), category}};
-    writer.Ensure(QStringLiteral("SELECT ec_category_id FROM ec_cash_register_categories WHERE ec_cash_reg_id = "
-                                 ":register AND ec_category_id = :category"),
-                  QStringLiteral("INSERT INTO ec_cash_register_categories (ec_cash_reg_id, ec_category_id) VALUES "
-                                 "(:register, :category)"),
-                  registerRow);
-    const QVariant ecUnit = writer.Ensure(
-        QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_units (ec_module_id, name, ec_category_id) VALUES (:module, :name, :category)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(kDemoEcUnit)},
-         {QStringLiteral("category"), category}});
-    const QVariantHash unitRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("ecunit"), ecUnit},
-                               {QStringLiteral("user"), user}, {QStringLiteral("unit"), unit}};
-    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_cash_register_units WHERE ec_cash_reg_id = :register AND "
-                                 "ec_unit_id = :ecunit"),
-                  QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (:register, "
-                                 ":ecunit)"),
-                  unitRow);
-    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_unit_owners WHERE ec_unit_id = :ecunit AND user_id = :user"),
-                  QStringLiteral("INSERT INTO ec_unit_owners (ec_unit_id, user_id) VALUES (:ecunit, :user)"), unitRow);
-    writer.Ensure(QStringLiteral("SELECT ec_unit_id FROM ec_unit_units WHERE ec_unit_id = :ecunit AND unit_id = :unit"),
-                  QStringLiteral("INSERT INTO ec_unit_units (ec_unit_id, unit_id) VALUES (:ecunit, :unit)"), unitRow);
+    EconomyDemoSteps::AddRegisterUnit(writer, module, cashRegister, category, QString::fromUtf8(kDemoEcUnit), user, unit);
     const QVariantHash combinedRow{{QStringLiteral("module"), module},
                                    {QStringLiteral("name"), QString::fromUtf8(kDemoCombinedArticle)},
                                    {QStringLiteral("category"), category}};
@@ -170,14 +148,7 @@ void AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const 
                   QStringLiteral("INSERT INTO ec_category_structure_articles (ec_category_id, ec_structure_article_id, "
                                  "sort_order) VALUES (:category, :combined, 1)"),
                   memberRow);
-    order = 0;
-    for (const auto& [name, kind] : kDemoPaymentTypes)
-        writer.Ensure(QStringLiteral("SELECT ec_payment_type_id FROM ec_payment_types WHERE ec_module_id = :module AND "
-                                     "name = :name"),
-                      QStringLiteral("INSERT INTO ec_payment_types (ec_module_id, name, type, sort_order, tag) VALUES "
-                                     "(:module, :name, :type, :order, :name)"),
-                      {{QStringLiteral("module"), module}, {QStringLiteral("name"), QString::fromUtf8(name)},
-                       {QStringLiteral("type"), kind}, {QStringLiteral("order"), ++order}});
+    EconomyDemoSteps::AddPaymentTypes(writer, module, kDemoPaymentTypes);
 }
 
 // The day's payments, unless the session holds payments already.
@@ -444,18 +415,9 @@ void AddEconomyDemoData(Database& database)
                                       {{QStringLiteral("login"), QString::fromLatin1(kDemoUser)}});
     if (unit.isNull() || user.isNull())
         return;
-    const QVariant module = writer.Ensure(
-        QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = :name"),
-        QStringLiteral("INSERT INTO ec_modules (name, settings) VALUES (:name, :settings)"),
-        {{QStringLiteral("name"), QString::fromUtf8(kDemoModule)}, {QStringLiteral("settings"), QString::fromUtf8(kDemoSettings)}});
-    const QVariant cashRegister = writer.Ensure(
-        QStringLiteral("SELECT ec_cash_reg_id FROM ec_cash_registers WHERE ec_module_id = :module AND name = :name"),
-        QStringLiteral("INSERT INTO ec_cash_registers (ec_module_id, unit_id, name) VALUES (:module, :unit, :name)"),
-        {{QStringLiteral("module"), module}, {QStringLiteral("unit"), unit}, {QStringLiteral("name"), QString::fromUtf8(kDemoCashRegister)}});
-    writer.Ensure(QStringLiteral("SELECT user_id FROM ec_cash_register_users WHERE ec_cash_reg_id = :register AND "
-                                 "user_id = :user"),
-                  QStringLiteral("INSERT INTO ec_cash_register_users (ec_cash_reg_id, user_id) VALUES (:register, :user)"),
-                  {{QStringLiteral("register"), cashRegister}, {QStringLiteral("user"), user}});
+    const auto [module, cashRegister] =
+        EconomyDemoSteps::EnsureCashRegister(writer, QString::fromUtf8(kDemoModule), QString::fromUtf8(kDemoSettings), unit,
+                                             QString::fromUtf8(kDemoCashRegister), user);
     const QVariant itemType = writer.Ensure(
         QStringLiteral("SELECT ec_item_type_id FROM ec_item_types WHERE ec_module_id = :module AND name = :name"),
         QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name) VALUES (:module, :name)"),
@@ -467,11 +429,7 @@ void AddEconomyDemoData(Database& database)
                       {{QStringLiteral("module"), module}, {QStringLiteral("type"), itemType},
                        {QStringLiteral("name"), QString::fromUtf8(item)}, {QStringLiteral("fee"), fee}});
     const QDateTime opened(CurrentClock().Now().date(), QTime(8, 0));
-    const QVariantHash sessionRow{{QStringLiteral("register"), cashRegister}, {QStringLiteral("start"), opened}};
-    const QVariant session = writer.Ensure(
-        QStringLiteral("SELECT tr_session_id FROM ec_cash_sessions WHERE ec_cash_reg_id = :register AND closed_time IS "
-                       "NULL"),
-        QStringLiteral("INSERT INTO ec_cash_sessions (ec_cash_reg_id, start_time) VALUES (:register, :start)"), sessionRow);
+    const QVariant session = EconomyDemoSteps::EnsureOpenSession(writer, cashRegister, user, opened);
     AddDemoClosedSession(writer, cashRegister, user, opened.date());
     AddDemoArticles(writer, module);
     AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
@@ -483,17 +441,8 @@ void AddEconomyDemoData(Database& database)
     AddDemoReportDefinitions(writer, module);
     AddEconomyAdminDemoData(database, module, cashRegister);
     AddDemoSummation(writer, module, cashRegister, user, opened.date());
+    AddFeeCalculationDemoModule(writer, unit, user);
     NumberEveryEmptyTag(database);
-    for (const int eventType : {kOpeningEvent, kLogOnEvent})
-        writer.Ensure(QStringLiteral("SELECT tr_session_event_id FROM ec_session_events WHERE tr_session_id = :session "
-                                     "AND event_type = :type"),
-                      QStringLiteral("INSERT INTO ec_session_events (tr_session_id, ec_cash_reg_id, event_date, event_type, "
-                                     "user_id, amount) VALUES (:session, :register, :start, :type, :user, 0)"),
-                      {{QStringLiteral("session"), session},
-                       {QStringLiteral("register"), cashRegister},
-                       {QStringLiteral("start"), opened},
-                       {QStringLiteral("type"), eventType},
-                       {QStringLiteral("user"), user}});
 }
 
 } // namespace qor

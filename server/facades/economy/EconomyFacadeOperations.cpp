@@ -70,6 +70,8 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     dispatcher.Register(GetTrArticleItemCodes, ArticleLines::ItemCodes);
     dispatcher.Register(GetTrArticleItemFuncs, ArticleLines::ItemFuncs);
     dispatcher.Register(GetTrArticleClaim, ArticleLines::Claim);
+    dispatcher.Register(UpdateTrArticle,
+                        [](CallContext& context, const FacadeDataSet& article) { ArticleLines::UpdateDates(context, *article); });
     dispatcher.Register(ConfirmTrArticleClaim, ArticleClaims::Confirm);
     dispatcher.Register(SaveTrArticleDiagnosis, ArticleClaims::SetDiagnosis);
     dispatcher.Register(GetActiveEcContracts,

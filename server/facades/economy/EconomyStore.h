@@ -122,6 +122,8 @@ FacadeDataSet Items(CallContext& context, int trArticleId);
 FacadeDataSet ItemCodes(CallContext& context, int trArticleId);
 FacadeDataSet ItemFuncs(CallContext& context, int trArticleId);
 FacadeDataSet Claim(CallContext& context, int trArticleId);
+// The visit date of each changed open pending line; 2350 for any other row or line.
+void UpdateDates(CallContext& context, DataSet& lines);
 } // namespace ArticleLines
 
 // Confirming claims and setting the diagnosis of claimed lines.
@@ -242,6 +244,7 @@ void Register(Dispatcher& dispatcher);
 
 // The module "Ekonomi Norrby" with the cash register "Kassa 1" at Vårdcentralen Norrby, anna as
 // its user, an open session with the day's payments and the visit items; nothing is added twice.
+// Beside it the module "Fotvård Norrby" in fee calculation mode (EconomyDemoSteps.h).
 void AddEconomyDemoData(Database& database);
 
 } // namespace qor

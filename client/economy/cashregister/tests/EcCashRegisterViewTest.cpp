@@ -1,3 +1,4 @@
+#include "CashRegisterModuleHost.h"
 #include "CashRegisterWorld.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -17,6 +18,9 @@
 #include "FrameSessionList.h"
 #include "EcGenericReport.h"
 #include "EcPendingArticleList.h"
+#include "EcVisitDateDialog.h"
+#include "ZVMonthCalendar.h"
+#include "FacadeProxy.h"
 #include "EconomySettings.h"
 #include "SelectListPrintOut.h"
 #include "SessionFacade.h"
@@ -62,6 +66,7 @@
 #include "ZVParty.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -88,28 +93,19 @@ namespace qor {
 namespace {
 
 // Anna at Norrby opens Desk 1 of the module "Clinic" from the economy module's action.
-class EcCashRegisterViewTest : public test::CashRegisterWorld {
+class EcCashRegisterViewTest : public test::CashRegisterWorld, protected test::CashRegisterModuleHost {
 protected:
     void SetUp() override
     {
         CashRegisterWorld::SetUp();
         if (IsSkipped())
             return;
-        RegisterEcCashRegisterView();
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
-        m_module->LoadCashRegisterList();
+        StartModule(m_frameData);
     }
 
     void TearDown() override
     {
-        delete m_view.data();
-        m_module.reset();
-        TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CashRegister, {});
-        EconomyCashRegisters() = {};
+        StopModule();
         CashRegisterWorld::TearDown();
     }
 
@@ -126,21 +122,9 @@ protected:
     {
         m_module->OpenCashRegDefaultAction().trigger();
         EXPECT_EQ(m_executed.size(), 1);
-        if (m_executed.isEmpty())
-            return nullptr;
-        TZVMacroCommand macro;
-        macro.Parse(m_executed.takeFirst());
-        QWidget* frame = nullptr;
-        m_module->CreateFrameForCommand(&m_owner, frame, macro.Module());
-        m_view = qobject_cast<TfrmeconomyOverView*>(frame);
-        EXPECT_NE(m_view, nullptr);
-        if (!m_view)
-            return nullptr;
-        m_view->SetOnClose([this](TZVFrame&) { ++m_closed; });
-        if (userItem)
-            m_view->LoadUserSettings(*userItem);
-        m_view->InitializeFrame();
-        return m_view;
+        TfrmeconomyOverView* view = OpenRunCommand(userItem);
+        EXPECT_NE(view, nullptr);
+        return view;
     }
 
     // The view opened on one cash register of the clinic by its command, not yet initialized.
@@ -188,14 +172,6 @@ protected:
         grid.setCurrentItem(found.first());
     }
 
-    TZVBusDispatcher m_bus;
-    test::TestPartyContainer m_container{ContainerType::ctUser};
-    TZVParty m_party;
-    std::unique_ptr<TZVEconomyData> m_module;
-    QWidget m_owner;
-    QPointer<TfrmeconomyOverView> m_view;
-    QStringList m_executed;
-    int m_closed = 0;
 };
 
 TEST_P(EcCashRegisterViewTest, TheCashRegisterActionOpensTheViewWithItsUnitsAndTheUnitsArticleList)
@@ -1614,6 +1590,253 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
 INSTANTIATE_TEST_SUITE_P(Backends, CashRegisterPaymentTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
+// Desk 1 lets the cashier adjust the patient's total in the payment dialog: the article
+// "Adjusted fee" (code 800, 25% VAT) of the item "Adjustment" with the editable fee function
+// takes up the difference.
+class EditableFeeTest : public CashRegisterPaymentTest {
+protected:
+    void SetUp() override
+    {
+        CashRegisterPaymentTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetClinicSettings(QStringLiteral("<EnableEditableFee>1</EnableEditableFee>"));
+        const int feeType = AddItemType(m_clinic, QStringLiteral("Fee"), 1);
+        m_adjustment = Item(feeType, QStringLiteral("Adjustment"));
+        Exec(QStringLiteral("UPDATE ec_items SET primary_function = 102 WHERE ec_item_id = %1").arg(m_adjustment));
+        m_feeArticle = Article(QStringLiteral("800"), QStringLiteral("80"), QStringLiteral("Adjusted fee"),
+                               {{m_adjustment, 0, 0, false}});
+        Exec(QStringLiteral("UPDATE ec_articles SET tax_percentage = 25 WHERE ec_article_id = %1").arg(m_feeArticle));
+    }
+
+    // The next payment dialog: the adjusted fee typed key by key, then the card registered
+    // without printing; what the edit shows after the typing.
+    static void TypeAdjustedFee(const QString& keys, QString* shown = nullptr)
+    {
+        test::OnNextModal<TFormPaymentType>([keys, shown](TFormPaymentType& dialog) {
+            auto* fee = dialog.findChild<QLineEdit*>(QStringLiteral("cxCurrencyEditEditableFee"));
+            EXPECT_FALSE(fee->isHidden());
+            EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("LabelEditableFee"))->text(), QStringLiteral("Adjusted fee"));
+            for (const QChar key : keys)
+                Type(*fee, key.toUpper().unicode(), QString(key));
+            if (shown)
+                *shown = fee->text();
+            dialog.Grid().setCurrentItem(dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            dialog.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+        });
+    }
+    QStringList StoredLineFees()
+    {
+        return Rows(QStringLiteral("SELECT ec_article_id, sub_fee, sub_tax FROM tr_articles ORDER BY tr_article_id"));
+    }
+
+    int m_adjustment = 0;
+    int m_feeArticle = 0;
+};
+
+TEST_P(EditableFeeTest, TheAdjustedFeeIsALineOfTheEditableFeeArticleThatMakesThePaymentTotalIt)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->EditableFeeArticleID(), m_feeArticle);
+    QString shown;
+    // Only what the economy reads exactly can be typed: letters and a fifth decimal are refused.
+    TypeAdjustedFee(QStringLiteral("25x0.50009"), &shown);
+    view->RegisterReceipt(false);
+    EXPECT_EQ(shown, QStringLiteral("250.5000"));
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({"2505000"}));
+    EXPECT_EQ(StoredLineFees(), QStringList({QStringLiteral("%1|3000000|0").arg(m_doctorAdult),
+                                             QStringLiteral("%1|800000|0").arg(m_nurseChild),
+                                             QStringLiteral("%1|-1295000|-259000").arg(m_feeArticle)}))
+        << "250.50 less 380.00, the VAT in it at 25%";
+    EXPECT_EQ(Rows(QStringLiteral("SELECT article_name FROM tr_articles WHERE ec_article_id = %1").arg(m_feeArticle)),
+              QStringList({"Adjusted fee"}));
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(EditableFeeTest, NoAdjustedFeeAddsNoLineAndARefusedSaveTakesTheAdjustmentOutAgain)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    TypeAdjustedFee(QString());
+    view->RegisterReceipt(false);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE ec_article_id = %1").arg(m_feeArticle)),
+              QStringList({"0"}));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({"3800000"}));
+    delete m_view.data();
+    ForgetReceipts();
+
+    view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    Exec(QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time"));
+    TypeAdjustedFee(QStringLiteral("100"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { view->RegisterReceipt(false); }), EcClientFacade::kCashSessionClosedCode);
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}))
+        << "the next payment dialog asks for the adjusted fee again";
+}
+
+TEST_P(EditableFeeTest, WithoutTheEditableFeeArticleTheViewClosesAndWithoutTheSettingNoFeeIsAsked)
+{
+    test::OnNextModal<TFormPaymentType>([](TFormPaymentType& dialog) {
+        EXPECT_TRUE(dialog.findChild<QWidget*>(QStringLiteral("cxCurrencyEditEditableFee"))->isHidden());
+        dialog.reject();
+    });
+    SetClinicSettings(QString());
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->EditableFeeArticleID(), 0);
+    EXPECT_TRUE(view->EditableFeeArticleName().isEmpty());
+    view->RegisterReceipt(false);
+    delete m_view.data();
+
+    SetClinicSettings(QStringLiteral("<EnableEditableFee>1</EnableEditableFee>"));
+    Exec(QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = %1").arg(m_feeArticle));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    OpenFromAction();
+    EXPECT_EQ(m_closed, 1);
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("Cash register"));
+    EXPECT_EQ(dialogs.Calls().at(0).text, QStringLiteral("Article for editable fee not found."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EditableFeeTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+
+// A private care clinic whose visit items carry reimbursement level 1: the units of the module
+// are "Lab" under the agreement "Region" and "Reception" under none; "County" is another active
+// agreement.
+class NewLineAgreementTest : public CashRegisterPaymentTest {
+protected:
+    void SetUp() override
+    {
+        CashRegisterPaymentTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+        Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+        Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
+        Exec(QStringLiteral("UPDATE ec_items SET comp_level = 1"));
+        Exec(QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (%1, 'County')").arg(m_clinic));
+    }
+
+    // The view on the unit, Doctor adult added as a line for no patient (the caller's dialogs
+    // answer the patient question).
+    TfrmeconomyOverView* OpenWithLineAt(const QString& unit)
+    {
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (!view)
+            return nullptr;
+        view->SetParty(&m_party);
+        view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(unit, Qt::MatchStartsWith));
+        SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+        EXPECT_EQ(view->AddCurrentArticle(false), 1);
+        return view;
+    }
+    int Region() { return Id(QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE name = 'Region'")); }
+};
+
+TEST_P(NewLineAgreementTest, ANewLineTakesTheUnitsAgreementAndItsReceiptClaimsIt)
+{
+    Exec(QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 2 WHERE name = 'Region'"));
+    Exec(QStringLiteral("UPDATE ec_items SET comp_level = 2"));
+    for (const bool preliminary : {false, true}) {
+        SCOPED_TRACE(preliminary ? "preliminary" : "confirmed");
+        TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::PreliminaryClaimAsDefault, preliminary);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes);
+        TfrmeconomyOverView* view = OpenWithLineAt(QStringLiteral("Lab"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->PreliminaryClaimBox().isVisibleTo(view));
+        EXPECT_EQ(view->PreliminaryClaimBox().isChecked(), preliminary) << "as the user's setting asks";
+        const TTrArticle& line = view->NewReceipt()->Line(0);
+        EXPECT_EQ(line.EcContractID, Region());
+        EXPECT_EQ(line.ReimbursementLevel, 2);
+        EXPECT_EQ(line.Preliminary, preliminary);
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+        view->RegisterReceipt(false);
+        ASSERT_EQ(StoredReceipts(), 1);
+        EXPECT_EQ(Rows(QStringLiteral("SELECT ec_contract_id, reimbursement_level, CASE WHEN preliminary THEN 1 ELSE 0 END, "
+                                      "CASE WHEN confirmed_by IS NULL THEN 0 ELSE 1 END FROM tr_article_claims")),
+                  QStringList({QStringLiteral("%1|2|%2|%3").arg(Region()).arg(preliminary ? 1 : 0).arg(preliminary ? 0 : 1)}));
+        EXPECT_TRUE(dialogs.Texts().filter(QStringLiteral("agreement")).isEmpty());
+        delete m_view.data();
+        Exec(QStringLiteral("DELETE FROM tr_article_claims"));
+        ForgetReceipts();
+    }
+}
+
+TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReimbursementLevel)
+{
+    const struct Case {
+        const char* unit;
+        QStringList changes;
+        const char* message; // the error told, none when empty
+    } cases[] = {
+        {"Reception", {}, ""},
+        // Without the module's own item type the articles have no level, which a unit without a
+        // level offers.
+        {"Lab", {"UPDATE ec_contracts SET current_reimb_level = 0", "UPDATE ec_modules SET ec_item_type_id = NULL"}, ""},
+        {"Lab", {"UPDATE ec_contracts SET active = FALSE WHERE name = 'Region'"}, "Referenced agreement is not active"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.unit) + " " + c.changes.join(QStringLiteral("; ")).toStdString());
+        for (const QString& change : c.changes)
+            Exec(change);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes);
+        if (*c.message)
+            dialogs.AnswerMessage(mrOk);
+        TfrmeconomyOverView* view = OpenWithLineAt(QString::fromLatin1(c.unit));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->NewReceipt()->Line(0).EcContractID, 0);
+        const QStringList errors = [&dialogs] {
+            QStringList texts;
+            for (const auto& call : dialogs.Calls())
+                if (call.type == MsgDlgType::mtError)
+                    texts << call.caption + QStringLiteral(": ") + call.text;
+            return texts;
+        }();
+        EXPECT_EQ(errors, *c.message ? QStringList({QStringLiteral("New claim basis: ") + QLatin1StringView(c.message)})
+                                     : QStringList());
+        AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+        view->RegisterReceipt(false);
+        EXPECT_EQ(StoredReceipts(), 1);
+        EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_article_claims")), 0);
+        delete m_view.data();
+        ForgetReceipts();
+        Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
+        Exec(QStringLiteral("UPDATE ec_contracts SET active = TRUE, current_reimb_level = 1"));
+    }
+}
+
+TEST_P(NewLineAgreementTest, InFeeCalculationModeThePaymentKeepsTheAgreementOfItsFirstLine)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType><EcFeeCalculate>1</EcFeeCalculate>"));
+    AddFeeCalculation();
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    TfrmeconomyOverView* view = OpenWithLineAt(QStringLiteral("Lab"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->NewReceipt()->DefaultEcContractID, Region());
+    view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(QStringLiteral("Reception")));
+    dialogs.AnswerMessage(mrOk);
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    EXPECT_EQ(view->AddCurrentArticle(false), -1);
+    EXPECT_EQ(dialogs.Calls().back().caption, QStringLiteral("New payment"));
+    EXPECT_EQ(dialogs.Calls().back().text,
+              QStringLiteral("You can not add articles to different agreement within the same payment."));
+    EXPECT_EQ(view->NewReceipt()->Count(), 1);
+    view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(QStringLiteral("Lab"), Qt::MatchStartsWith));
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Nurse child"));
+    EXPECT_EQ(view->AddCurrentArticle(false), 1) << "the payment's own agreement again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, NewLineAgreementTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
 // The patients the find-patient dialog gives, one per showing.
 class GroupPatients final : public PatientFinder {
 public:
@@ -2858,6 +3081,98 @@ TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheU
     EXPECT_EQ(Rows(QStringLiteral("SELECT c.ec_contract_id, CASE WHEN a.tr_main_id IS NULL THEN 0 ELSE 1 END FROM tr_article_claims c JOIN "
                                   "tr_articles a ON a.tr_article_id = c.tr_article_id ORDER BY c.tr_article_id")),
               QStringList({QStringLiteral("%1|1").arg(agreement), QStringLiteral("%1|1").arg(agreement)}));
+}
+
+TEST_P(PendingArticleTest, EditDateStoresTheVisitDateChosenForTheFocusedLine)
+{
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ShowPendingPage(*view);
+    QTreeWidget& grid = PendingGrid(*view);
+    ASSERT_EQ(grid.topLevelItemCount(), 2);
+    TEcPendingArticleList& list = view->PendingArticleList();
+    EXPECT_TRUE(list.EditDateButton().isEnabled());
+    const QDate today = CurrentClock().Now().date();
+    const int edited = grid.topLevelItem(1)->data(0, Qt::UserRole).toInt();
+    const int other = grid.topLevelItem(0)->data(0, Qt::UserRole).toInt();
+    const struct Case {
+        const char* way;
+        int daysBack;
+        QDate stored;
+    } cases[] = {
+        {"btnCancel", 3, today},
+        {"btnOK", 3, today.addDays(-3)},
+        {"double click", 10, today.addDays(-10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        list.FocusLine(edited);
+        const std::string way = c.way;
+        const QDate chosen = today.addDays(-c.daysBack);
+        const QDate shown = list.DateOf(edited);
+        test::OnNextModal<TFormVisitdate>([way, chosen, shown](TFormVisitdate& dialog) {
+            EXPECT_EQ(dialog.Date(), shown) << "the line's date to begin with";
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Visit date"));
+            dialog.Calendar().SetDate(chosen);
+            if (way == "double click")
+                emit dialog.Calendar().activated(chosen);
+            else
+                dialog.findChild<QPushButton*>(QString::fromStdString(way))->click();
+        });
+        list.EditDateButton().click();
+        EXPECT_EQ(list.DateOf(edited), c.stored) << "the list read again";
+        EXPECT_EQ(list.DateOf(other), today) << "the other line keeps its date";
+        ASSERT_NE(grid.currentItem(), nullptr);
+        EXPECT_EQ(grid.currentItem()->data(0, Qt::UserRole).toInt(), edited) << "focused again";
+    }
+}
+
+TEST_P(PendingArticleTest, OnlyAnOpenPendingLineGetsAnotherVisitDate)
+{
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    const QList<int> lines = [this] {
+        QList<int> ids;
+        for (const QString& id : Rows(QStringLiteral("SELECT tr_article_id FROM tr_articles ORDER BY tr_article_id")))
+            ids << id.toInt();
+        return ids;
+    }();
+    ASSERT_EQ(lines.size(), 2);
+    const auto setDate = [this](int trArticleId) {
+        return test::FacadeErrorCodeOf([&] {
+            const FacadeDataSet line = FacadeProxy::Call(Anna(), EcClientFacade::GetTrArticle, trArticleId);
+            line->First();
+            line->Edit();
+            line->FieldByName(EcClientFacade::Fields::kArticleDate).SetAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(0, 0)));
+            line->Post();
+            FacadeProxy::Call(Anna(), EcClientFacade::UpdateTrArticle, *line);
+        });
+    };
+    // The first line paid.
+    ShowPendingPage(*view);
+    PendingGrid(*view).topLevelItem(0)->setCheckState(0, Qt::Checked);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->AddPendingArticles(true);
+    ASSERT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id IS NOT NULL")), QStringList({"1"}));
+    ASSERT_EQ(Rows(QStringLiteral("SELECT tr_article_id FROM tr_articles WHERE tr_main_id IS NOT NULL")),
+              QStringList({QString::number(lines.at(0))}));
+    const QString dates = QStringLiteral("SELECT article_date FROM tr_articles ORDER BY tr_article_id");
+    const QStringList before = Rows(dates);
+    EXPECT_EQ(setDate(lines.at(0)), EcClientFacade::kOnlyPendingLineDateCode) << "a paid line";
+    Exec(QStringLiteral("INSERT INTO ec_deleted_pending_articles (tr_article_id, deleted_by, deleted_date) VALUES (%1, %2, 0)")
+             .arg(lines.at(1))
+             .arg(m_annaDataId));
+    EXPECT_EQ(setDate(lines.at(1)), EcClientFacade::kOnlyPendingLineDateCode) << "a line taken off its list";
+    EXPECT_EQ(setDate(lines.at(1) + 100), EcClientFacade::kArticleLineNotFoundCode);
+    const FacadeDataSet added = FacadeProxy::Call(Anna(), EcClientFacade::GetTrArticle, lines.at(1));
+    added->Append();
+    added->FieldByName(EcClientFacade::Fields::kTrArticleID).SetAsInteger(lines.at(1));
+    added->Post();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), EcClientFacade::UpdateTrArticle, *added); }),
+              EcClientFacade::kOnlyPendingLineDateCode)
+        << "a new row";
+    EXPECT_EQ(Rows(dates), before)
+        << "no date changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PendingArticleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -9,9 +9,11 @@
 #include "QtPrinters.h"
 #include "ThisEcSession.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -327,6 +329,32 @@ TEST_F(PaymentTypeTest, TheAdjustedFeeIsShownOnlyWithItsSettingAndCaption)
         form.Prepare(m_lines, 0, m_session, *m_types, *m_settings, QString::fromUtf8(c.caption), true, false);
         EXPECT_EQ(!form.findChild<QWidget*>(QStringLiteral("cxCurrencyEditEditableFee"))->isHidden(), c.shown);
         EXPECT_EQ(!form.findChild<QLabel*>(QStringLiteral("LabelEditableFee"))->isHidden(), c.shown);
+    }
+}
+
+TEST_F(PaymentTypeTest, TheAdjustedFeeTakesOnlyWhatIsReadExactly)
+{
+    m_settings->SetEnableEditableFee(true);
+    const struct Case {
+        const char* typed;
+        const char* shown;
+        qint64 fee;
+    } cases[] = {
+        {"12.5", "12.5", 125000},    {"1.23456", "1.2345", 12345}, {"-3", "-3", -30000},
+        {"7a.x05", "7.05", 70500},   {"-", "-", 0},                {"", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TFormPaymentType form;
+        form.Prepare(m_lines, 0, m_session, *m_types, *m_settings, QStringLiteral("Visit fee"), true, false);
+        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("cxCurrencyEditEditableFee"));
+        ASSERT_NE(edit, nullptr);
+        for (const QChar key : QString::fromLatin1(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, key.toUpper().unicode(), Qt::NoModifier, QString(key));
+            QApplication::sendEvent(edit, &press);
+        }
+        EXPECT_EQ(edit->text(), QLatin1StringView(c.shown));
+        EXPECT_EQ(form.EditableFee(), c.fee);
     }
 }
 

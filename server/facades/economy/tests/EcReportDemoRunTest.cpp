@@ -37,15 +37,18 @@ protected:
 
     // The receipts' own figures of a payment type: their number of lines and the sum of their
     // heads' fees.
-    QList<double> StoredFigures(int paymentType)
+    QList<double> StoredFigures(int ecModuleId, int paymentType)
     {
         const QVariant lines = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles a JOIN tr_mains m ON "
-                                                             "m.tr_main_id = a.tr_main_id WHERE m.ec_payment_type = :type"))
+                                                             "m.tr_main_id = a.tr_main_id WHERE m.ec_payment_type = :type "
+                                                             "AND m.ec_module_id = :module"))
                                    .Bind(QStringLiteral("type"), paymentType)
+                                   .Bind(QStringLiteral("module"), ecModuleId)
                                    .ExecScalar();
         const QVariant fees = SqlQuery(Db(), QStringLiteral("SELECT COALESCE(SUM(sub_fee), 0) FROM tr_mains WHERE "
-                                                            "ec_payment_type = :type"))
+                                                            "ec_payment_type = :type AND ec_module_id = :module"))
                                   .Bind(QStringLiteral("type"), paymentType)
+                                  .Bind(QStringLiteral("module"), ecModuleId)
                                   .ExecScalar();
         return {lines.toDouble(), fees.toLongLong() / 10000.0};
     }
@@ -53,10 +56,14 @@ protected:
 
 TEST_P(EcReportDemoRunTest, APeriodRunGroupsTheDemoReceiptsByPaymentTypeAsTheyWereStored)
 {
-    const int ecModuleId = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
-    // The lines of receipts; a pending line is no payment yet.
-    const int storedLines =
-        SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id IS NOT NULL")).ExecScalar().toInt();
+    const int ecModuleId =
+        SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby'")).ExecScalar().toInt();
+    // The lines of the module's receipts; a pending line is no payment yet.
+    const int storedLines = SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id IS NOT NULL "
+                                                          "AND ec_module_id = :module"))
+                                .Bind(QStringLiteral("module"), ecModuleId)
+                                .ExecScalar()
+                                .toInt();
     ASSERT_GT(storedLines, 0);
     TEcReport report;
     report.Setup(XmlDocument::ParseText(Definition()), m_session, ecModuleId, 0, {});
@@ -66,13 +73,14 @@ TEST_P(EcReportDemoRunTest, APeriodRunGroupsTheDemoReceiptsByPaymentTypeAsTheyWe
     for (int r = 0; r < report.Matrix()->RowCount(); ++r) {
         const QList<double> shown = {report.OutputMatrix()->GetCell(r, 0)->Value(),
                                      report.OutputMatrix()->GetCell(r, 1)->Value()};
-        EXPECT_EQ(shown, StoredFigures(kPaymentTypes[r])) << "payment type " << kPaymentTypes[r];
+        EXPECT_EQ(shown, StoredFigures(ecModuleId, kPaymentTypes[r])) << "payment type " << kPaymentTypes[r];
     }
 }
 
 TEST_P(EcReportDemoRunTest, TheDemoModulesStoredReportShowsTheDaysPaymentsByType)
 {
-    const int ecModuleId = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
+    const int ecModuleId =
+        SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Ekonomi Norrby'")).ExecScalar().toInt();
     AddEconomyDemoData(Db()); // nothing added twice
     const FacadeDataSet definitions = FacadeProxy::Call(m_session, EcReportFacade::GetEcReportList, ecModuleId);
     ASSERT_EQ(definitions->RecordCount(), 2);
@@ -91,7 +99,7 @@ TEST_P(EcReportDemoRunTest, TheDemoModulesStoredReportShowsTheDaysPaymentsByType
     for (int r = 0; r < 3; ++r) {
         const QList<double> shown = {report.OutputMatrix()->GetCell(r, 0)->Value(),
                                      report.OutputMatrix()->GetCell(r, 1)->Value()};
-        EXPECT_EQ(shown, StoredFigures(rowTypes[r])) << "payment type " << rowTypes[r];
+        EXPECT_EQ(shown, StoredFigures(ecModuleId, rowTypes[r])) << "payment type " << rowTypes[r];
         fees += shown.at(1);
     }
     EXPECT_GT(fees, 0);

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcRegistrationFacade.h"
 #include "EcSummationFacade.h"
 #include "EconomyDemoWorld.h"
 #include "EconomyStore.h"
@@ -15,14 +16,39 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-class EconomyDemoDataTest : public test::EconomyDemoWorld {};
+class EconomyDemoDataTest : public test::EconomyDemoWorld {
+protected:
+    // The field's values of the rows as texts, amounts in ten-thousandths.
+    static QStringList Column(DataSet& rows, const QString& field)
+    {
+        QStringList values;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            values << (rows.FieldByName(field).DataType() == FieldType::Currency
+                           ? QString::number(rows.FieldByName(field).AsCurrencyRaw())
+                           : rows.FieldByName(field).AsString());
+        return values;
+    }
+    // The rows of the select of the session's figures, each its values joined by ":".
+    QStringList SessionRows(const QString& select, int session)
+    {
+        SqlQuery query(Db(), select);
+        query.Bind(QStringLiteral("session"), session).Exec();
+        QStringList rows;
+        while (query.Next()) {
+            QStringList values;
+            for (int column = 0; column < query.Record().count(); ++column)
+                values << query.Value(column).toString();
+            rows << values.join(QLatin1Char(':'));
+        }
+        return rows;
+    }
+};
 
 TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
 {
     const FacadeDataSet registers = FacadeProxy::Call(m_session, GetUnitCashRegisters, m_norrby);
-    ASSERT_EQ(registers->RecordCount(), 1);
-    registers->First();
-    EXPECT_EQ(registers->FieldByName(kEcCashRegName).AsString(), QStringLiteral("Kassa 1"));
+    ASSERT_EQ(registers->RecordCount(), 2) << "and the register of the fee calculation module";
+    ASSERT_TRUE(registers->Locate(kEcCashRegName, QStringLiteral("Kassa 1")));
     const int cashRegister = registers->FieldByName(kEcCashRegID).AsInteger();
     const auto [session, start] = FacadeProxy::Call(m_session, GetOpenCashSession, cashRegister);
     EXPECT_GT(session, 0);
@@ -35,47 +61,87 @@ TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
     const FacadeDataSet types =
         FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, module->FieldByName(kEcModuleID).AsInteger());
     EXPECT_EQ(types->RecordCount(), 1);
-    EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ec_items")), 3);
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ec_items WHERE ec_module_id = :module"))
+                  .Bind(QStringLiteral("module"), module->FieldByName(kEcModuleID).AsInteger())
+                  .ExecScalar()
+                  .toInt(),
+              3);
 
     // The day's payments: four receipts numbered from 1, their sums those of their lines.
-    SqlQuery receipts(Db(), QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM "
-                                           "tr_articles a WHERE a.tr_main_id = m.tr_main_id), (SELECT COUNT(*) FROM "
-                                           "tr_article_items i JOIN tr_articles a ON a.tr_article_id = i.tr_article_id "
-                                           "WHERE a.tr_main_id = m.tr_main_id) FROM tr_mains m WHERE m.tr_session_id = "
-                                           ":session ORDER BY m.number"));
-    receipts.Bind(QStringLiteral("session"), session).Exec();
-    QStringList rows;
-    while (receipts.Next())
-        rows << QStringLiteral("%1:%2:%3:%4:%5")
-                    .arg(receipts.Value(0).toInt())
-                    .arg(receipts.Value(1).toInt())
-                    .arg(receipts.Value(2).toLongLong())
-                    .arg(receipts.Value(3).toLongLong())
-                    .arg(receipts.Value(4).toInt());
+    const QStringList rows =
+        SessionRows(QStringLiteral("SELECT m.number, m.ec_payment_type, m.sub_fee, (SELECT SUM(a.sub_fee) FROM tr_articles a "
+                                   "WHERE a.tr_main_id = m.tr_main_id), (SELECT COUNT(*) FROM tr_article_items i JOIN "
+                                   "tr_articles a ON a.tr_article_id = i.tr_article_id WHERE a.tr_main_id = m.tr_main_id) "
+                                   "FROM tr_mains m WHERE m.tr_session_id = :session ORDER BY m.number"),
+                    session);
     EXPECT_EQ(rows, QStringList({"1:3:3000000:3000000:2", "2:1:1000000:1000000:1", "3:3:0:0:1", "4:2:2000000:2000000:2"}));
 
     // The priced articles, and the day's lines are lines of them.
-    const auto column = [](DataSet& rows, const QString& field) {
-        QStringList values;
-        for (rows.First(); !rows.Eof(); rows.Next())
-            values << (rows.FieldByName(field).DataType() == FieldType::Currency
-                           ? QString::number(rows.FieldByName(field).AsCurrencyRaw())
-                           : rows.FieldByName(field).AsString());
-        return values;
-    };
     const int ecModuleId = module->FieldByName(kEcModuleID).AsInteger();
     const FacadeDataSet articles = FacadeProxy::Call(m_session, GetEcArticles, ecModuleId);
-    EXPECT_EQ(column(*articles, kEcArticleCode), QStringList({"100", "200", "300", "900"}));
-    EXPECT_EQ(column(*articles, kTaxPercentage), QStringList({"0", "0", "0", "25"}));
+    EXPECT_EQ(Column(*articles, kEcArticleCode), QStringList({"100", "200", "300", "900"}));
+    EXPECT_EQ(Column(*articles, kTaxPercentage), QStringList({"0", "0", "0", "25"}));
     const FacadeDataSet prices = FacadeProxy::Call(m_session, GetEcArticleItemPrices, ecModuleId);
-    EXPECT_EQ(column(*prices, kFee), QStringList({"2000000", "1000000", "1000000", "5000000"}));
-    EXPECT_EQ(column(*prices, kEcItemName), QStringList({"Läkarbesök", "Sjuksköterskebesök", "Provtagning", "Läkarbesök"}));
+    EXPECT_EQ(Column(*prices, kFee), QStringList({"2000000", "1000000", "1000000", "5000000"}));
+    EXPECT_EQ(Column(*prices, kEcItemName), QStringList({"Läkarbesök", "Sjuksköterskebesök", "Provtagning", "Läkarbesök"}));
     const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE number = 1"))
                                  .ExecScalar()
                                  .toInt();
     const FacadeDataSet lines = FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
-    EXPECT_EQ(column(*lines, kArticleName), QStringList({"Läkarbesök", "Provtagning"}));
-    EXPECT_EQ(column(*lines, kEcArticleCode), QStringList({"100", "300"}));
+    EXPECT_EQ(Column(*lines, kArticleName), QStringList({"Läkarbesök", "Provtagning"}));
+    EXPECT_EQ(Column(*lines, kEcArticleCode), QStringList({"100", "300"}));
+}
+
+// The second module: "Fotvård Norrby" calculates the patient's fee at "Kassa Fotvård" from the
+// treatments' reimbursement; its two registrations hold the treatment and the calculated fee.
+TEST_P(EconomyDemoDataTest, AnnaMeetsFeeCalculationAtTheFootCareCashRegister)
+{
+    const FacadeDataSet registers = FacadeProxy::Call(m_session, GetUnitCashRegisters, m_norrby);
+    ASSERT_TRUE(registers->Locate(kEcCashRegName, QStringLiteral("Kassa Fotvård")));
+    const int cashRegister = registers->FieldByName(kEcCashRegID).AsInteger();
+    const int ecModuleId = registers->FieldByName(kEcModuleID).AsInteger();
+    const FacadeDataSet module = FacadeProxy::Call(m_session, GetEcModuleCommonSettings, ecModuleId);
+    module->First();
+    EXPECT_TRUE(module->FieldByName(kSettings).AsString().contains(QStringLiteral("<EcFeeCalculate>1</EcFeeCalculate>")));
+    const FacadeDataSet calculations = FacadeProxy::Call(m_session, EcRegistrationFacade::GetEcFeeCalculations, ecModuleId);
+    EXPECT_EQ(Column(*calculations, kName), QStringList({"Frikort", "Ordinarie avgift", "Pensionär"}));
+
+    // The chain offers the treatments; the fee item, of a type outside it, carries the fee
+    // calculation function in the article the fee becomes a line of.
+    const FacadeDataSet types = FacadeProxy::Call(m_session, EcAdminFacade::GetEcItemTypes, ecModuleId);
+    EXPECT_EQ(Column(*types, QStringLiteral("Type")), QStringList({"", "1"}));
+    const FacadeDataSet items = FacadeProxy::Call(m_session, GetEcItems, ecModuleId);
+    ASSERT_TRUE(items->Locate(kItemPrimaryFunction, 101));
+    const int feeItem = items->FieldByName(kEcItemID).AsInteger();
+    const FacadeDataSet prices = FacadeProxy::Call(m_session, GetEcArticleItemPrices, ecModuleId);
+    ASSERT_TRUE(prices->Locate(kEcItemID, feeItem));
+    const FacadeDataSet articles = FacadeProxy::Call(m_session, GetEcArticles, ecModuleId);
+    ASSERT_TRUE(articles->Locate(kEcArticleID, prices->FieldByName(kEcArticleID).AsInteger()));
+    EXPECT_EQ(articles->FieldByName(kName).AsString(), QStringLiteral("Patientavgift"));
+    EXPECT_EQ(Column(*prices, kCompensation), QStringList({"6000000", "3000000", "0"}));
+    const FacadeDataSet units = FacadeProxy::Call(m_session, GetCashRegisterEcUnits, cashRegister);
+    EXPECT_EQ(Column(*units, kEcUnitName), QStringList{QStringLiteral("Fotvård Norrby mottagning")});
+    const FacadeDataSet listArticles = FacadeProxy::Call(m_session, GetCashRegisterCategoryArticles, cashRegister);
+    EXPECT_EQ(listArticles->RecordCount(), 2) << "the treatments, not the fee article";
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_session, GetEcPaymentTypes, ecModuleId, -1), kName), QStringList({"Kontant", "Kort"}));
+
+    const auto [session, start] = FacadeProxy::Call(m_session, GetOpenCashSession, cashRegister);
+    ASSERT_GT(session, 0);
+    const QStringList rows =
+        SessionRows(QStringLiteral("SELECT m.number, m.sub_fee, m.sub_comp, (SELECT SUM(a.sub_fee) FROM tr_articles a WHERE "
+                                   "a.tr_main_id = m.tr_main_id), (SELECT SUM(i.sub_fee) FROM tr_article_items i JOIN "
+                                   "tr_articles a ON a.tr_article_id = i.tr_article_id WHERE a.tr_main_id = m.tr_main_id) "
+                                   "FROM tr_mains m WHERE m.tr_session_id = :session ORDER BY m.number"),
+                    session);
+    EXPECT_EQ(rows, QStringList({"1:600000:6000000:600000:600000", "2:750000:3000000:750000:750000"}))
+        << "a tenth and a quarter of the reimbursement";
+    const int first = SqlQuery(Db(), QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = :session AND "
+                                                    "number = 1"))
+                          .Bind(QStringLiteral("session"), session)
+                          .ExecScalar()
+                          .toInt();
+    EXPECT_EQ(Column(*FacadeProxy::Call(m_session, GetTrMainArticles, first), kArticleName),
+              QStringList({"Fotvård", "\"Pensionär\""}));
 }
 
 // What the cash register view reads when anna opens her register: its unit with her as care
@@ -86,25 +152,19 @@ TEST_P(EconomyDemoDataTest, TheCashRegisterHasAUnitAnArticleListAndPaymentTypes)
     registers->First();
     const int cashRegister = registers->FieldByName(kEcCashRegID).AsInteger();
     const int ecModuleId = registers->FieldByName(kEcModuleID).AsInteger();
-    const auto column = [](DataSet& rows, const QString& field) {
-        QStringList values;
-        for (rows.First(); !rows.Eof(); rows.Next())
-            values << rows.FieldByName(field).AsString();
-        return values;
-    };
     const FacadeDataSet units = FacadeProxy::Call(m_session, GetCashRegisterEcUnits, cashRegister);
-    EXPECT_EQ(column(*units, kEcUnitName), QStringList{QStringLiteral("Mottagning Norrby")});
+    EXPECT_EQ(Column(*units, kEcUnitName), QStringList{QStringLiteral("Mottagning Norrby")});
     const FacadeDataSet owners = FacadeProxy::Call(m_session, GetEcUnitOwners, ecModuleId);
-    EXPECT_EQ(column(*owners, QStringLiteral("UserID")), QStringList{QString::number(m_anna)});
+    EXPECT_EQ(Column(*owners, QStringLiteral("UserID")), QStringList{QString::number(m_anna)});
     const FacadeDataSet unitUnits = FacadeProxy::Call(m_session, GetEcUnitUnits, ecModuleId);
-    EXPECT_EQ(column(*unitUnits, QStringLiteral("UnitID")), QStringList{QString::number(m_norrby)});
+    EXPECT_EQ(Column(*unitUnits, QStringLiteral("UnitID")), QStringList{QString::number(m_norrby)});
     const FacadeDataSet lists = FacadeProxy::Call(m_session, GetCashRegisterCategories, cashRegister);
-    EXPECT_EQ(column(*lists, kName), QStringList{QStringLiteral("Besök")});
+    EXPECT_EQ(Column(*lists, kName), QStringList{QStringLiteral("Besök")});
     const FacadeDataSet listArticles = FacadeProxy::Call(m_session, GetCashRegisterCategoryArticles, cashRegister);
     EXPECT_EQ(listArticles->RecordCount(), 3);
     const FacadeDataSet types = FacadeProxy::Call(m_session, GetEcPaymentTypes, ecModuleId, -1);
-    EXPECT_EQ(column(*types, kName), QStringList({"Kontant", "Kort", "Faktura"}));
-    EXPECT_EQ(column(*types, kType), QStringList({"1", "3", "2"}));
+    EXPECT_EQ(Column(*types, kName), QStringList({"Kontant", "Kort", "Faktura"}));
+    EXPECT_EQ(Column(*types, kType), QStringList({"1", "3", "2"}));
 }
 
 // The pending list has something to show: a sample registered before noon and not paid.

@@ -1,0 +1,125 @@
+#include "AddressFacadeOperations.h"
+#include "AddressSchema.h"
+#include "CashRegisterModuleHost.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
+#include "EcCashRegisterView.h"
+#include "EcFeeCalculate.h"
+#include "EcPaymentType.h"
+#include "EconomyDemoWorld.h"
+#include "EditPatientFacadeOperations.h"
+#include "FakeFrameDataServices.h"
+#include "FrameSetFacadeOperations.h"
+#include "ModalDialogs.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+// Anna opens "Kassa Fotvård" of the demo's fee calculation module from the economy module's
+// "Cash register" menu.
+class EcCashRegisterDemoTest : public test::EconomyDemoWorld, protected test::CashRegisterModuleHost {
+protected:
+    QList<Migration> Migrations() const override
+    {
+        return EconomyDemoWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        EconomyDemoWorld::RegisterFacades(dispatcher);
+        RegisterEditPatientFacade(dispatcher);
+        RegisterAddressFacade(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+    void SetUp() override
+    {
+        EconomyDemoWorld::SetUp();
+        if (IsSkipped())
+            return;
+        const int dataId = SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
+                               .Bind(QStringLiteral("user"), m_anna)
+                               .ExecScalar()
+                               .toInt();
+        m_frameData.serverName = kEmbeddedServerName;
+        // The receipts she stores are made by her user data.
+        m_frameData.ticket = OpenSession(m_anna, m_norrby, kNoAdminLevel, dataId);
+        m_frameData.unitId = m_norrby;
+        m_frameData.user.SetID(m_anna);
+        m_frameData.user.SetDataID(dataId);
+        StartModule(m_frameData);
+    }
+    void TearDown() override
+    {
+        StopModule();
+        EconomyDemoWorld::TearDown();
+    }
+
+    // The view of the register's entry in the "Cash register" menu, initialized as the container
+    // does.
+    TfrmeconomyOverView* OpenRegister(const QString& name)
+    {
+        const QList<TModuleAndCashRegItem>& registers = EconomyCashRegisters().CashRegisterList;
+        const auto entry = std::find_if(registers.begin(), registers.end(),
+                                        [&name](const TModuleAndCashRegItem& item) { return item.EcCashRegName == name; });
+        EXPECT_NE(entry, registers.end()) << name.toStdString();
+        if (entry == registers.end())
+            return nullptr;
+        m_module->OpenCashRegisterAt(int(entry - registers.begin()), false);
+        TfrmeconomyOverView* view = OpenRunCommand();
+        if (view)
+            view->SetParty(&m_party);
+        return view;
+    }
+
+    test::FakeFrameDataServices m_frameData;
+};
+
+TEST_P(EcCashRegisterDemoTest, TheFootCareRegisterCalculatesThePatientsFeeFromTheTreatment)
+{
+    EXPECT_EQ(EconomyCashRegisters().CashRegisterList.size(), 2);
+    TfrmeconomyOverView* view = OpenRegister(QStringLiteral("Kassa Fotvård"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_closed, 0);
+    EXPECT_GT(view->FeeCalcArticleID(), 0);
+    EXPECT_EQ(view->FeeCalculations().RecordCount(), 3);
+    const QList<QTreeWidgetItem*> found = view->ArticleGrid().findItems(QStringLiteral("Fotvård"), Qt::MatchExactly, 2);
+    ASSERT_EQ(found.size(), 1);
+    view->ArticleGrid().setCurrentItem(found.first());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+
+    QStringList offered;
+    test::OnNextModal<TFormFeeCalculate>([&offered](TFormFeeCalculate& fees) {
+        for (int row = 0; row < fees.Grid().topLevelItemCount(); ++row)
+            offered << fees.Grid().topLevelItem(row)->text(0) + QLatin1Char(' ') + fees.Grid().topLevelItem(row)->text(1);
+        fees.Grid().setCurrentItem(fees.Grid().findItems(QStringLiteral("Pensionär"), Qt::MatchExactly, 0).value(0));
+        test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+            payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Kort"), Qt::MatchContains, 0).value(0));
+            payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+        });
+        fees.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    view->RegisterReceipt(false);
+    EXPECT_EQ(offered, QStringList({"Frikort 0.00", "Ordinarie avgift 150.00", "Pensionär 60.00"}))
+        << "a quarter and a tenth of the reimbursement";
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT sub_fee FROM tr_mains WHERE number = 3 AND ec_cash_reg_id = (SELECT "
+                                            "ec_cash_reg_id FROM ec_cash_registers WHERE name = 'Kassa Fotvård')"))
+                  .ExecScalar()
+                  .toLongLong(),
+              600000)
+        << "the day's third registration";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterDemoTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+} // namespace
+} // namespace qor
