@@ -181,7 +181,8 @@ private:
         SetWhenGiven(*m_items, "Sex", item.Sex());
         SetWhenGiven(*m_items, "Description", NormalizeText(item.Description()));
         m_items->FieldByName(QStringLiteral("DiaFolderID")).SetAsInteger(folderId);
-        m_items->FieldByName(QStringLiteral("ForceLink")).SetAsString(item.ForceLink());
+        // None stays null, which the server stores as the diagnosis area's "N".
+        SetWhenGiven(*m_items, "ForceLink", item.ForceLink());
         m_items->Post();
     }
 

@@ -9,6 +9,7 @@
 #include "ImportHelpers.h"
 #include "PrintoutRegisters.h"
 #include "TermImport.h"
+#include "TermWriters.h"
 
 namespace qor {
 
@@ -44,7 +45,59 @@ constexpr TDocTypeNumber kNumbers[] = {
     {"DoneBefore", &TXMLRegDocType::DoneBefore},
 };
 
+// One "RegDocType" per template id, in the order given, each read through a facade object of its
+// own; its heading and form are written when it names them.
+class TDocTypesExport : public TRegisterExport {
+public:
+    explicit TDocTypesExport(const QList<int>& docTypeIds) : m_docTypeIds(docTypeIds) {}
+
+    void Write(TFormRegExport& form, TXMLData data) const override
+    {
+        form.ShowProgress(kLabel);
+        const TTermWriter terms(form);
+        for (const int id : m_docTypeIds) {
+            TXMLRegDocType element = data.RegDocType().Add();
+            const FacadeDataSet row =
+                CoAdminDocType::CreateRemote(form.ServerName()).Call(form.SessionTicket(), facade::GetDocType, id);
+            row->First();
+            element.SetName(FieldText(*row, "Name"));
+            element.SetDirection(FieldText(*row, "Direction"));
+            if (HasValue(*row, "HeadingID"))
+                terms.WriteTerm(element.Heading().Term(), row->FieldByName(QStringLiteral("HeadingID")).AsInteger());
+            element.SetSignWanted(Flag(*row, "SignWanted"));
+            if (HasValue(*row, "DocFormID"))
+                WriteDocForm(form, element.DocForm().RegDocForm(), row->FieldByName(QStringLiteral("DocFormID")).AsInteger());
+            if (HasValue(*row, "Description"))
+                element.SetDescription(FieldText(*row, "Description"));
+            element.SetDocWatch(Flag(*row, "DocWatch"));
+            if (HasValue(*row, "DoneBefore"))
+                element.SetDoneBefore(row->FieldByName(QStringLiteral("DoneBefore")).AsInteger());
+            if (HasValue(*row, "InputType"))
+                element.SetInputType(row->FieldByName(QStringLiteral("InputType")).AsInteger());
+            if (HasValue(*row, "DocName"))
+                element.SetDocName(FieldText(*row, "DocName"));
+            element.SetTBValidated(Flag(*row, "TBValidated"));
+            element.SetTBConfirmed(Flag(*row, "TBConfirmed"));
+            element.SetTBAnswered(Flag(*row, "TBAnswered"));
+            if (HasValue(*row, "Type"))
+                element.SetType(FieldText(*row, "Type"));
+            element.SetTBAddressed(Flag(*row, "TBAddressed"));
+            element.SetShowAddressDlg(Flag(*row, "ShowAddressDlg"));
+        }
+    }
+
+private:
+    static bool Flag(const DataSet& row, const char* field) { return row.FieldByName(QLatin1String(field)).AsBoolean(); }
+
+    QList<int> m_docTypeIds;
+};
+
 } // namespace
+
+void TFormRegExport::ExportDocTypes(const QList<int>& docTypeIds)
+{
+    Export(TDocTypesExport(docTypeIds));
+}
 
 int FindDocType(TFormRegImport& form, const QString& name)
 {

@@ -89,14 +89,24 @@ void TFormRegExport::ExportReportDefs(const QList<int>& reportDefIds)
                            }));
 }
 
+void WriteDocForm(TXMLRegDocForm element, const DataSet& row)
+{
+    element.SetFormName(Text(row, QLatin1StringView("FormName")));
+    element.SetForm(row.FieldByName(QStringLiteral("Form")).AsBytes());
+}
+
+void WriteDocForm(const TFormRegExport& form, TXMLRegDocForm element, int docFormId)
+{
+    const FacadeDataSet row =
+        CoAdminReport::CreateRemote(form.ServerName()).Call(form.SessionTicket(), AdminReportFacade::GetDocForm, docFormId);
+    row->First();
+    WriteDocForm(element, *row);
+}
+
 void TFormRegExport::ExportDocForms(const QList<int>& docFormIds)
 {
     Export(TPrintoutExport("Report definition:", kAdminReportClass, AdminReportFacade::GetDocForm, docFormIds,
-                           [](TXMLData& data, const DataSet& row) {
-                               TXMLRegDocForm element = data.RegDocForm().Add();
-                               element.SetFormName(Text(row, QLatin1StringView("FormName")));
-                               element.SetForm(row.FieldByName(QStringLiteral("Form")).AsBytes());
-                           }));
+                           [](TXMLData& data, const DataSet& row) { WriteDocForm(data.RegDocForm().Add(), row); }));
 }
 
 void TFormRegExport::ExportExternalPrintouts(const QList<int>& externalPrintoutIds)

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "QorData.h"
+#include "RegExport.h"
 #include "RegImport.h"
 
 namespace qor {
+
+class DataSet;
 
 // "RegReportDef": "Report definition:" shown, then ImportReportDef (ReportDefRegister.h).
 void ImportRegReportDef(TFormRegImport& form, const TRegisterItem& item);
 // "Report definition:" and the definition's name, marked when its item holds one of that name.
 QString ReportDefCaption(TFormRegImport& form, const TRegisterItem& item);
+
+// The form's name and layout; a form id that reads no row writes both empty.
+void WriteDocForm(TXMLRegDocForm element, const DataSet& row);
+void WriteDocForm(const TFormRegExport& form, TXMLRegDocForm element, int docFormId);
 
 // The document form of the element's name, updated in place or added, made active with the
 // file's form; its id.
