@@ -334,6 +334,46 @@ TEST_F(RegisterRoundTripTest, ACaseTemplateReplacesItselfAndLosesActivitiesOfNoO
               1);
 }
 
+// Each small register exported, its rows changed or added to at the server, and read back: the
+// registers kept whole lose what the file lacks, those matched by name get the file's texts.
+TEST_F(RegisterRoundTripTest, SmallRegistersComeBackAsTheyWereExported)
+{
+    const struct {
+        const char* name;
+        void (TFormRegExport::*write)();
+        const char* rows;
+        QStringList changes;
+    } registers[] = {
+        {"dosages", &TFormRegExport::ExportDrugDosages, "SELECT short_dosage || '|' || mask_text FROM presc_dosage_codes ORDER BY 1",
+         {"UPDATE presc_dosage_codes SET mask_text = 'x'",
+          "INSERT INTO presc_dosage_codes (short_dosage, mask_text) VALUES ('stray', 'stray')"}},
+        {"zip codes", &TFormRegExport::ExportZipCodes,
+         "SELECT zip_code || '|' || city || '|' || district || '|' || state || '|' || city_code || '|' || district_code "
+         "|| '|' || state_code FROM zip_codes ORDER BY 1",
+         {"UPDATE zip_codes SET state = 'x'", "INSERT INTO zip_codes (zip_code, city) VALUES ('00000', 'Stray')"}},
+        {"ATC codes", &TFormRegExport::ExportAtcCodes, "SELECT atc_code || '|' || description FROM atc_codes ORDER BY 1",
+         {"UPDATE atc_codes SET description = 'x'", "INSERT INTO atc_codes (atc_code, description) VALUES ('X00', 'Stray')"}},
+        {"vaccines", &TFormRegExport::ExportVaccines,
+         "SELECT name || '|' || disease || '|' || quantity || '|' || manufacturer || '|' || COALESCE(atc, '-') "
+         "FROM vaccine_register WHERE active ORDER BY 1",
+         {"UPDATE vaccine_register SET disease = 'x' || disease, quantity = 'x' || quantity WHERE disease <> '' "
+          "AND quantity <> ''"}},
+        {"drawing symbols", &TFormRegExport::ExportDrawSymbols,
+         "SELECT name || '|' || symbol_type || '|' || description FROM draw_symbols WHERE active ORDER BY 1",
+         {"UPDATE draw_symbols SET symbol_type = 9, description = 'x' || description WHERE description <> ''"}},
+    };
+    for (const auto& smallRegister : registers) {
+        const QStringList stored = Column(QLatin1String(smallRegister.rows));
+        EXPECT_FALSE(stored.isEmpty()) << smallRegister.name;
+        const QString file = Export([&](TFormRegExport& form) { (form.*smallRegister.write)(); }, smallRegister.name);
+        for (const QString& change : smallRegister.changes)
+            Exec(change);
+        EXPECT_NE(Lines(QLatin1String(smallRegister.rows)), Text(stored)) << smallRegister.name;
+        EXPECT_TRUE(Import(file));
+        EXPECT_EQ(Lines(QLatin1String(smallRegister.rows)), Text(stored)) << smallRegister.name;
+    }
+}
+
 TEST_F(RegisterRoundTripTest, ABackgroundsImageDataTravelsAndAFileWithoutItKeepsWhatIsStored)
 {
     const QString imageData = QStringLiteral("SELECT image_data FROM draw_body_images WHERE name = '%1'");
