@@ -9,19 +9,6 @@ namespace {
 // file, and small files of the test's for the rules of the tree imports.
 class RegisterRoundTripTest : public test::ExchangeTest {
 protected:
-    static QByteArray Read(const QString& file)
-    {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
-
-    static void Write(const QString& file, const QByteArray& content)
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
-
     int Id(const QString& sql) { return Scalar(sql).toInt(); }
     // The rows of the query as one text, a line each, which a failure shows readably.
     std::string Lines(const QString& sql) { return Text(Column(sql)); }
