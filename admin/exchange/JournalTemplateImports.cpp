@@ -19,11 +19,6 @@ constexpr int kKeywordValueUsage = 5;
 constexpr int kMeasurementUsage = 15;
 constexpr int kMeasurementValueUsage = 16;
 
-bool Present(const DataSet& rows, const char* field)
-{
-    return !rows.FieldByName(QLatin1String(field)).IsNull();
-}
-
 // A note template with its entries as the flat list of their numbers and parents' numbers.
 class TNoteTemplateExport : public TRegisterExport {
 public:
@@ -46,12 +41,12 @@ public:
             form.ShowProgress(caption + QStringLiteral(" %1 (%2)").arg(++number).arg(entries->RecordCount()));
             TXMLTemplateTerm entry = element.TemplateTerm().Add();
             writer.WriteKeyword(entry.Keyword(), entries->FieldByName(QStringLiteral("TermID")).AsInteger());
-            if (Present(*entries, "Text"))
+            if (HasValue(*entries, "Text"))
                 entry.SetText(FieldText(*entries, "Text"));
-            if (Present(*entries, "TermValue"))
+            if (HasValue(*entries, "TermValue"))
                 entry.SetTermValue(FieldText(*entries, "TermValue"));
             entry.SetTTermID(entries->FieldByName(QStringLiteral("TTermID")).AsInteger());
-            if (Present(*entries, "ParentTTermID"))
+            if (HasValue(*entries, "ParentTTermID"))
                 entry.SetParentTTermID(entries->FieldByName(QStringLiteral("ParentTTermID")).AsInteger());
             entry.SetSortorder(entries->FieldByName(QStringLiteral("SortOrder")).AsInteger());
         }

@@ -29,17 +29,12 @@ void AppendNamed(DataSet& rows, const QString& name, const QString& description)
     SetTextIfNotEmpty(rows, "Description", NormalizeText(description));
 }
 
-bool Present(const DataSet& rows, const char* field)
-{
-    return !rows.FieldByName(QLatin1String(field)).IsNull();
-}
-
 // "Name" and, when the row has one, "Description".
 template <typename Element>
 void WriteNamed(Element element, const DataSet& row)
 {
     element.SetName(FieldText(row, "Name"));
-    if (Present(row, "Description"))
+    if (HasValue(row, "Description"))
         element.SetDescription(FieldText(row, "Description"));
 }
 
@@ -72,7 +67,7 @@ public:
                     continue;
                 TXMLOccasionActivityType activity = occasion.OccasionActivityType().Add();
                 WriteNamed(activity, *activities);
-                if (Present(*activities, "Module"))
+                if (HasValue(*activities, "Module"))
                     activity.SetModule(FieldText(*activities, "Module"));
             }
         }
