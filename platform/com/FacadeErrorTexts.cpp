@@ -640,6 +640,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2100, "The fee calculation does not exist"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    // Tree registers imported whole.
+    {2370, "The row stands in no folder of the file before it"},
+    {2371, "A register to import needs a name"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -1,5 +1,7 @@
 #include "AdminDiaListOperations.h"
 
+#include "AdminDiaListLinks.h"
+
 #include "Database.h"
 #include "SqlDialect.h"
 #include "SqlQuery.h"
@@ -57,13 +59,19 @@ void AllowListsWithoutJournalType(Database& database)
         RebuildOnSqlite(database);
 }
 
+// The version of the link names' migration.
+constexpr int kLinkNameVersion = 3;
+
 } // namespace
 
 QList<Migration> AdminDiaListMigrations()
 {
     return {{QStringLiteral("admin_dialist"), 1, QStringLiteral("diagnosis registers without a journal type"),
              {},
-             AllowListsWithoutJournalType}};
+             AllowListsWithoutJournalType},
+            {QStringLiteral("admin_dialist"), kLinkNameVersion, QStringLiteral("the names of diagnosis links"),
+             {QStringLiteral("ALTER TABLE diagnose_item_links ADD COLUMN link_name VARCHAR(%1)")
+                  .arg(AdminDiaListLinks::kLinkNameSize)}}};
 }
 
 } // namespace qor
