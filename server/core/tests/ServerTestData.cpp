@@ -153,4 +153,25 @@ QStringList RowTexts(DataSet& rows, const QStringList& fields)
     return texts;
 }
 
+QStringList QueryTexts(Database& database, const QString& sql)
+{
+    SqlQuery query(database, sql);
+    query.Exec();
+    QStringList texts;
+    while (query.Next())
+        texts << query.Value(0).toString();
+    return texts;
+}
+
+std::unique_ptr<DataSet> WithRows(std::unique_ptr<DataSet> rows, const QList<QVariantHash>& values)
+{
+    for (const QVariantHash& row : values) {
+        rows->Append();
+        for (auto value = row.cbegin(); value != row.cend(); ++value)
+            rows->FieldByName(value.key()).SetValue(value.value());
+        rows->Post();
+    }
+    return rows;
+}
+
 } // namespace qor::test

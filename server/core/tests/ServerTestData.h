@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
+#include <memory>
 #include <mutex>
 
 namespace qor {
@@ -44,6 +46,10 @@ private:
 QStringList ColumnTexts(DataSet& rows, const QString& field);
 // "field|field|..." of every row in its order, a null shown as "<null>".
 QStringList RowTexts(DataSet& rows, const QStringList& fields);
+// The first column of every row of the query, as text.
+QStringList QueryTexts(Database& database, const QString& sql);
+// The dataset with one row appended and posted per hash, each named field given its value.
+std::unique_ptr<DataSet> WithRows(std::unique_ptr<DataSet> rows, const QList<QVariantHash>& values);
 
 // The hash of the password, made once per process for each password (hashing is slow on purpose).
 QString CachedPasswordHash(const QString& password);

@@ -20,6 +20,7 @@ namespace qor {
 namespace {
 
 using test::FacadeErrorCodeOf;
+using test::WithRows;
 namespace facade = AdminDiaListFacade;
 
 QStringList Rows(const FacadeDataSet& rows, const QStringList& fields)
@@ -354,24 +355,11 @@ TEST_P(AdminDiaListFacadeTest, EveryOperationNeedsAnAdministratorAndChangesAreLo
     EXPECT_EQ(events, (QStringList{"Dora|DiaL|I|Dental|", "Eva|DiaF|I|Symptoms|Primary"}));
 }
 
-// The rows appended to the empty dataset, each given by its fields' values.
-FacadeDataSet Filled(FacadeDataSet rows, const QList<QVariantHash>& values)
-{
-    for (const QVariantHash& row : values) {
-        rows->Append();
-        for (auto value = row.cbegin(); value != row.cend(); ++value)
-            rows->FieldByName(value.key()).SetValue(value.value());
-        rows->Post();
-    }
-    return rows;
-}
-
 TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheRowThatKeepsItAsItWas)
 {
     // The whole register as text: folders by their path, diagnoses, rules with their names.
     const auto stored = [this] {
-        QStringList lines;
-        SqlQuery query(Db(), QStringLiteral(
+        return test::QueryTexts(Db(), QStringLiteral(
             "SELECT 'F ' || COALESCE(p.code || '/', '') || f.code || ' ' || f.name FROM diagnose_folders f "
             "LEFT JOIN diagnose_folders p ON p.dia_folder_id = f.parent_folder_id WHERE f.dia_list_id = :list UNION ALL "
             "SELECT 'I ' || f.code || '/' || i.code || ' ' || i.sex || i.force_link FROM diagnose_items i "
@@ -380,11 +368,7 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
             "FROM diagnose_item_links l JOIN diagnose_items i ON i.dia_item_id = l.dia_item_id "
             "LEFT JOIN diagnose_items t ON t.dia_item_id = l.link_dia_item_id "
             "LEFT JOIN diagnose_folders tf ON tf.dia_folder_id = l.link_dia_folder_id WHERE i.dia_list_id = :list "
-            "ORDER BY 1"));
-        query.Bind(QStringLiteral("list"), m_list).Exec();
-        while (query.Next())
-            lines << query.Value(0).toString();
-        return lines;
+            "ORDER BY 1").replace(QStringLiteral(":list"), QString::number(m_list)));
     };
     const QStringList before = stored();
     ASSERT_EQ(before.size(), 6) << before.join('\n').toStdString();
@@ -419,14 +403,14 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
     const auto import = [this](const FacadeSession& session, const QList<QVariantHash>& folders,
                                const QList<QVariantHash>& items) {
         const auto rules = [&](const QList<QVariantHash>& rows, bool toFolders) {
-            return Filled(FacadeProxy::Call(session, toFolders ? facade::GetDiaListFolderLinks : facade::GetDiaListLinks, 0),
+            return WithRows(FacadeProxy::Call(session, toFolders ? facade::GetDiaListFolderLinks : facade::GetDiaListLinks, 0),
                           rows);
         };
         return FacadeProxy::Call(
             session, facade::ImportDiaList,
-            FacadeDelta(*Filled(FacadeProxy::Call(session, facade::NewDiaList), {{{"Name", "PRIMARY"}, {"Active", false}}})),
-            FacadeDelta(*Filled(FacadeProxy::Call(session, facade::NewDiaFolder), folders)),
-            FacadeDelta(*Filled(FacadeProxy::Call(session, facade::NewDiaItem), items)),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaList), {{{"Name", "PRIMARY"}, {"Active", false}}})),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaFolder), folders)),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaItem), items)),
             FacadeDelta(*rules({{{"DiaItemName", "Angina pectoris"}, {"DiaItemCode", "I20"},
                                  {"DiaFolderName", "Circulation"}, {"DiaFolderCode", "K"}}},
                                true)),
