@@ -127,19 +127,20 @@ QString DiagnosisFolders(const QString& name, const QList<int>& folderSizes)
     return QStringLiteral("<RegDiagnose><Name>%1</Name><Active>true</Active>%2</RegDiagnose>").arg(name, folders);
 }
 
-// Diagnoses are sent once more than a thousand wait after a folder; the rest after the last folder.
-TEST_F(RegisterRoundTripTest, DiagnosesAreSavedInBatchesOfJustOverAThousand)
+// However large, a diagnosis register travels in one call, and its diagnoses land in their folders.
+TEST_F(RegisterRoundTripTest, ADiagnosisRegisterOfAnySizeIsOneCall)
 {
     const struct {
         const char* name;
         QList<int> folderSizes;
-        qsizetype saves;
-    } cases[] = {{"One large folder", {2500}, 2}, {"Five folders", {600, 600, 600, 600, 600}, 3}, {"Small", {3}, 1}};
+    } cases[] = {{"One large folder", {2500}}, {"Five folders", {600, 600, 600, 600, 600}}, {"Small", {3}}};
     for (const auto& registerCase : cases) {
         const QString name = QLatin1String(registerCase.name);
-        const qsizetype before = CallsOf("AdminDiaList.UpdateDiaItems");
+        const qsizetype imports = CallsOf("AdminDiaList.ImportDiaList");
+        const qsizetype itemSaves = CallsOf("AdminDiaList.UpdateDiaItems");
         EXPECT_TRUE(Import(File("batches.xml", DiagnosisFolders(name, registerCase.folderSizes))));
-        EXPECT_EQ(CallsOf("AdminDiaList.UpdateDiaItems") - before, registerCase.saves) << registerCase.name;
+        EXPECT_EQ(CallsOf("AdminDiaList.ImportDiaList") - imports, 1) << registerCase.name;
+        EXPECT_EQ(CallsOf("AdminDiaList.UpdateDiaItems") - itemSaves, 0) << registerCase.name;
         QStringList perFolder;
         for (int folder = 0; folder < registerCase.folderSizes.size(); ++folder)
             perFolder << QStringLiteral("F%1|%2").arg(folder).arg(registerCase.folderSizes[folder]);
@@ -151,6 +152,68 @@ TEST_F(RegisterRoundTripTest, DiagnosesAreSavedInBatchesOfJustOverAThousand)
                   perFolder)
             << registerCase.name;
     }
+}
+
+// A tree register whose last item the server refuses keeps what it held; the message names the
+// item by its place in the file.
+TEST_F(RegisterRoundTripTest, AFileWhoseLastItemIsRefusedLeavesTheRegisterAsItWas)
+{
+    const QString link = QStringLiteral("<DiaRules><DiaLink><DiaItemName>Angina</DiaItemName><DiaItemCode>I20</DiaItemCode>"
+                                        "<LinkDiaItemName>Hypertension</LinkDiaItemName><LinkDiaItemCode>I10</LinkDiaItemCode>"
+                                        "<Name>Raised pressure</Name></DiaLink></DiaRules>");
+    const struct {
+        const char* what;
+        QString file; // %1 in the last item, good or bad
+        QString good;
+        QString bad;
+        QStringList stored; // queries of what the register holds
+        QString message;
+    } registers[] = {
+        {"radiology",
+         "<RegRadiologyCatalog><Name>Tree</Name><Active>true</Active><RadiologyItem><Name>Arm</Name>"
+         "<RadiologyItem><Name>Hand</Name><Location>L</Location></RadiologyItem>"
+         "<RadiologyItem><Name>Elbow</Name>%1</RadiologyItem></RadiologyItem></RegRadiologyCatalog>",
+         "<Location>B</Location>", "<Location>Q</Location>", {kExaminations.arg(QStringLiteral("Tree"))},
+         "Row 3 \"Elbow\": The location is one of N, L, R and B, and the creatinine age at least one day"},
+        {"procedures",
+         "<RegMeasure><Name>Tree</Name><Active>true</Active><MeasureItem><Name>Skin</Name><MeasureItem><Name>Cut"
+         "</Name><Code>C1</Code></MeasureItem><MeasureItem><Name>%1</Name><Code>C2</Code></MeasureItem></MeasureItem>"
+         "</RegMeasure>",
+         "Stitch", " ", {kProcedures.arg(QStringLiteral("Tree"))}, "Row 3 \" \": "},
+        {"diagnoses",
+         "<RegDiagnose><Name>Tree</Name><Active>true</Active><DiaFolder><Code>I</Code><Name>Circulation</Name>"
+         "<DiaItem><Code>I20</Code><Name>Angina</Name></DiaItem><DiaItem><Code>I10</Code><Name>Hypertension</Name>%1"
+         "</DiaItem></DiaFolder>" + link + "</RegDiagnose>",
+         "<Sex>F</Sex>", "<Sex>X</Sex>",
+         {kDiagnoses.arg(QStringLiteral("Tree")), kRules.arg(QStringLiteral("Tree"))},
+         "Row 2 \"Hypertension\": "},
+    };
+    for (const auto& tree : registers) {
+        SCOPED_TRACE(tree.what);
+        const auto stored = [&] {
+            QStringList rows;
+            for (const QString& query : tree.stored)
+                rows << Column(query);
+            return rows;
+        };
+        ASSERT_TRUE(Import(File("tree.xml", tree.file.arg(tree.good))));
+        const QStringList before = stored();
+        ASSERT_EQ(before.size(), 3) << Text(before);
+        try {
+            Import(File("tree.xml", tree.file.arg(tree.bad)));
+            ADD_FAILURE() << "imported";
+        } catch (const Exception& error) {
+            EXPECT_TRUE(error.Message().startsWith(tree.message)) << error.Message().toStdString();
+        }
+        EXPECT_EQ(stored(), before);
+    }
+    EXPECT_EQ(Column(QStringLiteral("SELECT k.link_name FROM diagnose_item_links k JOIN diagnose_items i "
+                                    "ON i.dia_item_id = k.dia_item_id JOIN diagnose_lists l ON l.dia_list_id = "
+                                    "i.dia_list_id WHERE l.name = 'Tree'")),
+              QStringList{"Raised pressure"});
+    const int listId = Id(QStringLiteral("SELECT dia_list_id FROM diagnose_lists WHERE name = 'Tree'"));
+    const QString file = Export([listId](TFormRegExport& form) { form.ExportDiaList(listId); }, "named.xml");
+    EXPECT_TRUE(Read(file).contains("<Name>Raised pressure</Name>"));
 }
 
 // "name|direction|heading|form name|form|sign|watch|done before|input type|doc name|type" of a template.
