@@ -6,6 +6,10 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "MessageDialogs.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
+#include "SnapinData.h"
+#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -49,6 +53,43 @@ QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectNa
     QAction* action = menu.addAction(caption);
     action->setObjectName(QLatin1String(objectName));
     return action;
+}
+
+QAction* AddRowExport(QMenu& rowMenu, TZVScopeItem& node, const std::function<void(TFormRegExport& form, int id)>& runExport)
+{
+    QAction* action = AddMenuAction(rowMenu, QCoreApplication::translate("TZVCatalogue", "Export"), "miExport");
+    QObject::connect(action, &QAction::triggered, &rowMenu, [&node, action, runExport] {
+        const TMenuTag tag = MenuTagOf(action);
+        const auto* row = tag.rows.size() == 1 ? dynamic_cast<const TZVCatalogueItem*>(tag.rows.first()) : nullptr;
+        if (row)
+            ExportFromNode(node, [&](TFormRegExport& form) { runExport(form, row->ID()); });
+    });
+    return action;
+}
+
+void ExportChosenRows(TZVCatalogueRootItem& node, const QString& caption, const QString& label,
+                      void (TFormRegExport::*exportIds)(const QList<int>& ids))
+{
+    const TCatalogueKind& kind = node.Kind();
+    const TRemoteFacade facade = kind.createFacade(node.GetServerName());
+    TZVAddItemList picker(node.Snapin().MainWindow());
+    picker.SetCaption(caption);
+    picker.SetLabel(label);
+    picker.SetFields(kind.captionField, kind.keyField);
+    // Every entry is offered: the selected ones are the list emptied.
+    FacadeDataSet none = kind.readRows(facade, node.GetSessionTicket(), node.Key());
+    while (none->RecordCount() > 0) {
+        none->First();
+        none->Delete();
+    }
+    picker.SetEntries(kind.readRows(facade, node.GetSessionTicket(), node.Key()), std::move(none));
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    QList<int> ids;
+    for (const TNamedId& chosen : picker.Result())
+        ids << chosen.id;
+    if (!ids.isEmpty())
+        ExportFromNode(node, [exportIds, &ids](TFormRegExport& form) { (form.*exportIds)(ids); });
 }
 
 TZVScopeItem& ParentNode(const TZVScopeItem& node)

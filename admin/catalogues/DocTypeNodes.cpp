@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditDocType.h"
 #include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -144,6 +145,13 @@ TZVDocTypeRootItem::TZVDocTypeRootItem(TScopeItems& collection)
     SetText(Translated("Document templates"));
     SetImageIndex(kImageFolder);
     SetOpenImageIndex(kImageFolder);
+    QAction* exportChosen = AddMenuAction(*m_menu, Translated("Export"), "Export1");
+    QObject::connect(exportChosen, &QAction::triggered, m_menu.get(), [this] {
+        RunShowingFailure([this] {
+            ExportChosenRows(*this, Translated("Select document templates"), Translated("Document templates"),
+                             &TFormRegExport::ExportDocTypes);
+        });
+    });
     m_import = m_menu->addAction(Translated("Import"));
     m_import->setObjectName(QStringLiteral("Import1"));
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });

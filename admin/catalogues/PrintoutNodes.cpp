@@ -9,8 +9,6 @@
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
 #include "RegExport.h"
-#include "SnapinData.h"
-#include "ZVAddItems.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -101,26 +99,7 @@ TZVPrintoutRootItem::~TZVPrintoutRootItem() = default;
 
 void TZVPrintoutRootItem::ExportChosen()
 {
-    const TRemoteFacade facade = Kind().createFacade(GetServerName());
-    TZVAddItemList picker(Snapin().MainWindow());
-    picker.SetCaption(m_exportKind.pickerCaption);
-    picker.SetLabel(m_exportKind.pickerLabel);
-    picker.SetFields(Kind().captionField, Kind().keyField);
-    // Every entry is offered: the selected ones are the list emptied.
-    FacadeDataSet none = Kind().readRows(facade, GetSessionTicket(), Key());
-    while (none->RecordCount() > 0) {
-        none->First();
-        none->Delete();
-    }
-    picker.SetEntries(Kind().readRows(facade, GetSessionTicket(), Key()), std::move(none));
-    if (picker.exec() != QDialog::Accepted)
-        return;
-    QList<int> ids;
-    for (const TNamedId& chosen : picker.Result())
-        ids << chosen.id;
-    if (ids.isEmpty())
-        return;
-    ExportFromNode(*this, [this, &ids](TFormRegExport& form) { (form.*m_exportKind.exportIds)(ids); });
+    ExportChosenRows(*this, m_exportKind.pickerCaption, m_exportKind.pickerLabel, m_exportKind.exportIds);
 }
 
 TZVReportDefRootItem::TZVReportDefRootItem(TScopeItems& collection)
