@@ -163,6 +163,12 @@ QStringList QueryTexts(Database& database, const QString& sql)
     return texts;
 }
 
+QVariantHash Changed(QVariantHash row, const QString& field, const QVariant& value)
+{
+    row.insert(field, value);
+    return row;
+}
+
 std::unique_ptr<DataSet> WithRows(std::unique_ptr<DataSet> rows, const QList<QVariantHash>& values)
 {
     for (const QVariantHash& row : values) {

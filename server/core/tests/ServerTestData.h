@@ -48,6 +48,8 @@ QStringList ColumnTexts(DataSet& rows, const QString& field);
 QStringList RowTexts(DataSet& rows, const QStringList& fields);
 // The first column of every row of the query, as text.
 QStringList QueryTexts(Database& database, const QString& sql);
+// The row's values with one field given another value.
+QVariantHash Changed(QVariantHash row, const QString& field, const QVariant& value);
 // The dataset with one row appended and posted per hash, each named field given its value.
 std::unique_ptr<DataSet> WithRows(std::unique_ptr<DataSet> rows, const QList<QVariantHash>& values);
 

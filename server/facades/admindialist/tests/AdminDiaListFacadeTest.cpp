@@ -20,6 +20,7 @@ namespace qor {
 namespace {
 
 using test::FacadeErrorCodeOf;
+using test::Changed;
 using test::WithRows;
 namespace facade = AdminDiaListFacade;
 
@@ -384,14 +385,10 @@ TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheR
     const QVariantHash inner = {{"DiaFolderID", 2}, {"ParentFolderID", 1}, {"Code", "K2"}, {"Name", "Angina"}};
     const QVariantHash i20 = {{"DiaFolderID", 2}, {"Code", "I20"}, {"Name", "Angina pectoris"}, {"Sex", "M"}};
     const QVariantHash i10 = {{"DiaFolderID", 1}, {"Code", "I10"}, {"Name", "Hypertension"}, {"ForceLink", "L"}};
-    QVariantHash badSex = i10;
-    badSex.insert("Sex", "X");
-    QVariantHash noFolder = i10;
-    noFolder.insert("DiaFolderID", 7);
-    QVariantHash laterParent = top;
-    laterParent.insert("ParentFolderID", 2);
-    QVariantHash unnamed = inner;
-    unnamed.insert("Name", " ");
+    const QVariantHash badSex = Changed(i10, "Sex", "X");
+    const QVariantHash noFolder = Changed(i10, "DiaFolderID", 7);
+    const QVariantHash laterParent = Changed(top, "ParentFolderID", 2);
+    const QVariantHash unnamed = Changed(inner, "Name", " ");
     const File refused[] = {
         {"the last diagnosis's sex", {top, inner}, {i20, badSex}, facade::kDiaItemRuleInvalidCode,
          "Row 2 \"Hypertension\": "},

@@ -21,6 +21,7 @@ namespace qor {
 namespace {
 
 using test::FacadeErrorCodeOf;
+using test::Changed;
 using test::WithRows;
 namespace facade = AdminMeasureFacade;
 
@@ -256,10 +257,8 @@ TEST_P(AdminMeasureFacadeTest, AnImportedRegisterIsReplacedWholeOrNotAtAll)
     const QVariantHash skin = {{"MeasureItemID", 1}, {"Folder", true}, {"Name", "Skin"}};
     const QVariantHash cuts = {{"MeasureItemID", 2}, {"ParentMeasureItemID", 1}, {"Folder", true}, {"Name", "Cuts"}};
     const QVariantHash stitch = {{"MeasureItemID", 3}, {"ParentMeasureItemID", 2}, {"Name", "Stitch"}, {"Code", "QB002"}};
-    QVariantHash unnamed = stitch;
-    unnamed.insert("Name", "");
-    QVariantHash laterFolder = cuts;
-    laterFolder.insert("ParentMeasureItemID", 3);
+    const QVariantHash unnamed = Changed(stitch, "Name", "");
+    const QVariantHash laterFolder = Changed(cuts, "ParentMeasureItemID", 3);
     EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_eva, {skin, cuts, unnamed}); }), facade::kItemNameMissingCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_eva, {skin, laterFolder, stitch}); }), kImportedRowPlaceCode);
     EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_anna, {skin}); }), kAdminRightsRequiredCode);

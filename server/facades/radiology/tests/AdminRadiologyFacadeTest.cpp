@@ -18,6 +18,7 @@ namespace {
 using test::Column;
 
 using test::FacadeErrorCodeOf;
+using test::Changed;
 using test::WithRows;
 namespace facade = AdminRadiologyCatalogFacade;
 
@@ -347,12 +348,9 @@ TEST_P(AdminRadiologyFacadeTest, AnImportedCatalogueIsReplacedWholeOrNotAtAll)
     const QVariantHash hand = {{"ItemID", 2}, {"ParentItemID", 1}, {"Folder", true}, {"Name", "Hand"}};
     const QVariantHash thumb = {{"ItemID", 3}, {"ParentItemID", 2}, {"Name", "Tumme"}, {"Location", "L"}};
     const QVariantHash elbow = {{"ItemID", 4}, {"ParentItemID", 1}, {"Name", "Armbåge"}, {"Location", "B"}};
-    QVariantHash badLocation = elbow;
-    badLocation.insert("Location", "Q");
-    QVariantHash inLeaf = elbow;
-    inLeaf.insert("ParentItemID", 3);
-    QVariantHash twice = elbow;
-    twice.insert("ItemID", 2);
+    const QVariantHash badLocation = Changed(elbow, "Location", "Q");
+    const QVariantHash inLeaf = Changed(elbow, "ParentItemID", 3);
+    const QVariantHash twice = Changed(elbow, "ItemID", 2);
     const struct {
         const char* what;
         QVariantHash last;
