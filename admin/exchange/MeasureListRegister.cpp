@@ -71,7 +71,7 @@ void AppendEntries(TFormRegImport& form, TXMLMeasureItemList items, int parentNu
     for (int i = 0; i < items.Count(); ++i) {
         TXMLMeasureItem item = items.Items(i);
         TXMLMeasureItemList children = item.MeasureItem();
-        const bool folder = item.HasChild(QStringLiteral("Folder")) ? item.Folder() : children.Count() > 0;
+        const bool folder = IsFolderItem(item, children.Count());
         const int number = rows.RecordCount() + 1;
         AppendEntry(rows, item, number, parentNumber, folder);
         if (folder) {

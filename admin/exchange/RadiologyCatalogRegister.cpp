@@ -120,7 +120,7 @@ void AppendRadiologyItems(TFormRegImport& form, TXMLRadiologyItemList items, int
     for (int i = 0; i < items.Count(); ++i) {
         TXMLRadiologyItem item = items.Items(i);
         TXMLRadiologyItemList children = item.RadiologyItem();
-        const bool folder = item.HasChild(QStringLiteral("Folder")) ? item.Folder() : children.Count() > 0;
+        const bool folder = IsFolderItem(item, children.Count());
         const int number = rows.RecordCount() + 1;
         AppendItem(rows, item, number, parentNumber, folder);
         if (!folder) {
