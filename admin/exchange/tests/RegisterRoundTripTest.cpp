@@ -79,9 +79,9 @@ const QString kDiagnoses = QStringLiteral(
     "CASE WHEN i.force_link IN ('', 'N') THEN '-' ELSE i.force_link END FROM diagnose_items i JOIN diagnose_folders f ON f.dia_folder_id = i.dia_folder_id "
     "LEFT JOIN diagnose_folders pf ON pf.dia_folder_id = f.parent_folder_id "
     "JOIN diagnose_lists l ON l.dia_list_id = i.dia_list_id WHERE l.name = '%1' ORDER BY 1");
-// "item code>linked item code" or "item code>F:folder code" of every rule.
+// "item code>linked item code name" or "item code>F:folder code" of every rule, "-" for no name.
 const QString kRules = QStringLiteral(
-    "SELECT i.code || '>' || COALESCE(li.code, 'F:' || lf.code) FROM diagnose_item_links k "
+    "SELECT i.code || '>' || COALESCE(li.code, 'F:' || lf.code) || ' ' || COALESCE(k.link_name, '-') FROM diagnose_item_links k "
     "JOIN diagnose_items i ON i.dia_item_id = k.dia_item_id "
     "LEFT JOIN diagnose_items li ON li.dia_item_id = k.link_dia_item_id "
     "LEFT JOIN diagnose_folders lf ON lf.dia_folder_id = k.link_dia_folder_id "
@@ -98,6 +98,7 @@ TEST_F(RegisterRoundTripTest, ADiagnosisRegisterComesBackWithItsRulesUnderItsId)
     ASSERT_GE(diagnoses.size(), 2);
     const qsizetype folderRules = rules.filter(QStringLiteral(">F:")).size();
     ASSERT_TRUE(folderRules > 0 && folderRules < rules.size()) << "rules to folders and to diagnoses";
+    ASSERT_FALSE(rules.filter(QStringLiteral(" Symptom")).isEmpty()) << "the demo names links to symptoms";
     const QString file = Export([listId](TFormRegExport& form) { form.ExportDiaList(listId); }, "diagnoses.xml");
     EXPECT_EQ(Listed(file), "Diagnoses: " + name + " (Overwrite)");
 
