@@ -4,6 +4,7 @@
 #include "AdminImages.h"
 #include "NodeExchange.h"
 #include "OccasionTemplateFacade.h"
+#include "RegExport.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -53,6 +54,11 @@ TZVCaseTemplateRootItem::TZVCaseTemplateRootItem(TScopeItems& collection) : TZVC
     m_import->setObjectName(QStringLiteral("miImport"));
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, JournalTypeID); });
     ContextMenu = m_menu.get();
+    m_rowMenu = std::make_unique<QMenu>();
+    AddRowExport(*m_rowMenu, *this, [this](TFormRegExport& form, int occasionTemplateId) {
+        form.ExportCaseTemplate(JournalTypeID, occasionTemplateId);
+    });
+    ResultItemsContextMenu = m_rowMenu.get();
 }
 
 TZVCaseTemplateRootItem::~TZVCaseTemplateRootItem() = default;

@@ -24,6 +24,7 @@ public:
 
 private:
     std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QMenu> m_rowMenu;
     QAction* m_import = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include "DataSetField.h"
 #include "Error.h"
 #include "MessageDialogs.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 #include "ZVAddItems.h"
 
@@ -51,6 +53,26 @@ QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectNa
     QAction* action = menu.addAction(caption);
     action->setObjectName(QLatin1String(objectName));
     return action;
+}
+
+QAction* AddRowExport(QMenu& rowMenu, TZVScopeItem& node, const std::function<void(TFormRegExport& form, int id)>& runExport)
+{
+    QAction* action = AddMenuAction(rowMenu, QCoreApplication::translate("TZVCatalogue", "Export"), "miExport");
+    QObject::connect(action, &QAction::triggered, &rowMenu, [&node, action, runExport] {
+        const TMenuTag tag = MenuTagOf(action);
+        const auto* row = tag.rows.size() == 1 ? dynamic_cast<const TZVCatalogueItem*>(tag.rows.first()) : nullptr;
+        if (row)
+            ExportFromNode(node, [&](TFormRegExport& form) { runExport(form, row->ID()); });
+    });
+    return action;
+}
+
+void ExportChosenRows(TZVCatalogueRootItem& node, const QString& caption, const QString& label,
+                      void (TFormRegExport::*exportIds)(const QList<int>& ids))
+{
+    const QList<int> ids = ChooseRows(node, caption, label);
+    if (!ids.isEmpty())
+        ExportFromNode(node, [exportIds, &ids](TFormRegExport& form) { (form.*exportIds)(ids); });
 }
 
 TZVScopeItem& ParentNode(const TZVScopeItem& node)

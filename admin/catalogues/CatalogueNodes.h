@@ -16,6 +16,7 @@ class QMenu;
 namespace qor {
 
 class DataSet;
+class TFormRegExport;
 class TRemoteFacade;
 class TZVCatalogueRootItem;
 
@@ -27,6 +28,16 @@ QString ReplaceLineBreaks(QString text);
 
 // A command of a node's menu with the object name the tests and the console find it by.
 QAction* AddMenuAction(QMenu& menu, const QString& caption, const char* objectName);
+
+// The "Export" command (object name "miExport") of a row menu: the export dialog on the node's
+// server runs the export of the one catalogue row the menu was opened on, by the row's id.
+QAction* AddRowExport(QMenu& rowMenu, TZVScopeItem& node, const std::function<void(TFormRegExport& form, int id)>& runExport);
+
+// A node's "Export" of chosen rows: a picker of every row of the node (caption and label given),
+// then the export of the chosen rows' ids, in list order, on the node's server. Nothing chosen
+// exports nothing.
+void ExportChosenRows(TZVCatalogueRootItem& node, const QString& caption, const QString& label,
+                      void (TFormRegExport::*exportIds)(const QList<int>& ids));
 
 // A register node's state in its parent's list: "Active" or "Inactive" and the register image.
 void ShowRegisterState(TScopeItem& node, bool active);

@@ -159,8 +159,12 @@ TZVDocTypeRootItem::TZVDocTypeRootItem(TScopeItems& collection)
     m_export = AddMenuAction(*m_menu, Translated("Export"), "Export1");
     m_import = AddMenuAction(*m_menu, Translated("Import"), "Import1");
     QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewDocType(); }); });
-    QObject::connect(m_export, &QAction::triggered, m_menu.get(),
-                     [this] { RunShowingFailure([this] { ExportDocTypes(); }); });
+    QObject::connect(m_export, &QAction::triggered, m_menu.get(), [this] {
+        RunShowingFailure([this] {
+            ExportChosenRows(*this, Translated("Select document templates"), Translated("Document templates"),
+                             &TFormRegExport::ExportDocTypes);
+        });
+    });
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this); });
     ContextMenu = m_menu.get();
 }
@@ -204,14 +208,6 @@ void TZVDocTypeRootItem::NewDocType()
     row->Post();
     remote.Call(GetSessionTicket(), facade::UpdateDocTypes, FacadeDelta(*row));
     Refresh();
-}
-
-void TZVDocTypeRootItem::ExportDocTypes()
-{
-    const QList<int> ids = ChooseRows(*this, Translated("Select document templates"), Translated("Document templates"));
-    if (ids.isEmpty())
-        return;
-    ExportFromNode(*this, [&ids](TFormRegExport& form) { form.ExportDocTypes(ids); });
 }
 
 } // namespace qor

@@ -31,7 +31,6 @@ public:
     // when empty or 0.
     void NewDocType();
     // The templates chosen in the add-items dialog, exported in its order.
-    void ExportDocTypes();
 
 private:
     std::unique_ptr<QMenu> m_menu;

@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditMeasurementTemplate.h"
 #include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ TNamedIds TermsOf(DataSet& rows, bool activeOnly)
 } // namespace
 
 TMesasurementTemplateRootItem::TMesasurementTemplateRootItem(TScopeItems& collection)
-    : TZVCatalogueRootItem(collection, Templates()), m_menu(std::make_unique<QMenu>())
+    : TZVCatalogueRootItem(collection, Templates()), m_menu(std::make_unique<QMenu>()), m_rowMenu(std::make_unique<QMenu>())
 {
     SetText(Translated("Measurement templates"));
     SetImageIndex(kImageFolder);
@@ -84,6 +85,8 @@ TMesasurementTemplateRootItem::TMesasurementTemplateRootItem(TScopeItems& collec
     QObject::connect(m_new, &QAction::triggered, m_menu.get(), [this] { RunShowingFailure([this] { NewTemplate(); }); });
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, m_journalTypeId); });
     ContextMenu = m_menu.get();
+    AddRowExport(*m_rowMenu, *this, [](TFormRegExport& form, int templateId) { form.ExportMeasurementTemplate(templateId); });
+    ResultItemsContextMenu = m_rowMenu.get();
 }
 
 TMesasurementTemplateRootItem::~TMesasurementTemplateRootItem() = default;

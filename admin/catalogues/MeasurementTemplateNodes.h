@@ -36,6 +36,7 @@ private:
 
     int m_journalTypeId = 0;
     std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QMenu> m_rowMenu;
     QAction* m_new = nullptr;
     QAction* m_import = nullptr;
 };

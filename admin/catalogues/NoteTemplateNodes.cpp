@@ -8,6 +8,7 @@
 #include "Error.h"
 #include "MessageDialogs.h"
 #include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -78,6 +79,9 @@ TZVCBTemplateRootItem::TZVCBTemplateRootItem(TScopeItems& collection) : TZVCatal
     m_import->setObjectName(QStringLiteral("miImport"));
     QObject::connect(m_import, &QAction::triggered, m_menu.get(), [this] { ImportIntoNode(*this, JournalTypeID); });
     ContextMenu = m_menu.get();
+    m_rowMenu = std::make_unique<QMenu>();
+    AddRowExport(*m_rowMenu, *this, [](TFormRegExport& form, int templateId) { form.ExportNoteTemplate(templateId); });
+    ResultItemsContextMenu = m_rowMenu.get();
 }
 
 TZVCBTemplateRootItem::~TZVCBTemplateRootItem() = default;

@@ -36,6 +36,7 @@ private:
     bool ShowAndSave(TZVEditCBTemplate& editor);
 
     std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QMenu> m_rowMenu;
     QAction* m_newTemplate = nullptr;
     QAction* m_import = nullptr;
 };

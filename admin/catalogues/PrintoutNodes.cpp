@@ -99,10 +99,7 @@ TZVPrintoutRootItem::~TZVPrintoutRootItem() = default;
 
 void TZVPrintoutRootItem::ExportChosen()
 {
-    const QList<int> ids = ChooseRows(*this, m_exportKind.pickerCaption, m_exportKind.pickerLabel);
-    if (ids.isEmpty())
-        return;
-    ExportFromNode(*this, [this, &ids](TFormRegExport& form) { (form.*m_exportKind.exportIds)(ids); });
+    ExportChosenRows(*this, m_exportKind.pickerCaption, m_exportKind.pickerLabel, m_exportKind.exportIds);
 }
 
 TZVReportDefRootItem::TZVReportDefRootItem(TScopeItems& collection)

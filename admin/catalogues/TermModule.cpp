@@ -8,6 +8,8 @@
 #include "DataSetField.h"
 #include "EditTerm.h"
 #include "MessageDialogs.h"
+#include "NodeExchange.h"
+#include "RegExport.h"
 #include "SnapinData.h"
 
 #include <QAction>
@@ -64,6 +66,37 @@ const TCatalogueKind& InactiveTerms()
     return kind;
 }
 
+// The usages whose folder offers "Export terminology".
+bool IsExportableUsage(int termUsageId)
+{
+    constexpr std::pair<int, int> kExportable[] = {{1, 4},   {6, 9},   {11, 12}, {15, 15}, {18, 18},
+                                                   {20, 25}, {29, 41}, {46, 48}, {50, 50}};
+    return std::any_of(std::begin(kExportable), std::end(kExportable), [termUsageId](const auto& range) {
+        return termUsageId >= range.first && termUsageId <= range.second;
+    });
+}
+
+// The keyword-type usages with their definitions and values, any other usage its terms.
+void ExportUsage(TFormRegExport& form, int termUsageId)
+{
+    switch (termUsageId) {
+    case 4:
+        return form.ExportKeywords();
+    case 6:
+        return form.ExportPatientCodeSystems();
+    case 11:
+        return form.ExportUserCodeSystems();
+    case 15:
+        return form.ExportMeasurements();
+    case 23:
+        return form.ExportAddressCodeSystems();
+    case 39:
+        return form.ExportUnitCodeSystems();
+    default:
+        return form.ExportTerms(termUsageId);
+    }
+}
+
 } // namespace
 
 void BuildTermUsageFolders(const QString& serverName, const QString& ticket, TScopeItems& collection)
@@ -108,6 +141,11 @@ TZVTermRootItem::TZVTermRootItem(TScopeItems& collection, int termUsageId, const
     m_newTerm->setObjectName(QStringLiteral("NyTerm1"));
     QObject::connect(m_newTerm, &QAction::triggered, m_menu.get(), [this] {
         EditTerm(0);
+    });
+    QAction* exportTerms = AddMenuAction(*m_menu, Translated("Export terminology"), "ExportTerminology");
+    exportTerms->setEnabled(IsExportableUsage(termUsageId));
+    QObject::connect(exportTerms, &QAction::triggered, m_menu.get(), [this] {
+        ExportFromNode(*this, [this](TFormRegExport& form) { ExportUsage(form, m_termUsageId); });
     });
     ContextMenu = m_menu.get();
 }

@@ -36,7 +36,7 @@ void ImportRegCPSInfo(TFormRegImport& form, const TRegisterItem& item);
 void ImportRegOrvexServer(TFormRegImport& form, const TRegisterItem& item);
 
 // "RegRadiologyCatalog": the catalogue of the file's name is emptied, or made, and filled from the
-// file: folders one by one, for their ids, the examination types at the end in one batch.
+// file, all in one call: a file the server refuses leaves the catalogue as it was.
 QString RadiologyCatalogCaption(TFormRegImport& form, const TRegisterItem& item);
 void ImportRegRadiologyCatalog(TFormRegImport& form, const TRegisterItem& item);
 

@@ -16,8 +16,6 @@ namespace facade = AdminDiaListFacade;
 
 const QString kExportLabel = QStringLiteral("Diagnose:");
 const QString kImportLabel = QStringLiteral("Diagnoses:");
-// Diagnoses are sent once more than this many wait.
-constexpr int kItemBatch = 1000;
 constexpr int kRuleProgressStep = 10;
 
 bool Present(const DataSet& rows, const char* field)
@@ -72,6 +70,8 @@ public:
             if (m_form.Cancelled())
                 continue;
             TXMLDiaLink link = rules.DiaLink().Add();
+            if (Present(*links, "LinkName"))
+                link.SetName(FieldText(*links, "LinkName"));
             link.SetDiaItemName(FieldText(*links, "DiaItemName"));
             link.SetDiaItemCode(FieldText(*links, "DiaItemCode"));
             link.SetLinkDiaItemName(FieldText(*links, "LinkDiaItemName"));
@@ -111,78 +111,95 @@ void SetWhenGiven(DataSet& row, const char* field, const QString& text)
         row.FieldByName(QLatin1String(field)).SetAsString(text);
 }
 
+// The file's register as the rows of one import call: the folders numbered from 1 in document
+// order, each naming its parent by number, the diagnoses naming their folder so, and the rules.
 class TDiaListReader {
 public:
-    TDiaListReader(TFormRegImport& form, int diaListId)
-        : m_form(form), m_remote(CoAdminDiaList::CreateRemote(form.Server())), m_diaListId(diaListId),
-          m_items(m_remote.Call(form.Session(), facade::NewDiaItem))
+    explicit TDiaListReader(TFormRegImport& form)
+        : m_form(form), m_remote(CoAdminDiaList::CreateRemote(form.Server())),
+          m_folders(m_remote.Call(form.Session(), facade::NewDiaFolder)), m_items(m_remote.Call(form.Session(), facade::NewDiaItem))
     {
     }
 
-    // The folder at once, for its id; its diagnoses wait in the batch.
-    void ImportFolder(TXMLDiaFolder folder, int parentFolderId)
+    void Import(TXMLRegDiagnose element)
     {
-        m_form.ShowProgress(kImportLabel + QLatin1Char(' ') + folder.Code());
-        FacadeDataSet row = m_remote.Call(m_form.Session(), facade::NewDiaFolder);
-        row->Append();
-        row->FieldByName(QStringLiteral("DiaListID")).SetAsInteger(m_diaListId);
-        row->FieldByName(QStringLiteral("Name")).SetAsString(folder.Name());
-        SetWhenGiven(*row, "Code", folder.Code());
-        SetWhenGiven(*row, "Description", NormalizeText(folder.Description()));
-        if (parentFolderId > 0)
-            row->FieldByName(QStringLiteral("ParentFolderID")).SetAsInteger(parentFolderId);
-        row->Post();
-        const int folderId = m_remote.Call(m_form.Session(), facade::UpdateDiaFolders, FacadeDelta(*row));
-        TXMLDiaItemList items = folder.DiaItem();
-        for (int i = 0; i < items.Count(); ++i)
-            AppendItem(items.Items(i), folderId);
-        TXMLDiaFolderList children = folder.DiaFolder();
-        for (int i = 0; i < children.Count(); ++i)
-            ImportFolder(children.Items(i), folderId);
-        if (m_items->RecordCount() > kItemBatch)
-            SaveItems();
-    }
-
-    void SaveItems()
-    {
-        m_remote.Call(m_form.Session(), facade::UpdateDiaItems, FacadeDelta(*m_items));
-        m_items = m_remote.Call(m_form.Session(), facade::NewDiaItem);
-    }
-
-    void ImportRules(TXMLDiaRules rules)
-    {
-        TXMLDiaFolderLinkList folderLinks = rules.DiaFolderLink();
-        FacadeDataSet rows = m_remote.Call(m_form.Session(), facade::GetDiaListFolderLinks, m_diaListId);
-        for (int i = 0; i < folderLinks.Count(); ++i) {
-            ShowRuleProgress(i, folderLinks.Count());
-            TXMLDiaFolderLink link = folderLinks.Items(i);
-            AppendRule(*rows, {{"DiaFolderName", link.DiaFolderName()}, {"DiaFolderCode", link.DiaFolderCode()},
-                               {"DiaItemName", link.DiaItemName()}, {"DiaItemCode", link.DiaItemCode()}});
-        }
-        m_remote.Call(m_form.Session(), facade::SaveDiaListFolderLinks, m_diaListId, FacadeDelta(*rows));
-        TXMLDiaLinkList links = rules.DiaLink();
-        rows = m_remote.Call(m_form.Session(), facade::GetDiaListLinks, m_diaListId);
-        for (int i = 0; i < links.Count(); ++i) {
-            ShowRuleProgress(i, links.Count());
-            TXMLDiaLink link = links.Items(i);
-            AppendRule(*rows, {{"LinkDiaItemCode", link.LinkDiaItemCode()}, {"LinkDiaItemName", link.LinkDiaItemName()},
-                               {"DiaItemName", link.DiaItemName()}, {"DiaItemCode", link.DiaItemCode()}});
-        }
-        m_remote.Call(m_form.Session(), facade::SaveDiaListLinks, m_diaListId, FacadeDelta(*rows));
+        FacadeDataSet list = m_remote.Call(m_form.Session(), facade::NewDiaList);
+        list->Append();
+        list->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
+        list->FieldByName(QStringLiteral("Active")).SetAsBoolean(element.Active());
+        list->Post();
+        TXMLDiaFolderList folders = element.DiaFolder();
+        for (int i = 0; i < folders.Count(); ++i)
+            AppendFolder(folders.Items(i), 0);
+        TXMLDiaRules rules = element.DiaRules();
+        const FacadeDataSet folderLinks = FolderRules(rules.DiaFolderLink());
+        const FacadeDataSet links = ItemRules(rules.DiaLink());
+        m_remote.Call(m_form.Session(), facade::ImportDiaList, FacadeDelta(*list), FacadeDelta(*m_folders),
+                      FacadeDelta(*m_items), FacadeDelta(*folderLinks), FacadeDelta(*links));
     }
 
 private:
-    void AppendItem(TXMLDiaItem item, int folderId)
+    void AppendFolder(TXMLDiaFolder folder, int parentNumber)
+    {
+        m_form.ShowProgress(kImportLabel + QLatin1Char(' ') + folder.Code());
+        const int number = m_folders->RecordCount() + 1;
+        m_folders->Append();
+        m_folders->FieldByName(QStringLiteral("DiaFolderID")).SetAsInteger(number);
+        m_folders->FieldByName(QStringLiteral("Name")).SetAsString(folder.Name());
+        SetWhenGiven(*m_folders, "Code", folder.Code());
+        SetWhenGiven(*m_folders, "Description", NormalizeText(folder.Description()));
+        if (parentNumber > 0)
+            m_folders->FieldByName(QStringLiteral("ParentFolderID")).SetAsInteger(parentNumber);
+        m_folders->Post();
+        TXMLDiaItemList items = folder.DiaItem();
+        for (int i = 0; i < items.Count(); ++i)
+            AppendItem(items.Items(i), number);
+        TXMLDiaFolderList children = folder.DiaFolder();
+        for (int i = 0; i < children.Count(); ++i)
+            AppendFolder(children.Items(i), number);
+    }
+
+    void AppendItem(TXMLDiaItem item, int folderNumber)
     {
         m_items->Append();
-        m_items->FieldByName(QStringLiteral("DiaListID")).SetAsInteger(m_diaListId);
         m_items->FieldByName(QStringLiteral("Name")).SetAsString(item.Name());
         SetWhenGiven(*m_items, "Code", item.Code());
         SetWhenGiven(*m_items, "Sex", item.Sex());
         SetWhenGiven(*m_items, "Description", NormalizeText(item.Description()));
-        m_items->FieldByName(QStringLiteral("DiaFolderID")).SetAsInteger(folderId);
-        m_items->FieldByName(QStringLiteral("ForceLink")).SetAsString(item.ForceLink());
+        m_items->FieldByName(QStringLiteral("DiaFolderID")).SetAsInteger(folderNumber);
+        // None stays null, which the server stores as the diagnosis area's "N".
+        SetWhenGiven(*m_items, "ForceLink", item.ForceLink());
         m_items->Post();
+    }
+
+    FacadeDataSet FolderRules(TXMLDiaFolderLinkList links)
+    {
+        FacadeDataSet rows = m_remote.Call(m_form.Session(), facade::GetDiaListFolderLinks, 0);
+        for (int i = 0; i < links.Count(); ++i) {
+            ShowRuleProgress(i, links.Count());
+            TXMLDiaFolderLink link = links.Items(i);
+            AppendRule(*rows, {{"DiaFolderName", link.DiaFolderName()}, {"DiaFolderCode", link.DiaFolderCode()},
+                               {"DiaItemName", link.DiaItemName()}, {"DiaItemCode", link.DiaItemCode()}});
+        }
+        return rows;
+    }
+
+    // A link's name only when the file gives one.
+    FacadeDataSet ItemRules(TXMLDiaLinkList links)
+    {
+        FacadeDataSet rows = m_remote.Call(m_form.Session(), facade::GetDiaListLinks, 0);
+        for (int i = 0; i < links.Count(); ++i) {
+            ShowRuleProgress(i, links.Count());
+            TXMLDiaLink link = links.Items(i);
+            QList<std::pair<const char*, QString>> values = {{"LinkDiaItemCode", link.LinkDiaItemCode()},
+                                                             {"LinkDiaItemName", link.LinkDiaItemName()},
+                                                             {"DiaItemName", link.DiaItemName()},
+                                                             {"DiaItemCode", link.DiaItemCode()}};
+            if (!link.Name().isEmpty())
+                values.append({"LinkName", link.Name()});
+            AppendRule(*rows, values);
+        }
+        return rows;
     }
 
     void ShowRuleProgress(int index, int count)
@@ -201,7 +218,7 @@ private:
 
     TFormRegImport& m_form;
     TRemoteFacade m_remote;
-    int m_diaListId;
+    FacadeDataSet m_folders;
     FacadeDataSet m_items;
 };
 
@@ -234,25 +251,7 @@ QString DiaListCaption(TFormRegImport& form, const TRegisterItem& item)
 
 void ImportRegDiagnose(TFormRegImport& form, const TRegisterItem& item)
 {
-    TXMLRegDiagnose element = item.As<TXMLRegDiagnose>();
-    const TRemoteFacade remote = CoAdminDiaList::CreateRemote(form.Server());
-    int diaListId = FindDiaList(form, element.Name());
-    if (diaListId == -1) {
-        FacadeDataSet list = remote.Call(form.Session(), facade::NewDiaList);
-        list->Append();
-        list->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
-        list->FieldByName(QStringLiteral("Active")).SetAsBoolean(element.Active());
-        list->Post();
-        diaListId = remote.Call(form.Session(), facade::UpdateDiaLists, FacadeDelta(*list));
-    } else {
-        remote.Call(form.Session(), facade::ClearDiaList, diaListId);
-    }
-    TDiaListReader reader(form, diaListId);
-    TXMLDiaFolderList folders = element.DiaFolder();
-    for (int i = 0; i < folders.Count(); ++i)
-        reader.ImportFolder(folders.Items(i), 0);
-    reader.SaveItems();
-    reader.ImportRules(element.DiaRules());
+    TDiaListReader(form).Import(item.As<TXMLRegDiagnose>());
 }
 
 } // namespace qor

@@ -101,6 +101,11 @@ bool ChildBooleanOrFalse(const TXMLNode& element, const QString& name)
     return !text.isEmpty() && ModuleXmlToBool(name, text);
 }
 
+bool IsFolderItem(const TXMLNode& item, int childCount)
+{
+    return item.HasChild(QStringLiteral("Folder")) ? ChildBooleanOrFalse(item, QStringLiteral("Folder")) : childCount > 0;
+}
+
 bool HasValue(const DataSet& row, const char* field)
 {
     const Field* found = row.FindField(QLatin1String(field));

@@ -38,6 +38,9 @@ std::optional<qint64> ChildMoney(const TXMLNode& element, const QString& name);
 // as 0 or false, other text that is not of the type throws.
 int ChildIntegerOrZero(const TXMLNode& element, const QString& name);
 bool ChildBooleanOrFalse(const TXMLNode& element, const QString& name);
+// Whether an item of a radiology or procedure tree is a folder: as its "Folder" child says, else
+// when items stand under it.
+bool IsFolderItem(const TXMLNode& item, int childCount);
 
 // label, a blank and the name, with " (Overwrite)" when the server holds the register already.
 QString OverwriteCaption(const QString& label, const QString& name, bool exists);

@@ -6,7 +6,9 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ImportHelpers.h"
+#include "RegExport.h"
 #include "TermImport.h"
+#include "TermWriters.h"
 
 namespace qor {
 
@@ -17,7 +19,86 @@ constexpr int kKeywordValueUsage = 5;
 constexpr int kMeasurementUsage = 15;
 constexpr int kMeasurementValueUsage = 16;
 
+// A note template with its entries as the flat list of their numbers and parents' numbers.
+class TNoteTemplateExport : public TRegisterExport {
+public:
+    explicit TNoteTemplateExport(int templateId) : m_templateId(templateId) {}
+
+    void Write(TFormRegExport& form, TXMLData data) const override
+    {
+        namespace facade = AdminCBTemplateFacade;
+        const QString caption = QStringLiteral("Note template:");
+        form.ShowProgress(caption);
+        const TRemoteFacade remote = CoAdminCBTemplate::CreateRemote(form.ServerName());
+        TXMLRegNoteTemplate element = data.RegNoteTemplate().Add();
+        const FacadeDataSet templateRow = remote.Call(form.SessionTicket(), facade::GetCBTemplate, m_templateId);
+        templateRow->First();
+        element.SetTemplateName(FieldText(*templateRow, "TemplateName"));
+        const FacadeDataSet entries = remote.Call(form.SessionTicket(), facade::GetCBTemplateTerms, m_templateId);
+        const TTermWriter writer(form);
+        int number = 0;
+        for (entries->First(); !entries->Eof() && !form.Cancelled(); entries->Next()) {
+            form.ShowProgress(caption + QStringLiteral(" %1 (%2)").arg(++number).arg(entries->RecordCount()));
+            TXMLTemplateTerm entry = element.TemplateTerm().Add();
+            writer.WriteKeyword(entry.Keyword(), entries->FieldByName(QStringLiteral("TermID")).AsInteger());
+            if (HasValue(*entries, "Text"))
+                entry.SetText(FieldText(*entries, "Text"));
+            if (HasValue(*entries, "TermValue"))
+                entry.SetTermValue(FieldText(*entries, "TermValue"));
+            entry.SetTTermID(entries->FieldByName(QStringLiteral("TTermID")).AsInteger());
+            if (HasValue(*entries, "ParentTTermID"))
+                entry.SetParentTTermID(entries->FieldByName(QStringLiteral("ParentTTermID")).AsInteger());
+            entry.SetSortorder(entries->FieldByName(QStringLiteral("SortOrder")).AsInteger());
+        }
+    }
+
+private:
+    int m_templateId;
+};
+
+// A measurement template with its measurements in their order; a measurement that is no longer
+// one of the server's measurement terms keeps only its place.
+class TMeasurementTemplateExport : public TRegisterExport {
+public:
+    explicit TMeasurementTemplateExport(int templateId) : m_templateId(templateId) {}
+
+    void Write(TFormRegExport& form, TXMLData data) const override
+    {
+        namespace facade = AdminMeasurementTemplateFacade;
+        form.ShowProgress(QStringLiteral("Mesurement template:"));
+        const TRemoteFacade remote = CoAdminMeasurementTemplate::CreateRemote(form.ServerName());
+        const FacadeDataSet templateRow = remote.Call(form.SessionTicket(), facade::GetMeasurementTemplate, m_templateId);
+        const FacadeDataSet terms = remote.Call(form.SessionTicket(), facade::GetTemplateTerms, m_templateId);
+        const FacadeDataSet measurements = remote.Call(form.SessionTicket(), facade::GetMeasurementTerms);
+        TXMLRegMeasurementTemplate element = data.RegMeasurementTemplate().Add();
+        templateRow->First();
+        element.SetTemplateName(FieldText(*templateRow, "Name"));
+        element.SetDescription(FieldText(*templateRow, "Description"));
+        const TTermWriter writer(form);
+        for (terms->First(); !terms->Eof(); terms->Next()) {
+            TXMLMeasurementTemplateTerm entry = element.MeasurementTemplateTerm().Add();
+            const int termId = terms->FieldByName(QStringLiteral("TermID")).AsInteger();
+            if (FindIdByKey(*measurements, QStringLiteral("TermID"), QString::number(termId), QStringLiteral("TermID")) != -1)
+                writer.WriteKeyword(entry.Keyword(), termId);
+            entry.SetSortorder(terms->FieldByName(QStringLiteral("Sortorder")).AsInteger());
+        }
+    }
+
+private:
+    int m_templateId;
+};
+
 } // namespace
+
+void TFormRegExport::ExportNoteTemplate(int templateId)
+{
+    Export(TNoteTemplateExport(templateId));
+}
+
+void TFormRegExport::ExportMeasurementTemplate(int measurementTemplateId)
+{
+    Export(TMeasurementTemplateExport(measurementTemplateId));
+}
 
 void ImportRegNoteTemplate(TFormRegImport& form, const TRegisterItem& item)
 {

@@ -48,39 +48,37 @@ int FindMeasureList(TFormRegImport& form, const QString& name)
     return CoAdminMeasure::CreateRemote(form.Server()).Call(form.Session(), facade::FindMeasureList, name);
 }
 
-// The entry's fields; a text left out of the file stays null.
-void SetEntry(DataSet& row, TXMLMeasureItem item, int measureListId, int parentId, bool folder)
+// The entry's number in the file, its folder's and its fields; a text left out of the file stays null.
+void AppendEntry(DataSet& rows, TXMLMeasureItem item, int number, int parentNumber, bool folder)
 {
-    row.Append();
-    row.FieldByName(QStringLiteral("MeasureListID")).SetAsInteger(measureListId);
-    row.FieldByName(QStringLiteral("Name")).SetAsString(item.Name());
+    rows.Append();
+    rows.FieldByName(QStringLiteral("MeasureItemID")).SetAsInteger(number);
+    rows.FieldByName(QStringLiteral("Name")).SetAsString(item.Name());
     if (!item.Code().isEmpty())
-        row.FieldByName(QStringLiteral("Code")).SetAsString(item.Code());
+        rows.FieldByName(QStringLiteral("Code")).SetAsString(item.Code());
     if (!item.Description().isEmpty())
-        row.FieldByName(QStringLiteral("Description")).SetAsString(NormalizeText(item.Description()));
-    row.FieldByName(QStringLiteral("Folder")).SetAsBoolean(folder);
-    if (parentId > 0)
-        row.FieldByName(QStringLiteral("ParentMeasureItemID")).SetAsInteger(parentId);
-    row.Post();
+        rows.FieldByName(QStringLiteral("Description")).SetAsString(NormalizeText(item.Description()));
+    rows.FieldByName(QStringLiteral("Folder")).SetAsBoolean(folder);
+    if (parentNumber > 0)
+        rows.FieldByName(QStringLiteral("ParentMeasureItemID")).SetAsInteger(parentNumber);
+    rows.Post();
 }
 
-// A folder (marked so, or unmarked with entries under it) is stored at once and its entries follow
-// under its new id; a procedure waits in procedures for the caller to store.
-void ImportMeasureItem(TFormRegImport& form, TXMLMeasureItem item, int parentId, int measureListId,
-                       const TRemoteFacade& remote, DataSet& procedures)
+// Every entry in document order, numbered from 1, a folder (marked so, or unmarked with entries
+// under it) before its entries; the entries under a procedure are not read.
+void AppendEntries(TFormRegImport& form, TXMLMeasureItemList items, int parentNumber, DataSet& rows)
 {
-    TXMLMeasureItemList children = item.MeasureItem();
-    const bool folder = item.HasChild(QStringLiteral("Folder")) ? item.Folder() : children.Count() > 0;
-    if (!folder) {
-        SetEntry(procedures, item, measureListId, parentId, false);
-        return;
+    for (int i = 0; i < items.Count(); ++i) {
+        TXMLMeasureItem item = items.Items(i);
+        TXMLMeasureItemList children = item.MeasureItem();
+        const bool folder = IsFolderItem(item, children.Count());
+        const int number = rows.RecordCount() + 1;
+        AppendEntry(rows, item, number, parentNumber, folder);
+        if (folder) {
+            form.ShowProgress(kLabel + QLatin1Char(' ') + item.Name());
+            AppendEntries(form, children, number, rows);
+        }
     }
-    form.ShowProgress(kLabel + QLatin1Char(' ') + item.Name());
-    FacadeDataSet row = remote.Call(form.Session(), facade::NewMeasureItem);
-    SetEntry(*row, item, measureListId, parentId, true);
-    const int folderId = remote.Call(form.Session(), facade::UpdateMeasureItems, FacadeDelta(*row));
-    for (int i = 0; i < children.Count(); ++i)
-        ImportMeasureItem(form, children.Items(i), folderId, measureListId, remote, procedures);
 }
 
 } // namespace
@@ -115,22 +113,14 @@ void ImportRegMeasure(TFormRegImport& form, const TRegisterItem& item)
 {
     TXMLRegMeasure element = item.As<TXMLRegMeasure>();
     const TRemoteFacade remote = CoAdminMeasure::CreateRemote(form.Server());
-    FacadeDataSet procedures = remote.Call(form.Session(), facade::NewMeasureItem);
-    int measureListId = FindMeasureList(form, element.Name());
-    if (measureListId == -1) {
-        FacadeDataSet list = remote.Call(form.Session(), facade::NewMeasureList);
-        list->Append();
-        list->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
-        list->FieldByName(QStringLiteral("Active")).SetAsBoolean(element.Active());
-        list->Post();
-        measureListId = remote.Call(form.Session(), facade::UpdateMeasureLists, FacadeDelta(*list));
-    } else {
-        remote.Call(form.Session(), facade::ClearMeasureList, measureListId);
-    }
-    TXMLMeasureItemList items = element.MeasureItem();
-    for (int i = 0; i < items.Count(); ++i)
-        ImportMeasureItem(form, items.Items(i), 0, measureListId, remote, *procedures);
-    remote.Call(form.Session(), facade::UpdateMeasureItems, FacadeDelta(*procedures));
+    const FacadeDataSet list = remote.Call(form.Session(), facade::NewMeasureList);
+    list->Append();
+    list->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
+    list->FieldByName(QStringLiteral("Active")).SetAsBoolean(element.Active());
+    list->Post();
+    const FacadeDataSet entries = remote.Call(form.Session(), facade::NewMeasureItem);
+    AppendEntries(form, element.MeasureItem(), 0, *entries);
+    remote.Call(form.Session(), facade::ImportMeasureList, FacadeDelta(*list), FacadeDelta(*entries));
 }
 
 } // namespace qor

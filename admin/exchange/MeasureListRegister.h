@@ -19,8 +19,8 @@ private:
 // "Procedure:" and the register's name, marked when a register of that name exists.
 QString MeasureListCaption(TFormRegImport& form, const TRegisterItem& item);
 
-// The register of that name is emptied, or made when there is none, and filled from the file:
-// folders one by one, for their ids, the procedures at the end in one batch.
+// The register of that name is emptied, or made when there is none, and filled from the file, all
+// in one call: a file the server refuses leaves the register as it was.
 void ImportRegMeasure(TFormRegImport& form, const TRegisterItem& item);
 
 } // namespace qor

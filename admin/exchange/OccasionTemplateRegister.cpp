@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "ImportHelpers.h"
 #include "OccasionTemplateFacade.h"
+#include "RegExport.h"
 
 #include <tuple>
 
@@ -28,7 +29,61 @@ void AppendNamed(DataSet& rows, const QString& name, const QString& description)
     SetTextIfNotEmpty(rows, "Description", NormalizeText(description));
 }
 
+// "Name" and, when the row has one, "Description".
+template <typename Element>
+void WriteNamed(Element element, const DataSet& row)
+{
+    element.SetName(FieldText(row, "Name"));
+    if (HasValue(row, "Description"))
+        element.SetDescription(FieldText(row, "Description"));
+}
+
+// A case template with its occasions, each with the activities of its sort order. The server
+// reads a template's own row only in its casebook type's list.
+class TOccasionTemplateExport : public TRegisterExport {
+public:
+    TOccasionTemplateExport(int journalTypeId, int occasionTemplateId)
+        : m_journalTypeId(journalTypeId), m_occasionTemplateId(occasionTemplateId)
+    {
+    }
+
+    void Write(TFormRegExport& form, TXMLData data) const override
+    {
+        form.ShowProgress(QStringLiteral("Case template"));
+        const TRemoteFacade remote = CoOccasionTemplate::CreateRemote(form.ServerName());
+        const FacadeDataSet templates = remote.Call(form.SessionTicket(), facade::GetTemplates, m_journalTypeId);
+        TXMLOccasionTemplate element = data.RegOccasionTemplate().Add().OccasionTemplate();
+        if (templates->Locate(QStringLiteral("OccasionTemplateID"), m_occasionTemplateId))
+            WriteNamed(element, *templates);
+        else
+            element.SetName(QString());
+        const auto [occasions, activities] = remote.Call(form.SessionTicket(), facade::GetTemplate, m_occasionTemplateId);
+        for (occasions->First(); !occasions->Eof(); occasions->Next()) {
+            TXMLOccasionType occasion = element.OccasionType().Add();
+            WriteNamed(occasion, *occasions);
+            const int sortOrder = occasions->FieldByName(QStringLiteral("SortOrder")).AsInteger();
+            for (activities->First(); !activities->Eof(); activities->Next()) {
+                if (activities->FieldByName(QStringLiteral("SortOrderOcc")).AsInteger() != sortOrder)
+                    continue;
+                TXMLOccasionActivityType activity = occasion.OccasionActivityType().Add();
+                WriteNamed(activity, *activities);
+                if (HasValue(*activities, "Module"))
+                    activity.SetModule(FieldText(*activities, "Module"));
+            }
+        }
+    }
+
+private:
+    int m_journalTypeId;
+    int m_occasionTemplateId;
+};
+
 } // namespace
+
+void TFormRegExport::ExportCaseTemplate(int journalTypeId, int occasionTemplateId)
+{
+    Export(TOccasionTemplateExport(journalTypeId, occasionTemplateId));
+}
 
 QString OccasionTemplateCaption(TFormRegImport& form, const TRegisterItem& item)
 {

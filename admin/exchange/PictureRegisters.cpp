@@ -7,8 +7,11 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EDkRegisters.h"
+#include "Error.h"
 #include "ImportHelpers.h"
 #include "RegExport.h"
+
+#include <QStringDecoder>
 
 namespace qor {
 
@@ -43,6 +46,30 @@ public:
         }
     }
 };
+
+// A background's image data travels as the bytes of its document's UTF-8 text; symbols have none.
+void WriteImageData(TXMLDrawImage& image, const DataSet& row)
+{
+    const QString text = FieldText(row, "ImageData");
+    if (!text.isEmpty())
+        image.SetImageData(text.toUtf8());
+}
+void WriteImageData(TXMLDrawSymbol&, const DataSet&) {}
+
+// Data that is not UTF-8 text stops the import rather than be stored garbled; none leaves the
+// stored data as it is.
+void ReadImageData(TXMLDrawImage& image, DataSet& row)
+{
+    const QByteArray bytes = image.ImageData();
+    if (bytes.isEmpty())
+        return;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        throw Exception(QStringLiteral("ImageData of %1: no UTF-8 text").arg(image.Name()));
+    row.FieldByName(QStringLiteral("ImageData")).SetAsString(text);
+}
+void ReadImageData(TXMLDrawSymbol&, DataSet&) {}
 
 // A register of drawing pictures: its list, entry, new-entry reads and its save, and where an
 // entry's fields go and come from.
@@ -87,20 +114,13 @@ public:
             item.SetName(FieldText(*row, "Name"));
             (item.*m_kind.setPicture)(FieldBytes(*row, m_kind.pictureField));
             (item.*m_kind.setType)(row->FieldByName(QLatin1String(m_kind.typeField)).AsInteger());
-            WriteExtra(item, *row);
+            WriteImageData(item, *row);
             if (Present(*row, "Description"))
                 item.SetDescription(FieldText(*row, "Description"));
         }
     }
 
 private:
-    static void WriteExtra(TXMLDrawImage& image, const DataSet& row)
-    {
-        if (Present(row, "ImageData"))
-            image.SetImageData(FieldBytes(row, "ImageData"));
-    }
-    static void WriteExtra(TXMLDrawSymbol&, const DataSet&) {}
-
     const TDrawRegister<Register, Item>& m_kind;
 };
 
@@ -135,6 +155,7 @@ void ImportDrawRegister(TFormRegImport& form, const TRegisterItem& item, const T
         row->FieldByName(QStringLiteral("Active")).SetAsBoolean(true);
         if (entry.HasChild(QLatin1String(kind.typeField)))
             row->FieldByName(QLatin1String(kind.typeField)).SetAsInteger((entry.*kind.type)());
+        ReadImageData(entry, *row);
         SetTextIfNotEmpty(*row, "Description", NormalizeText(entry.Description()));
         row->Post();
         remote.Call(form.Session(), kind.save, FacadeDelta(*row));

@@ -85,17 +85,17 @@ int FindRadiologyCatalog(TFormRegImport& form, const QString& name)
     return FindIdByKey(*catalogues, QStringLiteral("Name"), name, QStringLiteral("CatID"));
 }
 
-// The item's place and texts; a text the file leaves empty stays null.
-void AppendItem(DataSet& rows, TXMLRadiologyItem item, int catId, int parentId, bool folder)
+// The item's number in the file, its folder's and its texts; a text the file leaves empty stays null.
+void AppendItem(DataSet& rows, TXMLRadiologyItem item, int number, int parentNumber, bool folder)
 {
     rows.Append();
-    rows.FieldByName(QStringLiteral("CatID")).SetAsInteger(catId);
+    rows.FieldByName(QStringLiteral("ItemID")).SetAsInteger(number);
     rows.FieldByName(QStringLiteral("Name")).SetAsString(item.Name());
     SetTextIfNotEmpty(rows, "Code", item.Code());
     SetTextIfNotEmpty(rows, "Description", NormalizeText(item.Description()));
     rows.FieldByName(QStringLiteral("Folder")).SetAsBoolean(folder);
-    if (parentId > 0)
-        rows.FieldByName(QStringLiteral("ParentItemID")).SetAsInteger(parentId);
+    if (parentNumber > 0)
+        rows.FieldByName(QStringLiteral("ParentItemID")).SetAsInteger(parentNumber);
 }
 
 // The examination rules of an examination type.
@@ -113,26 +113,25 @@ void SetRules(DataSet& rows, TXMLRadiologyItem item)
         rows.FieldByName(QStringLiteral("MaxCreatininAge")).SetAsInteger(item.MaxCreatininAge());
 }
 
-// A folder (marked so, or unmarked with items under it) is stored at once and its items follow
-// under its new id; an examination type waits in examinations for the caller to store.
-void ImportRadiologyItem(TFormRegImport& form, TXMLRadiologyItem item, int parentId, int catId,
-                         const TRemoteFacade& remote, DataSet& examinations)
+// Every item in document order, numbered from 1, a folder (marked so, or unmarked with items
+// under it) before its items; the items under an examination type are not read.
+void AppendRadiologyItems(TFormRegImport& form, TXMLRadiologyItemList items, int parentNumber, DataSet& rows)
 {
-    TXMLRadiologyItemList children = item.RadiologyItem();
-    const bool folder = item.HasChild(QStringLiteral("Folder")) ? item.Folder() : children.Count() > 0;
-    if (!folder) {
-        AppendItem(examinations, item, catId, parentId, false);
-        SetRules(examinations, item);
-        examinations.Post();
-        return;
+    for (int i = 0; i < items.Count(); ++i) {
+        TXMLRadiologyItem item = items.Items(i);
+        TXMLRadiologyItemList children = item.RadiologyItem();
+        const bool folder = IsFolderItem(item, children.Count());
+        const int number = rows.RecordCount() + 1;
+        AppendItem(rows, item, number, parentNumber, folder);
+        if (!folder) {
+            SetRules(rows, item);
+            rows.Post();
+            continue;
+        }
+        rows.Post();
+        form.ShowProgress(kLabel + QLatin1Char(' ') + item.Name());
+        AppendRadiologyItems(form, children, number, rows);
     }
-    form.ShowProgress(kLabel + QLatin1Char(' ') + item.Name());
-    const FacadeDataSet row = remote.Call(form.Session(), facade::NewRadiologyItem);
-    AppendItem(*row, item, catId, parentId, true);
-    row->Post();
-    const int folderId = remote.Call(form.Session(), facade::UpdateRadiologyItems, FacadeDelta(*row));
-    for (int i = 0; i < children.Count(); ++i)
-        ImportRadiologyItem(form, children.Items(i), folderId, catId, remote, examinations);
 }
 
 } // namespace
@@ -152,24 +151,16 @@ void ImportRegRadiologyCatalog(TFormRegImport& form, const TRegisterItem& item)
 {
     TXMLRegRadiologyCatalog element = item.As<TXMLRegRadiologyCatalog>();
     const TRemoteFacade remote = CoAdminRadiologyCatalog::CreateRemote(form.Server());
-    const FacadeDataSet examinations = remote.Call(form.Session(), facade::NewRadiologyItem);
-    int catId = FindRadiologyCatalog(form, element.Name());
-    if (catId == -1) {
-        const FacadeDataSet catalogue = remote.Call(form.Session(), facade::NewRadiologyCatalog);
-        catalogue->Append();
-        catalogue->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
-        catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
-        SetTextIfNotEmpty(*catalogue, "Description", NormalizeText(element.Description()));
-        catalogue->FieldByName(QStringLiteral("ReadOnlyItems")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("ReadOnlyItems")));
-        catalogue->Post();
-        catId = remote.Call(form.Session(), facade::UpdateRadiologyCatalogs, FacadeDelta(*catalogue));
-    } else {
-        remote.Call(form.Session(), facade::ClearRadiologyCatalog, catId);
-    }
-    TXMLRadiologyItemList items = element.RadiologyItem();
-    for (int i = 0; i < items.Count(); ++i)
-        ImportRadiologyItem(form, items.Items(i), 0, catId, remote, *examinations);
-    remote.Call(form.Session(), facade::UpdateRadiologyItems, FacadeDelta(*examinations));
+    const FacadeDataSet catalogue = remote.Call(form.Session(), facade::NewRadiologyCatalog);
+    catalogue->Append();
+    catalogue->FieldByName(QStringLiteral("Name")).SetAsString(element.Name());
+    catalogue->FieldByName(QStringLiteral("Active")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("Active")));
+    SetTextIfNotEmpty(*catalogue, "Description", NormalizeText(element.Description()));
+    catalogue->FieldByName(QStringLiteral("ReadOnlyItems")).SetAsBoolean(ChildBooleanOrFalse(element, QStringLiteral("ReadOnlyItems")));
+    catalogue->Post();
+    const FacadeDataSet items = remote.Call(form.Session(), facade::NewRadiologyItem);
+    AppendRadiologyItems(form, element.RadiologyItem(), 0, *items);
+    remote.Call(form.Session(), facade::ImportRadiologyCatalog, FacadeDelta(*catalogue), FacadeDelta(*items));
 }
 
 } // namespace qor

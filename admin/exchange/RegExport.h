@@ -47,9 +47,24 @@ public:
     void ExportMeasureList(int measureListId);
     void ExportDrugDosages();
     void ExportJournalTypeKeywords(int journalTypeId);
+    // The active terms of a usage; an unknown usage throws "TermUsageID <id> not found".
+    void ExportTerms(int termUsageId);
+    // The active keywords of the keyword-type usages, each with its definition and values.
+    void ExportKeywords();
+    void ExportPatientCodeSystems();
+    void ExportUserCodeSystems();
+    void ExportMeasurements();
+    void ExportAddressCodeSystems();
+    void ExportUnitCodeSystems();
     void ExportStatusCheckTemplate(int templateId);
     // The template with its rows in their order and their items (TimeSerieRegister.cpp).
     void ExportTimeSerieTemplate(int groupId);
+    // A note template with its keyword entries.
+    void ExportNoteTemplate(int templateId);
+    // A case template of the casebook type with its occasions and their activities.
+    void ExportCaseTemplate(int journalTypeId, int occasionTemplateId);
+    // A measurement template with its measurements.
+    void ExportMeasurementTemplate(int measurementTemplateId);
     void ExportZipCodes();
     void ExportAtcCodes();
     void ExportPlannerCodes();
@@ -61,6 +76,7 @@ public:
     void ExportDocForms(const QList<int>& docFormIds);
     void ExportDocTypes(const QList<int>& docTypeIds);
     void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
+    void ExportDocTypes(const QList<int>& docTypeIds);
     void ExportPrescReg(int prescRegId);
     void ExportAidProvReg(int aidProvRegId);
     // The active vaccines.

@@ -1,6 +1,7 @@
 #include "TermWriters.h"
 
 #include "AdminFacades.h"
+#include "AdminRoutines.h"
 #include "AdminJournalTypeKeywordFacade.h"
 #include "AdminStatusCheckFacade.h"
 #include "AdminTermFacade.h"
@@ -13,6 +14,9 @@
 namespace qor {
 
 namespace {
+
+constexpr int kKeywordUsage = 4;
+constexpr int kMeasurementUsage = 15;
 
 bool Present(const DataSet& rows, const char* field)
 {
@@ -109,6 +113,85 @@ void TStatusCheckTemplateExport::Write(TFormRegExport& form, TXMLData data) cons
         if (Present(*setting, "RemarkValue"))
             writer.WriteTerm(item.RemarkValue().Term(), setting->FieldByName(QStringLiteral("RemarkValue")).AsInteger());
     }
+}
+
+void TTermsExport::Write(TFormRegExport& form, TXMLData data) const
+{
+    const QString name = TermUsageName(m_termUsageId);
+    const QString caption = name + QLatin1Char(':');
+    form.ShowProgress(caption);
+    TXMLRegTerm element = data.RegTerm().Add();
+    TXMLTermUsage usage = element.TermUsage();
+    usage.SetId(m_termUsageId);
+    usage.SetName(name);
+    const FacadeDataSet terms =
+        CoAdminTerm::CreateRemote(form.ServerName()).Call(form.SessionTicket(), AdminTermFacade::GetTerms, m_termUsageId);
+    int number = 0;
+    for (terms->First(); !terms->Eof(); terms->Next()) {
+        if (!ShowCount(form, caption, ++number, terms->RecordCount()))
+            break;
+        TXMLTerm term = element.Term().Add();
+        term.SetTermName(FieldText(*terms, "TermName"));
+        if (Present(*terms, "Description"))
+            term.SetDescription(FieldText(*terms, "Description"));
+        if (Present(*terms, "TermType"))
+            term.SetTermType(terms->FieldByName(QStringLiteral("TermType")).AsInteger());
+    }
+}
+
+void TKeywordTypeExport::Write(TFormRegExport& form, TXMLData data) const
+{
+    const QString caption = m_termUsageId == kKeywordUsage       ? QStringLiteral("Keyword:")
+                            : m_termUsageId == kMeasurementUsage ? QStringLiteral("Measurement:")
+                                                                 : QString();
+    if (!caption.isEmpty())
+        form.ShowProgress(caption);
+    TXMLRegKeywordType element = (data.*m_register)().Add();
+    const FacadeDataSet terms =
+        CoAdminTerm::CreateRemote(form.ServerName()).Call(form.SessionTicket(), AdminTermFacade::GetTerms, m_termUsageId);
+    const TTermWriter writer(form);
+    int number = 0;
+    for (terms->First(); !terms->Eof(); terms->Next()) {
+        ++number;
+        if (caption.isEmpty() ? form.Cancelled() : !ShowCount(form, caption, number, terms->RecordCount()))
+            break;
+        writer.WriteKeyword(element.Add(), terms->FieldByName(QStringLiteral("TermID")).AsInteger());
+    }
+}
+
+void TFormRegExport::ExportTerms(int termUsageId)
+{
+    Export(TTermsExport(termUsageId));
+}
+
+void TFormRegExport::ExportKeywords()
+{
+    Export(TKeywordTypeExport(kKeywordUsage, &TXMLData::RegKeyword));
+}
+
+void TFormRegExport::ExportPatientCodeSystems()
+{
+    Export(TKeywordTypeExport(6, &TXMLData::RegPatientCodeSys));
+}
+
+void TFormRegExport::ExportUserCodeSystems()
+{
+    Export(TKeywordTypeExport(11, &TXMLData::RegUserCodeSys));
+}
+
+void TFormRegExport::ExportMeasurements()
+{
+    Export(TKeywordTypeExport(kMeasurementUsage, &TXMLData::RegMeasurement));
+}
+
+void TFormRegExport::ExportAddressCodeSystems()
+{
+    Export(TKeywordTypeExport(23, &TXMLData::RegAddressCodeSys));
+}
+
+void TFormRegExport::ExportUnitCodeSystems()
+{
+    Export(TKeywordTypeExport(39, &TXMLData::RegUnitCodeSys));
 }
 
 void TFormRegExport::ExportJournalTypeKeywords(int journalTypeId)

@@ -20,6 +20,29 @@ private:
     const TFormRegExport& m_form;
 };
 
+// The active terms of a usage as one "RegTerm" element, under the usage's id and display name.
+class TTermsExport : public TRegisterExport {
+public:
+    explicit TTermsExport(int termUsageId) : m_termUsageId(termUsageId) {}
+    void Write(TFormRegExport& form, TXMLData data) const override;
+
+private:
+    int m_termUsageId;
+};
+
+// The active keywords of a usage, each with its definition and values, as one element of a
+// keyword-type register.
+class TKeywordTypeExport : public TRegisterExport {
+public:
+    using TRegisterList = TXMLRegKeywordTypeList (TXMLData::*)() const;
+    TKeywordTypeExport(int termUsageId, TRegisterList registerList) : m_termUsageId(termUsageId), m_register(registerList) {}
+    void Write(TFormRegExport& form, TXMLData data) const override;
+
+private:
+    int m_termUsageId;
+    TRegisterList m_register;
+};
+
 // The keywords a casebook type offers as one "RegKeyword" element.
 class TJournalTypeKeywordsExport : public TRegisterExport {
 public:

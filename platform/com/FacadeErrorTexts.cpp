@@ -670,6 +670,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2312, "The casebook type is offered this diagnoses-register already"},
     {2313, "The symbol does not exist"},
     {2314, "The casebook type offers this symbol already"},
+    // Tree registers imported whole.
+    {2370, "The row stands in no folder of the file before it"},
+    {2371, "A register to import needs a name"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

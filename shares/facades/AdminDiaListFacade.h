@@ -67,6 +67,14 @@ inline constexpr FacadeOp<void(int diaListId)> ClearDiaList{kCoClass, "ClearDiaL
 inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListLinks{kCoClass, "SaveDiaListLinks", Write};
 inline constexpr FacadeOp<int(int diaListId, FacadeDelta links)> SaveDiaListFolderLinks{kCoClass,
                                                                                         "SaveDiaListFolderLinks", Write};
+// A register file in one transaction: the register of that name (case ignored) is emptied, or made
+// from the one new register row when there is none, and filled with the new folder rows (each
+// DiaFolderID its number in the file, ParentFolderID the number of its parent, parents first),
+// the new diagnosis rows (DiaFolderID the number of their folder) and the rules by names and
+// codes (new rows of GetDiaListFolderLinks and GetDiaListLinks); answers its DiaListID.
+inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta folders, FacadeDelta items, FacadeDelta folderLinks,
+                              FacadeDelta links)>
+    ImportDiaList{kCoClass, "ImportDiaList", Write};
 
 // The registers a casebook type is offered (DiaListID, Name, Active), by name; a register joins
 // or leaves the type and stays itself.
@@ -86,6 +94,6 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetDiaFolderItems,  NewDiaFolderLink,   GetDiaFolderLinks,  NewDiaItemLink,        GetDiaItemLinks,
     GetDiaItemLink,     GetDiaItemLinkRefs, GetDiaListLinks,    GetDiaListFolderLinks, UpdateDiaLists,
     UpdateDiaFolders,   UpdateDiaItems,     UpdateDiaFolderLinks, UpdateDiaItemLinks,  ClearDiaList,
-    SaveDiaListLinks,   SaveDiaListFolderLinks};
+    SaveDiaListLinks,   SaveDiaListFolderLinks, ImportDiaList};
 
 } // namespace qor::AdminDiaListFacade

@@ -15,7 +15,8 @@ inline constexpr int kDrawImageIncompleteCode = 1683;
 // A deleted background or symbol that drawings or templates still use.
 inline constexpr int kDrawImageInUseCode = 1684;
 
-// ImageID, Name, Image, ImageType, Active, Description without rows, for new backgrounds.
+// ImageID, Name, Image, ImageType, Active, Description, ImageData (the document of what the
+// background carries, such as a point map; empty for none) without rows, for new backgrounds.
 inline constexpr FacadeOp<FacadeDataSet()> GetNewImage{kCoClass, "GetNewImage", Read};
 // Those fields of the background, when it exists.
 inline constexpr FacadeOp<FacadeDataSet(int imageId)> GetDrawImage{kCoClass, "GetDrawImage", Read};

@@ -55,11 +55,18 @@ inline constexpr FacadeOp<FacadeDataSet(int measureListId, QString code)> FindMe
     kCoClass, "FindMeasureItemsByCode", Read};
 // The id of the register of that name, case ignored; -1 when there is none.
 inline constexpr FacadeOp<int(QString name)> FindMeasureList{kCoClass, "FindMeasureList", Read};
+// A register file in one transaction: the register of that name (case ignored) is emptied, or made
+// from the one new register row when there is none, and filled with the new entry rows; answers
+// its MeasureListID. Each entry's MeasureItemID is its number in the file and its
+// ParentMeasureItemID the number of its folder, folders before their entries; MeasureListID is
+// not read.
+inline constexpr FacadeOp<int(FacadeDelta list, FacadeDelta items)> ImportMeasureList{kCoClass, "ImportMeasureList",
+                                                                                       Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetMeasureLists,    GetJournalTypeMeasureLists, AddJournalTypeMeasureList, RemoveJournalTypeMeasureList,
     GetMeasureList,     NewMeasureList,             UpdateMeasureLists,        GetMeasureItem,
     GetMeasureSubItems, NewMeasureItem,             UpdateMeasureItems,        GetMeasureListItems,
-    ClearMeasureList,   FindMeasureItemsByCode,     FindMeasureList};
+    ClearMeasureList,   FindMeasureItemsByCode,     FindMeasureList,           ImportMeasureList};
 
 } // namespace qor::AdminMeasureFacade

@@ -44,6 +44,12 @@ inline constexpr FacadeOp<int(FacadeDelta catalogues)> UpdateRadiologyCatalogs{k
 inline constexpr FacadeOp<int(FacadeDelta items)> UpdateRadiologyItems{kCoClass, "UpdateRadiologyItems", Write};
 // Removes every folder and examination type of the catalogue; the catalogue stays.
 inline constexpr FacadeOp<void(int catId)> ClearRadiologyCatalog{kCoClass, "ClearRadiologyCatalog", Write};
+// A catalogue file in one transaction: the catalogue of that name is emptied, or made from the one
+// new catalogue row when there is none (an existing one keeps its record), and filled with the
+// new item rows; answers its CatID. Each item's ItemID is its number in the file and its
+// ParentItemID the number of its folder, folders before their items; CatID is not read.
+inline constexpr FacadeOp<int(FacadeDelta catalogue, FacadeDelta items)> ImportRadiologyCatalog{
+    kCoClass, "ImportRadiologyCatalog", Write};
 
 // Makes the address a radiology laboratory, or sets its active mark.
 inline constexpr FacadeOp<void(int addressId, bool active)> SetRadiologyLab{kCoClass, "SetRadiologyLab", Write};
@@ -65,6 +71,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     NewRadiologyCatalog,      GetRadiologyCatalog, GetRadiologyCatalogs,   NewRadiologyItem,
     GetRadiologyItem,         GetRadiologyFolderItems, GetRadiologyCatalogItems, UpdateRadiologyCatalogs,
     UpdateRadiologyItems,     SetRadiologyLab,     DeleteRadiologyLab,     AddRadiologyLabCatalog,
-    RemoveRadiologyLabCatalog, GetRadiologyLabs,   GetRadiologyLabCatalogs, ClearRadiologyCatalog};
+    RemoveRadiologyLabCatalog, GetRadiologyLabs,   GetRadiologyLabCatalogs, ClearRadiologyCatalog,
+    ImportRadiologyCatalog};
 
 } // namespace qor::AdminRadiologyCatalogFacade

@@ -1,6 +1,7 @@
 #include "AdminDocTypeFacade.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -8,6 +9,7 @@
 #include "EditDocType.h"
 #include "Error.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
 #include "ScriptedDialogs.h"
 #include "ZVAddItems.h"
 
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,36 @@ protected:
     test::ScriptedDialogs m_dialogs;
 };
 
+// "Export" offers every template and writes the chosen ones; nothing chosen opens no export.
+TEST_F(DocTypeNodesTest, TheChosenTemplatesAreExported)
+{
+    TZVDocTypeRootItem& node = Node();
+    ASSERT_GE(node.ResultItems().Count(), 2);
+    const QString first = node.ResultItems().At(0).Text();
+    QAction* exportChosen = node.ContextMenu->findChild<QAction*>(QStringLiteral("Export1"));
+    ASSERT_NE(exportChosen, nullptr);
+    test::OnNextModal<TZVAddItemList>([&node](TZVAddItemList& picker) {
+        EXPECT_EQ(picker.windowTitle(), "Select document templates");
+        EXPECT_EQ(picker.SrcList().count(), node.ResultItems().Count()) << "every template is offered";
+        picker.accept();
+    });
+    test::Trigger(node, exportChosen);
+    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no export dialog asked for a file";
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("templates.xml");
+    m_dialogs.AnswerFiles({file});
+    test::OnNextModal<TZVAddItemList>([first](TZVAddItemList& picker) {
+        for (QListWidgetItem* line : picker.SrcList().findItems(first, Qt::MatchExactly))
+            line->setSelected(true);
+        picker.accept();
+    });
+    test::Trigger(node, exportChosen);
+    TXMLQorData document = LoadQorData(file);
+    ASSERT_EQ(document.Data().RegDocType().Count(), 1);
+    EXPECT_EQ(document.Data().RegDocType().Items(0).Name(), first);
+}
+
 TEST_F(DocTypeNodesTest, EditingAnAnswerTemplateWritesNoDirectionNoFollowUpAndNulls)
 {
     TZVDocTypeRootItem& node = Node();
@@ -184,19 +217,6 @@ TEST_F(DocTypeNodesTest, ANewTemplateIsOfNoCasebookTypeAndLeavesItsEmptyFieldsOu
         EXPECT_TRUE(row->FieldByName(QLatin1String(field)).IsNull()) << field;
     EXPECT_EQ(row->FieldByName("InputType").AsInteger(), 0) << "the server keeps no attachment kind as 0";
     EXPECT_TRUE(row->FieldByName("DocName").AsString().isEmpty());
-}
-
-TEST_F(DocTypeNodesTest, ExportOffersEveryTemplateAndWithNoneChosenOpensNoExport)
-{
-    TZVDocTypeRootItem& node = Node();
-    const QStringList all = RowCaptions(node);
-    test::OnNextModal<TZVAddItemList>([&all](TZVAddItemList& picker) {
-        EXPECT_EQ(picker.windowTitle(), "Select document templates");
-        EXPECT_EQ(picker.SrcList().count(), all.size()) << "every template is offered";
-        picker.accept();
-    });
-    node.ActionExport()->trigger();
-    EXPECT_TRUE(m_dialogs.Calls().empty()) << "no export dialog asked for a file";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AdminFacades.h"
 #include "AdminMeasurementTemplateFacade.h"
 #include "AdminServerWorld.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -8,6 +9,7 @@
 #include "Error.h"
 #include "MeasurementTemplateNodes.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,6 +118,23 @@ TEST_F(MeasurementTemplatesTest, TheNodeListsTheTemplatesWithTheirDescriptionOnO
     EXPECT_EQ(node.Columns[1].Caption, "Description");
     EXPECT_EQ(node.ActionNew()->text(), "New measurement template");
     EXPECT_EQ(node.ActionImport()->text(), "Import");
+}
+
+TEST_F(MeasurementTemplatesTest, ARowsExportWritesThatTemplate)
+{
+    TMesasurementTemplateRootItem& node = Templates("Primary care");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("template.xml");
+    m_dialogs.AnswerFiles({file});
+    QAction* exportRow = node.ResultItemsContextMenu->findChild<QAction*>(QStringLiteral("miExport"));
+    ASSERT_NE(exportRow, nullptr);
+    SetMenuTag(*node.ResultItemsContextMenu, {&node, {&test::Row(node, "Blood pressure")}});
+    exportRow->trigger();
+    TXMLQorData document = LoadQorData(file);
+    ASSERT_EQ(document.Data().RegMeasurementTemplate().Count(), 1);
+    TXMLRegMeasurementTemplate exported = document.Data().RegMeasurementTemplate().Items(0);
+    EXPECT_EQ(exported.TemplateName(), "Blood pressure");
+    EXPECT_EQ(exported.MeasurementTemplateTerm().Count(), StoredTerms(IdOf(node, "Blood pressure")).size());
 }
 
 TEST_F(MeasurementTemplatesTest, ANewTemplateKeepsTheChosenOrderAndBelongsToTheType)

@@ -14,6 +14,7 @@
 #include "Error.h"
 #include "FacadeErrors.h"
 #include "FacadeProxy.h"
+#include "CatalogueTestNodes.h"
 #include "KeywordSubsetNodes.h"
 #include "ModalDialogs.h"
 #include "QorData.h"
@@ -545,6 +546,29 @@ TEST_F(CaseTemplateTest, ADeleteTheServerRefusesLeavesTheRowAndShowsWhy)
     ASSERT_EQ(m_dialogs.Calls().size(), 2u);
     EXPECT_EQ(m_dialogs.Calls()[1].type, MsgDlgType::mtError);
     EXPECT_NE(RowID(node, "Asthma follow-up"), 0) << "the row stays";
+}
+
+// "Export" on a note template's or a case template's row writes that one template.
+TEST_F(CaseTemplateTest, ARowsExportWritesThatTemplate)
+{
+    QTemporaryDir folder;
+    const auto exportRow = [&](TZVScopeItem& node, const QString& caption) {
+        const QString file = folder.filePath(caption + ".xml");
+        m_dialogs.AnswerFiles({file});
+        QAction* action = node.ResultItemsContextMenu->findChild<QAction*>(QStringLiteral("miExport"));
+        EXPECT_EQ(action->text(), "Export");
+        SetMenuTag(*node.ResultItemsContextMenu, {&node, {&test::Row(node, caption)}});
+        action->trigger();
+        return LoadQorData(file);
+    };
+    TXMLQorData note = exportRow(Templates("Primary care"), "Standard visit");
+    ASSERT_EQ(note.Data().RegNoteTemplate().Count(), 1);
+    EXPECT_EQ(note.Data().RegNoteTemplate().Items(0).TemplateName(), "Standard visit");
+    EXPECT_GT(note.Data().RegNoteTemplate().Items(0).TemplateTerm().Count(), 0);
+
+    TXMLQorData occasion = exportRow(CaseTemplates(), "Asthma follow-up");
+    ASSERT_EQ(occasion.Data().RegOccasionTemplate().Count(), 1);
+    EXPECT_EQ(occasion.Data().RegOccasionTemplate().Items(0).OccasionTemplate().Name(), "Asthma follow-up");
 }
 
 // "Import" on a casebook type's note templates and case templates brings the file's template into

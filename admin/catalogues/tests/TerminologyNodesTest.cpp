@@ -1,6 +1,8 @@
 #include "AdminFacades.h"
+#include "AdminRoutines.h"
 #include "AdminServerWorld.h"
 #include "AdminTermFacade.h"
+#include "CatalogueTestNodes.h"
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -9,6 +11,7 @@
 #include "InputMaskEditor.h"
 #include "Error.h"
 #include "ModalDialogs.h"
+#include "QorData.h"
 #include "RegisterNodes.h"
 #include "ScriptedDialogs.h"
 #include "TermModule.h"
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,45 @@ TEST_F(TerminologyNodesTest, TheServerNodeShowsRegistersAndTheTermUsagesByName)
     const TResultItem& allergy = Row(keywords, "Allergy");
     EXPECT_EQ(allergy.SubItems(), QStringList{"Known allergies"});
     EXPECT_EQ(allergy.ImageIndex(), 12);
+}
+
+// "Export terminology" writes a keyword-type usage's terms with their definitions and another
+// usage's terms; the keyword values do not travel on their own.
+TEST_F(TerminologyNodesTest, AFolderExportsItsUsageWhereTheUsageTravels)
+{
+    const auto exportAction = [](TZVTermRootItem& folder) {
+        return folder.ContextMenu->findChild<QAction*>(QStringLiteral("ExportTerminology"));
+    };
+    ASSERT_NE(exportAction(Folder("Keyword values")), nullptr);
+    EXPECT_FALSE(exportAction(Folder("Keyword values"))->isEnabled());
+    QTemporaryDir folder;
+    const auto exported = [&](TZVTermRootItem& usage) {
+        const QString file = folder.filePath(usage.Text() + ".xml");
+        m_dialogs.AnswerFiles({file});
+        EXPECT_TRUE(exportAction(usage)->isEnabled());
+        test::Trigger(usage, exportAction(usage));
+        return LoadQorData(file);
+    };
+
+    TZVTermRootItem& measurements = Folder(TermUsageName(15));
+    ASSERT_FALSE(RowCaptions(measurements).isEmpty());
+    TXMLQorData keywordDocument = exported(measurements);
+    ASSERT_EQ(keywordDocument.Data().RegMeasurement().Count(), 1);
+    QStringList names;
+    TXMLRegKeywordType keywordList = keywordDocument.Data().RegMeasurement().Items(0);
+    for (int i = 0; i < keywordList.Count(); ++i)
+        names << keywordList.Items(i).Term().TermName();
+    EXPECT_EQ(names, RowCaptions(measurements));
+
+    TZVTermRootItem& languages = Folder("Languages");
+    TXMLQorData languageDocument = exported(languages);
+    ASSERT_EQ(languageDocument.Data().RegTerm().Count(), 1);
+    TXMLRegTerm terms = languageDocument.Data().RegTerm().Items(0);
+    EXPECT_EQ(terms.TermUsage().Name(), "Languages");
+    names.clear();
+    for (int i = 0; i < terms.Term().Count(); ++i)
+        names << terms.Term().Items(i).TermName();
+    EXPECT_EQ(names, RowCaptions(languages));
 }
 
 TEST_F(TerminologyNodesTest, AUsageWithoutANameGetsNoFolderWhenTheTreeIsBuiltAgain)

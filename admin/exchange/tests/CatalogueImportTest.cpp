@@ -6,21 +6,7 @@ namespace {
 
 // The catalogue lists and settings on the embedded demo server: exported, changed and read back,
 // or read from small files of the test's.
-class CatalogueImportTest : public test::ExchangeTest {
-protected:
-    static QByteArray Read(const QString& file)
-    {
-        QFile in(file);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    }
-
-    static void Write(const QString& file, const QByteArray& content)
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
-};
+class CatalogueImportTest : public test::ExchangeTest {};
 
 const QString kDrugs = QStringLiteral(
     "SELECT i.name || '|' || i.strength || '|' || COALESCE(f.form, '-') || '|' || COALESCE(i.atc, '-') "

@@ -61,6 +61,19 @@ protected:
         return file;
     }
 
+    static QByteArray Read(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    static void Write(const QString& file, const QByteArray& content)
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+
     bool Import(const QString& file, int journalTypeId = 0)
     {
         return ImportRegisterFile(Server().GetSessionTicket(), Server().GetServerName(), journalTypeId, imHidden, file);

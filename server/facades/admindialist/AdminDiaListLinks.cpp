@@ -75,8 +75,9 @@ void RemoveLink(CallContext& context, const LinkKind& kind, qint64 itemId, qint6
         .Exec();
 }
 
-// Adds the link unless the diagnosis has it already; both ends must be of one register.
-void AddLink(CallContext& context, const LinkKind& kind, qint64 itemId, qint64 targetId)
+// Adds the link unless the diagnosis has it already; both ends must be of one register. A
+// diagnosis link may carry a name.
+void AddLink(CallContext& context, const LinkKind& kind, qint64 itemId, qint64 targetId, const QString& name = {})
 {
     const QVariant sameList = Scalar(context,
                                      QStringLiteral("SELECT 1 FROM diagnose_items i JOIN %1 = :target "
@@ -85,12 +86,13 @@ void AddLink(CallContext& context, const LinkKind& kind, qint64 itemId, qint64 t
                                      {{QStringLiteral("item"), itemId}, {QStringLiteral("target"), targetId}});
     if (!sameList.isValid() || (kind.column == kItemLinks.column && itemId == targetId))
         throw FacadeError(facade::kDiaOutsideListCode);
-    SqlQuery(context.Db(), QStringLiteral("INSERT INTO diagnose_item_links (dia_item_id, %1) SELECT :item, :target "
-                                          "WHERE NOT EXISTS (SELECT 1 FROM diagnose_item_links WHERE dia_item_id = :item "
-                                          "AND %1 = :target)")
+    SqlQuery(context.Db(), QStringLiteral("INSERT INTO diagnose_item_links (dia_item_id, %1, link_name) SELECT :item, "
+                                          ":target, :name WHERE NOT EXISTS (SELECT 1 FROM diagnose_item_links WHERE "
+                                          "dia_item_id = :item AND %1 = :target)")
                                .arg(kind.column))
         .Bind(QStringLiteral("item"), itemId)
         .Bind(QStringLiteral("target"), targetId)
+        .Bind(QStringLiteral("name"), name.isEmpty() ? QVariant() : QVariant(name))
         .Exec();
 }
 
@@ -118,7 +120,8 @@ void SaveLinks(CallContext& context, const LinkKind& kind, const DataSet& links)
 const QList<FieldDef> kItemRuleFields = {TextField(QStringLiteral("DiaItemName"), 500),
                                          TextField(QStringLiteral("DiaItemCode"), 10),
                                          TextField(QStringLiteral("LinkDiaItemName"), 500),
-                                         TextField(QStringLiteral("LinkDiaItemCode"), 10)};
+                                         TextField(QStringLiteral("LinkDiaItemCode"), 10),
+                                         TextField(QStringLiteral("LinkName"), kLinkNameSize)};
 const QList<FieldDef> kFolderRuleFields = {TextField(QStringLiteral("DiaItemName"), 500),
                                            TextField(QStringLiteral("DiaItemCode"), 10),
                                            TextField(QStringLiteral("DiaFolderName"), 500),
@@ -129,11 +132,11 @@ std::unique_ptr<DataSet> Rules(CallContext& context, const LinkKind& kind, int l
     RequireAdminRights(context);
     const bool folders = kind.column == kFolderLinks.column;
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT i.name AS DiaItemName, i.code AS DiaItemCode, t.name AS %2Name, t.code AS %2Code "
+                   QStringLiteral("SELECT i.name AS DiaItemName, i.code AS DiaItemCode, t.name AS %2Name, t.code AS %2Code%4 "
                                   "FROM diagnose_item_links l JOIN diagnose_items i ON i.dia_item_id = l.dia_item_id "
                                   "JOIN %1 = l.%3 WHERE i.dia_list_id = :list ORDER BY i.code, i.name, t.code, t.name")
                        .arg(kind.target, folders ? QStringLiteral("DiaFolder") : QStringLiteral("LinkDiaItem"),
-                            kind.column));
+                            kind.column, folders ? QString() : QStringLiteral(", l.link_name AS LinkName")));
     query.Bind(QStringLiteral("list"), listId);
     return ExecToDataSet(query, folders ? kFolderRuleFields : kItemRuleFields);
 }
@@ -172,7 +175,8 @@ int SaveRules(CallContext& context, const LinkKind& kind, int listId, const Data
                             Text(rules, row, prefix + QStringLiteral("Name")), Text(rules, row, prefix + QStringLiteral("Code")));
         if (itemId.isNull() || targetId.isNull() || !itemId.isValid() || !targetId.isValid())
             continue;
-        AddLink(context, kind, itemId.toLongLong(), targetId.toLongLong());
+        AddLink(context, kind, itemId.toLongLong(), targetId.toLongLong(),
+                folders ? QString() : Text(rules, row, QStringLiteral("LinkName")));
         ++written;
     }
     return written;
@@ -187,6 +191,12 @@ void DeleteWhere(CallContext& context, const QString& condition, const QSet<qint
 }
 
 } // namespace
+
+void SaveRules(CallContext& context, int listId, const DataSet& folderLinks, const DataSet& links)
+{
+    SaveRules(context, kFolderLinks, listId, folderLinks);
+    SaveRules(context, kItemLinks, listId, links);
+}
 
 void ReleaseItems(CallContext& context, const QSet<qint64>& itemIds)
 {

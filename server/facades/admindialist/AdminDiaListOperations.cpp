@@ -10,11 +10,14 @@
 #include "Dispatcher.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "ImportedTree.h"
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "SqlQuery.h"
 
+#include <numeric>
 #include <optional>
 
 namespace qor {
@@ -127,11 +130,10 @@ int SaveLists(CallContext& context, const DataSet& lists)
     return LastSavedKey(lists, QStringLiteral("DiaListID"), ApplyEditedRows(context.Db(), kLists, lists));
 }
 
-void RequireNames(const DataSet& delta)
+void RequireName(const DataSet& delta, const DeltaRow& row)
 {
-    for (const DeltaRow& row : delta.DeltaRows())
-        if (row.status != RowStatus::Deleted && DeltaCell(delta, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
-            throw FacadeError(facade::kDiaNameMissingCode);
+    if (row.status != RowStatus::Deleted && DeltaCell(delta, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
+        throw FacadeError(facade::kDiaNameMissingCode);
 }
 
 // Every folder with a parent of another register, every diagnosis in a folder of another
@@ -147,10 +149,11 @@ void RequireOneRegisterPerTree(CallContext& context)
         throw FacadeError(facade::kDiaOutsideListCode);
 }
 
-int SaveFolders(CallContext& context, const DataSet& folders)
+// The keys the store gave the new folders, in delta order.
+QList<qint64> WriteFolders(CallContext& context, const DataSet& folders)
 {
-    RequireAdminRights(context);
-    RequireNames(folders);
+    for (const DeltaRow& row : folders.DeltaRows())
+        RequireName(folders, row);
     const QList<qint64> deleted = DeletedKeysOf(folders, QStringLiteral("DiaFolderID"));
     for (const qint64 id : deleted)
         if (Exists(context, QStringLiteral("SELECT 1 FROM diagnose_folders WHERE parent_folder_id = :id UNION ALL "
@@ -159,34 +162,45 @@ int SaveFolders(CallContext& context, const DataSet& folders)
             throw FacadeError(facade::kDiaFolderNotEmptyCode);
     AdminDiaListLinks::ReleaseFolders(context, QSet<qint64>(deleted.begin(), deleted.end()));
     RecordChanges(context, QStringLiteral("DiaF"), folders, true);
-    const int saved = LastSavedKey(folders, QStringLiteral("DiaFolderID"), ApplyEditedRows(context.Db(), kFolders, folders));
+    const QList<qint64> stored = ApplyEditedRows(context.Db(), kFolders, folders);
     RequireOneRegisterPerTree(context);
-    return saved;
+    return stored;
 }
 
-void RequireItemRules(const DataSet& items)
+int SaveFolders(CallContext& context, const DataSet& folders)
 {
-    for (const DeltaRow& row : items.DeltaRows()) {
-        if (row.status == RowStatus::Deleted)
-            continue;
-        const QString sex = DeltaCell(items, row, QStringLiteral("Sex")).toString();
-        const QString forceLink = DeltaCell(items, row, QStringLiteral("ForceLink")).toString();
-        if (!QStringList{QString(), QStringLiteral("M"), QStringLiteral("F")}.contains(sex)
-            || !QStringList{QString(), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("A")}.contains(forceLink))
-            throw FacadeError(facade::kDiaItemRuleInvalidCode);
-    }
+    RequireAdminRights(context);
+    return LastSavedKey(folders, QStringLiteral("DiaFolderID"), WriteFolders(context, folders));
+}
+
+void RequireItemRule(const DataSet& items, const DeltaRow& row)
+{
+    if (row.status == RowStatus::Deleted)
+        return;
+    const QString sex = DeltaCell(items, row, QStringLiteral("Sex")).toString();
+    const QString forceLink = DeltaCell(items, row, QStringLiteral("ForceLink")).toString();
+    if (!QStringList{QString(), QStringLiteral("M"), QStringLiteral("F")}.contains(sex)
+        || !QStringList{QString(), QStringLiteral("N"), QStringLiteral("L"), QStringLiteral("A")}.contains(forceLink))
+        throw FacadeError(facade::kDiaItemRuleInvalidCode);
+}
+
+// The keys the store gave the new diagnoses, in delta order.
+QList<qint64> WriteItems(CallContext& context, const DataSet& items)
+{
+    for (const DeltaRow& row : items.DeltaRows())
+        RequireItemRule(items, row);
+    const QList<qint64> deleted = DeletedKeysOf(items, QStringLiteral("DiaItemID"));
+    AdminDiaListLinks::ReleaseItems(context, QSet<qint64>(deleted.begin(), deleted.end()));
+    RecordChanges(context, QStringLiteral("DiaI"), items, true);
+    const QList<qint64> stored = ApplyEditedRows(context.Db(), kItems, items);
+    RequireOneRegisterPerTree(context);
+    return stored;
 }
 
 int SaveItems(CallContext& context, const DataSet& items)
 {
     RequireAdminRights(context);
-    RequireItemRules(items);
-    const QList<qint64> deleted = DeletedKeysOf(items, QStringLiteral("DiaItemID"));
-    AdminDiaListLinks::ReleaseItems(context, QSet<qint64>(deleted.begin(), deleted.end()));
-    RecordChanges(context, QStringLiteral("DiaI"), items, true);
-    const int saved = LastSavedKey(items, QStringLiteral("DiaItemID"), ApplyEditedRows(context.Db(), kItems, items));
-    RequireOneRegisterPerTree(context);
-    return saved;
+    return LastSavedKey(items, QStringLiteral("DiaItemID"), WriteItems(context, items));
 }
 
 int FindList(CallContext& context, const QString& name)
@@ -209,6 +223,38 @@ void ClearList(CallContext& context, int listId)
     run("DELETE FROM diagnose_items WHERE dia_list_id = :id");
     run("DELETE FROM diagnose_folders WHERE dia_list_id = :id");
     RecordAdminEvent(context, QStringLiteral("DiaL"), AdminEventAction::Modify, ListName(context, listId), QString());
+}
+
+// The register of the file's name replaced by the file's folders, diagnoses and rules in the
+// call's one transaction.
+int ImportList(CallContext& context, const DataSet& list, const DataSet& folders, const DataSet& items,
+               const DataSet& folderLinks, const DataSet& links)
+{
+    RequireAdminRights(context);
+    const QString name = ImportedRegisterName(list);
+    const TImportedTree tree(folders, QStringLiteral("DiaFolderID"), QStringLiteral("ParentFolderID"),
+                             [](const DataSet&, const DeltaRow&) { return true; });
+    CheckEachImportedRow(folders, [&folders](const DeltaRow& row) { RequireName(folders, row); });
+    CheckEachImportedRow(items, [&items](const DeltaRow& row) {
+        if (row.status != RowStatus::New)
+            throw FacadeProtocolError(QStringLiteral("An imported register holds new rows only"));
+        if (DeltaCell(items, row, QStringLiteral("DiaFolderID")).isNull())
+            throw FacadeError(kImportedRowPlaceCode);
+        RequireItemRule(items, row);
+    });
+    int listId = FindList(context, name);
+    if (listId == -1)
+        listId = SaveLists(context, list);
+    else
+        ClearList(context, listId);
+    const QVariantHash inList = {{QStringLiteral("DiaListID"), listId}};
+    const QHash<qint64, qint64> folderKeys =
+        tree.Write(inList, [&context](const DataSet& level) { return WriteFolders(context, level); });
+    QList<int> everyItem(items.DeltaRows().size());
+    std::iota(everyItem.begin(), everyItem.end(), 0);
+    WriteItems(context, *ImportedRows(items, everyItem, QStringLiteral("DiaFolderID"), folderKeys, inList));
+    AdminDiaListLinks::SaveRules(context, listId, folderLinks, links);
+    return listId;
 }
 
 } // namespace
@@ -251,6 +297,11 @@ void RegisterAdminDiaListFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::UpdateDiaItems,
                         [](CallContext& context, const FacadeDataSet& rows) { return SaveItems(context, *rows); });
     dispatcher.Register(facade::ClearDiaList, ClearList);
+    dispatcher.Register(facade::ImportDiaList,
+                        [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& folders,
+                           const FacadeDataSet& items, const FacadeDataSet& folderLinks, const FacadeDataSet& links) {
+                            return ImportList(context, *list, *folders, *items, *folderLinks, *links);
+                        });
     AdminDiaListLinks::Register(dispatcher);
 }
 

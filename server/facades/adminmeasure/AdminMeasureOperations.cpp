@@ -9,6 +9,7 @@
 #include "DataSetValue.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
+#include "ImportedTree.h"
 #include "LookupRows.h"
 #include "SqlQuery.h"
 #include "StoreError.h"
@@ -125,7 +126,14 @@ void RequirePlace(CallContext& context, const DataSet& items, const DeltaRow& ro
         throw FacadeError(facade::kItemPlaceInvalidCode);
 }
 
-int UpdateItems(CallContext& context, const DataSet& items)
+void RequireName(const DataSet& items, const DeltaRow& row)
+{
+    if (DeltaCell(items, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
+        throw FacadeError(facade::kItemNameMissingCode);
+}
+
+// The keys the store gave the new entries, in delta order.
+QList<qint64> SaveItems(CallContext& context, const DataSet& items)
 {
     for (const DeltaRow& row : items.DeltaRows()) {
         if (row.status == RowStatus::Deleted) {
@@ -133,15 +141,19 @@ int UpdateItems(CallContext& context, const DataSet& items)
                        DeltaCell(items, row, QStringLiteral("MeasureItemID"), true)))
                 throw FacadeError(facade::kItemHasSubItemsCode);
         } else {
-            if (DeltaCell(items, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
-                throw FacadeError(facade::kItemNameMissingCode);
+            RequireName(items, row);
             RequirePlace(context, items, row);
         }
         const bool deleted = row.status == RowStatus::Deleted;
         RecordAdminEvent(context, QStringLiteral("MeaI"), ActionOf(row.status), DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
                          ListName(context, DeltaCell(items, row, QStringLiteral("MeasureListID"), deleted)));
     }
-    return LastSavedKey(items, QStringLiteral("MeasureItemID"), ApplyEditedRows(context.Db(), kItems, items));
+    return ApplyEditedRows(context.Db(), kItems, items);
+}
+
+int UpdateItems(CallContext& context, const DataSet& items)
+{
+    return LastSavedKey(items, QStringLiteral("MeasureItemID"), SaveItems(context, items));
 }
 
 void ClearList(CallContext& context, int listId)
@@ -166,6 +178,25 @@ int FindList(CallContext& context, const QString& name)
                             .Bind(QStringLiteral("name"), name.toLower())
                             .ExecScalar();
     return id.isValid() && !id.isNull() ? id.toInt() : -1;
+}
+
+// The register of the file's name replaced by the file's entries in the call's one transaction.
+int ImportList(CallContext& context, const DataSet& list, const DataSet& items)
+{
+    const QString name = ImportedRegisterName(list);
+    const TImportedTree tree(items, QStringLiteral("MeasureItemID"), QStringLiteral("ParentMeasureItemID"),
+                             [](const DataSet& rows, const DeltaRow& row) {
+                                 return DeltaCell(rows, row, QStringLiteral("Folder")).toBool();
+                             });
+    CheckEachImportedRow(items, [&items](const DeltaRow& row) { RequireName(items, row); });
+    int listId = FindList(context, name);
+    if (listId == -1)
+        listId = UpdateLists(context, list);
+    else
+        ClearList(context, listId);
+    tree.Write({{QStringLiteral("MeasureListID"), listId}},
+               [&context](const DataSet& level) { return SaveItems(context, level); });
+    return listId;
 }
 
 } // namespace
@@ -199,6 +230,10 @@ void RegisterAdminMeasureFacade(Dispatcher& dispatcher)
                                                {{QStringLiteral("id"), listId}, {QStringLiteral("code"), code}});
                               });
     RegisterForAdministrators(dispatcher, facade::FindMeasureList, FindList);
+    RegisterForAdministrators(dispatcher, facade::ImportMeasureList,
+                              [](CallContext& context, const FacadeDataSet& list, const FacadeDataSet& items) {
+                                  return ImportList(context, *list, *items);
+                              });
 }
 
 } // namespace qor

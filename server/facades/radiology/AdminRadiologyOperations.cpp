@@ -9,6 +9,7 @@
 #include "Dispatcher.h"
 #include "EditableTable.h"
 #include "FacadeError.h"
+#include "ImportedTree.h"
 #include "LookupRows.h"
 #include "Rights.h"
 #include "SqlQuery.h"
@@ -159,9 +160,17 @@ void RequireRules(const DataSet& items, const DeltaRow& row)
         throw FacadeError(facade::kItemRulesInvalidCode);
 }
 
-int UpdateItems(CallContext& context, const DataSet& items)
+// The texts and rules of an item that is written.
+void RequireItem(const DataSet& items, const DeltaRow& row)
 {
-    RequireSystemAdmin(context);
+    if (DeltaCell(items, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
+        throw FacadeError(facade::kItemNameMissingCode);
+    RequireRules(items, row);
+}
+
+// The keys the store gave the new items, in delta order.
+QList<qint64> SaveItems(CallContext& context, const DataSet& items)
+{
     for (const DeltaRow& row : items.DeltaRows()) {
         const bool deleted = row.status == RowStatus::Deleted;
         if (deleted) {
@@ -169,16 +178,20 @@ int UpdateItems(CallContext& context, const DataSet& items)
                        {{QStringLiteral("id"), DeltaCell(items, row, QStringLiteral("ItemID"), true)}}))
                 throw FacadeError(facade::kItemHasSubItemsCode);
         } else {
-            if (DeltaCell(items, row, QStringLiteral("Name")).toString().trimmed().isEmpty())
-                throw FacadeError(facade::kItemNameMissingCode);
+            RequireItem(items, row);
             RequirePlace(context, items, row);
-            RequireRules(items, row);
         }
         RecordAdminEvent(context, QStringLiteral("RadI"), AdminEventActionOf(row.status),
                          DeltaCell(items, row, QStringLiteral("Name"), deleted).toString(),
                          CatalogueName(context, DeltaCell(items, row, QStringLiteral("CatID"), deleted)));
     }
-    return LastSavedKey(items, QStringLiteral("ItemID"), ApplyEditedRows(context.Db(), kItems, items));
+    return ApplyEditedRows(context.Db(), kItems, items);
+}
+
+int UpdateItems(CallContext& context, const DataSet& items)
+{
+    RequireSystemAdmin(context);
+    return LastSavedKey(items, QStringLiteral("ItemID"), SaveItems(context, items));
 }
 
 void ClearCatalogue(CallContext& context, int catId)
@@ -190,6 +203,27 @@ void ClearCatalogue(CallContext& context, int catId)
         .Bind(QStringLiteral("id"), catId)
         .Exec();
     RecordAdminEvent(context, QStringLiteral("RadI"), AdminEventAction::Delete, QString(), CatalogueName(context, catId));
+}
+
+// The catalogue of the file's name replaced by the file's items in the call's one transaction.
+int ImportCatalogue(CallContext& context, const DataSet& catalogue, const DataSet& items)
+{
+    RequireSystemAdmin(context);
+    const QString name = ImportedRegisterName(catalogue);
+    const TImportedTree tree(items, QStringLiteral("ItemID"), QStringLiteral("ParentItemID"),
+                             [](const DataSet& rows, const DeltaRow& row) {
+                                 return DeltaCell(rows, row, QStringLiteral("Folder")).toBool();
+                             });
+    CheckEachImportedRow(items, [&items](const DeltaRow& row) { RequireItem(items, row); });
+    const QVariant found = SqlQuery(context.Db(), QStringLiteral("SELECT MIN(cat_id) FROM radiology_catalogues WHERE name = :name"))
+                               .Bind(QStringLiteral("name"), name)
+                               .ExecScalar();
+    const bool exists = found.isValid() && !found.isNull();
+    const int catId = exists ? found.toInt() : UpdateCatalogues(context, catalogue);
+    if (exists)
+        ClearCatalogue(context, catId);
+    tree.Write({{QStringLiteral("CatID"), catId}}, [&context](const DataSet& level) { return SaveItems(context, level); });
+    return catId;
 }
 
 FacadeDataSet Labs(CallContext& context)
@@ -287,6 +321,10 @@ void RegisterAdminRadiologyFacade(Dispatcher& dispatcher)
     dispatcher.Register(facade::UpdateRadiologyItems,
                         [](CallContext& context, const FacadeDataSet& rows) { return UpdateItems(context, *rows); });
     dispatcher.Register(facade::ClearRadiologyCatalog, ClearCatalogue);
+    dispatcher.Register(facade::ImportRadiologyCatalog,
+                        [](CallContext& context, const FacadeDataSet& catalogue, const FacadeDataSet& items) {
+                            return ImportCatalogue(context, *catalogue, *items);
+                        });
     dispatcher.Register(facade::SetRadiologyLab, SetLab);
     dispatcher.Register(facade::DeleteRadiologyLab, DeleteLab);
     dispatcher.Register(facade::AddRadiologyLabCatalog, AddLabCatalogue);

@@ -7,6 +7,8 @@
 #include "DiagnoseRegisters.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
+#include "FacadeErrors.h"
+#include "ImportedTree.h"
 #include "FacadeProxy.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -18,6 +20,8 @@ namespace qor {
 namespace {
 
 using test::FacadeErrorCodeOf;
+using test::Changed;
+using test::WithRows;
 namespace facade = AdminDiaListFacade;
 
 QStringList Rows(const FacadeDataSet& rows, const QStringList& fields)
@@ -356,6 +360,89 @@ TEST_P(AdminDiaListFacadeTest, EveryOperationNeedsAnAdministratorAndChangesAreLo
                                                       QDateTime::currentDateTime().addDays(1)))
         events << QStringList{event.createdByName, event.eventCode, event.eventAction, event.name1, event.name2}.join('|');
     EXPECT_EQ(events, (QStringList{"Dora|DiaL|I|Dental|", "Eva|DiaF|I|Symptoms|Primary"}));
+}
+
+TEST_P(AdminDiaListFacadeTest, AnImportedFileReplacesTheRegisterWholeOrNamesTheRowThatKeepsItAsItWas)
+{
+    // The whole register as text: folders by their path, diagnoses, rules with their names.
+    const auto stored = [this] {
+        return test::QueryRows(Db(), QStringLiteral(
+            "SELECT 'F ' || COALESCE(p.code || '/', '') || f.code || ' ' || f.name FROM diagnose_folders f "
+            "LEFT JOIN diagnose_folders p ON p.dia_folder_id = f.parent_folder_id WHERE f.dia_list_id = :list UNION ALL "
+            "SELECT 'I ' || f.code || '/' || i.code || ' ' || i.sex || i.force_link FROM diagnose_items i "
+            "JOIN diagnose_folders f ON f.dia_folder_id = i.dia_folder_id WHERE i.dia_list_id = :list UNION ALL "
+            "SELECT 'L ' || i.code || '>' || COALESCE(t.code, 'F:' || tf.code) || ' ' || COALESCE(l.link_name, '-') "
+            "FROM diagnose_item_links l JOIN diagnose_items i ON i.dia_item_id = l.dia_item_id "
+            "LEFT JOIN diagnose_items t ON t.dia_item_id = l.link_dia_item_id "
+            "LEFT JOIN diagnose_folders tf ON tf.dia_folder_id = l.link_dia_folder_id WHERE i.dia_list_id = :list "
+            "ORDER BY 1").replace(QStringLiteral(":list"), QString::number(m_list)));
+    };
+    const QStringList before = stored();
+    ASSERT_EQ(before.size(), 6) << before.join('\n').toStdString();
+
+    struct File {
+        const char* what;
+        QList<QVariantHash> folders;
+        QList<QVariantHash> items;
+        int code;
+        QString message;
+    };
+    const QVariantHash top = {{"DiaFolderID", 1}, {"Code", "K"}, {"Name", "Circulation"}};
+    const QVariantHash inner = {{"DiaFolderID", 2}, {"ParentFolderID", 1}, {"Code", "K2"}, {"Name", "Angina"}};
+    const QVariantHash i20 = {{"DiaFolderID", 2}, {"Code", "I20"}, {"Name", "Angina pectoris"}, {"Sex", "M"}};
+    const QVariantHash i10 = {{"DiaFolderID", 1}, {"Code", "I10"}, {"Name", "Hypertension"}, {"ForceLink", "L"}};
+    const QVariantHash badSex = Changed(i10, "Sex", "X");
+    const QVariantHash noFolder = Changed(i10, "DiaFolderID", 7);
+    const QVariantHash laterParent = Changed(top, "ParentFolderID", 2);
+    const QVariantHash unnamed = Changed(inner, "Name", " ");
+    const File refused[] = {
+        {"the last diagnosis's sex", {top, inner}, {i20, badSex}, facade::kDiaItemRuleInvalidCode,
+         "Row 2 \"Hypertension\": "},
+        {"a diagnosis in no folder of the file", {top, inner}, {i20, noFolder}, kImportedRowPlaceCode,
+         "Row 2 \"Hypertension\": "},
+        {"a folder under a later one", {laterParent, inner}, {}, kImportedRowPlaceCode, "Row 1 \"Circulation\": "},
+        {"a folder without a name", {top, unnamed}, {i20}, facade::kDiaNameMissingCode, "Row 2 \" \": "},
+    };
+    const auto import = [this](const FacadeSession& session, const QList<QVariantHash>& folders,
+                               const QList<QVariantHash>& items) {
+        const auto rules = [&](const QList<QVariantHash>& rows, bool toFolders) {
+            return WithRows(FacadeProxy::Call(session, toFolders ? facade::GetDiaListFolderLinks : facade::GetDiaListLinks, 0),
+                          rows);
+        };
+        return FacadeProxy::Call(
+            session, facade::ImportDiaList,
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaList), {{{"Name", "PRIMARY"}, {"Active", false}}})),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaFolder), folders)),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewDiaItem), items)),
+            FacadeDelta(*rules({{{"DiaItemName", "Angina pectoris"}, {"DiaItemCode", "I20"},
+                                 {"DiaFolderName", "Circulation"}, {"DiaFolderCode", "K"}}},
+                               true)),
+            FacadeDelta(*rules({{{"DiaItemName", "Angina pectoris"}, {"DiaItemCode", "I20"},
+                                 {"LinkDiaItemName", "Hypertension"}, {"LinkDiaItemCode", "I10"},
+                                 {"LinkName", "Raised pressure"}}},
+                               false)));
+    };
+    for (const File& file : refused) {
+        SCOPED_TRACE(file.what);
+        try {
+            import(m_eva, file.folders, file.items);
+            ADD_FAILURE() << "imported";
+        } catch (const EOleException& error) {
+            EXPECT_EQ(error.ErrorCode(), kFacadeErrorBase + quint32(file.code));
+            EXPECT_TRUE(error.Message().startsWith(file.message)) << error.Message().toStdString();
+        }
+        EXPECT_EQ(stored(), before);
+    }
+    EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_anna, {top}, {}); }), kAdminRightsRequiredCode);
+
+    EXPECT_EQ(import(m_dora, {top, inner}, {i20, i10}), m_list) << "found by name, case ignored";
+    EXPECT_EQ(stored(), (QStringList{"F K Circulation", "F K/K2 Angina", "I K/I10 L", "I K2/I20 MN",
+                                     "L I20>F:K -", "L I20>I10 Raised pressure"}));
+    EXPECT_EQ(Rows(Call(facade::GetDiaListLinks, m_list), {"DiaItemCode", "LinkDiaItemCode", "LinkName"}),
+              QStringList{"I20|I10|Raised pressure"});
+    EXPECT_EQ(Rows(Call(facade::GetDiaList, m_list), {"Name", "Active"}), QStringList{"Primary|True"})
+        << "the stored register keeps its record";
+    EXPECT_EQ(Rows(Call(facade::GetDiaLists), {"Name"}), QStringList{"Primary"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminDiaListFacadeTest, ::testing::ValuesIn(test::AllBackends()),

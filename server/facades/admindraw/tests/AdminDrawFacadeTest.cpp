@@ -100,6 +100,34 @@ TEST_P(AdminDrawFacadeTest, BackgroundsAreAddedChangedAndDeletedKeepingWhatTheCo
     EXPECT_EQ(FacadeProxy::Call(m_eva, facade::GetDrawImage, m_back)->RecordCount(), 0);
 }
 
+TEST_P(AdminDrawFacadeTest, ABackgroundsImageDataIsReadAndWrittenWithIt)
+{
+    const auto stored = [this](int imageId) {
+        return SqlQuery(Db(), QStringLiteral("SELECT image_data FROM draw_body_images WHERE image_id = :id"))
+            .Bind(QStringLiteral("id"), imageId)
+            .ExecScalar()
+            .toString();
+    };
+    FacadeDataSet front = FacadeProxy::Call(m_eva, facade::GetDrawImage, m_front);
+    ASSERT_EQ(front->RecordCount(), 1);
+    EXPECT_EQ(front->FieldByName("ImageData").AsString(), QStringLiteral("map"));
+    front->First();
+    front->Edit();
+    front->FieldByName("ImageData").SetAsString(QStringLiteral("<ImageData/>"));
+    front->Post();
+    FacadeProxy::Call(m_eva, facade::SaveImage, FacadeDelta(*front));
+    EXPECT_EQ(stored(m_front), QStringLiteral("<ImageData/>"));
+
+    FacadeDataSet back = FacadeProxy::Call(m_eva, facade::GetDrawImage, m_back);
+    EXPECT_TRUE(back->FieldByName("ImageData").AsString().isEmpty());
+    back->First();
+    back->Edit();
+    back->FieldByName("ImageData").Clear();
+    back->Post();
+    FacadeProxy::Call(m_eva, facade::SaveImage, FacadeDelta(*back));
+    EXPECT_EQ(stored(m_back), QString()) << "a null is stored empty";
+}
+
 TEST_P(AdminDrawFacadeTest, SymbolsAreListedWithTheirTypeAndChanged)
 {
     const FacadeDataSet list = FacadeProxy::Call(m_eva, facade::GetDrawSymbols);

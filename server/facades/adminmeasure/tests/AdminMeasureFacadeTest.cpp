@@ -9,6 +9,7 @@
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "ImportedTree.h"
 #include "MeasureRows.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
@@ -20,6 +21,8 @@ namespace qor {
 namespace {
 
 using test::FacadeErrorCodeOf;
+using test::Changed;
+using test::WithRows;
 namespace facade = AdminMeasureFacade;
 
 QStringList Rows(const FacadeDataSet& rows, const QStringList& fields)
@@ -232,6 +235,39 @@ TEST_P(AdminMeasureFacadeTest, EveryOperationNeedsAnAdministrator)
     for (const auto& call : calls)
         EXPECT_EQ(FacadeErrorCodeOf(call), 197);
     EXPECT_EQ(test::CoreRows(Db()).Count("measure_items"), 3);
+}
+
+TEST_P(AdminMeasureFacadeTest, AnImportedRegisterIsReplacedWholeOrNotAtAll)
+{
+    const auto stored = [this] {
+        return test::QueryRows(Db(), QStringLiteral(
+            "SELECT COALESCE(p.name, '-') || '/' || i.name || '|' || CASE WHEN i.folder THEN 'F' ELSE i.code END "
+            "FROM measure_items i LEFT JOIN measure_items p ON p.measure_item_id = i.parent_item_id "
+            "WHERE i.measure_list_id = %1 ORDER BY 1").arg(m_wounds));
+    };
+    const QStringList before = stored();
+    ASSERT_EQ(before.size(), 3);
+    const auto import = [](const FacadeSession& session, const QList<QVariantHash>& items) {
+        return FacadeProxy::Call(
+            session, facade::ImportMeasureList,
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewMeasureList),
+                                  {{{"Name", "wound REGISTER"}, {"Active", true}}})),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewMeasureItem), items)));
+    };
+    const QVariantHash skin = {{"MeasureItemID", 1}, {"Folder", true}, {"Name", "Skin"}};
+    const QVariantHash cuts = {{"MeasureItemID", 2}, {"ParentMeasureItemID", 1}, {"Folder", true}, {"Name", "Cuts"}};
+    const QVariantHash stitch = {{"MeasureItemID", 3}, {"ParentMeasureItemID", 2}, {"Name", "Stitch"}, {"Code", "QB002"}};
+    const QVariantHash unnamed = Changed(stitch, "Name", "");
+    const QVariantHash laterFolder = Changed(cuts, "ParentMeasureItemID", 3);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_eva, {skin, cuts, unnamed}); }), facade::kItemNameMissingCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_eva, {skin, laterFolder, stitch}); }), kImportedRowPlaceCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_anna, {skin}); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(stored(), before);
+
+    EXPECT_EQ(import(m_eva, {skin, cuts, stitch}), m_wounds);
+    EXPECT_EQ(stored(), (QStringList{"-/Skin|F", "Cuts/Stitch|QB002", "Skin/Cuts|F"}));
+    EXPECT_EQ(Rows(FacadeProxy::Call(m_eva, facade::GetMeasureLists), {"Name"}),
+              (QStringList{"Old register", "Wound register"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminMeasureFacadeTest, ::testing::ValuesIn(test::AllBackends()),

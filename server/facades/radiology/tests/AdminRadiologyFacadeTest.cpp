@@ -4,6 +4,7 @@
 #include "DocumentRadiologyFacade.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"
+#include "ImportedTree.h"
 #include "RadiologyServerTest.h"
 #include "RadiologySchema.h"
 #include "ServerTestData.h"
@@ -17,6 +18,8 @@ namespace {
 using test::Column;
 
 using test::FacadeErrorCodeOf;
+using test::Changed;
+using test::WithRows;
 namespace facade = AdminRadiologyCatalogFacade;
 
 // A database of the first radiology schema, where each catalogue belonged to one address,
@@ -321,6 +324,58 @@ TEST_P(AdminRadiologyFacadeTest, AdministratorsReadAndOnlyTheSystemAdministrator
     EXPECT_EQ(Call(facade::GetRadiologyLabCatalogs, m_xray)->RecordCount(), 1);
     EXPECT_EQ(Call(facade::GetRadiologyItem, m_knee)->RecordCount(), 1);
     EXPECT_EQ(Call(facade::GetRadiologyCatalog, m_ultrasound)->RecordCount(), 1);
+}
+
+TEST_P(AdminRadiologyFacadeTest, AnImportedCatalogueIsReplacedWholeOrNotAtAll)
+{
+    const auto stored = [this](const char* catalogue) {
+        return test::QueryRows(Db(), QStringLiteral(
+            "SELECT COALESCE(p.name, '-') || '/' || i.name || '|' || CASE WHEN i.folder THEN 'F' ELSE i.location END "
+            "FROM radiology_catalogue_items i JOIN radiology_catalogues c ON c.cat_id = i.cat_id "
+            "LEFT JOIN radiology_catalogue_items p ON p.item_id = i.parent_item_id WHERE c.name = '%1' ORDER BY 1")
+                                        .arg(QString::fromUtf8(catalogue)));
+    };
+    const QStringList before = stored("Skelett");
+    ASSERT_EQ(before, (QStringList{"-/Ben|F", "Ben/Knä|N"}));
+    const auto import = [this](const FacadeSession& session, const char* name, const QList<QVariantHash>& items) {
+        return FacadeProxy::Call(
+            session, facade::ImportRadiologyCatalog,
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewRadiologyCatalog),
+                                  {{{"Name", QString::fromUtf8(name)}, {"Active", true}, {"Description", "From the file"}}})),
+            FacadeDelta(*WithRows(FacadeProxy::Call(session, facade::NewRadiologyItem), items)));
+    };
+    const QVariantHash arm = {{"ItemID", 1}, {"Folder", true}, {"Name", "Arm"}};
+    const QVariantHash hand = {{"ItemID", 2}, {"ParentItemID", 1}, {"Folder", true}, {"Name", "Hand"}};
+    const QVariantHash thumb = {{"ItemID", 3}, {"ParentItemID", 2}, {"Name", "Tumme"}, {"Location", "L"}};
+    const QVariantHash elbow = {{"ItemID", 4}, {"ParentItemID", 1}, {"Name", "Armbåge"}, {"Location", "B"}};
+    const QVariantHash badLocation = Changed(elbow, "Location", "Q");
+    const QVariantHash inLeaf = Changed(elbow, "ParentItemID", 3);
+    const QVariantHash twice = Changed(elbow, "ItemID", 2);
+    const struct {
+        const char* what;
+        QVariantHash last;
+        int code;
+    } refused[] = {{"the last item's location", badLocation, facade::kItemRulesInvalidCode},
+                   {"an item in an examination", inLeaf, kImportedRowPlaceCode},
+                   {"a number given twice", twice, kImportedRowPlaceCode}};
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.what);
+        EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_eva, "Skelett", {arm, hand, thumb, file.last}); }), file.code);
+        EXPECT_EQ(stored("Skelett"), before);
+    }
+    EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_dora, "Skelett", {arm}); }), kAdminRightsRequiredCode);
+    EXPECT_EQ(FacadeErrorCodeOf([&] { import(m_eva, " ", {arm}); }), kImportedRegisterNameCode);
+
+    EXPECT_EQ(import(m_eva, "Skelett", {arm, hand, thumb, elbow}), m_skeleton);
+    const QStringList file = {"-/Arm|F", "Arm/Armbåge|B", "Arm/Hand|F", "Hand/Tumme|L"};
+    EXPECT_EQ(stored("Skelett"), file);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalog, m_skeleton), "Description"), QStringList{QString()})
+        << "the stored catalogue keeps its record";
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyLabCatalogs, m_xray), "Name"), QStringList{QStringLiteral("Skelett")});
+
+    const int made = import(m_eva, "Akut", {arm, hand, thumb, elbow});
+    EXPECT_EQ(stored("Akut"), file);
+    EXPECT_EQ(Column(*Call(facade::GetRadiologyCatalog, made), "Description"), QStringList{QStringLiteral("From the file")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdminRadiologyFacadeTest, ::testing::ValuesIn(test::AllBackends()),
