@@ -4,7 +4,9 @@
 #include "ActiveParty.h"
 #include "ComponentNames.h"
 #include "ImageModules.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleCommandList.h"
+#include "ModuleMenuItem.h"
 #include "ModuleFrameBinding.h"
 #include "OpenModuleCommand.h"
 #include "SessionRights.h"
@@ -206,7 +208,24 @@ TZVActionManager* TZVdaModule::GetActionManager(ContainerType kind)
 
 QMenu* TZVdaModule::GetMainMenu()
 {
-    return nullptr;
+    if (m_categoryItems.isEmpty())
+        return nullptr;
+    const QList<ContainerType>& containers = m_menuCategory.containers;
+    if (containers.isEmpty() || containers.contains(PartyContainerType())) {
+        QMenu& category = CategoryMenu(*m_mainMenu, m_menuCategory.number, m_menuCategory.title);
+        for (QAction* item : std::as_const(m_categoryItems)) {
+            m_menuVisa->removeAction(item);
+            category.addAction(item);
+        }
+    }
+    return m_mainMenu.get();
+}
+
+QAction* TZVdaModule::AddCategoryMenuItem(const QString& name, QAction* action)
+{
+    QAction* item = AddModuleMenuItem(*m_menuVisa, name, action);
+    m_categoryItems.append(item);
+    return item;
 }
 
 TZVNavigatorItem* TZVdaModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -60,6 +60,14 @@ struct TNavigatorNode {
     QAction* newAction = nullptr;
 };
 
+// The main menu's category (ModuleCategoryMenu.h) a module's overview items move into: its number
+// and title, and the containers where they move (every container when empty).
+struct TMenuCategory {
+    int number = 0;
+    QString title;
+    QList<ContainerType> containers;
+};
+
 // A mini panel's caption and parameter text.
 struct TMiniParams {
     QString caption;
@@ -182,7 +190,9 @@ public:
     // Whether a "Send to" action of the module takes the document; true in the base.
     virtual bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
                                       const QString& actionName);
-    // The module's menu adapted to its container's kind; nullptr (no menu) in the base.
+    // The module's menu adapted to its container's kind. The base moves the items of
+    // AddCategoryMenuItem into the module's menu category in the category's containers and gives
+    // the menu; nullptr (no menu) for a module without such items.
     virtual QMenu* GetMainMenu();
     // The popup of the module's navigator node; nullptr with useDefault true in the base.
     virtual QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault);
@@ -229,6 +239,11 @@ protected:
                              std::function<void()> onTrigger);
     // The node the base's AddNavigatorItems adds.
     void SetNavigatorNode(TNavigatorNode node) { m_navigatorNode = std::move(node); }
+    // The category the base's GetMainMenu moves the items of AddCategoryMenuItem into.
+    void SetMenuCategory(TMenuCategory category) { m_menuCategory = std::move(category); }
+    // An item of the overviews (mnuVisa), named name, with the action's icon and caption, that
+    // triggers it; the base's GetMainMenu moves it into the module's menu category.
+    QAction* AddCategoryMenuItem(const QString& name, QAction* action);
 
 private:
     void BindFrame(QWidget& frame, const TZVOpenModuleCommand& command);
@@ -241,6 +256,8 @@ private:
     QMenu* m_menuVisa = nullptr;
     int m_orgImageIndex = -1;
     TNavigatorNode m_navigatorNode;
+    TMenuCategory m_menuCategory;
+    QList<QAction*> m_categoryItems;
     TZVImageViewList* m_imageViewList = nullptr;
     std::unique_ptr<TZVApplicationEvents> m_events;
     bool m_eventsCreated = false;

@@ -11,6 +11,7 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
@@ -495,6 +496,88 @@ TEST_F(FrameForCommandTest, ModuleFormCreatesThroughTheModule)
     EXPECT_EQ(fake->bound->module, &m_module);
 }
 
+// --- The menu category ---
+
+class TPartyContainer final : public IPartyContainer {
+public:
+    ContainerType Kind() const override { return kind; }
+    QList<TZVdaModule*> Modules() const override { return {}; }
+    bool ConfirmWorkingDate(TZVParty&) override { return true; }
+
+    ContainerType kind = ContainerType::ctUser;
+};
+
+// A module whose overview item moves into the category "Other" in casebooks only.
+class TCategoryModule final : public TZVdaModuleOf<TCategoryModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miLab;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit TCategoryModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+    {
+        item = AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
+        SetMenuCategory({2, QStringLiteral("Other"), {ContainerType::ctCasebook}});
+    }
+
+    QAction view{QStringLiteral("Lab")};
+    QAction* item;
+};
+
+// A module that keeps every default.
+class TPlainModule final : public TZVdaModuleOf<TPlainModule> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miYellowNote;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    using TZVdaModuleOf::TZVdaModuleOf;
+};
+
+TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
+{
+    const struct {
+        ContainerType kind;
+        bool moved;
+    } cases[] = {{ContainerType::ctUser, false}, {ContainerType::ctPatientAdm, false}, {ContainerType::ctCasebook, true}};
+    for (const auto& c : cases) {
+        TZVBusDispatcher bus;
+        TCategoryModule module(nullptr, bus);
+        TPartyContainer container;
+        container.kind = c.kind;
+        TZVParty party;
+        party.SetContainer(&container);
+        module.SetParty(&party);
+
+        QMenu* menu = module.GetMainMenu();
+        ASSERT_EQ(menu, &module.MainMenu());
+        const QMenu* category = menu->findChild<QMenu*>(QStringLiteral("mnuCategory2"), Qt::FindDirectChildrenOnly);
+        const int kind = int(c.kind);
+        if (c.moved) {
+            ASSERT_NE(category, nullptr) << kind;
+            EXPECT_EQ(category->title(), QStringLiteral("Other"));
+            EXPECT_EQ(category->actions(), QList<QAction*>{module.item}) << kind;
+            EXPECT_TRUE(module.MenuVisa().actions().isEmpty()) << kind;
+        } else {
+            EXPECT_EQ(category, nullptr) << kind;
+            EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{module.item}) << kind;
+        }
+        EXPECT_EQ(module.item->objectName(), QStringLiteral("muViewLab"));
+        EXPECT_EQ(module.item->text(), QStringLiteral("Lab"));
+        int triggered = 0;
+        QObject::connect(&module.view, &QAction::triggered, [&triggered] { ++triggered; });
+        module.item->trigger();
+        EXPECT_EQ(triggered, 1) << kind;
+    }
+}
+
+TEST(MenuCategoryTest, AModuleWithoutCategoryItemsHasNoMenu)
+{
+    TZVBusDispatcher bus;
+    TPlainModule module(nullptr, bus);
+    EXPECT_EQ(module.GetMainMenu(), nullptr);
+}
+
 // --- Registration ---
 
 TEST(ModuleClassRegistrationTest, ClassEntryComesFromTheClassValues)
@@ -521,6 +604,32 @@ TEST(ModuleClassRegistrationTest, ClassIsRegisteredOnce)
     EXPECT_TRUE(RegisterModuleClass<TBareLabModule>());
     EXPECT_FALSE(RegisterModuleClass<TBareLabModule>());
     EXPECT_EQ(registered(), 1);
+}
+
+// A service of a module, its implementation and a stand-in.
+class TNoteService {
+public:
+    virtual ~TNoteService() = default;
+};
+class TModuleNoteService final : public TNoteService {};
+class TStandInNoteService final : public TNoteService {};
+
+TEST(ModuleClassRegistrationTest, RegistrationInstallsTheServicesUnlessOthersAreInstalled)
+{
+    using Registration = bool (*)();
+    const Registration registerModule = RegisterModule<TPlainModule, ModuleService<TNoteService, TModuleNoteService>>;
+    TStandInNoteService standIn;
+    InstalledService<TNoteService>::Install(&standIn);
+    EXPECT_TRUE(registerModule());
+    EXPECT_EQ(InstalledService<TNoteService>::Get(), &standIn);
+
+    InstalledService<TNoteService>::Install(nullptr);
+    EXPECT_FALSE(registerModule()) << "the class is registered once";
+    TNoteService* installed = InstalledService<TNoteService>::Get();
+    EXPECT_NE(dynamic_cast<TModuleNoteService*>(installed), nullptr);
+    EXPECT_FALSE(registerModule());
+    EXPECT_EQ(InstalledService<TNoteService>::Get(), installed);
+    InstalledService<TNoteService>::Install(nullptr);
 }
 
 } // namespace
