@@ -206,13 +206,13 @@ void TPatientSummaryData::FillPrintDomiciledAddress(DataSet& print) const
 void TPatientSummaryData::FillPrintRelatives(DataSet& print) const
 {
     CopyFieldDefs(print, m_relatives, kPrintRelativeFields);
-    print.AddFieldDef({QStringLiteral("RelativeType"), FieldType::String, kPrintTextSize});
+    print.AddFieldDef({PatientSummaryFields::kRelativeType, FieldType::String, kPrintTextSize});
     const std::unique_ptr<DataSet> relatives = m_relatives.Clone();
     const std::unique_ptr<DataSet> types = m_relativeTypes.Clone();
     for (relatives->First(); !relatives->Eof(); relatives->Next()) {
         print.Append();
         CopyFieldValues(print, *relatives, kPrintRelativeFields);
-        print.FieldByName(QStringLiteral("RelativeType"))
+        print.FieldByName(PatientSummaryFields::kRelativeType)
             .SetAsString(TermNameOf(*types, relatives->FieldByName(PatientRelativeFields::kRelativeTypeID).Value())
                              .left(kPrintTextSize));
         print.Post();

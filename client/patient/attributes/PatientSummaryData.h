@@ -12,7 +12,7 @@ namespace qor {
 class TZVReportManager;
 
 // The fields the summary adds to the server's rows: the patient row's picture, the family
-// doctor's and the print addresses' type name.
+// doctor's, the print addresses' type name and the print relatives' type.
 namespace PatientSummaryFields {
 inline constexpr QLatin1StringView kPhoto("Photo");
 inline constexpr QLatin1StringView kChangeDate("ChangeDate");
@@ -21,6 +21,7 @@ inline constexpr QLatin1StringView kDocTitle("DocTitle");
 inline constexpr QLatin1StringView kDocName("DocName");
 inline constexpr QLatin1StringView kStatus("Status");
 inline constexpr QLatin1StringView kAddressTypeName("AddressTypeName");
+inline constexpr QLatin1StringView kRelativeType("RelativeType");
 } // namespace PatientSummaryFields
 
 // The patient's data that the patient card's summary is written and printed from: the patient

@@ -173,12 +173,13 @@ TEST_F(ModuleInPartyTest, MessageFlagsReachTheEndpoint)
 
 class FakeContainer final : public IFramesetContainer {
 public:
-    ContainerType Kind() const override { return ContainerType::ctCasebook; }
+    ContainerType Kind() const override { return kind; }
     QList<TZVdaModule*> Modules() const override { return {}; }
     bool ConfirmWorkingDate(TZVParty&) override { return true; }
     const TZVParty& Party() const override { return party; }
     void ExecuteCommand(const QString&) override {}
 
+    ContainerType kind = ContainerType::ctCasebook;
     TZVParty party;
 };
 
@@ -498,15 +499,6 @@ TEST_F(FrameForCommandTest, ModuleFormCreatesThroughTheModule)
 
 // --- The menu category ---
 
-class TPartyContainer final : public IPartyContainer {
-public:
-    ContainerType Kind() const override { return kind; }
-    QList<TZVdaModule*> Modules() const override { return {}; }
-    bool ConfirmWorkingDate(TZVParty&) override { return true; }
-
-    ContainerType kind = ContainerType::ctUser;
-};
-
 // A module whose overview item moves into the category "Other" in casebooks only.
 class TCategoryModule final : public TZVdaModuleOf<TCategoryModule> {
 public:
@@ -543,11 +535,10 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
     for (const auto& c : cases) {
         TZVBusDispatcher bus;
         TCategoryModule module(nullptr, bus);
-        TPartyContainer container;
+        FakeContainer container;
         container.kind = c.kind;
-        TZVParty party;
-        party.SetContainer(&container);
-        module.SetParty(&party);
+        container.party.SetContainer(&container);
+        module.SetParty(&container.party);
 
         QMenu* menu = module.GetMainMenu();
         ASSERT_EQ(menu, &module.MainMenu());
