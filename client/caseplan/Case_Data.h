@@ -97,8 +97,6 @@ private:
     QAction* m_view;
     QAction* m_sendTo;
     QAction* m_myWorkView;
-    QAction* m_newItem = nullptr;
-    QAction* m_viewItem = nullptr;
     TReportRunner m_reportRunner;
 };
 

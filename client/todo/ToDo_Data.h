@@ -82,7 +82,6 @@ public:
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // TZVdaModule
-    QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
@@ -98,8 +97,6 @@ private:
     QAction* m_view;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasToDos(); }};
     QAction* m_sendTo;
-    QAction* m_newItem = nullptr;
-    QAction* m_viewItem = nullptr;
     TReportRunner m_reportRunner;
 };
 

@@ -4,6 +4,7 @@
 #include "ActiveParty.h"
 #include "ComponentNames.h"
 #include "ImageModules.h"
+#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleCommandList.h"
 #include "ModuleMenuItem.h"
@@ -210,21 +211,39 @@ QMenu* TZVdaModule::GetMainMenu()
 {
     if (m_categoryItems.isEmpty())
         return nullptr;
-    const QList<ContainerType>& containers = m_menuCategory.containers;
-    if (containers.isEmpty() || containers.contains(PartyContainerType())) {
-        QMenu& category = CategoryMenu(*m_mainMenu, m_menuCategory.number, m_menuCategory.title);
-        for (QAction* item : std::as_const(m_categoryItems)) {
-            m_menuVisa->removeAction(item);
-            category.addAction(item);
+    const ContainerType kind = PartyContainerType();
+    for (const TMenuCategory& category : std::as_const(m_menuCategories)) {
+        if (category.containers.isEmpty() || category.containers.contains(kind)) {
+            MoveCategoryItems(category);
+            break;
         }
     }
     return m_mainMenu.get();
 }
 
+void TZVdaModule::MoveCategoryItems(const TMenuCategory& category)
+{
+    if (category.title.isEmpty()) {
+        for (const auto& [menu, item] : std::as_const(m_categoryItems))
+            MoveMenuItemToCategory(item, category.number);
+        return;
+    }
+    QMenu& categoryMenu = CategoryMenu(*m_mainMenu, category.number, category.title);
+    for (const auto& [menu, item] : std::as_const(m_categoryItems)) {
+        menu->removeAction(item);
+        categoryMenu.addAction(item);
+    }
+}
+
 QAction* TZVdaModule::AddCategoryMenuItem(const QString& name, QAction* action)
 {
-    QAction* item = AddModuleMenuItem(*m_menuVisa, name, action);
-    m_categoryItems.append(item);
+    return AddCategoryMenuItem(*m_menuVisa, name, action);
+}
+
+QAction* TZVdaModule::AddCategoryMenuItem(QMenu& menu, const QString& name, QAction* action)
+{
+    QAction* item = AddModuleMenuItem(menu, name, action);
+    m_categoryItems.append({&menu, item});
     return item;
 }
 

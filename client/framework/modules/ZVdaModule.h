@@ -60,8 +60,10 @@ struct TNavigatorNode {
     QAction* newAction = nullptr;
 };
 
-// The main menu's category (ModuleCategoryMenu.h) a module's overview items move into: its number
-// and title, and the containers where they move (every container when empty).
+// The menu category (numbered as in MenuCategories.h) a module's category items move into, and
+// the containers where they move (every container when empty). With a title it is the main menu's
+// submenu of that title (ModuleCategoryMenu.h), made on first use; without one it is the category
+// submenu of the menu each item stands in (MoveMenuItemToCategory), where that menu has one.
 struct TMenuCategory {
     int number = 0;
     QString title;
@@ -240,14 +242,20 @@ protected:
     // The node the base's AddNavigatorItems adds.
     void SetNavigatorNode(TNavigatorNode node) { m_navigatorNode = std::move(node); }
     // The category the base's GetMainMenu moves the items of AddCategoryMenuItem into.
-    void SetMenuCategory(TMenuCategory category) { m_menuCategory = std::move(category); }
+    void SetMenuCategory(TMenuCategory category) { m_menuCategories = {std::move(category)}; }
+    // Categories by container: the base's GetMainMenu takes the first whose containers hold the
+    // party's container kind.
+    void SetMenuCategories(QList<TMenuCategory> categories) { m_menuCategories = std::move(categories); }
     // An item of the overviews (mnuVisa), named name, with the action's icon and caption, that
     // triggers it; the base's GetMainMenu moves it into the module's menu category.
     QAction* AddCategoryMenuItem(const QString& name, QAction* action);
+    // The same item in the module's menu (MenuCreate or MenuVisa).
+    QAction* AddCategoryMenuItem(QMenu& menu, const QString& name, QAction* action);
 
 private:
     void BindFrame(QWidget& frame, const TZVOpenModuleCommand& command);
     ContainerType PartyContainerType() const;
+    void MoveCategoryItems(const TMenuCategory& category);
 
     QString m_caption;
     TZVParty* m_party = nullptr;
@@ -256,8 +264,8 @@ private:
     QMenu* m_menuVisa = nullptr;
     int m_orgImageIndex = -1;
     TNavigatorNode m_navigatorNode;
-    TMenuCategory m_menuCategory;
-    QList<QAction*> m_categoryItems;
+    QList<TMenuCategory> m_menuCategories;
+    QList<std::pair<QMenu*, QAction*>> m_categoryItems;
     TZVImageViewList* m_imageViewList = nullptr;
     std::unique_ptr<TZVApplicationEvents> m_events;
     bool m_eventsCreated = false;

@@ -53,6 +53,7 @@ public:
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
     const TReportRunner& ReportRunner() const { return m_reportRunner; }
 
+    // The base's menu; in a casebook without the item muNewGroup.
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
 
@@ -64,7 +65,6 @@ private:
 
     QAction* m_viewGroups;
     QAction* m_newGroup;
-    QAction* m_viewMenuItem;
     QAction* m_newMenuItem;
     TReportRunner m_reportRunner;
 };

@@ -4,6 +4,7 @@
 #include "ModuleCommandList.h"
 #include "ModuleDataExchange.h"
 #include "ModuleFrameBinding.h"
+#include "ModuleMenuPlaces.h"
 #include "OpenModuleCommand.h"
 #include "QtPrinters.h"
 #include "TestModules.h"
@@ -560,6 +561,47 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
         module.item->trigger();
         EXPECT_EQ(triggered, 1) << kind;
     }
+}
+
+// A module whose new and overview items go into the create and overview menus' category
+// "Communication" in My work and into the main menu's category "Other" in casebooks.
+class TCategoryByKindModule final : public TZVdaModuleOf<TCategoryByKindModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miLab;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit TCategoryByKindModule(QObject* owner, TZVBusDispatcher& bus = ApplicationBus())
+        : TZVdaModuleOf(owner, bus)
+    {
+        AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewLab"), &create);
+        AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
+        SetMenuCategories({{.number = 5, .containers = {ContainerType::ctUser}},
+                           {.number = 2, .title = QStringLiteral("Other"), .containers = {ContainerType::ctCasebook}}});
+    }
+
+    QAction create{QStringLiteral("New lab")};
+    QAction view{QStringLiteral("Lab")};
+};
+
+TEST(MenuCategoryTest, EachContainerTakesTheFirstCategoryListingIt)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TCategoryByKindModule>({"muNewLab", "muViewLab"}),
+              (QStringList{"My work: muNewLab NewCommunication", "My work: muViewLab OvCommunication",
+                           "casebook: muNewLab mnuCategory2", "casebook: muViewLab mnuCategory2",
+                           "patient administration: muNewLab mnuCreate",
+                           "patient administration: muViewLab mnuVisa"}));
+}
+
+TEST(MenuCategoryTest, AnItemStaysWhereItsMenuHasNoSuchCategory)
+{
+    test::TestPartyContainer container(ContainerType::ctUser);
+    TZVParty party;
+    party.SetContainer(&container);
+    TCategoryByKindModule module(nullptr);
+    module.SetParty(&party);
+    ASSERT_NE(module.GetMainMenu(), nullptr);
+    EXPECT_EQ(module.MenuCreate().actions().size(), 1);
+    EXPECT_EQ(module.MenuVisa().actions().size(), 1);
 }
 
 TEST(MenuCategoryTest, AModuleWithoutCategoryItemsHasNoMenu)
