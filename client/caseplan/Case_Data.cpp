@@ -168,11 +168,6 @@ FacadeSession TZVCaseData::Session() const
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
-ContainerType TZVCaseData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 void TZVCaseData::OpenCaseEditor(const QString& params)
 {
     TZVOpenModuleCommand open;

@@ -51,7 +51,6 @@ public:
 
     // The party's session; qor::Exception without one.
     FacadeSession Session() const;
-    ContainerType PartyContainer() const;
 
     // A new case in the editor; params (such as "PasteLink") become its parameter text.
     void OpenCaseEditor(const QString& params = QString());

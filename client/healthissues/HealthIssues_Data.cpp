@@ -189,11 +189,6 @@ void TZVHealthIssuesData::AddFrames()
     frames.AddFrame<TfrmHealthIssuesView>(TModuleCommand::mcView);
 }
 
-ContainerType TZVHealthIssuesData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 std::unique_ptr<DataSet> TZVHealthIssuesData::Registers() const
 {
     return FacadeProxy::Call(Session(), AdminHealthIssuesFacade::GetRegisters, Party()->JournalTypeID());

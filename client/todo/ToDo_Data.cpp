@@ -104,11 +104,6 @@ int TZVToDoData::LoginUserID()
     return SessionFrameData().LoginUser().ID();
 }
 
-ContainerType TZVToDoData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 bool TZVToDoData::HasToDos()
 {
     if (PartyContainer() == ContainerType::ctCasebook || PartyContainer() == ContainerType::ctPatientAdm)

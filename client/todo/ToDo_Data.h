@@ -90,7 +90,6 @@ public:
     void DoPartyFilterChanged() override;
 
 private:
-    ContainerType PartyContainer() const;
     std::unique_ptr<DataSet> PrintSet(const QString& reportName, DataSet& items);
 
     QAction* m_new;

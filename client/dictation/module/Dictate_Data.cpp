@@ -334,11 +334,6 @@ bool TZVDictateData::PrintDictations(const QString& reportName, DataSet& source,
     return RunReport(m_reportRunner, report, directPrint);
 }
 
-ContainerType TZVDictateData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 QWidget* TZVDictateData::CreatePreview(QWidget* owner, int dataRowId)
 {
     auto preview = std::make_unique<TfrmDataRowPreViewRich>(owner);

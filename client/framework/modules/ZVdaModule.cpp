@@ -192,6 +192,11 @@ void TZVdaModule::RunModuleCommand(TModuleCommand kind, TViewState viewState, in
     ExecuteCommand(this, command.ToString());
 }
 
+ContainerType TZVdaModule::PartyContainer() const
+{
+    return m_party ? m_party->GetContainerType() : ContainerType::ctNone;
+}
+
 ContainerType TZVdaModule::PartyContainerType() const
 {
     return m_party ? m_party->GetContainerType() : ContainerType::ctUser;
@@ -211,7 +216,7 @@ QMenu* TZVdaModule::GetMainMenu()
 {
     if (m_categoryItems.isEmpty())
         return nullptr;
-    const ContainerType kind = PartyContainerType();
+    const ContainerType kind = PartyContainer();
     for (const TMenuCategory& category : std::as_const(m_menuCategories)) {
         if (category.containers.isEmpty() || category.containers.contains(kind)) {
             MoveCategoryItems(category);

@@ -119,6 +119,8 @@ public:
 
     // Set by the container; kept, not owned.
     TZVParty* Party() const { return m_party; }
+    // The kind of the party's container; ctNone without a party.
+    ContainerType PartyContainer() const;
     void SetParty(TZVParty* party) { m_party = party; }
 
     // The module's menu with the items mnuCreate ("ModuleMenuNew", the module's New actions) and

@@ -128,11 +128,6 @@ void TZVGroupsData::AddFrames()
     });
 }
 
-ContainerType TZVGroupsData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 bool TZVGroupsData::InPatientContainer() const
 {
     const ContainerType kind = PartyContainer();

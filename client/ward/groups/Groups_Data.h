@@ -59,7 +59,6 @@ public:
 
 private:
     void AddFrames();
-    ContainerType PartyContainer() const;
     bool InPatientContainer() const;
     void BeginPreview(TfrmPreViewRich& target, const QString& title) const;
 

@@ -229,11 +229,6 @@ FacadeSession TZVInPatientData::Session() const
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
-ContainerType TZVInPatientData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 QString TZVInPatientData::ItemCaption() const
 {
     return InMyWork() ? tr("Inpatient") : tr("Care episode");

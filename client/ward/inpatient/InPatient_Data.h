@@ -45,7 +45,6 @@ public:
 
     // The party's session; qor::Exception without one.
     FacadeSession Session() const;
-    ContainerType PartyContainer() const;
     bool InMyWork() const { return PartyContainer() == ContainerType::ctUser; }
     // "Inpatient" in "My work", else "Care episode".
     QString ItemCaption() const;

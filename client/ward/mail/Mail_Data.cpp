@@ -137,11 +137,6 @@ int TZVMailData::LoginUserID()
     return SessionFrameData().LoginUser().ID();
 }
 
-ContainerType TZVMailData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 bool TZVMailData::InMyWork() const
 {
     return PartyContainer() == ContainerType::ctUser;

@@ -114,7 +114,6 @@ public:
     void DoModuleNotify(int value) override;
 
 private:
-    ContainerType PartyContainer() const;
     bool InMyWork() const;
     int PartyPatientID() const;
     void Poll();
