@@ -2,9 +2,8 @@
 
 #include "Attestation_Mini.h"
 #include "Attestation_OverView.h"
-#include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "ModuleMenuItem.h"
 #include "ModuleCommandList.h"
 #include "ZVTreeNavigator.h"
 
@@ -16,7 +15,6 @@ namespace qor {
 namespace {
 
 constexpr QSize kMiniDefaultSize{380, 265};
-constexpr int kMenuCategoryTracking = 4;
 
 } // namespace
 
@@ -29,16 +27,11 @@ TZVAttestationData::TZVAttestationData(QObject* owner, TZVBusDispatcher& bus)
     SetOrgImageIndex(kAttestationImageIndex);
     m_attestation->setToolTip(tr("Attestations"));
     MenuCreate().setEnabled(false);
-    m_signMenuItem = AddModuleMenuItem(MenuVisa(), QStringLiteral("Signera1"), m_attestation);
+    AddCategoryMenuItem(QStringLiteral("Signera1"), m_attestation);
+    SetMenuCategory({.number = kMenuCategoryTracking});
     Frames().AddMiniPanel<TfrmAttestationMini>(QStringLiteral("0"), tr("Attestations"), kMiniDefaultSize);
     Frames().AddFrame<TfrmAttestationOverView>(TModuleCommand::mcOverView);
     SetNavigatorNode({ngTracking, {}, m_attestation, -1});
-}
-
-QMenu* TZVAttestationData::GetMainMenu()
-{
-    MoveMenuItemToCategory(m_signMenuItem, kMenuCategoryTracking);
-    return &MainMenu();
 }
 
 void TZVAttestationData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

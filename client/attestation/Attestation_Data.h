@@ -19,13 +19,11 @@ public:
 
     explicit TZVAttestationData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    QMenu* GetMainMenu() override;
     // "Overview" only.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
 private:
     QAction* m_attestation;
-    QAction* m_signMenuItem = nullptr;
 };
 
 bool RegisterAttestationModule();

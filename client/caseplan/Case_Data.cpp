@@ -16,9 +16,9 @@
 #include "FrameDataWaitScope.h"
 #include "ImageModules.h"
 #include "MessageDialogs.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleMenuItem.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
@@ -82,15 +82,6 @@ bool LocateRow(DataSet& rows, const QList<std::pair<QString, int>>& values)
     return false;
 }
 
-// An item of the menu that triggers the action.
-QAction* AddMenuItem(QMenu& menu, const QString& name, QAction& action)
-{
-    QAction* item = menu.addAction(action.icon(), action.text());
-    item->setObjectName(name);
-    QObject::connect(item, &QAction::triggered, &action, &QAction::trigger);
-    return item;
-}
-
 // A sub-menu of the menu that the module menu merge puts into the bar's menu of that group.
 QMenu& AddGroupMenu(QMenu& menu, const QString& name, const QString& caption, int groupIndex)
 {
@@ -136,14 +127,16 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
-    m_newItem = AddMenuItem(MenuCreate(), QStringLiteral("muNewCase"), *m_new);
-    m_viewItem = AddMenuItem(MenuVisa(), QStringLiteral("muViewCase"), *m_view);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewCase"), m_new);
+    AddCategoryMenuItem(QStringLiteral("muViewCase"), m_view);
+    SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
     m_myWorkMenu.setObjectName(QStringLiteral("MainMenu1"));
-    AddMenuItem(AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem1"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate),
-                QStringLiteral("MenuItem2"), *m_new);
-    AddMenuItem(
+    AddModuleMenuItem(
+        AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem1"), QStringLiteral("ModuleMenuNew"), kMenuGroupCreate),
+        QStringLiteral("MenuItem2"), m_new);
+    AddModuleMenuItem(
         AddGroupMenu(m_myWorkMenu, QStringLiteral("MenuItem3"), QStringLiteral("ModuleMenuOverview"), kMenuGroupView),
-        QStringLiteral("muViewMyWorkCase"), *m_myWorkView);
+        QStringLiteral("muViewMyWorkCase"), m_myWorkView);
     SetCaption(tr("Case"));
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmCaseEdit>(TModuleCommand::mcEdit);
@@ -173,11 +166,6 @@ FacadeSession TZVCaseData::Session() const
     if (!frameData)
         throw Exception(QStringLiteral("The case module's party has no session"));
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
-}
-
-ContainerType TZVCaseData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
 }
 
 void TZVCaseData::OpenCaseEditor(const QString& params)
@@ -362,11 +350,7 @@ QMenu* TZVCaseData::GetMainMenu()
 {
     if (PartyContainer() == ContainerType::ctUser)
         return &m_myWorkMenu;
-    if (PartyContainer() == ContainerType::ctCasebook) {
-        MoveMenuItemToCategory(m_newItem, kMenuCategoryPatientAdministration);
-        MoveMenuItemToCategory(m_viewItem, kMenuCategoryPatientAdministration);
-    }
-    return &MainMenu();
+    return TZVdaModuleOf::GetMainMenu();
 }
 
 TZVNavigatorItem* TZVCaseData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -51,7 +51,6 @@ public:
 
     // The party's session; qor::Exception without one.
     FacadeSession Session() const;
-    ContainerType PartyContainer() const;
 
     // A new case in the editor; params (such as "PasteLink") become its parameter text.
     void OpenCaseEditor(const QString& params = QString());
@@ -97,8 +96,6 @@ private:
     QAction* m_view;
     QAction* m_sendTo;
     QAction* m_myWorkView;
-    QAction* m_newItem = nullptr;
-    QAction* m_viewItem = nullptr;
     TReportRunner m_reportRunner;
 };
 

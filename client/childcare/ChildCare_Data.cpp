@@ -155,14 +155,9 @@ FacadeSession TZVChildCareData::Session() const
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
 }
 
-ContainerType TZVChildCareData::PartyKind() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 bool TZVChildCareData::InPatientContainer() const
 {
-    const ContainerType kind = PartyKind();
+    const ContainerType kind = PartyContainer();
     return kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm;
 }
 
@@ -187,7 +182,7 @@ void TZVChildCareData::NewChildHealthCare()
 
 void TZVChildCareData::UpdateNewActions()
 {
-    if (PartyKind() != ContainerType::ctCasebook)
+    if (PartyContainer() != ContainerType::ctCasebook)
         return;
     for (QAction* action : {m_newChildCareCare, m_newCentre, m_newChildHealthCare})
         action->setEnabled(true);
@@ -258,7 +253,7 @@ QWidget* TZVChildCareData::MakeFrame(QWidget* owner, const TZVOpenModuleCommand&
     case TModuleCommand::mcOverView:
         if (InPatientContainer())
             return new TfrmChildCareOverView(owner);
-        return PartyKind() == ContainerType::ctUser ? new TfrmChildCareOverViewUser(owner) : nullptr;
+        return PartyContainer() == ContainerType::ctUser ? new TfrmChildCareOverViewUser(owner) : nullptr;
     case TModuleCommand::mcNew:
     case TModuleCommand::mcEdit: return new TfrmChildCareEdit(owner);
     case TModuleCommand::mcView: return new TfrmChildCareView(owner);
@@ -311,7 +306,7 @@ void TZVChildCareData::GetMiniVariants(ContainerType framesetKind, QString& capt
 
 QMenu* TZVChildCareData::GetMainMenu()
 {
-    if (PartyKind() == ContainerType::ctUser)
+    if (PartyContainer() == ContainerType::ctUser)
         return &MainMenu();
     return InPatientContainer() ? &m_journalMenu : nullptr;
 }

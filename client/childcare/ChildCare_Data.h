@@ -97,7 +97,6 @@ private:
     void BuildActions();
     void BuildMenus();
     QWidget* MakeFrame(QWidget* owner, const TZVOpenModuleCommand& command);
-    ContainerType PartyKind() const;
     bool InPatientContainer() const;
     void RunCommand(TModuleCommand kind, TViewState viewState, const QString& itemId = {});
 

@@ -107,7 +107,7 @@ std::unique_ptr<DataSet> TZVChildCareData::RenderPreview(TChildCareKind kind, Tf
         const QString to = DateText(row.FieldByName(kEndDate));
         switch (kind) {
         case TChildCareKind::ckCentreRegistration: {
-            if (mode == TPreviewMode::pmView && PartyKind() == ContainerType::ctUser) {
+            if (mode == TPreviewMode::pmView && PartyContainer() == ContainerType::ctUser) {
                 const TZVPerson child = SessionFrameData().GetPatientPerson(row.FieldByName(kPatientID).AsInteger());
                 lines.Add(tr("Child"), child.GetDisplayCodeNumber() + QLatin1Char(' ') + child.Name());
             }

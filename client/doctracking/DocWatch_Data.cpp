@@ -3,6 +3,7 @@
 #include "DocWatch_Mini.h"
 #include "DocWatch_OverView.h"
 #include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "ZVTreeNavigator.h"
@@ -15,7 +16,6 @@ namespace qor {
 namespace {
 
 constexpr QSize kMiniDefaultSize{300, 100};
-constexpr int kMenuCategoryTracking = 4;
 
 } // namespace
 

@@ -12,25 +12,17 @@
 #include "PreViewRich.h"
 #include "ZVFrameData.h"
 #include "ZVPerson.h"
-#include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "ModuleMenuItem.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
 #include <QLocale>
-#include <QMenu>
 #include <QScopeGuard>
 
 #include <memory>
 
 namespace qor {
-
-namespace {
-
-constexpr int kMenuCategoryTracking = 4;
-
-} // namespace
 
 TZVDraftData::TZVDraftData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
@@ -40,7 +32,8 @@ TZVDraftData::TZVDraftData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Draft"));
     SetOrgImageIndex(kDraftImageIndex);
     m_viewDraft->setToolTip(tr("Draft"));
-    m_viewMenuItem = AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewDraft"), m_viewDraft);
+    AddCategoryMenuItem(QStringLiteral("muViewDraft"), m_viewDraft);
+    SetMenuCategory({.number = kMenuCategoryTracking});
     Frames().AddMiniPanel<TfrmDraftMini>(QStringLiteral("0"), tr("Draft"));
     Frames().AddFrame<TfrmDraftOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
@@ -78,12 +71,6 @@ bool TZVDraftData::ShowDraftPreview(TfrmPreViewRich& preview, int dataRowId)
     preview.SetDeleted(false);
     preview.EndLoad();
     return true;
-}
-
-QMenu* TZVDraftData::GetMainMenu()
-{
-    MoveMenuItemToCategory(m_viewMenuItem, kMenuCategoryTracking);
-    return &MainMenu();
 }
 
 bool RegisterDraftModule()

@@ -23,7 +23,6 @@ public:
 
     explicit TZVDraftData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    QMenu* GetMainMenu() override;
 
     // The preview of the draft the command names: its header only (module image, "Draft", the
     // data date and the owner's initials); no frame when the draft is not among the user's.
@@ -33,7 +32,6 @@ public:
 
 private:
     QAction* m_viewDraft;
-    QAction* m_viewMenuItem = nullptr;
 };
 
 bool RegisterDraftModule();

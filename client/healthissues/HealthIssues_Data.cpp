@@ -22,6 +22,7 @@
 #include "JournalRowFields.h"
 #include "ImageModules.h"
 #include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "ZVImageViewList.h"
@@ -38,8 +39,6 @@ namespace qor {
 namespace {
 
 using namespace HealthIssueFacade::Fields;
-
-constexpr int kMenuCategoryTracking = 4;
 
 // The printed fields after the journal-row fields; "Sort" puts the current issues first.
 namespace Printed {
@@ -188,11 +187,6 @@ void TZVHealthIssuesData::AddFrames()
     frames.AddFrame<TfrmHealthIssuesNew>(TModuleCommand::mcNew);
     frames.AddFrame<TfrmHealthIssuesEdit>(TModuleCommand::mcEdit);
     frames.AddFrame<TfrmHealthIssuesView>(TModuleCommand::mcView);
-}
-
-ContainerType TZVHealthIssuesData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
 }
 
 std::unique_ptr<DataSet> TZVHealthIssuesData::Registers() const

@@ -87,7 +87,6 @@ protected:
 
 private:
     void AddFrames();
-    ContainerType PartyContainer() const;
 
     QAction* m_trackingAction;
     TZVActionManager m_trackingActions;

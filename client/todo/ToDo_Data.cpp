@@ -9,7 +9,6 @@
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "ImageModules.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleParamCommand.h"
@@ -74,13 +73,10 @@ TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
-    m_newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
-    m_newItem->setObjectName(QStringLiteral("muNewToDo"));
-    connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
-    m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
-    m_viewItem->setObjectName(QStringLiteral("muViewToDo"));
-    m_viewItem->setProperty(kMenuItemIndexProperty, kViewItemMenuIndex);
-    connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewToDo"), m_new);
+    AddCategoryMenuItem(QStringLiteral("muViewToDo"), m_view)->setProperty(kMenuItemIndexProperty, kViewItemMenuIndex);
+    SetMenuCategory({.number = kMenuCategoryOther,
+                     .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}});
     SetCaption(tr("To do"));
     Frames().AddFrame<TZVToDoSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame<TfrmToDoEdit>(TModuleCommand::mcNew);
@@ -106,11 +102,6 @@ TZVToDoSettings TZVToDoData::Settings() const
 int TZVToDoData::LoginUserID()
 {
     return SessionFrameData().LoginUser().ID();
-}
-
-ContainerType TZVToDoData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
 }
 
 bool TZVToDoData::HasToDos()
@@ -295,15 +286,6 @@ void TZVToDoData::OpenNew(const QString& params)
     if (!params.isEmpty())
         open.ParamCommand().SetParamsText(params);
     ExecuteCommand(this, open.ToString());
-}
-
-QMenu* TZVToDoData::GetMainMenu()
-{
-    if (PartyContainer() == ContainerType::ctCasebook || PartyContainer() == ContainerType::ctPatientAdm) {
-        MoveMenuItemToCategory(m_newItem, kMenuCategoryOther);
-        MoveMenuItemToCategory(m_viewItem, kMenuCategoryOther);
-    }
-    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVToDoData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

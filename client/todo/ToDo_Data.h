@@ -82,7 +82,6 @@ public:
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
 
     // TZVdaModule
-    QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
@@ -91,15 +90,12 @@ public:
     void DoPartyFilterChanged() override;
 
 private:
-    ContainerType PartyContainer() const;
     std::unique_ptr<DataSet> PrintSet(const QString& reportName, DataSet& items);
 
     QAction* m_new;
     QAction* m_view;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasToDos(); }};
     QAction* m_sendTo;
-    QAction* m_newItem = nullptr;
-    QAction* m_viewItem = nullptr;
     TReportRunner m_reportRunner;
 };
 

@@ -9,7 +9,6 @@
 #include "FacadeProxy.h"
 #include "FieldDefBuilders.h"
 #include "ImageModules.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "NoteFacade.h"
@@ -59,12 +58,10 @@ TZVYellowNoteData::TZVYellowNoteData(QObject* owner, TZVBusDispatcher& bus)
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
-    m_newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
-    m_newItem->setObjectName(QStringLiteral("muNewYellowNote"));
-    connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
-    m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
-    m_viewItem->setObjectName(QStringLiteral("muViewYellowNote"));
-    connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewYellowNote"), m_new);
+    AddCategoryMenuItem(QStringLiteral("muViewYellowNote"), m_view);
+    SetMenuCategory({.number = kMenuCategoryOther,
+                     .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}});
     SetCaption(tr("Yellow note"));
     AddFrames();
     SetNavigatorNode({ngOther, {}, m_view, -1, m_new});
@@ -229,16 +226,6 @@ void TZVYellowNoteData::FramesetOpened(bool showPopUps)
     TZVdaModuleOf::FramesetOpened(showPopUps);
     if (showPopUps)
         ShowPopUp(false);
-}
-
-QMenu* TZVYellowNoteData::GetMainMenu()
-{
-    const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-    if (kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm) {
-        MoveMenuItemToCategory(m_newItem, kMenuCategoryOther);
-        MoveMenuItemToCategory(m_viewItem, kMenuCategoryOther);
-    }
-    return &MainMenu();
 }
 
 void TZVYellowNoteData::AttachModuleList(TZVImageViewList* list)

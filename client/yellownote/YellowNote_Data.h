@@ -68,7 +68,6 @@ public:
     // TZVdaModule
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void FramesetOpened(bool showPopUps) override;
-    QMenu* GetMainMenu() override;
     void AttachModuleList(TZVImageViewList* list) override;
     void DoDataRowAdded(TModuleID senderModuleID, int dataRowID) override;
     void DoDataRowDeleted(TModuleID senderModuleID, int dataRowID) override;
@@ -88,9 +87,6 @@ private:
     QAction* m_new;
     QAction* m_view;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasNotes(); }};
-    // muNewYellowNote and muViewYellowNote of the main menu.
-    QAction* m_newItem = nullptr;
-    QAction* m_viewItem = nullptr;
     TReportRunner m_reportRunner;
 };
 

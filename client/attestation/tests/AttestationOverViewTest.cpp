@@ -4,6 +4,7 @@
 #include "ChildControls.h"
 #include "DataSetField.h"
 #include "FacadeProxy.h"
+#include "ModuleMenuPlaces.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
 #include "WorklistFixture.h"
@@ -75,6 +76,13 @@ protected:
 
     TZVAttestationData m_module{nullptr};
 };
+
+TEST(AttestationMenuTest, TheItemGoesUnderTrackingInEveryContainer)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVAttestationData>({"Signera1"}),
+              (QStringList{"My work: Signera1 OvTracking", "casebook: Signera1 OvTracking",
+                           "patient administration: Signera1 OvTracking"}));
+}
 
 TEST_F(AttestationOverViewTest, OwnEntriesStandUnderTheirPatientsAndOnlyAvailableModulesAreEnabled)
 {

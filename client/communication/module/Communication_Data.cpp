@@ -22,7 +22,6 @@
 #include "frmCommunicationToSend.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace qor {
 
@@ -32,14 +31,6 @@ constexpr int kOutboxImageIndex = 16;
 constexpr QSize kMiniSize{300, 100};
 constexpr int kToSendImageIndex = 17;
 constexpr int kInboxActionImageIndex = 15;
-// A view-menu item that runs the action.
-QAction* AddMenuItem(QMenu& menu, const QString& name, QAction* action)
-{
-    QAction* item = menu.addAction(action->icon(), action->text());
-    item->setObjectName(name);
-    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
-    return item;
-}
 
 } // namespace
 
@@ -55,9 +46,10 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
                                    [this] { OpenList(kToSend); });
     for (QAction* action : {m_viewInbox, m_viewOutbox, m_viewToSend})
         action->setProperty("Category", QStringLiteral("catOverView"));
-    m_menuInbox = AddMenuItem(MenuVisa(), QStringLiteral("Inbox1"), m_viewInbox);
-    m_menuOutbox = AddMenuItem(MenuVisa(), QStringLiteral("muViewCommunication"), m_viewOutbox);
-    m_menuToSend = AddMenuItem(MenuVisa(), QStringLiteral("oSend1"), m_viewToSend);
+    AddCategoryMenuItem(QStringLiteral("Inbox1"), m_viewInbox);
+    AddCategoryMenuItem(QStringLiteral("muViewCommunication"), m_viewOutbox);
+    AddCategoryMenuItem(QStringLiteral("oSend1"), m_viewToSend);
+    SetMenuCategory({kMenuCategoryCommunication, tr("Communication")});
 
     Frames().AddFrame<TZVCommunicationSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame<TfrmCommunicationEdit>(TModuleCommand::mcEdit);
@@ -105,16 +97,6 @@ QAction* TZVCommunicationData::ListAction(const QString& parameter) const
     if (parameter == kToSend)
         return m_viewToSend;
     return m_viewInbox;
-}
-
-QMenu* TZVCommunicationData::GetMainMenu()
-{
-    QMenu& category = CategoryMenu(MainMenu(), kMenuCategoryCommunication, tr("Communication"));
-    for (QAction* item : {m_menuInbox, m_menuOutbox, m_menuToSend}) {
-        MenuVisa().removeAction(item);
-        category.addAction(item);
-    }
-    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVCommunicationData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType)

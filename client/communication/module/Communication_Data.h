@@ -22,11 +22,10 @@ public:
     static inline const QString kOutbox = QStringLiteral("Outbox");
     static inline const QString kToSend = QStringLiteral("ToSend");
 
+    // The view menu's items Inbox1, muViewCommunication and oSend1 move into the menu category
+    // Communication.
     explicit TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    // The view menu's Inbox1, muViewCommunication and oSend1, moved into the menu category
-    // Communication.
-    QMenu* GetMainMenu() override;
     // The Inbox, Outbox and ToSend items under the navigator group Communication.
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // The caption, "-" and the list's caption ("Inbox", "Outbox", "To send"); the caption and "-"
@@ -48,9 +47,6 @@ private:
     QAction* m_viewInbox;
     QAction* m_viewOutbox;
     QAction* m_viewToSend;
-    QAction* m_menuInbox;
-    QAction* m_menuOutbox;
-    QAction* m_menuToSend;
 };
 
 // Adds the module's class to the process's registry once; true when it was added.

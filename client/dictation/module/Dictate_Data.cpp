@@ -18,6 +18,7 @@
 #include "ImageModules.h"
 #include "MacroCommand.h"
 #include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleFrameTable.h"
@@ -46,7 +47,6 @@ namespace {
 using namespace DictateFacade::Fields;
 using DictateCodes::TWorkKind;
 
-constexpr int kMenuCategoryTracking = 4;
 const QString kSettingsPath = QStringLiteral("dbUser\\Module\\miDictate\\Binary_");
 const QString kCreatedBy = QStringLiteral("CreatedBy");
 constexpr QSize kMiniDefaultSize{410, 90};
@@ -332,11 +332,6 @@ bool TZVDictateData::PrintDictations(const QString& reportName, DataSet& source,
     }
     report.SetKeepLastReport(true);
     return RunReport(m_reportRunner, report, directPrint);
-}
-
-ContainerType TZVDictateData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
 }
 
 QWidget* TZVDictateData::CreatePreview(QWidget* owner, int dataRowId)

@@ -136,7 +136,6 @@ public:
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
 
 private:
-    ContainerType PartyContainer() const;
     QWidget* CreatePreview(QWidget* owner, int dataRowId);
     // Keeps the control of the action's data as the host control under that name, hidden, with
     // the plug-in panel in it.

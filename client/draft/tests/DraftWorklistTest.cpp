@@ -8,6 +8,7 @@
 #include "Draft_Data.h"
 #include "Draft_Mini.h"
 #include "Draft_OverView.h"
+#include "ModuleMenuPlaces.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
 #include "WorklistFixture.h"
@@ -75,6 +76,13 @@ protected:
 // Each suite has a demo server of its own: these add drafts.
 class DraftCountTest : public DraftWorklistTest {};
 class DraftMessageTest : public DraftWorklistTest {};
+
+TEST(DraftMenuTest, TheItemGoesUnderTrackingInEveryContainer)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVDraftData>({"muViewDraft"}),
+              (QStringList{"My work: muViewDraft OvTracking", "casebook: muViewDraft OvTracking",
+                           "patient administration: muViewDraft OvTracking"}));
+}
 
 TEST_F(DraftCountTest, TheDraftsAreListedWithTheirOwnerAndTheCasebookNumbersAreCountedOnce)
 {

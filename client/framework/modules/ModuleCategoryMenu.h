@@ -10,6 +10,7 @@ namespace qor {
 // items into.
 inline constexpr int kMenuCategoryPatientAdministration = 1;
 inline constexpr int kMenuCategoryOther = 2;
+inline constexpr int kMenuCategoryTracking = 4;
 inline constexpr int kMenuCategoryCommunication = 5;
 
 // The main menu's submenu of the category ("mnuCategory" and its number), made with the title on

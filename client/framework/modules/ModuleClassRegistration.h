@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstalledService.h"
 #include "ModuleRegistry.h"
 #include "ZVdaModule.h"
 
@@ -27,6 +28,27 @@ template <DataModuleClass T>
 bool RegisterModuleClass()
 {
     return RegisterModuleClass(ModuleClassOf<T>());
+}
+
+// A service a module installs for the rest of the client (InstalledService.h): one Impl, kept for
+// the process's life, installed as the Service unless one is installed already.
+template <typename Service, std::derived_from<Service> Impl>
+struct ModuleService {
+    static void Install()
+    {
+        static Impl service;
+        if (!InstalledService<Service>::Get())
+            InstalledService<Service>::Install(&service);
+    }
+};
+
+// A module's registration: installs its services (ModuleService) and adds its class to the
+// process's registry once; true when the class was added.
+template <DataModuleClass Module, typename... Services>
+bool RegisterModule()
+{
+    (Services::Install(), ...);
+    return RegisterModuleClass<Module>();
 }
 
 } // namespace qor

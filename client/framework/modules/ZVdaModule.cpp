@@ -4,7 +4,10 @@
 #include "ActiveParty.h"
 #include "ComponentNames.h"
 #include "ImageModules.h"
+#include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleCommandList.h"
+#include "ModuleMenuItem.h"
 #include "ModuleFrameBinding.h"
 #include "OpenModuleCommand.h"
 #include "SessionRights.h"
@@ -189,6 +192,11 @@ void TZVdaModule::RunModuleCommand(TModuleCommand kind, TViewState viewState, in
     ExecuteCommand(this, command.ToString());
 }
 
+ContainerType TZVdaModule::PartyContainer() const
+{
+    return m_party ? m_party->GetContainerType() : ContainerType::ctNone;
+}
+
 ContainerType TZVdaModule::PartyContainerType() const
 {
     return m_party ? m_party->GetContainerType() : ContainerType::ctUser;
@@ -206,7 +214,42 @@ TZVActionManager* TZVdaModule::GetActionManager(ContainerType kind)
 
 QMenu* TZVdaModule::GetMainMenu()
 {
-    return nullptr;
+    if (m_categoryItems.isEmpty())
+        return nullptr;
+    const ContainerType kind = PartyContainer();
+    for (const TMenuCategory& category : std::as_const(m_menuCategories)) {
+        if (category.containers.isEmpty() || category.containers.contains(kind)) {
+            MoveCategoryItems(category);
+            break;
+        }
+    }
+    return m_mainMenu.get();
+}
+
+void TZVdaModule::MoveCategoryItems(const TMenuCategory& category)
+{
+    if (category.title.isEmpty()) {
+        for (const auto& [menu, item] : std::as_const(m_categoryItems))
+            MoveMenuItemToCategory(item, category.number);
+        return;
+    }
+    QMenu& categoryMenu = CategoryMenu(*m_mainMenu, category.number, category.title);
+    for (const auto& [menu, item] : std::as_const(m_categoryItems)) {
+        menu->removeAction(item);
+        categoryMenu.addAction(item);
+    }
+}
+
+QAction* TZVdaModule::AddCategoryMenuItem(const QString& name, QAction* action)
+{
+    return AddCategoryMenuItem(*m_menuVisa, name, action);
+}
+
+QAction* TZVdaModule::AddCategoryMenuItem(QMenu& menu, const QString& name, QAction* action)
+{
+    QAction* item = AddModuleMenuItem(menu, name, action);
+    m_categoryItems.append({&menu, item});
+    return item;
 }
 
 TZVNavigatorItem* TZVdaModule::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -60,6 +60,16 @@ struct TNavigatorNode {
     QAction* newAction = nullptr;
 };
 
+// The menu category (numbered as in MenuCategories.h) a module's category items move into, and
+// the containers where they move (every container when empty). With a title it is the main menu's
+// submenu of that title (ModuleCategoryMenu.h), made on first use; without one it is the category
+// submenu of the menu each item stands in (MoveMenuItemToCategory), where that menu has one.
+struct TMenuCategory {
+    int number = 0;
+    QString title;
+    QList<ContainerType> containers;
+};
+
 // A mini panel's caption and parameter text.
 struct TMiniParams {
     QString caption;
@@ -109,6 +119,8 @@ public:
 
     // Set by the container; kept, not owned.
     TZVParty* Party() const { return m_party; }
+    // The kind of the party's container; ctNone without a party.
+    ContainerType PartyContainer() const;
     void SetParty(TZVParty* party) { m_party = party; }
 
     // The module's menu with the items mnuCreate ("ModuleMenuNew", the module's New actions) and
@@ -182,7 +194,9 @@ public:
     // Whether a "Send to" action of the module takes the document; true in the base.
     virtual bool AcceptsModuleMessage(const ModuleDataExchange::TXMLQorModuleDataExchange& document,
                                       const QString& actionName);
-    // The module's menu adapted to its container's kind; nullptr (no menu) in the base.
+    // The module's menu adapted to its container's kind. The base moves the items of
+    // AddCategoryMenuItem into the module's menu category in the category's containers and gives
+    // the menu; nullptr (no menu) for a module without such items.
     virtual QMenu* GetMainMenu();
     // The popup of the module's navigator node; nullptr with useDefault true in the base.
     virtual QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault);
@@ -229,10 +243,21 @@ protected:
                              std::function<void()> onTrigger);
     // The node the base's AddNavigatorItems adds.
     void SetNavigatorNode(TNavigatorNode node) { m_navigatorNode = std::move(node); }
+    // The category the base's GetMainMenu moves the items of AddCategoryMenuItem into.
+    void SetMenuCategory(TMenuCategory category) { m_menuCategories = {std::move(category)}; }
+    // Categories by container: the base's GetMainMenu takes the first whose containers hold the
+    // party's container kind.
+    void SetMenuCategories(QList<TMenuCategory> categories) { m_menuCategories = std::move(categories); }
+    // An item of the overviews (mnuVisa), named name, with the action's icon and caption, that
+    // triggers it; the base's GetMainMenu moves it into the module's menu category.
+    QAction* AddCategoryMenuItem(const QString& name, QAction* action);
+    // The same item in the module's menu (MenuCreate or MenuVisa).
+    QAction* AddCategoryMenuItem(QMenu& menu, const QString& name, QAction* action);
 
 private:
     void BindFrame(QWidget& frame, const TZVOpenModuleCommand& command);
     ContainerType PartyContainerType() const;
+    void MoveCategoryItems(const TMenuCategory& category);
 
     QString m_caption;
     TZVParty* m_party = nullptr;
@@ -241,6 +266,8 @@ private:
     QMenu* m_menuVisa = nullptr;
     int m_orgImageIndex = -1;
     TNavigatorNode m_navigatorNode;
+    QList<TMenuCategory> m_menuCategories;
+    QList<std::pair<QMenu*, QAction*>> m_categoryItems;
     TZVImageViewList* m_imageViewList = nullptr;
     std::unique_ptr<TZVApplicationEvents> m_events;
     bool m_eventsCreated = false;

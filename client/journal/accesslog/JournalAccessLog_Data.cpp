@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QMenu>
 
 namespace qor {
 
@@ -27,15 +26,14 @@ constexpr int kLogImageIndex = 29;
 TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewLog(AddModuleAction(QStringLiteral("act0FViewJournalAccessLog"), tr("Logs"), kLogImageIndex,
-                                [this] { OpenOverview(); })),
-      m_menuItem(MenuVisa().addAction(tr("Logs")))
+                                [this] { OpenOverview(); }))
 {
     SetCaption(tr("Logs"));
     m_viewLog->setToolTip(tr("Log of casebook accesses- and printing"));
     m_viewLog->setProperty("Category", QStringLiteral("catOverView"));
-    m_menuItem->setObjectName(QStringLiteral("muViewJournalAccessLog"));
-    m_menuItem->setIcon(m_viewLog->icon());
-    connect(m_menuItem, &QAction::triggered, m_viewLog, &QAction::trigger);
+    AddCategoryMenuItem(QStringLiteral("muViewJournalAccessLog"), m_viewLog);
+    SetMenuCategory({kMenuCategoryOther, QCoreApplication::translate("JournalAccessLog", "Other"),
+                     {ContainerType::ctCasebook}});
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         auto* view = new TfrmJournalAccessLogOverView(owner);
         view->SetFetch([this](TAccessLogKind kind, const QDate& from, const QDate& to) {
@@ -82,16 +80,6 @@ std::unique_ptr<DataSet> TZVJournalAccessLogData::FetchLog(TAccessLogKind kind, 
                                  to.startOfDay());
     }
     throw Exception(QStringLiteral("Unknown access log kind"));
-}
-
-QMenu* TZVJournalAccessLogData::GetMainMenu()
-{
-    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
-        MenuVisa().removeAction(m_menuItem);
-        CategoryMenu(MainMenu(), kMenuCategoryOther, QCoreApplication::translate("JournalAccessLog", "Other"))
-            .addAction(m_menuItem);
-    }
-    return &MainMenu();
 }
 
 void TZVJournalAccessLogData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -31,14 +31,12 @@ public:
     std::unique_ptr<DataSet> FetchLog(TAccessLogKind kind, const QDate& from = {}, const QDate& to = {}) const;
 
     // TZVdaModule. In a casebook the menu item "Logs" moves into the category "Other".
-    QMenu* GetMainMenu() override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
 private:
     void OpenOverview();
 
     QAction* m_viewLog;
-    QAction* m_menuItem;
 };
 
 bool RegisterJournalAccessLogModule();

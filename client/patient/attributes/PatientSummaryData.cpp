@@ -20,23 +20,23 @@ constexpr int kPrintTextSize = 50;
 constexpr int kPrintCodeSize = 20;
 
 const QStringList kPrintAddressFields = {
-    QStringLiteral("CareOf"), QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("ZipCode"),
-    QStringLiteral("City"), QStringLiteral("Country"), QStringLiteral("State"), PatientAddressFields::kDomiciled,
-    QStringLiteral("Active"), QStringLiteral("PhoneNumber")};
+    PatientAddressFields::kCareOf, PatientAddressFields::kAddress1, PatientAddressFields::kAddress2, PatientAddressFields::kZipCode,
+    PatientAddressFields::kCity, PatientAddressFields::kCountry, PatientAddressFields::kState, PatientAddressFields::kDomiciled,
+    PatientAddressFields::kActive, PatientAddressFields::kPhoneNumber};
 
 const QStringList kDomiciledTextFields = {
-    QStringLiteral("Address1"), QStringLiteral("Address2"), QStringLiteral("CareOf"), QStringLiteral("ZipCode"),
-    QStringLiteral("City"), QStringLiteral("District"), QStringLiteral("State")};
-const QStringList kDomiciledCodeFields = {QStringLiteral("CityCode"), QStringLiteral("DistrictCode"),
-                                          QStringLiteral("StateCode")};
-const QStringList kDomiciledTrailingFields = {QStringLiteral("Country"), QStringLiteral("PhoneNumber")};
+    PatientAddressFields::kAddress1, PatientAddressFields::kAddress2, PatientAddressFields::kCareOf, PatientAddressFields::kZipCode,
+    PatientAddressFields::kCity, PatientAddressFields::kDistrict, PatientAddressFields::kState};
+const QStringList kDomiciledCodeFields = {PatientAddressFields::kCityCode, PatientAddressFields::kDistrictCode,
+                                          PatientAddressFields::kStateCode};
+const QStringList kDomiciledTrailingFields = {PatientAddressFields::kCountry, PatientAddressFields::kPhoneNumber};
 
 const QStringList kPrintRelativeFields = {
-    QStringLiteral("Name"), QStringLiteral("CareOf"), QStringLiteral("Address1"), QStringLiteral("Address2"),
-    QStringLiteral("ZipCode"), QStringLiteral("City"), QStringLiteral("Country"), QStringLiteral("State"),
-    QStringLiteral("PatientID"), QStringLiteral("Custodian"), QStringLiteral("PhoneNumber"),
-    QStringLiteral("MobilePhone"), QStringLiteral("Email"), QStringLiteral("WorkPhone"), QStringLiteral("CodeNumber"),
-    QStringLiteral("Profession"), QStringLiteral("BirthDate")};
+    EditPatientFacade::Fields::kName, PatientAddressFields::kCareOf, PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
+    PatientAddressFields::kZipCode, PatientAddressFields::kCity, PatientAddressFields::kCountry, PatientAddressFields::kState,
+    EditPatientFacade::Fields::kPatientID, PatientRelativeFields::kCustodian, PatientAddressFields::kPhoneNumber,
+    EditPatientFacade::Fields::kMobilePhone, EditPatientFacade::Fields::kEmail, EditPatientFacade::Fields::kWorkPhone, EditPatientFacade::Fields::kCodeNumber,
+    PatientRelativeFields::kProfession, EditPatientFacade::Fields::kBirthDate};
 
 // The three datasets of one print, freed with the print's owner.
 class PrintDataSets : public QObject {
@@ -72,20 +72,20 @@ void CopyFitted(DataSet& target, const DataSet& source, const QStringList& names
 
 QString TermNameOf(DataSet& terms, const QVariant& termId)
 {
-    if (termId.isNull() || !terms.Locate(QStringLiteral("TermID"), termId))
+    if (termId.isNull() || !terms.Locate(PatientCodeFields::kTermID, termId))
         return {};
-    return terms.FieldByName(QStringLiteral("TermName")).AsString();
+    return terms.FieldByName(PatientCodeFields::kTermName).AsString();
 }
 
 } // namespace
 
 TPatientSummaryData::TPatientSummaryData()
 {
-    m_patientData.AddFieldDef({QStringLiteral("Photo"), FieldType::Blob});
-    m_familyDoctor.AddFieldDef({QStringLiteral("ChangeDate"), FieldType::DateTime});
+    m_patientData.AddFieldDef({PatientSummaryFields::kPhoto, FieldType::Blob});
+    m_familyDoctor.AddFieldDef({PatientSummaryFields::kChangeDate, FieldType::DateTime});
     AddStringFields(m_familyDoctor,
-                    {QStringLiteral("UnitName"), QStringLiteral("DocTitle"), QStringLiteral("DocName"),
-                     QStringLiteral("Status")},
+                    {PatientSummaryFields::kUnitName, PatientSummaryFields::kDocTitle, PatientSummaryFields::kDocName,
+                     PatientSummaryFields::kStatus},
                     kPrintTextSize);
 }
 
@@ -114,7 +114,7 @@ void TPatientSummaryData::LoadPhoto(int patientId)
     if (jpeg.isEmpty())
         return;
     m_patientData.Edit();
-    m_patientData.FieldByName(QStringLiteral("Photo")).SetAsBytes(jpeg);
+    m_patientData.FieldByName(PatientSummaryFields::kPhoto).SetAsBytes(jpeg);
     m_patientData.Post();
 }
 
@@ -122,17 +122,17 @@ void TPatientSummaryData::FillFamilyDoctor()
 {
     DeleteAllRecords(m_familyDoctor);
     m_patientData.First();
-    const Field* userId = m_patientData.FindField(QStringLiteral("FDUserID"));
-    const Field* unitId = m_patientData.FindField(QStringLiteral("FDUnitID"));
+    const Field* userId = m_patientData.FindField(EditPatientFacade::Fields::kFDUserID);
+    const Field* unitId = m_patientData.FindField(EditPatientFacade::Fields::kFDUnitID);
     if (m_patientData.IsEmpty() || !userId || !unitId || (userId->IsNull() && unitId->IsNull()))
         return;
     m_familyDoctor.Append();
-    const Field& changed = m_patientData.FieldByName(QStringLiteral("FDChanged"));
-    SetFieldValueOrNull(m_familyDoctor.FieldByName(QStringLiteral("ChangeDate")), changed.Value(), changed.IsNull());
+    const Field& changed = m_patientData.FieldByName(EditPatientFacade::Fields::kFDChanged);
+    SetFieldValueOrNull(m_familyDoctor.FieldByName(PatientSummaryFields::kChangeDate), changed.Value(), changed.IsNull());
     if (!unitId->IsNull()) {
         const std::unique_ptr<DataSet> units = FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetUnits);
         if (units->Locate(QStringLiteral("UnitID"), unitId->Value()))
-            m_familyDoctor.FieldByName(QStringLiteral("UnitName"))
+            m_familyDoctor.FieldByName(PatientSummaryFields::kUnitName)
                 .SetAsString(units->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
     }
     if (!userId->IsNull()) {
@@ -140,16 +140,16 @@ void TPatientSummaryData::FillFamilyDoctor()
             FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetUser, userId->AsInteger());
         if (!user->IsEmpty()) {
             user->First();
-            m_familyDoctor.FieldByName(QStringLiteral("DocTitle"))
+            m_familyDoctor.FieldByName(PatientSummaryFields::kDocTitle)
                 .SetAsString(user->FieldByName(QStringLiteral("Title")).AsString().left(kPrintTextSize));
-            m_familyDoctor.FieldByName(QStringLiteral("DocName"))
+            m_familyDoctor.FieldByName(PatientSummaryFields::kDocName)
                 .SetAsString(user->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
         }
     }
     const std::unique_ptr<DataSet> statuses =
         FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetFamilyDoctorStatuses);
-    m_familyDoctor.FieldByName(QStringLiteral("Status"))
-        .SetAsString(TermNameOf(*statuses, m_patientData.FieldByName(QStringLiteral("FDStatus")).Value()).left(kPrintTextSize));
+    m_familyDoctor.FieldByName(PatientSummaryFields::kStatus)
+        .SetAsString(TermNameOf(*statuses, m_patientData.FieldByName(EditPatientFacade::Fields::kFDStatus).Value()).left(kPrintTextSize));
     m_familyDoctor.Post();
 }
 
@@ -169,7 +169,7 @@ Bookmark TPatientSummaryData::DomiciledAddress() const
 void TPatientSummaryData::FillPrintAddresses(DataSet& print) const
 {
     CopyFieldDefs(print, m_addresses, kPrintAddressFields);
-    print.AddFieldDef({QStringLiteral("AddressTypeName"), FieldType::String, kPrintTextSize});
+    print.AddFieldDef({PatientSummaryFields::kAddressTypeName, FieldType::String, kPrintTextSize});
     print.Append();
     print.Post();
     const Bookmark domiciled = DomiciledAddress();
@@ -179,9 +179,9 @@ void TPatientSummaryData::FillPrintAddresses(DataSet& print) const
             continue;
         print.Append();
         CopyFieldValues(print, *addresses, kPrintAddressFields);
-        print.FieldByName(QStringLiteral("AddressTypeName"))
+        print.FieldByName(PatientSummaryFields::kAddressTypeName)
             .SetAsString(TZVPatientattributes2Data::AddressTypeText(
-                addresses->FieldByName(QStringLiteral("AddressType")).AsInteger()));
+                addresses->FieldByName(PatientAddressFields::kAddressType).AsInteger()));
         print.Post();
     }
 }
@@ -191,7 +191,7 @@ void TPatientSummaryData::FillPrintDomiciledAddress(DataSet& print) const
     AddStringFields(print, kDomiciledTextFields, kPrintTextSize);
     AddStringFields(print, kDomiciledCodeFields, kPrintCodeSize);
     AddStringFields(print, kDomiciledTrailingFields, kPrintTextSize);
-    print.AddFieldDef({QStringLiteral("Active"), FieldType::Boolean});
+    print.AddFieldDef({PatientAddressFields::kActive, FieldType::Boolean});
     const Bookmark domiciled = DomiciledAddress();
     if (domiciled == Bookmark())
         return;
@@ -199,21 +199,21 @@ void TPatientSummaryData::FillPrintDomiciledAddress(DataSet& print) const
     addresses->GotoBookmark(domiciled);
     print.Append();
     CopyFitted(print, *addresses,
-               kDomiciledTextFields + kDomiciledCodeFields + kDomiciledTrailingFields + QStringList{QStringLiteral("Active")});
+               kDomiciledTextFields + kDomiciledCodeFields + kDomiciledTrailingFields + QStringList{PatientAddressFields::kActive});
     print.Post();
 }
 
 void TPatientSummaryData::FillPrintRelatives(DataSet& print) const
 {
     CopyFieldDefs(print, m_relatives, kPrintRelativeFields);
-    print.AddFieldDef({QStringLiteral("RelativeType"), FieldType::String, kPrintTextSize});
+    print.AddFieldDef({PatientSummaryFields::kRelativeType, FieldType::String, kPrintTextSize});
     const std::unique_ptr<DataSet> relatives = m_relatives.Clone();
     const std::unique_ptr<DataSet> types = m_relativeTypes.Clone();
     for (relatives->First(); !relatives->Eof(); relatives->Next()) {
         print.Append();
         CopyFieldValues(print, *relatives, kPrintRelativeFields);
-        print.FieldByName(QStringLiteral("RelativeType"))
-            .SetAsString(TermNameOf(*types, relatives->FieldByName(QStringLiteral("RelativeTypeID")).Value())
+        print.FieldByName(PatientSummaryFields::kRelativeType)
+            .SetAsString(TermNameOf(*types, relatives->FieldByName(PatientRelativeFields::kRelativeTypeID).Value())
                              .left(kPrintTextSize));
         print.Post();
     }

@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
 class QObject;
@@ -9,6 +10,19 @@ class QObject;
 namespace qor {
 
 class TZVReportManager;
+
+// The fields the summary adds to the server's rows: the patient row's picture, the family
+// doctor's, the print addresses' type name and the print relatives' type.
+namespace PatientSummaryFields {
+inline constexpr QLatin1StringView kPhoto("Photo");
+inline constexpr QLatin1StringView kChangeDate("ChangeDate");
+inline constexpr QLatin1StringView kUnitName("UnitName");
+inline constexpr QLatin1StringView kDocTitle("DocTitle");
+inline constexpr QLatin1StringView kDocName("DocName");
+inline constexpr QLatin1StringView kStatus("Status");
+inline constexpr QLatin1StringView kAddressTypeName("AddressTypeName");
+inline constexpr QLatin1StringView kRelativeType("RelativeType");
+} // namespace PatientSummaryFields
 
 // The patient's data that the patient card's summary is written and printed from: the patient
 // row, addresses, relative types, relatives, employers, codes, code-number history and the

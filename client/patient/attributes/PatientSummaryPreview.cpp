@@ -8,6 +8,7 @@
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "PatTypes.h"
+#include "PatientAddressFields.h"
 #include "PatientCardView.h"
 #include "PatientSummaryData.h"
 #include "Patientattributes2_Data.h"
@@ -85,16 +86,16 @@ QString WithCode(const QString& text, const DataSet& data, const QString& codeFi
 // The term's name in a TermID / TermName list; empty when the list has no such term.
 QString TermName(DataSet& terms, int termId)
 {
-    if (!terms.Locate(QStringLiteral("TermID"), termId))
+    if (!terms.Locate(PatientCodeFields::kTermID, termId))
         return {};
-    return Text(terms, QStringLiteral("TermName"));
+    return Text(terms, PatientCodeFields::kTermName);
 }
 
 bool HasActiveAddress(const DataSet& addresses)
 {
     const std::unique_ptr<DataSet> rows = addresses.Clone();
     for (rows->First(); !rows->Eof(); rows->Next()) {
-        if (Flag(*rows, QStringLiteral("Active")))
+        if (Flag(*rows, PatientAddressFields::kActive))
             return true;
     }
     return false;
@@ -229,18 +230,18 @@ void SummaryWriter::WriteDeceased(const TZVPatient& patient)
 
 void SummaryWriter::WriteDoubleRegistration()
 {
-    if (!Flag(m_patient, QStringLiteral("DoubleReg")))
+    if (!Flag(m_patient, EditPatientFacade::Fields::kDoubleReg))
         return;
     const std::unique_ptr<DataSet> master =
         FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetDoubleRegMaster,
-                          m_patient.FieldByName(QStringLiteral("PatientID")).AsInteger());
+                          m_patient.FieldByName(EditPatientFacade::Fields::kPatientID).AsInteger());
     if (master->IsEmpty())
         return;
     master->First();
-    const QString name = Text(*master, QStringLiteral("Name")) + QStringLiteral("   ");
-    const QString identity = Text(*master, QStringLiteral("CodeNumberType")) == kBirthDateOnlyType
-                                 ? QStringLiteral("Born ") + ShortDate(*master, QStringLiteral("BirthDate"))
-                                 : QStringLiteral("Patient ID ") + Text(*master, QStringLiteral("CodeNumber"));
+    const QString name = Text(*master, EditPatientFacade::Fields::kName) + QStringLiteral("   ");
+    const QString identity = Text(*master, EditPatientFacade::Fields::kCodeNumberType) == kBirthDateOnlyType
+                                 ? QStringLiteral("Born ") + ShortDate(*master, EditPatientFacade::Fields::kBirthDate)
+                                 : QStringLiteral("Patient ID ") + Text(*master, EditPatientFacade::Fields::kCodeNumber);
     m_writer.AddParagraph(QStringLiteral("The patient is a double-registration of %1").arg(name + identity),
                           kHeadingText, kPatDeceasedPara);
 }
@@ -251,7 +252,7 @@ void SummaryWriter::WriteDemographics()
     WritePhoto();
     WriteName();
     m_writer.Append(QStringLiteral("  "), kNormalText);
-    m_writer.AppendPicture(SexPicture(Text(m_patient, QStringLiteral("SEX"))), QStringLiteral("sex"));
+    m_writer.AppendPicture(SexPicture(Text(m_patient, EditPatientFacade::Fields::kSex)), QStringLiteral("sex"));
     WriteCodeNumber();
     if (!HasActiveAddress(m_data.Addresses()))
         m_writer.AddParagraph(QStringLiteral("There is no active adress for this patient!"), kHighlightText, kNormalPara);
@@ -262,7 +263,7 @@ void SummaryWriter::WriteDemographics()
 
 void SummaryWriter::WritePhoto()
 {
-    const std::optional<QImage> photo = PreviewPhoto(m_patient.FieldByName(QStringLiteral("Photo")).AsBytes());
+    const std::optional<QImage> photo = PreviewPhoto(m_patient.FieldByName(PatientSummaryFields::kPhoto).AsBytes());
     if (photo) {
         QTextTable& table =
             AddItemTable(m_writer, QStringLiteral("table"),
@@ -274,10 +275,10 @@ void SummaryWriter::WritePhoto()
 
 void SummaryWriter::WriteName()
 {
-    const QString title = Text(m_patient, QStringLiteral("Title")).trimmed();
-    const QString name = Text(m_patient, QStringLiteral("Name")).trimmed();
+    const QString title = Text(m_patient, EditPatientFacade::Fields::kTitle).trimmed();
+    const QString name = Text(m_patient, EditPatientFacade::Fields::kName).trimmed();
     const QString text = title.isEmpty() ? name : title + u' ' + name;
-    const QList<bool> marked = MarkedCallNameCharacters(text, m_patient.FieldByName(QStringLiteral("NMark")).Value());
+    const QList<bool> marked = MarkedCallNameCharacters(text, m_patient.FieldByName(EditPatientFacade::Fields::kNMark).Value());
     for (qsizetype start = 0; start < text.size();) {
         qsizetype end = start + 1;
         while (end < text.size() && marked[end] == marked[start])
@@ -289,12 +290,12 @@ void SummaryWriter::WriteName()
 
 void SummaryWriter::WriteCodeNumber()
 {
-    const QString type = Text(m_patient, QStringLiteral("CodeNumberType"));
+    const QString type = Text(m_patient, EditPatientFacade::Fields::kCodeNumberType);
     if (type == kBirthDateOnlyType)
         return;
     m_writer.Append(QStringLiteral("    "), kNormalText);
     if (type == kCodeNumberType)
-        m_writer.Append(FormatCodeNumber(Text(m_patient, QStringLiteral("CodeNumber")), type, QDateTime()), kNormalText);
+        m_writer.Append(FormatCodeNumber(Text(m_patient, EditPatientFacade::Fields::kCodeNumber), type, QDateTime()), kNormalText);
 }
 
 void SummaryWriter::WriteDomiciledAddress()
@@ -305,19 +306,19 @@ void SummaryWriter::WriteDomiciledAddress()
     const std::unique_ptr<DataSet> address = m_data.Addresses().Clone();
     address->GotoBookmark(domiciled);
     AddLine(QStringLiteral("Domiciled Address:"));
-    if (IsSet(*address, QStringLiteral("CareOf")))
-        AddLine(QStringLiteral("C/O : ") + Text(*address, QStringLiteral("CareOf")));
-    AddLine(Text(*address, QStringLiteral("Address1")));
-    if (IsSet(*address, QStringLiteral("Address2")))
-        AddLine(Text(*address, QStringLiteral("Address2")));
-    AddLine(WithCode(Text(*address, QStringLiteral("ZipCode")) + u' ' + Text(*address, QStringLiteral("City")), *address,
-                     QStringLiteral("CityCode")));
-    if (IsSet(*address, QStringLiteral("District")))
-        AddLine(WithCode(Text(*address, QStringLiteral("District")), *address, QStringLiteral("DistrictCode")));
-    if (IsSet(*address, QStringLiteral("State")))
-        AddLine(WithCode(Text(*address, QStringLiteral("State")), *address, QStringLiteral("StateCode")));
-    if (IsSet(*address, QStringLiteral("Country")))
-        AddLine(Text(*address, QStringLiteral("Country")));
+    if (IsSet(*address, PatientAddressFields::kCareOf))
+        AddLine(QStringLiteral("C/O : ") + Text(*address, PatientAddressFields::kCareOf));
+    AddLine(Text(*address, PatientAddressFields::kAddress1));
+    if (IsSet(*address, PatientAddressFields::kAddress2))
+        AddLine(Text(*address, PatientAddressFields::kAddress2));
+    AddLine(WithCode(Text(*address, PatientAddressFields::kZipCode) + u' ' + Text(*address, PatientAddressFields::kCity), *address,
+                     PatientAddressFields::kCityCode));
+    if (IsSet(*address, PatientAddressFields::kDistrict))
+        AddLine(WithCode(Text(*address, PatientAddressFields::kDistrict), *address, PatientAddressFields::kDistrictCode));
+    if (IsSet(*address, PatientAddressFields::kState))
+        AddLine(WithCode(Text(*address, PatientAddressFields::kState), *address, PatientAddressFields::kStateCode));
+    if (IsSet(*address, PatientAddressFields::kCountry))
+        AddLine(Text(*address, PatientAddressFields::kCountry));
 }
 
 void SummaryWriter::WriteContacts()
@@ -329,13 +330,13 @@ void SummaryWriter::WriteContacts()
         AddLine(label + Text(m_patient, field));
         written = true;
     };
-    addContact(QStringLiteral("Phone: "), QStringLiteral("PhoneNumber"));
-    addContact(QStringLiteral("Mobile phone: "), QStringLiteral("MobilePhone"));
-    if (IsSet(m_patient, QStringLiteral("Email"))) {
-        AddEmailLine(m_writer, Text(m_patient, QStringLiteral("Email")), kNormalPara);
+    addContact(QStringLiteral("Phone: "), EditPatientFacade::Fields::kPhoneNumber);
+    addContact(QStringLiteral("Mobile phone: "), EditPatientFacade::Fields::kMobilePhone);
+    if (IsSet(m_patient, EditPatientFacade::Fields::kEmail)) {
+        AddEmailLine(m_writer, Text(m_patient, EditPatientFacade::Fields::kEmail), kNormalPara);
         written = true;
     }
-    addContact(QStringLiteral("Work phone: "), QStringLiteral("WorkPhone"));
+    addContact(QStringLiteral("Work phone: "), EditPatientFacade::Fields::kWorkPhone);
     if (written)
         AddLine(QStringLiteral("  "));
 }
@@ -350,20 +351,20 @@ void SummaryWriter::WritePersonalTerms()
         if (!term.isEmpty())
             AddLine(label + QStringLiteral(": ") + term);
     };
-    addTerm(QStringLiteral("Marital status"), QStringLiteral("MartialStatusID"), [&] {
+    addTerm(QStringLiteral("Marital status"), EditPatientFacade::Fields::kMartialStatusID, [&] {
         return FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetMaritalStatuses);
     });
-    addTerm(QStringLiteral("Nationality"), QStringLiteral("NationalityID"), [&] {
+    addTerm(QStringLiteral("Nationality"), EditPatientFacade::Fields::kNationalityID, [&] {
         auto terms = std::make_unique<DataSet>();
         CallInto(*terms, {m_server, m_ticket}, EditPatientFacade::GetNationalities);
         return terms;
     });
-    addTerm(QStringLiteral("Language"), QStringLiteral("LanguageID"), [&] {
+    addTerm(QStringLiteral("Language"), EditPatientFacade::Fields::kLanguageID, [&] {
         auto terms = std::make_unique<DataSet>();
         CallInto(*terms, {m_server, m_ticket}, EditPatientFacade::GetLanguages);
         return terms;
     });
-    if (Flag(m_patient, QStringLiteral("InterpreterNeeded")))
+    if (Flag(m_patient, EditPatientFacade::Fields::kInterpreterNeeded))
         AddLine(QStringLiteral("Needs interpreter"));
 }
 
@@ -371,10 +372,10 @@ void SummaryWriter::WriteMoreAddresses()
 {
     const Bookmark domiciled = m_data.DomiciledAddress();
     const std::unique_ptr<DataSet> addresses = m_data.Addresses().Clone();
-    addresses->SetSort(QStringLiteral("AddressType"));
+    addresses->SetSort(PatientAddressFields::kAddressType);
     bool headed = false;
     for (addresses->First(); !addresses->Eof(); addresses->Next()) {
-        const QString type = Text(*addresses, QStringLiteral("AddressType"));
+        const QString type = Text(*addresses, PatientAddressFields::kAddressType);
         if (type.isEmpty() || !type.front().isDigit() || addresses->GetBookmark() == domiciled)
             continue;
         if (!headed)
@@ -387,38 +388,38 @@ void SummaryWriter::WriteMoreAddresses()
 void SummaryWriter::WriteOtherAddress(const DataSet& address)
 {
     QTextTable& table = AddItemTable(m_writer, QStringLiteral("AddressesOther"), {Fixed(kAddressTypeColumnWidth), Variable()});
-    const QString type = TZVPatientattributes2Data::AddressTypeText(address.FieldByName(QStringLiteral("AddressType")).AsInteger()) +
+    const QString type = TZVPatientattributes2Data::AddressTypeText(address.FieldByName(PatientAddressFields::kAddressType).AsInteger()) +
                          QStringLiteral(":  ");
     RichWriter typeCell = m_writer.Cell(table, 0, 0);
-    if (Flag(address, QStringLiteral("Active")))
+    if (Flag(address, PatientAddressFields::kActive))
         typeCell.AddParagraph(type + QStringLiteral("Active"), kHighlightText, kNormalPara);
     else
         typeCell.AddParagraph(type, kNormalText, kNormalPara);
 
     RichWriter lines = m_writer.Cell(table, 0, 1);
-    if (IsSet(address, QStringLiteral("CareOf")))
-        AddOtherAddressLine(lines, QStringLiteral("C/O : ") + Text(address, QStringLiteral("CareOf")));
-    AddOtherAddressLine(lines, Text(address, QStringLiteral("Address1")));
-    if (IsSet(address, QStringLiteral("Address2")))
-        AddOtherAddressLine(lines, Text(address, QStringLiteral("Address2")));
-    if (IsSet(address, QStringLiteral("ZipCode")) || IsSet(address, QStringLiteral("City")))
-        AddOtherAddressLine(lines, WithCode(Text(address, QStringLiteral("ZipCode")).trimmed() + u' ' +
-                                                Text(address, QStringLiteral("City")),
-                                            address, QStringLiteral("CityCode")));
-    if (IsSet(address, QStringLiteral("District")))
-        AddOtherAddressLine(lines, WithCode(Text(address, QStringLiteral("District")), address, QStringLiteral("DistrictCode")));
-    if (IsSet(address, QStringLiteral("State")) || IsSet(address, QStringLiteral("Country")))
-        AddOtherAddressLine(lines, WithCode(Text(address, QStringLiteral("State")).trimmed() + u' ' +
-                                                Text(address, QStringLiteral("Country")),
-                                            address, QStringLiteral("StateCode")));
-    if (IsSet(address, QStringLiteral("PhoneNumber")))
-        AddOtherAddressLine(lines, QStringLiteral("Phone: ") + Text(address, QStringLiteral("PhoneNumber")));
+    if (IsSet(address, PatientAddressFields::kCareOf))
+        AddOtherAddressLine(lines, QStringLiteral("C/O : ") + Text(address, PatientAddressFields::kCareOf));
+    AddOtherAddressLine(lines, Text(address, PatientAddressFields::kAddress1));
+    if (IsSet(address, PatientAddressFields::kAddress2))
+        AddOtherAddressLine(lines, Text(address, PatientAddressFields::kAddress2));
+    if (IsSet(address, PatientAddressFields::kZipCode) || IsSet(address, PatientAddressFields::kCity))
+        AddOtherAddressLine(lines, WithCode(Text(address, PatientAddressFields::kZipCode).trimmed() + u' ' +
+                                                Text(address, PatientAddressFields::kCity),
+                                            address, PatientAddressFields::kCityCode));
+    if (IsSet(address, PatientAddressFields::kDistrict))
+        AddOtherAddressLine(lines, WithCode(Text(address, PatientAddressFields::kDistrict), address, PatientAddressFields::kDistrictCode));
+    if (IsSet(address, PatientAddressFields::kState) || IsSet(address, PatientAddressFields::kCountry))
+        AddOtherAddressLine(lines, WithCode(Text(address, PatientAddressFields::kState).trimmed() + u' ' +
+                                                Text(address, PatientAddressFields::kCountry),
+                                            address, PatientAddressFields::kStateCode));
+    if (IsSet(address, PatientAddressFields::kPhoneNumber))
+        AddOtherAddressLine(lines, QStringLiteral("Phone: ") + Text(address, PatientAddressFields::kPhoneNumber));
 }
 
 bool SummaryWriter::HasFamilyDoctor() const
 {
-    const Field* user = m_patient.FindField(QStringLiteral("FDUserID"));
-    const Field* unit = m_patient.FindField(QStringLiteral("FDUnitID"));
+    const Field* user = m_patient.FindField(EditPatientFacade::Fields::kFDUserID);
+    const Field* unit = m_patient.FindField(EditPatientFacade::Fields::kFDUnitID);
     return (user && !user->IsNull()) || (unit && !unit->IsNull());
 }
 
@@ -429,11 +430,11 @@ void SummaryWriter::WriteFamilyDoctor()
     DataSet& doctor = m_data.FamilyDoctor();
     doctor.First();
     AddSubHeading(QStringLiteral("Family doctor"));
-    AddLine(QStringLiteral("State per: ") + ShortDate(doctor, QStringLiteral("ChangeDate")));
-    AddLine(QStringLiteral("At unit: ") + Text(doctor, QStringLiteral("UnitName")));
-    AddLine(QStringLiteral("Doctor: ") + Text(doctor, QStringLiteral("DocTitle")) + u' ' +
-            Text(doctor, QStringLiteral("DocName")));
-    AddLine(QStringLiteral("Status: ") + Text(doctor, QStringLiteral("Status")));
+    AddLine(QStringLiteral("State per: ") + ShortDate(doctor, PatientSummaryFields::kChangeDate));
+    AddLine(QStringLiteral("At unit: ") + Text(doctor, PatientSummaryFields::kUnitName));
+    AddLine(QStringLiteral("Doctor: ") + Text(doctor, PatientSummaryFields::kDocTitle) + u' ' +
+            Text(doctor, PatientSummaryFields::kDocName));
+    AddLine(QStringLiteral("Status: ") + Text(doctor, PatientSummaryFields::kStatus));
 }
 
 void SummaryWriter::WriteCodes()
@@ -444,9 +445,9 @@ void SummaryWriter::WriteCodes()
     AddHeading(QStringLiteral("Codes"));
     for (codes.First(); !codes.Eof(); codes.Next()) {
         QTextTable& table = AddItemTable(m_writer, QStringLiteral("CodeWork"), {Fixed(120), Variable(), Variable()});
-        m_writer.Cell(table, 0, 0).AddParagraph(Text(codes, QStringLiteral("TermName")) + QStringLiteral(" : "),
+        m_writer.Cell(table, 0, 0).AddParagraph(Text(codes, PatientCodeFields::kTermName) + QStringLiteral(" : "),
                                                 kNormalText, kRightAlignPara);
-        m_writer.Cell(table, 0, 1).AddParagraph(Text(codes, QStringLiteral("Code")), kNormalText, kPlainPara);
+        m_writer.Cell(table, 0, 1).AddParagraph(Text(codes, PatientCodeFields::kCode), kNormalText, kPlainPara);
     }
 }
 
@@ -462,28 +463,28 @@ void SummaryWriter::WriteRelatives()
 
 void SummaryWriter::WriteRelative(DataSet& relative)
 {
-    const Field& typeId = relative.FieldByName(QStringLiteral("RelativeTypeID"));
+    const Field& typeId = relative.FieldByName(PatientRelativeFields::kRelativeTypeID);
     const QString type = typeId.IsNull() ? QString() : TermName(m_data.RelativeTypes(), typeId.AsInteger());
     m_writer.AddParagraph(type.isEmpty() ? QStringLiteral(" ") : type + QStringLiteral("  "), kHeadingText, kNormalPara);
     WriteRelativeName(relative);
-    if (Flag(relative, QStringLiteral("Custodian")))
+    if (Flag(relative, PatientRelativeFields::kCustodian))
         m_writer.Append(QStringLiteral("   In custody of"), kHeadingText);
-    if (IsSet(relative, QStringLiteral("CodeNumber")))
-        AddLine(QStringLiteral(" Relative ID: ") + Text(relative, QStringLiteral("CodeNumber")));
-    if (IsSet(relative, QStringLiteral("BirthDate")))
-        AddLine(QStringLiteral(" Birth date: ") + ShortDate(relative, QStringLiteral("BirthDate")));
-    if (IsSet(relative, QStringLiteral("Profession")))
-        AddLine(QStringLiteral(" Profession: ") + Text(relative, QStringLiteral("Profession")));
+    if (IsSet(relative, EditPatientFacade::Fields::kCodeNumber))
+        AddLine(QStringLiteral(" Relative ID: ") + Text(relative, EditPatientFacade::Fields::kCodeNumber));
+    if (IsSet(relative, EditPatientFacade::Fields::kBirthDate))
+        AddLine(QStringLiteral(" Birth date: ") + ShortDate(relative, EditPatientFacade::Fields::kBirthDate));
+    if (IsSet(relative, PatientRelativeFields::kProfession))
+        AddLine(QStringLiteral(" Profession: ") + Text(relative, PatientRelativeFields::kProfession));
     WriteRelativeContacts(relative);
     m_writer.AddParagraph(QStringLiteral(" "), kNormalText, kPlainPara);
 }
 
 void SummaryWriter::WriteRelativeName(const DataSet& relative)
 {
-    QString name = Text(relative, QStringLiteral("Name"));
-    if (Flag(relative, QStringLiteral("Deceased")))
+    QString name = Text(relative, EditPatientFacade::Fields::kName);
+    if (Flag(relative, EditPatientFacade::Fields::kDeceased))
         name += QStringLiteral("   [Deceased]");
-    const QString codeNumber = Text(relative, QStringLiteral("CodeNumber"));
+    const QString codeNumber = Text(relative, EditPatientFacade::Fields::kCodeNumber);
     int patientId = -1;
     if (!codeNumber.isEmpty() && m_codeNumbers.FindPatient(codeNumber, patientId))
         m_writer.AppendLink(name, kJump2Text, patientId);
@@ -499,27 +500,27 @@ void SummaryWriter::WriteRelativeContacts(const DataSet& relative)
         if (IsSet(relative, field))
             cell.AddParagraph(prefix + Text(relative, field), kNormalText, kPlainPara);
     };
-    addLine(contacts, QStringLiteral("Phone: "), QStringLiteral("PhoneNumber"));
-    addLine(contacts, QStringLiteral("Mobile phone: "), QStringLiteral("MobilePhone"));
-    if (IsSet(relative, QStringLiteral("Email")))
-        AddEmailLine(contacts, Text(relative, QStringLiteral("Email")), kPlainPara);
-    addLine(contacts, QStringLiteral("Work phone: "), QStringLiteral("WorkPhone"));
+    addLine(contacts, QStringLiteral("Phone: "), PatientAddressFields::kPhoneNumber);
+    addLine(contacts, QStringLiteral("Mobile phone: "), EditPatientFacade::Fields::kMobilePhone);
+    if (IsSet(relative, EditPatientFacade::Fields::kEmail))
+        AddEmailLine(contacts, Text(relative, EditPatientFacade::Fields::kEmail), kPlainPara);
+    addLine(contacts, QStringLiteral("Work phone: "), EditPatientFacade::Fields::kWorkPhone);
 
-    const QStringList addressFields = {QStringLiteral("CareOf"), QStringLiteral("Address1"), QStringLiteral("Address2"),
-                                       QStringLiteral("State"),  QStringLiteral("Country"),  QStringLiteral("ZipCode"),
-                                       QStringLiteral("City")};
+    const QStringList addressFields = {PatientAddressFields::kCareOf, PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
+                                       PatientAddressFields::kState,  PatientAddressFields::kCountry,  PatientAddressFields::kZipCode,
+                                       PatientAddressFields::kCity};
     if (std::any_of(addressFields.begin(), addressFields.end(), [&](const QString& field) { return IsSet(relative, field); }))
         m_writer.Cell(table, 0, 1).AddParagraph(QStringLiteral("Address: "), kNormalText, kRightAlignPara);
 
     RichWriter address = m_writer.Cell(table, 0, 2);
-    addLine(address, QStringLiteral("Co :"), QStringLiteral("CareOf"));
-    addLine(address, QString(), QStringLiteral("Address1"));
-    addLine(address, QString(), QStringLiteral("Address2"));
-    if (IsSet(relative, QStringLiteral("ZipCode")) || IsSet(relative, QStringLiteral("City")))
-        address.AddParagraph(Text(relative, QStringLiteral("ZipCode")) + u' ' + Text(relative, QStringLiteral("City")),
+    addLine(address, QStringLiteral("Co :"), PatientAddressFields::kCareOf);
+    addLine(address, QString(), PatientAddressFields::kAddress1);
+    addLine(address, QString(), PatientAddressFields::kAddress2);
+    if (IsSet(relative, PatientAddressFields::kZipCode) || IsSet(relative, PatientAddressFields::kCity))
+        address.AddParagraph(Text(relative, PatientAddressFields::kZipCode) + u' ' + Text(relative, PatientAddressFields::kCity),
                              kNormalText, kPlainPara);
-    addLine(address, QString(), QStringLiteral("State"));
-    addLine(address, QString(), QStringLiteral("Country"));
+    addLine(address, QString(), PatientAddressFields::kState);
+    addLine(address, QString(), PatientAddressFields::kCountry);
 }
 
 void SummaryWriter::WriteEmployers()
@@ -545,31 +546,31 @@ void SummaryWriter::WriteEmployer(const DataSet& employer)
 
     addLabel(QStringLiteral("Address: "));
     QStringList addressLines;
-    for (const QString& field : {QStringLiteral("Address1"), QStringLiteral("Address2")}) {
+    for (const QString& field : {PatientAddressFields::kAddress1, PatientAddressFields::kAddress2}) {
         if (IsSet(employer, field))
             addressLines.append(Text(employer, field));
     }
-    if (IsSet(employer, QStringLiteral("ZipCode")) || IsSet(employer, QStringLiteral("City")))
-        addressLines.append(Text(employer, QStringLiteral("ZipCode")) + u' ' + Text(employer, QStringLiteral("City")));
-    if (IsSet(employer, QStringLiteral("Country")))
-        addressLines.append(Text(employer, QStringLiteral("Country")));
+    if (IsSet(employer, PatientAddressFields::kZipCode) || IsSet(employer, PatientAddressFields::kCity))
+        addressLines.append(Text(employer, PatientAddressFields::kZipCode) + u' ' + Text(employer, PatientAddressFields::kCity));
+    if (IsSet(employer, PatientAddressFields::kCountry))
+        addressLines.append(Text(employer, PatientAddressFields::kCountry));
     for (const QString& line : addressLines) {
         addValue(line);
         addLabel(QStringLiteral("  "));
     }
     addValue(QStringLiteral("  "));
 
-    if (IsSet(employer, QStringLiteral("WorkPhone"))) {
-        addValue(Text(employer, QStringLiteral("WorkPhone")));
+    if (IsSet(employer, EditPatientFacade::Fields::kWorkPhone)) {
+        addValue(Text(employer, EditPatientFacade::Fields::kWorkPhone));
         addLabel(QStringLiteral("Direct phone: "));
     }
     if (IsSet(employer, QStringLiteral("FaxNumber"))) {
         addValue(Text(employer, QStringLiteral("FaxNumber")));
         addLabel(QStringLiteral("Fax: "));
     }
-    if (IsSet(employer, QStringLiteral("Email"))) {
+    if (IsSet(employer, EditPatientFacade::Fields::kEmail)) {
         addValue(QString());
-        values.AppendLink(Text(employer, QStringLiteral("Email")), kJump3Text, kEmailLinkTag);
+        values.AppendLink(Text(employer, EditPatientFacade::Fields::kEmail), kJump3Text, kEmailLinkTag);
         addLabel(QStringLiteral("eMail: "));
     }
 
@@ -579,7 +580,7 @@ void SummaryWriter::WriteEmployer(const DataSet& employer)
             employment.AddParagraph(label + (isDate ? ShortDate(employer, field) : Text(employer, field)), kNormalText,
                                     kPlainPara);
     };
-    addEmployment(QStringLiteral("Profession: "), QStringLiteral("Profession"), false);
+    addEmployment(QStringLiteral("Profession: "), PatientRelativeFields::kProfession, false);
     addEmployment(QStringLiteral("Employed from: "), QStringLiteral("HiredFrom"), true);
     addEmployment(QStringLiteral("Employed to: "), QStringLiteral("HiredTo"), true);
     addEmployment(QStringLiteral("Employment No: "), QStringLiteral("HiredNr"), false);
@@ -590,9 +591,9 @@ void SummaryWriter::WriteFormerPatientIds()
 {
     const std::unique_ptr<DataSet> history = m_data.CodeNumberHistory().Clone();
     int shown = history->RecordCount();
-    if (shown > 0 && Text(m_patient, QStringLiteral("CodeNumberType")) != kBirthDateOnlyType) {
+    if (shown > 0 && Text(m_patient, EditPatientFacade::Fields::kCodeNumberType) != kBirthDateOnlyType) {
         history->Last();
-        if (Text(*history, QStringLiteral("CodeNumber")) == Text(m_patient, QStringLiteral("CodeNumber")))
+        if (Text(*history, EditPatientFacade::Fields::kCodeNumber) == Text(m_patient, EditPatientFacade::Fields::kCodeNumber))
             --shown;
     }
     if (shown == 0)
@@ -601,14 +602,14 @@ void SummaryWriter::WriteFormerPatientIds()
     history->First();
     for (int row = 0; row < shown; ++row, history->Next()) {
         QTextTable& table = AddItemTable(m_writer, QStringLiteral("CNHistory"), {Fixed(100), Variable(), Variable()});
-        m_writer.Cell(table, 0, 0).AddParagraph(Text(*history, QStringLiteral("CodeNumber")), kNormalText, kPlainPara);
+        m_writer.Cell(table, 0, 0).AddParagraph(Text(*history, EditPatientFacade::Fields::kCodeNumber), kNormalText, kPlainPara);
         m_writer.Cell(table, 0, 1).AddParagraph(ShortDate(*history, QStringLiteral("Created")), kNormalText, kPlainPara);
     }
 }
 
 void SummaryWriter::WriteComments()
 {
-    const Field& comment = m_patient.FieldByName(QStringLiteral("Comment"));
+    const Field& comment = m_patient.FieldByName(EditPatientFacade::Fields::kComment);
     if (comment.IsNull())
         return;
     AddHeading(QStringLiteral("Comments"));

@@ -22,6 +22,7 @@
 #include "Patientattributes2_GetPatient.h"
 #include "Patientattributes2_PatientAttributes.h"
 #include "Patientattributes2_Settings.h"
+#include "RefreshUserData.h"
 #include "RegExpEval.h"
 #include "SelectZip.h"
 #include "ZVApplicationEvents.h"
@@ -307,7 +308,7 @@ void TZVPatientattributes2Data::SetBirthdayGreetingFolder(const QString& folder)
 
 bool RegisterPatientAttributesModule()
 {
-    return RegisterModuleClass<TZVPatientattributes2Data>();
+    return RegisterModule<TZVPatientattributes2Data, ModuleService<PatientUpdateDialog, TRefreshUserDataDialog>>();
 }
 
 } // namespace qor

@@ -152,8 +152,8 @@ private:
     std::unique_ptr<TPatientBirthdayGreeting> m_greeting;
 };
 
-// Registers the module's data-module class with the process's module registry; true when it was
-// added. The program calls it once at start-up.
+// Installs TRefreshUserDataDialog as the patient update dialog unless one is installed and adds the
+// module's class to the process's registry once; true when the class was added.
 bool RegisterPatientAttributesModule();
 
 } // namespace qor

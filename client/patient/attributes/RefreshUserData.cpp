@@ -277,39 +277,39 @@ QString TermName(TZVFrameData& frameData, const Field& termId)
     return term ? term->termName : QString();
 }
 
-QString Text(const DataSet& rows, const char* field)
+QString Text(const DataSet& rows, QLatin1StringView field)
 {
-    return rows.FieldByName(QLatin1String(field)).AsString();
+    return rows.FieldByName(field).AsString();
 }
 
-QDate Date(const DataSet& rows, const char* field)
+QDate Date(const DataSet& rows, QLatin1StringView field)
 {
-    const Field& value = rows.FieldByName(QLatin1String(field));
+    const Field& value = rows.FieldByName(field);
     return value.IsNull() ? QDate() : value.AsDateTime().date();
 }
 
 // The current row's address; rows without the register's codes (a relative's) leave them out.
 void StoreAddress(TXMLAddressType address, const DataSet& rows)
 {
-    address.SetCareOf(Text(rows, "CareOf"));
-    address.SetAddress1(Text(rows, "Address1"));
-    address.SetAddress2(Text(rows, "Address2"));
-    address.SetZipCode(Text(rows, "ZipCode"));
-    address.SetCity(Text(rows, "City"));
-    address.SetCountry(Text(rows, "Country"));
-    address.SetState(Text(rows, "State"));
-    if (!rows.FindField(QStringLiteral("District")))
+    address.SetCareOf(Text(rows, PatientAddressFields::kCareOf));
+    address.SetAddress1(Text(rows, PatientAddressFields::kAddress1));
+    address.SetAddress2(Text(rows, PatientAddressFields::kAddress2));
+    address.SetZipCode(Text(rows, PatientAddressFields::kZipCode));
+    address.SetCity(Text(rows, PatientAddressFields::kCity));
+    address.SetCountry(Text(rows, PatientAddressFields::kCountry));
+    address.SetState(Text(rows, PatientAddressFields::kState));
+    if (!rows.FindField(PatientAddressFields::kDistrict))
         return;
-    address.SetDistrict(Text(rows, "District"));
-    address.SetCityCode(Text(rows, "CityCode"));
-    address.SetStateCode(Text(rows, "StateCode"));
-    address.SetDistrictCode(Text(rows, "DistrictCode"));
+    address.SetDistrict(Text(rows, PatientAddressFields::kDistrict));
+    address.SetCityCode(Text(rows, PatientAddressFields::kCityCode));
+    address.SetStateCode(Text(rows, PatientAddressFields::kStateCode));
+    address.SetDistrictCode(Text(rows, PatientAddressFields::kDistrictCode));
 }
 
 bool HasTermNamed(DataSet& terms, const QString& name)
 {
     for (terms.First(); !terms.Eof(); terms.Next())
-        if (terms.FieldByName(QStringLiteral("TermName")).AsString() == name)
+        if (terms.FieldByName(PatientCodeFields::kTermName).AsString() == name)
             return true;
     return false;
 }
@@ -718,32 +718,32 @@ void TRefreshUserData::BuildStoredDocument()
     const std::unique_ptr<DataSet> row =
         FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, m_patientId);
     row->First();
-    patient.SetTitle(Text(*row, "Title"));
-    patient.SetName(Text(*row, "Name"));
-    patient.SetNameMark(Text(*row, "NMark"));
-    patient.SetCodeNumber(Text(*row, "CodeNumber"));
-    patient.SetBirthDate(Date(*row, "BirthDate"));
-    patient.SetSex(Text(*row, "Sex"));
-    patient.SetPhoneNumber(Text(*row, "PhoneNumber"));
-    patient.SetMobilePhone(Text(*row, "MobilePhone"));
-    patient.SetEmail(Text(*row, "Email"));
-    patient.SetWorkPhone(Text(*row, "WorkPhone"));
-    patient.SetBirthPlace(Text(*row, "BirthPlace"));
-    patient.SetDeceased(row->FieldByName(QStringLiteral("Deceased")).AsBoolean());
-    patient.SetDeceasedDate(Date(*row, "DeceasedDate"));
-    patient.SetComment(Text(*row, "Comment"));
-    patient.SetInterpreterNeeded(row->FieldByName(QStringLiteral("InterpreterNeeded")).AsBoolean());
-    patient.SetMartialStatus(TermName(frameData, row->FieldByName(QStringLiteral("MartialStatusID"))));
-    patient.SetLanguage(TermName(frameData, row->FieldByName(QStringLiteral("LanguageID"))));
-    patient.SetNationality(TermName(frameData, row->FieldByName(QStringLiteral("NationalityID"))));
+    patient.SetTitle(Text(*row, EditPatientFacade::Fields::kTitle));
+    patient.SetName(Text(*row, EditPatientFacade::Fields::kName));
+    patient.SetNameMark(Text(*row, EditPatientFacade::Fields::kNMark));
+    patient.SetCodeNumber(Text(*row, EditPatientFacade::Fields::kCodeNumber));
+    patient.SetBirthDate(Date(*row, EditPatientFacade::Fields::kBirthDate));
+    patient.SetSex(Text(*row, EditPatientFacade::Fields::kSex));
+    patient.SetPhoneNumber(Text(*row, EditPatientFacade::Fields::kPhoneNumber));
+    patient.SetMobilePhone(Text(*row, EditPatientFacade::Fields::kMobilePhone));
+    patient.SetEmail(Text(*row, EditPatientFacade::Fields::kEmail));
+    patient.SetWorkPhone(Text(*row, EditPatientFacade::Fields::kWorkPhone));
+    patient.SetBirthPlace(Text(*row, EditPatientFacade::Fields::kBirthPlace));
+    patient.SetDeceased(row->FieldByName(EditPatientFacade::Fields::kDeceased).AsBoolean());
+    patient.SetDeceasedDate(Date(*row, EditPatientFacade::Fields::kDeceasedDate));
+    patient.SetComment(Text(*row, EditPatientFacade::Fields::kComment));
+    patient.SetInterpreterNeeded(row->FieldByName(EditPatientFacade::Fields::kInterpreterNeeded).AsBoolean());
+    patient.SetMartialStatus(TermName(frameData, row->FieldByName(EditPatientFacade::Fields::kMartialStatusID)));
+    patient.SetLanguage(TermName(frameData, row->FieldByName(EditPatientFacade::Fields::kLanguageID)));
+    patient.SetNationality(TermName(frameData, row->FieldByName(EditPatientFacade::Fields::kNationalityID)));
     patient.SetFamilyDoctorCodeSystem(QString());
     patient.SetFamilyDoctorCode(QString());
     patient.SetFamilyDoctorUnitCodeSystem(QString());
     patient.SetFamilyDoctorUnitCode(QString());
-    patient.SetFamilyDoctorChanged(Date(*row, "FDChanged"));
-    patient.SetFamilyDoctorStatus(TermName(frameData, row->FieldByName(QStringLiteral("FDStatus"))));
-    patient.AddChildText(QStringLiteral("InternalFDUserID"), Text(*row, "FDUserID"));
-    patient.AddChildText(QStringLiteral("InternalFDUnitID"), Text(*row, "FDUnitID"));
+    patient.SetFamilyDoctorChanged(Date(*row, EditPatientFacade::Fields::kFDChanged));
+    patient.SetFamilyDoctorStatus(TermName(frameData, row->FieldByName(EditPatientFacade::Fields::kFDStatus)));
+    patient.AddChildText(QStringLiteral("InternalFDUserID"), Text(*row, EditPatientFacade::Fields::kFDUserID));
+    patient.AddChildText(QStringLiteral("InternalFDUnitID"), Text(*row, EditPatientFacade::Fields::kFDUnitID));
 
     DataSet addresses;
     CallInto(addresses, {server, ticket}, EditPatientFacade::GetAddresses, m_patientId);
@@ -758,20 +758,20 @@ void TRefreshUserData::BuildStoredDocument()
     CallInto(relativeRows, {server, ticket}, EditPatientFacade::GetRelatives, m_patientId);
     for (relativeRows.First(); !relativeRows.Eof(); relativeRows.Next()) {
         TXMLRelative relative = relatives.Add();
-        relative.AddChildText(kRelativeIDKey, Text(relativeRows, "RelativeID"));
-        relative.SetName(Text(relativeRows, "Name"));
-        relative.SetBirthDate(Date(relativeRows, "BirthDate"));
-        relative.SetCodeNumber(Text(relativeRows, "CodeNumber"));
-        relative.SetProfession(Text(relativeRows, "Profession"));
-        relative.SetRelativeType(TermName(frameData, relativeRows.FieldByName(QStringLiteral("RelativeTypeID"))));
-        relative.SetPhoneNumber(Text(relativeRows, "PhoneNumber"));
-        relative.SetMobilePhone(Text(relativeRows, "MobilePhone"));
-        relative.SetEmail(Text(relativeRows, "Email"));
-        relative.SetWorkPhone(Text(relativeRows, "WorkPhone"));
-        relative.SetLanguage(TermName(frameData, relativeRows.FieldByName(QStringLiteral("LanguageID"))));
-        relative.SetDeceased(relativeRows.FieldByName(QStringLiteral("Deceased")).AsBoolean());
-        relative.SetDeceasedDate(Date(relativeRows, "DeceasedDate"));
-        relative.SetBirthPlace(Text(relativeRows, "BirthPlace"));
+        relative.AddChildText(kRelativeIDKey, Text(relativeRows, PatientRelativeFields::kRelativeID));
+        relative.SetName(Text(relativeRows, EditPatientFacade::Fields::kName));
+        relative.SetBirthDate(Date(relativeRows, EditPatientFacade::Fields::kBirthDate));
+        relative.SetCodeNumber(Text(relativeRows, EditPatientFacade::Fields::kCodeNumber));
+        relative.SetProfession(Text(relativeRows, PatientRelativeFields::kProfession));
+        relative.SetRelativeType(TermName(frameData, relativeRows.FieldByName(PatientRelativeFields::kRelativeTypeID)));
+        relative.SetPhoneNumber(Text(relativeRows, PatientAddressFields::kPhoneNumber));
+        relative.SetMobilePhone(Text(relativeRows, EditPatientFacade::Fields::kMobilePhone));
+        relative.SetEmail(Text(relativeRows, EditPatientFacade::Fields::kEmail));
+        relative.SetWorkPhone(Text(relativeRows, EditPatientFacade::Fields::kWorkPhone));
+        relative.SetLanguage(TermName(frameData, relativeRows.FieldByName(EditPatientFacade::Fields::kLanguageID)));
+        relative.SetDeceased(relativeRows.FieldByName(EditPatientFacade::Fields::kDeceased).AsBoolean());
+        relative.SetDeceasedDate(Date(relativeRows, EditPatientFacade::Fields::kDeceasedDate));
+        relative.SetBirthPlace(Text(relativeRows, EditPatientFacade::Fields::kBirthPlace));
         StoreAddress(relative.Address(), relativeRows);
     }
 
@@ -781,9 +781,9 @@ void TRefreshUserData::BuildStoredDocument()
     TXMLCodeList codeList = patient.Code();
     for (codeTypes->First(); !codeTypes->Eof(); codeTypes->Next()) {
         TXMLCode code = codeList.Add();
-        code.SetName(Text(*codeTypes, "TermName"));
-        if (codes->Locate(QStringLiteral("TermID"), codeTypes->FieldByName(QStringLiteral("TermID")).Value()))
-            code.SetValue(Text(*codes, "Code"));
+        code.SetName(Text(*codeTypes, PatientCodeFields::kTermName));
+        if (codes->Locate(PatientCodeFields::kTermID, codeTypes->FieldByName(PatientCodeFields::kTermID).Value()))
+            code.SetValue(Text(*codes, PatientCodeFields::kCode));
     }
 }
 
@@ -1002,12 +1002,6 @@ TRefreshUserDataDialog::TakeOverValues(const PatientAttributes::TXMLPatientAttri
     if (update.exec() != mrOk)
         return std::nullopt;
     return update.StoredDocument();
-}
-
-bool RegisterPatientUpdateDialog()
-{
-    static TRefreshUserDataDialog dialog;
-    return InstallPatientUpdateDialog(&dialog) == nullptr;
 }
 
 } // namespace qor

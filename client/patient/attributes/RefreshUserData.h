@@ -141,8 +141,4 @@ public:
     TakeOverValues(const PatientAttributes::TXMLPatientAttributes& document, int patientId) override;
 };
 
-// Makes TRefreshUserDataDialog the installed patient update dialog for the rest of the process;
-// true when none was installed before.
-bool RegisterPatientUpdateDialog();
-
 } // namespace qor

@@ -33,12 +33,6 @@ std::optional<int> TContainerPatientCardDialogs::UpdatePatient(const PatientAttr
     return patientId;
 }
 
-bool RegisterPatientCardDialogs()
-{
-    static TContainerPatientCardDialogs dialogs;
-    return InstallPatientCardDialogs(&dialogs) == nullptr;
-}
-
 PatientCardDialogsRegistration::PatientCardDialogsRegistration() : m_previous(InstallPatientCardDialogs(&m_dialogs)) {}
 
 PatientCardDialogsRegistration::~PatientCardDialogsRegistration()

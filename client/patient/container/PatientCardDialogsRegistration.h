@@ -15,7 +15,7 @@ public:
 };
 
 // Makes TContainerPatientCardDialogs the installed patient card dialogs while it lives; the
-// program holds one from start to end. The dialogs it replaced are installed again after it.
+// dialogs it replaced are installed again after it.
 class PatientCardDialogsRegistration {
 public:
     PatientCardDialogsRegistration();
@@ -27,9 +27,5 @@ private:
     TContainerPatientCardDialogs m_dialogs;
     PatientCardDialogs* m_previous;
 };
-
-// Makes TContainerPatientCardDialogs the installed patient card dialogs for the rest of the
-// process (the client program's start-up); true when no dialogs were installed before.
-bool RegisterPatientCardDialogs();
 
 } // namespace qor

@@ -2,8 +2,8 @@
 
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
-#include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
+#include "PatientCardDialogsRegistration.h"
 #include "PatientCardPrintPanel.h"
 #include "ZVFrameData.h"
 #include "ZVParty.h"
@@ -13,7 +13,6 @@
 #include "frmPatientPropertyOverView.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace qor {
 
@@ -46,8 +45,7 @@ TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher&
     : TZVdaModuleOf(owner, bus),
       m_viewPatientProperty(AddModuleAction(QStringLiteral("act07ViewPatientProperty"), kPatientAttributesCaption,
                                             kPatientPropertyImageIndex,
-                                            [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_menuItem(AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewPatientProperty"), m_viewPatientProperty))
+                                            [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(kPatientAttributesCaption);
     SetOrgImageIndex(kPatientPropertyImageIndex);
@@ -56,6 +54,8 @@ TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher&
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcEdit);
     SetNavigatorNode({ngPatientAdministration, {}, m_viewPatientProperty, -1});
+    AddCategoryMenuItem(QStringLiteral("muViewPatientProperty"), m_viewPatientProperty);
+    SetMenuCategory({kMenuCategoryPatientAdministration, kPatientAdmCategoryTitle, {ContainerType::ctCasebook}});
 }
 
 void TZVPatientPropertyData::act07NewPatientPropertyExecute()
@@ -84,18 +84,9 @@ bool TZVPatientPropertyData::PrintPatientCard(bool directPrint)
     return manager.SelectAndPrint();
 }
 
-QMenu* TZVPatientPropertyData::GetMainMenu()
-{
-    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
-        MenuVisa().removeAction(m_menuItem);
-        CategoryMenu(MainMenu(), kMenuCategoryPatientAdministration, kPatientAdmCategoryTitle).addAction(m_menuItem);
-    }
-    return &MainMenu();
-}
-
 bool RegisterPatientPropertyData()
 {
-    return RegisterModuleClass<TZVPatientPropertyData>();
+    return RegisterModule<TZVPatientPropertyData, ModuleService<PatientCardDialogs, TContainerPatientCardDialogs>>();
 }
 
 } // namespace qor

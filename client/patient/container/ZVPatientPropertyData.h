@@ -26,6 +26,8 @@ public:
     static constexpr ::qor::ModuleContexts kModuleContexts = kContextCasebook | kContextPatientAdm;
 
     // Frames: mcOverView TfrmPatientPropertyOverView, mcNew and mcEdit TfrmPatientPropertyEdit.
+    // In a casebook the menu item muViewPatientProperty moves from the overviews into the patient
+    // administration category ("mnuCategory1").
     explicit TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
     // "Patient attributes": opens the module's overview.
@@ -39,16 +41,12 @@ public:
     // printing fails. Whether a printout was started.
     bool PrintPatientCard(bool directPrint);
 
-    // In a casebook the item muViewPatientProperty moves from the overviews into the patient
-    // administration category ("mnuCategory1").
-    QMenu* GetMainMenu() override;
-
 private:
     QAction* m_viewPatientProperty;
-    QAction* m_menuItem;
 };
 
-// Adds the module's class to the process's registry once; true when it was added.
+// Installs TContainerPatientCardDialogs as the patient card dialogs unless some are installed and
+// adds the module's class to the process's registry once; true when the class was added.
 bool RegisterPatientPropertyData();
 
 } // namespace qor

@@ -1,6 +1,7 @@
 #include "PrescWatch_Data.h"
 
 #include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "PrescWatch_Mini.h"
@@ -15,7 +16,6 @@ namespace qor {
 namespace {
 
 constexpr QSize kMiniDefaultSize{300, 100};
-constexpr int kMenuCategoryTracking = 4;
 
 } // namespace
 

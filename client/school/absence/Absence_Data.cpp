@@ -14,11 +14,9 @@
 #include "FrameDataWaitScope.h"
 #include "ImageModules.h"
 #include "JournalRowFields.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
-#include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
@@ -99,10 +97,11 @@ TZVAbsenceData::TZVAbsenceData(QObject* owner, TZVBusDispatcher& bus)
           RunCommand(TModuleCommand::mcNew, TViewState::vsNew, InPatientContainer() ? Party()->Patient().ID() : -1);
       })),
       m_overview(AddModuleAction(QStringLiteral("act0FViewAbsence"), tr("Absence"), kImageIndex,
-                                 [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); })),
-      m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewFranvaro"), m_newAbsence)),
-      m_overviewMenuItem(AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewFranvaro"), m_overview))
+                                 [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
 {
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewFranvaro"), m_newAbsence);
+    AddCategoryMenuItem(QStringLiteral("muViewFranvaro"), m_overview);
+    SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
     SetCaption(tr("Absence"));
     m_newAbsence->setToolTip(tr("New absence"));
     m_newAbsence->setProperty("Category", QStringLiteral("catNew"));
@@ -279,15 +278,6 @@ void TZVAbsenceData::GetMiniVariants(ContainerType framesetKind, QString& captio
         visible = false;
     else if (framesetKind == ContainerType::ctCasebook || framesetKind == ContainerType::ctPatientAdm)
         TZVdaModuleOf::GetMiniVariants(framesetKind, caption, visible, items);
-}
-
-QMenu* TZVAbsenceData::GetMainMenu()
-{
-    if (Party() && Party()->GetContainerType() == ContainerType::ctCasebook) {
-        MoveMenuItemToCategory(m_newMenuItem, kMenuCategoryPatientAdministration);
-        MoveMenuItemToCategory(m_overviewMenuItem, kMenuCategoryPatientAdministration);
-    }
-    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVAbsenceData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

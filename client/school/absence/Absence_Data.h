@@ -79,7 +79,6 @@ public:
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     // No minis in "My work".
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
-    QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 
@@ -90,8 +89,6 @@ private:
 
     QAction* m_newAbsence;
     QAction* m_overview;
-    QAction* m_newMenuItem;
-    QAction* m_overviewMenuItem;
     TReportRunner m_reportRunner;
 };
 

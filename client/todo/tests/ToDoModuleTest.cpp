@@ -1,4 +1,5 @@
 #include "PanelHead.h"
+#include "ModuleMenuPlaces.h"
 #include "PreViewRich.h"
 #include "ToDoCasebookTest.h"
 #include "ToDo_Settings.h"
@@ -26,6 +27,14 @@ protected:
         return page;
     }
 };
+
+TEST(ToDoMenuTest, InCasebooksAndPatientAdministrationTheItemsGoUnderOther)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVToDoData>({"muNewToDo", "muViewToDo"}),
+              (QStringList{"My work: muNewToDo mnuCreate", "My work: muViewToDo mnuVisa",
+                           "casebook: muNewToDo NewOther", "casebook: muViewToDo OvOther",
+                           "patient administration: muNewToDo NewOther", "patient administration: muViewToDo OvOther"}));
+}
 
 TEST_P(ToDoModuleTest, TheIndicatorCountsThePatientsItemsInACasebookAndAllInMyWork)
 {

@@ -18,7 +18,6 @@
 #include "Groups_Settings.h"
 #include "Groups_View.h"
 #include "ImageModules.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleMenuItem.h"
@@ -75,9 +74,10 @@ TZVGroupsData::TZVGroupsData(QObject* owner, TZVBusDispatcher& bus)
       })),
       m_newGroup(AddModuleAction(QStringLiteral("act0BNewGroup"), tr("Group"), kImageIndex,
                                  [this] { RunGroupsCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam); })),
-      m_viewMenuItem(AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewGroups"), m_viewGroups)),
       m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewGroup"), m_newGroup))
 {
+    AddCategoryMenuItem(QStringLiteral("muViewGroups"), m_viewGroups);
+    SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
     SetCaption(tr("Groups"));
     m_viewGroups->setToolTip(tr("Groups"));
     m_viewGroups->setProperty("Category", QStringLiteral("catOverView"));
@@ -126,11 +126,6 @@ void TZVGroupsData::AddFrames()
         ShowAppointmentCards(command.ParamCommand().DataRowID());
         return nullptr;
     });
-}
-
-ContainerType TZVGroupsData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
 }
 
 bool TZVGroupsData::InPatientContainer() const
@@ -257,11 +252,9 @@ bool TZVGroupsData::ShowAppointmentCards(int appointmentId)
 
 QMenu* TZVGroupsData::GetMainMenu()
 {
-    if (PartyContainer() == ContainerType::ctCasebook) {
-        MoveMenuItemToCategory(m_viewMenuItem, kMenuCategoryPatientAdministration);
+    if (PartyContainer() == ContainerType::ctCasebook)
         MenuCreate().removeAction(m_newMenuItem);
-    }
-    return &MainMenu();
+    return TZVdaModuleOf::GetMainMenu();
 }
 
 TZVNavigatorItem* TZVGroupsData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -53,18 +53,17 @@ public:
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
     const TReportRunner& ReportRunner() const { return m_reportRunner; }
 
+    // The base's menu; in a casebook without the item muNewGroup.
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
 
 private:
     void AddFrames();
-    ContainerType PartyContainer() const;
     bool InPatientContainer() const;
     void BeginPreview(TfrmPreViewRich& target, const QString& title) const;
 
     QAction* m_viewGroups;
     QAction* m_newGroup;
-    QAction* m_viewMenuItem;
     QAction* m_newMenuItem;
     TReportRunner m_reportRunner;
 };

@@ -17,7 +17,6 @@
 #include "InPatient_PlugIn.h"
 #include "InPatient_Settings.h"
 #include "InPatient_View.h"
-#include "MenuCategories.h"
 #include "MessageDialogs.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
@@ -195,12 +194,9 @@ TZVInPatientData::TZVInPatientData(QObject* owner, TZVBusDispatcher& bus)
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
-    m_newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
-    m_newItem->setObjectName(QStringLiteral("muNewInPatient"));
-    connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
-    m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
-    m_viewItem->setObjectName(QStringLiteral("muViewInPatient"));
-    connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
+    m_newItem = AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewInPatient"), m_new);
+    m_viewItem = AddCategoryMenuItem(QStringLiteral("muViewInPatient"), m_view);
+    SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
     SetCaption(tr("Inpatient"));
 
     Frames().AddFrame<TfrmInPatientEdit>(TModuleCommand::mcNew);
@@ -231,11 +227,6 @@ FacadeSession TZVInPatientData::Session() const
     if (!frameData)
         throw Exception(QStringLiteral("The in-patient module's party has no session"));
     return {frameData->ServerName(), frameData->Ticket(), frameData->UnitID()};
-}
-
-ContainerType TZVInPatientData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
 }
 
 QString TZVInPatientData::ItemCaption() const
@@ -386,11 +377,7 @@ void TZVInPatientData::UpdateCaptions()
 QMenu* TZVInPatientData::GetMainMenu()
 {
     UpdateCaptions();
-    if (PartyContainer() == ContainerType::ctCasebook) {
-        MoveMenuItemToCategory(m_newItem, kMenuCategoryPatientAdministration);
-        MoveMenuItemToCategory(m_viewItem, kMenuCategoryPatientAdministration);
-    }
-    return &MainMenu();
+    return TZVdaModuleOf::GetMainMenu();
 }
 
 TZVNavigatorItem* TZVInPatientData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -45,7 +45,6 @@ public:
 
     // The party's session; qor::Exception without one.
     FacadeSession Session() const;
-    ContainerType PartyContainer() const;
     bool InMyWork() const { return PartyContainer() == ContainerType::ctUser; }
     // "Inpatient" in "My work", else "Care episode".
     QString ItemCaption() const;
@@ -69,6 +68,7 @@ public:
     // TZVdaModule
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
+    // The base's menu after the captions of its items follow the container kind.
     QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
 

@@ -16,7 +16,6 @@
 #include "Mail_Mini.h"
 #include "Mail_OverView.h"
 #include "Mail_Settings.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
@@ -100,12 +99,11 @@ TZVMailData::TZVMailData(QObject* owner, TZVBusDispatcher& bus)
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
-    m_newItem = MenuCreate().addAction(m_new->icon(), m_new->text());
-    m_newItem->setObjectName(QStringLiteral("muNewMail"));
-    connect(m_newItem, &QAction::triggered, m_new, &QAction::trigger);
-    m_viewItem = MenuVisa().addAction(m_view->icon(), m_view->text());
-    m_viewItem->setObjectName(QStringLiteral("muViewMail"));
-    connect(m_viewItem, &QAction::triggered, m_view, &QAction::trigger);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewMail"), m_new);
+    AddCategoryMenuItem(QStringLiteral("muViewMail"), m_view);
+    SetMenuCategories({{.number = kMenuCategoryCommunication, .containers = {ContainerType::ctUser}},
+                       {.number = kMenuCategoryOther,
+                        .containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}}});
     SetCaption(tr("Message"));
     m_notifyAction.OnNotify = [this] { OnNewMail(); };
     Frames().AddFrame<TfrmMailMini>(TModuleCommand::mcMini);
@@ -137,11 +135,6 @@ FacadeSession TZVMailData::Session() const
 int TZVMailData::LoginUserID()
 {
     return SessionFrameData().LoginUser().ID();
-}
-
-ContainerType TZVMailData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
 }
 
 bool TZVMailData::InMyWork() const
@@ -476,20 +469,6 @@ void TZVMailData::PlayNotifySound()
 void TZVMailData::PlayAliasSound(const QString& alias)
 {
     PlayMailSound(alias);
-}
-
-QMenu* TZVMailData::GetMainMenu()
-{
-    const ContainerType container = PartyContainer();
-    const int category = container == ContainerType::ctUser ? kMenuCategoryCommunication
-                         : container == ContainerType::ctCasebook || container == ContainerType::ctPatientAdm
-                             ? kMenuCategoryOther
-                             : -1;
-    if (category >= 0) {
-        MoveMenuItemToCategory(m_newItem, category);
-        MoveMenuItemToCategory(m_viewItem, category);
-    }
-    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVMailData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -106,7 +106,6 @@ public:
 
     // TZVdaModule
     void FramesetOpened(bool showPopUps) override;
-    QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
     void DoDataRowChanged(TModuleID senderModuleID, int dataRowID) override;
@@ -115,7 +114,6 @@ public:
     void DoModuleNotify(int value) override;
 
 private:
-    ContainerType PartyContainer() const;
     bool InMyWork() const;
     int PartyPatientID() const;
     void Poll();
@@ -124,8 +122,6 @@ private:
     QAction* m_new;
     QAction* m_view;
     QAction* m_sendTo;
-    QAction* m_newItem = nullptr;
-    QAction* m_viewItem = nullptr;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasUnreadMail(); }};
     int m_pollCounter = 0;
     bool m_pollRequested = false;

@@ -1,4 +1,5 @@
 #include "ModalDialogs.h"
+#include "ModuleMenuPlaces.h"
 #include "OpenModuleCommand.h"
 #include "PanelHead.h"
 #include "PreViewRich.h"
@@ -54,6 +55,14 @@ protected:
 
     std::optional<SeenPopUp> m_seen;
 };
+
+TEST(YellowNoteMenuTest, InCasebooksAndPatientAdministrationTheItemsGoUnderOther)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVYellowNoteData>({"muNewYellowNote", "muViewYellowNote"}),
+              (QStringList{"My work: muNewYellowNote mnuCreate", "My work: muViewYellowNote mnuVisa",
+                           "casebook: muNewYellowNote NewOther", "casebook: muViewYellowNote OvOther",
+                           "patient administration: muNewYellowNote NewOther", "patient administration: muViewYellowNote OvOther"}));
+}
 
 TEST_P(YellowNoteModuleTest, AnOpeningCasebookShowsItsNotesUnlessAutoPopUpIsOff)
 {

@@ -34,10 +34,7 @@ protected:
         SqlQuery(ServerDb(), QStringLiteral("DELETE FROM addresses WHERE eid = :new"))
             .Bind(QStringLiteral("new"), QString::fromLatin1(kNewEid))
             .Exec();
-        m_known = SqlQuery(ServerDb(), QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"))
-                      .Bind(QStringLiteral("eid"), QString::fromLatin1(kKnownEid))
-                      .ExecScalar()
-                      .toInt();
+        m_known = AddressWithEid(QString::fromLatin1(kKnownEid));
     }
     void TearDown() override
     {

@@ -118,9 +118,7 @@ TEST_F(CaseBookMessageTest, AcceptFilesTheReceivedCasebookOnTheServerOnce)
     const int marta = SqlQuery(ServerDb(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
                           .ExecScalar()
                           .toInt();
-    const int clinic = SqlQuery(ServerDb(), QStringLiteral("SELECT address_id FROM addresses WHERE eid = '7350000000022'"))
-                           .ExecScalar()
-                           .toInt();
+    const int clinic = AddressWithEid(QStringLiteral("7350000000022"));
     ASSERT_EQ(FacadeProxy::Call(m_frameData.Facade(), JournalExportFacade::SendCaseBook, JournalType("Primary care"), marta,
                                 QStringLiteral("<i></i>"), clinic, -1, m_frameData.UnitID(), QStringLiteral("Test")),
               1);

@@ -23,11 +23,8 @@ protected:
     void SetUp() override
     {
         InboxTest::SetUp();
-        m_senderAddress = SqlQuery(ServerDb(), QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"))
-                              .Bind(QStringLiteral("eid"), QString::fromLatin1(kSenderEid))
-                              .ExecScalar()
-                              .toInt();
-        m_patient = SqlQuery(ServerDb(), QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
+        m_senderAddress = AddressWithEid(QString::fromLatin1(kSenderEid));
+        m_patient = FirstPatientId();
         m_primaryCare = JournalType("Primary care");
         m_childHealth = JournalType("Child health");
     }
@@ -182,14 +179,14 @@ TEST_F(DocumentInputMessageTest, YourRefFindsOnlyADocumentThatWasSentToTheSender
     EXPECT_FALSE(notSent->FindReferencedRow());
     EXPECT_EQ(notSent->RefDataRowID(), -1);
 
-    SqlQuery(ServerDb(), QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, "
-                                        "receiver_address_id, receiver_person_id, unit_id, patient_id, owner_id, staged_by, "
-                                        "staged, data_row_id, version, sent_by, sent) SELECT 'S', 'Document', 'QorDocument', "
-                                        "'', :address, 0, r.unit_id, r.patient_id, u.user_id, u.user_id, 0, r.data_row_id, 1, "
-                                        "NULL, 0 FROM data_rows r, users u WHERE r.data_row_id = :row AND u.login_name = 'anna'"))
-        .Bind(QStringLiteral("address"), m_senderAddress)
-        .Bind(QStringLiteral("row"), ours)
-        .Exec();
+    OutMessageRow row = SentMessage(QStringLiteral("QorDocument"), 0);
+    row.receiverAddressId = m_senderAddress;
+    row.patientId = m_patient;
+    row.staged = 0;
+    row.dataRowId = ours;
+    row.version = 1;
+    row.sentBy.reset();
+    InsertOutMessage(ServerDb(), row);
     auto sent = Prepared(QStringLiteral("QorDocument"), MessageText(QStringLiteral("QorDocument"), body), m_primaryCare);
     EXPECT_TRUE(sent->FindReferencedRow());
     EXPECT_EQ(sent->RefDataRowID(), ours);

@@ -161,6 +161,34 @@ int InboxTest::JournalType(const char* name)
         .toInt();
 }
 
+int InboxTest::FirstPatientId()
+{
+    return SqlQuery(ServerDb(), QStringLiteral("SELECT MIN(patient_id) FROM patients")).ExecScalar().toInt();
+}
+
+int InboxTest::AddressWithEid(const QString& eid)
+{
+    return SqlQuery(ServerDb(), QStringLiteral("SELECT address_id FROM addresses WHERE eid = :eid"))
+        .Bind(QStringLiteral("eid"), eid)
+        .ExecScalar()
+        .toInt();
+}
+
+OutMessageRow InboxTest::SentMessage(const QString& type, qint64 sent) const
+{
+    const TZVPerson& user = m_frameData.LoginUser();
+    return {.state = QStringLiteral("S"),
+            .coClass = QStringLiteral("Document"),
+            .type = type,
+            .unitId = m_frameData.UnitID(),
+            .patientId = FirstPatientId(),
+            .ownerId = user.ID(),
+            .stagedBy = user.ID(),
+            .staged = sent,
+            .sentBy = user.DataID(),
+            .sent = sent};
+}
+
 int InboxTest::Receive(const QString& type, const QDateTime& received, const QString& status, const QString& sender,
                        const QString& comment)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Communication_Data.h"
+#include "DataRowMsgOut.h"
 #include "ScriptedDialogs.h"
 #include "ZVFrameData.h"
 
@@ -52,6 +53,14 @@ protected:
     static void Choose(QComboBox& box, int data);
     // The id of the demo casebook type of that name.
     static int JournalType(const char* name);
+    // The first demo patient.
+    static int FirstPatientId();
+    // The register address with the EID.
+    static int AddressWithEid(const QString& eid);
+    // The outbox row of a message of the type that the session's user sent from the session's
+    // unit at that time (wall-clock milliseconds) about the first demo patient, to no address;
+    // the caller completes it and stores it with InsertOutMessage.
+    OutMessageRow SentMessage(const QString& type, qint64 sent) const;
     // The module's overview frame of the list the parameter text names, not initialised yet;
     // the caller frees it.
     QWidget* MakeList(const QString& list);

@@ -48,16 +48,7 @@ protected:
     // A sent message of the kind from anna's unit that the transport has not acknowledged.
     void SendUnacknowledged(const QString& type, int daysAgo)
     {
-        SqlQuery(ServerDb(),
-                 QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, receiver_address_id, "
-                                "receiver_person_id, unit_id, patient_id, owner_id, staged_by, staged, sent_by, sent) "
-                                "SELECT 'S', 'Document', :type, '', 0, 0, :unit, (SELECT MIN(patient_id) FROM patients), "
-                                "u.user_id, u.user_id, :sent, (SELECT MAX(user_data_id) FROM user_data d "
-                                "WHERE d.user_id = u.user_id), :sent FROM users u WHERE u.login_name = 'anna'"))
-            .Bind(QStringLiteral("type"), type)
-            .Bind(QStringLiteral("unit"), m_frameData.UnitID())
-            .Bind(QStringLiteral("sent"), WallClockMs(Now().addDays(-daysAgo)))
-            .Exec();
+        InsertOutMessage(ServerDb(), SentMessage(type, WallClockMs(Now().addDays(-daysAgo))));
     }
 };
 

@@ -46,28 +46,15 @@ protected:
     int Send(const QString& type, int minutesAgo, const Delivery& delivery, const QString& receiverEid = "7350000000015")
     {
         const QDateTime sent = Now().addSecs(-60 * minutesAgo);
-        const int id =
-            SqlQuery(ServerDb(),
-                     QStringLiteral("INSERT INTO out_messages (state, co_class, msg_type, message_xml, receiver_address_id, "
-                                    "receiver_person_id, unit_id, patient_id, owner_id, staged_by, staged, sent_by, sent) "
-                                    "SELECT 'S', 'Document', :type, :xml, a.address_id, 0, :unit, "
-                                    "(SELECT MIN(patient_id) FROM patients), u.user_id, u.user_id, :sent, "
-                                    "(SELECT MAX(user_data_id) FROM user_data d WHERE d.user_id = u.user_id), :sent "
-                                    "FROM users u, addresses a WHERE u.login_name = 'anna' AND a.eid = :eid "
-                                    "RETURNING message_id"))
-                .Bind(QStringLiteral("type"), type)
-                .Bind(QStringLiteral("xml"),
-                      QStringLiteral("<QorMessage><Envelope><Message ID=\"77\" Type=\"%1\"/><ToSystem ID=\"%2\">"
-                                     "<Name>Receiving clinic</Name></ToSystem></Envelope><Header><Patient>"
-                                     "<Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
-                                     "<Sender><Name>Anna Lindqvist</Name></Sender><Receiver><Name>Karin Lund</Name>"
-                                     "</Receiver></Header><Body><%1/></Body></QorMessage>")
-                          .arg(type, receiverEid))
-                .Bind(QStringLiteral("unit"), m_frameData.UnitID())
-                .Bind(QStringLiteral("sent"), WallClockMs(sent))
-                .Bind(QStringLiteral("eid"), receiverEid)
-                .ExecScalar()
-                .toInt();
+        OutMessageRow row = SentMessage(type, WallClockMs(sent));
+        row.receiverAddressId = AddressWithEid(receiverEid);
+        row.xml = QStringLiteral("<QorMessage><Envelope><Message ID=\"77\" Type=\"%1\"/><ToSystem ID=\"%2\">"
+                                 "<Name>Receiving clinic</Name></ToSystem></Envelope><Header><Patient>"
+                                 "<Name>Öberg, Märta Åsa</Name><CodeNumber>194803122383</CodeNumber></Patient>"
+                                 "<Sender><Name>Anna Lindqvist</Name></Sender><Receiver><Name>Karin Lund</Name>"
+                                 "</Receiver></Header><Body><%1/></Body></QorMessage>")
+                      .arg(type, receiverEid);
+        const int id = InsertOutMessage(ServerDb(), row);
         const QVariant noTime(QMetaType::fromType<qint64>());
         SqlQuery(ServerDb(), QStringLiteral("INSERT INTO out_message_delivery (message_id, ack_recv, app_ack_recv, "
                                             "app_ack_wanted, app_ack_error, canceled) VALUES (:id, :ack, :receipt, :wanted, "

@@ -4,6 +4,7 @@
 #include "ModuleCommandList.h"
 #include "ModuleDataExchange.h"
 #include "ModuleFrameBinding.h"
+#include "ModuleMenuPlaces.h"
 #include "OpenModuleCommand.h"
 #include "QtPrinters.h"
 #include "TestModules.h"
@@ -11,6 +12,7 @@
 #include "ZVFrameData.h"
 #include "ZVParty.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
@@ -172,12 +174,13 @@ TEST_F(ModuleInPartyTest, MessageFlagsReachTheEndpoint)
 
 class FakeContainer final : public IFramesetContainer {
 public:
-    ContainerType Kind() const override { return ContainerType::ctCasebook; }
+    ContainerType Kind() const override { return kind; }
     QList<TZVdaModule*> Modules() const override { return {}; }
     bool ConfirmWorkingDate(TZVParty&) override { return true; }
     const TZVParty& Party() const override { return party; }
     void ExecuteCommand(const QString&) override {}
 
+    ContainerType kind = ContainerType::ctCasebook;
     TZVParty party;
 };
 
@@ -495,6 +498,119 @@ TEST_F(FrameForCommandTest, ModuleFormCreatesThroughTheModule)
     EXPECT_EQ(fake->bound->module, &m_module);
 }
 
+// --- The menu category ---
+
+// A module whose overview item moves into the category "Other" in casebooks only.
+class TCategoryModule final : public TZVdaModuleOf<TCategoryModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miLab;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit TCategoryModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+    {
+        item = AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
+        SetMenuCategory({2, QStringLiteral("Other"), {ContainerType::ctCasebook}});
+    }
+
+    QAction view{QStringLiteral("Lab")};
+    QAction* item;
+};
+
+// A module that keeps every default.
+class TPlainModule final : public TZVdaModuleOf<TPlainModule> {
+    Q_OBJECT
+
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miYellowNote;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    using TZVdaModuleOf::TZVdaModuleOf;
+};
+
+TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
+{
+    const struct {
+        ContainerType kind;
+        bool moved;
+    } cases[] = {{ContainerType::ctUser, false}, {ContainerType::ctPatientAdm, false}, {ContainerType::ctCasebook, true}};
+    for (const auto& c : cases) {
+        TZVBusDispatcher bus;
+        TCategoryModule module(nullptr, bus);
+        FakeContainer container;
+        container.kind = c.kind;
+        container.party.SetContainer(&container);
+        module.SetParty(&container.party);
+
+        QMenu* menu = module.GetMainMenu();
+        ASSERT_EQ(menu, &module.MainMenu());
+        const QMenu* category = menu->findChild<QMenu*>(QStringLiteral("mnuCategory2"), Qt::FindDirectChildrenOnly);
+        const int kind = int(c.kind);
+        if (c.moved) {
+            ASSERT_NE(category, nullptr) << kind;
+            EXPECT_EQ(category->title(), QStringLiteral("Other"));
+            EXPECT_EQ(category->actions(), QList<QAction*>{module.item}) << kind;
+            EXPECT_TRUE(module.MenuVisa().actions().isEmpty()) << kind;
+        } else {
+            EXPECT_EQ(category, nullptr) << kind;
+            EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{module.item}) << kind;
+        }
+        EXPECT_EQ(module.item->objectName(), QStringLiteral("muViewLab"));
+        EXPECT_EQ(module.item->text(), QStringLiteral("Lab"));
+        int triggered = 0;
+        QObject::connect(&module.view, &QAction::triggered, [&triggered] { ++triggered; });
+        module.item->trigger();
+        EXPECT_EQ(triggered, 1) << kind;
+    }
+}
+
+// A module whose new and overview items go into the create and overview menus' category
+// "Communication" in My work and into the main menu's category "Other" in casebooks.
+class TCategoryByKindModule final : public TZVdaModuleOf<TCategoryByKindModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miLab;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit TCategoryByKindModule(QObject* owner, TZVBusDispatcher& bus = ApplicationBus())
+        : TZVdaModuleOf(owner, bus)
+    {
+        AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewLab"), &create);
+        AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
+        SetMenuCategories({{.number = 5, .containers = {ContainerType::ctUser}},
+                           {.number = 2, .title = QStringLiteral("Other"), .containers = {ContainerType::ctCasebook}}});
+    }
+
+    QAction create{QStringLiteral("New lab")};
+    QAction view{QStringLiteral("Lab")};
+};
+
+TEST(MenuCategoryTest, EachContainerTakesTheFirstCategoryListingIt)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TCategoryByKindModule>({"muNewLab", "muViewLab"}),
+              (QStringList{"My work: muNewLab NewCommunication", "My work: muViewLab OvCommunication",
+                           "casebook: muNewLab mnuCategory2", "casebook: muViewLab mnuCategory2",
+                           "patient administration: muNewLab mnuCreate",
+                           "patient administration: muViewLab mnuVisa"}));
+}
+
+TEST(MenuCategoryTest, AnItemStaysWhereItsMenuHasNoSuchCategory)
+{
+    test::TestPartyContainer container(ContainerType::ctUser);
+    TZVParty party;
+    party.SetContainer(&container);
+    TCategoryByKindModule module(nullptr);
+    module.SetParty(&party);
+    ASSERT_NE(module.GetMainMenu(), nullptr);
+    EXPECT_EQ(module.MenuCreate().actions().size(), 1);
+    EXPECT_EQ(module.MenuVisa().actions().size(), 1);
+}
+
+TEST(MenuCategoryTest, AModuleWithoutCategoryItemsHasNoMenu)
+{
+    TZVBusDispatcher bus;
+    TPlainModule module(nullptr, bus);
+    EXPECT_EQ(module.GetMainMenu(), nullptr);
+}
+
 // --- Registration ---
 
 TEST(ModuleClassRegistrationTest, ClassEntryComesFromTheClassValues)
@@ -521,6 +637,32 @@ TEST(ModuleClassRegistrationTest, ClassIsRegisteredOnce)
     EXPECT_TRUE(RegisterModuleClass<TBareLabModule>());
     EXPECT_FALSE(RegisterModuleClass<TBareLabModule>());
     EXPECT_EQ(registered(), 1);
+}
+
+// A service of a module, its implementation and a stand-in.
+class TNoteService {
+public:
+    virtual ~TNoteService() = default;
+};
+class TModuleNoteService final : public TNoteService {};
+class TStandInNoteService final : public TNoteService {};
+
+TEST(ModuleClassRegistrationTest, RegistrationInstallsTheServicesUnlessOthersAreInstalled)
+{
+    using Registration = bool (*)();
+    const Registration registerModule = RegisterModule<TPlainModule, ModuleService<TNoteService, TModuleNoteService>>;
+    TStandInNoteService standIn;
+    InstalledService<TNoteService>::Install(&standIn);
+    EXPECT_TRUE(registerModule());
+    EXPECT_EQ(InstalledService<TNoteService>::Get(), &standIn);
+
+    InstalledService<TNoteService>::Install(nullptr);
+    EXPECT_FALSE(registerModule()) << "the class is registered once";
+    TNoteService* installed = InstalledService<TNoteService>::Get();
+    EXPECT_NE(dynamic_cast<TModuleNoteService*>(installed), nullptr);
+    EXPECT_FALSE(registerModule());
+    EXPECT_EQ(InstalledService<TNoteService>::Get(), installed);
+    InstalledService<TNoteService>::Install(nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Patientattributes2_GetPatient.h"
 #include "Patientattributes2_Settings.h"
 #include "QtPrinters.h"
+#include "RefreshUserData.h"
 #include "ZVParty.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ TEST_F(PatientAttributesDataTest, RegistersItsClassOnce)
 {
     RegisterPatientAttributesModule();
     EXPECT_FALSE(RegisterPatientAttributesModule());
+    EXPECT_NE(dynamic_cast<TRefreshUserDataDialog*>(InstalledPatientUpdateDialog()), nullptr);
     const QList<ModuleClass>& classes = GlobalModuleRegistry().Classes();
     const auto found = std::find_if(classes.begin(), classes.end(), [](const ModuleClass& moduleClass) {
         return moduleClass.className == QLatin1String("TZVPatientattributes2Data");

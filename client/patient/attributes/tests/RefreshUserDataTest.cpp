@@ -6,6 +6,7 @@
 #include "PatTypes.h"
 #include "PatientCardDialogsRegistration.h"
 #include "PatientCardTestSupport.h"
+#include "Patientattributes2_Data.h"
 #include "RefreshUserData.h"
 #include "ZVTreeList.h"
 #include "ZVTreeListCell.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override
     {
         PatientCardTest::SetUp();
-        RegisterPatientUpdateDialog();
+        RegisterPatientAttributesModule();
         const QString ticket = m_frameData.Ticket();
         DataSet nationalities;
         CallInto(nationalities, {ServerName(), ticket}, EditPatientFacade::GetNationalities);

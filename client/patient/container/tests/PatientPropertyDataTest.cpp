@@ -2,6 +2,7 @@
 #include "CardTestSupport.h"
 #include "ModuleRegistry.h"
 #include "OpenModuleCommand.h"
+#include "PatientCardDialogsRegistration.h"
 #include "ZVFrameData.h"
 #include "ZVPatientPropertyData.h"
 #include "ZVTreeNavigator.h"
@@ -58,6 +59,7 @@ TEST_F(PatientPropertyDataTest, RegistrationAddsTheClassOnce)
 {
     RegisterPatientPropertyData();
     EXPECT_FALSE(RegisterPatientPropertyData());
+    EXPECT_NE(dynamic_cast<TContainerPatientCardDialogs*>(InstalledPatientCardDialogs()), nullptr);
     const QList<ModuleClass>& classes = GlobalModuleRegistry().Classes();
     const auto found = std::find_if(classes.begin(), classes.end(), [](const ModuleClass& entry) {
         return entry.className == QLatin1String("TZVPatientPropertyData");

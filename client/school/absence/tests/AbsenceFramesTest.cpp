@@ -7,6 +7,7 @@
 #include "DateUtils.h"
 #include "HelpService.h"
 #include "ModuleCommandList.h"
+#include "ModuleMenuPlaces.h"
 #include "PreViewRich.h"
 #include "PreviewRestyleProbe.h"
 #include "PupilAbsencePatient_OverView.h"
@@ -70,6 +71,14 @@ protected:
     }
     static QString Day(const QDate& date) { return DateToShortStr(false, date.startOfDay()); }
 };
+
+TEST(AbsenceMenuTest, InACasebookTheItemsGoUnderPatientAdministration)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVAbsenceData>({"muNewFranvaro", "muViewFranvaro"}),
+              (QStringList{"My work: muNewFranvaro mnuCreate", "My work: muViewFranvaro mnuVisa",
+                           "casebook: muNewFranvaro NewPatAdm", "casebook: muViewFranvaro OvPatAdm",
+                           "patient administration: muNewFranvaro mnuCreate", "patient administration: muViewFranvaro mnuVisa"}));
+}
 
 TEST_P(AbsenceFramesTest, TheModuleOffersItsFramesByContainer)
 {

@@ -155,11 +155,6 @@ void TZVClassAdminData::CreateFrame(QWidget* owner, QWidget*& frame, const TZVOp
         TZVdaModule::CreateFrame(owner, frame, command);
 }
 
-ContainerType TZVClassAdminData::PartyContainer() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 FacadeSession TZVClassAdminData::Session() const
 {
     IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;

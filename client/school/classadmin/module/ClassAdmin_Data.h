@@ -84,7 +84,6 @@ private:
     QWidget* Make(TClassAdminFrame frame, QWidget* owner, const TZVOpenModuleCommand& command);
     QWidget* MakeMini(QWidget* owner, const TZVOpenModuleCommand& command);
     QWidget* MakePupilPreview(QWidget* owner, const TZVOpenModuleCommand& command);
-    ContainerType PartyContainer() const;
     void BeginPreview(TfrmPreViewRich& preview, const QString& title) const;
 
     QAction* m_newClassAdmin;

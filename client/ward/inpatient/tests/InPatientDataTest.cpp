@@ -8,6 +8,7 @@
 #include "InPatient_PlugIn.h"
 #include "InPatient_Settings.h"
 #include "InPatient_View.h"
+#include "ModuleMenuPlaces.h"
 #include "Error.h"
 #include "OpenModuleCommand.h"
 #include "PreViewRich.h"
@@ -141,6 +142,14 @@ TEST_P(InPatientDataTest, DeletingATextThatIsNoGuidFailsBeforeAnyCall)
     EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("ip_stays")), 1);
     DeleteInPatientStay(m_module->Session(), stay.toLower());
     EXPECT_TRUE(FacadeProxy::Call(Anna(), GetPatientStays, m_norrby, m_marta)->IsEmpty());
+}
+
+TEST(InPatientMenuTest, InACasebookTheItemsGoUnderPatientAdministration)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVInPatientData>({"muNewInPatient", "muViewInPatient"}),
+              (QStringList{"My work: muNewInPatient mnuCreate", "My work: muViewInPatient mnuVisa",
+                           "casebook: muNewInPatient NewPatAdm", "casebook: muViewInPatient OvPatAdm",
+                           "patient administration: muNewInPatient mnuCreate", "patient administration: muViewInPatient mnuVisa"}));
 }
 
 TEST(InPatientTexts, EveryKindOfLineBreakBecomesOneBlankAndTheLastCareProviderCommaGoes)

@@ -1,5 +1,6 @@
 #include "MailCasebookTest.h"
 #include "MailStore.h"
+#include "ModuleMenuPlaces.h"
 #include "ZVImageViewList.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,14 @@ TEST_P(MailModuleTest, ActionsOpenTheOverviewANewMessageAndOneTakingTheLinks)
     EXPECT_TRUE(m_executed[2].contains(QStringLiteral("PasteLink")));
     EXPECT_TRUE(m_executed[3].contains(QStringLiteral("mcOverView")));
     EXPECT_NE(m_executed[3], m_executed[0]) << "the My work command names journal type 0 and patient 0";
+}
+
+TEST(MailMenuTest, TheItemsGoUnderCommunicationInMyWorkAndUnderOtherInPatientContainers)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVMailData>({"muNewMail", "muViewMail"}),
+              (QStringList{"My work: muNewMail NewCommunication", "My work: muViewMail OvCommunication",
+                           "casebook: muNewMail NewOther", "casebook: muViewMail OvOther",
+                           "patient administration: muNewMail NewOther", "patient administration: muViewMail OvOther"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MailModuleTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

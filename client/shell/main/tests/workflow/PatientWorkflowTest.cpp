@@ -151,7 +151,6 @@ protected:
     static void SetUpTestSuite()
     {
         RegisterPatientAttributesModule();
-        RegisterPatientUpdateDialog();
         RegisterPatientPropertyData();
         s_folder.emplace();
         std::shared_ptr<FacadeEndpoint> endpoint =
