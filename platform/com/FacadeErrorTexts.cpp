@@ -640,6 +640,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2100, "The fee calculation does not exist"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    // The articles made at the cash register.
+    {2330, "The economy application does not let you add articles at the cash register"},
+    {2331, "A new article is saved as one new row with a name and its items"},
+    {2332, "An item of the article is not of its economy application"},
+    {2333, "The article list or the article does not exist or is of another economy application"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -193,6 +193,17 @@ QList<FieldDef> EcArticleFields()
             Decimal(kTaxPercentage), Text(kAccount, kCodeSize), Integer(kPayingPart)};
 }
 
+QList<FieldDef> NewEcArticleFields()
+{
+    return {Integer(kEcArticleID), Integer(kEcModuleID), Text(kName, kNameSize), Text(kShortName, kShortNameSize),
+            Text(kEcArticleCode, kCodeSize), Decimal(kTaxPercentage), Text(kAccount, kCodeSize)};
+}
+
+QList<FieldDef> NewEcArticleItemFields()
+{
+    return {Integer(kEcItemID), Integer(kSortOrder)};
+}
+
 QList<FieldDef> EcCategoryFields()
 {
     return {Integer(kEcCategoryID), Text(kName, kNameSize), Flag(kActive)};

@@ -100,6 +100,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
         EconomyPatients::SaveRebates(context, *rebates);
     });
     RegisterEconomyArticleOperations(dispatcher);
+    RegisterEconomyCashRegisterArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
