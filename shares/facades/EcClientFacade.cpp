@@ -220,7 +220,8 @@ QList<FieldDef> EcItemFields()
             Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee),
             Flag(kReplaceFee),                Money(kCompensation),      {kUnits, FieldType::Float},
             Integer(kItemPrimaryFunction),    Text(kItemPrimFuncPara, 500), Integer(kItemSecondaryFunction),
-            Text(kItemSecFuncPara, 50),       Integer(kItemSubEcItemTypeID), Text(kEcItemTag, 50)};
+            Text(kItemSecFuncPara, 50),       Integer(kItemSubEcItemTypeID), Text(kEcItemTag, 50),
+            Decimal(kTaxPercentage)};
 }
 
 QList<FieldDef> EcPaymentTypeFields()

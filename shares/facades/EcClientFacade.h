@@ -298,7 +298,7 @@ QList<FieldDef> EcCategoryFields();
 QList<FieldDef> EcCategoryArticleFields();
 // EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee, ReplaceFee, Compensation, Units,
 // PrimaryFunction, PrimFuncPara, SecondaryFunction, SecFuncPara, SubEcItemTypeID (0 for none),
-// EcItemTag.
+// EcItemTag, TaxPercentage (0 for none).
 QList<FieldDef> EcItemFields();
 // EcPaymentTypeID, Name, Type, ReportDefID, EcArticleID (null: adds no article), SortOrder.
 QList<FieldDef> EcPaymentTypeFields();

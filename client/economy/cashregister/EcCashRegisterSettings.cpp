@@ -54,14 +54,20 @@ bool TfrmeconomyOverView::ReadViewSettings()
     bool storedConfigureMode = false;
     int dialogueChoice = 0;
     int adminLevel = 0;
+    bool enableIncSearch = false;
     if (frameData && frameData->Settings()) {
         const TZVEconomySettings user(*frameData->Settings(), m_session->EcModuleID);
         storedConfigureMode = user.Switch(TEconomySwitch::ConfigureMode);
         dialogueChoice = user.OpenPatientDialogueOnReset();
         adminLevel = frameData->AdminLevel();
+        enableIncSearch = user.Switch(TEconomySwitch::EnableIncSearch);
+        m_paymentSummaryOnLowerRight = user.Switch(TEconomySwitch::PaymentSummaryOnLowerRight);
+        m_layout = TCashRegisterLayout::Read(user, LayoutColumnWidths());
+        m_settingsRead = true;
     }
     m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(),
                                              adminLevel, m_session->ClaimMode);
+    ShowOnToolBar(m_addByItem, !m_moduleSettings->ShowItemList());
     const bool swePrivate = SwePrivate();
     ShowOnToolBar(findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis")), swePrivate);
     ShowOnToolBar(m_agreementButton, swePrivate);
@@ -77,6 +83,8 @@ bool TfrmeconomyOverView::ReadViewSettings()
         return false;
     findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->setVisible(!m_configureMode);
     DropNewReceipt();
+    m_enableIncSearch = enableIncSearch;
+    ApplyViewLayout();
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
+#include "EcSelectArticleItems.h"
+#include "EconomySaveNewEcArt.h"
 #include "EcEditPatientRebate.h"
 #include "EcPrintPaymentList.h"
 #include "FrameAccounting.h"
@@ -62,7 +64,10 @@
 #include "ZVParty.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,6 +107,7 @@ protected:
         m_module->SetParty(&m_party);
         m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
         m_module->LoadCashRegisterList();
+        SetClinicSettings(QString());
     }
 
     void TearDown() override
@@ -113,11 +119,14 @@ protected:
         CashRegisterWorld::TearDown();
     }
 
+    // The item list stays in the view unless the elements say otherwise.
     void SetClinicSettings(const QString& elements)
     {
-        Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings>%1</EcModuleCommonSettings>' "
-                            "WHERE ec_module_id = %2")
-                 .arg(elements)
+        const QString itemList = elements.contains(QLatin1StringView("<ShowItemList>")) ? QString()
+                                                                                         : QStringLiteral("<ShowItemList>1</ShowItemList>");
+        Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings>%1%2</EcModuleCommonSettings>' "
+                            "WHERE ec_module_id = %3")
+                 .arg(itemList, elements)
                  .arg(m_clinic));
     }
 
@@ -1241,6 +1250,183 @@ TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups
                                   "Search by typing the articles id", "[Filter list]", "Return:",
                                   "Choose and proceed to next level", "Backspace or\nnum pad comma:",
                                   "Back to previous level"}));
+}
+
+// Without the item list in the view, "Select ite&m" chooses the items in the item selection dialog.
+TEST_P(EcCashRegisterViewTest, WithoutTheItemListInTheViewTheItemDialogChoosesTheItemsUntilTheChainEnds)
+{
+    SetClinicSettings(QStringLiteral("<ShowItemList>0</ShowItemList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    auto* selectItem = view->findChild<QToolButton*>(QStringLiteral("ToolButtonAddByItem"));
+    ASSERT_NE(selectItem, nullptr);
+    EXPECT_EQ(selectItem->text(), QStringLiteral("Select ite&m"));
+    EXPECT_TRUE(selectItem->isVisibleTo(view));
+    EXPECT_EQ(view->ItemGrid().window(), &view->ItemDialog()) << "the dialog hosts the item list";
+    EXPECT_EQ(view->ItemDialog().HelpContext(), TFormSelectArticleItems::kHelpContext);
+
+    // Nurse, then Child leave one article: it is added and the dialog closes with OK.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    QStringList captions;
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
+        captions << dialog.windowTitle();
+        QTreeWidget& items = view->ItemGrid();
+        items.setCurrentItem(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
+        Type(items, Qt::Key_Return);
+        captions << dialog.windowTitle();
+        items.setCurrentItem(items.findItems(QStringLiteral("Child"), Qt::MatchExactly).first());
+        Type(items, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the chain did not close the dialog";
+            dialog.reject();
+        }
+    });
+    EXPECT_EQ(view->ShowItemDialog(), mrOk);
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Select Visit"), QStringLiteral("Select Patient group")}));
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_nurseChild);
+
+    // Cancel (or Escape) leaves the chain; "Select ite&m" then resets it.
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
+        QTreeWidget& items = view->ItemGrid();
+        items.setCurrentItem(items.findItems(QStringLiteral("Doctor"), Qt::MatchExactly).first());
+        Type(items, Qt::Key_Return);
+        EXPECT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    selectItem->click();
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+    EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 3);
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) { Type(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(view->ShowItemDialog(), mrCancel);
+}
+
+TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedInTheItemDialogWhenTheViewHasNoItemList)
+{
+    SetClinicSettings(QStringLiteral("<ShowItemList>0</ShowItemList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Patient group"));
+        QTreeWidget& items = view->ItemGrid();
+        items.setCurrentItem(items.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
+        Type(items, Qt::Key_Return);
+    });
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
+    Type(view->ArticleGrid(), Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_doctor);
+    EXPECT_FALSE(view->ItemDialog().isVisible());
+
+    // With the item list in the view there is no dialog and no "Select ite&m".
+    delete m_view.data();
+    SetClinicSettings(QString());
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ShowItemDialog(), -1);
+    EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("ToolButtonAddByItem"))->isVisibleTo(view));
+    EXPECT_EQ(view->ItemGrid().window(), view->window());
+}
+
+// Nurse and Adult make no article; where the module lets the cashier add articles, one is made of them.
+TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOrAsProposed)
+{
+    struct Case {
+        const char* settings;
+        bool named;
+    };
+    for (const Case& c : {Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration>", true},
+                          Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration><SaveArtWithOutQ>1</SaveArtWithOutQ>",
+                               false}}) {
+        SCOPED_TRACE(c.settings);
+        SetClinicSettings(QLatin1StringView(c.settings));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        view->CategoryCombo().setCurrentIndex(0);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes); // no patient
+        bool asked = false;
+        if (c.named)
+            test::OnNextModal<TFormNewEcArticle>([&](TFormNewEcArticle& dialog) {
+                asked = true;
+                EXPECT_EQ(dialog.NameEdit().text(), QStringLiteral("Nurse Adult "));
+                EXPECT_EQ(Column(dialog.ItemGrid(), 1), QStringList({QStringLiteral("Nurse"), QStringLiteral("Adult")}));
+                EXPECT_EQ(Column(dialog.ItemGrid(), 0), QStringList({QStringLiteral("Visit"), QStringLiteral("Patient group")}));
+                dialog.NameEdit().setText(QStringLiteral("Nurse adult"));
+                dialog.SearchCodeEdit().setText(QStringLiteral("NA"));
+                dialog.AccountEdit().setText(QStringLiteral("3010"));
+                dialog.AddToCategoryCheck().setChecked(true);
+                dialog.OkButton().click();
+            });
+        QTreeWidget& items = view->ItemGrid();
+        items.setCurrentItem(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
+        Type(items, Qt::Key_Return);
+        items.setCurrentItem(items.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
+        Type(items, Qt::Key_Return);
+        EXPECT_EQ(asked, c.named);
+        SqlQuery stored(Db(), QStringLiteral("SELECT ec_article_id, code, name, short_name, account FROM ec_articles WHERE "
+                                             "ec_article_id > %1 ORDER BY ec_article_id DESC")
+                                  .arg(m_excluded));
+        stored.Exec();
+        ASSERT_TRUE(stored.Next());
+        const int made = stored.Value(0).toInt();
+        EXPECT_EQ(stored.Value(1).toString(), QString::number(made)) << "no number given: its id";
+        EXPECT_EQ(stored.Value(2).toString(), c.named ? QStringLiteral("Nurse adult") : QStringLiteral("Nurse Adult"));
+        EXPECT_EQ(stored.Value(3).toString(), c.named ? QStringLiteral("NA") : QString());
+        EXPECT_EQ(stored.Value(4).toString(), c.named ? QStringLiteral("3010") : QString());
+        EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_category_articles WHERE ec_category_id = %1 AND ec_article_id = %2")
+                      .arg(m_visits)
+                      .arg(made)),
+                  c.named ? 1 : 0)
+            << "put into the unit's article list when asked";
+        ASSERT_NE(view->NewReceipt(), nullptr);
+        EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, made);
+        EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+        EXPECT_TRUE(view->ArticleLists().CurrentArticles().Locate(EcClientFacade::Fields::kEcArticleID, made))
+            << "the article data are read again";
+        Exec(QStringLiteral("DELETE FROM ec_category_articles WHERE ec_article_id = %1").arg(made));
+        Exec(QStringLiteral("DELETE FROM ec_article_items WHERE ec_article_id = %1").arg(made));
+        Exec(QStringLiteral("DELETE FROM ec_articles WHERE ec_article_id = %1").arg(made));
+        delete m_view.data();
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, ANewArticleCancelledOrNotAllowedIsNotMadeAndTheChainGoesBack)
+{
+    const int articles = Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles"));
+    SetClinicSettings(QStringLiteral("<AddingArtDuringRegistration>1</AddingArtDuringRegistration>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& items = view->ItemGrid();
+    test::OnNextModal<TFormNewEcArticle>([](TFormNewEcArticle& dialog) { dialog.reject(); });
+    items.setCurrentItem(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
+    Type(items, Qt::Key_Return);
+    items.setCurrentItem(items.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
+    Type(items, Qt::Key_Return);
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "cancelled, the chain is reset";
+
+    // Without the module's leave the last item is taken back and nothing is asked.
+    delete m_view.data();
+    SetClinicSettings(QString());
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& list = view->ItemGrid();
+    list.setCurrentItem(list.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
+    Type(list, Qt::Key_Return);
+    list.setCurrentItem(list.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
+    Type(list, Qt::Key_Return);
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
+    ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+    EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
 }
 
 TEST_P(EcCashRegisterViewTest, Screenshot)
@@ -2711,6 +2897,109 @@ TEST_P(CashRegisterPaymentTest, TheSettingsPagesNotificationTakesTheUsersResetCh
     EXPECT_FALSE(view->ModuleSettings()->OpenPatientDialogueOnReset());
     EXPECT_FALSE(view->ModuleSettings()->OpenWhoAndWhereDialogueOnReset());
     EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->isVisibleTo(view));
+}
+
+// The sizes of the panels and columns a user left are applied when the view reads its settings,
+// and written back when it goes.
+TEST_P(CashRegisterPaymentTest, TheStoredPanelSizesAndColumnWidthsAreAppliedAndWrittenBack)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.WriteInteger(QStringLiteral("LeftPanelWidth"), 700);
+    user.WriteInteger(QStringLiteral("MiddlePanelWidth"), 80); // at the threshold: not applied
+    user.WriteInteger(QStringLiteral("ArticleListHeight"), 250);
+    user.WriteInteger(QStringLiteral("ItemListHeight"), 100); // at the threshold: not applied
+    user.WriteInteger(QStringLiteral("ArticleListNameColWidth"), 10);
+    user.WriteInteger(QStringLiteral("ArticleListFeeColWidth"), 77);
+    user.WriteInteger(QStringLiteral("ItemListNameColWidth"), 5);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    m_owner.resize(1800, 900);
+    view->resize(1800, 900);
+    m_owner.show();
+    view->show();
+    QCoreApplication::processEvents();
+    view->RefreshData();
+    const QList<int> columns = view->ColumnSplitter().sizes();
+    EXPECT_EQ(columns.at(0), 700);
+    EXPECT_NE(columns.at(1), 80);
+    // The article list keeps its height over the payment summary once that shows.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->MiddleSplitter().sizes().at(0), 250);
+    EXPECT_NE(view->RightSplitter().sizes().at(0), 100);
+    EXPECT_EQ(view->ArticleGrid().columnWidth(2), 20) << "raised to its minimum";
+    EXPECT_EQ(view->ArticleGrid().columnWidth(3), 77);
+    EXPECT_EQ(view->FavouriteGrid().columnWidth(3), 77) << "the favourites follow the article list";
+    EXPECT_EQ(view->ItemGrid().columnWidth(0), 30) << "raised to its minimum";
+    EXPECT_TRUE(view->ArticleGrid().isColumnHidden(1)) << "\"Article no\" only with ShowArticleCodeInArticleList";
+    EXPECT_FALSE(view->ArticleGrid().isColumnHidden(0));
+
+    view->ColumnSplitter().setSizes({720, 600, columns.at(0) + columns.at(1) + columns.at(2) - 1320});
+    view->ArticleGrid().setColumnWidth(3, 90);
+    view->ItemGrid().setColumnWidth(1, 44);
+    TRegItem local;
+    view->SaveLocalSettings(local);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("LeftPanelWidth"), -1), 720);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("MiddlePanelWidth"), -1), 600);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListFeeColWidth"), -1), 90);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ItemListFeeColWidth"), -1), 44);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListHeight"), -1), view->MiddleSplitter().sizes().at(0));
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListArticleCodeColWidth"), -1), -1) << "not written while hidden";
+}
+
+TEST_P(CashRegisterPaymentTest, WithThePaymentSummaryOnTheLowerRightTheArticleListsFillTheMiddleColumn)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.SetSwitch(TEconomySwitch::PaymentSummaryOnLowerRight, true);
+    user.WriteInteger(QStringLiteral("ArticleListHeight"), 250);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MiddleSplitter().count(), 1);
+    EXPECT_TRUE(view->RightSplitter().isAncestorOf(&view->PaymentSummary()));
+    TRegItem local;
+    view->SaveLocalSettings(local);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListHeight"), -1), 250) << "kept while the list fills the column";
+
+    user.SetSwitch(TEconomySwitch::PaymentSummaryOnLowerRight, false);
+    view->DoModuleNotify(0);
+    EXPECT_TRUE(view->MiddleSplitter().isAncestorOf(&view->PaymentSummary()));
+    EXPECT_FALSE(view->RightSplitter().isAncestorOf(&view->PaymentSummary()));
+}
+
+// With incremental search the grid finds the row by the column in focus; "Article" keeps the typing search.
+TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOutsideTheArticleColumn)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.SetSwitch(TEconomySwitch::EnableIncSearch, true);
+    SetClinicSettings(QStringLiteral("<ShowArticleCodeInArticleList>1</ShowArticleCodeInArticleList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->EnableIncSearch());
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& grid = view->ArticleGrid();
+    EXPECT_EQ(grid.currentColumn(), 2) << "\"Article\" is focused";
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectItems);
+    grid.setCurrentItem(grid.topLevelItem(0), 1);
+    Type(grid, Qt::Key_2, QStringLiteral("2"));
+    ASSERT_NE(grid.currentItem(), nullptr);
+    EXPECT_EQ(grid.currentItem()->text(1), QStringLiteral("201"));
+    EXPECT_TRUE(view->ArticleLists().Search.IsEmpty()) << "the typing search is left alone";
+    EXPECT_EQ(grid.topLevelItemCount(), 3);
+    grid.setCurrentItem(grid.topLevelItem(0), 2);
+    Type(grid, Qt::Key_N, QStringLiteral("n"));
+    EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("n"));
+
+    // Off, a digit starts the code search in any column.
+    user.SetSwitch(TEconomySwitch::EnableIncSearch, false);
+    view->RefreshData();
+    EXPECT_FALSE(view->EnableIncSearch());
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+    grid.setCurrentItem(grid.topLevelItem(0), 1);
+    Type(grid, Qt::Key_2, QStringLiteral("2"));
+    EXPECT_EQ(view->ArticleLists().Search.CodeSearchText, QStringLiteral("2"));
 }
 
 TEST_P(EcCashRegisterViewTest, RefreshingNewPaymentDiscardsAPaymentInProgressOnlyAfterTheCashierAgreed)
