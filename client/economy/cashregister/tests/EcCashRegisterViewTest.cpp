@@ -3002,6 +3002,41 @@ TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOuts
     EXPECT_EQ(view->ArticleLists().Search.CodeSearchText, QStringLiteral("2"));
 }
 
+// Configure mode defines articles from the item list: every new one is named, none is sold.
+TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAddsNoneItLeaves)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.SetSwitch(TEconomySwitch::ConfigureMode, true);
+    SetClinicSettings(QStringLiteral("<SaveArtWithOutQ>1</SaveArtWithOutQ>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ConfigureMode());
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& items = view->ItemGrid();
+    const auto choose = [&items](const QString& name) {
+        items.setCurrentItem(items.findItems(name, Qt::MatchExactly).first());
+        Type(items, Qt::Key_Return);
+    };
+    choose(QStringLiteral("Nurse"));
+    choose(QStringLiteral("Child"));
+    EXPECT_EQ(view->NewReceipt(), nullptr) << "the one article left is not added";
+
+    view->ResetSearch();
+    const int articles = Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles"));
+    bool named = false;
+    test::OnNextModal<TFormNewEcArticle>([&named](TFormNewEcArticle& dialog) {
+        named = true;
+        dialog.OkButton().click();
+    });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    choose(QStringLiteral("Nurse"));
+    choose(QStringLiteral("Adult"));
+    EXPECT_TRUE(named) << "configure mode names the article though the module saves without asking";
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles + 1);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+}
+
 TEST_P(EcCashRegisterViewTest, RefreshingNewPaymentDiscardsAPaymentInProgressOnlyAfterTheCashierAgreed)
 {
     TfrmeconomyOverView* view = OpenFromAction();
