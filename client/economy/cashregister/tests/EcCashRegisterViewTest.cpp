@@ -190,6 +190,14 @@ protected:
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(&target, &press);
     }
+    // Enter on the item of that name in the item list.
+    static void ChooseItemNamed(QTreeWidget& items, const QString& name)
+    {
+        const QList<QTreeWidgetItem*> found = items.findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        items.setCurrentItem(found.first());
+        Type(items, Qt::Key_Return);
+    }
     static void SelectArticle(QTreeWidget& grid, const QString& name)
     {
         const QList<QTreeWidgetItem*> found = grid.findItems(name, Qt::MatchExactly, 2);
@@ -1273,11 +1281,9 @@ TEST_P(EcCashRegisterViewTest, WithoutTheItemListInTheViewTheItemDialogChoosesTh
     test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
         captions << dialog.windowTitle();
         QTreeWidget& items = view->ItemGrid();
-        items.setCurrentItem(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
-        Type(items, Qt::Key_Return);
+        ChooseItemNamed(items, QStringLiteral("Nurse"));
         captions << dialog.windowTitle();
-        items.setCurrentItem(items.findItems(QStringLiteral("Child"), Qt::MatchExactly).first());
-        Type(items, Qt::Key_Return);
+        ChooseItemNamed(items, QStringLiteral("Child"));
         if (dialog.isVisible()) {
             ADD_FAILURE() << "the chain did not close the dialog";
             dialog.reject();
@@ -1291,8 +1297,7 @@ TEST_P(EcCashRegisterViewTest, WithoutTheItemListInTheViewTheItemDialogChoosesTh
     // Cancel (or Escape) leaves the chain; "Select ite&m" then resets it.
     test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
         QTreeWidget& items = view->ItemGrid();
-        items.setCurrentItem(items.findItems(QStringLiteral("Doctor"), Qt::MatchExactly).first());
-        Type(items, Qt::Key_Return);
+        ChooseItemNamed(items, QStringLiteral("Doctor"));
         EXPECT_EQ(view->ArticleLists().ChosenItems.size(), 1);
         dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     });
@@ -1314,8 +1319,7 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedInTheIte
     test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Patient group"));
         QTreeWidget& items = view->ItemGrid();
-        items.setCurrentItem(items.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
-        Type(items, Qt::Key_Return);
+        ChooseItemNamed(items, QStringLiteral("Adult"));
     });
     SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
     Type(view->ArticleGrid(), Qt::Key_Return);
@@ -1364,10 +1368,8 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
                 dialog.OkButton().click();
             });
         QTreeWidget& items = view->ItemGrid();
-        items.setCurrentItem(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
-        Type(items, Qt::Key_Return);
-        items.setCurrentItem(items.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
-        Type(items, Qt::Key_Return);
+        ChooseItemNamed(items, QStringLiteral("Nurse"));
+        ChooseItemNamed(items, QStringLiteral("Adult"));
         EXPECT_EQ(asked, c.named);
         SqlQuery stored(Db(), QStringLiteral("SELECT ec_article_id, code, name, short_name, account FROM ec_articles WHERE "
                                              "ec_article_id > %1 ORDER BY ec_article_id DESC")
@@ -1405,10 +1407,8 @@ TEST_P(EcCashRegisterViewTest, ANewArticleCancelledOrNotAllowedIsNotMadeAndTheCh
     view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& items = view->ItemGrid();
     test::OnNextModal<TFormNewEcArticle>([](TFormNewEcArticle& dialog) { dialog.reject(); });
-    items.setCurrentItem(items.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
-    Type(items, Qt::Key_Return);
-    items.setCurrentItem(items.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
-    Type(items, Qt::Key_Return);
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Adult"));
     EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
     EXPECT_EQ(view->NewReceipt(), nullptr);
     EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "cancelled, the chain is reset";
@@ -1420,10 +1420,8 @@ TEST_P(EcCashRegisterViewTest, ANewArticleCancelledOrNotAllowedIsNotMadeAndTheCh
     ASSERT_NE(view, nullptr);
     view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& list = view->ItemGrid();
-    list.setCurrentItem(list.findItems(QStringLiteral("Nurse"), Qt::MatchExactly).first());
-    Type(list, Qt::Key_Return);
-    list.setCurrentItem(list.findItems(QStringLiteral("Adult"), Qt::MatchExactly).first());
-    Type(list, Qt::Key_Return);
+    ChooseItemNamed(list, QStringLiteral("Nurse"));
+    ChooseItemNamed(list, QStringLiteral("Adult"));
     EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
     ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
     EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
@@ -3013,12 +3011,8 @@ TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAdds
     ASSERT_TRUE(view->ConfigureMode());
     view->CategoryCombo().setCurrentIndex(0);
     QTreeWidget& items = view->ItemGrid();
-    const auto choose = [&items](const QString& name) {
-        items.setCurrentItem(items.findItems(name, Qt::MatchExactly).first());
-        Type(items, Qt::Key_Return);
-    };
-    choose(QStringLiteral("Nurse"));
-    choose(QStringLiteral("Child"));
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Child"));
     EXPECT_EQ(view->NewReceipt(), nullptr) << "the one article left is not added";
 
     view->ResetSearch();
@@ -3030,8 +3024,8 @@ TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAdds
     });
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes); // no patient
-    choose(QStringLiteral("Nurse"));
-    choose(QStringLiteral("Adult"));
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Adult"));
     EXPECT_TRUE(named) << "configure mode names the article though the module saves without asking";
     EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles + 1);
     EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
