@@ -9,6 +9,7 @@
 #include "EcSelectArticleItems.h"
 #include "EconomySaveNewEcArt.h"
 #include "FacadeProxy.h"
+#include "MessageDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,7 +71,9 @@ void TfrmeconomyOverView::AddArticleFromItems()
         if (sameItems)
             return;
     }
-    const int ecArticleId = CreateArticleFromItems();
+    // A refusal of the server is told and stores nothing.
+    int ecArticleId = 0;
+    ReportingFailures([this, &ecArticleId] { ecArticleId = CreateArticleFromItems(); });
     if (ecArticleId <= 0 || !m_allArticles->Locate(kEcArticleID, ecArticleId)) {
         bool handled = false;
         HandleEscape(handled);

@@ -1413,6 +1413,23 @@ TEST_P(EcCashRegisterViewTest, ANewArticleCancelledOrNotAllowedIsNotMadeAndTheCh
     EXPECT_EQ(view->NewReceipt(), nullptr);
     EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "cancelled, the chain is reset";
 
+    // A module whose settings changed since the view read them is refused by the server.
+    Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings><AdminLevelForConfigureMode>2"
+                        "</AdminLevelForConfigureMode></EcModuleCommonSettings>' WHERE ec_module_id = %1")
+             .arg(m_clinic));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TFormNewEcArticle>([](TFormNewEcArticle& dialog) { dialog.OkButton().click(); });
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Adult"));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().front().text.contains(
+        QStringLiteral("The economy application does not let you add articles at the cash register")))
+        << dialogs.Calls().front().text.toStdString();
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+
     // Without the module's leave the last item is taken back and nothing is asked.
     delete m_view.data();
     SetClinicSettings(QString());
