@@ -35,4 +35,14 @@ TCashRegisterLayout TCashRegisterLayout::Read(const TZVCustomSettings& settings,
     return layout;
 }
 
+std::optional<int> TCashRegisterLayout::FittedArticleListHeight(int pageHeight, int listHeight, int storedHeight)
+{
+    constexpr int kRoomBelow = 200;
+    if (pageHeight < listHeight + kRoomBelow)
+        return pageHeight - kRoomBelow;
+    if (listHeight < storedHeight && listHeight + kRoomBelow < pageHeight)
+        return std::min(storedHeight, pageHeight - kRoomBelow);
+    return std::nullopt;
+}
+
 } // namespace qor

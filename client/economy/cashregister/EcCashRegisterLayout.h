@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace qor {
 
 class TZVCustomSettings;
@@ -35,6 +37,11 @@ struct TCashRegisterLayout {
     // below the threshold is not.
     static bool AppliedHeight(int height) { return height > 100; }
     static bool AppliedWidth(int width) { return width > 80; }
+
+    // The article list's height on a "New payment" page of that height: at least 200 pixels are
+    // left below the list, and a list lower than its stored height grows back towards it while
+    // there is room. None when the list keeps its height.
+    static std::optional<int> FittedArticleListHeight(int pageHeight, int listHeight, int storedHeight);
 };
 
 } // namespace qor

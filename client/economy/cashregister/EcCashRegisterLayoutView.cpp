@@ -111,6 +111,16 @@ void TfrmeconomyOverView::ApplyLayoutSizes()
     }
 }
 
+void TfrmeconomyOverView::FitArticleListToPage()
+{
+    if (m_paymentSummaryOnLowerRight)
+        return;
+    const std::optional<int> height = TCashRegisterLayout::FittedArticleListHeight(
+        m_pages->widget(pgNewPayment)->height(), m_articlePages->height(), m_layout.ArticleListHeight);
+    if (height)
+        SetFirstHeight(*m_middleSplitter, *height);
+}
+
 void TfrmeconomyOverView::SaveLocalSettings(TRegItem& item)
 {
     TZVSlideFrame::SaveLocalSettings(item);

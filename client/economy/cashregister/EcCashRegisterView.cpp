@@ -327,6 +327,7 @@ QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
     m_columns->setStretchFactor(1, 2);
     m_columns->setStretchFactor(2, 1);
     layout->addWidget(m_columns);
+    page->installEventFilter(this);
     return page;
 }
 
@@ -1127,6 +1128,8 @@ void TfrmeconomyOverView::TypeSearchKey(QChar key, bool backspace)
 
 bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == m_pages->widget(pgNewPayment))
+        FitArticleListToPage();
     if (watched == m_favouriteGrid->viewport() &&
         (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
         auto* drag = static_cast<QDropEvent*>(event);

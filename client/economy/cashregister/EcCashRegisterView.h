@@ -336,6 +336,8 @@ private:
     // The current widths of the columns the layout keeps (TCashRegisterLayout::TColumn order).
     QList<int> LayoutColumnWidths() const;
     void ApplyLayoutSizes();
+    // The frame's resize rule for the article list over the payment summary.
+    void FitArticleListToPage();
     // The article data read again with the chosen items kept; the article list chosen anew.
     void ReloadArticleData();
     void BuildArticleListActions();

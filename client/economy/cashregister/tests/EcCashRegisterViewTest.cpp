@@ -795,6 +795,34 @@ TEST_P(EcCashRegisterViewTest, NewPaymentOnAClosedSessionAsksToOpenANewOneElseTh
     EXPECT_NE(view->Session().TrSessionID, firstSession);
 }
 
+TEST(CashRegisterLayoutTest, StoredSizesAreReadWithTheirMinimumsAndTheArticleListLeavesRoomBelowIt)
+{
+    TRegItem root;
+    TZVCustomSettings settings(&root);
+    settings.WriteInteger(QStringLiteral("ArticleListHeight"), 260);
+    settings.WriteInteger(QStringLiteral("ItemListNameColWidth"), 12);
+    settings.WriteInteger(QStringLiteral("ArticleListFeeColWidth"), 64);
+    const TCashRegisterLayout layout = TCashRegisterLayout::Read(settings, {100, 101, 102, 103, 104, 105});
+    EXPECT_EQ(layout.ArticleListHeight, 260);
+    EXPECT_EQ(layout.LeftPanelWidth, -1) << "not stored";
+    EXPECT_EQ(layout.ColumnWidths, QList<int>({30, 101, 102, 103, 104, 64}));
+    EXPECT_EQ(layout.ColumnStored, QList<bool>({true, false, false, false, false, true}));
+
+    const struct {
+        int page, list, stored;
+        std::optional<int> fitted;
+    } cases[] = {
+        {500, 400, 260, 300},        // too high for the page: 200 left below
+        {700, 150, 260, 260},        // grows back to its stored height
+        {380, 150, 260, 180},        // ... as far as the page lets it
+        {700, 300, 260, std::nullopt}, // higher than stored, with room: kept
+        {700, 150, -1, std::nullopt},  // nothing stored
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TCashRegisterLayout::FittedArticleListHeight(c.page, c.list, c.stored), c.fitted)
+            << c.page << " " << c.list << " " << c.stored;
+}
+
 TEST(EcBusStringPatientIDTest, ReadsTheWholeNumberAfterTheBar)
 {
     const struct Case {
