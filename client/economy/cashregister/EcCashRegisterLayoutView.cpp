@@ -128,7 +128,8 @@ void TfrmeconomyOverView::SaveLocalSettings(TRegItem& item)
     if (!m_settingsRead || !frameData || !frameData->Settings())
         return;
     TZVEconomySettings user(*frameData->Settings(), m_session->EcModuleID);
-    if (!m_paymentSummaryOnLowerRight)
+    // A height is the user's only while the panel below it shows.
+    if (!m_paymentSummaryOnLowerRight && !m_paymentSummary->isHidden())
         user.WriteInteger(QStringLiteral("ArticleListHeight"), m_articlePages->height());
     const QList<int> columns = m_columns->sizes();
     user.WriteInteger(QStringLiteral("LeftPanelWidth"), std::max(columns.at(0), kNarrowestPanel));
@@ -140,7 +141,8 @@ void TfrmeconomyOverView::SaveLocalSettings(TRegItem& item)
     if (m_moduleSettings->ShowItemList()) {
         write(TCashRegisterLayout::colItemName);
         write(TCashRegisterLayout::colItemFee);
-        user.WriteInteger(QStringLiteral("ItemListHeight"), m_itemPanel->height());
+        if (!m_lowerRight->isHidden())
+            user.WriteInteger(QStringLiteral("ItemListHeight"), m_itemPanel->height());
     }
     if (!m_articleGrid->isColumnHidden(acArticleCode))
         write(TCashRegisterLayout::colArticleCode);

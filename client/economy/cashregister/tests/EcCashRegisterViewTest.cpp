@@ -3002,9 +3002,16 @@ TEST_P(CashRegisterPaymentTest, WithThePaymentSummaryOnTheLowerRightTheArticleLi
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->MiddleSplitter().count(), 1);
     EXPECT_TRUE(view->RightSplitter().isAncestorOf(&view->PaymentSummary()));
+    m_owner.resize(1800, 900);
+    view->resize(1800, 900);
+    m_owner.show();
+    view->show();
+    QCoreApplication::processEvents();
     TRegItem local;
     view->SaveLocalSettings(local);
     EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListHeight"), -1), 250) << "kept while the list fills the column";
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ItemListHeight"), -1), view->RightSplitter().sizes().at(0))
+        << "the item list's height over the summary";
 
     user.SetSwitch(TEconomySwitch::PaymentSummaryOnLowerRight, false);
     view->DoModuleNotify(0);
