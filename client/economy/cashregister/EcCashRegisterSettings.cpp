@@ -55,13 +55,14 @@ bool TfrmeconomyOverView::ReadViewSettings()
     int dialogueChoice = 0;
     int adminLevel = 0;
     bool enableIncSearch = false;
+    bool summaryOnLowerRight = false;
     if (frameData && frameData->Settings()) {
         const TZVEconomySettings user(*frameData->Settings(), m_session->EcModuleID);
         storedConfigureMode = user.Switch(TEconomySwitch::ConfigureMode);
         dialogueChoice = user.OpenPatientDialogueOnReset();
         adminLevel = frameData->AdminLevel();
         enableIncSearch = user.Switch(TEconomySwitch::EnableIncSearch);
-        m_paymentSummaryOnLowerRight = user.Switch(TEconomySwitch::PaymentSummaryOnLowerRight);
+        summaryOnLowerRight = user.Switch(TEconomySwitch::PaymentSummaryOnLowerRight);
         m_layout = TCashRegisterLayout::Read(user, LayoutColumnWidths());
         m_settingsRead = true;
     }
@@ -83,7 +84,9 @@ bool TfrmeconomyOverView::ReadViewSettings()
         return false;
     findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->setVisible(!m_configureMode);
     DropNewReceipt();
+    // The layout as the user now has it.
     m_enableIncSearch = enableIncSearch;
+    m_paymentSummaryOnLowerRight = summaryOnLowerRight;
     ApplyViewLayout();
     return true;
 }
