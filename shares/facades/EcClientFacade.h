@@ -591,6 +591,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
     SavePendingArticles,  SaveTransactionWithPendingArticles,
     GetPendingArticles,
+    NewEcArticle,         SaveEcArticle,             AddEcArticleToCategory,
 };
 
 } // namespace qor::EcClientFacade
