@@ -642,6 +642,11 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2350, "Only the visit date of an open pending article line is changed"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    // The articles made at the cash register.
+    {2330, "The economy application does not let you add articles at the cash register"},
+    {2331, "A new article is saved as one new row with a name and its items"},
+    {2332, "An item of the article is not of its economy application"},
+    {2333, "The article list or the article does not exist or is of another economy application"},
     // The console's time-series catalogue.
     {2260, "The time-series template does not exist"},
     {2261, "The time-series row does not exist or the template does not hold it"},

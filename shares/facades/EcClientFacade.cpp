@@ -193,6 +193,17 @@ QList<FieldDef> EcArticleFields()
             Decimal(kTaxPercentage), Text(kAccount, kCodeSize), Integer(kPayingPart)};
 }
 
+QList<FieldDef> NewEcArticleFields()
+{
+    return {Integer(kEcArticleID), Integer(kEcModuleID), Text(kName, kNameSize), Text(kShortName, kShortNameSize),
+            Text(kEcArticleCode, kCodeSize), Decimal(kTaxPercentage), Text(kAccount, kCodeSize)};
+}
+
+QList<FieldDef> NewEcArticleItemFields()
+{
+    return {Integer(kEcItemID), Integer(kSortOrder)};
+}
+
 QList<FieldDef> EcCategoryFields()
 {
     return {Integer(kEcCategoryID), Text(kName, kNameSize), Flag(kActive)};
@@ -209,7 +220,8 @@ QList<FieldDef> EcItemFields()
             Text(kEcItemTypeName, kNameSize), Flag(kActive),             Money(kFee),
             Flag(kReplaceFee),                Money(kCompensation),      {kUnits, FieldType::Float},
             Integer(kItemPrimaryFunction),    Text(kItemPrimFuncPara, 500), Integer(kItemSecondaryFunction),
-            Text(kItemSecFuncPara, 50),       Integer(kItemSubEcItemTypeID), Text(kEcItemTag, 50)};
+            Text(kItemSecFuncPara, 50),       Integer(kItemSubEcItemTypeID), Text(kEcItemTag, 50),
+            Decimal(kTaxPercentage)};
 }
 
 QList<FieldDef> EcPaymentTypeFields()

@@ -205,6 +205,10 @@ inline constexpr int kDefaultPayerNotDeletedCode = 1702;
 inline constexpr int kPendingArticleWithoutPayerCode = 1900;
 inline constexpr int kNotPendingArticleOfPayerCode = 1901;
 inline constexpr int kNoPendingArticlesCode = 1902;
+inline constexpr int kArticleCreationNotAllowedCode = 2330;
+inline constexpr int kNewArticleIncompleteCode = 2331;
+inline constexpr int kNewArticleItemOfAnotherModuleCode = 2332;
+inline constexpr int kArticleListOfAnotherModuleCode = 2333;
 inline constexpr int kOnlyPendingLineDateCode = 2350;
 
 // The term lists of the refund and cancellation types.
@@ -285,13 +289,17 @@ QList<FieldDef> EcArticleItemPriceFields();
 // EcArticleID, EcArticleCode, Name, ShortName, TaxPercentage, Account, PayingPart (0 the patient,
 // 1 another party).
 QList<FieldDef> EcArticleFields();
+// EcArticleID, EcModuleID, Name, ShortName (10), EcArticleCode, TaxPercentage, Account.
+QList<FieldDef> NewEcArticleFields();
+// EcItemID, SortOrder.
+QList<FieldDef> NewEcArticleItemFields();
 // EcCategoryID, Name, Active.
 QList<FieldDef> EcCategoryFields();
 // EcArticleID, EcCategoryID.
 QList<FieldDef> EcCategoryArticleFields();
 // EcItemID, EcItemName, EcItemTypeID, EcItemTypeName, Active, Fee, ReplaceFee, Compensation, Units,
 // PrimaryFunction, PrimFuncPara, SecondaryFunction, SecFuncPara, SubEcItemTypeID (0 for none),
-// EcItemTag.
+// EcItemTag, TaxPercentage (0 for none).
 QList<FieldDef> EcItemFields();
 // EcPaymentTypeID, Name, Type, ReportDefID, EcArticleID (null: adds no article), SortOrder.
 QList<FieldDef> EcPaymentTypeFields();
@@ -439,6 +447,23 @@ inline constexpr FacadeOp<FacadeDataSet(int ecModuleId, int addressId)> GetEcCon
 // caller uses the module.
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcArticles{kCoClass, "GetEcArticles", Read};
 
+// An article made at the cash register from the items the cashier chose. Made, stored and put
+// into an article list only where the module lets its cashiers add articles
+// (AddingArtDuringRegistration) or lets the caller's administrator level work in configure mode
+// (AdminLevelForConfigureMode): 2330 otherwise; 1101 unless the caller uses the module.
+// The empty article (NewEcArticleFields) and its empty item rows (NewEcArticleItemFields); 1101
+// unless the caller uses a cash register.
+inline constexpr FacadeOp<std::tuple<FacadeDataSet, FacadeDataSet>()> NewEcArticle{kCoClass, "NewEcArticle", Read};
+// Stores the one new article row with its items in the order given, priced as the items are now,
+// and answers its EcArticleID; an empty article number becomes the id. 2331 for not one new row,
+// an empty name or no item, 2332 for an item of another module, 1515 for a number another article
+// of the module has.
+inline constexpr FacadeOp<int(FacadeDelta article, FacadeDelta items)> SaveEcArticle{kCoClass, "SaveEcArticle", Write};
+// Puts the article into the article list at the sort order (an article listed already keeps its
+// place); 2333 for a list or article that does not exist or is of another module.
+inline constexpr FacadeOp<void(int ecCategoryId, int ecArticleId, int sortOrder)> AddEcArticleToCategory{
+    kCoClass, "AddEcArticleToCategory", Write};
+
 // One row of the sums of the session's article lines: of one payment type (0 every type), of the
 // receipts of one user (user id; 0 every user), of the articles listed (empty: every article).
 // 1104 for no such session, 244 or 1102 unless the caller uses its cash register.
@@ -572,7 +597,7 @@ inline constexpr FacadeOperationInfo kOperations[] = {
     GetPatientsWithPendingArticles, SavePatientEcItems, GetTransactionList,
     SavePendingArticles,  SaveTransactionWithPendingArticles,
     GetPendingArticles,
-    UpdateTrArticle,
+    UpdateTrArticle, NewEcArticle,         SaveEcArticle,             AddEcArticleToCategory,
 };
 
 } // namespace qor::EcClientFacade

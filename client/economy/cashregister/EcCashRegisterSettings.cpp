@@ -55,15 +55,22 @@ bool TfrmeconomyOverView::ReadViewSettings()
     int dialogueChoice = 0;
     int adminLevel = 0;
     bool preliminaryClaim = false;
+    bool enableIncSearch = false;
+    bool summaryOnLowerRight = false;
     if (frameData && frameData->Settings()) {
         const TZVEconomySettings user(*frameData->Settings(), m_session->EcModuleID);
         preliminaryClaim = user.Switch(TEconomySwitch::PreliminaryClaimAsDefault);
         storedConfigureMode = user.Switch(TEconomySwitch::ConfigureMode);
         dialogueChoice = user.OpenPatientDialogueOnReset();
         adminLevel = frameData->AdminLevel();
+        enableIncSearch = user.Switch(TEconomySwitch::EnableIncSearch);
+        summaryOnLowerRight = user.Switch(TEconomySwitch::PaymentSummaryOnLowerRight);
+        m_layout = TCashRegisterLayout::Read(user, LayoutColumnWidths());
+        m_settingsRead = true;
     }
     m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(),
                                              adminLevel, m_session->ClaimMode);
+    ShowOnToolBar(m_addByItem, !m_moduleSettings->ShowItemList());
     const bool swePrivate = SwePrivate();
     ShowOnToolBar(findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis")), swePrivate);
     ShowOnToolBar(m_agreementButton, swePrivate);
@@ -80,6 +87,10 @@ bool TfrmeconomyOverView::ReadViewSettings()
         return false;
     findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->setVisible(!m_configureMode);
     DropNewReceipt();
+    // The layout as the user now has it.
+    m_enableIncSearch = enableIncSearch;
+    m_paymentSummaryOnLowerRight = summaryOnLowerRight;
+    ApplyViewLayout();
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "EcStructureArticleDefinition.h"
 #include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
+#include "EcSelectArticleItems.h"
 #include "EcUnitLists.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
@@ -72,6 +73,7 @@ namespace {
 constexpr auto kFavoriteArticleList = "FavoriteArticleList";
 constexpr auto kDiagnoseList = "DiagnoseList";
 constexpr int kArticleIdRole = Qt::UserRole;
+constexpr int kArticleNameColumn = 2;
 
 QString CashRegisterCaption()
 {
@@ -132,6 +134,7 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
     layout->setContentsMargins(0, 0, 0, 0);
     m_pages = new QTabWidget(m_back);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_itemDialog = new TFormSelectArticleItems(this);
     m_pages->addTab(BuildNewPaymentPage(), NewPaymentCaption());
     m_pages->addTab(new QWidget(m_pages), tr("Accounting"));
     m_pages->addTab(new QWidget(m_pages), tr("Reports"));
@@ -156,6 +159,11 @@ void TfrmeconomyOverView::BuildToolBar()
     connect(close, &QToolButton::clicked, this, [this] { CloseFrame(); });
     QToolButton* start = AddTextToolButton(toolBar, QStringLiteral("ToolButtonStartDialogue"), tr("&Start"));
     connect(start, &QToolButton::clicked, this, [this] { StartDialogue(true); });
+    m_addByItem = AddTextToolButton(toolBar, QStringLiteral("ToolButtonAddByItem"), tr("Select ite&m"));
+    connect(m_addByItem, &QToolButton::clicked, this, [this] {
+        if (ShowItemDialog() == mrCancel)
+            ResetSearch();
+    });
     QToolButton* hotKeys = AddTextToolButton(toolBar, QStringLiteral("ToolButtonHotKeyGuide"), tr("Hot key guide"));
     connect(hotKeys, &QToolButton::clicked, this, [this] { TFormHotKeys(this).exec(); });
     QToolButton* settings = AddTextToolButton(toolBar, QStringLiteral("btnSettings"), tr("Settings..."));
@@ -312,13 +320,15 @@ QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheetMain"));
     auto* layout = new QHBoxLayout(page);
-    auto* columns = new QSplitter(Qt::Horizontal, page);
-    columns->addWidget(BuildLeftColumn());
-    columns->addWidget(BuildMiddleColumn());
-    columns->addWidget(BuildRightColumn());
-    columns->setStretchFactor(1, 2);
-    columns->setStretchFactor(2, 1);
-    layout->addWidget(columns);
+    m_columns = new QSplitter(Qt::Horizontal, page);
+    m_columns->setObjectName(QStringLiteral("SplitterColumns"));
+    m_columns->addWidget(BuildLeftColumn());
+    m_columns->addWidget(BuildMiddleColumn());
+    m_columns->addWidget(BuildRightColumn());
+    m_columns->setStretchFactor(1, 2);
+    m_columns->setStretchFactor(2, 1);
+    layout->addWidget(m_columns);
+    page->installEventFilter(this);
     return page;
 }
 
@@ -411,7 +421,11 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     articlesLayout->addWidget(m_articleGrid, 1);
     m_articlePages->addTab(articles, tr("&Articles (*)"));
     m_articlePages->addTab(new QWidget(m_articlePages), tr("Combine&d articles"));
-    layout->addWidget(m_articlePages, 3);
+    m_middleSplitter = new QSplitter(Qt::Vertical, column);
+    m_middleSplitter->setObjectName(QStringLiteral("SplitterMiddle"));
+    m_middleSplitter->setChildrenCollapsible(false);
+    m_middleSplitter->addWidget(m_articlePages);
+    layout->addWidget(m_middleSplitter, 1);
 
     m_paymentSummary = new QWidget(column);
     m_paymentSummary->setObjectName(QStringLiteral("PanelPaymentSummary"));
@@ -441,7 +455,9 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     buttons->addWidget(m_prelClaim);
     summary->addLayout(buttons);
     m_paymentSummary->hide();
-    layout->addWidget(m_paymentSummary, 2);
+    m_middleSplitter->addWidget(m_paymentSummary);
+    m_middleSplitter->setStretchFactor(0, 3);
+    m_middleSplitter->setStretchFactor(1, 2);
     m_lastReceipt = new QLabel(column);
     m_lastReceipt->setObjectName(QStringLiteral("LabelLastReceipt"));
     layout->addWidget(m_lastReceipt);
@@ -462,10 +478,26 @@ QWidget* TfrmeconomyOverView::BuildRightColumn()
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("PanelRightGround"));
     auto* layout = new QVBoxLayout(column);
-    layout->addWidget(new QLabel(tr("Item list for:"), column));
-    m_itemGrid = NewGrid(column, QStringLiteral("cxGridFilter"), {tr("Menu item"), tr("Fee")});
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_rightSplitter = new QSplitter(Qt::Vertical, column);
+    m_rightSplitter->setObjectName(QStringLiteral("SplitterRight"));
+    m_rightSplitter->setChildrenCollapsible(false);
+    layout->addWidget(m_rightSplitter);
+    m_itemPanel = new QWidget(m_rightSplitter);
+    m_itemPanel->setObjectName(QStringLiteral("PanelItemList"));
+    m_rightSplitter->addWidget(m_itemPanel);
+    m_lowerRight = new QWidget(m_rightSplitter);
+    m_lowerRight->setObjectName(QStringLiteral("PanelLowerRight"));
+    auto* lowerRight = new QVBoxLayout(m_lowerRight);
+    lowerRight->setContentsMargins(0, 0, 0, 0);
+    m_rightSplitter->addWidget(m_lowerRight);
+    m_lowerRight->hide();
+    layout = new QVBoxLayout(m_itemPanel);
+    m_itemListHeader = new QLabel(tr("Item list for:"), m_itemPanel);
+    layout->addWidget(m_itemListHeader);
+    m_itemGrid = NewGrid(m_itemPanel, QStringLiteral("cxGridFilter"), {tr("Menu item"), tr("Fee")});
     layout->addWidget(m_itemGrid);
-    m_selectedItems = new QTextBrowser(column);
+    m_selectedItems = new QTextBrowser(m_itemPanel);
     m_selectedItems->setObjectName(QStringLiteral("RichViewSelectedItems"));
     m_selectedItems->setFrameShape(QFrame::NoFrame);
     m_selectedItems->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -897,6 +929,7 @@ int TfrmeconomyOverView::SelectItemType()
                                  ? m_itemTypeRows->FieldByName(EcAdminFacade::Fields::kName).AsString()
                                  : QString();
     m_itemGrid->setHeaderLabels({typeName, tr("Fee")});
+    m_itemDialog->setWindowTitle(tr("Select") + QLatin1Char(' ') + typeName);
     DataSet& items = m_articleLists->ItemList();
     for (items.First(); !items.Eof(); items.Next()) {
         auto* row = new QTreeWidgetItem(m_itemGrid, {items.FieldByName(kEcItemName).AsString(),
@@ -906,7 +939,8 @@ int TfrmeconomyOverView::SelectItemType()
     }
     if (m_itemGrid->topLevelItemCount() > 0)
         m_itemGrid->setCurrentItem(m_itemGrid->topLevelItem(0));
-    m_itemGrid->resizeColumnToContents(0);
+    if (!m_layout.ColumnStored.value(TCashRegisterLayout::colItemName))
+        m_itemGrid->resizeColumnToContents(0);
     return offered;
 }
 
@@ -983,7 +1017,7 @@ void TfrmeconomyOverView::ChooseItem()
         }
         RefilterArticles();
         if (m_articleLists->CurrentArticles().MarkedCount() == 0 && !ChainFromFavourite() &&
-            !m_moduleSettings->AddingArtDuringRegistration()) {
+            !m_moduleSettings->AddingArtDuringRegistration() && !m_configureMode) {
             StepBack();
             return;
         }
@@ -1006,12 +1040,26 @@ bool TfrmeconomyOverView::ChainFromFavourite() const
 void TfrmeconomyOverView::ChainEnded()
 {
     if (ChainFromFavourite()) {
+        m_itemDialog->CloseWithOk();
         DataSet& favourites = m_articleLists->Favourites();
         if (favourites.Locate(kEcArticleID, m_articleLists->OnlyArticleID) && AddArticleToNewReceipt(favourites) == 1)
             ResetSearch();
         return;
     }
     TZVADODataset& articles = m_articleLists->CurrentArticles();
+    if (articles.MarkedCount() == 0) {
+        // An article is made of the chosen items where the module or configure mode lets the
+        // cashier do so; configure mode then goes back a level for the next article.
+        if (m_configureMode || m_moduleSettings->AddingArtDuringRegistration())
+            AddArticleFromItems();
+        if (m_configureMode)
+            StepBack();
+        return;
+    }
+    // Configure mode defines articles only.
+    if (m_configureMode)
+        return;
+    m_itemDialog->CloseWithOk();
     if (articles.MarkedCount() != 1) {
         m_articleGrid->setFocus();
         return;
@@ -1071,9 +1119,10 @@ void TfrmeconomyOverView::ShowArticles(QTreeWidget& grid, DataSet& articles) con
         row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (grid.topLevelItemCount() > 0)
-        grid.setCurrentItem(grid.topLevelItem(0));
+        grid.setCurrentItem(grid.topLevelItem(0), m_enableIncSearch ? kArticleNameColumn : 0);
     for (int column = 0; column < grid.columnCount(); ++column)
-        grid.resizeColumnToContents(column);
+        if (!m_layout.ColumnStored.value(TCashRegisterLayout::colShortName + column))
+            grid.resizeColumnToContents(column);
 }
 
 void TfrmeconomyOverView::TypeSearchKey(QChar key, bool backspace)
@@ -1084,6 +1133,8 @@ void TfrmeconomyOverView::TypeSearchKey(QChar key, bool backspace)
 
 bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == m_pages->widget(pgNewPayment))
+        FitArticleListToPage();
     if (watched == m_favouriteGrid->viewport() &&
         (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)) {
         auto* drag = static_cast<QDropEvent*>(event);
@@ -1108,6 +1159,10 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const bool favourites = watched == m_favouriteGrid;
+    if (watched == m_articleGrid && m_enableIncSearch && m_articleGrid->currentColumn() != kArticleNameColumn &&
+        key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && (!key->text().isEmpty() || key->key() == Qt::Key_Backspace))
+        // The grid's own search moves to the first row whose cell starts with what was typed.
+        return TZVSlideFrame::eventFilter(watched, event);
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -1173,6 +1228,8 @@ int TfrmeconomyOverView::AddCurrentArticle(bool fromFavourites)
     const int result = AddArticleToNewReceipt(articles);
     m_fromFavourite = false;
     if (result == 1 && !m_multipleArticles)
+        ResetSearch();
+    if (result == 0 && ShowItemDialog() == mrCancel)
         ResetSearch();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "ArticleArray.h"
 #include "EcArticleLists.h"
+#include "EcCashRegisterLayout.h"
 #include "EcDiagnoseShortList.h"
 #include "EcModuleSettingsXML.h"
 #include "EcPatientStatusRows.h"
@@ -21,6 +22,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QTabWidget;
 class QTextBrowser;
 class QToolButton;
@@ -32,6 +34,7 @@ namespace qor {
 
 struct TChosenFee;
 class TEcItemFunctionDialogs;
+class TFormSelectArticleItems;
 class TFrameAccounting;
 class TFrameGenericReport;
 class TFrameSessionList;
@@ -78,6 +81,25 @@ public:
     // as the user chose them. A payment in progress is discarded only after the cashier agreed;
     // false when not.
     bool ReadViewSettings();
+    // The layout keys into the user's settings of the module, once the view has read them.
+    void SaveLocalSettings(TRegItem& item) override;
+    // The item list in the view (ShowItemList) or in the item selection dialog, the payment summary
+    // below the article lists or on the lower right (PaymentSummaryOnLowerRight), and the stored
+    // panel sizes and column widths.
+    void ApplyViewLayout();
+    // The grid's own search in the article list's columns other than "Article".
+    bool EnableIncSearch() const { return m_enableIncSearch; }
+    // -1 while the item list is shown in the view; else the item selection dialog with the level
+    // being chosen: OK when the item chain completed an article, Cancel when the cashier cancelled.
+    int ShowItemDialog();
+    TFormSelectArticleItems& ItemDialog() const { return *m_itemDialog; }
+    // The item chain ended without an article of exactly the chosen items: a new one is made of
+    // them and added.
+    void AddArticleFromItems();
+    // "Save new article": the article of the chosen items stored (named in the dialog unless the
+    // module saves it without asking) and the article data read again; its id, 0 when the
+    // cashier cancelled.
+    int CreateArticleFromItems();
     // Articles are defined without registering payments.
     bool ConfigureMode() const { return m_configureMode; }
 
@@ -288,6 +310,12 @@ public:
     DataSet& StructureArticleDefinition() const { return *m_structArtDef; }
 
     QTabWidget& Pages() const { return *m_pages; }
+    // The left, middle and right columns; the article lists over the middle column's payment
+    // summary; the item list over the lower right area.
+    QSplitter& ColumnSplitter() const { return *m_columns; }
+    QSplitter& MiddleSplitter() const { return *m_middleSplitter; }
+    QSplitter& RightSplitter() const { return *m_rightSplitter; }
+    QWidget& PaymentSummary() const { return *m_paymentSummary; }
     QComboBox& EcUnitCombo() const { return *m_ecUnit; }
     QComboBox& CategoryCombo() const { return *m_category; }
     QComboBox& LiableCombo() const { return *m_liable; }
@@ -313,6 +341,15 @@ protected:
 
 private:
     void BuildToolBar();
+    // The item list's panel into the right column or into the item selection dialog.
+    void PlaceItemList();
+    // The current widths of the columns the layout keeps (TCashRegisterLayout::TColumn order).
+    QList<int> LayoutColumnWidths() const;
+    void ApplyLayoutSizes();
+    // The frame's resize rule for the article list over the payment summary.
+    void FitArticleListToPage();
+    // The article data read again with the chosen items kept; the article list chosen anew.
+    void ReloadArticleData();
     void BuildArticleListActions();
     void RunEconomyView(const QString& name, const QList<std::pair<QString, QString>>& params);
     QWidget* BuildNewPaymentPage();
@@ -483,6 +520,10 @@ private:
     bool m_fromFavourite = false;
     bool m_opened = false;
     bool m_configureMode = false;
+    bool m_settingsRead = false;
+    TCashRegisterLayout m_layout;
+    bool m_enableIncSearch = false;
+    bool m_paymentSummaryOnLowerRight = false;
     // The reset dialogs as the module's document asks them when loaded.
     struct {
         bool patient = false;
@@ -507,6 +548,14 @@ private:
     QLabel* m_lastReceipt;
     QCheckBox* m_prelClaim;
     QTreeWidget* m_itemGrid;
+    QWidget* m_itemPanel;
+    QLabel* m_itemListHeader;
+    TFormSelectArticleItems* m_itemDialog;
+    QToolButton* m_addByItem;
+    QSplitter* m_columns;
+    QSplitter* m_middleSplitter;
+    QSplitter* m_rightSplitter;
+    QWidget* m_lowerRight;
     QTextBrowser* m_selectedItems;
     TEcPatientPanel* m_patientPanel;
     TEcOtherPayingParty* m_otherPayer;

@@ -212,7 +212,8 @@ FacadeDataSet EconomyArticles::Items(CallContext& context, int ecModuleId)
                                       "i.replace_fee AS ReplaceFee, i.compensation AS Compensation, i.units AS Units, "
                                       "i.primary_function AS PrimaryFunction, i.prim_func_para AS PrimFuncPara, "
                                       "i.secondary_function AS SecondaryFunction, i.sec_func_para AS SecFuncPara, "
-                                      "COALESCE(i.sub_ec_item_type_id, 0) AS SubEcItemTypeID, i.tag AS EcItemTag "
+                                      "COALESCE(i.sub_ec_item_type_id, 0) AS SubEcItemTypeID, i.tag AS EcItemTag, "
+                                      "COALESCE(i.tax_percentage, 0) AS TaxPercentage "
                                       "FROM ec_items i JOIN ec_item_types t ON t.ec_item_type_id = i.ec_item_type_id "
                                       "WHERE i.ec_module_id = :module ORDER BY i.ec_item_type_id, i.name, i.ec_item_id"),
                        EcItemFields());

@@ -102,6 +102,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
         EconomyPatients::SaveRebates(context, *rebates);
     });
     RegisterEconomyArticleOperations(dispatcher);
+    RegisterEconomyCashRegisterArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);

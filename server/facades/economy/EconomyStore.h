@@ -28,6 +28,9 @@ QList<Migration> EconomyMigrations();
 // EcReportFacade.h). A cash register is used by its
 // users who are members of its unit; a module is read by the users of its cash registers.
 void RegisterEconomyFacade(Dispatcher& dispatcher);
+// The articles a cashier makes from the items chosen (NewEcArticle, SaveEcArticle,
+// AddEcArticleToCategory).
+void RegisterEconomyCashRegisterArticleOperations(Dispatcher& dispatcher);
 
 namespace EconomyRights {
 // 1100 for no such cash register, 244 when the caller is not a member of its unit, 1102 when not

@@ -12,6 +12,8 @@
 #include "Economy_Data.h"
 #include "EconomyCashRegisters.h"
 #include "EcHotKeys.h"
+#include "EcSelectArticleItems.h"
+#include "EconomySaveNewEcArt.h"
 #include "EcEditPatientRebate.h"
 #include "EcPrintPaymentList.h"
 #include "FrameAccounting.h"
@@ -68,6 +70,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSpinBox>
+#include <QSplitter>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,6 +105,7 @@ protected:
         if (IsSkipped())
             return;
         StartModule(m_frameData);
+        SetClinicSettings(QString());
     }
 
     void TearDown() override
@@ -109,11 +114,14 @@ protected:
         CashRegisterWorld::TearDown();
     }
 
+    // The item list stays in the view unless the elements say otherwise.
     void SetClinicSettings(const QString& elements)
     {
-        Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings>%1</EcModuleCommonSettings>' "
-                            "WHERE ec_module_id = %2")
-                 .arg(elements)
+        const QString itemList = elements.contains(QLatin1StringView("<ShowItemList>")) ? QString()
+                                                                                         : QStringLiteral("<ShowItemList>1</ShowItemList>");
+        Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings>%1%2</EcModuleCommonSettings>' "
+                            "WHERE ec_module_id = %3")
+                 .arg(itemList, elements)
                  .arg(m_clinic));
     }
 
@@ -164,6 +172,14 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(&target, &press);
+    }
+    // Enter on the item of that name in the item list.
+    static void ChooseItemNamed(QTreeWidget& items, const QString& name)
+    {
+        const QList<QTreeWidgetItem*> found = items.findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        items.setCurrentItem(found.first());
+        Type(items, Qt::Key_Return);
     }
     static void SelectArticle(QTreeWidget& grid, const QString& name)
     {
@@ -754,6 +770,34 @@ TEST_P(EcCashRegisterViewTest, NewPaymentOnAClosedSessionAsksToOpenANewOneElseTh
     EXPECT_NE(view->Session().TrSessionID, firstSession);
 }
 
+TEST(CashRegisterLayoutTest, StoredSizesAreReadWithTheirMinimumsAndTheArticleListLeavesRoomBelowIt)
+{
+    TRegItem root;
+    TZVCustomSettings settings(&root);
+    settings.WriteInteger(QStringLiteral("ArticleListHeight"), 260);
+    settings.WriteInteger(QStringLiteral("ItemListNameColWidth"), 12);
+    settings.WriteInteger(QStringLiteral("ArticleListFeeColWidth"), 64);
+    const TCashRegisterLayout layout = TCashRegisterLayout::Read(settings, {100, 101, 102, 103, 104, 105});
+    EXPECT_EQ(layout.ArticleListHeight, 260);
+    EXPECT_EQ(layout.LeftPanelWidth, -1) << "not stored";
+    EXPECT_EQ(layout.ColumnWidths, QList<int>({30, 101, 102, 103, 104, 64}));
+    EXPECT_EQ(layout.ColumnStored, QList<bool>({true, false, false, false, false, true}));
+
+    const struct {
+        int page, list, stored;
+        std::optional<int> fitted;
+    } cases[] = {
+        {500, 400, 260, 300},        // too high for the page: 200 left below
+        {700, 150, 260, 260},        // grows back to its stored height
+        {380, 150, 260, 180},        // ... as far as the page lets it
+        {700, 300, 260, std::nullopt}, // higher than stored, with room: kept
+        {700, 150, -1, std::nullopt},  // nothing stored
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TCashRegisterLayout::FittedArticleListHeight(c.page, c.list, c.stored), c.fitted)
+            << c.page << " " << c.list << " " << c.stored;
+}
+
 TEST(EcBusStringPatientIDTest, ReadsTheWholeNumberAfterTheBar)
 {
     const struct Case {
@@ -1217,6 +1261,190 @@ TEST_P(EcCashRegisterViewTest, TheHotKeyGuideShowsTheKeysOfTheListsInTheirGroups
                                   "Search by typing the articles id", "[Filter list]", "Return:",
                                   "Choose and proceed to next level", "Backspace or\nnum pad comma:",
                                   "Back to previous level"}));
+}
+
+// Without the item list in the view, "Select ite&m" chooses the items in the item selection dialog.
+TEST_P(EcCashRegisterViewTest, WithoutTheItemListInTheViewTheItemDialogChoosesTheItemsUntilTheChainEnds)
+{
+    SetClinicSettings(QStringLiteral("<ShowItemList>0</ShowItemList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    auto* selectItem = view->findChild<QToolButton*>(QStringLiteral("ToolButtonAddByItem"));
+    ASSERT_NE(selectItem, nullptr);
+    EXPECT_EQ(selectItem->text(), QStringLiteral("Select ite&m"));
+    EXPECT_TRUE(selectItem->isVisibleTo(view));
+    EXPECT_EQ(view->ItemGrid().window(), &view->ItemDialog()) << "the dialog hosts the item list";
+    EXPECT_EQ(view->ItemDialog().HelpContext(), TFormSelectArticleItems::kHelpContext);
+
+    // Nurse, then Child leave one article: it is added and the dialog closes with OK.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    QStringList captions;
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
+        captions << dialog.windowTitle();
+        QTreeWidget& items = view->ItemGrid();
+        ChooseItemNamed(items, QStringLiteral("Nurse"));
+        captions << dialog.windowTitle();
+        ChooseItemNamed(items, QStringLiteral("Child"));
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the chain did not close the dialog";
+            dialog.reject();
+        }
+    });
+    EXPECT_EQ(view->ShowItemDialog(), mrOk);
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Select Visit"), QStringLiteral("Select Patient group")}));
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_nurseChild);
+
+    // Cancel (or Escape) leaves the chain; "Select ite&m" then resets it.
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
+        QTreeWidget& items = view->ItemGrid();
+        ChooseItemNamed(items, QStringLiteral("Doctor"));
+        EXPECT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    selectItem->click();
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+    EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 3);
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) { Type(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(view->ShowItemDialog(), mrCancel);
+}
+
+TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedInTheItemDialogWhenTheViewHasNoItemList)
+{
+    SetClinicSettings(QStringLiteral("<ShowItemList>0</ShowItemList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    test::OnNextModal<TFormSelectArticleItems>([&](TFormSelectArticleItems& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Patient group"));
+        QTreeWidget& items = view->ItemGrid();
+        ChooseItemNamed(items, QStringLiteral("Adult"));
+    });
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor .."));
+    Type(view->ArticleGrid(), Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, m_doctor);
+    EXPECT_FALSE(view->ItemDialog().isVisible());
+
+    // With the item list in the view there is no dialog and no "Select ite&m".
+    delete m_view.data();
+    SetClinicSettings(QString());
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ShowItemDialog(), -1);
+    EXPECT_FALSE(view->findChild<QToolButton*>(QStringLiteral("ToolButtonAddByItem"))->isVisibleTo(view));
+    EXPECT_EQ(view->ItemGrid().window(), view->window());
+}
+
+// Nurse and Adult make no article; where the module lets the cashier add articles, one is made of them.
+TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOrAsProposed)
+{
+    struct Case {
+        const char* settings;
+        bool named;
+    };
+    for (const Case& c : {Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration>", true},
+                          Case{"<AddingArtDuringRegistration>1</AddingArtDuringRegistration><SaveArtWithOutQ>1</SaveArtWithOutQ>",
+                               false}}) {
+        SCOPED_TRACE(c.settings);
+        SetClinicSettings(QLatin1StringView(c.settings));
+        TfrmeconomyOverView* view = OpenFromAction();
+        ASSERT_NE(view, nullptr);
+        view->CategoryCombo().setCurrentIndex(0);
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrYes); // no patient
+        bool asked = false;
+        if (c.named)
+            test::OnNextModal<TFormNewEcArticle>([&](TFormNewEcArticle& dialog) {
+                asked = true;
+                EXPECT_EQ(dialog.NameEdit().text(), QStringLiteral("Nurse Adult "));
+                EXPECT_EQ(Column(dialog.ItemGrid(), 1), QStringList({QStringLiteral("Nurse"), QStringLiteral("Adult")}));
+                EXPECT_EQ(Column(dialog.ItemGrid(), 0), QStringList({QStringLiteral("Visit"), QStringLiteral("Patient group")}));
+                dialog.NameEdit().setText(QStringLiteral("Nurse adult"));
+                dialog.SearchCodeEdit().setText(QStringLiteral("NA"));
+                dialog.AccountEdit().setText(QStringLiteral("3010"));
+                dialog.AddToCategoryCheck().setChecked(true);
+                dialog.OkButton().click();
+            });
+        QTreeWidget& items = view->ItemGrid();
+        ChooseItemNamed(items, QStringLiteral("Nurse"));
+        ChooseItemNamed(items, QStringLiteral("Adult"));
+        EXPECT_EQ(asked, c.named);
+        SqlQuery stored(Db(), QStringLiteral("SELECT ec_article_id, code, name, short_name, account FROM ec_articles WHERE "
+                                             "ec_article_id > %1 ORDER BY ec_article_id DESC")
+                                  .arg(m_excluded));
+        stored.Exec();
+        ASSERT_TRUE(stored.Next());
+        const int made = stored.Value(0).toInt();
+        EXPECT_EQ(stored.Value(1).toString(), QString::number(made)) << "no number given: its id";
+        EXPECT_EQ(stored.Value(2).toString(), c.named ? QStringLiteral("Nurse adult") : QStringLiteral("Nurse Adult"));
+        EXPECT_EQ(stored.Value(3).toString(), c.named ? QStringLiteral("NA") : QString());
+        EXPECT_EQ(stored.Value(4).toString(), c.named ? QStringLiteral("3010") : QString());
+        EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_category_articles WHERE ec_category_id = %1 AND ec_article_id = %2")
+                      .arg(m_visits)
+                      .arg(made)),
+                  c.named ? 1 : 0)
+            << "put into the unit's article list when asked";
+        ASSERT_NE(view->NewReceipt(), nullptr);
+        EXPECT_EQ(view->NewReceipt()->Line(0).EcArticleID, made);
+        EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+        EXPECT_TRUE(view->ArticleLists().CurrentArticles().Locate(EcClientFacade::Fields::kEcArticleID, made))
+            << "the article data are read again";
+        Exec(QStringLiteral("DELETE FROM ec_category_articles WHERE ec_article_id = %1").arg(made));
+        Exec(QStringLiteral("DELETE FROM ec_article_items WHERE ec_article_id = %1").arg(made));
+        Exec(QStringLiteral("DELETE FROM ec_articles WHERE ec_article_id = %1").arg(made));
+        delete m_view.data();
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, ANewArticleCancelledOrNotAllowedIsNotMadeAndTheChainGoesBack)
+{
+    const int articles = Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles"));
+    SetClinicSettings(QStringLiteral("<AddingArtDuringRegistration>1</AddingArtDuringRegistration>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& items = view->ItemGrid();
+    test::OnNextModal<TFormNewEcArticle>([](TFormNewEcArticle& dialog) { dialog.reject(); });
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Adult"));
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty()) << "cancelled, the chain is reset";
+
+    // A module whose settings changed since the view read them is refused by the server.
+    Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings><AdminLevelForConfigureMode>2"
+                        "</AdminLevelForConfigureMode></EcModuleCommonSettings>' WHERE ec_module_id = %1")
+             .arg(m_clinic));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    test::OnNextModal<TFormNewEcArticle>([](TFormNewEcArticle& dialog) { dialog.OkButton().click(); });
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Adult"));
+    ASSERT_EQ(dialogs.Calls().size(), 1u);
+    EXPECT_TRUE(dialogs.Calls().front().text.contains(
+        QStringLiteral("The economy application does not let you add articles at the cash register")))
+        << dialogs.Calls().front().text.toStdString();
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
+
+    // Without the module's leave the last item is taken back and nothing is asked.
+    delete m_view.data();
+    SetClinicSettings(QString());
+    view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& list = view->ItemGrid();
+    ChooseItemNamed(list, QStringLiteral("Nurse"));
+    ChooseItemNamed(list, QStringLiteral("Adult"));
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles);
+    ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+    EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
 }
 
 TEST_P(EcCashRegisterViewTest, Screenshot)
@@ -2929,6 +3157,147 @@ TEST_P(CashRegisterPaymentTest, TheSettingsPagesNotificationTakesTheUsersResetCh
     EXPECT_FALSE(view->ModuleSettings()->OpenPatientDialogueOnReset());
     EXPECT_FALSE(view->ModuleSettings()->OpenWhoAndWhereDialogueOnReset());
     EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->isVisibleTo(view));
+}
+
+// The sizes of the panels and columns a user left are applied when the view reads its settings,
+// and written back when it goes.
+TEST_P(CashRegisterPaymentTest, TheStoredPanelSizesAndColumnWidthsAreAppliedAndWrittenBack)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.WriteInteger(QStringLiteral("LeftPanelWidth"), 700);
+    user.WriteInteger(QStringLiteral("MiddlePanelWidth"), 80); // at the threshold: not applied
+    user.WriteInteger(QStringLiteral("ArticleListHeight"), 250);
+    user.WriteInteger(QStringLiteral("ItemListHeight"), 100); // at the threshold: not applied
+    user.WriteInteger(QStringLiteral("ArticleListNameColWidth"), 10);
+    user.WriteInteger(QStringLiteral("ArticleListFeeColWidth"), 77);
+    user.WriteInteger(QStringLiteral("ItemListNameColWidth"), 5);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    m_owner.resize(1800, 900);
+    view->resize(1800, 900);
+    m_owner.show();
+    view->show();
+    QCoreApplication::processEvents();
+    view->RefreshData();
+    const QList<int> columns = view->ColumnSplitter().sizes();
+    EXPECT_EQ(columns.at(0), 700);
+    EXPECT_NE(columns.at(1), 80);
+    // The article list keeps its height over the payment summary once that shows.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->MiddleSplitter().sizes().at(0), 250);
+    EXPECT_NE(view->RightSplitter().sizes().at(0), 100);
+    EXPECT_EQ(view->ArticleGrid().columnWidth(2), 20) << "raised to its minimum";
+    EXPECT_EQ(view->ArticleGrid().columnWidth(3), 77);
+    EXPECT_EQ(view->FavouriteGrid().columnWidth(3), 77) << "the favourites follow the article list";
+    EXPECT_EQ(view->ItemGrid().columnWidth(0), 30) << "raised to its minimum";
+    EXPECT_TRUE(view->ArticleGrid().isColumnHidden(1)) << "\"Article no\" only with ShowArticleCodeInArticleList";
+    EXPECT_FALSE(view->ArticleGrid().isColumnHidden(0));
+
+    view->ColumnSplitter().setSizes({720, 600, columns.at(0) + columns.at(1) + columns.at(2) - 1320});
+    view->ArticleGrid().setColumnWidth(3, 90);
+    view->ItemGrid().setColumnWidth(1, 44);
+    TRegItem local;
+    view->SaveLocalSettings(local);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("LeftPanelWidth"), -1), 720);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("MiddlePanelWidth"), -1), 600);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListFeeColWidth"), -1), 90);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ItemListFeeColWidth"), -1), 44);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListHeight"), -1), view->MiddleSplitter().sizes().at(0));
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListArticleCodeColWidth"), -1), -1) << "not written while hidden";
+}
+
+TEST_P(CashRegisterPaymentTest, WithThePaymentSummaryOnTheLowerRightTheArticleListsFillTheMiddleColumn)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.SetSwitch(TEconomySwitch::PaymentSummaryOnLowerRight, true);
+    user.WriteInteger(QStringLiteral("ArticleListHeight"), 250);
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->MiddleSplitter().count(), 1);
+    EXPECT_TRUE(view->RightSplitter().isAncestorOf(&view->PaymentSummary()));
+    m_owner.resize(1800, 900);
+    view->resize(1800, 900);
+    m_owner.show();
+    view->show();
+    QCoreApplication::processEvents();
+    TRegItem local;
+    view->SaveLocalSettings(local);
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ArticleListHeight"), -1), 250) << "kept while the list fills the column";
+    EXPECT_EQ(user.ReadInteger(QStringLiteral("ItemListHeight"), -1), view->RightSplitter().sizes().at(0))
+        << "the item list's height over the summary";
+
+    user.SetSwitch(TEconomySwitch::PaymentSummaryOnLowerRight, false);
+    view->DoModuleNotify(0);
+    EXPECT_TRUE(view->MiddleSplitter().isAncestorOf(&view->PaymentSummary()));
+    EXPECT_FALSE(view->RightSplitter().isAncestorOf(&view->PaymentSummary()));
+}
+
+// With incremental search the grid finds the row by the column in focus; "Article" keeps the typing search.
+TEST_P(CashRegisterPaymentTest, IncrementalSearchMovesToTheRowOfTheTypedTextOutsideTheArticleColumn)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.SetSwitch(TEconomySwitch::EnableIncSearch, true);
+    SetClinicSettings(QStringLiteral("<ShowArticleCodeInArticleList>1</ShowArticleCodeInArticleList>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->EnableIncSearch());
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& grid = view->ArticleGrid();
+    EXPECT_EQ(grid.currentColumn(), 2) << "\"Article\" is focused";
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectItems);
+    grid.setCurrentItem(grid.topLevelItem(0), 1);
+    Type(grid, Qt::Key_2, QStringLiteral("2"));
+    ASSERT_NE(grid.currentItem(), nullptr);
+    EXPECT_EQ(grid.currentItem()->text(1), QStringLiteral("201"));
+    EXPECT_TRUE(view->ArticleLists().Search.IsEmpty()) << "the typing search is left alone";
+    EXPECT_EQ(grid.topLevelItemCount(), 3);
+    grid.setCurrentItem(grid.topLevelItem(0), 2);
+    Type(grid, Qt::Key_N, QStringLiteral("n"));
+    EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QStringLiteral("n"));
+
+    // Off, a digit starts the code search in any column.
+    user.SetSwitch(TEconomySwitch::EnableIncSearch, false);
+    view->RefreshData();
+    EXPECT_FALSE(view->EnableIncSearch());
+    EXPECT_EQ(grid.selectionBehavior(), QAbstractItemView::SelectRows);
+    grid.setCurrentItem(grid.topLevelItem(0), 1);
+    Type(grid, Qt::Key_2, QStringLiteral("2"));
+    EXPECT_EQ(view->ArticleLists().Search.CodeSearchText, QStringLiteral("2"));
+}
+
+// Configure mode defines articles from the item list: every new one is named, none is sold.
+TEST_P(CashRegisterPaymentTest, InConfigureModeTheItemListDefinesArticlesAndAddsNoneItLeaves)
+{
+    TZVEconomySettings user(*m_sessionData.Settings(), m_clinic);
+    user.SetSwitch(TEconomySwitch::ConfigureMode, true);
+    SetClinicSettings(QStringLiteral("<SaveArtWithOutQ>1</SaveArtWithOutQ>"));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->ConfigureMode());
+    view->CategoryCombo().setCurrentIndex(0);
+    QTreeWidget& items = view->ItemGrid();
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Child"));
+    EXPECT_EQ(view->NewReceipt(), nullptr) << "the one article left is not added";
+
+    view->ResetSearch();
+    const int articles = Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles"));
+    bool named = false;
+    test::OnNextModal<TFormNewEcArticle>([&named](TFormNewEcArticle& dialog) {
+        named = true;
+        dialog.OkButton().click();
+    });
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    ChooseItemNamed(items, QStringLiteral("Adult"));
+    EXPECT_TRUE(named) << "configure mode names the article though the module saves without asking";
+    EXPECT_EQ(Id(QStringLiteral("SELECT COUNT(*) FROM ec_articles")), articles + 1);
+    EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
 }
 
 TEST_P(EcCashRegisterViewTest, RefreshingNewPaymentDiscardsAPaymentInProgressOnlyAfterTheCashierAgreed)
