@@ -1,0 +1,122 @@
+#include "Database.h"
+#include "ScopedEnv.h"
+#include "ServerAssembly.h"
+#include "SqlQuery.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+constexpr auto kDemoPassword = "command-demo-pw";
+constexpr int kTimeoutMSecs = 120000;
+
+struct TRun {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+// The built console run as a user runs it from a shell: a fresh user folder, whose embedded demo
+// server the program makes itself, the register file and the user on the command line, the
+// password on the input.
+class QorAdminImportCommandTest : public ::testing::Test {
+protected:
+    QString RegisterFile()
+    {
+        const QString path = m_files.filePath(QStringLiteral("modules.xml"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>\n"
+                   "<RegExtModule><Name>Dental chart</Name></RegExtModule>\n"
+                   "<RegExtModule><Name>Lab viewer</Name></RegExtModule>\n"
+                   "</Data></QorData>\n");
+        return path;
+    }
+
+    TRun Run(const QStringList& arguments, const QByteArray& input)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QOR_HOME"), m_home.path());
+        environment.insert(QStringLiteral("QOR_DEMO_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QOR_ADMIN_PROGRAM), arguments);
+        EXPECT_TRUE(program.waitForStarted(kTimeoutMSecs)) << program.errorString().toStdString();
+        program.write(input);
+        program.closeWriteChannel();
+        if (!program.waitForFinished(kTimeoutMSecs)) {
+            ADD_FAILURE() << "the program did not end: " << program.readAllStandardError().constData();
+            program.kill();
+            program.waitForFinished(kTimeoutMSecs);
+            return {};
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        return {program.exitCode(), program.readAllStandardError()};
+    }
+
+    // The external modules of the file that the embedded server of the user folder holds.
+    QStringList Stored()
+    {
+        const ScopedEnv home("QOR_HOME", m_home.path().toUtf8());
+        const QString path = DefaultEmbeddedDatabasePath();
+        if (!QFile::exists(path))
+            return {QStringLiteral("(no embedded server)")};
+        Database database(QStringLiteral("sqlite:") + path);
+        SqlQuery query(database, QStringLiteral("SELECT name FROM ext_modules WHERE name IN ('Dental chart', 'Lab "
+                                                "viewer') ORDER BY name"));
+        query.Exec();
+        QStringList names;
+        while (query.Next())
+            names.append(query.Value(0).toString());
+        return names;
+    }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_files;
+};
+
+TEST_F(QorAdminImportCommandTest, TheAdministratorsPasswordOnTheInputImportsTheFileWithoutAWindow)
+{
+    const TRun run = Run({QStringLiteral("--import-register"), RegisterFile(), QStringLiteral("--user"),
+                          QStringLiteral("admin")},
+                         QByteArray(kDemoPassword) + "\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors.constData();
+    EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
+}
+
+TEST_F(QorAdminImportCommandTest, AWrongMissingOrArgumentPasswordImportsNothingAndSaysWhy)
+{
+    const QString file = RegisterFile();
+    const QStringList import = {QStringLiteral("--import-register"), file, QStringLiteral("--user"),
+                                QStringLiteral("admin")};
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        QByteArray input;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {"a wrong password", import, "wrong\n", 1, ""},
+        {"no input at all", import, "", 1, ""},
+        {"the password as an argument", import + QStringList{QStringLiteral("--password"), kDemoPassword},
+         QByteArray(kDemoPassword) + "\n", 2, "password"},
+        {"no user", {QStringLiteral("--import-register"), file}, QByteArray(kDemoPassword) + "\n", 2, "Usage:"},
+    };
+    for (const Case& c : cases) {
+        const TRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.errors.constData();
+        EXPECT_FALSE(run.errors.trimmed().isEmpty()) << c.what;
+        EXPECT_TRUE(run.errors.contains(c.said)) << c.what << ": " << run.errors.constData();
+        EXPECT_FALSE(run.errors.contains(kDemoPassword)) << c.what << ": the password is not echoed";
+    }
+    EXPECT_TRUE(Stored().isEmpty()) << Stored().join(',').toStdString();
+}
+
+} // namespace
+} // namespace qor
