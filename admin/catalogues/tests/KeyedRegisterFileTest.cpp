@@ -97,8 +97,11 @@ TEST_F(KeyedRegisterFileTest, AnEditedDiagnosisRegisterAndAClientKeyTravelInOneF
     // A fresh demo server: its own register is named alike, so the file's overwrites it.
     m_world.reset();
     m_world.emplace();
-    SqlQuery clients(m_world->Db(), QStringLiteral("SELECT COUNT(*) FROM message_clients WHERE ean = :ean"));
-    ASSERT_EQ(clients.Bind(QStringLiteral("ean"), kEan).ExecScalar().toInt(), 0);
+    ASSERT_EQ(SqlQuery(m_world->Db(), QStringLiteral("SELECT COUNT(*) FROM message_clients WHERE ean = :ean"))
+                  .Bind(QStringLiteral("ean"), kEan)
+                  .ExecScalar()
+                  .toInt(),
+              0);
     ASSERT_NE(Diagnoses(m_world->Db(), "Primary care diagnoses"), exported);
 
     auto& registers = static_cast<TZVScopeItem&>(*m_world->LoggedInServer().FindChild("Registers"));

@@ -63,7 +63,7 @@ protected:
     // The external modules of the file that the embedded server of the user folder holds.
     QStringList Stored()
     {
-        const ScopedEnv home("QOR_HOME", m_home.path().toUtf8());
+        const test::ScopedEnv home("QOR_HOME", m_home.path().toUtf8());
         const QString path = DefaultEmbeddedDatabasePath();
         if (!QFile::exists(path))
             return {QStringLiteral("(no embedded server)")};
