@@ -37,11 +37,15 @@ protected:
         return path;
     }
 
-    TRun Run(const QStringList& arguments, const QByteArray& input)
+    // Without a demo password the program makes the demo with a new one of its own.
+    TRun Run(const QStringList& arguments, const QByteArray& input, const char* demoPassword = kDemoPassword)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QOR_HOME"), m_home.path());
-        environment.insert(QStringLiteral("QOR_DEMO_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        environment.remove(QStringLiteral("QOR_DEMO_PASSWORD"));
+        environment.remove(QStringLiteral("QOR_NONINTERACTIVE"));
+        if (demoPassword)
+            environment.insert(QStringLiteral("QOR_DEMO_PASSWORD"), QString::fromLatin1(demoPassword));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         QProcess program;
@@ -87,6 +91,25 @@ TEST_F(QorAdminImportCommandTest, TheAdministratorsPasswordOnTheInputImportsTheF
                           QStringLiteral("admin")},
                          QByteArray(kDemoPassword) + "\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors.constData();
+    EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
+}
+
+TEST_F(QorAdminImportCommandTest, ANewUsersFirstImportSaysTheNewDemoPasswordInsteadOfWaitingForAClick)
+{
+    const QStringList import = {QStringLiteral("--import-register"), RegisterFile(), QStringLiteral("--user"),
+                                QStringLiteral("admin")};
+    const TRun first = Run(import, "guess\n", nullptr);
+    EXPECT_EQ(first.exitCode, 1) << first.errors.constData();
+    const QByteArray said = "log in with the password: ";
+    const qsizetype at = first.errors.indexOf(said);
+    ASSERT_GE(at, 0) << first.errors.constData();
+    const QByteArray password = first.errors.mid(at + said.size()).split('\n').value(0).trimmed();
+    ASSERT_FALSE(password.isEmpty());
+    EXPECT_TRUE(Stored().isEmpty());
+
+    const TRun second = Run(import, password + "\n", nullptr);
+    EXPECT_EQ(second.exitCode, 0) << second.errors.constData();
+    EXPECT_FALSE(second.errors.contains(said)) << "the demo is made once";
     EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
 }
 

@@ -125,6 +125,22 @@ TEST_F(QorRegImportTest, TheCommandLineTakesThePasswordFromTheInputOnly)
     EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
 }
 
+TEST(IsHiddenRegisterImportCommand, OnlyAnImportInHiddenModeRunsWithoutWindows)
+{
+    const struct {
+        QStringList arguments;
+        bool hidden;
+    } cases[] = {
+        {{"qor-admin"}, false},
+        {{"qor-admin", "--import-register", "f.xml", "--user", "admin"}, true},
+        {{"qor-admin", "--import-register", "f.xml", "--mode", "hidden"}, true},
+        {{"qor-admin", "--import-register", "f.xml", "--mode", "auto"}, false},
+        {{"qor-admin", "--import-register", "f.xml", "--mode", "normal"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsHiddenRegisterImportCommand(c.arguments), c.hidden) << c.arguments.join(' ').toStdString();
+}
+
 TEST_F(QorRegImportTest, OtherProgramsImportThroughTheSessionBus)
 {
     QProcess daemon;
