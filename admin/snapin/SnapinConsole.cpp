@@ -47,6 +47,9 @@ void TSnapinConsole::BuildControls()
     m_scopeTree = new QTreeWidget(splitter);
     m_scopeTree->setObjectName(QStringLiteral("ScopeTree"));
     m_scopeTree->setHeaderHidden(true);
+    // Deep nodes keep their whole caption: the column grows with them and the tree scrolls sideways.
+    m_scopeTree->header()->setStretchLastSection(false);
+    m_scopeTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_scopeTree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_resultPane = new QStackedWidget(splitter);
     m_resultList = new QTreeWidget(m_resultPane);

@@ -3,6 +3,8 @@
 #include "SnapinConsole.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
 #include <QMenu>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -71,6 +73,22 @@ TEST_F(SnapinConsoleTest, TheTreeFollowsNodesAddedRemovedAndRebuilt)
     EXPECT_EQ(ChildTexts(*rootItem), QStringList{}) << "nothing is shown while the update runs";
     m_root.ScopeItems().EndUpdate();
     EXPECT_EQ(ChildTexts(*rootItem), (QStringList{"C", "D"}));
+}
+
+TEST_F(SnapinConsoleTest, ADeepNodesLongCaptionIsShownWholeWithTheTreeScrollingSideways)
+{
+    const QString caption = QStringLiteral("School health diagnoses of the northern district");
+    Node& register_ = m_root.ScopeItems().Add<Node>("Diagnoses-register").ScopeItems().Add<Node>(caption);
+    m_console.resize(800, 560);
+    m_console.show();
+    QTreeWidget& tree = *m_console.ScopeTree();
+    tree.expandAll();
+    QApplication::processEvents();
+    const QTreeWidgetItem& item = *m_console.TreeItemOf(register_);
+    const int needed = tree.visualItemRect(&item).left() + tree.fontMetrics().horizontalAdvance(caption);
+    ASSERT_GT(needed, tree.viewport()->width()) << "the caption is longer than the pane";
+    EXPECT_GE(tree.columnWidth(0), needed);
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SnapinConsoleTest, OnlyTheFirstExpansionIsReported)
