@@ -48,9 +48,6 @@ void TSnapinConsole::BuildControls()
     m_scopeTree = new QTreeWidget(splitter);
     m_scopeTree->setObjectName(QStringLiteral("ScopeTree"));
     m_scopeTree->setHeaderHidden(true);
-    // Deep nodes keep their whole caption: the column grows with them and the tree scrolls sideways.
-    m_scopeTree->header()->setStretchLastSection(false);
-    m_scopeTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_scopeTree->setContextMenuPolicy(Qt::CustomContextMenu);
     m_scopeTree->setExpandsOnDoubleClick(false);
     m_resultPane = new QStackedWidget(splitter);
@@ -84,6 +81,9 @@ void TSnapinConsole::BuildControls()
         if (TScopeItem* item = ScopeItemOf(treeItem))
             m_snapin.Expand(*item);
     });
+    // Measured once the expansion is over: nodes are added while the tree lays itself out.
+    connect(m_scopeTree, &QTreeWidget::itemExpanded, this, &TSnapinConsole::FitScopeColumn, Qt::QueuedConnection);
+    connect(m_scopeTree, &QTreeWidget::itemCollapsed, this, &TSnapinConsole::FitScopeColumn, Qt::QueuedConnection);
     connect(m_scopeTree, &QTreeWidget::currentItemChanged, this, [this] { ShowResultPane(); });
     connect(m_scopeTree, &QWidget::customContextMenuRequested, this, &TSnapinConsole::ShowScopeMenu);
     connect(m_resultList, &QWidget::customContextMenuRequested, this, &TSnapinConsole::ShowResultMenu);
@@ -395,6 +395,14 @@ void TSnapinConsole::RunResultProperties(QTreeWidgetItem* rowItem)
     TResultItem* row = PointerIn<TResultItem>(rowItem, kResultItemRole);
     if (row && m_shownItem && m_shownItem->OnResultProperties)
         m_shownItem->OnResultProperties(*row);
+}
+
+// Deep nodes keep their whole caption: the column, which fills the pane, is never narrower than
+// its widest shown caption, and the tree scrolls sideways when that is wider than the pane.
+void TSnapinConsole::FitScopeColumn()
+{
+    const QAbstractItemView& view = *m_scopeTree;
+    m_scopeTree->header()->setMinimumSectionSize(view.sizeHintForColumn(0));
 }
 
 // A double click on a node raises its properties when it has them, and else opens or closes it.

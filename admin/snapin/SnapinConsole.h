@@ -63,6 +63,7 @@ private:
     void ShowResultMenu(const QPoint& position);
     void RunResultProperties(QTreeWidgetItem* row);
     void OpenNode(TScopeItem& item);
+    void FitScopeColumn();
     void AskHelp();
 
     TSnapinData& m_snapin;

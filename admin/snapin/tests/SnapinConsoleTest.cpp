@@ -85,7 +85,8 @@ TEST_F(SnapinConsoleTest, ADeepNodesLongCaptionIsShownWholeWithTheTreeScrollingS
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_console));
     QTreeWidget& tree = *m_console.ScopeTree();
     tree.expandAll();
-    QApplication::processEvents();
+    QApplication::processEvents(); // the column is fitted after the expansion
+    QApplication::processEvents(); // and the scroll bar after the column
     const QTreeWidgetItem& item = *m_console.TreeItemOf(register_);
     const int needed = tree.visualItemRect(&item).left() + tree.fontMetrics().horizontalAdvance(caption);
     ASSERT_GT(needed, tree.viewport()->width()) << "the caption is longer than the pane";
