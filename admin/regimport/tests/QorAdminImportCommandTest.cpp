@@ -1,7 +1,6 @@
-#include "Database.h"
+#include "ModuleRegisterFile.h"
 #include "ScopedEnv.h"
 #include "ServerAssembly.h"
-#include "SqlQuery.h"
 
 #include <QFile>
 #include <QProcess>
@@ -30,10 +29,7 @@ protected:
         const QString path = m_files.filePath(QStringLiteral("modules.xml"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>\n"
-                   "<RegExtModule><Name>Dental chart</Name></RegExtModule>\n"
-                   "<RegExtModule><Name>Lab viewer</Name></RegExtModule>\n"
-                   "</Data></QorData>\n");
+        file.write(QByteArray(test::kModuleRegisters).replace("%1", ""));
         return path;
     }
 
@@ -72,13 +68,7 @@ protected:
         if (!QFile::exists(path))
             return {QStringLiteral("(no embedded server)")};
         Database database(QStringLiteral("sqlite:") + path);
-        SqlQuery query(database, QStringLiteral("SELECT name FROM ext_modules WHERE name IN ('Dental chart', 'Lab "
-                                                "viewer') ORDER BY name"));
-        query.Exec();
-        QStringList names;
-        while (query.Next())
-            names.append(query.Value(0).toString());
-        return names;
+        return test::StoredModules(database);
     }
 
     QTemporaryDir m_home;
