@@ -33,6 +33,12 @@ protected:
         return path;
     }
 
+    // The import of the register file as the demo's administrator.
+    QStringList ImportArguments()
+    {
+        return {QStringLiteral("--import-register"), RegisterFile(), QStringLiteral("--user"), QStringLiteral("admin")};
+    }
+
     // Without a demo password the program makes the demo with a new one of its own.
     TRun Run(const QStringList& arguments, const QByteArray& input, const char* demoPassword = kDemoPassword)
     {
@@ -77,17 +83,14 @@ protected:
 
 TEST_F(QorAdminImportCommandTest, TheAdministratorsPasswordOnTheInputImportsTheFileWithoutAWindow)
 {
-    const TRun run = Run({QStringLiteral("--import-register"), RegisterFile(), QStringLiteral("--user"),
-                          QStringLiteral("admin")},
-                         QByteArray(kDemoPassword) + "\n");
+    const TRun run = Run(ImportArguments(), QByteArray(kDemoPassword) + "\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors.constData();
     EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
 }
 
 TEST_F(QorAdminImportCommandTest, ANewUsersFirstImportSaysTheNewDemoPasswordInsteadOfWaitingForAClick)
 {
-    const QStringList import = {QStringLiteral("--import-register"), RegisterFile(), QStringLiteral("--user"),
-                                QStringLiteral("admin")};
+    const QStringList import = ImportArguments();
     const TRun first = Run(import, "guess\n", nullptr);
     EXPECT_EQ(first.exitCode, 1) << first.errors.constData();
     const QByteArray said = "log in with the password: ";
@@ -105,9 +108,8 @@ TEST_F(QorAdminImportCommandTest, ANewUsersFirstImportSaysTheNewDemoPasswordInst
 
 TEST_F(QorAdminImportCommandTest, AWrongMissingOrArgumentPasswordImportsNothingAndSaysWhy)
 {
-    const QString file = RegisterFile();
-    const QStringList import = {QStringLiteral("--import-register"), file, QStringLiteral("--user"),
-                                QStringLiteral("admin")};
+    const QStringList import = ImportArguments();
+    const QString file = import.at(1);
     struct Case {
         const char* what;
         QStringList arguments;
