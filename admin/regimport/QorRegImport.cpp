@@ -37,28 +37,50 @@ void TQorRegImport::ImportQorData(const QString& UserName, const QString& Passwo
     }
 }
 
+namespace {
+
+// The options of the import command line, parsed.
+struct TImportCommandLine {
+    const QCommandLineOption file{QStringLiteral("import-register"), QString(), QStringLiteral("file")};
+    const QCommandLineOption user{QStringLiteral("user"), QString(), QStringLiteral("name")};
+    const QCommandLineOption server{QStringLiteral("server"), QString(), QStringLiteral("computer"),
+                                    QStringLiteral("embedded")};
+    const QCommandLineOption journalType{QStringLiteral("journal-type"), QString(), QStringLiteral("id"),
+                                         QStringLiteral("0")};
+    const QCommandLineOption mode{QStringLiteral("mode"), QString(), QStringLiteral("mode"), QStringLiteral("hidden")};
+    QCommandLineParser parser;
+    bool parsed = false;
+
+    explicit TImportCommandLine(const QStringList& arguments)
+    {
+        parser.addOptions({file, user, server, journalType, mode});
+        parsed = parser.parse(arguments);
+    }
+};
+
+} // namespace
+
+bool IsHiddenRegisterImportCommand(const QStringList& arguments)
+{
+    const TImportCommandLine line(arguments);
+    return line.parser.isSet(line.file) && line.parser.value(line.mode) == QLatin1String("hidden");
+}
+
 std::optional<int> RunRegisterImportCommand(const QStringList& arguments, QTextStream& input, QTextStream& errors)
 {
-    const QCommandLineOption file(QStringLiteral("import-register"), QString(), QStringLiteral("file"));
-    const QCommandLineOption user(QStringLiteral("user"), QString(), QStringLiteral("name"));
-    const QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("computer"),
-                                    QStringLiteral("embedded"));
-    const QCommandLineOption journalType(QStringLiteral("journal-type"), QString(), QStringLiteral("id"),
-                                         QStringLiteral("0"));
-    const QCommandLineOption mode(QStringLiteral("mode"), QString(), QStringLiteral("mode"), QStringLiteral("hidden"));
-    QCommandLineParser parser;
-    parser.addOptions({file, user, server, journalType, mode});
-    if (!parser.parse(arguments) || !parser.isSet(file)) {
-        if (!parser.isSet(file))
+    const TImportCommandLine line(arguments);
+    const QCommandLineParser& parser = line.parser;
+    if (!line.parsed || !parser.isSet(line.file)) {
+        if (!parser.isSet(line.file))
             return std::nullopt;
         errors << parser.errorText() << Qt::endl;
         return 2;
     }
     static const QStringList kModes = {QStringLiteral("normal"), QStringLiteral("auto"), QStringLiteral("hidden")};
     bool journalTypeOk = false;
-    const int journalTypeId = parser.value(journalType).toInt(&journalTypeOk);
-    const qsizetype importMode = kModes.indexOf(parser.value(mode));
-    if (!parser.isSet(user) || !journalTypeOk || importMode < 0) {
+    const int journalTypeId = parser.value(line.journalType).toInt(&journalTypeOk);
+    const qsizetype importMode = kModes.indexOf(parser.value(line.mode));
+    if (!parser.isSet(line.user) || !journalTypeOk || importMode < 0) {
         errors << QObject::tr("Usage: --import-register FILE --user NAME [--server COMPUTER] [--journal-type ID] "
                               "[--mode hidden|auto|normal]; the password on the first line of the input")
                << Qt::endl;
@@ -66,7 +88,7 @@ std::optional<int> RunRegisterImportCommand(const QStringList& arguments, QTextS
     }
     const QString password = input.readLine();
     try {
-        ImportQorData(parser.value(user), password, parser.value(server), parser.value(file), journalTypeId,
+        ImportQorData(parser.value(line.user), password, parser.value(line.server), parser.value(line.file), journalTypeId,
                       static_cast<EnumImportMode>(importMode));
     } catch (const std::exception& failure) {
         errors << QString::fromUtf8(failure.what()) << Qt::endl;

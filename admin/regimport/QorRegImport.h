@@ -52,6 +52,10 @@ public slots:
 // 2 wrong arguments.
 std::optional<int> RunRegisterImportCommand(const QStringList& arguments, QTextStream& input, QTextStream& errors);
 
+// True when the arguments ask for the import without any window (mode hidden, the default): the
+// program's messages then go to the error output, so that nothing waits for a click.
+bool IsHiddenRegisterImportCommand(const QStringList& arguments);
+
 // Registers the object and the service on the bus; false when another program has the service.
 bool RegisterQorRegImport(QDBusConnection& bus, QObject* owner);
 

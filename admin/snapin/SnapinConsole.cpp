@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kScopeItemRole = Qt::UserRole;
 constexpr int kResultItemRole = Qt::UserRole;
+constexpr int kChildItemRole = Qt::UserRole + 1; // a child node listed in the result pane
 
 template <typename T>
 T* PointerIn(const QTreeWidgetItem* treeItem, int role)
@@ -48,6 +49,7 @@ void TSnapinConsole::BuildControls()
     m_scopeTree->setObjectName(QStringLiteral("ScopeTree"));
     m_scopeTree->setHeaderHidden(true);
     m_scopeTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_scopeTree->setExpandsOnDoubleClick(false);
     m_resultPane = new QStackedWidget(splitter);
     m_resultList = new QTreeWidget(m_resultPane);
     m_resultList->setObjectName(QStringLiteral("ResultList"));
@@ -79,10 +81,17 @@ void TSnapinConsole::BuildControls()
         if (TScopeItem* item = ScopeItemOf(treeItem))
             m_snapin.Expand(*item);
     });
+    // Measured once the expansion is over: nodes are added while the tree lays itself out.
+    connect(m_scopeTree, &QTreeWidget::itemExpanded, this, &TSnapinConsole::FitScopeColumn, Qt::QueuedConnection);
+    connect(m_scopeTree, &QTreeWidget::itemCollapsed, this, &TSnapinConsole::FitScopeColumn, Qt::QueuedConnection);
     connect(m_scopeTree, &QTreeWidget::currentItemChanged, this, [this] { ShowResultPane(); });
     connect(m_scopeTree, &QWidget::customContextMenuRequested, this, &TSnapinConsole::ShowScopeMenu);
     connect(m_resultList, &QWidget::customContextMenuRequested, this, &TSnapinConsole::ShowResultMenu);
     connect(m_resultList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { RunResultProperties(row); });
+    connect(m_scopeTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* treeItem) {
+        if (TScopeItem* item = ScopeItemOf(treeItem))
+            OpenNode(*item);
+    });
 }
 
 QString TSnapinConsole::ResultViewMessage() const
@@ -256,6 +265,7 @@ void TSnapinConsole::ShowRows(TScopeItem& item)
             const TScopeItem& child = item.ScopeItems().At(i);
             auto* childItem = new QTreeWidgetItem(QStringList{child.Text()} + child.SubItems());
             childItem->setIcon(0, m_snapin.Images().Icon(child.ImageIndex()));
+            childItem->setData(0, kChildItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(&child)));
             m_resultList->addTopLevelItem(childItem);
         }
     }
@@ -374,9 +384,36 @@ void TSnapinConsole::ShowResultMenu(const QPoint& position)
 
 void TSnapinConsole::RunResultProperties(QTreeWidgetItem* rowItem)
 {
+    if (TScopeItem* child = PointerIn<TScopeItem>(rowItem, kChildItemRole)) {
+        // A child node listed as a row: its properties, or the node itself in the tree.
+        if (child->OnScopeProperties)
+            child->OnScopeProperties();
+        else if (QTreeWidgetItem* treeItem = TreeItemOf(*child))
+            m_scopeTree->setCurrentItem(treeItem);
+        return;
+    }
     TResultItem* row = PointerIn<TResultItem>(rowItem, kResultItemRole);
     if (row && m_shownItem && m_shownItem->OnResultProperties)
         m_shownItem->OnResultProperties(*row);
+}
+
+// Deep nodes keep their whole caption: the column, which fills the pane, is never narrower than
+// its widest shown caption, and the tree scrolls sideways when that is wider than the pane.
+void TSnapinConsole::FitScopeColumn()
+{
+    const QAbstractItemView& view = *m_scopeTree;
+    m_scopeTree->header()->setMinimumSectionSize(view.sizeHintForColumn(0));
+}
+
+// A double click on a node raises its properties when it has them, and else opens or closes it.
+void TSnapinConsole::OpenNode(TScopeItem& item)
+{
+    if (item.OnScopeProperties) {
+        item.OnScopeProperties();
+        return;
+    }
+    if (QTreeWidgetItem* treeItem = TreeItemOf(item))
+        treeItem->setExpanded(!treeItem->isExpanded());
 }
 
 void TSnapinConsole::AskHelp()

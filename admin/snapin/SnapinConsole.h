@@ -62,6 +62,8 @@ private:
     void ShowScopeMenu(const QPoint& position);
     void ShowResultMenu(const QPoint& position);
     void RunResultProperties(QTreeWidgetItem* row);
+    void OpenNode(TScopeItem& item);
+    void FitScopeColumn();
     void AskHelp();
 
     TSnapinData& m_snapin;

@@ -26,8 +26,9 @@ int main(int argc, char** argv)
 
     qor::WidgetDialogService widgetDialogs;
     qor::ConsoleDialogService consoleDialogs;
-    qor::InstallDialogService(qor::NonInteractiveRequested() ? static_cast<qor::DialogService*>(&consoleDialogs)
-                                                             : &widgetDialogs);
+    const bool unattended =
+        qor::NonInteractiveRequested() || qor::IsHiddenRegisterImportCommand(QApplication::arguments());
+    qor::InstallDialogService(unattended ? static_cast<qor::DialogService*>(&consoleDialogs) : &widgetDialogs);
     qor::ApplyDefaultFont();
     qor::RegisterEmbeddedServer(qor::EmbeddedDemoPassword());
 

@@ -10,6 +10,7 @@
 #include "EditTermDuplicates.h"
 #include "InputMaskEditor.h"
 #include "Error.h"
+#include "HeredityFacade.h"
 #include "ModalDialogs.h"
 #include "QorData.h"
 #include "RegisterNodes.h"
@@ -187,6 +188,12 @@ TEST_F(TerminologyNodesTest, ANewTermOfAUsageIsListedAndOfferedByTheClientsPickL
 
     const FacadeDataSet pickList = Call(facade::GetTermList, 37);
     EXPECT_TRUE(pickList->Locate("TermName", "Glaucoma"));
+
+    // The heredity pick list as the client reads it for its user: the list's active terms.
+    const FacadeSession anna{QStringLiteral("embedded"), m_world.ClientTicket(QStringLiteral("anna"))};
+    const FacadeDataSet offered = FacadeProxy::Call(anna, facade::GetTermListWithActive, HeredityFacade::kHeredityTermList);
+    ASSERT_TRUE(offered->Locate("TermName", "Glaucoma"));
+    EXPECT_TRUE(offered->FieldByName("Active").AsBoolean());
 }
 
 TEST_F(TerminologyNodesTest, AnUnusedTermIsDeletedAndOneInUseInactivatedOrKept)

@@ -6,8 +6,11 @@
 #include "EmbeddedDemoCopy.h"
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
+#include "FacadeProxy.h"
 #include "FacadeWire.h"
 #include "ServerAssembly.h"
+#include "ServerVersion.h"
+#include "SessionFacade.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -89,6 +92,14 @@ TZVComputerItem& TAdminServerWorld::LoggedInServer()
         Snapin().Expand(server);
     }
     return server;
+}
+
+QString TAdminServerWorld::ClientTicket(const QString& user)
+{
+    return FacadeProxy::Call(FacadeSession{QStringLiteral("embedded"), QString()}, SessionFacade::Login, user,
+                             QString::fromLatin1(kDemoPassword), QStringLiteral("QorClient"),
+                             ServerVersion().section(QLatin1Char('.'), 0, 1), std::nullopt)
+        .Ticket;
 }
 
 Database& TAdminServerWorld::Db()

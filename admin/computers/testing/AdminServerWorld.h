@@ -41,6 +41,9 @@ public:
     // The server node logged in as the demo's system administrator, its nodes built.
     TZVComputerItem& LoggedInServer();
 
+    // A ticket of the demo user logged in as the client program logs in, for what the client sees.
+    QString ClientTicket(const QString& user);
+
     // The server's database, for checks.
     Database& Db();
     // Each call the server got as "CoClass.Operation", in order.

@@ -91,13 +91,7 @@ protected:
         });
         Trigger(Besok(), QStringLiteral("New item"));
     }
-    QString AnnaTicket()
-    {
-        return FacadeProxy::Call(FacadeSession{"embedded", QString()}, SessionFacade::Login, QStringLiteral("anna"),
-                                 QString::fromLatin1(test::TAdminServerWorld::kDemoPassword), QStringLiteral("QorClient"),
-                                 ServerVersion().section('.', 0, 1), std::nullopt)
-            .Ticket;
-    }
+    QString AnnaTicket() { return m_world.ClientTicket(QStringLiteral("anna")); }
 };
 
 TEST_F(EconomyCatalogueTest, AnArticleMadeInTheConsoleIsSoldAtTheCashRegisterWithItsPrice)

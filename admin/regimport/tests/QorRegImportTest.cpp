@@ -1,4 +1,5 @@
 #include "AdminServerWorld.h"
+#include "ModuleRegisterFile.h"
 #include "QorRegImport.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
@@ -13,11 +14,6 @@
 namespace qor {
 namespace {
 
-const QByteArray kModules = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<QorData><Data>\n"
-                            "<RegExtModule><Name>Dental chart</Name></RegExtModule>\n"
-                            "%1<RegExtModule><Name>Lab viewer</Name></RegExtModule>\n"
-                            "</Data></QorData>\n";
-
 // Register files imported into the embedded demo server as its administrator.
 class QorRegImportTest : public ::testing::Test {
 protected:
@@ -26,20 +22,10 @@ protected:
         const QString path = m_files.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(kModules).replace("%1", between));
+        file.write(QByteArray(test::kModuleRegisters).replace("%1", between));
         return path;
     }
-    QStringList Stored()
-    {
-        SqlQuery query(m_world.Db(),
-                       QStringLiteral("SELECT name FROM ext_modules WHERE name IN ('Dental chart', 'Lab "
-                                      "viewer') ORDER BY name"));
-        query.Exec();
-        QStringList names;
-        while (query.Next())
-            names.append(query.Value(0).toString());
-        return names;
-    }
+    QStringList Stored() { return test::StoredModules(m_world.Db()); }
     QStringList SessionCalls() const { return m_world.Calls().filter(QStringLiteral("SessionFacade.")); }
     void Import(const QString& password, const QString& file, EnumImportMode mode = imHidden)
     {
@@ -123,6 +109,22 @@ TEST_F(QorRegImportTest, TheCommandLineTakesThePasswordFromTheInputOnly)
         EXPECT_EQ(errors.isEmpty(), !c.code || *c.code == 0) << c.what << ": " << errors.toStdString();
     }
     EXPECT_EQ(Stored(), QStringList({"Dental chart", "Lab viewer"}));
+}
+
+TEST(IsHiddenRegisterImportCommand, OnlyAnImportInHiddenModeRunsWithoutWindows)
+{
+    const struct {
+        QStringList arguments;
+        bool hidden;
+    } cases[] = {
+        {{"qor-admin"}, false},
+        {{"qor-admin", "--import-register", "f.xml", "--user", "admin"}, true},
+        {{"qor-admin", "--import-register", "f.xml", "--mode", "hidden"}, true},
+        {{"qor-admin", "--import-register", "f.xml", "--mode", "auto"}, false},
+        {{"qor-admin", "--import-register", "f.xml", "--mode", "normal"}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsHiddenRegisterImportCommand(c.arguments), c.hidden) << c.arguments.join(' ').toStdString();
 }
 
 TEST_F(QorRegImportTest, OtherProgramsImportThroughTheSessionBus)

@@ -3,6 +3,9 @@
 #include "SnapinConsole.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
 #include <QMenu>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -71,6 +74,67 @@ TEST_F(SnapinConsoleTest, TheTreeFollowsNodesAddedRemovedAndRebuilt)
     EXPECT_EQ(ChildTexts(*rootItem), QStringList{}) << "nothing is shown while the update runs";
     m_root.ScopeItems().EndUpdate();
     EXPECT_EQ(ChildTexts(*rootItem), (QStringList{"C", "D"}));
+}
+
+TEST_F(SnapinConsoleTest, ADeepNodesLongCaptionIsShownWholeWithTheTreeScrollingSideways)
+{
+    const QString caption = QStringLiteral("School health diagnoses of the northern district");
+    Node& register_ = m_root.ScopeItems().Add<Node>("Diagnoses-register").ScopeItems().Add<Node>(caption);
+    m_console.resize(800, 560);
+    m_console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_console));
+    QTreeWidget& tree = *m_console.ScopeTree();
+    tree.expandAll();
+    QApplication::processEvents(); // the column is fitted after the expansion
+    QApplication::processEvents(); // and the scroll bar after the column
+    const QTreeWidgetItem& item = *m_console.TreeItemOf(register_);
+    const int needed = tree.visualItemRect(&item).left() + tree.fontMetrics().horizontalAdvance(caption);
+    ASSERT_GT(needed, tree.viewport()->width()) << "the caption is longer than the pane";
+    EXPECT_GE(tree.columnWidth(0), needed);
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
+}
+
+// Double-clicks the item of the view as a user does.
+void DoubleClick(QTreeWidget& view, QTreeWidgetItem& item)
+{
+    const QPoint at = view.visualItemRect(&item).center();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_F(SnapinConsoleTest, ADoubleClickOnANodeRaisesItsPropertiesOrElseOpensIt)
+{
+    Node& articles = m_root.ScopeItems().Add<Node>("Articles");
+    articles.ScopeItems().Add<Node>("Inactive");
+    Node& article = m_root.ScopeItems().Add<Node>("Vaccination");
+    article.ScopeItems().Add<Node>("Items");
+    int properties = 0;
+    article.OnScopeProperties = [&properties] { ++properties; };
+    m_console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_console));
+    QTreeWidget& tree = *m_console.ScopeTree();
+    tree.expandAll();
+    QTreeWidgetItem& articlesItem = *m_console.TreeItemOf(articles);
+    QTreeWidgetItem& articleItem = *m_console.TreeItemOf(article);
+    articlesItem.setExpanded(false);
+    articleItem.setExpanded(false);
+
+    DoubleClick(tree, articlesItem);
+    EXPECT_TRUE(articlesItem.isExpanded()) << "a node without properties opens";
+    DoubleClick(tree, articlesItem);
+    EXPECT_FALSE(articlesItem.isExpanded());
+    DoubleClick(tree, articleItem);
+    EXPECT_EQ(properties, 1);
+    EXPECT_FALSE(articleItem.isExpanded()) << "properties instead of opening";
+
+    // The children listed in the result pane of their parent.
+    tree.setCurrentItem(m_console.TreeItemOf(m_root));
+    QTreeWidget& list = *m_console.ResultList();
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    DoubleClick(list, *list.topLevelItem(1));
+    EXPECT_EQ(properties, 2);
+    DoubleClick(list, *list.topLevelItem(0));
+    EXPECT_EQ(tree.currentItem(), &articlesItem) << "a node without properties is opened in the tree";
 }
 
 TEST_F(SnapinConsoleTest, OnlyTheFirstExpansionIsReported)
