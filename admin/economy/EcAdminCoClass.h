@@ -10,5 +10,7 @@ inline constexpr int kImageNew = 0;
 inline constexpr int kImageEcUser = 4;
 inline constexpr int kImageCashRegister = 18;
 inline constexpr int kImageEcRow = 27;
+// A row shown without an image.
+inline constexpr int kNoImage = -1;
 
 } // namespace qor

@@ -229,8 +229,7 @@ TEcModuleItem::TEcModuleItem(TScopeItems& collection, int ecModuleId, const QStr
     Update();
 }
 
-// The children of the application in their order; reports, file exports and agreements (SWEPRIVATE
-// only) join between the payment items and the application profiles once they exist.
+// The children of the application in their order; agreements only for a SWEPRIVATE application.
 void TEcModuleItem::Populate()
 {
     ScopeItems().Add<TEcUnitRootItem>();
@@ -244,6 +243,8 @@ void TEcModuleItem::Populate()
     ScopeItems().Add<TEcPaymentTypeRootItem>();
     ScopeItems().Add<TEcReportRootItem>();
     ScopeItems().Add<TEcFileExportRootItem>();
+    if (m_applicationType == QLatin1String(kSwePrivateApplication))
+        ScopeItems().Add<TEcContractRootItem>();
     ScopeItems().Add<TEcModuleProfileRootItem>();
     ScopeItems().Add<TEcRecordListRootItem>(EcPriceLevelsKind());
     ScopeItems().Add<TEcRecordListRootItem>(EcFeeCalculatesKind());

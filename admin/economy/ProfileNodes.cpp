@@ -5,9 +5,11 @@
 #include "DataSetRecord.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
+#include "EcAgreementFacade.h"
 #include "EcProfileFacade.h"
 #include "EcRecordCommands.h"
 #include "EcUnitLinkNodes.h"
+#include "EditEcContract.h"
 #include "EditEcProfiles.h"
 #include "ZVAddItems.h"
 
@@ -111,6 +113,55 @@ const TEcRecordListKind& EcFeeCalculatesKind()
         "Fee calculation",           {{Translated("Name"), 250}},  kEcFeeCalculateID, profiles::GetEcFeeCalculates,
         profiles::GetEcFeeCalculate, profiles::SaveEcFeeCalculate, EditEcFeeCalculate};
     return kind;
+}
+
+TEcContractRootItem::TEcContractRootItem(TScopeItems& collection)
+    : TEcContractRootItem(collection, Translated("Agreements"))
+{
+    SetHasChildren(true);
+    ContextMenu = EconomyModuleOf(*this).PMEcGeneral.get();
+    Update();
+}
+
+TEcContractRootItem::TEcContractRootItem(TScopeItems& collection, const QString& caption) : TEcScopeItem(collection)
+{
+    SetText(caption);
+    Columns = {{Translated("Name"), 250}, {Translated("Agreement ID"), 250}};
+    OnResultProperties = [this](TResultItem& row) {
+        EditEcContract(static_cast<TEcResultItem&>(row).ItemID(), GetSessionTicket(), GetServerName(), false,
+                       NearestEcModule(*this).EcModuleID());
+        Refresh();
+    };
+    Update();
+}
+
+void TEcContractRootItem::Populate()
+{
+    namespace agreements = EcAgreementFacade;
+    if (ListsActive())
+        ScopeItems().Add<TEcInactiveContractRootItem>();
+    const FacadeDataSet rows =
+        CoEcAdmin::CreateRemote(GetServerName())
+            .Call(GetSessionTicket(), agreements::GetEcContracts, NearestEcModule(*this).EcModuleID());
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        if (rows->FieldByName(agreements::Fields::kActive).AsBoolean() != ListsActive())
+            continue;
+        auto& row = ResultItems().Add<TEcResultItem>(rows->FieldByName(agreements::Fields::kEcContractID).AsInteger(),
+                                                     kNoImage);
+        row.SetText(rows->FieldByName(agreements::Fields::kName).AsString());
+        row.SetSubItems({rows->FieldByName(agreements::Fields::kAgreementID).AsString()});
+    }
+}
+
+void TEcContractRootItem::NewItem()
+{
+    EditEcContract(0, GetSessionTicket(), GetServerName(), true, NearestEcModule(*this).EcModuleID());
+    Refresh();
+}
+
+TEcInactiveContractRootItem::TEcInactiveContractRootItem(TScopeItems& collection)
+    : TEcContractRootItem(collection, Translated("Inactive"))
+{
 }
 
 TEcModuleProfileRootItem::TEcModuleProfileRootItem(TScopeItems& collection) : TEcScopeItem(collection)

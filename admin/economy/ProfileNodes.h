@@ -4,6 +4,29 @@
 
 namespace qor {
 
+// "Agreements" of a SWEPRIVATE application: the active ones, with "Inactive" for the others; New
+// and double click open the agreement dialog. Agreements are not deleted from the list.
+class TEcContractRootItem : public TEcScopeItem {
+public:
+    explicit TEcContractRootItem(TScopeItems& collection);
+    void Populate() override;
+    void NewItem() override;
+
+protected:
+    TEcContractRootItem(TScopeItems& collection, const QString& caption);
+
+private:
+    virtual bool ListsActive() const { return true; }
+};
+
+class TEcInactiveContractRootItem : public TEcContractRootItem {
+public:
+    explicit TEcInactiveContractRootItem(TScopeItems& collection);
+
+private:
+    bool ListsActive() const override { return false; }
+};
+
 // "Application profiles" of an application: one node per profile; New opens the profile dialog.
 class TEcModuleProfileRootItem : public TEcScopeItem {
 public:

@@ -3,6 +3,7 @@
 #include "EcAdminFacade.h"
 #include "EcProfileFacade.h"
 #include "EconomyTreeFixture.h"
+#include "EditEcContract.h"
 #include "EditEcProfiles.h"
 #include "FacadeErrors.h"
 #include "ModalDialogs.h"
@@ -48,11 +49,87 @@ protected:
             .ExecScalar()
             .toInt();
     }
+    int AddAgreement(const QString& name, int agreementId, bool active)
+    {
+        return SqlQuery(m_world.Db(),
+                        QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id, active, "
+                                       "current_reimb_level, start_month, reset_year) VALUES (:module, :name, :agreement, "
+                                       ":active, 1, 1, 2026) RETURNING ec_contract_id"))
+            .Bind(QStringLiteral("module"), Module().EcModuleID())
+            .Bind(QStringLiteral("name"), name)
+            .Bind(QStringLiteral("agreement"), agreementId)
+            .Bind(QStringLiteral("active"), active)
+            .ExecScalar()
+            .toInt();
+    }
     static QString Decimal(const char* text)
     {
         return QString::fromLatin1(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
     }
 };
+
+TEST_F(EconomyProfileTest, OnlyASwePrivateApplicationHasAgreementsListedByActivity)
+{
+    AddAgreement(QStringLiteral("Region Mitt"), 4711, true);
+    AddAgreement(QStringLiteral("Region Gammal"), 17, false);
+    EXPECT_FALSE(ChildTexts(Module()).contains(QStringLiteral("Agreements"))) << "a STANDARD application has none";
+
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_modules SET settings = REPLACE(settings, 'STANDARD', 'SWEPRIVATE') "
+                                          "WHERE name = 'Ekonomi Norrby'"))
+        .Exec();
+    Root().Refresh();
+
+    auto& agreements = Opened<TEcContractRootItem>(Module(), QStringLiteral("Agreements"));
+    EXPECT_EQ(ColumnCaptions(agreements), QStringList({"Name", "Agreement ID"}));
+    EXPECT_EQ(ChildTexts(agreements), QStringList({"Inactive"}));
+    EXPECT_EQ(Rows(agreements), QStringList({"Region Mitt|4711", "Region Norr|1001"})) << "with the demo's agreement";
+    ASSERT_EQ(agreements.ResultItems().Count(), 2);
+    EXPECT_EQ(agreements.ResultItems().At(0).ImageIndex(), kNoImage);
+    auto& inactive = Opened<TEcInactiveContractRootItem>(agreements, QStringLiteral("Inactive"));
+    EXPECT_EQ(ColumnCaptions(inactive), QStringList({"Name", "Agreement ID"}));
+    EXPECT_EQ(inactive.ContextMenu, nullptr) << "no New under Inactive";
+    EXPECT_FALSE(inactive.HasChildren());
+    EXPECT_EQ(Rows(inactive), QStringList({"Region Gammal|17"}));
+    EXPECT_FALSE(agreements.OnResultDelete) << "a delete would only hide the stored agreement";
+    EXPECT_FALSE(inactive.OnResultDelete);
+}
+
+TEST_F(EconomyProfileTest, ANewAgreementIsListedAndDoubleClickEditsOne)
+{
+    SqlQuery(m_world.Db(), QStringLiteral("UPDATE ec_modules SET settings = REPLACE(settings, 'STANDARD', 'SWEPRIVATE') "
+                                          "WHERE name = 'Ekonomi Norrby'"))
+        .Exec();
+    auto& agreements = Opened<TEcContractRootItem>(Module(), QStringLiteral("Agreements"));
+    EXPECT_EQ(Rows(agreements), QStringList({"Region Norr|1001"}));
+
+    test::OnNextModal<TFormEditEcContract>([](TFormEditEcContract& dialog) {
+        EXPECT_TRUE(dialog.cxDBTextEditName->text().isEmpty());
+        dialog.cxDBTextEditName->setText(QStringLiteral("Region Syd"));
+        dialog.cxMaskEditAgreementID->setText(QStringLiteral("12"));
+        dialog.accept();
+    });
+    TriggerNew(agreements);
+    EXPECT_EQ(Rows(agreements), QStringList({"Region Norr|1001", "Region Syd|12"}));
+    ASSERT_EQ(agreements.ResultItems().Count(), 2);
+
+    test::OnNextModal<TFormEditEcContract>([](TFormEditEcContract& dialog) {
+        EXPECT_EQ(dialog.cxDBTextEditName->text(), "Region Syd");
+        dialog.cxMaskEditAgreementID->setText(QStringLiteral("13"));
+        dialog.CheckBoxActive->setChecked(false);
+        dialog.accept();
+    });
+    agreements.OnResultProperties(agreements.ResultItems().At(1));
+    EXPECT_EQ(Rows(agreements), QStringList({"Region Norr|1001"})) << "the inactivated agreement leaves the active list";
+    EXPECT_EQ(Rows(Opened(agreements, QStringLiteral("Inactive"))), QStringList({"Region Syd|13"}));
+
+    test::OnNextModal<TFormEditEcContract>([](TFormEditEcContract& dialog) { dialog.reject(); });
+    auto& inactive = Opened<TEcInactiveContractRootItem>(agreements, QStringLiteral("Inactive"));
+    ASSERT_EQ(inactive.ResultItems().Count(), 1);
+    inactive.OnResultProperties(inactive.ResultItems().At(0));
+    EXPECT_EQ(Rows(inactive), QStringList({"Region Syd|13"}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ec_contracts WHERE name = 'Region Syd'")).toInt(), 1);
+    EXPECT_TRUE(m_dialogs.Calls().empty());
+}
 
 TEST_F(EconomyProfileTest, AProfileIncludesActiveArticlesOfItsApplicationOnly)
 {

@@ -69,8 +69,8 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
     EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
-                                               "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Application profiles",
-                                               "Reimbursement unit price", "Fee calculation", "Summation types"}));
+                                               "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Agreements",
+                                               "Application profiles", "Reimbursement unit price", "Fee calculation", "Summation types"}));
 
     test::OnNextModal<TZVEditEcModule>([](TZVEditEcModule& dialog) {
         EXPECT_EQ(dialog.EditName->text(), "Tandvård");
