@@ -433,6 +433,10 @@ private:
     // is shown on their page, else on "Patient"; otherwise their page is filled while shown.
     void ShowPatientsPendingArticles();
     void AddPendingLine(int trArticleId, int payingPart);
+    // The pending line under the chosen unit's active agreement: its current reimbursement level,
+    // the state of "Preliminary claim" and the article's Ackumulate and NetCompensation (of its item
+    // of the module's own item type); all 0 or false without such an agreement.
+    void SetPendingLineAgreement(TTrArticle& line);
     // The new payment's lines taken from pending lines removed (another patient is shown).
     void RemovePendingLines();
     // The report, payment list and cash counting pages' frames, made once.

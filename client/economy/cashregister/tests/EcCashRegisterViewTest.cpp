@@ -3088,6 +3088,66 @@ TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheU
               QStringList({QStringLiteral("%1|1").arg(agreement), QStringLiteral("%1|1").arg(agreement)}));
 }
 
+TEST_P(PendingArticleTest, APendingLineTakesTheAgreementsLevelThePreliminaryStateAndTheArticlesClaimFlagsOnlyUnderAnAgreement)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
+    Exec(QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 2"));
+    Exec(QStringLiteral("UPDATE ec_items SET comp_level = 2"));
+    // Doctor adult's visit item accumulates and claims the net; Nurse child's does neither.
+    Exec(QStringLiteral("UPDATE ec_items SET ackumulate = TRUE, net_compensation = TRUE WHERE ec_item_type_id = %1 AND "
+                        "ec_item_id IN (SELECT i.ec_item_id FROM ec_article_items i JOIN ec_articles a ON a.ec_article_id = "
+                        "i.ec_article_id WHERE a.name = 'Doctor adult')")
+             .arg(m_visitType));
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    const int agreement = view->GetEcUnitContractID();
+    ASSERT_GT(agreement, 0);
+    ShowPendingPage(*view);
+    QTreeWidget& grid = PendingGrid(*view);
+    ASSERT_EQ(grid.topLevelItemCount(), 2);
+    const int doctor = grid.topLevelItem(0)->data(0, Qt::UserRole).toInt();
+    const int nurse = grid.topLevelItem(1)->data(0, Qt::UserRole).toInt();
+    const auto take = [&](int trArticleId, const QString& unit, bool preliminary) -> const TTrArticle* {
+        view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(unit, Qt::MatchStartsWith));
+        view->PreliminaryClaimBox().setChecked(preliminary);
+        ShowPendingPage(*view);
+        view->PendingArticleList().FocusLine(trArticleId);
+        view->AddPendingArticles(false);
+        const TArticleArray* receipt = view->NewReceipt();
+        return receipt && receipt->Count() > 0 ? &receipt->Line(receipt->Count() - 1) : nullptr;
+    };
+
+    const TTrArticle* underAgreement = take(doctor, QStringLiteral("Lab"), true);
+    ASSERT_NE(underAgreement, nullptr);
+    EXPECT_EQ(underAgreement->TrArticleID, doctor);
+    EXPECT_EQ(underAgreement->EcContractID, agreement);
+    EXPECT_EQ(underAgreement->ReimbursementLevel, 2) << "the agreement's current level";
+    EXPECT_TRUE(underAgreement->Preliminary);
+    EXPECT_TRUE(underAgreement->Ackumulate);
+    EXPECT_TRUE(underAgreement->NetCompensation);
+
+    // Reception has no agreement: the line claims nothing, whatever the box says.
+    const TTrArticle* withoutAgreement = take(nurse, QStringLiteral("Reception"), true);
+    ASSERT_NE(withoutAgreement, nullptr);
+    EXPECT_EQ(withoutAgreement->TrArticleID, nurse);
+    EXPECT_EQ(withoutAgreement->EcContractID, 0);
+    EXPECT_EQ(withoutAgreement->ReimbursementLevel, 0);
+    EXPECT_FALSE(withoutAgreement->Preliminary);
+    EXPECT_FALSE(withoutAgreement->Ackumulate);
+    EXPECT_FALSE(withoutAgreement->NetCompensation);
+
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_article_id, ec_contract_id, reimbursement_level, CASE WHEN preliminary THEN 1 ELSE 0 "
+                                  "END, CASE WHEN ackumulate THEN 1 ELSE 0 END, CASE WHEN net_compensation THEN 1 ELSE 0 END "
+                                  "FROM tr_article_claims")),
+              QStringList({QStringLiteral("%1|%2|2|1|1|1").arg(doctor).arg(agreement)}));
+}
+
 TEST_P(PendingArticleTest, EditDateStoresTheVisitDateChosenForTheFocusedLine)
 {
     TfrmeconomyOverView* view = OpenWithPendingLines();
