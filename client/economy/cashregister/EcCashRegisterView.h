@@ -243,6 +243,10 @@ public:
     void RegisterReceipt(bool resetItemsAfterCancel);
     // The payment dialog and the receipt of the lines of one paying part.
     TRegistration RegisterPayingPart(int payingPart);
+    // When the lines' items name one payment type the dialog lists, "Confirm payment" asks for it:
+    // Yes registers with it (printing when every line names it with printing) without the
+    // dialog, No shows the dialog, Cancel gives mrAbort. Else the dialog's result.
+    int ConfirmPresetPaymentType(TFormPaymentType& dialog);
     // Frees the new payment, hides its panel and resets the article choice.
     void ResetNewReceipt();
     // "Clear": every line removed.

@@ -1438,6 +1438,63 @@ TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedShownAndPrinted
     EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 0);
 }
 
+TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadOfChosen)
+{
+    Exec(QStringLiteral("UPDATE ec_payment_types SET tag = 'CARD' WHERE name = 'Card'"));
+    Exec(QStringLiteral("UPDATE ec_payment_types SET tag = 'CASH' WHERE name <> 'Card'"));
+    // The items of the article name a payment type by its tag, with printing (98) or without (99).
+    const auto tagArticle = [this](const char* article, int function, const char* tag) {
+        Exec(QStringLiteral("UPDATE ec_items SET secondary_function = %1, sec_func_para = '%2' WHERE ec_item_id IN (SELECT "
+                            "i.ec_item_id FROM ec_article_items i JOIN ec_articles a ON a.ec_article_id = i.ec_article_id "
+                            "WHERE a.name = '%3')")
+                 .arg(function)
+                 .arg(QLatin1StringView(tag), QLatin1StringView(article)));
+    };
+    const struct Case {
+        const char* what;
+        int nurseFunction;
+        const char* nurseTag;
+        int answer;           // to "Confirm payment"; 0 when it is not asked
+        const char* dialog;   // the payment dialog's button, none when it is not shown
+        int receipts;
+        size_t printed;
+        bool paymentKept;
+    } cases[] = {
+        {"both name Card with printing: Yes", 98, "CARD", mrYes, nullptr, 1, 1, false},
+        {"one names it without printing: Yes", 99, "CARD", mrYes, nullptr, 1, 0, false},
+        {"No shows the dialog", 98, "CARD", mrNo, "btnRegisterWithoutPrinting", 1, 0, false},
+        {"Cancel discards the payment", 98, "CARD", mrCancel, nullptr, 0, 0, false},
+        {"the lines name two payment types", 98, "CASH", 0, "btnCancel", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagArticle("Doctor adult", 98, "CARD");
+        tagArticle("Nurse child", c.nurseFunction, c.nurseTag);
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        m_printing.printer.printed.clear();
+        test::ScriptedDialogs dialogs;
+        if (c.answer)
+            dialogs.AnswerMessage(ModalResult(c.answer));
+        if (c.dialog)
+            AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.dialog));
+        view->RegisterReceipt(false);
+        const QStringList asked = dialogs.Texts().filter(QStringLiteral("confirm payment"), Qt::CaseInsensitive);
+        if (c.answer) {
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_EQ(asked.at(0), QStringLiteral("Do you want to confirm payment with payment type Card ?"));
+            EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("Confirm payment"));
+        } else {
+            EXPECT_TRUE(asked.isEmpty());
+        }
+        EXPECT_EQ(StoredReceipts(), c.receipts);
+        EXPECT_EQ(m_printing.printer.printed.size(), c.printed);
+        EXPECT_EQ(view->NewReceipt() != nullptr, c.paymentKept);
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
 TEST_P(CashRegisterPaymentTest, WithoutPrintingTheReceiptIsStoredOnly)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
