@@ -1437,7 +1437,8 @@ void TfrmeconomyOverView::ClearAutomaticStatusFilter()
 
 void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
 {
-    if (!m_newReceipt || m_newReceipt->Count() == 0)
+    // Configuring the lists gathers lines to look at, never to pay.
+    if (ConfigureMode() || !m_newReceipt || m_newReceipt->Count() == 0)
         return;
     const bool patientPart = m_newReceipt->HasPayingPart(0);
     const TRegistration outcome = RegisterPayingPart(patientPart ? 0 : 1);

@@ -1495,6 +1495,34 @@ TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadO
     }
 }
 
+TEST_P(CashRegisterPaymentTest, InConfigureModeTheLinesAreNotRegistered)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    // The settings read again keep the payment in progress.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrNo).AnswerMessage(mrNo);
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, true);
+    view->DoModuleNotify(0);
+    ASSERT_TRUE(view->ConfigureMode());
+    int paymentDialogs = 0;
+    test::OnNextModal<TFormPaymentType>([&paymentDialogs](TFormPaymentType& dialog) {
+        ++paymentDialogs;
+        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    view->RegisterReceipt(false);
+    EXPECT_EQ(paymentDialogs, 0);
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 2) << "the lines stay";
+
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, false);
+    view->DoModuleNotify(0);
+    view->RegisterReceipt(false);
+    EXPECT_EQ(paymentDialogs, 1) << "registered again outside configure mode";
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
 TEST_P(CashRegisterPaymentTest, WithoutPrintingTheReceiptIsStoredOnly)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
