@@ -227,7 +227,8 @@ QList<FieldDef> EcItemFields()
 QList<FieldDef> EcPaymentTypeFields()
 {
     return {Integer(kEcPaymentTypeID), Text(kName, kNameSize), Integer(kType),
-            Integer(kReportDefID),     Integer(kEcArticleID),  Integer(kSortOrder)};
+            Integer(kReportDefID),     Integer(kEcArticleID),  Integer(kSortOrder),
+            Text(kPaymentTypeTag, 50)};
 }
 
 QList<FieldDef> SessionTransactionRangeFields()

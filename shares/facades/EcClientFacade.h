@@ -153,6 +153,8 @@ inline const QString kItemSecondaryFunction = QStringLiteral("SecondaryFunction"
 inline const QString kItemSecFuncPara = QStringLiteral("SecFuncPara");
 inline const QString kItemSubEcItemTypeID = QStringLiteral("SubEcItemTypeID");
 inline const QString kEcItemTag = QStringLiteral("EcItemTag");
+// The tag by which an item's payment tag function names a payment type.
+inline const QString kPaymentTypeTag = QStringLiteral("Tag");
 inline const QString kNew = QStringLiteral("New");
 inline const QString kCreatedByName = QStringLiteral("CreatedByName");
 inline const QString kInitial = QStringLiteral("Initial");

@@ -336,6 +336,11 @@ TArrSelectedItem TEcArticleLists::ItemsOf(int ecArticleId) const
         item.ItemTypeID = rows.FieldByName(kEcItemTypeID).AsInteger();
         item.Fee = rows.FieldByName(kFee).AsCurrencyRaw();
         item.Compensation = rows.FieldByName(kCompensation).AsCurrencyRaw();
+        // The item's secondary function (the payment type its tag names, for one) goes with it.
+        if (m_sources.Items.Locate(kEcItemID, item.ItemID)) {
+            item.SecondaryFunction = m_sources.Items.FieldByName(kItemSecondaryFunction).AsInteger();
+            item.SecFuncPara = m_sources.Items.FieldByName(kItemSecFuncPara).AsString();
+        }
         items << item;
     }
     qint64 fee = 0;

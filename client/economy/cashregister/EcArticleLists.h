@@ -93,7 +93,7 @@ public:
     QList<int> FavouriteIds() const;
 
     // The chosen items of the article, in the order of its item rows, with the article's fee and
-    // compensation accumulated up to each.
+    // compensation accumulated up to each, and each item's secondary function.
     TArrSelectedItem ItemsOf(int ecArticleId) const;
 
 private:

@@ -10,11 +10,12 @@
 #include "EcCompanyFacade.h"
 #include "EcPatientPanel.h"
 #include "EcPendingArticleList.h"
+#include "EcUnitArticleFilter.h"
 #include "EcVisitDateDialog.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 
-#include <QComboBox>
+#include <QCheckBox>
 #include <QTabWidget>
 
 namespace qor {
@@ -99,14 +100,25 @@ void TfrmeconomyOverView::AddPendingLine(int trArticleId, int payingPart)
         m_newReceipt->PatientID = m_session->Patient.PatientID;
     }
     TTrArticle& line = m_newReceipt->AddStoredLine(m_session->Facade(), trArticleId, m_moduleSettings, payingPart, QString());
-    // Under the chosen unit's agreement the receipt claims the line as it claims its new ones.
-    if (SwePrivate() && GetEcUnitContractID() > 0) {
-        line.EcContractID = GetEcUnitContractID();
-        line.ReimbursementLevel = m_ecUnitObjects.at(m_ecUnit->currentIndex()).CurrentReimbLevel;
-    }
+    SetPendingLineAgreement(line);
     m_newReceipt->AddDisplayRow(line.TrArticleID, line.EcArticleID, line.EcArticleCode, line.ArticleName, line.Fee,
                                 line.Compensation, 0, line.ArticleIndex, line.PayingPart, line.ArticleDate);
     ShowNewReceipt();
+}
+
+void TfrmeconomyOverView::SetPendingLineAgreement(TTrArticle& line)
+{
+    // Under the chosen unit's agreement the receipt claims the line as it claims its new ones;
+    // without one the line makes no claim.
+    const int contractId = GetEcUnitContractID();
+    const bool underAgreement = contractId > 0 && m_agreements && m_agreements->Locate(kEcContractID, contractId);
+    const TModuleItemValues values =
+        underAgreement ? ModuleItemValuesOf(*m_articleItems, line.EcArticleID, m_moduleEcItemTypeID) : TModuleItemValues{};
+    line.EcContractID = underAgreement ? contractId : 0;
+    line.ReimbursementLevel = underAgreement ? m_agreements->FieldByName(kCurrentReimbLevel).AsInteger() : 0;
+    line.Preliminary = underAgreement && m_prelClaim->isChecked();
+    line.Ackumulate = values.Ackumulate.toBool();
+    line.NetCompensation = values.NetCompensation.toBool();
 }
 
 void TfrmeconomyOverView::RemovePendingLines()

@@ -1494,7 +1494,8 @@ void TfrmeconomyOverView::ClearAutomaticStatusFilter()
 
 void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
 {
-    if (!m_newReceipt || m_newReceipt->Count() == 0)
+    // Configuring the lists gathers lines to look at, never to pay.
+    if (ConfigureMode() || !m_newReceipt || m_newReceipt->Count() == 0)
         return;
     const bool patientPart = m_newReceipt->HasPayingPart(0);
     const TRegistration outcome = RegisterPayingPart(patientPart ? 0 : 1);
@@ -1534,7 +1535,7 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     dialog.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
     dialog.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, m_editableFeeArticleName,
                    m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
-    const int result = dialog.exec();
+    const int result = ConfirmPresetPaymentType(dialog);
     if (result == mrAbort)
         return rgDiscarded;
     if (result != mrOk)
@@ -1556,6 +1557,26 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
         return rgKept;
     stored = SaveReceipt(dialog, payingPart);
     return stored ? rgRegistered : rgKept;
+}
+
+int TfrmeconomyOverView::ConfirmPresetPaymentType(TFormPaymentType& dialog)
+{
+    DataSet& listed = dialog.Payment();
+    if (!m_newReceipt->DetectPaymentType(*m_paymentTypes) || !listed.Locate(kEcPaymentTypeID, m_newReceipt->PaymentTypeID))
+        return dialog.exec();
+    const QString name = listed.FieldByName(kName).AsString().trimmed();
+    switch (Dialogs().ShowMessage({tr("Confirm payment"), tr("Do you want to confirm payment with payment type %1 ?").arg(name),
+                                   MsgDlgType::mtConfirmation, mbYesNoCancel, mbYes})) {
+    case mrYes:
+        // Printed only when every line's items name the payment type with printing.
+        dialog.Action = m_newReceipt->LineWithoutFunc98 ? TFormPaymentType::actRegisterWithoutPrinting
+                                                        : TFormPaymentType::actRegister;
+        return mrOk;
+    case mrNo:
+        return dialog.exec();
+    default:
+        return mrAbort;
+    }
 }
 
 std::optional<TTrMain::NewReceipt> TfrmeconomyOverView::ChosenPayment(const TFormPaymentType& dialog) const

@@ -265,6 +265,10 @@ public:
     void RegisterReceipt(bool resetItemsAfterCancel);
     // The payment dialog and the receipt of the lines of one paying part.
     TRegistration RegisterPayingPart(int payingPart);
+    // When the lines' items name one payment type the dialog lists, "Confirm payment" asks for it:
+    // Yes registers with it (printing when every line names it with printing) without the
+    // dialog, No shows the dialog, Cancel gives mrAbort. Else the dialog's result.
+    int ConfirmPresetPaymentType(TFormPaymentType& dialog);
     // Frees the new payment, hides its panel and resets the article choice.
     void ResetNewReceipt();
     // "Clear": every line removed.
@@ -470,6 +474,10 @@ private:
     // is shown on their page, else on "Patient"; otherwise their page is filled while shown.
     void ShowPatientsPendingArticles();
     void AddPendingLine(int trArticleId, int payingPart);
+    // The pending line under the chosen unit's active agreement: its current reimbursement level,
+    // the state of "Preliminary claim" and the article's Ackumulate and NetCompensation (of its item
+    // of the module's own item type); all 0 or false without such an agreement.
+    void SetPendingLineAgreement(TTrArticle& line);
     // The new payment's lines taken from pending lines removed (another patient is shown).
     void RemovePendingLines();
     // The report, payment list and cash counting pages' frames, made once.

@@ -224,7 +224,7 @@ FacadeDataSet EconomyArticles::PaymentTypes(CallContext& context, int ecModuleId
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT ec_payment_type_id AS EcPaymentTypeID, name AS Name, type AS Type, "
-                                  "report_def_id AS ReportDefID, ec_article_id AS EcArticleID, sort_order AS SortOrder "
+                                  "report_def_id AS ReportDefID, ec_article_id AS EcArticleID, sort_order AS SortOrder, tag AS Tag "
                                   "FROM ec_payment_types WHERE ec_module_id = :module AND active = TRUE AND "
                                   "(:every = TRUE OR type = :type) ORDER BY sort_order, ec_payment_type_id"));
     query.Bind(QStringLiteral("module"), ecModuleId)

@@ -1661,6 +1661,91 @@ TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedShownAndPrinted
     EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 0);
 }
 
+TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadOfChosen)
+{
+    Exec(QStringLiteral("UPDATE ec_payment_types SET tag = 'CARD' WHERE name = 'Card'"));
+    Exec(QStringLiteral("UPDATE ec_payment_types SET tag = 'CASH' WHERE name <> 'Card'"));
+    // The items of the article name a payment type by its tag, with printing (98) or without (99).
+    const auto tagArticle = [this](const char* article, int function, const char* tag) {
+        Exec(QStringLiteral("UPDATE ec_items SET secondary_function = %1, sec_func_para = '%2' WHERE ec_item_id IN (SELECT "
+                            "i.ec_item_id FROM ec_article_items i JOIN ec_articles a ON a.ec_article_id = i.ec_article_id "
+                            "WHERE a.name = '%3')")
+                 .arg(function)
+                 .arg(QLatin1StringView(tag), QLatin1StringView(article)));
+    };
+    const struct Case {
+        const char* what;
+        int nurseFunction;
+        const char* nurseTag;
+        int answer;           // to "Confirm payment"; 0 when it is not asked
+        const char* dialog;   // the payment dialog's button, none when it is not shown
+        int receipts;
+        size_t printed;
+        bool paymentKept;
+    } cases[] = {
+        {"both name Card with printing: Yes", 98, "CARD", mrYes, nullptr, 1, 1, false},
+        {"one names it without printing: Yes", 99, "CARD", mrYes, nullptr, 1, 0, false},
+        {"No shows the dialog", 98, "CARD", mrNo, "btnRegisterWithoutPrinting", 1, 0, false},
+        {"Cancel discards the payment", 98, "CARD", mrCancel, nullptr, 0, 0, false},
+        {"the lines name two payment types", 98, "CASH", 0, "btnCancel", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tagArticle("Doctor adult", 98, "CARD");
+        tagArticle("Nurse child", c.nurseFunction, c.nurseTag);
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        m_printing.printer.printed.clear();
+        test::ScriptedDialogs dialogs;
+        if (c.answer)
+            dialogs.AnswerMessage(ModalResult(c.answer));
+        if (c.dialog)
+            AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.dialog));
+        view->RegisterReceipt(false);
+        const QStringList asked = dialogs.Texts().filter(QStringLiteral("confirm payment"), Qt::CaseInsensitive);
+        if (c.answer) {
+            ASSERT_EQ(asked.size(), 1);
+            EXPECT_EQ(asked.at(0), QStringLiteral("Do you want to confirm payment with payment type Card ?"));
+            EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("Confirm payment"));
+        } else {
+            EXPECT_TRUE(asked.isEmpty());
+        }
+        EXPECT_EQ(StoredReceipts(), c.receipts);
+        EXPECT_EQ(m_printing.printer.printed.size(), c.printed);
+        EXPECT_EQ(view->NewReceipt() != nullptr, c.paymentKept);
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
+TEST_P(CashRegisterPaymentTest, InConfigureModeTheLinesAreNotRegistered)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    // The settings read again keep the payment in progress.
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrNo).AnswerMessage(mrNo);
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, true);
+    view->DoModuleNotify(0);
+    ASSERT_TRUE(view->ConfigureMode());
+    int paymentDialogs = 0;
+    test::OnNextModal<TFormPaymentType>([&paymentDialogs](TFormPaymentType& dialog) {
+        ++paymentDialogs;
+        dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    view->RegisterReceipt(false);
+    EXPECT_EQ(paymentDialogs, 0);
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(view->NewReceipt()->Count(), 2) << "the lines stay";
+
+    TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::ConfigureMode, false);
+    view->DoModuleNotify(0);
+    view->RegisterReceipt(false);
+    EXPECT_EQ(paymentDialogs, 1) << "registered again outside configure mode";
+    EXPECT_TRUE(dialogs.AllAnswersUsed());
+}
+
 TEST_P(CashRegisterPaymentTest, WithoutPrintingTheReceiptIsStoredOnly)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
@@ -3450,6 +3535,66 @@ TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheU
     EXPECT_EQ(Rows(QStringLiteral("SELECT c.ec_contract_id, CASE WHEN a.tr_main_id IS NULL THEN 0 ELSE 1 END FROM tr_article_claims c JOIN "
                                   "tr_articles a ON a.tr_article_id = c.tr_article_id ORDER BY c.tr_article_id")),
               QStringList({QStringLiteral("%1|1").arg(agreement), QStringLiteral("%1|1").arg(agreement)}));
+}
+
+TEST_P(PendingArticleTest, APendingLineTakesTheAgreementsLevelThePreliminaryStateAndTheArticlesClaimFlagsOnlyUnderAnAgreement)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    Exec(QStringLiteral("DELETE FROM ec_cash_register_units"));
+    Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
+    Exec(QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 2"));
+    Exec(QStringLiteral("UPDATE ec_items SET comp_level = 2"));
+    // Doctor adult's visit item accumulates and claims the net; Nurse child's does neither.
+    Exec(QStringLiteral("UPDATE ec_items SET ackumulate = TRUE, net_compensation = TRUE WHERE ec_item_type_id = %1 AND "
+                        "ec_item_id IN (SELECT i.ec_item_id FROM ec_article_items i JOIN ec_articles a ON a.ec_article_id = "
+                        "i.ec_article_id WHERE a.name = 'Doctor adult')")
+             .arg(m_visitType));
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetEcUnitID(), m_lab);
+    const int agreement = view->GetEcUnitContractID();
+    ASSERT_GT(agreement, 0);
+    ShowPendingPage(*view);
+    QTreeWidget& grid = PendingGrid(*view);
+    ASSERT_EQ(grid.topLevelItemCount(), 2);
+    const int doctor = grid.topLevelItem(0)->data(0, Qt::UserRole).toInt();
+    const int nurse = grid.topLevelItem(1)->data(0, Qt::UserRole).toInt();
+    const auto take = [&](int trArticleId, const QString& unit, bool preliminary) -> const TTrArticle* {
+        view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(unit, Qt::MatchStartsWith));
+        view->PreliminaryClaimBox().setChecked(preliminary);
+        ShowPendingPage(*view);
+        view->PendingArticleList().FocusLine(trArticleId);
+        view->AddPendingArticles(false);
+        const TArticleArray* receipt = view->NewReceipt();
+        return receipt && receipt->Count() > 0 ? &receipt->Line(receipt->Count() - 1) : nullptr;
+    };
+
+    const TTrArticle* underAgreement = take(doctor, QStringLiteral("Lab"), true);
+    ASSERT_NE(underAgreement, nullptr);
+    EXPECT_EQ(underAgreement->TrArticleID, doctor);
+    EXPECT_EQ(underAgreement->EcContractID, agreement);
+    EXPECT_EQ(underAgreement->ReimbursementLevel, 2) << "the agreement's current level";
+    EXPECT_TRUE(underAgreement->Preliminary);
+    EXPECT_TRUE(underAgreement->Ackumulate);
+    EXPECT_TRUE(underAgreement->NetCompensation);
+
+    // Reception has no agreement: the line claims nothing, whatever the box says.
+    const TTrArticle* withoutAgreement = take(nurse, QStringLiteral("Reception"), true);
+    ASSERT_NE(withoutAgreement, nullptr);
+    EXPECT_EQ(withoutAgreement->TrArticleID, nurse);
+    EXPECT_EQ(withoutAgreement->EcContractID, 0);
+    EXPECT_EQ(withoutAgreement->ReimbursementLevel, 0);
+    EXPECT_FALSE(withoutAgreement->Preliminary);
+    EXPECT_FALSE(withoutAgreement->Ackumulate);
+    EXPECT_FALSE(withoutAgreement->NetCompensation);
+
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_article_id, ec_contract_id, reimbursement_level, CASE WHEN preliminary THEN 1 ELSE 0 "
+                                  "END, CASE WHEN ackumulate THEN 1 ELSE 0 END, CASE WHEN net_compensation THEN 1 ELSE 0 END "
+                                  "FROM tr_article_claims")),
+              QStringList({QStringLiteral("%1|%2|2|1|1|1").arg(doctor).arg(agreement)}));
 }
 
 TEST_P(PendingArticleTest, EditDateStoresTheVisitDateChosenForTheFocusedLine)
