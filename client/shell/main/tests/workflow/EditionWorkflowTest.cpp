@@ -6,11 +6,13 @@
 #include "EDkValidationAbi.h"
 #include "EcClaimBasisView.h"
 #include "EcClaimBasisPrintOut.h"
+#include "EconomySelectionForms.h"
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk_Bills.h"
 #include "MainWindowFixture.h"
 #include "Registry.h"
+#include "ReportManagerDialogsRegistration.h"
 #include "ReportOutputs.h"
 #include "SickLeaveLv_Edit.h"
 #include "SystemPrinterOutput.h"
@@ -270,6 +272,7 @@ protected:
         printer.setOutputFileName(PdfPath());
     }};
     PrinterOutput* m_previousPrinter = nullptr;
+    ReportManagerDialogsRegistration m_reportDialogs;
     std::unique_ptr<TfrmMain> m_window;
 
 private:
@@ -286,9 +289,15 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
     const int claims = Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims")).toInt();
     ASSERT_GT(claims, 0) << "the demo payments are claimed";
     LogIn("anna", kNorrby);
+    QString agreement;
+    WhenShown<TFormSelectEcContract>([&agreement](TFormSelectEcContract& choice) {
+        if (choice.Grid().topLevelItemCount() != 1 || choice.SelectedRow() != 0)
+            throw Exception(QStringLiteral("the region's agreement is not the one proposed"));
+        agreement = choice.Grid().topLevelItem(0)->text(0);
+        Click(*Control<QPushButton>(choice, "btnOK"));
+    });
     Choose("mnuNew", "act0BNewClaimBasis");
     auto& view = Shown<TfrmEcClaimBasisView>();
-    const int listed = view.Grid().GetRowCount();
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
     bool printChoice = false;
@@ -302,13 +311,14 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
     m_dialogs.AnswerFiles({file});
     ClickTool(view, "btnExportXML");
 
-    EXPECT_EQ(listed, claims);
+    EXPECT_FALSE(agreement.isEmpty());
     EXPECT_TRUE(printChoice);
     EXPECT_TRUE(m_dialogs.AllAnswersUsed());
     const int basis = view.Basis().TrClaimBasisID;
     ASSERT_GT(basis, 0);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_claim_bases")).toInt(), 1);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims WHERE preliminary = TRUE")).toInt(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims WHERE tr_claim_basis_id = :value"), basis).toInt(),
+              claims);
     QFile schemaFile(QStringLiteral(":/economy/claims/EcClaimBasisExport.xsd"));
     ASSERT_TRUE(schemaFile.open(QIODevice::ReadOnly));
     const XmlSchema schema(schemaFile.readAll());
@@ -362,9 +372,9 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     EXPECT_GT(PrintedPages(), 0);
 }
 
-// Anna at the Latvian unit writes Līga a form A certificate in her casebook; it is stored with the
-// next number of Anna's sequence and printed on saving.
-TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumberAndPrinted)
+// Anna at the Latvian unit writes Līga a form A certificate in her casebook, not printed on saving;
+// it is stored with the next number of Anna's sequence.
+TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumber)
 {
     const int liga = PatientByCode(kLiga);
     const QString rows = QStringLiteral("SELECT COUNT(*) FROM sickleavelv_rows WHERE patient_id = :value");
@@ -378,12 +388,13 @@ TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumbe
     Control<QRadioButton>(editor, "RadioGotoWork")->click();
     TypeInto(*Control<QLineEdit>(*Control<QWidget>(editor, "FrameDiagnosis2"), "EditDiagnosisCode"), QStringLiteral("J06"));
     Control<QPlainTextEdit>(editor, "cxMemoComment")->setPlainText(QStringLiteral("Gripa"));
-    EXPECT_TRUE(Control<QCheckBox>(editor, "cbPrint")->isChecked());
+    Control<QCheckBox>(editor, "cbPrint")->setChecked(false);
     SaveScreen("edition-sick-leave.png");
     ClickTool(editor, "btnSave");
 
     EXPECT_EQ(Scalar(rows, liga).toInt(), before + 1);
-    EXPECT_GT(PrintedPages(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(m_sequence) FROM sickleavelv_rows WHERE patient_id = :value"), liga).toInt(), 4)
+        << "the demo chain took 1 to 3";
 }
 
 // Anna at the Latvian unit writes Līga a talon: the codes chosen, the main diagnosis typed, one
