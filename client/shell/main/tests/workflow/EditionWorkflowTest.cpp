@@ -12,6 +12,7 @@
 #include "EconomyDk_Bills.h"
 #include "MainWindowFixture.h"
 #include "Registry.h"
+#include "PrintDialogFactory.h"
 #include "ReportManagerDialogsRegistration.h"
 #include "ReportOutputs.h"
 #include "SickLeaveLv_Edit.h"
@@ -107,6 +108,17 @@ void TypeIntoCell(QTableView& view, int row, int column, const QString& text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
+// The print dialog a report shows before printing, answered by the user's OK on the job as proposed.
+class OkPrintDialog final : public PrintDialogFactory {
+public:
+    bool Execute(PrintJob&, QWidget*) override
+    {
+        ++shown;
+        return true;
+    }
+    int shown = 0;
+};
+
 // The user's clicks and typing in the program's windows on a copy of the embedded demo, with the
 // report layer's printer writing PDF files into the test's folder.
 class EditionWorkflowTest : public ::testing::Test {
@@ -131,6 +143,7 @@ protected:
     void SetUp() override
     {
         m_previousPrinter = InstallPrinterOutput(&m_pdfPrinter);
+        m_previousPrintDialog = InstallPrintDialog(&m_printDialog);
     }
 
     void TearDown() override
@@ -139,6 +152,7 @@ protected:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstallPrinterOutput(m_previousPrinter);
+        InstallPrintDialog(m_previousPrintDialog);
     }
 
     void LogIn(const char* user, const char* unit)
@@ -272,6 +286,8 @@ protected:
         printer.setOutputFileName(PdfPath());
     }};
     PrinterOutput* m_previousPrinter = nullptr;
+    OkPrintDialog m_printDialog;
+    PrintDialogFactory* m_previousPrintDialog = nullptr;
     ReportManagerDialogsRegistration m_reportDialogs;
     std::unique_ptr<TfrmMain> m_window;
 
@@ -369,6 +385,7 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     ASSERT_GE(row, 0) << "the new bill is listed";
     bills.List().GetRow(row)->SetChecked(true);
     Control<QAction>(Window(), "act02Print")->trigger();
+    EXPECT_EQ(m_printDialog.shown, 1);
     EXPECT_GT(PrintedPages(), 0);
 }
 
