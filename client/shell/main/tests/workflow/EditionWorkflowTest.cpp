@@ -414,8 +414,8 @@ TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumbe
         << "the demo chain took 1 to 3";
 }
 
-// Anna at the Latvian unit writes Līga a talon: the codes chosen, the main diagnosis typed, one
-// manipulation picked; it is stored in the care provider's series.
+// Anna at the Latvian unit writes Līga a talon: the codes chosen, a main diagnosis added to the
+// list; it is stored as the next of the care provider's series.
 TEST_F(EditionWorkflowTest, ALatvianTalonIsStoredInTheSeries)
 {
     const int liga = PatientByCode(kLiga);
