@@ -251,8 +251,10 @@ void TfrmEconomyDkEditBill::BuildGrid(QWidget& parent)
     m_calendarLink = std::make_unique<TZVCalenderEditLink>(*sgArticles, *m_delegate);
     m_timeLink = std::make_unique<TZVTimeEditLink>(*sgArticles, *m_delegate);
     m_signLink = std::make_unique<TSignEditLink>();
+    // A column is never narrower than its caption needs.
     for (int column = 0; column < G::kColumnCount; ++column)
-        sgArticles->setColumnWidth(column, G::kInitialWidths[column]);
+        sgArticles->setColumnWidth(column,
+                                   qMax(G::kInitialWidths[column], sgArticles->horizontalHeader()->sectionSizeHint(column)));
     parent.layout()->addWidget(sgArticles);
 
     sgTotal = Named(new QTableWidget(1, 2, &parent), QStringLiteral("sgTotal"));

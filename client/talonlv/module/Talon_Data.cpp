@@ -9,6 +9,7 @@
 #include "FacadeProxy.h"
 #include "ImageModules.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleMenuItem.h"
 #include "OpenModuleCommand.h"
 #include "TalonCodes.h"
 #include "TalonLvFacade.h"
@@ -83,8 +84,10 @@ TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_new(AddModuleAction(QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex, [this] { NewTalonExecute(); })),
       m_view(AddModuleAction(QStringLiteral("act0FViewTalon"), tr("Talon"), kImageIndex,
-                             [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                             [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewTalon"), m_new))
 {
+    AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewTalon"), m_view);
     m_new->setToolTip(tr("New talon"));
     m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("Talon overview"));
@@ -223,6 +226,13 @@ void TZVTalonData::AttachModuleList(TZVImageViewList* list)
         return;
     RefreshOpenTalonCount();
     m_moduleButton.Attach(*list, *m_view);
+}
+
+QMenu* TZVTalonData::GetMainMenu()
+{
+    if (!Party() || Party()->GetContainerType() == ContainerType::ctUser)
+        MenuCreate().removeAction(m_newMenuItem);
+    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVTalonData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -56,12 +56,15 @@ public:
     void DoModuleNotify(int value) override;
     void AttachModuleList(TZVImageViewList* list) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
+    // "New" offers a talon in a casebook only; "Overviews" the talons everywhere.
+    QMenu* GetMainMenu() override;
 
 private:
     void NewTalonExecute();
 
     QAction* m_new;
     QAction* m_view;
+    QAction* m_newMenuItem;
     int m_openTalonCount = 0;
     int m_defaultContactType = 0;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return m_openTalonCount > 0; }};

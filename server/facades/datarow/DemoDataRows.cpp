@@ -76,6 +76,11 @@ QList<int> LivingDemoPatients(Database& database, int offset, int count)
     return ids;
 }
 
+QVariant DemoPatientByCode(Database& database, const QString& codeNumber)
+{
+    return Scalar(database, "SELECT patient_id FROM patients WHERE code_number = :name", codeNumber);
+}
+
 bool HasRows(Database& database, const DataRowTable& table)
 {
     // The table name is a checked plain identifier of the module description.

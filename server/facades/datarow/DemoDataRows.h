@@ -37,6 +37,9 @@ DataRowValues WithOwnFields(DataRowValues values, const QList<QVariant>& own);
 // Up to count living patients, by id, from the offset-th on.
 QList<int> LivingDemoPatients(Database& database, int offset, int count);
 
+// The demo patient of that code number as stored; null when there is none.
+QVariant DemoPatientByCode(Database& database, const QString& codeNumber);
+
 // Whether the module's table holds any row yet.
 bool HasRows(Database& database, const DataRowTable& table);
 

@@ -11,9 +11,9 @@ namespace qor {
 
 namespace {
 
-constexpr auto kDemoUnit = "Vårdcentralen Norrby";
-constexpr auto kDemoUser = "anna";
-constexpr auto kDemoPatient = "194803122383";
+constexpr auto kDemoUnit = "Lægehuset Østerby";
+constexpr auto kDemoUser = "mads";
+constexpr auto kDemoPatient = "0503721961";
 constexpr auto kDemoAgreementNr = "RH-1084";
 
 struct DemoArticle {

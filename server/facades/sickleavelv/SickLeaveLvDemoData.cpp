@@ -21,6 +21,7 @@ struct DemoPeriod {
 const DemoPeriod kChain[] = {{20, 7, 2}, {13, 7, 2}, {6, 5, 1}};
 
 const auto kDemoUnit = QStringLiteral("Rīgas ģimenes ārstu prakse");
+const auto kDemoPatient = QStringLiteral("11089012757");
 
 QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int sequence, const QVariant& origin)
 {
@@ -51,21 +52,42 @@ QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int s
             QVariant()};
 }
 
+// The certificates are written in the casebook's journal type, which offers the module.
+void PermitModule(Database& database, const QVariant& journalTypeId)
+{
+    const QVariant module = SickLeaveLvFacade::kSickLeaveLvModuleID;
+    const bool permitted = !SqlQuery(database, QStringLiteral("SELECT module_id FROM journal_type_modules WHERE "
+                                                              "journal_type_id = :type AND module_id = :module"))
+                                .Bind(QStringLiteral("type"), journalTypeId)
+                                .Bind(QStringLiteral("module"), module)
+                                .ExecScalar()
+                                .isNull();
+    if (!permitted)
+        SqlQuery(database, QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, "
+                                          ":module)"))
+            .Bind(QStringLiteral("type"), journalTypeId)
+            .Bind(QStringLiteral("module"), module)
+            .Exec();
+}
+
 } // namespace
 
 void AddSickLeaveLvDemoData(Database& database)
 {
     const DataRowTable table(SickLeaveLvEngine().Module());
     const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Primary care"), kDemoUnit);
-    const QList<int> patients = LivingDemoPatients(database, 0, 1);
-    if (!author.IsComplete() || patients.isEmpty() || HasRows(database, table))
+    const QVariant patient = DemoPatientByCode(database, kDemoPatient);
+    if (!author.IsComplete() || patient.isNull())
+        return;
+    PermitModule(database, author.journalTypeId);
+    if (HasRows(database, table))
         return;
     const QDate firstDay = Now().date().addDays(-kChain[0].startDaysAgo);
     QVariant origin;
     int sequence = 0;
     for (const DemoPeriod& period : kChain) {
         const QDateTime written(Now().date().addDays(-period.startDaysAgo), QTime(9, 30));
-        DataRowValues values = DemoFirstVersion(database, table, author, patients.first(), written);
+        DataRowValues values = DemoFirstVersion(database, table, author, patient.toInt(), written);
         if (origin.isNull())
             origin = values[int(DataRowColumn::DataRowID)];
         table.InsertVersion(database, WithOwnFields(values, OwnFields(firstDay, period, ++sequence, origin)));

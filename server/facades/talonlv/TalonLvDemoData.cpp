@@ -9,6 +9,9 @@ namespace qor {
 namespace {
 
 const QString kDemoTalonId = QStringLiteral("{5B0C7E2A-3D41-4F6A-9C1E-7A2B8D90E311}");
+// Anna's talon of the Latvian patient at the Latvian unit.
+const QString kDemoUnit = QStringLiteral("Rīgas ģimenes ārstu prakse");
+const QString kDemoPatient = QStringLiteral("11089012757");
 
 void AddRow(Database& database, const QString& statement, const QList<std::pair<QString, QVariant>>& values)
 {
@@ -22,9 +25,9 @@ void AddRow(Database& database, const QString& statement, const QList<std::pair<
 
 int AddTalonLvDemoData(Database& database)
 {
-    const DemoCasebook casebook = FindDemoCasebook(database);
-    const QList<int> patients = LivingDemoPatients(database, 0, 1);
-    if (!casebook.IsComplete() || patients.isEmpty())
+    const DemoCasebook casebook = FindDemoCasebook(database, QStringLiteral("Primary care"), kDemoUnit);
+    const QVariant patient = DemoPatientByCode(database, kDemoPatient);
+    if (!casebook.IsComplete() || patient.isNull())
         return 0;
     if (!SqlQuery(database, QStringLiteral("SELECT talon_id FROM talons WHERE talon_id = :id"))
              .Bind(QStringLiteral("id"), kDemoTalonId)
@@ -41,7 +44,7 @@ int AddTalonLvDemoData(Database& database)
                           ":type, :unit, :owner, :created, :owner, 1, FALSE, '01', 1, :start, '0', '12', 'P02', '0', "
                           "'2', '1', 2, 1, 0, 0, 0, 0, '0', :comment, 'J06.9', :diagnose, FALSE)"),
            {{QStringLiteral("id"), kDemoTalonId},
-            {QStringLiteral("patient"), patients.first()},
+            {QStringLiteral("patient"), patient},
             {QStringLiteral("type"), casebook.journalTypeId},
             {QStringLiteral("unit"), casebook.unitId},
             {QStringLiteral("owner"), casebook.userDataId},
@@ -59,7 +62,7 @@ int AddTalonLvDemoData(Database& database)
     AddRow(database,
            QStringLiteral("INSERT INTO talon_patient_info (patient_id, atvk_code, payer_code, insurer_code, "
                           "district_code, patient_group) VALUES (:patient, '', '0', '', '12', '11, ')"),
-           {{QStringLiteral("patient"), patients.first()}});
+           {{QStringLiteral("patient"), patient}});
     AddRow(database,
            QStringLiteral("INSERT INTO talon_numbers (owned_by, serie, next_number) VALUES (:owner, '01', 2)"),
            {{QStringLiteral("owner"), casebook.userDataId}});

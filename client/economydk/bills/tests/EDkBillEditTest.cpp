@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -169,6 +170,21 @@ TEST_P(EDkBillEditTest, AScreenshotShowsTheNewBillWithItsArticleLine)
             ink += shot.pixel(x, y) != background;
     EXPECT_GT(ink, shot.width() * shot.height() / 200) << "the editor drew its fields and grid";
     EXPECT_TRUE(shot.save(QStringLiteral("edk-bill-editor.png")));
+}
+
+// The money columns' captions are the longest of the shown ones.
+TEST_P(EDkBillEditTest, EveryShownColumnIsAtLeastAsWideAsItsCaption)
+{
+    auto editor = OpenEditor(TViewState::vsNew);
+    const QHeaderView& header = *editor->Articles().horizontalHeader();
+    for (int column = 0; column < G::kFirstHiddenColumn; ++column) {
+        if (editor->Articles().columnWidth(column) == 0)
+            continue;
+        EXPECT_GE(editor->Articles().columnWidth(column), header.sectionSizeHint(column))
+            << G::Caption(column).toStdString();
+    }
+    for (const int money : {G::colReimbursement, G::colAlternativeFee, G::colIncludingTax})
+        EXPECT_GT(editor->Articles().columnWidth(money), 0) << G::Caption(money).toStdString();
 }
 
 TEST_P(EDkBillEditTest, SavingValidatesCompletesUnderAutoCompleteAndStoresTheLines)

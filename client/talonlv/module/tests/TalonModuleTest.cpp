@@ -4,6 +4,7 @@
 #include "TalonCasebookTest.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,23 @@ TEST_P(TalonModuleTest, NewTalonOpensTheEditorAtOnceUnlessThePatientHasSeveralOp
             EXPECT_EQ(Param(m_executed.first(), QStringLiteral("Emergency")), QStringLiteral("0"));
         }
     }
+}
+
+// The main window merges the module's menu into its "New" and "Overviews" menus.
+TEST_P(TalonModuleTest, TheCasebooksMenuOffersANewTalonThatOpensTheEditor)
+{
+    QMenu* menu = m_module->GetMainMenu();
+    ASSERT_EQ(menu, &m_module->MainMenu());
+    auto* newTalon = m_module->MenuCreate().findChild<QAction*>(QStringLiteral("muNewTalon"));
+    ASSERT_NE(newTalon, nullptr);
+    EXPECT_TRUE(m_module->MenuCreate().actions().contains(newTalon));
+    EXPECT_NE(m_module->MenuVisa().findChild<QAction*>(QStringLiteral("muViewTalon")), nullptr);
+
+    newTalon->trigger();
+    ASSERT_EQ(m_executed.size(), 1);
+    TZVOpenModuleCommand command;
+    command.Parse(m_executed.first());
+    EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
 }
 
 TEST_P(TalonModuleTest, ContinuingATalonCarriesItsIdStartDateContactTypeAndEmergency)

@@ -24,7 +24,7 @@ namespace {
 
 using namespace economydk;
 
-// The demo installation as anna at Norrby meets it.
+// The demo installation as mads at the Danish unit meets it.
 class EDkDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
@@ -42,29 +42,29 @@ protected:
         InitDemo(Db(), DemoOptions{"pw"});
         AddFoundationDemoData(Db());
         AddEDkDemoData(Db());
-        m_norrby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'"))
+        m_oesterby = SqlQuery(Db(), QStringLiteral("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'"))
                        .ExecScalar()
                        .toInt();
-        m_annaUserId =
-            SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'anna'")).ExecScalar().toInt();
-        m_session = {kEmbeddedServerName, OpenSession(m_annaUserId, m_norrby), m_norrby};
+        m_madsUserId =
+            SqlQuery(Db(), QStringLiteral("SELECT user_id FROM users WHERE login_name = 'mads'")).ExecScalar().toInt();
+        m_session = {kEmbeddedServerName, OpenSession(m_madsUserId, m_oesterby), m_oesterby};
     }
 
     int Count(const char* table) { return SqlQuery(Db(), QStringLiteral("SELECT COUNT(*) FROM ") + table).ExecScalar().toInt(); }
 
-    int m_norrby = 0;
-    int m_annaUserId = 0;
+    int m_oesterby = 0;
+    int m_madsUserId = 0;
     FacadeSession m_session;
 };
 
-TEST_P(EDkDemoDataTest, AnnaBillsUnderTheDemoAgreementFromThePriceList)
+TEST_P(EDkDemoDataTest, MadsBillsUnderTheDemoAgreementFromThePriceList)
 {
     const TEconomyDk economy(m_session);
     auto agreements = economy.GetAgreements();
     ASSERT_EQ(agreements->Rows().RecordCount(), 1);
     EXPECT_EQ(agreements->DisplayName(), "Region H");
-    EXPECT_EQ(agreements->Get(TAgreements::UnitID), m_norrby);
-    auto own = economy.GetUserAgreements(m_annaUserId);
+    EXPECT_EQ(agreements->Get(TAgreements::UnitID), m_oesterby);
+    auto own = economy.GetUserAgreements(m_madsUserId);
     ASSERT_EQ(own->Rows().RecordCount(), 1);
     EXPECT_EQ(own->Get(TUserAgreements::DefaultInconvienienceCode), "A");
 
@@ -96,7 +96,7 @@ TEST_P(EDkDemoDataTest, ThePatientGroupsComeInTheirOrderForTheEconomyPage)
     EXPECT_EQ(economy.GetHealthInsuranceGroups()->Rows().RecordCount(), 2);
 }
 
-TEST_P(EDkDemoDataTest, AnnaFindsAReferralOfTheDemoPatientFromLastWeek)
+TEST_P(EDkDemoDataTest, MadsFindsAReferralOfTheDemoPatientFromLastWeek)
 {
     const TEconomyDk economy(m_session);
     auto agreements = economy.GetAgreements();
@@ -136,7 +136,7 @@ TEST_P(EDkDemoDataTest, ASecondRunAddsNothing)
 TEST_P(EDkDemoDataTest, TheDemoBillIsOnAnInvoiceToBeHandled)
 {
     const TEconomyDk economy(m_session);
-    auto agreements = economy.GetUserAgreements(m_annaUserId);
+    auto agreements = economy.GetUserAgreements(m_madsUserId);
     ASSERT_EQ(agreements->Rows().RecordCount(), 1);
     const int agreementId = agreements->Get(TAgreements::AgreementID);
     auto invoices = economy.GetInvoiceList(agreementId, 0, 0, 0, QDateTime(), QDateTime::currentDateTime().addYears(1),
@@ -163,7 +163,7 @@ TEST_P(EDkDemoDataTest, TheDemoKeepsOurValidationLibraryAndAReferralOfThePatient
     EXPECT_EQ(library->Rows().FieldByName(QStringLiteral("Signature")).AsBytes(), built.signature);
 
     const int patientId =
-        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '194803122383'"))
+        SqlQuery(Db(), QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"))
             .ExecScalar()
             .toInt();
     auto agreements = economy.GetAgreements();

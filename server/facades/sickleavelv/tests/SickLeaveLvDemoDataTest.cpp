@@ -51,7 +51,7 @@ protected:
                                                       IdOf("SELECT MAX(user_data_id) FROM user_data d JOIN users u "
                                                            "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"))};
         m_primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
-        m_patient = IdOf("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE");
+        m_patient = IdOf("SELECT patient_id FROM patients WHERE code_number = '11089012757'");
     }
 
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
@@ -93,6 +93,14 @@ TEST_P(SickLeaveLvDemoDataTest, AnnaFindsOneChainOfThreeAndHerSequenceGoesOn)
     row->Post();
     const int saved = FacadeProxy::Call(m_session, SaveSickLeave, *row, 0);
     EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(m_session, GetSickLeave, saved), kSequence), QStringList{"4"});
+}
+
+TEST_P(SickLeaveLvDemoDataTest, PrimaryCareOffersTheModuleOnce)
+{
+    EXPECT_EQ(IdOf("SELECT COUNT(*) FROM journal_type_modules m JOIN journal_types t ON t.journal_type_id = "
+                   "m.journal_type_id WHERE t.name = 'Primary care' AND m.module_id = 29"),
+              1);
+    EXPECT_EQ(IdOf("SELECT COUNT(DISTINCT patient_id) FROM sickleavelv_rows"), 1) << "the Latvian patient's only";
 }
 
 TEST_P(SickLeaveLvDemoDataTest, TheEmployersComeMainFirstWithTheirPeriods)

@@ -20,7 +20,7 @@ namespace {
 using namespace TalonLvFacade;
 using namespace TalonLvFacade::Fields;
 
-// The demo installation as "anna" at Norrby meets it.
+// The demo installation as "anna" at the Latvian unit meets it.
 class TalonLvDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
@@ -32,23 +32,25 @@ protected:
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }
 };
 
-TEST_P(TalonLvDemoDataTest, TheFirstPatientHasOneOpenTalonWithItsRowsOnce)
+TEST_P(TalonLvDemoDataTest, TheLatvianPatientHasOneOpenTalonAtTheLatvianUnitWithItsRowsOnce)
 {
     InitDemo(Db(), DemoOptions{"pw"});
     AddFoundationDemoData(Db());
     ASSERT_EQ(AddTalonLvDemoData(Db()), 1);
     EXPECT_EQ(AddTalonLvDemoData(Db()), 0);
 
-    const int norrby = IdOf("SELECT unit_id FROM units WHERE name = 'Vårdcentralen Norrby'");
+    const int riga = IdOf("SELECT unit_id FROM units WHERE name = 'Rīgas ģimenes ārstu prakse'");
     const FacadeSession anna{kEmbeddedServerName,
-                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), norrby), norrby};
+                             OpenSession(IdOf("SELECT user_id FROM users WHERE login_name = 'anna'"), riga), riga};
     const int patient = IdOf("SELECT patient_id FROM talons");
-    EXPECT_EQ(FacadeProxy::Call(anna, GetOpenTalonCount, patient, norrby), 1);
-    const FacadeDataSet listed = FacadeProxy::Call(anna, GetPatientTalons, norrby, patient);
+    EXPECT_EQ(patient, IdOf("SELECT patient_id FROM patients WHERE code_number = '11089012757'"));
+    EXPECT_EQ(IdOf("SELECT unit_id FROM talons"), riga);
+    EXPECT_EQ(FacadeProxy::Call(anna, GetOpenTalonCount, patient, riga), 1);
+    const FacadeDataSet listed = FacadeProxy::Call(anna, GetPatientTalons, riga, patient);
     ASSERT_EQ(listed->RecordCount(), 1);
     listed->First();
     auto [talon, manipulations, groups, diagnoses] =
-        FacadeProxy::Call(anna, GetTalon, listed->FieldByName(kTalonID).AsString(), norrby);
+        FacadeProxy::Call(anna, GetTalon, listed->FieldByName(kTalonID).AsString(), riga);
     talon->First();
     EXPECT_EQ(talon->FieldByName(kDiagnoseCode).AsString(), QStringLiteral("J06.9"));
     EXPECT_EQ(manipulations->RecordCount(), 1);

@@ -6,6 +6,7 @@
 #include "DimmerForm.h"
 #include "ImageComboBox.h"
 #include "MainWindowFixture.h"
+#include "WorkflowUser.h"
 #include "PatientCardDialogsRegistration.h"
 #include "RefreshUserData.h"
 #include "Patientattributes2_Data.h"
@@ -32,116 +33,6 @@
 
 namespace qor::test {
 namespace {
-
-// The search page's hidden column with the patient id of a row.
-constexpr int kPatientIdColumn = 4;
-const QString kOpenFindPatientEntry = QStringLiteral("&Open casebook/Find patient...");
-
-template <typename T>
-T& Child(QWidget& parent, const char* name)
-{
-    return *test::Control<T>(parent, name);
-}
-
-// Runs act on the modal dialog once its loop runs. A failure inside act, or act leaving the dialog
-// open, fails the test and closes the dialog, so that the caller's modal loop ends.
-template <typename Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
-{
-    OnNextModal<Dialog>([act = std::move(act)](Dialog& dialog) {
-        try {
-            act(dialog);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << Dialog::staticMetaObject.className() << ": " << error.what();
-        }
-        if (dialog.isVisible()) {
-            ADD_FAILURE() << "the dialog " << Dialog::staticMetaObject.className() << " stayed open";
-            dialog.reject();
-        }
-    });
-}
-
-// Focuses the edit of the active dialog and types into it key by key.
-void TypeInto(QLineEdit& edit, const QString& text)
-{
-    edit.setFocus(Qt::TabFocusReason);
-    if (!edit.hasFocus())
-        throw Exception(QStringLiteral("%1 takes no focus").arg(edit.objectName()));
-    QTest::keyClicks(&edit, text);
-}
-
-void Click(QPushButton& button)
-{
-    if (!button.isEnabled())
-        throw Exception(QStringLiteral("%1 is disabled").arg(button.objectName()));
-    QTest::mouseClick(&button, Qt::LeftButton);
-}
-
-// What a user does in the find-patient dialog on the patient attributes module's page.
-class PatientFinder {
-public:
-    PatientFinder(TfrmSelectPatient& dialog, ManualTimers& timers) : m_dialog(dialog), m_timers(timers)
-    {
-        QApplication::setActiveWindow(&m_dialog);
-    }
-
-    TfrmPatientattributesGetPatient& Page() const
-    {
-        auto* page = qobject_cast<TfrmPatientattributesGetPatient*>(m_dialog.CurrentPage());
-        if (!page)
-            throw Exception(QStringLiteral("the patient attributes page is not the current tab"));
-        return *page;
-    }
-    QPushButton& RegisterNewButton() const { return Child<QPushButton>(Page(), "btnRegNewPat"); }
-    TZVTreeList& List() const { return Child<TZVTreeList>(Page(), "TreeList"); }
-    // The patient ids of the list's rows.
-    QList<int> ListedPatients() const
-    {
-        QList<int> ids;
-        for (int row = 0; row < List().GetRowCount(); ++row)
-            ids.append(List().GetCell(kPatientIdColumn, row)->GetText().toInt());
-        return ids;
-    }
-
-    void SearchByID(const QString& codeNumber)
-    {
-        TypeInto(Child<QLineEdit>(Page(), "edtIDcode"), codeNumber);
-        Click(Child<QPushButton>(Page(), "btnSearch"));
-    }
-    // The birth date typed as ddmmyy; no name searches by the birth date alone.
-    void SearchByNameAndBirthDate(const QString& name, const QString& birthDateDigits)
-    {
-        if (!name.isEmpty())
-            TypeInto(Child<QLineEdit>(Page(), "edtName"), name);
-        TypeInto(Child<QLineEdit>(Page(), "edtBirthDate"), birthDateDigits);
-        Click(Child<QPushButton>(Page(), "btnSearch"));
-    }
-
-    // Clicks the patient's row and lets the row rest until the page takes it.
-    void ClickPatient(int patientID)
-    {
-        const int row = List().FindRow(kPatientIdColumn, QString::number(patientID));
-        if (row < 0)
-            throw Exception(QStringLiteral("patient %1 is not listed").arg(patientID));
-        TZVCustomcxTreeList& grid = List().GetGrid();
-        const QRect cell = grid.visualRect(grid.model()->index(row, 2));
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        m_timers.Advance(TZVCustomcxTreeList::kSelectRowDelayMs);
-    }
-    void ChooseCasebook(int journalTypeID)
-    {
-        auto& combo = Child<TZVImageComboBox>(m_dialog, "cmbCaseBook");
-        if (!combo.isEnabled())
-            throw Exception(QStringLiteral("the casebook choice is disabled"));
-        combo.setCurrentIndex(combo.IndexOfValue(journalTypeID));
-    }
-    void PressOk() { Click(Child<QPushButton>(m_dialog, "btnOK")); }
-    void Cancel() { Click(Child<QPushButton>(m_dialog, "btnCancel")); }
-
-private:
-    TfrmSelectPatient& m_dialog;
-    ManualTimers& m_timers;
-};
 
 // The program's registrations (the patient attributes module, the patient-attribute container
 // and the patient card's dialogs) on one embedded demo server for the suite; per test a fresh

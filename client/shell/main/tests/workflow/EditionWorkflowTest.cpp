@@ -1,0 +1,446 @@
+// The economy editions walked as a new user on the embedded demo, through the program's modules
+// in the main window: a Swedish claim basis exported, a Danish bill with its referral validated,
+// stored and printed, a Latvian sick-leave certificate and a Latvian talon.
+
+#include "ClientModules.h"
+#include "EDkValidationAbi.h"
+#include "EcClaimBasisView.h"
+#include "EcClaimBasisPrintOut.h"
+#include "EconomySelectionForms.h"
+#include "EconomyDk_Bill_Edit.h"
+#include "EconomyDk_Bill_Referrals.h"
+#include "EconomyDk_Bills.h"
+#include "MainWindowFixture.h"
+#include "Registry.h"
+#include "PrintDialogFactory.h"
+#include "ReportManagerDialogsRegistration.h"
+#include "ReportOutputs.h"
+#include "SickLeaveLv_Edit.h"
+#include "SystemPrinterOutput.h"
+#include "Talon_Edit.h"
+#include "WarningPopUp.h"
+#include "WorkflowUser.h"
+#include "XmlDocument.h"
+#include "ZVTreeListRow.h"
+#include "XmlSchema.h"
+#include "ZVDropDownMonthCalendar.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPdfDocument>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace qor::test {
+namespace {
+
+constexpr auto kNorrby = "Vårdcentralen Norrby";
+constexpr auto kRiga = "Rīgas ģimenes ārstu prakse";
+constexpr auto kOesterby = "Lægehuset Østerby";
+constexpr auto kSoeren = "0503721961";
+constexpr auto kLiga = "11089012757";
+
+// Types into the login dialog as LogInAs does and chooses the unit of that name before OK.
+int LogInAt(TfrmLogin& dialog, const QString& userName, const QString& unit)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* user = Control<QLineEdit>(dialog, "edtUserName");
+    user->clear();
+    QTest::keyClicks(user, userName);
+    auto* password = Control<QLineEdit>(dialog, "edtPassword");
+    password->setFocus();
+    QTest::keyClicks(password, QString::fromLatin1(kPassword));
+    QTest::keyClick(password, Qt::Key_Tab);
+    auto* units = Control<QComboBox>(dialog, "cbUnit");
+    const int index = units->findText(unit);
+    if (index < 0) {
+        ADD_FAILURE() << userName.toStdString() << " has no unit " << unit.toStdString();
+        return QDialog::Rejected;
+    }
+    units->setCurrentIndex(index);
+    QTest::mouseClick(Control<QPushButton>(dialog, "btnOK"), Qt::LeftButton);
+    return dialog.result();
+}
+
+// The entry of the menu, or of one of its sub-menus, that runs the action of that name (the
+// navigator's entries are named after their actions).
+QAction* FindEntry(const QMenu& menu, const QString& actionName)
+{
+    for (QAction* entry : menu.actions()) {
+        if (entry->objectName() == actionName || entry->objectName() == actionName + QLatin1String("_Menu"))
+            return entry;
+        if (entry->menu()) {
+            if (QAction* found = FindEntry(*entry->menu(), actionName))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void ClickTool(QWidget& frame, const char* name)
+{
+    auto* button = Control<QToolButton>(frame, name);
+    if (!button->isEnabled())
+        throw Exception(QStringLiteral("%1 is disabled").arg(QString::fromLatin1(name)));
+    button->click();
+}
+
+// Edits the grid's cell as a user does: the cell's editor, the text typed, Enter.
+void TypeIntoCell(QTableView& view, int row, int column, const QString& text)
+{
+    const QModelIndex cell = view.model()->index(row, column);
+    view.setCurrentIndex(cell);
+    view.edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(cell));
+    if (!editor)
+        throw Exception(QStringLiteral("no editor in the cell %1, %2").arg(row).arg(column));
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// The print dialog a report shows before printing, answered by the user's OK on the job as proposed.
+class OkPrintDialog final : public PrintDialogFactory {
+public:
+    bool Execute(PrintJob&, QWidget*) override
+    {
+        ++shown;
+        return true;
+    }
+    int shown = 0;
+};
+
+// The user's clicks and typing in the program's windows on a copy of the embedded demo, with the
+// report layer's printer writing PDF files into the test's folder.
+class EditionWorkflowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterClientModules();
+        s_folder.emplace();
+        std::shared_ptr<FacadeEndpoint> endpoint =
+            test::OpenEmbeddedDemoCopy(DatabasePath(), QString::fromLatin1(kPassword));
+        SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
+        s_database.emplace(QStringLiteral("sqlite:") + DatabasePath());
+    }
+
+    static void TearDownTestSuite()
+    {
+        SetEmbeddedEndpointFactory(nullptr);
+        s_database.reset();
+        s_folder.reset();
+    }
+
+    void SetUp() override
+    {
+        m_previousPrinter = InstallPrinterOutput(&m_pdfPrinter);
+        m_previousPrintDialog = InstallPrintDialog(&m_printDialog);
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        InstallPrinterOutput(m_previousPrinter);
+        InstallPrintDialog(m_previousPrintDialog);
+    }
+
+    void LogIn(const char* user, const char* unit)
+    {
+        m_window = std::make_unique<TfrmMain>([user, unit](TfrmLogin& dialog) {
+            return LogInAt(dialog, QString::fromLatin1(user), QString::fromUtf8(unit));
+        });
+        m_window->show();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_TRUE(m_window->IsLoggedIn());
+    }
+
+    TfrmMain& Window() { return *m_window; }
+
+    // The demo workstation's administrator pinned the demo key for bill validation libraries.
+    void TrustTheDemoValidationKey()
+    {
+        QFile keyFile(QStringLiteral(QOR_DEMO_PUBLIC_KEY));
+        ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+        Registry(RegistryRoot::LocalMachine)
+            .WriteBinary(QString::fromLatin1(economydk::kBillValidationKey),
+                         QString::fromLatin1(economydk::kBillValidationPublicKey),
+                         QByteArray::fromHex(keyFile.readAll().trimmed()));
+    }
+
+    // Finds the patient by code number from the file menu and opens the casebook chosen; the
+    // warnings of a patient with some pop up as it opens and are closed.
+    void OpenCasebook(const char* codeNumber, const char* journalType, bool warned = false)
+    {
+        const int patient = PatientByCode(codeNumber);
+        const int type = JournalType(journalType);
+        WhenShown<TfrmSelectPatient>([&](TfrmSelectPatient& dialog) {
+            PatientFinder user(dialog, m_timers);
+            user.SearchByID(QString::fromLatin1(codeNumber));
+            user.ClickPatient(patient);
+            user.ChooseCasebook(type);
+            user.PressOk();
+            if (warned)
+                WhenShown<TfrmWarningPopUp>([](TfrmWarningPopUp& warnings) { Click(*Control<QPushButton>(warnings, "btnOK")); });
+        });
+        FileMenuEntry(kOpenFindPatientEntry).trigger();
+        QCoreApplication::sendPostedEvents();
+        ASSERT_EQ(Window().FindContainer(patient, type), Window().ActiveIndex());
+    }
+
+    QAction& FileMenuEntry(const QString& text)
+    {
+        for (QAction* entry : Control<QMenu>(Window(), "mnuFile")->actions()) {
+            if (entry->text() == text)
+                return *entry;
+        }
+        throw Exception(QStringLiteral("the file menu has no entry ") + text);
+    }
+
+    // Runs the entry of the menu bar's menu (mnuNew, mnuOverviews) for the shown container; with
+    // no menu named, the entry of whichever menu of the bar offers it.
+    void Choose(const char* menuName, const char* actionName)
+    {
+        QAction* entry = nullptr;
+        for (QAction* top : Window().menuBar()->actions()) {
+            if (!top->menu() || (menuName && top->menu()->objectName() != QLatin1String(menuName)))
+                continue;
+            emit top->menu()->aboutToShow();
+            if ((entry = FindEntry(*top->menu(), QString::fromLatin1(actionName))))
+                break;
+        }
+        ASSERT_NE(entry, nullptr) << (menuName ? menuName : "the menu bar") << " offers no " << actionName;
+        ASSERT_TRUE(entry->isEnabled()) << actionName;
+        entry->trigger();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // The frame of that class the shown container shows.
+    template <typename Frame>
+    Frame& Shown()
+    {
+        auto* frame = qobject_cast<Frame*>(Window().ActiveContainer()->GetActiveFrame());
+        if (!frame)
+            throw Exception(QStringLiteral("the shown frame is no %1")
+                                .arg(QString::fromLatin1(Frame::staticMetaObject.className())));
+        return *frame;
+    }
+
+    static QVariant Scalar(const QString& statement, const QVariant& value = {})
+    {
+        SqlQuery query(*s_database, statement);
+        if (value.isValid())
+            query.Bind(QStringLiteral("value"), value);
+        return query.ExecScalar();
+    }
+    static int JournalType(const char* name)
+    {
+        return Scalar(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :value"),
+                      QString::fromUtf8(name))
+            .toInt();
+    }
+    static int PatientByCode(const char* codeNumber)
+    {
+        return Scalar(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = :value"),
+                      QString::fromLatin1(codeNumber))
+            .toInt();
+    }
+
+    // The main window as it shows the walk's frame, saved beside the test for a look (under Xvfb
+    // as the X server shows it).
+    void SaveScreen(const char* fileName)
+    {
+        Window().resize(1200, 850);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Window().grab().save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(fileName)),
+                                         "PNG"));
+    }
+
+    // The PDF pages the printer wrote; 0 without a file.
+    int PrintedPages() const
+    {
+        QPdfDocument pdf;
+        return pdf.load(PdfPath()) == QPdfDocument::Error::None ? pdf.pageCount() : 0;
+    }
+    QString PdfPath() const { return m_output.filePath(QStringLiteral("printed.pdf")); }
+
+    QTemporaryDir m_home;
+    ScopedEnv m_homeEnv{"QOR_HOME", m_home.path().toUtf8()};
+    QTemporaryDir m_machine;
+    ScopedEnv m_machineEnv{"XDG_CONFIG_DIRS", m_machine.path().toUtf8()};
+    QTemporaryDir m_output;
+    ManualTimers m_timers;
+    ScriptedDialogs m_dialogs;
+    SystemPrinterOutput m_pdfPrinter{[this](QPrinter& printer, const QString&) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PdfPath());
+    }};
+    PrinterOutput* m_previousPrinter = nullptr;
+    OkPrintDialog m_printDialog;
+    PrintDialogFactory* m_previousPrintDialog = nullptr;
+    ReportManagerDialogsRegistration m_reportDialogs;
+    std::unique_ptr<TfrmMain> m_window;
+
+private:
+    static QString DatabasePath() { return s_folder->filePath(QStringLiteral("editions.db")); }
+
+    static inline std::optional<QTemporaryDir> s_folder;
+    static inline std::optional<Database> s_database;
+};
+
+// Anna at the Swedish unit makes a claim basis of the region's claims of the demo payments from
+// "My work", confirming the preliminary ones, and exports it to a file of her choice.
+TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedValid)
+{
+    const int claims = Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims")).toInt();
+    ASSERT_GT(claims, 0) << "the demo payments are claimed";
+    LogIn("anna", kNorrby);
+    QString agreement;
+    WhenShown<TFormSelectEcContract>([&agreement](TFormSelectEcContract& choice) {
+        if (choice.Grid().topLevelItemCount() != 1 || choice.SelectedRow() != 0)
+            throw Exception(QStringLiteral("the region's agreement is not the one proposed"));
+        agreement = choice.Grid().topLevelItem(0)->text(0);
+        Click(*Control<QPushButton>(choice, "btnOK"));
+    });
+    Choose("mnuNew", "act0BNewClaimBasis");
+    auto& view = Shown<TfrmEcClaimBasisView>();
+
+    m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
+    bool printChoice = false;
+    OnNextModal<TFormSelectClaimBasisPrintOut>([&printChoice](TFormSelectClaimBasisPrintOut& choice) {
+        printChoice = true;
+        choice.reject();
+    });
+    SaveScreen("edition-claim-basis.png");
+    ClickTool(view, "btnCreateClaimBasis");
+    const QString file = m_output.filePath(QStringLiteral("claims.xml"));
+    m_dialogs.AnswerFiles({file});
+    ClickTool(view, "btnExportXML");
+
+    EXPECT_FALSE(agreement.isEmpty());
+    EXPECT_TRUE(printChoice);
+    EXPECT_TRUE(m_dialogs.AllAnswersUsed());
+    const int basis = view.Basis().TrClaimBasisID;
+    ASSERT_GT(basis, 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_claim_bases")).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims WHERE tr_claim_basis_id = :value"), basis).toInt(),
+              claims);
+    QFile schemaFile(QStringLiteral(":/economy/claims/EcClaimBasisExport.xsd"));
+    ASSERT_TRUE(schemaFile.open(QIODevice::ReadOnly));
+    const XmlSchema schema(schemaFile.readAll());
+    const XmlDocument exported = XmlDocument::ParseFile(file);
+    EXPECT_EQ(schema.Validate(exported), QStringList{});
+    EXPECT_EQ(exported.Root().FirstChildElement(QStringLiteral("EcClaimBasisID")).Text(), QString::number(basis));
+    EXPECT_EQ(exported.Root().ChildElements(QStringLiteral("Claims")).size(), claims);
+}
+
+// Mads at the Danish unit writes a bill of Søren's visit in his casebook: the referral Søren came
+// with, the consultation typed by its number. Saving validates it with the library the server
+// keeps, which the demo workstation trusts; the patient's bill list prints it.
+TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinted)
+{
+    TrustTheDemoValidationKey();
+    const int soeren = PatientByCode(kSoeren);
+    const int referral =
+        Scalar(QStringLiteral("SELECT referralid FROM edk_referrals WHERE patientid = :value"), soeren).toInt();
+    ASSERT_GT(referral, 0) << "the demo referral of Søren";
+    const int billsBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
+    LogIn("mads", kOesterby);
+    OpenCasebook(kSoeren, "Primary care", true);
+    // The module's casebook entries stand in menus of their own on the bar.
+    Choose(nullptr, "act07NewBillDk");
+    auto& editor = Shown<economydk::TfrmEconomyDkEditBill>();
+
+    WhenShown<economydk::TfrmEconomyDkBillReferrals>([](economydk::TfrmEconomyDkBillReferrals& dialog) {
+        if (dialog.TreeList().GetRowCount() != 1)
+            throw Exception(QStringLiteral("%1 referrals listed").arg(dialog.TreeList().GetRowCount()));
+        Click(*Control<QPushButton>(dialog, "btnOK"));
+    });
+    ClickTool(editor, "btnReferral");
+    TypeIntoCell(editor.Articles(), 0, economydk::TBillArticleGrid::colNo, QStringLiteral("101"));
+    SaveScreen("edition-danish-bill.png");
+    m_dialogs.AnswerMessage(mrOk);
+    ClickTool(editor, "btnSave");
+
+    const int bill = Scalar(QStringLiteral("SELECT MAX(edkbillid) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt(),
+              billsBefore + 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT referralid FROM edk_bills WHERE edkbillid = :value"), bill).toInt(), referral);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT articlenr FROM edk_patient_articles WHERE edkbillid = :value"), bill).toInt(),
+              101);
+
+    Choose(nullptr, "act07ViewEconomyDkPatientBills");
+    auto& bills = Shown<economydk::TfrmEconomyDkPatientBills>();
+    const int row = bills.List().FindRow(economydk::TfrmEconomyDkBills::colBillId, QString::number(bill));
+    ASSERT_GE(row, 0) << "the new bill is listed";
+    bills.List().GetRow(row)->SetChecked(true);
+    Control<QAction>(Window(), "act02Print")->trigger();
+    EXPECT_EQ(m_printDialog.shown, 1);
+    EXPECT_GT(PrintedPages(), 0);
+}
+
+// Anna at the Latvian unit writes Līga a form A certificate in her casebook, not printed on saving;
+// it is stored with the next number of Anna's sequence.
+TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumber)
+{
+    const int liga = PatientByCode(kLiga);
+    const QString rows = QStringLiteral("SELECT COUNT(*) FROM sickleavelv_rows WHERE patient_id = :value");
+    const int before = Scalar(rows, liga).toInt();
+    LogIn("anna", kRiga);
+    OpenCasebook(kLiga, "Primary care", true);
+    Choose("mnuNew", "muNewSickLeaveLv");
+    auto& editor = Shown<TfrmSickLeaveLvEdit>();
+
+    Control<QRadioButton>(editor, "RadioReason2")->click();
+    Control<QRadioButton>(editor, "RadioGotoWork")->click();
+    TypeInto(*Control<QLineEdit>(*Control<QWidget>(editor, "FrameDiagnosis2"), "EditDiagnosisCode"), QStringLiteral("J06"));
+    Control<QPlainTextEdit>(editor, "cxMemoComment")->setPlainText(QStringLiteral("Gripa"));
+    Control<QCheckBox>(editor, "cbPrint")->setChecked(false);
+    SaveScreen("edition-sick-leave.png");
+    ClickTool(editor, "btnSave");
+
+    EXPECT_EQ(Scalar(rows, liga).toInt(), before + 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(m_sequence) FROM sickleavelv_rows WHERE patient_id = :value"), liga).toInt(), 4)
+        << "the demo chain took 1 to 3";
+}
+
+// Anna at the Latvian unit writes Līga a talon: the codes chosen, a main diagnosis added to the
+// list; it is stored as the next of the care provider's series.
+TEST_F(EditionWorkflowTest, ALatvianTalonIsStoredInTheSeries)
+{
+    const int liga = PatientByCode(kLiga);
+    const QString talons = QStringLiteral("SELECT COUNT(*) FROM talons WHERE patient_id = :value");
+    const int before = Scalar(talons, liga).toInt();
+    LogIn("anna", kRiga);
+    OpenCasebook(kLiga, "Primary care", true);
+    Choose("mnuNew", "muNewTalon");
+    auto& editor = Shown<TfrmTalonEdit>();
+
+    for (const char* name : {"ComboPayer", "ComboTerritory", "ComboUnitType", "ComboEpisode", "ComboKPV_KODS"})
+        Control<QComboBox>(editor, name)->setCurrentIndex(1);
+    ClickTool(editor, "ButtonAddDiagnose");
+    QTreeWidget& diagnoses = editor.Diagnoses();
+    QTreeWidgetItem* diagnosis = diagnoses.currentItem();
+    ASSERT_NE(diagnosis, nullptr);
+    // The diagnosis list's columns: main, complication, code, name.
+    diagnosis->setText(2, QStringLiteral("J06.9"));
+    diagnosis->setCheckState(0, Qt::Checked);
+    SaveScreen("edition-talon.png");
+    ClickTool(editor, "btnSave");
+
+    EXPECT_EQ(Scalar(talons, liga).toInt(), before + 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(number) FROM talons WHERE patient_id = :value"), liga).toInt(), 2);
+}
+
+} // namespace
+} // namespace qor::test
