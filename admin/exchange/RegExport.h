@@ -76,7 +76,6 @@ public:
     void ExportDocForms(const QList<int>& docFormIds);
     void ExportDocTypes(const QList<int>& docTypeIds);
     void ExportExternalPrintouts(const QList<int>& externalPrintoutIds);
-    void ExportDocTypes(const QList<int>& docTypeIds);
     void ExportPrescReg(int prescRegId);
     void ExportAidProvReg(int aidProvRegId);
     // The active vaccines.
