@@ -28,8 +28,8 @@ namespace {
 
 using Col = TfrmSickLeaveLvOverView::TColumn;
 
-// The demo installation as anna meets it at the Latvian unit, in the first living demo
-// patient's "Primary care" casebook.
+// The demo installation as anna meets it at the Latvian unit, in the Latvian demo patient's
+// "Primary care" casebook.
 class SickLeaveLvDemoOverViewTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
@@ -58,7 +58,7 @@ protected:
         const int annaData = IdOf("SELECT MAX(user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "
                                   "WHERE u.login_name = 'anna'");
         m_casebook.Start({kEmbeddedServerName, OpenSession(anna, riga, kNoAdminLevel, annaData), anna, annaData, riga,
-                          IdOf("SELECT MIN(patient_id) FROM patients WHERE deceased = FALSE"),
+                          IdOf("SELECT patient_id FROM patients WHERE code_number = '11089012757'"),
                           IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"),
                           QStringLiteral("anna")});
         m_module = std::make_unique<TZVSickLeaveLvData>(nullptr);
@@ -90,7 +90,7 @@ TEST_P(SickLeaveLvDemoOverViewTest, TheDemoChainIsListedWithItsNumbersAndClosedB
         const TZVTreeListRow* row = frame.TreeList().GetRow(index);
         lines << CellText(row, Col::colRecno) + " " + CellText(row, Col::colCount) + " " + CellText(row, Col::colWorkstatus);
     }
-    EXPECT_EQ(lines, (QStringList{"3 5 Go to work", "2 7 Disability continues", "1 7 Disability continues"}));
+    ASSERT_EQ(lines, (QStringList{"3 5 Go to work", "2 7 Disability continues", "1 7 Disability continues"}));
     const QString origin = CellText(frame.TreeList().GetRow(2), Col::colDataRowID);
     for (int index = 0; index < 3; ++index)
         EXPECT_EQ(CellText(frame.TreeList().GetRow(index), Col::colOriginDataRowID), origin) << "one chain";

@@ -306,11 +306,20 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
     ASSERT_GT(claims, 0) << "the demo payments are claimed";
     LogIn("anna", kNorrby);
     QString agreement;
-    WhenShown<TFormSelectEcContract>([&agreement](TFormSelectEcContract& choice) {
-        if (choice.Grid().topLevelItemCount() != 1 || choice.SelectedRow() != 0)
-            throw Exception(QStringLiteral("the region's agreement is not the one proposed"));
-        agreement = choice.Grid().topLevelItem(0)->text(0);
-        Click(*Control<QPushButton>(choice, "btnOK"));
+    // Anna uses the fee calculation application's cash register as well: the claims are the
+    // standard application's.
+    WhenShown<TFormSelectEcModule>([&agreement](TFormSelectEcModule& modules) {
+        const QList<QTreeWidgetItem*> standard = modules.Grid().findItems(QStringLiteral("Ekonomi Norrby"), Qt::MatchExactly, 1);
+        if (standard.size() != 1)
+            throw Exception(QStringLiteral("the standard application is not offered"));
+        modules.Grid().setCurrentItem(standard.first());
+        WhenShown<TFormSelectEcContract>([&agreement](TFormSelectEcContract& choice) {
+            if (choice.Grid().topLevelItemCount() != 1 || choice.SelectedRow() != 0)
+                throw Exception(QStringLiteral("the region's agreement is not the one proposed"));
+            agreement = choice.Grid().topLevelItem(0)->text(0);
+            Click(*Control<QPushButton>(choice, "btnOK"));
+        });
+        Click(*Control<QPushButton>(modules, "btnOK"));
     });
     Choose("mnuNew", "act0BNewClaimBasis");
     auto& view = Shown<TfrmEcClaimBasisView>();
