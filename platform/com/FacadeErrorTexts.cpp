@@ -640,6 +640,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {2100, "The fee calculation does not exist"},
     // External printouts brought by register files.
     {2140, "An external printout is installed with its library and the library's signature"},
+    // Secrets the server keeps sealed.
+    {2420, "A stored secret does not open with the server's secret key"},
+    {2421, "The server's secret key file cannot be used"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 
