@@ -15,7 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
+#include <cstdlib>
 #include <memory>
 #include <sys/random.h>
 #include <unistd.h>
@@ -70,25 +70,28 @@ QByteArray KernelRandom(int size)
     return bytes;
 }
 
-// A new key file of fresh random bytes, mode 0600; false when another process made it first.
-bool CreateKeyFile(const QString& path)
+// A new key file of fresh random bytes, mode 0600, written whole before it takes the name, so that
+// servers starting together all read the one that was made first.
+void CreateKeyFile(const QString& path)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         KeyUnusable(path, QStringLiteral("its folder cannot be made"));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            return false;
+    QByteArray draft = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkstemp(draft.data()); // mode 0600
+    if (fd < 0)
         KeyUnusable(path, SystemError());
-    }
     const QByteArray key = KernelRandom(kKeySize);
     const bool written = ::write(fd, key.constData(), size_t(key.size())) == key.size() && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
-        ::unlink(QFile::encodeName(path).constData());
+        ::unlink(draft.constData());
         KeyUnusable(path, QStringLiteral("it cannot be written"));
     }
-    return true;
+    const bool named = ::link(draft.constData(), QFile::encodeName(path).constData()) == 0 || errno == EEXIST;
+    const QString reason = SystemError();
+    ::unlink(draft.constData());
+    if (!named)
+        KeyUnusable(path, reason);
 }
 
 QByteArray ReadKeyFile(const QString& path)

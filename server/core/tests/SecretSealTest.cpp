@@ -5,20 +5,27 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace qor {
 namespace {
 
-int ErrorCodeOfOpen(const QString& stored)
+// The server code the call refuses with; 0 when it succeeds.
+int RefusalOf(const std::function<void()>& call)
 {
     try {
-        OpenSecret(stored);
+        call();
     } catch (const FacadeError& error) {
         return error.Code();
     }
     return 0;
+}
+
+int ErrorCodeOfOpen(const QString& stored)
+{
+    return RefusalOf([&] { OpenSecret(stored); });
 }
 
 class SecretSealTest : public ::testing::Test {
@@ -79,12 +86,9 @@ TEST_F(SecretSealTest, AKeyFileThatHoldsNoKeyIsRefused)
     file.write("too short");
     file.close();
     SetSecretKeyFile(shortKey);
-    try {
-        SealSecret(QStringLiteral("x"));
-        ADD_FAILURE() << "sealed with a key file of no key";
-    } catch (const FacadeError& error) {
-        EXPECT_EQ(error.Code(), kSecretKeyUnusableCode);
-    }
+    EXPECT_EQ(RefusalOf([] { SealSecret(QStringLiteral("x")); }), kSecretKeyUnusableCode);
+    EXPECT_EQ(RefusalOf([] { OpenSecret(QStringLiteral("sealed:1:") + QString(40, QLatin1Char('A'))); }),
+              kSecretKeyUnusableCode);
 }
 
 TEST(SecretKeyFileBesideTest, ASqliteFileHasItsKeyBesideIt)
