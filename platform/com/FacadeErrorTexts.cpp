@@ -678,6 +678,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Tree registers imported whole.
     {2370, "The row stands in no folder of the file before it"},
     {2371, "A register to import needs a name"},
+    // Secrets the server keeps sealed.
+    {2420, "A stored secret does not open with the server's secret key"},
+    {2421, "The server's secret key file cannot be used"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -57,6 +57,11 @@ struct Options {
     QCommandLineOption idleTimeout{QStringLiteral("idle-timeout"),
                                    QStringLiteral("Seconds a kept-alive connection may wait for its next request (default 75)."),
                                    QStringLiteral("SECONDS"), QString::number(kDefaultIdleTimeout.count())};
+    QCommandLineOption secretKeyFile{
+        QStringLiteral("secret-key-file"),
+        QStringLiteral("The key of the secrets the server keeps sealed in the database, made on first use (default "
+                       "secrets.key beside a SQLite file, else in the data folder); servers on one database share it."),
+        QStringLiteral("FILE")};
     QCommandLineOption migrate{QStringLiteral("migrate"), QStringLiteral("Migrate the database and exit.")};
     QCommandLineOption initDemo{QStringLiteral("init-demo"),
                                 QStringLiteral("Migrate, add the demo units, users and journal types that are missing, and "
@@ -130,7 +135,7 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     parser.addVersionOption();
     const Options options;
     parser.addOptions({options.db, options.listen, options.tlsCert, options.tlsKey, options.sessionTimeout,
-                       options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.migrate, options.initDemo, options.demoPassword,
+                       options.workers, options.writeWorkers, options.loginWorkers, options.requestDeadline, options.idleTimeout, options.secretKeyFile, options.migrate, options.initDemo, options.demoPassword,
                        options.receiveMessage, options.toEid, options.setSetting});
     if (!parser.parse(arguments))
         throw UsageError(parser.errorText());
@@ -150,6 +155,7 @@ ServerCommand ParseServerCommandLine(const QStringList& arguments)
     ServerCommand command;
     command.task = TaskOf(parser, options);
     command.databaseUrl = parser.value(options.db);
+    command.secretKeyFile = parser.value(options.secretKeyFile);
     command.demoPassword = parser.value(options.demoPassword);
     command.messageFile = parser.value(options.receiveMessage);
     command.toEid = parser.value(options.toEid);

@@ -22,6 +22,7 @@ enum class ServerTask { Serve, Migrate, InitDemo, ReceiveMessage, SetSetting };
 struct ServerCommand {
     ServerTask task = ServerTask::Serve;
     QString databaseUrl;
+    QString secretKeyFile; // the key of the secrets the server stores sealed; empty: the default
     QString demoPassword;
     QString messageFile; // ReceiveMessage
     QString toEid;       // ReceiveMessage

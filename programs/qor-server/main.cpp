@@ -4,6 +4,7 @@
 #include "DemoData.h"
 #include "HttpListener.h"
 #include "InMessageReceiver.h"
+#include "SecretSeal.h"
 #include "ServerAssembly.h"
 #include "ServerCommandLine.h"
 #include "ServerFacadeService.h"
@@ -82,6 +83,7 @@ int SetSetting(Database& database, const ServerCommand& command)
 int Run(QCoreApplication& app, const ServerCommand& command)
 {
     auto database = std::make_shared<Database>(command.databaseUrl);
+    SetSecretKeyFile(command.secretKeyFile.isEmpty() ? SecretKeyFileBeside(command.databaseUrl) : command.secretKeyFile);
     if (command.task == ServerTask::Serve)
         database->CheckpointInBackground();
     const int applied = RunMigrations(*database, ServerMigrations());

@@ -11,6 +11,7 @@
 #include "OrvexNodes.h"
 #include "ScriptedDialogs.h"
 #include "ServerSettings.h"
+#include "SecretSeal.h"
 #include "SqlQuery.h"
 
 #include <QComboBox>
@@ -89,8 +90,8 @@ TEST_F(ServiceSettingsNodesTest, CpsSettingsAreEditedWithMaskedTicketsThatStayUn
     });
     node.OnResultProperties(Row(node, "HCO-1"));
     EXPECT_EQ(ResultRowTexts(node, "|"), QStringList{"HCO-1|https://portal.example.org/|C7"});
-    EXPECT_EQ(StoredCps("cps_ticket").toString(), "cps-secret");
-    EXPECT_EQ(StoredCps("hco_ticket").toString(), "hco-secret");
+    EXPECT_EQ(OpenSecret(StoredCps("cps_ticket").toString()), "cps-secret");
+    EXPECT_EQ(OpenSecret(StoredCps("hco_ticket").toString()), "hco-secret");
     EXPECT_TRUE(StoredCps("patient_adm_url").isNull());
 
     test::OnNextModal<TFormCPSInfo>([](TFormCPSInfo& dialog) {

@@ -1,5 +1,6 @@
 #include "Error.h"
 #include "ExchangeTest.h"
+#include "SecretSeal.h"
 
 namespace qor {
 namespace {
@@ -212,16 +213,18 @@ TEST_F(CatalogueImportTest, TheServiceSettingsAreOneRecordEachThatTheFileRewrite
                                                                      "<CPSID>C-9</CPSID>"),
                                                        QStringLiteral("<RootServer>https://a.example</RootServer>"
                                                                       "<RootServer>https://b.example</RootServer>")));
-    const QString cpsRow = QStringLiteral("SELECT hco_id || '|' || COALESCE(cps_ticket, '-') || '|' || COALESCE(cps_id, '-') "
-                                          "FROM cps_settings");
+    const QString cpsRow = QStringLiteral("SELECT hco_id || '|' || COALESCE(cps_id, '-') FROM cps_settings");
+    const QString cpsTicket = QStringLiteral("SELECT COALESCE(cps_ticket, '-') FROM cps_settings");
     const QString serverRow = QStringLiteral("SELECT server_ean || '|' || server_pub_key || '|' || root_server_list "
                                              "FROM message_server");
     EXPECT_TRUE(Import(full));
-    EXPECT_EQ(Column(cpsRow), QStringList{"HCO-7|t-1|C-9"});
+    EXPECT_EQ(Column(cpsRow), QStringList{"HCO-7|C-9"});
+    EXPECT_EQ(OpenSecret(Column(cpsTicket).value(0)), "t-1");
     EXPECT_EQ(Column(serverRow), QStringList{"7350000000017|-----KEY-----\r\nabc|https://a.example\r\nhttps://b.example\r\n"});
 
     EXPECT_TRUE(Import(File("fewer.xml", settings(QStringLiteral("<URL>https://portal.example</URL>"), QString()))));
-    EXPECT_EQ(Column(cpsRow), QStringList{"HCO-7|-|-"}) << "what the file leaves empty is cleared";
+    EXPECT_EQ(Column(cpsRow), QStringList{"HCO-7|-"}) << "what the file leaves empty is cleared";
+    EXPECT_EQ(Column(cpsTicket), QStringList{"-"});
     EXPECT_EQ(Column(serverRow), QStringList{"7350000000017|-----KEY-----\r\nabc|"});
 }
 

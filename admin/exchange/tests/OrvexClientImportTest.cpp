@@ -7,6 +7,7 @@
 #include "PassphraseForm.h"
 #include "RegImport.h"
 #include "ScriptedDialogs.h"
+#include "SecretSeal.h"
 #include "SqlQuery.h"
 
 #include <QDir>
@@ -103,8 +104,8 @@ TEST_F(OrvexClientImportTest, TheClientIsAddedWithItsNewKeysAndTheInstallKeyLeav
     EXPECT_TRUE(std::any_of(published.front().certifications.begin(), published.front().certifications.end(),
                             [&](const test::TCertificationFacts& c) { return c.signerKeyId == installKeyId; }));
     TGpgHome home;
-    home.ImportKeys(stored.Value(1).toString().toUtf8());
-    EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, stored.Value(2).toString().toUtf8()));
+    home.ImportKeys(OpenSecret(stored.Value(1).toString()).toUtf8());
+    EXPECT_TRUE(home.PassphraseOpens(published.front().fingerprint, OpenSecret(stored.Value(2).toString()).toUtf8()));
     EXPECT_EQ(stored.Value(3).toString(), "N");
     EXPECT_EQ(stored.Value(4).toString(), "IN7350000000093 Install");
 }

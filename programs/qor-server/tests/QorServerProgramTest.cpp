@@ -3,8 +3,11 @@
 #include "FacadeErrors.h"
 #include "FacadeWire.h"
 #include "HttpFacadeChannel.h"
+#include "FileMode.h"
 #include "QtPrinters.h"
+#include "MessageClients.h"
 #include "RunningServer.h"
+#include "SecretSeal.h"
 #include "ServerAssembly.h"
 #include "ServerSettings.h"
 #include "ServerVersion.h"
@@ -111,6 +114,36 @@ TEST_F(QorServerProgramTest, SetSettingWritesTheServerSettingWithItsLinesAndRepl
     ASSERT_EQ(Run({"--db", DatabaseUrl(), "--set-setting", "DrugDatabaseURLs="}).exitCode, 0);
     Database database(DatabaseUrl());
     EXPECT_EQ(ServerSetting(database, QStringLiteral("DrugDatabaseURLs")), QString());
+}
+
+TEST_F(QorServerProgramTest, TheMigrationSealsKeysKeptInTheClearWithTheNamedKeyFile)
+{
+    const QString keyFile = m_dir.filePath("keys/secrets.key");
+    ASSERT_EQ(Run({"--db", DatabaseUrl(), "--migrate"}).exitCode, 0);
+    {
+        // A client stored in the clear by a server of the time before the sealing.
+        Database database(DatabaseUrl());
+        SqlQuery(database, QStringLiteral("INSERT INTO message_clients (ean, priv_key, sec_pass) "
+                                          "VALUES ('7350000000505', 'PRIVATE KEY BLOCK', 'pass phrase')"))
+            .Exec();
+        SqlQuery(database, QStringLiteral("DELETE FROM schema_migrations WHERE area = 'address' AND version = :version"))
+            .Bind(QStringLiteral("version"), kMessageClientSecretsMigrationVersion)
+            .Exec();
+    }
+    const Finished migrated = Run({"--db", DatabaseUrl(), "--secret-key-file", keyFile, "--migrate"});
+    ASSERT_EQ(migrated.exitCode, 0) << migrated.err.toStdString();
+    EXPECT_TRUE(migrated.out.contains(": 1 migrations applied")) << migrated.out.toStdString();
+    EXPECT_EQ(test::ModeOf(keyFile), mode_t(0600));
+    EXPECT_EQ(test::ModeOf(m_dir.filePath("secrets.key")), mode_t(0)) << "the named file is the key, not the default";
+
+    Database database(DatabaseUrl());
+    SqlQuery stored(database, QStringLiteral("SELECT priv_key, sec_pass FROM message_clients WHERE ean = '7350000000505'"));
+    ASSERT_TRUE(stored.Exec().Next());
+    EXPECT_FALSE(stored.Value(0).toString().contains("PRIVATE") || stored.Value(1).toString().contains("phrase"));
+    SetSecretKeyFile(keyFile);
+    EXPECT_EQ(OpenSecret(stored.Value(0).toString()), "PRIVATE KEY BLOCK");
+    EXPECT_EQ(OpenSecret(stored.Value(1).toString()), "pass phrase");
+    SetSecretKeyFile({});
 }
 
 TEST_F(QorServerProgramTest, AReceivedMessageFileLandsInTheInboxOfTheUnitWithTheEid)

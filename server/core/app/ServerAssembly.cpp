@@ -104,6 +104,7 @@
 #include "AdminLabOperations.h"
 #include "LabDemoData.h"
 #include "LabFacadeOperations.h"
+#include "SecretSeal.h"
 #include "SickListDemoData.h"
 #include "SickLists.h"
 #include "LabRows.h"
@@ -594,7 +595,9 @@ std::shared_ptr<FacadeEndpoint> OpenEmbeddedServer(const QString& databasePath, 
     if (demoPassword.isEmpty())
         throw Exception(QStringLiteral("The embedded server needs a password for its demo users"));
     const QString path = databasePath.isEmpty() ? DefaultEmbeddedDatabasePath() : databasePath;
-    auto database = std::make_shared<Database>(QStringLiteral("sqlite:") + path);
+    const QString url = QStringLiteral("sqlite:") + path;
+    SetSecretKeyFile(SecretKeyFileBeside(url));
+    auto database = std::make_shared<Database>(url);
     RunMigrations(*database, ServerMigrations());
     const bool createDemo = !HasUsers(*database);
     if (createDemo)

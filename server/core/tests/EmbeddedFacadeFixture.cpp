@@ -2,6 +2,7 @@
 
 #include "FacadeConnections.h"
 #include "FacadeErrors.h"
+#include "SecretSeal.h"
 #include "ServerEndpoint.h"
 #include "SessionStore.h"
 #include "SqlQuery.h"
@@ -10,6 +11,7 @@ namespace qor::test {
 
 void EmbeddedFacadeTest::SetUp()
 {
+    SetSecretKeyFile(m_secretKeyFolder.filePath(QStringLiteral("secrets.key")));
     BackendTest::SetUp();
     if (IsSkipped())
         return;
@@ -25,6 +27,7 @@ void EmbeddedFacadeTest::TearDown()
     SetEmbeddedEndpointFactory(nullptr);
     m_endpoint.reset();
     BackendTest::TearDown();
+    SetSecretKeyFile({});
 }
 
 QString EmbeddedFacadeTest::OpenSession(int userId, int unitId, int adminLevel, int userDataId)

@@ -5,6 +5,7 @@
 #include "Session.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,7 @@ protected:
     const std::shared_ptr<ServerEndpoint>& Endpoint() const { return m_endpoint; }
 
 private:
+    QTemporaryDir m_secretKeyFolder; // the server's key of sealed secrets, the test's own
     std::shared_ptr<ServerEndpoint> m_endpoint;
 };
 

@@ -4,6 +4,7 @@
 #include "AddressServiceFacades.h"
 #include "CallContext.h"
 #include "DataSet.h"
+#include "Database.h"
 #include "DataSetValue.h"
 #include "DemoWriter.h"
 #include "Dispatcher.h"
@@ -12,6 +13,7 @@
 #include "LookupRows.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
+#include "SecretSeal.h"
 #include "SqlQuery.h"
 
 namespace qor {
@@ -106,6 +108,8 @@ const TNewClientField kNewClientFields[] = {
     {"SecPass", 100, true},         {"PubKeyStatus", 1, false}, {"InstallKeyName", 200, false},
 };
 constexpr int kEanIndex = 0;
+constexpr int kPrivKeyIndex = 2;
+constexpr int kSecPassIndex = 3;
 constexpr int kStatusIndex = 4;
 
 FacadeDataSet NewClient(CallContext& context)
@@ -148,14 +152,17 @@ QVariantList NewClientValues(Database& database, const DataSet& delta, const Del
     return values;
 }
 
-// Adds the new clients; the private key set and its pass phrase are read by no operation.
+// Adds the new clients; the private key set and its pass phrase are stored sealed and read by no
+// operation.
 void UpdateClients(CallContext& context, const FacadeDataSet& delta)
 {
     RequireSystemAdmin(context);
     for (const DeltaRow& row : delta->DeltaRows()) {
         if (row.status != RowStatus::New)
             throw FacadeError(facade::kMessageClientsOnlyAddedCode);
-        const QVariantList values = NewClientValues(context.Db(), *delta, row);
+        QVariantList values = NewClientValues(context.Db(), *delta, row);
+        for (const int secret : {kPrivKeyIndex, kSecPassIndex})
+            values[secret] = SealSecret(values[secret].toString());
         SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO message_clients (ean, pub_key, priv_key, sec_pass, "
                                                      "pub_key_status, install_key_name) VALUES (:p0, :p1, :p2, :p3, :p4, :p5)"));
         for (int i = 0; i < int(values.size()); ++i)
@@ -264,6 +271,20 @@ Migration MessageClientKeysMigration()
              QStringLiteral("ALTER TABLE message_clients ADD COLUMN sec_pass VARCHAR(100)"),
              QStringLiteral("ALTER TABLE message_clients ADD COLUMN install_key_name VARCHAR(200)")},
             {}};
+}
+
+Migration MessageClientSecretsMigration()
+{
+    return {QString(kAddressSchemaArea), kMessageClientSecretsMigrationVersion,
+            QStringLiteral("the message clients' private key sets and pass phrases sealed"),
+            {},
+            [](Database& database) {
+                // A sealed pass phrase is longer than the clear one was allowed to be.
+                if (database.Kind() == DatabaseKind::PostgreSQL)
+                    SqlQuery(database, QStringLiteral("ALTER TABLE message_clients ALTER COLUMN sec_pass TYPE TEXT")).Exec();
+                SealClearSecrets(database, QStringLiteral("message_clients"), QStringLiteral("ean"),
+                                 {QStringLiteral("priv_key"), QStringLiteral("sec_pass")});
+            }};
 }
 
 void AddMessageClientDemoData(DemoWriter& rows)

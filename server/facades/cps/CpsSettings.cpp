@@ -9,6 +9,7 @@
 #include "FacadeError.h"
 #include "LookupRows.h"
 #include "Rights.h"
+#include "SecretSeal.h"
 #include "ServerSettings.h"
 #include "SqlQuery.h"
 
@@ -22,6 +23,7 @@ constexpr int kIdSize = 100;
 constexpr int kUrlSize = 500;
 
 // A field of the settings row and the column that keeps it; the URL lives in the portal's setting.
+// The tickets are stored sealed and answered as the placeholder only.
 struct TCpsField {
     const char* field;
     const char* column;
@@ -89,6 +91,8 @@ void StoreRow(Database& database, const DataSet& delta, const DeltaRow& row)
         QVariant value = DeltaCell(delta, row, QLatin1String(field.field));
         if (field.secret && value.toString() == facade::kTicketPlaceholder)
             value = StoredSecret(database, field.column);
+        else if (field.secret)
+            value = SealSecret(value.toString());
         else if (QLatin1String(field.field) == QLatin1String("PatientAdmURL"))
             value = CheckedAddress(database, value);
         if (field.size > 0 && value.toString().size() > field.size)
@@ -129,7 +133,11 @@ QList<Migration> CpsMigrations()
              {QStringLiteral("CREATE TABLE cps_settings (settings_id INTEGER PRIMARY KEY CHECK (settings_id = 1), "
                              "hco_id VARCHAR(100) NOT NULL DEFAULT '', cps_ticket TEXT, cps_id VARCHAR(100), "
                              "patient_adm_url VARCHAR(500), hco_ticket TEXT)")},
-             {}}};
+             {}},
+            {QStringLiteral("cps"), 2, QStringLiteral("the portal's tickets sealed"), {}, [](Database& database) {
+                 SealClearSecrets(database, QStringLiteral("cps_settings"), QStringLiteral("settings_id"),
+                                  {QStringLiteral("cps_ticket"), QStringLiteral("hco_ticket")});
+             }}};
 }
 
 void RegisterAdminCpsFacade(Dispatcher& dispatcher)

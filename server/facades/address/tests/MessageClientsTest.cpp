@@ -1,9 +1,12 @@
 #include "AddressFacadeFixture.h"
 
+#include "AddressSchema.h"
 #include "AddressServiceFacades.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
 #include "FrameSetSchema.h"
+#include "MessageClients.h"
+#include "SecretSeal.h"
 #include "SqlQuery.h"
 
 #include <gtest/gtest.h>
@@ -236,8 +239,14 @@ TEST_P(MessageClientsTest, ASystemAdministratorAddsAClientWithKeysThatNoOperatio
     SqlQuery stored(Db(), QStringLiteral("SELECT pub_key, priv_key, sec_pass, install_key_name FROM message_clients "
                                          "WHERE ean = '7350000000303'"));
     ASSERT_TRUE(stored.Exec().Next());
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(stored.Value(i).toString(), client.value(QStringList{"PubKey", "PrivKey", "SecPass", "InstallKeyName"}[i]));
+    const QStringList fields{"PubKey", "PrivKey", "SecPass", "InstallKeyName"};
+    for (int i : {0, 3})
+        EXPECT_EQ(stored.Value(i).toString(), client.value(fields[i]));
+    // The private key set and its pass phrase are stored sealed.
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(stored.Value(i).toString().contains(client.value(fields[i]).toString())) << fields[i].toStdString();
+        EXPECT_EQ(OpenSecret(stored.Value(i).toString()), client.value(fields[i])) << fields[i].toStdString();
+    }
 
     const struct {
         const char* field;
@@ -277,6 +286,30 @@ TEST_P(MessageClientsTest, ASystemAdministratorAddsAClientWithKeysThatNoOperatio
     EXPECT_EQ(ErrorCodeOf([&] { Call(m_systemAdmin, facade::UpdateClients, FacadeDelta(*listed)); }),
               facade::kMessageClientsOnlyAddedCode);
     EXPECT_EQ(Clients().size(), 3) << "nothing refused was stored";
+}
+
+TEST_P(MessageClientsTest, KeysKeptInTheClearBeforeAreSealedByTheMigration)
+{
+    // A database of the time before: its client's secrets in the clear and the sealing not applied.
+    const QString passPhrase(100, QLatin1Char('p'));
+    SqlQuery(Db(), QStringLiteral("UPDATE message_clients SET priv_key = 'PRIVATE KEY BLOCK', sec_pass = :pass "
+                                  "WHERE ean = '7350000000101'"))
+        .Bind(QStringLiteral("pass"), passPhrase)
+        .Exec();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM schema_migrations WHERE area = :area AND version = :version"))
+        .Bind(QStringLiteral("area"), QString(kAddressSchemaArea))
+        .Bind(QStringLiteral("version"), kMessageClientSecretsMigrationVersion)
+        .Exec();
+    EXPECT_EQ(RunMigrations(Db(), Migrations()), 1);
+
+    SqlQuery stored(Db(), QStringLiteral("SELECT priv_key, sec_pass FROM message_clients WHERE ean = '7350000000101'"));
+    ASSERT_TRUE(stored.Exec().Next());
+    EXPECT_TRUE(IsSealedSecret(stored.Value(0).toString())) << stored.Value(0).toString().toStdString();
+    EXPECT_EQ(OpenSecret(stored.Value(0).toString()), "PRIVATE KEY BLOCK");
+    EXPECT_EQ(OpenSecret(stored.Value(1).toString()), passPhrase) << "a sealed pass phrase of full length fits";
+    SqlQuery idle(Db(), QStringLiteral("SELECT priv_key, sec_pass FROM message_clients WHERE ean = '7350000000202'"));
+    ASSERT_TRUE(idle.Exec().Next());
+    EXPECT_TRUE(idle.Value(0).isNull() && idle.Value(1).isNull()) << "a client without keys stays without";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MessageClientsTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -10,6 +10,7 @@
 #include "FacadeProxy.h"
 #include "ServerSettings.h"
 #include "ServerTestData.h"
+#include "SecretSeal.h"
 #include "Session.h"
 #include "SqlQuery.h"
 
@@ -83,14 +84,32 @@ TEST_P(CpsSettingsTest, TheSettingsAreAdministratorsAndTheTicketsNeverLeaveTheSe
     // Sent back untouched a ticket stays; cleared it is null, as are the other emptied fields
     // but the organisation id, which is kept as the empty text.
     EXPECT_EQ(Save(m_admin, {{"CPSID", "C8"}}), -1);
-    EXPECT_EQ(Stored("cps_ticket").toString(), "cps-secret");
+    EXPECT_FALSE(Stored("cps_ticket").toString().contains("cps-secret")) << "stored sealed";
+    EXPECT_EQ(OpenSecret(Stored("cps_ticket").toString()), "cps-secret");
     EXPECT_EQ(Save(m_admin, {{"HCOID", ""}, {"CPSTicket", QVariant()}, {"CPSID", ""}, {"HCOTicket", "hco-new"}}), -1);
     EXPECT_TRUE(Stored("cps_ticket").isNull());
     EXPECT_TRUE(Stored("cps_id").isNull());
     EXPECT_EQ(Stored("hco_id").toString(), "");
     EXPECT_FALSE(Stored("hco_id").isNull());
-    EXPECT_EQ(Stored("hco_ticket").toString(), "hco-new");
+    EXPECT_EQ(OpenSecret(Stored("hco_ticket").toString()), "hco-new");
     EXPECT_TRUE(Info(m_admin)->FieldByName("CPSTicket").IsNull());
+}
+
+TEST_P(CpsSettingsTest, TicketsKeptInTheClearBeforeAreSealedByTheMigration)
+{
+    SqlQuery(Db(), QStringLiteral("INSERT INTO cps_settings (settings_id, hco_id, cps_ticket, hco_ticket) "
+                                  "VALUES (1, 'HCO-1', 'cps-clear', NULL)"))
+        .Exec();
+    SqlQuery(Db(), QStringLiteral("DELETE FROM schema_migrations WHERE area = 'cps' AND version = 2")).Exec();
+    EXPECT_EQ(RunMigrations(Db(), Migrations()), 1);
+    EXPECT_TRUE(IsSealedSecret(Stored("cps_ticket").toString())) << Stored("cps_ticket").toString().toStdString();
+    EXPECT_EQ(OpenSecret(Stored("cps_ticket").toString()), "cps-clear");
+    EXPECT_TRUE(Stored("hco_ticket").isNull());
+
+    // Saved with the ticket sent back untouched, the sealed ticket stays as it is.
+    const QString sealed = Stored("cps_ticket").toString();
+    EXPECT_EQ(Save(m_admin, {{"CPSID", "C1"}}), -1);
+    EXPECT_EQ(Stored("cps_ticket").toString(), sealed);
 }
 
 TEST_P(CpsSettingsTest, AnAddressTheServerMayNotReachIsRefused)
