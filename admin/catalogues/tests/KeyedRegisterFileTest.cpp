@@ -10,6 +10,7 @@
 #include "RegExport.h"
 #include "RegImport.h"
 #include "ScriptedDialogs.h"
+#include "SecretSeal.h"
 #include "SqlQuery.h"
 
 #include <QFile>
@@ -129,8 +130,8 @@ TEST_F(KeyedRegisterFileTest, AnEditedDiagnosisRegisterAndAClientKeyTravelInOneF
     EXPECT_TRUE(std::any_of(published.front().certifications.begin(), published.front().certifications.end(),
                             [&](const test::TCertificationFacts& c) { return c.signerKeyId == installKeyId; }))
         << "the install key signs the client's key";
-    const QByteArray secretKeys = stored.Value(1).toString().toUtf8();
-    const QByteArray passphrase = stored.Value(2).toString().toUtf8();
+    const QByteArray secretKeys = OpenSecret(stored.Value(1).toString()).toUtf8();
+    const QByteArray passphrase = OpenSecret(stored.Value(2).toString()).toUtf8();
     EXPECT_FALSE(secretKeys.contains(kInstallPass));
     TGpgHome home;
     home.ImportKeys(secretKeys);
