@@ -110,7 +110,7 @@ inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContractUnits{kC
 // items, item codes and item functions, and the one claim row naming it, stored in one
 // transaction; the claim's newest version then names that line and the claim row's level and
 // flags (confirmed by the caller now unless preliminary). Answers the new line's TrArticleID and
-// the claim's id. 1261 for no such claim, 1101 unless the caller uses the line's module, 244 and
+// the claim's id. 1261 for no such claim, 1101 unless the caller uses the module of the claim's agreement, 244 and
 // 1102 unless the caller uses the cash register of the claim's payment; 1108 for a stored row,
 // 2390 unless one line and one claim come, 2391 for a claim in a claim basis, 2392 for another
 // agreement, 2393 for a fee other than the newest version's, 2394 for a line of another module,

@@ -53,18 +53,21 @@ ClaimHead ReadClaimHead(const CallContext& context, int trArticleClaimId)
             query.Value(4).toInt()};
 }
 
-struct StoredLine {
-    int ecModuleId = 0;
-    qint64 fee = 0;
-};
-
-StoredLine ReadLine(const CallContext& context, int trArticleId)
+// The economy module of the claim's agreement.
+int ModuleOfAgreement(const CallContext& context, int ecContractId)
 {
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT ec_module_id, sub_fee FROM tr_articles WHERE tr_article_id = :line"));
-    query.Bind(QStringLiteral("line"), trArticleId).Exec();
-    query.Next();
-    return {query.Value(0).toInt(), query.Value(1).toLongLong()};
+    return SqlQuery(context.Db(), QStringLiteral("SELECT ec_module_id FROM ec_contracts WHERE ec_contract_id = :contract"))
+        .Bind(QStringLiteral("contract"), ecContractId)
+        .ExecScalar()
+        .toInt();
+}
+
+qint64 FeeOfLine(const CallContext& context, int trArticleId)
+{
+    return SqlQuery(context.Db(), QStringLiteral("SELECT sub_fee FROM tr_articles WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("line"), trArticleId)
+        .ExecScalar()
+        .toLongLong();
 }
 
 void RequireOneLineAndClaim(DataSet& articles, DataSet& claims)
@@ -115,8 +118,8 @@ std::tuple<int, int> SaveClaimVersion(CallContext& context, DataSet& articles, D
     const ClaimHead head = ReadClaimHead(context, trArticleClaimId);
     // The claim is changed where its payment was taken.
     ArticleLines::RequireLineUser(context, head.originalLine);
-    const StoredLine original = ReadLine(context, head.originalLine);
-    EconomyRights::RequireEcModuleUser(context, original.ecModuleId);
+    const int ecModuleId = ModuleOfAgreement(context, head.ecContractId);
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
     for (const DataSet* delta : {&articles, &items, &itemCodes, &itemFuncs, &claims})
         EconomyDeltas::RequireOnlyNewRows(*delta);
     RequireOneLineAndClaim(articles, claims);
@@ -124,19 +127,19 @@ std::tuple<int, int> SaveClaimVersion(CallContext& context, DataSet& articles, D
         throw FacadeError(kClaimVersionInBasisCode);
     if (ecContractId != head.ecContractId || claims.FieldByName(kEcContractID).AsInteger() != head.ecContractId)
         throw FacadeError(kClaimVersionOtherAgreementCode);
-    if (articles.FieldByName(kEcModuleID).AsInteger() != original.ecModuleId)
+    if (articles.FieldByName(kEcModuleID).AsInteger() != ecModuleId)
         throw FacadeError(kClaimVersionOtherModuleCode);
-    if (articles.FieldByName(kSubFee).AsCurrencyRaw() != ReadLine(context, head.currentLine).fee)
+    if (articles.FieldByName(kSubFee).AsCurrencyRaw() != FeeOfLine(context, head.currentLine))
         throw FacadeError(kClaimVersionOtherFeeCode);
 
-    const QHash<int, int> lines = ArticleLines::Insert(context, articles, QVariant(), original.ecModuleId);
+    const QHash<int, int> lines = ArticleLines::Insert(context, articles, QVariant(), ecModuleId);
     const int line = lines.cbegin().value();
     SqlQuery(context.Db(), QStringLiteral("UPDATE tr_articles SET edited_article_claim = TRUE WHERE tr_article_id = :line"))
         .Bind(QStringLiteral("line"), line)
         .Exec();
     ArticleLines::InsertItems(context, items, lines);
     const FacadeDataSet noClaims = CashSessions::Empty(EcClientFacade::TransactionClaimFields());
-    ArticleLines::InsertDetails(context, {itemCodes, itemFuncs, *noClaims}, lines, original.ecModuleId);
+    ArticleLines::InsertDetails(context, {itemCodes, itemFuncs, *noClaims}, lines, ecModuleId);
     StoreNewestVersion(context, trArticleClaimId, head, line, claims);
     return {line, trArticleClaimId};
 }
