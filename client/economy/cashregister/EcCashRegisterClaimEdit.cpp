@@ -8,6 +8,7 @@
 #include "EcClaimFacade.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
+#include "EcItemFunctionDialogs.h"
 #include "EcPatientPanel.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
@@ -15,6 +16,8 @@
 #include "ZVFrameData.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>

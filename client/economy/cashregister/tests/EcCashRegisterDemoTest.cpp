@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>

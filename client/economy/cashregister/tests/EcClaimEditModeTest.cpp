@@ -8,6 +8,8 @@
 #include "EconomyFunctions.h"
 #include "EcPatientPanel.h"
 #include "FacadeProxy.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "ParamList.h"
@@ -17,6 +19,7 @@
 #include "SqlQuery.h"
 #include "ZVFrameData.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -34,6 +37,13 @@ namespace {
 // view on it.
 class EcClaimEditModeTest : public test::CashRegisterWorld, protected test::CashRegisterModuleHost {
 protected:
+    // The client's session reads user names through the frame set facade.
+    QList<Migration> Migrations() const override { return CashRegisterWorld::Migrations() + FrameSetMigrations(); }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        CashRegisterWorld::RegisterFacades(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
     void SetUp() override
     {
         CashRegisterWorld::SetUp();
@@ -154,9 +164,9 @@ TEST_P(EcClaimEditModeTest, TheClaimListsCommandOpensTheViewOnTheClaimWithOnlyWh
     for (const char* hidden : {"ButtonOpenPatient", "ButtonClosePatient", "ButtonGroupRegistration"})
         EXPECT_TRUE(view->findChild<QWidget*>(QString::fromLatin1(hidden))->isHidden()) << hidden;
     QStringList toolButtons;
-    for (const QToolButton* button : view->ToolBar()->findChildren<QToolButton*>())
-        if (!button->isHidden())
-            toolButtons << button->objectName();
+    for (QAction* entry : view->ToolBar()->actions())
+        if (entry->isVisible() && view->ToolBar()->widgetForAction(entry))
+            toolButtons << view->ToolBar()->widgetForAction(entry)->objectName();
     EXPECT_EQ(toolButtons, QStringList{QStringLiteral("btnAvbryt")});
     EXPECT_FALSE(view->ConfigureMode());
 
@@ -236,9 +246,13 @@ TEST_P(EcClaimEditModeTest, EachClaimCheckRefusesTheArticleWithItsMessage)
         {"another fee", {}, false, "Nurse child",
          {QStringLiteral("Patient fee can not bee changed within a claim. Cancel the related payment if you want to "
                          "change the fee.")}},
-        {"no reimbursement level", {QStringLiteral("UPDATE ec_items SET comp_level = NULL")}, false, "Doctor adult",
-         {QStringLiteral("Selected articles reimbursement level has not been decided!")}},
         {"a second change", {}, true, "Doctor adult", {once}},
+        // Without the module's own item type the articles have no level, which the agreement at
+        // level 0 offers; last, as the module stays so.
+        {"no reimbursement level",
+         {QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 0"),
+          QStringLiteral("UPDATE ec_modules SET ec_item_type_id = NULL")},
+         false, "Doctor adult", {QStringLiteral("Selected articles reimbursement level has not been decided!")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +280,6 @@ TEST_P(EcClaimEditModeTest, EachClaimCheckRefusesTheArticleWithItsMessage)
         EXPECT_EQ(view->NewReceipt(), nullptr);
         EXPECT_EQ(LastVersion(), version) << "nothing stored";
         delete m_view.data();
-        Exec(QStringLiteral("UPDATE ec_items SET comp_level = 1"));
     }
 }
 
