@@ -678,6 +678,13 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Tree registers imported whole.
     {2370, "The row stands in no folder of the file before it"},
     {2371, "A register to import needs a name"},
+    // The new versions of claims.
+    {2390, "A new claim version is one article line with its claim"},
+    {2391, "A claim in a claim basis gets no new version"},
+    {2392, "A claim keeps its agreement between versions"},
+    {2393, "The patient fee does not change within a claim"},
+    {2394, "The claim's new line is of another economy application"},
+    {2395, "The claim got another version meanwhile"},
     // Secrets the server keeps sealed.
     {2420, "A stored secret does not open with the server's secret key"},
     {2421, "The server's secret key file cannot be used"},

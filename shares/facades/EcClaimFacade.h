@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <tuple>
 
 // The economy's claims to payers and their claim bases, operations of the "EcClient" co-class
 // (docs/protocol.md, EcClient claims).
@@ -17,6 +18,13 @@ inline constexpr int kAgreementNotFoundCode = 1600;
 inline constexpr int kClaimBasisNotFoundCode = 1601;
 inline constexpr int kClaimOfAnotherBasisCode = 1602;
 inline constexpr int kNewClaimRowCode = 1603;
+// The new version of a claim (SaveTrArticleWithClaim).
+inline constexpr int kClaimVersionOneLineCode = 2390;
+inline constexpr int kClaimVersionInBasisCode = 2391;
+inline constexpr int kClaimVersionOtherAgreementCode = 2392;
+inline constexpr int kClaimVersionOtherFeeCode = 2393;
+inline constexpr int kClaimVersionOtherModuleCode = 2394;
+inline constexpr int kClaimVersionChangedMeanwhileCode = 2395;
 
 // EcContractID, AgreementID, Name, AgreementCode, AddressID (0 for none), CurrentReimbLevel,
 // AckReimbursement, InitialReimbursement (Currency), ManualLevelShift, ReimbursementLimit1,
@@ -97,11 +105,27 @@ inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId)> GetCashRegister{kCoCla
 // The economy units under the agreement by name: EcUnitID, Name; 1600 and 1101 as GetEcContract.
 inline constexpr FacadeOp<FacadeDataSet(int ecContractId)> GetEcContractUnits{kCoClass, "GetEcContractUnits", Read};
 
+// A new version of the existing claim trArticleClaimId: the one new line (Articles of
+// NewTransactionRecordsets, stored without a receipt and marked as an edited claim) with its
+// items, item codes and item functions, and the one claim row naming it, stored in one
+// transaction; the claim's newest version then names that line and the claim row's level and
+// flags (confirmed by the caller now unless preliminary). Answers the new line's TrArticleID and
+// the claim's id. 1261 for no such claim, 1101 unless the caller uses the module of the claim's agreement, 244 and
+// 1102 unless the caller uses the cash register of the claim's payment; 1108 for a stored row,
+// 2390 unless one line and one claim come, 2391 for a claim in a claim basis, 2392 for another
+// agreement, 2393 for a fee other than the newest version's, 2394 for a line of another module,
+// 2395 when the claim got a version meanwhile; the item codes as SaveTransaction.
+inline constexpr FacadeOp<std::tuple<int, int>(FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
+                                               FacadeDelta itemFuncs, FacadeDelta claims, int ecContractId,
+                                               int trArticleClaimId)>
+    SaveTrArticleWithClaim{kCoClass, "SaveTrArticleWithClaim", Write};
+
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetEcContract, GetNewClaims,        GetClaims, GetUnconfirmedClaims, SaveClaims,      CreateClaimBasis,
     GetClaimBasis, GetClaimBasisClaims, GetClaimBases, GetClaim,        GetClaimArticle, GetPluginReports,
     GetClaimVersions, GetClaimVersion, GetCashRegister,
     GetEcContractUnits,
+    SaveTrArticleWithClaim,
 };
 
 } // namespace qor::EcClaimFacade

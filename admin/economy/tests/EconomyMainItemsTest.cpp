@@ -314,7 +314,7 @@ TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplic
                                                          QStringLiteral("Cashregister"));
     EXPECT_EQ(ColumnCaptions(norrby), QStringList({"Name", "Economy application"}));
     EXPECT_EQ(test::ResultRowTexts(norrby, QStringLiteral("|")),
-              QStringList({"Kassa 1|Ekonomi Norrby", "Kassa Fotvård|Fotvård Norrby"}));
+              QStringList({"Kassa 1|Ekonomi Norrby", "Kassa Fotvård|Fotvård Norrby", "Kassa Privatvård|Privatvård Norrby"}));
     EXPECT_EQ(norrby.ResultItems().At(0).ImageIndex(), kImageEcRow);
 
     m_dialogs.AnswerMessage(mrNo).AnswerMessage(mrYes).AnswerMessage(mrOk);
@@ -337,7 +337,8 @@ TEST_F(EconomyMainItemsTest, ACareUnitListsItsCashRegistersAndTakesOneOfAnApplic
     Trigger(oesterby, QStringLiteral("Add cash register"));
     EXPECT_EQ(test::ResultRowTexts(oesterby, QStringLiteral("|")), QStringList({"Kassa 1|Ekonomi Norrby"}));
     norrby.Refresh();
-    EXPECT_EQ(test::ResultRowTexts(norrby, QStringLiteral("|")), QStringList({"Kassa Fotvård|Fotvård Norrby"}))
+    EXPECT_EQ(test::ResultRowTexts(norrby, QStringLiteral("|")),
+              QStringList({"Kassa Fotvård|Fotvård Norrby", "Kassa Privatvård|Privatvård Norrby"}))
         << "a cash register stands at one unit";
 
     test::OnNextModal<TFormAddCashRegisterToUnit>([](TFormAddCashRegisterToUnit& dialog) {

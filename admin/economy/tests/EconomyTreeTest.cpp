@@ -38,7 +38,7 @@ namespace {
 
 TEST_F(EconomyTreeTest, TheDemoApplicationOpensIntoItsUnitsAndCashRegisters)
 {
-    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby"}));
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby", "Privatvård Norrby"}));
     EXPECT_EQ(Module().ApplicationType(), "STANDARD");
     EXPECT_EQ(ChildTexts(Module()), QStringList({kUnitCaption, "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
                                                  "Combined articles", "Article lists", "Payment items", "Reports", "File exports", "Application profiles",
@@ -65,7 +65,7 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
         dialog.accept();
     });
     Trigger(Root(), QStringLiteral("New"));
-    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby", "Tandvård"}));
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby", "Privatvård Norrby", "Tandvård"}));
     auto& dental = Child<TEcModuleItem>(Root(), QStringLiteral("Tandvård"));
     EXPECT_EQ(dental.ApplicationType(), "SWEPRIVATE");
     EXPECT_EQ(ChildTexts(dental), QStringList({"Cash register unit", "Cashregister", "Codesystem", "Patient code systems", "Itemtypes and items", "Articles",
@@ -78,7 +78,7 @@ TEST_F(EconomyTreeTest, ANewApplicationJoinsTheRootAndItsPropertiesRenameIt)
         dialog.accept();
     });
     dental.OnScopeProperties();
-    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby", "Tandvård Norrby"}));
+    EXPECT_EQ(ChildTexts(Root()), QStringList({"Ekonomi Norrby", "Fotvård Norrby", "Privatvård Norrby", "Tandvård Norrby"}));
     EXPECT_TRUE(m_dialogs.Calls().empty());
 }
 

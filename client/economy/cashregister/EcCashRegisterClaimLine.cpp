@@ -20,6 +20,9 @@ void TfrmeconomyOverView::SetLineAgreement(TTrArticle& line, const DataSet& arti
         return;
     line.Preliminary = m_prelClaim->isChecked();
     line.EditedArticleClaim = m_session->ClaimMode;
+    // The line of a claim being edited makes a new version of that claim.
+    if (m_session->ClaimMode)
+        line.TrArticleClaimID = m_claim.TrArticleClaimID;
     if (ecContractId <= 0)
         return;
     if (!m_agreements || !m_agreements->Locate(kEcContractID, ecContractId)) {

@@ -91,6 +91,9 @@ bool TfrmeconomyOverView::ReadViewSettings()
     m_enableIncSearch = enableIncSearch;
     m_paymentSummaryOnLowerRight = summaryOnLowerRight;
     ApplyViewLayout();
+    // A claim being edited keeps only what serves it.
+    if (m_session->ClaimMode && m_opened)
+        ShowClaimEditLayout();
     return true;
 }
 

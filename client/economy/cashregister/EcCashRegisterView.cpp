@@ -539,9 +539,14 @@ bool TfrmeconomyOverView::OpenFromCommand()
     const TZVParamList& params = command.ParamCommand().ParamList();
     if (!m_session->ReadCommandParams(command))
         return false;
-    if (NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) <= 0)
+    // A command with a cash register registers; one with a claim line edits that claim.
+    const bool registration = params.IndexOfParam(QStringLiteral("EcCashRegID")) >= 0;
+    m_session->ClaimMode = !registration && NumberParam(params, QStringLiteral("TrArticleClaimID")).value_or(0) > 0;
+    if (!registration && !m_session->ClaimMode)
         return false;
-    if (!HasCashRegisterAccess()) {
+    if (m_session->ClaimMode)
+        m_claimCashRegID = ClaimCashRegister(NumberParam(params, QStringLiteral("TrArticleClaimID")).value_or(0));
+    else if (!HasCashRegisterAccess()) {
         Dialogs().ShowMessage({tr("Open cash register"),
                                tr("You do not have access to selected cash register %1 at current unit.")
                                    .arg(m_session->EcCashRegName.trimmed()),
@@ -571,7 +576,12 @@ bool TfrmeconomyOverView::OpenFromCommand()
     if (m_session->Patient.PatientID > 0)
         ApplyCompanyAgreement(m_session->Company.AddressID);
     RebuildPatientStatus();
-    UpdateCaption();
+    if (m_session->ClaimMode) {
+        if (!OpenClaimEdit(params))
+            return false;
+    } else {
+        UpdateCaption();
+    }
     m_back->show();
     return true;
 }
@@ -587,8 +597,9 @@ bool TfrmeconomyOverView::HasCashRegisterAccess() const
 int TfrmeconomyOverView::LoadEcUnits()
 {
     const FacadeSession facade = m_session->Facade();
-    m_ecUnits = FacadeProxy::Call(facade, GetCashRegisterEcUnits, m_session->EcCashRegID);
-    if (m_ecUnits->IsEmpty())
+    if (!m_session->ClaimMode)
+        m_ecUnits = FacadeProxy::Call(facade, GetCashRegisterEcUnits, m_session->EcCashRegID);
+    if (m_session->ClaimMode || m_ecUnits->IsEmpty())
         m_ecUnits = FacadeProxy::Call(facade, GetEcUnits, int(m_session->EcModuleID));
     FillEcUnitCombo();
     m_ecUnitOwners = FacadeProxy::Call(facade, GetEcUnitOwners, int(m_session->EcModuleID));
@@ -668,9 +679,13 @@ bool TfrmeconomyOverView::LoadArticleData()
     if (m_articleItems->IsEmpty())
         return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcArticleItem"));
     m_allArticles = FacadeProxy::Call(facade, GetEcArticles, module);
-    m_allArticlesNotExcluded = FacadeProxy::Call(facade, GetCashRegisterArticles, m_session->EcCashRegID);
-    m_categories = FacadeProxy::Call(facade, GetCashRegisterCategories, m_session->EcCashRegID);
-    m_categoryArticles = FacadeProxy::Call(facade, GetCashRegisterCategoryArticles, m_session->EcCashRegID);
+    // A claim is changed with every article of the module, from the article lists of its payment's
+    // cash register.
+    const int listsRegister = m_session->ClaimMode ? m_claimCashRegID : m_session->EcCashRegID;
+    m_allArticlesNotExcluded = m_session->ClaimMode ? FacadeProxy::Call(facade, GetEcArticles, module)
+                                                    : FacadeProxy::Call(facade, GetCashRegisterArticles, listsRegister);
+    m_categories = FacadeProxy::Call(facade, GetCashRegisterCategories, listsRegister);
+    m_categoryArticles = FacadeProxy::Call(facade, GetCashRegisterCategoryArticles, listsRegister);
     m_items = FacadeProxy::Call(facade, GetEcItems, module);
     m_moduleEcItemTypeID = ModuleItemTypeID(facade, module);
     const FacadeDataSet parts = FacadeProxy::Call(facade, EcRegistrationFacade::GetEcStructureArticleParts, module);
@@ -1236,7 +1251,8 @@ int TfrmeconomyOverView::AddCurrentArticle(bool fromFavourites)
 
 int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
 {
-    if (!CheckBeforeAdd())
+    const bool claimEditAllowed = CheckClaimEditBeforeAdd(article);
+    if (!CheckBeforeAdd() || !claimEditAllowed)
         return -1;
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
     TArrSelectedItem items = m_articleLists->ItemsOf(ecArticleId);
@@ -1270,7 +1286,12 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
         m_itemGrid->setFocus();
         return 0;
     }
-    return AddNewReceiptLine(article, items);
+    if (!ClaimFeeUnchanged(items))
+        return -1;
+    const int added = AddNewReceiptLine(article, items);
+    if (m_session->ClaimMode && !m_multipleArticles)
+        RegisterReceipt(false);
+    return added;
 }
 
 int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items)
@@ -1328,7 +1349,7 @@ void TfrmeconomyOverView::ShowNewReceipt()
     for (int column = 0; column < m_newReceiptGrid->columnCount(); ++column)
         m_newReceiptGrid->resizeColumnToContents(column);
     m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
-    m_paymentSummary->show();
+    m_paymentSummary->setVisible(!m_session->ClaimMode);
     UpdateGroupButton();
 }
 
@@ -1394,19 +1415,25 @@ bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
     const TZVParamList& params = command.ParamList();
     std::optional<int> patientId;
     if (!params.GetParam(QStringLiteral("ModuleOrigin")).isEmpty()) {
+        if (m_session->ClaimMode)
+            return false;
         // The planner hands its patient to the open view.
         const int patient = NumberParam(params, QStringLiteral("PatientID")).value_or(0);
         if (NumberParam(params, QStringLiteral("ModuleOrigin")) != ModuleIDToInt(TModuleID::miPlanner) || patient <= 0)
             return false;
         patientId = patient;
     } else if (params.GetParam(QStringLiteral("Name")) != QLatin1StringView("CashRegister") ||
-               NumberParam(params, QStringLiteral("EcModuleID")).value_or(0) != m_session->EcModuleID ||
-               NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) != m_session->EcCashRegID) {
+               NumberParam(params, QStringLiteral("EcModuleID")).value_or(0) != m_session->EcModuleID) {
+        return false;
+    } else if (m_session->ClaimMode ? !IsClaimEditCommand(params)
+                                    : NumberParam(params, QStringLiteral("EcCashRegID")).value_or(0) != m_session->EcCashRegID) {
         return false;
     }
     auto* self = const_cast<TfrmeconomyOverView*>(this);
     self->m_pages->setCurrentIndex(pgNewPayment);
     self->ShowPatient(patientId.value_or(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0)));
+    if (m_session->ClaimMode)
+        ReportingFailures([self, &params] { self->ShowClaim(params); });
     return true;
 }
 
@@ -1522,6 +1549,8 @@ void TfrmeconomyOverView::RegisterReceipt(bool resetItemsAfterCancel)
 
 TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int payingPart)
 {
+    if (m_session->ClaimMode)
+        return SaveClaimVersion();
     if (m_moduleSettings->EcFeeCalculate() == 1 && payingPart == 0) {
         // A fee formula that fails is told and keeps the lines.
         bool completed = false;

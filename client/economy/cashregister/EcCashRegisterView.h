@@ -3,6 +3,7 @@
 #include "ArticleArray.h"
 #include "EcArticleLists.h"
 #include "EcCashRegisterLayout.h"
+#include "EcClaimEdit.h"
 #include "EcDiagnoseShortList.h"
 #include "EcModuleSettingsXML.h"
 #include "EcPatientStatusRows.h"
@@ -43,6 +44,7 @@ class TEcPatientPanel;
 class TEcPendingArticleList;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
+class TZVParamList;
 
 // "Cash register": the working surface of one cash register, made for the economy module's frame
 // name "CashRegister". Its first page "New payment" holds the economy unit, article list, care
@@ -196,6 +198,25 @@ public:
     bool CancelFromView(const TTrMain& receipt);
     // The claim view of the claim, through the economy module.
     void OpenClaimView(int trArticleClaimId);
+
+    // Claim edit mode (opened with "TrArticleClaimID" and no cash register): the claim changed.
+    const TEditedClaim& EditedClaim() const { return m_claim; }
+    // Hides what does not serve the claim: "&Patient", "Clear" and "Group", the pages other than
+    // the first ("Change claim") and the patient's other pages, "Combine&d articles", the payment
+    // summary and every tool button but "&Close"; the original claim shown beside the lists.
+    // Configure mode is off.
+    void ShowClaimEditLayout();
+    // Takes the claim of the command and shows it as "Original claim"; the visit date becomes the
+    // claim's, the unit list keeps the units of the claim's agreement with the claim's unit chosen
+    // and its care provider preset. False when no unit of the agreement is left.
+    bool LoadClaim(const TZVParamList& params);
+    // After a new version was saved: the claim is forgotten but for its agreement and fee, and a
+    // second change is refused.
+    void ClearClaim();
+    // "New version saved" with the first line's article, amounts, care provider and unit.
+    void ShowClaimVersionSummary();
+    // The original claim, or the summary of the version saved.
+    QTextBrowser& OriginalClaimView() const { return *m_originalClaim; }
     // The cash counting of the view's session ("Accounting"), made when its page is first shown;
     // none before. Its closing of the session shows the session closed.
     TFrameAccounting* Accounting() const { return m_accounting; }
@@ -489,6 +510,24 @@ private:
     void LoadSessionPayments();
     // The diagnosis of a line the module adds: the one the new payment keeps, else asked.
     TShortListDiagnosis LineDiagnosis();
+    // The cash register of the claim's payment, whose article lists a claim is changed from.
+    int ClaimCashRegister(int trArticleClaimId) const;
+    // The layout and the claim of the opening command; the caption names the edit. False, after
+    // the message, when no unit of the claim's agreement is left.
+    bool OpenClaimEdit(const TZVParamList& params);
+    // A later command's claim loaded into the open view, or the message when it cannot be.
+    void ShowClaim(const TZVParamList& params);
+    bool IsClaimEditCommand(const TZVParamList& params) const;
+    // The claim edit checks of an article to add (all told); true outside claim edit mode.
+    bool CheckClaimEditBeforeAdd(const DataSet& article);
+    // In claim edit mode the items' fee must be the claim's; told when it is not.
+    bool ClaimFeeUnchanged(const TArrSelectedItem& items);
+    // "Save new version of claim": the patient's lines stored as new versions of the claim after
+    // the user's OK; the payment is discarded either way.
+    TRegistration SaveClaimVersion();
+    // Each new line of the patient stored as a new version of its claim.
+    void SaveClaimVersionLines();
+    void WriteOriginalClaim(const QString& heading, const QList<std::pair<QString, QString>>& rows);
 
     QString m_openCommand; // the command the view was made for
     std::unique_ptr<TThisEcSession> m_session;
@@ -585,6 +624,9 @@ private:
     QString m_editableFeeArticleName;
     int m_moduleEcItemTypeID = 0;
     std::unique_ptr<DataSet> m_structArtDef;
+    TEditedClaim m_claim;
+    int m_claimCashRegID = 0;
+    QTextBrowser* m_originalClaim = nullptr;
 };
 
 // The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first

@@ -287,7 +287,7 @@ void ArticleLines::UpdateDates(CallContext& context, DataSet& lines)
         const int trArticleId = lines.FieldByName(kTrArticleID).AsInteger();
         RequireLineUser(context, trArticleId);
         SqlQuery update(context.Db(), QStringLiteral("UPDATE tr_articles SET article_date = :date WHERE tr_article_id = "
-                                                     ":line AND tr_main_id IS NULL AND cancel_refund_status = 0 AND "
+                                                     ":line AND tr_main_id IS NULL AND NOT edited_article_claim AND cancel_refund_status = 0 AND "
                                                      "NOT EXISTS (SELECT 1 FROM ec_deleted_pending_articles d WHERE "
                                                      "d.tr_article_id = tr_articles.tr_article_id)"));
         update.Bind(QStringLiteral("date"), MomentOrNull(lines.FieldByName(kArticleDate)))

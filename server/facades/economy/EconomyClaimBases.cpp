@@ -1,4 +1,5 @@
 #include "EconomyClaimBases.h"
+#include "EconomyClaimVersions.h"
 
 #include "CallContext.h"
 #include "Clock.h"
@@ -49,7 +50,7 @@ const QStringList kClaimBasisTables = {
 
 const QString kSelectClaims = QStringLiteral(
     "SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
-    "CASE WHEN (a.cancel_refund_status & %1) <> 0 THEN 1 ELSE 0 END AS Cancelled, c.preliminary AS Preliminary, "
+    "CASE WHEN (o.cancel_refund_status & %1) <> 0 THEN 1 ELSE 0 END AS Cancelled, c.preliminary AS Preliminary, "
     "COALESCE(c.confirmed_by, 0) AS ConfirmedBy, COALESCE(a.owned_by, 0) AS OwnedBy, "
     "COALESCE(a.ec_unit_id, 0) AS EcUnitID, COALESCE(a.ec_unit_name, '') AS EcUnitName, a.ec_article_id AS EcArticleID, "
     "COALESCE(a.ec_article_code, '') AS EcArticleCode, COALESCE(a.article_name, '') AS ArticleName, "
@@ -60,8 +61,9 @@ const QString kSelectClaims = QStringLiteral(
     "COALESCE(a.patient_id, 0) AS PatientID, COALESCE(p.name, '') AS PatientName, "
     "COALESCE(p.code_number, '') AS CodeNumber, a.created AS Created, a.article_date AS ArticleDate, "
     "a.tr_article_id AS TrArticleID, a.diagnose_code AS DiagnoseCode "
-    "FROM tr_article_claims c JOIN tr_articles a ON a.tr_article_id = c.tr_article_id "
-    "JOIN tr_mains m ON m.tr_main_id = a.tr_main_id LEFT JOIN patients p ON p.patient_id = a.patient_id ")
+    "FROM tr_article_claims c JOIN tr_articles a ON a.tr_article_id = COALESCE(c.current_tr_article_id, "
+    "c.tr_article_id) JOIN tr_articles o ON o.tr_article_id = c.tr_article_id "
+    "JOIN tr_mains m ON m.tr_main_id = o.tr_main_id LEFT JOIN patients p ON p.patient_id = a.patient_id ")
                                     .arg(kCancelledLine);
 const QString kClaimOrder = QStringLiteral(" ORDER BY m.tr_date, c.tr_article_claim_id");
 
@@ -149,8 +151,8 @@ FacadeDataSet UnconfirmedClaims(CallContext& context, int ecContractId, const QD
     RequireAgreementUser(context, ecContractId);
     SqlQuery query(context.Db(), QStringLiteral("SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
                                                 "c.confirmed_by AS ConfirmedBy, c.confirmed AS Confirmed "
-                                                "FROM tr_article_claims c JOIN tr_articles a ON a.tr_article_id = "
-                                                "c.tr_article_id JOIN tr_mains m ON m.tr_main_id = a.tr_main_id ") +
+                                                "FROM tr_article_claims c JOIN tr_articles o ON o.tr_article_id = "
+                                                "c.tr_article_id JOIN tr_mains m ON m.tr_main_id = o.tr_main_id ") +
                                      kNewClaimsOf + QStringLiteral(" AND c.confirmed_by IS NULL") + kClaimOrder);
     query.Bind(QStringLiteral("contract"), ecContractId).Bind(QStringLiteral("until"), DayAfter(toDate));
     return ExecToDataSet(query, UnconfirmedClaimFields());
@@ -286,10 +288,11 @@ FacadeDataSet PluginReports(CallContext& context, int ecModuleId)
 FacadeDataSet ClaimVersions(CallContext& context, int trArticleClaimId)
 {
     RequireClaimUser(context, trArticleClaimId);
-    SqlQuery query(context.Db(), QStringLiteral("SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
-                                                "a.created AS Created, a.created_by AS CreatedBy FROM tr_article_claims c "
-                                                "JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE "
-                                                "c.tr_article_claim_id = :claim ORDER BY c.version"));
+    SqlQuery query(context.Db(), QStringLiteral("SELECT v.tr_article_claim_id AS TrArticleClaimID, v.version AS Version, "
+                                                "a.created AS Created, a.created_by AS CreatedBy FROM ") +
+                                     kEveryClaimVersion +
+                                     QStringLiteral(" v JOIN tr_articles a ON a.tr_article_id = v.tr_article_id WHERE "
+                                                    "v.tr_article_claim_id = :claim ORDER BY v.version"));
     query.Bind(QStringLiteral("claim"), trArticleClaimId);
     return ExecToDataSet(query, ClaimVersionListFields());
 }
@@ -298,18 +301,21 @@ FacadeDataSet ClaimVersion(CallContext& context, int trArticleClaimId, int versi
 {
     RequireClaimUser(context, trArticleClaimId);
     SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT a.tr_article_id AS TrArticleID, a.tr_article_id AS OriginalTrArticleID, "
+                   QStringLiteral("SELECT a.tr_article_id AS TrArticleID, c.tr_article_id AS OriginalTrArticleID, "
                                   "a.created AS Created, a.created_by AS CreatedBy, a.article_date AS ArticleDate, "
                                   "COALESCE(a.owned_by, 0) AS OwnedBy, COALESCE(a.patient_id, 0) AS PatientID, "
-                                  "c.preliminary AS Preliminary, COALESCE(c.confirmed_by, 0) AS ConfirmedBy, "
-                                  "c.confirmed AS confirmed, COALESCE(a.article_name, '') AS ArticleName, "
+                                  "v.preliminary AS Preliminary, COALESCE(v.confirmed_by, 0) AS ConfirmedBy, "
+                                  "v.confirmed AS confirmed, COALESCE(a.article_name, '') AS ArticleName, "
                                   "COALESCE(a.ec_article_code, '') AS EcArticleCode, a.ec_article_id AS EcArticleid, "
                                   "a.sub_comp AS SubComp, COALESCE((SELECT SUM(i.units) FROM tr_article_items i WHERE "
-                                  "i.tr_article_id = a.tr_article_id), 0) AS SubUnits, CASE WHEN c.net_compensation "
+                                  "i.tr_article_id = a.tr_article_id), 0) AS SubUnits, CASE WHEN v.net_compensation "
                                   "THEN a.sub_comp - a.sub_fee ELSE a.sub_comp END AS ClaimedComp, a.sub_fee AS SubFee, "
-                                  "c.reimbursement_level AS ReimbursementLevel, COALESCE(a.ec_unit_id, 0) AS EcUnitID, "
-                                  "c.version AS Version FROM tr_article_claims c JOIN tr_articles a ON a.tr_article_id = "
-                                  "c.tr_article_id WHERE c.tr_article_claim_id = :claim AND c.version = :version"));
+                                  "v.reimbursement_level AS ReimbursementLevel, COALESCE(a.ec_unit_id, 0) AS EcUnitID, "
+                                  "v.version AS Version FROM ") +
+                       kEveryClaimVersion +
+                       QStringLiteral(" v JOIN tr_article_claims c ON c.tr_article_claim_id = v.tr_article_claim_id "
+                                      "JOIN tr_articles a ON a.tr_article_id = v.tr_article_id WHERE "
+                                      "v.tr_article_claim_id = :claim AND v.version = :version"));
     query.Bind(QStringLiteral("claim"), trArticleClaimId).Bind(QStringLiteral("version"), version);
     return ExecToDataSet(query, ClaimVersionFields());
 }

@@ -87,7 +87,7 @@ FacadeDataSet NewDeletionMark(CallContext& context)
 }
 
 // A pending line of a company or a patient, to be paid yet.
-const QString kPendingLine = QStringLiteral("a.tr_main_id IS NULL AND a.cancel_refund_status = 0");
+const QString kPendingLine = QStringLiteral("a.tr_main_id IS NULL AND NOT a.edited_article_claim AND a.cancel_refund_status = 0");
 
 // Marks the pending article removed by the caller now; the mark's own user and time are not taken.
 void MarkDeleted(CallContext& context, int trArticleId)

@@ -442,6 +442,7 @@ void AddEconomyDemoData(Database& database)
     AddEconomyAdminDemoData(database, module, cashRegister);
     AddDemoSummation(writer, module, cashRegister, user, opened.date());
     AddFeeCalculationDemoModule(writer, unit, user);
+    AddPrivateCareDemoModule(writer, unit, user);
     NumberEveryEmptyTag(database);
 }
 

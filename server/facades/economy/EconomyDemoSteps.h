@@ -35,5 +35,8 @@ QVariant EnsureOpenSession(DemoWriter& writer, const QVariant& cashRegister, con
 // The module "Fotvård Norrby" in fee calculation mode with the cash register "Kassa Fotvård" at the
 // unit for the user: its treatments, fee categories and the day's two registrations.
 void AddFeeCalculationDemoModule(DemoWriter& writer, const QVariant& unit, const QVariant& user);
+// The private care module "Privatvård Norrby" with the cash register "Kassa Privatvård" at the unit
+// for the user: its visits under the region's agreement and this morning's claimed visit.
+void AddPrivateCareDemoModule(DemoWriter& writer, const QVariant& unit, const QVariant& user);
 
 } // namespace qor

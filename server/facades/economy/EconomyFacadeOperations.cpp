@@ -4,6 +4,7 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
+#include "EconomyClaimVersions.h"
 #include "EconomyCompanies.h"
 #include "EconomyItemStatistics.h"
 #include "EconomyRegistrationReads.h"
@@ -105,6 +106,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyCashRegisterArticleOperations(dispatcher);
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
+    RegisterEconomyClaimVersionOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     RegisterEconomySummationOperations(dispatcher);
     RegisterEconomyItemStatisticsOperations(dispatcher);

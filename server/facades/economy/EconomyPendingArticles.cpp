@@ -91,7 +91,7 @@ FacadeDataSet PendingArticles::Patients(CallContext& context, int ecModuleId)
     SqlQuery query(context.Db(),
                    QStringLiteral("SELECT p.code_number AS CodeNumber, p.name AS Name, COUNT(*) AS ArticleCount, "
                                   "p.patient_id AS PatientID FROM tr_articles a JOIN patients p ON p.patient_id = "
-                                  "a.patient_id WHERE a.tr_main_id IS NULL AND a.ec_module_id = :module AND "
+                                  "a.patient_id WHERE a.tr_main_id IS NULL AND NOT a.edited_article_claim AND a.ec_module_id = :module AND "
                                   "a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM ec_deleted_pending_articles "
                                   "d WHERE d.tr_article_id = a.tr_article_id) GROUP BY p.patient_id, p.code_number, p.name "
                                   "ORDER BY p.name, p.patient_id"));
@@ -108,7 +108,7 @@ FacadeDataSet PendingArticles::OfPatient(CallContext& context, int ecModuleId, i
                                   "a.sub_fee AS SubFee, a.sub_comp AS SubComp, a.owned_by AS OwnedBy, COALESCE(u.initial, "
                                   "'') AS OwnedByInit, COALESCE(u.name, '') AS OwnedByName, a.ec_unit_name AS EcUnitName "
                                   "FROM tr_articles a LEFT JOIN user_data u ON u.user_data_id = a.owned_by WHERE "
-                                  "a.tr_main_id IS NULL AND a.ec_module_id = :module AND a.patient_id = :patient AND "
+                                  "a.tr_main_id IS NULL AND NOT a.edited_article_claim AND a.ec_module_id = :module AND a.patient_id = :patient AND "
                                   "a.address_id IS NULL AND a.cancel_refund_status = 0 AND NOT EXISTS (SELECT 1 FROM "
                                   "ec_deleted_pending_articles d WHERE d.tr_article_id = a.tr_article_id) ORDER BY "
                                   "a.article_date, a.tr_article_id"));
@@ -140,7 +140,7 @@ namespace {
 // removed from its company's list.
 const QString kOpenPendingLine = QStringLiteral(
     "SELECT a.sub_fee, a.sub_comp, a.sub_tax FROM tr_articles a WHERE a.tr_article_id = :line AND a.tr_main_id IS "
-    "NULL AND a.cancel_refund_status = 0 AND a.ec_module_id = :module AND NOT EXISTS (SELECT 1 FROM "
+    "NULL AND NOT a.edited_article_claim AND a.cancel_refund_status = 0 AND a.ec_module_id = :module AND NOT EXISTS (SELECT 1 FROM "
     "ec_deleted_pending_articles d WHERE d.tr_article_id = a.tr_article_id) AND ");
 // The payer a receipt takes pending lines of: its company, else its patient paying for them.
 const QString kOfCompany = QStringLiteral("a.address_id = :payer");

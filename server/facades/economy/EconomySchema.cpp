@@ -1,6 +1,7 @@
 #include "EconomyAdmin.h"
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
+#include "EconomyClaimVersions.h"
 #include "EconomyCodeSystems.h"
 #include "EconomyCompanies.h"
 #include "EconomyAgreements.h"
@@ -172,7 +173,8 @@ QList<Migration> EconomyMigrations()
             EconomySummationMigration(),
             EconomyDeletedPendingArticleMigration(),
             EconomyFileExportMigration(),
-            EconomyUpdateTagMigration()};
+            EconomyUpdateTagMigration(),
+            EconomyClaimVersionMigration()};
 }
 
 } // namespace qor

@@ -3,7 +3,10 @@
 #include "CashRegisterModuleHost.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
+#include "Clock.h"
 #include "EcCashRegisterView.h"
+#include "EcClaimFacade.h"
+#include "EcClaimRows.h"
 #include "EcFeeCalculate.h"
 #include "EcPaymentType.h"
 #include "EconomyDemoWorld.h"
@@ -11,10 +14,12 @@
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "ModalDialogs.h"
+#include "OpenModuleCommand.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -82,7 +87,7 @@ protected:
 
 TEST_P(EcCashRegisterDemoTest, TheFootCareRegisterCalculatesThePatientsFeeFromTheTreatment)
 {
-    EXPECT_EQ(EconomyCashRegisters().CashRegisterList.size(), 2);
+    EXPECT_EQ(EconomyCashRegisters().CashRegisterList.size(), 3);
     TfrmeconomyOverView* view = OpenRegister(QStringLiteral("Kassa Fotvård"));
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(m_closed, 0);
@@ -116,6 +121,53 @@ TEST_P(EcCashRegisterDemoTest, TheFootCareRegisterCalculatesThePatientsFeeFromTh
               600000)
         << "the day's third registration";
     EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+// The claim list's "Edit" of the private care module's claim opens the cash register view on it;
+// the longer visit at the same fee becomes the claim's second version.
+TEST_P(EcCashRegisterDemoTest, ThePrivateCareClaimIsChangedAsANewVersionAtTheCashRegister)
+{
+    const int agreement = SqlQuery(Db(), QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE name = 'Region Norr "
+                                                        "vårdval'"))
+                              .ExecScalar()
+                              .toInt();
+    const int module = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules WHERE name = 'Privatvård Norrby'"))
+                           .ExecScalar()
+                           .toInt();
+    const FacadeDataSet claims = FacadeProxy::Call(m_frameData.Facade(), EcClaimFacade::GetNewClaims, agreement,
+                                                   CurrentClock().Now());
+    ASSERT_EQ(claims->RecordCount(), 1);
+    claims->First();
+    const int claim = claims->FieldByName(QStringLiteral("TrArticleClaimID")).AsInteger();
+    TZVOpenModuleCommand command;
+    command.Parse(BuildClaimEditCommand(claim, *claims, {module, QString(), agreement, nullptr}));
+    auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
+    m_view = view;
+    view->SetOnClose([this](TZVFrame&) { ++m_closed; });
+    view->SetParty(&m_party);
+    view->InitializeFrame();
+    ASSERT_EQ(m_closed, 0);
+    EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Privatvård Norrby - Edit of claim"));
+    EXPECT_EQ(view->GetEcUnitText(), QStringLiteral("Privatmottagning Norrby - Region Norr vårdval"));
+    EXPECT_TRUE(view->OriginalClaimView().toPlainText().contains(QStringLiteral("Article: Läkarbesök\n")));
+    view->resize(1000, 620);
+    view->show();
+    if (const QByteArray path = qgetenv("QOR_CLAIMEDIT_SCREENSHOT"); !path.isEmpty())
+        view->grab().toImage().save(QString::fromLocal8Bit(path));
+
+    const QList<QTreeWidgetItem*> found =
+        view->ArticleGrid().findItems(QStringLiteral("Läkarbesök, långt"), Qt::MatchExactly, 2);
+    ASSERT_EQ(found.size(), 1);
+    view->ArticleGrid().setCurrentItem(found.first());
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    ASSERT_EQ(view->AddCurrentArticle(false), 1);
+    const FacadeDataSet version = FacadeProxy::Call(m_frameData.Facade(), EcClaimFacade::GetClaimVersion, claim, 2);
+    ASSERT_EQ(version->RecordCount(), 1);
+    version->First();
+    EXPECT_EQ(version->FieldByName(QStringLiteral("ArticleName")).AsString(), QStringLiteral("Läkarbesök, långt"));
+    EXPECT_EQ(version->FieldByName(QStringLiteral("SubComp")).AsCurrencyRaw(), 1400'0000);
+    EXPECT_TRUE(view->OriginalClaimView().toPlainText().startsWith(QStringLiteral("New version saved")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterDemoTest, ::testing::ValuesIn(test::AllBackends()),

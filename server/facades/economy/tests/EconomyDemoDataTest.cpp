@@ -47,7 +47,7 @@ protected:
 TEST_P(EconomyDemoDataTest, AnnaFindsHerCashRegisterOpenWithItsSettings)
 {
     const FacadeDataSet registers = FacadeProxy::Call(m_session, GetUnitCashRegisters, m_norrby);
-    ASSERT_EQ(registers->RecordCount(), 2) << "and the register of the fee calculation module";
+    ASSERT_EQ(registers->RecordCount(), 3) << "and the registers of the fee calculation and private care modules";
     ASSERT_TRUE(registers->Locate(kEcCashRegName, QStringLiteral("Kassa 1")));
     const int cashRegister = registers->FieldByName(kEcCashRegID).AsInteger();
     const auto [session, start] = FacadeProxy::Call(m_session, GetOpenCashSession, cashRegister);

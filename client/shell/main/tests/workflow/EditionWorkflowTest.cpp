@@ -302,7 +302,10 @@ private:
 // "My work", confirming the preliminary ones, and exports it to a file of her choice.
 TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedValid)
 {
-    const int claims = Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims")).toInt();
+    const int claims = Scalar(QStringLiteral("SELECT COUNT(*) FROM tr_article_claims c JOIN ec_contracts k ON "
+                                             "k.ec_contract_id = c.ec_contract_id JOIN ec_modules m ON m.ec_module_id = "
+                                             "k.ec_module_id WHERE m.name = 'Ekonomi Norrby'"))
+                           .toInt();
     ASSERT_GT(claims, 0) << "the demo payments are claimed";
     LogIn("anna", kNorrby);
     QString agreement;
