@@ -3,6 +3,7 @@
 #include "EcCashRegisterView.h"
 
 #include "DialogService.h"
+#include "EcFavouriteSlide.h"
 #include "EcSelectArticleItems.h"
 #include "EconomySettings.h"
 #include "RegItem.h"
@@ -78,6 +79,8 @@ void TfrmeconomyOverView::ApplyViewLayout()
     m_articleGrid->setSelectionBehavior(m_enableIncSearch ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
     if (QTreeWidgetItem* current = m_articleGrid->currentItem())
         m_articleGrid->setCurrentItem(current, m_enableIncSearch ? acName : 0);
+    FitNewReceiptColumns();
+    ApplyPositionChange();
 }
 
 void TfrmeconomyOverView::ApplyLayoutSizes()
@@ -150,6 +153,8 @@ void TfrmeconomyOverView::SaveLocalSettings(TRegItem& item)
         write(TCashRegisterLayout::colShortName);
     write(TCashRegisterLayout::colArticleName);
     write(TCashRegisterLayout::colArticleFee);
+    user.WriteInteger(QStringLiteral("FavoriteSlideHeight"), m_favouriteSlide->OpenHeight());
+    user.WriteBool(QStringLiteral("FavoriteArtSlideExpanded"), m_favouriteSlide->IsOpen());
 }
 
 int TfrmeconomyOverView::ShowItemDialog()

@@ -1,12 +1,14 @@
 #include "Economy_Data.h"
 
 #include "BusMessages.h"
+#include "EconomyPatientPreview.h"
 #include "FacadeSession.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PatientCardView.h"
 #include "PartyServices.h"
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
@@ -110,6 +112,12 @@ void TZVEconomyData::AddFrames()
     Frames().AddFrame(TModuleCommand::mcView, named(kViewFrames));
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return TFrameMakers::Make(TEconomyFrame::Settings, *this, owner, command);
+    });
+    Frames().AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
+        const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
+        if (frameData)
+            WriteEconomyPatientPreview(FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()}, view,
+                                       Party()->Patient().ID());
     });
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctPatientAdm});
     Frames().AddMiniPanel(QLatin1StringView(kPatientStatusMini), tr(" Patient status"),
