@@ -94,6 +94,11 @@ void TfrmeconomyOverView::ApplyLayoutSizes()
             else if (columns.at(column) <= 0) // not laid out yet
                 columns[column] = m_columns->widget(column)->sizeHint().width();
         }
+        // Once laid out, the right column takes the room the other two leave, so that they get
+        // their widths exactly.
+        const int room = m_columns->width() - (int(columns.size()) - 1) * m_columns->handleWidth();
+        if (m_columns->isVisible() && room > 0 && columns.size() == 3)
+            columns[2] = std::max(room - columns[0] - columns[1], m_columns->widget(2)->minimumSizeHint().width());
         m_columns->setSizes(columns);
     }
     if (!m_paymentSummaryOnLowerRight && TCashRegisterLayout::AppliedHeight(m_layout.ArticleListHeight))

@@ -1,6 +1,5 @@
 #include "EcFavouriteSlide.h"
 
-#include "EcResizeWatch.h"
 #include "PreViewSlide.h"
 
 #include <QHBoxLayout>
@@ -36,7 +35,6 @@ TEcFavouriteSlide::TEcFavouriteSlide(QSplitter& splitter)
         emit OpenChanged(!miniMized);
     });
     connect(&splitter, &QSplitter::splitterMoved, this, [this] { SplitterMoved(); });
-    OnResize(splitter, [this] { ApplyState(); });
     ApplyState();
 }
 

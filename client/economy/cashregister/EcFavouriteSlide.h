@@ -9,9 +9,9 @@ namespace qor {
 class TZVPreViewButton;
 
 // The favourites above the article list: a bar with the button "Show favorites" over the
-// favourites list. Open, the list takes its height in the splitter it heads (the first part);
-// closed, only the bar shows. The height a user gives it by the splitter is kept for the next
-// opening.
+// favourites list. Open, the list takes its height in the splitter it heads (the first part, which
+// keeps its height while the splitter resizes); closed, only the bar shows. The height a user gives
+// it by the splitter is kept for the next opening.
 class TEcFavouriteSlide : public QWidget {
     Q_OBJECT
 
