@@ -42,11 +42,25 @@ void TfrmeconomyOverView::BuildSlideOptions()
     layout->addWidget(m_interfaceOptions);
     layout->addWidget(m_listSettingPanel, 1);
     layout->addStretch();
-    OnResize(*m_newReceiptGrid, [this] {
+    OnResize(*m_newReceiptGrid->viewport(), [this] {
         if (m_moduleSettings)
             FitNewReceiptColumns();
     });
+    OnResize(*m_columns, [this] {
+        if (m_layoutSizesMet || !m_settingsRead)
+            return;
+        m_layoutSizesMet = true;
+        QMetaObject::invokeMethod(this, [this] { ApplyLayoutSizesOnceShown(); }, Qt::QueuedConnection);
+    });
     ApplyPositionChange();
+}
+
+void TfrmeconomyOverView::ApplyLayoutSizesOnceShown()
+{
+    if (m_columns->isVisible())
+        ApplyLayoutSizes();
+    else
+        m_layoutSizesMet = false;
 }
 
 void TfrmeconomyOverView::ShowSlideOptions(int page)

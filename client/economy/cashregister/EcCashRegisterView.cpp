@@ -1331,10 +1331,11 @@ void TfrmeconomyOverView::ShowNewReceipt()
     m_newReceiptGrid->clear();
     DataSet& lines = m_newReceipt->Lines();
     for (lines.First(); !lines.Eof(); lines.Next()) {
+        const QDate visitDate = lines.FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date();
         auto* row = new QTreeWidgetItem(m_newReceiptGrid, {lines.FieldByName(QStringLiteral("ArticleName")).AsString(),
                                                            EcAmountText(lines.FieldByName(kFee).AsCurrencyRaw()),
                                                            EcAmountText(lines.FieldByName(kCompensation).AsCurrencyRaw()),
-                                                           QLocale().toString(lines.FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date(), QLocale::ShortFormat),
+                                                           QLocale().toString(visitDate, QLocale::ShortFormat),
                                                            EcAmountText(lines.FieldByName(QStringLiteral("Claim")).AsCurrencyRaw()),
                                                            lines.FieldByName(kPayingPart).AsString()});
         for (const int amount : {1, 2, 4})

@@ -366,6 +366,9 @@ private:
     void ApplyLayoutSizes();
     // The slide panel's "Interface option" and the place of the payment list's options.
     void BuildSlideOptions();
+    // The stored sizes applied again when the columns are first shown, once they can be met
+    // exactly.
+    void ApplyLayoutSizesOnceShown();
     // The slide panel's part of the page shown.
     void ShowSlideOptions(int page);
     // The item list's column widths RestoreDefaultSizes returns to, taken when the view opens.
@@ -556,6 +559,7 @@ private:
     bool m_configureMode = false;
     bool m_settingsRead = false;
     TCashRegisterLayout m_layout;
+    bool m_layoutSizesMet = false;
     // The item list's "Menu item" and "Fee" widths at opening.
     struct {
         int itemNameColWidth = -1;

@@ -66,17 +66,16 @@ void TEcFavouriteSlide::ApplyState()
     const int bar = TZVPreViewSlide::kBarHeight;
     if (m_content)
         m_content->setVisible(IsOpen());
-    if (!IsOpen()) {
+    if (IsOpen()) {
+        setMinimumHeight(bar);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
         setFixedHeight(bar);
-        return;
     }
-    setMinimumHeight(bar);
-    setMaximumHeight(QWIDGETSIZE_MAX);
     if (m_splitter.count() < 2)
         return;
-    const int height = bar + m_openHeight;
+    const int height = IsOpen() ? bar + m_openHeight : bar;
     const int rest = m_splitter.height() - m_splitter.handleWidth() - height;
-    const QSignalBlocker blocker(m_splitter);
     m_splitter.setSizes({height, std::max(rest, 0)});
 }
 

@@ -5,6 +5,7 @@
 #include "EcInterfaceOptions.h"
 #include "EconomySettings.h"
 #include "FrameSetFacadeOperations.h"
+#include "FrameSettingsItems.h"
 #include "FrameSetSchema.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -12,6 +13,7 @@
 #include "ReportSchema.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
+#include "SettingsPaths.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
 
@@ -73,22 +75,20 @@ protected:
 
     TZVEconomySettings UserSettings() { return TZVEconomySettings(*m_sessionData.Settings(), m_clinic); }
 
-    // The view from the module's "Cash register" action, with the favourites of the frame's user
-    // item, shown.
+    // The view from the module's "Cash register" action, with those favourites in the module's
+    // user item that the frame reads when it opens, shown.
     TfrmeconomyOverView* OpenShown(const QList<int>& favourites = {})
     {
-        TRegItem userItem;
-        if (!favourites.isEmpty()) {
-            QStringList ids;
-            for (const int id : favourites)
-                ids << QString::number(id);
-            bool create = true;
-            TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-            stored->SetDataType(TRegDataType::dtString);
-            stored->SetValue(ids.join(QLatin1Char(',')));
-        }
+        QStringList ids;
+        for (const int id : favourites)
+            ids << QString::number(id);
+        bool create = true;
+        TRegItem* stored = FindModuleItem(*m_sessionData.Settings(), ModuleSettingsPath(TModuleID::miEconomy), true)
+                               ->FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+        stored->SetDataType(TRegDataType::dtString);
+        stored->SetValue(ids.join(QLatin1Char(',')));
         m_module->OpenCashRegDefaultAction().trigger();
-        TfrmeconomyOverView* view = OpenRunCommand(&userItem);
+        TfrmeconomyOverView* view = OpenRunCommand();
         if (!view)
             return nullptr;
         m_owner.resize(1800, 900);
@@ -195,6 +195,7 @@ TEST_P(CashRegisterInterfaceTest, TheFavouritesSlidesHeightAndStateAreWrittenAnd
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(FavouriteSplitter(*view).sizes().at(0), kBar + 85);
     view->FavouriteSlide().Button().click(); // closed
+    QCoreApplication::processEvents();
     EXPECT_EQ(FavouriteSplitter(*view).sizes().at(0), kBar);
     CloseWithSettings(view);
     EXPECT_FALSE(UserSettings().ReadBool(QStringLiteral("FavoriteArtSlideExpanded"), true));
