@@ -59,6 +59,11 @@ inline constexpr FacadeOp<int(int ecCashRegId, QDateTime toDate, int reserved, i
 // An export file written for a summation, as logged; 1781 for no such entry, 1101 unless the
 // caller uses the summation's module.
 inline constexpr FacadeOp<FacadeDataSet(int trFileExportLogId)> GetFileExportLog{kCoClass, "GetFileExportLog", Read};
+// Logs an export file a file export of the summation's module wrote for the summation, made now
+// by the caller; its TrFileExportLogID. 1940 for no such summation, 1101 unless the caller uses
+// its module, 1781 for a file export not of that module.
+inline constexpr FacadeOp<int(int ecFileExportId, int trSummationId, QString description, QString fileContent)>
+    SaveSummationExportFile{kCoClass, "SaveSummationExportFile", Write};
 
 // The module's summations of the type created on or after the day of fromDate, newest first; 1101
 // as GetSummationTypes.
@@ -89,7 +94,7 @@ inline constexpr FacadeOp<FacadeDataSet(int ecCashRegId, int trSummationId, int 
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetSummationTypes,          GetNewSummationSessions,  CreateModuleSummation,    CreateCashRegisterSummation,
-    GetFileExportLog,           GetPeriodSummations,      GetPeriodSummation,       GetSummationExportFiles,
+    GetFileExportLog,           SaveSummationExportFile,  GetPeriodSummations,      GetPeriodSummation,       GetSummationExportFiles,
     GetSummationPaymentTotals,  GetSummationRefundTotals, GetSummationCashEvents,   GetSummationOpeningSession, GetSummationSessions};
 
 } // namespace qor::EcSummationFacade

@@ -26,6 +26,8 @@ TCashRegisterLayout TCashRegisterLayout::Read(const TZVCustomSettings& settings,
     layout.ItemListHeight = settings.ReadInteger(QStringLiteral("ItemListHeight"), -1);
     layout.LeftPanelWidth = settings.ReadInteger(QStringLiteral("LeftPanelWidth"), -1);
     layout.MiddlePanelWidth = settings.ReadInteger(QStringLiteral("MiddlePanelWidth"), -1);
+    layout.FavoriteSlideHeight = settings.ReadInteger(QStringLiteral("FavoriteSlideHeight"), layout.FavoriteSlideHeight);
+    layout.FavoriteArtSlideExpanded = settings.ReadBool(QStringLiteral("FavoriteArtSlideExpanded"), false);
     for (int column = 0; column < colCount; ++column) {
         const auto which = TColumn(column);
         const int stored = settings.ReadInteger(ColumnKey(which), -1);

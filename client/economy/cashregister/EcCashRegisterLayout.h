@@ -24,6 +24,9 @@ struct TCashRegisterLayout {
     QList<int> ColumnWidths;
     // Whether the column's width was stored; one that was not is fitted to its contents.
     QList<bool> ColumnStored;
+    // The favourites slide: its height when opened and whether the user left it open.
+    int FavoriteSlideHeight = 30;
+    bool FavoriteArtSlideExpanded = false;
 
     static QString ColumnKey(TColumn column);
     // A column's narrowest width: 30 for "Menu item", 20 for the others.

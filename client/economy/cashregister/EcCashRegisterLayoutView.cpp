@@ -3,6 +3,7 @@
 #include "EcCashRegisterView.h"
 
 #include "DialogService.h"
+#include "EcFavouriteSlide.h"
 #include "EcSelectArticleItems.h"
 #include "EconomySettings.h"
 #include "RegItem.h"
@@ -78,6 +79,8 @@ void TfrmeconomyOverView::ApplyViewLayout()
     m_articleGrid->setSelectionBehavior(m_enableIncSearch ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
     if (QTreeWidgetItem* current = m_articleGrid->currentItem())
         m_articleGrid->setCurrentItem(current, m_enableIncSearch ? acName : 0);
+    FitNewReceiptColumns();
+    ApplyPositionChange();
 }
 
 void TfrmeconomyOverView::ApplyLayoutSizes()
@@ -91,6 +94,11 @@ void TfrmeconomyOverView::ApplyLayoutSizes()
             else if (columns.at(column) <= 0) // not laid out yet
                 columns[column] = m_columns->widget(column)->sizeHint().width();
         }
+        // Once laid out, the right column takes the room the other two leave, so that they get
+        // their widths exactly.
+        const int room = m_columns->width() - (int(columns.size()) - 1) * m_columns->handleWidth();
+        if (m_columns->isVisible() && room > 0 && columns.size() == 3)
+            columns[2] = std::max(room - columns[0] - columns[1], m_columns->widget(2)->minimumSizeHint().width());
         m_columns->setSizes(columns);
     }
     if (!m_paymentSummaryOnLowerRight && TCashRegisterLayout::AppliedHeight(m_layout.ArticleListHeight))
@@ -150,6 +158,8 @@ void TfrmeconomyOverView::SaveLocalSettings(TRegItem& item)
         write(TCashRegisterLayout::colShortName);
     write(TCashRegisterLayout::colArticleName);
     write(TCashRegisterLayout::colArticleFee);
+    user.WriteInteger(QStringLiteral("FavoriteSlideHeight"), m_favouriteSlide->OpenHeight());
+    user.WriteBool(QStringLiteral("FavoriteArtSlideExpanded"), m_favouriteSlide->IsOpen());
 }
 
 int TfrmeconomyOverView::ShowItemDialog()

@@ -10,7 +10,6 @@
 #include "FrameSessionList.h"
 #include "MessageDialogs.h"
 #include "ZVFrameData.h"
-#include "ZVSlidePanel.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -51,9 +50,8 @@ void TfrmeconomyOverView::CreateHostedFrames()
     m_sessionList->OnRefund = hooks.onRefund;
     m_sessionList->OnCancel = hooks.onCancel;
     m_sessionList->OnViewClaim = hooks.onViewClaim;
-    QWidget& slide = *SlidePanel()->Client();
-    PageLayout(slide).addWidget(m_sessionList->PanelListSetting());
-    m_sessionList->PanelListSetting()->hide();
+    m_listSettingPanel->layout()->addWidget(m_sessionList->PanelListSetting());
+    m_sessionList->PanelListSetting()->show();
 
     CreateAccounting();
 }
@@ -86,14 +84,13 @@ void TfrmeconomyOverView::ShowHostedPage(int page)
     ReportingFailures([this, page] {
         if (!m_accounting)
             CreateHostedFrames();
-        m_sessionList->PanelListSetting()->hide();
+        ShowSlideOptions(page);
         SetCanPrint(page == pgReports || page == pgPaymentList);
         if (page == pgAccounting) {
             m_accounting->LoadSession(m_session->TrSessionID, m_session->EcCashRegID);
         } else if (page == pgPaymentList) {
             m_sessionList->ArticleFilter() = m_report->ArticleFilter();
             LoadSessionPayments();
-            m_sessionList->PanelListSetting()->show();
         }
     });
 }

@@ -70,6 +70,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
     }
     m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(),
                                              adminLevel, m_session->ClaimMode);
+    ApplyFavouriteSlide();
     ShowOnToolBar(m_addByItem, !m_moduleSettings->ShowItemList());
     const bool swePrivate = SwePrivate();
     ShowOnToolBar(findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis")), swePrivate);

@@ -13,6 +13,7 @@
 #include "EcClaimFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "EcFavouriteSlide.h"
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcRegistrationFacade.h"
@@ -50,6 +51,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QRadioButton>
+#include <QLocale>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -148,6 +150,7 @@ TfrmeconomyOverView::TfrmeconomyOverView(IFrameDataServices& frameData, const TZ
         ShowHostedPage(page);
     });
     layout->addWidget(m_pages);
+    BuildSlideOptions();
 }
 
 TfrmeconomyOverView::~TfrmeconomyOverView() = default;
@@ -409,16 +412,25 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     auto* articles = new QWidget(m_articlePages);
     auto* articlesLayout = new QVBoxLayout(articles);
     const QStringList headers = {tr("ID"), tr("Article no"), tr("Article"), tr("Fee")};
-    m_favouriteGrid = NewGrid(articles, QStringLiteral("cxGridFavorite"), headers);
+    m_favouriteSplitter = new QSplitter(Qt::Vertical, articles);
+    m_favouriteSplitter->setObjectName(QStringLiteral("SplitterFavorite"));
+    m_favouriteSplitter->setChildrenCollapsible(false);
+    m_favouriteSlide = new TEcFavouriteSlide(*m_favouriteSplitter);
+    m_favouriteGrid = NewGrid(m_favouriteSlide, QStringLiteral("cxGridFavorite"), headers);
     m_favouriteGrid->setHeaderHidden(true);
-    m_favouriteGrid->setMaximumHeight(90);
     m_favouriteGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_searchLabel = new QLabel(articles);
+    m_favouriteSlide->SetContent(*m_favouriteGrid);
+    auto* articleList = new QWidget(m_favouriteSplitter);
+    auto* articleListLayout = new QVBoxLayout(articleList);
+    articleListLayout->setContentsMargins(0, 0, 0, 0);
+    m_searchLabel = new QLabel(articleList);
     m_searchLabel->setObjectName(QStringLiteral("LabelSearch"));
-    m_articleGrid = NewGrid(articles, QStringLiteral("cxGridArticle"), headers);
-    articlesLayout->addWidget(m_favouriteGrid);
-    articlesLayout->addWidget(m_searchLabel);
-    articlesLayout->addWidget(m_articleGrid, 1);
+    m_articleGrid = NewGrid(articleList, QStringLiteral("cxGridArticle"), headers);
+    articleListLayout->addWidget(m_searchLabel);
+    articleListLayout->addWidget(m_articleGrid, 1);
+    m_favouriteSplitter->addWidget(articleList);
+    m_favouriteSplitter->setStretchFactor(1, 1);
+    articlesLayout->addWidget(m_favouriteSplitter);
     m_articlePages->addTab(articles, tr("&Articles (*)"));
     m_articlePages->addTab(new QWidget(m_articlePages), tr("Combine&d articles"));
     m_middleSplitter = new QSplitter(Qt::Vertical, column);
@@ -432,7 +444,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     auto* summary = new QVBoxLayout(m_paymentSummary);
     auto* newPayment = new QLabel(tr("New pa&yment"), m_paymentSummary);
     m_newReceiptGrid = NewGrid(m_paymentSummary, QStringLiteral("cxGridNewReceipt"),
-                               {tr("Article"), tr("Fee"), tr("Reimb"), tr("Paying part")});
+                               {tr("Article"), tr("Fee"), tr("Reimb."), tr("Visit date"), tr("ClaimX"), tr("Paying part")});
     newPayment->setBuddy(m_newReceiptGrid);
     summary->addWidget(newPayment);
     summary->addWidget(m_newReceiptGrid);
@@ -511,6 +523,7 @@ QWidget* TfrmeconomyOverView::BuildRightColumn()
 void TfrmeconomyOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
+    RememberDefaultSizes();
     bool opened = false;
     ReportingFailures([this, &opened] { opened = OpenFromCommand(); });
     if (!opened) {
@@ -526,7 +539,7 @@ void TfrmeconomyOverView::FocusFirstControl()
 {
     if (m_moduleSettings->OpenEcUnitCombo() && m_ecUnit->count() >= 2)
         m_ecUnit->setFocus();
-    else if (m_articleLists->Favourites().IsEmpty())
+    else if (m_articleLists->Favourites().IsEmpty() || !m_favouriteSlide->IsOpen())
         m_articleGrid->setFocus();
     else
         m_favouriteGrid->setFocus();
@@ -1339,15 +1352,19 @@ void TfrmeconomyOverView::ShowNewReceipt()
     m_newReceiptGrid->clear();
     DataSet& lines = m_newReceipt->Lines();
     for (lines.First(); !lines.Eof(); lines.Next()) {
+        const QDate visitDate = lines.FieldByName(QStringLiteral("ArticleDate")).AsDateTime().date();
         auto* row = new QTreeWidgetItem(m_newReceiptGrid, {lines.FieldByName(QStringLiteral("ArticleName")).AsString(),
                                                            EcAmountText(lines.FieldByName(kFee).AsCurrencyRaw()),
                                                            EcAmountText(lines.FieldByName(kCompensation).AsCurrencyRaw()),
+                                                           QLocale().toString(visitDate, QLocale::ShortFormat),
+                                                           EcAmountText(lines.FieldByName(QStringLiteral("Claim")).AsCurrencyRaw()),
                                                            lines.FieldByName(kPayingPart).AsString()});
-        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        for (const int amount : {1, 2, 4})
+            row->setTextAlignment(amount, Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (int column = 0; column < m_newReceiptGrid->columnCount(); ++column)
+    for (int column = 1; column < m_newReceiptGrid->columnCount(); ++column)
         m_newReceiptGrid->resizeColumnToContents(column);
+    FitNewReceiptColumns();
     m_paymentSum->setText(tr("Total: %1").arg(EcAmountText(m_newReceipt->FeeSum(0) + m_newReceipt->FeeSum(1))));
     m_paymentSummary->setVisible(!m_session->ClaimMode);
     UpdateGroupButton();

@@ -34,6 +34,8 @@ class QWidget;
 namespace qor {
 
 struct TChosenFee;
+class TEcFavouriteSlide;
+class TEcInterfaceOptions;
 class TEcItemFunctionDialogs;
 class TFormSelectArticleItems;
 class TFrameAccounting;
@@ -361,6 +363,18 @@ public:
     QCheckBox& PreliminaryClaimBox() const { return *m_prelClaim; }
     TEcPatientPanel& PatientPanel() const { return *m_patientPanel; }
 
+    // The favourites above the article list, opened as the user left them when there are any.
+    TEcFavouriteSlide& FavouriteSlide() const { return *m_favouriteSlide; }
+    // "Interface option" of the slide panel, shown on "New payment"; the payment list's options
+    // in PanelSlideListSetting, shown on "Payment list".
+    TEcInterfaceOptions& InterfaceOptions() const { return *m_interfaceOptions; }
+    QWidget& ListSettingPanel() const { return *m_listSettingPanel; }
+    // The splitters between the lists: movable while "Enable position changes" is ticked.
+    QList<QSplitter*> ListSplitters() const;
+    // "Restore default sizes": the left and middle columns take the widths their contents ask
+    // for, the item list's columns the widths the view opened with; the user's sizes from then on.
+    void RestoreDefaultSizes();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -371,6 +385,21 @@ private:
     // The current widths of the columns the layout keeps (TCashRegisterLayout::TColumn order).
     QList<int> LayoutColumnWidths() const;
     void ApplyLayoutSizes();
+    // The slide panel's "Interface option" and the place of the payment list's options.
+    void BuildSlideOptions();
+    // The stored sizes applied again when the columns are first shown, once they can be met
+    // exactly.
+    void ApplyLayoutSizesOnceShown();
+    // The slide panel's part of the page shown.
+    void ShowSlideOptions(int page);
+    // The item list's column widths RestoreDefaultSizes returns to, taken when the view opens.
+    void RememberDefaultSizes();
+    void ApplyPositionChange();
+    // The favourites slide opened with the user's height when the user left it open and there
+    // are favourites, else closed.
+    void ApplyFavouriteSlide();
+    // The new receipt's columns of the application type, "Article" taking the width left.
+    void FitNewReceiptColumns();
     // The frame's resize rule for the article list over the payment summary.
     void FitArticleListToPage();
     // The article data read again with the chosen items kept; the article list chosen anew.
@@ -569,6 +598,12 @@ private:
     bool m_configureMode = false;
     bool m_settingsRead = false;
     TCashRegisterLayout m_layout;
+    bool m_layoutSizesMet = false;
+    // The item list's "Menu item" and "Fee" widths at opening.
+    struct {
+        int itemNameColWidth = -1;
+        int itemFeeColWidth = -1;
+    } m_defaultSizes;
     bool m_enableIncSearch = false;
     bool m_paymentSummaryOnLowerRight = false;
     // The reset dialogs as the module's document asks them when loaded.
@@ -587,6 +622,10 @@ private:
     QLabel* m_agreementLabel;
     QTabWidget* m_articlePages;
     QTreeWidget* m_favouriteGrid;
+    QSplitter* m_favouriteSplitter;
+    TEcFavouriteSlide* m_favouriteSlide;
+    TEcInterfaceOptions* m_interfaceOptions;
+    QWidget* m_listSettingPanel;
     QTreeWidget* m_articleGrid;
     QLabel* m_searchLabel;
     QTreeWidget* m_newReceiptGrid;

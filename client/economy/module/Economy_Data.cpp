@@ -1,12 +1,15 @@
 #include "Economy_Data.h"
 
 #include "BusMessages.h"
+#include "EconomyPatientPreview.h"
+#include "EconomySummationImport.h"
 #include "FacadeSession.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
+#include "PatientCardView.h"
 #include "PartyServices.h"
 #include "ZVApplicationEvents.h"
 #include "ZVFrameData.h"
@@ -79,6 +82,11 @@ void AddCashRegisterParams(TZVParamList& params, const TModuleAndCashRegItem& en
     params.AddParam(QStringLiteral("EcModuleName"), entry.EcModuleName);
 }
 
+FacadeSession FacadeSessionOf(const IFrameDataServices& frameData)
+{
+    return FacadeSession{frameData.ServerName(), frameData.Ticket(), frameData.UnitID()};
+}
+
 bool IsPatientKind(ContainerType kind)
 {
     return kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm;
@@ -106,10 +114,22 @@ void TZVEconomyData::AddFrames()
         };
     };
     Frames().AddFrame(TModuleCommand::mcOverView, named(kOverviewFrames));
-    Frames().AddFrame(TModuleCommand::mcNew, named(kNewFrames));
+    // A new command of another name delivers a summation's export file.
+    Frames().AddFrame(TModuleCommand::mcNew, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
+        if (const std::optional<TEconomyFrame> frame = NamedFrame(kNewFrames, command))
+            return TFrameMakers::Make(*frame, *this, owner, command);
+        ImportSummationExportFile(FacadeSessionOf(EconomyFrameData(*this)), command.ParamCommand().ParamList(),
+                                  [this](const QString& text) { ExecuteCommand(this, text); });
+        return nullptr;
+    });
     Frames().AddFrame(TModuleCommand::mcView, named(kViewFrames));
     Frames().AddFrame(TModuleCommand::mcSettings, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return TFrameMakers::Make(TEconomyFrame::Settings, *this, owner, command);
+    });
+    Frames().AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
+        if (!Party())
+            return;
+        WriteEconomyPatientPreview(FacadeSessionOf(EconomyFrameData(*this)), view, Party()->Patient().ID());
     });
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctPatientAdm});
     Frames().AddMiniPanel(QLatin1StringView(kPatientStatusMini), tr(" Patient status"),
@@ -210,8 +230,7 @@ void TZVEconomyData::LoadCashRegisterList()
     const IFrameDataServices* frameData = Party() ? Party()->FrameData() : nullptr;
     if (!frameData)
         return;
-    EconomyCashRegisters().Load(FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()},
-                                frameData->UnitID());
+    EconomyCashRegisters().Load(FacadeSessionOf(*frameData), frameData->UnitID());
 }
 
 QString TZVEconomyData::CashRegisterCommand(const TModuleAndCashRegItem& entry, bool payment) const

@@ -3,6 +3,7 @@
 #include "CallContext.h"
 #include "Clock.h"
 #include "Dispatcher.h"
+#include "EcFileExportFacade.h"
 #include "EcSessionHistoryFacade.h"
 #include "EcSummationFacade.h"
 #include "EconomySessionHistory.h"
@@ -255,6 +256,30 @@ FacadeDataSet SummationRefundTotals(CallContext& context, int trSummationId)
         SummationRefundTotalFields());
 }
 
+int SaveExportFile(CallContext& context, int ecFileExportId, int trSummationId, const QString& description,
+                   const QString& fileContent)
+{
+    const int module = RequireSummationUser(context, trSummationId);
+    const QVariant exportModule = SqlQuery(context.Db(), QStringLiteral("SELECT ec_module_id FROM ec_file_exports WHERE "
+                                                                        "ec_file_export_id = :export"))
+                                      .Bind(QStringLiteral("export"), ecFileExportId)
+                                      .ExecScalar();
+    if (exportModule.isNull() || exportModule.toInt() != module)
+        throw FacadeError(kFileExportLogNotFoundCode);
+    return SqlQuery(context.Db(), QStringLiteral("INSERT INTO tr_file_export_logs (tr_summation_id, ec_file_export_id, "
+                                                 "description, created, created_by, export_file) VALUES (:summation, "
+                                                 ":export, :description, :created, :by, :file) RETURNING "
+                                                 "tr_file_export_log_id"))
+        .Bind(QStringLiteral("summation"), trSummationId)
+        .Bind(QStringLiteral("export"), ecFileExportId)
+        .Bind(QStringLiteral("description"), description.left(EcFileExportFacade::kDescriptionSize))
+        .Bind(QStringLiteral("created"), CurrentClock().Now())
+        .Bind(QStringLiteral("by"), context.CurrentSession().userDataId)
+        .Bind(QStringLiteral("file"), fileContent)
+        .ExecScalar()
+        .toInt();
+}
+
 FacadeDataSet SummationCashEvents(CallContext& context, int trSummationId)
 {
     return SummationQuery(context, trSummationId,
@@ -301,6 +326,7 @@ void RegisterEconomySummationOperations(Dispatcher& dispatcher)
     dispatcher.Register(CreateModuleSummation, ModuleSummation);
     dispatcher.Register(CreateCashRegisterSummation, CashRegisterSummation);
     dispatcher.Register(GetFileExportLog, FileExportLog);
+    dispatcher.Register(SaveSummationExportFile, SaveExportFile);
     dispatcher.Register(GetPeriodSummations, PeriodSummations);
     dispatcher.Register(GetPeriodSummation, PeriodSummation);
     dispatcher.Register(GetSummationSessions, SummationSessions);

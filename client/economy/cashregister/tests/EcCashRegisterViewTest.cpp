@@ -908,7 +908,7 @@ TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFa
     } cases[] = {
         {"a choice of units asked for", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", false, QString(), "cxComboBoxEcUnit"},
         {"one unit", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", true, QString(), "cxGridArticle"},
-        {"favourites", "", false, QString::number(m_doctor), "cxGridFavorite"},
+        {"favourites behind the closed favourites slide", "", false, QString::number(m_doctor), "cxGridArticle"},
         {"no favourites", "", false, QString(), "cxGridArticle"},
     };
     for (const Case& c : cases) {
@@ -3104,8 +3104,10 @@ TEST_P(CashRegisterPaymentTest, ThePaymentListShowsTheSessionsPaymentsWithItsOpt
     ASSERT_NE(view->SessionList(), nullptr);
     EXPECT_EQ(view->SessionList()->TransactionGrid().GetRowCount(), 3) << "the receipt and its two lines";
     QWidget* options = view->SessionList()->PanelListSetting();
+    EXPECT_TRUE(view->ListSettingPanel().isAncestorOf(options));
     EXPECT_TRUE(view->SlidePanel()->isAncestorOf(options));
     EXPECT_FALSE(options->isHidden());
+    EXPECT_FALSE(view->ListSettingPanel().isHidden());
     ASSERT_TRUE(view->CanPrint());
     int asked = 0;
     test::OnNextModal<TFormSelectPrintOutOption>([&asked](TFormSelectPrintOutOption& dialog) {
@@ -3116,7 +3118,7 @@ TEST_P(CashRegisterPaymentTest, ThePaymentListShowsTheSessionsPaymentsWithItsOpt
     EXPECT_EQ(asked, 1) << "the payment list prints after its print-out choice";
 
     view->Pages().setCurrentIndex(TfrmeconomyOverView::pgAccounting);
-    EXPECT_TRUE(options->isHidden());
+    EXPECT_TRUE(view->ListSettingPanel().isHidden());
     EXPECT_FALSE(view->CanPrint());
 }
 

@@ -6,6 +6,7 @@
 #include "ModuleCommandList.h"
 #include "NamedFrameMakers.h"
 #include "OpenModuleCommand.h"
+#include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "TestPartyContainer.h"
 #include "ZVBusDispatcher.h"
@@ -327,6 +328,100 @@ TEST_P(EconomyDataTest, ThePatientStatusMiniPanelIsOfferedInPatientFramesetsOnly
         EXPECT_EQ(visible, patient);
         EXPECT_EQ(items, patient ? QStringList({"MINIMODPATSTATUS; Patient status"}) : QStringList());
     }
+}
+
+// A plug-in report hands a summation's export file back as a new command of another name.
+TEST_P(EconomyDataTest, AnExportFileDeliveredForASummationIsLoggedAndItsReportOfferedWhenReady)
+{
+    const int type = AddSummationType(m_clinic, QStringLiteral("Daily"), 0);
+    const int summation = SqlQuery(Db(), QStringLiteral("INSERT INTO tr_summations (ec_module_id, ec_summation_type_id, "
+                                                        "to_date, created, created_by) VALUES (:module, :type, :at, :at, "
+                                                        ":by) RETURNING tr_summation_id"))
+                              .Bind(QStringLiteral("module"), m_clinic)
+                              .Bind(QStringLiteral("type"), type)
+                              .Bind(QStringLiteral("at"), QDateTime(QDate(2026, 11, 30), QTime(0, 0)))
+                              .Bind(QStringLiteral("by"), m_annaDataId)
+                              .ExecScalar()
+                              .toInt();
+    const int bank = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, "
+                                                   "description, active) VALUES (:module, 'bank', 'Bank', TRUE) "
+                                                   "RETURNING ec_file_export_id"))
+                         .Bind(QStringLiteral("module"), m_clinic)
+                         .ExecScalar()
+                         .toInt();
+    const auto deliver = [this](const QList<std::pair<QString, QString>>& params) {
+        TZVOpenModuleCommand command;
+        command.SetModuleID(113);
+        command.SetCommand(TModuleCommand::mcNew);
+        command.ParamCommand().ParamList().AddParam(QStringLiteral("Name"), QStringLiteral("ExportFile"));
+        for (const auto& [name, value] : params)
+            command.ParamCommand().ParamList().AddParam(name, value);
+        QWidget* frame = nullptr;
+        m_module->CreateFrame(nullptr, frame, command);
+        EXPECT_EQ(frame, nullptr);
+    };
+    const auto logged = [this] {
+        QStringList rows;
+        SqlQuery query(Db(), QStringLiteral("SELECT description, export_file FROM tr_file_export_logs ORDER BY "
+                                            "tr_file_export_log_id"));
+        query.Exec();
+        while (query.Next())
+            rows << query.Value(0).toString() + QLatin1Char('=') + query.Value(1).toString();
+        return rows;
+    };
+    const QList<std::pair<QString, QString>> complete = {{QStringLiteral("TrSummationID"), QString::number(summation)},
+                                                         {QStringLiteral("EcFileExportID"), QString::number(bank)},
+                                                         {QStringLiteral("EcFileExportDescr"), QStringLiteral("Bank file")},
+                                                         {QStringLiteral("FileContent"), QStringLiteral("line 1")}};
+    {
+        SCOPED_TRACE("none of the parameters");
+        test::ScriptedDialogs dialogs;
+        deliver({});
+        EXPECT_TRUE(dialogs.Calls().empty());
+    }
+    {
+        SCOPED_TRACE("no file content");
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(mrOk);
+        deliver(complete.mid(0, 3));
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls()[0].caption, QStringLiteral("Log file"));
+        EXPECT_EQ(dialogs.Calls()[0].text,
+                  QStringLiteral("Wrong or incomplete parameters.\r\n\r\nTrSummationID = %1\r\nEcFileExportID = %2\r\n"
+                                 "FileExportDescription = Bank file\r\nFile content exists = 0")
+                      .arg(summation)
+                      .arg(bank));
+        EXPECT_TRUE(logged().isEmpty());
+    }
+    {
+        SCOPED_TRACE("complete, without MSG");
+        test::ScriptedDialogs dialogs;
+        deliver(complete);
+        EXPECT_TRUE(dialogs.Calls().empty());
+        EXPECT_EQ(logged(), QStringList({"Bank file=line 1"}));
+    }
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer == mrYes ? "ready, the report wanted" : "ready, no report");
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(answer);
+        m_executed.clear();
+        deliver(complete + QList<std::pair<QString, QString>>{{QStringLiteral("Msg"), QStringLiteral(" ready ")}});
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls()[0].caption, QStringLiteral("New summation"));
+        EXPECT_EQ(dialogs.Calls()[0].text, QStringLiteral("New summation created. All files are generated. Do you want to "
+                                                          "view the summation report?"));
+        ASSERT_EQ(m_executed.size(), answer == mrYes ? 1 : 0);
+        if (answer == mrYes) {
+            TZVOpenModuleCommand opened;
+            opened.Parse(m_executed.first());
+            const TZVParamList& params = opened.ParamCommand().ParamList();
+            EXPECT_EQ(opened.GetCommand(), TModuleCommand::mcOverView);
+            EXPECT_EQ(params.GetParam(QStringLiteral("Name")), QStringLiteral("PeriodSummationView"));
+            EXPECT_EQ(params.GetParam(QStringLiteral("EcModuleID")), QString::number(m_clinic));
+            EXPECT_EQ(params.GetParam(QStringLiteral("TrSummationID")), QString::number(summation));
+        }
+    }
+    EXPECT_EQ(logged().size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -146,6 +146,58 @@ TEST_P(SummationsTest, ALoggedExportFileIsReadByTheUsersOfItsSummationsModule)
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetFileExportLog, log); }), kNotEcModuleUser);
 }
 
+TEST_P(SummationsTest, AnExportFileOfTheModulesFileExportIsLoggedForTheSummationByTheCaller)
+{
+    const int summation = FacadeProxy::Call(Anna(), CreateModuleSummation, m_clinic, At(30), 0, m_daily);
+    const auto addFileExport = [this](int ecModuleId) {
+        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_file_exports (ec_module_id, plugin_report_id, description, "
+                                             "active) VALUES (:module, 'bank', 'Bank', TRUE) RETURNING ec_file_export_id"))
+            .Bind(QStringLiteral("module"), ecModuleId)
+            .ExecScalar()
+            .toInt();
+    };
+    const int bank = addFileExport(m_clinic);
+    const int log = FacadeProxy::Call(Anna(), SaveSummationExportFile, bank, summation, QStringLiteral("Bank file"),
+                                      QStringLiteral("line 1\r\nline 2"));
+    const FacadeDataSet row = FacadeProxy::Call(Anna(), GetFileExportLog, log);
+    ASSERT_EQ(row->RecordCount(), 1);
+    row->First();
+    EXPECT_EQ(row->FieldByName(QStringLiteral("TrSummationID")).AsInteger(), summation);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("Description")).AsString(), QStringLiteral("Bank file"));
+    EXPECT_EQ(row->FieldByName(QStringLiteral("Created")).AsDateTime(), At(20, 14));
+    EXPECT_EQ(row->FieldByName(QStringLiteral("CreatedBy")).AsInteger(), m_annaDataId);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("ExportFile")).AsString(), QStringLiteral("line 1\r\nline 2"));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT ec_file_export_id FROM tr_file_export_logs")), QStringList({Id(bank)}));
+
+    const struct Case {
+        const char* what;
+        int ecFileExportId;
+        int trSummationId;
+        int code;
+    } refused[] = {
+        {"no such summation", bank, summation + 1, kSummationNotFoundCode},
+        {"a file export of another module", addFileExport(AddEcModule(QStringLiteral("Dental"))), summation,
+         kFileExportLogNotFoundCode},
+        {"no such file export", bank + 100, summation, kFileExportLogNotFoundCode},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                      FacadeProxy::Call(Anna(), SaveSummationExportFile, c.ecFileExportId, c.trSummationId,
+                                        QStringLiteral("x"), QStringLiteral("y"));
+                  }),
+                  c.code);
+    }
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_summations SET ec_module_id = :module"))
+        .Bind(QStringLiteral("module"), AddEcModule(QStringLiteral("Other")))
+        .Exec();
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] {
+                  FacadeProxy::Call(Anna(), SaveSummationExportFile, bank, summation, QStringLiteral("x"), QStringLiteral("y"));
+              }),
+              kNotEcModuleUser);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT tr_file_export_log_id FROM tr_file_export_logs")).size(), 1);
+}
+
 TEST_P(SummationsTest, TheSummationsOfATypeSinceADayNewestFirstAndOneByItsId)
 {
     m_clock.Set(At(10, 9));
