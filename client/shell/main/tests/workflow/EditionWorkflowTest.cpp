@@ -20,6 +20,7 @@
 #include "SystemPrinterOutput.h"
 #include "Talon_Edit.h"
 #include "WarningPopUp.h"
+#include "frmContactNew.h"
 #include "WorkflowUser.h"
 #include "ZVReportDialog.h"
 #include "XmlDocument.h"
@@ -417,7 +418,8 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
 
 // Anna at the Latvian unit writes Līga a form A certificate in her casebook and saves it with
 // "Print" ticked: it is stored with the next number of Anna's sequence and printed straight after,
-// on the printout she picks from the certificate's printouts (nothing is remembered yet).
+// on the printout she picks from the certificate's printouts (nothing is remembered yet). The
+// contact reminder the new row calls for comes up over the printouts meanwhile; she dismisses it.
 TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumberAndPrinted)
 {
     const int liga = PatientByCode(kLiga);
@@ -435,13 +437,19 @@ TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumbe
     Control<QCheckBox>(editor, "cbPrint")->setChecked(true);
     SaveScreen("edition-sick-leave.png");
     QStringList printouts;
-    WhenShown<TZVReportDialog>([&printouts](TZVReportDialog& dialog) {
+    bool reminded = false;
+    WhenShown<TZVReportDialog>([&printouts, &reminded](TZVReportDialog& dialog) {
         const auto& list = *Control<QListWidget>(dialog, "lbReportList");
         for (int row = 0; row < list.count(); ++row)
             printouts << list.item(row)->text();
+        WhenShown<TZVContactNew>([&reminded](TZVContactNew& reminder) {
+            reminded = true;
+            Click(*Control<QPushButton>(reminder, "btnCancel"));
+        });
         Click(*Control<QPushButton>(dialog, "btnPrint"));
     });
     ClickTool(editor, "btnSave");
+    EXPECT_TRUE(reminded);
 
     EXPECT_EQ(Scalar(rows, liga).toInt(), before + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(m_sequence) FROM sickleavelv_rows WHERE patient_id = :value"), liga).toInt(), 4)
