@@ -31,6 +31,7 @@
 #include "uZVTimePicker.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,11 +39,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace qor::economydk {
 
@@ -84,6 +89,50 @@ int ToIntOr0(const QString& text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : 0;
+}
+
+// Runs its step whenever a watched widget moves or is resized.
+class TGeometryFollower final : public QObject {
+public:
+    TGeometryFollower(std::function<void()> step, QObject* parent) : QObject(parent), m_step(std::move(step)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_step();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+// The width of a cell that shows the widest of the texts on one line.
+int CellWidthFor(const QTableView& grid, const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = qMax(widest, grid.fontMetrics().horizontalAdvance(text));
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return widest + 2 * margin + (grid.showGrid() ? 1 : 0);
+}
+
+// A short date of every month, so that the longest month name counts.
+QStringList WidestShortDates()
+{
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month)
+        texts << QLocale().toString(QDate(2000, month, 28), QLocale::ShortFormat);
+    return texts;
+}
+
+QStringList WidestShortTimes()
+{
+    QStringList texts;
+    for (int hour = 0; hour < 24; ++hour)
+        texts << QLocale().toString(QTime(hour, 58, 58), QLocale::ShortFormat);
+    return texts;
 }
 
 } // namespace
@@ -217,6 +266,9 @@ void TfrmEconomyDkEditBill::BuildHeader(QWidget& parent)
     cbxUser = Named(new TDataSetCombo(header), QStringLiteral("cbxUser"));
     edtStatisticValue = Named(new QLineEdit(header), QStringLiteral("edtStatisticValue"));
     edtStatisticValue->setMaxLength(kStatisticValueLength);
+    // The drop-downs grow with their items: agreement and user names are never cut.
+    for (QComboBox* combo : std::initializer_list<QComboBox*>{cbxInconvienienceCode, cbxAgreement, cbxUser})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     labelled(Tr("Date"), edtDate);
     labelled(Tr("Time"), edtTime);
     labelled(Tr("InconvienienceCode"), cbxInconvienienceCode);
@@ -251,22 +303,38 @@ void TfrmEconomyDkEditBill::BuildGrid(QWidget& parent)
     m_calendarLink = std::make_unique<TZVCalenderEditLink>(*sgArticles, *m_delegate);
     m_timeLink = std::make_unique<TZVTimeEditLink>(*sgArticles, *m_delegate);
     m_signLink = std::make_unique<TSignEditLink>();
-    // A column is never narrower than its caption needs.
+    sgArticles->setWordWrap(false);
+    // A column is never narrower than its caption needs, nor the date and time columns than
+    // their texts.
     for (int column = 0; column < G::kColumnCount; ++column)
         sgArticles->setColumnWidth(column,
                                    qMax(G::kInitialWidths[column], sgArticles->horizontalHeader()->sectionSizeHint(column)));
+    sgArticles->setColumnWidth(G::colDate, qMax(sgArticles->columnWidth(G::colDate),
+                                                CellWidthFor(*sgArticles, WidestShortDates())));
+    sgArticles->setColumnWidth(G::colTime, qMax(sgArticles->columnWidth(G::colTime),
+                                                CellWidthFor(*sgArticles, WidestShortTimes())));
     parent.layout()->addWidget(sgArticles);
 
-    sgTotal = Named(new QTableWidget(1, 2, &parent), QStringLiteral("sgTotal"));
+    // The total lies under the quantity and money columns and follows them (AlignTotalGrid).
+    m_totalRow = Named(new QWidget(&parent), QStringLiteral("pnlTotal"));
+    sgTotal = Named(new QTableWidget(1, 2, m_totalRow), QStringLiteral("sgTotal"));
     sgTotal->horizontalHeader()->hide();
     sgTotal->verticalHeader()->hide();
+    sgTotal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgTotal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgTotal->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgTotal->setItem(0, 0, new QTableWidgetItem(Tr("Total")));
     auto* total = new QTableWidgetItem;
     total->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sgTotal->setItem(0, 1, total);
-    sgTotal->setFixedHeight(sgTotal->rowHeight(0) + 4);
-    parent.layout()->addWidget(sgTotal);
+    sgTotal->setFixedHeight(sgTotal->rowHeight(0) + 2 * sgTotal->frameWidth());
+    m_totalRow->setFixedHeight(sgTotal->height());
+    parent.layout()->addWidget(m_totalRow);
+    auto* follower = new TGeometryFollower([this] { AlignTotalGrid(); }, m_totalRow);
+    for (QWidget* watched : {static_cast<QWidget*>(sgArticles), sgArticles->viewport(), m_totalRow})
+        watched->installEventFilter(follower);
+    connect(sgArticles->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { AlignTotalGrid(); });
+    connect(sgArticles->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { AlignTotalGrid(); });
 
     ppmSearchPatientArticles = Named(new QMenu(this), QStringLiteral("ppmSearchPatientArticles"));
     ConnectGrid();
@@ -589,17 +657,17 @@ bool TfrmEconomyDkEditBill::ColumnHidden(int column) const
 
 void TfrmEconomyDkEditBill::AlignTotalGrid()
 {
-    int left = 0;
-    for (int column = 0; column < G::colQuantity; ++column)
-        left += sgArticles->columnWidth(column);
     int amounts = 0;
     for (int column = G::colReimbursement; column <= G::colAlternativeFee; ++column)
         amounts += sgArticles->columnWidth(column);
     sgTotal->setColumnWidth(0, sgArticles->columnWidth(G::colQuantity));
     sgTotal->setColumnWidth(1, amounts);
-    sgTotal->setFixedWidth(sgTotal->columnWidth(0) + amounts + 3);
-    sgTotal->setContentsMargins(0, 0, 0, 0);
-    sgTotal->move(sgArticles->x() + left, sgTotal->y());
+    const int frame = sgTotal->frameWidth();
+    sgTotal->setFixedWidth(sgTotal->columnWidth(0) + amounts + 2 * frame);
+    // The quantity column's left edge, in the total row's coordinates (scrolling included).
+    const int quantityX = sgArticles->x() + sgArticles->viewport()->x() +
+                          sgArticles->horizontalHeader()->sectionViewportPosition(G::colQuantity) - m_totalRow->x();
+    sgTotal->move(quantityX - frame, 0);
 }
 
 void TfrmEconomyDkEditBill::UpdateButtons(bool loading)

@@ -187,6 +187,7 @@ private:
     QLabel* lblStatisticValue;
     QLineEdit* edtStatisticValue;
     QTableView* sgArticles;
+    QWidget* m_totalRow;
     QTableWidget* sgTotal;
     QMenu* ppmSearchPatientArticles;
     TZVEditLinkDelegate* m_delegate;

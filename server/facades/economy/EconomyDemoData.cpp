@@ -102,9 +102,10 @@ void AddDemoArticles(DemoWriter& writer, const QVariant& module)
 }
 
 // What the cash register view needs: the register's unit with anna as its care provider and the
-// clinic as its unit, an article list of the visits, and the module's payment types.
-void AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister,
-                              const QVariant& unit, const QVariant& user)
+// clinic as its unit, an article list of the visits, and the module's payment types. Returns the
+// register's unit.
+QVariant AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister,
+                                  const QVariant& unit, const QVariant& user)
 {
     const QVariant category = writer.Ensure(
         QStringLiteral("SELECT ec_category_id FROM ec_categories WHERE ec_module_id = :module AND name = :name"),
@@ -120,7 +121,8 @@ void AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const 
                                      ":module AND code = :code"),
                       {{QStringLiteral("category"), category}, {QStringLiteral("module"), module},
                        {QStringLiteral("code"), QString::fromLatin1(code)}, {QStringLiteral("order"), ++order}});
-    EconomyDemoSteps::AddRegisterUnit(writer, module, cashRegister, category, QString::fromUtf8(kDemoEcUnit), user, unit);
+    const QVariant ecUnit = EconomyDemoSteps::AddRegisterUnit(writer, module, cashRegister, category,
+                                                              QString::fromUtf8(kDemoEcUnit), user, unit);
     const QVariantHash combinedRow{{QStringLiteral("module"), module},
                                    {QStringLiteral("name"), QString::fromUtf8(kDemoCombinedArticle)},
                                    {QStringLiteral("category"), category}};
@@ -149,11 +151,13 @@ void AddDemoCashRegisterSetup(DemoWriter& writer, const QVariant& module, const 
                                  "sort_order) VALUES (:category, :combined, 1)"),
                   memberRow);
     EconomyDemoSteps::AddPaymentTypes(writer, module, kDemoPaymentTypes);
+    return ecUnit;
 }
 
-// The day's payments, unless the session holds payments already.
+// The day's payments, unless the session holds payments already; anna is the care provider of
+// every line, registered at the register's unit.
 void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant& cashRegister, const QVariant& session,
-                     const QVariant& unit, const QDate& day)
+                     const QVariant& unit, const QVariant& ecUnit, const QDate& day)
 {
     if (!writer.Find(QStringLiteral("SELECT tr_main_id FROM tr_mains WHERE tr_session_id = :session"),
                      {{QStringLiteral("session"), session}})
@@ -189,15 +193,19 @@ void AddDemoPayments(DemoWriter& writer, const QVariant& module, const QVariant&
                                    {QStringLiteral("user"), creator},
                                    {QStringLiteral("date"), QDateTime(day, QTime(payment.hour, 0))},
                                    {QStringLiteral("patient"), patient},
-                                   {QStringLiteral("item"), QString::fromUtf8(line.item)}};
+                                   {QStringLiteral("item"), QString::fromUtf8(line.item)},
+                                   {QStringLiteral("unit"), unit},
+                                   {QStringLiteral("ecunitid"), ecUnit},
+                                   {QStringLiteral("ecunitname"), QString::fromUtf8(kDemoEcUnit)}};
             // The line of the article named after its item.
             const QVariant trArticle = writer.Ensure(
                 QStringLiteral("SELECT a.tr_article_id FROM tr_articles a JOIN ec_articles e ON e.ec_article_id = "
                                "a.ec_article_id WHERE a.tr_main_id = :main AND e.name = :item"),
                 QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, sub_fee, sub_comp, sub_tax, "
                                "ec_module_id, ec_article_code, article_name, article_date, created_by, created, "
-                               "patient_id) SELECT :main, ec_article_id, :fee, 0, 0, :module, code, name, :date, :user, "
-                               ":date, :patient FROM ec_articles WHERE ec_module_id = :module AND name = :item"),
+                               "patient_id, owned_by, unit_id, ec_unit_id, ec_unit_name) SELECT :main, ec_article_id, "
+                               ":fee, 0, 0, :module, code, name, :date, :user, :date, :patient, :user, :unit, :ecunitid, "
+                               ":ecunitname FROM ec_articles WHERE ec_module_id = :module AND name = :item"),
                 row);
             QVariantHash itemRow = row;
             itemRow.insert(QStringLiteral("line"), trArticle);
@@ -432,8 +440,8 @@ void AddEconomyDemoData(Database& database)
     const QVariant session = EconomyDemoSteps::EnsureOpenSession(writer, cashRegister, user, opened);
     AddDemoClosedSession(writer, cashRegister, user, opened.date());
     AddDemoArticles(writer, module);
-    AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
-    AddDemoPayments(writer, module, cashRegister, session, unit, opened.date());
+    const QVariant ecUnit = AddDemoCashRegisterSetup(writer, module, cashRegister, unit, user);
+    AddDemoPayments(writer, module, cashRegister, session, unit, ecUnit, opened.date());
     AddDemoPendingLines(writer, module, opened);
     if (database.Connection().tables().contains(QStringLiteral("addresses")))
         AddDemoCompanyLine(writer, module, opened);

@@ -24,6 +24,10 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -170,6 +174,81 @@ TEST_P(EDkBillEditTest, AScreenshotShowsTheNewBillWithItsArticleLine)
             ink += shot.pixel(x, y) != background;
     EXPECT_GT(ink, shot.width() * shot.height() / 200) << "the editor drew its fields and grid";
     EXPECT_TRUE(shot.save(QStringLiteral("edk-bill-editor.png")));
+}
+
+// The left edge of the grid's column in the editor's coordinates.
+int ColumnLeft(const QTableView& grid, int column, const QWidget& editor)
+{
+    return grid.viewport()->mapTo(&editor, QPoint(grid.columnViewportPosition(column), 0)).x();
+}
+
+// Whether the text fits the cell of the grid's column on one line, inside the item's text margins.
+bool FitsOnOneLine(const QTableView& grid, int column, const QString& text)
+{
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const QFontMetrics metrics = grid.fontMetrics();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, grid.columnWidth(column) - 2 * margin, 1000),
+                                               Qt::TextWordWrap, text);
+    return !grid.wordWrap() || wrapped.height() <= metrics.height();
+}
+
+// The width the drop-down's closed box gives its text.
+int ComboTextWidth(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.frame = true;
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+// Under an agreement with a long name that shows the line dates: the dates fit their cells, the
+// agreement and the user their boxes, and the total lies under the quantity and money columns
+// wherever the columns go.
+TEST_P(EDkBillEditTest, TheFieldsShowTheirTextsAndTheTotalFollowsTheMoneyColumns)
+{
+    SqlQuery(Db(), QStringLiteral("UPDATE edk_agreements SET shortname = 'Region Hovedstaden Nord', showdate = TRUE "
+                                  "WHERE agreementid = :agreement"))
+        .Bind(QStringLiteral("agreement"), m_region)
+        .Exec();
+    auto editor = NewBillWithPhoneLine();
+    editor->resize(900, 640);
+    editor->show();
+    QCoreApplication::processEvents();
+    QTableView& grid = editor->Articles();
+    ASSERT_GT(grid.columnWidth(G::colDate), 0);
+    const TBillArticleGrid& lines = editor->Grid();
+    EXPECT_TRUE(FitsOnOneLine(grid, G::colDate, lines.Text(0, G::colDate))) << lines.Text(0, G::colDate).toStdString();
+    EXPECT_TRUE(FitsOnOneLine(grid, G::colTime, lines.Text(0, G::colTime))) << lines.Text(0, G::colTime).toStdString();
+    EXPECT_LE(grid.fontMetrics().horizontalAdvance(lines.Text(0, G::colTime)), grid.columnWidth(G::colTime));
+    for (const QComboBox* combo : {static_cast<QComboBox*>(&editor->AgreementCombo()),
+                                   static_cast<QComboBox*>(&editor->UserCombo())}) {
+        ASSERT_FALSE(combo->currentText().isEmpty()) << combo->objectName().toStdString();
+        EXPECT_GE(ComboTextWidth(*combo), combo->fontMetrics().horizontalAdvance(combo->currentText()))
+            << combo->currentText().toStdString();
+    }
+
+    QTableWidget& total = editor->Total();
+    const auto expectUnderTheMoneyColumns = [&](const char* after) {
+        SCOPED_TRACE(after);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ColumnLeft(total, 0, *editor), ColumnLeft(grid, G::colQuantity, *editor));
+        EXPECT_EQ(total.columnWidth(0), grid.columnWidth(G::colQuantity));
+        EXPECT_EQ(ColumnLeft(total, 1, *editor), ColumnLeft(grid, G::colReimbursement, *editor));
+        EXPECT_EQ(total.columnWidth(1), grid.columnWidth(G::colReimbursement) + grid.columnWidth(G::colPatientFee) +
+                                            grid.columnWidth(G::colAlternativeFee));
+        EXPECT_TRUE(total.isVisibleTo(editor.get()));
+        EXPECT_EQ(total.item(0, 0)->text(), "Total");
+    };
+    expectUnderTheMoneyColumns("opening");
+    grid.horizontalHeader()->resizeSection(G::colText, grid.columnWidth(G::colText) + 50);
+    expectUnderTheMoneyColumns("a wider text column");
+    grid.horizontalHeader()->resizeSection(G::colPatientFee, grid.columnWidth(G::colPatientFee) + 30);
+    expectUnderTheMoneyColumns("a wider money column");
+    grid.horizontalHeader()->resizeSection(G::colText, grid.columnWidth(G::colText) + grid.viewport()->width());
+    QCoreApplication::processEvents();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
+    expectUnderTheMoneyColumns("scrolled");
 }
 
 // The money columns' captions are the longest of the shown ones.

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcClaimFacade.h"
 #include "EcRegistrationFacade.h"
 #include "EcSummationFacade.h"
 #include "EconomyDemoWorld.h"
@@ -184,6 +185,29 @@ TEST_P(EconomyDemoDataTest, APatientHasAPendingLine)
                   .toInt(),
               1)
         << "the line carries its item at the item's fee";
+}
+
+// The region's claims of the day's doctor's visits come from lines registered as the register
+// registers them: at its unit, with anna as the responsible care provider.
+TEST_P(EconomyDemoDataTest, TheDemoClaimsNameTheirUnitAndCareProvider)
+{
+    const int agreement =
+        SqlQuery(Db(), QStringLiteral("SELECT ec_contract_id FROM ec_contracts WHERE agreement_id = 1001")).ExecScalar().toInt();
+    const int ecUnit =
+        SqlQuery(Db(), QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE name = 'Mottagning Norrby'")).ExecScalar().toInt();
+    const int annaData =
+        SqlQuery(Db(), QStringLiteral("SELECT MAX(user_data_id) FROM user_data WHERE user_id = :user"))
+            .Bind(QStringLiteral("user"), m_anna)
+            .ExecScalar()
+            .toInt();
+    ASSERT_GT(ecUnit, 0);
+    const FacadeDataSet claims =
+        FacadeProxy::Call(m_session, EcClaimFacade::GetNewClaims, agreement, QDateTime::currentDateTime().addDays(1));
+    const int count = claims->RecordCount();
+    ASSERT_GT(count, 0) << "the doctor's visits";
+    EXPECT_EQ(Column(*claims, QStringLiteral("EcUnitName")), QStringList(count, QStringLiteral("Mottagning Norrby")));
+    EXPECT_EQ(Column(*claims, QStringLiteral("EcUnitID")), QStringList(count, QString::number(ecUnit)));
+    EXPECT_EQ(Column(*claims, QStringLiteral("OwnedBy")), QStringList(count, QString::number(annaData)));
 }
 
 TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysForANewOne)

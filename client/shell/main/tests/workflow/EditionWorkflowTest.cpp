@@ -11,6 +11,7 @@
 #include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk_Bills.h"
 #include "MainWindowFixture.h"
+#include "OverviewRows.h"
 #include "Registry.h"
 #include "PrintDialogFactory.h"
 #include "ReportManagerDialogsRegistration.h"
@@ -19,7 +20,9 @@
 #include "SystemPrinterOutput.h"
 #include "Talon_Edit.h"
 #include "WarningPopUp.h"
+#include "frmContactNew.h"
 #include "WorkflowUser.h"
+#include "ZVReportDialog.h"
 #include "XmlDocument.h"
 #include "ZVTreeListRow.h"
 #include "XmlSchema.h"
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
@@ -37,6 +41,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -326,6 +331,19 @@ TEST_F(EditionWorkflowTest, AClaimBasisOfTheSwedishPaymentsIsCreatedAndExportedV
     });
     Choose("mnuNew", "act0BNewClaimBasis");
     auto& view = Shown<TfrmEcClaimBasisView>();
+    // Each claim names the register's unit as its specialty and Anna as its care provider.
+    const QString specialty = QStringLiteral("Mottagning Norrby (%1)")
+                                  .arg(Scalar(QStringLiteral("SELECT ec_unit_id FROM ec_units WHERE name = :value"),
+                                              QStringLiteral("Mottagning Norrby"))
+                                           .toInt());
+    ASSERT_EQ(view.Grid().GetRowCount(), claims + 1) << "the claims and their footer";
+    for (int row = 0; row < claims; ++row) {
+        EXPECT_EQ(CellText(view.Grid().GetRow(row), TfrmEcClaimBasisView::colSpecialty), specialty);
+        EXPECT_EQ(CellText(view.Grid().GetRow(row), TfrmEcClaimBasisView::colCareProvider), "Anna Lindqvist");
+    }
+    const QString header = view.Header().toPlainText();
+    EXPECT_GT(header.indexOf(QStringLiteral("Mottagning Norrby"), header.indexOf(QStringLiteral("Occuring specialties:"))), 0);
+    EXPECT_GT(header.indexOf(QStringLiteral("Anna Lindqvist"), header.indexOf(QStringLiteral("Occuring care providers:"))), 0);
 
     m_dialogs.AnswerMessage(mrYes).AnswerMessage(mrYes);
     bool printChoice = false;
@@ -401,9 +419,11 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     EXPECT_GT(PrintedPages(), 0);
 }
 
-// Anna at the Latvian unit writes Līga a form A certificate in her casebook, not printed on saving;
-// it is stored with the next number of Anna's sequence.
-TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumber)
+// Anna at the Latvian unit writes Līga a form A certificate in her casebook and saves it with
+// "Print" ticked: it is stored with the next number of Anna's sequence and printed straight after,
+// on the printout she picks from the certificate's printouts (nothing is remembered yet). The
+// contact reminder the new row calls for comes up over the printouts meanwhile; she dismisses it.
+TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumberAndPrinted)
 {
     const int liga = PatientByCode(kLiga);
     const QString rows = QStringLiteral("SELECT COUNT(*) FROM sickleavelv_rows WHERE patient_id = :value");
@@ -417,13 +437,35 @@ TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumbe
     Control<QRadioButton>(editor, "RadioGotoWork")->click();
     TypeInto(*Control<QLineEdit>(*Control<QWidget>(editor, "FrameDiagnosis2"), "EditDiagnosisCode"), QStringLiteral("J06"));
     Control<QPlainTextEdit>(editor, "cxMemoComment")->setPlainText(QStringLiteral("Gripa"));
-    Control<QCheckBox>(editor, "cbPrint")->setChecked(false);
+    Control<QCheckBox>(editor, "cbPrint")->setChecked(true);
     SaveScreen("edition-sick-leave.png");
+    QStringList printouts;
+    bool reminded = false;
+    WhenShown<TZVReportDialog>([&printouts, &reminded](TZVReportDialog& dialog) {
+        const auto& list = *Control<QListWidget>(dialog, "lbReportList");
+        for (int row = 0; row < list.count(); ++row)
+            printouts << list.item(row)->text();
+        WhenShown<TZVContactNew>([&reminded](TZVContactNew& reminder) {
+            reminded = true;
+            Click(*Control<QPushButton>(reminder, "btnCancel"));
+        });
+        Click(*Control<QPushButton>(dialog, "btnPrint"));
+    });
     ClickTool(editor, "btnSave");
+    EXPECT_TRUE(reminded);
 
     EXPECT_EQ(Scalar(rows, liga).toInt(), before + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(m_sequence) FROM sickleavelv_rows WHERE patient_id = :value"), liga).toInt(), 4)
         << "the demo chain took 1 to 3";
+    EXPECT_EQ(printouts.size(), 1) << printouts.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(m_printDialog.shown, 0) << "a direct print";
+    ASSERT_EQ(PrintedPages(), 1);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(PdfPath()), QPdfDocument::Error::None);
+    const QString text = pdf.getAllText(0).text().remove(QLatin1Char(' '));
+    const QString patient = Scalar(QStringLiteral("SELECT name FROM patients WHERE patient_id = :value"), liga).toString();
+    for (QString printed : {QStringLiteral("Darbnespējas lapa"), patient, QStringLiteral("J06"), QStringLiteral("Gripa")})
+        EXPECT_TRUE(text.contains(printed.remove(QLatin1Char(' ')))) << printed.toStdString() << " in " << text.toStdString();
 }
 
 // Anna at the Latvian unit writes Līga a talon: the codes chosen, a main diagnosis added to the
