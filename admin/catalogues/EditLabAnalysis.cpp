@@ -10,6 +10,7 @@
 #include "MessageDialogs.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
