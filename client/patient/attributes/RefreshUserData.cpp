@@ -709,7 +709,8 @@ void TRefreshUserData::SetUpColumns()
 
 void TRefreshUserData::BuildStoredDocument()
 {
-    const FacadeSession session = SessionFrameData().Facade();
+    TZVFrameData& frameData = SessionFrameData();
+    const FacadeSession session = frameData.Facade();
     m_storedDocument = PatientAttributes::NewPatientAttributes();
     TXMLPatient patient = m_storedDocument.Patient();
 
