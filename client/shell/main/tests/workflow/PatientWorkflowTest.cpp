@@ -78,7 +78,7 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    QAction& Action(const char* name) { return Child<QAction>(Window(), name); }
+    QAction& Action(const char* name) { return *Control<QAction>(Window(), name); }
 
     // Closes the active casebook as the user would, once the queued events are through.
     void CloseCasebook()
@@ -187,9 +187,9 @@ TEST_F(PatientWorkflowTest, APatientRegisteredByBirthDateOnlyIsStoredAsTypeBAndF
 
         WhenShown<TfrmPatSetContainer_EditModal>([](TfrmPatSetContainer_EditModal& card) {
             QApplication::setActiveWindow(&card);
-            TypeInto(Child<QLineEdit>(card, "edtPatLastName"), QStringLiteral("Vinterkvist"));
-            TypeInto(Child<QLineEdit>(card, "edtPatFirstName"), QStringLiteral("Elsa"));
-            Click(Child<QPushButton>(card, "btnOk"));
+            TypeInto(*Control<QLineEdit>(card, "edtPatLastName"), QStringLiteral("Vinterkvist"));
+            TypeInto(*Control<QLineEdit>(card, "edtPatFirstName"), QStringLiteral("Elsa"));
+            Click(*Control<QPushButton>(card, "btnOk"));
         });
         Click(user.RegisterNewButton());
         QApplication::setActiveWindow(user.Page().window());
@@ -224,9 +224,9 @@ TEST_F(PatientWorkflowTest, OpeningTheDoubleRegisteredPatientAsksAndTheMasterCho
         user.ChooseCasebook(primaryCare);
         WhenShown<TFormDoubbleRegDia>([&question](TFormDoubbleRegDia& dialog) {
             question = dialog.QuestionText();
-            if (!Child<QRadioButton>(dialog, "rbutMaster").isChecked())
+            if (!Control<QRadioButton>(dialog, "rbutMaster")->isChecked())
                 throw Exception(QStringLiteral("the master is not proposed"));
-            Click(Child<QPushButton>(dialog, "btnOK"));
+            Click(*Control<QPushButton>(dialog, "btnOK"));
         });
         user.PressOk();
     });
@@ -288,7 +288,7 @@ TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsFir
     EXPECT_TRUE(seen.entriesReadInFull);
     EXPECT_TRUE(seen.firstModuleShown);
 
-    Child<QAction>(Window(), "act03ToggleStart_patient").trigger();
+    Control<QAction>(Window(), "act03ToggleStart_patient")->trigger();
     EXPECT_TRUE(Window().MyWorkContainer()->Navigator().isVisible());
     EXPECT_FALSE(Window().ContainerAt(1)->Navigator().isVisible()) << "the tabs switch what is shown";
     EXPECT_TRUE(m_dialogs.Calls().empty());
