@@ -4,13 +4,14 @@
 #include "AdminLabListFacade.h"
 #include "AdminRoutines.h"
 #include "DataSetField.h"
+#include "DialogButtons.h"
 #include "EcMoney.h"
 #include "EditPresc.h"
 #include "MessageDialogs.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -112,14 +113,9 @@ TZVEditLabAnalysis::TZVEditLabAnalysis(const QString& serverName, const QString&
     auto* url = new QFormLayout();
     url->addRow(tr("Info URL:"), MemoInfoUrl);
     layout->addLayout(url);
-    auto* box = new QDialogButtonBox(this);
-    QPushButton* ok = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOk"));
-    ok->setDefault(true);
-    box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    layout->addWidget(box);
-    connect(ok, &QPushButton::clicked, this, &TZVEditLabAnalysis::btnOKClick);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancel(*this, QStringLiteral("btnOk"));
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &TZVEditLabAnalysis::btnOKClick);
 }
 
 void TZVEditLabAnalysis::Load()

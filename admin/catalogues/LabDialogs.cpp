@@ -2,7 +2,9 @@
 
 #include "AdminFacades.h"
 #include "AdminLabListFacade.h"
+#include "DataSet.h"
 #include "DataSetField.h"
+#include "DialogButtons.h"
 #include "MessageDialogs.h"
 #include "QorAdminUtils.h"
 
@@ -37,16 +39,11 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, int maxLength)
 }
 
 // OK (the default) and Cancel below the dialog's fields; OK runs onOk.
-void AddOkCancel(QDialog& dialog, QBoxLayout& layout, const std::function<void()>& onOk)
+void AddOkCancelBelow(TZVStoredPosForm& dialog, QBoxLayout& layout, const std::function<void()>& onOk)
 {
-    auto* box = new QDialogButtonBox(&dialog);
-    QPushButton* ok = box->addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    box->addButton(QObject::tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    layout.addWidget(box);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, onOk);
-    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancel(dialog);
+    layout.addWidget(buttons.box);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, onOk);
 }
 
 // The radio items of the types and the letters they are stored as.
@@ -86,7 +83,7 @@ TZVEditLabSpecimen::TZVEditLabSpecimen(QWidget* owner) : TZVStoredPosForm(owner,
     fields->addRow(tr("&Code:"), edtCode);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    AddOkCancel(*this, *layout, [this] { accept(); });
+    AddOkCancelBelow(*this, *layout, [this] { accept(); });
 }
 
 TZVEditLabGroupName::TZVEditLabGroupName(QWidget* owner) : TZVEditRegName(owner)
@@ -157,7 +154,7 @@ TZVEditLabAddInfoType::TZVEditLabAddInfoType(const QString& serverName, const QS
     layout->addLayout(fields);
     layout->addWidget(pnlLimit);
     layout->addWidget(pnlItems);
-    AddOkCancel(*this, *layout, [this] { btnOKClick(); });
+    AddOkCancelBelow(*this, *layout, [this] { btnOKClick(); });
     connect(rgType, &QButtonGroup::idToggled, this, [this] { ShowPanels(); });
     SetTypeIndex(0);
 }
@@ -254,7 +251,7 @@ TZVEditLabGroupSortOrder::TZVEditLabGroupSortOrder(const QString& serverName, co
     list->addLayout(moves);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(list);
-    AddOkCancel(*this, *layout, [this] { btnOKClick(); });
+    AddOkCancelBelow(*this, *layout, [this] { btnOKClick(); });
     connect(btnUp, &QPushButton::clicked, this, &TZVEditLabGroupSortOrder::MoveUp);
     connect(btnDown, &QPushButton::clicked, this, &TZVEditLabGroupSortOrder::MoveDown);
 }
@@ -326,7 +323,7 @@ TZVAddAnaItemList::TZVAddAnaItemList(QWidget* owner) : TZVStoredPosForm(owner, Q
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblItems);
     layout->addWidget(tlItems);
-    AddOkCancel(*this, *layout, [this] { accept(); });
+    AddOkCancelBelow(*this, *layout, [this] { accept(); });
 }
 
 void TZVAddAnaItemList::SetLabel(const QString& text)

@@ -1,22 +1,12 @@
 #pragma once
 
-#include "DataSet.h"
-#include "FacadeOp.h"
 #include "RegisterDialogs.h"
 #include "ZVAddItems.h"
-#include "ZVStoredPosForm.h"
-
-#include <QList>
 
 class QButtonGroup;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
-class QWidget;
 
 namespace qor {
 

@@ -4,6 +4,7 @@
 #include "AdminFacades.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -42,14 +43,9 @@ TZVAddAddress::TZVAddAddress(QWidget* owner) : TZVStoredPosForm(owner, QStringLi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filter);
     layout->addWidget(cxTreeAddress);
-    auto* box = new QDialogButtonBox(this);
-    QPushButton* ok = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    layout->addWidget(box);
-    connect(ok, &QPushButton::clicked, this, &TZVAddAddress::btnOKClick);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancel(*this);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &TZVAddAddress::btnOKClick);
     connect(EditFilter, &QLineEdit::textChanged, this, &TZVAddAddress::ApplyFilter);
     resize(520, 400);
 }
@@ -103,14 +99,9 @@ TZVEditRegName::TZVEditRegName(QWidget* owner) : TZVStoredPosForm(owner, QString
     fields->addRow(QString(), DBCheckBoxActive);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    auto* box = new QDialogButtonBox(this);
-    QPushButton* ok = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    layout->addWidget(box);
-    connect(ok, &QPushButton::clicked, this, &TZVEditRegName::btnOKClick);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const TDialogButtons buttons = AddOkCancel(*this);
+    layout->addWidget(buttons.box);
+    connect(buttons.ok, &QPushButton::clicked, this, &TZVEditRegName::btnOKClick);
 }
 
 void TZVEditRegName::LoadRow(const DataSet& row)

@@ -367,7 +367,7 @@ void TfrmChildCarePlugIn::BuildPreview()
     for (const auto& [caption, value] : lines)
         if (!value.isEmpty())
             m_preview->SetTextRow(line++, caption, value);
-    ShowPatientPhoto(QString(), QString(), line, patientId, *m_preview);
+    ShowPatientPhoto(line, patientId, *m_preview);
     m_preview->EndLoad();
 }
 

@@ -1,4 +1,5 @@
 #include "ChildControls.h"
+#include "ParamName.h"
 #include "uCancelDiagnose.h"
 
 #include <QLabel>
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Since childhood\n\nComment to discontinue:", "Since childhood"},
                       CommentCase{"Edited", "Since childhood", " healed", "Since childhood\n\nComment to discontinue:",
                                   "Since childhood\n\nComment to discontinue: healed"}),
-    [](const ::testing::TestParamInfo<CommentCase>& info) { return info.param.name; });
+    test::ParamName{});
 
 TEST(CancelDiagnoseTest, CancelKeepsTheComment)
 {

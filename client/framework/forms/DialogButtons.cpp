@@ -7,7 +7,7 @@
 
 namespace qor {
 
-TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName)
+TDialogButtons AddOkCancel(TZVStoredPosForm& form, const QString& okName)
 {
     auto* buttons = new QDialogButtonBox(&form);
     QPushButton* ok = buttons->addButton(TZVStoredPosForm::tr("OK"), QDialogButtonBox::AcceptRole);
@@ -15,11 +15,17 @@ TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName)
     ok->setDefault(true);
     QPushButton* cancel = buttons->addButton(TZVStoredPosForm::tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("btnCancel"));
-    QPushButton* help = buttons->addButton(TZVStoredPosForm::tr("Help"), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("btnHelp"));
     QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
-    QObject::connect(help, &QPushButton::clicked, &form, &TZVStoredPosForm::ShowHelp);
     return {buttons, ok};
+}
+
+TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName)
+{
+    const TDialogButtons buttons = AddOkCancel(form, okName);
+    QPushButton* help = buttons.box->addButton(TZVStoredPosForm::tr("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("btnHelp"));
+    QObject::connect(help, &QPushButton::clicked, &form, &TZVStoredPosForm::ShowHelp);
+    return buttons;
 }
 
 } // namespace qor

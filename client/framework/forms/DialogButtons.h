@@ -9,12 +9,14 @@ namespace qor {
 
 class TZVStoredPosForm;
 
-// "OK" (default, named okName), "Cancel" (rejects, "btnCancel") and "Help" (shows the form's
-// help, "btnHelp") in a button box of the form; the caller connects "OK" or the box's accepted.
+// "OK" (default, named okName) and "Cancel" (rejects, "btnCancel") in a button box of the form;
+// the caller connects "OK" or the box's accepted, and places the box.
 struct TDialogButtons {
     QDialogButtonBox* box;
     QPushButton* ok;
 };
+TDialogButtons AddOkCancel(TZVStoredPosForm& form, const QString& okName = QStringLiteral("btnOK"));
+// The same with "Help" (shows the form's help, "btnHelp").
 TDialogButtons AddOkCancelHelp(TZVStoredPosForm& form, const QString& okName = QStringLiteral("btnOK"));
 
 } // namespace qor

@@ -104,8 +104,7 @@ void TZVGetPatientFrame::LoadShowPictures()
     m_showPictures = UserShowsPictures();
 }
 
-void TZVGetPatientFrame::ShowPatientPhoto(const QString& server, const QString& ticket, int rowCount, int patientID,
-                                          TfrmPreViewRich& preview)
+void TZVGetPatientFrame::ShowPatientPhoto(int rowCount, int patientID, TfrmPreViewRich& preview)
 {
     AddPatientPhotoToPreview(preview, patientID, rowCount);
 }

@@ -84,10 +84,8 @@ public:
     void AcceptSelection(bool value);
     // Reads "ShowPictures" of the login user's module frameset settings (True without settings).
     void LoadShowPictures();
-    // The patient's photo into the preview beside its rowCount text rows; server and ticket are
-    // not used.
-    void ShowPatientPhoto(const QString& server, const QString& ticket, int rowCount, int patientID,
-                          TfrmPreViewRich& preview);
+    // The patient's photo into the preview beside its rowCount text rows.
+    void ShowPatientPhoto(int rowCount, int patientID, TfrmPreViewRich& preview);
     void SetPresetJournalTypeID(int value) { m_presetJournalTypeID = value; }
     void SetPatientAttributes(const OptionalPatientAttributes& document) { m_patientAttributes = document; }
     void ClearProposal() { m_proposesJournalType = false; }

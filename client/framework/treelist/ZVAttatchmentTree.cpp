@@ -30,18 +30,12 @@ TZVAttNodeKind KindOf(const QTreeWidgetItem* item)
 // The casebook and module names and the access of the session.
 class FrameDataLookup final : public IAttatchmentLookup {
 public:
-    QString CaseBookName(int journalTypeId) override { return Session().GetCaseBookName(journalTypeId); }
+    QString CaseBookName(int journalTypeId) override { return SessionFrameData().GetCaseBookName(journalTypeId); }
     bool CanReadCaseBook(int journalTypeId) override
     {
-        return (Session().GetModuleAccess(journalTypeId) & kModuleReadAccess) != 0;
+        return (SessionFrameData().GetModuleAccess(journalTypeId) & kModuleReadAccess) != 0;
     }
-    QString ModuleName(TModuleID moduleId) override { return Session().GetModuleName(ModuleIDToInt(moduleId)); }
-
-private:
-    static TZVFrameData& Session()
-    {
-        return SessionFrameData();
-    }
+    QString ModuleName(TModuleID moduleId) override { return SessionFrameData().GetModuleName(ModuleIDToInt(moduleId)); }
 };
 
 } // namespace

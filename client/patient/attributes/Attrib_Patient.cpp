@@ -1064,10 +1064,8 @@ void TAttrib_Patient::FamilyDoctorEdited()
 
 void TAttrib_Patient::SelectFamilyDoctor()
 {
-    TZVFrameData& session = SessionFrameData();
     TSelectUnitAndUser dialog(this);
-    dialog.SetServerName(session.ServerName());
-    dialog.SetTicket(session.Ticket());
+    dialog.SetSession(SessionFrameData().Facade());
     dialog.SetUserID(m_familyDoctorUserId);
     dialog.SetUnitID(m_familyDoctorUnitId);
     const int result = dialog.exec();

@@ -54,15 +54,15 @@ bool TPatientBirthdayGreeting::BirthdayGreetingProgramExists() const
     return QFileInfo(ProgramPath()).isFile();
 }
 
-void TPatientBirthdayGreeting::StartBirthdayGreeting(const QString& server, const QString& ticket, int patientId)
+void TPatientBirthdayGreeting::StartBirthdayGreeting(const FacadeSession& session, int patientId)
 {
     if (!BirthdayGreetingProgramExists())
         return;
     const std::unique_ptr<DataSet> patient =
-        FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, patientId);
+        FacadeProxy::Call(session, EditPatientFacade::GetPatientData, patientId);
     patient->First();
     QStringList arguments{GreetingParameters(*patient)};
-    m_photo = WritePhoto(server, ticket, patientId);
+    m_photo = WritePhoto(session, patientId);
     if (m_photo)
         arguments.append(m_photo->FileName());
     if (!QProcess::startDetached(ProgramPath(), arguments))
@@ -71,10 +71,9 @@ void TPatientBirthdayGreeting::StartBirthdayGreeting(const QString& server, cons
     RecordBirthdayGreeting(patientId);
 }
 
-std::unique_ptr<TZVTempFile> TPatientBirthdayGreeting::WritePhoto(const QString& server, const QString& ticket,
-                                                                  int patientId)
+std::unique_ptr<TZVTempFile> TPatientBirthdayGreeting::WritePhoto(const FacadeSession& session, int patientId)
 {
-    QByteArray jpeg = ReadPatientPhoto({server, ticket}, patientId);
+    QByteArray jpeg = ReadPatientPhoto(session, patientId);
     if (jpeg.isEmpty())
         return nullptr;
     QBuffer stream(&jpeg);

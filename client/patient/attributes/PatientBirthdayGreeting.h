@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeSession.h"
+
 #include <QLatin1StringView>
 #include <QString>
 
@@ -31,11 +33,11 @@ public:
     // ("F" when the sex is empty) and, when the patient has a photo, the photo file's path; then
     // records the greeting. Does nothing when the program is missing. A failing start is logged
     // only; facade and file errors pass out.
-    void StartBirthdayGreeting(const QString& server, const QString& ticket, int patientId);
+    void StartBirthdayGreeting(const FacadeSession& session, int patientId);
 
 private:
     // The photo file, or nullptr when the patient has no photo.
-    static std::unique_ptr<TZVTempFile> WritePhoto(const QString& server, const QString& ticket, int patientId);
+    static std::unique_ptr<TZVTempFile> WritePhoto(const FacadeSession& session, int patientId);
 
     QString m_programFolder;
     std::unique_ptr<TZVTempFile> m_photo;

@@ -89,20 +89,19 @@ TPatientSummaryData::TPatientSummaryData()
                     kPrintTextSize);
 }
 
-void TPatientSummaryData::Load(const QString& server, const QString& ticket, int patientId)
+void TPatientSummaryData::Load(const FacadeSession& session, int patientId)
 {
-    m_server = server;
-    m_ticket = ticket;
-    CallInto(m_patientData, {server, ticket}, EditPatientFacade::GetPatientData, patientId);
+    m_session = session;
+    CallInto(m_patientData, session, EditPatientFacade::GetPatientData, patientId);
     LoadPhoto(patientId);
-    CallInto(m_addresses, {server, ticket}, EditPatientFacade::GetAddresses, patientId);
-    CallInto(m_relativeTypes, {server, ticket}, EditPatientFacade::GetRelativeTypes);
-    CallInto(m_relatives, {server, ticket}, EditPatientFacade::GetRelatives, patientId);
-    CallInto(m_employers, {server, ticket}, EditPatientFacade::GetEmployers, patientId);
+    CallInto(m_addresses, session, EditPatientFacade::GetAddresses, patientId);
+    CallInto(m_relativeTypes, session, EditPatientFacade::GetRelativeTypes);
+    CallInto(m_relatives, session, EditPatientFacade::GetRelatives, patientId);
+    CallInto(m_employers, session, EditPatientFacade::GetEmployers, patientId);
     ReplaceDataSetContent(m_patCodeWork,
-                          *FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientCodes, patientId));
+                          *FacadeProxy::Call(session, EditPatientFacade::GetPatientCodes, patientId));
     ReplaceDataSetContent(m_codeNumberHistory,
-                          *FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeNumberHistory, patientId));
+                          *FacadeProxy::Call(session, EditPatientFacade::GetCodeNumberHistory, patientId));
     FillFamilyDoctor();
 }
 
@@ -110,7 +109,7 @@ void TPatientSummaryData::LoadPhoto(int patientId)
 {
     if (m_patientData.IsEmpty())
         return;
-    const QByteArray jpeg = ReadPatientPhoto({m_server, m_ticket}, patientId);
+    const QByteArray jpeg = ReadPatientPhoto(m_session, patientId);
     if (jpeg.isEmpty())
         return;
     m_patientData.Edit();
@@ -130,14 +129,14 @@ void TPatientSummaryData::FillFamilyDoctor()
     const Field& changed = m_patientData.FieldByName(EditPatientFacade::Fields::kFDChanged);
     SetFieldValueOrNull(m_familyDoctor.FieldByName(PatientSummaryFields::kChangeDate), changed.Value(), changed.IsNull());
     if (!unitId->IsNull()) {
-        const std::unique_ptr<DataSet> units = FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetUnits);
+        const std::unique_ptr<DataSet> units = FacadeProxy::Call(m_session, EditPatientFacade::GetUnits);
         if (units->Locate(QStringLiteral("UnitID"), unitId->Value()))
             m_familyDoctor.FieldByName(PatientSummaryFields::kUnitName)
                 .SetAsString(units->FieldByName(QStringLiteral("Name")).AsString().left(kPrintTextSize));
     }
     if (!userId->IsNull()) {
         const std::unique_ptr<DataSet> user =
-            FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetUser, userId->AsInteger());
+            FacadeProxy::Call(m_session, EditPatientFacade::GetUser, userId->AsInteger());
         if (!user->IsEmpty()) {
             user->First();
             m_familyDoctor.FieldByName(PatientSummaryFields::kDocTitle)
@@ -147,7 +146,7 @@ void TPatientSummaryData::FillFamilyDoctor()
         }
     }
     const std::unique_ptr<DataSet> statuses =
-        FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetFamilyDoctorStatuses);
+        FacadeProxy::Call(m_session, EditPatientFacade::GetFamilyDoctorStatuses);
     m_familyDoctor.FieldByName(PatientSummaryFields::kStatus)
         .SetAsString(TermNameOf(*statuses, m_patientData.FieldByName(EditPatientFacade::Fields::kFDStatus).Value()).left(kPrintTextSize));
     m_familyDoctor.Post();
@@ -219,10 +218,10 @@ void TPatientSummaryData::FillPrintRelatives(DataSet& print) const
     }
 }
 
-void TPatientSummaryData::AddPrintData(const QString& server, const QString& ticket, int patientId, QObject& owner,
+void TPatientSummaryData::AddPrintData(const FacadeSession& session, int patientId, QObject& owner,
                                        TZVReportManager& manager)
 {
-    Load(server, ticket, patientId);
+    Load(session, patientId);
     auto* print = new PrintDataSets(owner);
     FillPrintAddresses(print->addresses);
     FillPrintDomiciledAddress(print->domiciledAddress);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataSet.h"
+#include "FacadeSession.h"
 
 #include <QLatin1StringView>
 #include <QString>
@@ -37,18 +38,17 @@ public:
 
     // Reads every dataset for the patient, in the order of the members below (the photo with
     // the patient row), then FillFamilyDoctor. Facade errors pass out.
-    void Load(const QString& server, const QString& ticket, int patientId);
+    void Load(const FacadeSession& session, int patientId);
     // "FamilyDocDataSet": one row (ChangeDate, UnitName, DocTitle, DocName, Status) when the
     // patient row names a family doctor or unit, else none. Reads the unit, user and status lists
-    // from the server Load was given.
+    // in the session Load was given.
     void FillFamilyDoctor();
 
     // Load, then adds the datasets to the report manager, each on its first row: "PatientData" as
     // the main dataset, then "Addresses", the printed "Relatives", "EmployersDataSet",
     // "CodeNumbersDataSet", "PatCodeWork", "Domiciled_address" and "FamilyDocDataSet" as extra
     // datasets. The three print datasets made here belong to owner and go with it.
-    void AddPrintData(const QString& server, const QString& ticket, int patientId, QObject& owner,
-                      TZVReportManager& manager);
+    void AddPrintData(const FacadeSession& session, int patientId, QObject& owner, TZVReportManager& manager);
 
     DataSet& PatientData() { return m_patientData; }
     DataSet& Addresses() { return m_addresses; }
@@ -68,8 +68,7 @@ private:
     void FillPrintDomiciledAddress(DataSet& print) const;
     void FillPrintRelatives(DataSet& print) const;
 
-    QString m_server;
-    QString m_ticket;
+    FacadeSession m_session;
     DataSet m_patientData;
     DataSet m_addresses;
     DataSet m_relativeTypes;

@@ -171,13 +171,12 @@ void AddEmailLine(RichWriter& writer, const QString& email, int paraStyle)
 // Writes the summary's sections at the end of the view.
 class SummaryWriter {
 public:
-    SummaryWriter(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const QString& server,
-                  const QString& ticket, TPatientCardView& view)
+    SummaryWriter(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const FacadeSession& session,
+                  TPatientCardView& view)
         : m_data(data)
         , m_patient(data.PatientData())
         , m_codeNumbers(codeNumbers)
-        , m_server(server)
-        , m_ticket(ticket)
+        , m_session(session)
         , m_writer(view.Writer())
     {
         m_patient.First();
@@ -214,8 +213,7 @@ private:
     TPatientSummaryData& m_data;
     DataSet& m_patient;
     TPatCodeNumber& m_codeNumbers;
-    QString m_server;
-    QString m_ticket;
+    FacadeSession m_session;
     RichWriter m_writer;
 };
 
@@ -233,7 +231,7 @@ void SummaryWriter::WriteDoubleRegistration()
     if (!Flag(m_patient, EditPatientFacade::Fields::kDoubleReg))
         return;
     const std::unique_ptr<DataSet> master =
-        FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetDoubleRegMaster,
+        FacadeProxy::Call(m_session, EditPatientFacade::GetDoubleRegMaster,
                           m_patient.FieldByName(EditPatientFacade::Fields::kPatientID).AsInteger());
     if (master->IsEmpty())
         return;
@@ -352,16 +350,16 @@ void SummaryWriter::WritePersonalTerms()
             AddLine(label + QStringLiteral(": ") + term);
     };
     addTerm(QStringLiteral("Marital status"), EditPatientFacade::Fields::kMartialStatusID, [&] {
-        return FacadeProxy::Call({m_server, m_ticket}, EditPatientFacade::GetMaritalStatuses);
+        return FacadeProxy::Call(m_session, EditPatientFacade::GetMaritalStatuses);
     });
     addTerm(QStringLiteral("Nationality"), EditPatientFacade::Fields::kNationalityID, [&] {
         auto terms = std::make_unique<DataSet>();
-        CallInto(*terms, {m_server, m_ticket}, EditPatientFacade::GetNationalities);
+        CallInto(*terms, m_session, EditPatientFacade::GetNationalities);
         return terms;
     });
     addTerm(QStringLiteral("Language"), EditPatientFacade::Fields::kLanguageID, [&] {
         auto terms = std::make_unique<DataSet>();
-        CallInto(*terms, {m_server, m_ticket}, EditPatientFacade::GetLanguages);
+        CallInto(*terms, m_session, EditPatientFacade::GetLanguages);
         return terms;
     });
     if (Flag(m_patient, EditPatientFacade::Fields::kInterpreterNeeded))
@@ -647,17 +645,16 @@ QList<bool> MarkedCallNameCharacters(const QString& name, const QVariant& nmark)
 }
 
 TPatientSummaryPreview::TPatientSummaryPreview(TPatientSummaryData& data, TPatCodeNumber& codeNumbers,
-                                               const QString& server, const QString& ticket)
+                                               const FacadeSession& session)
     : m_data(data)
     , m_codeNumbers(codeNumbers)
-    , m_server(server)
-    , m_ticket(ticket)
+    , m_session(session)
 {
 }
 
 void TPatientSummaryPreview::Write(TPatientCardView& view, const TZVPatient& patient)
 {
-    SummaryWriter writer(m_data, m_codeNumbers, m_server, m_ticket, view);
+    SummaryWriter writer(m_data, m_codeNumbers, m_session, view);
     writer.WriteDeceased(patient);
     writer.WriteDoubleRegistration();
     writer.WriteDemographics();

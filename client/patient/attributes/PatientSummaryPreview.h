@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FacadeSession.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -24,8 +26,7 @@ QList<bool> MarkedCallNameCharacters(const QString& name, const QVariant& nmark)
 // with the classifier. A photo that is not a JPEG is left out.
 class TPatientSummaryPreview {
 public:
-    TPatientSummaryPreview(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const QString& server,
-                           const QString& ticket);
+    TPatientSummaryPreview(TPatientSummaryData& data, TPatCodeNumber& codeNumbers, const FacadeSession& session);
 
     // patient: the party's patient (deceased and its date).
     void Write(TPatientCardView& view, const TZVPatient& patient);
@@ -33,8 +34,7 @@ public:
 private:
     TPatientSummaryData& m_data;
     TPatCodeNumber& m_codeNumbers;
-    QString m_server;
-    QString m_ticket;
+    FacadeSession m_session;
 };
 
 } // namespace qor

@@ -108,9 +108,8 @@ bool TPatCodeNumber::FindPatient(const QString& codeNumber, int& patientId)
         QString normalized;
         if (!MatchDefinition(codeNumber, definition, normalized))
             continue;
-        TZVFrameData& frameData = SessionFrameData();
         const std::unique_ptr<DataSet> patients =
-            FacadeProxy::Call(frameData.Facade(), GetPatientFacade::FindByCodeNumber, normalized);
+            FacadeProxy::Call(SessionFrameData().Facade(), GetPatientFacade::FindByCodeNumber, normalized);
         if (patients->IsEmpty())
             return false;
         patients->First();
@@ -131,9 +130,8 @@ void TPatCodeNumber::Accept(const TCodeNumberDefinition& definition, const QStri
 
 void TPatCodeNumber::LoadDefinitions()
 {
-    TZVFrameData& frameData = SessionFrameData();
     DataSet rows;
-    CallInto(rows, frameData.Facade(), GetPatientFacade::GetCodeNumberTypes);
+    CallInto(rows, SessionFrameData().Facade(), GetPatientFacade::GetCodeNumberTypes);
     for (const TCodeNumberTypeRow& row : CodeNumberTypeRowsOf(rows)) {
         try {
             TCodeNumberDocument document = LoadCodeNumberDefinition(row.name, row.searchOnly, row.definition);
@@ -274,16 +272,14 @@ int TZVPatientattributes2Data::PartyPatientId() const
 
 void TZVPatientattributes2Data::AddPrintData(TPatientCardPrintPanel& panel)
 {
-    TZVFrameData& frameData = SessionFrameData();
-    m_summary.AddPrintData(frameData.ServerName(), frameData.Ticket(), PartyPatientId(), panel, panel.ReportManager());
+    m_summary.AddPrintData(SessionFrameData().Facade(), PartyPatientId(), panel, panel.ReportManager());
 }
 
 void TZVPatientattributes2Data::WritePatientSummary(TPatientCardView& view)
 {
-    TZVFrameData& frameData = SessionFrameData();
-    m_summary.Load(frameData.ServerName(), frameData.Ticket(), PartyPatientId());
-    TPatientSummaryPreview(m_summary, m_codeNumbers, frameData.ServerName(), frameData.Ticket())
-        .Write(view, Party()->Patient());
+    const FacadeSession session = SessionFrameData().Facade();
+    m_summary.Load(session, PartyPatientId());
+    TPatientSummaryPreview(m_summary, m_codeNumbers, session).Write(view, Party()->Patient());
 }
 
 void TZVPatientattributes2Data::StartMessages()
@@ -294,8 +290,7 @@ void TZVPatientattributes2Data::StartMessages()
         return;
     // The greeting never keeps a casebook from opening.
     try {
-        TZVFrameData& frameData = SessionFrameData();
-        m_greeting->StartBirthdayGreeting(frameData.ServerName(), frameData.Ticket(), PartyPatientId());
+        m_greeting->StartBirthdayGreeting(SessionFrameData().Facade(), PartyPatientId());
     } catch (const Exception& error) {
         qCWarning(lcPatientAttributes) << "Birthday greeting not started:" << error.Message();
     }

@@ -710,13 +710,12 @@ void TRefreshUserData::SetUpColumns()
 void TRefreshUserData::BuildStoredDocument()
 {
     TZVFrameData& frameData = SessionFrameData();
-    const QString server = frameData.ServerName();
-    const QString ticket = frameData.Ticket();
+    const FacadeSession session = frameData.Facade();
     m_storedDocument = PatientAttributes::NewPatientAttributes();
     TXMLPatient patient = m_storedDocument.Patient();
 
     const std::unique_ptr<DataSet> row =
-        FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientData, m_patientId);
+        FacadeProxy::Call(session, EditPatientFacade::GetPatientData, m_patientId);
     row->First();
     patient.SetTitle(Text(*row, EditPatientFacade::Fields::kTitle));
     patient.SetName(Text(*row, EditPatientFacade::Fields::kName));
@@ -746,7 +745,7 @@ void TRefreshUserData::BuildStoredDocument()
     patient.AddChildText(QStringLiteral("InternalFDUnitID"), Text(*row, EditPatientFacade::Fields::kFDUnitID));
 
     DataSet addresses;
-    CallInto(addresses, {server, ticket}, EditPatientFacade::GetAddresses, m_patientId);
+    CallInto(addresses, session, EditPatientFacade::GetAddresses, m_patientId);
     if (addresses.Locate(PatientAddressFields::kDomiciled, true)) {
         StoreAddress(patient.Address(), addresses);
     }
@@ -755,7 +754,7 @@ void TRefreshUserData::BuildStoredDocument()
     TXMLRelative none = relatives.Add();
     none.AddChildText(kRelativeIDKey, QString::number(TXMLRelative::kNoRelativeID));
     DataSet relativeRows;
-    CallInto(relativeRows, {server, ticket}, EditPatientFacade::GetRelatives, m_patientId);
+    CallInto(relativeRows, session, EditPatientFacade::GetRelatives, m_patientId);
     for (relativeRows.First(); !relativeRows.Eof(); relativeRows.Next()) {
         TXMLRelative relative = relatives.Add();
         relative.AddChildText(kRelativeIDKey, Text(relativeRows, PatientRelativeFields::kRelativeID));
@@ -775,9 +774,9 @@ void TRefreshUserData::BuildStoredDocument()
         StoreAddress(relative.Address(), relativeRows);
     }
 
-    const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call({server, ticket}, EditPatientFacade::GetCodeTerms);
+    const std::unique_ptr<DataSet> codeTypes = FacadeProxy::Call(session, EditPatientFacade::GetCodeTerms);
     const std::unique_ptr<DataSet> codes =
-        FacadeProxy::Call({server, ticket}, EditPatientFacade::GetPatientCodes, m_patientId);
+        FacadeProxy::Call(session, EditPatientFacade::GetPatientCodes, m_patientId);
     TXMLCodeList codeList = patient.Code();
     for (codeTypes->First(); !codeTypes->Eof(); codeTypes->Next()) {
         TXMLCode code = codeList.Add();

@@ -108,7 +108,7 @@ TSelectUnitAndUser::~TSelectUnitAndUser() = default;
 void TSelectUnitAndUser::Prepare()
 {
     EnableControlTree(m_gbUser, false);
-    m_datasetUnitList = FacadeProxy::Call({m_serverName, m_ticket}, EditPatientFacade::GetUnits);
+    m_datasetUnitList = FacadeProxy::Call(m_session, EditPatientFacade::GetUnits);
     m_datasetUnitList->SetSort(kName);
     {
         const QSignalBlocker quiet(m_comboBoxUnit);
@@ -144,7 +144,7 @@ void TSelectUnitAndUser::UnitSelected()
 
 void TSelectUnitAndUser::FillUsers()
 {
-    m_datasetUserList = FacadeProxy::Call({m_serverName, m_ticket}, EditPatientFacade::GetUnitUsers, m_unitId);
+    m_datasetUserList = FacadeProxy::Call(m_session, EditPatientFacade::GetUnitUsers, m_unitId);
     m_datasetUserList->SetSort(kName);
     m_datasetUserList->SetFilter([](const Record& user) { return user[QStringLiteral("Active")].AsBoolean(); });
     m_datasetUserList->SetFiltered(true);
@@ -168,7 +168,7 @@ void TSelectUnitAndUser::UserSelected()
     }
     m_userId = entry.toInt();
     const std::unique_ptr<DataSet> user =
-        FacadeProxy::Call({m_serverName, m_ticket}, EditPatientFacade::GetUser, m_userId);
+        FacadeProxy::Call(m_session, EditPatientFacade::GetUser, m_userId);
     if (!user->IsEmpty())
         m_labelTitle->setText(user->FieldByName(QStringLiteral("Title")).AsString());
 }

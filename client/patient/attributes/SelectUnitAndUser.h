@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FacadeSession.h"
 #include "ZVStoredPosForm.h"
 
 #include <QString>
@@ -30,10 +31,8 @@ public:
     explicit TSelectUnitAndUser(QWidget* owner = nullptr);
     ~TSelectUnitAndUser() override;
 
-    const QString& ServerName() const { return m_serverName; }
-    void SetServerName(const QString& serverName) { m_serverName = serverName; }
-    const QString& Ticket() const { return m_ticket; }
-    void SetTicket(const QString& ticket) { m_ticket = ticket; }
+    const FacadeSession& Session() const { return m_session; }
+    void SetSession(const FacadeSession& session) { m_session = session; }
     // -1 for none.
     int UserID() const { return m_userId; }
     void SetUserID(int userId) { m_userId = userId; }
@@ -55,8 +54,7 @@ private:
     // The unit's address; empty while the labels are not bound to a unit.
     void ShowUnitAddress(bool bound);
 
-    QString m_serverName;
-    QString m_ticket;
+    FacadeSession m_session;
     int m_userId = -1;
     int m_unitId = -1;
     std::unique_ptr<DataSet> m_datasetUnitList;

@@ -489,7 +489,7 @@ void TZVPatientList::ShowPreview()
             m_preview->SetTextRow(m_rowCounter++, caption, value);
     }
     if (m_page && m_page->ShowPictures())
-        m_page->ShowPatientPhoto(frameData.ServerName(), frameData.Ticket(), m_rowCounter, m_selectedPatientID, *m_preview);
+        m_page->ShowPatientPhoto(m_rowCounter, m_selectedPatientID, *m_preview);
     m_preview->EndLoad();
 }
 

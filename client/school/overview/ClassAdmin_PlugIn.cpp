@@ -373,7 +373,7 @@ void TfrmClassAdminPlugIn::BuildPreview()
                                          {tr("Telephone number") + QLatin1Char(':'), text("HomePhone")}})
         if (!value.isEmpty())
             m_preview->SetTextRow(rows++, caption, value);
-    ShowPatientPhoto(frameData.ServerName(), frameData.Ticket(), rows, patientId, *m_preview);
+    ShowPatientPhoto(rows, patientId, *m_preview);
     m_preview->EndLoad();
 }
 

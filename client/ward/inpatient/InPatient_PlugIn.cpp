@@ -402,8 +402,7 @@ void TfrmInPatientPlugIn::RefreshPreview()
             m_preview->AddTextRow(caption, text(column));
             ++rows;
         }
-    const TZVFrameData& frameData = SessionFrameData();
-    ShowPatientPhoto(frameData.ServerName(), frameData.Ticket(), rows, text(colPatientID).toInt(), *m_preview);
+    ShowPatientPhoto(rows, text(colPatientID).toInt(), *m_preview);
     head.update();
     m_preview->EndLoad();
 }

@@ -1,5 +1,6 @@
 #include "ImageFile.h"
 #include "ImagingError.h"
+#include "ParamName.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"Bitmap", iffBmp, icNone, false, icNone, true, "bmp"},
                     RoundTripCase{"Png", iffPng, icNone, false, icNone, true, "png"},
                     RoundTripCase{"GifAsPng", iffGif, icNone, false, icNone, true, "png"}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST(ImageFileTest, AColourPictureWrittenAsGroup4BecomesBlackAndWhite)
 {

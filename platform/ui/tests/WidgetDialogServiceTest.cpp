@@ -1,11 +1,12 @@
 #include "WidgetDialogService.h"
 
+#include "ModalDialogs.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,15 +15,7 @@ using namespace qor;
 
 namespace {
 
-// Runs the action on the modal dialog once it is up.
-void WhenModalShown(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-    });
-}
+using test::OnNextModal;
 
 QStringList ButtonTexts(QMessageBox* box)
 {
@@ -62,9 +55,8 @@ TEST(WidgetDialogService, OffersExactlyTheAskedButtonsAndReturnsTheClickedOnesRe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.click.toStdString());
         QStringList shown;
-        WhenModalShown([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
+        OnNextModal<QMessageBox>([&](QMessageBox& dialog) {
+            QMessageBox* box = &dialog;
             shown = ButtonTexts(box);
             QAbstractButton* button = ButtonWithText(box, c.click);
             ASSERT_NE(button, nullptr);
@@ -79,9 +71,8 @@ TEST(WidgetDialogService, OffersExactlyTheAskedButtonsAndReturnsTheClickedOnesRe
 TEST(WidgetDialogService, ShowsTextCaptionIconAndDefaultButton)
 {
     WidgetDialogService service;
-    WhenModalShown([](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
+    OnNextModal<QMessageBox>([](QMessageBox& dialog) {
+        QMessageBox* box = &dialog;
         EXPECT_EQ(box->text(), "Data has changed.");
         EXPECT_EQ(box->windowTitle(), "Qor");
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
@@ -95,28 +86,24 @@ TEST(WidgetDialogService, ShowsTextCaptionIconAndDefaultButton)
 TEST(WidgetDialogService, AskTextGivesTheTypedTextOrNothingWhenCancelled)
 {
     WidgetDialogService service;
-    WhenModalShown([](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->labelText(), "Name");
-        EXPECT_EQ(dialog->textValue(), "draft");
-        dialog->setTextValue("final");
-        dialog->accept();
+    OnNextModal<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.labelText(), "Name");
+        EXPECT_EQ(dialog.textValue(), "draft");
+        dialog.setTextValue("final");
+        dialog.accept();
     });
     EXPECT_EQ(service.AskText({"Caption", "Name", "draft", false}), std::optional<QString>("final"));
 
-    WhenModalShown([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    OnNextModal<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(service.AskText({"Caption", "Name", "draft", false}), std::nullopt);
 }
 
 TEST(WidgetDialogService, PasswordInputIsNotShown)
 {
     WidgetDialogService service;
-    WhenModalShown([](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Password);
-        dialog->reject();
+    OnNextModal<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.textEchoMode(), QLineEdit::Password);
+        dialog.reject();
     });
     service.AskText({"Caption", "Password", "", true});
 }

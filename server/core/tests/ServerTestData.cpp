@@ -1,7 +1,5 @@
 #include "ServerTestData.h"
 
-#include "DataSet.h"
-#include "DataSetField.h"
 #include "Passwords.h"
 #include "SqlQuery.h"
 
@@ -142,23 +140,6 @@ QStringList QueryRows(Database& database, const QString& select)
         for (int column = 0; column < query.Record().count(); ++column)
             values << query.Value(column).toString();
         rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
-}
-
-QVariantHash Changed(QVariantHash row, const QString& field, const QVariant& value)
-{
-    row.insert(field, value);
-    return row;
-}
-
-std::unique_ptr<DataSet> WithRows(std::unique_ptr<DataSet> rows, const QList<QVariantHash>& values)
-{
-    for (const QVariantHash& row : values) {
-        rows->Append();
-        for (auto value = row.cbegin(); value != row.cend(); ++value)
-            rows->FieldByName(value.key()).SetValue(value.value());
-        rows->Post();
     }
     return rows;
 }

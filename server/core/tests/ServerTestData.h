@@ -4,8 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantHash>
-#include <memory>
 #include <mutex>
 
 namespace qor {
@@ -45,10 +43,6 @@ private:
 
 // "column|column|..." of every row the statement answers, in its order, a null shown as empty.
 QStringList QueryRows(Database& database, const QString& select);
-// The row's values with one field given another value.
-QVariantHash Changed(QVariantHash row, const QString& field, const QVariant& value);
-// The dataset with one row appended and posted per hash, each named field given its value.
-std::unique_ptr<DataSet> WithRows(std::unique_ptr<DataSet> rows, const QList<QVariantHash>& values);
 
 // The hash of the password, made once per process for each password (hashing is slow on purpose).
 QString CachedPasswordHash(const QString& password);

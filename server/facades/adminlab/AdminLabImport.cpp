@@ -5,7 +5,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "FacadeError.h"
-#include "Rights.h"
 #include "SqlQuery.h"
 
 #include <QHash>
@@ -192,7 +191,6 @@ int ImportLabCatalog(CallContext& context, const QString& name, const QString& d
                      const FacadeDataSet& analyses, const FacadeDataSet& links, const FacadeDataSet& groups,
                      const FacadeDataSet& members)
 {
-    RequireSystemAdmin(context);
     const int catId = PrepareCatalog(context, name, description);
     InsertNamedCodes(context, QStringLiteral("lab_specimens"), catId, *specimens);
     InsertNamedCodes(context, QStringLiteral("lab_catalog_locations"), catId, *locations);

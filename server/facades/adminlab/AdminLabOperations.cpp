@@ -91,7 +91,6 @@ const QStringList kAnalysisDependents = {
 
 int UpdateCatalogs(CallContext& context, const DataSet& catalogs)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : catalogs.DeltaRows()) {
         RequireName(catalogs, row, QStringLiteral("Name"), facade::kCatalogNameMissingCode);
         if (row.status == RowStatus::Deleted) {
@@ -106,7 +105,6 @@ int UpdateCatalogs(CallContext& context, const DataSet& catalogs)
 
 void ClearCatalog(CallContext& context, int catId)
 {
-    RequireSystemAdmin(context);
     RequireCatalog(context, catId);
     for (const QString& statement : LabCatalogContentDeletes())
         Run(context, statement, Bindings({{"cat", catId}}));
@@ -128,7 +126,6 @@ const QString kForgetLocation = QStringLiteral("DELETE FROM lab_locations WHERE 
 // Specimens and locations: a name each; a deleted one leaves the analyses that named it.
 void UpdateNamedCodes(CallContext& context, const EditableTable& table, const QString& forget, const DataSet& rows)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : rows.DeltaRows()) {
         RequireName(rows, row, QStringLiteral("Name"), facade::kNameMissingCode);
         if (row.status == RowStatus::Deleted)
@@ -141,7 +138,6 @@ void UpdateNamedCodes(CallContext& context, const EditableTable& table, const QS
 
 void DeleteSpecimen(CallContext& context, const QString& name, int catId)
 {
-    RequireSystemAdmin(context);
     const QVariantHash keys = Bindings({{"cat", catId}, {"name", name}});
     Run(context, kForgetSpecimen, keys);
     Run(context, QStringLiteral("DELETE FROM lab_specimens WHERE cat_id = :cat AND name = :name"), keys);
@@ -158,7 +154,6 @@ void PlaceLast(CallContext& context, const QVariant& catId, const QVariant& anal
 
 void UpdateAnalyses(CallContext& context, const DataSet& analyses)
 {
-    RequireSystemAdmin(context);
     QList<std::pair<QVariant, QVariant>> added;
     for (const DeltaRow& row : analyses.DeltaRows()) {
         RequireName(analyses, row, QStringLiteral("Analysis"), facade::kAnalysisNameMissingCode);
@@ -177,7 +172,6 @@ void UpdateAnalyses(CallContext& context, const DataSet& analyses)
 
 void DeleteAnalysis(CallContext& context, const QString& analysis, int catId)
 {
-    RequireSystemAdmin(context);
     const QVariantHash keys = Bindings({{"cat", catId}, {"analysis", analysis}});
     for (const QString& statement : kAnalysisDependents)
         Run(context, statement, keys);
@@ -194,7 +188,6 @@ struct LinkTarget {
 
 void UpdateLinks(CallContext& context, const EditableTable& table, const DataSet& links, const LinkTarget& target)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : links.DeltaRows()) {
         if (row.status == RowStatus::Deleted)
             continue;
@@ -241,7 +234,6 @@ const QStringList kInfoTypeLetters = {QStringLiteral("K"), QStringLiteral("V"), 
 
 int UpdateInfoTypes(CallContext& context, const DataSet& types)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : types.DeltaRows()) {
         RequireName(types, row, QStringLiteral("Name"), facade::kNameMissingCode);
         if (row.status == RowStatus::Deleted) {
@@ -256,7 +248,6 @@ int UpdateInfoTypes(CallContext& context, const DataSet& types)
 
 int UpdateGroups(CallContext& context, const DataSet& groups)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : groups.DeltaRows()) {
         RequireName(groups, row, QStringLiteral("Name"), facade::kNameMissingCode);
         if (row.status == RowStatus::Deleted)
@@ -268,7 +259,6 @@ int UpdateGroups(CallContext& context, const DataSet& groups)
 
 void UpdateGroupMembers(CallContext& context, const DataSet& members)
 {
-    RequireSystemAdmin(context);
     for (const DeltaRow& row : members.DeltaRows()) {
         if (row.status == RowStatus::Deleted)
             continue;
@@ -340,7 +330,6 @@ void RequireLaboratory(CallContext& context, int addressId)
 
 void SetLaboratory(CallContext& context, int addressId, bool active)
 {
-    RequireSystemAdmin(context);
     const QVariantHash values = Bindings({{"address", addressId}, {"active", active}});
     if (!Exists(context, QStringLiteral("SELECT 1 FROM addresses WHERE address_id = :address"), values))
         throw FacadeError(facade::kAddressUnknownCode);
@@ -353,7 +342,6 @@ void SetLaboratory(CallContext& context, int addressId, bool active)
 
 void DeleteLaboratory(CallContext& context, int addressId)
 {
-    RequireSystemAdmin(context);
     for (const QString& statement : {QStringLiteral("DELETE FROM lab_catalog_laboratories WHERE address_id = :address"),
                                      QStringLiteral("DELETE FROM lab_unit_laboratories WHERE address_id = :address"),
                                      QStringLiteral("DELETE FROM lab_laboratories WHERE address_id = :address")})
@@ -362,7 +350,6 @@ void DeleteLaboratory(CallContext& context, int addressId)
 
 void AddLaboratoryCatalog(CallContext& context, int addressId, int catId)
 {
-    RequireSystemAdmin(context);
     RequireLaboratory(context, addressId);
     RequireCatalog(context, catId);
     const QVariantHash link = Bindings({{"address", addressId}, {"cat", catId}});
@@ -373,14 +360,12 @@ void AddLaboratoryCatalog(CallContext& context, int addressId, int catId)
 
 void RemoveLaboratoryCatalog(CallContext& context, int addressId, int catId)
 {
-    RequireSystemAdmin(context);
     Run(context, QStringLiteral("DELETE FROM lab_catalog_laboratories WHERE address_id = :address AND cat_id = :cat"),
         Bindings({{"address", addressId}, {"cat", catId}}));
 }
 
 void AddUnitLaboratory(CallContext& context, int unitId, int addressId)
 {
-    RequireSystemAdmin(context);
     RequireLaboratory(context, addressId);
     const QVariantHash link = Bindings({{"unit", unitId}, {"address", addressId}});
     if (!Exists(context, QStringLiteral("SELECT 1 FROM units WHERE unit_id = :unit"), link))
@@ -392,7 +377,6 @@ void AddUnitLaboratory(CallContext& context, int unitId, int addressId)
 
 void RemoveUnitLaboratory(CallContext& context, int unitId, int addressId)
 {
-    RequireSystemAdmin(context);
     Run(context, QStringLiteral("DELETE FROM lab_unit_laboratories WHERE unit_id = :unit AND address_id = :address"),
         Bindings({{"unit", unitId}, {"address", addressId}}));
 }
@@ -411,11 +395,11 @@ void RegisterCatalogs(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabCatalogs, [](CallContext& context) {
         return Rows(context, tables::Catalogs(), QStringLiteral("1 = 1"), QStringLiteral("name, cat_id"));
     });
-    dispatcher.Register(facade::UpdateLabCatalogs,
-                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogs(context, *rows); });
-    dispatcher.Register(facade::DeleteLabCatalog, DeleteCatalog);
-    dispatcher.Register(facade::ClearLabCatalog, ClearCatalog);
-    dispatcher.Register(facade::ImportLabCatalog, ImportLabCatalog);
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabCatalogs,
+                                    [](CallContext& context, const FacadeDataSet& rows) { return UpdateCatalogs(context, *rows); });
+    RegisterForSystemAdministrators(dispatcher, facade::DeleteLabCatalog, DeleteCatalog);
+    RegisterForSystemAdministrators(dispatcher, facade::ClearLabCatalog, ClearCatalog);
+    RegisterForSystemAdministrators(dispatcher, facade::ImportLabCatalog, ImportLabCatalog);
 }
 
 void RegisterNamedCodes(Dispatcher& dispatcher)
@@ -428,10 +412,10 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabSpecimens, [](CallContext& context, int catId) {
         return Rows(context, tables::Specimens(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::UpdateLabSpecimens, [](CallContext& context, const FacadeDataSet& rows) {
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabSpecimens, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateNamedCodes(context, tables::Specimens(), kForgetSpecimen, *rows);
     });
-    dispatcher.Register(facade::DeleteLabSpecimen, DeleteSpecimen);
+    RegisterForSystemAdministrators(dispatcher, facade::DeleteLabSpecimen, DeleteSpecimen);
     dispatcher.Register(facade::NewLabLocation, [](CallContext& context) { return Rows(context, tables::Locations(), kNone, kByName); });
     dispatcher.Register(facade::GetLabLocation, [oneNamed](CallContext& context, int catId, const QString& name) {
         return Rows(context, tables::Locations(), oneNamed, kByName, Bindings({{"cat", catId}, {"name", name}}));
@@ -439,7 +423,7 @@ void RegisterNamedCodes(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabLocations, [](CallContext& context, int catId) {
         return Rows(context, tables::Locations(), kOfCatalog, kByName, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::UpdateLabLocations, [](CallContext& context, const FacadeDataSet& rows) {
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabLocations, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateNamedCodes(context, tables::Locations(), kForgetLocation, *rows);
     });
 }
@@ -455,9 +439,9 @@ void RegisterAnalyses(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabAnalyses, [byAnalysis](CallContext& context, int catId) {
         return Rows(context, tables::Analyses(), kOfCatalog, byAnalysis, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::UpdateLabAnalyses,
-                        [](CallContext& context, const FacadeDataSet& rows) { UpdateAnalyses(context, *rows); });
-    dispatcher.Register(facade::DeleteLabAnalysis, DeleteAnalysis);
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabAnalyses,
+                                    [](CallContext& context, const FacadeDataSet& rows) { UpdateAnalyses(context, *rows); });
+    RegisterForSystemAdministrators(dispatcher, facade::DeleteLabAnalysis, DeleteAnalysis);
     const auto links = [](const EditableTable& table, const char* order) {
         return [&table, order](CallContext& context, int catId, const QString& analysis) {
             return Rows(context, table, kOfAnalysis, QString::fromLatin1(order), Bindings({{"cat", catId}, {"analysis", analysis}}));
@@ -466,12 +450,12 @@ void RegisterAnalyses(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetAnalysisLocations, links(tables::AnalysisLocations(), "location"));
     dispatcher.Register(facade::GetAnalysisCategories, links(tables::AnalysisCategories(), "term_name, term_id"));
     dispatcher.Register(facade::GetAnalysisAddInfoTypes, links(tables::AnalysisInfoTypes(), "info_type_id"));
-    dispatcher.Register(facade::UpdateAnalysisLocations, [](CallContext& context, const FacadeDataSet& rows) {
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateAnalysisLocations, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisLocations(), *rows, kLocationTarget);
     });
-    dispatcher.Register(facade::UpdateAnalysisCategories,
-                        [](CallContext& context, const FacadeDataSet& rows) { UpdateCategories(context, *rows); });
-    dispatcher.Register(facade::UpdateAnalysisAddInfoTypes, [](CallContext& context, const FacadeDataSet& rows) {
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateAnalysisCategories,
+                                    [](CallContext& context, const FacadeDataSet& rows) { UpdateCategories(context, *rows); });
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateAnalysisAddInfoTypes, [](CallContext& context, const FacadeDataSet& rows) {
         UpdateLinks(context, tables::AnalysisInfoTypes(), *rows, kInfoTypeTarget);
     });
     dispatcher.Register(facade::GetLabCategories, Categories);
@@ -486,8 +470,8 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabAddInfoTypes, [](CallContext& context, int catId) {
         return Rows(context, tables::InfoTypes(), kOfCatalog, QStringLiteral("name, info_type_id"), Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::UpdateLabAddInfoTypes,
-                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabAddInfoTypes,
+                                    [](CallContext& context, const FacadeDataSet& rows) { return UpdateInfoTypes(context, *rows); });
     const QString bySortOrder = QStringLiteral("sort_order, name, group_id");
     dispatcher.Register(facade::NewLabGroup, [bySortOrder](CallContext& context) { return Rows(context, tables::Groups(), kNone, bySortOrder); });
     dispatcher.Register(facade::GetLabGroup, [bySortOrder](CallContext& context, int groupId) {
@@ -496,8 +480,8 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabGroups, [bySortOrder](CallContext& context, int catId) {
         return Rows(context, tables::Groups(), kOfCatalog, bySortOrder, Bindings({{"cat", catId}}));
     });
-    dispatcher.Register(facade::UpdateLabGroups,
-                        [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabGroups,
+                                    [](CallContext& context, const FacadeDataSet& rows) { return UpdateGroups(context, *rows); });
     dispatcher.Register(facade::NewLabGroupAnalysis, [](CallContext& context) { return Members(context, kNone, {}); });
     dispatcher.Register(facade::GetLabGroupAnalysis, [](CallContext& context, int groupId, int catId, const QString& analysis) {
         return Members(context, QStringLiteral("m.group_id = :id AND m.cat_id = :cat AND m.analysis = :analysis"),
@@ -506,21 +490,21 @@ void RegisterInfoTypesAndGroups(Dispatcher& dispatcher)
     dispatcher.Register(facade::GetLabGroupAnalyses, [](CallContext& context, int groupId) {
         return Members(context, QStringLiteral("m.group_id = :id"), Bindings({{"id", groupId}}));
     });
-    dispatcher.Register(facade::UpdateLabGroupAnalyses,
-                        [](CallContext& context, const FacadeDataSet& rows) { UpdateGroupMembers(context, *rows); });
+    RegisterForSystemAdministrators(dispatcher, facade::UpdateLabGroupAnalyses,
+                                    [](CallContext& context, const FacadeDataSet& rows) { UpdateGroupMembers(context, *rows); });
 }
 
 void RegisterLaboratories(Dispatcher& dispatcher)
 {
     dispatcher.Register(facade::GetLaboratories, Laboratories);
-    dispatcher.Register(facade::SetLaboratory, SetLaboratory);
-    dispatcher.Register(facade::DeleteLaboratory, DeleteLaboratory);
+    RegisterForSystemAdministrators(dispatcher, facade::SetLaboratory, SetLaboratory);
+    RegisterForSystemAdministrators(dispatcher, facade::DeleteLaboratory, DeleteLaboratory);
     dispatcher.Register(facade::GetLaboratoryCatalogs, LaboratoryCatalogs);
-    dispatcher.Register(facade::AddLaboratoryCatalog, AddLaboratoryCatalog);
-    dispatcher.Register(facade::RemoveLaboratoryCatalog, RemoveLaboratoryCatalog);
+    RegisterForSystemAdministrators(dispatcher, facade::AddLaboratoryCatalog, AddLaboratoryCatalog);
+    RegisterForSystemAdministrators(dispatcher, facade::RemoveLaboratoryCatalog, RemoveLaboratoryCatalog);
     dispatcher.Register(facade::GetUnitLaboratories, UnitLaboratories);
-    dispatcher.Register(facade::AddUnitLaboratory, AddUnitLaboratory);
-    dispatcher.Register(facade::RemoveUnitLaboratory, RemoveUnitLaboratory);
+    RegisterForSystemAdministrators(dispatcher, facade::AddUnitLaboratory, AddUnitLaboratory);
+    RegisterForSystemAdministrators(dispatcher, facade::RemoveUnitLaboratory, RemoveUnitLaboratory);
 }
 
 } // namespace

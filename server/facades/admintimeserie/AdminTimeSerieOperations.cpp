@@ -55,16 +55,6 @@ const QString kMemberSelect = QStringLiteral("SELECT m.group_id AS GroupID, m.ro
                                              "r.name AS RowName, r.description AS RowDescription FROM ts_group_rows m "
                                              "JOIN ts_rows r ON r.row_id = m.row_id ");
 
-// Writes only for system administrators, the catalogue being every unit's.
-template <typename Signature, typename Handler>
-void RegisterForSystemAdministrators(Dispatcher& dispatcher, const FacadeOp<Signature>& operation, Handler handler)
-{
-    RegisterForAdministrators(dispatcher, operation, [handler](CallContext& context, auto&&... args) {
-        RequireSystemAdmin(context);
-        return handler(context, std::forward<decltype(args)>(args)...);
-    });
-}
-
 void Run(CallContext& context, const QString& sql, const QVariantHash& bindings)
 {
     SqlQuery query(context.Db(), sql);

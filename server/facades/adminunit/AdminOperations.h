@@ -24,6 +24,17 @@ void RegisterForAdministrators(Dispatcher& dispatcher, const FacadeOp<Signature>
     });
 }
 
+// Registers the operation for system administrators only (a catalogue that is every unit's): 197
+// before the handler runs.
+template <typename Signature, typename Handler>
+void RegisterForSystemAdministrators(Dispatcher& dispatcher, const FacadeOp<Signature>& operation, Handler handler)
+{
+    RegisterForAdministrators(dispatcher, operation, [handler](CallContext& context, auto&&... args) {
+        RequireSystemAdmin(context);
+        return handler(context, std::forward<decltype(args)>(args)...);
+    });
+}
+
 // The rows of the select in the fields given, its parameters bound by name.
 FacadeDataSet SelectRows(CallContext& context, const QString& sql, const QList<FieldDef>& fields,
                          const QVariantHash& bindings = {});

@@ -1,4 +1,5 @@
 #include "DataSet.h"
+#include "DataSetRows.h"
 #include "DocumentDataItems.h"
 #include "DocumentFacade.h"
 
@@ -17,11 +18,7 @@ std::unique_ptr<DataSet> Rows(const QList<FieldDef>& defs, const QVariantHash& v
         rows->AddFieldDef(def);
     if (values.isEmpty())
         return rows;
-    rows->Append();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        rows->FieldByName(it.key()).SetValue(it.value());
-    rows->Post();
-    return rows;
+    return test::WithRows(std::move(rows), {values});
 }
 
 QList<FieldDef> DocumentRowFields()

@@ -1,4 +1,5 @@
 #include "ImgFrameFixture.h"
+#include "ParamName.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SourcesCase{"None", 0, false, false, "No twainsource installed."},
                     SourcesCase{"One", 1, true, false, "Selected source: flatbed"},
                     SourcesCase{"Two", 2, true, true, "Selected source: flatbed"}),
-    [](const testing::TestParamInfo<SourcesCase>& info) { return std::string(info.param.name); });
+    ParamName{});
 
 TEST_F(ImgFrameScanTest, WithoutTheScannerLibraryTheScanModesSaySo)
 {
@@ -176,7 +177,7 @@ TEST_P(ImgFrameResolutionsTest, ASourceWithSeveralResolutionsOffersThemInAList)
 INSTANTIATE_TEST_SUITE_P(Lists, ImgFrameResolutionsTest,
                          testing::Values(ResolutionsCase{"None", {}, false}, ResolutionsCase{"One", {300}, false},
                                          ResolutionsCase{"Several", {100, 200, 300, 600}, true}),
-                         [](const testing::TestParamInfo<ResolutionsCase>& info) { return std::string(info.param.name); });
+                         ParamName{});
 
 TEST_F(ImgFrameScanTest, ChangingTheResolutionTellsTheOwner)
 {

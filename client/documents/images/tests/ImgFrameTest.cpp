@@ -1,4 +1,5 @@
 #include "ImgFrameFixture.h"
+#include "ParamName.h"
 
 #include <QToolButton>
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"OverWarningTakenAfterOk", 0, 1000, {mrOk}, 1, true},
                     SizeCase{"OverWarningCancelledOpensAgain", 0, 1000, {mrCancel}, 2, false},
                     SizeCase{"UnderBothLimits", 10'000'000, 10'000'000, {}, 1, true}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+    ParamName{});
 
 TEST_F(ImgFrameTest, TheSizeMessagesNameBothSizes)
 {

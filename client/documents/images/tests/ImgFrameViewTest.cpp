@@ -1,4 +1,5 @@
 #include "ImgFrameFixture.h"
+#include "ParamName.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ImgFrameKeyTest,
                                          KeyCase{"KeypadMinus", Qt::Key_Minus, Qt::KeypadModifier, 0.8},
                                          KeyCase{"PlainPlusDoesNothing", Qt::Key_Plus, Qt::NoModifier, 0.9},
                                          KeyCase{"FullSize", Qt::Key_Z, Qt::NoModifier, 1.0}),
-                         [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+                         ParamName{});
 
 TEST_F(ImgFrameTest, ArrowKeysScrollByFifteen)
 {

@@ -1,5 +1,6 @@
 #include "DrawDoc.h"
 #include "Ink.h"
+#include "ParamName.h"
 #include "XmlError.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TransformCase{"FlippedUpright", 1, 0, true, 0, {10, 20}, {10, 580}},
                     TransformCase{"FlipAt0SeenAt90MirrorsLeftToRight", 1, 90, true, 0, {10, 20}, {20, 10}},
                     TransformCase{"FlipAt0SeenAt180MirrorsTopToBottom", 1, 180, true, 0, {10, 20}, {990, 20}}),
-    [](const testing::TestParamInfo<TransformCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST(DrawDocTest, WritesItsElementsInOrder)
 {

@@ -149,7 +149,7 @@ protected:
         if (!moduleName.isEmpty())
             params.AddParam(QStringLiteral("EcModuleName"), moduleName);
         auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
-        m_view = view;
+        m_frame = view;
         view->SetOnClose([this](TZVFrame&) { ++m_closed; });
         return view;
     }
@@ -259,7 +259,7 @@ TEST_P(EcCashRegisterViewTest, MissingConfigurationOrAccessClosesTheViewWithItsM
         ASSERT_EQ(dialogs.Calls().size(), 1u);
         EXPECT_EQ(dialogs.Calls().front().caption, QLatin1StringView(c.caption));
         EXPECT_EQ(dialogs.Calls().front().text, QLatin1StringView(c.message));
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -390,7 +390,7 @@ TEST_P(EcCashRegisterViewTest, AnArticleIsRefusedByTheChecksOrNarrowedWhenItNeed
 
     // Answering No to the patient question refuses too.
     SetClinicSettings(QString());
-    delete m_view.data();
+    delete m_frame.data();
     view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     {
@@ -927,7 +927,7 @@ TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFa
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->focusWidget(), nullptr);
         EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -973,7 +973,7 @@ TEST_P(EcCashRegisterViewTest, TheUnitsCareProvidersAndQorUnitsFollowAnEmptyEntr
         EXPECT_EQ(view->QorUnitCombo().count(), c.second ? 3 : 2);
         EXPECT_EQ(view->LiableCombo().currentText(), QLatin1StringView(c.liable));
         EXPECT_EQ(view->QorUnitCombo().currentText(), QLatin1StringView(c.qorUnit));
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -1116,7 +1116,7 @@ TEST_P(PatientStatusTest, TheAgeStatusFiltersWhenTheModuleAsksAndIsResetWithTheP
         EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.filter));
         ClearPatient(*view);
         EXPECT_EQ(view->ArticleLists().Search.NameSearchText, QLatin1StringView(c.afterClear));
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -1174,7 +1174,7 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAm
         view->EcUnitCombo().setCurrentIndex(1);
         EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
         EXPECT_EQ(view->AgreementLabel().styleSheet(), QString());
-        delete m_view.data();
+        delete m_frame.data();
     }
     // Without limits there is none to reach.
     Exec(QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 1, reimbursement_limit1 = 0, reimbursement_limit2 = 0"));
@@ -1331,7 +1331,7 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedInTheIte
     EXPECT_FALSE(view->ItemDialog().isVisible());
 
     // With the item list in the view there is no dialog and no "Select ite&m".
-    delete m_view.data();
+    delete m_frame.data();
     SetClinicSettings(QString());
     view = OpenFromAction();
     ASSERT_NE(view, nullptr);
@@ -1397,7 +1397,7 @@ TEST_P(EcCashRegisterViewTest, ItemsOfNoArticleMakeANewArticleNamedInTheDialogOr
         Exec(QStringLiteral("DELETE FROM ec_category_articles WHERE ec_article_id = %1").arg(made));
         Exec(QStringLiteral("DELETE FROM ec_article_items WHERE ec_article_id = %1").arg(made));
         Exec(QStringLiteral("DELETE FROM ec_articles WHERE ec_article_id = %1").arg(made));
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -1434,7 +1434,7 @@ TEST_P(EcCashRegisterViewTest, ANewArticleCancelledOrNotAllowedIsNotMadeAndTheCh
     EXPECT_TRUE(view->ArticleLists().ChosenItems.isEmpty());
 
     // Without the module's leave the last item is taken back and nothing is asked.
-    delete m_view.data();
+    delete m_frame.data();
     SetClinicSettings(QString());
     view = OpenFromAction();
     ASSERT_NE(view, nullptr);
@@ -1522,7 +1522,7 @@ TEST_P(EcCashRegisterViewTest, AnItemsFunctionDecidesItsFeeOnTheLine)
             EXPECT_EQ(line.MainItems.at(1).PrimaryFunction, c.function);
             EXPECT_EQ(line.Fee, c.lineFee);
         }
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -1713,7 +1713,7 @@ TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadO
         EXPECT_EQ(StoredReceipts(), c.receipts);
         EXPECT_EQ(m_printing.printer.printed.size(), c.printed);
         EXPECT_EQ(view->NewReceipt() != nullptr, c.paymentKept);
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
     }
 }
@@ -1773,7 +1773,7 @@ TEST_P(CashRegisterPaymentTest, CancellingKeepsTheLinesAndCancelAndResetDiscards
         EXPECT_TRUE(m_printing.printer.printed.empty());
         EXPECT_EQ(view->NewReceipt() != nullptr, c.linesKept);
         EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), c.linesKept ? 2 : 0);
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -1870,7 +1870,7 @@ TEST_P(CashRegisterPaymentTest, TheOtherPartysLinesAreRegisteredOnlyAfterThePati
         EXPECT_EQ(StoredReceipts(), c.receipts);
         EXPECT_EQ(StoredLines(), c.receipts);
         EXPECT_EQ(view->NewReceipt() != nullptr, c.linesKept);
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -1896,7 +1896,7 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
         EXPECT_EQ(StoredReceipts(), 1);
         EXPECT_EQ(view->Session().Patient.PatientID, c.closed ? 0 : m_marta);
         ForgetReceipts();
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -1977,7 +1977,7 @@ TEST_P(EditableFeeTest, NoAdjustedFeeAddsNoLineAndARefusedSaveTakesTheAdjustment
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE ec_article_id = %1").arg(m_feeArticle)),
               QStringList({"0"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({"3800000"}));
-    delete m_view.data();
+    delete m_frame.data();
     ForgetReceipts();
 
     view = OpenWithTwoLines();
@@ -2003,7 +2003,7 @@ TEST_P(EditableFeeTest, WithoutTheEditableFeeArticleTheViewClosesAndWithoutTheSe
     EXPECT_EQ(view->EditableFeeArticleID(), 0);
     EXPECT_TRUE(view->EditableFeeArticleName().isEmpty());
     view->RegisterReceipt(false);
-    delete m_view.data();
+    delete m_frame.data();
 
     SetClinicSettings(QStringLiteral("<EnableEditableFee>1</EnableEditableFee>"));
     Exec(QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = %1").arg(m_feeArticle));
@@ -2075,7 +2075,7 @@ TEST_P(NewLineAgreementTest, ANewLineTakesTheUnitsAgreementAndItsReceiptClaimsIt
                                       "CASE WHEN confirmed_by IS NULL THEN 0 ELSE 1 END FROM tr_article_claims")),
                   QStringList({QStringLiteral("%1|2|%2|%3").arg(Region()).arg(preliminary ? 1 : 0).arg(preliminary ? 0 : 1)}));
         EXPECT_TRUE(dialogs.Texts().filter(QStringLiteral("agreement")).isEmpty());
-        delete m_view.data();
+        delete m_frame.data();
         Exec(QStringLiteral("DELETE FROM tr_article_claims"));
         ForgetReceipts();
     }
@@ -2118,7 +2118,7 @@ TEST_P(NewLineAgreementTest, ALineKeepsNoAgreementWithoutOneActiveOrWithoutAReim
         view->RegisterReceipt(false);
         EXPECT_EQ(StoredReceipts(), 1);
         EXPECT_EQ(test::CoreRows(Db()).Count(QStringLiteral("tr_article_claims")), 0);
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
         Exec(QStringLiteral("UPDATE ec_modules SET ec_item_type_id = %1 WHERE ec_module_id = %2").arg(m_visitType).arg(m_clinic));
         Exec(QStringLiteral("UPDATE ec_contracts SET active = TRUE, current_reimb_level = 1"));
@@ -2585,7 +2585,7 @@ TEST_P(OtherPayingPartyTest, AChosenCompanyNarrowsTheUnitsToItsAgreementWhereThe
         EXPECT_EQ(view->GetEcUnitText(), QStringLiteral("Reception")) << "the chosen unit stays";
         view->ClearSessionCompany();
         EXPECT_EQ(units(*view), byCompany ? QStringList({"Reception"}) : every);
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -2743,7 +2743,7 @@ TEST_P(AgreementUnitsTest, AnAgreementChosenOrOfTheCompanyNarrowsTheUnitsToItsOw
     // Every unit under an agreement: restoring leaves them all.
     Exec(QStringLiteral("UPDATE ec_units SET ec_contract_id = (SELECT ec_contract_id FROM ec_contracts WHERE name = "
                         "'Region') WHERE name = 'Reception'"));
-    delete m_view.data();
+    delete m_frame.data();
     view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     view->ApplyCompanyAgreement(0);
@@ -2760,7 +2760,7 @@ TEST_P(AgreementUnitsTest, WithoutAgreementsByCompanyTheUnitListStaysWholeAndThe
     EXPECT_EQ(Entries(view->EcUnitCombo()).size(), 3);
     auto* button = view->findChild<QToolButton*>(QStringLiteral("ToolButtonAgreement"));
     EXPECT_TRUE(button->isVisibleTo(view));
-    delete m_view.data();
+    delete m_frame.data();
     SetClinicSettings(QString());
     view = OpenFromAction();
     ASSERT_NE(view, nullptr);
@@ -2796,7 +2796,7 @@ TEST_P(EcCashRegisterViewTest, PatientIsPickedItsNameOpensItsInformationAndARefu
     EXPECT_EQ(m_executed, QStringList({info.GetCommandText()}));
 
     // The module requires the patient's codes, which Karl lacks.
-    delete m_view.data();
+    delete m_frame.data();
     SetClinicSettings(QStringLiteral("<PatientCodesRequired>1</PatientCodesRequired>"));
     m_executed.clear();
     view = OpenFromAction();
@@ -2855,7 +2855,7 @@ TEST_P(EcCashRegisterViewTest, ALinesDiagnosisIsAskedOnceForThePaymentOrForEachL
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(ShortListEntries(list->GetValueText()),
                   c.mode > 0 ? QStringList({QStringLiteral("J06. Cold")}) : QStringList());
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -2959,7 +2959,7 @@ TEST_P(PreviousPaymentUndoTest, APaymentIsRefundedOrCancelledAndItsRegistrations
         EXPECT_TRUE(Statuses(*view).contains(c.status)) << Statuses(*view).join(QLatin1Char(',')).toStdString();
         Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1StringView(c.table)));
         ForgetReceipts();
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -2982,7 +2982,7 @@ TEST_P(PreviousPaymentUndoTest, APaymentOfAnEarlierSessionIsCancelledOnlyWhenThe
         EXPECT_EQ(dialogs.Calls().front().text == QStringLiteral("Can not cancel payment in closed session"), !allowed);
         Exec(QStringLiteral("DELETE FROM tr_cancellations"));
         ForgetReceipts();
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -3214,7 +3214,7 @@ TEST_P(EcCashRegisterViewTest, TheToolButtonsFollowTheApplicationType)
         EXPECT_EQ(shown("ToolButtonCompanyOverview"), !swePrivate);
         TEcPatientPanel& pages = view->PatientPanel();
         EXPECT_EQ(pages.isTabVisible(pages.indexOf(&view->PendingArticleList())), !swePrivate) << "P&ending article";
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -3784,7 +3784,7 @@ TEST_P(FeeCalculationModeTest, TheGroupsFeeStepDecidesItsLinesAndLinesTheGroupLe
         RegisterGroup(*view, QString::fromLatin1(c.feeButton), c.paymentButton);
         EXPECT_EQ(ReceiptLines(), c.receiptLines);
         EXPECT_EQ(Kept(*view), c.kept) << "the lines left keep no fee line";
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
     }
 }
@@ -3825,7 +3825,7 @@ TEST_P(FeeCalculationModeTest, TheFeeIsCalculatedOnceForThePatientsPartAndTakenB
             EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT sub_fee FROM tr_mains")).ExecScalar().toLongLong(), 6175000)
                 << "300.00 + 80.00 + 237.50";
         EXPECT_EQ(Kept(*view), c.kept);
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
     }
 }
@@ -3854,7 +3854,7 @@ TEST_P(FeeCalculationModeTest, WithoutTheFeeCalculationArticleTheViewClosesAndWi
     EXPECT_EQ(m_closed, 0);
     EXPECT_EQ(dialogs.Texts(), QStringList({"Configuration not completed. Table ADOEcFeeCalculate is empty."}));
     EXPECT_EQ(dialogs.Calls().at(0).caption, QStringLiteral("Cash register"));
-    delete m_view.data();
+    delete m_frame.data();
 
     Exec(QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = %1").arg(m_feeArticle));
     dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
@@ -3908,7 +3908,7 @@ TEST_P(EcCashRegisterViewTest, AUnitsFilterValueOrAgreementLevelNarrowsTheArticl
         EXPECT_EQ(Column(view->ArticleGrid(), 2), QStringList({"Doctor adult", "Nurse child", "Doctor .."}))
             << "a unit without filter offers every article";
         EXPECT_EQ(Column(view->FavouriteGrid(), 2), QStringList({"Doctor adult", "Nurse child"}));
-        delete m_view.data();
+        delete m_frame.data();
         Exec(QStringLiteral("DELETE FROM ec_cash_register_units WHERE ec_unit_id = %1").arg(unit));
     }
 }

@@ -1,29 +1,26 @@
 #pragma once
 
+#include "EconomyModuleHost.h"
 #include "EconomySessionTest.h"
-#include "Economy_Data.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
 #include "ModuleParamCommand.h"
-#include "OpenModuleCommand.h"
-#include "RegItem.h"
 #include "SessionFacade.h"
 #include "SqlQuery.h"
-#include "TestPartyContainer.h"
-#include "ZVBusDispatcher.h"
-#include "ZVFrame.h"
 #include "ZVFrameData.h"
-#include "ZVParty.h"
-
-#include <QPointer>
 
 #include <memory>
 
 namespace qor::test {
 
+// The session's frame data, made before the module's host and its frames and gone after them.
+struct EconomySessionFrameData {
+    TZVFrameData m_sessionData;
+};
+
 // Anna logged in with the economy module: frames made by the module for a command, initialized as
 // the container does; the commands they run are kept.
-class EconomyFrameWorld : public EconomySessionTest {
+class EconomyFrameWorld : public EconomySessionTest, protected EconomySessionFrameData, protected EconomyModuleHost {
 protected:
     static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
 
@@ -41,17 +38,12 @@ protected:
             return;
         m_sessionData.StartSession(kEmbeddedServerName, AnnasLogin());
         m_sessionData.SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        StartModule(m_frameData);
     }
 
     void TearDown() override
     {
-        delete m_frame.data();
-        m_module.reset();
+        StopModule();
         m_sessionData.EndSession();
         EconomySessionTest::TearDown();
     }
@@ -73,15 +65,7 @@ protected:
     {
         TZVOpenModuleCommand command;
         command.Parse(commandText);
-        QWidget* made = nullptr;
-        m_module->CreateFrameForCommand(&m_owner, made, command);
-        auto* frame = qobject_cast<Frame*>(made);
-        m_frame = frame;
-        if (!frame)
-            return nullptr;
-        frame->SetOnClose([this](TZVFrame&) { ++m_closed; });
-        frame->InitializeFrame();
-        return frame;
+        return OpenFrame<Frame>(command);
     }
 
     // A command that was run, read back.
@@ -95,16 +79,6 @@ protected:
     {
         return command.ParamCommand().ParamList().GetParam(QString::fromLatin1(name));
     }
-
-    TZVFrameData m_sessionData;
-    TZVBusDispatcher m_bus;
-    TestPartyContainer m_container{ContainerType::ctUser};
-    TZVParty m_party;
-    std::unique_ptr<TZVEconomyData> m_module;
-    QWidget m_owner;
-    QPointer<QWidget> m_frame;
-    QStringList m_executed;
-    int m_closed = 0;
 };
 
 } // namespace qor::test

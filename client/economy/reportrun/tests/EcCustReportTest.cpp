@@ -2,7 +2,7 @@
 #include "DataSetField.h"
 #include "EcCustReport.h"
 #include "EcReportFacade.h"
-#include "Economy_Data.h"
+#include "EconomyModuleHost.h"
 #include "EconomyReportWorld.h"
 #include "FakeFrameDataServices.h"
 #include "FrameReport.h"
@@ -10,15 +10,11 @@
 #include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
-#include "TestPartyContainer.h"
-#include "ZVBusDispatcher.h"
-#include "ZVParty.h"
 
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -32,8 +28,13 @@ namespace {
 using namespace EcReportFacade;
 using namespace EcReportFacade::Fields;
 
+// Anna's frame data, made before the module's host and its frames and gone after them.
+struct AnnasFrameData {
+    test::FakeFrameDataServices m_frameData;
+};
+
 // anna opens "Reports" of the module "Clinic", which has the list "Lines", from the economy module.
-class EcCustReportTest : public test::EconomyReportWorld {
+class EcCustReportTest : public test::EconomyReportWorld, protected AnnasFrameData, protected test::EconomyModuleHost {
 protected:
     void SetUp() override
     {
@@ -46,11 +47,7 @@ protected:
         m_frameData.unitId = m_norrby;
         m_frameData.user.SetID(m_annaUserId);
         m_frameData.user.SetDataID(m_annaDataId);
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
-        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
-        m_module->SetOnExecuteCommand([this](QObject*, const QString& text) { m_executed << text; });
+        StartModule(m_frameData);
         StoreDefinition(Anna(), m_clinic, kListKind, QStringLiteral("Lines"),
                         QStringLiteral("<EcReport><RowCond><ID>1</ID><SortOrder>1</SortOrder><RefundCancelFilter>"
                                        "<AllNoRefundCancel>true</AllNoRefundCancel></RefundCancelFilter></RowCond><ColCond>"
@@ -63,8 +60,7 @@ protected:
 
     void TearDown() override
     {
-        delete m_frame.data();
-        m_module.reset();
+        StopModule();
         TZVEconomyData::TFrameMakers::Set(TEconomyFrame::CustReports, {});
         ReleaseAllComputedReports();
         EconomyReportWorld::TearDown();
@@ -76,23 +72,11 @@ protected:
         all += params;
         TZVOpenModuleCommand command;
         command.Parse(ModuleCommandText(TZVEconomyData::kModuleID, TModuleCommand::mcOverView, TViewState::vsView, -1, all));
-        QWidget* made = nullptr;
-        m_module->CreateFrameForCommand(&m_owner, made, command);
-        m_frame = qobject_cast<TfrmEcCustReport*>(made);
-        EXPECT_NE(m_frame, nullptr);
-        if (m_frame)
-            m_frame->InitializeFrame();
-        return m_frame;
+        TfrmEcCustReport* frame = OpenFrame<TfrmEcCustReport>(command);
+        EXPECT_NE(frame, nullptr);
+        return frame;
     }
 
-    test::FakeFrameDataServices m_frameData;
-    TZVBusDispatcher m_bus;
-    test::TestPartyContainer m_container{ContainerType::ctUser};
-    TZVParty m_party;
-    std::unique_ptr<TZVEconomyData> m_module;
-    QWidget m_owner;
-    QPointer<TfrmEcCustReport> m_frame;
-    QStringList m_executed;
     int m_session = 0;
 };
 

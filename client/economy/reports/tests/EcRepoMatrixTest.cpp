@@ -1,4 +1,5 @@
 #include "EcRepoMatrix.h"
+#include "ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {.items = {7}, .status = 4},
                   false}),
-    [](const testing::TestParamInfo<MatchCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST(MatrixTest, ArticleLandsInEveryCellOfMatchingRowsAndColumnsInRowMajorOrder)
 {

@@ -4,6 +4,7 @@
 #include "EcReportFacade.h"
 #include "FacadeErrors.h"
 #include "FakeFacadeServer.h"
+#include "ParamName.h"
 #include "ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 0,
                 {{0}, {0}}}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST(EcReportCallTest, SessionRunPassesOneSessionTheSelectionAndTheDefinitionsStates)
 {

@@ -1,6 +1,7 @@
 #include "EconomyReportXML.h"
 
 #include "DataSet.h"
+#include "ParamName.h"
 #include "ScriptedDialogs.h"
 #include "XmlError.h"
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "9/1",
                        "1:9",
                        {}}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 struct BadInputCase {
     const char* name;
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "</RowCond></EcReport>",
                                  "holds no Boolean: \"yes\"",
                                  [](const TXMLEcReport& r) { r.RowCond().Item(0).EcItemCond2().NotOption(); }}),
-    [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 TEST(EcReportDocumentTest, WrittenDefinitionReadsBackWithEveryValue)
 {

@@ -1,5 +1,6 @@
 #include "ZVNoteEditFrame.h"
 
+#include "ParamName.h"
 #include "ZVParty.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TSameCommandCase{"OwnEditTakes", true, "vsEdit:12:", true, 0},
                       TSameCommandCase{"OtherEditOpensAnother", true, "vsEdit:13:", false, 0},
                       TSameCommandCase{"ViewOpensAnother", true, "vsView:12:", false, 0}),
-    [](const ::testing::TestParamInfo<TSameCommandCase>& info) { return std::string(info.param.name); });
+    test::ParamName{});
 
 } // namespace
 } // namespace qor

@@ -96,7 +96,7 @@ protected:
 
     void Greet(TPatientBirthdayGreeting& greeting, int patientId) const
     {
-        greeting.StartBirthdayGreeting(ServerName(), m_frameData.Ticket(), patientId);
+        greeting.StartBirthdayGreeting({ServerName(), m_frameData.Ticket()}, patientId);
     }
 
     void ForgetCalls() const

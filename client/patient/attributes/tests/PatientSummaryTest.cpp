@@ -232,9 +232,9 @@ protected:
     // Loads the patient and writes the summary into a new view.
     void Write(int patientId, const TZVPatient& patient = {})
     {
-        data.Load(ServerName(), Ticket(), patientId);
+        data.Load({ServerName(), Ticket()}, patientId);
         view = std::make_unique<TPatientCardView>();
-        TPatientSummaryPreview(data, module.CodeNumbers(), ServerName(), Ticket()).Write(*view, patient);
+        TPatientSummaryPreview(data, module.CodeNumbers(), {ServerName(), Ticket()}).Write(*view, patient);
     }
 
     const QTextDocument& Document() const { return *view->document(); }
@@ -315,7 +315,7 @@ TEST_F(PatientSummaryTest, PatientWithoutAddressesGetsTheWarningAndNoDomiciledBl
 
     QObject owner;
     TZVReportManager manager;
-    data.AddPrintData(ServerName(), Ticket(), patientId, owner, manager);
+    data.AddPrintData({ServerName(), Ticket()}, patientId, owner, manager);
     DataSet& addresses = XDataset(manager, QStringLiteral("Addresses"));
     ASSERT_EQ(addresses.RecordCount(), 1);
     for (Field* field : addresses.Fields())
@@ -352,7 +352,7 @@ TEST_F(PatientSummaryTest, OnlyDomiciledAddressIsWrittenAsItsBlockWithoutMoreAdd
 
     QObject owner;
     TZVReportManager manager;
-    data.AddPrintData(ServerName(), Ticket(), patientId, owner, manager);
+    data.AddPrintData({ServerName(), Ticket()}, patientId, owner, manager);
     EXPECT_EQ(XDataset(manager, QStringLiteral("Addresses")).RecordCount(), 1);
     DataSet& domiciled = XDataset(manager, QStringLiteral("Domiciled_address"));
     ASSERT_EQ(domiciled.RecordCount(), 1);
@@ -397,7 +397,7 @@ TEST_F(PatientSummaryTest, OtherAddressesFollowInTypeOrderBesideTheirTypeLines)
 
     QObject owner;
     TZVReportManager manager;
-    data.AddPrintData(ServerName(), Ticket(), patientId, owner, manager);
+    data.AddPrintData({ServerName(), Ticket()}, patientId, owner, manager);
     DataSet& printed = XDataset(manager, QStringLiteral("Addresses"));
     QStringList rows;
     for (printed.First(); !printed.Eof(); printed.Next())
@@ -628,7 +628,7 @@ TEST_F(PatientSummaryTest, RelativeWithARegisteredPatientsCodeNumberIsALink)
 
     QObject owner;
     TZVReportManager manager;
-    data.AddPrintData(ServerName(), Ticket(), patientId, owner, manager);
+    data.AddPrintData({ServerName(), Ticket()}, patientId, owner, manager);
     DataSet& printed = XDataset(manager, QStringLiteral("Relatives"));
     QStringList types;
     for (printed.First(); !printed.Eof(); printed.Next())
@@ -700,7 +700,7 @@ TEST_F(PatientSummaryTest, AddPrintDataAddsTheDatasetsInOrderOnTheirFirstRows)
     StoreCode(patientId, QStringLiteral("Insurance number"), QStringLiteral("F-1"));
     QObject owner;
     TZVReportManager manager;
-    data.AddPrintData(ServerName(), Ticket(), patientId, owner, manager);
+    data.AddPrintData({ServerName(), Ticket()}, patientId, owner, manager);
 
     ASSERT_EQ(manager.MainDataSet().data, &data.PatientData());
     EXPECT_EQ(manager.MainDataSet().name, QStringLiteral("PatientData"));
@@ -728,8 +728,8 @@ TEST_F(PatientSummaryTest, PrintDatasetsBelongToTheirOwner)
     QObject second;
     TZVReportManager firstManager;
     TZVReportManager secondManager;
-    data.AddPrintData(ServerName(), Ticket(), patientId, *first, firstManager);
-    data.AddPrintData(ServerName(), Ticket(), patientId, second, secondManager);
+    data.AddPrintData({ServerName(), Ticket()}, patientId, *first, firstManager);
+    data.AddPrintData({ServerName(), Ticket()}, patientId, second, secondManager);
 
     ASSERT_EQ(first->children().size(), 1);
     QPointer<QObject> firstPrint = first->children().first();

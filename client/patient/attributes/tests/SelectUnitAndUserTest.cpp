@@ -56,8 +56,7 @@ protected:
     {
         FrameDataServerTest::SetUp();
         StartSessionAs(QStringLiteral("anna"));
-        picker.SetServerName(ServerName());
-        picker.SetTicket(m_frameData.Ticket());
+        picker.SetSession({ServerName(), m_frameData.Ticket()});
         const std::unique_ptr<DataSet> units = FacadeProxy::Call(m_frameData.Facade(), EditPatientFacade::GetUnits);
         for (units->First(); !units->Eof(); units->Next())
             unitIds.insert(units->FieldByName(QStringLiteral("Name")).AsString(),
@@ -147,8 +146,7 @@ TEST_F(SelectUnitAndUserTest, AnotherUnitKeepsTheUserOnlyWhereTheUserWorks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit.toStdString());
         TSelectUnitAndUser dialog;
-        dialog.SetServerName(ServerName());
-        dialog.SetTicket(m_frameData.Ticket());
+        dialog.SetSession({ServerName(), m_frameData.Ticket()});
         dialog.SetUnitID(unitIds.value(kNorrby));
         dialog.SetUserID(annaUserId);
         dialog.Prepare();

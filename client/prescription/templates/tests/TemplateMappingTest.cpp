@@ -2,6 +2,7 @@
 #include "PrescriptionSvTemplate.h"
 
 #include "DataSet.h"
+#include "DataSetRows.h"
 #include "FieldDefBuilders.h"
 
 #include <QLabel>
@@ -24,11 +25,7 @@ std::unique_ptr<DataSet> ItemRow(const QVariantHash& values)
         items->AddFieldDef(FieldDefBuilders::Integer(QString::fromLatin1(name)));
     for (const char* name : {"Folder", "WhenNecessary", "StartPackage", "Substitute"})
         items->AddFieldDef(FieldDefBuilders::Flag(QString::fromLatin1(name)));
-    items->Append();
-    for (auto value = values.begin(); value != values.end(); ++value)
-        items->FieldByName(value.key()).SetValue(value.value());
-    items->Post();
-    return items;
+    return test::WithRows(std::move(items), {values});
 }
 
 const QString kOneArticle = QStringLiteral(

@@ -244,7 +244,7 @@ TEST_F(PatientPreviewTest, APageShowsThePhotoBesideItsRows)
     m_preview.AddTextRow(QStringLiteral("Ward"), QStringLiteral("4B"));
     m_preview.AddTextRow(QStringLiteral("Bed"), QStringLiteral("12"));
     TZVGetPatientFrame page;
-    page.ShowPatientPhoto(QString(), QString(), 2, patientID, m_preview);
+    page.ShowPatientPhoto(2, patientID, m_preview);
     m_preview.EndLoad();
 
     EXPECT_EQ(m_preview.LayoutTable()->cellAt(0, 3).rowSpan(), 2);

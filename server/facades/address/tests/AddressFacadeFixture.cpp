@@ -3,6 +3,7 @@
 #include "AddressFacadeOperations.h"
 #include "AddressSchema.h"
 #include "CoreSchema.h"
+#include "DataSetRows.h"
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "FacadeErrors.h"
@@ -52,12 +53,7 @@ int AddressFacadeTest::ErrorCodeOf(const std::function<void()>& call)
 
 std::unique_ptr<DataSet> AddressFacadeTest::NewRow(const FacadeOp<FacadeDataSet()>& operation, const QVariantHash& values)
 {
-    std::unique_ptr<DataSet> rows = Call(m_systemAdmin, operation);
-    rows->Append();
-    for (auto value = values.begin(); value != values.end(); ++value)
-        rows->FieldByName(value.key()).SetValue(value.value());
-    rows->Post();
-    return rows;
+    return WithRows(Call(m_systemAdmin, operation), {values});
 }
 
 int AddressFacadeTest::AddAddress(const QString& name, const QVariant& eid, bool active)

@@ -4,6 +4,7 @@
 #include "CoreSchema.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetRows.h"
 #include "DiagnoseRegisters.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"

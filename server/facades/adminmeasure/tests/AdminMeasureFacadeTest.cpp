@@ -6,6 +6,7 @@
 #include "DataRowTable.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetRows.h"
 #include "EmbeddedFacadeFixture.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"

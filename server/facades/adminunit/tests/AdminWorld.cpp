@@ -5,7 +5,8 @@
 #include "AdminShareOperations.h"
 #include "AdminUnitStore.h"
 #include "CoreSchema.h"
-#include "DataSetField.h"
+#include "DataSet.h"
+#include "DataSetRows.h"
 #include "FrameSetSchema.h"
 #include "PatientSchema.h"
 #include "ReportSchema.h"
@@ -76,11 +77,7 @@ std::unique_ptr<DataSet> AdminWorld::Unbounded(const QList<FieldDef>& fields, co
         def.size = 0;
         rows->AddFieldDef(def);
     }
-    rows->Append();
-    for (auto value = values.begin(); value != values.end(); ++value)
-        rows->FieldByName(value.key()).SetValue(value.value());
-    rows->Post();
-    return rows;
+    return WithRows(std::move(rows), {values});
 }
 
 QStringList AdminWorld::Events()

@@ -1,6 +1,7 @@
 #include "AdminRadiologyCatalogFacade.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "DataSetRows.h"
 #include "DocumentRadiologyFacade.h"
 #include "FacadeError.h"
 #include "FacadeProxy.h"

@@ -3,6 +3,7 @@
 // stored and printed, a Latvian sick-leave certificate and a Latvian talon.
 
 #include "ClientModules.h"
+#include "DemoWorkflowTest.h"
 #include "EDkValidationAbi.h"
 #include "EcClaimBasisView.h"
 #include "EcClaimBasisPrintOut.h"
@@ -10,7 +11,6 @@
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk_Bills.h"
-#include "MainWindowFixture.h"
 #include "OverviewRows.h"
 #include "Registry.h"
 #include "PrintDialogFactory.h"
@@ -126,23 +126,12 @@ public:
 
 // The user's clicks and typing in the program's windows on a copy of the embedded demo, with the
 // report layer's printer writing PDF files into the test's folder.
-class EditionWorkflowTest : public ::testing::Test {
+class EditionWorkflowTest : public DemoWorkflowTest {
 protected:
     static void SetUpTestSuite()
     {
         RegisterClientModules();
-        s_folder.emplace();
-        std::shared_ptr<FacadeEndpoint> endpoint =
-            test::OpenEmbeddedDemoCopy(DatabasePath(), QString::fromLatin1(kPassword));
-        SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
-        s_database.emplace(QStringLiteral("sqlite:") + DatabasePath());
-    }
-
-    static void TearDownTestSuite()
-    {
-        SetEmbeddedEndpointFactory(nullptr);
-        s_database.reset();
-        s_folder.reset();
+        OpenDemoCopy("editions.db");
     }
 
     void SetUp() override
@@ -153,9 +142,7 @@ protected:
 
     void TearDown() override
     {
-        m_window.reset();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DemoWorkflowTest::TearDown();
         InstallPrinterOutput(m_previousPrinter);
         InstallPrintDialog(m_previousPrintDialog);
     }
@@ -169,8 +156,6 @@ protected:
         QCoreApplication::sendPostedEvents();
         ASSERT_TRUE(m_window->IsLoggedIn());
     }
-
-    TfrmMain& Window() { return *m_window; }
 
     // The demo workstation's administrator pinned the demo key for bill validation libraries.
     void TrustTheDemoValidationKey()
@@ -201,15 +186,6 @@ protected:
         FileMenuEntry(kOpenFindPatientEntry).trigger();
         QCoreApplication::sendPostedEvents();
         ASSERT_EQ(Window().FindContainer(patient, type), Window().ActiveIndex());
-    }
-
-    QAction& FileMenuEntry(const QString& text)
-    {
-        for (QAction* entry : Control<QMenu>(Window(), "mnuFile")->actions()) {
-            if (entry->text() == text)
-                return *entry;
-        }
-        throw Exception(QStringLiteral("the file menu has no entry ") + text);
     }
 
     // Runs the entry of the menu bar's menu (mnuNew, mnuOverviews) for the shown container; with
@@ -243,7 +219,7 @@ protected:
 
     static QVariant Scalar(const QString& statement, const QVariant& value = {})
     {
-        SqlQuery query(*s_database, statement);
+        SqlQuery query(DemoDatabase(), statement);
         if (value.isValid())
             query.Bind(QStringLiteral("value"), value);
         return query.ExecScalar();
@@ -279,8 +255,6 @@ protected:
     }
     QString PdfPath() const { return m_output.filePath(QStringLiteral("printed.pdf")); }
 
-    QTemporaryDir m_home;
-    ScopedEnv m_homeEnv{"QOR_HOME", m_home.path().toUtf8()};
     QTemporaryDir m_machine;
     ScopedEnv m_machineEnv{"XDG_CONFIG_DIRS", m_machine.path().toUtf8()};
     QTemporaryDir m_output;
@@ -294,13 +268,6 @@ protected:
     OkPrintDialog m_printDialog;
     PrintDialogFactory* m_previousPrintDialog = nullptr;
     ReportManagerDialogsRegistration m_reportDialogs;
-    std::unique_ptr<TfrmMain> m_window;
-
-private:
-    static QString DatabasePath() { return s_folder->filePath(QStringLiteral("editions.db")); }
-
-    static inline std::optional<QTemporaryDir> s_folder;
-    static inline std::optional<Database> s_database;
 };
 
 // Anna at the Swedish unit makes a claim basis of the region's claims of the demo payments from

@@ -3,9 +3,9 @@
 
 #include "ChildControls.h"
 #include "Database.h"
+#include "DemoWorkflowTest.h"
 #include "DimmerForm.h"
 #include "ImageComboBox.h"
-#include "MainWindowFixture.h"
 #include "WorkflowUser.h"
 #include "PatientCardDialogsRegistration.h"
 #include "RefreshUserData.h"
@@ -37,37 +37,22 @@ namespace {
 // The program's registrations (the patient attributes module, the patient-attribute container
 // and the patient card's dialogs) on one embedded demo server for the suite; per test a fresh
 // user folder, manual timers, scripted messages and the Swedish locale (short dates "yyyy-MM-dd").
-class PatientWorkflowTest : public ::testing::Test {
+class PatientWorkflowTest : public DemoWorkflowTest {
 protected:
     static void SetUpTestSuite()
     {
         RegisterPatientAttributesModule();
         RegisterPatientPropertyData();
-        s_folder.emplace();
-        std::shared_ptr<FacadeEndpoint> endpoint =
-            test::OpenEmbeddedDemoCopy(DatabasePath(), QString::fromLatin1(kPassword));
-        SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
-        s_database.emplace(QStringLiteral("sqlite:") + DatabasePath());
-    }
-
-    static void TearDownTestSuite()
-    {
-        SetEmbeddedEndpointFactory(nullptr);
-        s_database.reset();
-        s_folder.reset();
+        OpenDemoCopy("workflow.db");
     }
 
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden)); }
 
     void TearDown() override
     {
-        m_window.reset();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DemoWorkflowTest::TearDown();
         QLocale::setDefault(m_savedLocale);
     }
-
-    TfrmMain& Window() { return *m_window; }
 
     // prepare runs on the login dialog before anna logs in.
     void ShowAndLogIn(const std::function<void(TfrmLogin&)>& prepare = {})
@@ -93,16 +78,7 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    QAction& FileMenuEntry(const QString& text)
-    {
-        for (QAction* entry : Child<QMenu>(Window(), "mnuFile").actions()) {
-            if (entry->text() == text)
-                return *entry;
-        }
-        throw Exception(QStringLiteral("the file menu has no entry ") + text);
-    }
-
-    QAction& Action(const char* name) { return Child<QAction>(Window(), name); }
+    QAction& Action(const char* name) { return *Control<QAction>(Window(), name); }
 
     // Closes the active casebook as the user would, once the queued events are through.
     void CloseCasebook()
@@ -114,7 +90,7 @@ protected:
     static QVariant Scalar(const char* statement, const QVariant& value)
     {
         const QVariant result =
-            SqlQuery(*s_database, QString::fromLatin1(statement)).Bind(QStringLiteral("value"), value).ExecScalar();
+            SqlQuery(DemoDatabase(), QString::fromLatin1(statement)).Bind(QStringLiteral("value"), value).ExecScalar();
         EXPECT_FALSE(result.isNull()) << statement << " " << value.toString().toStdString();
         return result;
     }
@@ -134,16 +110,8 @@ protected:
     ScriptedDialogs m_dialogs;
 
 private:
-    static QString DatabasePath() { return s_folder->filePath(QStringLiteral("workflow.db")); }
-
-    QTemporaryDir m_home;
-    ScopedEnv m_homeEnv{"QOR_HOME", m_home.path().toUtf8()};
     PatientCardDialogsRegistration m_patientCard;
     QLocale m_savedLocale;
-    std::unique_ptr<TfrmMain> m_window;
-
-    static inline std::optional<QTemporaryDir> s_folder;
-    static inline std::optional<Database> s_database;
 };
 
 TEST_F(PatientWorkflowTest, APatientFoundByIDOpensInTheChosenCasebookAndClosingShowsMyWorkAgain)
@@ -219,9 +187,9 @@ TEST_F(PatientWorkflowTest, APatientRegisteredByBirthDateOnlyIsStoredAsTypeBAndF
 
         WhenShown<TfrmPatSetContainer_EditModal>([](TfrmPatSetContainer_EditModal& card) {
             QApplication::setActiveWindow(&card);
-            TypeInto(Child<QLineEdit>(card, "edtPatLastName"), QStringLiteral("Vinterkvist"));
-            TypeInto(Child<QLineEdit>(card, "edtPatFirstName"), QStringLiteral("Elsa"));
-            Click(Child<QPushButton>(card, "btnOk"));
+            TypeInto(*Control<QLineEdit>(card, "edtPatLastName"), QStringLiteral("Vinterkvist"));
+            TypeInto(*Control<QLineEdit>(card, "edtPatFirstName"), QStringLiteral("Elsa"));
+            Click(*Control<QPushButton>(card, "btnOk"));
         });
         Click(user.RegisterNewButton());
         QApplication::setActiveWindow(user.Page().window());
@@ -256,9 +224,9 @@ TEST_F(PatientWorkflowTest, OpeningTheDoubleRegisteredPatientAsksAndTheMasterCho
         user.ChooseCasebook(primaryCare);
         WhenShown<TFormDoubbleRegDia>([&question](TFormDoubbleRegDia& dialog) {
             question = dialog.QuestionText();
-            if (!Child<QRadioButton>(dialog, "rbutMaster").isChecked())
+            if (!Control<QRadioButton>(dialog, "rbutMaster")->isChecked())
                 throw Exception(QStringLiteral("the master is not proposed"));
-            Click(Child<QPushButton>(dialog, "btnOK"));
+            Click(*Control<QPushButton>(dialog, "btnOK"));
         });
         user.PressOk();
     });
@@ -320,7 +288,7 @@ TEST_F(PatientWorkflowTest, APatientAloneOpensTheUnitsFirstCasebookShowingItsFir
     EXPECT_TRUE(seen.entriesReadInFull);
     EXPECT_TRUE(seen.firstModuleShown);
 
-    Child<QAction>(Window(), "act03ToggleStart_patient").trigger();
+    Control<QAction>(Window(), "act03ToggleStart_patient")->trigger();
     EXPECT_TRUE(Window().MyWorkContainer()->Navigator().isVisible());
     EXPECT_FALSE(Window().ContainerAt(1)->Navigator().isVisible()) << "the tabs switch what is shown";
     EXPECT_TRUE(m_dialogs.Calls().empty());

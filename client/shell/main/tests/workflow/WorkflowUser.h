@@ -28,12 +28,6 @@ namespace qor::test {
 inline constexpr int kPatientIdColumn = 4;
 inline const QString kOpenFindPatientEntry = QStringLiteral("&Open casebook/Find patient...");
 
-template <typename T>
-T& Child(QWidget& parent, const char* name)
-{
-    return *test::Control<T>(parent, name);
-}
-
 // Runs act on the modal dialog once its loop runs. A failure inside act, or act leaving the dialog
 // open, fails the test and closes the dialog, so that the caller's modal loop ends.
 template <typename Dialog>
@@ -83,8 +77,8 @@ public:
             throw Exception(QStringLiteral("the patient attributes page is not the current tab"));
         return *page;
     }
-    QPushButton& RegisterNewButton() const { return Child<QPushButton>(Page(), "btnRegNewPat"); }
-    TZVTreeList& List() const { return Child<TZVTreeList>(Page(), "TreeList"); }
+    QPushButton& RegisterNewButton() const { return *Control<QPushButton>(Page(), "btnRegNewPat"); }
+    TZVTreeList& List() const { return *Control<TZVTreeList>(Page(), "TreeList"); }
     // The patient ids of the list's rows.
     QList<int> ListedPatients() const
     {
@@ -96,16 +90,16 @@ public:
 
     void SearchByID(const QString& codeNumber)
     {
-        TypeInto(Child<QLineEdit>(Page(), "edtIDcode"), codeNumber);
-        Click(Child<QPushButton>(Page(), "btnSearch"));
+        TypeInto(*Control<QLineEdit>(Page(), "edtIDcode"), codeNumber);
+        Click(*Control<QPushButton>(Page(), "btnSearch"));
     }
     // The birth date typed as ddmmyy; no name searches by the birth date alone.
     void SearchByNameAndBirthDate(const QString& name, const QString& birthDateDigits)
     {
         if (!name.isEmpty())
-            TypeInto(Child<QLineEdit>(Page(), "edtName"), name);
-        TypeInto(Child<QLineEdit>(Page(), "edtBirthDate"), birthDateDigits);
-        Click(Child<QPushButton>(Page(), "btnSearch"));
+            TypeInto(*Control<QLineEdit>(Page(), "edtName"), name);
+        TypeInto(*Control<QLineEdit>(Page(), "edtBirthDate"), birthDateDigits);
+        Click(*Control<QPushButton>(Page(), "btnSearch"));
     }
 
     // Clicks the patient's row and lets the row rest until the page takes it.
@@ -121,13 +115,13 @@ public:
     }
     void ChooseCasebook(int journalTypeID)
     {
-        auto& combo = Child<TZVImageComboBox>(m_dialog, "cmbCaseBook");
+        auto& combo = *Control<TZVImageComboBox>(m_dialog, "cmbCaseBook");
         if (!combo.isEnabled())
             throw Exception(QStringLiteral("the casebook choice is disabled"));
         combo.setCurrentIndex(combo.IndexOfValue(journalTypeID));
     }
-    void PressOk() { Click(Child<QPushButton>(m_dialog, "btnOK")); }
-    void Cancel() { Click(Child<QPushButton>(m_dialog, "btnCancel")); }
+    void PressOk() { Click(*Control<QPushButton>(m_dialog, "btnOK")); }
+    void Cancel() { Click(*Control<QPushButton>(m_dialog, "btnCancel")); }
 
 private:
     TfrmSelectPatient& m_dialog;
