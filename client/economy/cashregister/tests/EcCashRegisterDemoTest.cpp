@@ -142,7 +142,7 @@ TEST_P(EcCashRegisterDemoTest, ThePrivateCareClaimIsChangedAsANewVersionAtTheCas
     TZVOpenModuleCommand command;
     command.Parse(BuildClaimEditCommand(claim, *claims, {module, QString(), agreement, nullptr}));
     auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
-    m_view = view;
+    m_frame = view;
     view->SetOnClose([this](TZVFrame&) { ++m_closed; });
     view->SetParty(&m_party);
     view->InitializeFrame();

@@ -111,7 +111,7 @@ protected:
         TZVOpenModuleCommand command;
         command.Parse(commandText);
         auto* view = new TfrmeconomyOverView(m_frameData, command, &m_owner);
-        m_view = view;
+        m_frame = view;
         view->SetOnClose([this](TZVFrame&) { ++m_closed; });
         view->SetParty(&m_party);
         view->InitializeFrame();
@@ -279,7 +279,7 @@ TEST_P(EcClaimEditModeTest, EachClaimCheckRefusesTheArticleWithItsMessage)
         EXPECT_EQ(captions, QStringList(c.messages.size(), QStringLiteral("Edit of claim")));
         EXPECT_EQ(view->NewReceipt(), nullptr);
         EXPECT_EQ(LastVersion(), version) << "nothing stored";
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
