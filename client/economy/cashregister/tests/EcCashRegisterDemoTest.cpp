@@ -14,6 +14,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -115,6 +116,39 @@ TEST_P(EcCashRegisterDemoTest, TheFootCareRegisterCalculatesThePatientsFeeFromTh
                   .toLongLong(),
               600000)
         << "the day's third registration";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(EcCashRegisterDemoTest, TheCombinedArticleOfTheVisitsListIsPaidAsItsTwoLines)
+{
+    TfrmeconomyOverView* view = OpenRegister(QStringLiteral("Kassa 1"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_closed, 0);
+    QTreeWidget& combined = view->StructureArticleGrid();
+    ASSERT_EQ(combined.topLevelItemCount(), 1);
+    EXPECT_EQ(combined.topLevelItem(0)->text(1), QStringLiteral("Besök med provtagning"));
+    combined.setCurrentItem(combined.topLevelItem(0));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+        payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Kontant"), Qt::MatchContains, 0).value(0));
+        payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&combined, &enter);
+    const QString lastReceipt = QStringLiteral("(SELECT MAX(tr_main_id) FROM tr_mains WHERE ec_cash_reg_id = (SELECT "
+                                               "ec_cash_reg_id FROM ec_cash_registers WHERE name = 'Kassa 1'))");
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT sub_fee FROM tr_mains WHERE tr_main_id = ") + lastReceipt)
+                  .ExecScalar()
+                  .toLongLong(),
+              300'0000);
+    QStringList lines;
+    SqlQuery query(Db(), QStringLiteral("SELECT article_name FROM tr_articles WHERE tr_main_id = ") + lastReceipt +
+                             QStringLiteral(" ORDER BY tr_article_id"));
+    query.Exec();
+    while (query.Next())
+        lines << query.Value(0).toString();
+    EXPECT_EQ(lines, QStringList({"Läkarbesök", "Provtagning"}));
     EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
