@@ -1770,6 +1770,9 @@ TEST_P(CashRegisterPaymentTest, CancellingKeepsTheLinesAndCancelAndResetDiscards
         SCOPED_TRACE(c.button);
         TfrmeconomyOverView* view = OpenWithTwoLines();
         ASSERT_NE(view, nullptr);
+        // Lines saved only wait for their payer.
+        view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+        view->NewReceipt()->PatientID = m_marta;
         AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.button));
         view->RegisterReceipt(false);
         EXPECT_EQ(StoredReceipts(), 0);
@@ -2450,6 +2453,9 @@ TEST_P(PaymentTypeArticleTest, ACardPaymentAddsItsArticleToTheReceiptButSavingOn
         SCOPED_TRACE(c.button);
         TfrmeconomyOverView* view = OpenWithTwoLines();
         ASSERT_NE(view, nullptr);
+        // Lines saved only wait for their payer.
+        view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+        view->NewReceipt()->PatientID = m_marta;
         AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.button));
         view->RegisterReceipt(false);
         QStringList expected = {LineRow(m_doctorAdult, "3000000", c.inReceipt),
