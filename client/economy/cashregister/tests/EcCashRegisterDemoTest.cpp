@@ -11,11 +11,13 @@
 #include "FakeFrameDataServices.h"
 #include "FrameSetFacadeOperations.h"
 #include "ModalDialogs.h"
+#include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -130,12 +132,24 @@ TEST_P(EcCashRegisterDemoTest, TheCombinedArticleOfTheVisitsListIsPaidAsItsTwoLi
     combined.setCurrentItem(combined.topLevelItem(0));
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes); // no patient
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QCoreApplication::sendEvent(&combined, &insert);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgNewPayment);
+    view->findChild<QTabWidget*>(QStringLiteral("PageControlArticleType"))->setCurrentIndex(1);
+    view->resize(1000, 620);
+    view->show();
+    const QImage image = view->grab().toImage();
+    if (const QByteArray path = qgetenv("QOR_CASHREGISTER_COMBINED_SCREENSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+    const QRect grid(combined.mapTo(view, QPoint(0, 0)), combined.size());
+    EXPECT_GT(test::InkPixels(image, grid.intersected(image.rect()), view->palette().color(QPalette::Base)), 100);
+
     test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
         payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Kontant"), Qt::MatchContains, 0).value(0));
         payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
     });
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(&combined, &enter);
+    view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
     const QString lastReceipt = QStringLiteral("(SELECT MAX(tr_main_id) FROM tr_mains WHERE ec_cash_reg_id = (SELECT "
                                                "ec_cash_reg_id FROM ec_cash_registers WHERE name = 'Kassa 1'))");
     EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT sub_fee FROM tr_mains WHERE tr_main_id = ") + lastReceipt)
