@@ -74,16 +74,23 @@ void TfrmeconomyOverView::FillPendingArticles()
 
 void TfrmeconomyOverView::ShowPatientsPendingArticles()
 {
+    // The cashier goes on with the lists, or with the patient's pending lines when they are shown.
+    const auto focusLists = [this] {
+        if (m_articleLists && !m_session->ClaimMode)
+            FocusFirstControl();
+    };
     if (!m_moduleSettings->CheckForPendingArticle() || m_session->Patient.PatientID <= 0 || m_session->ClaimMode) {
         FillPendingArticles();
+        focusLists();
         return;
     }
     ReadPendingArticles();
     m_pendingFetchTime = CurrentClock().Now();
     m_pendingFetchPatientID = m_session->Patient.PatientID;
-    if (m_pendingRows->IsEmpty())
+    if (m_pendingRows->IsEmpty()) {
         m_patientPanel->setCurrentIndex(TEcPatientPanel::pgPatient);
-    else if (m_patientPanel->currentWidget() != m_pendingList)
+        focusLists();
+    } else if (m_patientPanel->currentWidget() != m_pendingList)
         m_patientPanel->setCurrentWidget(m_pendingList);
     else
         FillPendingArticles();

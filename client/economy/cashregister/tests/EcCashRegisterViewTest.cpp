@@ -3883,6 +3883,36 @@ TEST_P(PendingArticleTest, APatientWithPendingLinesIsShownOnTheirPageWhereTheMod
     EXPECT_EQ(PendingGrid(*view).topLevelItemCount(), 2);
 }
 
+TEST_P(PendingArticleTest, AShownPatientLeavesTheFocusOnTheListsOrOnHerPendingLinesWhenTheyAreShown)
+{
+    const struct Case {
+        bool checkForPending;
+        int patient;
+        const char* focused;
+    } cases[] = {
+        {false, 0, "cxGridArticle"},
+        {true, 0, "cxGridArticle"},
+        {true, 1, "ZVTreeListPendingArticle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.checkForPending ? "checked" : "not checked") + (c.patient ? " Märta" : " Karl"));
+        SetClinicSettings(c.checkForPending ? QStringLiteral("<CheckForPendingArticle>1</CheckForPendingArticle>") : QString());
+        TfrmeconomyOverView* view = OpenWithPendingLines();
+        ASSERT_NE(view, nullptr);
+        view->show();
+        // Märta is loaded already; Karl has no pending lines.
+        if (c.patient)
+            view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_karl));
+        view->EcUnitCombo().setFocus();
+        ASSERT_EQ(view->focusWidget(), &view->EcUnitCombo());
+        view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(c.patient ? m_marta : m_karl));
+        ASSERT_NE(view->focusWidget(), nullptr);
+        EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
 TEST_P(PendingArticleTest, ThePreviewShowsTheFocusedLineWhileItsSlideIsOpenWithTheClaimInPrivateCare)
 {
     for (const bool privateCare : {false, true}) {
