@@ -2489,6 +2489,23 @@ TEST_P(PaymentTypeArticleTest, AReceiptNotStoredTakesThePaymentTypesArticleOutAg
     EXPECT_FALSE(view->ExtraArticleAdded) << "the next reset resets the lists";
 }
 
+TEST_P(PaymentTypeArticleTest, APaymentTypesArticleTheChecksRefuseStoresNothingAndKeepsTheLines)
+{
+    SetClinicSettings(QStringLiteral("<ShowQorUnit>1</ShowQorUnit><QorUnitIsMandatory>1</QorUnitIsMandatory>"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->GetQorUnitID(), 0);
+    view->QorUnitCombo().setCurrentIndex(view->QorUnitCombo().findData(0));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Qor unit not selected"}));
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}));
+}
+
 TEST_P(PaymentTypeArticleTest, AnArticleIsAddedByIdForThePayingPartUnlessTheModuleLacksIt)
 {
     TfrmeconomyOverView* view = OpenWithTwoLines();
