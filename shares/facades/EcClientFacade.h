@@ -576,9 +576,12 @@ inline constexpr FacadeOp<void(int ecModuleId, FacadeDelta articles, FacadeDelta
 // company's list, of the receipt's company or, without one, of its patient paying for it (1901,
 // also for one listed twice or taken meanwhile). Their stored sums count into the receipt's;
 // new lines may be left out when pending ones are listed. A claim names a listed pending line by
-// its TrArticleID negated (1140 for none listed).
-inline constexpr FacadeOp<int(FacadeDelta main, FacadeDelta articles, FacadeDelta items, FacadeDelta itemCodes,
-                              FacadeDelta itemFuncs, FacadeDelta claims, QList<int> pendingTrArticleIds)>
+// its TrArticleID negated (1140 for none listed). Answers the agreements the receipt's lines are
+// claimed under with their current reimbursement level (EcContractID, CurrentReimbLevel; none
+// without claims) and the TrMainID.
+inline constexpr FacadeOp<std::tuple<FacadeDataSet, int>(FacadeDelta main, FacadeDelta articles, FacadeDelta items,
+                                                         FacadeDelta itemCodes, FacadeDelta itemFuncs, FacadeDelta claims,
+                                                         QList<int> pendingTrArticleIds)>
     SaveTransactionWithPendingArticles{kCoClass, "SaveTransactionWithPendingArticles", Write};
 
 inline constexpr FacadeOperationInfo kOperations[] = {

@@ -27,6 +27,7 @@ inline const QString kEcStructureArticleID = QStringLiteral("EcStructureArticleI
 inline const QString kEcArticleID = QStringLiteral("EcArticleID");
 inline const QString kPayingPart = QStringLiteral("PayingPart");
 inline const QString kSortOrder = QStringLiteral("SortOrder");
+inline const QString kEcCategoryID = QStringLiteral("EcCategoryID");
 } // namespace Fields
 
 // The module's fee calculations by sort order and name: EcFeeCalculateID, Name.
@@ -40,7 +41,15 @@ inline constexpr FacadeOp<FacadeDataSet(int ecFeeCalculateId)> GetEcFeeCalculati
 inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticleParts{kCoClass,
                                                                                    "GetEcStructureArticleParts", Read};
 
+// The module's active combined articles by name: EcStructureArticleID, Name.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcStructureArticles{kCoClass, "GetEcStructureArticles", Read};
+// The module's active combined articles in its article lists, by article list and sort order:
+// EcStructureArticleID, EcCategoryID.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetCategoryStructureArticles{
+    kCoClass, "GetCategoryStructureArticles", Read};
+
 inline constexpr FacadeOperationInfo kOperations[] = {GetEcFeeCalculations, GetEcFeeCalculation,
-                                                      GetEcStructureArticleParts};
+                                                      GetEcStructureArticleParts, GetEcStructureArticles,
+                                                      GetCategoryStructureArticles};
 
 } // namespace qor::EcRegistrationFacade

@@ -104,18 +104,7 @@ bool TfrmeconomyOverView::AddFeeCalculationLine(const TChosenFee& fee)
 
 bool TfrmeconomyOverView::AddSingleItemLine(const TSingleItemArticle& of, const TSelectedItem& item)
 {
-    DataSet article;
-    for (const FieldDef& field : {Integer(kEcArticleID), Text(kName, EcClientFacade::kNameSize),
-                                  Text(kEcArticleCode, EcClientFacade::kCodeSize),
-                                  Text(kAccount, EcClientFacade::kCodeSize), Decimal(kTaxPercentage), Integer(kPayingPart)})
-        article.AddFieldDef(field);
-    article.Append();
-    article.FieldByName(kEcArticleID).SetAsInteger(of.ecArticleId);
-    article.FieldByName(kName).SetAsString(of.name);
-    article.FieldByName(kTaxPercentage).SetAsFloat(of.taxPercentage);
-    article.FieldByName(kPayingPart).SetAsInteger(of.payingPart);
-    article.Post();
-    return CheckBeforeAdd() && AddNewReceiptLine(article, {item}) == 1;
+    return AddLineOfArticle(of, {item});
 }
 
 void TfrmeconomyOverView::RemoveFeeCalculationLine()

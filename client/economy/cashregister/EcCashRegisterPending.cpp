@@ -42,6 +42,15 @@ void TfrmeconomyOverView::ReadPendingArticles()
 {
     m_pendingRows = FacadeProxy::Call(m_session->Facade(), GetPendingArticles, int(m_session->EcModuleID),
                                       m_session->Patient.PatientID);
+    m_pendingFetchTime = QDateTime();
+}
+
+bool TfrmeconomyOverView::TakePatientsPendingRead()
+{
+    const bool fresh = m_pendingFetchTime.isValid() && m_pendingFetchPatientID == m_session->Patient.PatientID &&
+                       m_pendingFetchTime.toSecsSinceEpoch() == CurrentClock().Now().toSecsSinceEpoch();
+    m_pendingFetchTime = QDateTime();
+    return fresh && m_pendingRows;
 }
 
 QList<int> TfrmeconomyOverView::PendingLinesInPayment() const
@@ -57,20 +66,31 @@ void TfrmeconomyOverView::FillPendingArticles()
 {
     if (m_patientPanel->currentWidget() != m_pendingList)
         return;
-    ReadPendingArticles();
+    if (!TakePatientsPendingRead())
+        ReadPendingArticles();
+    m_pendingList->Claims = SwePrivate();
     m_pendingList->ShowRows(*m_pendingRows, m_allArticles.get(), PendingLinesInPayment());
 }
 
 void TfrmeconomyOverView::ShowPatientsPendingArticles()
 {
+    // The cashier goes on with the lists, or with the patient's pending lines when they are shown.
+    const auto focusLists = [this] {
+        if (m_articleLists && !m_session->ClaimMode)
+            FocusFirstControl();
+    };
     if (!m_moduleSettings->CheckForPendingArticle() || m_session->Patient.PatientID <= 0 || m_session->ClaimMode) {
         FillPendingArticles();
+        focusLists();
         return;
     }
     ReadPendingArticles();
-    if (m_pendingRows->IsEmpty())
+    m_pendingFetchTime = CurrentClock().Now();
+    m_pendingFetchPatientID = m_session->Patient.PatientID;
+    if (m_pendingRows->IsEmpty()) {
         m_patientPanel->setCurrentIndex(TEcPatientPanel::pgPatient);
-    else if (m_patientPanel->currentWidget() != m_pendingList)
+        focusLists();
+    } else if (m_patientPanel->currentWidget() != m_pendingList)
         m_patientPanel->setCurrentWidget(m_pendingList);
     else
         FillPendingArticles();

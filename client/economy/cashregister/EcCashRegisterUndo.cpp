@@ -2,6 +2,7 @@
 #include "EcCashRegisterView.h"
 
 #include "Cancellation.h"
+#include "DataSet.h"
 #include "DialogService.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
@@ -88,7 +89,10 @@ bool TfrmeconomyOverView::CancelFromView(const TTrMain& receipt)
     if (done) {
         PaymentUndone();
         // The agreement's reimbursement level may have gone back.
-        ShowAgreement();
+        if (agreementLevels && !agreementLevels->IsEmpty())
+            RefreshAgreementLevels(*agreementLevels);
+        else
+            ShowAgreement();
     }
     return done;
 }

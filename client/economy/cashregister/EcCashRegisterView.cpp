@@ -374,7 +374,7 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     m_patientPanel->OnGroupRegistration = [this] { ButtonGroupRegistrationClick(); };
     m_patientPanel->OnStatusDoubleClick = [this] { ApplyPatientStatusFilter(true); };
     m_patientPanel->OnEditRebates = [this] { ReportingFailures([this] { EditPatientRebates(); }); };
-    m_patientPanel->OnPickPatient = [this] { ReportingFailures([this] { PickPatient(); }); };
+    m_patientPanel->OnPickPatient = [this] { ReportingFailures([this] { ButtonOpenPatientClick(); }); };
     m_patientPanel->OnPatientNameClicked = [this] { ViewPatientInfo(m_session->Patient.PatientID); };
     m_patientPanel->OnOpenRegistration = [this] { ReportingFailures([this] { OpenPreviousRegistration(); }); };
     m_patientPanel->Hooks = ReceiptHooks();
@@ -432,7 +432,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_favouriteSplitter->setStretchFactor(1, 1);
     articlesLayout->addWidget(m_favouriteSplitter);
     m_articlePages->addTab(articles, tr("&Articles (*)"));
-    m_articlePages->addTab(new QWidget(m_articlePages), tr("Combine&d articles"));
+    m_articlePages->addTab(BuildStructureArticlePage(m_articlePages), tr("Combine&d articles"));
     m_middleSplitter = new QSplitter(Qt::Vertical, column);
     m_middleSplitter->setObjectName(QStringLiteral("SplitterMiddle"));
     m_middleSplitter->setChildrenCollapsible(false);
@@ -703,6 +703,7 @@ bool TfrmeconomyOverView::LoadArticleData()
     m_moduleEcItemTypeID = ModuleItemTypeID(facade, module);
     const FacadeDataSet parts = FacadeProxy::Call(facade, EcRegistrationFacade::GetEcStructureArticleParts, module);
     m_structArtDef = FillStructureArticleDefinition(*parts, *m_allArticles, *m_articleItems, m_moduleEcItemTypeID);
+    LoadStructureArticles();
     const int lastLevelType = m_itemTypes.isEmpty() ? 0 : m_itemTypes.last()[1];
     m_articleLists = std::make_unique<TEcArticleLists>(
         TEcArticleSources{*m_allArticles, *m_allArticlesNotExcluded, *m_articleItems, *m_categoryArticles, *m_items}, lastLevelType,
@@ -925,6 +926,7 @@ void TfrmeconomyOverView::ApplyCategory()
     if (categoryId == m_lastCategoryID)
         return;
     m_articleLists->BuildCurrentArticles(categoryId);
+    ShowStructureArticles(categoryId);
     m_lastCategoryID = categoryId;
     m_articleLists->Search.NameSearchText = QStringLiteral("x");
     ResetSearch();
@@ -934,6 +936,14 @@ void TfrmeconomyOverView::ResetSearch()
 {
     if (!m_articleLists)
         return;
+    // Nothing chosen, typed, narrowed or added since the last reset: the lists stand, but for a
+    // search typed in the combined articles.
+    if (m_articleLists->ChosenItems.isEmpty() && m_articleLists->Search.IsEmpty() && m_articleLists->OnlyArticleID == 0 &&
+        !ExtraArticleAdded) {
+        ClearStructureSearch();
+        return;
+    }
+    ExtraArticleAdded = false;
     m_articleLists->Search.Clear();
     m_articleLists->OnlyArticleID = 0;
     m_articleLists->ChosenItems.clear();
@@ -1174,9 +1184,13 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
             DropOnFavourite(*source, *target);
         return true;
     }
+    if (watched == m_structureGrid && event->type() == QEvent::FocusIn)
+        ClearStructureSearch();
     if (event->type() != QEvent::KeyPress || !m_articleLists)
         return TZVSlideFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_structureGrid)
+        return StructureArticleKey(*key) || TZVSlideFrame::eventFilter(watched, event);
     if (watched == m_itemGrid) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             ChooseItem();
@@ -1301,13 +1315,13 @@ int TfrmeconomyOverView::AddArticleToNewReceipt(DataSet& article)
     }
     if (!ClaimFeeUnchanged(items))
         return -1;
-    const int added = AddNewReceiptLine(article, items);
+    const int added = AddNewReceiptLine(article, items, GetEcUnitContractID());
     if (m_session->ClaimMode && !m_multipleArticles)
         RegisterReceipt(false);
     return added;
 }
 
-int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items)
+int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items, int ecContractId)
 {
     const int ecArticleId = article.FieldByName(kEcArticleID).AsInteger();
     const std::optional<TShortListDiagnosis> diagnosis =
@@ -1340,7 +1354,7 @@ int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedI
         line.DiagnoseCode = diagnosis->Code;
         line.DiagnoseName = diagnosis->Text;
     }
-    SetLineAgreement(line, article, GetEcUnitContractID());
+    SetLineAgreement(line, article, ecContractId);
     m_newReceipt->AddDisplayRow(0, ecArticleId, line.EcArticleCode, line.ArticleName, line.Fee, line.Compensation, 0,
                                 line.ArticleIndex, line.PayingPart, line.ArticleDate);
     ShowNewReceipt();
@@ -1568,6 +1582,8 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
 {
     if (m_session->ClaimMode)
         return SaveClaimVersion();
+    if (SaveOthersPartOfStructureArticle(payingPart))
+        return rgRegistered;
     if (m_moduleSettings->EcFeeCalculate() == 1 && payingPart == 0) {
         // A fee formula that fails is told and keeps the lines.
         bool completed = false;
@@ -1592,14 +1608,16 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
         SaveLinesWithoutPayment(payingPart, ChosenCompany(dialog));
         return rgRegistered;
     }
-    // The adjusted fee is asked again when the lines stay; without its line the total would not
-    // be the one asked for, so nothing is stored.
+    // The lines the payment adds belong to this receipt: they go again when it is not stored, so
+    // that the next payment dialog adds them once. Without them the total would not be the one
+    // chosen, so nothing is stored.
+    QList<int> extraLines;
     bool stored = false;
-    const auto dropEditableFee = qScopeGuard([this, &stored] {
+    const auto dropExtraLines = qScopeGuard([this, &stored, &extraLines] {
         if (!stored)
-            RemoveLineOfArticle(m_editableFeeArticleID);
+            RemoveReceiptLines(extraLines);
     });
-    if (dialog.EditableFee() > 0 && !AddEditableFeeArticle(payingPart, dialog.EditableFee()))
+    if (!AddPaymentExtraArticles(dialog, payingPart, extraLines))
         return rgKept;
     stored = SaveReceipt(dialog, payingPart);
     return stored ? rgRegistered : rgKept;
@@ -1669,6 +1687,9 @@ bool TfrmeconomyOverView::SaveReceipt(const TFormPaymentType& dialog, int paying
     if (receipt.Save(payingPart) < 0)
         return false;
     m_lastReceipt->setText(tr("Receipt number: %1").arg(receipt.Number));
+    // The receipt is stored: a failure to show the new levels is told and changes nothing else.
+    if (receipt.AgreementLevels && !receipt.AgreementLevels->IsEmpty())
+        ReportingFailures([this, &receipt] { RefreshAgreementLevels(*receipt.AgreementLevels); });
     return true;
 }
 

@@ -21,6 +21,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -175,6 +176,9 @@ public:
 
     // "&Patient": the patient chosen in the patient finder is shown; false when cancelled.
     bool PickPatient();
+    // "&Patient" and a double click on the patient's picture: a patient picked is followed by the
+    // reset's start dialogue.
+    void ButtonOpenPatientClick();
     // The patient into the session; a patient the session refuses opens the patient's
     // information instead.
     void LoadSessionPatient(int patientId);
@@ -280,6 +284,23 @@ public:
     // "&Start", else as the module asks them on reset. Nothing before the view opened or in
     // claim edit mode.
     void StartDialogue(bool forced);
+
+    // An article was added by the registration itself (the payment type's or the adjusted fee's
+    // line): the next ResetSearch resets the lists even when nothing is chosen or typed.
+    bool ExtraArticleAdded = false;
+    // The module's article as a line of the paying part, with its items, no agreement and no
+    // further choice, after the checks before an article is added: -1 refused, 0 no such
+    // article (nothing added), 1 added.
+    int AddArticleByID(int ecArticleId, int payingPart);
+    // "Combine&d articles": the parts of the combined article in focus into the new payment, the
+    // patient's first (under the chosen unit's agreement), then those another party pays (under
+    // none); registered then when asked. False when the checks refused them.
+    bool AddStructureArticle(bool registerAfter);
+    QTreeWidget& StructureArticleGrid() const { return *m_structureGrid; }
+    // The agreements a stored receipt claimed under with their current reimbursement level
+    // (EcContractID, CurrentReimbLevel): the agreements read again, the units of each agreement
+    // given that level, and the chosen unit applied again (its articles and agreement label).
+    void RefreshAgreementLevels(DataSet& levels);
 
     // What registering one paying part came to.
     enum TRegistration { rgRegistered = 0, rgDiscarded = 1, rgKept = 2 };
@@ -407,6 +428,24 @@ private:
     void BuildArticleListActions();
     void RunEconomyView(const QString& name, const QList<std::pair<QString, QString>>& params);
     QWidget* BuildNewPaymentPage();
+    // The page "Combine&d articles" with the combined articles of the chosen article list.
+    QWidget* BuildStructureArticlePage(QWidget* parent);
+    // The module's combined articles and those of its article lists.
+    void LoadStructureArticles();
+    // The combined articles of the article list (0: every one) into their grid.
+    void ShowStructureArticles(int categoryId);
+    // Enter registers after adding, Insert only adds; typing searches the combined articles by id
+    // (from a digit on) or by name. False for a key not handled.
+    bool StructureArticleKey(const QKeyEvent& key);
+    // The typed search of the combined articles cleared and the list shown whole again.
+    void ClearStructureSearch();
+    // The typed search above the combined articles, and the list filtered by it.
+    void ShowStructureSearch();
+    // With AutoSaveOthersPartOfStrArticle, the other party's lines of a payment that holds a
+    // combined article's part of another party are saved without payment for the session's
+    // company (asked for when there is none); false when that is not the case or no company
+    // was chosen.
+    bool SaveOthersPartOfStructureArticle(int payingPart);
     QWidget* BuildLeftColumn();
     QWidget* BuildMiddleColumn();
     QWidget* BuildRightColumn();
@@ -466,8 +505,8 @@ private:
     // setting asks.
     void ShowPreliminaryClaim(bool asDefault);
     // The article (fields EcArticleID, Name, EcArticleCode, Account, TaxPercentage, PayingPart) as a
-    // line of the new payment made of the items; 1.
-    int AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items);
+    // line of the new payment made of the items, claimed under the agreement (0 none); 1.
+    int AddNewReceiptLine(DataSet& article, const TArrSelectedItem& items, int ecContractId);
     // In fee calculation mode: "Article for fee calculation not found." and false without the
     // article of the fee calculation item.
     bool FindFeeCalculationArticle();
@@ -487,7 +526,18 @@ private:
         QString name;
         double taxPercentage = 0;
         int payingPart = 0;
+        QString code;
+        QString account;
     };
+    // A line of the article made of the items, after the checks before an article is added;
+    // false when it was refused.
+    bool AddLineOfArticle(const TSingleItemArticle& article, const TArrSelectedItem& items);
+    // The lines the payment dialog's choice adds before the receipt is stored: the payment
+    // type's article and the adjusted fee; each added line's ArticleIndex into added. False when
+    // one was refused.
+    bool AddPaymentExtraArticles(const TFormPaymentType& dialog, int payingPart, QList<int>& added);
+    // Those lines out of the new payment again.
+    void RemoveReceiptLines(const QList<int>& articleIndexes);
     // A line of the article made of the one item, after the checks before an article is added;
     // false when it was refused.
     bool AddSingleItemLine(const TSingleItemArticle& article, const TSelectedItem& item);
@@ -518,6 +568,9 @@ private:
     void PaymentUndone();
     void AddPendingArticlePage();
     void ReadPendingArticles();
+    // The pending lines that showing the patient read are reused once when their page is
+    // filled within the same second for the same patient; whether they were.
+    bool TakePatientsPendingRead();
     // The TrArticleIDs of the pending lines the new payment holds.
     QList<int> PendingLinesInPayment() const;
     // The shown patient's pending lines: with CheckForPendingArticle a patient with pending lines
@@ -657,6 +710,9 @@ private:
     TFrameSessionList* m_sessionList = nullptr;
     TEcPendingArticleList* m_pendingList = nullptr;
     FacadeDataSet m_pendingRows;
+    // When and for which patient showing the patient read m_pendingRows; invalid once used.
+    QDateTime m_pendingFetchTime;
+    int m_pendingFetchPatientID = 0;
     std::unique_ptr<DataSet> m_feeCalculations;
     int m_feeCalcArticleID = 0;
     int m_editableFeeArticleID = 0;
@@ -666,6 +722,11 @@ private:
     TEditedClaim m_claim;
     int m_claimCashRegID = 0;
     QTextBrowser* m_originalClaim = nullptr;
+    TArticleSearch m_structureSearch;
+    QLabel* m_structureSearchLabel = nullptr;
+    FacadeDataSet m_structureArticles;
+    FacadeDataSet m_categoryStructureArticles;
+    QTreeWidget* m_structureGrid = nullptr;
 };
 
 // The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first

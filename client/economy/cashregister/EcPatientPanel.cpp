@@ -6,6 +6,7 @@
 #include "EcPrintPaymentList.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
+#include "ImageModules.h"
 #include "MessageDialogs.h"
 #include "PartyServices.h"
 #include "ShowTransaction.h"
@@ -36,6 +37,9 @@ using namespace EcClientFacade::Fields;
 namespace {
 
 enum RegistrationColumn { rcStatus, rcDate, rcFee, rcType, rcCompany, rcArticle };
+
+// The patient among the payer pictures.
+constexpr int kPatientPicture = 1;
 
 QString PaymentTypeShort(int paymentType)
 {
@@ -197,7 +201,13 @@ QWidget* TEcPatientPanel::BuildPatientPage()
     auto* info = new QWidget(page);
     auto* rows = new QFormLayout(info);
     layout->addWidget(info);
-    m_name = AddLabel(*rows, QString(), QStringLiteral("LabelPatientName"));
+    m_picture = new QLabel(info);
+    m_picture->setObjectName(QStringLiteral("ImagePatient"));
+    m_picture->setPixmap(ImageModule().Economy_16().GetPixmap(kPatientPicture));
+    m_picture->installEventFilter(this);
+    m_name = new QLabel(info);
+    m_name->setObjectName(QStringLiteral("LabelPatientName"));
+    rows->addRow(m_picture, m_name);
     QFont large = m_name->font();
     large.setPixelSize(13);
     m_name->setFont(large);
@@ -383,6 +393,8 @@ bool TEcPatientPanel::eventFilter(QObject* watched, QEvent* event)
         OnCompanyNameClicked();
     if (watched == m_name && event->type() == QEvent::MouseButtonRelease && OnPatientNameClicked)
         OnPatientNameClicked();
+    if (watched == m_picture && event->type() == QEvent::MouseButtonDblClick && OnPickPatient)
+        OnPickPatient();
     return QTabWidget::eventFilter(watched, event);
 }
 

@@ -102,7 +102,8 @@ public:
     // "Edit" of the patient status, enabled while a rebate is listed.
     std::function<void()> OnEditRebates;
     QPushButton& EditRebatesButton() const { return *m_editRebates; }
-    // "&Patient": another patient picked; a click on the patient's name.
+    // "&Patient" and a double click on the patient's picture: another patient picked; a click on
+    // the patient's name.
     std::function<void()> OnPickPatient;
     std::function<void()> OnPatientNameClicked;
 
@@ -113,6 +114,7 @@ private:
 
     TThisEcSession& m_session;
     QList<TPreviousRegistration> m_registrations;
+    QLabel* m_picture = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_personalId = nullptr;
     QLabel* m_careOfPrompt = nullptr;

@@ -4,6 +4,7 @@
 #include "DataSetField.h"
 #include "EcClientFacade.h"
 #include "EconomyFunctions.h"
+#include "PreViewSlide.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -11,6 +12,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +30,9 @@ namespace {
 constexpr int kTrArticleIdRole = Qt::UserRole;
 constexpr int kMayBeTakenRole = Qt::UserRole + 1;
 constexpr int kArticleDateRole = Qt::UserRole + 2;
+constexpr int kPreviewNameWidth = 240;
+constexpr int kPreviewCaptionWidth = 35;
+constexpr int kPreviewAmountWidth = 55;
 
 } // namespace
 
@@ -62,8 +70,17 @@ TEcPendingArticleList::TEcPendingArticleList(QWidget* parent)
         if (OnAddToPayment)
             OnAddToPayment(true);
     });
+    m_previewSlide = new TZVPreViewSlide(this);
+    m_previewSlide->setObjectName(QStringLiteral("PreViewSlidePendingArticle"));
+    m_preview = new QTextBrowser;
+    m_preview->setObjectName(QStringLiteral("RichViewPreviewPendingArticle"));
+    m_preview->setFrameShape(QFrame::NoFrame);
+    m_previewSlide->SetContent(m_preview);
+    connect(m_grid, &QTreeWidget::currentItemChanged, this, [this] { ShowPreview(); });
+    connect(m_previewSlide, &TZVPreViewSlide::OnChangeState, this, [this] { ShowPreview(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
+    layout->addWidget(m_previewSlide);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_delete);
@@ -76,9 +93,16 @@ TEcPendingArticleList::TEcPendingArticleList(QWidget* parent)
 
 void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const QList<int>& taken)
 {
+    m_previewLines.clear();
     m_grid->clear();
     for (pending.First(); !pending.Eof(); pending.Next()) {
         const int trArticleId = pending.FieldByName(kTrArticleID).AsInteger();
+        m_previewLines.insert(trArticleId, {pending.FieldByName(kEcArticleCode).AsString().trimmed(),
+                                            pending.FieldByName(kArticleName).AsString().trimmed(),
+                                            pending.FieldByName(kEcUnitName).AsString(),
+                                            pending.FieldByName(kOwnedByName).AsString().trimmed(),
+                                            pending.FieldByName(kSubFee).AsCurrencyRaw(),
+                                            pending.FieldByName(kSubComp).AsCurrencyRaw()});
         const bool otherPayer = articles &&
                                 articles->Locate(kEcArticleID, pending.FieldByName(kEcArticleID).AsInteger()) &&
                                 articles->FieldByName(kPayingPart).AsInteger() == 1;
@@ -106,6 +130,47 @@ void TEcPendingArticleList::ShowRows(DataSet& pending, DataSet* articles, const 
     }
     for (QPushButton* button : {m_add, m_delete, m_editDate})
         button->setEnabled(rows);
+    ShowPreview();
+}
+
+void TEcPendingArticleList::ShowPreview()
+{
+    if (m_previewSlide->IsMiniMized())
+        return;
+    QTextDocument& document = *m_preview->document();
+    document.clear();
+    const QTreeWidgetItem* focused = m_grid->currentItem();
+    if (!focused)
+        return;
+    const TPreviewLine line = m_previewLines.value(focused->data(colDate, kTrArticleIdRole).toInt());
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setBackground(palette().toolTipBase());
+    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, kPreviewNameWidth),
+                                      QTextLength(QTextLength::FixedLength, kPreviewCaptionWidth),
+                                      QTextLength(QTextLength::FixedLength, kPreviewAmountWidth)});
+    QList<QStringList> rows = {
+        {line.Code.isEmpty() ? line.Name : line.Code + QLatin1Char(' ') + line.Name, QString(), QString()},
+        {line.EcUnitName, tr("Fee") + QLatin1Char(':'), EcAmountText(line.Fee)},
+        {line.OwnedByName.isEmpty() ? QString() : tr("Care prov") + QStringLiteral(": ") + line.OwnedByName,
+         Claims ? tr("Reimb") + QLatin1Char(':') : QString(), Claims ? EcAmountText(line.Compensation) : QString()}};
+    if (Claims)
+        rows.append({QString(), tr("Claim") + QLatin1Char(':'), EcAmountText(line.Compensation - line.Fee)});
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.insertTable(int(rows.size()), 3, format);
+    QTextBlockFormat right;
+    right.setAlignment(Qt::AlignRight);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < 3; ++column) {
+            QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+            if (column == 2)
+                cell.setBlockFormat(right);
+            cell.insertText(rows.at(row).at(column));
+        }
+    document.setTextWidth(m_preview->viewport()->width());
+    m_preview->setFixedHeight(int(document.size().height()) + 2 * m_preview->frameWidth());
 }
 
 bool TEcPendingArticleList::MayBeTaken(const QTreeWidgetItem& row)

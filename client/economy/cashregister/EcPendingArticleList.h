@@ -1,18 +1,21 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
 #include <functional>
 
 class QPushButton;
+class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace qor {
 
 class DataSet;
+class TZVPreViewSlide;
 
 // "P&ending article" of the cash register view: the patient's article lines saved without payment,
 // each row with its TrArticleID, ticked to be taken into the new payment or deleted. A row whose
@@ -44,6 +47,12 @@ public:
     // The row of the line focused, and the list given the focus.
     void FocusLine(int trArticleId);
 
+    // The preview of the focused line, while its slide is open: code and name, cash register unit
+    // and fee, care provider, and with Claims the reimbursement and the claim.
+    bool Claims = false;
+    TZVPreViewSlide& PreviewSlide() const { return *m_previewSlide; }
+    QTextBrowser& Preview() const { return *m_preview; }
+
     QTreeWidget& Grid() const { return *m_grid; }
     QPushButton& AddButton() const { return *m_add; }
     QPushButton& DeleteButton() const { return *m_delete; }
@@ -59,13 +68,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the preview shows of a line.
+    struct TPreviewLine {
+        QString Code;
+        QString Name;
+        QString EcUnitName;
+        QString OwnedByName;
+        qint64 Fee = 0;
+        qint64 Compensation = 0;
+    };
     QTreeWidgetItem* RowOf(int trArticleId) const;
     static bool MayBeTaken(const QTreeWidgetItem& row);
+    void ShowPreview();
 
     QTreeWidget* m_grid;
     QPushButton* m_add;
     QPushButton* m_delete;
     QPushButton* m_editDate;
+    TZVPreViewSlide* m_previewSlide;
+    QTextBrowser* m_preview;
+    QHash<int, TPreviewLine> m_previewLines;
 };
 
 } // namespace qor

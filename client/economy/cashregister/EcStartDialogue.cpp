@@ -37,6 +37,12 @@ bool TfrmeconomyOverView::AskWhoAndWhere()
     return true;
 }
 
+void TfrmeconomyOverView::ButtonOpenPatientClick()
+{
+    if (PickPatient() && m_session->Patient.PatientID > 0)
+        StartDialogue(false);
+}
+
 void TfrmeconomyOverView::StartDialogue(bool forced)
 {
     if (!m_opened || m_session->ClaimMode)

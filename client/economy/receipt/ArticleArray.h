@@ -33,6 +33,8 @@ public:
     bool LineWithoutFunc98 = false;
     // The agreement the payment's lines are made under in fee calculation mode; 0 none.
     int DefaultEcContractID = 0;
+    // A combined article added a part that another party pays.
+    bool OtherPartFlag = false;
     TEcItemTypeNameArr ItemTypeNames;
 
     TTrArticle& AddLine();

@@ -210,8 +210,9 @@ int TTrMain::Save(int payingPart)
         }
     }
     const QList<int> pending = m_articles ? m_articles->StoredLineIds(payingPart) : QList<int>();
-    const int trMainId = FacadeProxy::Call(Facade(), EcClientFacade::SaveTransactionWithPendingArticles, *main, *lines,
-                                           *items, *itemCodes, *itemFuncs, *claims, pending);
+    auto [levels, trMainId] = FacadeProxy::Call(Facade(), EcClientFacade::SaveTransactionWithPendingArticles, *main,
+                                                *lines, *items, *itemCodes, *itemFuncs, *claims, pending);
+    AgreementLevels = std::move(levels);
     // Stored: from here on the receipt is the server's.
     TrMainID = trMainId;
     SubFee = fee;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArticleArray.h"
+#include "FacadeOp.h"
 #include "FacadeSession.h"
 #include "PayingParty.h"
 #include "TransactionHead.h"
@@ -61,6 +62,9 @@ public:
     QString PrinterName;
     TPayingParty Payer;
     IXMLEcModuleCommonSettings Settings;
+    // After Save: the agreements the receipt's lines are claimed under with their current
+    // reimbursement level (EcContractID, CurrentReimbLevel), as the server answered; none before.
+    FacadeDataSet AgreementLevels;
 
     TArticleArray* Articles() const { return m_articles; }
     // The refund and cancellation marks of the stored lines together (TTrArticle::CancelRefundStatus).

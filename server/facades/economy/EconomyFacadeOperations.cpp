@@ -56,8 +56,9 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
                         [](CallContext& context, const FacadeDataSet& main, const FacadeDataSet& articles,
                            const FacadeDataSet& items, const FacadeDataSet& itemCodes, const FacadeDataSet& itemFuncs,
                            const FacadeDataSet& claims, const QList<int>& pendingTrArticleIds) {
-                            return Transactions::Save(context, *main, *articles, *items, {*itemCodes, *itemFuncs, *claims},
-                                                      pendingTrArticleIds);
+                            const int trMainId = Transactions::Save(context, *main, *articles, *items,
+                                                                    {*itemCodes, *itemFuncs, *claims}, pendingTrArticleIds);
+                            return std::tuple{Transactions::AgreementLevels(context, trMainId), trMainId};
                         });
     dispatcher.Register(SavePendingArticles,
                         [](CallContext& context, int ecModuleId, const FacadeDataSet& articles, const FacadeDataSet& items,

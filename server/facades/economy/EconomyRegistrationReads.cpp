@@ -66,6 +66,26 @@ FacadeDataSet StructureArticleParts(CallContext& context, int ecModuleId)
                       {Integer(kEcStructureArticleID), Integer(kEcArticleID), Integer(kPayingPart), Integer(kSortOrder)});
 }
 
+FacadeDataSet StructureArticles(CallContext& context, int ecModuleId)
+{
+    return ModuleRows(context, ecModuleId,
+                      QStringLiteral("SELECT ec_structure_article_id AS EcStructureArticleID, name AS Name FROM "
+                                     "ec_structure_articles WHERE ec_module_id = :module AND active = TRUE ORDER BY name, "
+                                     "ec_structure_article_id"),
+                      {Integer(kEcStructureArticleID), Text(kName, kNameSize)});
+}
+
+FacadeDataSet CategoryStructureArticles(CallContext& context, int ecModuleId)
+{
+    return ModuleRows(context, ecModuleId,
+                      QStringLiteral("SELECT c.ec_structure_article_id AS EcStructureArticleID, c.ec_category_id AS "
+                                     "EcCategoryID FROM ec_category_structure_articles c JOIN ec_structure_articles s ON "
+                                     "s.ec_structure_article_id = c.ec_structure_article_id WHERE s.ec_module_id = "
+                                     ":module AND s.active = TRUE ORDER BY c.ec_category_id, c.sort_order, "
+                                     "c.ec_structure_article_id"),
+                      {Integer(kEcStructureArticleID), Integer(kEcCategoryID)});
+}
+
 } // namespace
 
 void RegisterEconomyRegistrationReads(Dispatcher& dispatcher)
@@ -73,6 +93,8 @@ void RegisterEconomyRegistrationReads(Dispatcher& dispatcher)
     dispatcher.Register(GetEcFeeCalculations, FeeCalculations);
     dispatcher.Register(GetEcFeeCalculation, FeeCalculation);
     dispatcher.Register(GetEcStructureArticleParts, StructureArticleParts);
+    dispatcher.Register(GetEcStructureArticles, StructureArticles);
+    dispatcher.Register(GetCategoryStructureArticles, CategoryStructureArticles);
 }
 
 } // namespace qor

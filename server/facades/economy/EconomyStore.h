@@ -153,6 +153,9 @@ EcClientFacade::TransactionRecordsets Empty();
 // The receipt with its new lines and the stored pending lines it takes over; its TrMainID.
 int Save(CallContext& context, DataSet& main, DataSet& articles, DataSet& items, const ArticleLines::Details& details,
          const QList<int>& pendingTrArticleIds = {});
+// The agreements the receipt's lines are claimed under, each once, with their current
+// reimbursement level (EcContractID, CurrentReimbLevel).
+FacadeDataSet AgreementLevels(CallContext& context, int trMainId);
 FacadeDataSet Get(CallContext& context, int trMainId);
 FacadeDataSet SessionSums(CallContext& context, int trSessionId, int paymentKind, int userId,
                           const QList<int>& ecArticleIds);

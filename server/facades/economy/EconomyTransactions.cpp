@@ -208,6 +208,17 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
     return trMainId;
 }
 
+FacadeDataSet Transactions::AgreementLevels(CallContext& context, int trMainId)
+{
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT DISTINCT k.ec_contract_id AS EcContractID, k.current_reimb_level AS CurrentReimbLevel "
+                                  "FROM tr_articles a JOIN tr_article_claims c ON c.tr_article_id = a.tr_article_id "
+                                  "JOIN ec_contracts k ON k.ec_contract_id = c.ec_contract_id WHERE a.tr_main_id = :main "
+                                  "ORDER BY k.ec_contract_id"));
+    query.Bind(QStringLiteral("main"), trMainId);
+    return ExecToDataSet(query, AgreementLevelFields());
+}
+
 FacadeDataSet Transactions::Get(CallContext& context, int trMainId)
 {
     SqlQuery query(context.Db(),

@@ -15,10 +15,13 @@
 #include "FrameSetFacadeOperations.h"
 #include "ModalDialogs.h"
 #include "OpenModuleCommand.h"
+#include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -168,6 +171,51 @@ TEST_P(EcCashRegisterDemoTest, ThePrivateCareClaimIsChangedAsANewVersionAtTheCas
     EXPECT_EQ(version->FieldByName(QStringLiteral("ArticleName")).AsString(), QStringLiteral("Läkarbesök, långt"));
     EXPECT_EQ(version->FieldByName(QStringLiteral("SubComp")).AsCurrencyRaw(), 1400'0000);
     EXPECT_TRUE(view->OriginalClaimView().toPlainText().startsWith(QStringLiteral("New version saved")));
+}
+
+TEST_P(EcCashRegisterDemoTest, TheCombinedArticleOfTheVisitsListIsPaidAsItsTwoLines)
+{
+    TfrmeconomyOverView* view = OpenRegister(QStringLiteral("Kassa 1"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(m_closed, 0);
+    QTreeWidget& combined = view->StructureArticleGrid();
+    ASSERT_EQ(combined.topLevelItemCount(), 1);
+    EXPECT_EQ(combined.topLevelItem(0)->text(1), QStringLiteral("Besök med provtagning"));
+    combined.setCurrentItem(combined.topLevelItem(0));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes); // no patient
+    QKeyEvent insert(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QCoreApplication::sendEvent(&combined, &insert);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    view->Pages().setCurrentIndex(TfrmeconomyOverView::pgNewPayment);
+    view->findChild<QTabWidget*>(QStringLiteral("PageControlArticleType"))->setCurrentIndex(1);
+    view->resize(1000, 620);
+    view->show();
+    const QImage image = view->grab().toImage();
+    if (const QByteArray path = qgetenv("QOR_CASHREGISTER_COMBINED_SCREENSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+    const QRect grid(combined.mapTo(view, QPoint(0, 0)), combined.size());
+    EXPECT_GT(test::InkPixels(image, grid.intersected(image.rect()), view->palette().color(QPalette::Base)), 100);
+
+    test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
+        payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Kontant"), Qt::MatchContains, 0).value(0));
+        payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+    });
+    view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+    const QString lastReceipt = QStringLiteral("(SELECT MAX(tr_main_id) FROM tr_mains WHERE ec_cash_reg_id = (SELECT "
+                                               "ec_cash_reg_id FROM ec_cash_registers WHERE name = 'Kassa 1'))");
+    EXPECT_EQ(SqlQuery(Db(), QStringLiteral("SELECT sub_fee FROM tr_mains WHERE tr_main_id = ") + lastReceipt)
+                  .ExecScalar()
+                  .toLongLong(),
+              300'0000);
+    QStringList lines;
+    SqlQuery query(Db(), QStringLiteral("SELECT article_name FROM tr_articles WHERE tr_main_id = ") + lastReceipt +
+                             QStringLiteral(" ORDER BY tr_article_id"));
+    query.Exec();
+    while (query.Next())
+        lines << query.Value(0).toString();
+    EXPECT_EQ(lines, QStringList({"Läkarbesök", "Provtagning"}));
+    EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterDemoTest, ::testing::ValuesIn(test::AllBackends()),

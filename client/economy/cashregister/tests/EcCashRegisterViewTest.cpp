@@ -21,6 +21,8 @@
 #include "EcGenericReport.h"
 #include "EcPendingArticleList.h"
 #include "EcVisitDateDialog.h"
+#include "EconomySelectWhomAndWhere.h"
+#include "ManualClock.h"
 #include "ZVMonthCalendar.h"
 #include "FacadeProxy.h"
 #include "EconomySettings.h"
@@ -44,6 +46,7 @@
 #include "EmbeddedFacadeFixture.h"
 #include "Session.h"
 #include "EconomyFunctions.h"
+#include "PreViewSlide.h"
 #include "FirstPrintoutList.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
@@ -1767,6 +1770,9 @@ TEST_P(CashRegisterPaymentTest, CancellingKeepsTheLinesAndCancelAndResetDiscards
         SCOPED_TRACE(c.button);
         TfrmeconomyOverView* view = OpenWithTwoLines();
         ASSERT_NE(view, nullptr);
+        // Lines saved only wait for their payer.
+        view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+        view->NewReceipt()->PatientID = m_marta;
         AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.button));
         view->RegisterReceipt(false);
         EXPECT_EQ(StoredReceipts(), 0);
@@ -2404,6 +2410,389 @@ TEST_P(GroupRegistrationTest, StartAsksForThePatientOnlyWhileOneIsDue)
 
 INSTANTIATE_TEST_SUITE_P(Backends, GroupRegistrationTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
+
+// Desk 1's payment type "Card" carries the article "Invoice fee" (code 910, 25.00), which every
+// card payment adds as a line of the paying part before its receipt is stored.
+class PaymentTypeArticleTest : public CashRegisterPaymentTest {
+protected:
+    void SetUp() override
+    {
+        CashRegisterPaymentTest::SetUp();
+        if (IsSkipped())
+            return;
+        const int feeType = AddItemType(m_clinic, QStringLiteral("Fee"), 1);
+        m_invoiceFee = Article(QStringLiteral("910"), QStringLiteral("91"), QStringLiteral("Invoice fee"),
+                               {{Item(feeType, QStringLiteral("Invoicing")), 250000, 0, false}});
+        Exec(QStringLiteral("UPDATE ec_payment_types SET ec_article_id = %1 WHERE name = 'Card'").arg(m_invoiceFee));
+    }
+    QStringList StoredLineRows()
+    {
+        return Rows(QStringLiteral("SELECT ec_article_id, sub_fee, CASE WHEN tr_main_id IS NULL THEN 0 ELSE 1 END FROM "
+                                   "tr_articles ORDER BY tr_article_id"));
+    }
+    QString LineRow(int ecArticleId, const char* fee, bool inReceipt) const
+    {
+        return QStringLiteral("%1|%2|%3").arg(ecArticleId).arg(QLatin1StringView(fee)).arg(inReceipt ? 1 : 0);
+    }
+
+    int m_invoiceFee = 0;
+};
+
+TEST_P(PaymentTypeArticleTest, ACardPaymentAddsItsArticleToTheReceiptButSavingOnlyDoesNot)
+{
+    const struct Case {
+        const char* button;
+        bool withArticle;
+        bool inReceipt;
+    } cases[] = {
+        {"btnRegister", true, true},
+        {"btnRegisterWithoutPrinting", true, true},
+        {"btnSaveOnly", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        // Lines saved only wait for their payer.
+        view->Session().LoadPatient(m_marta, 0, 0, 0, false);
+        view->NewReceipt()->PatientID = m_marta;
+        AnswerPaymentDialog(QStringLiteral("Card"), QString::fromLatin1(c.button));
+        view->RegisterReceipt(false);
+        QStringList expected = {LineRow(m_doctorAdult, "3000000", c.inReceipt),
+                                LineRow(m_nurseChild, "800000", c.inReceipt)};
+        if (c.withArticle)
+            expected << LineRow(m_invoiceFee, "250000", true);
+        EXPECT_EQ(StoredLineRows(), expected);
+        if (c.inReceipt)
+            EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({"4050000"}));
+        EXPECT_EQ(view->NewReceipt(), nullptr);
+        EXPECT_FALSE(view->ExtraArticleAdded) << "consumed by the reset after the payment";
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
+TEST_P(PaymentTypeArticleTest, AReceiptNotStoredTakesThePaymentTypesArticleOutAgain)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    Exec(QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time"));
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { view->RegisterReceipt(false); }), EcClientFacade::kCashSessionClosedCode);
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}))
+        << "the next payment adds it once";
+    EXPECT_TRUE(view->ExtraArticleAdded);
+    bool handled = false;
+    view->HandleEscape(handled);
+    EXPECT_FALSE(view->ExtraArticleAdded) << "the next reset resets the lists";
+}
+
+TEST_P(PaymentTypeArticleTest, APaymentTypesArticleTheChecksRefuseStoresNothingAndKeepsTheLines)
+{
+    SetClinicSettings(QStringLiteral("<ShowQorUnit>1</ShowQorUnit><QorUnitIsMandatory>1</QorUnitIsMandatory>"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->GetQorUnitID(), 0);
+    view->QorUnitCombo().setCurrentIndex(view->QorUnitCombo().findData(0));
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrOk);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(dialogs.Texts(), QStringList({"Qor unit not selected"}));
+    EXPECT_EQ(StoredReceipts(), 0);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}));
+}
+
+TEST_P(PaymentTypeArticleTest, AnArticleIsAddedByIdForThePayingPartUnlessTheModuleLacksIt)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->AddArticleByID(m_invoiceFee, 1), 1);
+    EXPECT_EQ(view->AddArticleByID(m_invoiceFee + 1000, 0), 0);
+    ASSERT_EQ(view->NewReceipt()->Count(), 3);
+    const TTrArticle& line = view->NewReceipt()->Line(2);
+    EXPECT_EQ(line.EcArticleCode, QStringLiteral("910"));
+    EXPECT_EQ(line.PayingPart, 1);
+    EXPECT_EQ(line.Fee, 250000);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 3), QStringList({"Patient", "Patient", "Other"}));
+
+    // An article the module no longer sells is not added; the payment goes on without it.
+    delete m_view.data();
+    Exec(QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = %1").arg(m_invoiceFee));
+    view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    EXPECT_EQ(StoredLineRows(),
+              QStringList({LineRow(m_doctorAdult, "3000000", true), LineRow(m_nurseChild, "800000", true)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PaymentTypeArticleTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+TEST_P(NewLineAgreementTest, AfterAPaymentTheUnitsTakeTheLevelTheServerAnswersForTheirAgreement)
+{
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    TfrmeconomyOverView* view = OpenWithLineAt(QStringLiteral("Lab"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->NewReceipt()->Line(0).ReimbursementLevel, 1);
+    EXPECT_GT(view->ArticleGrid().topLevelItemCount(), 0) << "the articles of level 1";
+    EXPECT_TRUE(view->AgreementLabel().text().contains(QStringLiteral("Reimb level: 1")));
+    // Meanwhile the agreement has reached the next level.
+    Exec(QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 2 WHERE name = 'Region'"));
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+    view->RegisterReceipt(false);
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_TRUE(view->AgreementLabel().text().contains(QStringLiteral("Reimb level: 2")))
+        << view->AgreementLabel().text().toStdString();
+    EXPECT_EQ(view->ArticleGrid().topLevelItemCount(), 0) << "no article is priced for level 2";
+}
+
+// The article list "Visits" holds the combined article "Visit at work": Doctor adult paid by the
+// patient and Nurse child paid by another party; "Home visit" (Doctor adult) is in no list.
+class StructureArticleTest : public CashRegisterPaymentTest {
+protected:
+    void SetUp() override
+    {
+        CashRegisterPaymentTest::SetUp();
+        if (IsSkipped())
+            return;
+        const int atWork = AddCombined(QStringLiteral("Visit at work"), {{m_nurseChild, 1}, {m_doctorAdult, 0}});
+        m_homeVisit = AddCombined(QStringLiteral("Home visit"), {{m_doctorAdult, 0}});
+        Exec(QStringLiteral("INSERT INTO ec_category_structure_articles (ec_category_id, ec_structure_article_id, "
+                            "sort_order) VALUES (%1, %2, 1)")
+                 .arg(m_visits)
+                 .arg(atWork));
+        m_acme = Id(QStringLiteral("INSERT INTO addresses (name) VALUES ('Acme AB') RETURNING address_id"));
+    }
+    int AddCombined(const QString& name, const QList<std::pair<int, int>>& parts)
+    {
+        const int combined = Id(QStringLiteral("INSERT INTO ec_structure_articles (ec_module_id, name) VALUES (%1, '%2') "
+                                               "RETURNING ec_structure_article_id")
+                                    .arg(m_clinic)
+                                    .arg(name));
+        for (int order = 0; order < parts.size(); ++order)
+            Exec(QStringLiteral("INSERT INTO ec_structure_article_links (ec_structure_article_id, ec_article_id, paying_part, "
+                                "sort_order) VALUES (%1, %2, %3, %4)")
+                     .arg(combined)
+                     .arg(parts.at(order).first)
+                     .arg(parts.at(order).second)
+                     .arg(order + 1));
+        return combined;
+    }
+    // The view for Märta, the address list answering with the address (none: Cancel).
+    TfrmeconomyOverView* OpenForMarta(std::optional<int> address)
+    {
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (!view)
+            return nullptr;
+        view->SetParty(&m_party);
+        view->OtherPayingParty().ChooseAddress = [address] { return address; };
+        view->ChangePatient(m_marta);
+        view->StructureArticleGrid().setCurrentItem(view->StructureArticleGrid().topLevelItem(0));
+        return view;
+    }
+    // Lines stored without a receipt: their article and company.
+    QStringList PendingLines()
+    {
+        return Rows(QStringLiteral("SELECT ec_article_id, COALESCE(address_id, 0) FROM tr_articles WHERE tr_main_id IS NULL "
+                                   "ORDER BY tr_article_id"));
+    }
+
+    int m_acme = 0;
+    int m_homeVisit = 0;
+};
+
+TEST_P(StructureArticleTest, TypingSearchesTheCombinedArticlesByIdFromADigitOnElseByNameUntilEscape)
+{
+    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    ASSERT_NE(view, nullptr);
+    view->CategoryCombo().setCurrentIndex(view->CategoryCombo().findData(0));
+    view->ApplyCategory();
+    QTreeWidget& grid = view->StructureArticleGrid();
+    const auto type = [&grid](const QString& keys) {
+        for (const QChar key : keys)
+            Type(grid, key.toUpper().unicode(), QString(key));
+    };
+    type(QStringLiteral("OME"));
+    EXPECT_EQ(Column(grid, 1), QStringList({"Home visit"}));
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelStructSearch"))->text(), QStringLiteral("Search: OME"));
+    for (int i = 0; i < 3; ++i)
+        Type(grid, Qt::Key_Backspace);
+    EXPECT_EQ(Column(grid, 1), QStringList({"Home visit", "Visit at work"}));
+    EXPECT_TRUE(view->findChild<QLabel*>(QStringLiteral("LabelStructSearch"))->isHidden());
+    type(QString::number(m_homeVisit) + QStringLiteral("x"));
+    EXPECT_EQ(Column(grid, 1), QStringList()) << "a digit starts the id search, which every key edits";
+    Type(grid, Qt::Key_Backspace);
+    EXPECT_EQ(Column(grid, 1), QStringList({"Home visit"}));
+    bool handled = false;
+    view->HandleEscape(handled);
+    EXPECT_EQ(Column(grid, 1), QStringList({"Home visit", "Visit at work"}));
+}
+
+TEST_P(StructureArticleTest, TheListsCombinedArticlesAddTheirPartsThePatientsFirst)
+{
+    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Column(view->StructureArticleGrid(), 1), QStringList({"Visit at work"})) << "the unit's article list";
+    view->CategoryCombo().setCurrentIndex(view->CategoryCombo().findData(0));
+    view->ApplyCategory();
+    EXPECT_EQ(Column(view->StructureArticleGrid(), 1), QStringList({"Home visit", "Visit at work"})) << "all, by name";
+    view->StructureArticleGrid().setCurrentItem(view->StructureArticleGrid().topLevelItem(1));
+    Type(view->StructureArticleGrid(), Qt::Key_Insert);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}));
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 3), QStringList({"Patient", "Other"}));
+    EXPECT_TRUE(view->NewReceipt()->OtherPartFlag);
+    EXPECT_EQ(StoredReceipts(), 0) << "Insert only adds";
+}
+
+TEST_P(StructureArticleTest, EnterRegistersThePatientsPartThenTheOtherPartysUnlessTheModuleSavesItForTheCompany)
+{
+    const struct Case {
+        const char* what;
+        bool autoSave;
+        bool sessionCompany;        // chosen with "Company" before
+        bool companyListed; // the address list answers with the company when asked
+        int receipts;
+        bool pendingForAcme;
+    } cases[] = {
+        {"no automatic save: two payments", false, false, false, 2, false},
+        {"the session's company", true, true, false, 1, true},
+        {"the company asked for", true, false, true, 1, true},
+        {"no company given: the payment dialog", true, false, false, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetClinicSettings(c.autoSave ? QStringLiteral("<AutoSaveOthersPartOfStrArticle>1</AutoSaveOthersPartOfStrArticle>")
+                                     : QString());
+        TfrmeconomyOverView* view = OpenForMarta(c.companyListed ? std::optional(m_acme) : std::nullopt);
+        ASSERT_NE(view, nullptr);
+        if (c.sessionCompany) {
+            view->OtherPayingParty().ChooseAddress = [this] { return std::optional(m_acme); };
+            view->ChooseCompany();
+            view->OtherPayingParty().ChooseAddress = [] { return std::optional<int>(); };
+        }
+        test::OnNextModal<TFormPaymentType>([&c](TFormPaymentType& first) {
+            if (c.receipts == 2)
+                AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
+            first.Grid().setCurrentItem(first.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            first.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+        });
+        Type(view->StructureArticleGrid(), Qt::Key_Return);
+        EXPECT_EQ(StoredReceipts(), c.receipts);
+        EXPECT_EQ(PendingLines(),
+                  c.pendingForAcme ? QStringList({QStringLiteral("%1|%2").arg(m_nurseChild).arg(m_acme)}) : QStringList());
+        EXPECT_EQ(view->NewReceipt(), nullptr);
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StructureArticleTest, ::testing::ValuesIn(test::AllBackends()),
+                         test::BackendParamName);
+
+// The patient panel's start dialogues: Desk 1 asks for the care provider, so "By whom and
+// where" is offered.
+class StartDialogueTest : public CashRegisterPaymentTest {
+protected:
+    TfrmeconomyOverView* OpenAsking(const QString& resetDialogues)
+    {
+        SetClinicSettings(QStringLiteral("<ShowLiable>1</ShowLiable>") + resetDialogues);
+        TfrmeconomyOverView* view = OpenFromAction();
+        if (view)
+            view->SetParty(&m_party);
+        return view;
+    }
+    // The next "By whom and where" confirmed on the unit of its first row; counted.
+    void ConfirmWhoAndWhere()
+    {
+        test::OnNextModal<TFormWhoAndWhere>([this](TFormWhoAndWhere& dialog) {
+            ++m_whoAndWhereShown;
+            dialog.OkButton().click();
+        });
+    }
+    int m_whoAndWhereShown = 0;
+};
+
+TEST_P(StartDialogueTest, ThePatientButtonAndPictureAskByWhomAndWhereOnceAPatientIsPicked)
+{
+    TfrmeconomyOverView* view = OpenAsking(QStringLiteral("<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>"));
+    ASSERT_NE(view, nullptr);
+    {
+        GroupPatients cancelled({});
+        view->findChild<QPushButton*>(QStringLiteral("ButtonOpenPatient"))->click();
+    }
+    EXPECT_EQ(m_whoAndWhereShown, 0) << "no patient, no start dialogue";
+    {
+        GroupPatients finder({m_marta});
+        ConfirmWhoAndWhere();
+        view->findChild<QPushButton*>(QStringLiteral("ButtonOpenPatient"))->click();
+    }
+    EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
+    EXPECT_EQ(m_whoAndWhereShown, 1);
+    EXPECT_TRUE(view->WhoAndWhereAsked);
+    {
+        // Answered already until the next registration.
+        GroupPatients finder({m_karl});
+        auto* picture = view->findChild<QLabel*>(QStringLiteral("ImagePatient"));
+        ASSERT_NE(picture, nullptr);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                                Qt::NoModifier);
+        QCoreApplication::sendEvent(picture, &doubleClick);
+    }
+    EXPECT_EQ(view->Session().Patient.PatientID, m_karl);
+    EXPECT_EQ(m_whoAndWhereShown, 1);
+}
+
+TEST_P(StartDialogueTest, TheResetAsksForThePatientAndByWhomAndWhereAsTheModuleAsks)
+{
+    const struct Case {
+        const char* settings;
+        bool pending;          // a patient is due
+        bool asked;            // "By whom and where" answered
+        bool forced;           // "&Start"
+        bool patientAsked;
+        bool whoAndWhereShown;
+    } cases[] = {
+        {"", true, false, false, false, false},
+        {"", true, true, true, true, true},
+        {"<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>", true, false, false, true, false},
+        {"<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>", false, false, false, false, false},
+        {"<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>", true, false, false, false, false},
+        {"<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>", false, false, false, false, true},
+        {"<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>", false, true, false, false, false},
+        {"<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>"
+         "<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>",
+         true, false, false, true, true},
+        {"<OpenPatientDialogueOnReset>1</OpenPatientDialogueOnReset>"
+         "<OpenWhoAndWhereDialogueOnReset>1</OpenWhoAndWhereDialogueOnReset>",
+         true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + (c.pending ? " pending" : "") + (c.asked ? " asked" : "") +
+                     (c.forced ? " forced" : ""));
+        TfrmeconomyOverView* view = OpenAsking(QString::fromLatin1(c.settings));
+        ASSERT_NE(view, nullptr);
+        view->PatientDialoguePending = c.pending;
+        view->WhoAndWhereAsked = c.asked;
+        m_whoAndWhereShown = 0;
+        GroupPatients finder({m_marta});
+        if (c.whoAndWhereShown)
+            ConfirmWhoAndWhere();
+        view->StartDialogue(c.forced);
+        EXPECT_EQ(view->Session().Patient.PatientID, c.patientAsked ? m_marta : 0);
+        EXPECT_EQ(m_whoAndWhereShown, c.whoAndWhereShown ? 1 : 0);
+        EXPECT_EQ(view->WhoAndWhereAsked, c.asked || c.whoAndWhereShown);
+        delete m_view.data();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StartDialogueTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
 
 // Märta at Desk 1 with the companies of the address register and her relatives.
 class OtherPayingPartyTest : public EcCashRegisterViewTest {
@@ -3511,6 +3900,86 @@ TEST_P(PendingArticleTest, APatientWithPendingLinesIsShownOnTheirPageWhereTheMod
     view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
     EXPECT_EQ(view->PatientPanel().currentWidget(), &view->PendingArticleList());
     EXPECT_EQ(PendingGrid(*view).topLevelItemCount(), 2);
+}
+
+TEST_P(PendingArticleTest, AShownPatientLeavesTheFocusOnTheListsOrOnHerPendingLinesWhenTheyAreShown)
+{
+    const struct Case {
+        bool checkForPending;
+        int patient;
+        const char* focused;
+    } cases[] = {
+        {false, 0, "cxGridArticle"},
+        {true, 0, "cxGridArticle"},
+        {true, 1, "ZVTreeListPendingArticle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.checkForPending ? "checked" : "not checked") + (c.patient ? " Märta" : " Karl"));
+        SetClinicSettings(c.checkForPending ? QStringLiteral("<CheckForPendingArticle>1</CheckForPendingArticle>") : QString());
+        TfrmeconomyOverView* view = OpenWithPendingLines();
+        ASSERT_NE(view, nullptr);
+        view->show();
+        // Märta is loaded already; Karl has no pending lines.
+        if (c.patient)
+            view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_karl));
+        view->EcUnitCombo().setFocus();
+        ASSERT_EQ(view->focusWidget(), &view->EcUnitCombo());
+        view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(c.patient ? m_marta : m_karl));
+        ASSERT_NE(view->focusWidget(), nullptr);
+        EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
+TEST_P(PendingArticleTest, ThePreviewShowsTheFocusedLineWhileItsSlideIsOpenWithTheClaimInPrivateCare)
+{
+    for (const bool privateCare : {false, true}) {
+        SCOPED_TRACE(privateCare ? "SWEPRIVATE" : "STANDARD");
+        SetClinicSettings(privateCare ? QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>") : QString());
+        TfrmeconomyOverView* view = OpenWithPendingLines();
+        ASSERT_NE(view, nullptr);
+        ShowPendingPage(*view);
+        TEcPendingArticleList& list = view->PendingArticleList();
+        const QString first = list.Preview().toPlainText();
+        for (const QString& shown : {QStringLiteral("101 Doctor adult"), view->GetEcUnitText(), QStringLiteral("Fee:"),
+                                     EcAmountText(3000000)})
+            EXPECT_TRUE(first.contains(shown)) << shown.toStdString() << " in " << first.toStdString();
+        EXPECT_EQ(first.contains(QStringLiteral("Reimb:")), privateCare);
+        EXPECT_EQ(first.contains(QStringLiteral("Claim:")) && first.contains(EcAmountText(500000 - 3000000)), privateCare);
+        list.PreviewSlide().Button()->SetMiniMized(true);
+        list.Grid().setCurrentItem(list.Grid().topLevelItem(1));
+        EXPECT_EQ(list.Preview().toPlainText(), first) << "not while minimised";
+        list.PreviewSlide().Button()->SetMiniMized(false);
+        EXPECT_TRUE(list.Preview().toPlainText().contains(QStringLiteral("102 Nurse child"))) << "opening shows it at once";
+        delete m_view.data();
+        ForgetReceipts();
+    }
+}
+
+TEST_P(PendingArticleTest, ThePendingPageFilledWithinTheSecondThePatientWasShownReusesItsReadOnce)
+{
+    SetClinicSettings(QStringLiteral("<CheckForPendingArticle>1</CheckForPendingArticle>"));
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    test::ManualClock clock(QDateTime::currentDateTime());
+    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_karl));
+    ASSERT_EQ(view->PatientPanel().currentIndex(), int(TEcPatientPanel::pgPatient)) << "Karl has none";
+    // Märta's lines become Karl's after his were read.
+    Exec(QStringLiteral("UPDATE tr_articles SET patient_id = %1 WHERE tr_main_id IS NULL").arg(m_karl));
+    ShowPendingPage(*view);
+    EXPECT_EQ(PendingGrid(*view).topLevelItemCount(), 0) << "the read of showing him, within the same second";
+    view->PatientPanel().setCurrentIndex(TEcPatientPanel::pgPatient);
+    ShowPendingPage(*view);
+    EXPECT_EQ(PendingGrid(*view).topLevelItemCount(), 2) << "that read is reused once only";
+
+    view->PatientPanel().setCurrentIndex(TEcPatientPanel::pgPatient);
+    view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(m_marta));
+    ASSERT_EQ(view->PatientPanel().currentIndex(), int(TEcPatientPanel::pgPatient)) << "Märta has none now";
+    Exec(QStringLiteral("UPDATE tr_articles SET patient_id = %1 WHERE tr_main_id IS NULL").arg(m_marta));
+    clock.AdvanceMSecs(1000);
+    ShowPendingPage(*view);
+    EXPECT_EQ(PendingGrid(*view).topLevelItemCount(), 2) << "read again a second later";
 }
 
 TEST_P(PendingArticleTest, InPrivateCareTheReceiptClaimsThePendingLinesUnderTheUnitsAgreement)

@@ -112,9 +112,10 @@ protected:
     }
 
     // A receipt at the first desk paid by the company (or, for 0, the patient) with one new line
-    // of newFee (none for 0) and the pending lines listed; its TrMainID.
+    // of newFee (none for 0) and the pending lines listed; its TrMainID. levels takes the
+    // agreement levels the server answers.
     int TakeOver(int patientId, int addressId, const QList<int>& pending, qint64 newFee = 0,
-                 const QList<std::pair<int, int>>& claimed = {})
+                 const QList<std::pair<int, int>>& claimed = {}, FacadeDataSet* levels = nullptr)
     {
         auto [main, articles, items] = FacadeProxy::Call(Anna(), NewTransactionRecordsets);
         auto [itemCodes, itemFuncs, claims] = FacadeProxy::Call(Anna(), NewArticleDetailRecordsets);
@@ -140,8 +141,11 @@ protected:
             claims->FieldByName(kReimbursementLevel).SetValue(2);
             claims->Post();
         }
-        return FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles, *items, *itemCodes,
-                                 *itemFuncs, *claims, pending);
+        auto [answered, trMainId] = FacadeProxy::Call(Anna(), SaveTransactionWithPendingArticles, *main, *articles,
+                                                      *items, *itemCodes, *itemFuncs, *claims, pending);
+        if (levels)
+            *levels = std::move(answered);
+        return trMainId;
     }
 
     QList<int> PendingLineIds()
@@ -239,7 +243,9 @@ TEST_P(SavedPendingArticlesTest, AnInvoiceTakesOverTheCompanysPendingLinesWithTh
 TEST_P(SavedPendingArticlesTest, APatientsReceiptTakesOverHerPendingLinesBesideNewOnes)
 {
     SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}});
-    const int receipt = TakeOver(m_marta, 0, PendingLineIds(), 25'0000);
+    FacadeDataSet levels;
+    const int receipt = TakeOver(m_marta, 0, PendingLineIds(), 25'0000, {}, &levels);
+    EXPECT_TRUE(levels->IsEmpty()) << "no claim, no agreement";
     EXPECT_EQ(Column(*FacadeProxy::Call(Anna(), GetTrMain, receipt), kSubFee), QStringList({"125"}));
     EXPECT_EQ(FacadeProxy::Call(Anna(), GetTrMainArticles, receipt)->RecordCount(), 2);
     EXPECT_TRUE(PendingLineIds().isEmpty());
@@ -304,7 +310,14 @@ TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByThei
         << "a pending line is named by its id negated";
     EXPECT_EQ(PendingLineIds(), lines) << "nothing stored";
 
-    const int receipt = TakeOver(m_marta, 0, lines, 25'0000, {{-lines.at(1), region}, {1, region}});
+    // The agreement's level as it stands when the receipt is stored, the agreement once.
+    SqlQuery(Db(), QStringLiteral("UPDATE ec_contracts SET current_reimb_level = 3 WHERE ec_contract_id = :region"))
+        .Bind(QStringLiteral("region"), region)
+        .Exec();
+    FacadeDataSet levels;
+    const int receipt = TakeOver(m_marta, 0, lines, 25'0000, {{-lines.at(1), region}, {1, region}}, &levels);
+    EXPECT_EQ(test::RowTexts(*levels, {kEcContractID, kCurrentReimbLevel}),
+              QStringList({QStringLiteral("%1|3").arg(region)}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT CASE WHEN a.tr_article_id = %1 THEN 1 ELSE 0 END, c.ec_contract_id, c.reimbursement_level FROM "
                                   "tr_article_claims c JOIN tr_articles a ON a.tr_article_id = c.tr_article_id WHERE "
                                   "a.tr_main_id = %2 ORDER BY c.tr_article_claim_id")

@@ -97,6 +97,10 @@ TEST_P(RegistrationReadsTest, OnlyTheUsersOfTheModuleReadItsFeeCalculationsAndCo
          kFeeCalculationNotFoundCode},
         {"combined articles of another module", [&] { FacadeProxy::Call(Anna(), GetEcStructureArticleParts, m_dental); },
          kNotEcModuleUserCode},
+        {"combined article names of another module", [&] { FacadeProxy::Call(Anna(), GetEcStructureArticles, m_dental); },
+         kNotEcModuleUserCode},
+        {"article lists' combined articles of another module",
+         [&] { FacadeProxy::Call(Anna(), GetCategoryStructureArticles, m_dental); }, kNotEcModuleUserCode},
         {"the module's own", [&] { FacadeProxy::Call(Bo(), GetEcFeeCalculation, dentalFee); }, test::kNoFacadeError},
     };
     for (const Case& c : cases) {
@@ -116,6 +120,41 @@ TEST_P(RegistrationReadsTest, TheCombinedArticlesPartsComeInTheirOrderOfActiveCo
     const FacadeDataSet parts = FacadeProxy::Call(Anna(), GetEcStructureArticleParts, m_clinic);
     EXPECT_EQ(test::RowTexts(*parts, {kEcStructureArticleID, kEcArticleID, kPayingPart, kSortOrder}),
               QStringList({QStringLiteral("%1|%2|1|1").arg(package).arg(lab), QStringLiteral("%1|%2|0|2").arg(package).arg(visit)}));
+}
+
+TEST_P(RegistrationReadsTest, ActiveCombinedArticlesAreListedByNameAndByTheirArticleLists)
+{
+    const int visit = AddArticle(m_clinic, QStringLiteral("100"), QStringLiteral("Visit"), {});
+    const int withLab = AddCombinedArticle(m_clinic, QStringLiteral("Visit with lab"), true, {{visit, 0}});
+    const int old = AddCombinedArticle(m_clinic, QStringLiteral("Old package"), false, {{visit, 0}});
+    const int atWork = AddCombinedArticle(m_clinic, QStringLiteral("At work"), true, {{visit, 1}});
+    AddCombinedArticle(m_dental, QStringLiteral("Dental package"), true, {});
+    const auto addList = [this](const QString& name, const QList<int>& combined) {
+        const int list = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_categories (ec_module_id, name) VALUES (:module, "
+                                                       ":name) RETURNING ec_category_id"))
+                             .Bind(QStringLiteral("module"), m_clinic)
+                             .Bind(QStringLiteral("name"), name)
+                             .ExecScalar()
+                             .toInt();
+        for (int order = 0; order < combined.size(); ++order)
+            SqlQuery(Db(), QStringLiteral("INSERT INTO ec_category_structure_articles (ec_category_id, "
+                                          "ec_structure_article_id, sort_order) VALUES (:list, :combined, :order)"))
+                .Bind(QStringLiteral("list"), list)
+                .Bind(QStringLiteral("combined"), combined.at(order))
+                .Bind(QStringLiteral("order"), order)
+                .Exec();
+        return list;
+    };
+    const int visits = addList(QStringLiteral("Visits"), {withLab, old, atWork});
+    const int companies = addList(QStringLiteral("Companies"), {atWork});
+
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), GetEcStructureArticles, m_clinic), {kEcStructureArticleID, kName}),
+              QStringList({QStringLiteral("%1|At work").arg(atWork), QStringLiteral("%1|Visit with lab").arg(withLab)}));
+    EXPECT_EQ(test::RowTexts(*FacadeProxy::Call(Anna(), GetCategoryStructureArticles, m_clinic),
+                             {kEcStructureArticleID, kEcCategoryID}),
+              QStringList({QStringLiteral("%1|%2").arg(withLab).arg(visits), QStringLiteral("%1|%2").arg(atWork).arg(visits),
+                           QStringLiteral("%1|%2").arg(atWork).arg(companies)}))
+        << "by list and order, the inactive one left out";
 }
 
 TEST_P(RegistrationReadsTest, TheArticlesItemsCarryTheirUnitFilterValuesAndTheModuleItsOwnItemTypeAndLevels)
