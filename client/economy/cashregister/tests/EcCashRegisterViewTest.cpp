@@ -2467,7 +2467,7 @@ TEST_P(PaymentTypeArticleTest, ACardPaymentAddsItsArticleToTheReceiptButSavingOn
             EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({"4050000"}));
         EXPECT_EQ(view->NewReceipt(), nullptr);
         EXPECT_FALSE(view->ExtraArticleAdded) << "consumed by the reset after the payment";
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
     }
 }
@@ -2520,7 +2520,7 @@ TEST_P(PaymentTypeArticleTest, AnArticleIsAddedByIdForThePayingPartUnlessTheModu
     EXPECT_EQ(Column(view->NewReceiptGrid(), 3), QStringList({"Patient", "Patient", "Other"}));
 
     // An article the module no longer sells is not added; the payment goes on without it.
-    delete m_view.data();
+    delete m_frame.data();
     Exec(QStringLiteral("UPDATE ec_articles SET active = FALSE WHERE ec_article_id = %1").arg(m_invoiceFee));
     view = OpenWithTwoLines();
     ASSERT_NE(view, nullptr);
@@ -2688,7 +2688,7 @@ TEST_P(StructureArticleTest, EnterRegistersThePatientsPartThenTheOtherPartysUnle
         EXPECT_EQ(PendingLines(),
                   c.pendingForAcme ? QStringList({QStringLiteral("%1|%2").arg(m_nurseChild).arg(m_acme)}) : QStringList());
         EXPECT_EQ(view->NewReceipt(), nullptr);
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
     }
 }
@@ -2788,7 +2788,7 @@ TEST_P(StartDialogueTest, TheResetAsksForThePatientAndByWhomAndWhereAsTheModuleA
         EXPECT_EQ(view->Session().Patient.PatientID, c.patientAsked ? m_marta : 0);
         EXPECT_EQ(m_whoAndWhereShown, c.whoAndWhereShown ? 1 : 0);
         EXPECT_EQ(view->WhoAndWhereAsked, c.asked || c.whoAndWhereShown);
-        delete m_view.data();
+        delete m_frame.data();
     }
 }
 
@@ -3927,7 +3927,7 @@ TEST_P(PendingArticleTest, AShownPatientLeavesTheFocusOnTheListsOrOnHerPendingLi
         view->ReceiveBusString(QStringLiteral("PatientID|%1").arg(c.patient ? m_marta : m_karl));
         ASSERT_NE(view->focusWidget(), nullptr);
         EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
     }
 }
@@ -3952,7 +3952,7 @@ TEST_P(PendingArticleTest, ThePreviewShowsTheFocusedLineWhileItsSlideIsOpenWithT
         EXPECT_EQ(list.Preview().toPlainText(), first) << "not while minimised";
         list.PreviewSlide().Button()->SetMiniMized(false);
         EXPECT_TRUE(list.Preview().toPlainText().contains(QStringLiteral("102 Nurse child"))) << "opening shows it at once";
-        delete m_view.data();
+        delete m_frame.data();
         ForgetReceipts();
     }
 }
