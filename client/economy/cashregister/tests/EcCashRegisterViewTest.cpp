@@ -2517,7 +2517,7 @@ TEST_P(PaymentTypeArticleTest, AnArticleIsAddedByIdForThePayingPartUnlessTheModu
     EXPECT_EQ(line.EcArticleCode, QStringLiteral("910"));
     EXPECT_EQ(line.PayingPart, 1);
     EXPECT_EQ(line.Fee, 250000);
-    EXPECT_EQ(Column(view->NewReceiptGrid(), 3), QStringList({"Patient", "Patient", "Other"}));
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 5), QStringList({"Patient", "Patient", "Other"}));
 
     // An article the module no longer sells is not added; the payment goes on without it.
     delete m_frame.data();
@@ -2646,7 +2646,7 @@ TEST_P(StructureArticleTest, TheListsCombinedArticlesAddTheirPartsThePatientsFir
     Type(view->StructureArticleGrid(), Qt::Key_Insert);
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}));
-    EXPECT_EQ(Column(view->NewReceiptGrid(), 3), QStringList({"Patient", "Other"}));
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 5), QStringList({"Patient", "Other"}));
     EXPECT_TRUE(view->NewReceipt()->OtherPartFlag);
     EXPECT_EQ(StoredReceipts(), 0) << "Insert only adds";
 }
