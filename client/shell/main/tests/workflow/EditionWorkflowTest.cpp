@@ -20,11 +20,11 @@
 #include "SickLeaveLv_Edit.h"
 #include "SystemPrinterOutput.h"
 #include "Talon_Edit.h"
-#include "WarningPopUp.h"
 #include "WorkflowUser.h"
 #include "XmlDocument.h"
 #include "ZVTreeListRow.h"
 #include "ZVTreeNavigator.h"
+#include "frmYellowNotePopUp.h"
 #include "XmlSchema.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -185,8 +185,8 @@ protected:
     }
 
     // Finds the patient by code number from the file menu and opens the casebook chosen; the
-    // warnings of a patient with some pop up as it opens and are closed.
-    void OpenCasebook(const char* codeNumber, const char* journalType, bool warned = false)
+    // patient's yellow notes, when asked, pop up as it opens and are closed.
+    void OpenCasebook(const char* codeNumber, const char* journalType, bool yellowNotes = false)
     {
         const int patient = PatientByCode(codeNumber);
         const int type = JournalType(journalType);
@@ -196,8 +196,8 @@ protected:
             user.ClickPatient(patient);
             user.ChooseCasebook(type);
             user.PressOk();
-            if (warned)
-                WhenShown<TfrmWarningPopUp>([](TfrmWarningPopUp& warnings) { Click(*Control<QPushButton>(warnings, "btnOK")); });
+            if (yellowNotes)
+                WhenShown<TfrmYellowNotePopUp>([](TfrmYellowNotePopUp& notes) { Click(*Control<QPushButton>(notes, "Button1")); });
         });
         FileMenuEntry(kOpenFindPatientEntry).trigger();
         QCoreApplication::sendPostedEvents();
@@ -371,7 +371,7 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     ASSERT_GT(referral, 0) << "the demo referral of Søren";
     const int billsBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
     LogIn("mads", kOesterby);
-    OpenCasebook(kSoeren, "Almen praksis", true);
+    OpenCasebook(kSoeren, "Almen praksis");
     // The module's casebook entries stand in menus of their own on the bar.
     Choose(nullptr, "act07NewBillDk");
     auto& editor = Shown<economydk::TfrmEconomyDkEditBill>();
@@ -412,7 +412,7 @@ TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumbe
     const QString rows = QStringLiteral("SELECT COUNT(*) FROM sickleavelv_rows WHERE patient_id = :value");
     const int before = Scalar(rows, liga).toInt();
     LogIn("anna", kRiga);
-    OpenCasebook(kLiga, "Ģimenes ārsta prakse", true);
+    OpenCasebook(kLiga, "Ģimenes ārsta prakse");
     Choose("mnuNew", "muNewSickLeaveLv");
     auto& editor = Shown<TfrmSickLeaveLvEdit>();
 
@@ -437,7 +437,7 @@ TEST_F(EditionWorkflowTest, ALatvianTalonIsStoredInTheSeries)
     const QString talons = QStringLiteral("SELECT COUNT(*) FROM talons WHERE patient_id = :value");
     const int before = Scalar(talons, liga).toInt();
     LogIn("anna", kRiga);
-    OpenCasebook(kLiga, "Ģimenes ārsta prakse", true);
+    OpenCasebook(kLiga, "Ģimenes ārsta prakse");
     Choose("mnuNew", "muNewTalon");
     auto& editor = Shown<TfrmTalonEdit>();
 
@@ -463,7 +463,7 @@ struct EditionCase {
     const char* unit;
     const char* patient;
     const char* casebook;
-    bool warned;
+    bool yellowNotes;
     QList<TModuleID> offered;
     QList<TModuleID> notOffered;
 };
@@ -487,7 +487,7 @@ TEST_P(EditionCasebookTest, TheCasebookOffersTheUnitsEditionsModules)
 {
     const EditionCase& edition = GetParam();
     LogIn(edition.user, edition.unit);
-    OpenCasebook(edition.patient, edition.casebook, edition.warned);
+    OpenCasebook(edition.patient, edition.casebook, edition.yellowNotes);
     SaveScreen(QStringLiteral("edition-casebook-%1.png").arg(QString::fromLatin1(edition.name)).toLatin1().constData());
 
     const QSet<int> shown = NavigatorModules(Window().ActiveContainer()->Navigator());
@@ -500,13 +500,13 @@ TEST_P(EditionCasebookTest, TheCasebookOffersTheUnitsEditionsModules)
 INSTANTIATE_TEST_SUITE_P(
     Units, EditionCasebookTest,
     ::testing::Values(
-        EditionCase{"Swedish", "anna", kNorrby, kMaerta, "Primary care", false,
+        EditionCase{"Swedish", "anna", kNorrby, kMaerta, "Primary care", true,
                     {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions, TModuleID::miDiagnose},
                     {TModuleID::miPrescriptionDk, TModuleID::miSickLeaveLv}},
-        EditionCase{"Danish", "mads", kOesterby, kSoeren, "Almen praksis", true,
+        EditionCase{"Danish", "mads", kOesterby, kSoeren, "Almen praksis", false,
                     {TModuleID::miPrescriptionDk, TModuleID::miDiagnose},
                     {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions, TModuleID::miSickLeaveLv}},
-        EditionCase{"Latvian", "anna", kRiga, kLiga, "Ģimenes ārsta prakse", true,
+        EditionCase{"Latvian", "anna", kRiga, kLiga, "Ģimenes ārsta prakse", false,
                     {TModuleID::miSickLeaveLv, TModuleID::miDiagnose},
                     {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions,
                      TModuleID::miPrescriptionDk}}),
