@@ -36,6 +36,16 @@ inline constexpr const char* kGeneralCasebooks[] = {kSwedishGeneralCasebook, kDa
 // only its own journal type.
 QList<QVariant> CasebookIdsServedBy(Database& database, const char* journalType);
 
+// Calls add (entry, journal type id) for each entry of a demo catalogue (with its journalType)
+// and each journal type it serves.
+template <typename Entries, typename Add>
+void AddForServedCasebooks(Database& database, const Entries& entries, Add add)
+{
+    for (const auto& entry : entries)
+        for (const QVariant& typeId : CasebookIdsServedBy(database, entry.journalType))
+            add(entry, typeId);
+}
+
 // Fills a migrated database with a small installation to try the system on: a Swedish, a
 // Danish and a Latvian unit, the journal types of general care above, "Child health" and "School
 // health" with each unit's access to them, a system administrator "admin" and the clinicians

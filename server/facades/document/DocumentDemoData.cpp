@@ -158,10 +158,8 @@ public:
 
     void AddTemplates()
     {
-        for (const DemoTemplate& demo : kTemplates) {
-            for (const QVariant& typeId : CasebookIdsServedBy(m_database, demo.journalType))
-                AddTemplate(demo, typeId);
-        }
+        AddForServedCasebooks(m_database, kTemplates,
+                              [this](const DemoTemplate& demo, const QVariant& typeId) { AddTemplate(demo, typeId); });
     }
 
     void AddTemplate(const DemoTemplate& demo, const QVariant& typeId)
