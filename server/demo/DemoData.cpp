@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QVariant>
+#include <iterator>
 #include <optional>
 
 namespace qor {
@@ -45,12 +46,14 @@ const char* const kRiga = "Rīgas ģimenes ārstu prakse";
 
 const DemoUnit kUnits[] = {{kNorrby, "SE"}, {kOesterby, "DK"}, {kRiga, "LV"}};
 
-const char* const kJournalTypes[] = {"Primary care", "Child health", "School health"};
+// Each unit has a general casebook type of its own; the child and school health ones are shared.
+const char* const kJournalTypes[] = {kSwedishGeneralCasebook, "Child health", "School health", kDanishGeneralCasebook,
+                                     kLatvianGeneralCasebook};
 
 const DemoAccess kAccess[] = {
-    {kNorrby, "Primary care", 3}, {kNorrby, "Child health", 3}, {kNorrby, "School health", 1},
-    {kOesterby, "Primary care", 3}, {kOesterby, "Child health", 2},
-    {kRiga, "Primary care", 3}, {kRiga, "School health", 2},
+    {kNorrby, kSwedishGeneralCasebook, 3}, {kNorrby, "Child health", 3}, {kNorrby, "School health", 1},
+    {kOesterby, kDanishGeneralCasebook, 3}, {kOesterby, "Child health", 2},
+    {kRiga, kLatvianGeneralCasebook, 3},   {kRiga, "School health", 2},
 };
 
 const QList<DemoUser> kUsers = {
@@ -171,6 +174,22 @@ bool CreateUser(DemoWriter& writer, const DemoUser& user, const QString& passwor
 }
 
 } // namespace
+
+QList<QVariant> CasebookIdsServedBy(Database& database, const char* journalType)
+{
+    const QList<const char*> served = qstrcmp(journalType, kSwedishGeneralCasebook) == 0
+                                          ? QList<const char*>(std::begin(kGeneralCasebooks), std::end(kGeneralCasebooks))
+                                          : QList<const char*>{journalType};
+    QList<QVariant> ids;
+    for (const char* name : served) {
+        const QVariant id = SqlQuery(database, QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"))
+                                .Bind(QStringLiteral("name"), QString::fromUtf8(name))
+                                .ExecScalar();
+        if (!id.isNull())
+            ids.append(id);
+    }
+    return ids;
+}
 
 DemoResult InitDemo(Database& database, const DemoOptions& options)
 {

@@ -17,6 +17,8 @@
 #include "OpenFramesCommand.h"
 #include "OpenModuleCommand.h"
 #include "PartyWorkingDate.h"
+#include "SessionRights.h"
+#include "UserRights.h"
 #include "ZVFrameData.h"
 #include "ZVFramesetColor.h"
 #include "ZVImageViewList.h"
@@ -76,6 +78,14 @@ bool AnyUnitBesides(DataSet& units, int ownUnitId)
             return true;
     }
     return false;
+}
+
+// A module is created for a party once the session's rights grant it in the party's journal type;
+// without rights installed (no session yet) nothing is checked.
+bool RightsGrant(const TZVParty& party, TModuleID moduleId)
+{
+    TZVUserRights* rights = SessionUserRights();
+    return !rights || rights->IsModuleAllowed(party.JournalTypeID(), moduleId);
 }
 
 IFrameDataServices* ServicesOf(const TZVParty& party)
@@ -240,6 +250,8 @@ const QList<TZVdaModule*>& TZVFramesetContainer::GetModules()
 void TZVFramesetContainer::CreateModules()
 {
     for (const ModuleClass& moduleClass : m_registry.ClassesForContainer(m_kind)) {
+        if (!RightsGrant(*m_party, moduleClass.moduleId))
+            continue;
         TZVdaModule* module = moduleClass.create(this);
         module->setObjectName(MakeUniqueComponentName(QStringLiteral("DA_")));
         m_modules.append(module);

@@ -123,8 +123,9 @@ public:
     // settings page (the page as text) comes this way.
     void RelayNotification(QObject* sender, TModuleID moduleId, const QString& text);
 
-    // The data modules of the container's kind, created on first use, each with the party, the
-    // container's handlers and its messages started.
+    // The data modules of the container's kind that the session's rights grant in the party's
+    // journal type, created on first use, each with the party, the container's handlers and its
+    // messages started.
     const QList<TZVdaModule*>& GetModules();
     // On first call builds the frameset: modules, navigator, module strip, the casebook's unit
     // flags and FramesetOpened; "My work" then starts the unit's default macro when the user's

@@ -25,7 +25,7 @@ struct TableCount {
     int rows;
 };
 // What one run on an empty database creates.
-const TableCount kDemoCounts[] = {{"units", 3},     {"journal_types", 3}, {"journal_type_access", 7},
+const TableCount kDemoCounts[] = {{"units", 3},     {"journal_types", 5}, {"journal_type_access", 7},
                                   {"users", 3},     {"user_data", 3},     {"user_units", 6}};
 
 class DemoDataTest : public test::BackendTest {
@@ -68,7 +68,7 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
         EXPECT_EQ(account.password, "demo-pw");
     }
     EXPECT_EQ(logins, kDemoLogins);
-    EXPECT_EQ(result.createdRows, 25);
+    EXPECT_EQ(result.createdRows, 27);
     ExpectDemoCounts();
     EXPECT_EQ(ServerSetting(Db(), QString(kCustomerInfoSetting)), "Qor demo installation");
 
@@ -77,6 +77,19 @@ TEST_P(DemoDataTest, AFirstRunCreatesUnitsJournalTypesAccessAndUsers)
     ASSERT_GT(riga, 0);
     ASSERT_GT(osterby, 0);
     EXPECT_GT(UnitId(QString::fromUtf8("Vårdcentralen Norrby")), 0);
+    // Each unit writes in a general casebook type of its own.
+    const int norrby = UnitId(QString::fromUtf8("Vårdcentralen Norrby"));
+    const struct {
+        int unit;
+        const char* journalType;
+        int level;
+    } general[] = {{norrby, kSwedishGeneralCasebook, 3},  {norrby, kDanishGeneralCasebook, 0},
+                   {osterby, kDanishGeneralCasebook, 3},  {osterby, kSwedishGeneralCasebook, 0},
+                   {riga, kLatvianGeneralCasebook, 3},    {riga, kSwedishGeneralCasebook, 0}};
+    for (const auto& access : general)
+        EXPECT_EQ(JournalTypeAccessLevel(Db(), access.unit, JournalTypeId(QString::fromUtf8(access.journalType))),
+                  access.level)
+            << access.unit << " " << access.journalType;
     EXPECT_EQ(JournalTypeAccessLevel(Db(), osterby, JournalTypeId("Child health")), 2);
     EXPECT_EQ(JournalTypeAccessLevel(Db(), osterby, JournalTypeId("School health")), 0);
     EXPECT_EQ(JournalTypeAccessLevel(Db(), riga, JournalTypeId("School health")), 2);
@@ -125,7 +138,7 @@ TEST_P(DemoDataTest, WhatExistsAlreadyIsLeftAsItIs)
     EXPECT_EQ(logins, (QStringList{"admin", "mads"}));
     EXPECT_EQ(rows.Count("units"), 3);
     EXPECT_EQ(rows.Count("users"), 3);
-    EXPECT_EQ(rows.Count("journal_types"), 3);
+    EXPECT_EQ(rows.Count("journal_types"), 5);
     EXPECT_EQ(rows.Count("journal_type_access"), 7);
     EXPECT_EQ(UnitId(QString::fromUtf8("Vårdcentralen Norrby")), norrby);
     EXPECT_EQ(JournalTypeAccessLevel(Db(), norrby, primaryCare), 1);

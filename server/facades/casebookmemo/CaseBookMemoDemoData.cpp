@@ -4,10 +4,13 @@
 #include "Clock.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoData.h"
 #include "DemoWriter.h"
 
 #include <QHash>
 #include <QVariantHash>
+
+#include <iterator>
 
 namespace qor {
 
@@ -22,9 +25,11 @@ struct DemoJournalTypeKeywords {
     QList<const char*> terms;
 };
 
+// Every unit's general casebook offers all the keywords.
 const DemoJournalTypeKeywords kJournalTypeKeywords[] = {
-    {"Primary care", false, {"Reason for visit", "Status", "Blood pressure", "Body weight", "Temperature", "Smoking",
-                             "Allergy", "Assessment", "Plan", "Follow-up"}},
+    {kSwedishGeneralCasebook, false, {std::begin(kKeywordTerms), std::end(kKeywordTerms)}},
+    {kDanishGeneralCasebook, false, {std::begin(kKeywordTerms), std::end(kKeywordTerms)}},
+    {kLatvianGeneralCasebook, false, {std::begin(kKeywordTerms), std::end(kKeywordTerms)}},
     {"Child health", false, {"Reason for visit", "Status", "Body weight", "Temperature", "Allergy", "Assessment", "Plan"}},
     {"School health", true, {"Reason for visit", "Body weight", "Assessment", "Plan", "Follow-up"}},
 };
@@ -43,15 +48,16 @@ struct DemoTemplate {
     QList<DemoParagraph> rows;
 };
 
+// The template every unit's general casebook offers.
+const QList<DemoParagraph> kStandardVisit = {{1, "Reason for visit", "", ""}, {1, "Status", "", ""},
+                                             {2, "Blood pressure", "", ""},   {2, "Body weight", "", ""},
+                                             {2, "Temperature", "", ""},      {1, "Assessment", "", ""},
+                                             {1, "Plan", "", ""}};
+
 const DemoTemplate kTemplates[] = {
-    {"Primary care", "Standard visit",
-     {{1, "Reason for visit", "", ""},
-      {1, "Status", "", ""},
-      {2, "Blood pressure", "", ""},
-      {2, "Body weight", "", ""},
-      {2, "Temperature", "", ""},
-      {1, "Assessment", "", ""},
-      {1, "Plan", "", ""}}},
+    {kSwedishGeneralCasebook, "Standard visit", kStandardVisit},
+    {kDanishGeneralCasebook, "Standard visit", kStandardVisit},
+    {kLatvianGeneralCasebook, "Standard visit", kStandardVisit},
     {"Primary care", "Smoking cessation",
      {{1, "Smoking", "", ""}, {1, "Assessment", "", "Motivation to stop: "}, {1, "Plan", "", ""}, {1, "Follow-up", "", ""}}},
     {"Child health", "Growth check",
@@ -93,12 +99,12 @@ const DemoNote kNotes[] = {
       {2, "Body weight", "31", ""},
       {2, "Temperature", "36.8", ""},
       {1, "Assessment", "", "Growth along the curve."}}},
-    {"0503721961", "Lægehuset Østerby", "Primary care", "mads", 14, true, false, "Sore throat",
+    {"0503721961", "Lægehuset Østerby", kDanishGeneralCasebook, "mads", 14, true, false, "Sore throat",
      {{1, "Reason for visit", "Sore throat", "Three days, no fever."},
       {1, "Temperature", "37.4", ""},
       {1, "Assessment", "", "Viral pharyngitis."},
       {1, "Plan", "", "Rest and fluids, return if worse."}}},
-    {"11089012757", "Rīgas ģimenes ārstu prakse", "Primary care", "anna", 3, false, false, "First visit",
+    {"11089012757", "Rīgas ģimenes ārstu prakse", kLatvianGeneralCasebook, "anna", 3, false, false, "First visit",
      {{1, "Reason for visit", "New patient", ""},
       {1, "Smoking", "Never smoked", ""},
       {1, "Body weight", "58", ""},

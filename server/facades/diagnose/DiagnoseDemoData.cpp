@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataSetValue.h"
+#include "DemoData.h"
 #include "DemoDataRows.h"
 #include "DiagnoseFacade.h"
 #include "DiagnoseRows.h"
@@ -186,11 +187,13 @@ void AddRegisters(Database& database)
                                .Bind(2, demo.active)
                                .ExecScalar()
                                .toInt();
-        SqlQuery(database, QStringLiteral("INSERT INTO diagnose_list_journal_types (dia_list_id, journal_type_id) "
-                                          "VALUES (?, ?)"))
-            .Bind(0, listId)
-            .Bind(1, typeId)
-            .Exec();
+        for (const QVariant& servedId : CasebookIdsServedBy(database, demo.journalType)) {
+            SqlQuery(database, QStringLiteral("INSERT INTO diagnose_list_journal_types (dia_list_id, journal_type_id) "
+                                              "VALUES (?, ?)"))
+                .Bind(0, listId)
+                .Bind(1, servedId)
+                .Exec();
+        }
         RegisterWriter writer(database, listId);
         writer.AddFolders(demo.folders, QVariant());
         writer.AddLinks(demo.folders);

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoData.h"
 #include "DemoWriter.h"
 #include "DictateFacade.h"
 #include "Dictations.h"
@@ -83,29 +84,30 @@ public:
 
     void AddTemplates()
     {
-        for (const DemoTemplate& demo : kTemplates) {
-            const QVariant typeId = JournalTypeId(demo.journalType);
-            if (typeId.isNull())
-                continue;
-            const QVariant templateId = m_rows.Ensure(
-                QStringLiteral("SELECT template_id FROM dictate_templates WHERE journal_type_id = :type AND name = :name"),
-                QStringLiteral("INSERT INTO dictate_templates (journal_type_id, name) VALUES (:type, :name)"),
-                {{QStringLiteral("type"), typeId}, {QStringLiteral("name"), QString::fromUtf8(demo.name)}});
-            QVariant top = 0;
-            int position = 0;
-            for (const char* term : demo.terms) {
-                const QVariant added = m_rows.Ensure(
-                    QStringLiteral("SELECT tterm_id FROM dictate_template_terms WHERE template_id = :template "
-                                   "AND term_id = :term"),
-                    QStringLiteral("INSERT INTO dictate_template_terms (template_id, parent_tterm_id, term_id, sort_order) "
-                                   "VALUES (:template, :parent, :term, :position)"),
-                    {{QStringLiteral("template"), templateId},
-                     {QStringLiteral("parent"), top},
-                     {QStringLiteral("term"), m_rows.EnsureTerm(QString::fromUtf8(term))},
-                     {QStringLiteral("position"), ++position}});
-                if (position == 1)
-                    top = added;
-            }
+        AddForServedCasebooks(m_database, kTemplates,
+                              [this](const DemoTemplate& demo, const QVariant& typeId) { AddTemplate(demo, typeId); });
+    }
+
+    void AddTemplate(const DemoTemplate& demo, const QVariant& typeId)
+    {
+        const QVariant templateId = m_rows.Ensure(
+            QStringLiteral("SELECT template_id FROM dictate_templates WHERE journal_type_id = :type AND name = :name"),
+            QStringLiteral("INSERT INTO dictate_templates (journal_type_id, name) VALUES (:type, :name)"),
+            {{QStringLiteral("type"), typeId}, {QStringLiteral("name"), QString::fromUtf8(demo.name)}});
+        QVariant top = 0;
+        int position = 0;
+        for (const char* term : demo.terms) {
+            const QVariant added = m_rows.Ensure(
+                QStringLiteral("SELECT tterm_id FROM dictate_template_terms WHERE template_id = :template "
+                               "AND term_id = :term"),
+                QStringLiteral("INSERT INTO dictate_template_terms (template_id, parent_tterm_id, term_id, sort_order) "
+                               "VALUES (:template, :parent, :term, :position)"),
+                {{QStringLiteral("template"), templateId},
+                 {QStringLiteral("parent"), top},
+                 {QStringLiteral("term"), m_rows.EnsureTerm(QString::fromUtf8(term))},
+                 {QStringLiteral("position"), ++position}});
+            if (position == 1)
+                top = added;
         }
     }
 

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoData.h"
 #include "DemoWriter.h"
 #include "DemoFiles.h"
 #include "DocumentAttachments.h"
@@ -157,31 +158,32 @@ public:
 
     void AddTemplates()
     {
-        for (const DemoTemplate& demo : kTemplates) {
-            const QVariant typeId = JournalTypeId(demo.journalType);
-            if (typeId.isNull())
-                continue;
-            const QVariant groupId = m_rows.Ensure(
-                QStringLiteral("SELECT doc_group_id FROM document_groups WHERE journal_type_id = :type AND name = :group"),
-                QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (:type, :group)"),
-                {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), QString::fromUtf8(demo.group)}});
-            m_rows.Ensure(
-                QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
-                QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, description, doc_name, "
-                               "type, direction, heading_id, tb_addressed, doc_watch, done_before) VALUES (:type, :group, "
-                               ":name, :description, :docName, :kind, :direction, :heading, :addressed, :watch, :due)"),
-                {{QStringLiteral("type"), typeId},
-                 {QStringLiteral("group"), groupId},
-                 {QStringLiteral("name"), QString::fromUtf8(demo.name)},
-                 {QStringLiteral("description"), QString::fromUtf8(demo.description)},
-                 {QStringLiteral("docName"), QString::fromUtf8(demo.docName)},
-                 {QStringLiteral("kind"), QString::fromUtf8(demo.type)},
-                 {QStringLiteral("direction"), QString::fromUtf8(demo.direction)},
-                 {QStringLiteral("heading"), *demo.heading ? TermId(demo.heading) : QVariant()},
-                 {QStringLiteral("addressed"), demo.toBeAddressed},
-                 {QStringLiteral("watch"), demo.watch},
-                 {QStringLiteral("due"), demo.watch ? QVariant(14) : QVariant()}});
-        }
+        AddForServedCasebooks(m_database, kTemplates,
+                              [this](const DemoTemplate& demo, const QVariant& typeId) { AddTemplate(demo, typeId); });
+    }
+
+    void AddTemplate(const DemoTemplate& demo, const QVariant& typeId)
+    {
+        const QVariant groupId = m_rows.Ensure(
+            QStringLiteral("SELECT doc_group_id FROM document_groups WHERE journal_type_id = :type AND name = :group"),
+            QStringLiteral("INSERT INTO document_groups (journal_type_id, name) VALUES (:type, :group)"),
+            {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), QString::fromUtf8(demo.group)}});
+        m_rows.Ensure(
+            QStringLiteral("SELECT doc_type_id FROM document_types WHERE journal_type_id = :type AND name = :name"),
+            QStringLiteral("INSERT INTO document_types (journal_type_id, doc_group_id, name, description, doc_name, "
+                           "type, direction, heading_id, tb_addressed, doc_watch, done_before) VALUES (:type, :group, "
+                           ":name, :description, :docName, :kind, :direction, :heading, :addressed, :watch, :due)"),
+            {{QStringLiteral("type"), typeId},
+             {QStringLiteral("group"), groupId},
+             {QStringLiteral("name"), QString::fromUtf8(demo.name)},
+             {QStringLiteral("description"), QString::fromUtf8(demo.description)},
+             {QStringLiteral("docName"), QString::fromUtf8(demo.docName)},
+             {QStringLiteral("kind"), QString::fromUtf8(demo.type)},
+             {QStringLiteral("direction"), QString::fromUtf8(demo.direction)},
+             {QStringLiteral("heading"), *demo.heading ? TermId(demo.heading) : QVariant()},
+             {QStringLiteral("addressed"), demo.toBeAddressed},
+             {QStringLiteral("watch"), demo.watch},
+             {QStringLiteral("due"), demo.watch ? QVariant(14) : QVariant()}});
     }
 
     // The document forms that filled-in demo forms are of.

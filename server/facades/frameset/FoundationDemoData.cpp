@@ -1,6 +1,7 @@
 #include "FoundationDemoData.h"
 
 #include "Clock.h"
+#include "DemoData.h"
 #include "DemoWriter.h"
 #include "CodeNumberDefinitions.h"
 #include "DemoNoteModule.h"
@@ -85,9 +86,17 @@ struct DemoJournalTypeModules {
     QList<int> moduleIds;
 };
 
+// The journal modules of general care that every edition has.
+const QList<int> kGeneralCareModules = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 17, 18,
+                                        19, 20, 21, 22, 23, 24, 26, 30, kDemoNoteModuleID};
+
+// Each unit's general casebook offers its edition's modules: the Swedish prescriptions, sick-leave
+// certificates and aids with the international prescriptions, the Danish prescriptions, the
+// Latvian sick-leave certificates.
 const DemoJournalTypeModules kJournalTypeModules[] = {
-    {"Primary care",
-     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 28, 30, kDemoNoteModuleID}},
+    {kSwedishGeneralCasebook, kGeneralCareModules + QList<int>{1, 14, 16, 28}},
+    {kDanishGeneralCasebook, kGeneralCareModules + QList<int>{27}},
+    {kLatvianGeneralCasebook, kGeneralCareModules + QList<int>{29}},
     {"Child health", {2, 3, 5, 6, 8, 9, 11, 13, 15, 18, 22, 25, 26, 30, kDemoNoteModuleID}},
     {"School health", {2, 3, 5, 6, 8, 9, 13, 15, 18, 19, 23, 30, kDemoNoteModuleID}},
 };

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DataRowTable.h"
+#include "DemoData.h"
 #include "DemoDataRows.h"
 #include "MeasureRows.h"
 #include "SqlQuery.h"
@@ -93,11 +94,13 @@ void AddRegister(Database& database, const DemoRegister& demo)
             .Bind(0, QString::fromUtf8(demo.name))
             .Bind(1, true)
             .ExecScalar();
-    SqlQuery(database, QStringLiteral("INSERT INTO measure_list_journal_types (measure_list_id, journal_type_id) "
-                                      "VALUES (?, ?)"))
-        .Bind(0, listId)
-        .Bind(1, typeId)
-        .Exec();
+    for (const QVariant& servedId : CasebookIdsServedBy(database, demo.journalType)) {
+        SqlQuery(database, QStringLiteral("INSERT INTO measure_list_journal_types (measure_list_id, journal_type_id) "
+                                          "VALUES (?, ?)"))
+            .Bind(0, listId)
+            .Bind(1, servedId)
+            .Exec();
+    }
     AddItems(database, listId, QVariant(), demo.folders);
 }
 

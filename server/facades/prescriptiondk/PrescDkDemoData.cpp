@@ -4,6 +4,7 @@
 #include "DataRowLayout.h"
 #include "DataRowTable.h"
 #include "DataSetValue.h"
+#include "DemoData.h"
 #include "DemoWriter.h"
 #include "NoteChildRows.h"
 #include "PrescDkForms.h"
@@ -108,7 +109,8 @@ public:
     bool FindCasebook()
     {
         m_patient = m_rows.Find(QStringLiteral("SELECT patient_id FROM patients WHERE code_number = '0503721961'"), {});
-        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"), {});
+        m_type = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
+                             {{QStringLiteral("name"), Utf8(kDanishGeneralCasebook)}});
         m_unit = m_rows.Find(QStringLiteral("SELECT unit_id FROM units WHERE name = :v"),
                              {{QStringLiteral("v"), Utf8("Lægehuset Østerby")}});
         m_user = m_rows.Find(QStringLiteral("SELECT user_id FROM users WHERE login_name = 'mads'"), {});

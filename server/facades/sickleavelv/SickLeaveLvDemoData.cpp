@@ -2,8 +2,8 @@
 
 #include "Clock.h"
 #include "DataRowTable.h"
+#include "DemoData.h"
 #include "DemoDataRows.h"
-#include "SickLeaveLvFacade.h"
 #include "SickLeavesLv.h"
 #include "SqlQuery.h"
 
@@ -52,34 +52,15 @@ QList<QVariant> OwnFields(const QDate& firstDay, const DemoPeriod& period, int s
             QVariant()};
 }
 
-// The certificates are written in the casebook's journal type, which offers the module.
-void PermitModule(Database& database, const QVariant& journalTypeId)
-{
-    const QVariant module = SickLeaveLvFacade::kSickLeaveLvModuleID;
-    const bool permitted = !SqlQuery(database, QStringLiteral("SELECT module_id FROM journal_type_modules WHERE "
-                                                              "journal_type_id = :type AND module_id = :module"))
-                                .Bind(QStringLiteral("type"), journalTypeId)
-                                .Bind(QStringLiteral("module"), module)
-                                .ExecScalar()
-                                .isNull();
-    if (!permitted)
-        SqlQuery(database, QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) VALUES (:type, "
-                                          ":module)"))
-            .Bind(QStringLiteral("type"), journalTypeId)
-            .Bind(QStringLiteral("module"), module)
-            .Exec();
-}
-
 } // namespace
 
 void AddSickLeaveLvDemoData(Database& database)
 {
     const DataRowTable table(SickLeaveLvEngine().Module());
-    const DemoCasebook author = FindDemoCasebook(database, QStringLiteral("Primary care"), kDemoUnit);
+    const DemoCasebook author = FindDemoCasebook(database, QString::fromUtf8(kLatvianGeneralCasebook), kDemoUnit);
     const QVariant patient = DemoPatientByCode(database, kDemoPatient);
     if (!author.IsComplete() || patient.isNull())
         return;
-    PermitModule(database, author.journalTypeId);
     if (HasRows(database, table))
         return;
     const QDate firstDay = Now().date().addDays(-kChain[0].startDaysAgo);

@@ -1,6 +1,7 @@
 #include "TalonLvDemoData.h"
 
 #include "Clock.h"
+#include "DemoData.h"
 #include "DemoDataRows.h"
 #include "SqlQuery.h"
 
@@ -25,7 +26,7 @@ void AddRow(Database& database, const QString& statement, const QList<std::pair<
 
 int AddTalonLvDemoData(Database& database)
 {
-    const DemoCasebook casebook = FindDemoCasebook(database, QStringLiteral("Primary care"), kDemoUnit);
+    const DemoCasebook casebook = FindDemoCasebook(database, QString::fromUtf8(kLatvianGeneralCasebook), kDemoUnit);
     const QVariant patient = DemoPatientByCode(database, kDemoPatient);
     if (!casebook.IsComplete() || patient.isNull())
         return 0;

@@ -4,7 +4,7 @@ namespace qor {
 
 class Database;
 
-// An open talon of the first living demo patient in anna's "Primary care" casebook at Norrby, with
+// An open talon of the Latvian demo patient in anna's "Ģimenes ārsta prakse" casebook at Riga, with
 // a manipulation and a patient group, and anna's series "01" going on from it; nothing is added
 // twice. Returns the number of talons added.
 int AddTalonLvDemoData(Database& database);

@@ -1,5 +1,6 @@
 #include "TimeSerieDemoData.h"
 
+#include "DemoData.h"
 #include "DemoWriter.h"
 
 namespace qor {
@@ -52,7 +53,7 @@ QVariant TextOrNull(const char* text)
 
 class TimeSerieDemo {
 public:
-    explicit TimeSerieDemo(Database& database) : m_rows(database) {}
+    explicit TimeSerieDemo(Database& database) : m_database(database), m_rows(database) {}
 
     int Add()
     {
@@ -64,9 +65,8 @@ public:
 private:
     void AddTemplate(const DemoTemplate& demo)
     {
-        const QVariant typeId = m_rows.Find(QStringLiteral("SELECT journal_type_id FROM journal_types WHERE name = :name"),
-                                            {{QStringLiteral("name"), QString::fromUtf8(demo.journalType)}});
-        if (typeId.isNull())
+        const QList<QVariant> typeIds = CasebookIdsServedBy(m_database, demo.journalType);
+        if (typeIds.isEmpty())
             return;
         const QVariantHash key = {{QStringLiteral("name"), QString::fromUtf8(demo.name)},
                                   {QStringLiteral("description"), QString::fromUtf8(demo.description)}};
@@ -75,10 +75,11 @@ private:
             return;
         const QVariant groupId = m_rows.Ensure(
             select, QStringLiteral("INSERT INTO ts_groups (name, description) VALUES (:name, :description)"), key);
-        m_rows.Ensure(QStringLiteral("SELECT group_id FROM ts_journal_type_groups WHERE journal_type_id = :type "
-                                     "AND group_id = :group"),
-                      QStringLiteral("INSERT INTO ts_journal_type_groups (journal_type_id, group_id) VALUES (:type, :group)"),
-                      {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), groupId}});
+        for (const QVariant& typeId : typeIds)
+            m_rows.Ensure(QStringLiteral("SELECT group_id FROM ts_journal_type_groups WHERE journal_type_id = :type "
+                                         "AND group_id = :group"),
+                          QStringLiteral("INSERT INTO ts_journal_type_groups (journal_type_id, group_id) VALUES (:type, :group)"),
+                          {{QStringLiteral("type"), typeId}, {QStringLiteral("group"), groupId}});
         int sortOrder = 0;
         for (const DemoRow& row : demo.rows)
             AddMember(groupId, sortOrder++, row);
@@ -121,6 +122,7 @@ private:
                        {QStringLiteral("growth"), TextOrNull(source.growth)}});
     }
 
+    Database& m_database;
     DemoWriter m_rows;
 };
 

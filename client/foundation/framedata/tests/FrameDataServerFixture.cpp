@@ -39,6 +39,7 @@ DemoIds PrepareDemoIds(const QString& databasePath)
     DemoIds ids;
     const char* journalType = "SELECT journal_type_id FROM journal_types WHERE name = :name";
     ids.primaryCareJournalTypeId = IdOf(database, journalType, QStringLiteral("Primary care"));
+    ids.almenPraksisJournalTypeId = IdOf(database, journalType, QStringLiteral("Almen praksis"));
     ids.schoolHealthJournalTypeId = IdOf(database, journalType, QStringLiteral("School health"));
     ids.madsUserId = IdOf(database, "SELECT user_id FROM users WHERE login_name = :name", QStringLiteral("mads"));
     ids.madsFirstDataId = IdOf(database, "SELECT MAX(d.user_data_id) FROM user_data d JOIN users u ON u.user_id = d.user_id "

@@ -30,6 +30,7 @@ private:
 // Ids of the demo installation that the tests look up.
 struct DemoIds {
     int primaryCareJournalTypeId = 0;
+    int almenPraksisJournalTypeId = 0; // the Danish unit's general casebook type
     int schoolHealthJournalTypeId = 0;
     int madsUserId = 0;
     int madsFirstDataId = 0;

@@ -1,4 +1,6 @@
 #include "ContainerFixture.h"
+#include "SessionRights.h"
+#include "UserRights.h"
 #include "ZVApplicationEvents.h"
 #include "ZVParty.h"
 
@@ -74,6 +76,63 @@ TEST_F(KindRegistryTest, NavigatorListsOnlyModulesOfTheKindsBit)
     EXPECT_TRUE(dump.contains(QStringLiteral("[actOverview%1]").arg(int(TModuleID::miTimeSerie)))) << dump.toStdString();
     EXPECT_FALSE(dump.contains(QStringLiteral("[actOverview%1]").arg(int(TModuleID::miLab))))
         << "the casebook module is in My work but not in its navigator";
+}
+
+// The session's rights installed while it lives.
+struct InstalledRights {
+    explicit InstalledRights(TZVUserRights& rights) { InstallSessionUserRights(&rights); }
+    ~InstalledRights() { InstallSessionUserRights(nullptr); }
+};
+
+struct RightsCase {
+    const char* name;
+    int (*journalType)(const DemoIds&);
+    QList<TModuleID> created;
+};
+
+// Casebook modules: two journal modules, of which "School health" offers only the diagnoses,
+// and one from id 100 up, which every journal type permits.
+class ModulesByRightsTest : public ContainerTest, public ::testing::WithParamInterface<RightsCase> {
+protected:
+    ModulesByRightsTest()
+    {
+        m_registry = ModuleRegistry();
+        m_registry.Add(TestModuleClass<TModuleID::miDiagnose, kContextCasebook>());
+        m_registry.Add(TestModuleClass<TModuleID::miLab, kContextCasebook>());
+        m_registry.Add(TestModuleClass<TModuleID::miReport, kContextCasebook>());
+    }
+};
+
+TEST_P(ModulesByRightsTest, ACasebookCreatesTheModulesTheRightsGrantInItsJournalType)
+{
+    StartSessionAs("anna");
+    TZVUserRights rights(m_frameData.Facade(), {});
+    const InstalledRights installed(rights);
+    auto party = std::make_unique<TZVParty>();
+    party->SetFrameData(&m_frameData);
+    party->SetJournalTypeID(GetParam().journalType(Ids()));
+    TZVFramesetContainer casebook(nullptr, ContainerType::ctCasebook, m_registry);
+    casebook.SetParty(std::move(party));
+
+    EXPECT_EQ(IdsOf(casebook.GetModules()), GetParam().created);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JournalTypes, ModulesByRightsTest,
+    ::testing::Values(RightsCase{"PrimaryCareOffersBoth", [](const DemoIds& ids) { return ids.primaryCareJournalTypeId; },
+                                 {TModuleID::miDiagnose, TModuleID::miLab, TModuleID::miReport}},
+                      RightsCase{"SchoolHealthOffersNoLab", [](const DemoIds& ids) { return ids.schoolHealthJournalTypeId; },
+                                 {TModuleID::miDiagnose, TModuleID::miReport}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KindRegistryTest, WithoutRightsInstalledACasebookTakesEveryModuleOfItsKind)
+{
+    ASSERT_EQ(SessionUserRights(), nullptr);
+    auto party = std::make_unique<TZVParty>();
+    party->SetJournalTypeID(Ids().schoolHealthJournalTypeId);
+    TZVFramesetContainer casebook(nullptr, ContainerType::ctCasebook, m_registry);
+    casebook.SetParty(std::move(party));
+    EXPECT_EQ(IdsOf(casebook.GetModules()), QList<TModuleID>{TModuleID::miLab});
 }
 
 TEST_F(ContainerTest, TimerGoesOnPastAFailingModule)

@@ -104,7 +104,7 @@ public:
     QList<int> previewed;
 };
 
-// Mads's session at Østerby, which may read "Primary care" but not "School health", with
+// Mads's session at Østerby, which may read "Almen praksis" but not "School health", with
 // patients of his own.
 class PreviewLinesTest : public test::FrameDataServerTest {
 protected:
@@ -183,7 +183,7 @@ protected:
     }
 
     Database m_db{QStringLiteral("sqlite:") + ServerName().section(u':', 1)};
-    const int m_primary = Ids().primaryCareJournalTypeId;
+    const int m_general = Ids().almenPraksisJournalTypeId;
     const int m_school = Ids().schoolHealthJournalTypeId;
     const int m_patientID = Ids().obergPatientId;
     const QImage m_picture = Picture();
@@ -285,7 +285,7 @@ TEST_F(PreviewLinesTest, LinkedRowsAreThoseNamingAModule)
 
 TEST_F(PreviewLinesTest, WithoutLinkedRowsOrARichPreviewNothingIsAdded)
 {
-    AddAttachments({{QVariant(), m_primary, 1}, {QVariant(), m_primary, 2}}, true);
+    AddAttachments({{QVariant(), m_general, 1}, {QVariant(), m_general, 2}}, true);
     m_preview.EndLoad();
     const QList<ShownRow> rows = RowsOf(m_preview);
     ASSERT_EQ(rows.size(), 1) << "the empty table's first row";
@@ -293,7 +293,7 @@ TEST_F(PreviewLinesTest, WithoutLinkedRowsOrARichPreviewNothingIsAdded)
     EXPECT_TRUE(PanelsOf(m_preview).isEmpty());
 
     QWidget plain;
-    const auto links = Links({{ModuleIDToInt(TModuleID::miLab), m_primary, 1}});
+    const auto links = Links({{ModuleIDToInt(TModuleID::miLab), m_general, 1}});
     const auto row = IdList(QStringLiteral("PatientID"), {m_patientID});
     AddAttachmentsToPreview(&plain, m_picture, *links, *row, true, {&m_lab});
     EXPECT_TRUE(plain.children().isEmpty());
@@ -304,12 +304,12 @@ TEST_F(PreviewLinesTest, EachLinkedRowIsPreviewedByItsModuleOrShownAsUnreadable)
 {
     const int lab = ModuleIDToInt(TModuleID::miLab);
     const int warning = ModuleIDToInt(TModuleID::miWarning);
-    AddAttachments({{lab, m_primary, 7},
-                    {QVariant(), m_primary, 8},
-                    {ModuleIDToInt(TModuleID::miToDo), m_primary, 9},
+    AddAttachments({{lab, m_general, 7},
+                    {QVariant(), m_general, 8},
+                    {ModuleIDToInt(TModuleID::miToDo), m_general, 9},
                     {warning, m_school, 10},
-                    {warning, m_primary, PreviewingModule::kRefusedRow},
-                    {warning, m_primary, 11}},
+                    {warning, m_general, PreviewingModule::kRefusedRow},
+                    {warning, m_general, 11}},
                    true);
     m_preview.EndLoad();
 
@@ -324,12 +324,12 @@ TEST_F(PreviewLinesTest, EachLinkedRowIsPreviewedByItsModuleOrShownAsUnreadable)
     ASSERT_TRUE(rows[1].link);
     EXPECT_EQ(rows[1].link->id, 7);
     EXPECT_EQ(rows[1].link->text,
-              QStringLiteral("Journal:%1:%2#NoMacro#miLab;mcView;vsView:7:").arg(m_primary).arg(m_patientID));
+              QStringLiteral("Journal:%1:%2#NoMacro#miLab;mcView;vsView:7:").arg(m_general).arg(m_patientID));
     EXPECT_FALSE(rows[2].link);
     EXPECT_FALSE(rows[3].link);
     ASSERT_TRUE(rows[4].link);
     EXPECT_EQ(rows[4].link->text,
-              QStringLiteral("Journal:%1:%2#NoMacro#miWarning;mcView;vsView:11:").arg(m_primary).arg(m_patientID));
+              QStringLiteral("Journal:%1:%2#NoMacro#miWarning;mcView;vsView:11:").arg(m_general).arg(m_patientID));
 
     const QList<TfrmPreViewRich*> panels = PanelsOf(m_preview);
     QStringList heads;
@@ -344,7 +344,7 @@ TEST_F(PreviewLinesTest, EachLinkedRowIsPreviewedByItsModuleOrShownAsUnreadable)
 TEST_F(PreviewLinesTest, AnyOtherFailurePassesOutAndKeepsTheRowsBefore)
 {
     const int lab = ModuleIDToInt(TModuleID::miLab);
-    EXPECT_THROW(AddAttachments({{lab, m_primary, 7}, {lab, m_primary, PreviewingModule::kFailingRow}, {lab, m_primary, 8}},
+    EXPECT_THROW(AddAttachments({{lab, m_general, 7}, {lab, m_general, PreviewingModule::kFailingRow}, {lab, m_general, 8}},
                                 false),
                  EOleException);
     m_preview.EndLoad();

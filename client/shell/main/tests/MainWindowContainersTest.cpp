@@ -222,7 +222,8 @@ TEST_F(ContainerTest, AUnitChangeMovesTheSessionAndStartsItAgainAtTheUnit)
     EXPECT_EQ(Window().UserRec().unitId, riga);
     EXPECT_EQ(FrameData()->UnitID(), riga);
     ASSERT_EQ(Window().ContainerCount(), 1) << "My work is there again";
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta));
+    // A casebook type Riga reads.
+    Window().ExecuteCommand(OpenCommand(m_schoolHealth, m_maerta));
     EXPECT_EQ(Window().ContainerCount(), 2) << "the session works on";
 }
 

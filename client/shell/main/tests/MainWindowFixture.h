@@ -106,7 +106,20 @@ protected:
         s_folder.emplace();
         std::shared_ptr<FacadeEndpoint> endpoint =
             test::OpenEmbeddedDemoCopy(s_folder->filePath(QStringLiteral("main.db")), QString::fromLatin1(kPassword));
+        OfferTheTestModuleInEveryCasebookType();
         SetEmbeddedEndpointFactory([endpoint](const QString&) { return endpoint; });
+    }
+
+    // Casebooks create the modules their type offers: the shell's test module is offered in each.
+    static void OfferTheTestModuleInEveryCasebookType()
+    {
+        Database database(QStringLiteral("sqlite:") + s_folder->filePath(QStringLiteral("main.db")));
+        SqlQuery(database, QStringLiteral("INSERT INTO journal_type_modules (journal_type_id, module_id) "
+                                          "SELECT journal_type_id, :module FROM journal_types WHERE journal_type_id NOT IN "
+                                          "(SELECT journal_type_id FROM journal_type_modules WHERE module_id = :offered)"))
+            .Bind(QStringLiteral("module"), ModuleIDToInt(TModuleID::miLab))
+            .Bind(QStringLiteral("offered"), ModuleIDToInt(TModuleID::miLab))
+            .Exec();
     }
 
     static void TearDownTestSuite()
@@ -331,6 +344,7 @@ protected:
     }
 
     const int m_primaryCare = JournalType("Primary care");
+    const int m_almenPraksis = JournalType("Almen praksis"); // the Danish unit's general casebook type
     const int m_childHealth = JournalType("Child health");
     const int m_schoolHealth = JournalType("School health");
     const int m_maerta = PatientByCode("19480312-2383");

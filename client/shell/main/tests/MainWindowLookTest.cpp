@@ -28,7 +28,7 @@ TEST_F(LookTest, TheStoredLookIsAppliedAtLogin)
     m_window.reset();
 
     ShowAndLogIn(QStringLiteral("mads"));
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + ShellEditCommand(1));
+    Window().ExecuteCommand(OpenCommand(m_almenPraksis, m_maerta) + ShellEditCommand(1));
 
     EXPECT_EQ(FrameData()->FramesetColor().GetColorSchema(), TColorSchema::csQor_Flat);
     EXPECT_TRUE(FrameData()->FramesetColor().GetFlatCaption());

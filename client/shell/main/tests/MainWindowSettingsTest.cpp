@@ -126,7 +126,7 @@ TEST_F(ProgramSettingsTest, AModulesRequestOpensTheDialogOnItsPage)
 
 TEST_F(ProgramSettingsTest, AChangedGeneralPageIsSavedAndPutIntoEffect)
 {
-    Window().ExecuteCommand(OpenCommand(m_primaryCare, m_maerta) + ShellEditCommand(1));
+    Window().ExecuteCommand(OpenCommand(m_almenPraksis, m_maerta) + ShellEditCommand(1));
     ChangeSettings([](TfrmSettings& dialog) {
         ChooseSchema(dialog, TColorSchema::csQor_Flat);
         auto* tabs = Control<QComboBox>(dialog, "cbTabPos");

@@ -29,7 +29,7 @@ namespace {
 using Col = TfrmSickLeaveLvOverView::TColumn;
 
 // The demo installation as anna meets it at the Latvian unit, in the Latvian demo patient's
-// "Primary care" casebook.
+// "Ģimenes ārsta prakse" casebook.
 class SickLeaveLvDemoOverViewTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
@@ -59,7 +59,7 @@ protected:
                                   "WHERE u.login_name = 'anna'");
         m_casebook.Start({kEmbeddedServerName, OpenSession(anna, riga, kNoAdminLevel, annaData), anna, annaData, riga,
                           IdOf("SELECT patient_id FROM patients WHERE code_number = '11089012757'"),
-                          IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'"),
+                          IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Ģimenes ārsta prakse'"),
                           QStringLiteral("anna")});
         m_module = std::make_unique<TZVSickLeaveLvData>(nullptr);
         m_module->SetParty(&m_casebook.party);

@@ -70,7 +70,7 @@ protected:
         m_osterby = IdOf("SELECT unit_id FROM units WHERE name = 'Lægehuset Østerby'");
         m_session = {kEmbeddedServerName, OpenSession(m_madsUserId, m_osterby)};
         m_soren = IdOf("SELECT patient_id FROM patients WHERE code_number = '0503721961'");
-        m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+        m_primaryCare = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Almen praksis'");
     }
 
     int IdOf(const char* select) { return SqlQuery(Db(), QString::fromUtf8(select)).ExecScalar().toInt(); }

@@ -22,7 +22,7 @@ namespace {
 using namespace SickLeaveLvFacade;
 using namespace SickLeaveLvFacade::Fields;
 
-// The demo installation as anna meets it at the Latvian unit, in "Primary care".
+// The demo installation as anna meets it at the Latvian unit, in its casebook "Ģimenes ārsta prakse".
 class SickLeaveLvDemoDataTest : public test::EmbeddedFacadeTest {
 protected:
     QList<Migration> Migrations() const override
@@ -50,7 +50,7 @@ protected:
                                                       kNoAdminLevel,
                                                       IdOf("SELECT MAX(user_data_id) FROM user_data d JOIN users u "
                                                            "ON u.user_id = d.user_id WHERE u.login_name = 'anna'"))};
-        m_primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Primary care'");
+        m_primary = IdOf("SELECT journal_type_id FROM journal_types WHERE name = 'Ģimenes ārsta prakse'");
         m_patient = IdOf("SELECT patient_id FROM patients WHERE code_number = '11089012757'");
     }
 
@@ -95,10 +95,10 @@ TEST_P(SickLeaveLvDemoDataTest, AnnaFindsOneChainOfThreeAndHerSequenceGoesOn)
     EXPECT_EQ(test::ColumnTexts(*FacadeProxy::Call(m_session, GetSickLeave, saved), kSequence), QStringList{"4"});
 }
 
-TEST_P(SickLeaveLvDemoDataTest, PrimaryCareOffersTheModuleOnce)
+TEST_P(SickLeaveLvDemoDataTest, TheLatvianCasebookOffersTheModuleOnce)
 {
     EXPECT_EQ(IdOf("SELECT COUNT(*) FROM journal_type_modules m JOIN journal_types t ON t.journal_type_id = "
-                   "m.journal_type_id WHERE t.name = 'Primary care' AND m.module_id = 29"),
+                   "m.journal_type_id WHERE t.name = 'Ģimenes ārsta prakse' AND m.module_id = 29"),
               1);
     EXPECT_EQ(IdOf("SELECT COUNT(DISTINCT patient_id) FROM sickleavelv_rows"), 1) << "the Latvian patient's only";
 }

@@ -1,6 +1,7 @@
 // The economy editions walked as a new user on the embedded demo, through the program's modules
 // in the main window: a Swedish claim basis exported, a Danish bill with its referral validated,
-// stored and printed, a Latvian sick-leave certificate and a Latvian talon.
+// stored and printed, a Latvian sick-leave certificate and a Latvian talon; and each unit's
+// casebook offering its edition's journal modules.
 
 #include "ClientModules.h"
 #include "DemoWorkflowTest.h"
@@ -11,6 +12,7 @@
 #include "EconomyDk_Bill_Edit.h"
 #include "EconomyDk_Bill_Referrals.h"
 #include "EconomyDk_Bills.h"
+#include "ModuleIds.h"
 #include "OverviewRows.h"
 #include "Registry.h"
 #include "PrintDialogFactory.h"
@@ -19,12 +21,13 @@
 #include "SickLeaveLv_Edit.h"
 #include "SystemPrinterOutput.h"
 #include "Talon_Edit.h"
-#include "WarningPopUp.h"
 #include "frmContactNew.h"
 #include "WorkflowUser.h"
 #include "ZVReportDialog.h"
 #include "XmlDocument.h"
 #include "ZVTreeListRow.h"
+#include "ZVTreeNavigator.h"
+#include "frmYellowNotePopUp.h"
 #include "XmlSchema.h"
 #include "ZVDropDownMonthCalendar.h"
 
@@ -43,7 +46,9 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace qor::test {
 namespace {
@@ -51,6 +56,7 @@ namespace {
 constexpr auto kNorrby = "Vårdcentralen Norrby";
 constexpr auto kRiga = "Rīgas ģimenes ārstu prakse";
 constexpr auto kOesterby = "Lægehuset Østerby";
+constexpr auto kMaerta = "194803122383";
 constexpr auto kSoeren = "0503721961";
 constexpr auto kLiga = "11089012757";
 
@@ -169,8 +175,8 @@ protected:
     }
 
     // Finds the patient by code number from the file menu and opens the casebook chosen; the
-    // warnings of a patient with some pop up as it opens and are closed.
-    void OpenCasebook(const char* codeNumber, const char* journalType, bool warned = false)
+    // patient's yellow notes, when asked, pop up as it opens and are closed.
+    void OpenCasebook(const char* codeNumber, const char* journalType, bool yellowNotes = false)
     {
         const int patient = PatientByCode(codeNumber);
         const int type = JournalType(journalType);
@@ -180,8 +186,8 @@ protected:
             user.ClickPatient(patient);
             user.ChooseCasebook(type);
             user.PressOk();
-            if (warned)
-                WhenShown<TfrmWarningPopUp>([](TfrmWarningPopUp& warnings) { Click(*Control<QPushButton>(warnings, "btnOK")); });
+            if (yellowNotes)
+                WhenShown<TfrmYellowNotePopUp>([](TfrmYellowNotePopUp& notes) { Click(*Control<QPushButton>(notes, "Button1")); });
         });
         FileMenuEntry(kOpenFindPatientEntry).trigger();
         QCoreApplication::sendPostedEvents();
@@ -353,7 +359,7 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     ASSERT_GT(referral, 0) << "the demo referral of Søren";
     const int billsBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
     LogIn("mads", kOesterby);
-    OpenCasebook(kSoeren, "Primary care", true);
+    OpenCasebook(kSoeren, "Almen praksis");
     // The module's casebook entries stand in menus of their own on the bar.
     Choose(nullptr, "act07NewBillDk");
     auto& editor = Shown<economydk::TfrmEconomyDkEditBill>();
@@ -396,7 +402,7 @@ TEST_F(EditionWorkflowTest, ALatvianSickLeaveCertificateIsStoredWithTheNextNumbe
     const QString rows = QStringLiteral("SELECT COUNT(*) FROM sickleavelv_rows WHERE patient_id = :value");
     const int before = Scalar(rows, liga).toInt();
     LogIn("anna", kRiga);
-    OpenCasebook(kLiga, "Primary care", true);
+    OpenCasebook(kLiga, "Ģimenes ārsta prakse");
     Choose("mnuNew", "muNewSickLeaveLv");
     auto& editor = Shown<TfrmSickLeaveLvEdit>();
 
@@ -443,7 +449,7 @@ TEST_F(EditionWorkflowTest, ALatvianTalonIsStoredInTheSeries)
     const QString talons = QStringLiteral("SELECT COUNT(*) FROM talons WHERE patient_id = :value");
     const int before = Scalar(talons, liga).toInt();
     LogIn("anna", kRiga);
-    OpenCasebook(kLiga, "Primary care", true);
+    OpenCasebook(kLiga, "Ģimenes ārsta prakse");
     Choose("mnuNew", "muNewTalon");
     auto& editor = Shown<TfrmTalonEdit>();
 
@@ -462,6 +468,61 @@ TEST_F(EditionWorkflowTest, ALatvianTalonIsStoredInTheSeries)
     EXPECT_EQ(Scalar(talons, liga).toInt(), before + 1);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT MAX(number) FROM talons WHERE patient_id = :value"), liga).toInt(), 2);
 }
+
+struct EditionCase {
+    const char* name;
+    const char* user;
+    const char* unit;
+    const char* patient;
+    const char* casebook;
+    bool yellowNotes;
+    QList<TModuleID> offered;
+    QList<TModuleID> notOffered;
+};
+
+// The ids of the modules the navigator offers entries of.
+QSet<int> NavigatorModules(TZVCustomTreeNavigator& navigator)
+{
+    QSet<int> modules;
+    for (QTreeWidgetItemIterator it(&navigator); *it; ++it) {
+        if (const auto* item = dynamic_cast<const TZVNavigatorItem*>(*it); item && !item->IsGroup())
+            modules.insert(item->GetModuleID());
+    }
+    return modules;
+}
+
+class EditionCasebookTest : public EditionWorkflowTest, public ::testing::WithParamInterface<EditionCase> {};
+
+// Each unit's user opens a patient's casebook of the unit's own casebook type: its navigator
+// offers that edition's journal modules and none of the other editions'.
+TEST_P(EditionCasebookTest, TheCasebookOffersTheUnitsEditionsModules)
+{
+    const EditionCase& edition = GetParam();
+    LogIn(edition.user, edition.unit);
+    OpenCasebook(edition.patient, edition.casebook, edition.yellowNotes);
+    SaveScreen(QStringLiteral("edition-casebook-%1.png").arg(QString::fromLatin1(edition.name)).toLatin1().constData());
+
+    const QSet<int> shown = NavigatorModules(Window().ActiveContainer()->Navigator());
+    for (TModuleID module : edition.offered)
+        EXPECT_TRUE(shown.contains(ModuleIDToInt(module))) << ModuleIDToStr(module).toStdString() << " is not offered";
+    for (TModuleID module : edition.notOffered)
+        EXPECT_FALSE(shown.contains(ModuleIDToInt(module))) << ModuleIDToStr(module).toStdString() << " is offered";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, EditionCasebookTest,
+    ::testing::Values(
+        EditionCase{"Swedish", "anna", kNorrby, kMaerta, "Primary care", true,
+                    {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions, TModuleID::miDiagnose},
+                    {TModuleID::miPrescriptionDk, TModuleID::miSickLeaveLv}},
+        EditionCase{"Danish", "mads", kOesterby, kSoeren, "Almen praksis", false,
+                    {TModuleID::miPrescriptionDk, TModuleID::miDiagnose},
+                    {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions, TModuleID::miSickLeaveLv}},
+        EditionCase{"Latvian", "anna", kRiga, kLiga, "Ģimenes ārsta prakse", false,
+                    {TModuleID::miSickLeaveLv, TModuleID::miDiagnose},
+                    {TModuleID::miPrescription, TModuleID::miSickList, TModuleID::miAidProvisions,
+                     TModuleID::miPrescriptionDk}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qor::test
