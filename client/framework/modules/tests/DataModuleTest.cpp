@@ -1,5 +1,6 @@
 #include "ActiveParty.h"
 #include "IDataRow.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "ModuleDataExchange.h"
@@ -592,7 +593,9 @@ TEST(MenuCategoryTest, EachContainerTakesTheFirstCategoryListingIt)
                            "patient administration: muViewLab mnuVisa"}));
 }
 
-TEST(MenuCategoryTest, AnItemStaysWhereItsMenuHasNoSuchCategory)
+// The category submenus are the base's, made once however often the container asks: the main
+// menu bar's merge files them by their group index.
+TEST(MenuCategoryTest, TheCategorySubmenusAreMadeOnceWithTheNavigatorGroupsCaptionAndGroupIndex)
 {
     test::TestPartyContainer container(ContainerType::ctUser);
     TZVParty party;
@@ -600,8 +603,49 @@ TEST(MenuCategoryTest, AnItemStaysWhereItsMenuHasNoSuchCategory)
     TCategoryByKindModule module(nullptr);
     module.SetParty(&party);
     ASSERT_NE(module.GetMainMenu(), nullptr);
-    EXPECT_EQ(module.MenuCreate().actions().size(), 1);
-    EXPECT_EQ(module.MenuVisa().actions().size(), 1);
+    ASSERT_NE(module.GetMainMenu(), nullptr);
+    for (const auto& [menu, name, group] : {std::tuple{&module.MenuCreate(), "NewCommunication", 45},
+                                            std::tuple{&module.MenuVisa(), "OvCommunication", 55}}) {
+        ASSERT_EQ(menu->actions().size(), 1) << name;
+        const QAction* submenu = menu->actions().first();
+        ASSERT_NE(submenu->menu(), nullptr) << name;
+        EXPECT_EQ(submenu->menu()->objectName(), QLatin1String(name));
+        EXPECT_EQ(submenu->text(), QStringLiteral("Communication"));
+        EXPECT_EQ(submenu->property(kMenuGroupIndexProperty).toInt(), group);
+        EXPECT_EQ(submenu->menu()->actions().size(), 1) << name;
+    }
+}
+
+TEST(MenuCategoryTest, OnlyTheNewItemAndOverviewMenusHaveCategorySubmenus)
+{
+    TZVBusDispatcher bus;
+    TPlainModule module(nullptr, bus);
+    QMenu other;
+    const struct Case {
+        QMenu* menu;
+        int category;
+        const char* name;
+        const char* title;
+        int group;
+    } cases[] = {
+        {&module.MenuCreate(), 1, "NewPatAdm", "Patientadministration", 41},
+        {&module.MenuVisa(), 4, "OvTracking", "Tracking", 54},
+        {&module.MenuVisa(), 6, "OvLinks", "Links", 56},
+        {&module.MenuCreate(), 7, nullptr, nullptr, 0},
+        {&other, 2, nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const QMenu* submenu = ModuleCategorySubmenu(*c.menu, c.category);
+        if (!c.name) {
+            EXPECT_EQ(submenu, nullptr) << c.category;
+            continue;
+        }
+        ASSERT_NE(submenu, nullptr) << c.name;
+        EXPECT_EQ(submenu->objectName(), QLatin1String(c.name));
+        EXPECT_EQ(submenu->title(), QLatin1String(c.title));
+        EXPECT_EQ(submenu->menuAction()->property(kMenuGroupIndexProperty).toInt(), c.group);
+    }
+    EXPECT_TRUE(other.actions().isEmpty());
 }
 
 TEST(MenuCategoryTest, AModuleWithoutCategoryItemsHasNoMenu)

@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -225,6 +226,52 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
+    // The title of the submenu of the bar's menu that holds the action's entry; empty when the
+    // entry stands in the menu itself or nowhere in it.
+    QString CategoryOf(const char* menuName, const char* actionName)
+    {
+        auto* menu = Control<QMenu>(Window(), menuName);
+        emit menu->aboutToShow();
+        const QAction* entry = FindEntry(*menu, QString::fromLatin1(actionName));
+        for (const QObject* holder : entry ? entry->associatedObjects() : QList<QObject*>{}) {
+            const auto* submenu = qobject_cast<const QMenu*>(holder);
+            if (submenu && submenu != menu && menu->actions().contains(submenu->menuAction()))
+                return submenu->title();
+        }
+        return {};
+    }
+
+    // The main window with the bar's menu open on the submenu holding the action's entry, saved
+    // beside the test for a look.
+    void SaveMenuScreen(const char* menuName, const char* actionName, const char* fileName)
+    {
+        Window().resize(1200, 850);
+        QCoreApplication::processEvents();
+        auto* menu = Control<QMenu>(Window(), menuName);
+        emit menu->aboutToShow();
+        menu->popup(Window().menuBar()->mapToGlobal(Window().menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
+        QMenu* submenu = nullptr;
+        for (QAction* entry : menu->actions()) {
+            if (entry->menu() && FindEntry(*entry->menu(), QString::fromLatin1(actionName))) {
+                submenu = entry->menu();
+                submenu->popup(menu->mapToGlobal(menu->actionGeometry(entry).topRight()));
+            }
+        }
+        QCoreApplication::processEvents();
+        QPixmap screen = Window().grab();
+        {
+            QPainter painter(&screen);
+            for (QMenu* shown : {menu, submenu}) {
+                if (shown)
+                    painter.drawPixmap(Window().mapFromGlobal(shown->pos()), shown->grab());
+            }
+        }
+        if (submenu)
+            submenu->hide();
+        menu->hide();
+        EXPECT_TRUE(screen.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(fileName)), "PNG"));
+    }
+
     // The frame of that class the shown container shows.
     template <typename Frame>
     Frame& Shown()
@@ -366,8 +413,14 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     const int billsBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
     LogIn("mads", kOesterby);
     OpenCasebook(kSoeren, "Primary care", true);
-    // The module's casebook entries stand in menus of their own on the bar.
-    Choose(nullptr, "act07NewBillDk");
+    // The module's casebook entries stand in the patient administration category of New and
+    // Overviews, in no menu of their own on the bar.
+    for (const QAction* top : Window().menuBar()->actions())
+        EXPECT_FALSE(top->text().endsWith(QLatin1String("PatAdm"))) << top->text().toStdString();
+    EXPECT_EQ(CategoryOf("mnuNew", "act07NewBillDk"), QStringLiteral("Patientadministration"));
+    EXPECT_EQ(CategoryOf("mnuOverviews", "act07ViewEconomyDkPatientBills"), QStringLiteral("Patientadministration"));
+    SaveMenuScreen("mnuNew", "act07NewBillDk", "edition-danish-new-menu.png");
+    Choose("mnuNew", "act07NewBillDk");
     auto& editor = Shown<economydk::TfrmEconomyDkEditBill>();
 
     WhenShown<economydk::TfrmEconomyDkBillReferrals>([](economydk::TfrmEconomyDkBillReferrals& dialog) {
@@ -388,7 +441,7 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     EXPECT_EQ(Scalar(QStringLiteral("SELECT articlenr FROM edk_patient_articles WHERE edkbillid = :value"), bill).toInt(),
               101);
 
-    Choose(nullptr, "act07ViewEconomyDkPatientBills");
+    Choose("mnuOverviews", "act07ViewEconomyDkPatientBills");
     auto& bills = Shown<economydk::TfrmEconomyDkPatientBills>();
     const int row = bills.List().FindRow(economydk::TfrmEconomyDkBills::colBillId, QString::number(bill));
     ASSERT_GE(row, 0) << "the new bill is listed";
