@@ -3,6 +3,8 @@
 
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace qor::test {
 namespace {
 
@@ -147,6 +149,10 @@ TEST_F(ModuleMenusTest, TheNavigatorsGroupJoinsTheCategorySubmenuOfItsCaption)
     EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Casebook")),
               (QStringList{QStringLiteral("Casebook/Lab order"), QStringLiteral("Casebook/X-ray")}))
         << Entries(Menu("mnuNew")).join(u',').toStdString();
+    const QList<QAction*> entries = Menu("mnuNew").actions();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const QAction* entry) { return entry->text() == QLatin1String("Casebook"); }),
+              1);
 
     module.NotifyMenuChanged();
     EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Casebook")),
