@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QMenu;
 
 namespace qor {
@@ -12,10 +10,6 @@ inline constexpr int kMenuCategoryPatientAdministration = 1;
 inline constexpr int kMenuCategoryOther = 2;
 inline constexpr int kMenuCategoryTracking = 4;
 inline constexpr int kMenuCategoryCommunication = 5;
-
-// The main menu's submenu of the category ("mnuCategory" and its number), made with the title on
-// first use.
-QMenu& CategoryMenu(QMenu& mainMenu, int category, const QString& title);
 
 // The category submenu of a module's new-item or overview menu ("NewPatAdm", "OvTracking"),
 // which MoveMenuItemToCategory moves the menu's items into, made on first use: titled as the

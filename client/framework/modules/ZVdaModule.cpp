@@ -230,17 +230,9 @@ void TZVdaModule::MoveCategoryItems(const TMenuCategory& category)
 {
     if (category.number == 0)
         return;
-    if (category.title.isEmpty()) {
-        for (const auto& [menu, item] : std::as_const(m_categoryItems)) {
-            if (ModuleCategorySubmenu(*menu, category.number))
-                MoveMenuItemToCategory(item, category.number);
-        }
-        return;
-    }
-    QMenu& categoryMenu = CategoryMenu(*m_mainMenu, category.number, category.title);
     for (const auto& [menu, item] : std::as_const(m_categoryItems)) {
-        menu->removeAction(item);
-        categoryMenu.addAction(item);
+        if (ModuleCategorySubmenu(*menu, category.number))
+            MoveMenuItemToCategory(item, category.number);
     }
 }
 

@@ -61,15 +61,13 @@ struct TNavigatorNode {
 };
 
 // The menu category (numbered as in MenuCategories.h) a module's category items move into, and
-// the containers where they move (every container when empty). With a title it is the main menu's
-// submenu of that title (ModuleCategoryMenu.h), made on first use; without one it is the category
-// submenu of the menu each item stands in (ModuleCategorySubmenu, MoveMenuItemToCategory), made
-// on first use in the new-item and overview menus.
+// the containers where they move (every container when empty): the category submenu of the menu
+// each item stands in (ModuleCategorySubmenu, MoveMenuItemToCategory), made on first use in the
+// new-item and overview menus.
 // A module with a menu of its own for some containers names it (kept, not owned): GetMainMenu
 // gives it there instead of MainMenu, or no menu at all with withoutMenu; number 0 moves no item.
 struct TMenuCategory {
     int number = 0;
-    QString title;
     QList<ContainerType> containers;
     QMenu* menu = nullptr;
     bool withoutMenu = false;

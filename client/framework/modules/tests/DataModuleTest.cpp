@@ -510,7 +510,7 @@ public:
     explicit TCategoryModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
     {
         item = AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
-        SetMenuCategory({2, QStringLiteral("Other"), {ContainerType::ctCasebook}});
+        SetMenuCategory({.number = 2, .containers = {ContainerType::ctCasebook}});
     }
 
     QAction view{QStringLiteral("Lab")};
@@ -544,13 +544,14 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
 
         QMenu* menu = module.GetMainMenu();
         ASSERT_EQ(menu, &module.MainMenu());
-        const QMenu* category = menu->findChild<QMenu*>(QStringLiteral("mnuCategory2"), Qt::FindDirectChildrenOnly);
+        const QMenu* category =
+            module.MenuVisa().findChild<QMenu*>(QStringLiteral("OvOther"), Qt::FindDirectChildrenOnly);
         const int kind = int(c.kind);
         if (c.moved) {
             ASSERT_NE(category, nullptr) << kind;
             EXPECT_EQ(category->title(), QStringLiteral("Other"));
             EXPECT_EQ(category->actions(), QList<QAction*>{module.item}) << kind;
-            EXPECT_TRUE(module.MenuVisa().actions().isEmpty()) << kind;
+            EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{category->menuAction()}) << kind;
         } else {
             EXPECT_EQ(category, nullptr) << kind;
             EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{module.item}) << kind;
@@ -564,8 +565,35 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
     }
 }
 
+// A module whose new-item action is hidden before its menu item is made.
+class THiddenNewModule final : public TZVdaModuleOf<THiddenNewModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miLab;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit THiddenNewModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+    {
+        create.setVisible(false);
+        item = AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewLab"), &create);
+    }
+
+    QAction create{QStringLiteral("New lab")};
+    QAction* item;
+};
+
+TEST(MenuCategoryTest, AnItemIsShownWhileItsActionIsVisible)
+{
+    TZVBusDispatcher bus;
+    THiddenNewModule module(nullptr, bus);
+    EXPECT_FALSE(module.item->isVisible()) << "hidden before its item was made";
+    module.create.setVisible(true);
+    EXPECT_TRUE(module.item->isVisible());
+    module.create.setVisible(false);
+    EXPECT_FALSE(module.item->isVisible());
+}
+
 // A module whose new and overview items go into the create and overview menus' category
-// "Communication" in My work and into the main menu's category "Other" in casebooks.
+// "Communication" in My work and into their category "Other" in casebooks.
 class TCategoryByKindModule final : public TZVdaModuleOf<TCategoryByKindModule> {
 public:
     static constexpr TModuleID kModuleID = TModuleID::miLab;
@@ -577,7 +605,7 @@ public:
         AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewLab"), &create);
         AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
         SetMenuCategories({{.number = 5, .containers = {ContainerType::ctUser}},
-                           {.number = 2, .title = QStringLiteral("Other"), .containers = {ContainerType::ctCasebook}}});
+                           {.number = 2, .containers = {ContainerType::ctCasebook}}});
     }
 
     QAction create{QStringLiteral("New lab")};
@@ -588,7 +616,7 @@ TEST(MenuCategoryTest, EachContainerTakesTheFirstCategoryListingIt)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TCategoryByKindModule>({"muNewLab", "muViewLab"}),
               (QStringList{"My work: muNewLab NewCommunication", "My work: muViewLab OvCommunication",
-                           "casebook: muNewLab mnuCategory2", "casebook: muViewLab mnuCategory2",
+                           "casebook: muNewLab NewOther", "casebook: muViewLab OvOther",
                            "patient administration: muNewLab mnuCreate",
                            "patient administration: muViewLab mnuVisa"}));
 }
