@@ -272,6 +272,15 @@ protected:
         EXPECT_TRUE(screen.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(fileName)), "PNG"));
     }
 
+    // No category of the modules' menus stands on the bar as a menu of its own.
+    void ExpectNoCategoryMenuOnTheBar()
+    {
+        for (const QAction* top : Window().menuBar()->actions()) {
+            for (const char* category : {"Patientadministration", "Other", "Communication"})
+                EXPECT_NE(top->text(), QLatin1String(category));
+        }
+    }
+
     // The frame of that class the shown container shows.
     template <typename Frame>
     Frame& Shown()
@@ -344,6 +353,22 @@ private:
     static inline std::optional<QTemporaryDir> s_folder;
     static inline std::optional<Database> s_database;
 };
+
+// Anna at the Swedish unit finds the communication lists under Overviews in My work, and the
+// patient attributes and the logs under Overviews in a casebook, each in its category's submenu.
+TEST_F(EditionWorkflowTest, TheModulesCategoryItemsStandInOverviewsSubmenusNotOnTheBar)
+{
+    LogIn("anna", kNorrby);
+    ExpectNoCategoryMenuOnTheBar();
+    EXPECT_EQ(CategoryOf("mnuOverviews", "Inbox1"), QStringLiteral("Communication"));
+    SaveMenuScreen("mnuOverviews", "Inbox1", "edition-mywork-overviews-menu.png");
+
+    OpenCasebook("19480312-2383", "Child health");
+    ExpectNoCategoryMenuOnTheBar();
+    EXPECT_EQ(CategoryOf("mnuOverviews", "muViewPatientProperty"), QStringLiteral("Patientadministration"));
+    EXPECT_EQ(CategoryOf("mnuOverviews", "muViewJournalAccessLog"), QStringLiteral("Other"));
+    SaveMenuScreen("mnuOverviews", "muViewPatientProperty", "edition-casebook-overviews-menu.png");
+}
 
 // Anna at the Swedish unit makes a claim basis of the region's claims of the demo payments from
 // "My work", confirming the preliminary ones, and exports it to a file of her choice.
