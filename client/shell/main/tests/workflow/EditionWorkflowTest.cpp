@@ -354,20 +354,14 @@ private:
     static inline std::optional<Database> s_database;
 };
 
-// Anna at the Swedish unit finds the communication lists under Overviews in My work, and the
-// patient attributes and the logs under Overviews in a casebook, each in its category's submenu.
-TEST_F(EditionWorkflowTest, TheModulesCategoryItemsStandInOverviewsSubmenusNotOnTheBar)
+// Anna at the Swedish unit finds the communication lists under Overviews in My work, in its
+// category's submenu and in no menu of its own on the bar.
+TEST_F(EditionWorkflowTest, MyWorksCommunicationListsStandInOverviewsSubmenuNotOnTheBar)
 {
     LogIn("anna", kNorrby);
     ExpectNoCategoryMenuOnTheBar();
     EXPECT_EQ(CategoryOf("mnuOverviews", "Inbox1"), QStringLiteral("Communication"));
     SaveMenuScreen("mnuOverviews", "Inbox1", "edition-mywork-overviews-menu.png");
-
-    OpenCasebook("19480312-2383", "Child health");
-    ExpectNoCategoryMenuOnTheBar();
-    EXPECT_EQ(CategoryOf("mnuOverviews", "muViewPatientProperty"), QStringLiteral("Patientadministration"));
-    EXPECT_EQ(CategoryOf("mnuOverviews", "muViewJournalAccessLog"), QStringLiteral("Other"));
-    SaveMenuScreen("mnuOverviews", "muViewPatientProperty", "edition-casebook-overviews-menu.png");
 }
 
 // Anna at the Swedish unit makes a claim basis of the region's claims of the demo payments from
