@@ -2,14 +2,12 @@
 
 #include "DocWatch_Mini.h"
 #include "DocWatch_OverView.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace qor {
 
@@ -27,17 +25,12 @@ TZVDocWatchData::TZVDocWatchData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Document tracking"));
     SetOrgImageIndex(kDocWatchImageIndex);
     m_viewDocWatch->setToolTip(tr("Document tracking overview"));
-    MenuVisa().addAction(m_viewDocWatch);
+    AddCategoryMenuItem(QStringLiteral("muViewDocWatch"), m_viewDocWatch);
+    SetMenuCategory({.number = kMenuCategoryTracking});
     Frames().AddMiniPanel<TfrmDocWatchMini>(TfrmDocWatchMini::kWatchVariant, tr("Watch"), kMiniDefaultSize);
     Frames().AddMiniPanel<TfrmDocWatchMini>(TfrmDocWatchMini::kStatusVariant, tr("per Status"), kMiniDefaultSize);
     Frames().AddFrame<TfrmDocWatchOverView>(TModuleCommand::mcOverView);
     SetNavigatorNode({ngTracking, {}, m_viewDocWatch, -1});
-}
-
-QMenu* TZVDocWatchData::GetMainMenu()
-{
-    MoveMenuItemToCategory(m_viewDocWatch, kMenuCategoryTracking);
-    return &MainMenu();
 }
 
 void TZVDocWatchData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -21,7 +21,6 @@ public:
 
     explicit TZVDocWatchData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    QMenu* GetMainMenu() override;
     // "Overview" only.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 

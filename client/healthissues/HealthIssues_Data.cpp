@@ -21,7 +21,6 @@
 #include "IDataRow.h"
 #include "JournalRowFields.h"
 #include "ImageModules.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
@@ -165,9 +164,9 @@ TZVHealthIssuesData::TZVHealthIssuesData(QObject* owner, TZVBusDispatcher& bus)
     QMenu* show = m_trackingMenu.addMenu(tr("ModuleMenuOverview"));
     show->setObjectName(QStringLiteral("mnuShow"));
     show->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
-    m_trackingItem = show->addAction(m_trackingAction->icon(), m_trackingAction->text());
-    m_trackingItem->setObjectName(QStringLiteral("muViewHealthIssuesTracking"));
-    connect(m_trackingItem, &QAction::triggered, m_trackingAction, &QAction::trigger);
+    AddCategoryMenuItem(*show, QStringLiteral("muViewHealthIssuesTracking"), m_trackingAction);
+    SetMenuCategories({{.containers = {ContainerType::ctCasebook}},
+                       {.number = kMenuCategoryTracking, .menu = &m_trackingMenu}});
     AddFrames();
 }
 
@@ -327,14 +326,6 @@ TZVActionManager* TZVHealthIssuesData::GetActionManager(ContainerType kind)
     if (kind == ContainerType::ctCasebook)
         return &ModuleActions();
     return kind == ContainerType::ctUser ? &m_trackingActions : nullptr;
-}
-
-QMenu* TZVHealthIssuesData::GetMainMenu()
-{
-    if (PartyContainer() == ContainerType::ctCasebook)
-        return &MainMenu();
-    MoveMenuItemToCategory(m_trackingItem, kMenuCategoryTracking);
-    return &m_trackingMenu;
 }
 
 TZVNavigatorItem* TZVHealthIssuesData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -70,7 +70,6 @@ public:
                        const QString& reportName);
 
     TZVActionManager* GetActionManager(ContainerType kind) override;
-    QMenu* GetMainMenu() override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     void AttachModuleList(TZVImageViewList* list) override;
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
@@ -91,7 +90,6 @@ private:
     QAction* m_trackingAction;
     TZVActionManager m_trackingActions;
     QMenu m_trackingMenu;
-    QAction* m_trackingItem;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasRows(); }};
 };
 

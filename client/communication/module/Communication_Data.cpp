@@ -49,7 +49,7 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
     AddCategoryMenuItem(QStringLiteral("Inbox1"), m_viewInbox);
     AddCategoryMenuItem(QStringLiteral("muViewCommunication"), m_viewOutbox);
     AddCategoryMenuItem(QStringLiteral("oSend1"), m_viewToSend);
-    SetMenuCategory({kMenuCategoryCommunication, tr("Communication")});
+    SetMenuCategory({.number = kMenuCategoryCommunication});
 
     Frames().AddFrame<TZVCommunicationSettingsFrame>(TModuleCommand::mcSettings);
     Frames().AddFrame<TfrmCommunicationEdit>(TModuleCommand::mcEdit);

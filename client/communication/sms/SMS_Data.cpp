@@ -4,8 +4,8 @@
 #include "DataSet.h"
 #include "FacadeErrors.h"
 #include "ImageModules.h"
-#include "MenuCategories.h"
 #include "MessageDialogs.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
@@ -30,8 +30,6 @@ namespace qor {
 namespace {
 
 constexpr int kSmsServiceMissingCode = 196;
-constexpr int kCategoryOther = 2;
-constexpr int kCategoryCommunication = 5;
 
 // The wait cursor of the frame data while it lives.
 class TWaitScope {
@@ -70,8 +68,10 @@ TZVSMSData::TZVSMSData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(ow
         command.ParamCommand().SetParamsText(QString::fromLatin1(kPasteLinkParam));
         ExecuteCommand(this, command.ToString());
     });
-    MenuCreate().addAction(m_newSMS);
-    MenuVisa().addAction(m_viewSMS);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewSMS"), m_newSMS);
+    AddCategoryMenuItem(QStringLiteral("muViewSMS"), m_viewSMS);
+    SetMenuCategories({{.number = kMenuCategoryCommunication, .containers = {ContainerType::ctUser}},
+                       {.number = kMenuCategoryOther}});
 
     Frames().AddMiniPanel<TfrmSMSMini>(QStringLiteral("0"), tr("SMS"));
     Frames().AddFrame<TZVSMSSettingsFrame>(TModuleCommand::mcSettings);
@@ -86,19 +86,6 @@ TZVSMSData::TZVSMSData(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(ow
             RenderSMSPreview(*preview, id);
         return preview;
     });
-}
-
-bool TZVSMSData::InUserContainer() const
-{
-    return !Party() || Party()->GetContainerType() == ContainerType::ctUser;
-}
-
-QMenu* TZVSMSData::GetMainMenu()
-{
-    const int category = InUserContainer() ? kCategoryCommunication : kCategoryOther;
-    MoveMenuItemToCategory(m_newSMS, category);
-    MoveMenuItemToCategory(m_viewSMS, category);
-    return &MainMenu();
 }
 
 TZVNavigatorItem* TZVSMSData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -20,7 +20,9 @@ class TfrmPreViewRich;
 // server. Frames: mcMini the newest records, mcSettings the (empty) settings page, mcOverView
 // the overview, mcNew and mcEdit the editor, mcView the view, mcPreView a preview of the record
 // whose GUID is the command's first parameter. Actions: act0FNewSMS (a new SMS), act0FViewSMS
-// (the overview) and act4CSendToSMS (a new SMS to the patient of the link clipboard's first link).
+// (the overview) and act4CSendToSMS (a new SMS to the patient of the link clipboard's first link);
+// the first two are muNewSMS and muViewSMS of the menu, in the category "Communication" in the
+// user's container and "Other" elsewhere.
 class TZVSMSData : public TZVdaModuleOf<TZVSMSData> {
     Q_OBJECT
 
@@ -32,9 +34,6 @@ public:
 
     explicit TZVSMSData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    // act0FNewSMS under mnuCreate and act0FViewSMS under mnuVisa, each moved into the category
-    // "Communication" in the user's container, "Other" in a casebook or patient administration.
-    QMenu* GetMainMenu() override;
     // Under "Communication" in the user's container, else "Other".
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
 
@@ -42,8 +41,6 @@ public:
     QAction* ViewAction() const { return m_viewSMS; }
 
 private:
-    bool InUserContainer() const;
-
     QAction* m_newSMS;
     QAction* m_viewSMS;
     QAction* m_sendToSMS;

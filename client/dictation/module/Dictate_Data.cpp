@@ -17,7 +17,6 @@
 #include "IDataRow.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
@@ -168,9 +167,10 @@ TZVDictateData::TZVDictateData(QObject* owner, TZVBusDispatcher& bus)
     QMenu* userOverviews = m_userMenu.addMenu(Tr("ModuleMenuOverview"));
     userOverviews->setObjectName(QStringLiteral("mnuVisa"));
     userOverviews->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
-    m_userOverviewItem = userOverviews->addAction(m_viewDictations->icon(), m_viewDictations->text());
-    m_userOverviewItem->setObjectName(QStringLiteral("muViewDictate"));
-    connect(m_userOverviewItem, &QAction::triggered, m_viewDictations, &QAction::trigger);
+    AddCategoryMenuItem(*userOverviews, QStringLiteral("muViewDictate"), m_viewDictations);
+    SetMenuCategories({{.number = kMenuCategoryTracking, .containers = {ContainerType::ctUser}, .menu = &m_userMenu},
+                       {.containers = {ContainerType::ctCasebook}},
+                       {.withoutMenu = true}});
     m_casebookPlayer = AddModuleAction(QStringLiteral("act36MediaPLayer"), QString(), kDictateImageIndex, [this] {
         const TZVParty* party = Party();
         TakeHostControl(*m_casebookPlayer, party ? QStringLiteral("Party_%1_%2").arg(party->JournalTypeID()).arg(party->Patient().ID())
@@ -382,19 +382,6 @@ bool TZVDictateData::CanChangeParty()
                       "prior to opening another casebook."),
                    MsgDlgType::mtWarning, mbOK);
     return false;
-}
-
-QMenu* TZVDictateData::GetMainMenu()
-{
-    switch (PartyContainer()) {
-    case ContainerType::ctUser:
-        MoveMenuItemToCategory(m_userOverviewItem, kMenuCategoryTracking);
-        return &m_userMenu;
-    case ContainerType::ctCasebook:
-        return &MainMenu();
-    default:
-        return nullptr;
-    }
 }
 
 void TZVDictateData::AttachModuleList(TZVImageViewList* list)

@@ -49,7 +49,8 @@ inline const QString kDictateCardCasebookReport = QStringLiteral("Dictate_Card_C
 // The dictation module: clinicians record dictations in a casebook through the dictation
 // plug-in, transcribers find them in "My work", play and transcribe them. A dictation is a
 // data row of the Dictate facade with its recording on the server. Actions act07NewDicate
-// (new dictation) and act0FDictationsOverView (the overview); navigator items in the casebook
+// (new dictation) and act0FDictationsOverView (the overview); menus: in "My work" the overview
+// under "Tracking", in a casebook New and Overview, else none; navigator items in the casebook
 // and tracking groups; the rich preview of a row and its journal lines.
 class TZVDictateData : public TZVdaModuleOf<TZVDictateData> {
     Q_OBJECT
@@ -122,8 +123,6 @@ public:
     void DoPartyClosed() override;
     // Refused with a warning while a tape that records is active.
     bool CanChangeParty() override;
-    // "My work": the overview under "Tracking"; a casebook: New and Overview; else none.
-    QMenu* GetMainMenu() override;
     // In a casebook the module button shows while the casebook has dictations.
     void AttachModuleList(TZVImageViewList* list) override;
     // A row came: the button shows; a row changed or went, or the filter changed: recounted.
@@ -151,7 +150,6 @@ private:
     TzvDictationClient* m_client = nullptr;
     QPointer<QWidget> m_hostControl;
     QMenu m_userMenu;
-    QAction* m_userOverviewItem = nullptr;
     TModuleIndicator m_moduleButton{kModuleID, [this] { return HasDictations(); }};
     TReportRunner m_reportRunner;
 };

@@ -4,6 +4,7 @@
 #include "DocWatch_OverView.h"
 #include "MacroCommand.h"
 #include "ModalDialogs.h"
+#include "ModuleMenuPlaces.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
@@ -76,6 +77,13 @@ protected:
     QStringList m_executed;
     test::ScriptedDialogs m_dialogs;
 };
+
+TEST(DocWatchMenuTest, TheOverviewItemGoesUnderTrackingInEveryContainer)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVDocWatchData>({"muViewDocWatch"}),
+              (QStringList{"My work: muViewDocWatch OvTracking", "casebook: muViewDocWatch OvTracking",
+                           "patient administration: muViewDocWatch OvTracking"}));
+}
 
 TEST_P(DocWatchOverViewTest, TheTrackViewGroupsByDirectionAndPutsFollowUpsNotBegunUnderFuture)
 {

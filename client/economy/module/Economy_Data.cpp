@@ -206,6 +206,8 @@ void TZVEconomyData::AddActions()
     QMenu* overview = m_patientMenu->addMenu(QStringLiteral("ModuleMenuOverview"));
     overview->setObjectName(QStringLiteral("MenuItem3"));
     overview->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
+    SetMenuCategories({{.containers = {ContainerType::ctCasebook, ContainerType::ctPatientAdm}, .menu = m_patientMenu.get()},
+                       {}});
 }
 
 void TZVEconomyData::RunView(TModuleCommand kind, const QString& viewName, const QString& reportType)
@@ -279,7 +281,7 @@ QMenu* TZVEconomyData::GetMainMenu()
     if (!EconomyCashRegisters().SwePrivateModulePresent && m_claimMenu)
         delete m_claimMenu.data();
     BuildCashRegisterMenus();
-    return IsPatientKind(PartyKind()) ? m_patientMenu.get() : &MainMenu();
+    return TZVdaModuleOf::GetMainMenu();
 }
 
 void TZVEconomyData::BuildCashRegisterMenus()

@@ -5,7 +5,7 @@
 #include "DataRowLinks.h"
 #include "ImageModules.h"
 #include "IntegrationLinkState.h"
-#include "MenuCategories.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
 #include "ZVActionManager.h"
@@ -23,7 +23,6 @@ namespace qor {
 namespace {
 
 constexpr int kEconomyImage = 23;
-constexpr int kMenuCategoryPatientAdm = 1;
 constexpr int kClientLinkList = 1;
 
 const QString kPatientIDParam = QStringLiteral("PatientID");
@@ -63,8 +62,8 @@ TZVEconomyZAData::TZVEconomyZAData(QObject* owner, TZVBusDispatcher& bus)
     ImageModule2().ApplyModuleOverlay(*m_patientNewBill, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex);
 
-    MenuCreate().addAction(m_patientNewBill);
-    MenuVisa().addAction(m_patientOverview);
+    AddCategoryMenuItem(MenuCreate(), QStringLiteral("NewBillZA1"), m_patientNewBill);
+    AddCategoryMenuItem(QStringLiteral("EconomyZA2"), m_patientOverview);
     m_myWorkMenu->setObjectName(QStringLiteral("MainMenuMyWork"));
     QMenu* myWorkNew = m_myWorkMenu->addMenu(QStringLiteral("ModuleMenuNew"));
     myWorkNew->setObjectName(QStringLiteral("miModuleMenuNew"));
@@ -73,6 +72,9 @@ TZVEconomyZAData::TZVEconomyZAData(QObject* owner, TZVBusDispatcher& bus)
     myWorkOverview->setObjectName(QStringLiteral("miModuleMenuOverview"));
     myWorkOverview->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
     myWorkOverview->addAction(m_myWorkOverview);
+    SetMenuCategories({{.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}},
+                       {.containers = {ContainerType::ctUser}, .menu = m_myWorkMenu.get()},
+                       {.withoutMenu = true}});
 }
 
 TZVEconomyZAData::~TZVEconomyZAData() = default;
@@ -165,17 +167,6 @@ TZVActionManager* TZVEconomyZAData::GetActionManager(ContainerType kind)
     default:
         return nullptr;
     }
-}
-
-QMenu* TZVEconomyZAData::GetMainMenu()
-{
-    const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-    if (kind == ContainerType::ctCasebook) {
-        MoveMenuItemToCategory(m_patientNewBill, kMenuCategoryPatientAdm);
-        MoveMenuItemToCategory(m_patientOverview, kMenuCategoryPatientAdm);
-        return &MainMenu();
-    }
-    return kind == ContainerType::ctUser ? m_myWorkMenu.get() : nullptr;
 }
 
 void TZVEconomyZAData::GetMiniVariants(ContainerType framesetKind, QString&, bool& visible, QStringList& items)

@@ -42,7 +42,6 @@ public:
     // Makes no frame: an mcOverView command is forwarded, with its patient when it names one.
     void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override;
     TZVActionManager* GetActionManager(ContainerType kind) override;
-    QMenu* GetMainMenu() override;
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
     // None: the module offers no commands of its own.

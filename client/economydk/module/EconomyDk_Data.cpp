@@ -5,6 +5,7 @@
 #include "EconomyDk_PatientSummary.h"
 #include "EconomyDk_Settings.h"
 #include "PatientCardView.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "OpenModuleCommand.h"
 #include "PartyServices.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr int kNewBillImage = 5;
 constexpr int kBillsImage = 1;
 constexpr int kNoImage = -1;
-constexpr int kMenuGroupPatientNew = 41;
-constexpr int kMenuGroupPatientOverview = 51;
 constexpr int kDefaultAgreementBoxWidth = 80;
 constexpr int kTurnOverMiniHeight = 120;
 constexpr int kNotifyDefaultAgreement = 0;
@@ -222,10 +221,8 @@ void TZVEconomyDkData::AddActions()
 
 void TZVEconomyDkData::BuildMenus()
 {
-    m_patientMenu = std::make_unique<QMenu>();
-    m_patientMenu->setObjectName(QStringLiteral("MainMenu"));
-    AddGroup(*m_patientMenu, QStringLiteral("NewPatAdm"), kMenuGroupPatientNew).addAction(m_newBill);
-    AddGroup(*m_patientMenu, QStringLiteral("OvPatAdm"), kMenuGroupPatientOverview).addAction(m_patientBills);
+    AddCategoryMenuItem(MenuCreate(), m_newBill->objectName(), m_newBill);
+    AddCategoryMenuItem(m_patientBills->objectName(), m_patientBills);
 
     m_myWorkMenu = std::make_unique<QMenu>();
     m_myWorkMenu->setObjectName(QStringLiteral("MainMenuMyWork"));
@@ -236,6 +233,10 @@ void TZVEconomyDkData::BuildMenus()
         *AddGroup(*m_myWorkMenu, QStringLiteral("ModuleMenuOverview"), kMenuGroupView).addMenu(tr("Economy (DK)"));
     overview.setObjectName(QStringLiteral("act0BEconomyDKOverview"));
     overview.addActions(m_myWorkOverview);
+
+    SetMenuCategories({{.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}},
+                       {.containers = {ContainerType::ctUser}, .menu = m_myWorkMenu.get()},
+                       {.withoutMenu = true}});
 }
 
 void TZVEconomyDkData::RunCommand(TModuleCommand kind, TViewState viewState, int dataRowId, const QString& moduleName,
@@ -280,11 +281,6 @@ void TZVEconomyDkData::OpenInvoiceBatch(std::unique_ptr<economydk::TInvoiceList>
                {{QStringLiteral("NewInvoiceBatch"), QStringLiteral("-1")}});
 }
 
-ContainerType TZVEconomyDkData::PartyKind() const
-{
-    return Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-}
-
 void TZVEconomyDkData::StartMessages()
 {
     TZVdaModuleOf::StartMessages();
@@ -293,18 +289,9 @@ void TZVEconomyDkData::StartMessages()
 
 TZVActionManager* TZVEconomyDkData::GetActionManager(ContainerType kind)
 {
-    if (kind == ContainerType::ctCasebook || PartyKind() == ContainerType::ctUser)
+    if (kind == ContainerType::ctCasebook || PartyContainer() == ContainerType::ctUser)
         return TZVdaModuleOf::GetActionManager(kind);
     return nullptr;
-}
-
-QMenu* TZVEconomyDkData::GetMainMenu()
-{
-    switch (PartyKind()) {
-    case ContainerType::ctCasebook: return m_patientMenu.get();
-    case ContainerType::ctUser: return m_myWorkMenu.get();
-    default: return nullptr;
-    }
 }
 
 void TZVEconomyDkData::GetMiniVariants(ContainerType framesetKind, QString&, bool& visible, QStringList& items)

@@ -88,7 +88,6 @@ public:
     // TZVdaModule
     void StartMessages() override;
     TZVActionManager* GetActionManager(ContainerType kind) override;
-    QMenu* GetMainMenu() override;
     void GetMiniVariants(ContainerType framesetKind, QString& caption, bool& visible, QStringList& items) override;
     QSize GetMiniDefaultSize(const QString& miniName) const override;
     TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context) override;
@@ -106,11 +105,9 @@ private:
     void RunCommand(TModuleCommand kind, const QString& moduleName);
     void RenewEconomyDk();
     void DefaultAgreementSelected(economydk::TDataSetCombo& box);
-    ContainerType PartyKind() const;
 
     std::unique_ptr<economydk::TEconomyDk> m_ownEconomyDk;
     std::unique_ptr<economydk::TInvoiceList> m_invoiceBatch;
-    std::unique_ptr<QMenu> m_patientMenu;
     std::unique_ptr<QMenu> m_myWorkMenu;
     QAction* m_newBill = nullptr;
     QAction* m_patientBills = nullptr;

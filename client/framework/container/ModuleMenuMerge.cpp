@@ -10,14 +10,24 @@
 
 namespace qor {
 
-QMenu* GroupMenuOf(const QMenuBar& bar, int groupIndex)
+namespace {
+
+// The submenu of the bar or menu whose entry carries the group index; nullptr when none does.
+QMenu* SubmenuOfGroup(const QWidget& holder, int groupIndex)
 {
-    for (QAction* entry : bar.actions()) {
+    for (QAction* entry : holder.actions()) {
         const QVariant group = entry->property(kMenuGroupIndexProperty);
         if (entry->menu() && group.isValid() && group.toInt() == groupIndex)
             return entry->menu();
     }
     return nullptr;
+}
+
+} // namespace
+
+QMenu* GroupMenuOf(const QMenuBar& bar, int groupIndex)
+{
+    return SubmenuOfGroup(bar, groupIndex);
 }
 
 std::optional<TModuleID> MergedModuleOf(const QAction& entry)
@@ -26,6 +36,11 @@ std::optional<TModuleID> MergedModuleOf(const QAction& entry)
     if (!module.isValid())
         return std::nullopt;
     return TModuleID(module.toInt());
+}
+
+bool IsMergedCategory(const QAction& entry)
+{
+    return entry.property(kMergedCategoryProperty).toBool();
 }
 
 void TModuleMenuMerge::Merge(QMenuBar& bar, QMenu& moduleMenu, TModuleID module)
@@ -40,10 +55,37 @@ void TModuleMenuMerge::Merge(QMenuBar& bar, QMenu& moduleMenu, TModuleID module)
             Add(bar, *item, module);
             continue;
         }
-        for (QAction* entry : itemMenu->actions())
-            Add(*into, *entry, module);
-        PlacePositionedEntries(*into);
+        MergeEntries(*into, *itemMenu, module);
     }
+}
+
+void TModuleMenuMerge::MergeEntries(QMenu& into, const QMenu& entries, TModuleID module)
+{
+    for (QAction* entry : entries.actions()) {
+        const QVariant group = entry->property(kMenuGroupIndexProperty);
+        if (!entry->menu() || !group.isValid()) {
+            Add(into, *entry, module);
+            continue;
+        }
+        if (!entry->menu()->isEmpty())
+            MergeEntries(CategoryIn(into, *entry, group.toInt()), *entry->menu(), module);
+    }
+    PlacePositionedEntries(into);
+}
+
+QMenu& TModuleMenuMerge::CategoryIn(QMenu& into, const QAction& category, int groupIndex)
+{
+    if (QMenu* existing = SubmenuOfGroup(into, groupIndex))
+        return *existing;
+    // Owned by the merge, not by the bar's menu, whose own submenus the shell rebuilds.
+    auto* made = new QMenu(category.text());
+    made->setObjectName(category.objectName());
+    made->menuAction()->setObjectName(category.objectName());
+    made->menuAction()->setProperty(kMenuGroupIndexProperty, groupIndex);
+    made->menuAction()->setProperty(kMergedCategoryProperty, true);
+    into.addMenu(made);
+    m_categories.append(made);
+    return *made;
 }
 
 void TModuleMenuMerge::PlacePositionedEntries(QMenu& menu)
@@ -78,6 +120,9 @@ void TModuleMenuMerge::Unmerge()
             entry.into->removeAction(entry.action);
     }
     m_entries.clear();
+    for (const QPointer<QMenu>& category : std::as_const(m_categories))
+        delete category.data();
+    m_categories.clear();
 }
 
 QStringList TModuleMenuMerge::Describe() const

@@ -31,6 +31,7 @@ TZVDataRowModule::TZVDataRowModule(QObject* owner, TZVBusDispatcher& bus, const 
     : TZVdaModule(owner, bus)
 {
     m_facade.SetModule(rows);
+    SetMenuCategory({});
 }
 
 TZVDataRowModule::~TZVDataRowModule() = default;
@@ -112,11 +113,6 @@ void TZVDataRowModule::AddPreviewFrame()
         return CreatePreview(owner, command.ParamCommand().DataRowID());
     });
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook});
-}
-
-QMenu* TZVDataRowModule::GetMainMenu()
-{
-    return &MainMenu();
 }
 
 } // namespace qor

@@ -14,7 +14,8 @@ namespace qor {
 // The shared base of data modules whose rows are journal data rows of their co-class (used as
 // TZVdaModuleOf<Module, TZVDataRowModule>): the data-row facade bound to the party, the session,
 // the module's own commands, a row's preview frame, where reports go, the new and overview
-// actions with their menu items and the module's 32-pixel image.
+// actions with their menu items, the menu in every container unless the module names its menu
+// categories, and the module's 32-pixel image.
 class TZVDataRowModule : public TZVdaModule, public IDataRowFrameModule {
     Q_OBJECT
 
@@ -42,8 +43,6 @@ public:
     QWidget* CreatePreview(QWidget* owner, int dataRowID);
     // Where reports go (the report manager's choice by default).
     void SetReportRunner(TReportRunner runner) { m_reportRunner = std::move(runner); }
-    // The menu with the new and overview items.
-    QMenu* GetMainMenu() override;
 
 protected:
     // The preview's caption and its rows of the row's current record.

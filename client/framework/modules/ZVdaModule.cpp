@@ -214,29 +214,25 @@ TZVActionManager* TZVdaModule::GetActionManager(ContainerType kind)
 
 QMenu* TZVdaModule::GetMainMenu()
 {
-    if (m_categoryItems.isEmpty())
-        return nullptr;
     const ContainerType kind = PartyContainer();
     for (const TMenuCategory& category : std::as_const(m_menuCategories)) {
-        if (category.containers.isEmpty() || category.containers.contains(kind)) {
-            MoveCategoryItems(category);
-            break;
-        }
+        if (!category.containers.isEmpty() && !category.containers.contains(kind))
+            continue;
+        if (category.withoutMenu)
+            return nullptr;
+        MoveCategoryItems(category);
+        return category.menu ? category.menu : m_mainMenu.get();
     }
-    return m_mainMenu.get();
+    return m_categoryItems.isEmpty() ? nullptr : m_mainMenu.get();
 }
 
 void TZVdaModule::MoveCategoryItems(const TMenuCategory& category)
 {
-    if (category.title.isEmpty()) {
-        for (const auto& [menu, item] : std::as_const(m_categoryItems))
-            MoveMenuItemToCategory(item, category.number);
+    if (category.number == 0)
         return;
-    }
-    QMenu& categoryMenu = CategoryMenu(*m_mainMenu, category.number, category.title);
     for (const auto& [menu, item] : std::as_const(m_categoryItems)) {
-        menu->removeAction(item);
-        categoryMenu.addAction(item);
+        if (ModuleCategorySubmenu(*menu, category.number))
+            MoveMenuItemToCategory(item, category.number);
     }
 }
 

@@ -61,13 +61,16 @@ struct TNavigatorNode {
 };
 
 // The menu category (numbered as in MenuCategories.h) a module's category items move into, and
-// the containers where they move (every container when empty). With a title it is the main menu's
-// submenu of that title (ModuleCategoryMenu.h), made on first use; without one it is the category
-// submenu of the menu each item stands in (MoveMenuItemToCategory), where that menu has one.
+// the containers where they move (every container when empty): the category submenu of the menu
+// each item stands in (ModuleCategorySubmenu, MoveMenuItemToCategory), made on first use in the
+// new-item and overview menus.
+// A module with a menu of its own for some containers names it (kept, not owned): GetMainMenu
+// gives it there instead of MainMenu, or no menu at all with withoutMenu; number 0 moves no item.
 struct TMenuCategory {
     int number = 0;
-    QString title;
     QList<ContainerType> containers;
+    QMenu* menu = nullptr;
+    bool withoutMenu = false;
 };
 
 // A mini panel's caption and parameter text.
@@ -196,7 +199,8 @@ public:
                                       const QString& actionName);
     // The module's menu adapted to its container's kind. The base moves the items of
     // AddCategoryMenuItem into the module's menu category in the category's containers and gives
-    // the menu; nullptr (no menu) for a module without such items.
+    // the category's menu; nullptr (no menu) where the category says so, and for a module without
+    // such items in containers no category lists.
     virtual QMenu* GetMainMenu();
     // The popup of the module's navigator node; nullptr with useDefault true in the base.
     virtual QMenu* GetNavigatorPopup(TZVNavigatorItem* node, bool& useDefault);

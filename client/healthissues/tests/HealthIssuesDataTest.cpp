@@ -5,6 +5,7 @@
 #include "HealthIssueCasebookTest.h"
 #include "HealthIssueFacade.h"
 #include "ModuleCommandList.h"
+#include "ModuleMenuPlaces.h"
 #include "PreviewRecording.h"
 #include "ZVActionManager.h"
 #include "ZVImageViewList.h"
@@ -243,6 +244,17 @@ TEST_P(HealthIssuesDataTest, ActionsMenusCommandsAndNavigatorItemsFollowTheConta
     ASSERT_NE(tracking, nullptr);
     EXPECT_EQ(tracking->GetNewAction(), nullptr);
     EXPECT_EQ(m_module->AddNavigatorItems(&navigator, ContainerType::ctPatientAdm), nullptr);
+}
+
+// Casebooks have the module's menu; every other container the tracking menu, its overview under
+// "Tracking".
+TEST(HealthIssuesMenuTest, OutsideCasebooksTheTrackingOverviewGoesUnderTracking)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVHealthIssuesData>({"muViewHealthIssues", "muViewHealthIssuesTracking"}),
+              (QStringList{"My work: muViewHealthIssues -", "My work: muViewHealthIssuesTracking OvTracking",
+                           "casebook: muViewHealthIssues mnuVisa", "casebook: muViewHealthIssuesTracking -",
+                           "patient administration: muViewHealthIssues -",
+                           "patient administration: muViewHealthIssuesTracking OvTracking"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HealthIssuesDataTest, ::testing::ValuesIn(test::AllBackends()),

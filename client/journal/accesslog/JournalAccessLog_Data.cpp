@@ -13,7 +13,6 @@
 #include "frmJournalAccessLogOverView.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 namespace qor {
 
@@ -32,8 +31,7 @@ TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatche
     m_viewLog->setToolTip(tr("Log of casebook accesses- and printing"));
     m_viewLog->setProperty("Category", QStringLiteral("catOverView"));
     AddCategoryMenuItem(QStringLiteral("muViewJournalAccessLog"), m_viewLog);
-    SetMenuCategory({kMenuCategoryOther, QCoreApplication::translate("JournalAccessLog", "Other"),
-                     {ContainerType::ctCasebook}});
+    SetMenuCategory({.number = kMenuCategoryOther, .containers = {ContainerType::ctCasebook}});
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {
         auto* view = new TfrmJournalAccessLogOverView(owner);
         view->SetFetch([this](TAccessLogKind kind, const QDate& from, const QDate& to) {

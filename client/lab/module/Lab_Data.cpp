@@ -12,6 +12,7 @@
 #include "LabOrderCard.h"
 #include "LabResultFiling.h"
 #include "LabSettings.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ReportRunner.h"
 #include "ModuleCommandList.h"
@@ -173,11 +174,11 @@ void TZVLabData::AddMenus()
     addSubmenu(MenuVisa(), QStringLiteral("muViewLab"), {{m_orderOverview, "Orders1"}, {m_resultOverview, "Result1"}});
     QMenu* tracking = m_watchMenu.addMenu(tr("ModuleMenuOverview"));
     tracking->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupView);
-    for (auto [action, name] : {std::pair{m_orderWatch, "muLabOrderWatch"}, std::pair{m_resultWatch, "muLabResultWatch"}}) {
-        QAction* item = tracking->addAction(action->icon(), action->text());
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, action, &QAction::trigger);
-    }
+    AddCategoryMenuItem(*tracking, QStringLiteral("muLabOrderWatch"), m_orderWatch);
+    AddCategoryMenuItem(*tracking, QStringLiteral("muLabResultWatch"), m_resultWatch);
+    SetMenuCategories({{.containers = {ContainerType::ctCasebook}},
+                       {.number = kMenuCategoryTracking, .containers = {ContainerType::ctUser}, .menu = &m_watchMenu},
+                       {.withoutMenu = true}});
 }
 
 void TZVLabData::AddFrames()
@@ -307,14 +308,6 @@ void TZVLabData::GetMiniVariants(ContainerType framesetKind, QString& caption, b
         items << kRecentEventsMini + u';' + tr("Recent events") << kResultsMini + u';' + tr("Results");
     else if (framesetKind == ContainerType::ctUser)
         caption = tr("Lab tracking");
-}
-
-QMenu* TZVLabData::GetMainMenu()
-{
-    const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
-    if (kind == ContainerType::ctCasebook)
-        return &MainMenu();
-    return kind == ContainerType::ctUser ? &m_watchMenu : nullptr;
 }
 
 TZVNavigatorItem* TZVLabData::AddNavigatorItems(TZVCustomTreeNavigator* navigator, ContainerType context)

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kPatientPropertyImageIndex = 40;
 const QString kPatientAttributesCaption = QStringLiteral("Patient attributes");
-const QString kPatientAdmCategoryTitle = QStringLiteral("Patientadministration");
 const QString kPatientCardReport = QStringLiteral("Patient_Card");
 
 } // namespace
@@ -55,7 +54,7 @@ TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher&
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcEdit);
     SetNavigatorNode({ngPatientAdministration, {}, m_viewPatientProperty, -1});
     AddCategoryMenuItem(QStringLiteral("muViewPatientProperty"), m_viewPatientProperty);
-    SetMenuCategory({kMenuCategoryPatientAdministration, kPatientAdmCategoryTitle, {ContainerType::ctCasebook}});
+    SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
 }
 
 void TZVPatientPropertyData::act07NewPatientPropertyExecute()

@@ -27,7 +27,7 @@ public:
 
     // Frames: mcOverView TfrmPatientPropertyOverView, mcNew and mcEdit TfrmPatientPropertyEdit.
     // In a casebook the menu item muViewPatientProperty moves from the overviews into the patient
-    // administration category ("mnuCategory1").
+    // administration category ("OvPatAdm").
     explicit TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
     // "Patient attributes": opens the module's overview.

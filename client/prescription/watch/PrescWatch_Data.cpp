@@ -1,6 +1,5 @@
 #include "PrescWatch_Data.h"
 
-#include "MenuCategories.h"
 #include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
@@ -9,7 +8,6 @@
 #include "ZVTreeNavigator.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace qor {
 
@@ -27,16 +25,11 @@ TZVPrescWatchData::TZVPrescWatchData(QObject* owner, TZVBusDispatcher& bus)
     SetCaption(tr("Telephone prescriptions (SV)"));
     SetOrgImageIndex(kPrescWatchImageIndex);
     m_viewPrescWatch->setToolTip(tr("Prescriptions to call in to pharmacy"));
-    MenuVisa().addAction(m_viewPrescWatch);
+    AddCategoryMenuItem(QStringLiteral("muViewPrescWatch"), m_viewPrescWatch);
+    SetMenuCategory({.number = kMenuCategoryTracking});
     Frames().AddMiniPanel<TfrmPrescWatchMini>(QString(), tr("Telephone prescriptions (SV)"), kMiniDefaultSize);
     Frames().AddFrame<TfrmPrescWatchOverView>(TModuleCommand::mcOverView);
     SetNavigatorNode({ngTracking, {}, m_viewPrescWatch, -1});
-}
-
-QMenu* TZVPrescWatchData::GetMainMenu()
-{
-    MoveMenuItemToCategory(m_viewPrescWatch, kMenuCategoryTracking);
-    return &MainMenu();
 }
 
 void TZVPrescWatchData::GetModuleCommands(ContainerType, TZVOpenModuleCommandList& list)

@@ -20,7 +20,6 @@ public:
 
     explicit TZVPrescWatchData(QObject* owner, TZVBusDispatcher& bus = ApplicationBus());
 
-    QMenu* GetMainMenu() override;
     // "Overview" only; there is nothing new to make.
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override;
 

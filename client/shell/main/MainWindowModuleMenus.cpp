@@ -46,13 +46,16 @@ void AddItemEntry(QMenu& menu, const TZVNavigatorItem& item, QAction& action)
     });
 }
 
-// The modules whose own menus have entries in the menu or the bar.
+// The modules whose own menus have entries in the menu or the bar, their category submenus
+// included.
 QSet<int> ModulesMergedInto(const QWidget& menu)
 {
     QSet<int> modules;
     for (const QAction* entry : menu.actions()) {
         if (const std::optional<TModuleID> module = MergedModuleOf(*entry))
             modules.insert(int(*module));
+        else if (IsMergedCategory(*entry))
+            modules += ModulesMergedInto(*entry->menu());
     }
     return modules;
 }
@@ -60,8 +63,19 @@ QSet<int> ModulesMergedInto(const QWidget& menu)
 QAction* FirstMergedEntry(const QMenu& menu)
 {
     for (QAction* entry : menu.actions()) {
-        if (MergedModuleOf(*entry))
+        if (MergedModuleOf(*entry) || IsMergedCategory(*entry))
             return entry;
+    }
+    return nullptr;
+}
+
+// The category submenu the modules' menus merged in under that title; the navigator's group of
+// the same caption joins it.
+QMenu* MergedCategoryTitled(const QMenu& menu, const QString& title)
+{
+    for (const QAction* entry : menu.actions()) {
+        if (IsMergedCategory(*entry) && entry->text() == title)
+            return entry->menu();
     }
     return nullptr;
 }
@@ -82,6 +96,8 @@ void FillFromNavigator(QMenu& menu, const QMenuBar& bar, const TZVCustomTreeNavi
             QAction* action = (item->*actionOf)();
             if (!action || merged.contains(item->GetModuleID()))
                 continue;
+            if (!groupMenu)
+                groupMenu = MergedCategoryTitled(menu, groupItem.text(0));
             if (!groupMenu) {
                 groupMenu = new QMenu(groupItem.text(0), &menu);
                 menu.insertMenu(before, groupMenu);
@@ -91,13 +107,17 @@ void FillFromNavigator(QMenu& menu, const QMenuBar& bar, const TZVCustomTreeNavi
     }
 }
 
-// Takes out the entries the navigator gave; those merged from the modules' menus are the
-// container's.
+// Takes out the entries the navigator gave, in the merged category submenus too; those merged
+// from the modules' menus are the container's.
 void ClearNavigatorEntries(QMenu& menu)
 {
     for (QAction* entry : menu.actions()) {
         if (MergedModuleOf(*entry))
             continue;
+        if (IsMergedCategory(*entry)) {
+            ClearNavigatorEntries(*entry->menu());
+            continue;
+        }
         menu.removeAction(entry);
         if (entry->parent() == &menu)
             delete entry;

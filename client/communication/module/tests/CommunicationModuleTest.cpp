@@ -81,14 +81,14 @@ TEST_F(CommunicationModuleTest, OffersExactlyTheThreeOverviewsAsCommandsActionsA
         EXPECT_EQ(command.ParamCommand().GetParamsText(), QString::fromLatin1(expected[i].second));
     }
 
-    QMenu* menu = m_module.GetMainMenu();
-    QMenu* category = menu->findChild<QMenu*>(QStringLiteral("mnuCategory5"));
-    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(m_module.GetMainMenu(), &m_module.MainMenu());
+    QMenu* category = m_module.MenuVisa().findChild<QMenu*>(QStringLiteral("OvCommunication"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(category, nullptr) << "the overviews' category submenu, not a menu of the bar";
     QStringList items;
     for (QAction* item : category->actions())
         items << item->objectName();
     EXPECT_EQ(items, (QStringList{"Inbox1", "muViewCommunication", "oSend1"}));
-    EXPECT_TRUE(m_module.MenuVisa().actions().isEmpty()) << "moved, not copied";
+    EXPECT_EQ(m_module.MenuVisa().actions(), QList<QAction*>{category->menuAction()}) << "moved, not copied";
     m_module.GetMainMenu();
     EXPECT_EQ(category->actions().size(), 3) << "asking again moves nothing twice";
 }

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "GetPatientFacade.h"
 #include "ModalDialogs.h"
+#include "ModuleMenuPlaces.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 #include "PreViewRich.h"
@@ -160,21 +161,12 @@ TEST_F(SMSModuleTest, EachCommandKindGetsItsFrame)
     }
 }
 
-TEST_F(SMSModuleTest, TheMenuItemsGoUnderCommunicationInMyWorkAndUnderOtherInACasebook)
+TEST(SMSMenuTest, TheMenuItemsGoUnderCommunicationInMyWorkAndUnderOtherElsewhere)
 {
-    for (const auto& [container, category] : {std::pair{&m_userContainer, "NewCommunication"}, {&m_casebook, "NewOther"}}) {
-        TZVParty party;
-        party.SetContainer(container);
-        TZVSMSData module(nullptr);
-        module.SetParty(&party);
-        for (const char* name : {"NewCommunication", "NewOther"})
-            module.MenuCreate().addMenu(QString::fromLatin1(name))->setObjectName(QString::fromLatin1(name));
-        module.GetMainMenu();
-        auto* target = module.MenuCreate().findChild<QMenu*>(QString::fromLatin1(category));
-        ASSERT_NE(target, nullptr);
-        EXPECT_TRUE(target->actions().contains(module.NewAction())) << category;
-        EXPECT_FALSE(module.MenuCreate().actions().contains(module.NewAction())) << category;
-    }
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVSMSData>({"muNewSMS", "muViewSMS"}),
+              (QStringList{"My work: muNewSMS NewCommunication", "My work: muViewSMS OvCommunication",
+                           "casebook: muNewSMS NewOther", "casebook: muViewSMS OvOther",
+                           "patient administration: muNewSMS NewOther", "patient administration: muViewSMS OvOther"}));
 }
 
 TEST_F(SMSModuleTest, ThePreviewHasPatientAndCommentRowsOnlyWhenTheRecordHasThem)

@@ -2,6 +2,7 @@
 #include "DictationClient.h"
 #include "IDataRow.h"
 #include "MacroCommand.h"
+#include "ModuleMenuPlaces.h"
 #include "ZVImageViewList.h"
 #include "ZVModuleFrame.h"
 
@@ -231,7 +232,7 @@ TEST_P(DictateDataTest, EachContainerHasItsOwnMenu)
         QStringList items; // empty: no menu
     };
     const Case cases[] = {
-        {ContainerType::ctUser, {"muViewDictate"}},
+        {ContainerType::ctUser, {"OvTracking", "muViewDictate"}},
         {ContainerType::ctCasebook, {"act07NewDicate", "act0FDictationsOverView"}},
         {ContainerType::ctPatientAdm, {}},
     };
@@ -248,8 +249,15 @@ TEST_P(DictateDataTest, EachContainerHasItsOwnMenu)
         EXPECT_EQ(items, test.items) << int(test.container);
     }
     PlaceIn(ContainerType::ctUser);
-    m_module.GetMainMenu()->findChild<QMenu*>()->actions().front()->trigger();
+    m_module.GetMainMenu()->findChild<QAction*>(QStringLiteral("muViewDictate"))->trigger();
     EXPECT_EQ(m_executed, QStringList{"miDictate;mcOverView;-1:"});
+}
+
+TEST(DictateMenuTest, InMyWorkTheOverviewGoesUnderTracking)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVDictateData>({"muViewDictate"}),
+              (QStringList{"My work: muViewDictate OvTracking", "casebook: muViewDictate -",
+                           "patient administration: muViewDictate no menu"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DictateDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

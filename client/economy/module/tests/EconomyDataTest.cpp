@@ -215,6 +215,21 @@ TEST_P(EconomyDataTest, TheClaimMenuIsOfferedOnlyWithAPrivateCareModule)
     }
 }
 
+TEST_P(EconomyDataTest, PatientFramesetsGetThePatientMenuAndMyWorkTheModulesMenu)
+{
+    m_module->LoadCashRegisterList();
+    const std::pair<ContainerType, const char*> cases[] = {{ContainerType::ctUser, "MainMenu"},
+                                                          {ContainerType::ctCasebook, "MainMenu1"},
+                                                          {ContainerType::ctPatientAdm, "MainMenu1"}};
+    for (const auto& [kind, menuName] : cases) {
+        m_container.kind = kind;
+        const std::unique_ptr<TZVEconomyData> module = NewModule();
+        const QMenu* menu = module->GetMainMenu();
+        ASSERT_NE(menu, nullptr) << menuName;
+        EXPECT_EQ(menu->objectName(), QLatin1String(menuName)) << int(kind);
+    }
+}
+
 TEST_P(EconomyDataTest, CasebookFramesetsGetThePatientMenuWithThePayment)
 {
     m_module->LoadCashRegisterList();

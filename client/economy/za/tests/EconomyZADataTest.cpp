@@ -1,6 +1,7 @@
 #include "BusMessages.h"
 #include "EconomyZA_Data.h"
 #include "IntegrationLinkState.h"
+#include "ModuleMenuPlaces.h"
 #include "OpenModuleCommand.h"
 #include "TestPartyContainer.h"
 #include "ZVActionManager.h"
@@ -120,6 +121,25 @@ TEST_F(EconomyZADataTest, TheCasebookGetsThePatientActionsAndMyWorkItsOwn)
     m_module.GetMiniVariants(ContainerType::ctCasebook, caption, visible, items);
     EXPECT_FALSE(visible);
     EXPECT_TRUE(items.isEmpty());
+}
+
+// The casebook's items go into the new-item and overview menus' patient administration
+// category; the hidden new-bill action keeps its item hidden there.
+TEST_F(EconomyZADataTest, TheCasebooksItemsStandInPatientAdministrationAndTheNewBillStaysHidden)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVEconomyZAData>({"NewBillZA1", "EconomyZA2"}),
+              (QStringList{"My work: NewBillZA1 -", "My work: EconomyZA2 -", "casebook: NewBillZA1 NewPatAdm",
+                           "casebook: EconomyZA2 OvPatAdm", "patient administration: NewBillZA1 no menu",
+                           "patient administration: EconomyZA2 no menu"}));
+
+    const QMenu* menu = m_module.GetMainMenu();
+    ASSERT_EQ(menu, &m_module.MainMenu());
+    const auto* newBill = menu->findChild<QAction*>(QStringLiteral("NewBillZA1"));
+    const auto* overview = menu->findChild<QAction*>(QStringLiteral("EconomyZA2"));
+    ASSERT_NE(newBill, nullptr);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_FALSE(newBill->isVisible());
+    EXPECT_TRUE(overview->isVisible());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "FakeFrameDataServices.h"
 #include "BusMessages.h"
 #include "ModuleClassRegistration.h"
+#include "ModuleMenuPlaces.h"
 #include "NamedFrameMakers.h"
 #include "OpenModuleCommand.h"
 #include "RegItem.h"
@@ -162,14 +163,26 @@ TEST_P(EconomyDkDataTest, EachContainerGetsItsMenu)
     m_container.kind = ContainerType::ctCasebook;
     QMenu* casebook = m_module->GetMainMenu();
     ASSERT_NE(casebook, nullptr);
-    EXPECT_EQ(Items(*casebook), QStringList({"NewPatAdm[act07NewBillDk]", "OvPatAdm[act07ViewEconomyDkPatientBills]"}));
-    EXPECT_EQ(casebook->actions().at(0)->property(kMenuGroupIndexProperty).toInt(), 41);
-    EXPECT_EQ(casebook->actions().at(1)->property(kMenuGroupIndexProperty).toInt(), 51);
+    EXPECT_EQ(Items(*casebook), QStringList({"mnuCreate[NewPatAdm[act07NewBillDk]]",
+                                             "mnuVisa[OvPatAdm[act07ViewEconomyDkPatientBills]]"}));
+    EXPECT_EQ(casebook->actions().at(0)->menu()->actions().at(0)->property(kMenuGroupIndexProperty).toInt(), 41);
+    EXPECT_EQ(casebook->actions().at(1)->menu()->actions().at(0)->property(kMenuGroupIndexProperty).toInt(), 51);
 
     m_container.kind = ContainerType::ctPatientAdm;
     EXPECT_EQ(m_module->GetMainMenu(), nullptr);
     EXPECT_EQ(m_module->GetActionManager(ContainerType::ctPatientAdm), nullptr);
     EXPECT_NE(m_module->GetActionManager(ContainerType::ctCasebook), nullptr);
+}
+
+// The casebook's new bill and bill list go into the patient administration category of the new
+// items and the overviews; My work's menu is another, and patient administration has none.
+TEST(EconomyDkMenuTest, InACasebookTheItemsGoUnderPatientAdministration)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVEconomyDkData>({"act07NewBillDk", "act07ViewEconomyDkPatientBills"}),
+              (QStringList{"My work: act07NewBillDk -", "My work: act07ViewEconomyDkPatientBills -",
+                           "casebook: act07NewBillDk NewPatAdm", "casebook: act07ViewEconomyDkPatientBills OvPatAdm",
+                           "patient administration: act07NewBillDk no menu",
+                           "patient administration: act07ViewEconomyDkPatientBills no menu"}));
 }
 
 TEST_P(EconomyDkDataTest, TheNavigatorShowsTheMyWorkViewsOrThePatientsBills)

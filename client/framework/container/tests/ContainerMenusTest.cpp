@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -143,6 +144,60 @@ TEST(ModuleMenuMergeTest, AnEntryWithAPositionStandsThereWhateverIsMergedAfterIt
         merge.Unmerge();
         EXPECT_TRUE(overviews->actions().isEmpty()) << test.what;
     }
+}
+
+// Module menus whose category submenus ("NewPatAdm" with group index 41 under mnuCreate) share
+// the bar's "New" submenu of that group, made by the merge for as long as it is merged.
+TEST(ModuleMenuMergeTest, CategorySubmenusOfModulesShareOneSubmenuOfTheBarsMenu)
+{
+    QMenuBar bar;
+    QMenu* newMenu = bar.addMenu(QStringLiteral("&New"));
+    newMenu->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
+    const auto moduleMenu = [](std::initializer_list<const char*> patientItems, const char* plainItem) {
+        auto menu = std::make_unique<QMenu>();
+        QMenu* create = menu->addMenu(QStringLiteral("ModuleMenuNew"));
+        create->menuAction()->setProperty(kMenuGroupIndexProperty, kMenuGroupCreate);
+        if (plainItem)
+            create->addAction(QString::fromLatin1(plainItem));
+        QMenu* category = create->addMenu(QStringLiteral("Patientadministration"));
+        category->setObjectName(QStringLiteral("NewPatAdm"));
+        category->menuAction()->setObjectName(QStringLiteral("NewPatAdm"));
+        category->menuAction()->setProperty(kMenuGroupIndexProperty, 41);
+        for (const char* item : patientItems)
+            category->addAction(QString::fromLatin1(item));
+        return menu;
+    };
+    const auto bill = moduleMenu({"Bill"}, nullptr);
+    const auto absence = moduleMenu({"Absence"}, "Letter");
+    const auto empty = moduleMenu({}, "Note");
+    TModuleMenuMerge merge;
+    merge.Merge(bar, *bill, TModuleID::miEconomyDk);
+    merge.Merge(bar, *absence, TModuleID::miAbsence);
+    merge.Merge(bar, *empty, TModuleID::miYellowNote);
+
+    QStringList entries;
+    for (const QAction* entry : newMenu->actions()) {
+        if (!entry->menu()) {
+            entries << entry->text();
+            continue;
+        }
+        EXPECT_TRUE(IsMergedCategory(*entry));
+        EXPECT_EQ(entry->property(kMenuGroupIndexProperty).toInt(), 41);
+        EXPECT_EQ(MergedModuleOf(*entry), std::nullopt) << "the category is no module's";
+        for (const QAction* item : entry->menu()->actions())
+            entries << entry->text() + u'/' + item->text() + u'@' + QString::number(int(*MergedModuleOf(*item)));
+    }
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Patientadministration/Bill@%1").arg(int(TModuleID::miEconomyDk)),
+                                    QStringLiteral("Patientadministration/Absence@%1").arg(int(TModuleID::miAbsence)),
+                                    QStringLiteral("Letter"), QStringLiteral("Note")}))
+        << "one category submenu; an empty one is left out";
+    EXPECT_EQ(bar.actions().size(), 1);
+
+    const QPointer<QMenu> category = newMenu->actions().first()->menu();
+    merge.Unmerge();
+    EXPECT_TRUE(newMenu->actions().isEmpty());
+    EXPECT_TRUE(category.isNull()) << "the merge's category goes with it";
+    EXPECT_EQ(bill->findChild<QMenu*>(QStringLiteral("NewPatAdm"))->actions().size(), 1) << "the module keeps its items";
 }
 
 } // namespace

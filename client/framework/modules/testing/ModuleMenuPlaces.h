@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MenuCategories.h"
 #include "TestPartyContainer.h"
 #include "ZVParty.h"
 #include "ZVdaModule.h"
@@ -10,16 +9,6 @@
 #include <QStringList>
 
 namespace qor::test {
-
-// The category submenus MoveMenuItemToCategory moves a menu's items into ("NewPatAdm" ... under
-// the create menu), as a container's menu has them.
-inline void AddCategorySubmenus(QMenu& menu, const QString& prefix)
-{
-    for (int category = 1; !MenuCategoryName(category).isEmpty(); ++category) {
-        const QString name = prefix + MenuCategoryName(category);
-        menu.addMenu(name)->setObjectName(name);
-    }
-}
 
 // Where the named items of a new module's menu stand once a container of each kind (My work, a
 // casebook, patient administration) has asked for the menu: "kind: item menu", menu the object
@@ -37,8 +26,6 @@ QStringList ModuleMenuPlaces(const QStringList& itemNames)
         party.SetContainer(&container);
         Module module(nullptr);
         module.SetParty(&party);
-        AddCategorySubmenus(module.MenuCreate(), QStringLiteral("New"));
-        AddCategorySubmenus(module.MenuVisa(), QStringLiteral("Ov"));
         const QMenu* menu = module.GetMainMenu();
         for (const QString& name : itemNames) {
             const QAction* item = menu ? menu->findChild<QAction*>(name) : nullptr;

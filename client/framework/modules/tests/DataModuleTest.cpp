@@ -1,5 +1,6 @@
 #include "ActiveParty.h"
 #include "IDataRow.h"
+#include "ModuleCategoryMenu.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "ModuleDataExchange.h"
@@ -509,7 +510,7 @@ public:
     explicit TCategoryModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
     {
         item = AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
-        SetMenuCategory({2, QStringLiteral("Other"), {ContainerType::ctCasebook}});
+        SetMenuCategory({.number = 2, .containers = {ContainerType::ctCasebook}});
     }
 
     QAction view{QStringLiteral("Lab")};
@@ -543,13 +544,14 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
 
         QMenu* menu = module.GetMainMenu();
         ASSERT_EQ(menu, &module.MainMenu());
-        const QMenu* category = menu->findChild<QMenu*>(QStringLiteral("mnuCategory2"), Qt::FindDirectChildrenOnly);
+        const QMenu* category =
+            module.MenuVisa().findChild<QMenu*>(QStringLiteral("OvOther"), Qt::FindDirectChildrenOnly);
         const int kind = int(c.kind);
         if (c.moved) {
             ASSERT_NE(category, nullptr) << kind;
             EXPECT_EQ(category->title(), QStringLiteral("Other"));
             EXPECT_EQ(category->actions(), QList<QAction*>{module.item}) << kind;
-            EXPECT_TRUE(module.MenuVisa().actions().isEmpty()) << kind;
+            EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{category->menuAction()}) << kind;
         } else {
             EXPECT_EQ(category, nullptr) << kind;
             EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{module.item}) << kind;
@@ -563,8 +565,35 @@ TEST(MenuCategoryTest, ItemsMoveIntoTheCategoryOnlyInItsContainers)
     }
 }
 
+// A module whose new-item action is hidden before its menu item is made.
+class THiddenNewModule final : public TZVdaModuleOf<THiddenNewModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miLab;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
+
+    explicit THiddenNewModule(QObject* owner, TZVBusDispatcher& bus) : TZVdaModuleOf(owner, bus)
+    {
+        create.setVisible(false);
+        item = AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewLab"), &create);
+    }
+
+    QAction create{QStringLiteral("New lab")};
+    QAction* item;
+};
+
+TEST(MenuCategoryTest, AnItemIsShownWhileItsActionIsVisible)
+{
+    TZVBusDispatcher bus;
+    THiddenNewModule module(nullptr, bus);
+    EXPECT_FALSE(module.item->isVisible()) << "hidden before its item was made";
+    module.create.setVisible(true);
+    EXPECT_TRUE(module.item->isVisible());
+    module.create.setVisible(false);
+    EXPECT_FALSE(module.item->isVisible());
+}
+
 // A module whose new and overview items go into the create and overview menus' category
-// "Communication" in My work and into the main menu's category "Other" in casebooks.
+// "Communication" in My work and into their category "Other" in casebooks.
 class TCategoryByKindModule final : public TZVdaModuleOf<TCategoryByKindModule> {
 public:
     static constexpr TModuleID kModuleID = TModuleID::miLab;
@@ -576,7 +605,7 @@ public:
         AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewLab"), &create);
         AddCategoryMenuItem(QStringLiteral("muViewLab"), &view);
         SetMenuCategories({{.number = 5, .containers = {ContainerType::ctUser}},
-                           {.number = 2, .title = QStringLiteral("Other"), .containers = {ContainerType::ctCasebook}}});
+                           {.number = 2, .containers = {ContainerType::ctCasebook}}});
     }
 
     QAction create{QStringLiteral("New lab")};
@@ -587,12 +616,14 @@ TEST(MenuCategoryTest, EachContainerTakesTheFirstCategoryListingIt)
 {
     EXPECT_EQ(test::ModuleMenuPlaces<TCategoryByKindModule>({"muNewLab", "muViewLab"}),
               (QStringList{"My work: muNewLab NewCommunication", "My work: muViewLab OvCommunication",
-                           "casebook: muNewLab mnuCategory2", "casebook: muViewLab mnuCategory2",
+                           "casebook: muNewLab NewOther", "casebook: muViewLab OvOther",
                            "patient administration: muNewLab mnuCreate",
                            "patient administration: muViewLab mnuVisa"}));
 }
 
-TEST(MenuCategoryTest, AnItemStaysWhereItsMenuHasNoSuchCategory)
+// The category submenus are the base's, made once however often the container asks: the main
+// menu bar's merge files them by their group index.
+TEST(MenuCategoryTest, TheCategorySubmenusAreMadeOnceWithTheNavigatorGroupsCaptionAndGroupIndex)
 {
     test::TestPartyContainer container(ContainerType::ctUser);
     TZVParty party;
@@ -600,8 +631,49 @@ TEST(MenuCategoryTest, AnItemStaysWhereItsMenuHasNoSuchCategory)
     TCategoryByKindModule module(nullptr);
     module.SetParty(&party);
     ASSERT_NE(module.GetMainMenu(), nullptr);
-    EXPECT_EQ(module.MenuCreate().actions().size(), 1);
-    EXPECT_EQ(module.MenuVisa().actions().size(), 1);
+    ASSERT_NE(module.GetMainMenu(), nullptr);
+    for (const auto& [menu, name, group] : {std::tuple{&module.MenuCreate(), "NewCommunication", 45},
+                                            std::tuple{&module.MenuVisa(), "OvCommunication", 55}}) {
+        ASSERT_EQ(menu->actions().size(), 1) << name;
+        const QAction* submenu = menu->actions().first();
+        ASSERT_NE(submenu->menu(), nullptr) << name;
+        EXPECT_EQ(submenu->menu()->objectName(), QLatin1String(name));
+        EXPECT_EQ(submenu->text(), QStringLiteral("Communication"));
+        EXPECT_EQ(submenu->property(kMenuGroupIndexProperty).toInt(), group);
+        EXPECT_EQ(submenu->menu()->actions().size(), 1) << name;
+    }
+}
+
+TEST(MenuCategoryTest, OnlyTheNewItemAndOverviewMenusHaveCategorySubmenus)
+{
+    TZVBusDispatcher bus;
+    TPlainModule module(nullptr, bus);
+    QMenu other;
+    const struct Case {
+        QMenu* menu;
+        int category;
+        const char* name;
+        const char* title;
+        int group;
+    } cases[] = {
+        {&module.MenuCreate(), 1, "NewPatAdm", "Patientadministration", 41},
+        {&module.MenuVisa(), 4, "OvTracking", "Tracking", 54},
+        {&module.MenuVisa(), 6, "OvLinks", "Links", 56},
+        {&module.MenuCreate(), 7, nullptr, nullptr, 0},
+        {&other, 2, nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const QMenu* submenu = ModuleCategorySubmenu(*c.menu, c.category);
+        if (!c.name) {
+            EXPECT_EQ(submenu, nullptr) << c.category;
+            continue;
+        }
+        ASSERT_NE(submenu, nullptr) << c.name;
+        EXPECT_EQ(submenu->objectName(), QLatin1String(c.name));
+        EXPECT_EQ(submenu->title(), QLatin1String(c.title));
+        EXPECT_EQ(submenu->menuAction()->property(kMenuGroupIndexProperty).toInt(), c.group);
+    }
+    EXPECT_TRUE(other.actions().isEmpty());
 }
 
 TEST(MenuCategoryTest, AModuleWithoutCategoryItemsHasNoMenu)

@@ -127,10 +127,10 @@ TEST_F(JournalAccessLogModuleTest, TheMenuItemStaysUnderViewInMyWorkAndMovesToOt
 
     container.kind = ContainerType::ctCasebook;
     module.GetMainMenu();
-    QMenu* menu = module.GetMainMenu();
-    EXPECT_TRUE(module.MenuVisa().actions().isEmpty());
-    const QList<QMenu*> categories = menu->findChildren<QMenu*>("mnuCategory2");
-    ASSERT_EQ(categories.size(), 1);
+    EXPECT_EQ(module.GetMainMenu(), &module.MainMenu());
+    const QList<QMenu*> categories = module.MenuVisa().findChildren<QMenu*>("OvOther", Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(categories.size(), 1) << "the overviews' category submenu, not a menu of the bar";
+    EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{categories[0]->menuAction()});
     EXPECT_EQ(categories[0]->actions(), QList<QAction*>{item});
 }
 

@@ -5,6 +5,7 @@
 #include "LabSettings.h"
 #include "ModuleCommandList.h"
 #include "ModuleMenuMerge.h"
+#include "ModuleMenuPlaces.h"
 #include "OpenModuleCommand.h"
 #include "QorMessage.h"
 #include "SqlQuery.h"
@@ -225,6 +226,18 @@ TEST_P(LabDataTest, TheMainMenuBarsNewMenuStartsAnOrderWithTheDefaultSettings)
     EXPECT_EQ(command.GetCommand(), TModuleCommand::mcNew);
     EXPECT_EQ(command.ParamCommand().ViewState(), TViewState::vsNew);
     EXPECT_TRUE(command.ParamCommand().ParamList().GetParam(QStringLiteral("Results")).isEmpty()) << "an order, no result";
+}
+
+// My work has the watch menu, its two lists under "Tracking"; casebooks the module's menu;
+// patient administration none.
+TEST(LabMenuTest, InMyWorkTheWatchListsGoUnderTracking)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVLabData>({"muLabOrderWatch", "muLabResultWatch", "muViewLab"}),
+              (QStringList{"My work: muLabOrderWatch OvTracking", "My work: muLabResultWatch OvTracking",
+                           "My work: muViewLab -", "casebook: muLabOrderWatch -", "casebook: muLabResultWatch -",
+                           "casebook: muViewLab mnuVisa", "patient administration: muLabOrderWatch no menu",
+                           "patient administration: muLabResultWatch no menu",
+                           "patient administration: muViewLab no menu"}));
 }
 
 // The order set of Märta at Klinlab with two analyses (the second first in SortOrder), a

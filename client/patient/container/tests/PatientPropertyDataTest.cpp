@@ -135,10 +135,11 @@ TEST_F(PatientPropertyDataTest, TheMenuItemRunsTheViewActionAndMovesToPatientAdm
     TTestContainer casebook(ContainerType::ctCasebook);
     module.SetParty(&casebook.party);
     module.GetMainMenu();
-    menu = module.GetMainMenu();
-    EXPECT_TRUE(module.MenuVisa().actions().isEmpty());
-    const QList<QMenu*> categories = menu->findChildren<QMenu*>(QStringLiteral("mnuCategory1"));
+    EXPECT_EQ(module.GetMainMenu(), &module.MainMenu());
+    const QList<QMenu*> categories =
+        module.MenuVisa().findChildren<QMenu*>(QStringLiteral("OvPatAdm"), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(categories.size(), 1) << "moved once, however often the menu is asked for";
+    EXPECT_EQ(module.MenuVisa().actions(), QList<QAction*>{categories[0]->menuAction()});
     EXPECT_EQ(categories[0]->actions(), QList<QAction*>{item});
 }
 

@@ -14,6 +14,7 @@
 #include "ZVColorGrid.h"
 #include "DataRowLinks.h"
 #include "HelpService.h"
+#include "ModuleMenuPlaces.h"
 #include "OpenModuleCommand.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -153,6 +154,13 @@ protected:
     int m_martaNone = 0;
     int m_karl = 0;
 };
+
+TEST(PrescWatchMenuTest, TheOverviewItemGoesUnderTrackingInEveryContainer)
+{
+    EXPECT_EQ(test::ModuleMenuPlaces<TZVPrescWatchData>({"muViewPrescWatch"}),
+              (QStringList{"My work: muViewPrescWatch OvTracking", "casebook: muViewPrescWatch OvTracking",
+                           "patient administration: muViewPrescWatch OvTracking"}));
+}
 
 TEST_P(PrescWatchTest, ByPharmacyEachPharmacyListsItsPatientsForms)
 {

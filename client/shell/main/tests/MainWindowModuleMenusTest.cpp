@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
+#include "ModuleCategoryMenu.h"
 
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace qor::test {
 namespace {
@@ -106,6 +109,56 @@ TEST_F(ModuleMenusTest, AModulesOwnNewItemJoinsNewInPlaceOfItsNavigatorEntry)
     EXPECT_TRUE(Menu("mnuNew").actions().contains(&schoolOrder));
     EXPECT_FALSE(Menu("mnuNew").actions().contains(&labOrder)) << "the hidden casebook's entries are out";
     EXPECT_FALSE(schoolOrder.isEnabled()) << "a journal module's new item in a casebook without new entries";
+}
+
+// The module's item in its menu's patient administration category stands in New's submenu of
+// that category, follows the party's rights and goes with its casebook.
+TEST_F(ModuleMenusTest, AModulesCategoryItemStandsInNewsCategorySubmenu)
+{
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    QAction labOrder(QStringLiteral("Lab order"));
+    ModuleCategorySubmenu(module.MenuCreate(), kMenuCategoryPatientAdministration)->addAction(&labOrder);
+    module.NotifyMenuChanged();
+
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Lab")), QStringList{QStringLiteral("Patientadministration/Lab order")});
+    ASSERT_TRUE(labOrder.isEnabled());
+
+    Window().ExecuteCommand(OpenCommand(m_schoolHealth, m_maerta));
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Patientadministration")), QStringList{})
+        << "the category went with the hidden casebook's entries";
+    TShellTestModule& readOnly = TestModuleOf(*Window().ActiveContainer());
+    QAction schoolOrder(QStringLiteral("Lab order"));
+    ModuleCategorySubmenu(readOnly.MenuCreate(), kMenuCategoryPatientAdministration)->addAction(&schoolOrder);
+    readOnly.NotifyMenuChanged();
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Lab")), QStringList{QStringLiteral("Patientadministration/Lab order")});
+    EXPECT_FALSE(schoolOrder.isEnabled()) << "a journal module's new item in a casebook without new entries";
+}
+
+// A navigator group and a category submenu of the same caption are one submenu of New.
+TEST_F(ModuleMenusTest, TheNavigatorsGroupJoinsTheCategorySubmenuOfItsCaption)
+{
+    QAction xray(QStringLiteral("X-ray"));
+    Navigator().AddModuleItem(ngCasebook, int(TModuleID::miPlanner), QString(), &xray, -1, &xray);
+    TShellTestModule& module = TestModuleOf(*Window().ActiveContainer());
+    QAction labOrder(QStringLiteral("Lab order"));
+    QMenu* category = ModuleCategorySubmenu(module.MenuCreate(), kMenuCategoryPatientAdministration);
+    category->setTitle(QStringLiteral("Casebook"));
+    category->addAction(&labOrder);
+    module.NotifyMenuChanged();
+
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Casebook")),
+              (QStringList{QStringLiteral("Casebook/Lab order"), QStringLiteral("Casebook/X-ray")}))
+        << Entries(Menu("mnuNew")).join(u',').toStdString();
+    const QList<QAction*> entries = Menu("mnuNew").actions();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const QAction* entry) { return entry->text() == QLatin1String("Casebook"); }),
+              1);
+
+    module.NotifyMenuChanged();
+    EXPECT_EQ(Entries(Menu("mnuNew")).filter(QStringLiteral("Casebook")),
+              (QStringList{QStringLiteral("Casebook/Lab order"), QStringLiteral("Casebook/X-ray")}))
+        << "built again, once";
+    Navigator().DeleteModuleItems(int(TModuleID::miPlanner), ngCasebook);
 }
 
 TEST_F(ModuleMenusTest, MyWorkWithoutTheItemHasNoSuchEntries)

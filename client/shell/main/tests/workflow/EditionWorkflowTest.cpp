@@ -38,6 +38,7 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -212,6 +213,61 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
+    // The title of the submenu of the bar's menu that holds the action's entry; empty when the
+    // entry stands in the menu itself or nowhere in it.
+    QString CategoryOf(const char* menuName, const char* actionName)
+    {
+        auto* menu = Control<QMenu>(Window(), menuName);
+        emit menu->aboutToShow();
+        const QAction* entry = FindEntry(*menu, QString::fromLatin1(actionName));
+        for (const QObject* holder : entry ? entry->associatedObjects() : QList<QObject*>{}) {
+            const auto* submenu = qobject_cast<const QMenu*>(holder);
+            if (submenu && submenu != menu && menu->actions().contains(submenu->menuAction()))
+                return submenu->title();
+        }
+        return {};
+    }
+
+    // The main window with the bar's menu open on the submenu holding the action's entry, saved
+    // beside the test for a look.
+    void SaveMenuScreen(const char* menuName, const char* actionName, const char* fileName)
+    {
+        Window().resize(1200, 850);
+        QCoreApplication::processEvents();
+        auto* menu = Control<QMenu>(Window(), menuName);
+        emit menu->aboutToShow();
+        menu->popup(Window().menuBar()->mapToGlobal(Window().menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
+        QMenu* submenu = nullptr;
+        for (QAction* entry : menu->actions()) {
+            if (entry->menu() && FindEntry(*entry->menu(), QString::fromLatin1(actionName))) {
+                submenu = entry->menu();
+                submenu->popup(menu->mapToGlobal(menu->actionGeometry(entry).topRight()));
+            }
+        }
+        QCoreApplication::processEvents();
+        QPixmap screen = Window().grab();
+        {
+            QPainter painter(&screen);
+            for (QMenu* shown : {menu, submenu}) {
+                if (shown)
+                    painter.drawPixmap(Window().mapFromGlobal(shown->pos()), shown->grab());
+            }
+        }
+        if (submenu)
+            submenu->hide();
+        menu->hide();
+        EXPECT_TRUE(screen.save(QDir(QStringLiteral(QOR_TEST_OUTPUT_DIR)).filePath(QString::fromLatin1(fileName)), "PNG"));
+    }
+
+    // No category of the modules' menus stands on the bar as a menu of its own.
+    void ExpectNoCategoryMenuOnTheBar()
+    {
+        for (const QAction* top : Window().menuBar()->actions()) {
+            for (const char* category : {"Patientadministration", "Other", "Communication"})
+                EXPECT_NE(top->text(), QLatin1String(category));
+        }
+    }
+
     // The frame of that class the shown container shows.
     template <typename Frame>
     Frame& Shown()
@@ -275,6 +331,16 @@ protected:
     PrintDialogFactory* m_previousPrintDialog = nullptr;
     ReportManagerDialogsRegistration m_reportDialogs;
 };
+
+// Anna at the Swedish unit finds the communication lists under Overviews in My work, in its
+// category's submenu and in no menu of its own on the bar.
+TEST_F(EditionWorkflowTest, MyWorksCommunicationListsStandInOverviewsSubmenuNotOnTheBar)
+{
+    LogIn("anna", kNorrby);
+    ExpectNoCategoryMenuOnTheBar();
+    EXPECT_EQ(CategoryOf("mnuOverviews", "Inbox1"), QStringLiteral("Communication"));
+    SaveMenuScreen("mnuOverviews", "Inbox1", "edition-mywork-overviews-menu.png");
+}
 
 // Anna at the Swedish unit makes a claim basis of the region's claims of the demo payments from
 // "My work", confirming the preliminary ones, and exports it to a file of her choice.
@@ -360,8 +426,14 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     const int billsBefore = Scalar(QStringLiteral("SELECT COUNT(*) FROM edk_bills WHERE patientid = :value"), soeren).toInt();
     LogIn("mads", kOesterby);
     OpenCasebook(kSoeren, "Almen praksis");
-    // The module's casebook entries stand in menus of their own on the bar.
-    Choose(nullptr, "act07NewBillDk");
+    // The module's casebook entries stand in the patient administration category of New and
+    // Overviews, in no menu of their own on the bar.
+    for (const QAction* top : Window().menuBar()->actions())
+        EXPECT_FALSE(top->text().endsWith(QLatin1String("PatAdm"))) << top->text().toStdString();
+    EXPECT_EQ(CategoryOf("mnuNew", "act07NewBillDk"), QStringLiteral("Patientadministration"));
+    EXPECT_EQ(CategoryOf("mnuOverviews", "act07ViewEconomyDkPatientBills"), QStringLiteral("Patientadministration"));
+    SaveMenuScreen("mnuNew", "act07NewBillDk", "edition-danish-new-menu.png");
+    Choose("mnuNew", "act07NewBillDk");
     auto& editor = Shown<economydk::TfrmEconomyDkEditBill>();
 
     WhenShown<economydk::TfrmEconomyDkBillReferrals>([](economydk::TfrmEconomyDkBillReferrals& dialog) {
@@ -382,7 +454,7 @@ TEST_F(EditionWorkflowTest, ADanishBillWithItsReferralIsValidatedStoredAndPrinte
     EXPECT_EQ(Scalar(QStringLiteral("SELECT articlenr FROM edk_patient_articles WHERE edkbillid = :value"), bill).toInt(),
               101);
 
-    Choose(nullptr, "act07ViewEconomyDkPatientBills");
+    Choose("mnuOverviews", "act07ViewEconomyDkPatientBills");
     auto& bills = Shown<economydk::TfrmEconomyDkPatientBills>();
     const int row = bills.List().FindRow(economydk::TfrmEconomyDkBills::colBillId, QString::number(bill));
     ASSERT_GE(row, 0) << "the new bill is listed";
