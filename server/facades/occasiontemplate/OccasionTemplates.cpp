@@ -51,6 +51,15 @@ void Exec(CallContext& context, const QString& statement, std::initializer_list<
     Bound(query, bindings).Exec();
 }
 
+// The session must reach the casebook type with `need`; a system administrator, who keeps every
+// unit's catalogues in the console, reads the templates of any type.
+void RequireTypeAccess(const CallContext& context, int journalTypeId, JournalAccess need)
+{
+    if (need == JournalAccess::Read && context.CurrentSession().adminLevel >= kSystemAdminLevel)
+        return;
+    RequireJournalTypeAccess(context, journalTypeId, need);
+}
+
 // The template's casebook type, which the session must reach with `need`; 950 for no template.
 int TemplateJournalType(CallContext& context, int templateId, JournalAccess need)
 {
@@ -60,7 +69,7 @@ int TemplateJournalType(CallContext& context, int templateId, JournalAccess need
             .ExecScalar();
     if (journalType.isNull())
         throw FacadeError(kTemplateNotFoundCode);
-    RequireJournalTypeAccess(context, journalType.toInt(), need);
+    RequireTypeAccess(context, journalType.toInt(), need);
     return journalType.toInt();
 }
 
@@ -89,7 +98,7 @@ TemplateItems Template(CallContext& context, int templateId)
 
 FacadeDataSet Templates(CallContext& context, int journalTypeId)
 {
-    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    RequireTypeAccess(context, journalTypeId, JournalAccess::Read);
     SqlQuery query(context.Db(), QStringLiteral("SELECT occasion_template_id AS OccasionTemplateID, journal_type_id AS "
                                                 "JournalTypeID, name AS Name, description AS Description FROM "
                                                 "occasion_templates WHERE journal_type_id = :type ORDER BY name, "
@@ -123,7 +132,7 @@ int StoreTemplate(CallContext& context, DataSet& templateRow, DataSet& occasions
         throw FacadeError(kOneTemplateAtATimeCode);
     templateRow.First();
     const int journalTypeId = IntOf(templateRow, kJournalTypeID);
-    RequireJournalTypeAccess(context, journalTypeId, JournalAccess::Read);
+    RequireTypeAccess(context, journalTypeId, JournalAccess::Read);
     SqlQuery insert(context.Db(), QStringLiteral("INSERT INTO occasion_templates (journal_type_id, name, description) "
                                                  "VALUES (:type, :name, :description) RETURNING occasion_template_id"));
     const int templateId = Bound(insert, {{"type", journalTypeId},

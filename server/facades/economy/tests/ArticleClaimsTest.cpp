@@ -12,12 +12,8 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-constexpr int kNotUnitMember = 244;
-
 class ArticleClaimsTest : public test::EconomyWorld {
 protected:
-    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     void SetUp() override
     {
         EconomyWorld::SetUp();

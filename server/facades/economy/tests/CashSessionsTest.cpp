@@ -13,12 +13,8 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-constexpr int kNotUnitMember = 244;
-
 class CashSessionsTest : public test::EconomyWorld {
 protected:
-    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     int OpenSession(const FacadeSession& caller, int ecCashRegId, const QDateTime& start = At(2))
     {
         const FacadeDataSet session = FacadeProxy::Call(caller, NewCashSession);

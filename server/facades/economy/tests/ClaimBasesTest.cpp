@@ -18,8 +18,6 @@ constexpr int kCancelledLine = 4;
 
 class ClaimBasesTest : public test::EconomyWorld {
 protected:
-    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     void SetUp() override
     {
         EconomyWorld::SetUp();

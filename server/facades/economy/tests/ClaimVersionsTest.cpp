@@ -16,14 +16,10 @@ using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 using EcClaimFacade::SaveTrArticleWithClaim;
 
-constexpr int kNotUnitMember = 244;
-
 // A claim of anna's receipt at Desk 1 (fee 100, compensation 500) under the region's agreement,
 // preliminary, in no claim basis.
 class ClaimVersionsTest : public test::EconomyWorld {
 protected:
-    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     void SetUp() override
     {
         EconomyWorld::SetUp();

@@ -11,8 +11,6 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 
-constexpr int kNotUnitMember = 244;
-
 class EconomyModulesTest : public test::EconomyWorld {};
 
 TEST_P(EconomyModulesTest, AUnitListsTheActiveCashRegistersTheCallerUsesThereByName)

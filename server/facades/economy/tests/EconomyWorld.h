@@ -25,6 +25,11 @@ protected:
 
     void SetUp() override;
 
+    // The refusal of a caller who is no member of the unit.
+    static constexpr int kNotUnitMember = 244;
+    // A time in November 2026, the month the worlds' sessions are in.
+    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
+
     FacadeSession Anna() const { return {kEmbeddedServerName, m_anna, m_norrby}; }
     FacadeSession Bo() const { return {kEmbeddedServerName, m_bo, m_soderby}; }
 

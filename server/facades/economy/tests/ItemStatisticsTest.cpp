@@ -13,14 +13,10 @@ namespace {
 using namespace EcItemStatisticsFacade;
 
 constexpr int kNotEcModuleUser = 1101;
-constexpr int kNotUnitMember = 244;
-
 // Two item types of the clinic, the second of Type 1; the articles X-ray (item A1) and Blood test
 // (items A2 and B1) sold in desk 1's session, Vaccine only in desk 2's a week later.
 class ItemStatisticsTest : public test::EconomyWorld {
 protected:
-    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     void SetUp() override
     {
         EconomyWorld::SetUp();

@@ -12,12 +12,8 @@ namespace {
 using namespace EcSessionHistoryFacade;
 
 constexpr qint64 kCrown = 1'0000;
-constexpr int kNotUnitMember = 244;
-
 class SessionHistoryTest : public test::EconomyWorld {
 protected:
-    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     test::ManualClock m_clock{At(20, 14)};
 };
 

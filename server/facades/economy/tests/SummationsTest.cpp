@@ -16,13 +16,10 @@ namespace {
 using namespace EcSummationFacade;
 
 constexpr int kNotEcModuleUser = 1101;
-constexpr int kNotUnitMember = 244;
 constexpr int kAllRegisters = 0;
 
 class SummationsTest : public test::EconomyWorld {
 protected:
-    static QDateTime At(int day, int hour = 8) { return {QDate(2026, 11, day), QTime(hour, 0)}; }
-
     void SetUp() override
     {
         EconomyWorld::SetUp();
