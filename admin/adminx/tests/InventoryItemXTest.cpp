@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminServerWorld.h"
 #include "ChildControls.h"
 #include "ComputerModule.h"
@@ -168,10 +169,7 @@ TEST_F(InventoryItemXTest, ANewItemIsSavedWithItsPictureUnitsAndRegistration)
         RightClick(*Control<QListWidget>(editor, "lstRelatedUOM"));
         EXPECT_EQ(editor.MenuList(), TZVEditInventory::TMenuList::RelatedUnits);
         OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
-            QStringList offered;
-            for (int row = 0; row < picker.SrcList().count(); ++row)
-                offered << picker.SrcList().item(row)->text();
-            EXPECT_EQ(offered, (QStringList{"Ask 10", "Tablett"}));
+            EXPECT_EQ(test::Offered(picker), (QStringList{"Ask 10", "Tablett"}));
             picker.SrcList().selectAll();
             picker.accept();
         });

@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminServerWorld.h"
 #include "ComputerModule.h"
 #include "DocGroupNodes.h"
@@ -16,15 +17,8 @@ namespace qor {
 namespace {
 
 using test::ChildTexts;
+using test::Offered;
 using test::RowCaptions;
-
-QStringList Offered(const TZVAddItems& dialog)
-{
-    QStringList texts;
-    for (int line = 0; line < dialog.SrcList().count(); ++line)
-        texts << dialog.SrcList().item(line)->text();
-    return texts;
-}
 
 // The demo's primary care keeps "Letter to patient" and "Referral letter" in "Letters",
 // "Received letter" and "Confirmation" in "Received".

@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminContactTypeFacade.h"
 #include "AdminHealthIssuesFacade.h"
 #include "AdminFacades.h"
@@ -22,26 +23,10 @@
 namespace qor {
 namespace {
 
+using test::ChooseAndAccept;
+using test::Offered;
 using test::ResultRowTexts;
 using test::RowCaptions;
-
-QStringList Offered(const TZVAddItems& dialog)
-{
-    QStringList texts;
-    for (int line = 0; line < dialog.SrcList().count(); ++line)
-        texts << dialog.SrcList().item(line)->text();
-    return texts;
-}
-
-void Choose(TZVAddItemList& dialog, const QStringList& names)
-{
-    for (const QString& name : names) {
-        const QList<QListWidgetItem*> lines = dialog.SrcList().findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(lines.size(), 1) << name.toStdString();
-        lines.first()->setSelected(true);
-    }
-    dialog.accept();
-}
 
 // The demo offers every contact type in every casebook type and one procedure register in each.
 class JournalBindingNodesTest : public ::testing::Test {
@@ -151,7 +136,7 @@ TEST_F(JournalBindingNodesTest, AnInactiveRegisterCanBeBoundAndShowsTheInactiveI
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Add procedures register");
         EXPECT_EQ(Offered(dialog), (QStringList{"Child health procedures", "School health procedures"}));
-        Choose(dialog, {"Child health procedures"});
+        ChooseAndAccept(dialog, {"Child health procedures"});
     });
     node.ActionNew()->trigger();
     EXPECT_EQ(RowCaptions(node), (QStringList{"Child health procedures", "Primary care procedures"}));
@@ -189,7 +174,7 @@ TEST_F(JournalBindingNodesTest, TheNodeIsReadAgainAfterCancelAndAFullTypeIsOffer
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Add contact type");
         EXPECT_EQ(Offered(dialog), QStringList{"Letter"}) << "offered again once removed";
-        Choose(dialog, {"Letter"});
+        ChooseAndAccept(dialog, {"Letter"});
     });
     contacts.ActionNew()->trigger();
     EXPECT_EQ(RowCaptions(contacts).last(), "Letter");
@@ -208,7 +193,7 @@ TEST_F(JournalBindingNodesTest, TheNodeIsReadAgainAfterCancelAndAFullTypeIsOffer
     node.ActionNew()->trigger();
     EXPECT_EQ(RowCaptions(node), (QStringList{"Child health procedures", "School health procedures"}));
 
-    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) { Choose(dialog, {"Primary care procedures"}); });
+    test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) { ChooseAndAccept(dialog, {"Primary care procedures"}); });
     node.ActionNew()->trigger();
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
         EXPECT_TRUE(Offered(dialog).isEmpty());
@@ -230,7 +215,7 @@ TEST_F(JournalBindingNodesTest, ARefusedBindingIsShownAndBindsNothing)
             .Bind(QStringLiteral("name"), QStringLiteral("Letter"))
             .Exec();
         m_dialogs.AnswerMessage(mrOk);
-        Choose(dialog, {"Letter"});
+        ChooseAndAccept(dialog, {"Letter"});
     });
     node.ActionNew()->trigger();
     EXPECT_EQ(m_dialogs.Texts().last(), "The term is no active contact type");
@@ -273,7 +258,7 @@ TEST_F(JournalBindingNodesTest, RegisterNodesBindAnyRegisterAndAskBeforeRemoving
             EXPECT_TRUE(Offered(dialog).contains(kind.take)) << "every register, active or not";
             for (const QString& bound : kind.bound)
                 EXPECT_FALSE(Offered(dialog).contains(bound)) << "a bound register is not offered";
-            Choose(dialog, {kind.take});
+            ChooseAndAccept(dialog, {kind.take});
         });
         node.ActionNew()->trigger();
         EXPECT_TRUE(RowCaptions(node).contains(kind.take));
@@ -312,7 +297,7 @@ TEST_F(JournalBindingNodesTest, ABoundHealthIssueRegisterIsWhatTheCasebooksOfThe
     EXPECT_TRUE(casebookRegisters("School health").isEmpty());
 
     TZVHealthIssuesJournalRootItem& school = HealthIssues("School health");
-    test::OnNextModal<TZVAddItemList>([&demo](TZVAddItemList& dialog) { Choose(dialog, {demo.first()}); });
+    test::OnNextModal<TZVAddItemList>([&demo](TZVAddItemList& dialog) { ChooseAndAccept(dialog, {demo.first()}); });
     school.ActionNew()->trigger();
     EXPECT_EQ(casebookRegisters("School health"), QStringList{demo.first()});
     EXPECT_EQ(casebookRegisters("Child health"), demo) << "the register is offered to both types";
@@ -343,7 +328,7 @@ TEST_F(JournalBindingNodesTest, SymbolsShowTheirDescriptionOnOneLineAndJoinTheEn
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Add symbol");
         EXPECT_EQ(Offered(dialog), QStringList{"Pacemaker"}) << "only the symbol not offered";
-        Choose(dialog, {"Pacemaker"});
+        ChooseAndAccept(dialog, {"Pacemaker"});
     });
     node.ActionNew()->trigger();
     EXPECT_EQ(RowCaptions(node).last(), "Pacemaker");
@@ -373,7 +358,7 @@ TEST_F(JournalBindingNodesTest, DrawingBackgroundsAreBoundAndRemovedKeepingTheBa
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Add image");
         EXPECT_EQ(Offered(dialog), QStringList{"Body, back"}) << "the background stays in the register";
-        Choose(dialog, {"Body, back"});
+        ChooseAndAccept(dialog, {"Body, back"});
     });
     node.ActionNew()->trigger();
     EXPECT_EQ(RowCaptions(node), (QStringList{"Acupuncture points", "Body, back", "Body, front"}));

@@ -9,6 +9,7 @@
 #include "EditLabAnalysis.h"
 #include "LabCatalogNodes.h"
 #include "LabDialogs.h"
+#include "ListWidgetCaptions.h"
 #include "ModalDialogs.h"
 #include "RegisterDialogs.h"
 #include "ScriptedDialogs.h"
@@ -29,6 +30,7 @@ namespace {
 
 namespace facade = AdminLabListFacade;
 
+using test::CheckedCaptions;
 using test::Child;
 using test::ChildTexts;
 using test::ResultRowTexts;
@@ -43,15 +45,6 @@ QStringList Column(const FacadeDataSet& rows, const char* field)
     QStringList texts;
     for (rows->First(); !rows->Eof(); rows->Next())
         texts << rows->FieldByName(QLatin1StringView(field)).AsString();
-    return texts;
-}
-
-QStringList Checked(const QListWidget& list)
-{
-    QStringList texts;
-    for (int line = 0; line < list.count(); ++line)
-        if (list.item(line)->checkState() == Qt::Checked)
-            texts << list.item(line)->text();
     return texts;
 }
 
@@ -173,7 +166,7 @@ TEST_F(LabCatalogNodesTest, TheAnalysisEditorWritesTheAnalysisAndRewritesItsLink
     EditAnalysis(QString(), [](TZVEditLabAnalysis& dialog) {
         EXPECT_TRUE(dialog.edtAnalysis->isEnabled());
         EXPECT_EQ(dialog.cmbSpecimen->currentText(), QStringLiteral("<None>"));
-        EXPECT_TRUE(Checked(*dialog.clbLocation).isEmpty());
+        EXPECT_TRUE(CheckedCaptions(*dialog.clbLocation).isEmpty());
         EXPECT_EQ(dialog.clbLocation->count(), 2);
         EXPECT_EQ(dialog.clbAddInfo->item(0)->text(), QStringLiteral("Fastande"));
         dialog.edtAnalysis->setText(QStringLiteral("U-Albumin"));
@@ -190,8 +183,8 @@ TEST_F(LabCatalogNodesTest, TheAnalysisEditorWritesTheAnalysisAndRewritesItsLink
     EditAnalysis(QStringLiteral("U-Albumin"), [](TZVEditLabAnalysis& dialog) {
         EXPECT_FALSE(dialog.edtAnalysis->isEnabled());
         EXPECT_EQ(dialog.cmbSpecimen->currentText(), QStringLiteral("Plasma"));
-        EXPECT_EQ(Checked(*dialog.clbLocation), QStringList{"Hembesök"});
-        EXPECT_EQ(Checked(*dialog.clbAddInfo), QStringList{"Vikt"});
+        EXPECT_EQ(CheckedCaptions(*dialog.clbLocation), QStringList{"Hembesök"});
+        EXPECT_EQ(CheckedCaptions(*dialog.clbAddInfo), QStringList{"Vikt"});
         Check(*dialog.clbLocation, QStringLiteral("Hembesök"), false);
         Check(*dialog.clbLocation, QStringLiteral("Vårdcentral"), true);
         dialog.cmbSpecimen->setCurrentIndex(0);

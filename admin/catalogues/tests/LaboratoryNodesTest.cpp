@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminFacades.h"
 #include "AdminLabListFacade.h"
 #include "AdminServerWorld.h"
@@ -22,6 +23,8 @@ namespace {
 
 using test::Child;
 using test::ChildTexts;
+using test::ChooseAndAccept;
+using test::Offered;
 using test::Row;
 using test::RowCaptions;
 using test::Trigger;
@@ -29,22 +32,12 @@ using test::Trigger;
 constexpr auto kChemistryLab = "Klinisk kemi Norrby";
 constexpr auto kRegionLab = "Regionlaboratoriet";
 
-QStringList Offered(const TZVAddItems& dialog)
-{
-    QStringList texts;
-    for (int line = 0; line < dialog.SrcList().count(); ++line)
-        texts << dialog.SrcList().item(line)->text();
-    return texts;
-}
-
 // Picks the entries of those texts in the add-items dialog that comes next.
 void PickNext(const QStringList& texts, const QStringList& offered)
 {
     test::OnNextModal<TZVAddItemList>([texts, offered](TZVAddItemList& dialog) {
         EXPECT_EQ(Offered(dialog), offered);
-        for (int line = 0; line < dialog.SrcList().count(); ++line)
-            dialog.SrcList().item(line)->setSelected(texts.contains(dialog.SrcList().item(line)->text()));
-        dialog.accept();
+        ChooseAndAccept(dialog, texts);
     });
 }
 

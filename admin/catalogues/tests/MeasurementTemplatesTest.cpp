@@ -7,6 +7,7 @@
 #include "DataSetField.h"
 #include "EditMeasurementTemplate.h"
 #include "Error.h"
+#include "ListWidgetCaptions.h"
 #include "MeasurementTemplateNodes.h"
 #include "ModalDialogs.h"
 #include "QorData.h"
@@ -31,16 +32,9 @@ namespace {
 
 namespace facade = AdminMeasurementTemplateFacade;
 
+using test::ListCaptions;
 using test::ResultRowTexts;
 using test::RowCaptions;
-
-QStringList Texts(const QListWidget& list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.count(); ++row)
-        texts << list.item(row)->text();
-    return texts;
-}
 
 void SelectOnly(QListWidget& list, const QStringList& names)
 {
@@ -142,15 +136,15 @@ TEST_F(MeasurementTemplatesTest, ANewTemplateKeepsTheChosenOrderAndBelongsToTheT
     TMesasurementTemplateRootItem& node = Templates("School health");
     test::OnNextModal<TZVEditMeasurementTemplate>([](TZVEditMeasurementTemplate& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Measurement template");
-        EXPECT_EQ(Texts(*dialog.lbAll).size(), 8);
-        EXPECT_TRUE(Texts(*dialog.lbSelected).isEmpty());
+        EXPECT_EQ(ListCaptions(*dialog.lbAll).size(), 8);
+        EXPECT_TRUE(ListCaptions(*dialog.lbSelected).isEmpty());
         dialog.EditName->setText("Fever");
         SelectOnly(*dialog.lbAll, {"Temperature", "Pulse"});
         dialog.ButtonAdd->click();
-        EXPECT_EQ(Texts(*dialog.lbSelected), (QStringList{"Pulse", "Temperature"})) << "in the order of every term";
+        EXPECT_EQ(ListCaptions(*dialog.lbSelected), (QStringList{"Pulse", "Temperature"})) << "in the order of every term";
         dialog.lbSelected->setCurrentRow(1);
         QTest::keyClick(dialog.lbSelected, Qt::Key_Up, Qt::ControlModifier);
-        EXPECT_EQ(Texts(*dialog.lbSelected), (QStringList{"Temperature", "Pulse"}));
+        EXPECT_EQ(ListCaptions(*dialog.lbSelected), (QStringList{"Temperature", "Pulse"}));
         EXPECT_EQ(dialog.lbSelected->currentRow(), 0) << "the moved term stays current";
         dialog.accept();
     });
@@ -180,7 +174,7 @@ TEST_F(MeasurementTemplatesTest, EditingDropsTermsThatBecameInactiveAndRenumbers
     const int pressure = IdOf(node, "Blood pressure");
     test::OnNextModal<TZVEditMeasurementTemplate>([](TZVEditMeasurementTemplate& dialog) {
         EXPECT_EQ(dialog.EditName->text(), "Blood pressure");
-        EXPECT_EQ(Texts(*dialog.lbSelected), (QStringList{"Blood pressure", "Body position"}));
+        EXPECT_EQ(ListCaptions(*dialog.lbSelected), (QStringList{"Blood pressure", "Body position"}));
         dialog.reject();
     });
     node.OnResultProperties(node.ResultItems().At(0));
@@ -198,7 +192,7 @@ TEST_F(MeasurementTemplatesTest, EditingDropsTermsThatBecameInactiveAndRenumbers
     test::OnNextModal<TZVEditMeasurementTemplate>([](TZVEditMeasurementTemplate& dialog) {
         dialog.lbSelected->selectAll();
         QTest::keyClick(dialog.lbSelected, Qt::Key_Delete);
-        EXPECT_TRUE(Texts(*dialog.lbSelected).isEmpty());
+        EXPECT_TRUE(ListCaptions(*dialog.lbSelected).isEmpty());
         dialog.accept();
     });
     node.OnResultProperties(node.ResultItems().At(0));
@@ -241,11 +235,11 @@ TEST(MeasurementTemplateDialogTest, ChosenTermsAreListedOnceAndMoveOnlyWithinThe
     for (const auto& move : moves) {
         dialog.lbSelected->setCurrentRow(move.current);
         QTest::keyClick(dialog.lbSelected, move.key, move.modifiers);
-        EXPECT_EQ(Texts(*dialog.lbSelected), move.order) << move.current;
+        EXPECT_EQ(ListCaptions(*dialog.lbSelected), move.order) << move.current;
     }
     SelectOnly(*dialog.lbSelected, {"Weight", "Temperature"});
     dialog.ButtonDelete->click();
-    EXPECT_EQ(Texts(*dialog.lbSelected), QStringList{"Pulse"});
+    EXPECT_EQ(ListCaptions(*dialog.lbSelected), QStringList{"Pulse"});
 }
 
 // The dialog on the demo's "Blood pressure", saved as measurement-template.png.

@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminCBTemplateFacade.h"
 #include "AdminJournalTypeKeywordFacade.h"
 #include "AdminTermFacade.h"
@@ -46,6 +47,7 @@ namespace {
 namespace facade = AdminCBTemplateFacade;
 
 using test::ChildTexts;
+using test::Offered;
 using test::RowCaptions;
 
 // "number:parent:keyword:text:value" of each template-term row, "-" for a top-level entry.
@@ -403,14 +405,6 @@ protected:
         term->FieldByName("Active").SetAsBoolean(false);
         term->Post();
         CoAdminTerm::CreateRemote("embedded").Call(Ticket(), AdminTermFacade::UpdateTerms, FacadeDelta(*term));
-    }
-
-    static QStringList Offered(TZVAddItems& picker)
-    {
-        QStringList names;
-        for (int row = 0; row < picker.SrcList().count(); ++row)
-            names << picker.SrcList().item(row)->text();
-        return names;
     }
 };
 

@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "CatalogueTestNodes.h"
@@ -21,26 +22,11 @@ namespace qor {
 namespace {
 
 using test::Child;
+using test::ChooseAndAccept;
+using test::Offered;
 using test::ResultRowTexts;
 using test::Row;
 using test::Trigger;
-
-// The picker's offered names, and the named ones chosen with OK.
-QStringList Offered(TZVAddItemList& picker)
-{
-    QStringList names;
-    for (int i = 0; i < picker.SrcList().count(); ++i)
-        names << picker.SrcList().item(i)->text();
-    return names;
-}
-
-void ChooseAndAccept(TZVAddItemList& picker, const QStringList& names)
-{
-    for (const QString& name : names)
-        for (QListWidgetItem* line : picker.SrcList().findItems(name, Qt::MatchExactly))
-            line->setSelected(true);
-    picker.accept();
-}
 
 // The console on the embedded demo server, with its printout definitions, forms and casebook
 // printouts.

@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminFacades.h"
 #include "AdminRadiologyCatalogFacade.h"
 #include "AdminServerWorld.h"
@@ -36,6 +37,7 @@ namespace facade = AdminRadiologyCatalogFacade;
 
 using test::Child;
 using test::ChildTexts;
+using test::Offered;
 using test::ResultRowTexts;
 using test::Row;
 using test::RowCaptions;
@@ -43,14 +45,6 @@ using test::Trigger;
 
 constexpr auto kDemoLab = "Röntgen, Centralsjukhuset";
 constexpr auto kXray = "Konventionell röntgen och DT";
-
-QStringList Offered(const TZVAddItems& dialog)
-{
-    QStringList texts;
-    for (int line = 0; line < dialog.SrcList().count(); ++line)
-        texts << dialog.SrcList().item(line)->text();
-    return texts;
-}
 
 // The console on the embedded demo server: the radiology department of the address register
 // offers the two demo catalogues.

@@ -5,6 +5,7 @@
 #include "ComputerModule.h"
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ListWidgetCaptions.h"
 #include "ModalDialogs.h"
 #include "SILInfoNodes.h"
 #include "ScriptedDialogs.h"
@@ -25,15 +26,8 @@ namespace {
 namespace facade = AdminSILFacade;
 
 using test::Child;
+using test::ListCaptions;
 using test::ResultRowTexts;
-
-QStringList Entries(const QListWidget& list)
-{
-    QStringList entries;
-    for (int i = 0; i < list.count(); ++i)
-        entries << list.item(i)->text();
-    return entries;
-}
 
 // The console on the embedded demo server, which keeps no drug-database server list.
 class SILInfoNodesTest : public ::testing::Test {
@@ -81,7 +75,7 @@ TEST_F(SILInfoNodesTest, TheEditorAddsReplacesMovesAndDeletesEntriesAndTheRowsCo
         editor.SpeedButtonUp->click();
         editor.SpeedButtonUp->click();
         editor.SpeedButtonUp->click();
-        EXPECT_EQ(Entries(*editor.ListBox1),
+        EXPECT_EQ(ListCaptions(*editor.ListBox1),
                   (QStringList{"https://c.example.org/", "https://a.example.org/", "https://b.example.org/"}));
         EXPECT_EQ(editor.ListBox1->currentRow(), 0);
         editor.SpeedButtonDown->click();

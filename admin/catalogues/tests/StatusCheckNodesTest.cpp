@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "AdminStatusCheckFacade.h"
@@ -34,16 +35,9 @@ namespace {
 namespace facade = AdminStatusCheckFacade;
 
 using test::ChildTexts;
+using test::Offered;
 using test::ResultRowTexts;
 using test::RowCaptions;
-
-QStringList Offered(const TZVAddItems& dialog)
-{
-    QStringList texts;
-    for (int line = 0; line < dialog.SrcList().count(); ++line)
-        texts << dialog.SrcList().item(line)->text();
-    return texts;
-}
 
 // The demo's primary care offers the templates "Lung status" (Breath sounds with default
 // "Normal" and remark "Absent", Wheezing, Respiratory rate, Auscultation note), "Heart status" and

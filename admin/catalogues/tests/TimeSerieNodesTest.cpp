@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminFacades.h"
 #include "AdminServerWorld.h"
 #include "AdminTimeSerieFacade.h"
@@ -6,6 +7,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EditTimeSerie.h"
+#include "ListWidgetCaptions.h"
 #include "ModalDialogs.h"
 #include "RegisterDialogs.h"
 #include "ScriptedDialogs.h"
@@ -28,33 +30,13 @@ namespace {
 
 using test::Child;
 using test::ChildTexts;
+using test::ChooseAndAccept;
 using test::Expand;
+using test::ListCaptions;
+using test::Offered;
 using test::ResultRowTexts;
 using test::RowCaptions;
 using test::Trigger;
-
-QStringList Offered(const TZVAddItems& dialog)
-{
-    QStringList texts;
-    for (int line = 0; line < dialog.SrcList().count(); ++line)
-        texts << dialog.SrcList().item(line)->text();
-    return texts;
-}
-
-void Choose(TZVAddItems& dialog, const QStringList& names)
-{
-    for (const QString& name : names)
-        dialog.SrcList().findItems(name, Qt::MatchExactly).first()->setSelected(true);
-    dialog.accept();
-}
-
-QStringList ListTexts(const QListWidget& list)
-{
-    QStringList texts;
-    for (int line = 0; line < list.count(); ++line)
-        texts << list.item(line)->text();
-    return texts;
-}
 
 // The demo's templates "Blood values" and "Vital signs" of primary care and "Growth" of child
 // health, whose rows "Body weight" and "Temperature" stand in "Vital signs" too.
@@ -151,7 +133,7 @@ TEST_F(TimeSerieNodesTest, RowsJoinATemplatesEndMoveAndLeaveItWithoutBeingDelete
         EXPECT_EQ(dialog.windowTitle(), "Add row types");
         const QStringList offered = Offered(dialog);
         EXPECT_FALSE(offered.contains("Length")) << "held already";
-        Choose(dialog, {"Hb", "CRP"});
+        ChooseAndAccept(dialog, {"Hb", "CRP"});
     });
     Trigger(growth, growth.ActionAddRow());
     EXPECT_EQ(ResultRowTexts(growth, "|").mid(3), (QStringList{"003|CRP|C-reactive protein", "004|Hb|Haemoglobin"}))
@@ -191,7 +173,7 @@ TEST_F(TimeSerieNodesTest, ACasebookTypeIsGivenTemplatesActiveOrNotAndLosesThemA
     test::OnNextModal<TZVAddItemList>([](TZVAddItemList& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Add Time Serie template");
         EXPECT_EQ(Offered(dialog), QStringList{"Growth"});
-        Choose(dialog, {"Growth"});
+        ChooseAndAccept(dialog, {"Growth"});
     });
     Trigger(primary, primary.ActionNew());
     EXPECT_EQ(RowCaptions(primary), (QStringList{"Blood values", "Growth", "Vital signs"}));
@@ -212,7 +194,7 @@ TEST_F(TimeSerieNodesTest, ANewRowTakesItsFirstItemsNameAndWritesItsItemsInOrder
         EXPECT_EQ(dialog.cbType->currentText(), "");
         test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
             EXPECT_EQ(picker.windowTitle(), "Add measurement");
-            Choose(picker, {"Pulse"});
+            ChooseAndAccept(picker, {"Pulse"});
         });
         dialog.btnAddMea->click();
         EXPECT_EQ(dialog.EditName->text(), "Pulse");
@@ -237,7 +219,7 @@ TEST_F(TimeSerieNodesTest, SavingARowRewritesAllItsItems)
         EXPECT_EQ(dialog.EditName->text(), "Body weight");
         EXPECT_EQ(dialog.cbType->currentText(), "Weight");
         EXPECT_TRUE(dialog.cbWeigth->isChecked());
-        EXPECT_EQ(ListTexts(*dialog.ListBoxKeyWord), QStringList{"Body weight"});
+        EXPECT_EQ(ListCaptions(*dialog.ListBoxKeyWord), QStringList{"Body weight"});
         test::OnNextModal<TZVAddItemList>([](TZVAddItemList& picker) {
             EXPECT_EQ(picker.windowTitle(), "Add keywords");
             EXPECT_FALSE(Offered(picker).contains("Body weight")) << "in the list";
@@ -251,7 +233,7 @@ TEST_F(TimeSerieNodesTest, SavingARowRewritesAllItsItems)
             dialog.EditAnalysis->setText(QLatin1String(typed));
             dialog.btnAddFreeAna->click();
         }
-        EXPECT_EQ(ListTexts(*dialog.ListBoxAnalysis), QStringList{"B-Hemoglobin"}) << "a text held in another case, an empty one";
+        EXPECT_EQ(ListCaptions(*dialog.ListBoxAnalysis), QStringList{"B-Hemoglobin"}) << "a text held in another case, an empty one";
         dialog.btnOK->click();
     });
     rows.OnResultProperties(Row(rows, "Body weight"));
@@ -265,7 +247,7 @@ TEST_F(TimeSerieNodesTest, TheAnalysisDialogOffersTheRegistersAnalysesTheRowLack
     dialog.LoadRegisters();
     ASSERT_GE(dialog.cmbRegister->count(), 2);
     EXPECT_EQ(dialog.cmbRegister->itemText(0), "Klinisk kemi");
-    const QStringList offered = ListTexts(*dialog.lbItems);
+    const QStringList offered = ListCaptions(*dialog.lbItems);
     EXPECT_TRUE(offered.contains("B-Hemoglobin"));
     EXPECT_FALSE(offered.contains("P-Glukos")) << "held, in another case";
     dialog.accept();

@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "ArticleNodes.h"
 #include "DataSet.h"
 #include "DataSetField.h"
@@ -428,9 +429,7 @@ TEST_F(EconomyCatalogueTest, AnArticleListKeepsTheOrderItIsGivenAndOffersActiveA
     test::OnNextModal<TZVEditCategory>([](TZVEditCategory& dialog) {
         EXPECT_TRUE(dialog.cxDBCheckBoxActive->isChecked());
         test::OnNextModal<TZVAddItems>([](TZVAddItems& picker) {
-            QStringList offered;
-            for (int i = 0; i < picker.SrcList().count(); ++i)
-                offered << picker.SrcList().item(i)->text();
+            const QStringList offered = test::Offered(picker);
             EXPECT_FALSE(offered.contains(QStringLiteral("Intyg"))) << "an inactive article";
             EXPECT_EQ(offered.size(), 3);
             for (int i = 0; i < picker.SrcList().count(); ++i)

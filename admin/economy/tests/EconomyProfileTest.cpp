@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "DataSetField.h"
 #include "EcAdminCoClass.h"
 #include "EcAdminFacade.h"
@@ -158,10 +159,8 @@ TEST_F(EconomyProfileTest, AProfileIncludesActiveArticlesOfItsApplicationOnly)
     QStringList offered;
     test::OnNextModal<TZVAddItemList>([&offered](TZVAddItemList& picker) {
         EXPECT_EQ(picker.windowTitle(), "Add included articles");
-        for (int i = 0; i < picker.SrcList().count(); ++i)
-            offered.append(picker.SrcList().item(i)->text());
-        picker.SrcList().findItems(QStringLiteral("Alpha"), Qt::MatchExactly).value(0)->setSelected(true);
-        picker.accept();
+        offered = test::Offered(picker);
+        test::ChooseAndAccept(picker, {QStringLiteral("Alpha")});
     });
     TriggerNew(articles);
     EXPECT_TRUE(offered.contains("Alpha"));

@@ -13,6 +13,7 @@
 #include "InventoryFooterNodes.h"
 #include "InventoryNodes.h"
 #include "InventoryUnitNodes.h"
+#include "ListWidgetCaptions.h"
 #include "ManualClock.h"
 #include "ModalDialogs.h"
 #include "ScreenshotInk.h"
@@ -40,6 +41,7 @@
 namespace qor {
 namespace {
 
+using test::ListCaptions;
 using test::OnNextModal;
 
 QStringList ChildTexts(const TScopeItem& node)
@@ -48,14 +50,6 @@ QStringList ChildTexts(const TScopeItem& node)
     for (int i = 0; i < node.ScopeItems().Count(); ++i)
         texts.append(node.ScopeItems().At(i).Text());
     return texts;
-}
-
-QStringList Offered(const QListWidget& list)
-{
-    QStringList names;
-    for (int row = 0; row < list.count(); ++row)
-        names << list.item(row)->text();
-    return names;
 }
 
 // A view control that records how it was started and which methods it ran.
@@ -245,7 +239,7 @@ TEST_F(InventoryNodesTest, AnAddedUnitGetsDefaultSettingsAndADeletedOneLosesItsR
     EXPECT_EQ(ChildTexts(Units()), (QStringList{"Vårdcentralen Norrby"}));
     QString chosen;
     OnNextModal<TZVAddItems>([&](TZVAddItems& dialog) {
-        EXPECT_FALSE(Offered(dialog.SrcList()).contains("Vårdcentralen Norrby")) << "an inventory unit is not offered";
+        EXPECT_FALSE(ListCaptions(dialog.SrcList()).contains("Vårdcentralen Norrby")) << "an inventory unit is not offered";
         ASSERT_GT(dialog.SrcList().count(), 0);
         chosen = dialog.SrcList().item(0)->text();
         dialog.SrcList().item(0)->setSelected(true);
@@ -286,7 +280,7 @@ TEST_F(InventoryNodesTest, DepartmentsAreTiedToAUnitThroughThePickerAndUntiedByD
 
     OnNextModal<TZVAddItems>([](TZVAddItems& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select Department");
-        EXPECT_EQ(Offered(dialog.SrcList()), (QStringList{"Apotek"}));
+        EXPECT_EQ(ListCaptions(dialog.SrcList()), (QStringList{"Apotek"}));
         dialog.SrcList().item(0)->setSelected(true);
         dialog.accept();
     });
@@ -317,7 +311,7 @@ void PickNext(const QStringList& names, QStringList& offered, QListWidget& (*lis
 {
     OnNextModal<Picker>([=, &offered](Picker& dialog) {
         QListWidget& list = listOf(dialog);
-        offered = Offered(list);
+        offered = ListCaptions(list);
         for (int row = 0; row < list.count(); ++row)
             list.item(row)->setSelected(names.contains(list.item(row)->text()));
         confirm(dialog);

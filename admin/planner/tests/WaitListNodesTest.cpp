@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminServerWorld.h"
 #include "AdminViewLoader.h"
 #include "ComputerModule.h"
@@ -154,8 +155,7 @@ TEST_F(WaitListNodesTest, AddOffersTheCategoriesNotListedAndListsThosePicked)
 
         test::OnNextModal<TZVAddItems>([&offered](TZVAddItems& picker) {
             EXPECT_EQ(picker.windowTitle(), "Select waitinglist category");
-            for (int i = 0; i < picker.SrcList().count(); ++i)
-                offered.append(picker.SrcList().item(i)->text());
+            offered.append(test::Offered(picker));
             picker.SrcList().selectAll();
             picker.accept();
         });

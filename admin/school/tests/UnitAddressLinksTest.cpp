@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "AdminObjectNodes.h"
 #include "AdminServerWorld.h"
 #include "ChildCareUnitNodes.h"
@@ -83,10 +84,7 @@ TEST_P(UnitAddressLinksTest, AnEntryOfTheRegisterIsAddedToTheUnitAndRemovedAfter
 
     test::OnNextModal<TZVAddItems>([this](TZVAddItems& picker) {
         EXPECT_EQ(picker.windowTitle(), GetParam().node);
-        QStringList offered;
-        for (int i = 0; i < picker.SrcList().count(); ++i)
-            offered << picker.SrcList().item(i)->text();
-        EXPECT_EQ(offered, QStringList{"Öster"}) << "only the entries the unit has not";
+        EXPECT_EQ(test::Offered(picker), QStringList{"Öster"}) << "only the entries the unit has not";
         picker.SrcList().item(0)->setSelected(true);
         picker.accept();
     });

@@ -1,3 +1,4 @@
+#include "AddItemsPicks.h"
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "ModalDialogs.h"
@@ -10,6 +11,8 @@
 
 namespace qor {
 namespace {
+
+using test::Offered;
 
 // Rows of (Name, ID).
 FacadeDataSet Entries(const QList<TNamedId>& entries)
@@ -24,14 +27,6 @@ FacadeDataSet Entries(const QList<TNamedId>& entries)
         rows->Post();
     }
     return rows;
-}
-
-QStringList Offered(const TZVAddItems& dialog)
-{
-    QStringList names;
-    for (int row = 0; row < dialog.SrcList().count(); ++row)
-        names << dialog.SrcList().item(row)->text();
-    return names;
 }
 
 struct PickerRun {

@@ -1,4 +1,5 @@
 #include "AdminWorld.h"
+#include "ListWidgetCaptions.h"
 #include "ModalDialogs.h"
 #include "SelectUnits.h"
 
@@ -18,14 +19,6 @@ protected:
         OnNextModal<TZVAddItems>(std::move(act));
         return SelectUnits(m_admin, QString::fromLatin1(kEmbeddedServerName), units, multiSelect);
     }
-
-    static QStringList Offered(const QListWidget& list)
-    {
-        QStringList names;
-        for (int row = 0; row < list.count(); ++row)
-            names << list.item(row)->text();
-        return names;
-    }
 };
 
 TEST_P(SelectUnitsTest, TheLinkedUnitsAreLeftOutAndTheChosenComeBackInOrder)
@@ -35,7 +28,7 @@ TEST_P(SelectUnitsTest, TheLinkedUnitsAreLeftOutAndTheChosenComeBackInOrder)
     TNamedIds units{{QStringLiteral("Norrby"), m_norrby}};
     ASSERT_TRUE(Select(units, true, [](TZVAddItems& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select unit");
-        EXPECT_EQ(Offered(dialog.SrcList()), (QStringList{"Alby", "Söderby", "Zeby"}));
+        EXPECT_EQ(test::ListCaptions(dialog.SrcList()), (QStringList{"Alby", "Söderby", "Zeby"}));
         dialog.SrcList().item(2)->setSelected(true);
         dialog.SrcList().item(0)->setSelected(true);
         dialog.accept();

@@ -5,6 +5,7 @@
 #include "DataSetField.h"
 #include "EditUser.h"
 #include "FacadeProxy.h"
+#include "ListWidgetCaptions.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 #include "SelectUsers.h"
@@ -64,14 +65,6 @@ protected:
         return rows;
     }
 
-    static QStringList Entries(const QListWidget& list)
-    {
-        QStringList texts;
-        for (int row = 0; row < list.count(); ++row)
-            texts << list.item(row)->text();
-        return texts;
-    }
-
     // Picks the users of those texts in the next "Select user" and presses OK; m_offered then
     // holds what it offered.
     void PickNext(const QStringList& names, bool* unitsEnabled = nullptr)
@@ -79,7 +72,7 @@ protected:
         auto offered = std::make_shared<QStringList>();
         test::OnNextModal<TZVAddUsers>([=](TZVAddUsers& dialog) {
             auto* list = test::Control<QListWidget>(dialog, "lbUsers");
-            *offered = Entries(*list);
+            *offered = test::ListCaptions(*list);
             if (unitsEnabled)
                 *unitsEnabled = test::Control<QComboBox>(dialog, "cbUnits")->isEnabled();
             for (int row = 0; row < list->count(); ++row)

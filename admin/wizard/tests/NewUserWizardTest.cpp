@@ -3,6 +3,7 @@
 #include "AdminUserStore.h"
 #include "AdminWorld.h"
 #include "FrameEditUser.h"
+#include "ListWidgetCaptions.h"
 #include "NewUserWizard.h"
 #include "QorData.h"
 #include "RegisterImport.h"
@@ -108,15 +109,6 @@ protected:
         auto& pages = Control<QStackedWidget>("pcWizard");
         return pages.currentWidget()->findChild<QLabel*>()->text();
     }
-    static QStringList Checked(const QListWidget& list)
-    {
-        QStringList names;
-        for (int i = 0; i < list.count(); ++i) {
-            if (list.item(i)->checkState() == Qt::Checked)
-                names << list.item(i)->text();
-        }
-        return names;
-    }
     // Takes anna (Norrby) over as the copy source.
     void CopyAnna()
     {
@@ -194,9 +186,9 @@ TEST_P(NewUserWizardTest, TakingAUserOverChecksItsUnitsAndLevelsAndAnEmptyUserUn
     EXPECT_EQ(m_wizard->CopyUserID(), m_annaUserId);
     EXPECT_EQ(m_wizard->CopyUnitID(), m_norrby);
     EXPECT_TRUE(Control<QLabel>("lblCopyByUser").text().startsWith(QStringLiteral("Anna")));
-    EXPECT_EQ(Checked(Control<QListWidget>("clbUnit")), QStringList{QStringLiteral("Norrby")});
-    EXPECT_EQ(Checked(Control<QListWidget>("clbAccLevel")), QStringList{QStringLiteral("Nurses")});
-    EXPECT_EQ(Checked(Control<QListWidget>("clbSettings")).size(), 7);
+    EXPECT_EQ(test::CheckedCaptions(Control<QListWidget>("clbUnit")), QStringList{QStringLiteral("Norrby")});
+    EXPECT_EQ(test::CheckedCaptions(Control<QListWidget>("clbAccLevel")), QStringList{QStringLiteral("Nurses")});
+    EXPECT_EQ(test::CheckedCaptions(Control<QListWidget>("clbSettings")).size(), 7);
     EXPECT_TRUE(Control<QListWidget>("clbSettings").isEnabled());
 
     m_dialogs.AnswerMessage(mrNo);
@@ -212,7 +204,7 @@ TEST_P(NewUserWizardTest, TakingAUserOverChecksItsUnitsAndLevelsAndAnEmptyUserUn
     EXPECT_EQ(m_wizard->CopyUserID(), -1);
     EXPECT_EQ(m_wizard->CopyUnitID(), -1);
     for (const char* list : {"clbUnit", "clbAccLevel", "clbSettings"})
-        EXPECT_TRUE(Checked(Control<QListWidget>(list)).isEmpty()) << list;
+        EXPECT_TRUE(test::CheckedCaptions(Control<QListWidget>(list)).isEmpty()) << list;
     EXPECT_FALSE(Control<QListWidget>("clbSettings").isEnabled());
     EXPECT_FALSE(copy.isEnabled());
 }
