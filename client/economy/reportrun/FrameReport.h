@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -64,6 +65,13 @@ public:
     void SelectCashiers();
     // "Select Qor unit": the care units whose receipts a run counts.
     void SelectQorUnits();
+    // "Select cash register unit": the module's cash register units whose lines a run counts.
+    void SelectEcUnits();
+    // "Select resp care provider": the care providers whose lines a run counts, chosen by unit.
+    void SelectCareProviders();
+    // "Add company": the company OnSelectCompany gives, once; "Delete": the focused one.
+    void AddCompany();
+    void DeleteCompany();
 
     int SessionID() const { return m_setup.trSessionID; }
     // The EcReportID of the page's current definition; 0 without one.
@@ -73,6 +81,11 @@ public:
     QTreeWidget& DefinitionList(TPage page) const { return *m_lists[page]; }
     QListWidget& CashRegisters() const { return *m_cashRegisters; }
     QListWidget& Cashiers() const { return *m_cashiers; }
+    QListWidget& EcUnits() const { return *m_ecUnits; }
+    QListWidget& CareProviders() const { return *m_careProviders; }
+    QListWidget& Companies() const { return *m_companies; }
+    // "Per cash register unit": a stored definition runs once for each chosen unit.
+    QCheckBox& PerEcUnit() const { return *m_perEcUnit; }
     QListWidget& QorUnits() const { return *m_qorUnits; }
     QDateEdit& FromDate() const { return *m_from; }
     QDateEdit& ToDate() const { return *m_to; }
@@ -88,11 +101,15 @@ public:
     TReportRunHandlers Handlers;
     // "Auto report": the period to show.
     std::function<void(const QDateTime& from, const QDateTime& to)> OnAutoReport;
+    // "Add company": id and name of the company chosen, id 0 for none.
+    std::function<void(int& id, QString& name)> OnSelectCompany;
 
 private:
     TPage CurrentPage() const;
     void FetchList(int currentEcReportID);
     void FillCashRegisters();
+    void CaptionUnitControls();
+    void SelectUsers(QListWidget& target, const QString& caption);
     void FillPrintDefinitions();
     void SelectReportPrintDefinition();
     void StartDateLeft();
@@ -107,8 +124,13 @@ private:
     QTabWidget* m_pages;
     QTreeWidget* m_lists[2];
     QListWidget* m_cashRegisters;
+    QListWidget* m_ecUnits;
     QListWidget* m_cashiers;
+    QListWidget* m_careProviders;
+    QListWidget* m_companies;
     QListWidget* m_qorUnits;
+    QCheckBox* m_perEcUnit;
+    QPushButton* m_selectEcUnits = nullptr;
     QDateEdit* m_from;
     QDateEdit* m_to;
     QComboBox* m_printDefinitions;

@@ -10,10 +10,12 @@
 #include "ModalDialogs.h"
 #include "ReportDefDialog.h"
 #include "SelectItems.h"
+#include "SqlQuery.h"
 #include "DefinitionHead.h"
 #include "ConditionList.h"
 #include "ScriptedDialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -258,6 +260,116 @@ TEST_P(FrameReportTest, AQorUnitPickedCountsOnlyThatUnitsReceipts)
     EXPECT_EQ(GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value(), 3);
 }
 
+TEST_P(FrameReportTest, PerCashRegisterUnitRunsOnceForEachChosenUnitAndKeepsTheUnits)
+{
+    const int lab = AddEcUnit(m_clinic, QStringLiteral("Lab"));
+    const int xray = AddEcUnit(m_clinic, QStringLiteral("X-ray"));
+    const QList<int> labLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
+                                                 {{11, 0, 7'0000}}});
+    const QList<int> xrayLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1,
+                                                  {{11, 0, 5'0000}}});
+    for (const auto& [line, unit] : {std::pair(labLine.at(0), lab), std::pair(xrayLine.at(0), xray)})
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET ec_unit_id = :unit WHERE tr_article_id = :line"))
+            .Bind(QStringLiteral("unit"), unit)
+            .Bind(QStringLiteral("line"), line)
+            .Exec();
+    Open();
+    EXPECT_EQ(m_frame.findChild<QPushButton*>(QStringLiteral("ButtonSelectEcUnits"))->text(),
+              QStringLiteral("Select cash register unit"));
+    test::OnNextModal<TFormSelectItems>([&](TFormSelectItems& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("Cash register unit list"));
+        for (const int unit : {lab, xray}) {
+            const int row = int(EntryIds(picker.ListBoxAll()).indexOf(unit));
+            ASSERT_GE(row, 0);
+            picker.ListBoxAll().setCurrentRow(row);
+            picker.AddEntry();
+        }
+        picker.accept();
+    });
+    Click("ButtonSelectEcUnits");
+    ASSERT_EQ(EntryIds(m_frame.EcUnits()), (QList<int>{lab, xray}));
+
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    QList<double> shown;
+    QStringList printedUnits;
+    m_frame.Handlers.showReport = [&](int, int index) {
+        shown << GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value();
+    };
+    m_frame.Handlers.printReport = [&](const TEcReport&, TReportPrintData& data, int) {
+        printedUnits << data.headInformation->FieldByName(QStringLiteral("CashRegUnits")).AsString();
+    };
+    Click("ButtonRun");
+    EXPECT_EQ(shown, QList<double>{12}) << "both units in one run while unchecked";
+    EXPECT_EQ(printedUnits, QStringList{"Lab, X-ray"});
+
+    shown.clear();
+    printedUnits.clear();
+    m_frame.PerEcUnit().setChecked(true);
+    Click("ButtonRun");
+    EXPECT_EQ(shown, (QList<double>{7, 5}));
+    EXPECT_EQ(printedUnits, (QStringList{"Lab", "X-ray"}));
+    EXPECT_EQ(EntryIds(m_frame.EcUnits()), (QList<int>{lab, xray}));
+}
+
+TEST_P(FrameReportTest, CompaniesAndCareProvidersChosenRestrictARun)
+{
+    const QList<int> boLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
+                                                {{11, 0, 7'0000}}});
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("owner"), m_boDataId)
+        .Bind(QStringLiteral("line"), boLine.at(0))
+        .Exec();
+    const QList<int> companyLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1,
+                                                     {{11, 0, 3'0000}}});
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = 42 WHERE tr_main_id = (SELECT tr_main_id FROM "
+                                  "tr_articles WHERE tr_article_id = :line)"))
+        .Bind(QStringLiteral("line"), companyLine.at(0))
+        .Exec();
+    Open();
+    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    QList<double> shown;
+    QStringList heads;
+    m_frame.Handlers.showReport = [&](int, int index) {
+        shown << GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value();
+    };
+    m_frame.Handlers.printReport = [&](const TEcReport&, TReportPrintData& data, int) {
+        heads << data.headInformation->FieldByName(QStringLiteral("Companies")).AsString() + QLatin1Char('/') +
+                     data.headInformation->FieldByName(QStringLiteral("ResponsibleCareProviders")).AsString();
+    };
+
+    int asked = 0;
+    m_frame.OnSelectCompany = [&](int& id, QString& name) {
+        ++asked;
+        id = 42;
+        name = QStringLiteral("Acme");
+    };
+    Click("ButtonCompany");
+    Click("ButtonCompany"); // once only
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(EntryIds(m_frame.Companies()), QList<int>{42});
+    Click("ButtonRun");
+
+    m_frame.Companies().setCurrentRow(0);
+    Click("ButtonDeleteCompany");
+    EXPECT_EQ(m_frame.Companies().count(), 0);
+    test::OnNextModal<TFormSelectUsers>([&](TFormSelectUsers& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("Select care provider"));
+        picker.ComboBoxUnit().setCurrentIndex(picker.ComboBoxUnit().findData(m_soderby));
+        picker.ListBoxAll().setCurrentRow(0);
+        picker.AddUser();
+        picker.accept();
+    });
+    Click("ButtonSelectOwner");
+    ASSERT_EQ(EntryIds(m_frame.CareProviders()), QList<int>{m_boUserId});
+    Click("ButtonRun");
+
+    EXPECT_EQ(shown, (QList<double>{3, 7}));
+    EXPECT_EQ(heads, (QStringList{"Acme/All responsible care providers", "Any company/no company/" +
+                                                                             m_frame.CareProviders().item(0)->text()}));
+}
+
 TEST_P(FrameReportTest, DeletingAsksOnceAndKeepsTheOtherDefinitions)
 {
     Open();
@@ -298,7 +410,11 @@ TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
     EXPECT_TRUE(m_frame.OutputOption(TFrameReport::ooListAll).isChecked());
     QPushButton& edit = *m_frame.findChild<QPushButton*>(QStringLiteral("ButtonEditCondition"));
     EXPECT_FALSE(edit.isEnabled());
-    EXPECT_FALSE(m_frame.findChild<QPushButton*>(QStringLiteral("ButtonSelectCashier"))->isEnabled());
+    for (const char* name : {"ButtonSelectCashier", "ButtonSelectEcUnits", "ButtonSelectOwner", "ButtonCompany",
+                             "ButtonDeleteCompany"})
+        EXPECT_FALSE(m_frame.findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_FALSE(m_frame.PerEcUnit().isVisibleTo(&m_frame));
+    EXPECT_EQ(m_frame.PerEcUnit().text(), QStringLiteral("Per cash register unit"));
     m_frame.FromDate().setDate(QDate(2026, 11, 5));
     m_frame.ToDate().setDate(QDate(2026, 11, 5));
     QList<int> kinds;
@@ -309,6 +425,7 @@ TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
 
     m_frame.OutputOption(TFrameReport::ooCalculatedSum).setChecked(true);
     EXPECT_TRUE(edit.isEnabled());
+    EXPECT_TRUE(m_frame.findChild<QPushButton*>(QStringLiteral("ButtonCompany"))->isEnabled());
     Click("ButtonRunInstantReport");
     EXPECT_EQ(m_frame.Total(0).text(), QStringLiteral("1"));
     EXPECT_EQ(m_frame.Total(1).text(), EcAmountText(100'0000));
