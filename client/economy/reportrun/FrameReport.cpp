@@ -138,24 +138,35 @@ TFrameReport::TFrameReport(QWidget* parent)
                                  QStringLiteral("ButtonSelectEcUnits"), QStringLiteral("Select cash register unit"));
     connect(m_selectEcUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectEcUnits));
     form->addRow(m_perEcUnit);
-    QPushButton* selectCashiers = AddListRow(*form, QStringLiteral("Cashiers:"), m_cashiers,
+    // "More >>": the further conditions, collapsed at first.
+    m_moreLess = new QPushButton(QStringLiteral("More >>"), conditions);
+    m_moreLess->setObjectName(QStringLiteral("ButtonMoreLess"));
+    form->addRow(QString(), m_moreLess);
+    connect(m_moreLess, &QPushButton::clicked, this, &TFrameReport::ToggleMoreConditions);
+    m_moreConditions = new QWidget(conditions);
+    m_moreConditions->setObjectName(QStringLiteral("PanelMoreConditions"));
+    auto* more = new QFormLayout(m_moreConditions);
+    more->setContentsMargins(0, 0, 0, 0);
+    form->addRow(m_moreConditions);
+    QPushButton* selectCashiers = AddListRow(*more, QStringLiteral("Cashiers:"), m_cashiers,
                                              QStringLiteral("ButtonSelectCashier"), QStringLiteral("Select cashier"));
     connect(selectCashiers, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCashiers));
-    QPushButton* selectOwners = AddListRow(*form, QStringLiteral("Care providers:"), m_careProviders,
+    QPushButton* selectOwners = AddListRow(*more, QStringLiteral("Care providers:"), m_careProviders,
                                            QStringLiteral("ButtonSelectOwner"),
                                            QStringLiteral("Select resp care provider"));
     connect(selectOwners, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCareProviders));
-    QPushButton* addCompany = AddListRow(*form, QStringLiteral("Companies:"), m_companies,
+    QPushButton* addCompany = AddListRow(*more, QStringLiteral("Companies:"), m_companies,
                                          QStringLiteral("ButtonCompany"), QStringLiteral("Add company"));
     connect(addCompany, &QPushButton::clicked, this, reporting(&TFrameReport::AddCompany));
-    auto* deleteCompany = new QPushButton(QStringLiteral("Delete"), conditions);
+    auto* deleteCompany = new QPushButton(QStringLiteral("Delete"), m_moreConditions);
     deleteCompany->setObjectName(QStringLiteral("ButtonDeleteCompany"));
-    form->addRow(QString(), deleteCompany);
+    more->addRow(QString(), deleteCompany);
     connect(deleteCompany, &QPushButton::clicked, this, &TFrameReport::DeleteCompany);
-    QPushButton* selectQorUnits = AddListRow(*form, QStringLiteral("Care units:"), m_qorUnits,
+    QPushButton* selectQorUnits = AddListRow(*more, QStringLiteral("Care units:"), m_qorUnits,
                                              QStringLiteral("ButtonQorUnit"), QStringLiteral("Select Qor unit"));
     connect(selectQorUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectQorUnits));
-    form->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
+    more->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
+    m_moreConditions->hide();
     m_sessionCaption->hide();
     m_sessionLabel->hide();
 
@@ -321,6 +332,13 @@ void TFrameReport::RunInstant()
     m_totals[1]->setText(EcAmountText(totals->fee));
     m_totals[2]->setText(EcAmountText(totals->comp));
     m_totals[3]->setText(EcAmountText(totals->tax));
+}
+
+void TFrameReport::ToggleMoreConditions()
+{
+    const bool expand = m_moreConditions->isHidden();
+    m_moreConditions->setVisible(expand);
+    m_moreLess->setText(expand ? QStringLiteral("<< Less") : QStringLiteral("More >>"));
 }
 
 void TFrameReport::CaptionUnitControls()

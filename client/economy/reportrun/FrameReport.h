@@ -72,6 +72,9 @@ public:
     // "Add company": the company OnSelectCompany gives, once; "Delete": the focused one.
     void AddCompany();
     void DeleteCompany();
+    // "More >>" / "<< Less": shows or hides the print definition, cashiers, care providers,
+    // companies and care units.
+    void ToggleMoreConditions();
 
     int SessionID() const { return m_setup.trSessionID; }
     // The EcReportID of the page's current definition; 0 without one.
@@ -131,6 +134,8 @@ private:
     QListWidget* m_qorUnits;
     QCheckBox* m_perEcUnit;
     QPushButton* m_selectEcUnits = nullptr;
+    QPushButton* m_moreLess = nullptr;
+    QWidget* m_moreConditions = nullptr;
     QDateEdit* m_from;
     QDateEdit* m_to;
     QComboBox* m_printDefinitions;

@@ -113,6 +113,25 @@ TEST_P(FrameReportTest, ThePagesListTheModulesReportsAndListsWithTheirPrintDefin
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetReportCashRegisters, m_boUserId); }), 1561);
 }
 
+TEST_P(FrameReportTest, MoreShowsTheFurtherConditionsAndLessHidesThem)
+{
+    Open();
+    QPushButton& moreLess = *m_frame.findChild<QPushButton*>(QStringLiteral("ButtonMoreLess"));
+    EXPECT_EQ(moreLess.text(), QStringLiteral("More >>"));
+    EXPECT_FALSE(m_frame.PrintDefinitions().isVisibleTo(&m_frame));
+    EXPECT_FALSE(m_frame.Companies().isVisibleTo(&m_frame));
+    EXPECT_TRUE(m_frame.CashRegisters().isVisibleTo(&m_frame));
+    moreLess.click();
+    EXPECT_EQ(moreLess.text(), QStringLiteral("<< Less"));
+    for (QWidget* shown : std::initializer_list<QWidget*>{&m_frame.PrintDefinitions(), &m_frame.Cashiers(),
+                                                          &m_frame.CareProviders(), &m_frame.Companies(),
+                                                          &m_frame.QorUnits()})
+        EXPECT_TRUE(shown->isVisibleTo(&m_frame)) << shown->objectName().toStdString();
+    moreLess.click();
+    EXPECT_EQ(moreLess.text(), QStringLiteral("More >>"));
+    EXPECT_FALSE(m_frame.Cashiers().isVisibleTo(&m_frame));
+}
+
 TEST_P(FrameReportTest, ASessionRunUntilAStartDateIsTyped)
 {
     Open(m_desk1, m_session);
