@@ -15,6 +15,7 @@
 #include "ConditionList.h"
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -41,6 +42,26 @@ QStringList Names(const QTreeWidget& list)
     for (int i = 0; i < list.topLevelItemCount(); ++i)
         names << list.topLevelItem(i)->text(0);
     return names;
+}
+
+TEST(SelectItemsTest, OKIsTheDefaultOnlyWhileTheFocusIsInAListOrOnDeleteAll)
+{
+    TFormSelectItems picker(QStringLiteral("Select cash registers"), QStringLiteral("Cash registers"),
+                            QStringLiteral("Selected cash registers"));
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    const struct Case {
+        const char* focused;
+        bool isDefault;
+    } cases[] = {{"ListBoxAll", true}, {"ButtonAdd", false}, {"ListBoxSelected", true},
+                 {"ButtonRemove", false}, {"ButtonDeleteAll", true}};
+    for (const Case& c : cases) {
+        QWidget* widget = picker.findChild<QWidget*>(QString::fromLatin1(c.focused));
+        ASSERT_TRUE(widget) << c.focused;
+        widget->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), widget) << c.focused;
+        EXPECT_EQ(picker.OKButton().isDefault(), c.isDefault) << c.focused;
+    }
 }
 
 // The module "Clinic" with the report "Day" (print definition "Monthly"), the list "Lines" and a
