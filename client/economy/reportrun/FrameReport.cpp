@@ -7,13 +7,13 @@
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "IdListBox.h"
 #include "ReportDefDialog.h"
 #include "SelectItems.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,7 +91,7 @@ TFrameReport::TFrameReport(QWidget* parent)
       m_ecUnits(new QListWidget(this)), m_cashiers(new QListWidget(this)), m_careProviders(new QListWidget(this)),
       m_companies(new QListWidget(this)), m_qorUnits(new QListWidget(this)),
       m_perEcUnit(new QCheckBox(QStringLiteral("Per cash register unit"), this)),
-      m_from(new QDateEdit(this)), m_to(new QDateEdit(this)), m_printDefinitions(new QComboBox(this)),
+      m_from(new TZVDropDownMonthCalendar(this)), m_to(new TZVDropDownMonthCalendar(this)), m_printDefinitions(new QComboBox(this)),
       m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
       m_instantDefinition(std::make_unique<DataSet>())
 {
@@ -108,9 +108,9 @@ TFrameReport::TFrameReport(QWidget* parent)
     m_to->setObjectName(QStringLiteral("ZVDropDownMonthCalendarTo"));
     m_printDefinitions->setObjectName(QStringLiteral("ComboBoxPrintDef"));
     m_sessionLabel->setObjectName(QStringLiteral("LabelTrSessionID"));
-    for (QDateEdit* date : {m_from, m_to}) {
-        date->setCalendarPopup(true);
-        date->setDate(QDate::currentDate());
+    for (TZVDropDownMonthCalendar* date : {m_from, m_to}) {
+        date->SetAllowEmpty(true);
+        date->SetDate(QDate::currentDate());
     }
     m_pages->addTab(BuildPage(pgReports), QStringLiteral("Reports"));
     m_pages->addTab(BuildPage(pgLists), QStringLiteral("Lists"));
@@ -181,7 +181,7 @@ TFrameReport::TFrameReport(QWidget* parent)
     layout->addWidget(conditions, 1);
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { FillPrintDefinitions(); });
-    connect(m_from, &QDateEdit::editingFinished, this, &TFrameReport::StartDateLeft);
+    connect(m_from, &QLineEdit::editingFinished, this, &TFrameReport::StartDateLeft);
 }
 
 TFrameReport::~TFrameReport() = default;
@@ -307,7 +307,7 @@ void TFrameReport::RunInstant()
 {
     if (m_outputOptions[ooAutoReport]->isChecked()) {
         if (OnAutoReport)
-            OnAutoReport(QDateTime(m_from->date(), QTime(0, 0)), QDateTime(m_to->date(), QTime(23, 59, 59, 999)));
+            OnAutoReport(QDateTime(m_from->GetDate(), QTime(0, 0)), QDateTime(m_to->GetDate(), QTime(23, 59, 59, 999)));
         return;
     }
     if (m_instantDefinition->IsEmpty()) {
@@ -472,6 +472,9 @@ void TFrameReport::FillCashRegisters()
         m_sessionLabel->setText(QString::number(m_setup.trSessionID));
         m_sessionLabel->show();
         m_sessionCaption->show();
+        // A session run; a start date typed makes it a period run.
+        m_from->Clear();
+        m_to->Clear();
     }
 }
 
@@ -499,12 +502,14 @@ void TFrameReport::SelectReportPrintDefinition()
 
 void TFrameReport::StartDateLeft()
 {
+    if (m_from->IsDateEmpty())
+        return;
     m_setup.trSessionID = 0;
     m_sessionLabel->clear();
     m_sessionLabel->hide();
     m_sessionCaption->hide();
-    if (m_from->date() > m_to->date())
-        m_to->setDate(m_from->date());
+    if (m_to->IsDateEmpty() || m_from->GetDate() > m_to->GetDate())
+        m_to->SetDate(m_from->GetDate());
 }
 
 void TFrameReport::EditDefinition(int kind, bool isNew)
@@ -583,8 +588,8 @@ TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QSt
     request.selection.QorUnitIDs = EntryIds(*m_qorUnits);
     request.sessionID = m_setup.trSessionID;
     // The whole of both days.
-    request.fromDate = QDateTime(m_from->date(), QTime(0, 0));
-    request.toDate = QDateTime(m_to->date(), QTime(23, 59, 59, 999));
+    request.fromDate = QDateTime(m_from->GetDate(), QTime(0, 0));
+    request.toDate = QDateTime(m_to->GetDate(), QTime(23, 59, 59, 999));
     request.head.reportName = name;
     request.head.cashRegisters = SelectionText(EntryTexts(*m_cashRegisters), TSelectionKind::CashRegisters, m_setup.unitCaption);
     request.head.cashRegUnits = SelectionText(EntryTexts(*m_ecUnits), TSelectionKind::EcUnits, m_setup.unitCaption);

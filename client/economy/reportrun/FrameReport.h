@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -21,6 +20,7 @@ class QTreeWidget;
 namespace qor {
 
 class DataSet;
+class TZVDropDownMonthCalendar;
 
 // The stored report and list definitions of an economy module on the pages "Reports" and
 // "Lists", with the run conditions (period or the session given, cash registers, print
@@ -90,8 +90,8 @@ public:
     // "Per cash register unit": a stored definition runs once for each chosen unit.
     QCheckBox& PerEcUnit() const { return *m_perEcUnit; }
     QListWidget& QorUnits() const { return *m_qorUnits; }
-    QDateEdit& FromDate() const { return *m_from; }
-    QDateEdit& ToDate() const { return *m_to; }
+    TZVDropDownMonthCalendar& FromDate() const { return *m_from; }
+    TZVDropDownMonthCalendar& ToDate() const { return *m_to; }
     QComboBox& PrintDefinitions() const { return *m_printDefinitions; }
     QLabel& SessionLabel() const { return *m_sessionLabel; }
     QWidget& InstantPanel() const { return *m_instantPanel; }
@@ -136,8 +136,8 @@ private:
     QPushButton* m_selectEcUnits = nullptr;
     QPushButton* m_moreLess = nullptr;
     QWidget* m_moreConditions = nullptr;
-    QDateEdit* m_from;
-    QDateEdit* m_to;
+    TZVDropDownMonthCalendar* m_from;
+    TZVDropDownMonthCalendar* m_to;
     QComboBox* m_printDefinitions;
     QLabel* m_sessionCaption;
     QLabel* m_sessionLabel;

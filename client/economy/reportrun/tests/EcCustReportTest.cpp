@@ -11,7 +11,7 @@
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 
-#include <QDateEdit>
+#include "ZVDropDownMonthCalendar.h"
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -123,8 +123,8 @@ TEST_P(EcCustReportTest, TheInstantReportsAutoReportOpensTheDisplayForThePeriod)
     EXPECT_EQ(frame->Caption(), QStringLiteral("Instant report - Clinic"));
     TFrameReport& report = *frame->ReportFrame();
     report.OutputOption(TFrameReport::ooAutoReport).setChecked(true);
-    report.FromDate().setDate(QDate(2026, 11, 5));
-    report.ToDate().setDate(QDate(2026, 11, 6));
+    report.FromDate().SetDate(QDate(2026, 11, 5));
+    report.ToDate().SetDate(QDate(2026, 11, 6));
     report.findChild<QPushButton*>(QStringLiteral("ButtonRunInstantReport"))->click();
     ASSERT_EQ(m_executed.size(), 1);
     TZVOpenModuleCommand shown;

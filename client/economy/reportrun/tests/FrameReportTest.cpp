@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "ZVDropDownMonthCalendar.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,11 +169,18 @@ TEST_P(FrameReportTest, ASessionRunUntilAStartDateIsTyped)
     EXPECT_EQ(report->RunKind(), TEcReport::rkSession);
     EXPECT_EQ(report->OutputMatrix()->GetCell(0, 0)->Value(), 100);
 
-    m_frame.ToDate().setDate(QDate(2026, 11, 1));
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    // The session's run shows no dates; leaving the start date empty keeps the session.
+    EXPECT_TRUE(m_frame.FromDate().IsDateEmpty());
+    EXPECT_TRUE(m_frame.ToDate().IsDateEmpty());
+    emit m_frame.FromDate().editingFinished();
+    EXPECT_EQ(m_frame.SessionID(), m_session);
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
     emit m_frame.FromDate().editingFinished();
     EXPECT_EQ(m_frame.SessionID(), 0);
-    EXPECT_EQ(m_frame.ToDate().date(), QDate(2026, 11, 5));
+    EXPECT_EQ(m_frame.ToDate().GetDate(), QDate(2026, 11, 5)) << "an empty end takes the start";
+    m_frame.ToDate().SetDate(QDate(2026, 11, 1));
+    emit m_frame.FromDate().editingFinished();
+    EXPECT_EQ(m_frame.ToDate().GetDate(), QDate(2026, 11, 5)) << "an end before the start takes the start";
     EXPECT_FALSE(m_frame.SessionLabel().isVisibleTo(&m_frame));
     Click("ButtonRun");
     ASSERT_EQ(indexes.size(), 2);
@@ -185,8 +192,8 @@ TEST_P(FrameReportTest, ASessionRunUntilAStartDateIsTyped)
 TEST_P(FrameReportTest, AListRunIsShownAsAListWithItsName)
 {
     Open(0, 0, TFrameReport::pgLists);
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<int> kinds;
     int index = -1;
     m_frame.Handlers.showReport = [&](int kind, int shown) {
@@ -220,8 +227,8 @@ TEST_P(FrameReportTest, ThePickerChoosesTheCashRegistersARunCounts)
     Click("ButtonSelectCashReg");
     EXPECT_EQ(EntryIds(m_frame.CashRegisters()), QList<int>{m_desk1});
 
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     int index = -1;
     m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
     Click("ButtonRunList");
@@ -256,8 +263,8 @@ TEST_P(FrameReportTest, TheCashierPickerAddsAUnitsUsersOnceAndARunCountsTheirRec
     Click("ButtonSelectCashier");
     ASSERT_EQ(EntryIds(m_frame.Cashiers()), QList<int>{m_boUserId});
 
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     m_frame.Pages().setCurrentIndex(TFrameReport::pgReports);
     int index = -1;
     m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
@@ -291,8 +298,8 @@ TEST_P(FrameReportTest, AQorUnitPickedCountsOnlyThatUnitsReceipts)
     });
     Click("ButtonQorUnit");
     ASSERT_EQ(EntryIds(m_frame.QorUnits()), QList<int>{m_soderby});
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     int index = -1;
     m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
     Click("ButtonRun");
@@ -329,8 +336,8 @@ TEST_P(FrameReportTest, PerCashRegisterUnitRunsOnceForEachChosenUnitAndKeepsTheU
     Click("ButtonSelectEcUnits");
     ASSERT_EQ(EntryIds(m_frame.EcUnits()), (QList<int>{lab, xray}));
 
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<double> shown;
     QStringList printedUnits;
     m_frame.Handlers.showReport = [&](int, int index) {
@@ -367,8 +374,8 @@ TEST_P(FrameReportTest, CompaniesAndCareProvidersChosenRestrictARun)
         .Bind(QStringLiteral("line"), companyLine.at(0))
         .Exec();
     Open();
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<double> shown;
     QStringList heads;
     m_frame.Handlers.showReport = [&](int, int index) {
@@ -455,8 +462,8 @@ TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
         EXPECT_FALSE(m_frame.findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) << name;
     EXPECT_FALSE(m_frame.PerEcUnit().isVisibleTo(&m_frame));
     EXPECT_EQ(m_frame.PerEcUnit().text(), QStringLiteral("Per cash register unit"));
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<int> kinds;
     m_frame.Handlers.showReport = [&](int kind, int) { kinds << kind; };
     Click("ButtonRunInstantReport");
@@ -489,8 +496,8 @@ TEST_P(FrameReportTest, TheAutoReportOnlyHandsOnThePeriod)
 {
     m_frame.SetupInstant({Anna(), m_annaUserId, m_clinic, QStringLiteral("Clinic"), QString(), 0, 0});
     m_frame.OutputOption(TFrameReport::ooAutoReport).setChecked(true);
-    m_frame.FromDate().setDate(QDate(2026, 11, 1));
-    m_frame.ToDate().setDate(QDate(2026, 11, 30));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 1));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 30));
     QList<std::pair<QDate, QDate>> periods;
     m_frame.OnAutoReport = [&](const QDateTime& from, const QDateTime& to) { periods.append({from.date(), to.date()}); };
     m_frame.Handlers.showReport = [](int, int) { ADD_FAILURE() << "nothing is computed"; };
