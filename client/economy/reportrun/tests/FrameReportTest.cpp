@@ -110,6 +110,23 @@ protected:
 
     void Click(const char* name) { m_frame.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 
+    // Runs of 5 November: the value of cell (0, 0) of each report shown and, of each printed, its
+    // head information fields joined with "/".
+    void RecordDayRuns(QList<double>& shown, QStringList& printed, const QStringList& headFields)
+    {
+        m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+        m_frame.ToDate().SetDate(QDate(2026, 11, 5));
+        m_frame.Handlers.showReport = [&shown](int, int index) {
+            shown << GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value();
+        };
+        m_frame.Handlers.printReport = [&printed, headFields](const TEcReport&, TReportPrintData& data, int) {
+            QStringList values;
+            for (const QString& field : headFields)
+                values << data.headInformation->FieldByName(field).AsString();
+            printed << values.join(QLatin1Char('/'));
+        };
+    }
+
     TFrameReport m_frame;
     int m_monthly = 0;
     int m_day = 0;
@@ -336,16 +353,9 @@ TEST_P(FrameReportTest, PerCashRegisterUnitRunsOnceForEachChosenUnitAndKeepsTheU
     Click("ButtonSelectEcUnits");
     ASSERT_EQ(EntryIds(m_frame.EcUnits()), (QList<int>{lab, xray}));
 
-    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
-    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<double> shown;
     QStringList printedUnits;
-    m_frame.Handlers.showReport = [&](int, int index) {
-        shown << GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value();
-    };
-    m_frame.Handlers.printReport = [&](const TEcReport&, TReportPrintData& data, int) {
-        printedUnits << data.headInformation->FieldByName(QStringLiteral("CashRegUnits")).AsString();
-    };
+    RecordDayRuns(shown, printedUnits, {QStringLiteral("CashRegUnits")});
     Click("ButtonRun");
     EXPECT_EQ(shown, QList<double>{12}) << "both units in one run while unchecked";
     EXPECT_EQ(printedUnits, QStringList{"Lab, X-ray"});
@@ -374,17 +384,9 @@ TEST_P(FrameReportTest, CompaniesAndCareProvidersChosenRestrictARun)
         .Bind(QStringLiteral("line"), companyLine.at(0))
         .Exec();
     Open();
-    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
-    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<double> shown;
     QStringList heads;
-    m_frame.Handlers.showReport = [&](int, int index) {
-        shown << GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value();
-    };
-    m_frame.Handlers.printReport = [&](const TEcReport&, TReportPrintData& data, int) {
-        heads << data.headInformation->FieldByName(QStringLiteral("Companies")).AsString() + QLatin1Char('/') +
-                     data.headInformation->FieldByName(QStringLiteral("ResponsibleCareProviders")).AsString();
-    };
+    RecordDayRuns(shown, heads, {QStringLiteral("Companies"), QStringLiteral("ResponsibleCareProviders")});
 
     int asked = 0;
     m_frame.OnSelectCompany = [&](int& id, QString& name) {
