@@ -311,7 +311,7 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     {1113, "A receipt has article lines"},
     {1114, "An item belongs to no article line of the receipt"},
     {1115, "The transaction does not exist"},
-    {1116, "The receipts do not record cash register units, care providers, states or companies to select by"},
+    {1116, "The receipts do not record states to select by"},
     {1117, "A session report needs its cash register session"},
     {1118, "A period report needs its from and to dates"},
     {1140, "An item code, item function or claim belongs to no article line of the receipt"},

@@ -138,11 +138,15 @@ inline const QString kUserID = QStringLiteral("UserID");
 inline constexpr FacadeOp<FacadeDataSet()> GetReportUnits{kCoClass, "GetReportUnits", Read};
 // UserID, Name: the active users who are members of the unit.
 inline constexpr FacadeOp<FacadeDataSet(int unitID)> GetUnitUsers{kCoClass, "GetUnitUsers", Read};
+// EcUnitID, EcUnitName (and the unit's agreement and price level): the module's active cash
+// register units.
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleID)> GetCashRegisterUnits{kCoClass, "GetCashRegisterUnits", Read};
 
 inline constexpr FacadeOperationInfo kOperations[] = {
     GetSessionReportData, GetPeriodReportData, GetEcReportList,    GetEcReportRecord, NewEcReportRecord,
     SaveEcReports,        GetReportItems,      GetReportArticles,  GetReportItemTypes, GetReportStates,
-    GetPrintDefinitions,  GetReportCashRegisters, GetReportUnits, GetUnitUsers, GetTransactionsByArticles};
+    GetPrintDefinitions,  GetReportCashRegisters, GetReportUnits, GetUnitUsers, GetTransactionsByArticles,
+    GetCashRegisterUnits};
 
 } // namespace qor::EcReportFacade
 

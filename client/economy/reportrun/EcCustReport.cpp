@@ -2,6 +2,7 @@
 
 #include "ControlHelpers.h"
 #include "DataSet.h"
+#include "ZVAddressFormList.h"
 #include "EcModuleSettingsXML.h"
 #include "Economy_Data.h"
 #include "FrameReport.h"
@@ -52,6 +53,7 @@ TfrmEcCustReport::TfrmEcCustReport(IFrameDataServices& frameData, const TZVOpenM
         PrintComputedReport(data, printDefinitionID);
     };
     m_report->OnAutoReport = [this](const QDateTime& from, const QDateTime& to) { ShowAutoReport(from, to); };
+    m_report->OnSelectCompany = [this](int& id, QString& name) { SelectCompany(id, name); };
 }
 
 TfrmEcCustReport::~TfrmEcCustReport() = default;
@@ -151,6 +153,18 @@ bool RegisterEcCustReport()
                                                                       command, owner);
                                       });
     return true;
+}
+
+void TfrmEcCustReport::SelectCompany(int& id, QString& name)
+{
+    TZVAddressFormList addresses(window());
+    if (addresses.exec() == QDialog::Accepted && addresses.SelectedAddressID() > 0) {
+        id = addresses.SelectedAddressID();
+        name = addresses.GetAddressField(id, QStringLiteral("Name"));
+    } else {
+        id = 0;
+        name.clear();
+    }
 }
 
 } // namespace qor

@@ -40,6 +40,8 @@ private:
     void ShowComputedReport(int kind, int index);
     void ShowAutoReport(const QDateTime& from, const QDateTime& to);
     void PrintComputedReport(TReportPrintData& data, int printDefinitionID);
+    // The address book's company: its id and name, else 0 and empty.
+    void SelectCompany(int& id, QString& name);
 
     QString m_openCommand;
     std::unique_ptr<TThisEcSession> m_session;

@@ -2,16 +2,18 @@
 
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "EcClientFacade.h"
 #include "EcReportFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
+#include "ZVDropDownMonthCalendar.h"
 #include "IdListBox.h"
 #include "ReportDefDialog.h"
 #include "SelectItems.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 
 namespace qor {
 
@@ -43,27 +46,71 @@ QStringList EntryTexts(const QListWidget& list)
     return texts;
 }
 
+// The captions of an id picker: its window, "Items:" and "Selected items:".
+struct TPickerCaptions {
+    QString window;
+    QString items;
+    QString selected;
+};
+
+// The rows admitted (name and id fields) offered in a picker, those target holds already
+// selected; after OK target holds the selected entries.
+void PickEntries(QWidget* owner, QListWidget& target, const TPickerCaptions& captions, DataSet& rows,
+                 const QString& nameField, const QString& idField,
+                 const std::function<bool(DataSet&)>& admits = [](DataSet&) { return true; })
+{
+    TFormSelectItems picker(captions.window, captions.items, captions.selected, owner);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        if (!admits(rows))
+            continue;
+        const int id = rows.FieldByName(idField).AsInteger();
+        AddIdEntry(HoldsId(target, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
+                   rows.FieldByName(nameField).AsString(), id);
+    }
+    if (picker.exec() == QDialog::Accepted)
+        CopyEntries(target, picker.ListBoxSelected());
+}
+
+// A list box with its button below it, as one row of the conditions.
+QPushButton* AddListRow(QFormLayout& form, const QString& label, QListWidget* list, const QString& buttonName,
+                        const QString& buttonCaption)
+{
+    auto* column = new QVBoxLayout;
+    column->addWidget(list);
+    auto* button = new QPushButton(buttonCaption, form.parentWidget());
+    button->setObjectName(buttonName);
+    column->addWidget(button);
+    form.addRow(label, column);
+    return button;
+}
+
 } // namespace
 
 TFrameReport::TFrameReport(QWidget* parent)
     : QWidget(parent), m_pages(new QTabWidget(this)), m_cashRegisters(new QListWidget(this)),
-      m_cashiers(new QListWidget(this)), m_qorUnits(new QListWidget(this)),
-      m_from(new QDateEdit(this)), m_to(new QDateEdit(this)), m_printDefinitions(new QComboBox(this)),
+      m_ecUnits(new QListWidget(this)), m_cashiers(new QListWidget(this)), m_careProviders(new QListWidget(this)),
+      m_companies(new QListWidget(this)), m_qorUnits(new QListWidget(this)),
+      m_perEcUnit(new QCheckBox(QStringLiteral("Per cash register unit"), this)),
+      m_from(new TZVDropDownMonthCalendar(this)), m_to(new TZVDropDownMonthCalendar(this)), m_printDefinitions(new QComboBox(this)),
       m_sessionCaption(new QLabel(QStringLiteral("Reports Session ID:"), this)), m_sessionLabel(new QLabel(this)),
       m_instantDefinition(std::make_unique<DataSet>())
 {
     setObjectName(QStringLiteral("FrameReport"));
     m_pages->setObjectName(QStringLiteral("PageControlReportAndList"));
     m_cashRegisters->setObjectName(QStringLiteral("ListBoxCashReg"));
+    m_ecUnits->setObjectName(QStringLiteral("ListBoxEcUnit"));
     m_cashiers->setObjectName(QStringLiteral("ListBoxCashier"));
+    m_careProviders->setObjectName(QStringLiteral("ListBoxCareProvider"));
+    m_companies->setObjectName(QStringLiteral("ListBoxCompany"));
+    m_perEcUnit->setObjectName(QStringLiteral("CheckBoxPerEcUnit"));
     m_qorUnits->setObjectName(QStringLiteral("ListBoxQorUnit"));
     m_from->setObjectName(QStringLiteral("ZVDropDownMonthCalendarFrom"));
     m_to->setObjectName(QStringLiteral("ZVDropDownMonthCalendarTo"));
     m_printDefinitions->setObjectName(QStringLiteral("ComboBoxPrintDef"));
     m_sessionLabel->setObjectName(QStringLiteral("LabelTrSessionID"));
-    for (QDateEdit* date : {m_from, m_to}) {
-        date->setCalendarPopup(true);
-        date->setDate(QDate::currentDate());
+    for (TZVDropDownMonthCalendar* date : {m_from, m_to}) {
+        date->SetAllowEmpty(true);
+        date->SetDate(QDate::currentDate());
     }
     m_pages->addTab(BuildPage(pgReports), QStringLiteral("Reports"));
     m_pages->addTab(BuildPage(pgLists), QStringLiteral("Lists"));
@@ -80,29 +127,46 @@ TFrameReport::TFrameReport(QWidget* parent)
     session->addWidget(m_sessionCaption);
     session->addWidget(m_sessionLabel, 1);
     form->addRow(session);
-    auto* cashRegisters = new QVBoxLayout;
-    cashRegisters->addWidget(m_cashRegisters);
-    auto* selectCashRegisters = new QPushButton(QStringLiteral("Select cash register"), conditions);
-    selectCashRegisters->setObjectName(QStringLiteral("ButtonSelectCashReg"));
-    cashRegisters->addWidget(selectCashRegisters);
-    form->addRow(QStringLiteral("Cash registers:"), cashRegisters);
-    connect(selectCashRegisters, &QPushButton::clicked, this,
-            [this] { ReportingFailures([this] { SelectCashRegisters(); }); });
-    auto* cashiers = new QVBoxLayout;
-    cashiers->addWidget(m_cashiers);
-    auto* selectCashiers = new QPushButton(QStringLiteral("Select cashier"), conditions);
-    selectCashiers->setObjectName(QStringLiteral("ButtonSelectCashier"));
-    cashiers->addWidget(selectCashiers);
-    form->addRow(QStringLiteral("Cashiers:"), cashiers);
-    connect(selectCashiers, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SelectCashiers(); }); });
-    auto* qorUnits = new QVBoxLayout;
-    qorUnits->addWidget(m_qorUnits);
-    auto* selectQorUnits = new QPushButton(QStringLiteral("Select Qor unit"), conditions);
-    selectQorUnits->setObjectName(QStringLiteral("ButtonQorUnit"));
-    qorUnits->addWidget(selectQorUnits);
-    form->addRow(QStringLiteral("Care units:"), qorUnits);
-    connect(selectQorUnits, &QPushButton::clicked, this, [this] { ReportingFailures([this] { SelectQorUnits(); }); });
-    form->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
+    const auto reporting = [this](void (TFrameReport::*select)()) {
+        return [this, select] { ReportingFailures([this, select] { (this->*select)(); }); };
+    };
+    QPushButton* selectCashRegisters = AddListRow(*form, QStringLiteral("Cash registers:"), m_cashRegisters,
+                                                  QStringLiteral("ButtonSelectCashReg"),
+                                                  QStringLiteral("Select cash register"));
+    connect(selectCashRegisters, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCashRegisters));
+    m_selectEcUnits = AddListRow(*form, QStringLiteral("Cash register units:"), m_ecUnits,
+                                 QStringLiteral("ButtonSelectEcUnits"), QStringLiteral("Select cash register unit"));
+    connect(m_selectEcUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectEcUnits));
+    form->addRow(m_perEcUnit);
+    // "More >>": the further conditions, collapsed at first.
+    m_moreLess = new QPushButton(QStringLiteral("More >>"), conditions);
+    m_moreLess->setObjectName(QStringLiteral("ButtonMoreLess"));
+    form->addRow(QString(), m_moreLess);
+    connect(m_moreLess, &QPushButton::clicked, this, &TFrameReport::ToggleMoreConditions);
+    m_moreConditions = new QWidget(conditions);
+    m_moreConditions->setObjectName(QStringLiteral("PanelMoreConditions"));
+    auto* more = new QFormLayout(m_moreConditions);
+    more->setContentsMargins(0, 0, 0, 0);
+    form->addRow(m_moreConditions);
+    QPushButton* selectCashiers = AddListRow(*more, QStringLiteral("Cashiers:"), m_cashiers,
+                                             QStringLiteral("ButtonSelectCashier"), QStringLiteral("Select cashier"));
+    connect(selectCashiers, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCashiers));
+    QPushButton* selectOwners = AddListRow(*more, QStringLiteral("Care providers:"), m_careProviders,
+                                           QStringLiteral("ButtonSelectOwner"),
+                                           QStringLiteral("Select resp care provider"));
+    connect(selectOwners, &QPushButton::clicked, this, reporting(&TFrameReport::SelectCareProviders));
+    QPushButton* addCompany = AddListRow(*more, QStringLiteral("Companies:"), m_companies,
+                                         QStringLiteral("ButtonCompany"), QStringLiteral("Add company"));
+    connect(addCompany, &QPushButton::clicked, this, reporting(&TFrameReport::AddCompany));
+    auto* deleteCompany = new QPushButton(QStringLiteral("Delete"), m_moreConditions);
+    deleteCompany->setObjectName(QStringLiteral("ButtonDeleteCompany"));
+    more->addRow(QString(), deleteCompany);
+    connect(deleteCompany, &QPushButton::clicked, this, &TFrameReport::DeleteCompany);
+    QPushButton* selectQorUnits = AddListRow(*more, QStringLiteral("Care units:"), m_qorUnits,
+                                             QStringLiteral("ButtonQorUnit"), QStringLiteral("Select Qor unit"));
+    connect(selectQorUnits, &QPushButton::clicked, this, reporting(&TFrameReport::SelectQorUnits));
+    more->addRow(QStringLiteral("Print definition:"), m_printDefinitions);
+    m_moreConditions->hide();
     m_sessionCaption->hide();
     m_sessionLabel->hide();
 
@@ -117,7 +181,7 @@ TFrameReport::TFrameReport(QWidget* parent)
     layout->addWidget(conditions, 1);
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { FillPrintDefinitions(); });
-    connect(m_from, &QDateEdit::editingFinished, this, &TFrameReport::StartDateLeft);
+    connect(m_from, &QLineEdit::editingFinished, this, &TFrameReport::StartDateLeft);
 }
 
 TFrameReport::~TFrameReport() = default;
@@ -203,7 +267,10 @@ QWidget* TFrameReport::BuildInstantPanel()
 void TFrameReport::SetupInstant(const TSetup& setup)
 {
     m_setup = setup;
+    CaptionUnitControls();
+    m_perEcUnit->setText(QStringLiteral("Per ") + setup.unitCaption.toLower());
     m_pages->hide();
+    m_perEcUnit->hide();
     m_instantPanel->show();
     FillCashRegisters();
     ClearTotals();
@@ -221,7 +288,8 @@ void TFrameReport::UpdateInstantControls()
     ClearTotals();
     const bool wholePeriod = m_outputOptions[ooListAll]->isChecked() || m_outputOptions[ooAutoReport]->isChecked();
     m_editCondition->setEnabled(!wholePeriod);
-    for (const char* name : {"ButtonSelectCashReg", "ButtonSelectCashier", "ButtonQorUnit"})
+    for (const char* name : {"ButtonSelectCashReg", "ButtonSelectEcUnits", "ButtonSelectCashier", "ButtonSelectOwner",
+                             "ButtonCompany", "ButtonDeleteCompany", "ButtonQorUnit"})
         findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(!wholePeriod);
 }
 
@@ -239,7 +307,7 @@ void TFrameReport::RunInstant()
 {
     if (m_outputOptions[ooAutoReport]->isChecked()) {
         if (OnAutoReport)
-            OnAutoReport(QDateTime(m_from->date(), QTime(0, 0)), QDateTime(m_to->date(), QTime(23, 59, 59, 999)));
+            OnAutoReport(QDateTime(m_from->GetDate(), QTime(0, 0)), QDateTime(m_to->GetDate(), QTime(23, 59, 59, 999)));
         return;
     }
     if (m_instantDefinition->IsEmpty()) {
@@ -266,9 +334,22 @@ void TFrameReport::RunInstant()
     m_totals[3]->setText(EcAmountText(totals->tax));
 }
 
+void TFrameReport::ToggleMoreConditions()
+{
+    const bool expand = m_moreConditions->isHidden();
+    m_moreConditions->setVisible(expand);
+    m_moreLess->setText(expand ? QStringLiteral("<< Less") : QStringLiteral("More >>"));
+}
+
+void TFrameReport::CaptionUnitControls()
+{
+    m_selectEcUnits->setText(QStringLiteral("Select ") + m_setup.unitCaption.toLower());
+}
+
 void TFrameReport::SetupReports(const TSetup& setup, TPage startPage, int ecReportID)
 {
     m_setup = setup;
+    CaptionUnitControls();
     {
         const QSignalBlocker quiet(m_pages);
         m_pages->setCurrentIndex(startPage);
@@ -311,41 +392,66 @@ void TFrameReport::FetchList(int currentEcReportID)
 
 void TFrameReport::SelectCashRegisters()
 {
-    TFormSelectItems picker(QStringLiteral("Select cash registers"), QStringLiteral("Cash registers"),
-                            QStringLiteral("Selected cash registers"), this);
     const FacadeDataSet registers = FacadeProxy::Call(m_setup.facade, GetReportCashRegisters, m_setup.userID);
-    for (registers->First(); !registers->Eof(); registers->Next()) {
-        if (registers->FieldByName(kEcModuleID).AsInteger() != m_setup.ecModuleID)
-            continue;
-        const int id = registers->FieldByName(kEcCashRegID).AsInteger();
-        AddIdEntry(HoldsId(*m_cashRegisters, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
-                   registers->FieldByName(kEcCashRegName).AsString(), id);
-    }
+    PickEntries(this, *m_cashRegisters,
+                {QStringLiteral("Select cash registers"), QStringLiteral("Cash registers"),
+                 QStringLiteral("Selected cash registers")},
+                *registers, kEcCashRegName, kEcCashRegID,
+                [this](DataSet& row) { return row.FieldByName(kEcModuleID).AsInteger() == m_setup.ecModuleID; });
+}
+
+void TFrameReport::SelectEcUnits()
+{
+    const QString unit = m_setup.unitCaption.toLower();
+    const FacadeDataSet units = FacadeProxy::Call(m_setup.facade, GetCashRegisterUnits, m_setup.ecModuleID);
+    PickEntries(this, *m_ecUnits,
+                {QStringLiteral("%1 list").arg(m_setup.unitCaption), QStringLiteral("Select %1").arg(unit),
+                 QStringLiteral("Selected %1(s)").arg(unit)},
+                *units, EcClientFacade::Fields::kEcUnitName, EcClientFacade::Fields::kEcUnitID);
+}
+
+void TFrameReport::SelectUsers(QListWidget& target, const QString& caption)
+{
+    TFormSelectUsers picker(m_setup.facade, caption, this);
+    CopyEntries(picker.ListBoxSelected(), target);
+    picker.FillUnits(*FacadeProxy::Call(m_setup.facade, GetReportUnits));
     if (picker.exec() == QDialog::Accepted)
-        CopyEntries(*m_cashRegisters, picker.ListBoxSelected());
+        CopyEntries(target, picker.ListBoxSelected());
 }
 
 void TFrameReport::SelectCashiers()
 {
-    TFormSelectUsers picker(m_setup.facade, QStringLiteral("Select cashier"), this);
-    CopyEntries(picker.ListBoxSelected(), *m_cashiers);
-    picker.FillUnits(*FacadeProxy::Call(m_setup.facade, GetReportUnits));
-    if (picker.exec() == QDialog::Accepted)
-        CopyEntries(*m_cashiers, picker.ListBoxSelected());
+    SelectUsers(*m_cashiers, QStringLiteral("Select cashier"));
+}
+
+void TFrameReport::SelectCareProviders()
+{
+    SelectUsers(*m_careProviders, QStringLiteral("Select care provider"));
+}
+
+void TFrameReport::AddCompany()
+{
+    if (!OnSelectCompany)
+        return;
+    int id = 0;
+    QString name;
+    OnSelectCompany(id, name);
+    if (id > 0 && !HoldsId(*m_companies, id))
+        AddIdEntry(*m_companies, name, id);
+}
+
+void TFrameReport::DeleteCompany()
+{
+    if (m_companies->count() > 0)
+        delete m_companies->currentItem();
 }
 
 void TFrameReport::SelectQorUnits()
 {
-    TFormSelectItems picker(QStringLiteral("Selected Qor units"), QStringLiteral("Qor units"),
-                            QStringLiteral("Selected Qor units"), this);
     const FacadeDataSet units = FacadeProxy::Call(m_setup.facade, GetReportUnits);
-    for (units->First(); !units->Eof(); units->Next()) {
-        const int id = units->FieldByName(kUnitID).AsInteger();
-        AddIdEntry(HoldsId(*m_qorUnits, id) ? picker.ListBoxSelected() : picker.ListBoxAll(),
-                   units->FieldByName(kName).AsString(), id);
-    }
-    if (picker.exec() == QDialog::Accepted)
-        CopyEntries(*m_qorUnits, picker.ListBoxSelected());
+    PickEntries(this, *m_qorUnits,
+                {QStringLiteral("Selected Qor units"), QStringLiteral("Qor units"), QStringLiteral("Selected Qor units")},
+                *units, kName, kUnitID);
 }
 
 void TFrameReport::FillCashRegisters()
@@ -366,6 +472,9 @@ void TFrameReport::FillCashRegisters()
         m_sessionLabel->setText(QString::number(m_setup.trSessionID));
         m_sessionLabel->show();
         m_sessionCaption->show();
+        // A session run; a start date typed makes it a period run.
+        m_from->Clear();
+        m_to->Clear();
     }
 }
 
@@ -393,12 +502,14 @@ void TFrameReport::SelectReportPrintDefinition()
 
 void TFrameReport::StartDateLeft()
 {
+    if (m_from->IsDateEmpty())
+        return;
     m_setup.trSessionID = 0;
     m_sessionLabel->clear();
     m_sessionLabel->hide();
     m_sessionCaption->hide();
-    if (m_from->date() > m_to->date())
-        m_to->setDate(m_from->date());
+    if (m_to->IsDateEmpty() || m_from->GetDate() > m_to->GetDate())
+        m_to->SetDate(m_from->GetDate());
 }
 
 void TFrameReport::EditDefinition(int kind, bool isNew)
@@ -442,10 +553,22 @@ void TFrameReport::RunCurrent()
     if (m_cashRegisters->count() == 0)
         FillCashRegisters();
     const FacadeDataSet definition = FacadeProxy::Call(m_setup.facade, GetEcReportRecord, id);
-    RunReport(*definition,
-              Request(CurrentPage() == pgReports ? TReportRunRequest::rmReport : TReportRunRequest::rmList,
-                      m_lists[CurrentPage()]->currentItem()->text(0)),
-              Handlers);
+    const TReportRunRequest::TMode mode =
+        CurrentPage() == pgReports ? TReportRunRequest::rmReport : TReportRunRequest::rmList;
+    const QString name = m_lists[CurrentPage()]->currentItem()->text(0);
+    if (!m_perEcUnit->isChecked() || m_ecUnits->count() < 2) {
+        RunReport(*definition, Request(mode, name), Handlers);
+        return;
+    }
+    // One run per chosen unit, the unit list holding that unit alone meanwhile.
+    QListWidget chosen;
+    CopyEntries(chosen, *m_ecUnits);
+    const auto restore = qScopeGuard([this, &chosen] { CopyEntries(*m_ecUnits, chosen); });
+    for (int i = 0; i < chosen.count(); ++i) {
+        m_ecUnits->clear();
+        AddIdEntry(*m_ecUnits, chosen.item(i)->text(), EntryId(*chosen.item(i)));
+        RunReport(*definition, Request(mode, name), Handlers);
+    }
 }
 
 TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QString& name) const
@@ -458,19 +581,23 @@ TReportRunRequest TFrameReport::Request(TReportRunRequest::TMode mode, const QSt
     request.printDefinitionID = m_printDefinitions->currentData().toInt();
     for (int i = 0; i < m_cashRegisters->count(); ++i)
         request.selection.CashRegisterIDs.append(m_cashRegisters->item(i)->data(Qt::UserRole).toInt());
+    request.selection.EcUnitIDs = EntryIds(*m_ecUnits);
     request.selection.CashierIDs = EntryIds(*m_cashiers);
+    request.selection.CareProviderIDs = EntryIds(*m_careProviders);
+    request.selection.CompanyIDs = EntryIds(*m_companies);
     request.selection.QorUnitIDs = EntryIds(*m_qorUnits);
     request.sessionID = m_setup.trSessionID;
     // The whole of both days.
-    request.fromDate = QDateTime(m_from->date(), QTime(0, 0));
-    request.toDate = QDateTime(m_to->date(), QTime(23, 59, 59, 999));
+    request.fromDate = QDateTime(m_from->GetDate(), QTime(0, 0));
+    request.toDate = QDateTime(m_to->GetDate(), QTime(23, 59, 59, 999));
     request.head.reportName = name;
     request.head.cashRegisters = SelectionText(EntryTexts(*m_cashRegisters), TSelectionKind::CashRegisters, m_setup.unitCaption);
-    request.head.cashRegUnits = SelectionText({}, TSelectionKind::EcUnits, m_setup.unitCaption);
-    request.head.careProviders = SelectionText({}, TSelectionKind::CareProviders, m_setup.unitCaption);
+    request.head.cashRegUnits = SelectionText(EntryTexts(*m_ecUnits), TSelectionKind::EcUnits, m_setup.unitCaption);
+    request.head.careProviders =
+        SelectionText(EntryTexts(*m_careProviders), TSelectionKind::CareProviders, m_setup.unitCaption);
     request.head.cashiers = SelectionText(EntryTexts(*m_cashiers), TSelectionKind::Cashiers, m_setup.unitCaption);
     request.head.states = SelectionText({}, TSelectionKind::States, m_setup.unitCaption);
-    request.head.companies = SelectionText({}, TSelectionKind::Companies, m_setup.unitCaption);
+    request.head.companies = SelectionText(EntryTexts(*m_companies), TSelectionKind::Companies, m_setup.unitCaption);
     return request;
 }
 

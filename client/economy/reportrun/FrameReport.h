@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,6 +20,7 @@ class QTreeWidget;
 namespace qor {
 
 class DataSet;
+class TZVDropDownMonthCalendar;
 
 // The stored report and list definitions of an economy module on the pages "Reports" and
 // "Lists", with the run conditions (period or the session given, cash registers, print
@@ -64,6 +65,16 @@ public:
     void SelectCashiers();
     // "Select Qor unit": the care units whose receipts a run counts.
     void SelectQorUnits();
+    // "Select cash register unit": the module's cash register units whose lines a run counts.
+    void SelectEcUnits();
+    // "Select resp care provider": the care providers whose lines a run counts, chosen by unit.
+    void SelectCareProviders();
+    // "Add company": the company OnSelectCompany gives, once; "Delete": the focused one.
+    void AddCompany();
+    void DeleteCompany();
+    // "More >>" / "<< Less": shows or hides the print definition, cashiers, care providers,
+    // companies and care units.
+    void ToggleMoreConditions();
 
     int SessionID() const { return m_setup.trSessionID; }
     // The EcReportID of the page's current definition; 0 without one.
@@ -73,9 +84,14 @@ public:
     QTreeWidget& DefinitionList(TPage page) const { return *m_lists[page]; }
     QListWidget& CashRegisters() const { return *m_cashRegisters; }
     QListWidget& Cashiers() const { return *m_cashiers; }
+    QListWidget& EcUnits() const { return *m_ecUnits; }
+    QListWidget& CareProviders() const { return *m_careProviders; }
+    QListWidget& Companies() const { return *m_companies; }
+    // "Per cash register unit": a stored definition runs once for each chosen unit.
+    QCheckBox& PerEcUnit() const { return *m_perEcUnit; }
     QListWidget& QorUnits() const { return *m_qorUnits; }
-    QDateEdit& FromDate() const { return *m_from; }
-    QDateEdit& ToDate() const { return *m_to; }
+    TZVDropDownMonthCalendar& FromDate() const { return *m_from; }
+    TZVDropDownMonthCalendar& ToDate() const { return *m_to; }
     QComboBox& PrintDefinitions() const { return *m_printDefinitions; }
     QLabel& SessionLabel() const { return *m_sessionLabel; }
     QWidget& InstantPanel() const { return *m_instantPanel; }
@@ -88,11 +104,15 @@ public:
     TReportRunHandlers Handlers;
     // "Auto report": the period to show.
     std::function<void(const QDateTime& from, const QDateTime& to)> OnAutoReport;
+    // "Add company": id and name of the company chosen, id 0 for none.
+    std::function<void(int& id, QString& name)> OnSelectCompany;
 
 private:
     TPage CurrentPage() const;
     void FetchList(int currentEcReportID);
     void FillCashRegisters();
+    void CaptionUnitControls();
+    void SelectUsers(QListWidget& target, const QString& caption);
     void FillPrintDefinitions();
     void SelectReportPrintDefinition();
     void StartDateLeft();
@@ -107,10 +127,17 @@ private:
     QTabWidget* m_pages;
     QTreeWidget* m_lists[2];
     QListWidget* m_cashRegisters;
+    QListWidget* m_ecUnits;
     QListWidget* m_cashiers;
+    QListWidget* m_careProviders;
+    QListWidget* m_companies;
     QListWidget* m_qorUnits;
-    QDateEdit* m_from;
-    QDateEdit* m_to;
+    QCheckBox* m_perEcUnit;
+    QPushButton* m_selectEcUnits = nullptr;
+    QPushButton* m_moreLess = nullptr;
+    QWidget* m_moreConditions = nullptr;
+    TZVDropDownMonthCalendar* m_from;
+    TZVDropDownMonthCalendar* m_to;
     QComboBox* m_printDefinitions;
     QLabel* m_sessionCaption;
     QLabel* m_sessionLabel;

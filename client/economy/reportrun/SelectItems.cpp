@@ -7,7 +7,10 @@
 #include "IdListBox.h"
 #include "MessageDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -22,6 +25,16 @@ TFormSelectItems::TFormSelectItems(const QString& caption, const QString& itemsL
     Available().setObjectName(QStringLiteral("ListBoxAll"));
     Selected().setObjectName(QStringLiteral("ListBoxSelected"));
     SetActions({[this] { AddEntry(); }, [this] { RemoveEntry(); }, [this] { DeleteAll(); }});
+    // "OK" is the default while the focus is in a list or on "&Delete all".
+    QWidget* deleteAll = findChild<QWidget*>(QStringLiteral("ButtonDeleteAll"));
+    connect(qApp, &QApplication::focusChanged, this, [this, deleteAll](QWidget*, QWidget* now) {
+        OKButton().setDefault(now == &Available() || now == &Selected() || now == deleteAll);
+    });
+}
+
+QPushButton& TFormSelectItems::OKButton() const
+{
+    return *findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
 }
 
 void TFormSelectItems::AddEntry()

@@ -27,6 +27,7 @@ public:
 
     QListWidget& ListBoxAll() const { return Available(); }
     QListWidget& ListBoxSelected() const { return Selected(); }
+    QPushButton& OKButton() const;
 };
 
 // Replaces the entries of target by those of source, text and id, in order.

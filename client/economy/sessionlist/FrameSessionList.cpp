@@ -615,12 +615,9 @@ void TFrameSessionList::PrintTransactionList()
     if (!print)
         return;
     QApplication::restoreOverrideCursor();
+    // The list's own print definition skips the choice of definitions, not the print dialog.
     if (m_showsArticles && m_header.reportDefId > 0) {
-        manager.SetDirectPrint(true);
-        if (m_reportRunner)
-            m_reportRunner(manager, true);
-        else
-            manager.PrintReportDefinition(m_header.reportDefId, kTransListPerArticle);
+        manager.PrintReportDefinition(m_header.reportDefId, kTransListPerArticle);
     } else {
         RunReport(m_reportRunner, manager, false);
     }

@@ -4,6 +4,7 @@
 #include "DataSetValue.h"
 #include "Dispatcher.h"
 #include "EconomyAdmin.h"
+#include "EconomyArticles.h"
 #include "EconomyStore.h"
 #include "EconomyUpdateTags.h"
 #include "EditableTable.h"
@@ -188,6 +189,7 @@ void EconomyReportDefinitions::Register(Dispatcher& dispatcher)
         query.Bind(QStringLiteral("unit"), unitId);
         return ExecToDataSet(query, {IntegerField(kUserID), TextField(kName, 200)});
     });
+    dispatcher.Register(GetCashRegisterUnits, EconomyArticles::ModuleUnits);
     dispatcher.Register(GetPrintDefinitions, [](CallContext& context, const QString& reportItem) {
         RequireEconomyReader(context);
         SqlQuery query(context.Db(), QStringLiteral("SELECT ReportDefId AS ReportDefID, Name FROM report_definitions "

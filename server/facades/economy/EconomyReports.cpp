@@ -37,6 +37,13 @@ public:
     template <typename T>
     void RequireIn(const QString& column, const QString& name, const SelectionList<T>& list)
     {
+        RequireInSet(column + QStringLiteral(" IN (%1)"), name, list);
+    }
+
+    // condition with its "%1" replaced by the list's bound values; none for an empty list.
+    template <typename T>
+    void RequireInSet(const QString& condition, const QString& name, const SelectionList<T>& list)
+    {
         if (list.values.isEmpty())
             return;
         QStringList placeholders;
@@ -45,7 +52,7 @@ public:
             placeholders << QLatin1Char(':') + placeholder;
             m_bindings.insert(placeholder, list.values.at(i));
         }
-        m_conditions << QStringLiteral("%1 IN (%2)").arg(column, placeholders.join(QStringLiteral(", ")));
+        m_conditions << condition.arg(placeholders.join(QStringLiteral(", ")));
     }
 
     FacadeDataSet Read(CallContext& context, const QString& select, const QString& order,
@@ -63,13 +70,10 @@ private:
     QVariantHash m_bindings;
 };
 
-// The receipts do not record these yet: a list that would restrict by them is refused (1116).
+// The receipts record no states yet: a list that would restrict by them is refused (1116).
 void RequireRecordedSelections(const EconomyReports::Selection& selection)
 {
-    const bool unrecorded = !selection.ecUnitIDs.values.isEmpty() || !selection.careProviderIDs.values.isEmpty() ||
-                            !selection.includeStates.values.isEmpty() || !selection.excludeStates.values.isEmpty() ||
-                            !selection.companyIDs.values.isEmpty();
-    if (unrecorded)
+    if (!selection.includeStates.values.isEmpty() || !selection.excludeStates.values.isEmpty())
         throw FacadeError(EconomyReports::kUnrecordedSelectionCode);
 }
 
@@ -78,6 +82,11 @@ ReportData ReadSelected(CallContext& context, ReceiptFilter& filter, const Econo
     filter.RequireIn(QStringLiteral("m.ec_cash_reg_id"), QStringLiteral("register"), selection.cashRegisterIDs);
     filter.RequireIn(QStringLiteral("d.user_id"), QStringLiteral("cashier"), selection.cashierIDs);
     filter.RequireIn(QStringLiteral("m.unit_id"), QStringLiteral("unit"), selection.qorUnitIDs);
+    filter.RequireIn(QStringLiteral("a.ec_unit_id"), QStringLiteral("ecUnit"), selection.ecUnitIDs);
+    // A line's care provider is a version of a user; the list names users.
+    filter.RequireInSet(QStringLiteral("a.owned_by IN (SELECT o.user_data_id FROM user_data o WHERE o.user_id IN (%1))"),
+                        QStringLiteral("careProvider"), selection.careProviderIDs);
+    filter.RequireIn(QStringLiteral("m.address_id"), QStringLiteral("company"), selection.companyIDs);
     return {filter.Read(context, kArticleSelect, QStringLiteral("a.tr_article_id"), TransactionArticleFields()),
             filter.Read(context, kItemSelect, QStringLiteral("i.tr_article_item_id"), ArticleItemFields())};
 }

@@ -219,7 +219,7 @@ struct Selection {
     EcReportFacade::IdSelection cashRegisterIDs = {};
     EcReportFacade::IdSelection ecUnitIDs = {};
     EcReportFacade::IdSelection cashierIDs = {}; // user ids of the receipts' makers
-    EcReportFacade::IdSelection careProviderIDs = {};
+    EcReportFacade::IdSelection careProviderIDs = {}; // user ids of the lines' care providers
     EcReportFacade::TextSelection includeStates = {};
     EcReportFacade::TextSelection excludeStates = {};
     EcReportFacade::IdSelection companyIDs = {};
@@ -227,8 +227,8 @@ struct Selection {
 };
 
 // 1117 without a session, 1104 for an unknown one, 244 or 1102 unless the caller uses its cash
-// register; 1116 for a non-empty list of cash register units, care providers, states or
-// companies, which the receipts do not record.
+// register; 1116 for a non-empty list of states, which the receipts do not record. Cash register
+// units and care providers restrict by the lines', companies by the receipt's paying company.
 EcReportFacade::ReportData SessionData(CallContext& context, const EcReportFacade::IdSelection& sessionIDs,
                                        const Selection& selection);
 // The module's receipts dated from fromDate to toDate, both included; 1118 for an invalid date,

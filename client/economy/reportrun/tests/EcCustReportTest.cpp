@@ -1,4 +1,8 @@
+#include "AddressFacadeOperations.h"
+#include "AddressSchema.h"
 #include "ComputedReports.h"
+#include "DataRowMsgOut.h"
+#include "DataRowTable.h"
 #include "DataSetField.h"
 #include "EcCustReport.h"
 #include "EcReportFacade.h"
@@ -6,13 +10,23 @@
 #include "EconomyReportWorld.h"
 #include "FakeFrameDataServices.h"
 #include "FrameReport.h"
+#include "FrameSetFacadeOperations.h"
+#include "FrameSetSchema.h"
 #include "MacroCommand.h"
 #include "ModuleFrameTesting.h"
 #include "ModuleParamCommand.h"
 #include "OpenModuleCommand.h"
 
-#include <QDateEdit>
+#include "ZVDropDownMonthCalendar.h"
+#include "ChildControls.h"
+#include "ModalDialogs.h"
+#include "SessionFacade.h"
+#include "ZVFrameData.h"
+#include "SqlQuery.h"
+#include "ZVAddressFormList.h"
+#include "ZVAddressListFrame.h"
 #include <QDir>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,6 +50,19 @@ struct AnnasFrameData {
 // anna opens "Reports" of the module "Clinic", which has the list "Lines", from the economy module.
 class EcCustReportTest : public test::EconomyReportWorld, protected AnnasFrameData, protected test::EconomyModuleHost {
 protected:
+    // The address register, for the companies a run counts.
+    QList<Migration> Migrations() const override
+    {
+        return EconomyReportWorld::Migrations() + DataRowHeadMigrations() + OutboxMigrations() + AddressMigrations() +
+               FrameSetMigrations();
+    }
+    void RegisterFacades(Dispatcher& dispatcher) const override
+    {
+        EconomyReportWorld::RegisterFacades(dispatcher);
+        RegisterAddressFacade(dispatcher);
+        RegisterFrameSetFacade(dispatcher);
+    }
+
     void SetUp() override
     {
         EconomyReportWorld::SetUp();
@@ -123,8 +150,8 @@ TEST_P(EcCustReportTest, TheInstantReportsAutoReportOpensTheDisplayForThePeriod)
     EXPECT_EQ(frame->Caption(), QStringLiteral("Instant report - Clinic"));
     TFrameReport& report = *frame->ReportFrame();
     report.OutputOption(TFrameReport::ooAutoReport).setChecked(true);
-    report.FromDate().setDate(QDate(2026, 11, 5));
-    report.ToDate().setDate(QDate(2026, 11, 6));
+    report.FromDate().SetDate(QDate(2026, 11, 5));
+    report.ToDate().SetDate(QDate(2026, 11, 6));
     report.findChild<QPushButton*>(QStringLiteral("ButtonRunInstantReport"))->click();
     ASSERT_EQ(m_executed.size(), 1);
     TZVOpenModuleCommand shown;
@@ -135,6 +162,35 @@ TEST_P(EcCustReportTest, TheInstantReportsAutoReportOpensTheDisplayForThePeriod)
     // Days since 30 December 1899.
     EXPECT_EQ(params.GetParam(QStringLiteral("FromDate")), QStringLiteral("46331"));
     EXPECT_EQ(params.GetParam(QStringLiteral("ToDate")), QStringLiteral("46332"));
+}
+
+TEST_P(EcCustReportTest, AddCompanyTakesTheAddressBooksCompanyOnce)
+{
+    const int company = SqlQuery(Db(), QStringLiteral("INSERT INTO addresses (name, city) VALUES ('Nordbygg AB', "
+                                                      "'Solna') RETURNING address_id"))
+                            .ExecScalar()
+                            .toInt();
+    TfrmEcCustReport* frame = Open({{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                    {QStringLiteral("EcModuleName"), QStringLiteral("Clinic")}});
+    TFrameReport& report = *frame->ReportFrame();
+    // The address book reads through the client's session.
+    TZVFrameData session;
+    session.StartSession(kEmbeddedServerName, {.Ticket = m_anna, .UserID = m_annaUserId, .UserDataID = m_annaDataId,
+                                               .UnitID = m_norrby});
+    const auto end = qScopeGuard([&session] { session.EndSession(); });
+    for (const bool choose : {true, false, true}) {
+        test::OnNextModal<TZVAddressFormList>([choose](TZVAddressFormList& dialog) {
+            dialog.ListFrame()->ApplySearch(QStringLiteral("Nordbygg"));
+            if (choose)
+                test::Control<QPushButton>(dialog, "btnOK")->click();
+            else
+                dialog.reject();
+        });
+        report.findChild<QPushButton*>(QStringLiteral("ButtonCompany"))->click();
+    }
+    ASSERT_EQ(report.Companies().count(), 1) << "a cancelled choice adds none, a company is listed once";
+    EXPECT_EQ(report.Companies().item(0)->text(), QStringLiteral("Nordbygg AB"));
+    EXPECT_EQ(report.Companies().item(0)->data(Qt::UserRole).toInt(), company);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcCustReportTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);

@@ -10,12 +10,15 @@
 #include "ModalDialogs.h"
 #include "ReportDefDialog.h"
 #include "SelectItems.h"
+#include "SqlQuery.h"
 #include "DefinitionHead.h"
 #include "ConditionList.h"
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "ZVDropDownMonthCalendar.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +42,26 @@ QStringList Names(const QTreeWidget& list)
     for (int i = 0; i < list.topLevelItemCount(); ++i)
         names << list.topLevelItem(i)->text(0);
     return names;
+}
+
+TEST(SelectItemsTest, OKIsTheDefaultOnlyWhileTheFocusIsInAListOrOnDeleteAll)
+{
+    TFormSelectItems picker(QStringLiteral("Select cash registers"), QStringLiteral("Cash registers"),
+                            QStringLiteral("Selected cash registers"));
+    picker.show();
+    QApplication::setActiveWindow(&picker);
+    const struct Case {
+        const char* focused;
+        bool isDefault;
+    } cases[] = {{"ListBoxAll", true}, {"ButtonAdd", false}, {"ListBoxSelected", true},
+                 {"ButtonRemove", false}, {"ButtonDeleteAll", true}};
+    for (const Case& c : cases) {
+        QWidget* widget = picker.findChild<QWidget*>(QString::fromLatin1(c.focused));
+        ASSERT_TRUE(widget) << c.focused;
+        widget->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), widget) << c.focused;
+        EXPECT_EQ(picker.OKButton().isDefault(), c.isDefault) << c.focused;
+    }
 }
 
 // The module "Clinic" with the report "Day" (print definition "Monthly"), the list "Lines" and a
@@ -87,6 +110,23 @@ protected:
 
     void Click(const char* name) { m_frame.findChild<QPushButton*>(QString::fromLatin1(name))->click(); }
 
+    // Runs of 5 November: the value of cell (0, 0) of each report shown and, of each printed, its
+    // head information fields joined with "/".
+    void RecordDayRuns(QList<double>& shown, QStringList& printed, const QStringList& headFields)
+    {
+        m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+        m_frame.ToDate().SetDate(QDate(2026, 11, 5));
+        m_frame.Handlers.showReport = [&shown](int, int index) {
+            shown << GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value();
+        };
+        m_frame.Handlers.printReport = [&printed, headFields](const TEcReport&, TReportPrintData& data, int) {
+            QStringList values;
+            for (const QString& field : headFields)
+                values << data.headInformation->FieldByName(field).AsString();
+            printed << values.join(QLatin1Char('/'));
+        };
+    }
+
     TFrameReport m_frame;
     int m_monthly = 0;
     int m_day = 0;
@@ -111,6 +151,25 @@ TEST_P(FrameReportTest, ThePagesListTheModulesReportsAndListsWithTheirPrintDefin
     EXPECT_EQ(FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetReportCashRegisters, m_boUserId); }), 1561);
 }
 
+TEST_P(FrameReportTest, MoreShowsTheFurtherConditionsAndLessHidesThem)
+{
+    Open();
+    QPushButton& moreLess = *m_frame.findChild<QPushButton*>(QStringLiteral("ButtonMoreLess"));
+    EXPECT_EQ(moreLess.text(), QStringLiteral("More >>"));
+    EXPECT_FALSE(m_frame.PrintDefinitions().isVisibleTo(&m_frame));
+    EXPECT_FALSE(m_frame.Companies().isVisibleTo(&m_frame));
+    EXPECT_TRUE(m_frame.CashRegisters().isVisibleTo(&m_frame));
+    moreLess.click();
+    EXPECT_EQ(moreLess.text(), QStringLiteral("<< Less"));
+    for (QWidget* shown : std::initializer_list<QWidget*>{&m_frame.PrintDefinitions(), &m_frame.Cashiers(),
+                                                          &m_frame.CareProviders(), &m_frame.Companies(),
+                                                          &m_frame.QorUnits()})
+        EXPECT_TRUE(shown->isVisibleTo(&m_frame)) << shown->objectName().toStdString();
+    moreLess.click();
+    EXPECT_EQ(moreLess.text(), QStringLiteral("More >>"));
+    EXPECT_FALSE(m_frame.Cashiers().isVisibleTo(&m_frame));
+}
+
 TEST_P(FrameReportTest, ASessionRunUntilAStartDateIsTyped)
 {
     Open(m_desk1, m_session);
@@ -127,11 +186,18 @@ TEST_P(FrameReportTest, ASessionRunUntilAStartDateIsTyped)
     EXPECT_EQ(report->RunKind(), TEcReport::rkSession);
     EXPECT_EQ(report->OutputMatrix()->GetCell(0, 0)->Value(), 100);
 
-    m_frame.ToDate().setDate(QDate(2026, 11, 1));
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
+    // The session's run shows no dates; leaving the start date empty keeps the session.
+    EXPECT_TRUE(m_frame.FromDate().IsDateEmpty());
+    EXPECT_TRUE(m_frame.ToDate().IsDateEmpty());
+    emit m_frame.FromDate().editingFinished();
+    EXPECT_EQ(m_frame.SessionID(), m_session);
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
     emit m_frame.FromDate().editingFinished();
     EXPECT_EQ(m_frame.SessionID(), 0);
-    EXPECT_EQ(m_frame.ToDate().date(), QDate(2026, 11, 5));
+    EXPECT_EQ(m_frame.ToDate().GetDate(), QDate(2026, 11, 5)) << "an empty end takes the start";
+    m_frame.ToDate().SetDate(QDate(2026, 11, 1));
+    emit m_frame.FromDate().editingFinished();
+    EXPECT_EQ(m_frame.ToDate().GetDate(), QDate(2026, 11, 5)) << "an end before the start takes the start";
     EXPECT_FALSE(m_frame.SessionLabel().isVisibleTo(&m_frame));
     Click("ButtonRun");
     ASSERT_EQ(indexes.size(), 2);
@@ -143,8 +209,8 @@ TEST_P(FrameReportTest, ASessionRunUntilAStartDateIsTyped)
 TEST_P(FrameReportTest, AListRunIsShownAsAListWithItsName)
 {
     Open(0, 0, TFrameReport::pgLists);
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<int> kinds;
     int index = -1;
     m_frame.Handlers.showReport = [&](int kind, int shown) {
@@ -178,8 +244,8 @@ TEST_P(FrameReportTest, ThePickerChoosesTheCashRegistersARunCounts)
     Click("ButtonSelectCashReg");
     EXPECT_EQ(EntryIds(m_frame.CashRegisters()), QList<int>{m_desk1});
 
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     int index = -1;
     m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
     Click("ButtonRunList");
@@ -214,8 +280,8 @@ TEST_P(FrameReportTest, TheCashierPickerAddsAUnitsUsersOnceAndARunCountsTheirRec
     Click("ButtonSelectCashier");
     ASSERT_EQ(EntryIds(m_frame.Cashiers()), QList<int>{m_boUserId});
 
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     m_frame.Pages().setCurrentIndex(TFrameReport::pgReports);
     int index = -1;
     m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
@@ -249,13 +315,108 @@ TEST_P(FrameReportTest, AQorUnitPickedCountsOnlyThatUnitsReceipts)
     });
     Click("ButtonQorUnit");
     ASSERT_EQ(EntryIds(m_frame.QorUnits()), QList<int>{m_soderby});
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     int index = -1;
     m_frame.Handlers.showReport = [&](int, int shown) { index = shown; };
     Click("ButtonRun");
     ASSERT_GE(index, 0);
     EXPECT_EQ(GetComputedReport(index)->OutputMatrix()->GetCell(0, 0)->Value(), 3);
+}
+
+TEST_P(FrameReportTest, PerCashRegisterUnitRunsOnceForEachChosenUnitAndKeepsTheUnits)
+{
+    const int lab = AddEcUnit(m_clinic, QStringLiteral("Lab"));
+    const int xray = AddEcUnit(m_clinic, QStringLiteral("X-ray"));
+    const QList<int> labLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
+                                                 {{11, 0, 7'0000}}});
+    const QList<int> xrayLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1,
+                                                  {{11, 0, 5'0000}}});
+    for (const auto& [line, unit] : {std::pair(labLine.at(0), lab), std::pair(xrayLine.at(0), xray)})
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET ec_unit_id = :unit WHERE tr_article_id = :line"))
+            .Bind(QStringLiteral("unit"), unit)
+            .Bind(QStringLiteral("line"), line)
+            .Exec();
+    Open();
+    EXPECT_EQ(m_frame.findChild<QPushButton*>(QStringLiteral("ButtonSelectEcUnits"))->text(),
+              QStringLiteral("Select cash register unit"));
+    test::OnNextModal<TFormSelectItems>([&](TFormSelectItems& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("Cash register unit list"));
+        for (const int unit : {lab, xray}) {
+            const int row = int(EntryIds(picker.ListBoxAll()).indexOf(unit));
+            ASSERT_GE(row, 0);
+            picker.ListBoxAll().setCurrentRow(row);
+            picker.AddEntry();
+        }
+        picker.accept();
+    });
+    Click("ButtonSelectEcUnits");
+    ASSERT_EQ(EntryIds(m_frame.EcUnits()), (QList<int>{lab, xray}));
+
+    QList<double> shown;
+    QStringList printedUnits;
+    RecordDayRuns(shown, printedUnits, {QStringLiteral("CashRegUnits")});
+    Click("ButtonRun");
+    EXPECT_EQ(shown, QList<double>{12}) << "both units in one run while unchecked";
+    EXPECT_EQ(printedUnits, QStringList{"Lab, X-ray"});
+
+    shown.clear();
+    printedUnits.clear();
+    m_frame.PerEcUnit().setChecked(true);
+    Click("ButtonRun");
+    EXPECT_EQ(shown, (QList<double>{7, 5}));
+    EXPECT_EQ(printedUnits, (QStringList{"Lab", "X-ray"}));
+    EXPECT_EQ(EntryIds(m_frame.EcUnits()), (QList<int>{lab, xray}));
+}
+
+TEST_P(FrameReportTest, CompaniesAndCareProvidersChosenRestrictARun)
+{
+    const QList<int> boLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(10), m_annaDataId, 1,
+                                                {{11, 0, 7'0000}}});
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner WHERE tr_article_id = :line"))
+        .Bind(QStringLiteral("owner"), m_boDataId)
+        .Bind(QStringLiteral("line"), boLine.at(0))
+        .Exec();
+    const QList<int> companyLine = AddStoredReceipt({m_session, m_desk1, m_clinic, m_norrby, At(11), m_annaDataId, 1,
+                                                     {{11, 0, 3'0000}}});
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = 42 WHERE tr_main_id = (SELECT tr_main_id FROM "
+                                  "tr_articles WHERE tr_article_id = :line)"))
+        .Bind(QStringLiteral("line"), companyLine.at(0))
+        .Exec();
+    Open();
+    QList<double> shown;
+    QStringList heads;
+    RecordDayRuns(shown, heads, {QStringLiteral("Companies"), QStringLiteral("ResponsibleCareProviders")});
+
+    int asked = 0;
+    m_frame.OnSelectCompany = [&](int& id, QString& name) {
+        ++asked;
+        id = 42;
+        name = QStringLiteral("Acme");
+    };
+    Click("ButtonCompany");
+    Click("ButtonCompany"); // once only
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(EntryIds(m_frame.Companies()), QList<int>{42});
+    Click("ButtonRun");
+
+    m_frame.Companies().setCurrentRow(0);
+    Click("ButtonDeleteCompany");
+    EXPECT_EQ(m_frame.Companies().count(), 0);
+    test::OnNextModal<TFormSelectUsers>([&](TFormSelectUsers& picker) {
+        EXPECT_EQ(picker.windowTitle(), QStringLiteral("Select care provider"));
+        picker.ComboBoxUnit().setCurrentIndex(picker.ComboBoxUnit().findData(m_soderby));
+        picker.ListBoxAll().setCurrentRow(0);
+        picker.AddUser();
+        picker.accept();
+    });
+    Click("ButtonSelectOwner");
+    ASSERT_EQ(EntryIds(m_frame.CareProviders()), QList<int>{m_boUserId});
+    Click("ButtonRun");
+
+    EXPECT_EQ(shown, (QList<double>{3, 7}));
+    EXPECT_EQ(heads, (QStringList{"Acme/All responsible care providers", "Any company/no company/" +
+                                                                             m_frame.CareProviders().item(0)->text()}));
 }
 
 TEST_P(FrameReportTest, DeletingAsksOnceAndKeepsTheOtherDefinitions)
@@ -298,9 +459,13 @@ TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
     EXPECT_TRUE(m_frame.OutputOption(TFrameReport::ooListAll).isChecked());
     QPushButton& edit = *m_frame.findChild<QPushButton*>(QStringLiteral("ButtonEditCondition"));
     EXPECT_FALSE(edit.isEnabled());
-    EXPECT_FALSE(m_frame.findChild<QPushButton*>(QStringLiteral("ButtonSelectCashier"))->isEnabled());
-    m_frame.FromDate().setDate(QDate(2026, 11, 5));
-    m_frame.ToDate().setDate(QDate(2026, 11, 5));
+    for (const char* name : {"ButtonSelectCashier", "ButtonSelectEcUnits", "ButtonSelectOwner", "ButtonCompany",
+                             "ButtonDeleteCompany"})
+        EXPECT_FALSE(m_frame.findChild<QPushButton*>(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_FALSE(m_frame.PerEcUnit().isVisibleTo(&m_frame));
+    EXPECT_EQ(m_frame.PerEcUnit().text(), QStringLiteral("Per cash register unit"));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 5));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 5));
     QList<int> kinds;
     m_frame.Handlers.showReport = [&](int kind, int) { kinds << kind; };
     Click("ButtonRunInstantReport");
@@ -309,6 +474,7 @@ TEST_P(FrameReportTest, TheInstantReportListsThePeriodOrSumsItsEditedCondition)
 
     m_frame.OutputOption(TFrameReport::ooCalculatedSum).setChecked(true);
     EXPECT_TRUE(edit.isEnabled());
+    EXPECT_TRUE(m_frame.findChild<QPushButton*>(QStringLiteral("ButtonCompany"))->isEnabled());
     Click("ButtonRunInstantReport");
     EXPECT_EQ(m_frame.Total(0).text(), QStringLiteral("1"));
     EXPECT_EQ(m_frame.Total(1).text(), EcAmountText(100'0000));
@@ -332,8 +498,8 @@ TEST_P(FrameReportTest, TheAutoReportOnlyHandsOnThePeriod)
 {
     m_frame.SetupInstant({Anna(), m_annaUserId, m_clinic, QStringLiteral("Clinic"), QString(), 0, 0});
     m_frame.OutputOption(TFrameReport::ooAutoReport).setChecked(true);
-    m_frame.FromDate().setDate(QDate(2026, 11, 1));
-    m_frame.ToDate().setDate(QDate(2026, 11, 30));
+    m_frame.FromDate().SetDate(QDate(2026, 11, 1));
+    m_frame.ToDate().SetDate(QDate(2026, 11, 30));
     QList<std::pair<QDate, QDate>> periods;
     m_frame.OnAutoReport = [&](const QDateTime& from, const QDateTime& to) { periods.append({from.date(), to.date()}); };
     m_frame.Handlers.showReport = [](int, int) { ADD_FAILURE() << "nothing is computed"; };

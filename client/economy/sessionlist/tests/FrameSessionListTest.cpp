@@ -338,6 +338,29 @@ TEST_P(FrameSessionListTest, TheArticleViewPrintsItsLinesWithTheirCashier)
     EXPECT_EQ(printed.count(QStringLiteral("AnnaBerg")), 3) << printed.toStdString();
 }
 
+TEST_P(FrameSessionListTest, TheArticleViewOfAListPrintsItsPrintDefinitionThroughThePrintDialog)
+{
+    const int definition = SqlQuery(Db(), QStringLiteral("SELECT ReportDefId FROM report_definitions WHERE ReportName = "
+                                                         "'Economy_TransListPerArticle'"))
+                               .ExecScalar()
+                               .toInt();
+    TFrameSessionList& list = Created();
+    list.Box(QStringLiteral("ShowViewAsArticle"))->setChecked(true);
+    list.Update();
+    TFrameSessionList::TLoadRequest request;
+    request.mode = TFrameSessionList::TMode::Period;
+    request.fromDate = At(5, 0);
+    request.toDate = At(5, 23);
+    request.listName = QStringLiteral("Lines");
+    request.reportDefId = definition;
+    list.LoadTransactions(request);
+    test::OnNextModal<TFormSelectPrintOutOption>([](TFormSelectPrintOutOption& dialog) { dialog.accept(); });
+    list.PrintTransactionList();
+    EXPECT_EQ(m_printing.dialog.shown, 1) << "the printer is chosen as for every list";
+    ASSERT_EQ(m_printing.printer.printed.size(), 1u);
+    EXPECT_EQ(test::PdfText(m_printing.printer.printed.at(0)).count(QStringLiteral("AnnaBerg")), 3);
+}
+
 // A company's invoice: its lines of the receipt, its address and number in the printout.
 const char* const kCompanyLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
 <qor-layout version="1" unit="px96">

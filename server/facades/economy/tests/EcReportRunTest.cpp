@@ -114,11 +114,13 @@ TEST_P(EcReportRunTest, ARefusedRunEndsWithTheServersErrorCode)
     TEcReport bosReport;
     bosReport.Setup(XmlDocument::ParseText(Definition()), Bo(), m_clinic, 0, {});
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { bosReport.RunForSession(m_session1); }), 244);
-    TEcReportSelection careProviders;
-    careProviders.CareProviderIDs = {m_annaUserId};
-    TEcReport byCareProvider;
-    byCareProvider.Setup(XmlDocument::ParseText(Definition()), Anna(), m_clinic, 0, careProviders);
-    EXPECT_EQ(test::FacadeErrorCodeOf([&] { byCareProvider.RunForPeriod(At(0), At(23)); }),
+    // The receipts record no states to count by.
+    QString byStates = Definition();
+    byStates.replace(QStringLiteral("<EcReport>"),
+                     QStringLiteral("<EcReport><ReportCond><IncludeState>PAID</IncludeState></ReportCond>"));
+    TEcReport byState;
+    byState.Setup(XmlDocument::ParseText(byStates), Anna(), m_clinic, 0, {});
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { byState.RunForPeriod(At(0), At(23)); }),
               EconomyReports::kUnrecordedSelectionCode);
 }
 

@@ -1,6 +1,7 @@
 #include "DataSetField.h"
 #include "EconomyStore.h"
 #include "EconomyWorld.h"
+#include "SqlQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -194,17 +195,53 @@ TEST_P(EconomyReportsTest, EachSelectionListRestrictsBothRuns)
     }
 }
 
-TEST_P(EconomyReportsTest, ARunIsRefusedForSelectionsTheReceiptsDoNotRecord)
+TEST_P(EconomyReportsTest, CashRegisterUnitCareProviderAndCompanyRestrictByTheLinesAndThePayer)
+{
+    const auto label = [this](const QString& wanted) { return m_labels.key(wanted); };
+    const auto setLine = [this](int trArticleId, int ecUnitId, int ownedBy) {
+        SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET ec_unit_id = :unit, owned_by = :owner WHERE "
+                                      "tr_article_id = :line"))
+            .Bind(QStringLiteral("unit"), ecUnitId)
+            .Bind(QStringLiteral("owner"), ownedBy)
+            .Bind(QStringLiteral("line"), trArticleId)
+            .Exec();
+    };
+    setLine(label(QStringLiteral("A")), 7, m_annaDataId);
+    setLine(label(QStringLiteral("D")), 8, m_boDataId);
+    // The company pays the receipt of E.
+    SqlQuery(Db(), QStringLiteral("UPDATE tr_mains SET address_id = 42 WHERE tr_main_id = (SELECT tr_main_id FROM "
+                                  "tr_articles WHERE tr_article_id = :line)"))
+        .Bind(QStringLiteral("line"), label(QStringLiteral("E")))
+        .Exec();
+    const struct Case {
+        const char* what;
+        EconomyReports::Selection selection;
+        QString period;  // the Clinic's whole month
+        QString session; // sessions 1 and 2
+    } cases[] = {
+        {"one cash register unit", {.ecUnitIDs = {{7}}}, "A | A A A", "A | A A A"},
+        {"two cash register units", {.ecUnitIDs = {{7, 8}}}, "A D | A A A", "A D | A A A"},
+        {"a unit of no line", {.ecUnitIDs = {{9}}}, " | ", " | "},
+        {"bo as care provider", {.careProviderIDs = {{m_boUserId}}}, "D | ", "D | "},
+        {"anna as care provider", {.careProviderIDs = {{m_annaUserId}}}, "A | A A A", "A | A A A"},
+        {"the paying company", {.companyIDs = {{42}}}, "E | E", " | "},
+        {"unit and care provider", {.ecUnitIDs = {{7, 8}}, .careProviderIDs = {{m_boUserId}}}, "D | ", "D | "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Labels(Period(Anna(), m_clinic, At(1, 0), At(30, 0), c.selection)), c.period);
+        EXPECT_EQ(Labels(Session(Anna(), {m_session1, m_session2}, c.selection)), c.session);
+    }
+}
+
+TEST_P(EconomyReportsTest, ARunIsRefusedForStatesTheReceiptsDoNotRecord)
 {
     const struct Case {
         const char* what;
         EconomyReports::Selection selection;
     } cases[] = {
-        {"cash register units", {.ecUnitIDs = {{1}}}},
-        {"care providers", {.careProviderIDs = {{m_annaUserId}}}},
         {"states to include", {.includeStates = {{QStringLiteral("PAID")}}}},
         {"states to exclude", {.excludeStates = {{QStringLiteral("PAID")}}}},
-        {"companies", {.companyIDs = {{1}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,6 +250,19 @@ TEST_P(EconomyReportsTest, ARunIsRefusedForSelectionsTheReceiptsDoNotRecord)
         EXPECT_EQ(test::FacadeErrorCodeOf([&] { Period(Anna(), m_clinic, At(1, 0), At(30, 0), c.selection); }),
                   EconomyReports::kUnrecordedSelectionCode);
     }
+}
+
+TEST_P(EconomyReportsTest, TheCashRegisterUnitsOfAModuleAreReadByItsUsersOnly)
+{
+    const int unit = AddEcUnit(m_clinic, QStringLiteral("Lab"));
+    const FacadeDataSet units = FacadeProxy::Call(Anna(), GetCashRegisterUnits, m_clinic);
+    QStringList names;
+    for (units->First(); !units->Eof(); units->Next())
+        if (units->FieldByName(EcClientFacade::Fields::kEcUnitID).AsInteger() == unit)
+            names << units->FieldByName(EcClientFacade::Fields::kEcUnitName).AsString();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Lab")}));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Bo(), GetCashRegisterUnits, m_dental); }),
+              kNotEcModuleUserCode);
 }
 
 TEST_P(EconomyReportsTest, ARunIsRefusedUnlessTheCallerUsesTheCashRegistersAsked)
