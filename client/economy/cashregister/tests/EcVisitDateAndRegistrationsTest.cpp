@@ -8,11 +8,14 @@
 #include "EcVisitDateStrip.h"
 #include "EconomyFunctions.h"
 #include "ModalDialogs.h"
+#include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
 #include "SqlQuery.h"
 #include "ThisEcSession.h"
 #include "ZVMonthCalendar.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -206,6 +209,40 @@ TEST_P(EcVisitDateAndRegistrationsTest, APrivateModuleShowsTheReimbursementAndMa
         EXPECT_EQ(marked.foreground(column).color(), EcMarkingColor()) << column;
         EXPECT_EQ(plain.foreground(column).style(), Qt::NoBrush) << column;
     }
+}
+
+// The view with a visit date of another day and Märta's previous registrations; saved where
+// QOR_VISITDATE_SCREENSHOT names.
+TEST_P(EcVisitDateAndRegistrationsTest, Screenshot)
+{
+    SetClinicSettings(QStringLiteral("<ApplicationType>SWEPRIVATE</ApplicationType>"));
+    const QDate day(2026, 11, 5);
+    PaidByMarta(m_desk1, day, 120'0000);
+    PaidByMarta(m_desk2, day.addDays(-2), 80'0000);
+    TfrmeconomyOverView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->Session().WorkDate = day.addDays(-1).startOfDay();
+    view->ShowVisitDate();
+    TEcPatientPanel& panel = ShowRegistrations(*view, m_marta);
+    view->resize(1200, 700);
+    view->show();
+    QCoreApplication::processEvents();
+    const QImage image = view->grab().toImage();
+    if (const QByteArray path = qgetenv("QOR_VISITDATE_SCREENSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+    const auto area = [view, &image](const QWidget& shown) {
+        return QRect(shown.mapTo(view, QPoint(0, 0)), shown.size()).intersected(image.rect());
+    };
+    const QWidget& grid = *panel.RegistrationGrid().viewport();
+    EXPECT_GT(test::InkPixels(image, area(grid), grid.palette().color(QPalette::Base)), 100) << "the registrations";
+    // The visit date is written in the marking colour, red here.
+    int marked = 0;
+    const QRect label = area(view->VisitDateStrip().Label());
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel.red() > pixel.green() + 80)
+                ++marked;
+    EXPECT_GT(marked, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcVisitDateAndRegistrationsTest, ::testing::ValuesIn(test::AllBackends()),
