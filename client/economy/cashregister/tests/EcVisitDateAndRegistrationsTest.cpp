@@ -1,5 +1,4 @@
-#include "CashRegisterModuleHost.h"
-#include "CashRegisterWorld.h"
+#include "CashRegisterViewWorld.h"
 #include "Clock.h"
 #include "EcCashRegisterView.h"
 #include "EcMarkingColor.h"
@@ -27,39 +26,9 @@
 namespace qor {
 namespace {
 
-// Anna at Norrby opens Desk 1 of the module "Clinic" from the economy module's action; Märta has
-// paid at Desk 1 and Desk 2.
-class EcVisitDateAndRegistrationsTest : public test::CashRegisterWorld, protected test::CashRegisterModuleHost {
+// Anna at Norrby opens Desk 1 of the module "Clinic", with the payments of Märta's each test makes.
+class EcVisitDateAndRegistrationsTest : public test::CashRegisterViewWorld {
 protected:
-    void SetUp() override
-    {
-        CashRegisterWorld::SetUp();
-        if (IsSkipped())
-            return;
-        StartModule(m_frameData);
-        SetClinicSettings(QString());
-    }
-
-    void TearDown() override
-    {
-        StopModule();
-        CashRegisterWorld::TearDown();
-    }
-
-    void SetClinicSettings(const QString& elements)
-    {
-        Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings><ShowItemList>1</ShowItemList>%1"
-                            "</EcModuleCommonSettings>' WHERE ec_module_id = %2")
-                 .arg(elements)
-                 .arg(m_clinic));
-    }
-
-    TfrmeconomyOverView* Open()
-    {
-        m_module->OpenCashRegDefaultAction().trigger();
-        return OpenRunCommand();
-    }
-
     // A receipt of Märta's at the cash register, in a session of that day, with one line of that
     // fee, reimbursed half; the line's id.
     int PaidByMarta(int ecCashRegId, const QDate& day, qint64 fee)
@@ -94,7 +63,7 @@ protected:
 
 TEST_P(EcVisitDateAndRegistrationsTest, TheVisitDateLabelSaysTodayOrShowsTheChosenDayMarked)
 {
-    TfrmeconomyOverView* view = Open();
+    TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     TEcVisitDateStrip& strip = view->VisitDateStrip();
     const QLabel& label = strip.Label();
@@ -152,7 +121,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, OnlyAPaymentOfThisCashRegisterWithoutRef
     PaidByMarta(m_desk2, day.addDays(-2), 80'0000);
     MarkRefund(PaidByMarta(m_desk1, day.addDays(-1), 50'0000), AddUndoType(EcClientFacade::kRefundTypeTermList,
                                                                            QStringLiteral("Wrong article")));
-    TfrmeconomyOverView* view = Open();
+    TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     TEcPatientPanel& panel = ShowRegistrations(*view, m_marta);
     QTreeWidget& grid = panel.RegistrationGrid();
@@ -195,7 +164,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, APrivateModuleShowsTheReimbursementAndMa
         .Bind(QStringLiteral("line"), line)
         .Exec();
     PaidByMarta(m_desk1, day.addDays(-5), 80'0000);
-    TfrmeconomyOverView* view = Open();
+    TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     QTreeWidget& grid = ShowRegistrations(*view, m_marta).RegistrationGrid();
     EXPECT_FALSE(grid.isColumnHidden(TEcPatientPanel::rcReimb));
@@ -219,7 +188,7 @@ TEST_P(EcVisitDateAndRegistrationsTest, Screenshot)
     const QDate day(2026, 11, 5);
     PaidByMarta(m_desk1, day, 120'0000);
     PaidByMarta(m_desk2, day.addDays(-2), 80'0000);
-    TfrmeconomyOverView* view = Open();
+    TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     view->Session().WorkDate = day.addDays(-1).startOfDay();
     view->ShowVisitDate();

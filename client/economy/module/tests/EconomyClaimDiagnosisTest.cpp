@@ -2,14 +2,11 @@
 #include "EcClaimDiagnoseAndConfirm.h"
 #include "EconomyClaimDiagnosis.h"
 #include "Economy_Data.h"
-#include "EconomyWorld.h"
-#include "FakeFrameDataServices.h"
+#include "EconomyModuleHost.h"
+#include "EconomySessionTest.h"
 #include "ModalDialogs.h"
 #include "ModuleMessage.h"
 #include "SqlQuery.h"
-#include "TestPartyContainer.h"
-#include "ZVBusDispatcher.h"
-#include "ZVParty.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -47,23 +44,17 @@ TEST(PatientDiagnosesTest, TheDiagnosesOfAMessageAboutThePatientOnly)
     EXPECT_TRUE(PatientDiagnoses(QStringLiteral("no document"), 7).isEmpty());
 }
 
-// Anna in Märta's casebook, with the economy module on her party; Märta has a claimed line of
-// anna's under the agreement "Region" of the module "Clinic".
-class EconomyClaimDiagnosisTest : public test::EconomyWorld {
+// Anna with the economy module on a party of Märta's; Märta has a claimed line of anna's under the
+// agreement "Region" of the module "Clinic".
+class EconomyClaimDiagnosisTest : public test::EconomySessionTest, protected test::EconomyModuleHost {
 protected:
     void SetUp() override
     {
-        EconomyWorld::SetUp();
+        EconomySessionTest::SetUp();
         if (IsSkipped())
             return;
-        m_frameData.serverName = kEmbeddedServerName;
-        m_frameData.ticket = m_anna;
-        m_frameData.unitId = m_norrby;
-        m_party.SetFrameData(&m_frameData);
-        m_party.SetContainer(&m_container);
+        StartModule(m_frameData);
         m_party.Patient().SetID(m_marta);
-        m_module = std::make_unique<TZVEconomyData>(nullptr, m_bus);
-        m_module->SetParty(&m_party);
         EconomyCashRegisters().ClaimDiagnosisEnabled = true;
         const int session = AddCashSession(m_desk1, At(2));
         const int line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1, {{11, 0, 1'0000}}})
@@ -89,9 +80,9 @@ protected:
 
     void TearDown() override
     {
-        m_module.reset();
+        StopModule();
         EconomyCashRegisters() = {};
-        EconomyWorld::TearDown();
+        EconomySessionTest::TearDown();
     }
 
     // The claimed line's diagnosis and whether its claim is confirmed, as "code|name|confirmed".
@@ -102,31 +93,14 @@ protected:
                                    "ON a.tr_article_id = c.tr_article_id"));
     }
 
-    // Whether a message shows a dialog; one shown is cancelled.
+    // Whether the message shows a dialog; one shown is cancelled.
     bool ShowsDialog(TModuleID sender, const QString& text)
     {
-        bool shown = false;
-        QMetaObject::invokeMethod(
-            qApp,
-            [&shown] {
-                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                    shown = true;
-                    dialog->reject();
-                }
-            },
-            Qt::QueuedConnection);
-        m_module->HandleDiagnosisMessage(sender, text);
-        QApplication::processEvents();
-        return shown;
+        return test::ShowsModal([&] { m_module->HandleDiagnosisMessage(sender, text); });
     }
 
     const QList<TMessageDiagnosis> m_diagnoses = {{QStringLiteral("M54.5"), QStringLiteral("Lumbago")},
                                                   {QStringLiteral("J06.9"), QStringLiteral("Övre luftvägsinfektion")}};
-    TZVBusDispatcher m_bus;
-    test::FakeFrameDataServices m_frameData;
-    test::TestPartyContainer m_container{ContainerType::ctCasebook};
-    TZVParty m_party;
-    std::unique_ptr<TZVEconomyData> m_module;
 };
 
 TEST_P(EconomyClaimDiagnosisTest, TheChosenDiagnosisGoesOnTheChosenClaimConfirmedWhenTicked)
