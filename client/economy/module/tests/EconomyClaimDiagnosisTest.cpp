@@ -7,6 +7,8 @@
 #include "ModalDialogs.h"
 #include "ModuleMessage.h"
 #include "SqlQuery.h"
+#include "ZVApplicationEvents.h"
+#include "ZVBusClient.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,6 +138,29 @@ TEST_P(EconomyClaimDiagnosisTest, TheChosenDiagnosisGoesOnTheChosenClaimConfirme
         m_module->HandleDiagnosisMessage(TModuleID::miDiagnose, DiagnosisMessage(m_marta, m_diagnoses));
         EXPECT_EQ(Stored(), QStringList({QString::fromUtf8(c.stored)}));
     }
+}
+
+// The diagnosis module's bus endpoint.
+class DiagnoseModuleClient final : public TZVBusClient {
+public:
+    TModuleID BusModuleID() const override { return TModuleID::miDiagnose; }
+    bool QueryPartyActive() const override { return true; }
+    bool QueryCanFocus() const override { return true; }
+};
+
+TEST_P(EconomyClaimDiagnosisTest, TheDiagnosisModulesMessageOnTheBusReachesTheModule)
+{
+    m_module->StartMessages();
+    DiagnoseModuleClient diagnoseModule;
+    TZVApplicationEvents diagnoseEvents(diagnoseModule, m_bus);
+    test::OnNextModal<TFormClaimDiagnoseAndConfirm>([](TFormClaimDiagnoseAndConfirm& form) {
+        form.Diagnoses->hidePopup();
+        form.Diagnoses->setCurrentIndex(0);
+        form.ButtonOK->click();
+    });
+    diagnoseEvents.PostNewWithData(DiagnosisMessage(m_marta, m_diagnoses));
+    QCoreApplication::sendPostedEvents(&m_bus);
+    EXPECT_EQ(Stored(), QStringList({QStringLiteral("M54.5|Lumbago|0")}));
 }
 
 TEST_P(EconomyClaimDiagnosisTest, NoDialogWithoutDiagnosesOrClaimsOrForAnotherSenderOrPatient)
