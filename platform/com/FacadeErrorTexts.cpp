@@ -688,6 +688,9 @@ const FacadeErrorText kFacadeErrorTexts[] = {
     // Secrets the server keeps sealed.
     {2420, "A stored secret does not open with the server's secret key"},
     {2421, "The server's secret key file cannot be used"},
+    // The diagnoses of claims given by their care providers.
+    {2430, "Only the responsible care provider gives the claim a diagnosis"},
+    {2431, "A claim in a claim basis or of a cancelled line keeps its diagnosis"},
 };
 const int kFacadeErrorTextCount = int(std::size(kFacadeErrorTexts));
 

@@ -42,4 +42,22 @@ void OnNextModal(std::function<void(Dialog&)> act, int passesLeft = 200)
         Qt::QueuedConnection);
 }
 
+// Whether run shows a modal dialog; one shown is rejected, so that the test goes on.
+inline bool ShowsModal(const std::function<void()>& run)
+{
+    bool shown = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&shown] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                dialog->reject();
+            }
+        },
+        Qt::QueuedConnection);
+    run();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
 } // namespace qor::test

@@ -106,6 +106,7 @@
 #include "EcSessionHistoryFacade.h"
 #include "EcSummationFacade.h"
 #include "EcItemStatisticsFacade.h"
+#include "EcClaimDiagnosisFacade.h"
 #include "EcCompanyFacade.h"
 #include "EcCodeSystemFacade.h"
 #include "EcProfileFacade.h"
@@ -279,6 +280,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcSessionHistoryFacade::kOperations);
     add(EcSummationFacade::kOperations);
     add(EcItemStatisticsFacade::kOperations);
+    add(EcClaimDiagnosisFacade::kOperations);
     add(EcCompanyFacade::kOperations);
     add(EcCodeSystemFacade::kOperations);
     add(EcProfileFacade::kOperations);

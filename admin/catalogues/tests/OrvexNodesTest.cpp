@@ -14,7 +14,6 @@
 #include "SqlQuery.h"
 #include "ZVAddItems.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,19 +217,7 @@ TEST_F(OrvexNodesTest, AMessageTypeIsEditedOnADoubleClickAndOneGoneShowsNothing)
 
     auto& gone = node.ResultItems().Add<TMsgTypeResultItem>(QStringLiteral("QorGone"));
     gone.SetText(QStringLiteral("QorGone"));
-    bool shown = false;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&shown] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                shown = true;
-                dialog->reject();
-            }
-        },
-        Qt::QueuedConnection);
-    node.OnResultProperties(gone);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(test::ShowsModal([&] { node.OnResultProperties(gone); }));
     EXPECT_TRUE(m_dialogs.Texts().isEmpty());
 }
 

@@ -149,6 +149,7 @@ bool TfrmeconomyOverView::LoadClaim(const TZVParamList& params)
                                               : QString()}});
     if (m_claim.VisitDate.isValid())
         m_session->WorkDate = m_claim.VisitDate.startOfDay();
+    ShowVisitDate();
     QList<int> units;
     for (int index = 0; index < m_allEcUnitObjects.size(); ++index)
         if (m_allEcUnitObjects.at(index).EcContractID == m_claim.EcContractID)

@@ -5,6 +5,7 @@
 
 #include "EcFavouriteSlide.h"
 #include "EcInterfaceOptions.h"
+#include "EcPatientPanel.h"
 #include "EcResizeWatch.h"
 #include "ZVSlidePanel.h"
 
@@ -112,6 +113,7 @@ void TfrmeconomyOverView::FitNewReceiptColumns()
     const bool swePrivate = SwePrivate();
     m_newReceiptGrid->setColumnHidden(nrReimb, !swePrivate);
     m_newReceiptGrid->setColumnHidden(nrClaim, !swePrivate);
+    m_patientPanel->RegistrationGrid().setColumnHidden(TEcPatientPanel::rcReimb, !swePrivate);
     int taken = kArticleColumnMargin;
     for (int column = nrFee; column <= nrPayingPart; ++column)
         if (!m_newReceiptGrid->isColumnHidden(column))

@@ -22,6 +22,7 @@
 #include "EcPatientPanel.h"
 #include "EcSelectArticleItems.h"
 #include "EcUnitLists.h"
+#include "EcVisitDateStrip.h"
 #include "EconomyCashRegisters.h"
 #include "EconomyFunctions.h"
 #include "EconomyUtilityTypes.h"
@@ -340,6 +341,9 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("PanelLeftGround"));
     auto* form = new QFormLayout(column);
+    m_visitDateStrip = new TEcVisitDateStrip(column);
+    m_visitDateStrip->OnChooseDate = [this] { ChooseVisitDate(); };
+    form->addRow(m_visitDateStrip);
     m_ecUnitText = new QLabel(column);
     m_ecUnitText->setObjectName(QStringLiteral("LabelEcUnitText"));
     m_ecUnit = new QComboBox(column);
@@ -524,6 +528,7 @@ void TfrmeconomyOverView::InitializeFrame()
 {
     TZVSlideFrame::InitializeFrame();
     RememberDefaultSizes();
+    ShowVisitDate();
     bool opened = false;
     ReportingFailures([this, &opened] { opened = OpenFromCommand(); });
     if (!opened) {

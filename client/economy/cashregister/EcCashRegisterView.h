@@ -45,6 +45,7 @@ class TFrameSessionList;
 class TEcOtherPayingParty;
 class TEcPatientPanel;
 class TEcPendingArticleList;
+class TEcVisitDateStrip;
 class TZVEconomyData;
 class TZVOpenModuleCommand;
 class TZVParamList;
@@ -247,6 +248,12 @@ public:
     // "Edit date": the visit date of the focused (else the first ticked) pending line chosen in
     // "Visit date" and stored; the list filled again on that line.
     void EditPendingArticleDate();
+
+    // The visit date label above the lists: "Today", or the session's visit date marked.
+    void ShowVisitDate();
+    // The button beside it: the session's visit date chosen in "Visit date"; the label shown again.
+    void ChooseVisitDate();
+    TEcVisitDateStrip& VisitDateStrip() const { return *m_visitDateStrip; }
 
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
@@ -673,6 +680,7 @@ private:
     QComboBox* m_liable;
     QComboBox* m_qorUnit;
     QLabel* m_agreementLabel;
+    TEcVisitDateStrip* m_visitDateStrip;
     QTabWidget* m_articlePages;
     QTreeWidget* m_favouriteGrid;
     QSplitter* m_favouriteSplitter;

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EcClientFacade.h"
+#include "EcMarkingColor.h"
 #include "EcPrintPaymentList.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
@@ -36,8 +37,6 @@ using namespace EcClientFacade::Fields;
 
 namespace {
 
-enum RegistrationColumn { rcStatus, rcDate, rcFee, rcType, rcCompany, rcArticle };
-
 // The patient among the payer pictures.
 constexpr int kPatientPicture = 1;
 
@@ -56,6 +55,10 @@ QString CountedName(const QString& firstName, int count)
 {
     return count > 1 ? QStringLiteral("%1 (%2)").arg(firstName.trimmed()).arg(count) : firstName.trimmed();
 }
+
+// The refund and cancellation links of a transaction, 0 or null when unset.
+const QString kUndoLinks[] = {kRefundTypeIDRefunded, kRefundTypeIDRefundedBy, kCancellationTypeIDCanceled,
+                              kCancellationTypeIDCanceledBy};
 
 // The status of a transaction from its links and, for a cancelling or refunding one, its article text.
 void SetStatus(const DataSet& transaction, TPreviousRegistration& row)
@@ -154,6 +157,8 @@ QList<TPreviousRegistration> PreviousRegistrations(DataSet& transactions, DataSe
             row.PaymentType = PaymentTypeShort(row.EcPaymentType);
         }
         SetStatus(transactions, row);
+        row.HasUndoLink = std::any_of(std::begin(kUndoLinks), std::end(kUndoLinks),
+                                      [&](const QString& link) { return transactions.FieldByName(link).AsInteger() > 0; });
         if (addressId > 0) {
             row.PayingParty = QStringLiteral("C");
             row.AddressID = addressId;
@@ -324,10 +329,13 @@ QWidget* TEcPatientPanel::BuildRegistrationsPage()
     m_registrationGrid = new QTreeWidget(page);
     m_registrationGrid->setObjectName(QStringLiteral("cxGridPrevRegistrations"));
     m_registrationGrid->setRootIsDecorated(false);
-    m_registrationGrid->setHeaderLabels({QString(), tr("Date"), tr("Fee"), tr("Type"), tr("Company"), tr("Article")});
-    const int widths[] = {20, 66, 58, 34, 12, 166};
+    m_registrationGrid->setHeaderLabels(
+        {QString(), tr("Date"), tr("Fee"), tr("Reimb."), tr("Type"), tr("Company"), tr("Article")});
+    const int widths[] = {20, 66, 58, 58, 34, 12, 166};
     for (int column = rcStatus; column <= rcArticle; ++column)
         m_registrationGrid->setColumnWidth(column, widths[column]);
+    m_registrationGrid->setColumnHidden(rcReimb, true);
+    connect(m_registrationGrid, &QTreeWidget::currentItemChanged, this, [this] { UpdateUndoButtons(); });
     const auto open = [this] {
         if (OnOpenRegistration)
             OnOpenRegistration();
@@ -344,9 +352,18 @@ QWidget* TEcPatientPanel::BuildRegistrationsPage()
     m_printList->setObjectName(QStringLiteral("ButtonPrintList"));
     m_printList->setEnabled(false);
     connect(m_printList, &QPushButton::clicked, this, [this] { ReportingFailures([this] { PrintPayments(); }); });
+    m_refund = new QPushButton(tr("Refund"), page);
+    m_refund->setObjectName(QStringLiteral("ButtonRefundRegistration"));
+    m_cancellation = new QPushButton(tr("Cancellation"), page);
+    m_cancellation->setObjectName(QStringLiteral("ButtonCancelRegistration"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_viewPayment);
     buttons->addWidget(m_printList);
+    for (QPushButton* hidden : {m_refund, m_cancellation}) {
+        hidden->setEnabled(false);
+        hidden->hide();
+        buttons->addWidget(hidden);
+    }
     buttons->addStretch();
     layout->addLayout(buttons);
     return page;
@@ -415,24 +432,35 @@ void TEcPatientPanel::FillPreviousRegistrations()
         FacadeProxy::Call(facade, EcClientFacade::GetPatientTransactionArticles, int(m_session.EcModuleID), patientId);
     m_registrations = PreviousRegistrations(*transactions, *articles);
     m_registrationGrid->clear();
+    const QColor marking = EcMarkingColor();
     for (const TPreviousRegistration& registration : m_registrations) {
         auto* row = new QTreeWidgetItem(m_registrationGrid,
                                         {registration.Status, QLocale().toString(registration.VisitDate, QLocale::ShortFormat),
-                                         EcAmountText(registration.SubFee), registration.PaymentType,
-                                         registration.PayingParty, registration.ArticleName});
+                                         EcAmountText(registration.SubFee), EcAmountText(registration.SubComp),
+                                         registration.PaymentType, registration.PayingParty, registration.ArticleName});
         row->setTextAlignment(rcFee, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(rcReimb, Qt::AlignRight | Qt::AlignVCenter);
         QFont bold = row->font(rcStatus);
         bold.setBold(true);
         row->setFont(rcStatus, bold);
         row->setFont(rcCompany, bold);
         if (registration.HighLiteDate)
-            row->setForeground(rcDate, QColor(Qt::red));
+            row->setForeground(rcDate, marking);
         if (registration.HighLiteArticle)
-            row->setForeground(rcArticle, QColor(Qt::red));
+            row->setForeground(rcArticle, marking);
     }
     m_registrationGrid->setCurrentItem(m_registrationGrid->topLevelItem(0));
+    UpdateUndoButtons();
     m_viewPayment->setEnabled(!m_registrations.isEmpty());
     m_printList->setEnabled(!m_registrations.isEmpty());
+}
+
+void TEcPatientPanel::UpdateUndoButtons()
+{
+    const TPreviousRegistration* registration = CurrentRegistration();
+    const bool undoable = registration && registration->EcCashRegID == m_session.EcCashRegID && !registration->HasUndoLink;
+    m_refund->setEnabled(undoable);
+    m_cancellation->setEnabled(undoable);
 }
 
 namespace {

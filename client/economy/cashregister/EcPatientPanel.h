@@ -36,6 +36,8 @@ struct TPreviousRegistration {
     bool HighLiteDate = false;
     bool HighLiteArticle = false;
     int AddressID = 0;
+    // One of its refund and cancellation links is set.
+    bool HasUndoLink = false;
 };
 
 // The rows of the patient's transactions (GetPatientTransactions) and their lines
@@ -51,6 +53,8 @@ class TEcPatientPanel final : public QTabWidget {
 
 public:
     enum { pgPatient, pgPreviousRegistrations };
+    // The columns of the previous registrations; "Reimb." is shown for "SWEPRIVATE" modules.
+    enum RegistrationColumn { rcStatus, rcDate, rcFee, rcReimb, rcType, rcCompany, rcArticle };
 
     explicit TEcPatientPanel(TThisEcSession& session, QWidget* parent = nullptr);
 
@@ -78,6 +82,10 @@ public:
     // "Economy_PatientPaymentList".
     void PrintPayments();
     QPushButton& PrintListButton() const { return *m_printList; }
+    // "Refund" and "Cancellation", kept hidden: enabled while the current registration is of the
+    // session's cash register and neither refunds, cancels nor is refunded or cancelled.
+    QPushButton& RefundButton() const { return *m_refund; }
+    QPushButton& CancellationButton() const { return *m_cancellation; }
 
     // "Clear" of the patient.
     std::function<void()> OnClearPatient;
@@ -111,6 +119,7 @@ private:
     QLabel* AddLabel(QFormLayout& rows, const QString& prompt, const QString& name);
     QWidget* BuildPatientPage();
     QWidget* BuildRegistrationsPage();
+    void UpdateUndoButtons();
 
     TThisEcSession& m_session;
     QList<TPreviousRegistration> m_registrations;
@@ -129,6 +138,8 @@ private:
     QTreeWidget* m_registrationGrid = nullptr;
     QPushButton* m_viewPayment = nullptr;
     QPushButton* m_printList = nullptr;
+    QPushButton* m_refund = nullptr;
+    QPushButton* m_cancellation = nullptr;
     QPushButton* m_editRebates = nullptr;
     QPushButton* m_group = nullptr;
 };

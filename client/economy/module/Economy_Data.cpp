@@ -1,11 +1,13 @@
 #include "Economy_Data.h"
 
 #include "BusMessages.h"
+#include "EconomyClaimDiagnosis.h"
 #include "EconomyPatientPreview.h"
 #include "EconomySummationImport.h"
 #include "FacadeSession.h"
 #include "ImageModules.h"
 #include "MacroCommand.h"
+#include "MessageDialogs.h"
 #include "ModuleClassRegistration.h"
 #include "ModuleCommandList.h"
 #include "OpenModuleCommand.h"
@@ -103,6 +105,16 @@ TZVEconomyData::TZVEconomyData(QObject* owner, TZVBusDispatcher& bus) : TZVdaMod
         if (message.Msg == WM_SETTINGS_LOADED)
             LoadCashRegisterList();
     });
+    Events().SetOnNewWithData([this](TModuleID sender, const QString& text) { HandleDiagnosisMessage(sender, text); });
+}
+
+void TZVEconomyData::HandleDiagnosisMessage(TModuleID sender, const QString& text)
+{
+    if (sender != TModuleID::miDiagnose || !EconomyCashRegisters().ClaimDiagnosisEnabled || !Party())
+        return;
+    const int patientId = Party()->Patient().ID();
+    const QList<TMessageDiagnosis> diagnoses = PatientDiagnoses(text, patientId);
+    ReportingFailures([&] { OfferClaimDiagnosis(FacadeSessionOf(EconomyFrameData(*this)), patientId, diagnoses); });
 }
 
 void TZVEconomyData::AddFrames()

@@ -54,6 +54,9 @@ public:
     void LoadCashRegisterList();
     // Opens the cash register view on the list entry at the position (from 0).
     void OpenCashRegisterAt(int position, bool payment);
+    // A diagnosis the casebook's diagnosis module saved, offered for the patient's claims when a
+    // module of the list puts diagnoses on its claimed lines.
+    void HandleDiagnosisMessage(TModuleID sender, const QString& text);
 
     QAction& NewPaymentDefaultAction() const { return *m_newPaymentDefault; }
     QAction& OpenCashRegDefaultAction() const { return *m_openCashRegDefault; }

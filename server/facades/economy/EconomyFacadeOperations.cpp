@@ -2,6 +2,7 @@
 #include "DataSet.h"
 #include "Dispatcher.h"
 #include "EconomyAdmin.h"
+#include "EconomyClaimDiagnoses.h"
 #include "EconomyArticles.h"
 #include "EconomyClaimBases.h"
 #include "EconomyClaimVersions.h"
@@ -108,6 +109,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomyClaimVersionOperations(dispatcher);
+    RegisterEconomyClaimDiagnosisOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     RegisterEconomySummationOperations(dispatcher);
     RegisterEconomyItemStatisticsOperations(dispatcher);

@@ -1,5 +1,4 @@
-#include "CashRegisterModuleHost.h"
-#include "CashRegisterWorld.h"
+#include "CashRegisterViewWorld.h"
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "EcAdminFacade.h"
@@ -100,44 +99,8 @@ namespace qor {
 namespace {
 
 // Anna at Norrby opens Desk 1 of the module "Clinic" from the economy module's action.
-class EcCashRegisterViewTest : public test::CashRegisterWorld, protected test::CashRegisterModuleHost {
+class EcCashRegisterViewTest : public test::CashRegisterViewWorld {
 protected:
-    void SetUp() override
-    {
-        CashRegisterWorld::SetUp();
-        if (IsSkipped())
-            return;
-        StartModule(m_frameData);
-        SetClinicSettings(QString());
-    }
-
-    void TearDown() override
-    {
-        StopModule();
-        CashRegisterWorld::TearDown();
-    }
-
-    // The item list stays in the view unless the elements say otherwise.
-    void SetClinicSettings(const QString& elements)
-    {
-        const QString itemList = elements.contains(QLatin1StringView("<ShowItemList>")) ? QString()
-                                                                                         : QStringLiteral("<ShowItemList>1</ShowItemList>");
-        Exec(QStringLiteral("UPDATE ec_modules SET settings = '<EcModuleCommonSettings>%1%2</EcModuleCommonSettings>' "
-                            "WHERE ec_module_id = %3")
-                 .arg(itemList, elements)
-                 .arg(m_clinic));
-    }
-
-    // The view the module's "Cash register" action opens, initialized as the container does.
-    TfrmeconomyOverView* OpenFromAction(TRegItem* userItem = nullptr)
-    {
-        m_module->OpenCashRegDefaultAction().trigger();
-        EXPECT_EQ(m_executed.size(), 1);
-        TfrmeconomyOverView* view = OpenRunCommand(userItem);
-        EXPECT_NE(view, nullptr);
-        return view;
-    }
-
     // The view opened on one cash register of the clinic by its command, not yet initialized.
     TfrmeconomyOverView* CashRegisterView(int ecCashRegId, const QString& name, const QString& moduleName = {})
     {

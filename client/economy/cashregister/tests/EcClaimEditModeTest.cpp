@@ -7,6 +7,7 @@
 #include "EcClaimRows.h"
 #include "EconomyFunctions.h"
 #include "EcPatientPanel.h"
+#include "EcVisitDateStrip.h"
 #include "FacadeProxy.h"
 #include "FrameSetFacadeOperations.h"
 #include "FrameSetSchema.h"
@@ -21,6 +22,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -145,6 +148,7 @@ TEST_P(EcClaimEditModeTest, TheClaimListsCommandOpensTheViewOnTheClaimWithOnlyWh
     EXPECT_TRUE(view->Session().ClaimMode);
     EXPECT_EQ(view->Caption(), QStringLiteral("Cash register - Clinic - Edit of claim"));
     EXPECT_EQ(view->Session().GetWorkDate(), QDate(2026, 11, 2)) << "the claim's visit date";
+    EXPECT_EQ(view->VisitDateStrip().Label().text(), QLocale().toString(QDate(2026, 11, 2), QLocale::ShortFormat));
     EXPECT_EQ(view->Session().Patient.PatientID, m_marta);
 
     // Only the units of the claim's agreement, the claim's chosen with its care provider.
