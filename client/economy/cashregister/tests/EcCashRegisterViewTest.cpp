@@ -880,6 +880,78 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
     }
 }
 
+// The open view's own command with another patient: the payment in progress is neither moved to
+// that patient nor dropped without the cashier's Yes; a closed register session is offered anew
+// first, and on No the view closes with the patient it had.
+TEST_P(EcCashRegisterViewTest, AMatchingCommandForAnotherPatientAsksBeforeThePaymentInProgressGoes)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    const auto commandFor = [this](int patientId) {
+        TZVModuleParamCommand command;
+        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
+                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                           std::pair{QStringLiteral("EcPatientID"), QString::number(patientId)}})
+            command.ParamList().AddParam(param, value);
+        return command.ToString();
+    };
+    ASSERT_TRUE(view->IsSameCommand(commandFor(m_marta)));
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    Type(view->ArticleGrid(), Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->PatientID, m_marta);
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(int(answer));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(answer);
+        EXPECT_TRUE(view->IsSameCommand(commandFor(m_karl)));
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("New payment"));
+        EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to cancel current?"));
+        EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_karl : m_marta);
+        if (answer == mrNo) {
+            ASSERT_NE(view->NewReceipt(), nullptr);
+            EXPECT_EQ(view->NewReceipt()->PatientID, m_marta) << "the lines stay the shown patient's";
+        } else {
+            EXPECT_EQ(view->NewReceipt(), nullptr);
+        }
+    }
+
+    Exec(QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time WHERE tr_session_id = %1")
+             .arg(view->Session().TrSessionID));
+    view->ShowSessionClosed();
+    ASSERT_EQ(view->Pages().currentIndex(), TfrmeconomyOverView::pgNewPayment);
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(int(answer));
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(answer);
+        EXPECT_TRUE(view->IsSameCommand(commandFor(m_marta)));
+        ASSERT_EQ(dialogs.Calls().size(), 1u);
+        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Open cash register"));
+        EXPECT_EQ(m_closed, 1);
+        EXPECT_EQ(view->Session().IsOpen, answer == mrYes);
+        EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_marta : m_karl);
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, AQorUnitChosenFromItsListLeavesTheFocusOnTheArticleLists)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    auto* articlePages = view->findChild<QTabWidget*>(QStringLiteral("PageControlArticleType"));
+    ASSERT_NE(articlePages, nullptr);
+    for (const int page : {0, 1}) {
+        SCOPED_TRACE(page);
+        articlePages->setCurrentIndex(page);
+        view->QorUnitCombo().setFocus();
+        emit view->QorUnitCombo().activated(0);
+        ASSERT_NE(view->focusWidget(), nullptr);
+        EXPECT_EQ(view->focusWidget()->objectName(),
+                  QLatin1StringView(page == 0 ? "cxGridArticle" : "cxGridStructureArticle"));
+    }
+}
+
 TEST_P(EcCashRegisterViewTest, ThePatientPanelShowsThePatientTheCommandChoseAndClearsIt)
 {
     TfrmeconomyOverView* view = OpenFromAction();
@@ -1760,6 +1832,32 @@ TEST_P(CashRegisterPaymentTest, WithoutPrintingTheReceiptIsStoredOnly)
     EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
+// "Register without print out as default" of the user's settings page: the payment dialog's
+// default way out, which a double click on the payment type takes, stores without printing.
+TEST_P(CashRegisterPaymentTest, TheUsersNoPrintOutDefaultRegistersWithoutPrinting)
+{
+    for (const bool noPrintOut : {false, true}) {
+        SCOPED_TRACE(noPrintOut);
+        ForgetReceipts();
+        m_printing.printer.printed.clear();
+        TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::NoPrintOutAsDefault, noPrintOut);
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        test::OnNextModal<TFormPaymentType>([noPrintOut](TFormPaymentType& dialog) {
+            EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->isDefault(), noPrintOut);
+            EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("btnRegister"))->isDefault(), !noPrintOut);
+            const QList<QTreeWidgetItem*> card = dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0);
+            ASSERT_FALSE(card.isEmpty());
+            dialog.Grid().setCurrentItem(card.first());
+            emit dialog.Grid().itemDoubleClicked(card.first(), 0);
+        });
+        view->RegisterReceipt(false);
+        EXPECT_EQ(StoredReceipts(), 1);
+        EXPECT_EQ(m_printing.printer.printed.empty(), noPrintOut);
+        delete m_frame.data();
+    }
+}
+
 TEST_P(CashRegisterPaymentTest, CancellingKeepsTheLinesAndCancelAndResetDiscardsThem)
 {
     const struct Case {
@@ -1889,13 +1987,18 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
         SetClinicSettings(QLatin1StringView(c.settings));
-        TfrmeconomyOverView* view = OpenWithTwoLines();
+        TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);
+        view->SetParty(&m_party);
         TZVModuleParamCommand command;
         command.ParamList().AddParam(QStringLiteral("ModuleOrigin"), QStringLiteral("116"));
         command.ParamList().AddParam(QStringLiteral("PatientID"), QString::number(m_marta));
         ASSERT_TRUE(view->IsSameCommand(command.ToString()));
         ASSERT_EQ(view->Session().Patient.PatientID, m_marta);
+        for (const QString& article : {QStringLiteral("Doctor adult"), QStringLiteral("Nurse child")}) {
+            SelectArticle(view->ArticleGrid(), article);
+            ASSERT_EQ(view->AddCurrentArticle(false), 1);
+        }
         ASSERT_NE(view->NewReceipt(), nullptr);
         AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
         view->RegisterReceipt(false);
@@ -2649,6 +2752,22 @@ TEST_P(StructureArticleTest, TheListsCombinedArticlesAddTheirPartsThePatientsFir
     EXPECT_EQ(Column(view->NewReceiptGrid(), 5), QStringList({"Patient", "Other"}));
     EXPECT_TRUE(view->NewReceipt()->OtherPartFlag);
     EXPECT_EQ(StoredReceipts(), 0) << "Insert only adds";
+}
+
+TEST_P(StructureArticleTest, TheModuleMenuAddsTheCombinedArticleInFocus)
+{
+    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    ASSERT_NE(view, nullptr);
+    view->StructureArticleGrid().setCurrentItem(view->StructureArticleGrid().topLevelItem(0));
+    view->StructureArticleGrid().setFocus();
+    QMenu* menu = view->GetModuleMenu(nullptr);
+    ASSERT_NE(menu, nullptr);
+    QAction* add = menu->actions().at(0);
+    ASSERT_TRUE(add->isEnabled());
+    add->trigger();
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}));
+    EXPECT_EQ(StoredReceipts(), 0) << "the entry only adds";
 }
 
 TEST_P(StructureArticleTest, EnterRegistersThePatientsPartThenTheOtherPartysUnlessTheModuleSavesItForTheCompany)
@@ -3849,6 +3968,26 @@ TEST_P(PendingArticleTest, ThePatientsPendingLinesAreTakenIntoThePaymentAndPaidB
     EXPECT_EQ(StoredLines(), 2) << "the pending lines are taken over, not copied";
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id IS NULL")), QStringList({"0"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({QString::number(3000000 + 800000)}));
+}
+
+TEST_P(PendingArticleTest, TheModuleMenuTakesThePendingLineInFocusIntoThePayment)
+{
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ShowPendingPage(*view);
+    QTreeWidget& grid = PendingGrid(*view);
+    ASSERT_EQ(grid.topLevelItemCount(), 2);
+    grid.setCurrentItem(grid.topLevelItem(0));
+    grid.setFocus();
+    QMenu* menu = view->GetModuleMenu(nullptr);
+    ASSERT_NE(menu, nullptr);
+    QAction* add = menu->actions().at(0);
+    ASSERT_TRUE(add->isEnabled());
+    add->trigger();
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_GT(view->NewReceipt()->Line(0).TrArticleID, 0) << "the stored line";
+    EXPECT_EQ(StoredReceipts(), 0) << "the entry only takes the line";
 }
 
 TEST_P(PendingArticleTest, DeleteRemovesTheTickedLinesOnlyAfterYes)
