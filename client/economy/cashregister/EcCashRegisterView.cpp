@@ -847,6 +847,9 @@ void TfrmeconomyOverView::ShowAgreement()
             company = address->FieldByName(QString(AddressFacade::Fields::kName)).AsString().trimmed();
     }
     const TAgreementLabel label = qor::AgreementLabel(agreement.get(), company);
+    // A claim basis is made for the unit's agreement only.
+    if (auto* claimBasis = findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis")))
+        claimBasis->setEnabled(agreement != nullptr);
     m_agreementLabel->setText(label.Text);
     const QString tones[] = {QString(), QStringLiteral("color: navy; font-weight: bold"),
                              QStringLiteral("color: red; font-weight: bold")};

@@ -1245,10 +1245,13 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAm
         EXPECT_TRUE(view->AgreementLabel().isVisibleTo(view));
         EXPECT_EQ(view->AgreementLabel().text(), expected);
         EXPECT_EQ(view->AgreementLabel().styleSheet(), QLatin1StringView(c.style));
+        const auto* claimBasis = view->findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis"));
+        EXPECT_TRUE(claimBasis->isEnabled());
         // Reception has no agreement.
         view->EcUnitCombo().setCurrentIndex(1);
         EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
         EXPECT_EQ(view->AgreementLabel().styleSheet(), QString());
+        EXPECT_FALSE(claimBasis->isEnabled()) << "no claim basis without an agreement";
         delete m_frame.data();
     }
     // Without limits there is none to reach.
