@@ -39,6 +39,7 @@ namespace {
 enum RegistrationColumn { rcStatus, rcDate, rcFee, rcType, rcCompany, rcArticle };
 
 // The patient among the payer pictures.
+constexpr int kCompanyPicture = 0;
 constexpr int kPatientPicture = 1;
 
 QString PaymentTypeShort(int paymentType)
@@ -240,7 +241,11 @@ QWidget* TEcPatientPanel::BuildPatientPage()
         companyButtons->addWidget(button);
     }
     companyButtons->addStretch();
-    rows->addRow(QString(), companyButtons);
+    m_companyPicture = new QLabel(info);
+    m_companyPicture->setObjectName(QStringLiteral("ImageCompany"));
+    m_companyPicture->setPixmap(ImageModule().Economy_16().GetPixmap(kCompanyPicture));
+    m_companyPicture->installEventFilter(this);
+    rows->addRow(m_companyPicture, companyButtons);
     auto* pick = new QPushButton(tr("&Patient"), page);
     pick->setObjectName(QStringLiteral("ButtonOpenPatient"));
     connect(pick, &QPushButton::clicked, this, [this] {
@@ -395,6 +400,8 @@ bool TEcPatientPanel::eventFilter(QObject* watched, QEvent* event)
         OnPatientNameClicked();
     if (watched == m_picture && event->type() == QEvent::MouseButtonDblClick && OnPickPatient)
         OnPickPatient();
+    if (watched == m_companyPicture && event->type() == QEvent::MouseButtonDblClick && OnChooseCompany)
+        OnChooseCompany();
     return QTabWidget::eventFilter(watched, event);
 }
 

@@ -3000,6 +3000,14 @@ TEST_P(OtherPayingPartyTest, ACompanyChosenForThePaymentIsNeitherStoredNorPreset
     EXPECT_EQ(view->Session().Company.AddressID, 0);
     EXPECT_TRUE(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text().isEmpty());
     EXPECT_FALSE(viewCompany->isEnabled());
+
+    // A double click on the company picture chooses as "Company" does.
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QCoreApplication::sendEvent(view->findChild<QLabel*>(QStringLiteral("ImageCompany")), &doubleClick);
+    EXPECT_EQ(view->Session().Company.AddressID, acme);
+    EXPECT_FALSE(view->Session().Company.IsPreset);
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text(), QStringLiteral("Acme AB"));
 }
 
 TEST_P(OtherPayingPartyTest, TheRelativeIsTheOnlyOneOrTheOneChosenAndIsStoredWithTheCompany)
