@@ -1746,9 +1746,9 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
     }
     // Lines the group leaves are paid again later, when the fee is calculated anew.
     auto dropFeeLine = qScopeGuard([this] { RemoveFeeCalculationLine(); });
+    // The group's receipts hold its lines alone: no article of the payment type counts in its totals.
     TFormPaymentType payment;
     payment.OnSelectCompany = [this] { return SelectPresetCompany(); };
-    payment.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
     payment.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
                     m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
     payment.RelativeButton().hide();

@@ -89,6 +89,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -2543,6 +2544,32 @@ protected:
 
     int m_invoiceFee = 0;
 };
+
+// A group's receipts hold the lines alone, so its payment dialog totals them without the article
+// a payment type adds to a single payment.
+TEST_P(PaymentTypeArticleTest, AGroupsPaymentDialogTotalsOnlyTheLinesItsReceiptsHold)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    const qint64 lines = view->NewReceipt()->Line(0).Fee + view->NewReceipt()->Line(1).Fee;
+    GroupPatients finder({m_marta});
+    QString total;
+    test::OnNextModal<TFormGroupRegistration>([&total](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        test::OnNextModal<TFormPaymentType>([&total](TFormPaymentType& payment) {
+            payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            const QTableWidget& summary = payment.Summary();
+            for (int row = 0; row < summary.rowCount(); ++row)
+                if (summary.item(row, 0) && summary.item(row, 0)->text() == QStringLiteral("Total:"))
+                    total = summary.item(row, 1)->text();
+            payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+        });
+        dialog.OkButton().click();
+    });
+    view->findChild<QPushButton*>(QStringLiteral("ButtonGroupRegistration"))->click();
+    EXPECT_EQ(total, EcAmountText(lines));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({QString::number(lines)}));
+}
 
 TEST_P(PaymentTypeArticleTest, ACardPaymentAddsItsArticleToTheReceiptButSavingOnlyDoesNot)
 {
