@@ -129,6 +129,18 @@ protected:
                  .arg(m_clinic));
     }
 
+    // The command of Desk 1 of "Clinic" for the patient, as the open view is asked whether it serves it.
+    QString Desk1Command(int patientId) const
+    {
+        TZVModuleParamCommand command;
+        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
+                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                           std::pair{QStringLiteral("EcPatientID"), QString::number(patientId)}})
+            command.ParamList().AddParam(param, value);
+        return command.ToString();
+    }
+
     // The view the module's "Cash register" action opens, initialized as the container does.
     TfrmeconomyOverView* OpenFromAction(TRegItem* userItem = nullptr)
     {
@@ -888,28 +900,22 @@ TEST_P(EcCashRegisterViewTest, AMatchingCommandForAnotherPatientAsksBeforeThePay
 {
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
-    const auto commandFor = [this](int patientId) {
-        TZVModuleParamCommand command;
-        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
-                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
-                                           std::pair{QStringLiteral("EcPatientID"), QString::number(patientId)}})
-            command.ParamList().AddParam(param, value);
-        return command.ToString();
+    // The command for the patient served with the answer given: the one question it asked.
+    const auto serve = [&](int patientId, ModalResult answer) {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(answer);
+        EXPECT_TRUE(view->IsSameCommand(Desk1Command(patientId)));
+        EXPECT_EQ(dialogs.Calls().size(), 1u);
+        return dialogs.Calls().empty() ? QString() : dialogs.Calls().front().caption + u'|' + dialogs.Calls().front().text;
     };
-    ASSERT_TRUE(view->IsSameCommand(commandFor(m_marta)));
+    ASSERT_TRUE(view->IsSameCommand(Desk1Command(m_marta)));
     SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
     Type(view->ArticleGrid(), Qt::Key_Return);
     ASSERT_NE(view->NewReceipt(), nullptr);
     ASSERT_EQ(view->NewReceipt()->PatientID, m_marta);
     for (const ModalResult answer : {mrNo, mrYes}) {
         SCOPED_TRACE(int(answer));
-        test::ScriptedDialogs dialogs;
-        dialogs.AnswerMessage(answer);
-        EXPECT_TRUE(view->IsSameCommand(commandFor(m_karl)));
-        ASSERT_EQ(dialogs.Calls().size(), 1u);
-        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("New payment"));
-        EXPECT_EQ(dialogs.Calls().front().text, QStringLiteral("Do you want to cancel current?"));
+        EXPECT_EQ(serve(m_karl, answer), QStringLiteral("New payment|Do you want to cancel current?"));
         EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_karl : m_marta);
         if (answer == mrNo) {
             ASSERT_NE(view->NewReceipt(), nullptr);
@@ -925,11 +931,8 @@ TEST_P(EcCashRegisterViewTest, AMatchingCommandForAnotherPatientAsksBeforeThePay
     ASSERT_EQ(view->Pages().currentIndex(), TfrmeconomyOverView::pgNewPayment);
     for (const ModalResult answer : {mrNo, mrYes}) {
         SCOPED_TRACE(int(answer));
-        test::ScriptedDialogs dialogs;
-        dialogs.AnswerMessage(answer);
-        EXPECT_TRUE(view->IsSameCommand(commandFor(m_marta)));
-        ASSERT_EQ(dialogs.Calls().size(), 1u);
-        EXPECT_EQ(dialogs.Calls().front().caption, QStringLiteral("Open cash register"));
+        EXPECT_EQ(serve(m_marta, answer),
+                  QStringLiteral("Open cash register|Selected cash register is closed. Do you want to open new session?"));
         EXPECT_EQ(m_closed, 1);
         EXPECT_EQ(view->Session().IsOpen, answer == mrYes);
         EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_marta : m_karl);
@@ -960,13 +963,7 @@ TEST_P(EcCashRegisterViewTest, ThePatientPanelShowsThePatientTheCommandChoseAndC
     const auto name = [view] {
         return view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"))->text();
     };
-    TZVModuleParamCommand command;
-    for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
-                                       std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                       std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
-                                       std::pair{QStringLiteral("EcPatientID"), QString::number(m_marta)}})
-        command.ParamList().AddParam(param, value);
-    ASSERT_TRUE(view->IsSameCommand(command.ToString()));
+    ASSERT_TRUE(view->IsSameCommand(Desk1Command(m_marta)));
     EXPECT_EQ(name(), QStringLiteral("Öberg, Märta"));
     view->PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonClosePatient"))->click();
     EXPECT_EQ(view->Session().Patient.PatientID, 0);
@@ -1114,16 +1111,7 @@ protected:
         AddRebate(m_marta, m_clinic, freeCard, QString());
     }
 
-    void ShowMarta(TfrmeconomyOverView& view)
-    {
-        TZVModuleParamCommand command;
-        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
-                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
-                                           std::pair{QStringLiteral("EcPatientID"), QString::number(m_marta)}})
-            command.ParamList().AddParam(param, value);
-        ASSERT_TRUE(view.IsSameCommand(command.ToString()));
-    }
+    void ShowMarta(TfrmeconomyOverView& view) { ASSERT_TRUE(view.IsSameCommand(Desk1Command(m_marta))); }
     static QStringList StatusRows(const TfrmeconomyOverView& view)
     {
         QStringList rows;
@@ -2784,17 +2772,23 @@ TEST_P(StructureArticleTest, TheListsCombinedArticlesAddTheirPartsThePatientsFir
     EXPECT_EQ(StoredReceipts(), 0) << "Insert only adds";
 }
 
+// The first entry of the module menu as the main window offers it: false when it is disabled.
+bool TriggerModuleMenuAdd(TfrmeconomyOverView& view)
+{
+    QMenu* menu = view.GetModuleMenu(nullptr);
+    if (!menu || !menu->actions().at(0)->isEnabled())
+        return false;
+    menu->actions().at(0)->trigger();
+    return true;
+}
+
 TEST_P(StructureArticleTest, TheModuleMenuAddsTheCombinedArticleInFocus)
 {
     TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
     ASSERT_NE(view, nullptr);
     view->StructureArticleGrid().setCurrentItem(view->StructureArticleGrid().topLevelItem(0));
     view->StructureArticleGrid().setFocus();
-    QMenu* menu = view->GetModuleMenu(nullptr);
-    ASSERT_NE(menu, nullptr);
-    QAction* add = menu->actions().at(0);
-    ASSERT_TRUE(add->isEnabled());
-    add->trigger();
+    ASSERT_TRUE(TriggerModuleMenuAdd(*view));
     ASSERT_NE(view->NewReceipt(), nullptr);
     EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}));
     EXPECT_EQ(StoredReceipts(), 0) << "the entry only adds";
@@ -4013,15 +4007,9 @@ TEST_P(PendingArticleTest, TheModuleMenuTakesThePendingLineInFocusIntoThePayment
     TfrmeconomyOverView* view = OpenWithPendingLines();
     ASSERT_NE(view, nullptr);
     ShowPendingPage(*view);
-    QTreeWidget& grid = PendingGrid(*view);
-    ASSERT_EQ(grid.topLevelItemCount(), 2);
-    grid.setCurrentItem(grid.topLevelItem(0));
-    grid.setFocus();
-    QMenu* menu = view->GetModuleMenu(nullptr);
-    ASSERT_NE(menu, nullptr);
-    QAction* add = menu->actions().at(0);
-    ASSERT_TRUE(add->isEnabled());
-    add->trigger();
+    PendingGrid(*view).setCurrentItem(PendingGrid(*view).topLevelItem(0));
+    PendingGrid(*view).setFocus();
+    ASSERT_TRUE(TriggerModuleMenuAdd(*view));
     ASSERT_NE(view->NewReceipt(), nullptr);
     ASSERT_EQ(view->NewReceipt()->Count(), 1);
     EXPECT_GT(view->NewReceipt()->Line(0).TrArticleID, 0) << "the stored line";
