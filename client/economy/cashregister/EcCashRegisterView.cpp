@@ -385,8 +385,9 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     }
     connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
-    // A Qor unit chosen from the list leaves the focus on the article lists.
-    connect(m_qorUnit, &QComboBox::activated, this, [this] { FocusArticleList(); });
+    // A care provider or Qor unit chosen from its list leaves the focus on the article lists.
+    for (QComboBox* box : {m_liable, m_qorUnit})
+        connect(box, &QComboBox::activated, this, [this] { FocusArticleList(); });
     m_agreementLabel = new QLabel(column);
     m_agreementLabel->setObjectName(QStringLiteral("LabelAgreement"));
     m_agreementLabel->hide();

@@ -939,21 +939,25 @@ TEST_P(EcCashRegisterViewTest, AMatchingCommandForAnotherPatientAsksBeforeThePay
     }
 }
 
-TEST_P(EcCashRegisterViewTest, AQorUnitChosenFromItsListLeavesTheFocusOnTheArticleLists)
+TEST_P(EcCashRegisterViewTest, ACareProviderOrQorUnitChosenFromItsListLeavesTheFocusOnTheArticleLists)
 {
     TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     auto* articlePages = view->findChild<QTabWidget*>(QStringLiteral("PageControlArticleType"));
     ASSERT_NE(articlePages, nullptr);
-    for (const int page : {0, 1}) {
-        SCOPED_TRACE(page);
-        articlePages->setCurrentIndex(page);
-        view->QorUnitCombo().setFocus();
-        emit view->QorUnitCombo().activated(0);
-        ASSERT_NE(view->focusWidget(), nullptr);
-        EXPECT_EQ(view->focusWidget()->objectName(),
-                  QLatin1StringView(page == 0 ? "cxGridArticle" : "cxGridStructureArticle"));
-    }
+    for (const char* boxName : {"cxComboBoxLiable", "ComboBoxQorUnit"})
+        for (const int page : {0, 1}) {
+            SCOPED_TRACE(boxName);
+            SCOPED_TRACE(page);
+            auto* box = view->findChild<QComboBox*>(QLatin1StringView(boxName));
+            ASSERT_NE(box, nullptr);
+            articlePages->setCurrentIndex(page);
+            box->setFocus();
+            emit box->activated(0);
+            ASSERT_NE(view->focusWidget(), nullptr);
+            EXPECT_EQ(view->focusWidget()->objectName(),
+                      QLatin1StringView(page == 0 ? "cxGridArticle" : "cxGridStructureArticle"));
+        }
 }
 
 TEST_P(EcCashRegisterViewTest, ThePatientPanelShowsThePatientTheCommandChoseAndClearsIt)
