@@ -57,6 +57,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
     bool preliminaryClaim = false;
     bool enableIncSearch = false;
     bool summaryOnLowerRight = false;
+    bool noPrintOutAsDefault = false;
     if (frameData && frameData->Settings()) {
         const TZVEconomySettings user(*frameData->Settings(), m_session->EcModuleID);
         preliminaryClaim = user.Switch(TEconomySwitch::PreliminaryClaimAsDefault);
@@ -65,6 +66,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
         adminLevel = frameData->AdminLevel();
         enableIncSearch = user.Switch(TEconomySwitch::EnableIncSearch);
         summaryOnLowerRight = user.Switch(TEconomySwitch::PaymentSummaryOnLowerRight);
+        noPrintOutAsDefault = user.Switch(TEconomySwitch::NoPrintOutAsDefault);
         m_layout = TCashRegisterLayout::Read(user, LayoutColumnWidths());
         m_settingsRead = true;
     }
@@ -83,6 +85,7 @@ bool TfrmeconomyOverView::ReadViewSettings()
     m_moduleSettings->SetOpenWhoAndWhereDialogueOnReset(m_resetDialogues.whoAndWhere && !m_configureMode);
     m_patientPanel->setTabVisible(m_patientPanel->indexOf(m_pendingList), !m_moduleSettings->DisableSaveOnlyArticle());
     ShowPreliminaryClaim(preliminaryClaim);
+    m_noPrintOutAsDefault = noPrintOutAsDefault;
     if (m_newReceipt && Dialogs().ShowMessage({tr("Refresh"), tr("Do you want to cancel current regsitration ?"),
                                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
         return false;

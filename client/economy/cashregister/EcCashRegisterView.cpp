@@ -1,6 +1,8 @@
 #include "EcCashRegisterView.h"
 
 #include "EcGroupRegistration.h"
+#include "EcPendingArticleList.h"
+#include "EcSelectedItemsPreview.h"
 
 #include "Clock.h"
 #include "ControlHelpers.h"
@@ -58,7 +60,6 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -217,7 +218,10 @@ void TfrmeconomyOverView::BuildArticleListActions()
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
     m_addToNewReceipt = m_popupMenu->addAction(tr("Add to new receipt"));
     m_addToNewReceipt->setObjectName(QStringLiteral("AddtoNewreceipt1"));
-    connect(m_addToNewReceipt, &QAction::triggered, this, [this] { AddCurrentArticle(false); });
+    connect(m_addToNewReceipt, &QAction::triggered, this, [this] {
+        if (m_addFromFocusedList)
+            m_addFromFocusedList();
+    });
     m_articleListMenu = m_popupMenu->addMenu(tr("Article list"));
     m_articleListMenu->setObjectName(QStringLiteral("MenuItemArticleList"));
     for (int number = 1; number <= 9; ++number) {
@@ -235,7 +239,16 @@ QMenu* TfrmeconomyOverView::GetModuleMenu(QMenu*)
 {
     if (m_pages->currentIndex() != pgNewPayment)
         return nullptr;
-    m_addToNewReceipt->setEnabled(focusWidget() == m_articleGrid);
+    // The first entry adds from the list that has the focus.
+    const QWidget* focused = focusWidget();
+    m_addFromFocusedList = nullptr;
+    if (focused == m_articleGrid)
+        m_addFromFocusedList = [this] { AddCurrentArticle(false); };
+    else if (focused && focused == m_structureGrid)
+        m_addFromFocusedList = [this] { AddStructureArticle(false); };
+    else if (m_pendingList && focused == &m_pendingList->Grid())
+        m_addFromFocusedList = [this] { ReportingFailures([this] { AddPendingArticles(false); }); };
+    m_addToNewReceipt->setEnabled(bool(m_addFromFocusedList));
     return m_popupMenu;
 }
 
@@ -315,8 +328,15 @@ void TfrmeconomyOverView::ChangePatient(int patientId)
                                                MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) != mrYes)
         return;
     ShowPatient(patientId);
+    if (patientId <= 0)
+        PatientDialoguePending = false;
     if (m_newReceipt)
         ResetNewReceipt();
+    // The start dialogue as after a reset; pending lines shown for the patient keep the focus.
+    const bool pendingFocused = m_pendingList && focusWidget() == &m_pendingList->Grid();
+    StartDialogue(false);
+    if (pendingFocused)
+        m_pendingList->Grid().setFocus();
 }
 
 QWidget* TfrmeconomyOverView::BuildNewPaymentPage()
@@ -369,6 +389,9 @@ QWidget* TfrmeconomyOverView::BuildLeftColumn()
     }
     connect(m_ecUnit, &QComboBox::currentIndexChanged, this, [this] { EcUnitChanged(); });
     connect(m_category, &QComboBox::currentIndexChanged, this, [this] { ApplyCategory(); });
+    // A care provider or Qor unit chosen from its list leaves the focus on the article lists.
+    for (QComboBox* box : {m_liable, m_qorUnit})
+        connect(box, &QComboBox::activated, this, [this] { FocusArticleList(); });
     m_agreementLabel = new QLabel(column);
     m_agreementLabel->setObjectName(QStringLiteral("LabelAgreement"));
     m_agreementLabel->hide();
@@ -514,7 +537,7 @@ QWidget* TfrmeconomyOverView::BuildRightColumn()
     m_itemGrid = NewGrid(m_itemPanel, QStringLiteral("cxGridFilter"), {tr("Menu item"), tr("Fee")});
     layout->addWidget(m_itemGrid);
     m_selectedItems = new QTextBrowser(m_itemPanel);
-    m_selectedItems->setObjectName(QStringLiteral("RichViewSelectedItems"));
+    m_selectedItems->setObjectName(QStringLiteral("RichViewSelectedItem"));
     m_selectedItems->setFrameShape(QFrame::NoFrame);
     m_selectedItems->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_selectedItems->hide();
@@ -544,6 +567,14 @@ void TfrmeconomyOverView::FocusFirstControl()
 {
     if (m_moduleSettings->OpenEcUnitCombo() && m_ecUnit->count() >= 2)
         m_ecUnit->setFocus();
+    else
+        FocusArticleList();
+}
+
+void TfrmeconomyOverView::FocusArticleList()
+{
+    if (m_articlePages->currentIndex() == 1 && m_structureGrid && m_structureGrid->isEnabled())
+        m_structureGrid->setFocus();
     else if (m_articleLists->Favourites().IsEmpty() || !m_favouriteSlide->IsOpen())
         m_articleGrid->setFocus();
     else
@@ -822,6 +853,9 @@ void TfrmeconomyOverView::ShowAgreement()
             company = address->FieldByName(QString(AddressFacade::Fields::kName)).AsString().trimmed();
     }
     const TAgreementLabel label = qor::AgreementLabel(agreement.get(), company);
+    // A claim basis is made for the unit's agreement only.
+    if (auto* claimBasis = findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis")))
+        claimBasis->setEnabled(agreement != nullptr);
     m_agreementLabel->setText(label.Text);
     const QString tones[] = {QString(), QStringLiteral("color: navy; font-weight: bold"),
                              QStringLiteral("color: red; font-weight: bold")};
@@ -862,14 +896,16 @@ void TfrmeconomyOverView::CheckSessionOpen()
         AskReopenSession();
 }
 
-void TfrmeconomyOverView::AskReopenSession()
+bool TfrmeconomyOverView::AskReopenSession()
 {
     if (Dialogs().ShowMessage({tr("Open cash register"),
                                tr("Selected cash register is closed. Do you want to open new session?"),
-                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) == mrYes)
+                               MsgDlgType::mtConfirmation, mbYes | mbNo, mbYes}) == mrYes) {
         UpdateCaption();
-    else
-        CloseFrame();
+        return true;
+    }
+    CloseFrame();
+    return false;
 }
 
 void TfrmeconomyOverView::ShowSessionCaption()
@@ -989,38 +1025,12 @@ int TfrmeconomyOverView::SelectItemType()
 
 void TfrmeconomyOverView::ShowSelectedItems()
 {
-    constexpr int kFeeWidth = 40;
-    constexpr int kNarrowList = 96;
     const TArrSelectedItem& chosen = m_articleLists->ChosenItems;
     QTextDocument& document = *m_selectedItems->document();
-    document.clear();
+    WriteSelectedItems(document, chosen, m_itemFunctions->SubItems, m_moduleSettings->ShowItemList(), m_itemGrid->width());
     m_selectedItems->setVisible(!chosen.isEmpty());
     if (chosen.isEmpty())
         return;
-    QTextTableFormat format;
-    format.setBorder(0);
-    format.setCellSpacing(0);
-    format.setCellPadding(0);
-    const int feeWidth = std::min(kFeeWidth, m_itemGrid->width() * kFeeWidth / kNarrowList);
-    format.setColumnWidthConstraints(
-        {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, feeWidth)});
-    QTextCursor cursor(&document);
-    QTextTable* table = cursor.insertTable(int(chosen.size()), 2, format);
-    QTextBlockFormat right;
-    right.setAlignment(Qt::AlignRight);
-    for (int row = 0; row < chosen.size(); ++row) {
-        QStringList names = {chosen.at(row).Name};
-        QStringList fees = {EcAmountText(chosen.at(row).Fee)};
-        for (const TSelectedItem& sub : m_itemFunctions->SubItems)
-            if (sub.ParentItemID == chosen.at(row).ItemID) {
-                names << sub.Name;
-                fees << EcAmountText(sub.Fee);
-            }
-        table->cellAt(row, 0).firstCursorPosition().insertText(names.join(QChar::LineSeparator));
-        QTextCursor fee = table->cellAt(row, 1).firstCursorPosition();
-        fee.setBlockFormat(right);
-        fee.insertText(fees.join(QChar::LineSeparator));
-    }
     document.setTextWidth(m_selectedItems->viewport()->width());
     m_selectedItems->setFixedHeight(int(document.size().height()) + 2 * m_selectedItems->frameWidth());
     m_selectedItems->moveCursor(QTextCursor::End);
@@ -1466,8 +1476,12 @@ bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const
         return false;
     }
     auto* self = const_cast<TfrmeconomyOverView*>(this);
+    // A closed register session is offered anew first; on No the view closes.
+    if (!m_session->ClaimMode && !m_session->IsOpen && !self->AskReopenSession())
+        return true;
     self->m_pages->setCurrentIndex(pgNewPayment);
-    self->ShowPatient(patientId.value_or(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0)));
+    // A payment in progress is discarded only after the cashier agreed.
+    self->ChangePatient(patientId.value_or(NumberParam(params, QStringLiteral("EcPatientID")).value_or(0)));
     if (m_session->ClaimMode)
         ReportingFailures([self, &params] { self->ShowClaim(params); });
     return true;
@@ -1601,7 +1615,7 @@ TfrmeconomyOverView::TRegistration TfrmeconomyOverView::RegisterPayingPart(int p
     dialog.OnSelectRelative = [this] { return SelectPresetRelative(); };
     dialog.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
     dialog.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, m_editableFeeArticleName,
-                   m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
+                   m_moduleSettings->EnableCompanyInvoiceFromCashreg(), m_noPrintOutAsDefault);
     const int result = ConfirmPresetPaymentType(dialog);
     if (result == mrAbort)
         return rgDiscarded;
@@ -1738,9 +1752,9 @@ void TfrmeconomyOverView::RegisterGroup(DataSet& group, int payingPart)
     }
     // Lines the group leaves are paid again later, when the fee is calculated anew.
     auto dropFeeLine = qScopeGuard([this] { RemoveFeeCalculationLine(); });
+    // The group's receipts hold its lines alone: no article of the payment type counts in its totals.
     TFormPaymentType payment;
     payment.OnSelectCompany = [this] { return SelectPresetCompany(); };
-    payment.OnGetArticleTotals = [this](int ecArticleId) { return GetArticleTotals(ecArticleId); };
     payment.Prepare(*m_newReceipt, payingPart, *m_session, *m_paymentTypes, *m_moduleSettings, QString(),
                     m_moduleSettings->EnableCompanyInvoiceFromCashreg(), false);
     payment.RelativeButton().hide();

@@ -15,6 +15,7 @@
 #include "ThisEcSession.h"
 #include "ZVSlideFrame.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -162,8 +163,8 @@ public:
     void ShowSessionClosed();
     // On "New payment" with the session closed: AskReopenSession.
     void CheckSessionOpen();
-    // Opens a new session after the cashier agreed, else closes the view.
-    void AskReopenSession();
+    // Opens a new session after the cashier agreed (true), else closes the view (false).
+    bool AskReopenSession();
 
     // "A&greement": an active agreement of the module other than the chosen unit's narrows the
     // unit list to its units.
@@ -258,7 +259,7 @@ public:
     // A bus string "PATIENTID|<id>" changes the patient to the id above 0.
     void ReceiveBusString(const QString& text);
     // Another patient for the view; a payment in progress is discarded only after the cashier
-    // agreed.
+    // agreed. The start dialogue follows as after a reset.
     void ChangePatient(int patientId);
     // Clears the typed searches and OnlyArticleID and shows the full lists again.
     void ResetSearch();
@@ -485,6 +486,9 @@ private:
     void ShowSessionCaption();
     // The unit box when the module asks for it and there is a choice, else the article lists.
     void FocusFirstControl();
+    // The combined articles on their page, else the favourites while their slide is open, else
+    // the article list.
+    void FocusArticleList();
     // "By whom and where": the unit it returns chosen with its care provider and Qor unit;
     // false when it was not confirmed.
     bool AskWhoAndWhere();
@@ -666,6 +670,8 @@ private:
     } m_defaultSizes;
     bool m_enableIncSearch = false;
     bool m_paymentSummaryOnLowerRight = false;
+    // The payment dialog offers "Register without printing" as its default.
+    bool m_noPrintOutAsDefault = false;
     // The reset dialogs as the module's document asks them when loaded.
     struct {
         bool patient = false;
@@ -711,6 +717,8 @@ private:
     QToolButton* m_openCaseBook;
     QMenu* m_popupMenu;
     QAction* m_addToNewReceipt;
+    // What the module menu's first entry adds: the article, combined article or pending lines in focus.
+    std::function<void()> m_addFromFocusedList;
     QMenu* m_articleListMenu;
     QList<QAction*> m_articleListActions;
     TFrameAccounting* m_accounting = nullptr;

@@ -38,6 +38,7 @@ using namespace EcClientFacade::Fields;
 namespace {
 
 // The patient among the payer pictures.
+constexpr int kCompanyPicture = 0;
 constexpr int kPatientPicture = 1;
 
 QString PaymentTypeShort(int paymentType)
@@ -245,7 +246,11 @@ QWidget* TEcPatientPanel::BuildPatientPage()
         companyButtons->addWidget(button);
     }
     companyButtons->addStretch();
-    rows->addRow(QString(), companyButtons);
+    m_companyPicture = new QLabel(info);
+    m_companyPicture->setObjectName(QStringLiteral("ImageCompany"));
+    m_companyPicture->setPixmap(ImageModule().Economy_16().GetPixmap(kCompanyPicture));
+    m_companyPicture->installEventFilter(this);
+    rows->addRow(m_companyPicture, companyButtons);
     auto* pick = new QPushButton(tr("&Patient"), page);
     pick->setObjectName(QStringLiteral("ButtonOpenPatient"));
     connect(pick, &QPushButton::clicked, this, [this] {
@@ -412,6 +417,8 @@ bool TEcPatientPanel::eventFilter(QObject* watched, QEvent* event)
         OnPatientNameClicked();
     if (watched == m_picture && event->type() == QEvent::MouseButtonDblClick && OnPickPatient)
         OnPickPatient();
+    if (watched == m_companyPicture && event->type() == QEvent::MouseButtonDblClick && OnChooseCompany)
+        OnChooseCompany();
     return QTabWidget::eventFilter(watched, event);
 }
 

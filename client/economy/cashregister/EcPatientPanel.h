@@ -124,6 +124,8 @@ private:
     TThisEcSession& m_session;
     QList<TPreviousRegistration> m_registrations;
     QLabel* m_picture = nullptr;
+    // A double click chooses the company from the address list, as "Company" does.
+    QLabel* m_companyPicture = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_personalId = nullptr;
     QLabel* m_careOfPrompt = nullptr;

@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
-#include <cmath>
 
 namespace qor {
 
@@ -53,8 +52,6 @@ public:
     }
 };
 
-constexpr double kRawPerUnit = 10000.0;
-
 const QString kTypeField = QStringLiteral("Type");
 const QString kIdField = QStringLiteral("EcPaymentTypeID");
 const QString kNameField = QStringLiteral("Name");
@@ -76,7 +73,7 @@ std::unique_ptr<DataSet> NewPaymentList()
     payment->AddFieldDef({kFeeField, FieldType::Currency});
     payment->AddFieldDef({kArticleIdField, FieldType::Integer});
     payment->AddFieldDef({kArticleNameField, FieldType::String, 50});
-    payment->AddFieldDef({kTaxField, FieldType::Float});
+    payment->AddFieldDef({kTaxField, FieldType::Currency});
     payment->AddFieldDef({kCompensationField, FieldType::Currency});
     payment->AddFieldDef({kArticleCodeField, FieldType::String, 15});
     return payment;
@@ -257,7 +254,7 @@ void TFormPaymentType::Prepare(const TArticleArray& articles, int payingKind, co
             const TArticleTotals totals = OnGetArticleTotals(articleId);
             m_payment->FieldByName(kFeeField).SetAsCurrencyRaw(totals.Fee);
             m_payment->FieldByName(kCompensationField).SetAsCurrencyRaw(totals.Compensation);
-            m_payment->FieldByName(kTaxField).SetAsFloat(double(totals.Tax) / kRawPerUnit);
+            m_payment->FieldByName(kTaxField).SetAsCurrencyRaw(totals.Tax);
             m_payment->FieldByName(kArticleNameField).SetAsString(totals.Name);
             m_payment->FieldByName(kArticleCodeField).SetAsString(totals.Code);
         }
@@ -329,7 +326,7 @@ void TFormPaymentType::ShowSummary()
                                  m_payment->FieldByName(kArticleNameField).AsString()),
                      EcAmountText(articleFee)});
         fee += articleFee;
-        tax += qint64(std::llround(m_payment->FieldByName(kTaxField).AsFloat() * kRawPerUnit));
+        tax += m_payment->FieldByName(kTaxField).AsCurrencyRaw();
         compensation += m_payment->FieldByName(kCompensationField).AsCurrencyRaw();
     }
     rows.append({QString(), QStringLiteral("_____________")});

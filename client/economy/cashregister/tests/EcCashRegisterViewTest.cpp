@@ -88,6 +88,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
 
@@ -101,6 +102,18 @@ namespace {
 // Anna at Norrby opens Desk 1 of the module "Clinic" from the economy module's action.
 class EcCashRegisterViewTest : public test::CashRegisterViewWorld {
 protected:
+    // The command of Desk 1 of "Clinic" for the patient, as the open view is asked whether it serves it.
+    QString Desk1Command(int patientId) const
+    {
+        TZVModuleParamCommand command;
+        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
+                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
+                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
+                                           std::pair{QStringLiteral("EcPatientID"), QString::number(patientId)}})
+            command.ParamList().AddParam(param, value);
+        return command.ToString();
+    }
+
     // The view opened on one cash register of the clinic by its command, not yet initialized.
     TfrmeconomyOverView* CashRegisterView(int ecCashRegId, const QString& name, const QString& moduleName = {})
     {
@@ -843,6 +856,73 @@ TEST_P(EcCashRegisterViewTest, ACommandOfTheSameCashRegisterOrOfThePlannerWithAP
     }
 }
 
+// The open view's own command with another patient: the payment in progress is neither moved to
+// that patient nor dropped without the cashier's Yes; a closed register session is offered anew
+// first, and on No the view closes with the patient it had.
+TEST_P(EcCashRegisterViewTest, AMatchingCommandForAnotherPatientAsksBeforeThePaymentInProgressGoes)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    // The command for the patient served with the answer given: the one question it asked.
+    const auto serve = [&](int patientId, ModalResult answer) {
+        test::ScriptedDialogs dialogs;
+        dialogs.AnswerMessage(answer);
+        EXPECT_TRUE(view->IsSameCommand(Desk1Command(patientId)));
+        EXPECT_EQ(dialogs.Calls().size(), 1u);
+        return dialogs.Calls().empty() ? QString() : dialogs.Calls().front().caption + u'|' + dialogs.Calls().front().text;
+    };
+    ASSERT_TRUE(view->IsSameCommand(Desk1Command(m_marta)));
+    SelectArticle(view->ArticleGrid(), QStringLiteral("Doctor adult"));
+    Type(view->ArticleGrid(), Qt::Key_Return);
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->PatientID, m_marta);
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(int(answer));
+        EXPECT_EQ(serve(m_karl, answer), QStringLiteral("New payment|Do you want to cancel current?"));
+        EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_karl : m_marta);
+        if (answer == mrNo) {
+            ASSERT_NE(view->NewReceipt(), nullptr);
+            EXPECT_EQ(view->NewReceipt()->PatientID, m_marta) << "the lines stay the shown patient's";
+        } else {
+            EXPECT_EQ(view->NewReceipt(), nullptr);
+        }
+    }
+
+    Exec(QStringLiteral("UPDATE ec_cash_sessions SET closed_time = start_time WHERE tr_session_id = %1")
+             .arg(view->Session().TrSessionID));
+    view->ShowSessionClosed();
+    ASSERT_EQ(view->Pages().currentIndex(), TfrmeconomyOverView::pgNewPayment);
+    for (const ModalResult answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(int(answer));
+        EXPECT_EQ(serve(m_marta, answer),
+                  QStringLiteral("Open cash register|Selected cash register is closed. Do you want to open new session?"));
+        EXPECT_EQ(m_closed, 1);
+        EXPECT_EQ(view->Session().IsOpen, answer == mrYes);
+        EXPECT_EQ(view->Session().Patient.PatientID, answer == mrYes ? m_marta : m_karl);
+    }
+}
+
+TEST_P(EcCashRegisterViewTest, ACareProviderOrQorUnitChosenFromItsListLeavesTheFocusOnTheArticleLists)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    auto* articlePages = view->findChild<QTabWidget*>(QStringLiteral("PageControlArticleType"));
+    ASSERT_NE(articlePages, nullptr);
+    for (const char* boxName : {"cxComboBoxLiable", "ComboBoxQorUnit"})
+        for (const int page : {0, 1}) {
+            SCOPED_TRACE(boxName);
+            SCOPED_TRACE(page);
+            auto* box = view->findChild<QComboBox*>(QLatin1StringView(boxName));
+            ASSERT_NE(box, nullptr);
+            articlePages->setCurrentIndex(page);
+            box->setFocus();
+            emit box->activated(0);
+            ASSERT_NE(view->focusWidget(), nullptr);
+            EXPECT_EQ(view->focusWidget()->objectName(),
+                      QLatin1StringView(page == 0 ? "cxGridArticle" : "cxGridStructureArticle"));
+        }
+}
+
 TEST_P(EcCashRegisterViewTest, ThePatientPanelShowsThePatientTheCommandChoseAndClearsIt)
 {
     TfrmeconomyOverView* view = OpenFromAction();
@@ -850,13 +930,7 @@ TEST_P(EcCashRegisterViewTest, ThePatientPanelShowsThePatientTheCommandChoseAndC
     const auto name = [view] {
         return view->PatientPanel().findChild<QLabel*>(QStringLiteral("LabelPatientName"))->text();
     };
-    TZVModuleParamCommand command;
-    for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
-                                       std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                       std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
-                                       std::pair{QStringLiteral("EcPatientID"), QString::number(m_marta)}})
-        command.ParamList().AddParam(param, value);
-    ASSERT_TRUE(view->IsSameCommand(command.ToString()));
+    ASSERT_TRUE(view->IsSameCommand(Desk1Command(m_marta)));
     EXPECT_EQ(name(), QStringLiteral("Öberg, Märta"));
     view->PatientPanel().findChild<QPushButton*>(QStringLiteral("ButtonClosePatient"))->click();
     EXPECT_EQ(view->Session().Patient.PatientID, 0);
@@ -1004,16 +1078,7 @@ protected:
         AddRebate(m_marta, m_clinic, freeCard, QString());
     }
 
-    void ShowMarta(TfrmeconomyOverView& view)
-    {
-        TZVModuleParamCommand command;
-        for (const auto& [param, value] : {std::pair{QStringLiteral("Name"), QStringLiteral("CashRegister")},
-                                           std::pair{QStringLiteral("EcModuleID"), QString::number(m_clinic)},
-                                           std::pair{QStringLiteral("EcCashRegID"), QString::number(m_desk1)},
-                                           std::pair{QStringLiteral("EcPatientID"), QString::number(m_marta)}})
-            command.ParamList().AddParam(param, value);
-        ASSERT_TRUE(view.IsSameCommand(command.ToString()));
-    }
+    void ShowMarta(TfrmeconomyOverView& view) { ASSERT_TRUE(view.IsSameCommand(Desk1Command(m_marta))); }
     static QStringList StatusRows(const TfrmeconomyOverView& view)
     {
         QStringList rows;
@@ -1136,10 +1201,13 @@ TEST_P(EcCashRegisterViewTest, APrivateCareModuleShowsTheUnitsAgreementWithTheAm
         EXPECT_TRUE(view->AgreementLabel().isVisibleTo(view));
         EXPECT_EQ(view->AgreementLabel().text(), expected);
         EXPECT_EQ(view->AgreementLabel().styleSheet(), QLatin1StringView(c.style));
+        const auto* claimBasis = view->findChild<QToolButton*>(QStringLiteral("ToolButtonOpenClaimBasis"));
+        EXPECT_TRUE(claimBasis->isEnabled());
         // Reception has no agreement.
         view->EcUnitCombo().setCurrentIndex(1);
         EXPECT_EQ(view->AgreementLabel().text(), QStringLiteral("Agreement: No agreement"));
         EXPECT_EQ(view->AgreementLabel().styleSheet(), QString());
+        EXPECT_FALSE(claimBasis->isEnabled()) << "no claim basis without an agreement";
         delete m_frame.data();
     }
     // Without limits there is none to reach.
@@ -1723,6 +1791,32 @@ TEST_P(CashRegisterPaymentTest, WithoutPrintingTheReceiptIsStoredOnly)
     EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
+// "Register without print out as default" of the user's settings page: the payment dialog's
+// default way out, which a double click on the payment type takes, stores without printing.
+TEST_P(CashRegisterPaymentTest, TheUsersNoPrintOutDefaultRegistersWithoutPrinting)
+{
+    for (const bool noPrintOut : {false, true}) {
+        SCOPED_TRACE(noPrintOut);
+        ForgetReceipts();
+        m_printing.printer.printed.clear();
+        TZVEconomySettings(*m_sessionData.Settings(), m_clinic).SetSwitch(TEconomySwitch::NoPrintOutAsDefault, noPrintOut);
+        TfrmeconomyOverView* view = OpenWithTwoLines();
+        ASSERT_NE(view, nullptr);
+        test::OnNextModal<TFormPaymentType>([noPrintOut](TFormPaymentType& dialog) {
+            EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->isDefault(), noPrintOut);
+            EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("btnRegister"))->isDefault(), !noPrintOut);
+            const QList<QTreeWidgetItem*> card = dialog.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0);
+            ASSERT_FALSE(card.isEmpty());
+            dialog.Grid().setCurrentItem(card.first());
+            emit dialog.Grid().itemDoubleClicked(card.first(), 0);
+        });
+        view->RegisterReceipt(false);
+        EXPECT_EQ(StoredReceipts(), 1);
+        EXPECT_EQ(m_printing.printer.printed.empty(), noPrintOut);
+        delete m_frame.data();
+    }
+}
+
 TEST_P(CashRegisterPaymentTest, CancellingKeepsTheLinesAndCancelAndResetDiscardsThem)
 {
     const struct Case {
@@ -1852,13 +1946,18 @@ TEST_P(CashRegisterPaymentTest, APaymentClosesThePatientOnlyWhenTheModuleAsks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings);
         SetClinicSettings(QLatin1StringView(c.settings));
-        TfrmeconomyOverView* view = OpenWithTwoLines();
+        TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);
+        view->SetParty(&m_party);
         TZVModuleParamCommand command;
         command.ParamList().AddParam(QStringLiteral("ModuleOrigin"), QStringLiteral("116"));
         command.ParamList().AddParam(QStringLiteral("PatientID"), QString::number(m_marta));
         ASSERT_TRUE(view->IsSameCommand(command.ToString()));
         ASSERT_EQ(view->Session().Patient.PatientID, m_marta);
+        for (const QString& article : {QStringLiteral("Doctor adult"), QStringLiteral("Nurse child")}) {
+            SelectArticle(view->ArticleGrid(), article);
+            ASSERT_EQ(view->AddCurrentArticle(false), 1);
+        }
         ASSERT_NE(view->NewReceipt(), nullptr);
         AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegisterWithoutPrinting"));
         view->RegisterReceipt(false);
@@ -2401,6 +2500,32 @@ protected:
     int m_invoiceFee = 0;
 };
 
+// A group's receipts hold the lines alone, so its payment dialog totals them without the article
+// a payment type adds to a single payment.
+TEST_P(PaymentTypeArticleTest, AGroupsPaymentDialogTotalsOnlyTheLinesItsReceiptsHold)
+{
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    const qint64 lines = view->NewReceipt()->Line(0).Fee + view->NewReceipt()->Line(1).Fee;
+    GroupPatients finder({m_marta});
+    QString total;
+    test::OnNextModal<TFormGroupRegistration>([&total](TFormGroupRegistration& dialog) {
+        dialog.AddPatientButton().click();
+        test::OnNextModal<TFormPaymentType>([&total](TFormPaymentType& payment) {
+            payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Card"), Qt::MatchContains, 0).value(0));
+            const QTableWidget& summary = payment.Summary();
+            for (int row = 0; row < summary.rowCount(); ++row)
+                if (summary.item(row, 0) && summary.item(row, 0)->text() == QStringLiteral("Total:"))
+                    total = summary.item(row, 1)->text();
+            payment.findChild<QPushButton*>(QStringLiteral("btnRegisterWithoutPrinting"))->click();
+        });
+        dialog.OkButton().click();
+    });
+    view->findChild<QPushButton*>(QStringLiteral("ButtonGroupRegistration"))->click();
+    EXPECT_EQ(total, EcAmountText(lines));
+    EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({QString::number(lines)}));
+}
+
 TEST_P(PaymentTypeArticleTest, ACardPaymentAddsItsArticleToTheReceiptButSavingOnlyDoesNot)
 {
     const struct Case {
@@ -2612,6 +2737,28 @@ TEST_P(StructureArticleTest, TheListsCombinedArticlesAddTheirPartsThePatientsFir
     EXPECT_EQ(Column(view->NewReceiptGrid(), 5), QStringList({"Patient", "Other"}));
     EXPECT_TRUE(view->NewReceipt()->OtherPartFlag);
     EXPECT_EQ(StoredReceipts(), 0) << "Insert only adds";
+}
+
+// The first entry of the module menu as the main window offers it: false when it is disabled.
+bool TriggerModuleMenuAdd(TfrmeconomyOverView& view)
+{
+    QMenu* menu = view.GetModuleMenu(nullptr);
+    if (!menu || !menu->actions().at(0)->isEnabled())
+        return false;
+    menu->actions().at(0)->trigger();
+    return true;
+}
+
+TEST_P(StructureArticleTest, TheModuleMenuAddsTheCombinedArticleInFocus)
+{
+    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    ASSERT_NE(view, nullptr);
+    view->StructureArticleGrid().setCurrentItem(view->StructureArticleGrid().topLevelItem(0));
+    view->StructureArticleGrid().setFocus();
+    ASSERT_TRUE(TriggerModuleMenuAdd(*view));
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    EXPECT_EQ(Column(view->NewReceiptGrid(), 0), QStringList({"101 Doctor adult", "102 Nurse child"}));
+    EXPECT_EQ(StoredReceipts(), 0) << "the entry only adds";
 }
 
 TEST_P(StructureArticleTest, EnterRegistersThePatientsPartThenTheOtherPartysUnlessTheModuleSavesItForTheCompany)
@@ -2841,6 +2988,14 @@ TEST_P(OtherPayingPartyTest, ACompanyChosenForThePaymentIsNeitherStoredNorPreset
     EXPECT_EQ(view->Session().Company.AddressID, 0);
     EXPECT_TRUE(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text().isEmpty());
     EXPECT_FALSE(viewCompany->isEnabled());
+
+    // A double click on the company picture chooses as "Company" does.
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QCoreApplication::sendEvent(view->findChild<QLabel*>(QStringLiteral("ImageCompany")), &doubleClick);
+    EXPECT_EQ(view->Session().Company.AddressID, acme);
+    EXPECT_FALSE(view->Session().Company.IsPreset);
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("LabelCompanyName"))->text(), QStringLiteral("Acme AB"));
 }
 
 TEST_P(OtherPayingPartyTest, TheRelativeIsTheOnlyOneOrTheOneChosenAndIsStoredWithTheCompany)
@@ -3812,6 +3967,20 @@ TEST_P(PendingArticleTest, ThePatientsPendingLinesAreTakenIntoThePaymentAndPaidB
     EXPECT_EQ(StoredLines(), 2) << "the pending lines are taken over, not copied";
     EXPECT_EQ(Rows(QStringLiteral("SELECT COUNT(*) FROM tr_articles WHERE tr_main_id IS NULL")), QStringList({"0"}));
     EXPECT_EQ(Rows(QStringLiteral("SELECT sub_fee FROM tr_mains")), QStringList({QString::number(3000000 + 800000)}));
+}
+
+TEST_P(PendingArticleTest, TheModuleMenuTakesThePendingLineInFocusIntoThePayment)
+{
+    TfrmeconomyOverView* view = OpenWithPendingLines();
+    ASSERT_NE(view, nullptr);
+    ShowPendingPage(*view);
+    PendingGrid(*view).setCurrentItem(PendingGrid(*view).topLevelItem(0));
+    PendingGrid(*view).setFocus();
+    ASSERT_TRUE(TriggerModuleMenuAdd(*view));
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    ASSERT_EQ(view->NewReceipt()->Count(), 1);
+    EXPECT_GT(view->NewReceipt()->Line(0).TrArticleID, 0) << "the stored line";
+    EXPECT_EQ(StoredReceipts(), 0) << "the entry only takes the line";
 }
 
 TEST_P(PendingArticleTest, DeleteRemovesTheTickedLinesOnlyAfterYes)

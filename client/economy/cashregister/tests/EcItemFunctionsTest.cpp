@@ -5,6 +5,7 @@
 #include "EcFreePassDialog.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcItemFunctions.h"
+#include "EcSelectedItemsPreview.h"
 #include "EconomyFunctions.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextTable>
 
 #include <deque>
 
@@ -404,6 +407,63 @@ TEST(EcItemFunctionsTest, AFreePassWithALimitChargesNothingBelowItsFee)
         EXPECT_EQ(pass.Fee, c.fee);
         EXPECT_EQ(pass.AccumulatedFee, c.accumulated);
     }
+}
+
+// The preview under the item list: the item's name and fee beside the list in the view; in the
+// item dialog the item type's name first. A sub item's name and fee go onto its item's row.
+TEST(EcItemFunctionsTest, TheChosenItemsPreviewNamesTheItemTypeOnlyWhenTheItemListIsInTheDialog)
+{
+    TSelectedItem visit = Item(QStringLiteral("Visit"), 100'0000, false, ifNone);
+    visit.ItemID = 7;
+    visit.TypeName = QStringLiteral("Kind");
+    TSelectedItem evening = Item(QStringLiteral("Evening"), 50'0000, false, ifNone);
+    evening.ItemID = 8;
+    evening.TypeName = QStringLiteral("Time");
+    TSelectedItem extra = Item(QStringLiteral("Extra"), 10'0000, false, ifNone);
+    extra.ParentItemID = 7;
+    const QString sep(QChar::LineSeparator);
+    const struct Case {
+        bool inView;
+        int itemListWidth;
+        QList<QStringList> rows;
+        QList<QTextLength> widths;
+    } cases[] = {
+        {true, 200,
+         {{"Visit" + sep + "Extra", EcAmountText(100'0000) + sep + EcAmountText(10'0000)},
+          {"Evening", EcAmountText(50'0000)}},
+         {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, 40)}},
+        {true, 48, {}, {QTextLength(QTextLength::VariableLength, 0), QTextLength(QTextLength::FixedLength, 20)}},
+        {false, 200,
+         {{"Kind", "Visit" + sep + "Extra", EcAmountText(100'0000) + sep + EcAmountText(10'0000)},
+          {"Time", "Evening", EcAmountText(50'0000)}},
+         {QTextLength(QTextLength::FixedLength, 150), QTextLength(QTextLength::FixedLength, 60),
+          QTextLength(QTextLength::VariableLength, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inView);
+        SCOPED_TRACE(c.itemListWidth);
+        QTextDocument document;
+        WriteSelectedItems(document, {visit, evening}, {extra}, c.inView, c.itemListWidth);
+        ASSERT_EQ(document.rootFrame()->childFrames().size(), 1);
+        const auto* table = qobject_cast<QTextTable*>(document.rootFrame()->childFrames().first());
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->format().border(), 0);
+        EXPECT_EQ(table->format().columnWidthConstraints(), c.widths);
+        ASSERT_EQ(table->rows(), 2);
+        ASSERT_EQ(table->columns(), int(c.widths.size()));
+        for (int row = 0; row < c.rows.size(); ++row)
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextCursor cell = table->cellAt(row, column).firstCursorPosition();
+                cell.setPosition(table->cellAt(row, column).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                EXPECT_EQ(cell.selectedText(), c.rows.at(row).at(column)) << row << "," << column;
+            }
+        const QTextBlockFormat fee = table->cellAt(0, table->columns() - 1).firstCursorPosition().blockFormat();
+        EXPECT_EQ(fee.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+
+    QTextDocument document;
+    WriteSelectedItems(document, {}, {extra}, true, 200);
+    EXPECT_TRUE(document.isEmpty()) << "nothing chosen, nothing shown";
 }
 
 } // namespace
