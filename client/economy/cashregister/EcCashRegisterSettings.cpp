@@ -66,6 +66,9 @@ bool TfrmeconomyOverView::ReadViewSettings()
         enableIncSearch = user.Switch(TEconomySwitch::EnableIncSearch);
         summaryOnLowerRight = user.Switch(TEconomySwitch::PaymentSummaryOnLowerRight);
         m_layout = TCashRegisterLayout::Read(user, LayoutColumnWidths());
+        // The favourites count from the next load of the article data.
+        m_storedFavourites = user.FavoriteArticleList();
+        m_diagnoseList = user.DiagnoseList();
         m_settingsRead = true;
     }
     m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(),

@@ -5,7 +5,6 @@
 #include "EcInterfaceOptions.h"
 #include "EconomySettings.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSettingsItems.h"
 #include "FrameSetSchema.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -13,7 +12,6 @@
 #include "ReportSchema.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
-#include "SettingsPaths.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
 
@@ -75,18 +73,11 @@ protected:
 
     TZVEconomySettings UserSettings() { return TZVEconomySettings(*m_sessionData.Settings(), m_clinic); }
 
-    // The view from the module's "Cash register" action, with those favourites in the module's
-    // user item that the frame reads when it opens, shown.
+    // The view from the module's "Cash register" action, with those favourites in the user's
+    // settings of the module, shown.
     TfrmeconomyOverView* OpenShown(const QList<int>& favourites = {})
     {
-        QStringList ids;
-        for (const int id : favourites)
-            ids << QString::number(id);
-        bool create = true;
-        TRegItem* stored = FindModuleItem(*m_sessionData.Settings(), ModuleSettingsPath(TModuleID::miEconomy), true)
-                               ->FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-        stored->SetDataType(TRegDataType::dtString);
-        stored->SetValue(ids.join(QLatin1Char(',')));
+        UserSettings().SetFavoriteArticleList(favourites);
         m_module->OpenCashRegDefaultAction().trigger();
         TfrmeconomyOverView* view = OpenRunCommand();
         if (!view)
