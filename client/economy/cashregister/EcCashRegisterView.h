@@ -362,6 +362,8 @@ public:
     DataSet& StructureArticleDefinition() const { return *m_structArtDef; }
 
     QTabWidget& Pages() const { return *m_pages; }
+    // "&Articles (*)" and "Combine&d articles".
+    QTabWidget& ArticlePages() const { return *m_articlePages; }
     // The left, middle and right columns; the article lists over the middle column's payment
     // summary; the item list over the lower right area.
     QSplitter& ColumnSplitter() const { return *m_columns; }

@@ -2716,6 +2716,26 @@ TEST_P(StructureArticleTest, TheCombinedPreviewShowsEachPartWithItsItemsOnGreyPl
     EXPECT_EQ(view->NewReceipt(), nullptr);
 }
 
+TEST_P(StructureArticleTest, CombinedArticlesScreenshot)
+{
+    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 620);
+    view->show();
+    view->ArticlePages().setCurrentIndex(1);
+    QTreeWidget& grid = view->StructureArticleGrid();
+    grid.setCurrentItem(grid.topLevelItem(0));
+    TypeOnKeypad(grid, Qt::Key_Plus, QStringLiteral("+"));
+    QCoreApplication::processEvents();
+    const QImage image = view->grab().toImage();
+    if (const QByteArray path = qgetenv("QOR_COMBINED_ARTICLES_SCREENSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+    const QTextBrowser& preview = view->StructureArticlePreview().View();
+    ASSERT_TRUE(preview.isVisibleTo(view));
+    const QRect area(preview.mapTo(view, QPoint(0, 0)), preview.size());
+    EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), preview.palette().color(QPalette::Base)), 100);
+}
+
 TEST_P(StructureArticleTest, TheListsCombinedArticlesAddTheirPartsThePatientsFirst)
 {
     TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
