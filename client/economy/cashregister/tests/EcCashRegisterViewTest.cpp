@@ -1582,6 +1582,52 @@ TEST_P(EcCashRegisterViewTest, AnItemsFunctionDecidesItsFeeOnTheLine)
     }
 }
 
+// "Adult" asks for its free fee and text and for one of its aids: after "Nurse" no article holds it, so
+// the chain steps back, and "Adult" goes with its aid and the text its function gave it.
+TEST_P(EcCashRegisterViewTest, SteppingBackDropsTheLastItemWithItsSubItemsAndFunctionResults)
+{
+    const int aids = AddItemType(m_clinic, QStringLiteral("Aids"), 1);
+    Exec(QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, fee) VALUES (%1, %2, 'Splint', 100000)")
+             .arg(m_clinic)
+             .arg(aids));
+    Exec(QStringLiteral("UPDATE ec_items SET primary_function = 2, sub_ec_item_type_id = %1 WHERE name = 'Adult'").arg(aids));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    QTreeWidget& items = view->ItemGrid();
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    bool askedForAids = false;
+    test::OnNextModal<TFormFreeFeeAndText>([&askedForAids](TFormFreeFeeAndText& dialog) {
+        dialog.AmountEdit().SetRaw(120000);
+        dialog.TextEdit().setText(QStringLiteral("Evening"));
+        dialog.accept();
+        test::OnNextModal<TFormSubSelectItem>([&askedForAids](TFormSubSelectItem& dialog) {
+            askedForAids = true;
+            dialog.accept();
+        });
+    });
+    ChooseItemNamed(items, QStringLiteral("Adult"));
+    EXPECT_TRUE(askedForAids);
+    ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+    EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group")) << "the level after the item left";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    ChooseItemNamed(items, QStringLiteral("Child"));
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    const TTrArticle& line = view->NewReceipt()->Line(0);
+    EXPECT_EQ(line.EcArticleID, m_nurseChild);
+    QStringList names;
+    for (const TSelectedItem& item : line.MainItems) {
+        names << item.Name;
+        EXPECT_TRUE(item.FuncData.isEmpty()) << item.Name.toStdString();
+    }
+    EXPECT_EQ(names, QStringList({"Nurse", "Child"}));
+    EXPECT_TRUE(line.SubItems.isEmpty()) << "the aid went with its item";
+    EXPECT_EQ(line.Fee, 800000);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterViewTest, ::testing::ValuesIn(test::AllBackends()),
                          test::BackendParamName);
 
