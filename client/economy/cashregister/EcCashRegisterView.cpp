@@ -433,6 +433,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
             return QList<TPreviewRow>();
         return ArticlePreviewRows(*m_articleItems, *m_items, row->data(0, kArticleIdRole).toInt());
     });
+    m_articlePreview->Button()->setToolTip(tr("Show article items"));
     articleListLayout->addWidget(m_articlePreview);
     connect(m_articleGrid, &QTreeWidget::currentItemChanged, m_articlePreview, &TEcListPreview::Refresh);
     m_favouriteSplitter->addWidget(articleList);

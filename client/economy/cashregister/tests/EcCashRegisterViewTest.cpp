@@ -609,6 +609,7 @@ TEST_P(EcCashRegisterViewTest, GreyPlusAndMinusOpenAndCloseTheArticlePreviewOfTh
     ASSERT_NE(view, nullptr);
     TEcListPreview& preview = view->ArticlePreview();
     EXPECT_FALSE(preview.IsOpen()) << "minimised when the view opens";
+    EXPECT_EQ(preview.Button()->toolTip(), QStringLiteral("Show article items"));
     QTreeWidget& grid = view->ArticleGrid();
     SelectArticle(grid, QStringLiteral("Doctor adult"));
     TypeOnKeypad(grid, Qt::Key_Plus, QStringLiteral("+"));
