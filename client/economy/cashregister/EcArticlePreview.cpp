@@ -6,6 +6,7 @@
 #include "EcRegistrationFacade.h"
 #include "EconomyFunctions.h"
 
+#include <QResizeEvent>
 #include <QTextBrowser>
 #include <QTextTable>
 
@@ -75,6 +76,7 @@ TEcListPreview::TEcListPreview(QWidget* owner, const QString& name, std::functio
     palette.setBrush(QPalette::Text, palette.toolTipText());
     m_view->setPalette(palette);
     SetContent(m_view);
+    m_view->installEventFilter(this);
     Button()->SetMiniMized(true);
     connect(this, &TZVPreViewSlide::OnChangeState, this, [this] { Refresh(); });
 }
@@ -107,8 +109,32 @@ void TEcListPreview::Refresh()
                 cell.insertText(rows.at(row).at(column).Text);
             }
     }
-    document.setTextWidth(m_view->viewport()->width());
-    m_view->setFixedHeight(int(document.size().height()) + m_extraHeight + 2 * m_view->frameWidth());
+    FitToTable();
+}
+
+void TEcListPreview::FitToTable()
+{
+    if (!IsOpen())
+        return;
+    // The view's own width: its viewport follows only once the view is laid out.
+    QTextDocument& document = *m_view->document();
+    document.setTextWidth(m_view->contentsRect().width());
+    const int table = int(document.size().height()) + m_extraHeight + 2 * m_view->frameWidth();
+    // The list above gives way to the table, up to the slide's largest share of its owner; a
+    // taller table scrolls.
+    const int height = std::min(table, std::max(maximumHeight() - kBarHeight, 0));
+    m_view->setFixedHeight(height);
+    setMinimumHeight(kBarHeight + height);
+}
+
+bool TEcListPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool handled = TZVPreViewSlide::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize &&
+        (watched == parentWidget() ||
+         (watched == m_view && static_cast<QResizeEvent*>(event)->oldSize().width() != m_view->width())))
+        FitToTable();
+    return handled;
 }
 
 } // namespace qor

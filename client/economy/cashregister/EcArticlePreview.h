@@ -46,7 +46,13 @@ public:
     void Refresh();
     QTextBrowser& View() const { return *m_view; }
 
+protected:
+    // The owner's resize sets the slide's share again, the view's new width the table's height.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FitToTable();
+
     std::function<QList<TPreviewRow>()> m_rows;
     int m_extraHeight;
     QTextBrowser* m_view;
