@@ -12,6 +12,7 @@
 #include "ReportSchema.h"
 #include "ScreenshotInk.h"
 #include "ScriptedDialogs.h"
+#include "SettingsPaths.h"
 #include "ZVFrameData.h"
 #include "ZVSlidePanel.h"
 
@@ -200,6 +201,25 @@ TEST_P(CashRegisterInterfaceTest, TheFavouritesSlidesHeightAndStateAreWrittenAnd
     EXPECT_TRUE(view->FavouriteGrid().isVisible());
     EXPECT_EQ(FavouriteSplitter(*view).sizes().at(0), kBar + 85);
     delete view;
+}
+
+TEST_P(CashRegisterInterfaceTest, FavouritesKeptForEveryModuleBeforeAreShownAndThenKeptForTheModule)
+{
+    bool create = true;
+    TRegItem* former = ModuleSettingsFolder(*m_sessionData.Settings(), TModuleID::miEconomy)
+                           ->FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+    former->SetDataType(TRegDataType::dtString);
+    former->SetValue(QStringLiteral("%1,%2").arg(m_nurseChild).arg(m_doctorAdult));
+    m_module->OpenCashRegDefaultAction().trigger();
+    TfrmeconomyOverView* view = OpenRunCommand();
+    ASSERT_NE(view, nullptr);
+    QStringList names;
+    for (int row = 0; row < view->FavouriteGrid().topLevelItemCount(); ++row)
+        names << view->FavouriteGrid().topLevelItem(row)->text(2);
+    EXPECT_EQ(names, QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
+    CloseWithSettings(view);
+    EXPECT_EQ(UserSettings().ReadString(QStringLiteral("FavoriteArticleList"), QString()),
+              QStringLiteral("%1;%2").arg(m_nurseChild).arg(m_doctorAdult));
 }
 
 TEST_P(CashRegisterInterfaceTest, TheSplittersBetweenTheListsMoveOnlyWhilePositionChangesAreEnabled)
