@@ -68,8 +68,8 @@ TEcListPreview::TEcListPreview(QWidget* owner, const QString& name, std::functio
                                int extraHeight)
     : TZVPreViewSlide(owner), m_rows(std::move(rows)), m_extraHeight(extraHeight), m_view(new QTextBrowser)
 {
-    setObjectName(name);
-    m_view->setObjectName(name + QStringLiteral("View"));
+    setObjectName(QStringLiteral("PreViewSlide") + name);
+    m_view->setObjectName(QStringLiteral("RichViewPreview") + name);
     m_view->setFrameShape(QFrame::NoFrame);
     QPalette palette = m_view->palette();
     palette.setBrush(QPalette::Base, palette.toolTipBase());

@@ -31,9 +31,10 @@ QList<TPreviewRow> ArticlePreviewRows(DataSet& articleItems, DataSet& items, int
 QList<TPreviewRow> CombinedArticlePreviewRows(DataSet& parts, DataSet& articles, DataSet& articleItems,
                                               int ecStructureArticleId);
 
-// The preview slide under a list, minimised when made: open, it shows the table of the list's
-// current row in the info colour, without borders or spacing, as high as the table (and
-// extraHeight more). Open or opened, the rows are asked at once and on every Refresh.
+// The preview slide under a list ("PreViewSlide" + name, its view "RichViewPreview" + name),
+// minimised when made: open, it shows the table of the list's current row in the info colour,
+// without borders or spacing, as high as the table (and extraHeight more) up to the slide's share
+// of its owner. Open or opened, the rows are asked at once and on every Refresh.
 class TEcListPreview final : public TZVPreViewSlide {
     Q_OBJECT
 

@@ -45,7 +45,7 @@ QWidget* TfrmeconomyOverView::BuildStructureArticlePage(QWidget* parent)
     layout->addWidget(m_structureSearchLabel);
     layout->addWidget(m_structureGrid);
     m_structurePreview = new TEcListPreview(
-        page, QStringLiteral("PreViewSlideStructureArticle"),
+        page, QStringLiteral("StructureArticle"),
         [this] {
             const QTreeWidgetItem* row = m_structureGrid->currentItem();
             if (!row || !m_structArtDef)

@@ -427,7 +427,7 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_articleGrid = NewGrid(articleList, QStringLiteral("cxGridArticle"), headers);
     articleListLayout->addWidget(m_searchLabel);
     articleListLayout->addWidget(m_articleGrid, 1);
-    m_articlePreview = new TEcListPreview(articleList, QStringLiteral("PreViewSlideArticle"), [this] {
+    m_articlePreview = new TEcListPreview(articleList, QStringLiteral("Article"), [this] {
         const QTreeWidgetItem* row = m_articleGrid->currentItem();
         if (!row || !m_articleItems || !m_items)
             return QList<TPreviewRow>();

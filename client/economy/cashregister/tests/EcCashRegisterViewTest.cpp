@@ -610,6 +610,7 @@ TEST_P(EcCashRegisterViewTest, GreyPlusAndMinusOpenAndCloseTheArticlePreviewOfTh
     TEcListPreview& preview = view->ArticlePreview();
     EXPECT_FALSE(preview.IsOpen()) << "minimised when the view opens";
     EXPECT_EQ(preview.Button()->toolTip(), QStringLiteral("Show article items"));
+    EXPECT_EQ(view->findChild<QTextBrowser*>(QStringLiteral("RichViewPreviewArticle")), &preview.View());
     QTreeWidget& grid = view->ArticleGrid();
     SelectArticle(grid, QStringLiteral("Doctor adult"));
     TypeOnKeypad(grid, Qt::Key_Plus, QStringLiteral("+"));
