@@ -2697,6 +2697,16 @@ protected:
         view->StructureArticleGrid().setCurrentItem(view->StructureArticleGrid().topLevelItem(0));
         return view;
     }
+    // The same with the article list "All": every combined article, by name.
+    TfrmeconomyOverView* OpenForMartaWithAll()
+    {
+        TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+        if (view) {
+            view->CategoryCombo().setCurrentIndex(view->CategoryCombo().findData(0));
+            view->ApplyCategory();
+        }
+        return view;
+    }
     // Lines stored without a receipt: their article and company.
     QStringList PendingLines()
     {
@@ -2710,10 +2720,8 @@ protected:
 
 TEST_P(StructureArticleTest, TypingSearchesTheCombinedArticlesByIdFromADigitOnElseByNameUntilEscape)
 {
-    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    TfrmeconomyOverView* view = OpenForMartaWithAll();
     ASSERT_NE(view, nullptr);
-    view->CategoryCombo().setCurrentIndex(view->CategoryCombo().findData(0));
-    view->ApplyCategory();
     QTreeWidget& grid = view->StructureArticleGrid();
     const auto type = [&grid](const QString& keys) {
         for (const QChar key : keys)
@@ -2737,10 +2745,8 @@ TEST_P(StructureArticleTest, TypingSearchesTheCombinedArticlesByIdFromADigitOnEl
 
 TEST_P(StructureArticleTest, TheCombinedPreviewShowsEachPartWithItsItemsOnGreyPlus)
 {
-    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    TfrmeconomyOverView* view = OpenForMartaWithAll();
     ASSERT_NE(view, nullptr);
-    view->CategoryCombo().setCurrentIndex(view->CategoryCombo().findData(0));
-    view->ApplyCategory();
     QTreeWidget& grid = view->StructureArticleGrid();
     TEcListPreview& preview = view->StructureArticlePreview();
     EXPECT_FALSE(preview.IsOpen());
