@@ -2,6 +2,8 @@
 #include "EcCashRegisterView.h"
 
 #include "EcSelectDiagnose.h"
+#include "EconomySettings.h"
+#include "ZVFrameData.h"
 
 #include <QLineEdit>
 
@@ -13,7 +15,11 @@ TShortListDiagnosis TfrmeconomyOverView::SelectLineDiagnosis()
     dialog.SetShortList(m_diagnoseList);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     // Entries saved or removed in the dialog stay the user's, whether or not it was confirmed.
-    m_diagnoseList = dialog.ShortListText();
+    if (dialog.ShortListText() != m_diagnoseList) {
+        m_diagnoseList = dialog.ShortListText();
+        if (TZVFrameData* frameData = FrameData(); frameData && frameData->Settings())
+            TZVEconomySettings(*frameData->Settings(), m_session->EcModuleID).SetDiagnoseList(m_diagnoseList);
+    }
     if (!chosen)
         return {};
     return {dialog.CodeEdit().text().trimmed(), dialog.TextEdit().text().trimmed()};

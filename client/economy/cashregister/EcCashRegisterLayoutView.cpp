@@ -160,6 +160,8 @@ void TfrmeconomyOverView::SaveLocalSettings(TRegItem& item)
     write(TCashRegisterLayout::colArticleFee);
     user.WriteInteger(QStringLiteral("FavoriteSlideHeight"), m_favouriteSlide->OpenHeight());
     user.WriteBool(QStringLiteral("FavoriteArtSlideExpanded"), m_favouriteSlide->IsOpen());
+    if (m_articleLists)
+        user.SetFavoriteArticleList(m_articleLists->FavouriteIds());
 }
 
 int TfrmeconomyOverView::ShowItemDialog()

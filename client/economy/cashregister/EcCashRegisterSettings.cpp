@@ -68,6 +68,9 @@ bool TfrmeconomyOverView::ReadViewSettings()
         summaryOnLowerRight = user.Switch(TEconomySwitch::PaymentSummaryOnLowerRight);
         noPrintOutAsDefault = user.Switch(TEconomySwitch::NoPrintOutAsDefault);
         m_layout = TCashRegisterLayout::Read(user, LayoutColumnWidths());
+        // The favourites count from the next load of the article data.
+        m_storedFavourites = user.FavoriteArticleList();
+        m_diagnoseList = user.DiagnoseList();
         m_settingsRead = true;
     }
     m_configureMode = EffectiveConfigureMode(storedConfigureMode, m_moduleSettings->AdminLevelForConfigureMode(),

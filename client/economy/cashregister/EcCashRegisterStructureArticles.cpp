@@ -3,6 +3,7 @@
 #include "EcCashRegisterView.h"
 
 #include "DataSet.h"
+#include "EcArticlePreview.h"
 #include "DataSetField.h"
 #include "EcRegistrationFacade.h"
 #include "FacadeProxy.h"
@@ -22,6 +23,8 @@ constexpr int kPatientPart = 0;
 constexpr int kOtherPart = 1;
 constexpr int kIdColumn = 0;
 constexpr int kNameColumn = 1;
+// Below the combined preview's table.
+constexpr int kStructurePreviewMargin = 5;
 
 } // namespace
 
@@ -41,6 +44,18 @@ QWidget* TfrmeconomyOverView::BuildStructureArticlePage(QWidget* parent)
     m_structureSearchLabel->hide();
     layout->addWidget(m_structureSearchLabel);
     layout->addWidget(m_structureGrid);
+    m_structurePreview = new TEcListPreview(
+        page, QStringLiteral("StructureArticle"),
+        [this] {
+            const QTreeWidgetItem* row = m_structureGrid->currentItem();
+            if (!row || !m_structArtDef)
+                return QList<TPreviewRow>();
+            return CombinedArticlePreviewRows(*m_structArtDef, *m_allArticles, *m_articleItems,
+                                              row->data(kIdColumn, Qt::UserRole).toInt());
+        },
+        kStructurePreviewMargin);
+    layout->addWidget(m_structurePreview);
+    connect(m_structureGrid, &QTreeWidget::currentItemChanged, m_structurePreview, &TEcListPreview::Refresh);
     return page;
 }
 
@@ -88,6 +103,8 @@ bool TfrmeconomyOverView::StructureArticleKey(const QKeyEvent& key)
     // Configure mode defines articles through the item list only.
     if (m_configureMode)
         return false;
+    if (PreviewKey(key, *m_structurePreview))
+        return true;
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         AddStructureArticle(true);
         return true;

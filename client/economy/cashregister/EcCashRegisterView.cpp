@@ -15,6 +15,7 @@
 #include "EcClaimFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClientFacade.h"
+#include "EcArticlePreview.h"
 #include "EcFavouriteSlide.h"
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
@@ -74,8 +75,6 @@ using namespace EcClientFacade::Fields;
 
 namespace {
 
-constexpr auto kFavoriteArticleList = "FavoriteArticleList";
-constexpr auto kDiagnoseList = "DiagnoseList";
 constexpr int kArticleIdRole = Qt::UserRole;
 constexpr int kArticleNameColumn = 2;
 
@@ -455,6 +454,15 @@ QWidget* TfrmeconomyOverView::BuildMiddleColumn()
     m_articleGrid = NewGrid(articleList, QStringLiteral("cxGridArticle"), headers);
     articleListLayout->addWidget(m_searchLabel);
     articleListLayout->addWidget(m_articleGrid, 1);
+    m_articlePreview = new TEcListPreview(articleList, QStringLiteral("Article"), [this] {
+        const QTreeWidgetItem* row = m_articleGrid->currentItem();
+        if (!row || !m_articleItems || !m_items)
+            return QList<TPreviewRow>();
+        return ArticlePreviewRows(*m_articleItems, *m_items, row->data(0, kArticleIdRole).toInt());
+    });
+    m_articlePreview->Button()->setToolTip(tr("Show article items"));
+    articleListLayout->addWidget(m_articlePreview);
+    connect(m_articleGrid, &QTreeWidget::currentItemChanged, m_articlePreview, &TEcListPreview::Refresh);
     m_favouriteSplitter->addWidget(articleList);
     m_favouriteSplitter->setStretchFactor(1, 1);
     articlesLayout->addWidget(m_favouriteSplitter);
@@ -1204,6 +1212,8 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !m_articleLists)
         return TZVSlideFrame::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == m_articleGrid && PreviewKey(*key, *m_articlePreview))
+        return true;
     if (watched == m_structureGrid)
         return StructureArticleKey(*key) || TZVSlideFrame::eventFilter(watched, event);
     if (watched == m_itemGrid) {
@@ -1248,6 +1258,20 @@ bool TfrmeconomyOverView::eventFilter(QObject* watched, QEvent* event)
         return TZVSlideFrame::eventFilter(watched, event);
     TypeSearchKey(text.at(0), false);
     return true;
+}
+
+bool TfrmeconomyOverView::PreviewKey(const QKeyEvent& key, TEcListPreview& preview)
+{
+    if (m_configureMode || !(key.modifiers() & Qt::KeypadModifier) ||
+        (key.key() != Qt::Key_Plus && key.key() != Qt::Key_Minus))
+        return false;
+    preview.SetOpen(key.key() == Qt::Key_Plus);
+    return true;
+}
+
+void TfrmeconomyOverView::TogglePreview()
+{
+    m_articlePreview->SetOpen(!m_articlePreview->IsOpen());
 }
 
 void TfrmeconomyOverView::HandleEscape(bool& handled)
@@ -1424,34 +1448,6 @@ void TfrmeconomyOverView::DeleteFavourite()
     m_articleLists->DeleteFavourite(row->data(0, kArticleIdRole).toInt());
     ShowArticles(*m_favouriteGrid, m_articleLists->Favourites());
     m_articleGrid->setFocus();
-}
-
-void TfrmeconomyOverView::LoadUserSettings(TRegItem& item)
-{
-    bool create = false;
-    const TRegItem* stored = item.FindOrAdd(QLatin1StringView(kFavoriteArticleList), create);
-    m_storedFavourites.clear();
-    if (stored)
-        for (const QString& id : stored->GetValueText().split(QLatin1Char(','), Qt::SkipEmptyParts))
-            m_storedFavourites << id.toInt();
-    const TRegItem* diagnoses = item.FindOrAdd(QLatin1StringView(kDiagnoseList), create);
-    m_diagnoseList = diagnoses ? diagnoses->GetValueText() : QString();
-}
-
-void TfrmeconomyOverView::SaveUserSettings(TRegItem& item)
-{
-    if (!m_articleLists)
-        return;
-    QStringList ids;
-    for (const int id : m_articleLists->FavouriteIds())
-        ids << QString::number(id);
-    bool create = true;
-    TRegItem* stored = item.FindOrAdd(QLatin1StringView(kFavoriteArticleList), create);
-    stored->SetDataType(TRegDataType::dtString);
-    stored->SetValue(ids.join(QLatin1Char(',')));
-    TRegItem* diagnoses = item.FindOrAdd(QLatin1StringView(kDiagnoseList), create);
-    diagnoses->SetDataType(TRegDataType::dtString);
-    diagnoses->SetValue(m_diagnoseList);
 }
 
 bool TfrmeconomyOverView::IsSameCommand(const QString& paramCommand) const

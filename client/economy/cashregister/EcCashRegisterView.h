@@ -37,6 +37,7 @@ namespace qor {
 
 struct TChosenFee;
 class TEcFavouriteSlide;
+class TEcListPreview;
 class TEcInterfaceOptions;
 class TEcItemFunctionDialogs;
 class TFormSelectArticleItems;
@@ -68,12 +69,11 @@ public:
     // TZVFrame
     void InitializeFrame() override;
     void HandleEscape(bool& handled) override;
+    // Opens or closes the article preview.
+    void TogglePreview() override;
     // A command for the view's module and cash register, or one of the planner with a patient,
     // is served here: "New payment" is shown with the command's patient.
     bool IsSameCommand(const QString& paramCommand) const override;
-    // The favourites are kept in the user item (FavoriteArticleList: the ids in order).
-    void LoadUserSettings(TRegItem& item) override;
-    void SaveUserSettings(TRegItem& item) override;
     // On "New payment": adding the current article, enabled while the article list has the focus,
     // and the "Article list" menu; none on the other pages.
     QMenu* GetModuleMenu(QMenu* popup) override;
@@ -305,6 +305,10 @@ public:
     // none); registered then when asked. False when the checks refused them.
     bool AddStructureArticle(bool registerAfter);
     QTreeWidget& StructureArticleGrid() const { return *m_structureGrid; }
+    // Under the article list: the current article's items; under the combined articles: the
+    // current combined article's parts with their items. Minimised when the view is made.
+    TEcListPreview& ArticlePreview() const { return *m_articlePreview; }
+    TEcListPreview& StructureArticlePreview() const { return *m_structurePreview; }
     // The agreements a stored receipt claimed under with their current reimbursement level
     // (EcContractID, CurrentReimbLevel): the agreements read again, the units of each agreement
     // given that level, and the chosen unit applied again (its articles and agreement label).
@@ -366,6 +370,8 @@ public:
     DataSet& StructureArticleDefinition() const { return *m_structArtDef; }
 
     QTabWidget& Pages() const { return *m_pages; }
+    // "&Articles (*)" and "Combine&d articles".
+    QTabWidget& ArticlePages() const { return *m_articlePages; }
     // The left, middle and right columns; the article lists over the middle column's payment
     // summary; the item list over the lower right area.
     QSplitter& ColumnSplitter() const { return *m_columns; }
@@ -445,6 +451,9 @@ private:
     // Enter registers after adding, Insert only adds; typing searches the combined articles by id
     // (from a digit on) or by name. False for a key not handled.
     bool StructureArticleKey(const QKeyEvent& key);
+    // Grey plus opens and grey minus closes the list's preview (not in configure mode); whether
+    // the key was one of them.
+    bool PreviewKey(const QKeyEvent& key, TEcListPreview& preview);
     // The typed search of the combined articles cleared and the list shown whole again.
     void ClearStructureSearch();
     // The typed search above the combined articles, and the list filtered by it.
@@ -743,6 +752,8 @@ private:
     FacadeDataSet m_structureArticles;
     FacadeDataSet m_categoryStructureArticles;
     QTreeWidget* m_structureGrid = nullptr;
+    TEcListPreview* m_articlePreview = nullptr;
+    TEcListPreview* m_structurePreview = nullptr;
 };
 
 // The patient id of a bus string holding "PATIENTID|" (any case): the whole number after the first

@@ -9,6 +9,7 @@ namespace {
 
 const QString kOpenPatientDialogueOnReset = QStringLiteral("OpenPatientDialogueOnReset");
 const QString kDiagnoseList = QStringLiteral("DiagnoseList");
+const QString kFavoriteArticleList = QStringLiteral("FavoriteArticleList");
 
 QString KeyOf(TEconomySwitch which)
 {
@@ -22,12 +23,39 @@ QString KeyOf(TEconomySwitch which)
     return {};
 }
 
+// The ids among the texts; what is no id is left out.
+QList<int> ArticleIds(const QStringList& texts)
+{
+    QList<int> ids;
+    for (const QString& text : texts) {
+        bool ok = false;
+        const int id = text.trimmed().toInt(&ok);
+        if (ok && id > 0)
+            ids << id;
+    }
+    return ids;
+}
+
 } // namespace
 
 TZVEconomySettings::TZVEconomySettings(TRegItem& settingsTree, int ecModuleId)
     : TZVCustomSettings(ModuleSettingsFolder(settingsTree, TModuleID::miEconomy),
                         QStringLiteral("EcModuleID[%1]").arg(ecModuleId))
 {
+    TakeOverFormerLists();
+}
+
+void TZVEconomySettings::TakeOverFormerLists()
+{
+    const TRegItem& former = *Root();
+    const auto takesOver = [this, &former](const QString& key) {
+        return former.Find(BasePath() + QLatin1Char('\\') + key) == nullptr && former.Find(key) != nullptr;
+    };
+    if (takesOver(kFavoriteArticleList))
+        // Kept ","-joined there.
+        SetFavoriteArticleList(ArticleIds(former.Find(kFavoriteArticleList)->GetValueText().split(QLatin1Char(','))));
+    if (takesOver(kDiagnoseList))
+        SetDiagnoseList(former.Find(kDiagnoseList)->GetValueText());
 }
 
 bool TZVEconomySettings::Switch(TEconomySwitch which) const
@@ -58,6 +86,19 @@ QString TZVEconomySettings::DiagnoseList() const
 void TZVEconomySettings::SetDiagnoseList(const QString& list)
 {
     WriteString(kDiagnoseList, list);
+}
+
+QList<int> TZVEconomySettings::FavoriteArticleList() const
+{
+    return ArticleIds(ReadArray(kFavoriteArticleList));
+}
+
+void TZVEconomySettings::SetFavoriteArticleList(const QList<int>& ecArticleIds)
+{
+    QStringList ids;
+    for (const int id : ecArticleIds)
+        ids << QString::number(id);
+    WriteArray(kFavoriteArticleList, ids);
 }
 
 } // namespace qor

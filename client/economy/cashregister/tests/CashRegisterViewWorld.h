@@ -2,6 +2,11 @@
 
 #include "CashRegisterModuleHost.h"
 #include "CashRegisterWorld.h"
+#include "EconomySettings.h"
+#include "RegItem.h"
+#include "ZVFrameData.h"
+
+#include <memory>
 
 namespace qor::test {
 
@@ -20,8 +25,21 @@ protected:
     void TearDown() override
     {
         StopModule();
+        m_settingsFrameData.reset();
         CashRegisterWorld::TearDown();
     }
+
+    // The user's settings of the view in the clinic, in the client's settings tree; a frame data
+    // holding one is made when the test has none.
+    TZVEconomySettings ClinicUserSettings()
+    {
+        if (!FrameData())
+            m_settingsFrameData = std::make_unique<TZVFrameData>();
+        if (!FrameData()->Settings())
+            FrameData()->SetSettings(std::make_unique<TRegItem>(QStringLiteral("settings")));
+        return TZVEconomySettings(*FrameData()->Settings(), m_clinic);
+    }
+    void StoreFavourites(const QList<int>& ecArticleIds) { ClinicUserSettings().SetFavoriteArticleList(ecArticleIds); }
 
     // The item list stays in the view unless the elements say otherwise.
     void SetClinicSettings(const QString& elements)
@@ -43,6 +61,10 @@ protected:
         EXPECT_NE(view, nullptr);
         return view;
     }
+
+private:
+    // Made by ClinicUserSettings, gone before the world.
+    std::unique_ptr<TZVFrameData> m_settingsFrameData;
 };
 
 } // namespace qor::test

@@ -4,6 +4,7 @@
 #include "DataRowMsgOut.h"
 #include "DataRowTable.h"
 #include "Clock.h"
+#include "EcArticlePreview.h"
 #include "EcCashRegisterView.h"
 #include "EcClaimFacade.h"
 #include "EcClaimRows.h"
@@ -191,11 +192,18 @@ TEST_P(EcCashRegisterDemoTest, TheCombinedArticleOfTheVisitsListIsPaidAsItsTwoLi
     view->findChild<QTabWidget*>(QStringLiteral("PageControlArticleType"))->setCurrentIndex(1);
     view->resize(1000, 620);
     view->show();
+    // The combined article's parts with their items below it.
+    view->StructureArticlePreview().SetOpen(true);
+    EXPECT_TRUE(view->StructureArticlePreview().View().toPlainText().contains(QStringLiteral("Provtagning")));
     const QImage image = view->grab().toImage();
     if (const QByteArray path = qgetenv("QOR_CASHREGISTER_COMBINED_SCREENSHOT"); !path.isEmpty())
         image.save(QString::fromLocal8Bit(path));
-    const QRect grid(combined.mapTo(view, QPoint(0, 0)), combined.size());
-    EXPECT_GT(test::InkPixels(image, grid.intersected(image.rect()), view->palette().color(QPalette::Base)), 100);
+    const QTextBrowser& preview = view->StructureArticlePreview().View();
+    for (const QWidget* painted : {static_cast<const QWidget*>(&combined), static_cast<const QWidget*>(&preview)}) {
+        const QRect area(painted->mapTo(view, QPoint(0, 0)), painted->size());
+        EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), painted->palette().color(QPalette::Base)), 100)
+            << painted->objectName().toStdString();
+    }
 
     test::OnNextModal<TFormPaymentType>([](TFormPaymentType& payment) {
         payment.Grid().setCurrentItem(payment.Grid().findItems(QStringLiteral("Kontant"), Qt::MatchContains, 0).value(0));

@@ -5,7 +5,6 @@
 #include "EcInterfaceOptions.h"
 #include "EconomySettings.h"
 #include "FrameSetFacadeOperations.h"
-#include "FrameSettingsItems.h"
 #include "FrameSetSchema.h"
 #include "PreViewSlide.h"
 #include "RegItem.h"
@@ -75,18 +74,11 @@ protected:
 
     TZVEconomySettings UserSettings() { return TZVEconomySettings(*m_sessionData.Settings(), m_clinic); }
 
-    // The view from the module's "Cash register" action, with those favourites in the module's
-    // user item that the frame reads when it opens, shown.
+    // The view from the module's "Cash register" action, with those favourites in the user's
+    // settings of the module, shown.
     TfrmeconomyOverView* OpenShown(const QList<int>& favourites = {})
     {
-        QStringList ids;
-        for (const int id : favourites)
-            ids << QString::number(id);
-        bool create = true;
-        TRegItem* stored = FindModuleItem(*m_sessionData.Settings(), ModuleSettingsPath(TModuleID::miEconomy), true)
-                               ->FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-        stored->SetDataType(TRegDataType::dtString);
-        stored->SetValue(ids.join(QLatin1Char(',')));
+        UserSettings().SetFavoriteArticleList(favourites);
         m_module->OpenCashRegDefaultAction().trigger();
         TfrmeconomyOverView* view = OpenRunCommand();
         if (!view)
@@ -209,6 +201,25 @@ TEST_P(CashRegisterInterfaceTest, TheFavouritesSlidesHeightAndStateAreWrittenAnd
     EXPECT_TRUE(view->FavouriteGrid().isVisible());
     EXPECT_EQ(FavouriteSplitter(*view).sizes().at(0), kBar + 85);
     delete view;
+}
+
+TEST_P(CashRegisterInterfaceTest, FavouritesKeptForEveryModuleBeforeAreShownAndThenKeptForTheModule)
+{
+    bool create = true;
+    TRegItem* former = ModuleSettingsFolder(*m_sessionData.Settings(), TModuleID::miEconomy)
+                           ->FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
+    former->SetDataType(TRegDataType::dtString);
+    former->SetValue(QStringLiteral("%1,%2").arg(m_nurseChild).arg(m_doctorAdult));
+    m_module->OpenCashRegDefaultAction().trigger();
+    TfrmeconomyOverView* view = OpenRunCommand();
+    ASSERT_NE(view, nullptr);
+    QStringList names;
+    for (int row = 0; row < view->FavouriteGrid().topLevelItemCount(); ++row)
+        names << view->FavouriteGrid().topLevelItem(row)->text(2);
+    EXPECT_EQ(names, QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
+    CloseWithSettings(view);
+    EXPECT_EQ(UserSettings().ReadString(QStringLiteral("FavoriteArticleList"), QString()),
+              QStringLiteral("%1;%2").arg(m_nurseChild).arg(m_doctorAdult));
 }
 
 TEST_P(CashRegisterInterfaceTest, TheSplittersBetweenTheListsMoveOnlyWhilePositionChangesAreEnabled)

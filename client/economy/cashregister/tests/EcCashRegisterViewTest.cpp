@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "ControlHelpers.h"
 #include "EcAdminFacade.h"
+#include "EcArticlePreview.h"
 #include "EcCashRegisterView.h"
 #include "EcGroupRegistration.h"
 #include "EcCompanyFacade.h"
@@ -90,6 +91,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTreeWidget>
 
 #include <optional>
@@ -151,6 +153,33 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(&target, &press);
+    }
+    // A key of the numeric keypad.
+    static void TypeOnKeypad(QWidget& target, int key, const QString& text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeypadModifier, text);
+        QCoreApplication::sendEvent(&target, &press);
+    }
+    // The preview's table, row by row; an amount right aligned is marked with a leading ">".
+    static QList<QStringList> PreviewTable(const TEcListPreview& preview)
+    {
+        QList<QStringList> rows;
+        const QList<QTextFrame*> frames = preview.View().document()->rootFrame()->childFrames();
+        auto* table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.first());
+        if (!table)
+            return rows;
+        for (int row = 0; row < table->rows(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                const bool right = cell.firstCursorPosition().blockFormat().alignment() & Qt::AlignRight;
+                cells << (right ? QStringLiteral(">") : QString()) + cursor.selectedText();
+            }
+            rows << cells;
+        }
+        return rows;
     }
     // Enter on the item of that name in the item list.
     static void ChooseItemNamed(QTreeWidget& items, const QString& name)
@@ -473,12 +502,8 @@ TEST_P(EcCashRegisterViewTest, AnArticleThatNeedsFurtherItemsIsCompletedFromTheI
 TEST_P(EcCashRegisterViewTest, AFavouriteThatNeedsFurtherItemsIsAddedWhenItsItemsAreChosen)
 {
     // "Doctor" needs a patient group and is not in the unit's article list "Visits".
-    TRegItem userItem;
-    bool create = true;
-    TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-    stored->SetDataType(TRegDataType::dtString);
-    stored->SetValue(QString::number(m_doctor));
-    TfrmeconomyOverView* view = OpenFromAction(&userItem);
+    StoreFavourites({m_doctor});
+    TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->CategoryCombo().currentText(), QStringLiteral("2.Visits Ctrl+2"));
     test::ScriptedDialogs dialogs;
@@ -500,14 +525,10 @@ TEST_P(EcCashRegisterViewTest, AFavouriteThatNeedsFurtherItemsIsAddedWhenItsItem
     EXPECT_FALSE(line.MainItems.at(1).FromFavourite) << "only the first item carries the mark";
 }
 
-TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptWhenDeleted)
+TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheModulesUserSettingsAddedFromAndKeptWhenDeleted)
 {
-    TRegItem userItem;
-    bool create = true;
-    TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-    stored->SetDataType(TRegDataType::dtString);
-    stored->SetValue(QStringLiteral("%1,%2").arg(m_nurseChild).arg(m_doctorAdult));
-    TfrmeconomyOverView* view = OpenFromAction(&userItem);
+    StoreFavourites({m_nurseChild, m_doctorAdult});
+    TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     QTreeWidget& favourites = view->FavouriteGrid();
     EXPECT_EQ(Column(favourites, 2), QStringList({QStringLiteral("Nurse child"), QStringLiteral("Doctor adult")}));
@@ -537,11 +558,37 @@ TEST_P(EcCashRegisterViewTest, FavouritesAreReadFromTheUserItemAddedFromAndKeptW
     Type(favourites, Qt::Key_Delete);
     EXPECT_TRUE(dialogs.AllAnswersUsed());
 
-    TRegItem saved;
-    view->SaveUserSettings(saved);
-    const TRegItem* kept = saved.FindOrAdd(QStringLiteral("FavoriteArticleList"), create = false);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->GetValueText(), QString::number(m_doctorAdult));
+    // Kept in the user's settings of the module when the view goes.
+    view->SaveSettings();
+    EXPECT_EQ(ClinicUserSettings().FavoriteArticleList(), QList<int>({m_doctorAdult}));
+}
+
+TEST_P(EcCashRegisterViewTest, GreyPlusAndMinusOpenAndCloseTheArticlePreviewOfTheCurrentArticlesItems)
+{
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    TEcListPreview& preview = view->ArticlePreview();
+    EXPECT_FALSE(preview.IsOpen()) << "minimised when the view opens";
+    EXPECT_EQ(preview.Button()->toolTip(), QStringLiteral("Show article items"));
+    EXPECT_EQ(view->findChild<QTextBrowser*>(QStringLiteral("RichViewPreviewArticle")), &preview.View());
+    QTreeWidget& grid = view->ArticleGrid();
+    SelectArticle(grid, QStringLiteral("Doctor adult"));
+    TypeOnKeypad(grid, Qt::Key_Plus, QStringLiteral("+"));
+    ASSERT_TRUE(preview.IsOpen());
+    EXPECT_EQ(PreviewTable(preview), QList<QStringList>({{"Visit", "Doctor", ">200.00"}, {"Patient group", "Adult", ">100.00"}}))
+        << "shown at once";
+    SelectArticle(grid, QStringLiteral("Nurse child"));
+    EXPECT_EQ(PreviewTable(preview), QList<QStringList>({{"Visit", "Nurse", ">150.00"}, {"Patient group", "Child", ">80.00"}}))
+        << "each item's own fee, a replacing one too";
+    EXPECT_TRUE(view->ArticleLists().Search.IsEmpty()) << "the keys search nothing";
+    TypeOnKeypad(grid, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_FALSE(preview.IsOpen());
+    TypeOnKeypad(grid, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_FALSE(preview.IsOpen()) << "minus only closes";
+    view->TogglePreview();
+    EXPECT_TRUE(preview.IsOpen());
+    view->TogglePreview();
+    EXPECT_FALSE(preview.IsOpen());
 }
 
 TEST_P(EcCashRegisterViewTest, ArticleListsAreNumberedAndAnInactiveListIsOfferedOnlyForItsUnit)
@@ -943,13 +990,13 @@ TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFa
         const char* what;
         const char* settings;
         bool registerUnits; // else the module's two units
-        QString favourites;
+        QList<int> favourites;
         const char* focused;
     } cases[] = {
-        {"a choice of units asked for", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", false, QString(), "cxComboBoxEcUnit"},
-        {"one unit", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", true, QString(), "cxGridArticle"},
-        {"favourites behind the closed favourites slide", "", false, QString::number(m_doctor), "cxGridArticle"},
-        {"no favourites", "", false, QString(), "cxGridArticle"},
+        {"a choice of units asked for", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", false, {}, "cxComboBoxEcUnit"},
+        {"one unit", "<OpenEcUnitCombo>1</OpenEcUnitCombo>", true, {}, "cxGridArticle"},
+        {"favourites behind the closed favourites slide", "", false, {m_doctor}, "cxGridArticle"},
+        {"no favourites", "", false, {}, "cxGridArticle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -958,12 +1005,8 @@ TEST_P(EcCashRegisterViewTest, TheFirstFocusGoesToTheUnitBoxWhenAskedElseToTheFa
                                    .arg(m_desk1)
                                    .arg(m_reception)
                              : QStringLiteral("DELETE FROM ec_cash_register_units"));
-        TRegItem userItem;
-        bool create = true;
-        TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-        stored->SetDataType(TRegDataType::dtString);
-        stored->SetValue(c.favourites);
-        TfrmeconomyOverView* view = OpenFromAction(&userItem);
+        StoreFavourites(c.favourites);
+        TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->focusWidget(), nullptr);
         EXPECT_EQ(view->focusWidget()->objectName(), QLatin1StringView(c.focused));
@@ -1483,12 +1526,8 @@ TEST_P(EcCashRegisterViewTest, ANewArticleCancelledOrNotAllowedIsNotMadeAndTheCh
 
 TEST_P(EcCashRegisterViewTest, Screenshot)
 {
-    TRegItem userItem;
-    bool create = true;
-    TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-    stored->SetDataType(TRegDataType::dtString);
-    stored->SetValue(QString::number(m_doctorAdult));
-    TfrmeconomyOverView* view = OpenFromAction(&userItem);
+    StoreFavourites({m_doctorAdult});
+    TfrmeconomyOverView* view = OpenFromAction();
     ASSERT_NE(view, nullptr);
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrYes);
@@ -1558,6 +1597,52 @@ TEST_P(EcCashRegisterViewTest, AnItemsFunctionDecidesItsFeeOnTheLine)
         }
         delete m_frame.data();
     }
+}
+
+// "Adult" asks for its free fee and text and for one of its aids: after "Nurse" no article holds it, so
+// the chain steps back, and "Adult" goes with its aid and the text its function gave it.
+TEST_P(EcCashRegisterViewTest, SteppingBackDropsTheLastItemWithItsSubItemsAndFunctionResults)
+{
+    const int aids = AddItemType(m_clinic, QStringLiteral("Aids"), 1);
+    Exec(QStringLiteral("INSERT INTO ec_items (ec_module_id, ec_item_type_id, name, fee) VALUES (%1, %2, 'Splint', 100000)")
+             .arg(m_clinic)
+             .arg(aids));
+    Exec(QStringLiteral("UPDATE ec_items SET primary_function = 2, sub_ec_item_type_id = %1 WHERE name = 'Adult'").arg(aids));
+    TfrmeconomyOverView* view = OpenFromAction();
+    ASSERT_NE(view, nullptr);
+    QTreeWidget& items = view->ItemGrid();
+    ChooseItemNamed(items, QStringLiteral("Nurse"));
+    bool askedForAids = false;
+    test::OnNextModal<TFormFreeFeeAndText>([&askedForAids](TFormFreeFeeAndText& dialog) {
+        dialog.AmountEdit().SetRaw(120000);
+        dialog.TextEdit().setText(QStringLiteral("Evening"));
+        dialog.accept();
+        test::OnNextModal<TFormSubSelectItem>([&askedForAids](TFormSubSelectItem& dialog) {
+            askedForAids = true;
+            dialog.accept();
+        });
+    });
+    ChooseItemNamed(items, QStringLiteral("Adult"));
+    EXPECT_TRUE(askedForAids);
+    ASSERT_EQ(view->ArticleLists().ChosenItems.size(), 1);
+    EXPECT_EQ(view->ArticleLists().ChosenItems.first().Name, QStringLiteral("Nurse"));
+    EXPECT_EQ(items.headerItem()->text(0), QStringLiteral("Patient group")) << "the level after the item left";
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+
+    test::ScriptedDialogs dialogs;
+    dialogs.AnswerMessage(mrYes);
+    ChooseItemNamed(items, QStringLiteral("Child"));
+    ASSERT_NE(view->NewReceipt(), nullptr);
+    const TTrArticle& line = view->NewReceipt()->Line(0);
+    EXPECT_EQ(line.EcArticleID, m_nurseChild);
+    QStringList names;
+    for (const TSelectedItem& item : line.MainItems) {
+        names << item.Name;
+        EXPECT_TRUE(item.FuncData.isEmpty()) << item.Name.toStdString();
+    }
+    EXPECT_EQ(names, QStringList({"Nurse", "Child"}));
+    EXPECT_TRUE(line.SubItems.isEmpty()) << "the aid went with its item";
+    EXPECT_EQ(line.Fee, 800000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EcCashRegisterViewTest, ::testing::ValuesIn(test::AllBackends()),
@@ -2684,6 +2769,16 @@ protected:
         view->StructureArticleGrid().setCurrentItem(view->StructureArticleGrid().topLevelItem(0));
         return view;
     }
+    // The same with the article list "All": every combined article, by name.
+    TfrmeconomyOverView* OpenForMartaWithAll()
+    {
+        TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+        if (view) {
+            view->CategoryCombo().setCurrentIndex(view->CategoryCombo().findData(0));
+            view->ApplyCategory();
+        }
+        return view;
+    }
     // Lines stored without a receipt: their article and company.
     QStringList PendingLines()
     {
@@ -2697,10 +2792,8 @@ protected:
 
 TEST_P(StructureArticleTest, TypingSearchesTheCombinedArticlesByIdFromADigitOnElseByNameUntilEscape)
 {
-    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    TfrmeconomyOverView* view = OpenForMartaWithAll();
     ASSERT_NE(view, nullptr);
-    view->CategoryCombo().setCurrentIndex(view->CategoryCombo().findData(0));
-    view->ApplyCategory();
     QTreeWidget& grid = view->StructureArticleGrid();
     const auto type = [&grid](const QString& keys) {
         for (const QChar key : keys)
@@ -2720,6 +2813,53 @@ TEST_P(StructureArticleTest, TypingSearchesTheCombinedArticlesByIdFromADigitOnEl
     bool handled = false;
     view->HandleEscape(handled);
     EXPECT_EQ(Column(grid, 1), QStringList({"Home visit", "Visit at work"}));
+}
+
+TEST_P(StructureArticleTest, TheCombinedPreviewShowsEachPartWithItsItemsOnGreyPlus)
+{
+    TfrmeconomyOverView* view = OpenForMartaWithAll();
+    ASSERT_NE(view, nullptr);
+    QTreeWidget& grid = view->StructureArticleGrid();
+    TEcListPreview& preview = view->StructureArticlePreview();
+    EXPECT_FALSE(preview.IsOpen());
+    grid.setCurrentItem(grid.findItems(QStringLiteral("Visit at work"), Qt::MatchExactly, 1).value(0));
+    TypeOnKeypad(grid, Qt::Key_Plus, QStringLiteral("+"));
+    ASSERT_TRUE(preview.IsOpen());
+    EXPECT_FALSE(view->ArticlePreview().IsOpen()) << "each list its own preview";
+    const QStringList nurseChild = {QString::number(m_nurseChild), QStringLiteral("Nurse child")};
+    const QStringList doctorAdult = {QString::number(m_doctorAdult), QStringLiteral("Doctor adult")};
+    EXPECT_EQ(PreviewTable(preview), QList<QStringList>({nurseChild,
+                                                         {"Nurse", ">150.00"},
+                                                         {"Child", ">80.00"},
+                                                         doctorAdult,
+                                                         {"Doctor", ">200.00"},
+                                                         {"Adult", ">100.00"}}));
+    grid.setCurrentItem(grid.findItems(QStringLiteral("Home visit"), Qt::MatchExactly, 1).value(0));
+    EXPECT_EQ(PreviewTable(preview), QList<QStringList>({doctorAdult, {"Doctor", ">200.00"}, {"Adult", ">100.00"}}));
+    EXPECT_EQ(Column(grid, 1), QStringList({"Home visit", "Visit at work"})) << "the keys search nothing";
+    TypeOnKeypad(grid, Qt::Key_Minus, QStringLiteral("-"));
+    EXPECT_FALSE(preview.IsOpen());
+    EXPECT_EQ(view->NewReceipt(), nullptr);
+}
+
+TEST_P(StructureArticleTest, CombinedArticlesScreenshot)
+{
+    TfrmeconomyOverView* view = OpenForMarta(std::nullopt);
+    ASSERT_NE(view, nullptr);
+    view->resize(1000, 620);
+    view->show();
+    view->ArticlePages().setCurrentIndex(1);
+    QTreeWidget& grid = view->StructureArticleGrid();
+    grid.setCurrentItem(grid.topLevelItem(0));
+    TypeOnKeypad(grid, Qt::Key_Plus, QStringLiteral("+"));
+    QCoreApplication::processEvents();
+    const QImage image = view->grab().toImage();
+    if (const QByteArray path = qgetenv("QOR_COMBINED_ARTICLES_SCREENSHOT"); !path.isEmpty())
+        image.save(QString::fromLocal8Bit(path));
+    const QTextBrowser& preview = view->StructureArticlePreview().View();
+    ASSERT_TRUE(preview.isVisibleTo(view));
+    const QRect area(preview.mapTo(view, QPoint(0, 0)), preview.size());
+    EXPECT_GT(test::InkPixels(image, area.intersected(image.rect()), preview.palette().color(QPalette::Base)), 100);
 }
 
 TEST_P(StructureArticleTest, TheListsCombinedArticlesAddTheirPartsThePatientsFirst)
@@ -3326,8 +3466,8 @@ TEST_P(EcCashRegisterViewTest, ALinesDiagnosisIsAskedOnceForThePaymentOrForEachL
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetClinicSettings(QStringLiteral("<AddDiagnosisToArticle>%1</AddDiagnosisToArticle>").arg(c.mode));
-        TRegItem settings;
-        TfrmeconomyOverView* view = OpenFromAction(&settings);
+        ClinicUserSettings().SetDiagnoseList(QString());
+        TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);
         // Every diagnosis dialog shown is answered with the code J06 and its text.
         int asked = 0;
@@ -3355,12 +3495,8 @@ TEST_P(EcCashRegisterViewTest, ALinesDiagnosisIsAskedOnceForThePaymentOrForEachL
             EXPECT_EQ(view->NewReceipt()->Line(line).DiagnoseCode, c.mode > 0 ? QStringLiteral("J06") : QString());
             EXPECT_EQ(view->NewReceipt()->Line(line).DiagnoseName, c.mode > 0 ? QStringLiteral("Cold") : QString());
         }
-        // The diagnosis went to the user's short list, kept with the view's settings.
-        view->SaveUserSettings(settings);
-        bool create = false;
-        const TRegItem* list = settings.FindOrAdd(QStringLiteral("DiagnoseList"), create);
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(ShortListEntries(list->GetValueText()),
+        // The diagnosis went to the user's short list of the module at once.
+        EXPECT_EQ(ShortListEntries(ClinicUserSettings().DiagnoseList()),
                   c.mode > 0 ? QStringList({QStringLiteral("J06. Cold")}) : QStringList());
         delete m_frame.data();
     }
@@ -4492,12 +4628,8 @@ TEST_P(EcCashRegisterViewTest, AUnitsFilterValueOrAgreementLevelNarrowsTheArticl
                                      c.underAgreement ? QStringLiteral("(SELECT MIN(ec_contract_id) FROM ec_contracts)")
                                                       : QStringLiteral("NULL")));
         Exec(QStringLiteral("INSERT INTO ec_cash_register_units (ec_cash_reg_id, ec_unit_id) VALUES (%1, %2)").arg(m_desk1).arg(unit));
-        TRegItem userItem;
-        bool create = true;
-        TRegItem* stored = userItem.FindOrAdd(QStringLiteral("FavoriteArticleList"), create);
-        stored->SetDataType(TRegDataType::dtString);
-        stored->SetValue(QStringLiteral("%1,%2").arg(m_doctorAdult).arg(m_nurseChild));
-        TfrmeconomyOverView* view = OpenFromAction(&userItem);
+        StoreFavourites({m_doctorAdult, m_nurseChild});
+        TfrmeconomyOverView* view = OpenFromAction();
         ASSERT_NE(view, nullptr);
         ASSERT_EQ(m_closed, 0);
         view->EcUnitCombo().setCurrentIndex(view->EcUnitCombo().findText(QLatin1StringView(c.unit), Qt::MatchStartsWith));

@@ -1,5 +1,7 @@
 #include "EconomySessionTest.h"
 #include "EconomySettingsFrame.h"
+#include "RegItem.h"
+#include "SettingsPaths.h"
 #include "SqlQuery.h"
 
 #include <QCheckBox>
@@ -67,6 +69,33 @@ TEST_P(EconomySettingsTest, TheSettingsOfTheChosenModuleAreSavedAndReadBack)
     again->SelectModule(Control<QComboBox>(*again, "ComboBoxEcModule")->findData(m_clinic));
     EXPECT_FALSE(Control<QCheckBox>(*again, "CheckBoxIncSearch")->isChecked());
     EXPECT_EQ(Control<QComboBox>(*again, "ComboBoxPatientDialogue")->currentIndex(), 0);
+}
+
+TEST_P(EconomySettingsTest, TheListsOnceKeptForEveryModuleAreTakenOverOnceByEachModule)
+{
+    TRegItem& former = *ModuleSettingsFolder(m_tree, TModuleID::miEconomy);
+    const auto keep = [&former](const QString& key, const QString& value) {
+        bool create = true;
+        TRegItem* item = former.FindOrAdd(key, create);
+        item->SetDataType(TRegDataType::dtString);
+        item->SetValue(value);
+    };
+    keep(QStringLiteral("FavoriteArticleList"), QStringLiteral("12, 7,x,"));
+    keep(QStringLiteral("DiagnoseList"), QStringLiteral("J06.Cold\r\n"));
+
+    TZVEconomySettings clinic(m_tree, m_clinic);
+    EXPECT_EQ(clinic.FavoriteArticleList(), QList<int>({12, 7}));
+    EXPECT_EQ(clinic.ReadString(QStringLiteral("FavoriteArticleList"), QString()), QStringLiteral("12;7"));
+    EXPECT_EQ(clinic.DiagnoseList(), QStringLiteral("J06.Cold\r\n"));
+    clinic.SetFavoriteArticleList({});
+    clinic.SetDiagnoseList(QStringLiteral("R51.Headache\r\n"));
+
+    const TZVEconomySettings clinicAgain(m_tree, m_clinic);
+    EXPECT_TRUE(clinicAgain.FavoriteArticleList().isEmpty()) << "taken over once: the user's own list stands";
+    EXPECT_EQ(clinicAgain.DiagnoseList(), QStringLiteral("R51.Headache\r\n"));
+    const TZVEconomySettings dental(m_tree, m_dental);
+    EXPECT_EQ(dental.FavoriteArticleList(), QList<int>({12, 7})) << "the user's other modules keep theirs";
+    EXPECT_EQ(dental.DiagnoseList(), QStringLiteral("J06.Cold\r\n"));
 }
 
 TEST_P(EconomySettingsTest, ConfigureModeIsOfferedByTheAdministratorLevelTheModuleAsksFor)
