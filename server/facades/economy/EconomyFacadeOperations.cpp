@@ -10,6 +10,7 @@
 #include "EconomyRegistrationReads.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
+#include "EconomyStoredCodes.h"
 #include "EconomySummations.h"
 
 namespace qor {
@@ -108,6 +109,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyAdminOperations(dispatcher);
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomyClaimVersionOperations(dispatcher);
+    StoredCodes::RegisterOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     RegisterEconomySummationOperations(dispatcher);
     RegisterEconomyItemStatisticsOperations(dispatcher);
