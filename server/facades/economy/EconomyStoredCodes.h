@@ -3,6 +3,8 @@
 #include "FacadeOp.h"
 #include "Migrations.h"
 
+#include <QVariant>
+
 namespace qor {
 
 class CallContext;
@@ -50,5 +52,8 @@ Migration CodeValueMigration();
 void RegisterOperations(Dispatcher& dispatcher);
 
 } // namespace StoredCodes
+
+// The demo economy unit's code value and the code values of the demo payments stored before it.
+void AddStoredCodeDemoData(Database& database, const QVariant& module, const QVariant& ecUnit);
 
 } // namespace qor
