@@ -18,4 +18,9 @@ QList<FieldDef> StoredCodeFields()
             Text(kCodeValue, kValueSize)};
 }
 
+QList<FieldDef> ItemCodeFields()
+{
+    return {Integer(kEcItemID), Integer(kCodeSysID), Text(kCodeValue, kValueSize)};
+}
+
 } // namespace qor::EcStoredCodeFacade

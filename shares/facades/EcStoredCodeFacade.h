@@ -15,6 +15,7 @@ inline const QString kInformationLevel = QStringLiteral("InformationLevel");
 inline const QString kCodeSysID = QStringLiteral("CodeSysID");
 inline const QString kCodeSysName = QStringLiteral("CodeSysName");
 inline const QString kCodeValue = QStringLiteral("CodeValue");
+inline const QString kEcItemID = QStringLiteral("EcItemID");
 } // namespace Fields
 
 // What a stored code value belongs to (InformationLevel).
@@ -37,6 +38,13 @@ inline constexpr FacadeOp<FacadeDataSet(int trArticleId)> GetTrArticleCodeValues
 inline constexpr FacadeOp<FacadeDataSet(int trArticleId, int ecItemId)> GetTrArticleItemCodeValues{
     kCoClass, "GetTrArticleItemCodeValues", Read};
 
-inline constexpr FacadeOperationInfo kOperations[] = {GetTrArticleCodeValues, GetTrArticleItemCodeValues};
+// EcItemID, CodeSysID, CodeValue: the code values of the module's items, one item's rows together
+// by EcItemID, that the cash register view hands to the new lines (sent with their items as
+// ItemCodes); 1101 unless the caller uses the module.
+QList<FieldDef> ItemCodeFields();
+inline constexpr FacadeOp<FacadeDataSet(int ecModuleId)> GetEcItemCodes{kCoClass, "GetEcItemCodes", Read};
+
+inline constexpr FacadeOperationInfo kOperations[] = {GetTrArticleCodeValues, GetTrArticleItemCodeValues,
+                                                      GetEcItemCodes};
 
 } // namespace qor::EcStoredCodeFacade

@@ -114,6 +114,17 @@ FacadeDataSet ItemCodes(CallContext& context, int trArticleId, int ecItemId)
     return ExecToDataSet(query, StoredCodeFields());
 }
 
+FacadeDataSet ModuleItemCodes(CallContext& context, int ecModuleId)
+{
+    EconomyRights::RequireEcModuleUser(context, ecModuleId);
+    SqlQuery query(context.Db(),
+                   QStringLiteral("SELECT c.ec_item_id AS EcItemID, c.code_sys_id AS CodeSysID, c.code_value AS "
+                                  "CodeValue FROM ec_item_codes c JOIN ec_items i ON i.ec_item_id = c.ec_item_id WHERE "
+                                  "i.ec_module_id = :module ORDER BY c.ec_item_id, c.code_value_id"));
+    query.Bind(QStringLiteral("module"), ecModuleId);
+    return ExecToDataSet(query, ItemCodeFields());
+}
+
 } // namespace
 
 namespace StoredCodes {
@@ -187,6 +198,7 @@ void RegisterOperations(Dispatcher& dispatcher)
 {
     dispatcher.Register(GetTrArticleCodeValues, LineCodes);
     dispatcher.Register(GetTrArticleItemCodeValues, ItemCodes);
+    dispatcher.Register(GetEcItemCodes, ModuleItemCodes);
 }
 
 } // namespace StoredCodes

@@ -48,7 +48,7 @@ void StoreLineCodes(Database& database, const CodeRuleFlags& flags, int trArticl
                     const LineObjects& objects);
 
 Migration CodeValueMigration();
-// GetTrArticleCodeValues, GetTrArticleItemCodeValues.
+// GetTrArticleCodeValues, GetTrArticleItemCodeValues, GetEcItemCodes.
 void RegisterOperations(Dispatcher& dispatcher);
 
 } // namespace StoredCodes

@@ -13,6 +13,7 @@ namespace {
 using namespace EcClientFacade;
 using namespace EcClientFacade::Fields;
 using EcStoredCodeFacade::GetTrArticleCodeValues;
+using EcStoredCodeFacade::GetEcItemCodes;
 using EcStoredCodeFacade::GetTrArticleItemCodeValues;
 
 // The Clinic's code system "Kombika" and a value of it for each object a receipt's line names;
@@ -238,6 +239,20 @@ TEST_P(StoredCodeValuesTest, OnlyTheUsersOfTheReceiptsCashRegisterReadItsCodes)
               kNotUnitMember);
     EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetTrArticleCodeValues, line + 1000); }),
               kArticleLineNotFoundCode);
+}
+
+TEST_P(StoredCodeValuesTest, TheModulesItemCodeValuesAreListedTogetherByItemForItsUsersOnly)
+{
+    const int sample = AddItem(m_clinic, QStringLiteral("Sample"));
+    AddValue(QStringLiteral("ec_item_codes (ec_item_id"), sample, QStringLiteral("PROV"));
+    AddValue(QStringLiteral("ec_item_codes (ec_item_id"), m_visit, QStringLiteral("BESOK"));
+    const int dental = AddEcModule(QStringLiteral("Dental"));
+    AddValue(QStringLiteral("ec_item_codes (ec_item_id"), AddItem(dental, QStringLiteral("Filling")), QStringLiteral("FYLL"));
+
+    const FacadeDataSet codes = FacadeProxy::Call(Anna(), GetEcItemCodes, m_clinic);
+    EXPECT_EQ(Column(*codes, QStringLiteral("EcItemID")), QStringList({QString::number(m_visit), QString::number(sample)}));
+    EXPECT_EQ(Column(*codes, QStringLiteral("CodeValue")), QStringList({"BESOK", "PROV"}));
+    EXPECT_EQ(test::FacadeErrorCodeOf([&] { FacadeProxy::Call(Anna(), GetEcItemCodes, dental); }), kNotEcModuleUserCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoredCodeValuesTest, ::testing::ValuesIn(test::AllBackends()),
