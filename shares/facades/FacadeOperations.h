@@ -103,6 +103,7 @@
 #include "InPatientFacade.h"
 #include "EcAdminFacade.h"
 #include "EcClaimFacade.h"
+#include "EcStoredCodeFacade.h"
 #include "EcSessionHistoryFacade.h"
 #include "EcSummationFacade.h"
 #include "EcItemStatisticsFacade.h"
@@ -277,6 +278,7 @@ inline QList<FacadeOperationInfo> AllFacadeOperations()
     add(EcClientFacade::kOperations);
     add(EcAdminFacade::kOperations);
     add(EcClaimFacade::kOperations);
+    add(EcStoredCodeFacade::kOperations);
     add(EcSessionHistoryFacade::kOperations);
     add(EcSummationFacade::kOperations);
     add(EcItemStatisticsFacade::kOperations);

@@ -20,6 +20,7 @@
 #include "EcHotKeys.h"
 #include "EcItemFunctionDialogs.h"
 #include "EcRegistrationFacade.h"
+#include "EcStoredCodeFacade.h"
 #include "EcStructureArticleDefinition.h"
 #include "EcOtherPayingParty.h"
 #include "EcPatientPanel.h"
@@ -721,6 +722,8 @@ bool TfrmeconomyOverView::LoadReferenceData()
         return false;
     if (!LoadArticleData())
         return false;
+    // Loaded once: the lines being made keep it while the article data is reloaded.
+    m_itemCodes = FacadeProxy::Call(facade, EcStoredCodeFacade::GetEcItemCodes, int(m_session->EcModuleID));
     m_paymentTypes = FacadeProxy::Call(facade, GetEcPaymentTypes, int(m_session->EcModuleID), -1);
     if (m_paymentTypes->IsEmpty())
         return ConfigurationEmpty(CashRegisterCaption(), QStringLiteral("ADOEcPaymentType"));
@@ -1379,6 +1382,7 @@ int TfrmeconomyOverView::AddNewReceiptLine(DataSet& article, const TArrSelectedI
     line.EcArticleCode = article.FieldByName(kEcArticleCode).AsString();
     line.Account = article.FieldByName(kAccount).AsString();
     line.SetItems(items, m_itemFunctions->SubItems);
+    line.ItemCodeSource = m_itemCodes.get();
     line.EcUnitID = GetEcUnitID();
     line.EcUnitName = GetEcUnitText();
     line.OwnedBy = GetLiableUserID();

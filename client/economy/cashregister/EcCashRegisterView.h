@@ -650,6 +650,7 @@ private:
     FacadeDataSet m_categoryArticles;
     FacadeDataSet m_paymentTypes;
     FacadeDataSet m_items;
+    FacadeDataSet m_itemCodes; // the module's item code values, handed to every new line
     FacadeDataSet m_agreements;
     FacadeDataSet m_priceLevels;
     QList<TEcUnitComboListObejct> m_ecUnitObjects;

@@ -4,12 +4,14 @@
 #include "DataSetField.h"
 #include "DialogButtons.h"
 #include "EcClientFacade.h"
+#include "EcStoredCodeFacade.h"
 #include "EconomyFunctions.h"
 #include "FacadeProxy.h"
 #include "MessageDialogs.h"
 #include "PartyServices.h"
 #include "Receipt.h"
 #include "Refund.h"
+#include "ShowCodeSys.h"
 #include "UserCache.h"
 
 #include <QDialogButtonBox>
@@ -126,10 +128,17 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     copy->setObjectName(QStringLiteral("ButtonCopy"));
     m_more = buttons->addButton(tr("&More >> "), QDialogButtonBox::ActionRole);
     m_more->setObjectName(QStringLiteral("ButtonMore"));
+    m_showArticleCode = buttons->addButton(tr("Show &article code"), QDialogButtonBox::ActionRole);
+    m_showArticleCode->setObjectName(QStringLiteral("ButtonShowArticleCode"));
+    m_showItemCode = buttons->addButton(tr("Show &item code"), QDialogButtonBox::ActionRole);
+    m_showItemCode->setObjectName(QStringLiteral("ButtonShowItemCode"));
     auto* close = buttons->addButton(tr("Close"), QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("ButtonClose"));
     close->setDefault(true);
     auto* help = buttons->addButton(QDialogButtonBox::Help);
+    // The button box shows every button it lays out; the code buttons open with "More".
+    m_showArticleCode->hide();
+    m_showItemCode->hide();
     connect(help, &QPushButton::clicked, this, &TZVStoredPosForm::ShowHelp);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(copy, &QPushButton::clicked, this, [this] {
@@ -144,6 +153,8 @@ TFormShowReceipt::TFormShowReceipt(IFrameDataServices& frameData, std::unique_pt
     connect(m_cancel, &QPushButton::clicked, this,
             [this] { Undo(Hooks.onCancel, tr("Cancelled"), tr("Payment cancellation complete")); });
     connect(m_more, &QPushButton::clicked, this, &TFormShowReceipt::ToggleMore);
+    connect(m_showArticleCode, &QPushButton::clicked, this, &TFormShowReceipt::ShowArticleCodes);
+    connect(m_showItemCode, &QPushButton::clicked, this, &TFormShowReceipt::ShowItemCodes);
     main->addWidget(buttons);
 
     m_morePanel = new QWidget(this);
@@ -316,8 +327,7 @@ void TFormShowReceipt::ShowArticleDetails()
     m_items->clear();
     m_patientName->clear();
     m_patientCode->clear();
-    const TTrArticle* line = m_receipt->FindArticle(
-        m_articles->currentItem() ? m_articles->currentItem()->data(0, Qt::UserRole).toInt() : 0);
+    const TTrArticle* line = CurrentLine();
     m_viewClaim->setEnabled(line && line->TrArticleClaimID > 0 && Hooks.onViewClaim);
     if (!line) {
         m_patientGroup->hide();
@@ -325,9 +335,11 @@ void TFormShowReceipt::ShowArticleDetails()
     }
     if (DataSet* items = line->StoredItems.get())
         for (items->First(); !items->Eof(); items->Next())
-            new QTreeWidgetItem(m_items, {items->FieldByName(kName).AsString(),
-                                          EcAmountText(items->FieldByName(kSubFee).AsCurrencyRaw()),
-                                          EcAmountText(items->FieldByName(kSubComp).AsCurrencyRaw())});
+            (new QTreeWidgetItem(m_items, {items->FieldByName(kName).AsString(),
+                                           EcAmountText(items->FieldByName(kSubFee).AsCurrencyRaw()),
+                                           EcAmountText(items->FieldByName(kSubComp).AsCurrencyRaw())}))
+                ->setData(0, Qt::UserRole, items->FieldByName(kEcItemID).AsInteger());
+    m_items->setCurrentItem(m_items->topLevelItem(0));
     const FacadeSession facade = m_frameData.Facade();
     UserCache users(facade);
     m_careProvider->setText(users.ByDataID(line->OwnedBy).Name());
@@ -352,6 +364,39 @@ void TFormShowReceipt::ToggleMore()
     const bool open = m_morePanel->isHidden();
     m_morePanel->setVisible(open);
     m_more->setText(open ? tr("Less <<") : tr("More >>"));
+    m_showArticleCode->setVisible(open);
+    m_showItemCode->setVisible(open);
+}
+
+const TTrArticle* TFormShowReceipt::CurrentLine() const
+{
+    return m_receipt->FindArticle(m_articles->currentItem() ? m_articles->currentItem()->data(0, Qt::UserRole).toInt()
+                                                            : 0);
+}
+
+void TFormShowReceipt::ShowArticleCodes()
+{
+    const TTrArticle* line = CurrentLine();
+    if (!line)
+        return;
+    TFormShowCodeSys codes(this);
+    codes.setWindowTitle(tr("Codesystem for article") + QLatin1Char(' ') + line->ArticleName);
+    codes.FillArticleCodes(
+        FacadeProxy::Call(m_frameData.Facade(), EcStoredCodeFacade::GetTrArticleCodeValues, line->TrArticleID));
+    codes.exec();
+}
+
+void TFormShowReceipt::ShowItemCodes()
+{
+    const TTrArticle* line = CurrentLine();
+    const QTreeWidgetItem* item = m_items->currentItem();
+    if (!line || !item)
+        return;
+    TFormShowCodeSys codes(this);
+    codes.setWindowTitle(tr("Code system for item") + QLatin1Char(' ') + item->text(0));
+    codes.FillItemCodes(FacadeProxy::Call(m_frameData.Facade(), EcStoredCodeFacade::GetTrArticleItemCodeValues,
+                                          line->TrArticleID, item->data(0, Qt::UserRole).toInt()));
+    codes.exec();
 }
 
 void TFormShowReceipt::Undo(const std::function<bool(const TTrMain&)>& hook, const QString& state, const QString& done)

@@ -14,6 +14,7 @@ class QTreeWidget;
 
 namespace qor {
 
+class TTrArticle;
 class TTrMain;
 
 // "Previous registration": a stored receipt or refund with its paying party, state, totals and
@@ -47,6 +48,10 @@ private:
     void ShowPayment();
     void ShowPayer();
     void ShowArticleDetails();
+    const TTrArticle* CurrentLine() const;
+    // "Show article code" and "Show item code": the code values of the current line or item.
+    void ShowArticleCodes();
+    void ShowItemCodes();
     void Undo(const std::function<bool(const TTrMain&)>& hook, const QString& state, const QString& done);
 
     IFrameDataServices& m_frameData;
@@ -72,6 +77,8 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_refund = nullptr;
     QPushButton* m_more = nullptr;
+    QPushButton* m_showArticleCode = nullptr;
+    QPushButton* m_showItemCode = nullptr;
     QPushButton* m_viewClaim = nullptr;
     QWidget* m_morePanel = nullptr;
     QLabel* m_visitDate = nullptr;

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EconomyStore.h"
+#include "EconomyStoredCodes.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Session.h"
@@ -138,6 +139,7 @@ FacadeDataSet LineDetails(CallContext& context, int trArticleId, const QString& 
 QHash<int, int> ArticleLines::Insert(CallContext& context, DataSet& articles, const QVariant& trMainId, int ecModuleId)
 {
     QHash<int, int> stored;
+    const StoredCodes::CodeRuleFlags codeRules = StoredCodes::FlagsOf(context.Db(), ecModuleId);
     for (articles.First(); !articles.Eof(); articles.Next()) {
         SqlQuery insert(context.Db(),
                         QStringLiteral("INSERT INTO tr_articles (tr_main_id, ec_article_id, sub_fee, sub_comp, sub_tax, "
@@ -170,7 +172,12 @@ QHash<int, int> ArticleLines::Insert(CallContext& context, DataSet& articles, co
             .Bind(QStringLiteral("diagnose"), diagnosis ? QVariant(articles.FieldByName(kDiagnoseCode).AsString()) : QVariant())
             .Bind(QStringLiteral("diagnoseName"),
                   diagnosis ? QVariant(articles.FieldByName(kDiagnoseName).AsString()) : QVariant());
-        stored.insert(articles.FieldByName(kTrArticleID).AsInteger(), insert.ExecScalar().toInt());
+        const int trArticleId = insert.ExecScalar().toInt();
+        StoredCodes::StoreLineCodes(context.Db(), codeRules, trArticleId, ecModuleId,
+                                    {articles.FieldByName(kOwnedBy).AsInteger(), articles.FieldByName(kEcUnitID).AsInteger(),
+                                     articles.FieldByName(kEcArticleID).AsInteger(),
+                                     articles.FieldByName(kUnitID).AsInteger()});
+        stored.insert(articles.FieldByName(kTrArticleID).AsInteger(), trArticleId);
     }
     return stored;
 }

@@ -48,6 +48,13 @@ const QStringList kClaimBasisTables = {
                    "PRIMARY KEY (ec_module_id, plugin_report_id))"),
 };
 
+// The reimbursement a claim asks for on line a under claim (or version) alias %1: the line's
+// compensation when it is net, else the compensation less the patient's fee.
+QString ClaimedCompOf(const QString& claim)
+{
+    return QStringLiteral("CASE WHEN %1.net_compensation THEN a.sub_comp ELSE a.sub_comp - a.sub_fee END").arg(claim);
+}
+
 const QString kSelectClaims = QStringLiteral(
     "SELECT c.tr_article_claim_id AS TrArticleClaimID, c.version AS Version, "
     "CASE WHEN (o.cancel_refund_status & %1) <> 0 THEN 1 ELSE 0 END AS Cancelled, c.preliminary AS Preliminary, "
@@ -55,7 +62,7 @@ const QString kSelectClaims = QStringLiteral(
     "COALESCE(a.ec_unit_id, 0) AS EcUnitID, COALESCE(a.ec_unit_name, '') AS EcUnitName, a.ec_article_id AS EcArticleID, "
     "COALESCE(a.ec_article_code, '') AS EcArticleCode, COALESCE(a.article_name, '') AS ArticleName, "
     "c.reimbursement_level AS ReimbursementLevel, c.ackumulate AS Ackumulate, a.sub_comp AS SubComp, "
-    "a.sub_fee AS SubFee, CASE WHEN c.net_compensation THEN a.sub_comp - a.sub_fee ELSE a.sub_comp END AS ClaimedComp, "
+    "a.sub_fee AS SubFee, %2 AS ClaimedComp, "
     "COALESCE((SELECT SUM(i.units) FROM tr_article_items i WHERE i.tr_article_id = a.tr_article_id), 0) AS SubUnits, "
     "c.net_compensation AS NetCompensation, m.tr_date AS TrDate, m.number AS Number, "
     "COALESCE(a.patient_id, 0) AS PatientID, COALESCE(p.name, '') AS PatientName, "
@@ -64,7 +71,8 @@ const QString kSelectClaims = QStringLiteral(
     "FROM tr_article_claims c JOIN tr_articles a ON a.tr_article_id = COALESCE(c.current_tr_article_id, "
     "c.tr_article_id) JOIN tr_articles o ON o.tr_article_id = c.tr_article_id "
     "JOIN tr_mains m ON m.tr_main_id = o.tr_main_id LEFT JOIN patients p ON p.patient_id = a.patient_id ")
-                                    .arg(kCancelledLine);
+                                    .arg(kCancelledLine)
+                                    .arg(ClaimedCompOf(QStringLiteral("c")));
 const QString kClaimOrder = QStringLiteral(" ORDER BY m.tr_date, c.tr_article_claim_id");
 
 // The claims of an agreement in no basis, paid before :until.
@@ -308,10 +316,10 @@ FacadeDataSet ClaimVersion(CallContext& context, int trArticleClaimId, int versi
                                   "v.confirmed AS confirmed, COALESCE(a.article_name, '') AS ArticleName, "
                                   "COALESCE(a.ec_article_code, '') AS EcArticleCode, a.ec_article_id AS EcArticleid, "
                                   "a.sub_comp AS SubComp, COALESCE((SELECT SUM(i.units) FROM tr_article_items i WHERE "
-                                  "i.tr_article_id = a.tr_article_id), 0) AS SubUnits, CASE WHEN v.net_compensation "
-                                  "THEN a.sub_comp - a.sub_fee ELSE a.sub_comp END AS ClaimedComp, a.sub_fee AS SubFee, "
+                                  "i.tr_article_id = a.tr_article_id), 0) AS SubUnits, %1 AS ClaimedComp, a.sub_fee AS SubFee, "
                                   "v.reimbursement_level AS ReimbursementLevel, COALESCE(a.ec_unit_id, 0) AS EcUnitID, "
-                                  "v.version AS Version FROM ") +
+                                  "v.version AS Version FROM ")
+                               .arg(ClaimedCompOf(QStringLiteral("v"))) +
                        kEveryClaimVersion +
                        QStringLiteral(" v JOIN tr_article_claims c ON c.tr_article_claim_id = v.tr_article_claim_id "
                                       "JOIN tr_articles a ON a.tr_article_id = v.tr_article_id WHERE "

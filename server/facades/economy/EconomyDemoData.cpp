@@ -5,6 +5,7 @@
 #include "EconomyCodeSystems.h"
 #include "EconomyDemoSteps.h"
 #include "EconomyStore.h"
+#include "EconomyStoredCodes.h"
 #include "EconomyUpdateTags.h"
 
 #include <QDateTime>
@@ -448,6 +449,7 @@ void AddEconomyDemoData(Database& database)
     AddClaimDemoData(database, writer, module);
     AddDemoReportDefinitions(writer, module);
     AddEconomyAdminDemoData(database, module, cashRegister);
+    AddStoredCodeDemoData(database, module, ecUnit);
     AddDemoSummation(writer, module, cashRegister, user, opened.date());
     AddFeeCalculationDemoModule(writer, unit, user);
     AddPrivateCareDemoModule(writer, unit, user);

@@ -11,6 +11,7 @@
 #include "EconomyRegistrationReads.h"
 #include "EconomySessionHistory.h"
 #include "EconomyStore.h"
+#include "EconomyStoredCodes.h"
 #include "EconomySummations.h"
 
 namespace qor {
@@ -110,6 +111,7 @@ void RegisterEconomyFacade(Dispatcher& dispatcher)
     RegisterEconomyClaimOperations(dispatcher);
     RegisterEconomyClaimVersionOperations(dispatcher);
     RegisterEconomyClaimDiagnosisOperations(dispatcher);
+    StoredCodes::RegisterOperations(dispatcher);
     RegisterEconomySessionHistoryOperations(dispatcher);
     RegisterEconomySummationOperations(dispatcher);
     RegisterEconomyItemStatisticsOperations(dispatcher);

@@ -1,5 +1,6 @@
 #include "CallContext.h"
 #include "EconomyStore.h"
+#include "EconomyStoredCodes.h"
 #include "QueryToDataSet.h"
 #include "Rights.h"
 #include "Session.h"
@@ -36,13 +37,7 @@ FacadeDataSet EconomyModules::CommonSettings(CallContext& context, int ecModuleI
 FacadeDataSet EconomyModules::CodeRules(CallContext& context, int ecModuleId)
 {
     EconomyRights::RequireEcModuleUser(context, ecModuleId);
-    SqlQuery query(context.Db(),
-                   QStringLiteral("SELECT ec_cash_reg_code AS EcCashRegCode, ec_payment_type_code AS EcPaymentTypeCode, "
-                                  "ec_article_code AS EcArticleCode, ec_owner_code AS EcOwnerCode, "
-                                  "ec_unit_code AS EcUnitCode, ec_qor_unit_code AS EcQorUnitCode "
-                                  "FROM ec_module_code_rules WHERE ec_module_id = :module ORDER BY code_rule_id"));
-    query.Bind(QStringLiteral("module"), ecModuleId);
-    return ExecToDataSet(query, CodeRuleFields());
+    return StoredCodes::ModuleCodeRules(context.Db(), ecModuleId);
 }
 
 FacadeDataSet EconomyModules::Modules(CallContext& context)

@@ -8,6 +8,7 @@
 #include "EconomyProfiles.h"
 #include "EconomyFileExports.h"
 #include "EconomyStore.h"
+#include "EconomyStoredCodes.h"
 #include "EconomySummations.h"
 #include "EconomyUpdateTags.h"
 
@@ -174,7 +175,8 @@ QList<Migration> EconomyMigrations()
             EconomyDeletedPendingArticleMigration(),
             EconomyFileExportMigration(),
             EconomyUpdateTagMigration(),
-            EconomyClaimVersionMigration()};
+            EconomyClaimVersionMigration(),
+            StoredCodes::CodeValueMigration()};
 }
 
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "EconomyStore.h"
+#include "EconomyStoredCodes.h"
 #include "FacadeError.h"
 #include "QueryToDataSet.h"
 #include "Session.h"
@@ -202,6 +203,9 @@ int Transactions::Save(CallContext& context, DataSet& main, DataSet& articles, D
     if (IsInvoice(main))
         InsertInvoiceEvent(context, trMainId, total.fee);
     PendingArticles::TakeInto(context, trMainId, pendingTrArticleIds);
+    StoredCodes::StoreReceiptCodes(context.Db(), StoredCodes::FlagsOf(context.Db(), ecModuleId), trMainId,
+                                   main.FieldByName(kEcCashRegID).AsInteger(),
+                                   main.FieldByName(kEcPaymentTypeID).AsInteger());
     const QHash<int, int> lines = ArticleLines::Insert(context, articles, trMainId, ecModuleId);
     ArticleLines::InsertItems(context, items, lines);
     ArticleLines::InsertDetails(context, details, lines, ecModuleId, pendingTrArticleIds);

@@ -1780,6 +1780,21 @@ TEST_P(CashRegisterPaymentTest, ACardPaymentIsStoredWholeNumberedShownAndPrinted
     EXPECT_EQ(view->NewReceiptGrid().topLevelItemCount(), 0);
 }
 
+TEST_P(CashRegisterPaymentTest, TheItemsCodeValuesAreStoredWithTheLinesThatHoldThem)
+{
+    Exec(QStringLiteral("INSERT INTO ec_item_codes (ec_item_id, code_sys_id, code_value) SELECT ec_item_id, 7, 'D-' || "
+                        "name FROM ec_items WHERE name IN ('Doctor', 'Child')"));
+    TfrmeconomyOverView* view = OpenWithTwoLines();
+    ASSERT_NE(view, nullptr);
+    AnswerPaymentDialog(QStringLiteral("Card"), QStringLiteral("btnRegister"));
+    view->findChild<QPushButton*>(QStringLiteral("ButtonRegister"))->click();
+
+    ASSERT_EQ(StoredReceipts(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("SELECT a.article_name, c.code_sys_id, c.code_value FROM tr_article_item_codes c JOIN "
+                                  "tr_articles a ON a.tr_article_id = c.tr_article_id ORDER BY a.tr_article_id")),
+              QStringList({"Doctor adult|7|D-Doctor", "Nurse child|7|D-Child"}));
+}
+
 TEST_P(CashRegisterPaymentTest, APaymentTypeTheLinesItemsNameIsConfirmedInsteadOfChosen)
 {
     Exec(QStringLiteral("UPDATE ec_payment_types SET tag = 'CARD' WHERE name = 'Card'"));

@@ -177,7 +177,8 @@ TEST_P(EcClaimEditModeTest, TheClaimListsCommandOpensTheViewOnTheClaimWithOnlyWh
     EXPECT_EQ(view->OriginalClaimView().toPlainText(),
               QStringList({QStringLiteral("Original claim"), QString(), QStringLiteral("Article no: 101"),
                            QStringLiteral("Article: Doctor adult"),
-                           QStringLiteral("Claimed amount: ") + EcAmountText(50'0000),
+                           // The compensation less the fee: the claim is not net.
+                           QStringLiteral("Claimed amount: ") + EcAmountText(-250'0000),
                            QStringLiteral("Fee: ") + EcAmountText(300'0000),
                            QStringLiteral("Resp. care provider: ") + m_sessionData.GetUserByDataID(m_annaDataId).Name(),
                            QStringLiteral("Specialty: Lab")})

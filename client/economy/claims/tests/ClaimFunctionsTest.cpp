@@ -133,7 +133,7 @@ void FillClaims(DataSet& claims, const QList<Claim>& rows)
         set("Ackumulate", claim.ackumulate);
         claims.FieldByName(QStringLiteral("SubComp")).SetAsCurrencyRaw(claim.comp);
         claims.FieldByName(QStringLiteral("SubFee")).SetAsCurrencyRaw(claim.fee);
-        claims.FieldByName(QStringLiteral("ClaimedComp")).SetAsCurrencyRaw(claim.comp - claim.fee);
+        claims.FieldByName(QStringLiteral("ClaimedComp")).SetAsCurrencyRaw(claim.net ? claim.comp : claim.comp - claim.fee);
         set("SubUnits", claim.units);
         set("Created", claim.created);
         set("ArticleDate", claim.created.addDays(-1));
@@ -183,9 +183,9 @@ TEST(ClaimFunctionsTest, TheSummaryAddsEachClaimByItsKind)
         double units;
         int lastDay;
     } cases[] = {
-        // A net claim claims the reimbursement less the fee, any other the whole reimbursement.
-        {"cancelled apart", true, 700 * kCrown, 300 * kCrown, (500 + 300 + 120) * kCrown, 3, 1, 1, 3.0, 20},
-        {"cancelled like any other", false, 1'700 * kCrown, 300 * kCrown, (500 + 300 + 120 + 1'000) * kCrown, 4, 2, 0,
+        // A net claim claims the whole reimbursement, any other the reimbursement less the fee.
+        {"cancelled apart", true, 700 * kCrown, 300 * kCrown, (400 + 250 + 200) * kCrown, 3, 1, 1, 3.0, 20},
+        {"cancelled like any other", false, 1'700 * kCrown, 300 * kCrown, (400 + 250 + 200 + 999) * kCrown, 4, 2, 0,
          5.0, 25},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "ModalDialogs.h"
 #include "ReceiptFixture.h"
 #include "Refund.h"
+#include "ShowCodeSys.h"
 #include "ShowReceipt.h"
 #include "ShowTransaction.h"
 #include "ViewCancellation.h"
@@ -169,6 +170,75 @@ TEST_P(ShowTransactionTest, ARefundOrCancellationDoneFromTheDialogMarksItChanged
     }
     ASSERT_EQ(m_dialogs.Calls().size(), 1u);
     EXPECT_EQ(m_dialogs.Calls()[0].text, QStringLiteral("Payment refunding is complete"));
+}
+
+// The module's code system asks for the cash register's and the article's code values; the
+// doctor's item was registered with one of its own.
+TEST_P(ShowTransactionTest, TheCodesOfTheCurrentLineAndItemAreShownWhatTheyBelongTo)
+{
+    const int kombika = SqlQuery(Db(), QStringLiteral("INSERT INTO terms (term_name) VALUES ('Kombika') RETURNING term_id"))
+                            .ExecScalar()
+                            .toInt();
+    const auto exec = [this, kombika](const QString& statement, int objectId, const QString& value) {
+        SqlQuery(Db(), statement)
+            .Bind(QStringLiteral("module"), m_clinic)
+            .Bind(QStringLiteral("object"), objectId)
+            .Bind(QStringLiteral("term"), kombika)
+            .Bind(QStringLiteral("value"), value)
+            .Exec();
+    };
+    exec(QStringLiteral("INSERT INTO ec_module_code_systems (ec_module_id, term_id, ec_cash_reg_code, ec_article_code) "
+                        "VALUES (:module, :term, 'M', 'O')"),
+         0, QString());
+    exec(QStringLiteral("INSERT INTO ec_cash_register_codes (ec_cash_reg_id, code_sys_id, code_value) VALUES (:object, "
+                        ":term, :value)"),
+         m_desk1, QStringLiteral("KASSA1"));
+    const auto lines = Visit({{QDate(2026, 11, 5), 100'0000}});
+    const int article = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_articles (ec_module_id, code, name) VALUES "
+                                                      "(:module, 'L1', 'Consultation') RETURNING ec_article_id"))
+                            .Bind(QStringLiteral("module"), m_clinic)
+                            .ExecScalar()
+                            .toInt();
+    exec(QStringLiteral("INSERT INTO ec_article_codes (ec_article_id, code_sys_id, code_value) VALUES (:object, :term, "
+                        ":value)"),
+         article, QStringLiteral("L1-K"));
+    DataSet itemCodes;
+    for (const FieldDef& def : TransactionItemCodeFields())
+        itemCodes.AddFieldDef(def);
+    itemCodes.Append();
+    itemCodes.FieldByName(kEcItemID).SetValue(m_visit);
+    itemCodes.FieldByName(kCodeSysID).SetValue(kombika);
+    itemCodes.FieldByName(kCodeValue).SetAsString(QStringLiteral("BESOK"));
+    itemCodes.Post();
+    TTrArticle& line = lines->Line(0);
+    line.EcArticleID = article;
+    line.ItemCodeSource = &itemCodes;
+    TTrMain receipt(*m_session, Paid(3, -1), lines.get(), &m_party);
+    const auto dialog = ShownReceipt(receipt.Save(0));
+
+    EXPECT_TRUE(Child<QPushButton>(*dialog, "ButtonShowArticleCode")->isHidden()) << "until More is opened";
+    dialog->ToggleMore();
+    QStringList shown;
+    const auto rows = [&shown](TFormShowCodeSys& codes) {
+        const DataSet& list = codes.ShownCodeList();
+        shown = {codes.windowTitle()};
+        auto* grid = codes.findChild<QTreeWidget*>(QStringLiteral("GridCodes"));
+        for (int row = 0; row < grid->topLevelItemCount(); ++row) {
+            grid->setCurrentItem(grid->topLevelItem(row));
+            shown << grid->topLevelItem(row)->text(0) + QLatin1Char('|') + grid->topLevelItem(row)->text(1) +
+                         QLatin1Char('|') + codes.findChild<QPlainTextEdit*>(QStringLiteral("MemoValue"))->toPlainText();
+        }
+        EXPECT_EQ(list.RecordCount(), grid->topLevelItemCount());
+        shown << (grid->isColumnHidden(0) ? QStringLiteral("type hidden") : QStringLiteral("type shown"));
+        codes.accept();
+    };
+    test::OnNextModal<TFormShowCodeSys>(rows);
+    Child<QPushButton>(*dialog, "ButtonShowArticleCode")->click();
+    EXPECT_EQ(shown, QStringList({"Codesystem for article Consultation 1", "Cash register|Kombika|KASSA1",
+                                  "Article|Kombika|L1-K", "type shown"}));
+    test::OnNextModal<TFormShowCodeSys>(rows);
+    Child<QPushButton>(*dialog, "ButtonShowItemCode")->click();
+    EXPECT_EQ(shown, QStringList({"Code system for item Doctor", "Item|Kombika|BESOK", "type hidden"}));
 }
 
 TEST_P(ShowTransactionTest, TheCancellationViewShowsTheCancellationLinksTheReceiptAndPrintsACopy)

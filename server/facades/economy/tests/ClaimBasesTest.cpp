@@ -96,7 +96,7 @@ TEST_P(ClaimBasesTest, NewClaimsAreTheAgreementsClaimsInNoBasisPaidOnOrBeforeThe
     EXPECT_EQ(ClaimIds(*claims), QStringList({QString::number(early), QString::number(lateThatDay)}));
     claims->First();
     EXPECT_EQ(claims->FieldByName(QStringLiteral("Cancelled")).AsInteger(), 0);
-    EXPECT_EQ(claims->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 500 * kCrown);
+    EXPECT_EQ(claims->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 400 * kCrown);
     EXPECT_DOUBLE_EQ(claims->FieldByName(QStringLiteral("SubUnits")).AsFloat(), 1.5);
     EXPECT_EQ(claims->FieldByName(QStringLiteral("PatientName")).AsString(), QStringLiteral("Öberg, Märta"));
     EXPECT_EQ(claims->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
@@ -105,10 +105,36 @@ TEST_P(ClaimBasesTest, NewClaimsAreTheAgreementsClaimsInNoBasisPaidOnOrBeforeThe
     EXPECT_TRUE(claims->FieldByName(QStringLiteral("DiagnoseCode")).IsNull());
     claims->Next();
     EXPECT_EQ(claims->FieldByName(QStringLiteral("Cancelled")).AsInteger(), 1);
-    EXPECT_EQ(claims->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 250 * kCrown);
+    EXPECT_EQ(claims->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 300 * kCrown);
 
     const FacadeDataSet period = FacadeProxy::Call(Anna(), GetClaims, m_region, At(4), At(6));
     EXPECT_EQ(period->RecordCount(), 2);
+}
+
+TEST_P(ClaimBasesTest, TheClaimedAmountIsTheCompensationLessTheFeeUnlessTheCompensationIsNet)
+{
+    const struct Case {
+        const char* what;
+        qint64 comp, fee;
+        bool net;
+        qint64 claimed;
+    } cases[] = {
+        {"gross: the fee is deducted", 1000 * kCrown, 200 * kCrown, false, 800 * kCrown},
+        {"net: the whole compensation", 1000 * kCrown, 200 * kCrown, true, 1000 * kCrown},
+        {"gross without a fee", 300 * kCrown, 0, false, 300 * kCrown},
+        {"gross with a fee above the compensation", 100 * kCrown, 250 * kCrown, false, -150 * kCrown},
+        {"net with a fee above the compensation", 100 * kCrown, 250 * kCrown, true, 100 * kCrown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int claim = AddClaim({m_region, At(3), c.comp, c.fee, c.net});
+        const FacadeDataSet listed = FacadeProxy::Call(Anna(), GetNewClaims, m_region, At(5, 0));
+        ASSERT_TRUE(listed->Locate(QStringLiteral("TrArticleClaimID"), claim));
+        EXPECT_EQ(listed->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), c.claimed);
+        const FacadeDataSet version = FacadeProxy::Call(Anna(), GetClaimVersion, claim, 1);
+        version->First();
+        EXPECT_EQ(version->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), c.claimed);
+    }
 }
 
 TEST_P(ClaimBasesTest, ABasisGathersTheNewClaimsOnceAndIsListedInTheModulesLog)
@@ -272,7 +298,7 @@ TEST_P(ClaimBasesTest, AClaimsVersionsAndTheCashRegisterOfItsPaymentAreRead)
     const FacadeDataSet version = FacadeProxy::Call(Anna(), GetClaimVersion, claim, 1);
     ASSERT_EQ(version->RecordCount(), 1);
     version->First();
-    EXPECT_EQ(version->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 400 * kCrown);
+    EXPECT_EQ(version->FieldByName(QStringLiteral("ClaimedComp")).AsCurrencyRaw(), 500 * kCrown);
     EXPECT_EQ(version->FieldByName(QStringLiteral("OwnedBy")).AsInteger(), m_annaDataId);
     EXPECT_EQ(version->FieldByName(QStringLiteral("PatientID")).AsInteger(), m_marta);
     EXPECT_EQ(version->FieldByName(QStringLiteral("OriginalTrArticleID")).AsInteger(),

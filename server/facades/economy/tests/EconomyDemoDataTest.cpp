@@ -1,6 +1,8 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "AdminTermOperations.h"
 #include "EcClaimFacade.h"
+#include "EcStoredCodeFacade.h"
 #include "EcRegistrationFacade.h"
 #include "EcSummationFacade.h"
 #include "EconomyDemoWorld.h"
@@ -210,6 +212,31 @@ TEST_P(EconomyDemoDataTest, TheDemoClaimsNameTheirUnitAndCareProvider)
     EXPECT_EQ(Column(*claims, QStringLiteral("OwnedBy")), QStringList(count, QString::number(annaData)));
 }
 
+// The demo with the terminology administration, whose term usages name the code systems.
+class EconomyDemoCodeSystemTest : public EconomyDemoDataTest {
+protected:
+    QList<Migration> Migrations() const override { return EconomyDemoDataTest::Migrations() + AdminTermMigrations(); }
+};
+
+// The module's code system asks for the codes of the cash register and the economy unit.
+TEST_P(EconomyDemoCodeSystemTest, TheDaysPaymentsCarryTheCodesOfTheirCashRegisterAndEconomyUnit)
+{
+    const int firstReceipt = SqlQuery(Db(), QStringLiteral("SELECT m.tr_main_id FROM tr_mains m JOIN ec_modules e ON "
+                                                           "e.ec_module_id = m.ec_module_id WHERE e.name = 'Ekonomi "
+                                                           "Norrby' AND m.number = 1"))
+                                 .ExecScalar()
+                                 .toInt();
+    const FacadeDataSet lines = FacadeProxy::Call(m_session, GetTrMainArticles, firstReceipt);
+    ASSERT_EQ(lines->RecordCount(), 2);
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+        const FacadeDataSet codes = FacadeProxy::Call(m_session, EcStoredCodeFacade::GetTrArticleCodeValues,
+                                                      lines->FieldByName(kTrArticleID).AsInteger());
+        EXPECT_EQ(Column(*codes, QStringLiteral("InformationLevel")), QStringList({"1", "4"}));
+        EXPECT_EQ(Column(*codes, QStringLiteral("CodeValue")), QStringList({"NORRBY01", "12001011"}));
+        EXPECT_EQ(Column(*codes, QStringLiteral("CodeSysName")), QStringList({"Kombika", "Kombika"}));
+    }
+}
+
 TEST_P(EconomyDemoDataTest, AWeekOldSummationTookItsSessionAndLeavesYesterdaysForANewOne)
 {
     const int module = SqlQuery(Db(), QStringLiteral("SELECT ec_module_id FROM ec_modules")).ExecScalar().toInt();
@@ -248,7 +275,7 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
                                   "tr_article_items", "ec_articles", "ec_article_items", "ec_units",
                                   "ec_cash_register_units", "ec_unit_owners", "ec_unit_units", "ec_categories",
                                   "ec_category_articles", "ec_cash_register_categories", "ec_payment_types",
-                                  "tr_summations", "tr_summation_sessions"})
+                                  "tr_summations", "tr_summation_sessions", "tr_main_codes", "tr_article_codes"})
             rows << QString::number(test::CoreRows(Db()).Count(QString::fromLatin1(table)));
         return rows;
     };
@@ -258,6 +285,10 @@ TEST_P(EconomyDemoDataTest, ASecondRunAddsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoDataTest, ::testing::ValuesIn(test::AllBackends()), test::BackendParamName);
+// The demo finds the terminology tables by name among the connection's tables, which names those of
+// the PostgreSQL tests' own schema with the schema: there the demo has no code system.
+INSTANTIATE_TEST_SUITE_P(Backends, EconomyDemoCodeSystemTest, ::testing::Values(test::TestBackend::SQLite),
+                         test::BackendParamName);
 
 } // namespace
 } // namespace qor
