@@ -64,7 +64,7 @@ void TfrmAccidentOverView::SetupColumns()
 
 std::unique_ptr<DataSet> TfrmAccidentOverView::FetchRows()
 {
-    return FacadeProxy::Call(Module().Session(), GetAccidents, Party()->Patient().ID(), Party()->JournalTypeID());
+    return FacadeProxy::Call(Module().Session(), GetAccidents, PartyPatientID(), Party()->JournalTypeID());
 }
 
 QString TfrmAccidentOverView::RowOrder() const
@@ -121,7 +121,7 @@ void TfrmAccidentOverView::Print()
 
 void TfrmAccidentOverView::AddListLinks(TZVDataRowLinkList& links)
 {
-    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 } // namespace qor

@@ -42,7 +42,6 @@ using namespace PrescSVFacade::Fields;
 const QString kAidVariant = QStringLiteral("1");
 const QString kProvisionVariant = QStringLiteral("2");
 constexpr int kNavigatorGroupCasebook = 1007;
-constexpr char kCategoryProperty[] = "Category";
 
 void AddMenuItem(QMenu& menu, const QString& name, QAction* action, const QString& caption = QString())
 {
@@ -65,18 +64,15 @@ TZVAidData::~TZVAidData() = default;
 
 void TZVAidData::AddActions()
 {
-    m_newAid = AddModuleAction(QStringLiteral("act07NewAid"), tr("Aid"), kAidImageIndex,
+    m_newAid = AddModuleAction(QStringLiteral("act07NewAid"), tr("Aid"), kAidImageIndex, TActionCategory::New,
                                [this] { RunNewCommand(kAidRegType); });
     m_viewAid = AddModuleAction(QStringLiteral("act07ViewAid"), tr("Aid/Provisons"), kAidImageIndex,
-                                [this] { RunModuleCommand(TModuleCommand::mcOverView); });
+                                TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); });
     m_newProvision = AddModuleAction(QStringLiteral("act07NewProvision"), tr("Provision"), kProvisionImageIndex,
-                                     [this] { RunNewCommand(kProvisionRegType); });
+                                     TActionCategory::New, [this] { RunNewCommand(kProvisionRegType); });
     m_newAid->setToolTip(tr("New Aid"));
     m_viewAid->setToolTip(tr("Aid / Provisons overview"));
     m_newProvision->setToolTip(tr("New Provison"));
-    for (QAction* action : {m_newAid, m_newProvision})
-        action->setProperty(kCategoryProperty, QStringLiteral("catNew"));
-    m_viewAid->setProperty(kCategoryProperty, QStringLiteral("catOverView"));
     int original = -1;
     ImageModule2().ApplyModuleOverlay(*m_newAid, original, kModuleID);
     if (original >= 0)
@@ -159,7 +155,7 @@ std::unique_ptr<DataSet> TZVAidData::RenderPreview(TfrmDataRowPreViewRich& previ
 DataSet& TZVAidData::LoadPatientInfo(bool reload)
 {
     if (!m_patientInfo || reload)
-        m_patientInfo = FacadeProxy::Call(Session(), GetPatientPrescriptionInfo, Party()->Patient().ID());
+        m_patientInfo = FacadeProxy::Call(Session(), GetPatientPrescriptionInfo, PartyPatientID());
     m_patientInfo->First();
     return *m_patientInfo;
 }

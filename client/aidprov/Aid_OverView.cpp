@@ -213,7 +213,7 @@ void TfrmAidOverView::BuildList()
     const TZVFrameBusyScope busy(*this);
     const int focusedId = FocusedDataRowID(*m_list, colDataRowID);
     const int focusedIndex = m_list->GetSelectedIndex();
-    const FacadeDataSet lines = FacadeProxy::Call(Module().Session(), GetAidProvList, Party()->Patient().ID(),
+    const FacadeDataSet lines = FacadeProxy::Call(Module().Session(), GetAidProvList, PartyPatientID(),
                                                   Party()->JournalTypeID());
     {
         const TZVTreeListUpdate update(*m_list);
@@ -326,7 +326,7 @@ void TfrmAidOverView::RunCommand(TModuleCommand kind, TViewState viewState, int 
 
 void TfrmAidOverView::Print()
 {
-    const FacadeDataSet list = FacadeProxy::Call(Module().Session(), GetAidProvList, Party()->Patient().ID(),
+    const FacadeDataSet list = FacadeProxy::Call(Module().Session(), GetAidProvList, PartyPatientID(),
                                                  Party()->JournalTypeID());
     Module().PrintList(m_printouts->currentData().toString(), *list);
 }
@@ -340,7 +340,7 @@ void TfrmAidOverView::RefreshData()
 void TfrmAidOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 void TfrmAidOverView::DoDataRowChanged(TModuleID, int)

@@ -64,15 +64,15 @@ void FillPrintRows(DataSet& print, DataSet& rows)
 TZVAttentionData::TZVAttentionData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newAttention(AddModuleAction(QStringLiteral("act07Newattention"), tr("Attention"), kImageIndex,
+                                     TActionCategory::New,
                                      [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_overview(AddModuleAction(QStringLiteral("act07Viewattention"), tr("Attentions"), kImageIndex,
+                                 TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
 {
     SetCaption(tr("Attention"));
     m_newAttention->setToolTip(tr("New attention"));
-    m_newAttention->setProperty("Category", QStringLiteral("catNew"));
     m_overview->setToolTip(tr("Attentions overview"));
-    m_overview->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newAttention, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
@@ -125,7 +125,7 @@ FacadeSession TZVAttentionData::Session() const
 
 bool TZVAttentionData::HasAttentions() const
 {
-    return FacadeProxy::Call(Session(), AttentionFacade::GetAttentionCount, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), AttentionFacade::GetAttentionCount, PartyPatientID(),
                              Party()->JournalTypeID()) > 0;
 }
 

@@ -407,7 +407,7 @@ void TfrmAttentionOverView::Print()
 void TfrmAttentionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 } // namespace qor

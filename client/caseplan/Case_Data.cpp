@@ -106,9 +106,9 @@ QString CaseStatusText(int status)
 
 TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act0FNewCase"), tr("Case"), kActionImageIndex,
+      m_new(AddModuleAction(QStringLiteral("act0FNewCase"), tr("Case"), kActionImageIndex, TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewCase"), tr("Case"), kActionImageIndex,
+      m_view(AddModuleAction(QStringLiteral("act0FViewCase"), tr("Case"), kActionImageIndex, TActionCategory::OverView,
                              [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_Case"), tr("New Case"), kActionImageIndex,
                                [this] { OpenCaseEditor(QString(kPasteLink)); })),
@@ -120,10 +120,8 @@ TZVCaseData::TZVCaseData(QObject* owner, TZVBusDispatcher& bus)
     m_myWorkView->setIcon(ImageModule2().cxModules_16().GetIcon(kActionImageIndex));
     connect(m_myWorkView, &QAction::triggered, this, [this] { RunModuleCommand(TModuleCommand::mcOverView); });
     m_new->setToolTip(tr("Case"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("Case"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
-    m_myWorkView->setProperty("Category", QStringLiteral("catOverView"));
+    SetActionCategory(*m_myWorkView, TActionCategory::OverView);
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);

@@ -454,7 +454,7 @@ void TfrmCaseEdit::InitializeFrame()
     if (InCasebook()) {
         // The casebook's patient and type first: the diagnosis list is theirs.
         const TZVFrameBusyScope busy(*this);
-        SetPatient(Party()->Patient().ID());
+        SetPatient(PartyPatientID());
         m_journalTypeId = Party()->JournalTypeID();
         m_cmbCaseBook->setCurrentIndex(m_cmbCaseBook->findData(m_journalTypeId));
         m_cmbCaseBook->setEnabled(false);
@@ -1116,7 +1116,7 @@ void TfrmCaseEdit::WriteCaseRow()
     row.FieldByName(kDiagnoseDataRowID).SetValue(m_rdoDiagnose->isChecked() ? problem : QVariant());
     row.FieldByName(kHealthIssueDataRowID).SetValue(m_rdoHealthIssue->isChecked() ? problem : QVariant());
     const bool casebook = InCasebook();
-    row.FieldByName(kPatientID).SetValue(casebook ? Party()->Patient().ID() : m_patientId);
+    row.FieldByName(kPatientID).SetValue(casebook ? PartyPatientID() : m_patientId);
     row.FieldByName(kJournalTypeID).SetValue(casebook ? Party()->JournalTypeID() : m_journalTypeId);
     row.FieldByName(kUnitID).SetValue(SessionFrameData().UnitID());
     row.FieldByName(kCreatedBy).SetValue(Party() ? Party()->CareLiable().DataID() : 0);

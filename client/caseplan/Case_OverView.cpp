@@ -319,7 +319,7 @@ void TfrmCaseOverView::LoadCases()
     m_treeList->Clear();
     try {
         auto [cases, occasions, activities, careProviders, links] = FacadeProxy::Call(
-            CaseModule(*this).Session(), GetPatientCases, Party()->Patient().ID(), Party()->JournalTypeID());
+            CaseModule(*this).Session(), GetPatientCases, PartyPatientID(), Party()->JournalTypeID());
         QSet<QString> linkedCases;
         for (links->First(); !links->Eof(); links->Next())
             linkedCases.insert(TextOf(*links, kCaseID));
@@ -632,7 +632,7 @@ QString TfrmCaseOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModuleDat
     document.SetRequestIdent(caseId);
     ModuleDataExchange::TXMLQorAppointmentType appointment = document.Appointment();
     appointment.Unit().SetID(SessionFrameData().UnitID());
-    document.Datarow().Add().SetPatientID(Party() ? Party()->Patient().ID() : 0);
+    document.Datarow().Add().SetPatientID(PartyPatientID());
     ModuleDataExchange::TXMLQorAppointmentDetailType detail = appointment.AppointmentDetail().Add();
     detail.SetID(QStringLiteral("NewAppointment"));
     if (kind == 2) {

@@ -207,7 +207,7 @@ bool TfrmChildCareAdmitEdit::Save()
 {
     TZVToolFrame::Save();
     DataSet& row = EditedRow();
-    row.FieldByName(kPatientID).SetAsInteger(Party()->Patient().ID());
+    row.FieldByName(kPatientID).SetAsInteger(PartyPatientID());
     row.FieldByName(kStartDate).SetAsDateTime(FromDate().GetDate().startOfDay());
     const bool discharged = m_chkDischarge->isChecked() && !ToDate().IsDateEmpty();
     row.FieldByName(kEndDate).SetValue(discharged ? QVariant(ToDate().GetDate().startOfDay()) : QVariant());

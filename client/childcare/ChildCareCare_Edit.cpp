@@ -150,7 +150,7 @@ bool TfrmChildCareCareEdit::Save()
     }
     TZVToolFrame::Save();
     DataSet& row = EditedRow();
-    row.FieldByName(kPatientID).SetAsInteger(Party()->Patient().ID());
+    row.FieldByName(kPatientID).SetAsInteger(PartyPatientID());
     row.FieldByName(kStartDate).SetAsDateTime(FromDate().GetDate().startOfDay());
     row.FieldByName(kEndDate).SetValue(ToDate().IsDateEmpty() ? QVariant() : QVariant(ToDate().GetDate().startOfDay()));
     row.FieldByName(kAddressID).SetValue(other ? QVariant() : QVariant(ChosenEntryID()));

@@ -39,11 +39,11 @@ const QString kMiniCare = QStringLiteral("MMChildCare");
 const QString kMiniAdmit = QStringLiteral("MMChildCareAdmit");
 
 QAction* CategorizedAction(TZVActionManager& manager, const QString& name, const QString& caption, const QString& hint,
-                           const QString& category)
+                           TActionCategory category)
 {
     QAction* action = manager.AddAction(name, caption);
     action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setProperty("Category", category);
+    SetActionCategory(*action, category);
     return action;
 }
 
@@ -84,20 +84,20 @@ TZVChildCareData::~TZVChildCareData() = default;
 void TZVChildCareData::BuildActions()
 {
     m_viewChildCare = CategorizedAction(m_casebookActions, QStringLiteral("act07ViewChildCare"), tr("Child health care"),
-                                        tr("Overview of child health care"), QStringLiteral("catOverView"));
+                                        tr("Overview of child health care"), TActionCategory::OverView);
     m_newChildHealthCare =
         CategorizedAction(m_casebookActions, QStringLiteral("act07NewChildHealthCare"), tr("Registration to child health care"),
-                          tr("Registration to child health care"), QStringLiteral("catNew"));
+                          tr("Registration to child health care"), TActionCategory::New);
     m_newChildCareCare = CategorizedAction(m_casebookActions, QStringLiteral("act07NewChildCareCare"), tr("Child care"),
-                                           tr("New child care"), QStringLiteral("catNew"));
+                                           tr("New child care"), TActionCategory::New);
     m_childCare = CategorizedAction(m_casebookActions, QStringLiteral("act00ChildCare"), tr("Child health care"), {},
-                                    QStringLiteral("catOverView"));
+                                    TActionCategory::OverView);
     m_newCentre = CategorizedAction(m_casebookActions, QStringLiteral("act0FNewChildCareCentre"), tr("Child care centre"),
-                                    tr("New child care centre"), QStringLiteral("catNew"));
+                                    tr("New child care centre"), TActionCategory::New);
     m_viewCentre = CategorizedAction(m_myWorkActions, QStringLiteral("act0BViewChildCareCentre"), tr("Child care centre"),
-                                     tr("Overview of child cares centres"), QStringLiteral("catOverView"));
+                                     tr("Overview of child cares centres"), TActionCategory::OverView);
     m_myWorkNewCentre = CategorizedAction(m_myWorkActions, QStringLiteral("act0FNewChildCareCentre"), tr("Child care centre"),
-                                          tr("New child care centre"), QStringLiteral("catNew"));
+                                          tr("New child care centre"), TActionCategory::New);
 
     const QList<QIcon>& icons = ImageModule2().cxModules_16().Icons();
     for (auto [action, image] : {std::pair{m_viewChildCare, kCareImageIndex}, {m_childCare, kCareImageIndex},
@@ -235,7 +235,7 @@ std::unique_ptr<DataSet> TZVChildCareData::LoadVersions(TChildCareKind kind, con
 
 std::unique_ptr<DataSet> TZVChildCareData::PatientRecords(TChildCareKind kind) const
 {
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     switch (kind) {
     case TChildCareKind::ckCentreRegistration:
         return FacadeProxy::Call(Session(), facade::GetPatientCentreRegistrations, patientId);

@@ -67,8 +67,8 @@ TfrmChildCareEdit::TfrmChildCareEdit(QWidget* owner, TZVBusDispatcher& bus)
 void TfrmChildCareEdit::NewRecord()
 {
     ReplaceRowData(FacadeProxy::Call(Module().Session(), facade::NewCentreRegistration));
-    if (Party() && Party()->Patient().ID() > 0)
-        SetPatient(Party()->Patient().ID());
+    if (PartyPatientID() > 0)
+        SetPatient(PartyPatientID());
 }
 
 void TfrmChildCareEdit::LoadControls(const DataSet& row)

@@ -264,7 +264,7 @@ void TfrmChildCareOverView::SendCasebook()
     const QString guid = GetSelectedItemGUID();
     if (guid.isEmpty() || SelectedKind() != TChildCareKind::ckCentreRegistration)
         return;
-    const TCasebookExportRecord record{Party()->Patient().ID(), 0, QUuid::fromString(guid)};
+    const TCasebookExportRecord record{PartyPatientID(), 0, QUuid::fromString(guid)};
     RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("C"), {record});
 }
 
@@ -281,7 +281,7 @@ void TfrmChildCareOverView::ShowPreview()
 
 void TfrmChildCareOverView::Print()
 {
-    ChildCareModuleOf(*this).PrintCasebookCard(kChildCareListPatAdmReport, Party()->Patient().ID());
+    ChildCareModuleOf(*this).PrintCasebookCard(kChildCareListPatAdmReport, PartyPatientID());
 }
 
 void TfrmChildCareOverView::RefreshData()

@@ -100,7 +100,7 @@ std::unique_ptr<DataSet> TZVChildDevelopData::GetExaminationVersion(int dataRowI
 
 std::unique_ptr<DataSet> TZVChildDevelopData::GetExaminations() const
 {
-    return FacadeProxy::Call(Session(), ChildDevelopmentFacade::GetExaminations, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), ChildDevelopmentFacade::GetExaminations, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 

@@ -45,16 +45,14 @@ constexpr TBusFlags kContactBusFlags = kBusAcceptOtherAdded | kBusIgnoreNonJourn
 
 TZVKontaktData::TZVKontaktData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_view(AddModuleAction(QStringLiteral("act07ViewContakt"), tr("Contacts"), kImageIndex,
+      m_view(AddModuleAction(QStringLiteral("act07ViewContakt"), tr("Contacts"), kImageIndex, TActionCategory::OverView,
                              [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_new(AddModuleAction(QStringLiteral("act07NewContact"), tr("Contact"), kImageIndex,
+      m_new(AddModuleAction(QStringLiteral("act07NewContact"), tr("Contact"), kImageIndex, TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcEdit, TViewState::vsNew); }))
 {
     SetCaption(tr("Contact"));
     m_view->setToolTip(tr("Contacts overview"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
     m_new->setToolTip(tr("New contact"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
@@ -192,7 +190,7 @@ bool TZVKontaktData::CheckContactCount()
 {
     const std::unique_ptr<DataSet> answer =
         FacadeProxy::Call(Session(), ContactFacade::GetContactCount, Party()->GetDataDate(), Party()->CareLiable().ID(),
-                          Party()->Patient().ID(), Party()->JournalTypeID(), Party()->UseTime());
+                          PartyPatientID(), Party()->JournalTypeID(), Party()->UseTime());
     m_countChecked = true;
     answer->First();
     return !answer->IsEmpty() && answer->FieldByName(QStringLiteral("ContactCount")).AsInteger() > 0;

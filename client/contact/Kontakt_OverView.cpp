@@ -76,7 +76,7 @@ void TfrmKontaktOverView::AddLine(DataSet& rows)
 
 void TfrmKontaktOverView::AddListLinks(TZVDataRowLinkList& links)
 {
-    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party()->Patient().ID());
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 void TfrmKontaktOverView::Print()

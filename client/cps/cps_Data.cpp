@@ -30,10 +30,9 @@ QString Element(const char* name, const QString& value)
 TZVcpsData::TZVcpsData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_view(AddModuleAction(QStringLiteral("act07Viewcps"), tr("CPS patient overview"), kImageIndex,
-                             [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Patient overview"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
     SetOrgImageIndex(kImageIndex);
     AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewcps"), m_view);
     AddFrames();

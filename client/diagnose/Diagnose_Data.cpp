@@ -91,15 +91,15 @@ bool DiagnosePrintAccepts(int kind, int canceledBy, bool chronic)
 TZVDiagnoseData::TZVDiagnoseData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newDiagnose(AddModuleAction(QStringLiteral("act07NewDiagnose"), tr("Diagnosis"), kImageIndex,
+                                    TActionCategory::New,
                                     [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewDiagnose(AddModuleAction(QStringLiteral("act07ViewDiagnose"), tr("Diagnoses"), kImageIndex,
+                                     TActionCategory::OverView,
                                      [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Diagnosis"));
     m_newDiagnose->setToolTip(tr("New diagnosis"));
-    m_newDiagnose->setProperty("Category", QStringLiteral("catNew"));
     m_viewDiagnose->setToolTip(tr("Diagnoses overview"));
-    m_viewDiagnose->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newDiagnose, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);

@@ -90,7 +90,7 @@ QString TfrmDiagnoseMini::GetNewCaption() const
 TfrmDiagnoseMini::TLatest TfrmDiagnoseMini::LoadLatest(bool chronic, int maxRows) const
 {
     auto [diagnoses, complements] =
-        FacadeProxy::Call(DiagnoseModuleOf(*this).Session(), DiagnoseFacade::GetLatestDiagnoses, Party()->Patient().ID(),
+        FacadeProxy::Call(DiagnoseModuleOf(*this).Session(), DiagnoseFacade::GetLatestDiagnoses, PartyPatientID(),
                           Party()->JournalTypeID(), maxRows, chronic);
     return {std::move(diagnoses), std::move(complements)};
 }

@@ -289,7 +289,7 @@ bool TfrmDiagnoseOverView::LoadList()
     const int selectedIndex = m_list->GetSelectedIndex();
     m_list->Clear();
     auto [diagnoses, complements] = FacadeProxy::Call(Module().Session(), DiagnoseFacade::GetPatientDiagnoses,
-                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+                                                      PartyPatientID(), Party()->JournalTypeID());
     if (!diagnoses || !complements)
         return false;
     if (m_rdoAscending->isChecked() || m_rdoDescending->isChecked())
@@ -575,7 +575,7 @@ void TfrmDiagnoseOverView::Print()
     const QList<TZVTreeListRow*> checked = CheckedDataRows(*m_list, colDataRowID);
     if (checked.isEmpty()) {
         auto [diagnoses, complements] = FacadeProxy::Call(session, DiagnoseFacade::GetPatientDiagnoses,
-                                                          Party()->Patient().ID(), Party()->JournalTypeID());
+                                                          PartyPatientID(), Party()->JournalTypeID());
         const auto kind = TDiagnosePrintKind(m_cbxPrints->currentData().toInt());
         const QString report = kind == TDiagnosePrintKind::Chronic   ? kDiagnoseList2Report
                                : kind == TDiagnosePrintKind::Contact ? kDiagnoseList3Report
@@ -596,7 +596,7 @@ void TfrmDiagnoseOverView::Print()
 void TfrmDiagnoseOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    const int patientID = Party() ? Party()->Patient().ID() : 0;
+    const int patientID = PartyPatientID();
     ForEachDiagnoseRow(tr("You cannot copy complementary diagnosis."), [&](const TZVTreeListRow& row) {
         TZVDataRowLink& link = links.AddLink();
         link.DataRowID = Number(row, colDataRowID);

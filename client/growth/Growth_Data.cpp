@@ -56,9 +56,9 @@ TZVGrowthData::~TZVGrowthData() = default;
 void TZVGrowthData::AddGraphAction()
 {
     m_graph = AddModuleAction(QStringLiteral("act07ViewGraph"), tr("Graph"), kGraphImageIndex,
+                              TActionCategory::OverView,
                               [this] { RunCommand(TModuleCommand::mcCustom1, TViewState::vsCustom1, -1); });
     m_graph->setToolTip(tr("Growth graph"));
-    m_graph->setProperty("Category", QStringLiteral("catOverView"));
     QMenu* view = MenuVisa().addMenu(ImageModule2().cxModules_16().Icons().value(kImageIndex), tr("Growth"));
     view->menuAction()->setObjectName(QStringLiteral("muViewGrowth"));
     if (auto* overview = MenuVisa().findChild<QAction*>(QStringLiteral("Growth1"), Qt::FindDirectChildrenOnly)) {
@@ -105,7 +105,7 @@ std::optional<int> TZVGrowthData::PatientAgeYears() const
 
 std::unique_ptr<DataSet> TZVGrowthData::ParentData() const
 {
-    return FacadeProxy::Call(Session(), GrowthFacade::GetParentData, Party()->Patient().ID());
+    return FacadeProxy::Call(Session(), GrowthFacade::GetParentData, PartyPatientID());
 }
 
 void TZVGrowthData::SaveParentData(DataSet& record) const
@@ -116,13 +116,13 @@ void TZVGrowthData::SaveParentData(DataSet& record) const
 std::unique_ptr<DataSet> TZVGrowthData::DayBookings(const QDateTime& date) const
 {
     return FacadeProxy::Call(Session(), GrowthFacade::GetDayBookings, Party()->GetLoginUser().ID(),
-                             Session().unitId, Party()->Patient().ID(), date);
+                             Session().unitId, PartyPatientID(), date);
 }
 
 std::unique_ptr<DataSet> TZVGrowthData::DayContacts(const QDateTime& date) const
 {
     return FacadeProxy::Call(Session(), GrowthFacade::GetDayContacts, Party()->GetLoginUser().ID(),
-                             Session().unitId, Party()->Patient().ID(), date, Party()->JournalTypeID());
+                             Session().unitId, PartyPatientID(), date, Party()->JournalTypeID());
 }
 
 bool TZVGrowthData::PrintRows(const QString& reportName, DataSet& rows, bool directPrint)

@@ -165,7 +165,7 @@ void TfrmGrowthGraph::LoadData()
     const std::unique_ptr<DataSet> rows = module.Facade().GetDataRows();
     const std::unique_ptr<DataSet> parents = GrowthModuleOf(*this).ParentData();
     // The full record for the names; birth date and sex as the module's other frames read them.
-    TZVPatient patient = SessionFrameData().GetPatient(Party()->Patient().ID());
+    TZVPatient patient = SessionFrameData().GetPatient(PartyPatientID());
     patient.SetBirthDate(GrowthModuleOf(*this).PatientBirthDate());
     patient.SetSex(GrowthModuleOf(*this).PatientSex());
     m_points = LoadGrowthChart(*m_chart, patient, parents.get(), *rows);

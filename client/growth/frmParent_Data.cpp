@@ -118,7 +118,7 @@ void TZVParentData::SaveParentData()
         record->First();
         record->Edit();
     }
-    record->FieldByName(kPatientID).SetAsInteger(m_module.Party()->Patient().ID());
+    record->FieldByName(kPatientID).SetAsInteger(m_module.PartyPatientID());
     for (const TParentEdit& edit : Edits()) {
         const bool days = edit.field == kGAWeeks || edit.field == kGADays;
         const QString text = days ? edit.edit->text() : CompletedMeasureText(edit.edit->text(), kParentDecimals);

@@ -158,7 +158,7 @@ TZVHealthIssuesData::TZVHealthIssuesData(QObject* owner, TZVBusDispatcher& bus)
     m_trackingAction = m_trackingActions.AddAction(QStringLiteral("act0BViewHealthIssueTracking"), tr("Health issue"));
     m_trackingActions.setObjectName(QStringLiteral("ActionManager2"));
     m_trackingAction->setIcon(OverviewAction()->icon());
-    m_trackingAction->setProperty("Category", QStringLiteral("catOverView"));
+    SetActionCategory(*m_trackingAction, TActionCategory::OverView);
     connect(m_trackingAction, &QAction::triggered, this,
             [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
     QMenu* show = m_trackingMenu.addMenu(tr("ModuleMenuOverview"));
@@ -205,7 +205,7 @@ std::unique_ptr<DataSet> TZVHealthIssuesData::IssueTypes() const
 
 std::unique_ptr<DataSet> TZVHealthIssuesData::MiniRows(int maxRows) const
 {
-    return FacadeProxy::Call(Session(), HealthIssueFacade::kRows.GetMiniDataRows, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), HealthIssueFacade::kRows.GetMiniDataRows, PartyPatientID(),
                              Party()->JournalTypeID(), maxRows);
 }
 

@@ -93,7 +93,7 @@ void TfrmHeredityOverView::Print()
 void TfrmHeredityOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 } // namespace qor

@@ -163,7 +163,7 @@ void TZVJournalData::Load(bool clearCache)
     if (m_rows->Count() > 0 || !Party())
         return;
     std::unique_ptr<DataSet> records =
-        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetJournal, Party()->Patient().ID(),
+        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetJournal, PartyPatientID(),
                           Party()->JournalTypeID());
     m_opened = true;
     if (clearCache) {
@@ -299,7 +299,7 @@ void TZVJournalData::DoDataRowAdded(TModuleID, int)
     if (!m_loaded || !Party())
         return;
     std::unique_ptr<DataSet> records = FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetNewDataRows,
-                                                         Party()->Patient().ID(), Party()->JournalTypeID(),
+                                                         PartyPatientID(), Party()->JournalTypeID(),
                                                          m_rows->MaxDataRowID());
     BuildRows(*records);
     PostModuleNotify(kJournalRowsChanged);
@@ -317,7 +317,7 @@ void TZVJournalData::DoPartyFilterChanged()
 void TZVJournalData::DoPartyClosed()
 {
     if (m_opened && Party())
-        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::CloseJournal, Party()->Patient().ID(),
+        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::CloseJournal, PartyPatientID(),
                           Party()->JournalTypeID());
     m_opened = false;
 }

@@ -119,7 +119,7 @@ void TfrmMeasureOverView::Print()
 
 void TfrmMeasureOverView::AddListLinks(TZVDataRowLinkList& links)
 {
-    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 } // namespace qor

@@ -127,19 +127,19 @@ std::unique_ptr<DataSet> TZVMedicalAdviceData::GivenByTerms() const
 
 std::unique_ptr<DataSet> TZVMedicalAdviceData::PatientGivenTo() const
 {
-    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenTo, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenTo, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 
 std::unique_ptr<DataSet> TZVMedicalAdviceData::PatientGivenBy() const
 {
-    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenBy, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientGivenBy, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 
 std::unique_ptr<DataSet> TZVMedicalAdviceData::HealthIssues() const
 {
-    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientHealthIssues, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), MedicalAdviceFacade::GetPatientHealthIssues, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 

@@ -95,7 +95,7 @@ bool TZVNutritionData::PrintCard(DataSet& row, bool directPrint)
 
 QDate TZVNutritionData::PatientBirthDate() const
 {
-    const QDateTime birth = SessionFrameData().GetPatientPerson(Party()->Patient().ID()).BirthDate();
+    const QDateTime birth = SessionFrameData().GetPatientPerson(PartyPatientID()).BirthDate();
     return birth.isValid() && birth > EmptyDate() ? birth.date() : QDate();
 }
 

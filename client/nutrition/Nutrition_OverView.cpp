@@ -135,7 +135,7 @@ void TfrmNutritionOverView::DoModuleNotify(int value)
 void TfrmNutritionOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 void TfrmNutritionOverView::Print()

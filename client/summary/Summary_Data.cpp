@@ -44,7 +44,7 @@ void TZVSummaryData::AddFrames()
 
 std::unique_ptr<DataSet> TZVSummaryData::PatientSummaries() const
 {
-    return FacadeProxy::Call(Session(), SummaryFacade::GetPatientSummaries, Party()->Patient().ID());
+    return FacadeProxy::Call(Session(), SummaryFacade::GetPatientSummaries, PartyPatientID());
 }
 
 QString TZVSummaryData::PreviewCaption() const

@@ -96,13 +96,13 @@ void TZVSymbolData::AddFrames()
 
 std::unique_ptr<DataSet> TZVSymbolData::LatestSymbols(int maxRows) const
 {
-    return FacadeProxy::Call(Session(), SymbolFacade::GetLatestSymbols, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), SymbolFacade::GetLatestSymbols, PartyPatientID(),
                              Party()->JournalTypeID(), maxRows);
 }
 
 std::unique_ptr<DataSet> TZVSymbolData::PatientSymbols() const
 {
-    return FacadeProxy::Call(Session(), SymbolFacade::GetPatientSymbols, Party()->Patient().ID());
+    return FacadeProxy::Call(Session(), SymbolFacade::GetPatientSymbols, PartyPatientID());
 }
 
 std::unique_ptr<DataSet> TZVSymbolData::SymbolCatalogue() const

@@ -61,15 +61,15 @@ int DaysLeft(const QDateTime& dueDate)
 
 TZVToDoData::TZVToDoData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act0FNewToDo"), tr("To do"), kActionImageIndex, [this] { OpenNew(); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewToDo"), tr("To do"), kActionImageIndex, [this] { OpenOverview(); })),
+      m_new(AddModuleAction(QStringLiteral("act0FNewToDo"), tr("To do"), kActionImageIndex,
+                            TActionCategory::New, [this] { OpenNew(); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewToDo"), tr("To do"), kActionImageIndex,
+                             TActionCategory::OverView, [this] { OpenOverview(); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_ToDo"), tr("New to do"), kActionImageIndex,
                                [this] { OpenNew(QString(kPasteLink)); }))
 {
     m_new->setToolTip(tr("New to do"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("To do overview"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
@@ -107,7 +107,7 @@ int TZVToDoData::LoginUserID()
 bool TZVToDoData::HasToDos()
 {
     if (PartyContainer() == ContainerType::ctCasebook || PartyContainer() == ContainerType::ctPatientAdm)
-        return FacadeProxy::Call(Session(), ToDoFacade::CountToDos, LoginUserID(), Party()->Patient().ID()) > 0;
+        return FacadeProxy::Call(Session(), ToDoFacade::CountToDos, LoginUserID(), PartyPatientID()) > 0;
     return !GetToDos()->IsEmpty();
 }
 

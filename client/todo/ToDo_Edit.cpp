@@ -206,7 +206,7 @@ void TfrmToDoEdit::InitializeFrame()
         MarkModified();
     });
     if (Party() && !InMyWork())
-        SetPatient(Party()->Patient().ID());
+        SetPatient(PartyPatientID());
     ApplyParams();
 }
 

@@ -58,7 +58,7 @@ void TfrmToDoMini::Fill()
 {
     m_grid->ClearGrid();
     const bool patientParty = Party() && Party()->GetContainerType() != ContainerType::ctUser;
-    FacadeDataSet items = ToDoModule(*this).GetOpenToDos(patientParty ? Party()->Patient().ID() : 0);
+    FacadeDataSet items = ToDoModule(*this).GetOpenToDos(patientParty ? PartyPatientID() : 0);
     if (Params() == kPriorityVariant)
         items->SetSort(QStringLiteral("PriorityOrder ASC, DueDate DESC"));
     else if (Params() == kDaysLeftVariant)

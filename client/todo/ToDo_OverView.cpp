@@ -208,7 +208,7 @@ TToDoSelection TfrmToDoOverView::Selection() const
     if (m_cmbPriority->currentIndex() > 0)
         selection.priority = kPriorities[m_cmbPriority->currentIndex() - 1];
     selection.categoryId = ChosenId(*m_cmbCategory);
-    selection.patientId = InMyWork() ? ChosenId(*m_cmbPatientSelect) : std::optional(Party()->Patient().ID());
+    selection.patientId = InMyWork() ? ChosenId(*m_cmbPatientSelect) : std::optional(PartyPatientID());
     return selection;
 }
 

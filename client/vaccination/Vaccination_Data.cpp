@@ -28,16 +28,16 @@ namespace qor {
 TZVVaccinationData::TZVVaccinationData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newVaccination(AddModuleAction(QStringLiteral("act07NewVaccination"), tr("Vaccination"), kNewImageIndex,
+                                       TActionCategory::New,
                                        [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewVaccination(AddModuleAction(QStringLiteral("act07ViewVaccination"), tr("Vaccination"), kNewImageIndex,
+                                        TActionCategory::OverView,
                                         [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(tr("Vaccination"));
     m_facade.SetModule(VaccinationFacade::VaccinationModule());
     m_newVaccination->setToolTip(tr("New vaccination"));
-    m_newVaccination->setProperty("Category", QStringLiteral("catNew"));
     m_viewVaccination->setToolTip(tr("Vaccination overview"));
-    m_viewVaccination->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = kNewImageIndex;
     ImageModule2().ApplyModuleOverlay(*m_newVaccination, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex);

@@ -487,7 +487,7 @@ void TfrmVaccinationEdit::ShowSignalButtons(const QString& atc)
     }
     if (!m_warnings) {
         const FacadeSession session = Module().Session();
-        const int patientId = Party()->Patient().ID();
+        const int patientId = PartyPatientID();
         const int journalTypeId = Party()->JournalTypeID();
         m_warnings = FacadeProxy::Call(session, VaccinationFacade::GetVaccinationWarnings, patientId, journalTypeId);
         m_attentions = FacadeProxy::Call(session, VaccinationFacade::GetVaccinationAttentions, patientId, journalTypeId,

@@ -418,7 +418,7 @@ void TfrmVaccinationOverView::Print()
 void TfrmVaccinationOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 void TfrmVaccinationOverView::DoDataRowChanged(TModuleID, int)

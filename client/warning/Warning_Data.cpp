@@ -67,20 +67,19 @@ QString Text(const DataSet& row, const QString& field)
 
 TZVWarningData::TZVWarningData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newWarning(AddModuleAction(QStringLiteral("act07NewWarning"), tr("Warning"), kImageIndex,
+      m_newWarning(AddModuleAction(QStringLiteral("act07NewWarning"), tr("Warning"), kImageIndex, TActionCategory::New,
                                    [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_overview(AddModuleAction(QStringLiteral("act07ViewWarning"), tr("Warnings"), kImageIndex,
+                                 TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); })),
       m_indicator(AddModuleAction(QStringLiteral("act04ViewWarning"), tr("Warning"), kImageIndex,
+                                  TActionCategory::OverView,
                                   [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
 {
     SetCaption(tr("Warning"));
     m_newWarning->setToolTip(tr("New warning"));
-    m_newWarning->setProperty("Category", QStringLiteral("catNew"));
-    for (QAction* action : {m_overview, m_indicator}) {
+    for (QAction* action : {m_overview, m_indicator})
         action->setToolTip(tr("Warnings overview"));
-        action->setProperty("Category", QStringLiteral("catOverView"));
-    }
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newWarning, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
@@ -137,7 +136,7 @@ FacadeSession TZVWarningData::Session() const
 
 bool TZVWarningData::HasWarnings() const
 {
-    return FacadeProxy::Call(Session(), WarningFacade::GetWarningCount, Party()->Patient().ID(),
+    return FacadeProxy::Call(Session(), WarningFacade::GetWarningCount, PartyPatientID(),
                              Party()->JournalTypeID()) > 0;
 }
 

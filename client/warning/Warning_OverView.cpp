@@ -410,7 +410,7 @@ QString TfrmWarningOverView::FillModuleMessage(ModuleDataExchange::TXMLQorModule
 {
     for (const TZVTreeListRow* line : ActedOnLines()) {
         ModuleDataExchange::TXMLQorDataRowType row = document.Datarow().Add();
-        row.SetPatientID(Party()->Patient().ID());
+        row.SetPatientID(PartyPatientID());
         row.SetModuleID(ModuleIDToInt(TModuleID::miWarning));
         row.SetRowID(Number(*line, colDataRowID));
         row.SetVersion(Number(*line, colVersion, 1));

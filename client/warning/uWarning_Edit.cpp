@@ -220,7 +220,7 @@ void TfrmWarningEdit::StoreInputs()
     m_rows->FieldByName(kText).SetAsString(m_edtText->text());
     m_rows->FieldByName(kComment).SetAsString(m_memComment->toPlainText());
     if (ViewState() == TViewState::vsNew) {
-        m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(Party()->Patient().ID());
+        m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PartyPatientID());
         m_rows->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(Party()->JournalTypeID());
         m_rows->FieldByName(QStringLiteral("UnitID")).SetAsInteger(SessionFrameData().UnitID());
     }

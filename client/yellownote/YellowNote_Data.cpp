@@ -47,14 +47,13 @@ int IntOrZero(const Field& field)
 TZVYellowNoteData::TZVYellowNoteData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_new(AddModuleAction(QStringLiteral("act07NewYellowNote"), tr("Yellow note"), kActionImageIndex,
+                            TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_view(AddModuleAction(QStringLiteral("act07ViewYellowNote"), tr("Yellow notes"), kActionImageIndex,
-                             [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
+                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     m_new->setToolTip(tr("New yellow note"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("Yellow notes overview"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);
@@ -91,7 +90,7 @@ TZVYellowNoteSettings TZVYellowNoteData::Settings() const
 TZVYellowNoteData::PartyScope TZVYellowNoteData::Scope() const
 {
     const FacadeSession session = Session();
-    return {Party()->Patient().ID(), Party()->JournalTypeID(), session.unitId};
+    return {PartyPatientID(), Party()->JournalTypeID(), session.unitId};
 }
 
 FacadeDataSet TZVYellowNoteData::GetNotes()

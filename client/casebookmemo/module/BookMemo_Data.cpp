@@ -60,14 +60,13 @@ TZVBookMemoData::TZVBookMemoData(QObject* owner, TZVBusDispatcher& bus)
       }),
       m_styles(RichViewStyle()),
       m_overview(AddModuleAction(QStringLiteral("act07CaseBookMemoOverView"), tr("Casebook notes"), kActionImageIndex,
-                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+                                 TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_new(AddModuleAction(QStringLiteral("act07CaseBookMemoNew"), tr("Casebook note"), kActionImageIndex,
+                            TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); }))
 {
     m_overview->setToolTip(tr("Casebook notes overview"));
-    m_overview->setProperty("Category", QStringLiteral("catOverView"));
     m_new->setToolTip(tr("New casebook note"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);

@@ -145,7 +145,7 @@ bool TfrmBookMemoOverView::Load()
     const TZVFrameBusyScope busy(*this);
     std::unique_ptr<TCaseBookMemo> notes;
     try {
-        notes = TCaseBookMemo::LoadNotes(BookMemoModule(*this).Session(), Party()->Patient().ID(),
+        notes = TCaseBookMemo::LoadNotes(BookMemoModule(*this).Session(), PartyPatientID(),
                                          Party()->JournalTypeID());
     } catch (...) {
         m_treeList->EndUpdate();

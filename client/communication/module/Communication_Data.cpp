@@ -38,14 +38,12 @@ TZVCommunicationData::TZVCommunicationData(QObject* owner, TZVBusDispatcher& bus
 {
     SetCaption(tr("Communication"));
     m_viewInbox = AddModuleAction(QStringLiteral("act0BViewInBox"), tr("Inbox"), kInboxActionImageIndex,
-                                  [this] { OpenList(kInbox); });
+                                  TActionCategory::OverView, [this] { OpenList(kInbox); });
     m_viewOutbox = AddModuleAction(QStringLiteral("act0BViewOutBox"), tr("Outbox"), kOutboxImageIndex,
-                                   [this] { OpenList(kOutbox); });
+                                   TActionCategory::OverView, [this] { OpenList(kOutbox); });
     m_viewOutbox->setToolTip(tr("Outbox overview"));
     m_viewToSend = AddModuleAction(QStringLiteral("act0BOverWiewToSend"), tr("ToSend"), kToSendImageIndex,
-                                   [this] { OpenList(kToSend); });
-    for (QAction* action : {m_viewInbox, m_viewOutbox, m_viewToSend})
-        action->setProperty("Category", QStringLiteral("catOverView"));
+                                   TActionCategory::OverView, [this] { OpenList(kToSend); });
     AddCategoryMenuItem(QStringLiteral("Inbox1"), m_viewInbox);
     AddCategoryMenuItem(QStringLiteral("muViewCommunication"), m_viewOutbox);
     AddCategoryMenuItem(QStringLiteral("oSend1"), m_viewToSend);

@@ -237,7 +237,7 @@ void TfrmSMSEdit::ReadCommand()
 
 void TfrmSMSEdit::BindPartyPatient()
 {
-    ShowPatient(Party()->Patient().ID());
+    ShowPatient(PartyPatientID());
     m_chkRegarding->setChecked(true);
     m_chkRegarding->setEnabled(false);
     m_btnAdd->setEnabled(false);
@@ -307,7 +307,7 @@ void TfrmSMSEdit::LoadFromRecord(const DataSet& record)
     m_memMessage->setPlainText(TextOf(record, "SMS"));
     m_memComment->setPlainText(TextOf(record, "Comment"));
     if (InCasebook()) {
-        ShowPatient(Party()->Patient().ID());
+        ShowPatient(PartyPatientID());
         m_chkRegarding->setChecked(true);
         m_chkRegarding->setEnabled(false);
         m_btnAdd->setEnabled(false);
@@ -659,7 +659,7 @@ bool TfrmSMSEdit::Save()
     set("PhoneNumber", m_edtSendTo->text());
     set("SMS", m_memMessage->toPlainText());
     if (InCasebook())
-        set("PatientID", Party()->Patient().ID());
+        set("PatientID", PartyPatientID());
     else if (m_chkRegarding->isChecked() && CardHoldsPatient())
         set("PatientID", m_card->PatientID());
     else

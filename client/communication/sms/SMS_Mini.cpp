@@ -87,7 +87,7 @@ void TfrmSMSMini::Reload()
     const int count = m_grid->CalcVisibleRows() + 1;
     std::unique_ptr<DataSet> records = userContainer
                                            ? CallSMS(SMSFacade::GetLatestSMS, count)
-                                           : CallSMS(SMSFacade::GetLatestPatientSMS, Party()->Patient().ID(), count);
+                                           : CallSMS(SMSFacade::GetLatestPatientSMS, PartyPatientID(), count);
     records->SetSort(QStringLiteral("Created DESC"));
     const QLocale locale;
     int row = 0;

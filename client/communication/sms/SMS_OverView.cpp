@@ -183,7 +183,7 @@ void TfrmSMSOverView::InitializeFrame()
 std::unique_ptr<DataSet> TfrmSMSOverView::LoadRecords()
 {
     if (!InUserContainer())
-        return CallSMS(SMSFacade::GetPatientSMS, Party()->Patient().ID());
+        return CallSMS(SMSFacade::GetPatientSMS, PartyPatientID());
     if (m_chkFilterByDate->isChecked())
         return CallSMS(SMSFacade::GetSMSByDate, QDateTime(m_ddcalFrom->GetDate(), QTime(0, 0)),
                        QDateTime(m_ddcalTo->GetDate(), QTime(23, 59, 59, 999)));

@@ -308,7 +308,7 @@ void TZVDictateData::WriteBoolSetting(const QString& name, bool value)
 bool TZVDictateData::HasDictations() const
 {
     return Party() &&
-           FacadeProxy::Call(Session(), DictateFacade::CountDictations, Party()->Patient().ID(), Party()->JournalTypeID()) > 0;
+           FacadeProxy::Call(Session(), DictateFacade::CountDictations, PartyPatientID(), Party()->JournalTypeID()) > 0;
 }
 
 bool TZVDictateData::PrintDictations(const QString& reportName, DataSet& source, bool directPrint)

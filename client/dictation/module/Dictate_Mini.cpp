@@ -109,7 +109,7 @@ void TfrmDictateMini::FillLatest()
     SetCaption(tr("Dictation"));
     const FacadeSession session = DictateSession(Party());
     const int visible = m_grid->CalcVisibleRows();
-    auto rows = FacadeProxy::Call(session, kRows.GetMiniDataRows, Party()->Patient().ID(), Party()->JournalTypeID(),
+    auto rows = FacadeProxy::Call(session, kRows.GetMiniDataRows, PartyPatientID(), Party()->JournalTypeID(),
                                   visible + 1);
     rows->SetSort(QStringLiteral("DataDate DESC"));
     TZVFrameData* frameData = FrameData();

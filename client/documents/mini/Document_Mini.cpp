@@ -80,7 +80,7 @@ void TfrmDocumentMini::Fill()
     if (!Party())
         return;
     const int visible = m_grid->CalcVisibleRows();
-    auto documents = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetMiniList, Party()->Patient().ID(),
+    auto documents = FacadeProxy::Call(DocumentSession(Party()), DocumentFacade::GetMiniList, PartyPatientID(),
                                        Party()->JournalTypeID(), visible + 1);
     documents->SetSort(QStringLiteral("DataDate DESC"));
     TZVFrameData* frameData = FrameData();

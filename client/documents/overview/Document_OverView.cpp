@@ -289,7 +289,7 @@ void TfrmDocumentOverView::LoadDocuments()
         const int selectedIndex = m_list->GetSelectedIndex();
         m_list->BeginUpdate();
         m_list->Clear();
-        auto rows = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentList, Party()->Patient().ID(), Party()->JournalTypeID());
+        auto rows = FacadeProxy::Call(Session(), DocumentFacade::GetDocumentList, PartyPatientID(), Party()->JournalTypeID());
         auto headingRows = FacadeProxy::Call(Session(), DocumentFacade::GetHeadings);
         m_entries = DocumentListEntries(*rows);
         QList<THeadline> headlines;

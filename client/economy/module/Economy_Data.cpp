@@ -141,7 +141,7 @@ void TZVEconomyData::AddFrames()
     Frames().AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
         if (!Party())
             return;
-        WriteEconomyPatientPreview(FacadeSessionOf(EconomyFrameData(*this)), view, Party()->Patient().ID());
+        WriteEconomyPatientPreview(FacadeSessionOf(EconomyFrameData(*this)), view, PartyPatientID());
     });
     Frames().SetMiniPanelContainers({ContainerType::ctCasebook, ContainerType::ctPatientAdm});
     Frames().AddMiniPanel(QLatin1StringView(kPatientStatusMini), tr(" Patient status"),
@@ -156,30 +156,29 @@ void TZVEconomyData::AddFrames()
 QAction* TZVEconomyData::AddViewAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind,
                                        const QString& viewName)
 {
-    QAction* action = AddModuleAction(name, caption, imageIndex, [this, kind, viewName] { RunView(kind, viewName); });
-    action->setProperty("Category", kind == TModuleCommand::mcNew ? QStringLiteral("catNew") : QStringLiteral("catOverView"));
-    return action;
+    return AddModuleAction(name, caption, imageIndex, CommandCategory(kind),
+                           [this, kind, viewName] { RunView(kind, viewName); });
 }
 
 void TZVEconomyData::AddActions()
 {
     using enum TModuleCommand;
     m_newPaymentDefault = AddModuleAction(QStringLiteral("act0FNewPaymentDefault"), tr("Payment"), kCashRegisterImage,
+                                          TActionCategory::New,
                                           [this] { OpenCashRegisterAt(EconomyCashRegisters().DefaultCashRegister.Index - 1, true); });
-    m_newPaymentDefault->setProperty("Category", QStringLiteral("catNew"));
     m_openCashRegDefault = AddModuleAction(QStringLiteral("act0BOpenCashRegDefault"), tr("Cash register"), kCashRegisterImage,
+                                           TActionCategory::OverView,
                                            [this] { OpenCashRegisterAt(EconomyCashRegisters().DefaultCashRegister.Index - 1, false); });
-    m_openCashRegDefault->setProperty("Category", QStringLiteral("catOverView"));
     QMenu& economy = *MenuVisa().addMenu(tr("Economy"));
     economy.setObjectName(QStringLiteral("Economy"));
     economy.addAction(AddViewAction(QStringLiteral("act0BPeriodSummation"), tr("Period summation"), kPeriodSummationImage,
                                     mcOverView, QStringLiteral("PeriodSummationOverView")));
     economy.addAction(AddViewAction(QStringLiteral("act0BEcCustReports"), tr("Reports"), kReportImage, mcOverView,
                                     QStringLiteral("CustReports")));
-    QAction* instant = AddModuleAction(QStringLiteral("act08InstantReport"), tr("Instant report"), kReportImage, [this] {
+    QAction* instant = AddModuleAction(QStringLiteral("act08InstantReport"), tr("Instant report"), kReportImage,
+                                       TActionCategory::OverView, [this] {
         RunView(TModuleCommand::mcOverView, QStringLiteral("CustReports"), QStringLiteral("InstantReport"));
     });
-    instant->setProperty("Category", QStringLiteral("catOverView"));
     economy.addAction(instant);
     economy.addAction(AddViewAction(QStringLiteral("act08SessionReport"), tr("Session History"), kReportImage, mcOverView,
                                     QStringLiteral("SessionHistory")));
@@ -259,7 +258,7 @@ QString TZVEconomyData::CashRegisterCommand(const TModuleAndCashRegItem& entry, 
     AddCashRegisterParams(params, entry);
     params.AddParam(QStringLiteral("Index"), QString::number(entry.Index));
     if (payment && IsPatientKind(PartyKind()))
-        params.AddParam(QStringLiteral("EcPatientID"), QString::number(Party()->Patient().ID()));
+        params.AddParam(QStringLiteral("EcPatientID"), QString::number(PartyPatientID()));
     return macro.ToString();
 }
 
@@ -324,7 +323,7 @@ void TZVEconomyData::AddCashRegisterItem(QMenu& parent, const QString& caption, 
         auto* action = new QAction(CashRegisterCaption(entry), &menu);
         action->setObjectName((payment ? QStringLiteral("actNewPaymentDyn") : QStringLiteral("actOpenCashRegDyn")) +
                               QString::number(position));
-        action->setProperty("Category", payment ? QStringLiteral("catNew") : QStringLiteral("catOverView"));
+        SetActionCategory(*action, payment ? TActionCategory::New : TActionCategory::OverView);
         action->setData(position);
         connect(action, &QAction::triggered, this, [this, position, payment] { OpenCashRegisterAt(position, payment); });
         menu.addAction(action);

@@ -49,15 +49,15 @@ TZVEconomyZAData::TZVEconomyZAData(QObject* owner, TZVBusDispatcher& bus)
     m_patientActions->setObjectName(QStringLiteral("ActionManagerPatient"));
     m_myWorkActions->setObjectName(QStringLiteral("ActionManagerMyWork"));
     m_patientNewBill = AddAction(*m_patientActions, QStringLiteral("act07EconomyZAPatientNewBill"), tr("New Bill (ZA)"),
-                                 QStringLiteral("catNew"), false, [this] { OpenOverview(true); });
+                                 TActionCategory::New, false, [this] { OpenOverview(true); });
     m_patientOverview = AddAction(*m_patientActions, QStringLiteral("act07EconomyZAPatientOverview"), tr("Economy (ZA)"),
-                                  QStringLiteral("catOverView"), true, [this] { OpenOverview(false); });
+                                  TActionCategory::OverView, true, [this] { OpenOverview(false); });
     m_patientSendTo = AddAction(*m_patientActions, QStringLiteral("act40EconomyZAPatientSendTo"), tr("Bill (ZA)"),
-                                QStringLiteral("catSend"), false, [this] { SendActiveLinkToZA(); });
+                                TActionCategory::SendTo, false, [this] { SendActiveLinkToZA(); });
     m_myWorkOverview = AddAction(*m_myWorkActions, QStringLiteral("act0BEconomyZAMyWorkOverview"), tr("Economy (ZA)"),
-                                 QStringLiteral("catOverView"), false, [this] { OpenOverview(false); });
+                                 TActionCategory::OverView, false, [this] { OpenOverview(false); });
     m_myWorkSendTo = AddAction(*m_myWorkActions, QStringLiteral("act40EconomyZAMyWorkSendTo"), tr("Bill (ZA)"),
-                               QStringLiteral("catSend"), false, [this] { SendActiveLinkToZA(); });
+                               TActionCategory::SendTo, false, [this] { SendActiveLinkToZA(); });
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_patientNewBill, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex);
@@ -80,21 +80,16 @@ TZVEconomyZAData::TZVEconomyZAData(QObject* owner, TZVBusDispatcher& bus)
 TZVEconomyZAData::~TZVEconomyZAData() = default;
 
 QAction* TZVEconomyZAData::AddAction(TZVActionManager& actions, const QString& name, const QString& caption,
-                                     const QString& category, bool visible, std::function<void()> onTrigger)
+                                     TActionCategory category, bool visible, std::function<void()> onTrigger)
 {
     QAction* action = actions.AddAction(name, caption);
     action->setToolTip(caption);
-    action->setProperty("Category", category);
+    SetActionCategory(*action, category);
     action->setVisible(visible);
     SetActionImageIndex(*action, kEconomyImage);
     action->setIcon(ImageModule2().cxModules_16().GetIcon(kEconomyImage));
     connect(action, &QAction::triggered, this, [onTrigger = std::move(onTrigger)] { onTrigger(); });
     return action;
-}
-
-int TZVEconomyZAData::PartyPatientID() const
-{
-    return Party() ? Party()->Patient().ID() : 0;
 }
 
 void TZVEconomyZAData::ForwardZARequest(int kind, const QString& data)

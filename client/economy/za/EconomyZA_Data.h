@@ -50,10 +50,9 @@ public:
     void DoPartyClosed() override;
 
 private:
-    QAction* AddAction(TZVActionManager& actions, const QString& name, const QString& caption, const QString& category,
+    QAction* AddAction(TZVActionManager& actions, const QString& name, const QString& caption, TActionCategory category,
                        bool visible, std::function<void()> onTrigger);
     void OpenOverview(bool withPatient);
-    int PartyPatientID() const;
 
     std::unique_ptr<TZVActionManager> m_patientActions;
     std::unique_ptr<TZVActionManager> m_myWorkActions;

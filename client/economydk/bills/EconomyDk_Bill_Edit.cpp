@@ -436,8 +436,8 @@ void TfrmEconomyDkEditBill::ApplyCommand(const QString& commandText)
         break;
     default:
         SetModeCaption(Tr("New Bill (DK)"), kNewHelpContext);
-        if (Party() && Party()->Patient().ID() > 0)
-            m_patientId = Party()->Patient().ID();
+        if (PartyPatientID() > 0)
+            m_patientId = PartyPatientID();
         if (m_patientId == 0) {
             const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
             m_patientId = chosen && !chosen->isEmpty() ? chosen->first() : 0;

@@ -699,14 +699,14 @@ void TfrmEconomyDkBills::HandleCardRead(int senderModuleId, const QString& text)
 {
     if (senderModuleId != kCardReaderModule)
         return;
-    if (Party() && Party()->Patient().ID() > 0) {
+    if (PartyPatientID() > 0) {
         int readPatient = -1;
         try {
             readPatient = ModuleDataExchange::GetQorModuleDataExchange(XmlDocument::ParseText(text)).Party().Patient().ID();
         } catch (const std::exception&) {
             readPatient = -1;
         }
-        if (readPatient != Party()->Patient().ID())
+        if (readPatient != PartyPatientID())
             return;
     }
     RefreshList(true);
@@ -746,7 +746,7 @@ TfrmEconomyDkPatientBills::TfrmEconomyDkPatientBills(TZVEconomyDkData& module, Q
 std::unique_ptr<TBillList> TfrmEconomyDkPatientBills::GetBillList() const
 {
     const auto [from, to] = Period();
-    return GetEconomyDk().GetBillList(0, Party() ? Party()->Patient().ID() : 0, DayStart(from), DayStart(to),
+    return GetEconomyDk().GetBillList(0, PartyPatientID(), DayStart(from), DayStart(to),
                                       MakeBillStatusFlags(true, true, true, true, true));
 }
 

@@ -87,11 +87,6 @@ std::optional<TEconomyDkFrame> MiniFrame(const TZVOpenModuleCommand& command)
     return std::nullopt;
 }
 
-void SetCategory(QAction& action, TModuleCommand kind)
-{
-    action.setProperty("Category", kind == TModuleCommand::mcNew ? QStringLiteral("catNew") : QStringLiteral("catOverView"));
-}
-
 QMenu& AddGroup(QMenu& parent, const QString& name, int groupIndex)
 {
     QMenu& group = *parent.addMenu(name);
@@ -155,7 +150,7 @@ void TZVEconomyDkData::AddFrames()
     });
     Frames().AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
         if (Party())
-            economydk::WriteEconomySummary(GetEconomyDk(), view, Party()->Patient().ID());
+            economydk::WriteEconomySummary(GetEconomyDk(), view, PartyPatientID());
     });
     Frames().AddFrame(TModuleCommand::mcPatAttributes, [make](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
         return make(PatientAttributes, owner, command);
@@ -170,9 +165,8 @@ void TZVEconomyDkData::AddFrames()
 QAction* TZVEconomyDkData::AddCommandAction(const QString& name, const QString& caption, int imageIndex,
                                             TModuleCommand kind, const QString& moduleName)
 {
-    QAction* action = AddModuleAction(name, caption, imageIndex, [this, kind, moduleName] { RunCommand(kind, moduleName); });
-    SetCategory(*action, kind);
-    return action;
+    return AddModuleAction(name, caption, imageIndex, CommandCategory(kind),
+                           [this, kind, moduleName] { RunCommand(kind, moduleName); });
 }
 
 void TZVEconomyDkData::AddActions()
@@ -212,7 +206,7 @@ void TZVEconomyDkData::AddActions()
             QAction& self = *ModuleActions().FindAction(name);
             self.setProperty("Tag", HostDefaultAgreementBox(self.property("Tag").value<QWidget*>(), which));
         });
-        action->setProperty("Category", QStringLiteral("ToolBar"));
+        SetActionCategory(*action, QStringLiteral("ToolBar"));
         return action;
     };
     hostAction(QStringLiteral("act16DefaultAgreement"), TDefaultAgreementBox::Patient)->setVisible(false);

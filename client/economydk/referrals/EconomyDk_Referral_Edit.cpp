@@ -181,8 +181,8 @@ void TfrmEconomyDkEditReferral::ApplyCommand(const QString& commandText)
         btnSave->setEnabled(false);
     } else if (ViewState() == TViewState::vsNew) {
         SetHelpContext(this, kNewHelpContext);
-        if (Party() && Party()->Patient().ID() > 0)
-            m_patientId = Party()->Patient().ID();
+        if (PartyPatientID() > 0)
+            m_patientId = PartyPatientID();
         if (m_patientId == 0) {
             const std::optional<TDynIntegerArray> chosen = RequirePatientFinder().ChoosePatients(false);
             m_patientId = chosen && !chosen->isEmpty() ? chosen->first() : 0;

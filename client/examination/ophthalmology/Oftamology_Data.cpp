@@ -152,7 +152,7 @@ std::unique_ptr<DataSet> TZVOftamologyData::GetAdditionSphTerms() const
 
 std::pair<std::unique_ptr<DataSet>, std::unique_ptr<DataSet>> TZVOftamologyData::PatientDiagnoses(bool chronic) const
 {
-    auto [rows, further] = FacadeProxy::Call(Session(), DiagnoseFacade::GetLatestDiagnoses, Party()->Patient().ID(),
+    auto [rows, further] = FacadeProxy::Call(Session(), DiagnoseFacade::GetLatestDiagnoses, PartyPatientID(),
                                              Party()->JournalTypeID(), kMostDiagnoses, chronic);
     return {std::move(rows), std::move(further)};
 }

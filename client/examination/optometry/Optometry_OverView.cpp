@@ -95,7 +95,7 @@ void TfrmOptometryOverView::Print()
 void TfrmOptometryOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 } // namespace qor

@@ -1,5 +1,6 @@
 #include "ZVShortCutList.h"
 
+#include "ActionCategory.h"
 #include "Error.h"
 
 #include <QAction>
@@ -27,7 +28,7 @@ TZVShortCutItem::TZVShortCutItem(QAction* action)
     : m_action(action)
     , m_caption(WithoutAccelerators(action->text()))
     , m_name(action->objectName())
-    , m_category(action->property("Category").toString())
+    , m_category(ActionCategory(*action))
     , m_shortCut(action->shortcut())
 {
 }

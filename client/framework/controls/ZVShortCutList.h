@@ -11,7 +11,7 @@ class QAction;
 namespace qor {
 
 // An action with the short cut given to it. Caption is the action's text without accelerator
-// marks; the category is the action's "Category" property.
+// marks; the category is ActionCategory(action).
 class TZVShortCutItem {
 public:
     explicit TZVShortCutItem(QAction* action);

@@ -38,14 +38,12 @@ TZVDataRowModule::~TZVDataRowModule() = default;
 
 void TZVDataRowModule::AddRowActions(const TActionTexts& newRow, const TActionTexts& overview, int imageIndex)
 {
-    m_newAction = AddModuleAction(newRow.name, newRow.caption, imageIndex,
+    m_newAction = AddModuleAction(newRow.name, newRow.caption, imageIndex, TActionCategory::New,
                                   [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); });
-    m_overviewAction = AddModuleAction(overview.name, overview.caption, imageIndex,
+    m_overviewAction = AddModuleAction(overview.name, overview.caption, imageIndex, TActionCategory::OverView,
                                        [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); });
     m_newAction->setToolTip(newRow.hint);
-    m_newAction->setProperty("Category", QStringLiteral("catNew"));
     m_overviewAction->setToolTip(overview.hint);
-    m_overviewAction->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newAction, orgImageIndex, ModuleID());
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : imageIndex);

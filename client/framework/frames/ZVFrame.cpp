@@ -453,7 +453,7 @@ bool TZVFrame::AcceptsPastedDocument(ModuleDataExchange::TXMLQorModuleDataExchan
     const ModuleDataExchange::TXMLQorDataRowTypeList rows = document.Datarow();
     if (!IsJournalModule(ModuleId()))
         return rows.Count() > 0;
-    return Party() && document.Party().Patient().ID() == Party()->Patient().ID() && HasRowOfModule(rows, ModuleId());
+    return Party() && document.Party().Patient().ID() == PartyPatientID() && HasRowOfModule(rows, ModuleId());
 }
 
 void TZVFrame::RefusePaste(const QString& reason)

@@ -1,6 +1,7 @@
 #include "ZVModuleFrame.h"
 
 #include "ZVFrameData.h"
+#include "ZVParty.h"
 
 namespace qor {
 
@@ -11,6 +12,11 @@ TZVModuleFrame::~TZVModuleFrame()
     if (TZVFrameData* frameData = FrameData())
         for (; m_busyCount > 0; --m_busyCount)
             frameData->EndWait();
+}
+
+int TZVModuleFrame::PartyPatientID() const
+{
+    return m_party ? m_party->Patient().ID() : 0;
 }
 
 void TZVModuleFrame::BeginBusy()

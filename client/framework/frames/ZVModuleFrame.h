@@ -31,6 +31,8 @@ public:
     void SetDataModule(TZVdaModule* module) { m_dataModule = module; }
     // Kept, not owned.
     TZVParty* Party() const { return m_party; }
+    // The party's patient; 0 without a party.
+    int PartyPatientID() const;
     TViewState ViewState() const { return m_viewState; }
     void SetViewState(TViewState viewState) { m_viewState = viewState; }
     // The parameter part of the opening command.

@@ -129,7 +129,7 @@ void TZVRowViewFrame::GetDataRowLinks(TZVDataRowLinkList& links, int param)
     TZVDataRowLink& link = links.AddLink();
     link.DataRowID = m_strip->DataRowID();
     link.JournalTypeID = m_strip->JournalTypeID();
-    link.PatientID = Party() ? Party()->Patient().ID() : 0;
+    link.PatientID = PartyPatientID();
 }
 
 void TZVRowViewFrame::SignShownVersion()

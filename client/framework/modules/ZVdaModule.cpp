@@ -172,8 +172,15 @@ TZVActionManager& TZVdaModule::ModuleActions()
 QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& caption, int imageIndex,
                                       std::function<void()> onTrigger)
 {
+    return AddModuleAction(name, caption, imageIndex, TActionCategory::None, std::move(onTrigger));
+}
+
+QAction* TZVdaModule::AddModuleAction(const QString& name, const QString& caption, int imageIndex,
+                                      TActionCategory category, std::function<void()> onTrigger)
+{
     QAction* action = ModuleActions().AddAction(name, caption);
     action->setToolTip(caption);
+    SetActionCategory(*action, category);
     if (imageIndex >= 0) {
         SetActionImageIndex(*action, imageIndex);
         action->setIcon(ImageModule2().cxModules_16().GetIcon(imageIndex));
@@ -190,6 +197,11 @@ void TZVdaModule::RunModuleCommand(TModuleCommand kind, TViewState viewState, in
     command.ParamCommand().SetViewState(viewState);
     command.ParamCommand().SetDataRowID(dataRowID);
     ExecuteCommand(this, command.ToString());
+}
+
+int TZVdaModule::PartyPatientID() const
+{
+    return m_party ? m_party->Patient().ID() : 0;
 }
 
 ContainerType TZVdaModule::PartyContainer() const

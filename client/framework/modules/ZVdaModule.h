@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ActionCategory.h"
 #include "BusFlags.h"
 #include "ModuleContexts.h"
 #include "ModuleFrameTable.h"
@@ -122,6 +123,8 @@ public:
 
     // Set by the container; kept, not owned.
     TZVParty* Party() const { return m_party; }
+    // The party's patient; 0 without a party.
+    int PartyPatientID() const;
     // The kind of the party's container; ctNone without a party.
     ContainerType PartyContainer() const;
     void SetParty(TZVParty* party) { m_party = party; }
@@ -244,6 +247,9 @@ protected:
     // A new action of the module's own: tool tip the caption, the 16-pixel module image of the
     // index (none for -1), onTrigger run when it fires. qor::Exception for a name already taken.
     QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex,
+                             std::function<void()> onTrigger);
+    // The same action filed under the category in the short-cut lists.
+    QAction* AddModuleAction(const QString& name, const QString& caption, int imageIndex, TActionCategory category,
                              std::function<void()> onTrigger);
     // The node the base's AddNavigatorItems adds.
     void SetNavigatorNode(TNavigatorNode node) { m_navigatorNode = std::move(node); }

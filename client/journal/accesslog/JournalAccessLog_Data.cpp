@@ -25,11 +25,10 @@ constexpr int kLogImageIndex = 29;
 TZVJournalAccessLogData::TZVJournalAccessLogData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewLog(AddModuleAction(QStringLiteral("act0FViewJournalAccessLog"), tr("Logs"), kLogImageIndex,
-                                [this] { OpenOverview(); }))
+                                TActionCategory::OverView, [this] { OpenOverview(); }))
 {
     SetCaption(tr("Logs"));
     m_viewLog->setToolTip(tr("Log of casebook accesses- and printing"));
-    m_viewLog->setProperty("Category", QStringLiteral("catOverView"));
     AddCategoryMenuItem(QStringLiteral("muViewJournalAccessLog"), m_viewLog);
     SetMenuCategory({.number = kMenuCategoryOther, .containers = {ContainerType::ctCasebook}});
     Frames().AddFrame(TModuleCommand::mcOverView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand&) {

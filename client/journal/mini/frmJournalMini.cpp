@@ -49,7 +49,7 @@ void TfrmJournalMini::FetchAll()
     m_entries.clear();
     if (Party()) {
         std::unique_ptr<DataSet> dates = FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetJournalDates,
-                                                           Party()->Patient().ID(), Party()->JournalTypeID());
+                                                           PartyPatientID(), Party()->JournalTypeID());
         AppendEntries(*dates);
     }
     Rebuild();
@@ -101,7 +101,7 @@ void TfrmJournalMini::DoDataRowAdded(TModuleID, int)
     if (!Party())
         return;
     std::unique_ptr<DataSet> dates =
-        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetNewDataRowDates, Party()->Patient().ID(),
+        FacadeProxy::Call(JournalSession(*Party()), JournalFacade::GetNewDataRowDates, PartyPatientID(),
                           Party()->JournalTypeID(), m_lastDataRowId);
     AppendEntries(*dates);
     Rebuild();

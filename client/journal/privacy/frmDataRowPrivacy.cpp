@@ -401,7 +401,7 @@ void TfrmDataRowPrivacyOverView::OpenRow(int moduleId, int journalTypeId, int da
         return;
     TZVMacroCommand command;
     command.Journal().SetJournalTypeID(journalTypeId);
-    command.Journal().SetPatientID(Party()->Patient().ID());
+    command.Journal().SetPatientID(PartyPatientID());
     command.Journal().SetShowPopUps(false);
     command.Module().SetModuleID(moduleId);
     command.Module().SetCommand(TModuleCommand::mcView);

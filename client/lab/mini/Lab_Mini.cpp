@@ -116,7 +116,7 @@ void TfrmLabMini::LoadGrid()
     m_grid->ClearGrid();
     const int maxRows = m_grid->CalcVisibleRows() + 1;
     const FacadeSession session = Party()->FrameData()->Facade();
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     const int journalTypeId = Party()->JournalTypeID();
     if (variant == 1)
         FillEvents(*FacadeProxy::Call(session, LabFacade::GetRecentEvents, patientId, journalTypeId, maxRows), maxRows);

@@ -108,17 +108,21 @@ QStringList CategoriesOf(DataSet& attentions)
 TZVLabData::TZVLabData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newOrder(AddModuleAction(QStringLiteral("act07NewLabOrder"), tr("Order"), kOrderImageIndex,
+                                 TActionCategory::New,
                                  [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew, false); })),
       m_newResult(AddModuleAction(QStringLiteral("act07NewLabResult"), tr("Result"), kResultImageIndex,
+                                  TActionCategory::New,
                                   [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew, true); })),
       m_orderOverview(AddModuleAction(QStringLiteral("act07OverViewLabO"), tr("Orders"), kOrderImageIndex,
+                                      TActionCategory::OverView,
                                       [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone, false); })),
       m_resultOverview(AddModuleAction(QStringLiteral("act07OverViewLabR"), tr("Results"), kResultImageIndex,
+                                       TActionCategory::OverView,
                                        [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone, true); })),
       m_orderNavigator(AddModuleAction(QStringLiteral("act00OverViewLabO"), tr("Lab orders"), kOrderImageIndex,
-                                       [this] { m_orderOverview->trigger(); })),
+                                       TActionCategory::OverView, [this] { m_orderOverview->trigger(); })),
       m_resultNavigator(AddModuleAction(QStringLiteral("act00OverViewLabR"), tr("Lab results"), kResultImageIndex,
-                                        [this] { m_resultOverview->trigger(); })),
+                                        TActionCategory::OverView, [this] { m_resultOverview->trigger(); })),
       m_watchActions(this),
       m_orderWatch(AddWatchAction(QStringLiteral("act0BWatchOrder"), tr("Lab orders"), kOrderImageIndex,
                                   TModuleCommand::mcCustom1)),
@@ -131,11 +135,6 @@ TZVLabData::TZVLabData(QObject* owner, TZVBusDispatcher& bus)
     m_resultOverview->setToolTip(tr("Lab results overview"));
     m_orderWatch->setToolTip(tr("Lab tracking orders"));
     m_resultWatch->setToolTip(tr("Lab tracking results"));
-    for (QAction* action : {m_newOrder, m_newResult})
-        action->setProperty("Category", QStringLiteral("catNew"));
-    for (QAction* action : {m_orderOverview, m_resultOverview, m_orderNavigator, m_resultNavigator, m_orderWatch,
-                            m_resultWatch})
-        action->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newOrder, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kOrderImageIndex);
@@ -152,6 +151,7 @@ TZVLabData::~TZVLabData() = default;
 QAction* TZVLabData::AddWatchAction(const QString& name, const QString& caption, int imageIndex, TModuleCommand kind)
 {
     QAction* action = m_watchActions.AddAction(name, caption);
+    SetActionCategory(*action, TActionCategory::OverView);
     SetActionImageIndex(*action, imageIndex);
     action->setIcon(ImageModule2().cxModules_16().GetIcon(imageIndex));
     connect(action, &QAction::triggered, this, [this, kind] { RunCommand(kind, TViewState::vsNone, false); });
@@ -408,7 +408,7 @@ bool TZVLabData::PrintOrder(const QString& reportName, LabFacade::OrderSet& set,
         return false;
     auto& [order, items, addInfo, receiver, medication, copyTo] = set;
     const FacadeDataSet contagiousBlood =
-        FacadeProxy::Call(Session(), LabFacade::GetAttentionSignals, Party()->Patient().ID(), Party()->JournalTypeID(),
+        FacadeProxy::Call(Session(), LabFacade::GetAttentionSignals, PartyPatientID(), Party()->JournalTypeID(),
                           QStringLiteral("B"));
     DataSet card;
     LabOrderCard::AddFields(card);

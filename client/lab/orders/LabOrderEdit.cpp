@@ -447,7 +447,7 @@ void TfrmLabOrderEdit::Start()
         CoExamCodes::GetPriorityCodes()->AddNamesTo(priorities);
         m_cmbPriority->addItems(priorities);
         m_cmbPriority->setCurrentIndex(0);
-        const FacadeDataSet attentions = FacadeProxy::Call(Session(), lab::GetAttentionSignals, Party()->Patient().ID(),
+        const FacadeDataSet attentions = FacadeProxy::Call(Session(), lab::GetAttentionSignals, PartyPatientID(),
                                                            Party()->JournalTypeID(), QStringLiteral("BP"));
         QStringList hints;
         for (const auto& [category, hint] : {std::pair{"B", tr("Contagious blood")}, std::pair{"P", tr("Pregnancy")}}) {

@@ -257,7 +257,7 @@ void TfrmLabResultOverView::LoadList()
     m_list->Clear();
     SetupColumns();
     const FacadeDataSet results =
-        FacadeProxy::Call(Session(), LabFacade::GetResults, Party()->Patient().ID(), Party()->JournalTypeID());
+        FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(), Party()->JournalTypeID());
     const bool descending = m_rdoDateDesc->isChecked();
     const QString order = descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     results->SetSort((BySample() ? QStringLiteral("SampleTime") : QStringLiteral("DataDate")) + order +
@@ -598,7 +598,7 @@ void TfrmLabResultOverView::Print()
 {
     if (CheckedRows().isEmpty()) {
         const FacadeDataSet results =
-            FacadeProxy::Call(Session(), LabFacade::GetResults, Party()->Patient().ID(), Party()->JournalTypeID());
+            FacadeProxy::Call(Session(), LabFacade::GetResults, PartyPatientID(), Party()->JournalTypeID());
         const QString order = m_rdoDateDesc->isChecked() ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
         results->SetSort(QStringLiteral("DataDate") + order + QStringLiteral(", DataRowID") + order);
         TLabResultList list = BuildLabResultList(Session(), *results);

@@ -134,7 +134,7 @@ bool TfrmMeasurementGraph::Draw()
     if (m_termIds.isEmpty())
         return false;
     const FacadeDataSet values = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetItemSeries,
-                                                   Party()->Patient().ID(), Party()->JournalTypeID(), from, to, m_termIds);
+                                                   PartyPatientID(), Party()->JournalTypeID(), from, to, m_termIds);
     SetCaption(tr("Measurement graph"));
     if (values->IsEmpty()) {
         m_chart->Chart().setTitle(QString());

@@ -67,7 +67,7 @@ void TfrmMeasurementMini::LoadData()
 void TfrmMeasurementMini::LoadMeasurements(TZVMeasurementData& module, int fit)
 {
     const FacadeDataSet rows = FacadeProxy::Call(module.Session(), MeasurementFacade::GetLatestMeasurements,
-                                                 Party()->Patient().ID(), Party()->JournalTypeID(), fit + 1);
+                                                 PartyPatientID(), Party()->JournalTypeID(), fit + 1);
     rows->SetSort(QStringLiteral("DataDate DESC, DataRowId DESC"));
     int row = 0;
     for (rows->First(); !rows->Eof() && row <= fit; rows->Next(), ++row) {
@@ -79,7 +79,7 @@ void TfrmMeasurementMini::LoadMeasurements(TZVMeasurementData& module, int fit)
 void TfrmMeasurementMini::LoadItems(TZVMeasurementData& module, int fit)
 {
     const FacadeDataSet newest = FacadeProxy::Call(module.Session(), MeasurementFacade::GetLatestMeasurements,
-                                                   Party()->Patient().ID(), Party()->JournalTypeID(), 1);
+                                                   PartyPatientID(), Party()->JournalTypeID(), 1);
     if (newest->IsEmpty())
         return;
     newest->First();

@@ -140,19 +140,18 @@ QTextDocumentFragment MeasurementItemTable(const DataSet& item, DataSet& values,
 TZVMeasurementData::TZVMeasurementData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newMeasurement(AddModuleAction(QStringLiteral("act07NewMeasurement"), tr("Measurement"), kImageIndex,
+                                       TActionCategory::New,
                                        [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_graph(AddModuleAction(QStringLiteral("act07GraphMeasurement"), tr("Graph"), kGraphImageIndex,
-                              [this] { RunModuleCommand(TModuleCommand::mcCustom2); })),
+                              TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcCustom2); })),
       m_overview(AddModuleAction(QStringLiteral("act07OListMeasurement"), tr("Overview"), kImageIndex,
-                                 [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_measurements(AddModuleAction(QStringLiteral("act00Measurement"), tr("Measurements"), kImageIndex, [] {}))
+                                 TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_measurements(AddModuleAction(QStringLiteral("act00Measurement"), tr("Measurements"), kImageIndex,
+                                     TActionCategory::OverView, [] {}))
 {
     m_newMeasurement->setToolTip(tr("New measurement"));
-    m_newMeasurement->setProperty("Category", QStringLiteral("catNew"));
     m_graph->setToolTip(tr("Measurement graph"));
     m_overview->setToolTip(tr("Measurement overview"));
-    for (QAction* action : {m_graph, m_overview, m_measurements})
-        action->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newMeasurement, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);

@@ -229,7 +229,7 @@ bool TfrmMeasurementOverView::FillList()
         } endUpdate{*m_list};
         m_list->Clear();
         const FacadeDataSet rows = FacadeProxy::Call(Module().Session(), MeasurementFacade::GetMeasurementList,
-                                                     Party()->Patient().ID(), Party()->JournalTypeID());
+                                                     PartyPatientID(), Party()->JournalTypeID());
         if (!rows)
             return false;
         rows->SetSort(m_rdoMDateAscending->isChecked() ? QStringLiteral("DataDate ASC, DataRowId ASC")
@@ -480,7 +480,7 @@ void TfrmMeasurementOverView::DeleteRows()
 void TfrmMeasurementOverView::Print()
 {
     const MeasurementFacade::MeasurementSet all = FacadeProxy::Call(
-        Module().Session(), MeasurementFacade::GetAllMeasurements, Party()->Patient().ID(), Party()->JournalTypeID());
+        Module().Session(), MeasurementFacade::GetAllMeasurements, PartyPatientID(), Party()->JournalTypeID());
     const auto& [measurements, items, values] = all;
     if (measurements->IsEmpty())
         return;
@@ -491,7 +491,7 @@ void TfrmMeasurementOverView::Print()
 void TfrmMeasurementOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 bool RegisterMeasurementOverView()

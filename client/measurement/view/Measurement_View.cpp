@@ -153,7 +153,7 @@ void TfrmMeasurementView::OpenTimeSerie()
 void TfrmMeasurementView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVToolFrame::GetDataRowLinks(links, param);
-    links.AddLink(m_strip->DataRowID(), m_strip->JournalTypeID(), Party() ? Party()->Patient().ID() : 0);
+    links.AddLink(m_strip->DataRowID(), m_strip->JournalTypeID(), PartyPatientID());
 }
 
 void TfrmMeasurementView::DoWorkForChanged(const TZVParty* party)

@@ -265,32 +265,27 @@ void TZVPatientattributes2Data::AddFrames()
     frames.AddMiniPanel<TfrmPatientAttributes2MiniComment>(QStringLiteral("5"), tr("Comments"));
 }
 
-int TZVPatientattributes2Data::PartyPatientId() const
-{
-    return Party() ? Party()->Patient().ID() : -1;
-}
-
 void TZVPatientattributes2Data::AddPrintData(TPatientCardPrintPanel& panel)
 {
-    m_summary.AddPrintData(SessionFrameData().Facade(), PartyPatientId(), panel, panel.ReportManager());
+    m_summary.AddPrintData(SessionFrameData().Facade(), PartyPatientID(), panel, panel.ReportManager());
 }
 
 void TZVPatientattributes2Data::WritePatientSummary(TPatientCardView& view)
 {
     const FacadeSession session = SessionFrameData().Facade();
-    m_summary.Load(session, PartyPatientId());
+    m_summary.Load(session, PartyPatientID());
     TPatientSummaryPreview(m_summary, m_codeNumbers, session).Write(view, Party()->Patient());
 }
 
 void TZVPatientattributes2Data::StartMessages()
 {
     TZVdaModule::StartMessages();
-    if (PartyPatientId() <= 0 || !m_greeting->BirthdayGreetingProgramExists() ||
+    if (PartyPatientID() <= 0 || !m_greeting->BirthdayGreetingProgramExists() ||
         !IsBirthdayToday(Party()->Patient().BirthDate().date()))
         return;
     // The greeting never keeps a casebook from opening.
     try {
-        m_greeting->StartBirthdayGreeting(SessionFrameData().Facade(), PartyPatientId());
+        m_greeting->StartBirthdayGreeting(SessionFrameData().Facade(), PartyPatientID());
     } catch (const Exception& error) {
         qCWarning(lcPatientAttributes) << "Birthday greeting not started:" << error.Message();
     }

@@ -142,8 +142,6 @@ public:
 
 private:
     void AddFrames();
-    // -1 without a party.
-    int PartyPatientId() const;
     void WritePatientSummary(TPatientCardView& view);
     void AddPrintData(TPatientCardPrintPanel& panel);
 

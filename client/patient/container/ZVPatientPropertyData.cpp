@@ -43,12 +43,11 @@ QList<TZVdaModule*> PatientAttributeModules(const QList<TZVdaModule*>& modules)
 TZVPatientPropertyData::TZVPatientPropertyData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewPatientProperty(AddModuleAction(QStringLiteral("act07ViewPatientProperty"), kPatientAttributesCaption,
-                                            kPatientPropertyImageIndex,
+                                            kPatientPropertyImageIndex, TActionCategory::OverView,
                                             [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     SetCaption(kPatientAttributesCaption);
     SetOrgImageIndex(kPatientPropertyImageIndex);
-    m_viewPatientProperty->setProperty("Category", QStringLiteral("catOverView"));
     Frames().AddFrame<TfrmPatientPropertyOverView>(TModuleCommand::mcOverView);
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcNew);
     Frames().AddFrame<TfrmPatientPropertyEdit>(TModuleCommand::mcEdit);

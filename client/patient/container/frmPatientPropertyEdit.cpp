@@ -86,7 +86,7 @@ void TfrmPatientPropertyEdit::InitializeFrame()
 {
     TZVToolFrame::InitializeFrame();
     // A party without a patient registers a new one.
-    m_host->SetPatientID(Party() ? std::max(Party()->Patient().ID(), 0) : 0);
+    m_host->SetPatientID(Party() ? std::max(PartyPatientID(), 0) : 0);
     m_host->SetStartCommand(Params());
     m_host->BuildPages();
     TZVFrameData* frameData = FrameData();

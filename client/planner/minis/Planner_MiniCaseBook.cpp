@@ -136,7 +136,7 @@ void TfrmPlannerMiniCaseBook::Fill()
     m_waitings->ClearGrid();
     const int capacity = m_appointments->CalcVisibleRows() + m_waitings->CalcVisibleRows() + 1;
     const FacadeSession session = m_host.Session();
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     std::unique_ptr<DataSet> appointments =
         FacadeProxy::Call(session, TmClientFacade::GetPatientAppointments, patientId, false, capacity, false);
     std::unique_ptr<DataSet> waitings =

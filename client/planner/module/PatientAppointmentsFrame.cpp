@@ -153,7 +153,7 @@ void TfrmplannerPatientOverview::InitializeFrame()
     m_appointments->ShowCurrentUnitOnly = m_chCurrUnit->isChecked();
     m_appointments->SetPreviewVisible(true);
     if (Party())
-        m_appointments->SetPatientID(Party()->Patient().ID());
+        m_appointments->SetPatientID(PartyPatientID());
     m_appointments->Load();
     UpdateButtons();
 }
@@ -199,7 +199,7 @@ void TfrmplannerPatientOverview::Print()
     if (!Party())
         return;
     const FacadeSession session = m_module.Session();
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     std::unique_ptr<DataSet> waitings =
         FacadeProxy::Call(session, TmWaitListFacade::GetPatientWaitings, patientId, session.unitId, false, false);
     std::unique_ptr<DataSet> appointments =
@@ -222,7 +222,7 @@ void TfrmplannerPatientOverview::RefreshList()
     if (!IsIdle())
         return;
     if (Party())
-        m_appointments->SetPatientID(Party()->Patient().ID());
+        m_appointments->SetPatientID(PartyPatientID());
     m_appointments->Reload();
     UpdateButtons();
 }

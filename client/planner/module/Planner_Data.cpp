@@ -98,9 +98,9 @@ TPlanItemTextSettings SessionPlanItemTextSettings()
 TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewPlanner(AddModuleAction(QStringLiteral("act0BViewPlanner"), tr("My Planner"), kPlannerImageIndex,
-                                    [this] { OpenOverview(QString()); })),
+                                    TActionCategory::OverView, [this] { OpenOverview(QString()); })),
       m_appointments(AddModuleAction(QStringLiteral("act07Appointments"), tr("Appointment"), kPlannerImageIndex,
-                                     [this] { OpenOverview(QString()); })),
+                                     TActionCategory::OverView, [this] { OpenOverview(QString()); })),
       m_ownPlanner(AddModuleAction(QStringLiteral("actOwnPlanner"), tr("My planner"), kPlannerImageIndex,
                                    [this] { OpenOverview(QString()); })),
       m_templates(AddModuleAction(QStringLiteral("actPlannerTemplates"), tr("Planner templates"), kPlannerImageIndex,
@@ -115,8 +115,6 @@ TZVplannerData::TZVplannerData(QObject* owner, TZVBusDispatcher& bus)
       m_waitingHost(std::make_unique<TPlannerWaitingHost>(*this))
 {
     m_viewPlanner->setToolTip(tr("Appointments overview"));
-    for (QAction* action : {m_viewPlanner, m_appointments})
-        action->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_viewPlanner, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPlannerImageIndex);

@@ -728,7 +728,7 @@ bool TfrmPrescriptionEdit::CheckAtcCodes(const QString& drugId)
 DataSet& TfrmPrescriptionEdit::Warnings()
 {
     if (!m_warnings)
-        m_warnings = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPatientWarnings, Party()->Patient().ID(),
+        m_warnings = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPatientWarnings, PartyPatientID(),
                                        Party()->JournalTypeID());
     return *m_warnings;
 }
@@ -737,7 +737,7 @@ DataSet& TfrmPrescriptionEdit::Attentions()
 {
     if (!m_attentions)
         m_attentions = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPatientAttentions,
-                                         Party()->Patient().ID(), Party()->JournalTypeID());
+                                         PartyPatientID(), Party()->JournalTypeID());
     return *m_attentions;
 }
 

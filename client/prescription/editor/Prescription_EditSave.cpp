@@ -266,7 +266,7 @@ void TfrmPrescriptionEdit::SendSaved(int prescriptionId)
 void TfrmPrescriptionEdit::SaveLastPatient()
 {
     if (m_settingsRoot)
-        TZVPrescriptionSettings(m_settingsRoot).SetLastPrescriptionPatID(Party()->Patient().ID());
+        TZVPrescriptionSettings(m_settingsRoot).SetLastPrescriptionPatID(PartyPatientID());
 }
 
 void TfrmPrescriptionEdit::SaveAndClose()

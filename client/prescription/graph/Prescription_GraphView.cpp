@@ -39,7 +39,7 @@ std::unique_ptr<DataSet> TfrmPrescriptionGraphView::FetchRows()
     auto* module = qobject_cast<TZVPrescriptionData*>(DataModule());
     if (!module || !Party())
         return nullptr;
-    return FacadeProxy::Call(module->Session(), PrescSVFacade::GetMedications, Party()->Patient().ID(),
+    return FacadeProxy::Call(module->Session(), PrescSVFacade::GetMedications, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 

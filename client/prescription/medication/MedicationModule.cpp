@@ -42,21 +42,22 @@ QString MedicationGraphCommandText(TModuleID moduleId, const TMedicationGraphCom
 TZVMedicationModule::TZVMedicationModule(QObject* owner, TZVBusDispatcher& bus, TEdition edition)
     : TZVdaModule(owner, bus),
       m_newPrescription(AddModuleAction(edition.newActionName, edition.caption, edition.imageIndex,
+                                        TActionCategory::New,
                                         [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewPrescription(AddModuleAction(edition.viewActionName, tr("Overview"), edition.imageIndex,
+                                         TActionCategory::OverView,
                                          [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_viewGraph(AddModuleAction(edition.graphActionName, tr("Graph"), edition.graphImageIndex, [this] {
+      m_viewGraph(AddModuleAction(edition.graphActionName, tr("Graph"), edition.graphImageIndex,
+                                  TActionCategory::OverView, [this] {
           ExecuteCommand(this, MedicationGraphCommandText(m_edition.moduleId, m_edition.graph));
       })),
-      m_prescriptionMenu(AddModuleAction(edition.menuTitleName, edition.caption, edition.imageIndex, [] {})),
+      m_prescriptionMenu(AddModuleAction(edition.menuTitleName, edition.caption, edition.imageIndex,
+                                         TActionCategory::OverView, [] {})),
       m_edition(std::move(edition))
 {
     m_newPrescription->setToolTip(m_edition.toolTip);
     m_viewPrescription->setToolTip(m_edition.toolTip);
     m_viewGraph->setToolTip(m_edition.graphToolTip);
-    m_newPrescription->setProperty("Category", QStringLiteral("catNew"));
-    for (QAction* action : {m_viewPrescription, m_viewGraph, m_prescriptionMenu})
-        action->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newPrescription, orgImageIndex, m_edition.moduleId);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : m_edition.imageIndex);

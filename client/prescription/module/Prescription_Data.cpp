@@ -106,7 +106,7 @@ void TZVPrescriptionData::AddFrames()
     AddEditFrames(frame(TPrescriptionFrame::Edit), frame(TPrescriptionFrame::DoseChange));
     AddPreviewFrame();
     frames.AddFramePart<TPatientCardView>(TModuleCommand::mcPatientPreView, [this](TPatientCardView& view) {
-        TPrescriptionPreviews(Session(), OrgImageIndex()).AddPatientPreview(view, Party()->Patient().ID());
+        TPrescriptionPreviews(Session(), OrgImageIndex()).AddPatientPreview(view, PartyPatientID());
     });
     frames.SetMiniPanelContainers({ContainerType::ctCasebook});
     AddMiniPanels(tr("Current prescriptions"), tr("Prescription forms"), kMiniDefaultSize, PrescriptionMiniMaker::Get());
@@ -119,7 +119,7 @@ QWidget* TZVPrescriptionData::MakeFrame(TPrescriptionFrame frame, QWidget* owner
 
 QWidget* TZVPrescriptionData::MakeNewPrescription(QWidget* owner, const TZVOpenModuleCommand& command)
 {
-    if (Party() && LastPrescriptionWasFor(Party()->Patient().ID()) &&
+    if (Party() && LastPrescriptionWasFor(PartyPatientID()) &&
         ShowMessageDlg(tr("The patient you are about to prescribe for is the same as previous patient. Do you want to "
                           "continue ?"),
                        MsgDlgType::mtConfirmation, mbYesNo) != mrYes)
@@ -136,7 +136,7 @@ void TZVPrescriptionData::LoadPatientSettings(bool force)
 {
     if (m_patientSettings && !force)
         return;
-    m_patientSettings = FacadeProxy::Call(Session(), PrescSVFacade::GetPatientSettings, Party()->Patient().ID());
+    m_patientSettings = FacadeProxy::Call(Session(), PrescSVFacade::GetPatientSettings, PartyPatientID());
 }
 
 void TZVPrescriptionData::UpdateApoDosIndicator(QWidget& panel)

@@ -51,7 +51,7 @@ void TfrmMedicationOverView::RefreshData()
 void TfrmMedicationOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, m_idColumn, m_journalTypeColumn, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, *m_list, m_idColumn, m_journalTypeColumn, PartyPatientID());
 }
 
 void TfrmMedicationOverView::DoDataRowChanged(TModuleID, int)

@@ -54,7 +54,7 @@ bool TfrmPrescriptionMini::AddRow(int row, const QString& date, const QString& t
 void TfrmPrescriptionMini::FillCurrentDrugs()
 {
     SetCaption(tr("Current prescriptions"));
-    auto rows = FacadeProxy::Call(PrescriptionSession(Party()), PrescSVFacade::GetCurrentDrugs, Party()->Patient().ID(),
+    auto rows = FacadeProxy::Call(PrescriptionSession(Party()), PrescSVFacade::GetCurrentDrugs, PartyPatientID(),
                                   Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
     int row = 0;
@@ -70,7 +70,7 @@ void TfrmPrescriptionMini::FillPrescriptionLines()
 {
     SetCaption(tr("Prescription forms"));
     auto [lines, articles] = FacadeProxy::Call(PrescriptionSession(Party()), PrescSVFacade::GetPrescriptionLines,
-                                               Party()->Patient().ID(), Party()->JournalTypeID(), m_visibleRows + 1);
+                                               PartyPatientID(), Party()->JournalTypeID(), m_visibleRows + 1);
     lines->SetSort(QStringLiteral("DataDate DESC"));
     int row = 0;
     for (lines->First(); !lines->Eof(); lines->Next(), ++row) {

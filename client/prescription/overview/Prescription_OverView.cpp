@@ -151,7 +151,7 @@ void TfrmPrescriptionOverView::InitializeFrame()
 TZVTreeListRow& TfrmPrescriptionOverView::FillMedications()
 {
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
-                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+                                                      PartyPatientID(), Party()->JournalTypeID());
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> groups;
     for (const GroupRow& group : kGroups)
@@ -202,7 +202,7 @@ void TfrmPrescriptionOverView::LoadFormLines(TZVTreeListRow& group)
 {
     m_list->BeginUpdate();
     auto [lines, articles] = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetPrescriptionLines,
-                                               Party()->Patient().ID(), Party()->JournalTypeID(), 0);
+                                               PartyPatientID(), Party()->JournalTypeID(), 0);
     lines->SetSort(SortAscending() ? QStringLiteral("DataDate ASC, DataRowID DESC, SortOrder")
                                             : QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
     int previousForm = -1;
@@ -287,7 +287,7 @@ void TfrmPrescriptionOverView::Discontinue(const FacadeSession& session, int dat
 void TfrmPrescriptionOverView::Print()
 {
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescSVFacade::GetMedications,
-                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+                                                      PartyPatientID(), Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
     PrintPrescriptions(*Party(), ChosenPrintout(), *rows,
                        [this] { return AskPrintoutComment(this); });

@@ -53,7 +53,7 @@ void TfrmPrescriptionView::PrepareFirstRow()
 std::unique_ptr<DataSet> TfrmPrescriptionView::RenderRow(int version)
 {
     const TPrescriptionViewRender render(Module().Session(), TZVPrescriptionData::kPrescriptionImageIndex,
-                                         Party() ? Party()->Patient().ID() : 0, Party() ? Party()->JournalTypeID() : 0);
+                                         PartyPatientID(), Party() ? Party()->JournalTypeID() : 0);
     return render.Render(Preview(), DataRowID(), version);
 }
 

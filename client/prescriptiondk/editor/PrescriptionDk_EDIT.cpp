@@ -311,7 +311,7 @@ void TfrmPrescriptionDkEdit::InitializeFrame()
     TZVNoteEditFrame::InitializeFrame();
     frmNotatInfo1->SetParty(Party());
     m_interaction->SetCurrentPrescriptions(
-        FacadeProxy::Call(Module().Session(), dk::GetCurrentDrugs, Party()->Patient().ID(), Party()->JournalTypeID()));
+        FacadeProxy::Call(Module().Session(), dk::GetCurrentDrugs, PartyPatientID(), Party()->JournalTypeID()));
     if (ViewState() == TViewState::vsEdit) {
         bool loaded = false;
         {
@@ -709,14 +709,14 @@ void TfrmPrescriptionDkEdit::UpdateCost()
 bool TfrmPrescriptionDkEdit::HasWarning(const QString& atcCode)
 {
     if (!m_warnings)
-        m_warnings = FacadeProxy::Call(Module().Session(), dk::GetWarnings, Party()->Patient().ID(), Party()->JournalTypeID());
+        m_warnings = FacadeProxy::Call(Module().Session(), dk::GetWarnings, PartyPatientID(), Party()->JournalTypeID());
     return AnyMatchingSignal(*m_warnings, atcCode, QString());
 }
 
 bool TfrmPrescriptionDkEdit::HasAllergy(const QString& atcCode)
 {
     if (!m_attentionSignals)
-        m_attentionSignals = FacadeProxy::Call(Module().Session(), dk::GetAttentionSignals, Party()->Patient().ID(),
+        m_attentionSignals = FacadeProxy::Call(Module().Session(), dk::GetAttentionSignals, PartyPatientID(),
                                                Party()->JournalTypeID());
     return AnyMatchingSignal(*m_attentionSignals, atcCode, QStringLiteral("A"));
 }

@@ -53,7 +53,7 @@ std::unique_ptr<DataSet> TfrmPrescriptionDkGraphView::FetchRows()
     auto* module = qobject_cast<TZVPrescriptionDkData*>(DataModule());
     if (!module || !Party())
         return nullptr;
-    return FacadeProxy::Call(module->Session(), PrescDkFacade::GetPrescriptions, Party()->Patient().ID(),
+    return FacadeProxy::Call(module->Session(), PrescDkFacade::GetPrescriptions, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 

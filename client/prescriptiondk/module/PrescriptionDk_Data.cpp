@@ -118,12 +118,12 @@ void TZVPrescriptionDkData::LoadPatientInfo(bool reload)
 {
     if (m_patientInfo && !reload)
         return;
-    m_patientInfo = FacadeProxy::Call(Session(), PrescDkFacade::GetPatientInfo, Party()->Patient().ID());
+    m_patientInfo = FacadeProxy::Call(Session(), PrescDkFacade::GetPatientInfo, PartyPatientID());
 }
 
 void TZVPrescriptionDkData::ShowPatientInfoDialog(QWidget* toolBar)
 {
-    TZVPrescDkPatientInfo dialog(Session(), Party()->Patient().ID(), toolBar);
+    TZVPrescDkPatientInfo dialog(Session(), PartyPatientID(), toolBar);
     dialog.Load();
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -113,7 +113,7 @@ void TfrmPrescriptionDkMini::FillCurrent()
 {
     SetCaption(tr("Current prescriptions (DK)"));
     const std::unique_ptr<DataSet> rows = FacadeProxy::Call(SessionOf(*Party()), PrescDkFacade::GetPrescriptions,
-                                                            Party()->Patient().ID(), Party()->JournalTypeID());
+                                                            PartyPatientID(), Party()->JournalTypeID());
     rows->SetSort(QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next())
@@ -125,7 +125,7 @@ void TfrmPrescriptionDkMini::FillForms()
 {
     SetCaption(tr("Prescription forms (DK)"));
     auto [lines, packages] = FacadeProxy::Call(SessionOf(*Party()), PrescDkFacade::GetPrescriptionForms,
-                                               Party()->Patient().ID(), Party()->JournalTypeID());
+                                               PartyPatientID(), Party()->JournalTypeID());
     lines->SetSort(QStringLiteral("DataDate DESC"));
     for (lines->First(); !lines->Eof(); lines->Next()) {
         QString text = DrugText(*lines);

@@ -167,7 +167,7 @@ TZVPrescriptionDkData& TfrmPrescriptionDkOverView::Module() const
 
 std::unique_ptr<DataSet> TfrmPrescriptionDkOverView::Prescriptions() const
 {
-    return FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptions, Party()->Patient().ID(),
+    return FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptions, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 
@@ -229,7 +229,7 @@ void TfrmPrescriptionDkOverView::LoadFormLines(TZVTreeListRow& group)
 {
     m_list->BeginUpdate();
     auto [lines, packages] = FacadeProxy::Call(Module().Session(), PrescDkFacade::GetPrescriptionForms,
-                                               Party()->Patient().ID(), Party()->JournalTypeID());
+                                               PartyPatientID(), Party()->JournalTypeID());
     lines->SetSort(QStringLiteral("DataDate DESC, DataRowID DESC, SortOrder"));
     int previousForm = -1;
     for (lines->First(); !lines->Eof(); lines->Next()) {

@@ -66,7 +66,7 @@ std::unique_ptr<DataSet> TfrmPrescriptionDkView::RenderPrescription(int version)
     if (row->IsEmpty())
         return row;
     Preview().AddTextRow(QString(), QString());
-    const int patientId = Party() ? Party()->Patient().ID() : 0;
+    const int patientId = PartyPatientID();
     const int journalTypeId = Party() ? Party()->JournalTypeID() : 0;
     const std::unique_ptr<DataSet> history =
         FacadeProxy::Call(session, PrescDkFacade::GetDoseChanges, patientId, journalTypeId, DataRowID());

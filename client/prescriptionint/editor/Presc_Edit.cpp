@@ -312,7 +312,7 @@ void TfrmPrescEdit::FillReceivers()
 void TfrmPrescEdit::RebuildDiagnoses()
 {
     const FacadeSession session = Session();
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     const int journalTypeId = Party()->JournalTypeID();
     auto [contact, contactCodes] = FacadeProxy::Call(session, PrescFacade::GetPatientDiagnoses, patientId,
                                                      journalTypeId, PrescFacade::kContactDiagnoses, kDiagnosisRows);
@@ -594,7 +594,7 @@ bool TfrmPrescEdit::CheckSignals(std::unique_ptr<DataSet>& signalRows, bool warn
 {
     if (!signalRows) {
         const auto& load = warnings ? PrescFacade::GetWarnings : PrescFacade::GetAttentionSignals;
-        signalRows = FacadeProxy::Call(Session(), load, Party()->Patient().ID(), Party()->JournalTypeID());
+        signalRows = FacadeProxy::Call(Session(), load, PartyPatientID(), Party()->JournalTypeID());
     }
     return AtcSignalsMatch(*signalRows, atc, !warnings);
 }
@@ -653,7 +653,7 @@ QList<int> TfrmPrescEdit::SaveNewRows()
     for (const TZVPrescDrug* line : m_lines) {
         m_row = FacadeProxy::Call(session, PrescFacade::GetNewPrescription);
         m_row->Append();
-        m_row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(Party()->Patient().ID());
+        m_row->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PartyPatientID());
         m_row->FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(Party()->JournalTypeID());
         m_row->FieldByName(QStringLiteral("UnitID")).SetAsInteger(session.unitId);
         m_row->FieldByName(QStringLiteral("OwnedBy")).SetAsInteger(Party()->CareLiable().DataID());

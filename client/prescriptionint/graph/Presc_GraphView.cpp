@@ -50,7 +50,7 @@ std::unique_ptr<DataSet> TfrmPrescGraphView::FetchRows()
     auto* module = qobject_cast<TZVPrescData*>(DataModule());
     if (!module || !Party())
         return nullptr;
-    return FacadeProxy::Call(module->Session(), PrescFacade::GetPrescriptions, Party()->Patient().ID(),
+    return FacadeProxy::Call(module->Session(), PrescFacade::GetPrescriptions, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 

@@ -44,24 +44,24 @@ QString ParamsOf(const TZVOpenModuleCommand& command)
 TZVPrescData::TZVPrescData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newPresc(AddModuleAction(QStringLiteral("act07NewPresc"), tr("Prescription"), kPrescriptionImageIndex,
+                                 TActionCategory::New,
                                  [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewPresc(AddModuleAction(QStringLiteral("act07ViewPresc"), tr("Overview"), kPrescriptionImageIndex,
-                                  [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
-      m_viewGraph(AddModuleAction(QStringLiteral("act07ViewGraphPresc"), tr("Graph"), kGraphImageIndex, [this] {
+                                  TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+      m_viewGraph(AddModuleAction(QStringLiteral("act07ViewGraphPresc"), tr("Graph"), kGraphImageIndex,
+                                  TActionCategory::OverView, [this] {
           TZVOpenModuleCommand command;
           command.SetModuleID(ModuleIDToInt(kModuleID));
           command.SetCommand(TModuleCommand::mcOverView);
           command.ParamCommand().SetParamsText(kGraphParams);
           ExecuteCommand(this, command.ToString());
       })),
-      m_prescMenu(AddModuleAction(QStringLiteral("act00Prescription"), tr("Prescription"), kPrescriptionImageIndex, [] {}))
+      m_prescMenu(AddModuleAction(QStringLiteral("act00Prescription"), tr("Prescription"), kPrescriptionImageIndex,
+                                  TActionCategory::OverView, [] {}))
 {
     m_newPresc->setToolTip(tr("New prescription"));
     m_viewPresc->setToolTip(tr("Prescriptions overview"));
     m_viewGraph->setToolTip(tr("Prescriptions graphical overview"));
-    m_newPresc->setProperty("Category", QStringLiteral("catNew"));
-    for (QAction* action : {m_viewPresc, m_viewGraph, m_prescMenu})
-        action->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newPresc, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kPrescriptionImageIndex);

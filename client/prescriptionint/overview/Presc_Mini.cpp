@@ -42,7 +42,7 @@ void TfrmPrescMini::Fill()
     const int fits = m_grid->CalcVisibleRows();
     const std::unique_ptr<DataSet> rows =
         FacadeProxy::Call(FacadeSession{frameData->ServerName(), frameData->Ticket(), frameData->UnitID()},
-                          PrescFacade::GetLatestPrescriptions, Party()->Patient().ID(), Party()->JournalTypeID(), fits + 1);
+                          PrescFacade::GetLatestPrescriptions, PartyPatientID(), Party()->JournalTypeID(), fits + 1);
     rows->SetSort(QStringLiteral("DataDate DESC"));
     const QDate today = Today();
     int row = 0;

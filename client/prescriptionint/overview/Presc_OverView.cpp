@@ -179,7 +179,7 @@ void TfrmPrescOverView::FillList()
     m_list->BeginUpdate();
     m_list->Clear();
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
-                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+                                                      PartyPatientID(), Party()->JournalTypeID());
     m_btnGraph->setEnabled(!rows->IsEmpty());
     QList<TZVTreeListRow*> current;
     for (const GroupRow& group : kPeriodGroups)
@@ -336,7 +336,7 @@ void TfrmPrescOverView::Print()
     if (!CheckedDataRows(*m_list, colDataRowID).isEmpty())
         return;
     std::unique_ptr<DataSet> rows = FacadeProxy::Call(Module().Session(), PrescFacade::GetPrescriptions,
-                                                      Party()->Patient().ID(), Party()->JournalTypeID());
+                                                      PartyPatientID(), Party()->JournalTypeID());
     Module().PrintPrescriptions(ChosenPrintout(), *rows, false);
 }
 

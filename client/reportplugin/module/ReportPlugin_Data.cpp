@@ -13,11 +13,10 @@ namespace qor {
 TZVReportPluginData::TZVReportPluginData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_overview(AddModuleAction(QStringLiteral("act0BViewPluginReport"), tr("Reports"), kImageIndex,
-                                 [this] { ExecuteCommand(this, ReportOverviewCommand()); }))
+                                 TActionCategory::OverView, [this] { ExecuteCommand(this, ReportOverviewCommand()); }))
 {
     SetCaption(tr("Report"));
     m_overview->setToolTip(tr("Plugin reports"));
-    m_overview->setProperty("Category", QStringLiteral("catOverView"));
     SetOrgImageIndex(kImageIndex);
     QAction* item = MenuVisa().addAction(m_overview->icon(), m_overview->text());
     item->setObjectName(QStringLiteral("muViewPluginReport"));

@@ -93,10 +93,12 @@ private:
 
 TZVAbsenceData::TZVAbsenceData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newAbsence(AddModuleAction(QStringLiteral("act0FNewAbsence"), tr("Absence"), kImageIndex, [this] {
-          RunCommand(TModuleCommand::mcNew, TViewState::vsNew, InPatientContainer() ? Party()->Patient().ID() : -1);
+      m_newAbsence(AddModuleAction(QStringLiteral("act0FNewAbsence"), tr("Absence"), kImageIndex,
+                                   TActionCategory::New, [this] {
+          RunCommand(TModuleCommand::mcNew, TViewState::vsNew, InPatientContainer() ? PartyPatientID() : -1);
       })),
       m_overview(AddModuleAction(QStringLiteral("act0FViewAbsence"), tr("Absence"), kImageIndex,
+                                 TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); }))
 {
     AddCategoryMenuItem(MenuCreate(), QStringLiteral("muNewFranvaro"), m_newAbsence);
@@ -104,9 +106,7 @@ TZVAbsenceData::TZVAbsenceData(QObject* owner, TZVBusDispatcher& bus)
     SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
     SetCaption(tr("Absence"));
     m_newAbsence->setToolTip(tr("New absence"));
-    m_newAbsence->setProperty("Category", QStringLiteral("catNew"));
     m_overview->setToolTip(tr("Absence overview"));
-    m_overview->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newAbsence, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);

@@ -101,7 +101,7 @@ void TfrmPupilAbsencePatientOverView::FillSchoolYears()
     if (!Party())
         return;
     const std::unique_ptr<DataSet> absences =
-        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences, Party()->Patient().ID());
+        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences, PartyPatientID());
     for (absences->First(); !absences->Eof(); absences->Next()) {
         const QString year = absences->FieldByName(kSchoolYear).AsString();
         if (m_cboSchoolYear->findText(year) < 0)
@@ -131,7 +131,7 @@ void TfrmPupilAbsencePatientOverView::StoreSelection()
 std::unique_ptr<DataSet> TfrmPupilAbsencePatientOverView::SchoolYearAbsences()
 {
     std::unique_ptr<DataSet> absences =
-        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences, Party()->Patient().ID());
+        FacadeProxy::Call(Module().Session(), AbsenceFacade::GetPatientAbsences, PartyPatientID());
     const QString year = m_cboSchoolYear->currentText();
     absences->SetFilter([year](const Record& row) { return row[kSchoolYear].AsString() == year; });
     absences->SetFiltered(true);

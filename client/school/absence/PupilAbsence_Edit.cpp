@@ -185,7 +185,7 @@ void TfrmPupilAbsenceEdit::ApplyCommand()
         const ContainerType kind = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
         if (kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm) {
             // A new absence from the mini panel carries no pupil: the casebook's patient it is.
-            LoadAttendances(params.DataRowID() > 0 ? params.DataRowID() : Party()->Patient().ID());
+            LoadAttendances(params.DataRowID() > 0 ? params.DataRowID() : PartyPatientID());
             m_btnSearch->setEnabled(false);
         }
         NewAbsence();

@@ -122,11 +122,6 @@ QColor TClassAdminMiniFrame::MarkingColor() const
     return palette().color(QPalette::Highlight);
 }
 
-int TClassAdminMiniFrame::PatientId() const
-{
-    return Party() ? Party()->Patient().ID() : 0;
-}
-
 TfrmClassAdminMiniAtt::TfrmClassAdminMiniAtt(QWidget* owner, TZVBusDispatcher& bus)
     : TClassAdminMiniFrame(tr("School attendance"), {150, 70, 150}, TGridKind::ColorGrid, owner, bus)
 {
@@ -141,7 +136,7 @@ void TfrmClassAdminMiniAtt::RefreshData()
 void TfrmClassAdminMiniAtt::Reload()
 {
     StartFill();
-    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetPupilAttendances, PatientId(), 0);
+    const FacadeDataSet rows = FacadeProxy::Call(SessionFrameData().Facade(), classes::GetPupilAttendances, PartyPatientID(), 0);
     const QDate today = Today();
     for (rows->First(); !rows->Eof(); rows->Next()) {
         const bool current =
@@ -163,7 +158,7 @@ void TfrmClassAdminMiniCurrAtt::Reload()
 {
     StartFill();
     const FacadeSession session = SessionFrameData().Facade();
-    const FacadeDataSet rows = FacadeProxy::Call(session, classes::GetPupilAttendances, PatientId(), 0);
+    const FacadeDataSet rows = FacadeProxy::Call(session, classes::GetPupilAttendances, PartyPatientID(), 0);
     const QDate today = Today();
     int classId = 0;
     int patientId = 0;

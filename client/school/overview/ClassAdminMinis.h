@@ -35,7 +35,6 @@ protected:
     // Adds a row with the texts; false when the panel was full already.
     bool AddRow(const QStringList& texts, const QColor& fontColor = QColor());
     QColor MarkingColor() const;
-    int PatientId() const;
 
 private:
     TZVCustomMiniColorGrid* m_grdData;

@@ -149,11 +149,6 @@ void TfrmPupilOverview::BuildControls()
                                       .selection = TPreviewSelection::TimerWhileOpen});
 }
 
-int TfrmPupilOverview::PatientId() const
-{
-    return Party() ? Party()->Patient().ID() : 0;
-}
-
 int TfrmPupilOverview::FocusedSaid() const
 {
     bool ok = false;
@@ -176,7 +171,7 @@ void TfrmPupilOverview::LoadAttendances()
     const TZVTreeListUpdate update(*m_treeList);
     m_treeList->Clear();
     const FacadeDataSet rows =
-        FacadeProxy::Call(SessionFrameData().Facade(), classes::GetPupilAttendanceHistory, PatientId());
+        FacadeProxy::Call(SessionFrameData().Facade(), classes::GetPupilAttendanceHistory, PartyPatientID());
     if (!rows)
         return;
     rows->SetSort(m_btnDateDesc->isChecked() ? QStringLiteral("StartDate DESC") : QStringLiteral("StartDate ASC"));
@@ -266,7 +261,7 @@ void TfrmPupilOverview::OpenView()
 
 void TfrmPupilOverview::SendCaseBook()
 {
-    const TCasebookExportRecord record{PatientId(), std::max(0, FocusedSaid()), {}};
+    const TCasebookExportRecord record{PartyPatientID(), std::max(0, FocusedSaid()), {}};
     ReportingFailures(
         [this, &record] { RequireCasebookExportService().ShowCasebookExport(this, QStringLiteral("S"), {record}); });
 }
@@ -278,7 +273,7 @@ void TfrmPupilOverview::PrintCaseBook()
                                        ConfiguredExternalProgramKey(Registry(RegistryRoot::LocalMachine)));
     printout.Print({ExternalPrintoutFacade::kSchoolCasebook,
                     tr("No school casebook is installed (or more than one is installed).")},
-                   [this] { return SelectOpenPupil(PatientId(), SchoolCaseBookChoice(this)); }, library);
+                   [this] { return SelectOpenPupil(PartyPatientID(), SchoolCaseBookChoice(this)); }, library);
 }
 
 void TfrmPupilOverview::RefreshData()

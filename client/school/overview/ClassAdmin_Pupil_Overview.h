@@ -49,7 +49,6 @@ public:
 
 private:
     void BuildControls();
-    int PatientId() const;
     int FocusedSaid() const; // -1 when none
 
     QToolButton* m_btnNew = nullptr;

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ActionCategory.h"
 #include "Error.h"
 #include "FramesetPage.h"
 #include "ReportingFailures.h"
@@ -115,7 +116,7 @@ QAction* TfrmMain::NewAction(const char* name, const char* caption)
 {
     auto* action = new QAction(QString::fromUtf8(caption), this);
     action->setObjectName(QLatin1String(name));
-    action->setProperty("Category", ActionCategoryOf(name));
+    SetActionCategory(*action, ActionCategoryOf(name));
     addAction(action);
     return action;
 }

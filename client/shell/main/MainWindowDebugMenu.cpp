@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ActionCategory.h"
 #include "DataRowLinks.h"
 #include "DebugSettingsView.h"
 #include "DebugTexts.h"
@@ -30,7 +31,7 @@ void TfrmMain::BuildDebugMenu(QMenuBar& menuBar)
     const auto addEntry = [&debug](const char* name, const char* text, auto run) {
         QAction* action = debug.addAction(QString::fromUtf8(text));
         action->setObjectName(QLatin1String(name));
-        action->setProperty("Category", QStringLiteral("Debug"));
+        SetActionCategory(*action, QStringLiteral("Debug"));
         connect(action, &QAction::triggered, &debug, run);
     };
     addEntry("actDebugSettings", "&Settings", [this] {

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ActionCategory.h"
 #include "AppFolders.h"
 #include "ExternalTools.h"
 #include "FramesetSettings.h"
@@ -49,7 +50,7 @@ void TfrmMain::LoadTools()
     for (int index = 0; index < tools.size(); ++index) {
         auto* tool = new QAction(tools[index].Caption, this);
         tool->setObjectName(QStringLiteral("meExTool%1").arg(index));
-        tool->setProperty("Category", tools[index].Command);
+        SetActionCategory(*tool, tools[index].Command);
         addAction(tool);
         connect(tool, &QAction::triggered, this, [command = tools[index].Command] { RunToolCommand(command); });
         AddActionEntry(*m_toolsMenu, tools[index].Caption, *tool);

@@ -375,7 +375,7 @@ void TfrmSickLeaveLvEdit::InitializeFrame()
 void TfrmSickLeaveLvEdit::LoadDiagnosisLists()
 {
     const FacadeSession session = SickLeaveModule().Session();
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     const int journalTypeId = Party()->JournalTypeID();
     const auto [contact, contactCodes] = FacadeProxy::Call(session, GetDiagnoses, patientId, journalTypeId,
                                                            PatientDiagnosesSource::kMaxRows,
@@ -638,7 +638,7 @@ bool TfrmSickLeaveLvEdit::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmSickLeaveLvEdit::ChooseChild()
 {
-    const FacadeDataSet relatives = FacadeProxy::Call(SickLeaveModule().Session(), GetRelatives, Party()->Patient().ID());
+    const FacadeDataSet relatives = FacadeProxy::Call(SickLeaveModule().Session(), GetRelatives, PartyPatientID());
     TFormGetRelative dialog(this);
     dialog.FillRelatives(*relatives);
     if (dialog.exec() != QDialog::Accepted || !dialog.List()->currentItem())
@@ -649,7 +649,7 @@ void TfrmSickLeaveLvEdit::ChooseChild()
 
 int TfrmSickLeaveLvEdit::ChooseEmployers(QList<TCertificateEmployer>& chosen)
 {
-    const FacadeDataSet employers = FacadeProxy::Call(SickLeaveModule().Session(), GetEmployers, Party()->Patient().ID());
+    const FacadeDataSet employers = FacadeProxy::Call(SickLeaveModule().Session(), GetEmployers, PartyPatientID());
     const QList<TCertificateEmployer> current = CurrentEmployers(*employers, CurrentClock().Now().date());
     if (current.isEmpty())
         return -1;

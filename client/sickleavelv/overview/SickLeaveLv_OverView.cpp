@@ -190,7 +190,7 @@ std::unique_ptr<DataSet> TfrmSickLeaveLvOverView::FetchRows()
 
 std::unique_ptr<DataSet> TfrmSickLeaveLvOverView::PatientCertificates() const
 {
-    return FacadeProxy::Call(SickLeaveModule().Session(), GetPatientSickLeaves, Party()->Patient().ID(),
+    return FacadeProxy::Call(SickLeaveModule().Session(), GetPatientSickLeaves, PartyPatientID(),
                              Party()->JournalTypeID());
 }
 
@@ -353,7 +353,7 @@ void TfrmSickLeaveLvOverView::PrintList()
 
 void TfrmSickLeaveLvOverView::AddListLinks(TZVDataRowLinkList& links)
 {
-    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, TreeList(), colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 bool RegisterSickLeaveLvOverView()

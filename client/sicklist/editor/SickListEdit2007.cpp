@@ -324,7 +324,7 @@ void TfrmSickListEdit2007::WritePartyFields()
     row.FieldByName(QStringLiteral("UseTime")).SetAsBoolean(useTime);
     if (!newRow)
         return;
-    row.FieldByName(QStringLiteral("PatientID")).SetAsInteger(Party()->Patient().ID());
+    row.FieldByName(QStringLiteral("PatientID")).SetAsInteger(PartyPatientID());
     row.FieldByName(QStringLiteral("JournalTypeID")).SetAsInteger(Party()->JournalTypeID());
     row.FieldByName(QStringLiteral("UnitID")).SetAsInteger(SessionFrameData().UnitID());
     row.FieldByName(QStringLiteral("Private")).SetAsBoolean(Party()->NewRowsPrivate());

@@ -77,15 +77,15 @@ QList<TSickListReceiver> ElectronicReceivers(DataSet& addresses)
 TZVSickListData::TZVSickListData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newSickList(AddModuleAction(QStringLiteral("act07NewSickList"), tr("Sickleave (SV)"), kImageIndex,
+                                    TActionCategory::New,
                                     [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewSickList(AddModuleAction(QStringLiteral("act07ViewSickList"), tr("Sickleave (SV)"), kImageIndex,
+                                     TActionCategory::OverView,
                                      [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_chooseReceiver(&ChooseSickListReceiver)
 {
     m_newSickList->setToolTip(tr("Sicklist"));
     m_viewSickList->setToolTip(tr("Sicklist"));
-    m_newSickList->setProperty("Category", QStringLiteral("catNew"));
-    m_viewSickList->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newSickList, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);

@@ -152,7 +152,7 @@ void TfrmSickListOverView::InitializeFrame()
 
 FacadeDataSet TfrmSickListOverView::Certificates() const
 {
-    return FacadeProxy::Call(SessionFrameData().Facade(), kRows.GetDataRows, Party()->Patient().ID(), Party()->JournalTypeID());
+    return FacadeProxy::Call(SessionFrameData().Facade(), kRows.GetDataRows, PartyPatientID(), Party()->JournalTypeID());
 }
 
 bool TfrmSickListOverView::LoadList()

@@ -107,19 +107,19 @@ int NumberParam(const TZVOpenModuleCommand& command, const QString& name)
 TZVStatusData::TZVStatusData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newStatus(AddModuleAction(QStringLiteral("act07NewStatus"), tr("Status check"), kImageIndex,
+                                  TActionCategory::New,
                                   [this] { RunCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_overview(AddModuleAction(QStringLiteral("act07ViewStatus"), tr("Overview"), kImageIndex,
+                                 TActionCategory::OverView,
                                  [this] { RunCommand(TModuleCommand::mcOverView, TViewState::vsNone); })),
       m_table(AddModuleAction(QStringLiteral("act07StatusTable"), tr("Table"), kTableImageIndex,
+                              TActionCategory::OverView,
                               [this] { RunCommand(TModuleCommand::mcCustom1, TViewState::vsNone); }))
 {
     SetCaption(tr("Status check"));
     m_newStatus->setToolTip(tr("New status check"));
-    m_newStatus->setProperty("Category", QStringLiteral("catNew"));
     m_overview->setToolTip(tr("Status check overview"));
     m_table->setToolTip(tr("Status check table"));
-    for (QAction* action : {m_overview, m_table})
-        action->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newStatus, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);

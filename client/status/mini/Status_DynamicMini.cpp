@@ -58,7 +58,7 @@ void TfrmStatusMini1::Refill(const TStatusMiniParams& params)
         return;
     m_grid->ClearGrid();
     const FacadeSession session = StatusModuleOf(*this).Session();
-    const FacadeDataSet checks = FacadeProxy::Call(session, status::GetPatientStatusChecks, Party()->Patient().ID(),
+    const FacadeDataSet checks = FacadeProxy::Call(session, status::GetPatientStatusChecks, PartyPatientID(),
                                                    Party()->JournalTypeID());
     checks->SetFilter([name = params.templateName](const Record& record) {
         return record[status::Fields::kSectionName].AsString() == name;

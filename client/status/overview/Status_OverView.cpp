@@ -231,7 +231,7 @@ void TfrmStatusOverView::LoadPlainList()
 {
     RebuildRows([this] {
         const FacadeDataSet checks = FacadeProxy::Call(Module().Session(), status::GetPatientStatusChecksWithDeleted,
-                                                       Party()->Patient().ID(), Party()->JournalTypeID());
+                                                       PartyPatientID(), Party()->JournalTypeID());
         checks->SetSort(m_rdoDescending->isChecked() ? QStringLiteral("DataDate DESC") : QStringLiteral("DataDate ASC"));
         for (checks->First(); !checks->Eof(); checks->Next())
             AddCheckRow(nullptr, *checks);
@@ -251,7 +251,7 @@ void TfrmStatusOverView::LoadGroupedList()
     const int itemId = CellText(item, COL_ITEMID).toInt();
     const QString itemName = CellText(item, COL_ITEMNAME);
     const QString templateName = m_cmbTemplates->currentText();
-    m_items = FacadeProxy::Call(Module().Session(), status::GetPatientStatusItems, Party()->Patient().ID(),
+    m_items = FacadeProxy::Call(Module().Session(), status::GetPatientStatusItems, PartyPatientID(),
                                 Party()->JournalTypeID());
     bool keepRequest = false;
     RebuildRows([&] {
@@ -465,7 +465,7 @@ void TfrmStatusOverView::Print()
                                     Memo(item::kComment), Flag(item::kRemark)})
             items.AddFieldDef(def);
         const FacadeDataSet rows = FacadeProxy::Call(module.Session(), status::GetPatientStatusChecks,
-                                                     Party()->Patient().ID(), Party()->JournalTypeID());
+                                                     PartyPatientID(), Party()->JournalTypeID());
         for (rows->First(); !rows->Eof(); rows->Next()) {
             const auto [row, checkItems] = module.StatusCheck(rows->FieldByName(QStringLiteral("DataRowID")).AsInteger());
             for (checkItems->First(); !checkItems->Eof(); checkItems->Next()) {
@@ -487,7 +487,7 @@ void TfrmStatusOverView::Print()
 void TfrmStatusOverView::GetDataRowLinks(TZVDataRowLinkList& links, int param)
 {
     TZVSlideFrame::GetDataRowLinks(links, param);
-    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, Party() ? Party()->Patient().ID() : 0);
+    AddRowLinks(links, *m_list, colDataRowID, colJournalTypeID, PartyPatientID());
 }
 
 void TfrmStatusOverView::RefreshData()

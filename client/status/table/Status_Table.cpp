@@ -360,7 +360,7 @@ void TfrmStatusTable::Rebuild()
         const FacadeDataSet templateItems = FacadeProxy::Call(Module().Session(), status::GetTemplateItems, templateId);
         templateItems->SetSort(QStringLiteral("SortOrder ASC"));
         const FacadeDataSet stored = FacadeProxy::Call(Module().Session(), status::GetPatientStatusItems,
-                                                       Party()->Patient().ID(), Party()->JournalTypeID());
+                                                       PartyPatientID(), Party()->JournalTypeID());
         stored->SetSort(QStringLiteral("DataDate ASC"));
         for (templateItems->First(); !templateItems->Eof(); templateItems->Next()) {
             const int termId = Integer(*templateItems, status::TemplateFields::kTermID);

@@ -82,16 +82,15 @@ QString ContactsText(const DataSet& row)
 
 TZVTalonData::TZVTalonData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex, [this] { NewTalonExecute(); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewTalon"), tr("Talon"), kImageIndex,
+      m_new(AddModuleAction(QStringLiteral("act07NewTalon"), tr("Talon"), kImageIndex,
+                            TActionCategory::New, [this] { NewTalonExecute(); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewTalon"), tr("Talon"), kImageIndex, TActionCategory::OverView,
                              [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewTalon"), m_new))
 {
     AddModuleMenuItem(MenuVisa(), QStringLiteral("muViewTalon"), m_view);
     m_new->setToolTip(tr("New talon"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("Talon overview"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
@@ -153,7 +152,7 @@ void TZVTalonData::OpenTalonPatientInfo()
 bool TZVTalonData::RefreshOpenTalonCount()
 {
     m_openTalonCount =
-        FacadeProxy::Call(Session(), TalonLvFacade::GetOpenTalonCount, Party()->Patient().ID(), Session().unitId);
+        FacadeProxy::Call(Session(), TalonLvFacade::GetOpenTalonCount, PartyPatientID(), Session().unitId);
     return m_openTalonCount > 0;
 }
 

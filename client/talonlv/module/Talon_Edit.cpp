@@ -381,7 +381,7 @@ void TfrmTalonEdit::NewTalon()
 {
     const FacadeSession session = TalonModuleOf(*this).Session();
     m_talon = FacadeProxy::Call(session, TalonLvFacade::NewTalon);
-    const FacadeDataSet contact = FacadeProxy::Call(session, GetContactDiagnoses, Party()->Patient().ID(),
+    const FacadeDataSet contact = FacadeProxy::Call(session, GetContactDiagnoses, PartyPatientID(),
                                                     Party()->JournalTypeID(), Party()->GetDataDate());
     contact->SetSort(QStringLiteral("MainDia DESC, Created DESC"));
     for (contact->First(); !contact->Eof(); contact->Next()) {
@@ -395,7 +395,7 @@ void TfrmTalonEdit::NewTalon()
 void TfrmTalonEdit::FindPatientDiagnosis()
 {
     const FacadeSession session = TalonModuleOf(*this).Session();
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     const int journalTypeId = Party()->JournalTypeID();
     auto [contact, contactCodes] =
         FacadeProxy::Call(session, GetPatientDiagnoses, patientId, journalTypeId, kPatientDiagnosisRows, 0);
@@ -414,7 +414,7 @@ void TfrmTalonEdit::LoadPatientTalonInfo()
 {
     m_patientGroups->clear();
     const FacadeDataSet info =
-        FacadeProxy::Call(TalonModuleOf(*this).Session(), GetPatientTalonInfo, Party()->Patient().ID());
+        FacadeProxy::Call(TalonModuleOf(*this).Session(), GetPatientTalonInfo, PartyPatientID());
     if (info->IsEmpty()) {
         if (Dialogs().ShowMessage({.caption = QString(),
                                    .text = tr("Patientinfo missing. Do you want to enter patient information now?"),
@@ -665,7 +665,7 @@ void TfrmTalonEdit::WriteTalon()
     }
     const auto set = [&row](const QString& field, const QVariant& value) { row->FieldByName(field).SetValue(value); };
     if (ViewState() == TViewState::vsNew) {
-        set(kPatientId, Party()->Patient().ID());
+        set(kPatientId, PartyPatientID());
         set(kJournalTypeId, Party()->JournalTypeID());
         set(kUnitId, SessionFrameData().UnitID());
         set(kOwnedBy, Party()->CareLiable().DataID());

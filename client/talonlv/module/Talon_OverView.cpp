@@ -137,7 +137,7 @@ void TfrmTalonOverView::LoadTalons()
         groups[i]->SetFontColor(colors.GetGroupRowTextColor());
     }
     const FacadeSession session = TalonModuleOf(*this).Session();
-    FacadeDataSet rows = FacadeProxy::Call(session, GetPatientTalons, session.unitId, Party()->Patient().ID());
+    FacadeDataSet rows = FacadeProxy::Call(session, GetPatientTalons, session.unitId, PartyPatientID());
     if (rows) {
         rows->SetSort(QStringLiteral("TalonID DESC"));
         for (rows->First(); !rows->Eof(); rows->Next()) {

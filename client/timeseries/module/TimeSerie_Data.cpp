@@ -28,10 +28,10 @@ bool IsLinkedModule(TModuleID module)
 TZVTimeSerieData::TZVTimeSerieData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_viewTimeSerie(AddModuleAction(QStringLiteral("act07ViewTimeSerie"), tr("Timeseries"), kViewImageIndex,
+                                      TActionCategory::OverView,
                                       [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     m_viewTimeSerie->setToolTip(tr("Timeseries overview"));
-    m_viewTimeSerie->setProperty("Category", QStringLiteral("catOverView"));
     SetOrgImageIndex(kViewImageIndex);
     SetCaption(tr("Timeseries"));
     QAction* item = MenuVisa().addAction(m_viewTimeSerie->icon(), m_viewTimeSerie->text());

@@ -245,7 +245,7 @@ void TfrmTimeSerieOverView::ClearGrid()
 
 void TfrmTimeSerieOverView::LoadGrid()
 {
-    const TTimeSerieQuery query{Party()->Patient().ID(), Party()->JournalTypeID(),
+    const TTimeSerieQuery query{PartyPatientID(), Party()->JournalTypeID(),
                                 m_from->IsDateEmpty() ? QDate() : m_from->GetDate(), m_to->GetDate(), m_fromLab,
                                 m_fromMeas};
     ClearGrid();

@@ -67,12 +67,13 @@ void AddRowWhenSet(TfrmPreViewRich& target, const QString& caption, const QStrin
 
 TZVGroupsData::TZVGroupsData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_viewGroups(AddModuleAction(QStringLiteral("act0FViewGroups"), tr("Groups"), kImageIndex, [this] {
+      m_viewGroups(AddModuleAction(QStringLiteral("act0FViewGroups"), tr("Groups"), kImageIndex,
+                                   TActionCategory::OverView, [this] {
           const ContainerType kind = PartyContainer();
           if (kind == ContainerType::ctUser || kind == ContainerType::ctCasebook || kind == ContainerType::ctPatientAdm)
               RunGroupsCommand(TModuleCommand::mcOverView, TViewState::vsNone, -1, {});
       })),
-      m_newGroup(AddModuleAction(QStringLiteral("act0BNewGroup"), tr("Group"), kImageIndex,
+      m_newGroup(AddModuleAction(QStringLiteral("act0BNewGroup"), tr("Group"), kImageIndex, TActionCategory::New,
                                  [this] { RunGroupsCommand(TModuleCommand::mcNew, TViewState::vsNew, -1, kGroupsParam); })),
       m_newMenuItem(AddModuleMenuItem(MenuCreate(), QStringLiteral("muNewGroup"), m_newGroup))
 {
@@ -80,9 +81,7 @@ TZVGroupsData::TZVGroupsData(QObject* owner, TZVBusDispatcher& bus)
     SetMenuCategory({.number = kMenuCategoryPatientAdministration, .containers = {ContainerType::ctCasebook}});
     SetCaption(tr("Groups"));
     m_viewGroups->setToolTip(tr("Groups"));
-    m_viewGroups->setProperty("Category", QStringLiteral("catOverView"));
     m_newGroup->setToolTip(tr("New group"));
-    m_newGroup->setProperty("Category", QStringLiteral("catNew"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newGroup, orgImageIndex, kModuleID);
     SetOrgImageIndex(kImageIndex);
@@ -244,7 +243,7 @@ bool TZVGroupsData::ShowAppointmentCards(int appointmentId)
 {
     TZVAppCards cards(*this, appointmentId);
     if (InPatientContainer())
-        cards.SetPatientFilter(Party()->Patient().ID());
+        cards.SetPatientFilter(PartyPatientID());
     if (!cards.Load())
         return false;
     return cards.exec() == QDialog::Accepted;

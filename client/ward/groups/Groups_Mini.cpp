@@ -46,7 +46,7 @@ void TfrmGroupsMini::LoadAppointments()
     FacadeDataSet appointments =
         Party()->GetContainerType() == ContainerType::ctUser
             ? FacadeProxy::Call(session, GroupFacade::GetUserAppointments, SessionFrameData().LoginUser().ID(), session.unitId)
-            : FacadeProxy::Call(session, GroupFacade::GetPatientAppointments, Party()->Patient().ID(), session.unitId);
+            : FacadeProxy::Call(session, GroupFacade::GetPatientAppointments, PartyPatientID(), session.unitId);
     appointments->SetSort(QStringLiteral("AppStart ASC"));
     const int fitting = m_grid->CalcVisibleRows();
     int row = 0;

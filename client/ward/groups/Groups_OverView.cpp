@@ -337,7 +337,7 @@ void TfrmGroupsOverView::LoadUserGroups()
 void TfrmGroupsOverView::LoadPatientGroups()
 {
     const FacadeSession session = Module().Session();
-    auto [groups, patients, users] = FacadeProxy::Call(session, GetPatientGroups, session.unitId, Party()->Patient().ID());
+    auto [groups, patients, users] = FacadeProxy::Call(session, GetPatientGroups, session.unitId, PartyPatientID());
     SortGroups(*groups);
     // The groups that belong, under the heading when one is given and any group belongs.
     const auto addWhere = [&](const std::function<bool(const DataSet&)>& belongs, const QString& heading) {

@@ -181,16 +181,15 @@ QString UnitName(int unitId)
 TZVInPatientData::TZVInPatientData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_new(AddModuleAction(QStringLiteral("act0FNewInPatient"), tr("Inpatient"), kActionImageIndex,
+                            TActionCategory::New,
                             [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_view(AddModuleAction(QStringLiteral("act0FViewInPatient"), tr("Inpatients"), kActionImageIndex,
-                             [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_InPatient"), tr("New inpatient"), kActionImageIndex,
                                [this] { OpenNewStayEditor(QString(kPasteLink)); }))
 {
     m_new->setToolTip(tr("New admission"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("Overview of admitted inpatients"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kActionImageIndex);

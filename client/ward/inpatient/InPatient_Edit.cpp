@@ -350,8 +350,8 @@ void TfrmInPatientEdit::NewStay()
     Show(*m_ddcalRegistered, *m_tpTimeRegistered, Now());
     m_chkOutPlaced->setChecked(false);
     m_chkOutPatient->setChecked(false);
-    if (Party() && Party()->Patient().ID() > 0)
-        SetPatient(Party()->Patient().ID());
+    if (PartyPatientID() > 0)
+        SetPatient(PartyPatientID());
     m_main->Append();
 }
 

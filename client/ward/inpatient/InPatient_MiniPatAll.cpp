@@ -23,7 +23,7 @@ void TfrmInPatientMiniPatAll::Refill()
     const std::optional<FacadeSession> session = Session();
     if (!session)
         return;
-    const FacadeDataSet stays = FacadeProxy::Call(*session, GetPatientStays, session->unitId, Party()->Patient().ID());
+    const FacadeDataSet stays = FacadeProxy::Call(*session, GetPatientStays, session->unitId, PartyPatientID());
     stays->SetSort(QStringLiteral("StartDate DESC"));
     const int shown = ShownRows();
     int row = 0;

@@ -24,7 +24,7 @@ void TfrmInPatientMiniCurrent::Refill()
     const std::optional<FacadeSession> session = Session();
     if (!session)
         return;
-    const FacadeDataSet stays = FacadeProxy::Call(*session, GetPatientStays, session->unitId, Party()->Patient().ID());
+    const FacadeDataSet stays = FacadeProxy::Call(*session, GetPatientStays, session->unitId, PartyPatientID());
     stays->SetFilter([](const Record& row) { return row[kEndDate].IsNull(); });
     stays->SetFiltered(true);
     stays->SetSort(QStringLiteral("StartDate DESC"));

@@ -116,7 +116,7 @@ bool TfrmInPatientOverView::BuildList()
     return RebuildKeepingSelection([this] {
         TZVInPatientData& module = InPatientModule(*this);
         const FacadeDataSet stays =
-            FacadeProxy::Call(module.Session(), GetPatientStays, ChosenUnit(), Party()->Patient().ID());
+            FacadeProxy::Call(module.Session(), GetPatientStays, ChosenUnit(), PartyPatientID());
         if (!stays)
             return false;
         stays->SetSort(m_rbDateAsc->isChecked() ? QStringLiteral("StartDate ASC, EndDate ASC")
@@ -154,7 +154,7 @@ bool TfrmInPatientOverView::BuildList()
 void TfrmInPatientOverView::PrintList()
 {
     TZVInPatientData& module = InPatientModule(*this);
-    const FacadeDataSet stays = FacadeProxy::Call(module.Session(), GetPatientStays, ChosenUnit(), Party()->Patient().ID());
+    const FacadeDataSet stays = FacadeProxy::Call(module.Session(), GetPatientStays, ChosenUnit(), PartyPatientID());
     module.PrintStays(QString(TZVInPatientData::kPatientListReport), *stays, nullptr, false);
 }
 

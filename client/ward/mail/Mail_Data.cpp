@@ -84,17 +84,17 @@ QString MailReceiptText(const QString& body)
 
 TZVMailData::TZVMailData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_new(AddModuleAction(QStringLiteral("act0FNewMail"), tr("Message"), kActionImageIndex, [this] { OpenNewMail(); })),
-      m_view(AddModuleAction(QStringLiteral("act0FViewMail"), tr("Messages"), kActionImageIndex, [this] { OpenOverview(); })),
+      m_new(AddModuleAction(QStringLiteral("act0FNewMail"), tr("Message"), kActionImageIndex,
+                            TActionCategory::New, [this] { OpenNewMail(); })),
+      m_view(AddModuleAction(QStringLiteral("act0FViewMail"), tr("Messages"), kActionImageIndex,
+                             TActionCategory::OverView, [this] { OpenOverview(); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_Mail"), tr("New message"), kActionImageIndex,
                                [this] { OpenNewMail(QString(kPasteLink)); })),
       m_showPopUp(ShowNotifyPopUp),
       m_inForeground(ClientInForeground)
 {
     m_new->setToolTip(tr("New message"));
-    m_new->setProperty("Category", QStringLiteral("catNew"));
     m_view->setToolTip(tr("Messages overview"));
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
     m_sendTo->setToolTip(QString());
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_new, orgImageIndex, kModuleID);
@@ -142,10 +142,10 @@ bool TZVMailData::InMyWork() const
     return PartyContainer() == ContainerType::ctUser;
 }
 
-int TZVMailData::PartyPatientID() const
+int TZVMailData::CasebookPatientID() const
 {
     const ContainerType container = PartyContainer();
-    return container == ContainerType::ctCasebook || container == ContainerType::ctPatientAdm ? Party()->Patient().ID() : -1;
+    return container == ContainerType::ctCasebook || container == ContainerType::ctPatientAdm ? PartyPatientID() : -1;
 }
 
 MailFacade::MailRecordsets TZVMailData::NewMail()
@@ -281,7 +281,7 @@ bool TZVMailData::DeleteFolder(int folderId)
 
 bool TZVMailData::HasUnreadMail()
 {
-    return FacadeProxy::Call(Session(), MailFacade::GetUnreadCount, LoginUserID(), PartyPatientID()) > 0;
+    return FacadeProxy::Call(Session(), MailFacade::GetUnreadCount, LoginUserID(), CasebookPatientID()) > 0;
 }
 
 bool TZVMailData::PrintMails(const QString& reportName, const DataSet& source, bool directPrint)
@@ -396,7 +396,7 @@ void TZVMailData::FramesetOpened(bool showPopUps)
         SetSharedMailNotify(m_ownedNotify.get());
         LoadNotifySettings();
     }
-    m_notifyAction.PatientID = InMyWork() ? -1 : PartyPatientID();
+    m_notifyAction.PatientID = InMyWork() ? -1 : CasebookPatientID();
     if (TZVMailNotify* notify = SharedMailNotify()) {
         notify->Add(&m_notifyAction);
         m_subscribed = true;

@@ -115,7 +115,7 @@ public:
 
 private:
     bool InMyWork() const;
-    int PartyPatientID() const;
+    int CasebookPatientID() const;
     void Poll();
     void Announce(int level);
 

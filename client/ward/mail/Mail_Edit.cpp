@@ -318,7 +318,7 @@ void TfrmMailEdit::StartNewMail()
     const ContainerType container = Party()->GetContainerType();
     if (container != ContainerType::ctCasebook && container != ContainerType::ctPatientAdm)
         return;
-    const int patientId = Party()->Patient().ID();
+    const int patientId = PartyPatientID();
     m_patientId = patientId;
     m_links->SetPatientID(patientId);
     m_links->Tree().SetPatientFilter(patientId);

@@ -54,7 +54,7 @@ void TfrmMailMini::LoadUnread()
 {
     const ContainerType container = Party() ? Party()->GetContainerType() : ContainerType::ctNone;
     const int patientId =
-        container == ContainerType::ctCasebook || container == ContainerType::ctPatientAdm ? Party()->Patient().ID() : 0;
+        container == ContainerType::ctCasebook || container == ContainerType::ctPatientAdm ? PartyPatientID() : 0;
     FacadeDataSet unread = MailModule(*this).GetUnreadMail(patientId);
     m_grid->ClearGrid();
     unread->SetSort(QStringLiteral("CreatedDate DESC"));

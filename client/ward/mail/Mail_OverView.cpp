@@ -176,7 +176,7 @@ std::optional<int> TfrmMailOverView::PatientCondition() const
     if (!Party())
         return std::nullopt;
     if (!InMyWork())
-        return Party()->Patient().ID();
+        return PartyPatientID();
     const int chosen = m_cmbPatient->currentData().toInt();
     return m_cmbPatient->currentIndex() > 0 && chosen > 0 ? std::optional(chosen) : std::nullopt;
 }

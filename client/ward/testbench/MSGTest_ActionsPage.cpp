@@ -1,5 +1,6 @@
 #include "MSGTest_ActionsPage.h"
 
+#include "ActionCategory.h"
 #include "ActionImage.h"
 #include "ActionNames.h"
 #include "ImageModules.h"
@@ -46,7 +47,11 @@ std::pair<QString, unsigned> ListingContext(ContainerType kind)
 
 bool IsOfferedCategory(const QString& category)
 {
-    return category == u"catOverView" || category == u"catNew" || category == u"catSendTo";
+    for (TActionCategory offered : {TActionCategory::OverView, TActionCategory::New, TActionCategory::SendTo}) {
+        if (category == ActionCategoryName(offered))
+            return true;
+    }
+    return false;
 }
 
 // Red for a name without "act", magenta for "act00", silver when the flags lack the context.

@@ -19,12 +19,10 @@ namespace qor {
 TZVMSGTestData::TZVMSGTestData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_view(AddModuleAction(QStringLiteral("act0FViewMSGTest"), QStringLiteral("MSG_TEST"), 0,
-                             [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
+                             TActionCategory::OverView, [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_sendTo(AddModuleAction(QStringLiteral("act4CSendTo_MsgTest"), QStringLiteral("MsgTest"), -1,
-                               [this] { SendToBench(); }))
+                               TActionCategory::SendTo, [this] { SendToBench(); }))
 {
-    m_view->setProperty("Category", QStringLiteral("catOverView"));
-    m_sendTo->setProperty("Category", QStringLiteral("catSendTo"));
     SetCaption(QStringLiteral("MSG_TEST"));
     QAction* item = MenuVisa().addAction(m_view->icon(), m_view->text());
     item->setObjectName(QStringLiteral("muViewMSGTest"));

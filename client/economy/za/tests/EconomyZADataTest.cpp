@@ -111,6 +111,9 @@ TEST_F(EconomyZADataTest, TheCasebookGetsThePatientActionsAndMyWorkItsOwn)
     EXPECT_FALSE(m_module.PatientNewBillAction().isVisible());
     EXPECT_TRUE(m_module.PatientOverviewAction().isVisible());
     EXPECT_EQ(m_module.PatientSendToAction().text(), QStringLiteral("Bill (ZA)"));
+    EXPECT_EQ(ActionCategory(m_module.PatientNewBillAction()), QStringLiteral("catNew"));
+    EXPECT_EQ(ActionCategory(m_module.PatientOverviewAction()), QStringLiteral("catOverView"));
+    EXPECT_EQ(ActionCategory(m_module.PatientSendToAction()), QStringLiteral("catSendTo"));
     EXPECT_EQ(m_module.GetMainMenu(), &m_module.MainMenu());
     m_container.kind = ContainerType::ctUser;
     ASSERT_NE(m_module.GetMainMenu(), nullptr);

@@ -82,15 +82,13 @@ TImageItemLines ImageItemLines(DataSet& items, int imageID)
 
 TZVDrawData::TZVDrawData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
-      m_newDraw(AddModuleAction(QStringLiteral("act07NewDraw"), tr("Draw"), kImageIndex,
+      m_newDraw(AddModuleAction(QStringLiteral("act07NewDraw"), tr("Draw"), kImageIndex, TActionCategory::New,
                                 [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
-      m_viewDraw(AddModuleAction(QStringLiteral("act07ViewDraw"), tr("Draw"), kImageIndex,
+      m_viewDraw(AddModuleAction(QStringLiteral("act07ViewDraw"), tr("Draw"), kImageIndex, TActionCategory::OverView,
                                  [this] { RunModuleCommand(TModuleCommand::mcOverView); }))
 {
     m_newDraw->setToolTip(tr("Draw"));
-    m_newDraw->setProperty("Category", QStringLiteral("catNew"));
     m_viewDraw->setToolTip(tr("Draw"));
-    m_viewDraw->setProperty("Category", QStringLiteral("catOverView"));
     int orgImageIndex = -1;
     ImageModule2().ApplyModuleOverlay(*m_newDraw, orgImageIndex, kModuleID);
     SetOrgImageIndex(orgImageIndex >= 0 ? orgImageIndex : kImageIndex);
@@ -219,7 +217,7 @@ bool TZVDrawData::PrintDrawings(const std::set<int>& dataRowIDs)
     DataSet imageInfo;
     AddImageFields(imageInfo);
     const std::unique_ptr<DataSet> list =
-        FacadeProxy::Call(session, GetDrawingList, Party()->Patient().ID(), Party()->JournalTypeID());
+        FacadeProxy::Call(session, GetDrawingList, PartyPatientID(), Party()->JournalTypeID());
     for (list->First(); !list->Eof(); list->Next()) {
         const int dataRowID = list->FieldByName(kDataRowID).AsInteger();
         if (!dataRowIDs.empty() && !dataRowIDs.contains(dataRowID))

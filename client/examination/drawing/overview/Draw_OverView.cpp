@@ -160,7 +160,7 @@ void TfrmDrawOverView::Fill()
     {
         const TZVTreeListUpdate update(*m_list);
         m_list->Clear();
-        rows = FacadeProxy::Call(Module().Session(), GetDrawingList, Party()->Patient().ID(), Party()->JournalTypeID());
+        rows = FacadeProxy::Call(Module().Session(), GetDrawingList, PartyPatientID(), Party()->JournalTypeID());
         if (!rows)
             return;
         rows->SetSort(m_sortOrder->Ascending() ? QStringLiteral("DataDate ASC") : QStringLiteral("DataDate DESC"));

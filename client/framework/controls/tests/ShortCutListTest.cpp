@@ -1,5 +1,6 @@
 #include "ZVShortCutList.h"
 
+#include "ActionCategory.h"
 #include "Error.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ TEST_F(ShortCutListTest, ItemTakesTheActionsNameCaptionCategoryAndShortCut)
 {
     QAction* action = MakeAction(QStringLiteral("act09NewNote"), QStringLiteral("&New note && more"),
                                  QKeySequence(QStringLiteral("Ctrl+N")));
-    action->setProperty("Category", QStringLiteral("actNotes_"));
+    SetActionCategory(*action, QStringLiteral("actNotes_"));
     ASSERT_TRUE(list.AddAction(action));
 
     const TZVShortCutItem& item = list.GetItem(0);

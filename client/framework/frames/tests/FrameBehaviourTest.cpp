@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace qor::test {
 namespace {
 
@@ -56,6 +58,15 @@ TEST_F(FrameBehaviourTest, ModifiedNeedsTheMarkAnEditingViewStateAndForJournalsT
             << ModuleIDToStr(c.module).toStdString() << " " << c.params.toStdString() << " allowEdit " << c.allowEdit;
         delete frame;
     }
+}
+
+TEST_F(FrameBehaviourTest, PartyPatientIsTheBoundPartysPatientAndZeroBeforeBinding)
+{
+    m_party.Patient().SetID(41);
+    TTestFrame unbound(m_bus);
+    EXPECT_EQ(unbound.PartyPatientID(), 0);
+    std::unique_ptr<TTestFrame> frame(NewFrame());
+    EXPECT_EQ(frame->PartyPatientID(), 41);
 }
 
 TEST_F(FrameBehaviourTest, BusyFramesNestTheirCountAndSkipChangeMarks)

@@ -150,6 +150,15 @@ TEST_F(ModuleInPartyTest, EndpointHearsNothingUntilStartMessages)
     EXPECT_EQ(m_module.changedRows, QList<int>{8});
 }
 
+TEST_F(DataModuleTest, PartyPatientIsThePartysPatientAndZeroWithoutAParty)
+{
+    EXPECT_EQ(m_module.PartyPatientID(), 0);
+    TZVParty party;
+    party.Patient().SetID(41);
+    m_module.SetParty(&party);
+    EXPECT_EQ(m_module.PartyPatientID(), 41);
+}
+
 TEST_F(DataModuleTest, FirstStartMessagesCreatesTheEventsOnce)
 {
     EXPECT_EQ(m_module.createEventsCalls, 0);

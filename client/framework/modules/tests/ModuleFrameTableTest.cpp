@@ -131,6 +131,38 @@ TEST(DataModuleDefaultsTest, IdContextsAndTheActionManagerComeFromTheClassAndIts
     EXPECT_EQ(command.ParamCommand().DataRowID(), 12);
 }
 
+// A module whose actions are filed under each category, the last under none.
+class TCategoryModule final : public TZVdaModuleOf<TCategoryModule> {
+public:
+    static constexpr TModuleID kModuleID = TModuleID::miToDo;
+    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork;
+
+    explicit TCategoryModule(QObject* owner) : TZVdaModuleOf(owner)
+    {
+        AddModuleAction(QStringLiteral("act07New"), QStringLiteral("New"), -1, TActionCategory::New, [] {});
+        AddModuleAction(QStringLiteral("act07View"), QStringLiteral("View"), -1, TActionCategory::OverView, [] {});
+        AddModuleAction(QStringLiteral("act40Send"), QStringLiteral("Send"), -1, TActionCategory::SendTo, [] {});
+        AddModuleAction(QStringLiteral("act01Plain"), QStringLiteral("Plain"), -1, TActionCategory::None, [] {});
+        AddModuleAction(QStringLiteral("act01Old"), QStringLiteral("Old"), -1, [] {});
+    }
+};
+
+TEST(DataModuleDefaultsTest, ModuleActionsCarryTheCategoryTheyWereAddedWith)
+{
+    TCategoryModule module(nullptr);
+    const struct {
+        const char* name;
+        const char* category;
+    } cases[] = {{"act07New", "catNew"}, {"act07View", "catOverView"}, {"act40Send", "catSendTo"},
+                 {"act01Plain", ""}, {"act01Old", ""}};
+    for (const auto& c : cases) {
+        QAction* action = module.ModuleActions().FindAction(QLatin1String(c.name));
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_EQ(action->property("Category").toString(), QLatin1String(c.category)) << c.name;
+        EXPECT_EQ(ActionCategory(*action), QLatin1String(c.category)) << c.name;
+    }
+}
+
 // A module that names its navigator node and picture instead of overriding the hooks.
 class TNodeModule final : public TZVdaModuleOf<TNodeModule> {
 public:

@@ -69,7 +69,7 @@ bool TZVClassAdminData::PrintClassList(const QString& reportName, int classId, i
                             classes->FieldByName(kSchoolName).AsString(), classes->FieldByName(kName).AsString());
         }
     } else {
-        auto attendances = FacadeProxy::Call(session, GetPupilAttendances, Party()->Patient().ID(), 0);
+        auto attendances = FacadeProxy::Call(session, GetPupilAttendances, PartyPatientID(), 0);
         for (attendances->First(); !attendances->Eof(); attendances->Next())
             AppendPupil(*rows, *attendances, kPatientName, attendances->FieldByName(kSchoolYearName).AsString(),
                         attendances->FieldByName(kAddressName).AsString(), attendances->FieldByName(kName).AsString());

@@ -45,10 +45,13 @@ QAction* AddMenuItem(QMenu& menu, QAction& action, const char* name)
 TZVClassAdminData::TZVClassAdminData(QObject* owner, TZVBusDispatcher& bus)
     : TZVdaModuleOf(owner, bus),
       m_newClassAdmin(AddModuleAction(QStringLiteral("act0BNewClassAdmin"), tr("Class Administration"), kImageIndex,
+                                      TActionCategory::New,
                                       [this] { RunModuleCommand(TModuleCommand::mcNew, TViewState::vsNew); })),
       m_viewClassAdmin(AddModuleAction(QStringLiteral("act0BViewClassAdmin"), tr("School classes"), kImageIndex,
+                                       TActionCategory::OverView,
                                        [this] { RunModuleCommand(TModuleCommand::mcOverView); })),
       m_newClassNote(AddModuleAction(QStringLiteral("act0BNewClassNote"), tr("Class Note"), kNoteImageIndex,
+                                     TActionCategory::New,
                                      [this] { RunModuleCommand(TModuleCommand::mcCustom1, TViewState::vsNew); })),
       m_viewAttendance(m_attendanceActions.AddAction(QStringLiteral("act0BViewAttendance"), tr("School attendance")))
 {
@@ -62,11 +65,8 @@ TZVClassAdminData::~TZVClassAdminData() = default;
 
 void TZVClassAdminData::AddActions()
 {
-    m_newClassAdmin->setProperty("Category", QStringLiteral("catNew"));
-    m_viewClassAdmin->setProperty("Category", QStringLiteral("catOverView"));
-    m_newClassNote->setProperty("Category", QStringLiteral("catNew"));
     m_attendanceActions.setObjectName(QStringLiteral("ActionManager2"));
-    m_viewAttendance->setProperty("Category", QStringLiteral("catOverview"));
+    SetActionCategory(*m_viewAttendance, TActionCategory::OverView);
     m_viewAttendance->setIcon(m_viewClassAdmin->icon());
     connect(m_viewAttendance, &QAction::triggered, this, [this] { RunModuleCommand(TModuleCommand::mcOverView); });
     int orgImageIndex = -1;

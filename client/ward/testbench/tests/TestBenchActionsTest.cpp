@@ -1,4 +1,5 @@
 #include "MSGTest_ActionsPage.h"
+#include "ActionCategory.h"
 #include "SessionRights.h"
 #include "SqlQuery.h"
 #include "TestBenchFixture.h"
@@ -123,7 +124,7 @@ TEST_P(TestBenchActionsTest, TheMainWindowsActionsAndToolBarsAreListed)
     window.setCentralWidget(frame);
     auto* print = new QAction(QStringLiteral("Print"), &window);
     print->setObjectName(QStringLiteral("act01Print"));
-    print->setProperty("Category", QStringLiteral("File"));
+    SetActionCategory(*print, QStringLiteral("File"));
     auto* bar = new QToolBar(QStringLiteral("Main"), &window);
     bar->setObjectName(QStringLiteral("tbMain"));
     window.addToolBar(bar);

@@ -107,15 +107,16 @@ TEST_P(ClassAdminDataTest, EachContainerKindHasItsActionsMiniVariantsAndCommands
         ContainerType container;
         const char* actionManager;
         QStringList actions;
+        QStringList categories;
         const char* miniCaption;
         QStringList miniItems;
         int commands;
     } cases[] = {
         {ContainerType::ctUser, "ActionManager1", {"act0BNewClassAdmin", "act0BViewClassAdmin", "act0BNewClassNote"},
-         "Class Admin: School activities", {"MMActivity"}, 2},
-        {ContainerType::ctCasebook, "ActionManager2", {"act0BViewAttendance"}, "Class Admin: School attendance",
+         {"catNew", "catOverView", "catNew"}, "Class Admin: School activities", {"MMActivity"}, 2},
+        {ContainerType::ctCasebook, "ActionManager2", {"act0BViewAttendance"}, {"catOverView"}, "Class Admin: School attendance",
          {"MMCurrent;Current attendance", "MMAll;All attendances"}, 1},
-        {ContainerType::ctPatientAdm, "ActionManager2", {"act0BViewAttendance"}, "Class Admin: School attendance",
+        {ContainerType::ctPatientAdm, "ActionManager2", {"act0BViewAttendance"}, {"catOverView"}, "Class Admin: School attendance",
          {"MMCurrent;Current attendance", "MMAll;All attendances"}, 1},
     };
     for (const auto& c : cases) {
@@ -124,9 +125,13 @@ TEST_P(ClassAdminDataTest, EachContainerKindHasItsActionsMiniVariantsAndCommands
         ASSERT_NE(actions, nullptr);
         EXPECT_EQ(actions->objectName(), QString::fromLatin1(c.actionManager));
         QStringList names;
-        for (const QAction* action : actions->Actions())
+        QStringList categories;
+        for (const QAction* action : actions->Actions()) {
             names << action->objectName();
+            categories << ActionCategory(*action);
+        }
         EXPECT_EQ(names, c.actions);
+        EXPECT_EQ(categories, c.categories);
         QString caption;
         bool visible = true;
         QStringList items;
