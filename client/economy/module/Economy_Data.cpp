@@ -110,9 +110,9 @@ TZVEconomyData::TZVEconomyData(QObject* owner, TZVBusDispatcher& bus) : TZVdaMod
 
 void TZVEconomyData::HandleDiagnosisMessage(TModuleID sender, const QString& text)
 {
-    if (sender != TModuleID::miDiagnose || !EconomyCashRegisters().ClaimDiagnosisEnabled || !Party())
+    const int patientId = PartyPatientID();
+    if (sender != TModuleID::miDiagnose || !EconomyCashRegisters().ClaimDiagnosisEnabled || patientId <= 0)
         return;
-    const int patientId = Party()->Patient().ID();
     const QList<TMessageDiagnosis> diagnoses = PatientDiagnoses(text, patientId);
     ReportingFailures([&] { OfferClaimDiagnosis(FacadeSessionOf(EconomyFrameData(*this)), patientId, diagnoses); });
 }
