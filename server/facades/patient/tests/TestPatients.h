@@ -16,7 +16,8 @@ namespace qor::test {
 inline const QDateTime kTestPatientCreated = QDateTime(QDate(2024, 1, 2), QTime(8, 0));
 
 // A patient of a test, as a registration stores it. A field left out (a null string, an invalid
-// date, no id) is left out of the row, which keeps the column's default (null where it takes one).
+// date, no id) is left out of the row, which keeps the column's default (null where it takes one);
+// the flags and the family doctor status are always written.
 struct TestPatient {
     std::optional<int> id = {}; // none: the database numbers the patient
     QString name;
