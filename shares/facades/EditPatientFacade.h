@@ -40,6 +40,10 @@ inline constexpr QLatin1StringView kLanguageID("LanguageID");
 inline constexpr QLatin1StringView kInterpreterNeeded("InterpreterNeeded");
 inline constexpr QLatin1StringView kComment("Comment");
 inline constexpr QLatin1StringView kCreated("Created");
+// The home phone as GetPatientIdentity and the patient record of other co-classes answer it.
+inline constexpr QLatin1StringView kHomePhone("HomePhone");
+// GetPatientPhoto and SavePatientPhoto: PatientID and the picture.
+inline constexpr QLatin1StringView kPhoto("Photo");
 } // namespace Fields
 using enum FacadeAccess;
 template <typename Signature>

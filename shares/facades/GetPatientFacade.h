@@ -1,6 +1,9 @@
 #pragma once
 
+#include "EditPatientFacade.h"
 #include "FacadeOp.h"
+
+#include <QLatin1StringView>
 
 // Finding patients, and what a patient search offers.
 //
@@ -9,6 +12,23 @@
 namespace qor::GetPatientFacade {
 
 inline constexpr FacadeCoClass kCoClass{"GetPatient"};
+
+// The names of the fields of the search, recent and casebook type rows, which the server and the
+// client spell alike; a patient's own fields as the patient row spells them (Created of a recent
+// row: when the patient was opened).
+namespace Fields {
+using EditPatientFacade::Fields::kBirthDate;
+using EditPatientFacade::Fields::kCodeNumber;
+using EditPatientFacade::Fields::kCodeNumberType;
+using EditPatientFacade::Fields::kCreated;
+using EditPatientFacade::Fields::kDoubleReg;
+using EditPatientFacade::Fields::kName;
+using EditPatientFacade::Fields::kPatientID;
+inline constexpr QLatin1StringView kTotalNumberOfPatients("TotalNumberOfPatients");
+// The casebook types of GetJournalTypes.
+inline constexpr QLatin1StringView kJournalTypeID("JournalTypeID");
+inline constexpr QLatin1StringView kJournalTypeName("Name");
+} // namespace Fields
 using enum FacadeAccess;
 
 inline constexpr FacadeOp<FacadeDataSet(int unitId)> GetJournalTypes{kCoClass, "GetJournalTypes", Read};

@@ -6,6 +6,7 @@
 #include "PreViewSlide.h"
 #include "RegItem.h"
 #include "ScriptedDialogs.h"
+#include "TestDataModule.h"
 #include "FacadeProxy.h"
 #include "JournalFacade.h"
 #include "ZVTreeList.h"
@@ -21,6 +22,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace qor {
 namespace {
 
@@ -29,26 +32,19 @@ using View = TfrmDataRowPrivacyOverView;
 
 // A module of the demo note's id whose preview links each row to itself with a command text of
 // its own, which the view must not run.
-class PreviewingNotes : public TZVdaModuleOf<PreviewingNotes> {
-    Q_OBJECT
-
-public:
-    static constexpr TModuleID kModuleID = TModuleID::miDemoNote;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextCasebook;
-
-    explicit PreviewingNotes(QObject* owner) : TZVdaModuleOf(owner)
-    {
-        SetCaption("Demo note");
-        Frames().AddFrame(TModuleCommand::mcPreView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-            auto* preview = new TfrmPreViewRich(owner);
-            const int id = command.ParamCommand().DataRowID();
-            preview->BeginLoad();
-            preview->AddTextRow("Note", QString::number(id), {id, "Close#Journal:1:1#1:6:0:999", 0});
-            preview->EndLoad();
-            return preview;
-        });
-    }
-};
+std::unique_ptr<test::TTestDataModule> PreviewingNotes()
+{
+    auto notes = std::make_unique<test::TTestDataModule>(nullptr, TModuleID::miDemoNote, kContextCasebook);
+    notes->SetCaption("Demo note");
+    notes->PreviewRowsAs([](QWidget* owner, int id) -> QWidget* {
+        auto* preview = new TfrmPreViewRich(owner);
+        preview->BeginLoad();
+        preview->AddTextRow("Note", QString::number(id), {id, "Close#Journal:1:1#1:6:0:999", 0});
+        preview->EndLoad();
+        return preview;
+    });
+    return notes;
+}
 
 class DataRowPrivacyTest : public test::JournalCasebookTest {
 protected:
@@ -232,8 +228,8 @@ TEST_P(DataRowPrivacyTest, ARestoredPreviewShowsTheSelectedRowAndItsLinksOpenRow
 {
     const int first = AddNote("Sore throat", m_monday);
     const int second = AddNote("Better", m_monday.addDays(1));
-    PreviewingNotes previews(nullptr);
-    m_container.modules.prepend(&previews);
+    const auto previews = PreviewingNotes();
+    m_container.modules.prepend(previews.get());
     QStringList commands;
     m_journal.SetOnExecuteCommand([&](QObject*, const QString& text) { commands << text; });
     View* view = OpenPrivacy();
@@ -284,8 +280,8 @@ TEST_P(DataRowPrivacyTest, Screenshot)
     AddNote("Fine", m_monday.addDays(2));
     m_journal.Load(false);
     m_journal.Rows()->FindByID(first)->Private = true;
-    PreviewingNotes previews(nullptr);
-    m_container.modules.prepend(&previews);
+    const auto previews = PreviewingNotes();
+    m_container.modules.prepend(previews.get());
     View* view = OpenPrivacy();
     view->resize(900, 400);
     view->show();
@@ -307,5 +303,3 @@ INSTANTIATE_TEST_SUITE_P(Backends, DataRowPrivacyTest, ::testing::ValuesIn(test:
 
 } // namespace
 } // namespace qor
-
-#include "DataRowPrivacyTest.moc"

@@ -19,7 +19,6 @@
 #include "HealthIssueFacade.h"
 #include "IFramesetContainer.h"
 #include "IModuleCatalog.h"
-#include "OpenModuleCommand.h"
 #include "TestDataModule.h"
 #include "SqlQuery.h"
 #include "frmNotatInfo.h"
@@ -38,18 +37,6 @@ namespace {
 using namespace MedicalAdviceFacade;
 using namespace MedicalAdviceFacade::Fields;
 using Col = TfrmMedicalAdviceOverView::Column;
-
-// The health issue module as the editor finds it through the frame data: a stand-in whose
-// preview of a row is a label naming it.
-class HealthIssuePreviewStandIn : public test::TTestDataModule {
-public:
-    HealthIssuePreviewStandIn() : TTestDataModule(nullptr, TModuleID::miHealthIssue, kContextCasebook) {}
-    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override
-    {
-        if (command.GetCommand() == TModuleCommand::mcPreView)
-            frame = new QLabel(QStringLiteral("issue %1").arg(command.ParamCommand().DataRowID()), owner);
-    }
-};
 
 // The main container holding the stand-in, and the catalog naming its module.
 class MainContainerWith final : public IFramesetContainer, public IModuleCatalog {
@@ -140,7 +127,9 @@ TEST_P(MedicalAdviceFramesTest, TheSelectedHealthIssueIsPreviewedByTheHealthIssu
     auto withoutModule = Open<TfrmMedicalAdviceEdit>(TViewState::vsEdit, id);
     EXPECT_EQ(withoutModule->HealthIssuePreview(), nullptr) << "no health issue module: no preview";
 
-    HealthIssuePreviewStandIn healthIssues;
+    // The health issue module as the editor finds it through the frame data.
+    test::TTestDataModule healthIssues(nullptr, TModuleID::miHealthIssue, kContextCasebook);
+    healthIssues.PreviewRowsAsLabels(QStringLiteral("issue %1"));
     MainContainerWith main(healthIssues, m_party);
     m_session.SetModuleCatalog(&main);
     m_session.SetOnGetContainers([&main] { return QList<IFramesetContainer*>{&main}; });

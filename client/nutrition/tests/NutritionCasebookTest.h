@@ -4,7 +4,7 @@
 #include "ManualClock.h"
 #include "NutritionServer.h"
 #include "Nutrition_Data.h"
-#include "SqlQuery.h"
+#include "TestPatients.h"
 
 #include <QDate>
 
@@ -20,12 +20,11 @@ protected:
         NutritionWorld::SetUp();
         if (IsSkipped())
             return;
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (patient_id, name, birth_date, sex, created) "
-                                      "VALUES (:id, 'Lindqvist, Björn', :birth, 'M', :created)"))
-            .Bind(QStringLiteral("id"), kPatient)
-            .Bind(QStringLiteral("birth"), kBirthDate.startOfDay())
-            .Bind(QStringLiteral("created"), kBirthDate.startOfDay())
-            .Exec();
+        AddTestPatient(Db(), {.id = kPatient,
+                              .name = QStringLiteral("Lindqvist, Björn"),
+                              .birthDate = kBirthDate,
+                              .sex = QStringLiteral("M"),
+                              .created = kBirthDate.startOfDay()});
     }
 };
 

@@ -16,6 +16,7 @@
 #include "OverviewRows.h"
 #include "PreviewRecording.h"
 #include "PreViewSlide.h"
+#include "SqlQuery.h"
 #include "ZVCustomcxTreeList.h"
 #include "ZVDropDownMonthCalendar.h"
 #include "ZVFrameData.h"

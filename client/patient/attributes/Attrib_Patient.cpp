@@ -789,7 +789,7 @@ void TAttrib_Patient::StoreBirthDateText()
     const QString text = m_edtBirthDate->text().trimmed();
     const QDate date = TypedDate(text);
     if (date.isValid() || text.isEmpty())
-        SetDate(*m_patientData, "BirthDate", date);
+        SetDate(*m_patientData, fields::kBirthDate, date);
 }
 
 bool TAttrib_Patient::ValidatePage()
@@ -848,9 +848,9 @@ bool TAttrib_Patient::IsDuplicateCodeNumber(const QString& codeNumber, QString& 
     const std::unique_ptr<DataSet> patients =
         FacadeProxy::Call(session.Facade(), GetPatientFacade::FindByCodeNumber, codeNumber);
     for (patients->First(); !patients->Eof(); patients->Next()) {
-        if (patients->FieldByName(QStringLiteral("PatientID")).AsInteger() == PatientID())
+        if (patients->FieldByName(GetPatientFacade::Fields::kPatientID).AsInteger() == PatientID())
             continue;
-        holder = patients->FieldByName(QStringLiteral("Name")).AsString();
+        holder = patients->FieldByName(GetPatientFacade::Fields::kName).AsString();
         return true;
     }
     return false;
@@ -892,7 +892,7 @@ void TAttrib_Patient::SavePage()
         if (NewPatient()) {
             for (m_addressData->First(); !m_addressData->Eof(); m_addressData->Next()) {
                 m_addressData->Edit();
-                m_addressData->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+                m_addressData->FieldByName(fields::kPatientID).SetAsInteger(PatientID());
                 m_addressData->Post();
             }
         }
@@ -1118,7 +1118,7 @@ void TAttrib_Patient::StoreDomicileAddress(bool withFields, bool active)
         rows.Edit();
     } else {
         rows.Append();
-        rows.FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+        rows.FieldByName(fields::kPatientID).SetAsInteger(PatientID());
         rows.FieldByName(kDomicileType).SetAsInteger(0);
         rows.FieldByName(PatientAddressFields::kDomiciled).SetAsBoolean(true);
     }

@@ -32,16 +32,19 @@ struct TVariantLayout {
     int secondColumnWidth;
 };
 
-QString Text(const DataSet& row, const char* field)
+namespace addressFields = PatientAddressFields;
+namespace fields = EditPatientFacade::Fields;
+
+QString Text(const DataSet& row, const QString& field)
 {
-    return row.IsEmpty() ? QString() : row.FieldByName(QLatin1String(field)).AsString();
+    return row.IsEmpty() ? QString() : row.FieldByName(field).AsString();
 }
 
-std::optional<int> NonNullId(const DataSet& row, const char* field)
+std::optional<int> NonNullId(const DataSet& row, const QString& field)
 {
     if (row.IsEmpty())
         return std::nullopt;
-    const Field& id = row.FieldByName(QLatin1String(field));
+    const Field& id = row.FieldByName(field);
     return id.IsNull() ? std::nullopt : std::optional<int>(id.AsInteger());
 }
 
@@ -60,11 +63,13 @@ struct TAddress {
 
 TAddress CurrentAddress(const DataSet& addresses)
 {
-    static const char* const kFields[] = {"CareOf", "Address1", "Address2", "ZipCode", "City", "PhoneNumber"};
+    static const QLatin1StringView kFields[] = {addressFields::kCareOf,   addressFields::kAddress1,
+                                                addressFields::kAddress2, addressFields::kZipCode,
+                                                addressFields::kCity,     addressFields::kPhoneNumber};
     TAddress address;
-    address.type = addresses.FieldByName(PatientAddressFields::kAddressType).AsInteger();
-    for (const char* field : kFields)
-        address.fields.insert(QLatin1String(field), Text(addresses, field));
+    address.type = addresses.FieldByName(addressFields::kAddressType).AsInteger();
+    for (const QLatin1StringView field : kFields)
+        address.fields.insert(field, Text(addresses, field));
     return address;
 }
 
@@ -101,9 +106,9 @@ public:
             [this] { WriteAddress(); },
             [this] { WriteTemporaryAddress(); },
             [this] { WritePhone(); },
-            [this] { WriteContact(QStringLiteral("Mobilephone"), Text(m_patient, "MobilePhone")); },
-            [this] { WriteContact(QStringLiteral("Work phone"), Text(m_patient, "WorkPhone")); },
-            [this] { WriteContact(QStringLiteral("E-mail"), Text(m_patient, "Email")); },
+            [this] { WriteContact(QStringLiteral("Mobilephone"), Text(m_patient, fields::kMobilePhone)); },
+            [this] { WriteContact(QStringLiteral("Work phone"), Text(m_patient, fields::kWorkPhone)); },
+            [this] { WriteContact(QStringLiteral("E-mail"), Text(m_patient, fields::kEmail)); },
         };
         for (const auto& item : items) {
             m_grid.SetRowCount(m_row + 1);
@@ -139,7 +144,8 @@ private:
             return;
         const TAddress& active = *m_addresses.active;
         WriteContact(QStringLiteral("Phone"),
-                     active.type != 0 ? active.fields.value(QStringLiteral("PhoneNumber")) : Text(m_patient, "PhoneNumber"));
+                     active.type != 0 ? active.fields.value(addressFields::kPhoneNumber)
+                                      : Text(m_patient, fields::kPhoneNumber));
     }
 
     void WriteContact(const QString& caption, const QString& value)
@@ -188,7 +194,7 @@ private:
 // The family doctor's title and name, each followed by a blank; "" without a family doctor user.
 QString FamilyDoctorName(TZVFrameData& frameData, const DataSet& patient)
 {
-    const std::optional<int> userId = NonNullId(patient, "FDUserID");
+    const std::optional<int> userId = NonNullId(patient, fields::kFDUserID);
     if (!userId)
         return QString();
     const TZVPerson& doctor = frameData.GetUserByUserID(*userId);
@@ -202,11 +208,11 @@ QString FamilyDoctorName(TZVFrameData& frameData, const DataSet& patient)
 // The listing status and the family doctor's unit; "" without a family doctor user or unit.
 QString FamilyDoctorPlace(TZVFrameData& frameData, const DataSet& patient)
 {
-    const std::optional<int> userId = NonNullId(patient, "FDUserID");
-    const std::optional<int> unitId = NonNullId(patient, "FDUnitID");
+    const std::optional<int> userId = NonNullId(patient, fields::kFDUserID);
+    const std::optional<int> unitId = NonNullId(patient, fields::kFDUnitID);
     if (!userId && !unitId)
         return QString();
-    const std::optional<int> statusId = NonNullId(patient, "FDStatus");
+    const std::optional<int> statusId = NonNullId(patient, fields::kFDStatus);
     QString text = statusId ? TermName(frameData, *statusId) : QString();
     if (unitId) {
         const QString unitName = frameData.GetUnit(*unitId).name;
@@ -335,8 +341,8 @@ void TfrmPatientAttributes2Mini::FillCodes()
     int row = 0;
     for (codes->First(); !codes->Eof(); codes->Next()) {
         m_grid->SetRowCount(row + 1);
-        m_grid->SetCells(0, row, TermName(frameData, codes->FieldByName(QStringLiteral("TermID")).AsInteger()));
-        m_grid->SetCells(1, row, Text(*codes, "Code"));
+        m_grid->SetCells(0, row, TermName(frameData, codes->FieldByName(PatientCodeFields::kTermID).AsInteger()));
+        m_grid->SetCells(1, row, Text(*codes, PatientCodeFields::kCode));
         if (++row > capacity)
             return;
     }

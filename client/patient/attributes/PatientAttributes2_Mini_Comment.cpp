@@ -36,7 +36,7 @@ std::optional<QString> ReadComment(int patientID)
     if (patient.IsEmpty())
         return std::nullopt;
     patient.First();
-    const Field& comment = patient.FieldByName(QStringLiteral("Comment"));
+    const Field& comment = patient.FieldByName(EditPatientFacade::Fields::kComment);
     if (comment.IsNull())
         return std::nullopt;
     return comment.AsString();

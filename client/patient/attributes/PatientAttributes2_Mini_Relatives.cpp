@@ -39,10 +39,12 @@ struct PhoneField {
     QLatin1StringView word;
 };
 
+namespace fields = EditPatientFacade::Fields; // a relative's own fields spelt as the patient row's
+
 constexpr PhoneField kPhoneFields[] = {
-    {QLatin1StringView("PhoneNumber"), QLatin1StringView("Home")},
-    {QLatin1StringView("MobilePhone"), QLatin1StringView("Mobile")},
-    {QLatin1StringView("WorkPhone"), QLatin1StringView("Work")},
+    {PatientAddressFields::kPhoneNumber, QLatin1StringView("Home")},
+    {fields::kMobilePhone, QLatin1StringView("Mobile")},
+    {fields::kWorkPhone, QLatin1StringView("Work")},
 };
 
 bool IsSet(const DataSet& row, QLatin1StringView fieldName)
@@ -136,9 +138,9 @@ void WriteTypeCell(RichWriter cell, const QString& typeName, bool custodian)
 
 void WriteNameCell(RichWriter cell, const DataSet& relative, TPatCodeNumber& codeNumbers)
 {
-    const QString name = relative.FieldByName(QStringLiteral("Name")).AsString();
+    const QString name = relative.FieldByName(fields::kName).AsString();
     int patientId = -1;
-    if (codeNumbers.FindPatient(relative.FieldByName(QStringLiteral("CodeNumber")).AsString(), patientId)) {
+    if (codeNumbers.FindPatient(relative.FieldByName(fields::kCodeNumber).AsString(), patientId)) {
         cell.AddParagraph(QString(), kLinkText, kDefaultPara);
         cell.AppendLink(name, kLinkText, patientId);
     } else {
@@ -250,7 +252,7 @@ void TfrmPatientAttributes2MiniRelatives::ShowRelatives()
     QTextTable* table = rows > 0 ? writer.AddTable(rows, 2, kDefaultPara) : nullptr;
     RelativesTable filler(table, sheet);
     for (relatives.First(); !relatives.Eof(); relatives.Next()) {
-        if (relatives.FieldByName(QStringLiteral("Deceased")).AsBoolean())
+        if (relatives.FieldByName(fields::kDeceased).AsBoolean())
             continue;
         if (!WriteRelative(filler, relatives, RelativeTypeName(types, relatives), *m_codeNumbers))
             break;

@@ -29,8 +29,8 @@ const QString kDateKey = QStringLiteral("Date");
 // "<birth date>;<sex>" of the patient row.
 QString GreetingParameters(const DataSet& patient)
 {
-    const QDate birthDate = patient.FieldByName(QStringLiteral("BirthDate")).AsDateTime().date();
-    const QString sex = patient.FieldByName(QStringLiteral("Sex")).AsString().trimmed();
+    const QDate birthDate = patient.FieldByName(EditPatientFacade::Fields::kBirthDate).AsDateTime().date();
+    const QString sex = patient.FieldByName(EditPatientFacade::Fields::kSex).AsString().trimmed();
     return QLocale().toString(birthDate, QLocale::ShortFormat) + QLatin1Char(';') +
            (sex.isEmpty() ? QStringLiteral("F") : sex);
 }

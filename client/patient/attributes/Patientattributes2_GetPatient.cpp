@@ -57,6 +57,8 @@ const QString kNoCasebookName = QStringLiteral("   --- ");
 const QString kHistoric = QStringLiteral("Historic");
 const QString kBirthDate = QStringLiteral("BirthDate");
 
+namespace search = GetPatientFacade::Fields;
+
 QString DisplayCodeNumber(const QString& codeNumber)
 {
     TCodeNumberHandler handler = GetCodeNumberHandler();
@@ -395,17 +397,18 @@ void TfrmPatientattributesGetPatient::AddOpenCasebook(int patientID, int journal
     if (patient.IsEmpty())
         return;
     patient.First();
-    const QString codeNumberType = patient.FieldByName(QStringLiteral("CodeNumberType")).AsString();
-    const QString codeNumber = patient.FieldByName(QStringLiteral("CodeNumber")).AsString();
+    namespace fields = EditPatientFacade::Fields;
+    const QString codeNumberType = patient.FieldByName(fields::kCodeNumberType).AsString();
+    const QString codeNumber = patient.FieldByName(fields::kCodeNumber).AsString();
     TzvPatRec record;
     if (codeNumberType == QLatin1String("B"))
-        record.caption = ShortDate(patient.FieldByName(QStringLiteral("BirthDate")));
+        record.caption = ShortDate(patient.FieldByName(fields::kBirthDate));
     else if (codeNumberType == QLatin1String("C"))
         record.caption = DisplayCodeNumber(codeNumber);
     else
         record.caption = codeNumber.trimmed();
-    record.ID = patient.FieldByName(QStringLiteral("PatientID")).AsInteger();
-    record.Items = {patient.FieldByName(QStringLiteral("Name")).AsString().trimmed(), casebookName,
+    record.ID = patient.FieldByName(fields::kPatientID).AsInteger();
+    record.Items = {patient.FieldByName(fields::kName).AsString().trimmed(), casebookName,
                     QString::number(journalTypeID)};
     record.State = TzvPatRecItemState(mark);
     m_openCasebooks.Append(record);
@@ -427,8 +430,8 @@ void TfrmPatientattributesGetPatient::ReadCasebookNames()
     CallInto(journalTypes, frameData.Facade(), GetPatientFacade::GetJournalTypes, frameData.UnitID());
     m_casebookNames.clear();
     for (journalTypes.First(); !journalTypes.Eof(); journalTypes.Next()) {
-        m_casebookNames.append({journalTypes.FieldByName(QStringLiteral("Name")).AsString(),
-                                journalTypes.FieldByName(QStringLiteral("JournalTypeID")).AsInteger()});
+        m_casebookNames.append({journalTypes.FieldByName(search::kJournalTypeName).AsString(),
+                                journalTypes.FieldByName(search::kJournalTypeID).AsInteger()});
     }
     m_casebookNames.append({QStringLiteral("< ") + QStringLiteral("Patientadministration") + QStringLiteral(" >"),
                             kPatientAdmJournalTypeId});
@@ -522,16 +525,16 @@ void TfrmPatientattributesGetPatient::FillListFromSearch(DataSet& rows)
     m_treeList->BeginUpdate();
     m_treeList->Clear();
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int patientID = rows.FieldByName(QStringLiteral("PatientId")).AsInteger();
+        const int patientID = rows.FieldByName(search::kPatientID).AsInteger();
         quint8 mark = kMarkPlain;
         if (m_openCasebooks.FindPatIDFront(patientID))
             mark = kMarkOpenCasebook;
-        if (rows.FieldByName(QStringLiteral("DoubleReg")).AsBoolean())
+        if (rows.FieldByName(search::kDoubleReg).AsBoolean())
             mark = kMarkDoubleRegistered;
-        const QString codeNumber = rows.FieldByName(QStringLiteral("CodeNumber")).AsString();
-        const QString caption = codeNumber.isEmpty() ? ShortDate(rows.FieldByName(QStringLiteral("BirthDate")))
-                                                     : DisplayCodeNumber(codeNumber);
-        AddListRow(patientID, mark, caption, rows.FieldByName(QStringLiteral("Name")).AsString(), QString(), QString());
+        const QString codeNumber = rows.FieldByName(search::kCodeNumber).AsString();
+        const QString caption =
+            codeNumber.isEmpty() ? ShortDate(rows.FieldByName(search::kBirthDate)) : DisplayCodeNumber(codeNumber);
+        AddListRow(patientID, mark, caption, rows.FieldByName(search::kName).AsString(), QString(), QString());
     }
     m_treeList->EndUpdate();
 }
@@ -944,7 +947,7 @@ void TfrmPatientattributesGetPatient::ShowResultCaption(DataSet& rows)
     int total = count;
     if (count > 1) {
         rows.First();
-        total = rows.FieldByName(QStringLiteral("TotalNumberOfPatients")).AsInteger();
+        total = rows.FieldByName(search::kTotalNumberOfPatients).AsInteger();
     }
     m_groupBox1->setTitle(QStringLiteral("  ") +
                           QStringLiteral("List of patients - %1 patients rendered of total %2").arg(count).arg(total) +

@@ -29,11 +29,12 @@ const char kAlreadyDoubleRegisteredMessage[] = "Selected patient already dublege
 
 namespace {
 
-const QString kPatientID = QStringLiteral("PatientID");
-const QString kName = QStringLiteral("Name");
-const QString kBirthDate = QStringLiteral("BirthDate");
-const QString kCodeNumber = QStringLiteral("CodeNumber");
-const QString kCodeNumberType = QStringLiteral("CodeNumberType");
+// The fields of the master and children rows, spelt as the patient row spells them.
+using EditPatientFacade::Fields::kBirthDate;
+using EditPatientFacade::Fields::kCodeNumber;
+using EditPatientFacade::Fields::kCodeNumberType;
+using EditPatientFacade::Fields::kName;
+using EditPatientFacade::Fields::kPatientID;
 const QString kShownCodeNumberType = QStringLiteral("C");
 constexpr int kChildIdRole = Qt::UserRole;
 

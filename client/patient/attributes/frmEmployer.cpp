@@ -33,8 +33,12 @@ constexpr int kEmployerColumnWidth = 120;
 constexpr int kNoEmployer = -1;
 
 // The employer's fields copied from the address register, in the order they are read.
-const QStringList kCopiedFields = {"Name",    "Address1", "Address2",    "ZipCode",   "City", "Country",
-                                   "State",   "PhoneNumber", "FaxNumber", "Email", "HomePage"};
+namespace fields = EditPatientFacade::Fields;
+namespace address = PatientAddressFields;
+namespace employer = PatientEmployerFields;
+const QStringList kCopiedFields = {fields::kName,         address::kAddress1,    address::kAddress2, address::kZipCode,
+                                   address::kCity,        address::kCountry,     address::kState,    address::kPhoneNumber,
+                                   employer::kFaxNumber,  fields::kEmail,        employer::kHomePage};
 
 struct InfoLabel {
     const char* name;
@@ -182,7 +186,7 @@ void TAttrib_Employer::FillList()
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
         if (m_rows->FieldByName(PatientEmployerFields::kEmployerID).AsInteger() == kNoEmployer)
             continue;
-        auto* item = new QTreeWidgetItem(m_listView1, {Text(*m_rows, QStringLiteral("Name")),
+        auto* item = new QTreeWidgetItem(m_listView1, {Text(*m_rows, fields::kName),
                                                        Text(*m_rows, PatientAddressFields::kAddress1) + u' '
                                                            + Text(*m_rows, PatientAddressFields::kCity),
                                                        QString::number(m_rows->RecNo())});
@@ -214,12 +218,12 @@ bool TAttrib_Employer::GotoSelectedRow()
 void TAttrib_Employer::ShowEmployment()
 {
     const TZVFrameBusyScope busy(*this);
-    m_grpEmployerInfo->setTitle(Text(*m_rows, QStringLiteral("Name")));
+    m_grpEmployerInfo->setTitle(Text(*m_rows, fields::kName));
     for (auto label = m_infoLabels.begin(); label != m_infoLabels.end(); ++label)
         label.value()->setText(Text(*m_rows, label.key()));
     m_edtProfession->setText(Text(*m_rows, PatientRelativeFields::kProfession));
     m_edtHiredNr->setText(Text(*m_rows, PatientEmployerFields::kHiredNr));
-    m_edtWorkphone->setText(Text(*m_rows, QStringLiteral("WorkPhone")));
+    m_edtWorkphone->setText(Text(*m_rows, fields::kWorkPhone));
     m_chkMainEmpl->setChecked(m_rows->FieldByName(PatientEmployerFields::kMainEmployer).AsBoolean());
     for (const auto& [calendar, field] : {std::pair{m_picHiredFrom, "HiredFrom"}, {m_picHiredTo, "HiredTo"}}) {
         const auto& date = m_rows->FieldByName(QString::fromLatin1(field));
@@ -255,7 +259,7 @@ void TAttrib_Employer::WriteEmployment()
         return;
     m_rows->Edit();
     m_rows->FieldByName(PatientRelativeFields::kProfession).SetValue(m_edtProfession->text());
-    m_rows->FieldByName(QStringLiteral("WorkPhone")).SetValue(m_edtWorkphone->text());
+    m_rows->FieldByName(fields::kWorkPhone).SetValue(m_edtWorkphone->text());
     m_rows->FieldByName(PatientEmployerFields::kHiredNr).SetValue(m_edtHiredNr->text());
     m_rows->FieldByName(PatientEmployerFields::kMainEmployer).SetValue(m_chkMainEmpl->isChecked());
     // An emptied calendar keeps the stored date.
@@ -290,7 +294,7 @@ void TAttrib_Employer::AddEmployment()
         const int addressId = addressBook.SelectedAddressID();
         const bool first = m_rows->IsEmpty();
         m_rows->Append();
-        m_rows->FieldByName(QStringLiteral("PatientID")).SetValue(PatientID());
+        m_rows->FieldByName(fields::kPatientID).SetValue(PatientID());
         m_rows->FieldByName(PatientEmployerFields::kEmployerID).SetValue(addressId);
         m_rows->FieldByName(PatientEmployerFields::kMainEmployer).SetValue(first);
         for (const QString& field : kCopiedFields)
@@ -320,7 +324,7 @@ void TAttrib_Employer::SetPatientID(int patientId)
         return;
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
         m_rows->Edit();
-        m_rows->FieldByName(QStringLiteral("PatientID")).SetValue(patientId);
+        m_rows->FieldByName(fields::kPatientID).SetValue(patientId);
         m_rows->Post();
     }
 }

@@ -355,7 +355,7 @@ void TAttrib_OtherAddresses::SetRowsPatientID()
 {
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
         m_rows->Edit();
-        m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+        m_rows->FieldByName(EditPatientFacade::Fields::kPatientID).SetAsInteger(PatientID());
         m_rows->Post();
     }
 }
@@ -438,7 +438,7 @@ void TAttrib_OtherAddresses::AddAddress()
     m_rows->Append();
     m_rows->FieldByName(kActive).SetAsBoolean(false);
     m_rows->FieldByName(kDomiciled).SetAsBoolean(false);
-    m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+    m_rows->FieldByName(EditPatientFacade::Fields::kPatientID).SetAsInteger(PatientID());
     m_rows->FieldByName(kAddressType).SetAsInteger(type);
     m_rows->Post();
     FillList();

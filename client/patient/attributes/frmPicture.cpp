@@ -34,8 +34,8 @@ namespace qor {
 
 namespace {
 
-const QString kPhoto = QStringLiteral("Photo");
-const QString kPatientID = QStringLiteral("PatientID");
+using EditPatientFacade::Fields::kPatientID;
+using EditPatientFacade::Fields::kPhoto;
 const QString kDialogPath = QStringLiteral("DialogPath");
 constexpr QSize kPictureSize(180, 240);
 

@@ -57,35 +57,37 @@ constexpr int kNameColumnMinWidth = 200;
 
 const QString kTermID = QStringLiteral("TermID");
 const QString kTermName = QStringLiteral("TermName");
-const QString kName = QStringLiteral("Name");
-const QString kCodeNumber = QStringLiteral("CodeNumber");
 const QString kRelativeTypeID = PatientRelativeFields::kRelativeTypeID;
-const QString kLanguageID = QStringLiteral("LanguageID");
-const QString kBirthDate = QStringLiteral("BirthDate");
-const QString kDeceasedDate = QStringLiteral("DeceasedDate");
+// A relative's own fields, spelt as the patient row spells them.
+namespace fields = EditPatientFacade::Fields;
+using fields::kBirthDate;
+using fields::kCodeNumber;
+using fields::kDeceasedDate;
+using fields::kLanguageID;
+using fields::kName;
 
 // The fields a document relative (and its address) overwrites when it gives them.
 const QStringList kDocumentTextFields = {kCodeNumber,
                                          kName,
                                          PatientAddressFields::kPhoneNumber,
-                                         QStringLiteral("MobilePhone"),
-                                         QStringLiteral("Email"),
-                                         QStringLiteral("WorkPhone"),
+                                         fields::kMobilePhone,
+                                         fields::kEmail,
+                                         fields::kWorkPhone,
                                          PatientRelativeFields::kProfession,
-                                         QStringLiteral("BirthPlace")};
+                                         fields::kBirthPlace};
 const QStringList kAddressFields = {PatientAddressFields::kCareOf,  PatientAddressFields::kAddress1, PatientAddressFields::kAddress2,
                                     PatientAddressFields::kZipCode, PatientAddressFields::kCity,     PatientAddressFields::kCountry,
                                     PatientAddressFields::kState};
 // What a found patient hands over.
 const QStringList kPatientFields = {kName,
                                     kDeceasedDate,
-                                    QStringLiteral("Deceased"),
+                                    fields::kDeceased,
                                     kBirthDate,
                                     PatientAddressFields::kPhoneNumber,
-                                    QStringLiteral("MobilePhone"),
-                                    QStringLiteral("Email"),
-                                    QStringLiteral("WorkPhone"),
-                                    QStringLiteral("BirthPlace"),
+                                    fields::kMobilePhone,
+                                    fields::kEmail,
+                                    fields::kWorkPhone,
+                                    fields::kBirthPlace,
                                     kLanguageID};
 // A row whose fields are all empty is a relative added but not filled in.
 const QStringList kFilledFields = {kName,
@@ -94,7 +96,7 @@ const QStringList kFilledFields = {kName,
                                    PatientAddressFields::kZipCode,
                                    PatientAddressFields::kCity,
                                    PatientAddressFields::kPhoneNumber,
-                                   QStringLiteral("MobilePhone"),
+                                   fields::kMobilePhone,
                                    kCodeNumber};
 
 // A list of terms that tells when its pop-up opens and closes.
@@ -476,7 +478,7 @@ void TAttrib_Relatives::ShowRelative()
     m_edtCodenumber->setText(row.FieldByName(kCodeNumber).AsString());
     m_dropBirthDate->SetDate(DateOf(row.FieldByName(kBirthDate)));
     m_chkCustodian->setChecked(row.FieldByName(PatientRelativeFields::kCustodian).AsBoolean());
-    m_chkDeceased->setChecked(row.FieldByName(QStringLiteral("Deceased")).AsBoolean());
+    m_chkDeceased->setChecked(row.FieldByName(fields::kDeceased).AsBoolean());
     m_pkDeceasedDate->SetDate(DateOf(row.FieldByName(kDeceasedDate)));
 }
 
@@ -515,7 +517,7 @@ void TAttrib_Relatives::WriteRelative()
     if (birthDate.isValid() && !IsAfterNow(birthDate))
         SetDate(row.FieldByName(kBirthDate), birthDate);
     const bool deceased = m_chkDeceased->isChecked();
-    row.FieldByName(QStringLiteral("Deceased")).SetAsBoolean(deceased);
+    row.FieldByName(fields::kDeceased).SetAsBoolean(deceased);
     SetDate(row.FieldByName(kDeceasedDate), deceased ? TypedDate(m_pkDeceasedDate->text()) : QDate());
     SetId(row.FieldByName(kLanguageID), m_cmbLanguage->currentData().toInt());
     row.Post();
@@ -525,7 +527,7 @@ void TAttrib_Relatives::SetRowsPatientID()
 {
     for (m_rows->First(); !m_rows->Eof(); m_rows->Next()) {
         m_rows->Edit();
-        m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+        m_rows->FieldByName(fields::kPatientID).SetAsInteger(PatientID());
         m_rows->Post();
     }
 }
@@ -617,7 +619,7 @@ void TAttrib_Relatives::MergeDocument()
             row.Edit();
         else
             row.Append();
-        row.FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+        row.FieldByName(fields::kPatientID).SetAsInteger(PatientID());
         for (const QString& field : kDocumentTextFields)
             if (relative.Has(field))
                 take(TakeText(row, field, relative.ChildText(field)));
@@ -637,7 +639,7 @@ void TAttrib_Relatives::MergeDocument()
         const QDate deceasedDate = XmlDate(relative, kDeceasedDate);
         if (deceasedDate.isValid() && deceasedDate != DateOf(row.FieldByName(kDeceasedDate))) {
             SetDate(row.FieldByName(kDeceasedDate), deceasedDate);
-            row.FieldByName(QStringLiteral("Deceased")).SetAsBoolean(relative.Deceased());
+            row.FieldByName(fields::kDeceased).SetAsBoolean(relative.Deceased());
             take(true);
         }
         const QDate birthDate = XmlDate(relative, kBirthDate);
@@ -765,7 +767,7 @@ void TAttrib_Relatives::LookupZip()
 void TAttrib_Relatives::AddRelative()
 {
     m_rows->Append();
-    m_rows->FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+    m_rows->FieldByName(fields::kPatientID).SetAsInteger(PatientID());
     m_rows->Post();
     FillList();
     SelectItem(m_listView1->topLevelItemCount() - 1);
@@ -795,11 +797,11 @@ void TAttrib_Relatives::FindRelative()
         } else {
             row.Append();
         }
-        row.FieldByName(QStringLiteral("PatientID")).SetAsInteger(PatientID());
+        row.FieldByName(fields::kPatientID).SetAsInteger(PatientID());
         CopyFieldValues(row, *patient, kPatientFields);
         if (!addresses.IsEmpty())
             CopyFieldValues(row, addresses, kAddressFields);
-        if (patient->FieldByName(QStringLiteral("CodeNumberType")).AsString() == QLatin1String("C")) {
+        if (patient->FieldByName(fields::kCodeNumberType).AsString() == QLatin1String("C")) {
             const QString codeNumber = patient->FieldByName(kCodeNumber).AsString();
             row.FieldByName(kCodeNumber).SetAsString(codeNumber);
             m_edtCodenumber->setText(codeNumber);

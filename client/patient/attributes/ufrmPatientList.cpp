@@ -10,6 +10,7 @@
 #include "GetPatientFacade.h"
 #include "ImageModules.h"
 #include "PanelHead.h"
+#include "PatientAddressFields.h"
 #include "PatTypes.h"
 #include "PreViewRich.h"
 #include "PreViewSlide.h"
@@ -30,6 +31,9 @@
 namespace qor {
 
 namespace {
+
+namespace identity = EditPatientFacade::Fields; // GetPatientIdentity
+namespace search = GetPatientFacade::Fields;
 
 constexpr int kHistoricImage = 5;
 constexpr int kBirthDateImage = 0;
@@ -86,23 +90,24 @@ QTreeWidget* NewPatientListView(const QString& name, QWidget* parent)
     return list;
 }
 
-QString NonNullText(const DataSet& row, const char* name)
+QString NonNullText(const DataSet& row, const QString& name)
 {
-    const Field* field = row.FindField(QString::fromLatin1(name));
+    const Field* field = row.FindField(name);
     return field && !field->IsNull() ? field->AsString() : QString();
 }
 
-int NonNullId(const DataSet& row, const char* name)
+int NonNullId(const DataSet& row, const QString& name)
 {
-    const Field* field = row.FindField(QString::fromLatin1(name));
+    const Field* field = row.FindField(name);
     return field && !field->IsNull() ? field->AsInteger() : 0;
 }
 
 // The non-null parts of the address, joined by ", ".
 QString AddressText(const DataSet& patient)
 {
+    namespace address = PatientAddressFields;
     QStringList present;
-    for (const char* name : {"Address1", "ZipCode", "City", "Country"}) {
+    for (const QLatin1StringView name : {address::kAddress1, address::kZipCode, address::kCity, address::kCountry}) {
         const QString part = NonNullText(patient, name);
         if (!part.isEmpty())
             present.append(part);
@@ -121,12 +126,12 @@ QString DoctorText(TZVFrameData& frameData, int userId)
 // doctor user or unit.
 QString FamilyDoctorText(TZVFrameData& frameData, const DataSet& patient)
 {
-    const int userId = NonNullId(patient, "FDUserID");
-    const int unitId = NonNullId(patient, "FDUnitID");
+    const int userId = NonNullId(patient, identity::kFDUserID);
+    const int unitId = NonNullId(patient, identity::kFDUnitID);
     if (userId == 0 && unitId == 0)
         return {};
     QString text;
-    const int statusId = NonNullId(patient, "FDStatus");
+    const int statusId = NonNullId(patient, identity::kFDStatus);
     if (const TzvTerm* status = statusId != 0 ? frameData.GetTerm(statusId) : nullptr)
         text = status->termName;
     if (unitId != 0) {
@@ -318,8 +323,8 @@ void TZVPatientList::LoadCasebooks()
     m_cmbCaseBook->clear();
     m_cmbCaseBook->addItem(QStringLiteral("[Patient administration]"), kPatientAdmJournalTypeId);
     for (journalTypes.First(); !journalTypes.Eof(); journalTypes.Next()) {
-        m_cmbCaseBook->addItem(journalTypes.FieldByName(QStringLiteral("Name")).AsString(),
-                               journalTypes.FieldByName(QStringLiteral("JournalTypeID")).AsInteger());
+        m_cmbCaseBook->addItem(journalTypes.FieldByName(search::kJournalTypeName).AsString(),
+                               journalTypes.FieldByName(search::kJournalTypeID).AsInteger());
     }
     const int preset = m_cmbCaseBook->findData(m_presetJournalTypeID);
     if (preset >= 0)
@@ -339,13 +344,13 @@ void TZVPatientList::LoadPatients()
             auto* item = new QTreeWidgetItem(m_listView1);
             if (historic) {
                 item->setIcon(0, PatientListIcon(kHistoricImage));
-                item->setText(0, m_patientRows->FieldByName(QStringLiteral("CodeNumber")).AsString());
+                item->setText(0, m_patientRows->FieldByName(search::kCodeNumber).AsString());
             } else {
                 item->setIcon(0, PatientListIcon(kBirthDateImage));
-                item->setText(0, DateToShortStr(false, m_patientRows->FieldByName(QStringLiteral("BirthDate")).AsDateTime()));
+                item->setText(0, DateToShortStr(false, m_patientRows->FieldByName(search::kBirthDate).AsDateTime()));
             }
-            item->setText(1, m_patientRows->FieldByName(QStringLiteral("Name")).AsString());
-            item->setData(0, Qt::UserRole, m_patientRows->FieldByName(QStringLiteral("PatientId")).AsInteger());
+            item->setText(1, m_patientRows->FieldByName(search::kName).AsString());
+            item->setData(0, Qt::UserRole, m_patientRows->FieldByName(search::kPatientID).AsInteger());
         }
     }
     m_lblList->setText(m_listText);
@@ -466,23 +471,23 @@ void TZVPatientList::ShowPreview()
         return;
     }
     patient->First();
-    m_headerCodeNumberType = NonNullText(*patient, "CodeNumberType");
-    m_headerCodeNumber = NonNullText(*patient, "CodeNumber").trimmed();
-    const Field* birthDate = patient->FindField(QStringLiteral("BirthDate"));
+    m_headerCodeNumberType = NonNullText(*patient, identity::kCodeNumberType);
+    m_headerCodeNumber = NonNullText(*patient, identity::kCodeNumber).trimmed();
+    const Field* birthDate = patient->FindField(identity::kBirthDate);
     m_headerBirthDate = birthDate ? DateToShortStr(false, birthDate->AsDateTime()) : QString();
 
     m_preview->BeginLoad();
     TZVPanelHead& head = *m_preview->Head();
     head.SetCols(kHeadColumns);
     head.SetImages(CommonImages());
-    head.SetImageIndex(SexImage(NonNullText(*patient, "Sex")));
-    head.GetColumn(0)->SetText(NonNullText(*patient, "Name"));
+    head.SetImageIndex(SexImage(NonNullText(*patient, identity::kSex)));
+    head.GetColumn(0)->SetText(NonNullText(*patient, identity::kName));
     head.GetColumn(1)->SetText(HeaderCodeText());
     head.update();
     const QList<QPair<QString, QString>> rows{
         {QStringLiteral("Family doctor") + u':', FamilyDoctorText(frameData, *patient)},
         {QStringLiteral("Adress") + u':', AddressText(*patient)},
-        {QStringLiteral("Telephone number") + u':', NonNullText(*patient, "HomePhone")},
+        {QStringLiteral("Telephone number") + u':', NonNullText(*patient, identity::kHomePhone)},
     };
     for (const auto& [caption, value] : rows) {
         if (!value.isEmpty())

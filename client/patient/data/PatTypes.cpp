@@ -21,6 +21,8 @@ namespace qor {
 
 namespace {
 
+namespace search = GetPatientFacade::Fields; // the search and recent rows
+
 bool IsEmptyDay(const QDate& date)
 {
     return IsEmptyDate(QDateTime(date, QTime(0, 0)));
@@ -40,9 +42,9 @@ class CaptionMaker {
 public:
     QString CaptionOf(DataSet& dataSet)
     {
-        const QString codeNumber = dataSet.FieldByName(QStringLiteral("CodeNumber")).AsString();
+        const QString codeNumber = dataSet.FieldByName(search::kCodeNumber).AsString();
         if (codeNumber.isEmpty())
-            return DateToShortStr(false, dataSet.FieldByName(QStringLiteral("BirthDate")).AsDateTime());
+            return DateToShortStr(false, dataSet.FieldByName(search::kBirthDate).AsDateTime());
         if (!m_codeNumbers)
             m_codeNumbers.emplace(GetCodeNumberHandler());
         m_codeNumbers->SetCodeNumber(codeNumber);
@@ -62,13 +64,12 @@ QString OpenedText(const QDateTime& created)
 TzvPatRec RecordOf(DataSet& dataSet, TzvPatListType listType, TzvPatRecItemState state, CaptionMaker& captions)
 {
     TzvPatRec record;
-    record.State = dataSet.FieldByName(QStringLiteral("DoubleReg")).AsBoolean() ? TzvPatRecItemState::risDoubleReg
-                                                                                 : state;
+    record.State = dataSet.FieldByName(search::kDoubleReg).AsBoolean() ? TzvPatRecItemState::risDoubleReg : state;
     record.caption = captions.CaptionOf(dataSet);
-    record.ID = dataSet.FieldByName(QStringLiteral("PatientID")).AsInteger();
-    record.Items.append(dataSet.FieldByName(QStringLiteral("Name")).AsString().trimmed());
+    record.ID = dataSet.FieldByName(search::kPatientID).AsInteger();
+    record.Items.append(dataSet.FieldByName(search::kName).AsString().trimmed());
     if (listType == TzvPatListType::pltMRU) {
-        record.TimeStamp = dataSet.FieldByName(QStringLiteral("Created")).AsDateTime();
+        record.TimeStamp = dataSet.FieldByName(search::kCreated).AsDateTime();
         record.Items.append(OpenedText(record.TimeStamp));
     } else {
         record.Items.append(QString());
@@ -167,7 +168,7 @@ QByteArray ReadPatientPhoto(const FacadeSession& session, int patientId)
     if (photo->IsEmpty())
         return {};
     photo->First();
-    return photo->FieldByName(QStringLiteral("Photo")).AsBytes();
+    return photo->FieldByName(EditPatientFacade::Fields::kPhoto).AsBytes();
 }
 
 } // namespace qor

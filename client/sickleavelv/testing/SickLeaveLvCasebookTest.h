@@ -14,8 +14,8 @@
 #include "ReportSchema.h"
 #include "SickLeaveLvServer.h"
 #include "SickLeaveLv_Data.h"
-#include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 #include "WarningServer.h"
 
 namespace qor::test {
@@ -50,10 +50,7 @@ protected:
         TModuleCasebookTest::SetUp();
         if (IsSkipped())
             return;
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (patient_id, name, created) VALUES (:id, 'Ozola, Ilze', :created)"))
-            .Bind(QStringLiteral("id"), kPatient)
-            .Bind(QStringLiteral("created"), QDate(2026, 1, 5).startOfDay())
-            .Exec();
+        AddTestPatient(Db(), {.id = kPatient, .name = QStringLiteral("Ozola, Ilze"), .created = QDate(2026, 1, 5).startOfDay()});
         OpenCasebook(kPatient, m_primary);
         AddReportDemoData(Db());
     }

@@ -1,5 +1,6 @@
 #include "EditPatientDoubleReg.h"
 
+#include "EditPatientFacade.h"
 #include "EditPatientFacadeOperations.h"
 #include "EditPatientRecord.h"
 #include "FacadeError.h"
@@ -9,6 +10,8 @@
 namespace qor {
 
 namespace {
+
+namespace fields = EditPatientFacade::Fields;
 
 [[noreturn]] void Refuse(const QString& text)
 {
@@ -51,8 +54,9 @@ QCborArray DoubleRegMasterResult(Database& database, int patientId)
                                             "FROM patients p JOIN patients m ON m.patient_id = p.double_reg_master_id "
                                             "WHERE p.patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {IntegerField("PatientID"), TextField("Name", 200), TextField("CodeNumberType", 10),
-                              TextField("CodeNumber", 40), DateTimeField("BirthDate"), BooleanField("DoubleReg")});
+    return RowsResult(query, {IntegerField(fields::kPatientID), TextField(fields::kName, 200),
+                              TextField(fields::kCodeNumberType, 10), TextField(fields::kCodeNumber, 40),
+                              DateTimeField(fields::kBirthDate), BooleanField(fields::kDoubleReg)});
 }
 
 QCborArray DoubleRegChildrenResult(Database& database, int patientId)
@@ -61,8 +65,8 @@ QCborArray DoubleRegChildrenResult(Database& database, int patientId)
                                             "code_number_type AS CodeNumberType FROM patients "
                                             "WHERE double_reg_master_id = :patient ORDER BY name, patient_id"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {IntegerField("PatientID"), TextField("Name", 200), TextField("CodeNumber", 40),
-                              TextField("CodeNumberType", 10)});
+    return RowsResult(query, {IntegerField(fields::kPatientID), TextField(fields::kName, 200),
+                              TextField(fields::kCodeNumber, 40), TextField(fields::kCodeNumberType, 10)});
 }
 
 void SetDoubleRegistration(Database& database, int masterId, int patientId)

@@ -24,6 +24,8 @@ namespace qor {
 
 namespace {
 
+namespace fields = EditPatientFacade::Fields;
+
 QCborArray GetPatientIdentity(CallContext& context, int patientId)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT code_number_type AS CodeNumberType, code_number AS CodeNumber, "
@@ -32,26 +34,28 @@ QCborArray GetPatientIdentity(CallContext& context, int patientId)
                                                 "fd_user_id AS FDUserID, fd_unit_id AS FDUnitID, fd_status AS FDStatus "
                                                 "FROM patients WHERE patient_id = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {TextField("CodeNumberType", 10), TextField("CodeNumber", 40), DateTimeField("BirthDate"),
-                              TextField("Name", 200), TextField("Sex", 10), TextField("Address1", 200),
-                              TextField("ZipCode", 20), TextField("City", 100), TextField("Country", 100),
-                              TextField("HomePhone", 40), IntegerField("FDUserID"), IntegerField("FDUnitID"),
-                              IntegerField("FDStatus")});
+    namespace address = PatientAddressFields;
+    return RowsResult(query, {TextField(fields::kCodeNumberType, 10), TextField(fields::kCodeNumber, 40),
+                              DateTimeField(fields::kBirthDate), TextField(fields::kName, 200), TextField(fields::kSex, 10),
+                              TextField(address::kAddress1, 200), TextField(address::kZipCode, 20),
+                              TextField(address::kCity, 100), TextField(address::kCountry, 100),
+                              TextField(fields::kHomePhone, 40), IntegerField(fields::kFDUserID),
+                              IntegerField(fields::kFDUnitID), IntegerField(fields::kFDStatus)});
 }
 
 QCborArray GetPatientPhoto(CallContext& context, int patientId)
 {
     SqlQuery query(context.Db(), QStringLiteral("SELECT PatientID, Photo FROM patient_photos WHERE PatientID = :patient"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {{QStringLiteral("PatientID"), FieldType::Integer, 0, true}, BlobField("Photo")});
+    return RowsResult(query, {{fields::kPatientID, FieldType::Integer, 0, true}, BlobField(fields::kPhoto)});
 }
 
 QCborArray SavePatientPhoto(CallContext& context, std::unique_ptr<DataSet> delta)
 {
     static const TableSpec photos{
         QStringLiteral("patient_photos"),
-        {QStringLiteral("PatientID")},
-        {{QStringLiteral("PatientID"), FieldType::Integer}, {QStringLiteral("Photo"), FieldType::Blob}},
+        {fields::kPatientID},
+        {{fields::kPatientID, FieldType::Integer}, {fields::kPhoto, FieldType::Blob}},
         {}};
     RequirePatientsOf(context.Db(), *delta);
     ApplyDelta(context.Db(), photos, *delta);

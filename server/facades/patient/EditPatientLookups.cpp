@@ -1,5 +1,6 @@
 #include "EditPatientLookups.h"
 
+#include "EditPatientFacade.h"
 #include "LookupRows.h"
 #include "PatientSchema.h"
 #include "SqlQuery.h"
@@ -110,7 +111,9 @@ QCborArray CodeNumberHistoryResult(Database& database, int patientId)
                                             "ORDER BY CASE WHEN h.code_number = p.code_number THEN 1 ELSE 0 END, "
                                             "h.created, h.code_number"));
     query.Bind(QStringLiteral("patient"), patientId);
-    return RowsResult(query, {TextField("CodeNumber", 40), TextField("CodeNumberType", 10), DateTimeField("Created")});
+    namespace fields = EditPatientFacade::Fields;
+    return RowsResult(query, {TextField(fields::kCodeNumber, 40), TextField(fields::kCodeNumberType, 10),
+                              DateTimeField(fields::kCreated)});
 }
 
 } // namespace qor

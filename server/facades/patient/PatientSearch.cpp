@@ -2,6 +2,7 @@
 
 #include "DataSet.h"
 #include "FacadeWire.h"
+#include "GetPatientFacade.h"
 #include "LookupRows.h"
 #include "PatientNameKey.h"
 #include "PatientSchema.h"
@@ -16,15 +17,17 @@ namespace qor {
 
 namespace {
 
+namespace fields = GetPatientFacade::Fields;
+
 // The order of the name key index, so a limited search reads no more rows than it sends.
 const QString kSearchOrder = QStringLiteral(" ORDER BY family_key, given_key, birth_date NULLS FIRST, patient_id LIMIT ?");
 
 QList<FieldDef> SearchFields()
 {
-    return {IntegerField(QStringLiteral("PatientID")),    TextField(QStringLiteral("Name"), 200),
-            TextField(QStringLiteral("CodeNumberType"), 10), TextField(QStringLiteral("CodeNumber"), 40),
-            DateTimeField(QStringLiteral("BirthDate")),   BooleanField(QStringLiteral("DoubleReg")),
-            IntegerField(QStringLiteral("TotalNumberOfPatients"))};
+    return {IntegerField(fields::kPatientID),         TextField(fields::kName, 200),
+            TextField(fields::kCodeNumberType, 10),   TextField(fields::kCodeNumber, 40),
+            DateTimeField(fields::kBirthDate),        BooleanField(fields::kDoubleReg),
+            IntegerField(fields::kTotalNumberOfPatients)};
 }
 
 // The conditions of a search on patients, joined by AND, and the values of their placeholders

@@ -1,5 +1,6 @@
 #include "RecentPatients.h"
 
+#include "GetPatientFacade.h"
 #include "LookupRows.h"
 #include "PatientSchema.h"
 #include "SqlQuery.h"
@@ -31,9 +32,11 @@ QCborArray RecentPatientsResult(Database& database, int unitId, int count)
                                             "ORDER BY r.opened DESC, r.patient_id DESC LIMIT :count")
                                  .arg(QString(kListedCodeNumberSql).arg(QStringLiteral("p."))));
     query.Bind(QStringLiteral("unit"), unitId).Bind(QStringLiteral("count"), qMax(count, 0));
-    return RowsResult(query, {IntegerField("PatientID"), TextField("Name", 200), TextField("CodeNumberType", 10),
-                              TextField("CodeNumber", 40), DateTimeField("BirthDate"), BooleanField("DoubleReg"),
-                              DateTimeField("Created")});
+    namespace fields = GetPatientFacade::Fields;
+    return RowsResult(query, {IntegerField(fields::kPatientID), TextField(fields::kName, 200),
+                              TextField(fields::kCodeNumberType, 10), TextField(fields::kCodeNumber, 40),
+                              DateTimeField(fields::kBirthDate), BooleanField(fields::kDoubleReg),
+                              DateTimeField(fields::kCreated)});
 }
 
 void RecordRecentPatient(Database& database, int unitId, int patientId, const QDateTime& opened)

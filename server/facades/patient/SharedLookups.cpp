@@ -1,11 +1,16 @@
 #include "SharedLookups.h"
 
+#include "GetPatientFacade.h"
 #include "LookupRows.h"
+#include "PatientAddressFields.h"
 #include "SqlQuery.h"
 
 namespace qor {
 
 namespace {
+
+namespace address = PatientAddressFields;
+namespace patient = EditPatientFacade::Fields;
 
 QCborArray PatientRows(Database& database, const QString& columns, const QList<FieldDef>& fields, int patientId)
 {
@@ -19,14 +24,18 @@ QCborArray PatientRows(Database& database, const QString& columns, const QList<F
 QCborArray PatientRecordResult(Database& database, int patientId)
 {
     static const QList<FieldDef> fields = {
-        IntegerField("PatientID"),   TextField("CodeNumber", 40),   TextField("CodeNumberType", 10),
-        DateTimeField("BirthDate"),  TextField("Name", 200),        TextField("NMark", 2),
-        TextField("Sex", 10),        TextField("Title", 100),       TextField("Address1", 200),
-        TextField("Address2", 200),  TextField("ZipCode", 20),      TextField("City", 100),
-        TextField("Country", 100),   TextField("HomePhone", 40),    TextField("MobilePhone", 40),
-        IntegerField("FDUserID"),    IntegerField("FDUnitID"),      IntegerField("FDStatus"),
-        BooleanField("InterpreterNeeded"), BooleanField("Deceased"), DateTimeField("DeceasedDate"),
-        BooleanField("Private"),     BooleanField("DoubleReg"),     DateTimeField("Created")};
+        IntegerField(patient::kPatientID),         TextField(patient::kCodeNumber, 40),
+        TextField(patient::kCodeNumberType, 10),   DateTimeField(patient::kBirthDate),
+        TextField(patient::kName, 200),            TextField(patient::kNMark, 2),
+        TextField(patient::kSex, 10),              TextField(patient::kTitle, 100),
+        TextField(address::kAddress1, 200),        TextField(address::kAddress2, 200),
+        TextField(address::kZipCode, 20),          TextField(address::kCity, 100),
+        TextField(address::kCountry, 100),         TextField(patient::kHomePhone, 40),
+        TextField(patient::kMobilePhone, 40),      IntegerField(patient::kFDUserID),
+        IntegerField(patient::kFDUnitID),          IntegerField(patient::kFDStatus),
+        BooleanField(patient::kInterpreterNeeded), BooleanField(patient::kDeceased),
+        DateTimeField(patient::kDeceasedDate),     BooleanField(patient::kPrivate),
+        BooleanField(patient::kDoubleReg),         DateTimeField(patient::kCreated)};
     return PatientRows(database,
                        QStringLiteral("patient_id AS PatientID, code_number AS CodeNumber, code_number_type AS CodeNumberType, "
                                       "birth_date AS BirthDate, name AS Name, n_mark AS NMark, sex AS Sex, title AS Title, "
@@ -42,9 +51,11 @@ QCborArray PatientRecordResult(Database& database, int patientId)
 QCborArray PatientPersonResult(Database& database, int patientId)
 {
     static const QList<FieldDef> fields = {
-        IntegerField("PatientID"), TextField("Name", 200), TextField("Title", 100), TextField("CodeNumber", 40),
-        TextField("CodeNumberType", 10), DateTimeField("BirthDate"), TextField("Sex", 10), BooleanField("Deceased"),
-        DateTimeField("DeceasedDate")};
+        IntegerField(patient::kPatientID),       TextField(patient::kName, 200),
+        TextField(patient::kTitle, 100),         TextField(patient::kCodeNumber, 40),
+        TextField(patient::kCodeNumberType, 10), DateTimeField(patient::kBirthDate),
+        TextField(patient::kSex, 10),            BooleanField(patient::kDeceased),
+        DateTimeField(patient::kDeceasedDate)};
     return PatientRows(database,
                        QStringLiteral("patient_id AS PatientID, name AS Name, title AS Title, code_number AS CodeNumber, "
                                       "code_number_type AS CodeNumberType, birth_date AS BirthDate, sex AS Sex, "
@@ -59,7 +70,8 @@ QCborArray UnitJournalTypesResult(Database& database, int unitId)
                                             "WHERE a.unit_id = :unit AND a.access_level > 0 AND t.active "
                                             "ORDER BY t.name, t.journal_type_id"));
     query.Bind(QStringLiteral("unit"), unitId);
-    return RowsResult(query, {IntegerField("JournalTypeID"), TextField("Name", 200)});
+    namespace journalTypes = GetPatientFacade::Fields;
+    return RowsResult(query, {IntegerField(journalTypes::kJournalTypeID), TextField(journalTypes::kJournalTypeName, 200)});
 }
 
 QCborArray CodeNumberTypesResult(Database& database)

@@ -5,8 +5,8 @@
 #include "ModuleCommandList.h"
 #include "ModuleRegistry.h"
 #include "RegItem.h"
+#include "TestDataModule.h"
 #include "ZVParty.h"
-#include "ZVdaModule.h"
 
 #include <QMap>
 
@@ -24,29 +24,19 @@ inline FakeFrameDataServices MacroFrameData()
 
 // A module whose caption is its id's text and whose commands are the base ones plus, with a party,
 // "Casebook <journal type>" (mcView), to show which casebook type the module was handed.
-class TMacroTestModule : public TZVdaModule {
+class TMacroTestModule final : public TTestDataModule {
 public:
-    TMacroTestModule(QObject* owner, TModuleID id, qor::ModuleContexts contexts)
-        : TZVdaModule(owner), m_id(id), m_contexts(contexts)
+    TMacroTestModule(QObject* owner, TModuleID id, qor::ModuleContexts contexts) : TTestDataModule(owner, id, contexts)
     {
         SetCaption(ModuleIDToStr(id));
     }
 
-    TZVActionManager* GetActionManager(ContainerType) override { return nullptr; }
-    qor::ModuleContexts ModuleContexts() const override { return m_contexts; }
-    TModuleID ModuleID() const override { return m_id; }
-    QMenu* GetMainMenu() override { return &MainMenu(); }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
     void GetModuleCommands(ContainerType kind, TZVOpenModuleCommandList& list) override
     {
-        TZVdaModule::GetModuleCommands(kind, list);
+        TTestDataModule::GetModuleCommands(kind, list);
         if (Party())
             list.Add(QStringLiteral("Casebook %1").arg(Party()->JournalTypeID()), TModuleCommand::mcView);
     }
-
-private:
-    TModuleID m_id;
-    qor::ModuleContexts m_contexts;
 };
 
 template <TModuleID id, ModuleContexts contexts>

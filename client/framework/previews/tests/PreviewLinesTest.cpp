@@ -87,9 +87,7 @@ public:
     PreviewingModule(TModuleID id, const QString& caption) : TTestDataModule(nullptr, id, kContextCasebook)
     {
         SetCaption(caption);
-        Frames().AddFrame(TModuleCommand::mcPreView, [this](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) {
-            const int dataRowID = command.ParamCommand().DataRowID();
-            previewed << dataRowID;
+        PreviewRowsAs([](QWidget* owner, int dataRowID) -> QWidget* {
             if (dataRowID == kRefusedRow)
                 RaiseFacadeError(15);
             if (dataRowID == kFailingRow)
@@ -97,11 +95,9 @@ public:
             auto* frame = new TfrmPreViewRich(owner);
             frame->Head()->SetCols(1);
             frame->Head()->GetColumn(0)->SetText(QStringLiteral("row %1").arg(dataRowID));
-            return static_cast<QWidget*>(frame);
+            return frame;
         });
     }
-
-    QList<int> previewed;
 };
 
 // Mads's session at Østerby, which may read "Almen praksis" but not "School health", with

@@ -7,8 +7,8 @@
 #include "PersonRegister.h"
 #include "PreViewRich.h"
 #include "ServerSettings.h"
+#include "TestDataModule.h"
 #include "TestPatients.h"
-#include "ZVActionManager.h"
 #include "ZVFrame.h"
 #include "ZVParty.h"
 #include "ZVdaModule.h"
@@ -21,25 +21,6 @@
 namespace qor::test {
 
 namespace {
-
-// A casebook module whose edit frame a test marks as changed.
-class TEditingModule final : public TZVdaModule {
-public:
-    explicit TEditingModule(QObject* owner) : TZVdaModule(owner) {}
-
-    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override
-    {
-        frame = command.GetCommand() == TModuleCommand::mcEdit ? new TZVFrame(owner) : nullptr;
-    }
-    TZVActionManager* GetActionManager(ContainerType) override { return &m_actions; }
-    qor::ModuleContexts ModuleContexts() const override { return kContextCasebook; }
-    TModuleID ModuleID() const override { return TModuleID::miLab; }
-    QMenu* GetMainMenu() override { return nullptr; }
-    TZVNavigatorItem* AddNavigatorItems(TZVCustomTreeNavigator*, ContainerType) override { return nullptr; }
-
-private:
-    TZVActionManager m_actions;
-};
 
 std::optional<SearchPatients>& Seeded()
 {
@@ -134,8 +115,13 @@ void SearchSessionTest::SetUp()
             containers.append(container.get());
         return containers;
     });
+    // A casebook module whose edit frame a test marks as changed.
     m_registry.Add(ModuleClass{QStringLiteral("EditingModule"), TModuleID::miLab, kContextCasebook,
-                               [](QObject* owner) -> TZVdaModule* { return new TEditingModule(owner); }});
+                               [](QObject* owner) -> TZVdaModule* {
+                                   auto* module = new TTestDataModule(owner, TModuleID::miLab, kContextCasebook);
+                                   module->Frames().AddFrame<TZVFrame>(TModuleCommand::mcEdit);
+                                   return module;
+                               }});
 }
 
 void SearchSessionTest::TearDown()

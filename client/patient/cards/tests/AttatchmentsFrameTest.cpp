@@ -86,18 +86,6 @@ void PutExchangeRows(const QList<ExchangeRow>& rows)
     TZVFrameData::CopyExchangeDataToClipboard(document);
 }
 
-// A module that previews its rows as a label naming the row.
-class PreviewModule final : public TTestDataModule {
-public:
-    PreviewModule(TModuleID moduleId, TZVBusDispatcher& bus) : TTestDataModule(nullptr, moduleId, 0, bus) {}
-
-    void CreateFrame(QWidget* owner, QWidget*& frame, const TZVOpenModuleCommand& command) override
-    {
-        if (command.GetCommand() == TModuleCommand::mcPreView)
-            frame = new QLabel(QStringLiteral("Preview of %1").arg(command.ParamCommand().DataRowID()), owner);
-    }
-};
-
 class PreviewContainer final : public IPartyContainer {
 public:
     ContainerType Kind() const override { return ContainerType::ctCasebook; }
@@ -587,6 +575,7 @@ class AttatchmentsPreviewTest : public AttatchmentsFrameTest {
 protected:
     AttatchmentsPreviewTest()
     {
+        documents.PreviewRowsAsLabels(QStringLiteral("Preview of %1"));
         container.modules << &documents;
         party.SetContainer(&container);
         owner.SetParty(&party);
@@ -594,7 +583,7 @@ protected:
 
     ~AttatchmentsPreviewTest() override { owner.SetParty(nullptr); }
 
-    PreviewModule documents{TModuleID::miDocument, bus};
+    TTestDataModule documents{nullptr, TModuleID::miDocument, 0, bus}; // previews its rows as labels naming them
     PreviewContainer container;
     TZVParty party;
 };

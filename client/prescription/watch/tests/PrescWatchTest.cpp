@@ -21,6 +21,7 @@
 #include "PrescWatch_Data.h"
 #include "PreviewRestyleProbe.h"
 #include "RegItem.h"
+#include "TestDataModule.h"
 #include "TestPartyContainer.h"
 #include "ZVBusClient.h"
 #include "ZVdaModule.h"
@@ -40,26 +41,6 @@ namespace {
 
 using namespace PrescSVFacade::Fields;
 namespace watch = PrescSVWatchFacade;
-
-// Prescriptions in "My work" that preview a row as "Row" and its id.
-class TPreviewingPrescriptions final : public TZVdaModuleOf<TPreviewingPrescriptions> {
-    Q_OBJECT
-
-public:
-    static constexpr TModuleID kModuleID = TModuleID::miPrescription;
-    static constexpr qor::ModuleContexts kModuleContexts = kContextMyWork;
-
-    explicit TPreviewingPrescriptions(QObject* owner) : TZVdaModuleOf(owner)
-    {
-        Frames().AddFrame(TModuleCommand::mcPreView, [](QWidget* owner, QWidget*, const TZVOpenModuleCommand& command) -> QWidget* {
-            auto* preview = new TfrmPreViewRich(owner);
-            preview->BeginLoad();
-            preview->AddTextRow(QStringLiteral("Row"), QString::number(command.ParamCommand().DataRowID()));
-            preview->EndLoad();
-            return preview;
-        });
-    }
-};
 
 class RecordedBus final : public IBusPoster {
 public:
@@ -320,7 +301,15 @@ TEST_P(PrescWatchTest, TheOverviewListsMarksCalledInAndOpensTheRow)
 TEST_P(PrescWatchTest, ThePreviewShowsTheSelectedRowAsItsModuleRendersIt)
 {
     TestPartyContainer myWork(ContainerType::ctUser);
-    TPreviewingPrescriptions prescriptions(nullptr);
+    // Prescriptions in "My work" that preview a row as "Row" and its id.
+    TTestDataModule prescriptions(nullptr, TModuleID::miPrescription, kContextMyWork);
+    prescriptions.PreviewRowsAs([](QWidget* owner, int id) -> QWidget* {
+        auto* preview = new TfrmPreViewRich(owner);
+        preview->BeginLoad();
+        preview->AddTextRow(QStringLiteral("Row"), QString::number(id));
+        preview->EndLoad();
+        return preview;
+    });
     myWork.modules = {&prescriptions};
     m_party.SetContainer(&myWork);
     auto overview = OpenOverview();
@@ -398,4 +387,3 @@ INSTANTIATE_TEST_SUITE_P(Backends, PrescWatchTest, ::testing::ValuesIn(test::All
 } // namespace
 } // namespace qor::test
 
-#include "PrescWatchTest.moc"

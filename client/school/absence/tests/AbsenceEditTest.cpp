@@ -6,6 +6,7 @@
 #include "PatientFinder.h"
 #include "PupilAbsence_Edit.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "ZVDropDownMonthCalendar.h"
 
 #include <QComboBox>
@@ -141,11 +142,10 @@ TEST_P(AbsenceEditTest, InMyWorkThePupilIsFoundFirst)
 
 TEST_P(AbsenceEditTest, APupilWithoutAttendanceIsToldSoAndCannotSave)
 {
-    const int pupil = SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, code_number_type, created) "
-                                                    "VALUES ('Dag Ny', '201601012385', 'C', :created) RETURNING patient_id"))
-                          .Bind(QStringLiteral("created"), QDateTime(kToday, QTime(8, 0)))
-                          .ExecScalar()
-                          .toInt();
+    const int pupil = test::AddTestPatient(Db(), {.name = QStringLiteral("Dag Ny"),
+                                                  .codeNumber = QStringLiteral("201601012385"),
+                                                  .codeNumberType = QStringLiteral("C"),
+                                                  .created = QDateTime(kToday, QTime(8, 0))});
     m_dialogs.AnswerMessage(mrOk);
     Edit* edit = OpenCommand<Edit>(TModuleCommand::mcNew, TViewState::vsNew, pupil);
     ASSERT_NE(edit, nullptr);

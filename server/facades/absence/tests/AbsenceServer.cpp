@@ -14,6 +14,7 @@
 #include "ReportSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 
 namespace qor::test {
 
@@ -88,9 +89,10 @@ int AbsenceWorld::AddClass(int unitId, int schoolId, int schoolYearId, const QSt
 
 int AbsenceWorld::AddPupil(const QString& name, const QString& codeNumber)
 {
-    return Insert(QStringLiteral("INSERT INTO patients (name, code_number, code_number_type, created) VALUES (:name, :code, 'C', :created) "
-                                 "RETURNING patient_id"),
-                  {{QStringLiteral("name"), name}, {QStringLiteral("code"), codeNumber}, {QStringLiteral("created"), QDateTime(kYearStarts, QTime(8, 0))}});
+    return AddTestPatient(Db(), {.name = name,
+                                 .codeNumber = codeNumber,
+                                 .codeNumberType = QStringLiteral("C"),
+                                 .created = QDateTime(kYearStarts, QTime(8, 0))});
 }
 
 int AbsenceWorld::AddAttendance(int patientId, int classId, const QDate& starts, const QDate& ends)

@@ -8,7 +8,7 @@
 #include "DataSetValue.h"
 #include "DraftFacadeOperations.h"
 #include "PatientSchema.h"
-#include "SqlQuery.h"
+#include "TestPatients.h"
 #include "SqlValues.h"
 #include "TermSchema.h"
 
@@ -49,12 +49,12 @@ void EntryWorld::SetUp()
     CasebookWorld::SetUp();
     if (IsSkipped())
         return;
-    SqlQuery(Db(), QStringLiteral("INSERT INTO patients (patient_id, name, code_number, code_number_type, birth_date, "
-                                  "created) VALUES (:id, 'Lindqvist, Björn', '201509012383', 'PNR', :born, :created)"))
-        .Bind(QStringLiteral("id"), kPatient)
-        .Bind(QStringLiteral("born"), QDateTime(QDate(2015, 9, 1), QTime(0, 0)))
-        .Bind(QStringLiteral("created"), QDateTime(QDate(2026, 1, 5), QTime(8, 0)))
-        .Exec();
+    AddTestPatient(Db(), {.id = kPatient,
+                          .name = QStringLiteral("Lindqvist, Björn"),
+                          .codeNumber = QStringLiteral("201509012383"),
+                          .codeNumberType = QStringLiteral("PNR"),
+                          .birthDate = QDate(2015, 9, 1),
+                          .created = QDateTime(QDate(2026, 1, 5), QTime(8, 0))});
 }
 
 int EntryWorld::AddEntry(const Entry& entry)

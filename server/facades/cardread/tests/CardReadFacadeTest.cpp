@@ -12,6 +12,7 @@
 #include "PatientSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "TermSchema.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +46,7 @@ protected:
         m_otherUnitId = rows.AddUnit(QStringLiteral("Elsewhere"));
         m_user = OpenSession(rows.AddUser({"nurse", "pw"}), m_unitId, kNoAdminLevel, kUserDataId);
         m_stranger = OpenSession(rows.AddUser({"stranger", "pw"}), m_otherUnitId);
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) VALUES ('Kjærgaard, Søren', "
-                                      "'0503721961', 0)"))
-            .Exec();
-        m_patientId = SqlQuery(Db(), QStringLiteral("SELECT MAX(patient_id) FROM patients")).ExecScalar().toInt();
+        m_patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("Kjærgaard, Søren"), .codeNumber = QStringLiteral("0503721961")});
     }
 
     template <typename Signature, typename... Args>

@@ -13,6 +13,7 @@
 #include "ServerTestData.h"
 #include "Session.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "TermSchema.h"
 
 namespace qor::test {
@@ -45,14 +46,12 @@ void ChildCareWorld::SetUp()
 
 int ChildCareWorld::AddPatient(const QString& name, const QDate& birthDate, const QString& sex)
 {
-    return SqlQuery(Db(), QStringLiteral("INSERT INTO patients (code_number, code_number_type, birth_date, name, sex, created) "
-                                         "VALUES (:code, 'C', :birth, :name, :sex, :birth) RETURNING patient_id"))
-        .Bind(QStringLiteral("code"), birthDate.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("0000"))
-        .Bind(QStringLiteral("birth"), birthDate.startOfDay())
-        .Bind(QStringLiteral("name"), name)
-        .Bind(QStringLiteral("sex"), sex)
-        .ExecScalar()
-        .toInt();
+    return AddTestPatient(Db(), {.name = name,
+                                 .codeNumber = birthDate.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("0000"),
+                                 .codeNumberType = QStringLiteral("C"),
+                                 .birthDate = birthDate,
+                                 .sex = sex,
+                                 .created = birthDate.startOfDay()});
 }
 
 int ChildCareWorld::AddAddress(const QString& name, const QString& city)

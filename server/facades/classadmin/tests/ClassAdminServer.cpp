@@ -13,6 +13,7 @@
 #include "PatientSchema.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "TermSchema.h"
 
 namespace qor::test {
@@ -68,16 +69,12 @@ int SchoolRows::AddSchoolYear(const QString& name, const QDate& starts, const QD
 
 int SchoolRows::AddPatient(const QString& name, const QString& sex)
 {
-    const int id = SqlQuery(m_database, QStringLiteral("INSERT INTO patients (name, sex, code_number, code_number_type, "
-                                                       "birth_date, created) VALUES (:name, :sex, :code, 'C', :birth, "
-                                                       ":created) RETURNING patient_id"))
-                       .Bind(QStringLiteral("name"), name)
-                       .Bind(QStringLiteral("sex"), sex)
-                       .Bind(QStringLiteral("code"), QStringLiteral("2016031%1").arg(m_ids.size(), 5, 10, QLatin1Char('0')))
-                       .Bind(QStringLiteral("birth"), QDate(2016, 3, 1).startOfDay())
-                       .Bind(QStringLiteral("created"), QDate(2025, 1, 1).startOfDay())
-                       .ExecScalar()
-                       .toInt();
+    const int id = AddTestPatient(m_database, {.name = name,
+                                               .codeNumber = QStringLiteral("2016031%1").arg(m_ids.size(), 5, 10, QLatin1Char('0')),
+                                               .codeNumberType = QStringLiteral("C"),
+                                               .birthDate = QDate(2016, 3, 1),
+                                               .sex = sex,
+                                               .created = QDate(2025, 1, 1).startOfDay()});
     m_ids.insert(name, id);
     return id;
 }

@@ -3,6 +3,7 @@
 #include "DataRowMsgOut.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,7 @@ protected:
                                                          "RETURNING address_id"))
                                .ExecScalar()
                                .toInt();
-        const int patientId = SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, created) VALUES ('P', 0) "
-                                                            "RETURNING patient_id"))
-                                  .ExecScalar()
-                                  .toInt();
+        const int patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("P")});
         m_dataRowId = SqlQuery(Db(), QStringLiteral("INSERT INTO data_rows (module_table, newest_version, patient_id, "
                                                     "journal_type_id, unit_id, is_private, deleted) VALUES ('demo_notes', 1, "
                                                     ":patient, :type, :unit, FALSE, FALSE) RETURNING data_row_id"))

@@ -8,6 +8,7 @@
 #include "DataSetValue.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ protected:
         CommunicationFacadeTest::SetUp();
         if (IsSkipped())
             return;
-        m_patientId = SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, created) VALUES ('Öberg, Märta Åsa', 0) "
-                                                    "RETURNING patient_id"))
-                          .ExecScalar()
-                          .toInt();
+        m_patientId = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta Åsa")});
         m_userId = SqlQuery(Db(), QStringLiteral("SELECT user_id FROM user_data WHERE user_data_id = :id"))
                        .Bind(QStringLiteral("id"), m_userDataId)
                        .ExecScalar()

@@ -10,6 +10,7 @@
 #include "PatientSchema.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +102,7 @@ protected:
         m_anna = {kEmbeddedServerName, OpenSession(anna, m_norrby, kNoAdminLevel, m_annaDataId)};
         m_bo = {kEmbeddedServerName, OpenSession(bo, m_norrby, kNoAdminLevel, m_boDataId)};
         m_cai = {kEmbeddedServerName, OpenSession(cai, m_soderby, kNoAdminLevel, m_caiDataId)};
-        m_patient = SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) "
-                                                  "VALUES ('Öberg, Märta', '194803122383', 0) RETURNING patient_id"))
-                        .ExecScalar()
-                        .toInt();
+        m_patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Öberg, Märta"), .codeNumber = QStringLiteral("194803122383")});
     }
 
     int Save(const Doc& doc, const FacadeSession* session = nullptr)

@@ -13,6 +13,7 @@
 #include "PlannerSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 
 namespace qor::test {
 
@@ -47,13 +48,13 @@ void GroupWorld::SetUp()
 
 int GroupWorld::AddPatient(const QString& name)
 {
-    return SqlQuery(Db(), QStringLiteral("INSERT INTO patients (code_number, code_number_type, birth_date, name, sex, created) "
-                                         "VALUES (:code, 'P', :birth, :name, 'F', :birth) RETURNING patient_id"))
-        .Bind(QStringLiteral("code"), QStringLiteral("19600101%1").arg(m_patients.size() + 1, 4, 10, QLatin1Char('0')))
-        .Bind(QStringLiteral("birth"), QDate(1960, 1, 1).startOfDay())
-        .Bind(QStringLiteral("name"), name)
-        .ExecScalar()
-        .toInt();
+    const QDate birthDate(1960, 1, 1);
+    return AddTestPatient(Db(), {.name = name,
+                                 .codeNumber = QStringLiteral("19600101%1").arg(m_patients.size() + 1, 4, 10, QLatin1Char('0')),
+                                 .codeNumberType = QStringLiteral("P"),
+                                 .birthDate = birthDate,
+                                 .sex = QStringLiteral("F"),
+                                 .created = birthDate.startOfDay()});
 }
 
 int GroupWorld::AddGroup(const QString& name, const QList<int>& patients, const QList<int>& users, const QDate& start,

@@ -8,6 +8,7 @@
 #include "PlannerSchema.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 
 #include <QUuid>
 
@@ -36,15 +37,11 @@ void GrowthWorld::SetUp()
 
 int GrowthWorld::AddPatient(int patientId, const QString& name, const QDate& birthDate, const QString& sex)
 {
-    SqlQuery(Db(), QStringLiteral("INSERT INTO patients (patient_id, name, birth_date, sex, created) "
-                                  "VALUES (:id, :name, :birth, :sex, :created)"))
-        .Bind(QStringLiteral("id"), patientId)
-        .Bind(QStringLiteral("name"), name)
-        .Bind(QStringLiteral("birth"), QDateTime(birthDate, QTime(0, 0)))
-        .Bind(QStringLiteral("sex"), sex)
-        .Bind(QStringLiteral("created"), QDateTime(QDate(2026, 1, 5), QTime(8, 0)))
-        .Exec();
-    return patientId;
+    return AddTestPatient(Db(), {.id = patientId,
+                                 .name = name,
+                                 .birthDate = birthDate,
+                                 .sex = sex,
+                                 .created = QDateTime(QDate(2026, 1, 5), QTime(8, 0))});
 }
 
 void GrowthWorld::AddBooking(const Booking& booking)

@@ -13,6 +13,7 @@
 #include "PatientSchema.h"
 #include "ReportSchema.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "TermSchema.h"
 
 #include <QVariantHash>
@@ -116,10 +117,7 @@ int HealthIssueWorld::AddIssueType(const QString& name, bool active)
 
 int HealthIssueWorld::AddPatient(const QString& name, const QString& codeNumber)
 {
-    return Insert(Db(),
-                  QStringLiteral("INSERT INTO patients (code_number, code_number_type, name, created) VALUES (:code, 'C', :name, 0)"),
-                  QStringLiteral("patients"), QStringLiteral("patient_id"),
-                  {{QStringLiteral("code"), codeNumber}, {QStringLiteral("name"), name}});
+    return AddTestPatient(Db(), {.name = name, .codeNumber = codeNumber, .codeNumberType = QStringLiteral("C")});
 }
 
 int HealthIssueWorld::AddSchool(int unitId, const QString& name, bool active)

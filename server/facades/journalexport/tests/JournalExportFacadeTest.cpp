@@ -10,6 +10,7 @@
 #include "ServerAssembly.h"
 #include "ServerTestData.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,7 @@ protected:
         m_nurse = rows.AddUser({"nurse", "pw"});
         rows.AddMembership(m_nurse, m_unit);
         m_ticket = OpenSession(m_nurse, m_unit, kNoAdminLevel, rows.AddUserData(m_nurse, QStringLiteral("Eva Nord")));
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, created) VALUES ('Berg, Märta', '194803122383', 0)"))
-            .Exec();
-        m_patient = MaxId("patients", "patient_id");
+        m_patient = test::AddTestPatient(Db(), {.name = QStringLiteral("Berg, Märta"), .codeNumber = QStringLiteral("194803122383")});
         m_clinic = AddAddress("Medicinkliniken", "7350000000022", {"QorDocument", "QorCasebook"});
         m_doctor = AddPerson(m_clinic, "Johan Ek");
         m_noEid = AddAddress("Apoteket", nullptr, {"QorCasebook"});

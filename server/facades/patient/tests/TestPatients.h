@@ -15,8 +15,11 @@ namespace qor::test {
 // When a test patient was registered, unless the test says otherwise.
 inline const QDateTime kTestPatientCreated = QDateTime(QDate(2024, 1, 2), QTime(8, 0));
 
-// A patient of a test, as a registration stores it; what is left out keeps the column's default.
+// A patient of a test, as a registration stores it. A field left out (a null string, an invalid
+// date, no id) is left out of the row, which keeps the column's default (null where it takes one);
+// the flags and the family doctor status are always written.
 struct TestPatient {
+    std::optional<int> id = {}; // none: the database numbers the patient
     QString name;
     QString codeNumber = {};
     QString codeNumberType = {};
@@ -40,7 +43,7 @@ struct TestPatient {
 };
 
 // Writes the patient's row and its name key (which the name search reads) outside any
-// transaction; the new patient's id.
+// transaction; the new patient's id. After a chosen id the database numbers on past it.
 int AddTestPatient(Database& database, const TestPatient& patient);
 
 // A type "C" code number in the patient's code number history.

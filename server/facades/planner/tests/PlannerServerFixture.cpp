@@ -9,6 +9,7 @@
 #include "ServerTestData.h"
 #include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 #include "TmCancelReasons.h"
 #include "TmWaitList.h"
 #include "UserList.h"
@@ -77,12 +78,7 @@ void PlannerServerTest::SetUp()
 
 int PlannerServerTest::AddPatient(const QString& name, const QString& codeNumber)
 {
-    SqlQuery(Db(), "INSERT INTO patients (name, code_number, created) VALUES (:name, :code, :created)")
-        .Bind("name", name)
-        .Bind("code", codeNumber)
-        .Bind("created", WallClockMs(QDateTime(QDate(2026, 1, 5), QTime(8, 0))))
-        .Exec();
-    return SqlQuery(Db(), "SELECT MAX(patient_id) FROM patients").ExecScalar().toInt();
+    return AddTestPatient(Db(), {.name = name, .codeNumber = codeNumber, .created = QDateTime(QDate(2026, 1, 5), QTime(8, 0))});
 }
 
 int PlannerServerTest::AddResource(int unitId, const QString& name, bool active)

@@ -4,8 +4,8 @@
 #include "ServerTestData.h"
 #include "SickLeaveLvFacade.h"
 #include "SickLeaveLvServer.h"
-#include "SqlQuery.h"
 #include "TermSchema.h"
+#include "TestPatients.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,12 @@ protected:
         SickLeaveLvWorld::SetUp();
         if (IsSkipped())
             return;
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (patient_id, name, code_number, code_number_type, birth_date, "
-                                      "city, created) VALUES (:id, 'Ozola, Ilze', '120380-11111', 'LV', :birth, 'Rīga', 0)"))
-            .Bind(QStringLiteral("id"), kPatient)
-            .Bind(QStringLiteral("birth"), QDate(1980, 3, 12).startOfDay())
-            .Exec();
+        test::AddTestPatient(Db(), {.id = kPatient,
+                                    .name = QStringLiteral("Ozola, Ilze"),
+                                    .codeNumber = QStringLiteral("120380-11111"),
+                                    .codeNumberType = QStringLiteral("LV"),
+                                    .birthDate = QDate(1980, 3, 12),
+                                    .city = QStringLiteral("Rīga")});
         m_boAtNorrby = {kEmbeddedServerName, OpenSession(m_boUserId, m_norrby, kNoAdminLevel, m_boDataId), m_norrby};
     }
 

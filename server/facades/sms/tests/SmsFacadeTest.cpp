@@ -20,6 +20,7 @@
 #include "SmsSchema.h"
 #include "SmsService.h"
 #include "SqlQuery.h"
+#include "TestPatients.h"
 #include "TermSchema.h"
 
 #include <QMutex>
@@ -90,12 +91,7 @@ protected:
 
     int AddPatient(const QString& name, const QString& codeNumber)
     {
-        SqlQuery(Db(), QStringLiteral("INSERT INTO patients (name, code_number, code_number_type, created) "
-                                      "VALUES (:name, :code, 'C', 0)"))
-            .Bind(QStringLiteral("name"), name)
-            .Bind(QStringLiteral("code"), codeNumber)
-            .Exec();
-        return SqlQuery(Db(), QStringLiteral("SELECT MAX(patient_id) FROM patients")).ExecScalar().toInt();
+        return test::AddTestPatient(Db(), {.name = name, .codeNumber = codeNumber, .codeNumberType = QStringLiteral("C")});
     }
 
     template <typename Signature, typename... Args>
