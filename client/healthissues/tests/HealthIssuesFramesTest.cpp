@@ -2,6 +2,7 @@
 #include "DataSetField.h"
 #include "DateUtils.h"
 #include "FacadeProxy.h"
+#include "ListWidgetCaptions.h"
 #include "frmHealthIssues.h"
 #include "HealthIssueCasebookTest.h"
 #include "HealthIssueDetails.h"
@@ -81,14 +82,6 @@ protected:
         FacadeDataSet row = FacadeProxy::Call(Anna(), kRows.GetDataRow, id);
         row->First();
         return row;
-    }
-
-    static QStringList Texts(const QListWidget& list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list.count(); ++i)
-            texts << list.item(i)->text();
-        return texts;
     }
 
     static QStringList Texts(const QComboBox& box)
@@ -173,7 +166,7 @@ TEST_P(HealthIssuesFramesTest, PickedIssuesAreSavedAsOneRowEachOfThePartyInOneCa
     EXPECT_EQ(Texts(frame->Registers()), (QStringList{"Child health issues", "School health issues"}))
         << "inactive registers are not offered";
     EXPECT_EQ(frame->Registers().currentText(), QStringLiteral("Child health issues")) << "the one chosen last";
-    ASSERT_EQ(Texts(frame->Items()), (QStringList{"Asthma", "Eczema"}));
+    ASSERT_EQ(test::ListCaptions(frame->Items()), (QStringList{"Asthma", "Eczema"}));
     EXPECT_FALSE(Enabled(*frame, "btnSave"));
 
     frame->Items().setCurrentRow(0);
@@ -224,7 +217,7 @@ TEST_P(HealthIssuesFramesTest, AForgottenRegisterOffersNoneAndTheChosenOneIsReme
 
     frame->Registers().setCurrentIndex(1);
     emit frame->Registers().activated(1);
-    EXPECT_EQ(Texts(frame->Items()), (QStringList{"Headache"}));
+    EXPECT_EQ(test::ListCaptions(frame->Items()), (QStringList{"Headache"}));
     EXPECT_TRUE(Enabled(*frame, "btnAdd"));
     frame->Items().setCurrentRow(0);
     frame->btnAddClick();

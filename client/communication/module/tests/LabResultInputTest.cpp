@@ -1,4 +1,5 @@
 #include "InboxFixture.h"
+#include "ListWidgetCaptions.h"
 
 #include "DataSet.h"
 #include "FacadeProxy.h"
@@ -101,14 +102,6 @@ protected:
         return frame;
     }
 
-    static QStringList Texts(const QListWidget& list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list.count(); ++i)
-            texts << list.item(i)->text();
-        return texts;
-    }
-
     static inline const QString kSpecimen = QStringLiteral(
         "<Specimen><ReportedTime>2026-02-03T08:00:00</ReportedTime><SampleTime>2026-02-02T07:30:00</SampleTime>"
         "<Specimen>Blood</Specimen><Result><Analysis>Hb</Analysis><AnalysisCode>HB1</AnalysisCode><Value>140</Value>"
@@ -136,7 +129,7 @@ TEST_F(LabResultInputTest, ABodyThatCannotBeFiledSaysWhyAndImportsNothing)
         SCOPED_TRACE(c.body.toStdString());
         auto frame = Prepared(c.body, JournalType("Primary care"));
         EXPECT_FALSE(frame->Valid());
-        EXPECT_EQ(Texts(*frame->Errors()), c.errors);
+        EXPECT_EQ(test::ListCaptions(*frame->Errors()), c.errors);
         EXPECT_FALSE(frame->CanImport());
         EXPECT_EQ(frame->Import(), -1);
         EXPECT_EQ(m_store.saved.result, nullptr);

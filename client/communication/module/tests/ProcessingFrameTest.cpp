@@ -1,4 +1,5 @@
 #include "CommunicationTestSupport.h"
+#include "ListWidgetCaptions.h"
 
 #include "CommunicationCommands.h"
 #include "Communication_ActionBase.h"
@@ -90,14 +91,6 @@ protected:
             texts << call.text;
         return texts;
     }
-    static QStringList ItemTexts(const QListWidget& list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list.count(); ++i)
-            texts << list.item(i)->text();
-        return texts;
-    }
-
     bool m_closed = false;
 };
 
@@ -109,7 +102,7 @@ TEST_F(ProcessingFrameTest, AnUnreadableMessageIsSkippedWhenProcessingAndShownRa
 
     m_dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     auto processing = OpenProcessing(TViewState::vsNew, {document, unreadable});
-    EXPECT_EQ(ItemTexts(*processing->MessageList()), QStringList{"QorDocument"});
+    EXPECT_EQ(test::ListCaptions(*processing->MessageList()), QStringList{"QorDocument"});
     EXPECT_EQ(DialogTexts(), (QStringList{"Unprocessable message type", "Error in XML"}))
         << "the document has no input frame in this client";
     EXPECT_FALSE(m_closed);

@@ -3,6 +3,7 @@
 #include "DataSet.h"
 #include "DataSetField.h"
 #include "IdListBox.h"
+#include "ListWidgetCaptions.h"
 #include "ModalDialogs.h"
 #include "ScriptedDialogs.h"
 
@@ -47,14 +48,6 @@ const FieldDef kBool(const char* name)
     return {QString::fromLatin1(name), FieldType::Boolean};
 }
 
-QStringList Texts(const QListWidget& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
-    return texts;
-}
-
 // Items 1 "Visit" and 2 "Sample" of type 10 "Visits", 3 "X-ray" (inactive) of type 20 "Imaging";
 // articles 7 "Consultation" and 8 "Old fee" (inactive).
 class ConditionEditorTest : public testing::Test {
@@ -89,9 +82,9 @@ TEST_F(ConditionEditorTest, ShowsAConditionsListsWithTheirTextsAndWritesThemBack
     condition.EcItemCond1().IdList().Add(2);
     condition.EcItemCond1().IdList().Add(55);
     m_editor.SetCondition(condition);
-    EXPECT_EQ(Texts(m_editor.ListBoxArticle()), (QStringList{"Consultation (7)", "EcArticleID not found"}));
-    EXPECT_EQ(Texts(m_editor.ListBoxPaymentType()), (QStringList{"Card", QString()}));
-    EXPECT_EQ(Texts(m_editor.ListBoxItem(1)), (QStringList{"Sample (2)", "EcItemID not found"}));
+    EXPECT_EQ(test::ListCaptions(m_editor.ListBoxArticle()), (QStringList{"Consultation (7)", "EcArticleID not found"}));
+    EXPECT_EQ(test::ListCaptions(m_editor.ListBoxPaymentType()), (QStringList{"Card", QString()}));
+    EXPECT_EQ(test::ListCaptions(m_editor.ListBoxItem(1)), (QStringList{"Sample (2)", "EcItemID not found"}));
     EXPECT_TRUE(m_editor.ButtonEditItemCond(2).isEnabled());
     EXPECT_FALSE(m_editor.ButtonEditItemCond(3).isEnabled());
 
@@ -138,7 +131,7 @@ TEST_F(ConditionEditorTest, AnEmptySecondItemConditionKeepsTheThirdsAddButtonDis
     condition.EcItemCond1().IdList().Add(1);
     condition.EcItemCond3().IdList().Add(3);
     m_editor.SetCondition(condition);
-    EXPECT_EQ(Texts(m_editor.ListBoxItem(3)), QStringList{"X-ray (3)"});
+    EXPECT_EQ(test::ListCaptions(m_editor.ListBoxItem(3)), QStringList{"X-ray (3)"});
     EXPECT_TRUE(m_editor.ButtonEditItemCond(2).isEnabled());
     EXPECT_FALSE(m_editor.ButtonEditItemCond(3).isEnabled());
     // The combo boxes of the next condition start from their first entries again.
@@ -218,15 +211,15 @@ TEST_F(ConditionEditorTest, TheItemPickerOffersWhatThisListLacksByTypeAndActivit
         TFormAddItem picker(nullptr, m_items, m_itemTypes, m_editor.ListBoxItem(1));
         EXPECT_EQ(picker.ItemType().count(), 3); // "All items" and the two active types
         EXPECT_EQ(picker.ItemType().itemText(2), QStringLiteral("Imaging"));
-        EXPECT_EQ(Texts(picker.Choices()), QStringList{"Sample (2) (Visits)"});
+        EXPECT_EQ(test::ListCaptions(picker.Choices()), QStringList{"Sample (2) (Visits)"});
         picker.ActiveOnly().setChecked(false);
-        EXPECT_EQ(Texts(picker.Choices()), (QStringList{"Sample (2) (Visits)", "X-ray (3) (Imaging)"}));
+        EXPECT_EQ(test::ListCaptions(picker.Choices()), (QStringList{"Sample (2) (Visits)", "X-ray (3) (Imaging)"}));
         picker.ItemType().setCurrentIndex(2);
-        EXPECT_EQ(Texts(picker.Choices()), QStringList{"X-ray (3) (Imaging)"});
+        EXPECT_EQ(test::ListCaptions(picker.Choices()), QStringList{"X-ray (3) (Imaging)"});
     }
     // Another list of the same condition is offered item 1 again.
     TFormAddItem second(nullptr, m_items, m_itemTypes, m_editor.ListBoxItem(2));
-    EXPECT_EQ(Texts(second.Choices()), (QStringList{"Sample (2) (Visits)", "Visit (1) (Visits)"}));
+    EXPECT_EQ(test::ListCaptions(second.Choices()), (QStringList{"Sample (2) (Visits)", "Visit (1) (Visits)"}));
 }
 
 TEST_F(ConditionEditorTest, AddingThroughThePickersAppendsTheSelectedEntries)
@@ -243,12 +236,12 @@ TEST_F(ConditionEditorTest, AddingThroughThePickersAppendsTheSelectedEntries)
     EXPECT_TRUE(m_editor.ButtonEditItemCond(2).isEnabled());
 
     test::OnNextModal<TFormAddEcArticle>([](TFormAddEcArticle& picker) {
-        ASSERT_EQ(Texts(picker.Choices()), QStringList{"CO  Consultation (7)"});
+        ASSERT_EQ(test::ListCaptions(picker.Choices()), QStringList{"CO  Consultation (7)"});
         picker.Choices().item(0)->setSelected(true);
         emit picker.Choices().itemDoubleClicked(picker.Choices().item(0));
     });
     m_editor.findChild<QPushButton*>(QStringLiteral("ButtonEditArticle"))->click();
-    EXPECT_EQ(Texts(m_editor.ListBoxArticle()), QStringList{"CO  Consultation (7)"});
+    EXPECT_EQ(test::ListCaptions(m_editor.ListBoxArticle()), QStringList{"CO  Consultation (7)"});
 
     test::OnNextModal<TFormAddPaymentType>([](TFormAddPaymentType& picker) { picker.reject(); });
     m_editor.findChild<QPushButton*>(QStringLiteral("ButtonEditPaymentType"))->click();

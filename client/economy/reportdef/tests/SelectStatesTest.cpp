@@ -1,5 +1,6 @@
 #include "DataSet.h"
 #include "DataSetField.h"
+#include "ListWidgetCaptions.h"
 #include "ScriptedDialogs.h"
 #include "SelectStates.h"
 
@@ -10,14 +11,6 @@
 
 namespace qor {
 namespace {
-
-QStringList Texts(const QListWidget& list)
-{
-    QStringList texts;
-    for (int i = 0; i < list.count(); ++i)
-        texts << list.item(i)->text();
-    return texts;
-}
 
 class SelectStatesTest : public testing::Test {
 protected:
@@ -42,8 +35,8 @@ TEST_F(SelectStatesTest, TheChosenStatesAreSelectedAndAGoneOneIsWarnedOf)
     test::ScriptedDialogs dialogs;
     dialogs.AnswerMessage(mrOk).AnswerMessage(mrOk);
     m_form.Setup(m_target, m_states);
-    EXPECT_EQ(Texts(m_form.ListBoxSelectedStates()), QStringList{"PAID"});
-    EXPECT_EQ(Texts(m_form.ListBoxAllStates()), (QStringList{"OPEN", "CLOSED", "VOID"}));
+    EXPECT_EQ(test::ListCaptions(m_form.ListBoxSelectedStates()), QStringList{"PAID"});
+    EXPECT_EQ(test::ListCaptions(m_form.ListBoxAllStates()), (QStringList{"OPEN", "CLOSED", "VOID"}));
     // "void" is not exactly "VOID".
     EXPECT_EQ(dialogs.Texts(), (QStringList{"State name inconsistensy", "State name inconsistensy"}));
 }
@@ -55,15 +48,15 @@ TEST_F(SelectStatesTest, MovingFocusesTheEntryBeforeTheMovedOne)
     QListWidget& selected = m_form.ListBoxSelectedStates();
     all.setCurrentRow(2);
     m_form.AddState();
-    EXPECT_EQ(Texts(selected), QStringList{"CLOSED"});
+    EXPECT_EQ(test::ListCaptions(selected), QStringList{"CLOSED"});
     EXPECT_EQ(all.currentRow(), 1);
     all.setCurrentRow(0);
     m_form.AddState();
     EXPECT_EQ(all.currentRow(), 0);
-    EXPECT_EQ(Texts(selected), (QStringList{"CLOSED", "PAID"}));
+    EXPECT_EQ(test::ListCaptions(selected), (QStringList{"CLOSED", "PAID"}));
     selected.setCurrentRow(0);
     emit selected.itemDoubleClicked(selected.item(0));
-    EXPECT_EQ(Texts(all), (QStringList{"OPEN", "VOID", "CLOSED"}));
+    EXPECT_EQ(test::ListCaptions(all), (QStringList{"OPEN", "VOID", "CLOSED"}));
     m_form.findChild<QPushButton*>(QStringLiteral("ButtonDeleteAll"))->click();
     EXPECT_EQ(selected.count(), 0);
     EXPECT_EQ(all.count(), 3); // not given back

@@ -1,4 +1,5 @@
 #include "FrameDataServerFixture.h"
+#include "ListWidgetCaptions.h"
 #include "ScriptedDialogs.h"
 #include "UFrmZvResourceSelect.h"
 #include "UframeSelectUsers.h"
@@ -15,14 +16,6 @@
 
 namespace qor {
 namespace {
-
-QStringList Texts(const QListWidget& list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.count(); ++row)
-        texts << list.item(row)->text();
-    return texts;
-}
 
 QStringList Names(const QList<const TZVSelectItem*>& entries)
 {
@@ -78,7 +71,7 @@ TEST_F(UserPickerTest, StartOffersTheUsersUnitsAndTheSessionUnitsActiveUsers)
     ASSERT_EQ(Units()->count(), 2);
     EXPECT_EQ(Units()->currentData().toInt(), m_frameData.UnitID());
     EXPECT_EQ(m_frame.GetCurrentUnitID(), m_frameData.UnitID());
-    const QStringList users = Texts(*m_frame.UserList());
+    const QStringList users = test::ListCaptions(*m_frame.UserList());
     EXPECT_TRUE(users.contains(kAnna));
     EXPECT_TRUE(users.contains(kAdmin));
     EXPECT_FALSE(users.contains(QStringLiteral("Mads Kjærgaard")));
@@ -99,7 +92,7 @@ TEST_F(UserPickerTest, OwnerEntriesComeFirstAndPickingTwiceOnlyTellsOnce)
     Highlight(*m_frame.UserList(), {QStringLiteral("Room 4"), kAnna});
     EXPECT_TRUE(Button("btnSelect")->isEnabled());
     m_frame.Select();
-    EXPECT_EQ(Texts(*m_frame.PickedList()), QStringList({QStringLiteral("Room 4"), kAnna}));
+    EXPECT_EQ(test::ListCaptions(*m_frame.PickedList()), QStringList({QStringLiteral("Room 4"), kAnna}));
     EXPECT_FALSE(Button("btnSelect")->isEnabled());
     EXPECT_TRUE(Button("btnDeleteAll")->isEnabled());
     EXPECT_TRUE(IsGrey(*m_frame.UserList(), kAnna));
@@ -128,10 +121,10 @@ TEST_F(UserPickerTest, PicksOutliveAUnitChangeAndShowGreyWhereTheUserIsMemberToo
     const int other = Units()->currentIndex() == 0 ? 1 : 0;
     ChooseUnit(other);
     EXPECT_EQ(m_frame.GetCurrentUnitID(), Units()->itemData(other).toInt());
-    QStringList picked = Texts(*m_frame.PickedList());
+    QStringList picked = test::ListCaptions(*m_frame.PickedList());
     picked.sort();
     EXPECT_EQ(picked, QStringList({kAnna, kAdmin}));
-    ASSERT_TRUE(Texts(*m_frame.UserList()).contains(kAnna));
+    ASSERT_TRUE(test::ListCaptions(*m_frame.UserList()).contains(kAnna));
     EXPECT_TRUE(IsGrey(*m_frame.UserList(), kAnna));
 }
 
@@ -143,7 +136,7 @@ TEST_F(UserPickerTest, DeselectRemovesEveryHighlightedLineAndDeleteAllTheRest)
     Highlight(*m_frame.PickedList(), {QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     ASSERT_TRUE(Button("btnDeselect")->isEnabled());
     QTest::keyClick(m_frame.PickedList(), Qt::Key_Delete);
-    EXPECT_EQ(Texts(*m_frame.PickedList()), QStringList({QStringLiteral("A")}));
+    EXPECT_EQ(test::ListCaptions(*m_frame.PickedList()), QStringList({QStringLiteral("A")}));
     EXPECT_EQ(m_frame.PickedList()->currentRow(), 0);
     Button("btnDeleteAll")->click();
     EXPECT_EQ(m_frame.PickedList()->count(), 0);
@@ -163,7 +156,7 @@ TEST_F(UserPickerTest, WithoutCanSelectNothingMoves)
     QTest::keyClick(m_frame.UserList(), Qt::Key_Insert);
     QTest::keyClick(m_frame.PickedList(), Qt::Key_Delete);
     m_frame.ClearPicked();
-    EXPECT_EQ(Texts(*m_frame.PickedList()), QStringList({QStringLiteral("A")}));
+    EXPECT_EQ(test::ListCaptions(*m_frame.PickedList()), QStringList({QStringLiteral("A")}));
 }
 
 TEST_F(UserPickerTest, SingleChoiceGivesTheFocusedUserOnly)
@@ -174,7 +167,7 @@ TEST_F(UserPickerTest, SingleChoiceGivesTheFocusedUserOnly)
     EXPECT_FALSE(m_frame.findChild<QFrame*>(QStringLiteral("pnlRight"))->isVisibleTo(&m_frame));
     EXPECT_EQ(m_frame.width(), 275);
 
-    const int anna = Texts(*m_frame.UserList()).indexOf(kAnna);
+    const int anna = test::ListCaptions(*m_frame.UserList()).indexOf(kAnna);
     m_frame.UserList()->setCurrentRow(anna);
     EXPECT_TRUE(m_frame.UserList()->selectedItems().isEmpty());
     EXPECT_FALSE(Button("btnSelect")->isEnabled());

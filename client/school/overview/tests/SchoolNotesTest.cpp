@@ -1,3 +1,4 @@
+#include "ListWidgetCaptions.h"
 #include "SchoolNote.h"
 #include "SchoolNoteCaption.h"
 #include "SchoolFrameTest.h"
@@ -47,15 +48,7 @@ protected:
         return *control;
     }
 
-    QStringList Activities() { return Texts(Find<QListWidget>("lstActivity")); }
-    static QStringList Texts(const QListWidget& list)
-    {
-        QStringList texts;
-        for (int row = 0; row < list.count(); ++row)
-            texts << list.item(row)->text();
-        return texts;
-    }
-
+    QStringList Activities() { return test::ListCaptions(Find<QListWidget>("lstActivity")); }
     // Adds an activity of the first type with the caption through the caption dialog.
     void AddActivity(const QString& caption)
     {
@@ -88,7 +81,7 @@ TEST_P(SchoolNotesTest, ANewActivityTakesNotesWithTheirTimeAndIsFinished)
     EXPECT_EQ(Activities(), QStringList{QStringLiteral("Health talk 3A")});
     EXPECT_EQ(Find<QListWidget>("lstActivity").currentRow(), 0);
     WriteNote(QStringLiteral("Talked about sleep"), "1", "30");
-    const QStringList notes = Texts(Find<QListWidget>("lstNotes"));
+    const QStringList notes = test::ListCaptions(Find<QListWidget>("lstNotes"));
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes[0].contains(QStringLiteral("  (")));
     EXPECT_EQ(Find<QLineEdit>("txtTimmar").text(), QStringLiteral("1"));
