@@ -22,10 +22,7 @@ protected:
         const int session = AddCashSession(m_desk1, At(2));
         m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1, {{11, 0, 1'0000}}})
                      .first();
-        const QVariant contract = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES "
-                                                                "(:module, 'Region') RETURNING ec_contract_id"))
-                                      .Bind(QStringLiteral("module"), m_clinic)
-                                      .ExecScalar();
+        const int contract = AddAgreement(m_clinic, QStringLiteral("Region"));
         m_claim = SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_claims (tr_article_id, ec_contract_id, "
                                                 "reimbursement_level, preliminary, ackumulate, net_compensation) VALUES "
                                                 "(:line, :contract, 1, TRUE, TRUE, FALSE) RETURNING tr_article_claim_id"))

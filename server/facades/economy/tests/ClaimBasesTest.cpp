@@ -24,11 +24,12 @@ protected:
         if (IsSkipped())
             return;
         m_session = AddCashSession(m_desk1, At(1));
-        m_region = AddAgreement(m_clinic, QStringLiteral("Region"));
-        m_other = AddAgreement(m_clinic, QStringLiteral("Försäkring"));
+        m_region = AddCodedAgreement(m_clinic, QStringLiteral("Region"));
+        m_other = AddCodedAgreement(m_clinic, QStringLiteral("Försäkring"));
     }
 
-    int AddAgreement(int ecModuleId, const QString& name)
+    // An agreement with the claim export's agreement id, code and address.
+    int AddCodedAgreement(int ecModuleId, const QString& name)
     {
         return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name, agreement_id, agreement_code, "
                                              "address_id) VALUES (:module, :name, 4711, 'RN1', 33) RETURNING "
@@ -214,7 +215,7 @@ TEST_P(ClaimBasesTest, OnlyUsersOfTheAgreementsModuleReachItsClaimsAndBases)
 {
     const int dental = AddEcModule(QStringLiteral("Dental"));
     AddCashRegister(dental, m_soderby, QStringLiteral("Tand"), {m_boUserId});
-    const int foreign = AddAgreement(dental, QStringLiteral("Tandvård"));
+    const int foreign = AddCodedAgreement(dental, QStringLiteral("Tandvård"));
     const int claim = AddClaim({m_region, At(3), 500 * kCrown, 100 * kCrown});
     const int basis = FacadeProxy::Call(Anna(), CreateClaimBasis, m_region, At(5), 0);
 

@@ -25,11 +25,7 @@ protected:
         const QList<int> lines = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1,
                                                    {{11, 0, 1'0000}, {12, 0, 2'0000}, {13, 0, 3'0000}, {14, 4, 4'0000},
                                                     {15, 0, 5'0000}}});
-        m_contract = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES "
-                                                   "(:module, 'Region') RETURNING ec_contract_id"))
-                         .Bind(QStringLiteral("module"), m_clinic)
-                         .ExecScalar()
-                         .toInt();
+        m_contract = AddAgreement(m_clinic, QStringLiteral("Region"));
         const int owners[] = {m_annaDataId, m_boDataId, m_annaDataId, m_annaDataId, m_annaDataId};
         for (int i = 0; i < lines.size(); ++i) {
             SqlQuery(Db(), QStringLiteral("UPDATE tr_articles SET owned_by = :owner, patient_id = :patient, "

@@ -31,7 +31,7 @@ protected:
         m_line = AddStoredReceipt({session, m_desk1, m_clinic, m_norrby, At(2, 9), m_annaDataId, 1,
                                    {{m_article, 0, 100'0000, 500'0000, 0, {{m_item, 100'0000}}}}})
                      .first();
-        m_contract = AddAgreement(m_clinic);
+        m_contract = AddAgreement(m_clinic, QStringLiteral("Region"));
         m_claim = SqlQuery(Db(), QStringLiteral("INSERT INTO tr_article_claims (tr_article_id, ec_contract_id, "
                                                 "reimbursement_level, preliminary, ackumulate, net_compensation) VALUES "
                                                 "(:line, :contract, 1, TRUE, TRUE, FALSE) RETURNING tr_article_claim_id"))
@@ -39,15 +39,6 @@ protected:
                       .Bind(QStringLiteral("contract"), m_contract)
                       .ExecScalar()
                       .toInt();
-    }
-
-    int AddAgreement(int ecModuleId)
-    {
-        return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (:module, 'Region') "
-                                             "RETURNING ec_contract_id"))
-            .Bind(QStringLiteral("module"), ecModuleId)
-            .ExecScalar()
-            .toInt();
     }
 
     // The new version's recordsets: one line of the module (fee, compensation) with its item and
@@ -173,7 +164,7 @@ TEST_P(ClaimVersionsTest, ANewVersionNamesItsOwnLineAndKeepsTheEarlierVersionsAs
 TEST_P(ClaimVersionsTest, ARefusedVersionStoresNothing)
 {
     const int otherModule = AddEcModule(QStringLiteral("Other"));
-    const int otherContract = AddAgreement(m_clinic);
+    const int otherContract = AddAgreement(m_clinic, QStringLiteral("Region"));
     const auto twoLines = [this] {
         Version version = NewVersion(m_clinic, 100'0000, 700'0000, m_contract);
         AddLine(version, 2, m_clinic, 0, 0);

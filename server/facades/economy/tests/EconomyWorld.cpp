@@ -57,6 +57,16 @@ int EconomyWorld::AddEcUnit(int ecModuleId, const QString& name)
         .toInt();
 }
 
+int EconomyWorld::AddAgreement(int ecModuleId, const QString& name)
+{
+    return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (:module, :name) "
+                                         "RETURNING ec_contract_id"))
+        .Bind(QStringLiteral("module"), ecModuleId)
+        .Bind(QStringLiteral("name"), name)
+        .ExecScalar()
+        .toInt();
+}
+
 int EconomyWorld::AddItemType(int ecModuleId, const QString& name, const QVariant& type, bool active)
 {
     return SqlQuery(Db(), QStringLiteral("INSERT INTO ec_item_types (ec_module_id, name, type, active) VALUES (:module, "

@@ -46,6 +46,8 @@ protected:
     // A system administrator "admin" logged in at Norrby; the session's ticket.
     QString OpenSystemAdminSession();
     int AddEcUnit(int ecModuleId, const QString& name);
+    // An agreement of the module by that name; its id.
+    int AddAgreement(int ecModuleId, const QString& name);
 
     int AddItemType(int ecModuleId, const QString& name, const QVariant& type = {}, bool active = true);
     // An item of a new item type of its own.

@@ -295,11 +295,7 @@ TEST_P(SavedPendingArticlesTest, AReceiptTakesOnlyOpenPendingLinesOfItsModuleAnd
 
 TEST_P(SavedPendingArticlesTest, AReceiptClaimsThePendingLinesItTakesNamedByTheirIdNegated)
 {
-    const int region = SqlQuery(Db(), QStringLiteral("INSERT INTO ec_contracts (ec_module_id, name) VALUES (:module, "
-                                                     "'Region') RETURNING ec_contract_id"))
-                           .Bind(QStringLiteral("module"), m_clinic)
-                           .ExecScalar()
-                           .toInt();
+    const int region = AddAgreement(m_clinic, QStringLiteral("Region"));
     SavePending(Anna(), m_clinic, {{m_marta, 0, 100'0000}, {m_marta, 0, 20'0000}});
     const QList<int> lines = PendingLineIds();
     // A claim of a line the receipt does not take names no line of it.
